@@ -1,0 +1,19 @@
+# Compiler launcher, warnings and sanitizers for every target of the tree.
+
+find_program(TV_CCACHE ccache)
+if(TV_CCACHE)
+  # The base directory makes cached objects independent of where the tree was
+  # cloned, so a fresh clone reuses the cache.
+  set(tv_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1 ${TV_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${tv_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${tv_launcher})
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+if(TV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,47 @@
+# One way to declare every library, platform interface and test of the tree.
+#
+#   tv_add_library(NAME Core [LINKS ...] [PRIVATE_LINKS ...] [SOURCES ...])
+#     A shared library from the folder's src/*.cpp (or the given sources), its
+#     public headers in include/. LINKS are the own libraries and platform
+#     interfaces its callers see; PRIVATE_LINKS the ones only its sources use.
+#     Every library carries its file version, read back by the version
+#     functions ("Unknown" when a library has none).
+#
+#   tv_add_tests(Core [LINKS ...])
+#     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest.
+
+function(tv_add_library)
+  cmake_parse_arguments(TV "" "NAME" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
+  if(NOT TV_SOURCES)
+    file(GLOB TV_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  endif()
+  set(version_source ${CMAKE_CURRENT_BINARY_DIR}/${TV_NAME}_file_version.cpp)
+  file(CONFIGURE OUTPUT ${version_source} CONTENT
+       "extern \"C\" __attribute__((visibility(\"default\"))) const char tv_file_version_${TV_NAME}[] = \"${PROJECT_VERSION}\";\n")
+  add_library(${TV_NAME} SHARED ${TV_SOURCES} ${version_source})
+  target_include_directories(${TV_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                             PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${TV_NAME} PUBLIC ${TV_LINKS} PRIVATE ${TV_PRIVATE_LINKS})
+endfunction()
+
+function(tv_add_tests LIBRARY)
+  if(NOT TV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(TV "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(test_target ${LIBRARY}_tests)
+  add_executable(${test_target} ${sources})
+  target_include_directories(${test_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src
+                             ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${test_target} PRIVATE ${LIBRARY} ${TV_LINKS} GTest::gtest GTest::gmock
+                        GTest::gtest_main)
+  target_compile_definitions(${test_target} PRIVATE
+                             TV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+                             TV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
