@@ -24,6 +24,10 @@ using UINT_PTR = std::uintptr_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
 
+// A window handle: the layer's window object behind an opaque pointer.
+struct HWND__;
+using HWND = HWND__*;
+
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
