@@ -45,3 +45,15 @@ function(tv_add_tests LIBRARY)
   gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# tv_add_benchmark(core LINKS Core)
+#   bench/<name>/*.cpp as one Google Benchmark program, <name>_bench.
+function(tv_add_benchmark NAME)
+  cmake_parse_arguments(TV "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${NAME}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${NAME}_bench ${sources})
+  target_link_libraries(${NAME}_bench PRIVATE ${TV_LINKS} benchmark::benchmark_main)
+endfunction()
