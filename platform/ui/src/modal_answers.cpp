@@ -1,0 +1,78 @@
+#include "platform/ui/modal_answers.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+struct AnswerBook {
+    std::mutex mutex;
+    std::deque<ModalAnswer> queued;
+    std::vector<ModalRecord> records;
+};
+
+AnswerBook& Book() {
+    static AnswerBook book;
+    return book;
+}
+
+bool IsHeadlessPlatform(const char* name) {
+    return name != nullptr && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "minimal") == 0);
+}
+
+}  // namespace
+
+void uiQueueAnswer(int result, std::string text) {
+    AnswerBook& book = Book();
+    std::lock_guard lock(book.mutex);
+    book.queued.push_back(ModalAnswer{result, std::move(text)});
+}
+
+void uiClearAnswers() {
+    AnswerBook& book = Book();
+    std::lock_guard lock(book.mutex);
+    book.queued.clear();
+    book.records.clear();
+}
+
+const std::vector<ModalRecord>& uiModalRecords() {
+    return Book().records;
+}
+
+bool uiIsHeadless() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        return IsHeadlessPlatform(QGuiApplication::platformName().toUtf8().constData());
+    }
+    if (IsHeadlessPlatform(std::getenv("QT_QPA_PLATFORM"))) {
+        return true;
+    }
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0');
+}
+
+bool uiTakeAnswer(ModalAnswer& answer, int defaultResult) {
+    AnswerBook& book = Book();
+    {
+        std::lock_guard lock(book.mutex);
+        if (!book.queued.empty()) {
+            answer = std::move(book.queued.front());
+            book.queued.pop_front();
+            return true;
+        }
+    }
+    if (uiIsHeadless()) {
+        answer = ModalAnswer{defaultResult, {}};
+        return true;
+    }
+    return false;
+}
+
+void uiRecord(ModalRecord record) {
+    AnswerBook& book = Book();
+    std::lock_guard lock(book.mutex);
+    book.records.push_back(std::move(record));
+}

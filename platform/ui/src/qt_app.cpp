@@ -1,0 +1,26 @@
+#include "qt_app.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/ui/modal_answers.h"
+
+namespace tvui {
+
+QApplication& EnsureApplication() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existing;
+    }
+    // Without a display the default platform plugin would abort the process.
+    if (uiIsHeadless() && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    // QApplication keeps references to argc and argv for its whole life.
+    static int argc = 1;
+    static char name[] = "terravane";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+}  // namespace tvui
