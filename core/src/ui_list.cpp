@@ -1,0 +1,167 @@
+#include "core/ui_list.h"
+
+UI_ELEMENT::~UI_ELEMENT() {
+    m_previous = nullptr;
+    m_next = nullptr;
+}
+
+UI_LIST::UI_LIST(UI_COMPARE compare) : m_compare(compare) {}
+
+UI_LIST::~UI_LIST() {
+    UI_LIST::Destroy();
+}
+
+void UI_LIST::Destroy() {
+    UI_ELEMENT* element = m_first;
+    while (element) {
+        UI_ELEMENT* next = element->m_next;
+        element->m_owner = nullptr;
+        delete element;
+        element = next;
+    }
+    m_first = m_last = m_current = nullptr;
+    m_count = 0;
+}
+
+void UI_LIST::LinkAfter(UI_ELEMENT* after, UI_ELEMENT* element) {
+    element->m_owner = this;
+    element->m_previous = after;
+    element->m_next = after ? after->m_next : m_first;
+    if (element->m_next)
+        element->m_next->m_previous = element;
+    else
+        m_last = element;
+    if (after)
+        after->m_next = element;
+    else
+        m_first = element;
+    ++m_count;
+}
+
+void UI_LIST::LinkBefore(UI_ELEMENT* before, UI_ELEMENT* element) {
+    LinkAfter(before ? before->m_previous : m_last, element);
+}
+
+// The element after which a new element goes in order, or null for the head.
+// Equal to the last: behind it; equal to the first: in front of it; otherwise a
+// bisection that compares about log2(n) times.
+UI_ELEMENT* UI_LIST::OrderedPlace(UI_ELEMENT* element) const {
+    if (m_compare(m_last, element) <= 0)
+        return m_last;
+    if (m_compare(m_first, element) >= 0)
+        return nullptr;
+    UI_ELEMENT* low = m_first;
+    UI_ELEMENT* high = m_last;
+    while (low != high) {
+        // Two cursors walk towards each other; they meet in the middle,
+        // rounded towards low.
+        UI_ELEMENT* forward = low;
+        UI_ELEMENT* backward = high;
+        while (forward != backward) {
+            if (forward->m_next != backward)
+                forward = forward->m_next;
+            if (forward != backward)
+                backward = backward->m_previous;
+        }
+        UI_ELEMENT* middle = forward;
+        int result = m_compare(middle, element);
+        if (result > 0)
+            high = middle;
+        else if (result < 0 && middle != low)
+            low = middle;
+        else
+            low = high = middle;
+    }
+    return low;
+}
+
+UI_ELEMENT* UI_LIST::Add(UI_ELEMENT* element) {
+    if (!m_first || !m_compare)
+        LinkAfter(m_last, element);
+    else
+        LinkAfter(OrderedPlace(element), element);
+    return element;
+}
+
+UI_ELEMENT* UI_LIST::Add(UI_ELEMENT* before, UI_ELEMENT* element) {
+    if (!m_first)
+        LinkAfter(nullptr, element);
+    else
+        LinkBefore(before, element);
+    return element;
+}
+
+UI_LIST& UI_LIST::operator+(UI_ELEMENT* element) {
+    Add(element);
+    return *this;
+}
+
+UI_LIST& UI_LIST::operator-(UI_ELEMENT* element) {
+    Subtract(element);
+    return *this;
+}
+
+UI_ELEMENT* UI_LIST::Subtract(UI_ELEMENT* element) {
+    if (!element)
+        return nullptr;
+    if (element->m_owner != this)
+        return element;
+    UI_ELEMENT* next = element->m_next;
+    if (element->m_previous)
+        element->m_previous->m_next = next;
+    else
+        m_first = next;
+    if (next)
+        next->m_previous = element->m_previous;
+    else
+        m_last = element->m_previous;
+    if (m_current == element)
+        m_current = nullptr;
+    element->m_previous = element->m_next = nullptr;
+    element->m_owner = nullptr;
+    --m_count;
+    return next;
+}
+
+UI_ELEMENT* UI_LIST::Get(int index) const {
+    UI_ELEMENT* element = m_first;
+    for (int i = 0; element && i < index; ++i)
+        element = element->m_next;
+    return element;
+}
+
+UI_ELEMENT* UI_LIST::Get(UI_COMPARE match, void* key) const {
+    return Get(match, nullptr, key);
+}
+
+UI_ELEMENT* UI_LIST::Get(UI_COMPARE match, UI_ELEMENT* start, void* key) const {
+    if (m_current && match(m_current, key) == 0)
+        return m_current;
+    for (UI_ELEMENT* element = start ? start : m_first; element; element = element->m_next)
+        if (match(element, key) == 0)
+            return element;
+    return nullptr;
+}
+
+int UI_LIST::Index(const UI_ELEMENT* element) const {
+    if (!element || element->m_owner != this)
+        return -1;
+    int index = 0;
+    for (const UI_ELEMENT* e = m_first; e; e = e->m_next, ++index)
+        if (e == element)
+            return index;
+    return -1;
+}
+
+void UI_LIST::Sort() {
+    if (!m_compare || !m_first)
+        return;
+    UI_ELEMENT* element = m_first;
+    m_first = m_last = nullptr;
+    m_count = 0;
+    while (element) {
+        UI_ELEMENT* next = element->m_next;
+        Add(element);
+        element = next;
+    }
+}
