@@ -1,0 +1,57 @@
+#pragma once
+// One INI file as its lines, with Windows' private-profile rules for finding
+// sections and keys. Lines are kept exactly as read (comments, blank and
+// unknown lines included), so a rewrite changes only the lines it touches.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IniDocument {
+public:
+    // Splits text at "\n" or "\r\n"; the file's line ending (CRLF when its first
+    // line ends so) and a leading UTF-8 byte-order mark are kept for Serialize.
+    static IniDocument Parse(std::string_view text);
+    std::string Serialize() const;
+
+    // The value of the key in the first section of that name (both matched
+    // ignoring case), trimmed and without one pair of enclosing quotes;
+    // nothing when the section or key is missing.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    // Names of the sections, and of the keys of the first section so named, in
+    // file order.
+    std::vector<std::string> SectionNames() const;
+    std::vector<std::string> KeyNames(std::string_view section) const;
+    // The section's lines as "key=value" (key and value trimmed, quotes kept),
+    // other non-comment lines trimmed; comments and blank lines left out.
+    std::vector<std::string> SectionLines(std::string_view section) const;
+    bool HasSection(std::string_view section) const;
+    // True when some section's name begins with prefix (ignoring case).
+    bool HasSectionWithPrefix(std::string_view prefix) const;
+
+    // Each returns true when the document changed.
+    bool SetValue(std::string_view section, std::string_view key, std::string_view value);
+    bool EraseKey(std::string_view section, std::string_view key);
+    bool EraseSection(std::string_view section);
+    bool AddSection(std::string_view section);
+
+    bool Empty() const { return m_lines.empty(); }
+
+private:
+    struct Range {
+        std::size_t header;  // index of the "[name]" line
+        std::size_t end;     // one past the section's last line
+    };
+    std::optional<Range> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
+
+    std::vector<std::string> m_lines;
+    std::string m_lineEnd = "\n";
+    bool m_byteOrderMark = false;
+};
+
+// Blanks (spaces and tabs) removed from both ends.
+std::string_view iniTrim(std::string_view text);
+bool iniEqualNoCase(std::string_view a, std::string_view b);

@@ -1,0 +1,173 @@
+#include "ini_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// What identifies one version of a file on disk.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+Stamp StampOf(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+
+struct CachedFile {
+    Stamp stamp;
+    std::shared_ptr<const IniDocument> document;
+};
+
+std::mutex g_mutex;
+std::unordered_map<std::string, CachedFile> g_files;
+
+const std::shared_ptr<const IniDocument>& EmptyDocument() {
+    static const auto empty = std::make_shared<const IniDocument>();
+    return empty;
+}
+
+// Reads the whole regular file; nothing for a folder, a device or an error.
+bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        stamp = StampOf(st);
+        text.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (ok) {
+            if (done == text.size()) text.resize(text.size() * 2 + 4096);  // grew while read
+            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The cached document, read again when the file changed; an empty one when
+// the file does not exist, null when something that cannot be read is there.
+// Caller holds g_mutex.
+std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        g_files.erase(path);
+        return errno == ENOENT || errno == ENOTDIR ? EmptyDocument() : nullptr;
+    }
+    auto found = g_files.find(path);
+    if (found != g_files.end() && found->second.stamp == StampOf(st)) return found->second.document;
+
+    std::string text;
+    Stamp stamp;
+    if (!ReadFile(path, text, stamp)) {
+        g_files.erase(path);
+        return nullptr;
+    }
+    auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
+    g_files[path] = {stamp, document};
+    return document;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file a write replaces: the target of a symbolic link, so the link stays.
+std::string WriteTarget(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            std::string target = resolved;
+            std::free(resolved);
+            return target;
+        }
+    }
+    return path;
+}
+
+// Writes text to a new file beside path and renames it over path.
+bool WriteReplacing(const std::string& path, const std::string& text, Stamp& stamp) {
+    static std::atomic<unsigned> counter{0};
+    std::string target = WriteTarget(path);
+    struct stat old {};
+    bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) return false;
+
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + ".~" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text);
+    if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    struct stat st {};
+    if (ok) ok = ::fstat(fd, &st) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    stamp = StampOf(st);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath) {
+    std::lock_guard lock(g_mutex);
+    std::shared_ptr<const IniDocument> document = LoadLocked(localPath);
+    return document ? document : EmptyDocument();
+}
+
+bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change, bool createFolders) {
+    std::lock_guard lock(g_mutex);
+    std::shared_ptr<const IniDocument> current = LoadLocked(localPath);
+    if (!current) return false;  // rewriting what could not be read would lose it
+    IniDocument document = *current;
+    if (!change(document)) return true;
+    if (createFolders) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(localPath).parent_path(), ignored);
+    }
+    Stamp stamp;
+    if (!WriteReplacing(localPath, document.Serialize(), stamp)) return false;
+    g_files[localPath] = {stamp, std::make_shared<const IniDocument>(std::move(document))};
+    return true;
+}
+
+void iniForget(const std::string& localPath) {
+    std::lock_guard lock(g_mutex);
+    g_files.erase(localPath);
+}

@@ -1,0 +1,135 @@
+#include "platform/win/profile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ini_store.h"
+#include "platform/win/paths.h"
+
+namespace {
+
+// Copies text cut to size - 1 characters; returns the count copied.
+DWORD CopyString(std::string_view text, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    std::size_t n = std::min<std::size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<DWORD>(n);
+}
+
+// Copies the strings each terminated and the list ended by one more
+// terminator. A list that does not fit is cut, its last string ending in two
+// terminators, and size - 2 is returned.
+DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    std::string list;
+    for (const std::string& item : items) {
+        list += item;
+        list += '\0';
+    }
+    list += '\0';
+    if (list.size() == 1) list += '\0';  // an empty list reads as "\0\0" where it fits
+    if (list.size() <= size) {
+        std::memcpy(buffer, list.data(), list.size());
+        return static_cast<DWORD>(items.empty() ? 0 : list.size() - 1);
+    }
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, list.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
+std::shared_ptr<const IniDocument> Load(LPCSTR fileName) { return iniLoad(winLocalPath(fileName)); }
+
+// Windows cuts trailing blanks off the default it hands back.
+std::string_view DefaultText(LPCSTR defaultValue) {
+    std::string_view text = defaultValue ? defaultValue : "";
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                              LPCSTR fileName) {
+    if (!buffer || size == 0) return 0;
+    if (!fileName) return CopyString(DefaultText(defaultValue), buffer, size);
+    std::shared_ptr<const IniDocument> document = Load(fileName);
+    if (!section) return CopyList(document->SectionNames(), buffer, size);
+    if (!key) {
+        std::vector<std::string> keys = document->KeyNames(section);
+        if (keys.empty()) return CopyString(DefaultText(defaultValue), buffer, size);
+        return CopyList(keys, buffer, size);
+    }
+    std::optional<std::string> value = document->Value(section, key);
+    return CopyString(value ? std::string_view(*value) : DefaultText(defaultValue), buffer, size);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
+    if (!section || !key || !fileName) return static_cast<UINT>(defaultValue);
+    std::optional<std::string> value = Load(fileName)->Value(section, key);
+    if (!value || value->empty()) return static_cast<UINT>(defaultValue);
+
+    // Leading blanks, a sign, then decimal digits or "0x" and hexadecimal
+    // digits; reading stops at the first other character.
+    std::string_view text = iniTrim(*value);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    UINT base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    UINT result = 0;
+    for (char c : text) {
+        UINT digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<UINT>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<UINT>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<UINT>(c - 'A' + 10);
+        else
+            break;
+        result = result * base + digit;
+    }
+    return negative ? 0u - result : result;
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
+    if (!fileName) return FALSE;
+    std::string path = winLocalPath(fileName);
+    if (!section) {
+        if (key || value) return FALSE;
+        // Writes reach the disk at once; flushing only drops the cached copy.
+        iniForget(path);
+        return TRUE;
+    }
+    bool written = iniUpdate(path, [&](IniDocument& document) {
+        if (!key) return document.EraseSection(section);
+        if (!value) return document.EraseKey(section, key);
+        return document.SetValue(section, key, value);
+    });
+    return written ? TRUE : FALSE;
+}
+
+DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
+    if (!buffer || size == 0) return 0;
+    if (!section || !fileName) return CopyList({}, buffer, size);
+    return CopyList(Load(fileName)->SectionLines(section), buffer, size);
+}
+
+DWORD GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR fileName) {
+    if (!buffer || size == 0) return 0;
+    if (!fileName) return CopyList({}, buffer, size);
+    return CopyList(Load(fileName)->SectionNames(), buffer, size);
+}
