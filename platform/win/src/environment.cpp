@@ -8,13 +8,17 @@
 
 namespace {
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Appends the variable's value and returns true when it is set.
 bool AppendVariable(std::string& out, std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty())
+        return false;
     const char* value = std::getenv(std::string(name).c_str());
-    if (!value) return false;
+    if (!value)
+        return false;
     out += value;
     return true;
 }
@@ -38,7 +42,8 @@ std::string Expand(std::string_view text) {
             }
         } else if (c == '$') {
             std::size_t end = i + 1;
-            while (end < text.size() && IsNameChar(text[end])) ++end;
+            while (end < text.size() && IsNameChar(text[end]))
+                ++end;
             if (AppendVariable(out, text.substr(i + 1, end - i - 1))) {
                 i = end;
                 continue;
@@ -53,11 +58,13 @@ std::string Expand(std::string_view text) {
 }  // namespace
 
 DWORD ExpandEnvironmentStrings(LPCSTR source, LPSTR buffer, DWORD size) {
-    if (!source) return 0;
+    if (!source)
+        return 0;
     std::string expanded = Expand(source);
     DWORD needed = static_cast<DWORD>(expanded.size() + 1);
     if (!buffer || needed > size) {
-        if (buffer && size > 0) buffer[0] = '\0';
+        if (buffer && size > 0)
+            buffer[0] = '\0';
         return needed;
     }
     std::memcpy(buffer, expanded.c_str(), needed);

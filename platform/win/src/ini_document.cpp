@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 enum class LineKind { Header, Key, Comment, Blank, Other };
 
@@ -19,15 +21,18 @@ struct ParsedLine {
 
 ParsedLine ParseLine(std::string_view line) {
     std::string_view text = iniTrim(line);
-    if (text.empty()) return {LineKind::Blank, {}, {}};
-    if (text.front() == ';') return {LineKind::Comment, {}, {}};
+    if (text.empty())
+        return {LineKind::Blank, {}, {}};
+    if (text.front() == ';')
+        return {LineKind::Comment, {}, {}};
     if (text.front() == '[') {
         std::string_view name = text.substr(1);
         name = name.substr(0, name.find(']'));
         return {LineKind::Header, iniTrim(name), {}};
     }
     std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) return {LineKind::Other, text, {}};
+    if (equals == std::string_view::npos)
+        return {LineKind::Other, text, {}};
     return {LineKind::Key, iniTrim(text.substr(0, equals)), iniTrim(text.substr(equals + 1))};
 }
 
@@ -41,21 +46,25 @@ std::string_view Unquote(std::string_view value) {
 // could forge other keys or sections; it is written as a blank instead.
 std::string OneLine(std::string_view text) {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
 }
 
 }  // namespace
 
 std::string_view iniTrim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
 bool iniEqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -71,8 +80,10 @@ IniDocument IniDocument::Parse(std::string_view text) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         bool crlf = !line.empty() && line.back() == '\r';
-        if (crlf) line.remove_suffix(1);
-        if (firstLine && end != std::string_view::npos) doc.m_lineEnd = crlf ? "\r\n" : "\n";
+        if (crlf)
+            line.remove_suffix(1);
+        if (firstLine && end != std::string_view::npos)
+            doc.m_lineEnd = crlf ? "\r\n" : "\n";
         firstLine = false;
         doc.m_lines.emplace_back(line);
     }
@@ -81,7 +92,8 @@ IniDocument IniDocument::Parse(std::string_view text) {
 
 std::string IniDocument::Serialize() const {
     std::string text;
-    if (m_byteOrderMark) text = kByteOrderMark;
+    if (m_byteOrderMark)
+        text = kByteOrderMark;
     for (const std::string& line : m_lines) {
         text += line;
         text += m_lineEnd;
@@ -94,11 +106,14 @@ std::optional<IniDocument::Range> IniDocument::FindSection(std::string_view sect
     std::size_t i = 0;
     for (; i < m_lines.size(); ++i) {
         ParsedLine line = ParseLine(m_lines[i]);
-        if (line.kind == LineKind::Header && iniEqualNoCase(line.name, section)) break;
+        if (line.kind == LineKind::Header && iniEqualNoCase(line.name, section))
+            break;
     }
-    if (i == m_lines.size()) return std::nullopt;
+    if (i == m_lines.size())
+        return std::nullopt;
     Range range{i, i + 1};
-    while (range.end < m_lines.size() && ParseLine(m_lines[range.end]).kind != LineKind::Header) ++range.end;
+    while (range.end < m_lines.size() && ParseLine(m_lines[range.end]).kind != LineKind::Header)
+        ++range.end;
     return range;
 }
 
@@ -106,16 +121,19 @@ std::optional<std::size_t> IniDocument::FindKey(const Range& range, std::string_
     key = iniTrim(key);
     for (std::size_t i = range.header + 1; i < range.end; ++i) {
         ParsedLine line = ParseLine(m_lines[i]);
-        if (line.kind == LineKind::Key && iniEqualNoCase(line.name, key)) return i;
+        if (line.kind == LineKind::Key && iniEqualNoCase(line.name, key))
+            return i;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
     std::optional<Range> range = FindSection(section);
-    if (!range) return std::nullopt;
+    if (!range)
+        return std::nullopt;
     std::optional<std::size_t> index = FindKey(*range, key);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     return std::string(Unquote(ParseLine(m_lines[*index]).value));
 }
 
@@ -123,7 +141,8 @@ std::vector<std::string> IniDocument::SectionNames() const {
     std::vector<std::string> names;
     for (const std::string& text : m_lines) {
         ParsedLine line = ParseLine(text);
-        if (line.kind == LineKind::Header) names.emplace_back(line.name);
+        if (line.kind == LineKind::Header)
+            names.emplace_back(line.name);
     }
     return names;
 }
@@ -133,7 +152,8 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
     if (std::optional<Range> range = FindSection(section)) {
         for (std::size_t i = range->header + 1; i < range->end; ++i) {
             ParsedLine line = ParseLine(m_lines[i]);
-            if (line.kind == LineKind::Key) names.emplace_back(line.name);
+            if (line.kind == LineKind::Key)
+                names.emplace_back(line.name);
         }
     }
     return names;
@@ -153,7 +173,9 @@ std::vector<std::string> IniDocument::SectionLines(std::string_view section) con
     return lines;
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section).has_value(); }
+bool IniDocument::HasSection(std::string_view section) const {
+    return FindSection(section).has_value();
+}
 
 bool IniDocument::HasSectionWithPrefix(std::string_view prefix) const {
     for (const std::string& text : m_lines) {
@@ -177,37 +199,43 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
     if (std::optional<std::size_t> index = FindKey(*range, keyText)) {
         // The key keeps the spelling it has in the file.
         std::string line = std::string(ParseLine(m_lines[*index]).name) + "=" + valueText;
-        if (line == m_lines[*index]) return false;
+        if (line == m_lines[*index])
+            return false;
         m_lines[*index] = std::move(line);
         return true;
     }
     // After the section's last non-blank line, so blank lines that separate it
     // from the next section stay in place.
     std::size_t at = range->end;
-    while (at > range->header + 1 && ParseLine(m_lines[at - 1]).kind == LineKind::Blank) --at;
+    while (at > range->header + 1 && ParseLine(m_lines[at - 1]).kind == LineKind::Blank)
+        --at;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), keyText + "=" + valueText);
     return true;
 }
 
 bool IniDocument::EraseKey(std::string_view section, std::string_view key) {
     std::optional<Range> range = FindSection(section);
-    if (!range) return false;
+    if (!range)
+        return false;
     std::optional<std::size_t> index = FindKey(*range, key);
-    if (!index) return false;
+    if (!index)
+        return false;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*index));
     return true;
 }
 
 bool IniDocument::EraseSection(std::string_view section) {
     std::optional<Range> range = FindSection(section);
-    if (!range) return false;
+    if (!range)
+        return false;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
                   m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
     return true;
 }
 
 bool IniDocument::AddSection(std::string_view section) {
-    if (HasSection(section)) return false;
+    if (HasSection(section))
+        return false;
     m_lines.push_back("[" + OneLine(iniTrim(section)) + "]");
     return true;
 }

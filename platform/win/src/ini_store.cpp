@@ -27,7 +27,9 @@ struct Stamp {
     }
 };
 
-Stamp StampOf(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+Stamp StampOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
 
 struct CachedFile {
     Stamp stamp;
@@ -45,7 +47,8 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
 // Reads the whole regular file; nothing for a folder, a device or an error.
 bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok) {
@@ -53,11 +56,15 @@ bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
         text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t done = 0;
         while (ok) {
-            if (done == text.size()) text.resize(text.size() * 2 + 4096);  // grew while read
+            if (done == text.size())
+                text.resize(text.size() * 2 + 4096);  // grew while read
             ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ok = false;
+            if (n <= 0)
+                break;
             done += static_cast<std::size_t>(n);
         }
         text.resize(done);
@@ -76,7 +83,8 @@ std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
         return errno == ENOENT || errno == ENOTDIR ? EmptyDocument() : nullptr;
     }
     auto found = g_files.find(path);
-    if (found != g_files.end() && found->second.stamp == StampOf(st)) return found->second.document;
+    if (found != g_files.end() && found->second.stamp == StampOf(st))
+        return found->second.document;
 
     std::string text;
     Stamp stamp;
@@ -93,8 +101,10 @@ bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -119,22 +129,28 @@ bool WriteReplacing(const std::string& path, const std::string& text, Stamp& sta
     std::string target = WriteTarget(path);
     struct stat old {};
     bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) return false;
+    if (existed && !S_ISREG(old.st_mode))
+        return false;
 
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = target + ".~" + std::to_string(::getpid()) + "." + std::to_string(counter++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST)
+            return false;
     }
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = WriteAll(fd, text);
-    if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok && existed)
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     struct stat st {};
-    if (ok) ok = ::fstat(fd, &st) == 0;
+    if (ok)
+        ok = ::fstat(fd, &st) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (ok)
+        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
@@ -151,18 +167,22 @@ std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath) {
     return document ? document : EmptyDocument();
 }
 
-bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change, bool createFolders) {
+bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
+               bool createFolders) {
     std::lock_guard lock(g_mutex);
     std::shared_ptr<const IniDocument> current = LoadLocked(localPath);
-    if (!current) return false;  // rewriting what could not be read would lose it
+    if (!current)
+        return false;  // rewriting what could not be read would lose it
     IniDocument document = *current;
-    if (!change(document)) return true;
+    if (!change(document))
+        return true;
     if (createFolders) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(localPath).parent_path(), ignored);
     }
     Stamp stamp;
-    if (!WriteReplacing(localPath, document.Serialize(), stamp)) return false;
+    if (!WriteReplacing(localPath, document.Serialize(), stamp))
+        return false;
     g_files[localPath] = {stamp, std::make_shared<const IniDocument>(std::move(document))};
     return true;
 }

@@ -23,11 +23,14 @@ bool Exists(const std::string& path) {
 // setting for it, else the root.
 std::string DriveFolder(char letter) {
     char name[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(letter))), '\0'};
-    std::optional<std::string> folder = winRegistryString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Vellmora\\Drives", name);
-    if (!folder || folder->empty()) return {};
+    std::optional<std::string> folder =
+        winRegistryString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Vellmora\\Drives", name);
+    if (!folder || folder->empty())
+        return {};
     std::string result = *folder;
     std::replace(result.begin(), result.end(), '\\', '/');
-    while (!result.empty() && result.back() == '/') result.pop_back();
+    while (!result.empty() && result.back() == '/')
+        result.pop_back();
     return result;
 }
 
@@ -35,7 +38,8 @@ std::string DriveFolder(char letter) {
 // such name when several do, so the answer does not depend on listing order.
 std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return std::nullopt;
+    if (!dir)
+        return std::nullopt;
     std::optional<std::string> best;
     while (const dirent* entry = ::readdir(dir)) {
         if (::strcasecmp(entry->d_name, name.c_str()) == 0 && (!best || *best > entry->d_name))
@@ -53,13 +57,16 @@ std::string LookUpIgnoringCase(const std::string& path) {
     std::vector<std::pair<std::size_t, std::size_t>> parts;
     for (std::size_t at = 0; at < path.size();) {
         std::size_t end = path.find('/', at);
-        if (end == std::string::npos) end = path.size();
-        if (end > at) parts.emplace_back(at, end);
+        if (end == std::string::npos)
+            end = path.size();
+        if (end > at)
+            parts.emplace_back(at, end);
         at = end + 1;
     }
     // The deepest prefix that exists as spelled.
     std::size_t existing = parts.size();
-    while (existing > 0 && !Exists(path.substr(0, parts[existing - 1].second))) --existing;
+    while (existing > 0 && !Exists(path.substr(0, parts[existing - 1].second)))
+        --existing;
 
     std::string result = existing > 0 ? path.substr(0, parts[existing - 1].second)
                                       : path.substr(0, parts.empty() ? path.size() : parts[0].first);
@@ -70,7 +77,8 @@ std::string LookUpIgnoringCase(const std::string& path) {
         std::string folder = result;
         std::optional<std::string> match =
             name == "." || name == ".." ? std::nullopt : FindIgnoringCase(folder, name);
-        if (!match) return result + path.substr(done);
+        if (!match)
+            return result + path.substr(done);
         result += separators + *match;
         done = parts[i].second;
     }
@@ -84,9 +92,11 @@ std::string winLocalPath(std::string_view storedPath) {
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
         std::string rest = path.substr(2);
-        if (rest.empty() || rest.front() != '/') rest.insert(rest.begin(), '/');
+        if (rest.empty() || rest.front() != '/')
+            rest.insert(rest.begin(), '/');
         path = DriveFolder(path[0]) + rest;
     }
-    if (path.empty() || Exists(path)) return path;
+    if (path.empty() || Exists(path))
+        return path;
     return LookUpIgnoringCase(path);
 }

@@ -12,7 +12,8 @@ namespace {
 
 // Copies text cut to size - 1 characters; returns the count copied.
 DWORD CopyString(std::string_view text, LPSTR buffer, DWORD size) {
-    if (!buffer || size == 0) return 0;
+    if (!buffer || size == 0)
+        return 0;
     std::size_t n = std::min<std::size_t>(text.size(), size - 1);
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
@@ -23,14 +24,16 @@ DWORD CopyString(std::string_view text, LPSTR buffer, DWORD size) {
 // terminator. A list that does not fit is cut, its last string ending in two
 // terminators, and size - 2 is returned.
 DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
-    if (!buffer || size == 0) return 0;
+    if (!buffer || size == 0)
+        return 0;
     std::string list;
     for (const std::string& item : items) {
         list += item;
         list += '\0';
     }
     list += '\0';
-    if (list.size() == 1) list += '\0';  // an empty list reads as "\0\0" where it fits
+    if (list.size() == 1)
+        list += '\0';  // an empty list reads as "\0\0" where it fits
     if (list.size() <= size) {
         std::memcpy(buffer, list.data(), list.size());
         return static_cast<DWORD>(items.empty() ? 0 : list.size() - 1);
@@ -45,12 +48,15 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
     return size - 2;
 }
 
-std::shared_ptr<const IniDocument> Load(LPCSTR fileName) { return iniLoad(winLocalPath(fileName)); }
+std::shared_ptr<const IniDocument> Load(LPCSTR fileName) {
+    return iniLoad(winLocalPath(fileName));
+}
 
 // Windows cuts trailing blanks off the default it hands back.
 std::string_view DefaultText(LPCSTR defaultValue) {
     std::string_view text = defaultValue ? defaultValue : "";
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -58,13 +64,17 @@ std::string_view DefaultText(LPCSTR defaultValue) {
 
 DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                               LPCSTR fileName) {
-    if (!buffer || size == 0) return 0;
-    if (!fileName) return CopyString(DefaultText(defaultValue), buffer, size);
+    if (!buffer || size == 0)
+        return 0;
+    if (!fileName)
+        return CopyString(DefaultText(defaultValue), buffer, size);
     std::shared_ptr<const IniDocument> document = Load(fileName);
-    if (!section) return CopyList(document->SectionNames(), buffer, size);
+    if (!section)
+        return CopyList(document->SectionNames(), buffer, size);
     if (!key) {
         std::vector<std::string> keys = document->KeyNames(section);
-        if (keys.empty()) return CopyString(DefaultText(defaultValue), buffer, size);
+        if (keys.empty())
+            return CopyString(DefaultText(defaultValue), buffer, size);
         return CopyList(keys, buffer, size);
     }
     std::optional<std::string> value = document->Value(section, key);
@@ -72,9 +82,11 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
 }
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
-    if (!section || !key || !fileName) return static_cast<UINT>(defaultValue);
+    if (!section || !key || !fileName)
+        return static_cast<UINT>(defaultValue);
     std::optional<std::string> value = Load(fileName)->Value(section, key);
-    if (!value || value->empty()) return static_cast<UINT>(defaultValue);
+    if (!value || value->empty())
+        return static_cast<UINT>(defaultValue);
 
     // Leading blanks, a sign, then decimal digits or "0x" and hexadecimal
     // digits; reading stops at the first other character.
@@ -106,30 +118,38 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    if (!fileName) return FALSE;
+    if (!fileName)
+        return FALSE;
     std::string path = winLocalPath(fileName);
     if (!section) {
-        if (key || value) return FALSE;
+        if (key || value)
+            return FALSE;
         // Writes reach the disk at once; flushing only drops the cached copy.
         iniForget(path);
         return TRUE;
     }
     bool written = iniUpdate(path, [&](IniDocument& document) {
-        if (!key) return document.EraseSection(section);
-        if (!value) return document.EraseKey(section, key);
+        if (!key)
+            return document.EraseSection(section);
+        if (!value)
+            return document.EraseKey(section, key);
         return document.SetValue(section, key, value);
     });
     return written ? TRUE : FALSE;
 }
 
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
-    if (!buffer || size == 0) return 0;
-    if (!section || !fileName) return CopyList({}, buffer, size);
+    if (!buffer || size == 0)
+        return 0;
+    if (!section || !fileName)
+        return CopyList({}, buffer, size);
     return CopyList(Load(fileName)->SectionLines(section), buffer, size);
 }
 
 DWORD GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR fileName) {
-    if (!buffer || size == 0) return 0;
-    if (!fileName) return CopyList({}, buffer, size);
+    if (!buffer || size == 0)
+        return 0;
+    if (!fileName)
+        return CopyList({}, buffer, size);
     return CopyList(Load(fileName)->SectionNames(), buffer, size);
 }

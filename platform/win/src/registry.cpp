@@ -42,8 +42,10 @@ std::string JoinKey(std::string_view base, std::string_view more) {
     std::string result(base);
     std::string part;
     auto flush = [&] {
-        if (part.empty()) return;
-        if (!result.empty()) result += '\\';
+        if (part.empty())
+            return;
+        if (!result.empty())
+            result += '\\';
         result += part;
         part.clear();
     };
@@ -61,7 +63,9 @@ std::string SectionOf(const RegistryKey& key) {
     return key.subKey.empty() ? std::string(key.root) : std::string(key.root) + "\\" + key.subKey;
 }
 
-std::string ValueKeyOf(LPCSTR valueName) { return valueName && *valueName ? valueName : "@"; }
+std::string ValueKeyOf(LPCSTR valueName) {
+    return valueName && *valueName ? valueName : "@";
+}
 
 bool ValueNameStorable(std::string_view name) {
     return name.find_first_of("=\r\n") == std::string_view::npos && iniTrim(name) == name &&
@@ -69,7 +73,8 @@ bool ValueNameStorable(std::string_view name) {
 }
 
 bool KeyExists(const IniDocument& registry, const RegistryKey& key) {
-    if (key.subKey.empty()) return true;
+    if (key.subKey.empty())
+        return true;
     std::string section = SectionOf(key);
     return registry.HasSection(section) || registry.HasSectionWithPrefix(section + "\\");
 }
@@ -81,8 +86,10 @@ std::vector<BYTE> StringBytes(std::string_view text) {
 }
 
 std::optional<StoredValue> Decode(std::string_view text) {
-    if (text.starts_with(kSzTag)) return StoredValue{REG_SZ, StringBytes(text.substr(kSzTag.size()))};
-    if (text.starts_with(kExpandTag)) return StoredValue{REG_EXPAND_SZ, StringBytes(text.substr(kExpandTag.size()))};
+    if (text.starts_with(kSzTag))
+        return StoredValue{REG_SZ, StringBytes(text.substr(kSzTag.size()))};
+    if (text.starts_with(kExpandTag))
+        return StoredValue{REG_EXPAND_SZ, StringBytes(text.substr(kExpandTag.size()))};
     if (text.starts_with(kDwordTag)) {
         unsigned long number = std::strtoul(std::string(text.substr(kDwordTag.size())).c_str(), nullptr, 10);
         DWORD value = static_cast<DWORD>(number);
@@ -94,7 +101,8 @@ std::optional<StoredValue> Decode(std::string_view text) {
         for (char* at = hex.data(); *at;) {
             char* end = nullptr;
             unsigned long byte = std::strtoul(at, &end, 16);
-            if (end == at || byte > 0xFF) return std::nullopt;  // damaged by hand
+            if (end == at || byte > 0xFF)
+                return std::nullopt;  // damaged by hand
             bytes.push_back(static_cast<BYTE>(byte));
             at = *end == ',' ? end + 1 : end;
         }
@@ -109,17 +117,20 @@ std::optional<std::string> Encode(DWORD type, const BYTE* data, DWORD size) {
     if (type == REG_SZ || type == REG_EXPAND_SZ) {
         std::string_view value(reinterpret_cast<const char*>(data), data ? size : 0);
         value = value.substr(0, value.find('\0'));
-        if (value.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+        if (value.find_first_of("\r\n") != std::string_view::npos)
+            return std::nullopt;
         bool tagged = type == REG_EXPAND_SZ || value.starts_with(kSzTag) || value.starts_with(kExpandTag) ||
                       value.starts_with(kDwordTag) || value.starts_with(kBinaryTag);
         text = type == REG_EXPAND_SZ ? std::string(kExpandTag) : tagged ? std::string(kSzTag) : std::string();
         text += value;
     } else if (type == REG_DWORD) {
-        if (size != 4 || !data) return std::nullopt;
+        if (size != 4 || !data)
+            return std::nullopt;
         DWORD value = data[0] | (DWORD(data[1]) << 8) | (DWORD(data[2]) << 16) | (DWORD(data[3]) << 24);
         text = std::string(kDwordTag) + std::to_string(value);
     } else if (type == REG_BINARY) {
-        if (size > 0 && !data) return std::nullopt;
+        if (size > 0 && !data)
+            return std::nullopt;
         text = kBinaryTag;
         for (DWORD i = 0; i < size; ++i) {
             char hex[4];
@@ -131,20 +142,24 @@ std::optional<std::string> Encode(DWORD type, const BYTE* data, DWORD size) {
     }
     // The file trims values and drops one pair of outer quotes on reading;
     // quoting keeps such a value as it was given.
-    bool needsQuotes = !text.empty() && (iniTrim(text) != text || text.front() == '"' || text.front() == '\'');
-    if (needsQuotes) text = "\"" + text + "\"";
+    bool needsQuotes =
+        !text.empty() && (iniTrim(text) != text || text.front() == '"' || text.front() == '\'');
+    if (needsQuotes)
+        text = "\"" + text + "\"";
     return text;
 }
 
 std::string RegistryPath() {
     char folder[MAX_PATH];
-    if (SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return {};
+    if (SHGetFolderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return {};
     return std::string(folder) + "/terravane/registry.ini";
 }
 
 std::optional<StoredValue> ReadValue(const RegistryKey& key, LPCSTR valueName) {
     std::optional<std::string> text = iniLoad(RegistryPath())->Value(SectionOf(key), ValueKeyOf(valueName));
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return Decode(*text);
 }
 
@@ -162,18 +177,21 @@ const char* winRegistryFile() {
 }
 
 LONG RegOpenKeyEx(HKEY parent, LPCSTR subKey, DWORD /*options*/, REGSAM access, HKEY* result) {
-    if (!parent || !result) return ERROR_INVALID_HANDLE;
+    if (!parent || !result)
+        return ERROR_INVALID_HANDLE;
     *result = nullptr;
     auto key = std::make_unique<RegistryKey>(
         RegistryKey{parent->root, JoinKey(parent->subKey, subKey ? subKey : ""), access, false});
-    if (!KeyExists(*iniLoad(RegistryPath()), *key)) return ERROR_FILE_NOT_FOUND;
+    if (!KeyExists(*iniLoad(RegistryPath()), *key))
+        return ERROR_FILE_NOT_FOUND;
     *result = key.release();
     return ERROR_SUCCESS;
 }
 
 LONG RegCreateKeyEx(HKEY parent, LPCSTR subKey, DWORD /*reserved*/, LPSTR /*keyClass*/, DWORD /*options*/,
                     REGSAM access, void* /*security*/, HKEY* result, DWORD* disposition) {
-    if (!parent || !result) return ERROR_INVALID_HANDLE;
+    if (!parent || !result)
+        return ERROR_INVALID_HANDLE;
     *result = nullptr;
     auto key = std::make_unique<RegistryKey>(
         RegistryKey{parent->root, JoinKey(parent->subKey, subKey ? subKey : ""), access, false});
@@ -181,70 +199,93 @@ LONG RegCreateKeyEx(HKEY parent, LPCSTR subKey, DWORD /*reserved*/, LPSTR /*keyC
     bool written = iniUpdate(
         RegistryPath(),
         [&](IniDocument& registry) {
-            if (KeyExists(registry, *key)) return false;
+            if (KeyExists(registry, *key))
+                return false;
             created = registry.AddSection(SectionOf(*key));
             return created;
         },
         true);
-    if (!written) return ERROR_ACCESS_DENIED;
-    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    if (!written)
+        return ERROR_ACCESS_DENIED;
+    if (disposition)
+        *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
     *result = key.release();
     return ERROR_SUCCESS;
 }
 
 LONG RegCloseKey(HKEY key) {
-    if (!key) return ERROR_INVALID_HANDLE;
-    if (!key->predefined) delete key;
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (!key->predefined)
+        delete key;
     return ERROR_SUCCESS;
 }
 
-LONG RegQueryValueEx(HKEY key, LPCSTR valueName, DWORD* /*reserved*/, DWORD* type, BYTE* data, DWORD* dataSize) {
-    if (!key) return ERROR_INVALID_HANDLE;
-    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
+LONG RegQueryValueEx(HKEY key, LPCSTR valueName, DWORD* /*reserved*/, DWORD* type, BYTE* data,
+                     DWORD* dataSize) {
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (data && !dataSize)
+        return ERROR_INVALID_PARAMETER;
     std::optional<StoredValue> value = ReadValue(*key, valueName);
-    if (!value) return ERROR_FILE_NOT_FOUND;
-    if (type) *type = value->type;
-    if (!dataSize) return ERROR_SUCCESS;
+    if (!value)
+        return ERROR_FILE_NOT_FOUND;
+    if (type)
+        *type = value->type;
+    if (!dataSize)
+        return ERROR_SUCCESS;
     DWORD needed = static_cast<DWORD>(value->data.size());
     DWORD room = *dataSize;
     *dataSize = needed;
-    if (!data) return ERROR_SUCCESS;
-    if (room < needed) return ERROR_MORE_DATA;
+    if (!data)
+        return ERROR_SUCCESS;
+    if (room < needed)
+        return ERROR_MORE_DATA;
     std::memcpy(data, value->data.data(), needed);
     return ERROR_SUCCESS;
 }
 
-LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data, DWORD dataSize) {
-    if (!key) return ERROR_INVALID_HANDLE;
-    if (!(key->access & kSetValueRight)) return ERROR_ACCESS_DENIED;
+LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data,
+                   DWORD dataSize) {
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (!(key->access & kSetValueRight))
+        return ERROR_ACCESS_DENIED;
     std::string name = ValueKeyOf(valueName);
     std::optional<std::string> text = Encode(type, data, dataSize);
-    if (!text || !ValueNameStorable(name)) return ERROR_INVALID_PARAMETER;
+    if (!text || !ValueNameStorable(name))
+        return ERROR_INVALID_PARAMETER;
     bool written = iniUpdate(
-        RegistryPath(), [&](IniDocument& registry) { return registry.SetValue(SectionOf(*key), name, *text); },
-        true);
+        RegistryPath(),
+        [&](IniDocument& registry) { return registry.SetValue(SectionOf(*key), name, *text); }, true);
     return written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LONG RegDeleteValue(HKEY key, LPCSTR valueName) {
-    if (!key) return ERROR_INVALID_HANDLE;
-    if (!(key->access & kSetValueRight)) return ERROR_ACCESS_DENIED;
+    if (!key)
+        return ERROR_INVALID_HANDLE;
+    if (!(key->access & kSetValueRight))
+        return ERROR_ACCESS_DENIED;
     bool found = false;
     bool written = iniUpdate(RegistryPath(), [&](IniDocument& registry) {
         found = registry.EraseKey(SectionOf(*key), ValueKeyOf(valueName));
         return found;
     });
-    if (!written) return ERROR_ACCESS_DENIED;
+    if (!written)
+        return ERROR_ACCESS_DENIED;
     return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
 std::optional<std::string> winRegistryString(HKEY root, std::string_view subKey, std::string_view valueName) {
-    if (!root) return std::nullopt;
+    if (!root)
+        return std::nullopt;
     RegistryKey key{root->root, JoinKey(root->subKey, subKey), KEY_READ, false};
     std::optional<StoredValue> value = ReadValue(key, std::string(valueName).c_str());
-    if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ)) return std::nullopt;
+    if (!value || (value->type != REG_SZ && value->type != REG_EXPAND_SZ))
+        return std::nullopt;
     std::string text(reinterpret_cast<const char*>(value->data.data()));
-    if (value->type == REG_SZ) return text;
+    if (value->type == REG_SZ)
+        return text;
     DWORD needed = ExpandEnvironmentStrings(text.c_str(), nullptr, 0);
     std::string expanded(needed, '\0');
     ExpandEnvironmentStrings(text.c_str(), expanded.data(), needed);

@@ -26,15 +26,18 @@ std::size_t CopyCut(const std::string& text, LPSTR buffer, DWORD size) {
 
 std::string HostName() {
     char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) return {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
     return name;
 }
 
 std::string LoginName() {
     for (const char* variable : {"LOGNAME", "USER"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
     }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name) return entry->pw_name;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name)
+        return entry->pw_name;
     return {};
 }
 
@@ -55,17 +58,21 @@ DWORD winMachineNumberOf(std::string_view identity) {
 }
 
 BOOL GetComputerName(LPSTR buffer, DWORD* size) {
-    if (!buffer || !size || *size == 0) return FALSE;
+    if (!buffer || !size || *size == 0)
+        return FALSE;
     std::string name = HostName();
-    if (name.empty()) return FALSE;
+    if (name.empty())
+        return FALSE;
     *size = static_cast<DWORD>(CopyCut(name, buffer, *size));
     return TRUE;
 }
 
 BOOL GetUserName(LPSTR buffer, DWORD* size) {
-    if (!buffer || !size || *size == 0) return FALSE;
+    if (!buffer || !size || *size == 0)
+        return FALSE;
     std::string name = LoginName();
-    if (name.empty()) return FALSE;
+    if (name.empty())
+        return FALSE;
     *size = static_cast<DWORD>(CopyCut(name, buffer, *size) + 1);
     return TRUE;
 }
@@ -74,17 +81,20 @@ DWORD winMachineSerialNumber() {
     static const DWORD number = [] {
         std::ifstream file("/etc/machine-id");
         std::string id;
-        if (file && std::getline(file, id) && !id.empty()) return winMachineNumberOf(id);
+        if (file && std::getline(file, id) && !id.empty())
+            return winMachineNumberOf(id);
         return winMachineNumberOf(HostName());
     }();
     return number;
 }
 
 std::string winLibraryFileVersion(const char* libraryName) {
-    if (!libraryName || !*libraryName) return "Unknown";
+    if (!libraryName || !*libraryName)
+        return "Unknown";
     // Only names a symbol can carry, so no other symbol is reached.
     for (const char* c = libraryName; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_') return "Unknown";
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_')
+            return "Unknown";
     }
     std::string symbol = std::string("tv_file_version_") + libraryName;
     const char* version = static_cast<const char*>(::dlsym(RTLD_DEFAULT, symbol.c_str()));

@@ -16,4 +16,6 @@
 std::string winLocalPath(std::string_view storedPath);
 
 // True when c separates folders in a stored path ('\\' or '/').
-constexpr bool winIsPathSeparator(char c) { return c == '\\' || c == '/'; }
+constexpr bool winIsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
