@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kFolderMask = 0x00FF;
-constexpr int kFlagCreate = 0x8000;  // CSIDL_FLAG_CREATE
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -83,7 +82,7 @@ HRESULT SHGetFolderPath(void* /*owner*/, int folder, void* /*token*/, DWORD /*fl
         path[0] = '\0';
         return E_FAIL;
     }
-    if (folder & kFlagCreate)
+    if (folder & CSIDL_FLAG_CREATE)
         MakeFolders(result);
     std::memcpy(path, result.c_str(), result.size() + 1);
     return S_OK;

@@ -46,7 +46,7 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
 
 // Reads the whole regular file; nothing for a folder, a device or an error.
 bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -81,6 +81,10 @@ std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) {
         g_files.erase(path);
         return errno == ENOENT || errno == ENOTDIR ? EmptyDocument() : nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {  // a folder, or a pipe that would block the reader
+        g_files.erase(path);
+        return nullptr;
     }
     auto found = g_files.find(path);
     if (found != g_files.end() && found->second.stamp == StampOf(st))

@@ -240,6 +240,17 @@ TEST(Profile, DamagedFilesGiveTheDefault) {
     EXPECT_NE(folder.Read("binary.ini").find(binary.substr(0, 12)), std::string::npos);
 }
 
+TEST(Profile, PipeInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
+    TestFolder folder;
+    std::string file = folder.File("pipe.ini");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(Read("Main", "k", "def", file), "def");
+    EXPECT_FALSE(WritePrivateProfileString("Main", "k", "v", file.c_str()));
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST(Profile, UnreadableFileIsNeitherReadNorReplaced) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";

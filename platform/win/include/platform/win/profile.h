@@ -1,32 +1,51 @@
 #pragma once
 // Private-profile (INI file) access with Windows' rules: sections and keys are
-// matched ignoring case, values are trimmed of blanks, a missing file, section
-// or key gives the default, a write creates what is missing, a null key erases
-// the section and a null value the key. Files are cached in memory and written
-// through a temporary file renamed over the old one, so a concurrent reader
-// always sees a whole file.
+// matched ignoring case, names and values are trimmed of blanks, a value in
+// matching single or double quotes loses them on reading, a missing file,
+// section or key gives the default, a write creates what is missing, a null key
+// erases the section and a null value the key. Lines starting with ";" are
+// comments; they and any other lines are kept when the file is rewritten.
+// Only the first section of a name is seen.
+//
+// File names are stored Windows paths (see paths.h). Files are read with either
+// line ending; a rewrite keeps the file's own (CRLF when its first line ends so)
+// and a new file gets LF. Files are cached in memory per process and read again
+// when they change on disk; every write goes to disk at once, through a
+// temporary file renamed over the old one, so a concurrent reader always sees a
+// whole file. A damaged, binary or unreadable file, or a folder in its place,
+// gives the default. All functions are safe to call from any thread.
 
 #include "platform/win/windefs.h"
 
-// Copies the value (or the default) into the buffer, cut to size - 1 characters,
-// and returns the number of characters copied. A null section lists the file's
-// section names, a null key the section's key names, each terminated, the list
-// ending with an extra terminator (the count excludes that last terminator).
+// Copies the value (or the default, null meaning "" and trailing blanks cut)
+// into the buffer, cut to size - 1 characters, and returns the number of
+// characters copied. A null section lists the file's section names, a null key
+// the section's key names (the default when it has none), each terminated, the
+// list ending with an extra terminator (the count excludes that last
+// terminator); a list that does not fit is cut, its last name ending in two
+// terminators, and size - 2 is returned.
 DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
                               LPCSTR fileName);
 
-// The value read as a decimal integer (leading digits, optional sign); the
-// default when the key is missing, 0 when the value is no number.
+// The value read as an integer: an optional sign, then decimal digits or "0x"
+// and hexadecimal digits, up to the first other character. The default when
+// the key is missing or its value empty, 0 when the value is no number.
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
 
 // Writes key=value into the section, creating the file, section and key as
-// needed. A null key erases the section, a null value the key. A null section,
-// key and value flushes the cached file. Returns FALSE when the file cannot be
-// written.
+// needed: a new section "[name]" at the end of the file, a new key as the last
+// line of its section. A null key erases the section, a null value the key. A
+// null section, key and value drops the cached copy (writes are already on
+// disk). Line breaks in names and values are written as blanks, so a value
+// cannot forge other lines. Returns FALSE when the file cannot be written, or
+// exists but cannot be read (it is then left untouched).
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
-// The section's lines "key=value", each terminated, with a final terminator.
+// The section's lines "key=value" (trimmed, quotes kept) and its other
+// non-comment lines, each terminated, with a final terminator; cut as the
+// lists above.
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName);
 
-// The file's section names, each terminated, with a final terminator.
+// The file's section names, each terminated, with a final terminator; cut as
+// the lists above.
 DWORD GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR fileName);
