@@ -14,7 +14,7 @@
 
 struct RegistryKey {
     const char* root;
-    std::string subKey;  // below the root, '\\'-separated, no outer separators
+    std::string subKey;  // below the root, '\\'-separated, no empty parts
     REGSAM access;
     bool predefined;
 };
@@ -50,7 +50,7 @@ std::string JoinKey(std::string_view base, std::string_view more) {
         part.clear();
     };
     for (char c : more) {
-        if (c == '\\' || c == '/')
+        if (c == '\\')  // '/' is an ordinary character of a key name
             flush();
         else
             part += c;

@@ -81,6 +81,9 @@ TEST_F(Registry, CreateSetQueryDelete) {
                              nullptr, &key, &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    HKEY other = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE/Vellmora", 0, KEY_READ, &other),
+              ERROR_FILE_NOT_FOUND);
     DWORD type = 0;
     EXPECT_EQ(QueryString(key, "SharedPath", &type), "%HOME%/shared");  // the caller expands it
     EXPECT_EQ(type, REG_EXPAND_SZ);
