@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/ui/modal_answers.h"
-
 namespace tvui {
 
 QApplication& EnsureApplication() {
@@ -12,7 +10,11 @@ QApplication& EnsureApplication() {
         return *existing;
     }
     // Without a display the default platform plugin would abort the process.
-    if (uiIsHeadless() && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool noDisplay =
+        (display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0');
+    if (noDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
     // QApplication keeps references to argc and argv for its whole life.

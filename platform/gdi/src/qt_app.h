@@ -1,7 +1,7 @@
 #pragma once
 // The layer's QApplication. Libraries are called from tests and from the
 // program alike, so the layer makes the application itself the first time a
-// window or box needs one, unless the program already made it.
+// window, box or font needs one, unless the program already made it.
 
 class QApplication;
 

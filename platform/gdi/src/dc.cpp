@@ -1,0 +1,736 @@
+#include <QPageLayout>
+#include <QPainterPath>
+#include <cmath>
+#include <sstream>
+
+#include "gdi_private.h"
+#include "qt_app.h"
+
+QColor QtColorOf(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+COLORREF ColorRefOf(QRgb rgb) {
+    return RGB(static_cast<BYTE>(qRed(rgb)), static_cast<BYTE>(qGreen(rgb)), static_cast<BYTE>(qBlue(rgb)));
+}
+
+namespace {
+
+QPainter::CompositionMode CompositionOf(int rop2) {
+    switch (rop2) {
+        case R2_BLACK:
+            return QPainter::CompositionMode_Clear;
+        case R2_NOTMERGEPEN:
+            return QPainter::RasterOp_NotSourceAndNotDestination;
+        case R2_MASKNOTPEN:
+            return QPainter::RasterOp_NotSourceAndDestination;
+        case R2_NOTCOPYPEN:
+            return QPainter::RasterOp_NotSource;
+        case R2_MASKPENNOT:
+            return QPainter::RasterOp_SourceAndNotDestination;
+        case R2_NOT:
+            return QPainter::RasterOp_NotDestination;
+        case R2_XORPEN:
+            return QPainter::RasterOp_SourceXorDestination;
+        case R2_NOTMASKPEN:
+            return QPainter::RasterOp_NotSourceOrNotDestination;
+        case R2_MASKPEN:
+            return QPainter::RasterOp_SourceAndDestination;
+        case R2_NOTXORPEN:
+            return QPainter::RasterOp_NotSourceXorDestination;
+        case R2_MERGENOTPEN:
+            return QPainter::RasterOp_NotSourceOrDestination;
+        case R2_MERGEPENNOT:
+            return QPainter::RasterOp_SourceOrNotDestination;
+        case R2_MERGEPEN:
+            return QPainter::RasterOp_SourceOrDestination;
+        case R2_WHITE:
+            return QPainter::RasterOp_SetDestination;
+        default:
+            // Colours are opaque, so plain painting copies the pen; it also
+            // keeps the background of hatches and dashes.
+            return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+// Logical units per inch of the fixed mapping modes (y grows upwards in all).
+double UnitsPerInch(int mapMode) {
+    switch (mapMode) {
+        case MM_LOMETRIC:
+            return 254.0;
+        case MM_HIMETRIC:
+            return 2540.0;
+        case MM_LOENGLISH:
+            return 100.0;
+        case MM_HIENGLISH:
+            return 1000.0;
+        case MM_TWIPS:
+            return 1440.0;
+        default:
+            return 0.0;
+    }
+}
+
+}  // namespace
+
+CDC::Impl::Impl() {
+    stockPens[0].CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
+    stockPens[1].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    stockPens[2].CreatePen(PS_NULL, 0, 0);
+    stockBrushes[0].CreateSolidBrush(RGB(255, 255, 255));
+    stockBrushes[1].CreateSolidBrush(RGB(192, 192, 192));
+    stockBrushes[2].CreateSolidBrush(RGB(128, 128, 128));
+    stockBrushes[3].CreateSolidBrush(RGB(64, 64, 64));
+    stockBrushes[4].CreateSolidBrush(RGB(0, 0, 0));
+    LOGBRUSH hollow{BS_NULL, 0, 0};
+    stockBrushes[5].CreateBrushIndirect(&hollow);
+    systemFont.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH, "System");
+    state.pen = &stockPens[1];
+    state.brush = &stockBrushes[0];
+    state.font = &systemFont;
+}
+
+CDC::Impl::~Impl() {
+    End();
+}
+
+void CDC::Impl::Begin() {
+    if (painter.isActive()) {
+        return;
+    }
+    if (image != nullptr && !image->isNull()) {
+        tvui::EnsureApplication();
+        painter.begin(image);
+        painterReady = false;
+    }
+}
+
+void CDC::Impl::End() {
+    if (painter.isActive() && printer == nullptr) {
+        painter.end();
+    }
+    painterReady = false;
+}
+
+QTransform CDC::Impl::LogicalToDevice() const {
+    double sx = 1.0;
+    double sy = 1.0;
+    if (const double units = UnitsPerInch(state.mapMode); units > 0) {
+        sx = dpiX / units;
+        sy = -dpiY / units;
+    } else if (state.mapMode == MM_ISOTROPIC || state.mapMode == MM_ANISOTROPIC) {
+        sx = static_cast<double>(state.viewportExt.width()) / state.windowExt.width();
+        sy = static_cast<double>(state.viewportExt.height()) / state.windowExt.height();
+        if (state.mapMode == MM_ISOTROPIC) {
+            const double scale = std::min(std::abs(sx), std::abs(sy));
+            sx = std::copysign(scale, sx);
+            sy = std::copysign(scale, sy);
+        }
+    }
+    // device = (logical - window origin) * scale + viewport origin
+    return QTransform(sx, 0, 0, sy, state.viewportOrg.x() - state.windowOrg.x() * sx,
+                      state.viewportOrg.y() - state.windowOrg.y() * sy);
+}
+
+bool CDC::Impl::PenIsNull() const {
+    return state.pen == nullptr || (state.pen->Description().lopnStyle & PS_STYLE_MASK) == PS_NULL;
+}
+
+bool CDC::Impl::BrushIsNull() const {
+    return state.brush == nullptr || state.brush->Description().lbStyle == BS_NULL;
+}
+
+QPen CDC::Impl::QtPen() const {
+    if (PenIsNull()) {
+        return Qt::NoPen;
+    }
+    const LOGPEN& logPen = state.pen->Description();
+    const int width = logPen.lopnWidth.x;
+    QPen pen(QtColorOf(logPen.lopnColor));
+    // Width 0 and 1 are one device pixel; wider pens are in logical units and
+    // drawn solid, as GDI draws styled pens only one pixel wide.
+    if (width <= 1) {
+        pen.setCosmetic(true);
+        pen.setWidth(0);
+        switch (logPen.lopnStyle & PS_STYLE_MASK) {
+            case PS_DASH:
+                pen.setStyle(Qt::DashLine);
+                break;
+            case PS_DOT:
+                pen.setStyle(Qt::DotLine);
+                break;
+            case PS_DASHDOT:
+                pen.setStyle(Qt::DashDotLine);
+                break;
+            case PS_DASHDOTDOT:
+                pen.setStyle(Qt::DashDotDotLine);
+                break;
+            default:
+                break;
+        }
+        // GDI leaves the last pixel of a line out.
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+QBrush CDC::Impl::QtBrush() const {
+    if (BrushIsNull()) {
+        return Qt::NoBrush;
+    }
+    const LOGBRUSH& logBrush = state.brush->Description();
+    if (logBrush.lbStyle != BS_HATCHED) {
+        return QBrush(QtColorOf(logBrush.lbColor));
+    }
+    static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(QtColorOf(logBrush.lbColor), kHatches[logBrush.lbHatch % 6]);
+}
+
+QPainter* CDC::Impl::PreparePen() {
+    Begin();
+    if (!painter.isActive()) {
+        return nullptr;
+    }
+    if (!painterReady) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(LogicalToDevice());
+        if (image != nullptr) {
+            painter.setCompositionMode(CompositionOf(state.rop2));
+        }
+        painter.setBackground(QtColorOf(state.bkColor));
+        painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        if (state.clip) {
+            painter.setClipRegion(LogicalToDevice().inverted().map(*state.clip));
+        } else {
+            painter.setClipping(false);
+        }
+        painterReady = true;
+    }
+    painter.setPen(QtPen());
+    painter.setBrush(Qt::NoBrush);
+    return &painter;
+}
+
+QPainter* CDC::Impl::PrepareBrush() {
+    QPainter* p = PreparePen();
+    if (p != nullptr) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QtBrush());
+    }
+    return p;
+}
+
+void CDC::Impl::Touched(const QRectF& deviceRect) {
+    if (drawn) {
+        drawn(deviceRect.toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+}
+
+void CDC::Impl::Record(const std::string& call) {
+    if (calls) {
+        calls->push_back(call);
+    }
+}
+
+namespace tvgdi {
+void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> drawn) {
+    CDC::Impl& d = dc.Data();
+    d.End();
+    d.image = image;
+    d.drawn = std::move(drawn);
+}
+}  // namespace tvgdi
+
+namespace {
+std::string Call(const char* name, std::initializer_list<long long> args) {
+    std::ostringstream out;
+    out << name << '(';
+    bool first = true;
+    for (long long a : args) {
+        out << (first ? "" : ",") << a;
+        first = false;
+    }
+    out << ')';
+    return out.str();
+}
+}  // namespace
+
+#define TV_RECORD(name, ...) m_impl->Record(Call(name, {__VA_ARGS__}))
+
+CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
+CDC::~CDC() {
+    DeleteDC();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* /*dc*/) {
+    DeleteDC();
+    m_impl->placeholderBitmap.CreateBitmap(1, 1, 1, 32, nullptr);
+    m_impl->image = &m_impl->placeholderBitmap.Data().image;
+    return TRUE;
+}
+
+BOOL CDC::CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* /*initData*/) {
+    DeleteDC();
+    tvui::EnsureApplication();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(600);
+    const char* file = output != nullptr && *output != '\0' ? output : nullptr;
+    if (file != nullptr) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromUtf8(file));
+    } else if (device != nullptr && *device != '\0') {
+        printer->setPrinterName(QString::fromUtf8(device));
+    } else if (driver == nullptr || !printer->isValid()) {
+        return FALSE;
+    }
+    m_impl->dpiX = m_impl->dpiY = printer->resolution();
+    m_impl->printer = std::move(printer);
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    if (m_impl->docStarted) {
+        AbortDoc();
+    }
+    m_impl->End();
+    if (m_impl->selectedBitmap != nullptr) {
+        m_impl->selectedBitmap->Data().selectedIn = nullptr;
+    }
+    m_impl->image = nullptr;
+    m_impl->selectedBitmap = nullptr;
+    m_impl->printer.reset();
+    m_impl->placeholderBitmap.DeleteObject();
+    return TRUE;
+}
+
+HDC CDC::GetSafeHdc() const {
+    return reinterpret_cast<HDC>(const_cast<CDC*>(this));
+}
+CDC* CDC::FromHandle(HDC dc) {
+    return reinterpret_cast<CDC*>(dc);
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* old = m_impl->state.pen;
+    if (pen != nullptr && pen->IsCreated()) {
+        const LOGPEN& p = pen->Description();
+        TV_RECORD("SelectPen", p.lopnStyle, p.lopnWidth.x, p.lopnColor);
+        m_impl->state.pen = pen;
+    }
+    return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    CBrush* old = m_impl->state.brush;
+    if (brush != nullptr && brush->IsCreated()) {
+        const LOGBRUSH& b = brush->Description();
+        TV_RECORD("SelectBrush", b.lbStyle, b.lbColor, static_cast<long long>(b.lbHatch));
+        m_impl->state.brush = brush;
+    }
+    return old;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* old = m_impl->state.font;
+    if (font != nullptr && font->IsCreated()) {
+        const LOGFONT& f = font->Description();
+        m_impl->Record("SelectFont(" + std::to_string(f.lfHeight) + "," + std::to_string(f.lfWeight) + "," +
+                       std::to_string(f.lfEscapement) + "," + f.lfFaceName + ")");
+        m_impl->state.font = font;
+    }
+    return old;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (bitmap == nullptr || !bitmap->IsCreated() || m_impl->printer != nullptr) {
+        return nullptr;
+    }
+    CBitmap* old = m_impl->selectedBitmap != nullptr ? m_impl->selectedBitmap : &m_impl->placeholderBitmap;
+    m_impl->End();
+    if (m_impl->selectedBitmap != nullptr) {
+        m_impl->selectedBitmap->Data().selectedIn = nullptr;
+    }
+    bitmap->Data().Release();  // a bitmap is selected into one context at a time
+    bitmap->Data().selectedIn = m_impl.get();
+    m_impl->selectedBitmap = bitmap;
+    m_impl->image = &bitmap->Data().image;
+    return old;
+}
+
+int CDC::SelectObject(CRgn* region) {
+    return SelectClipRgn(region);
+}
+
+CGdiObject* CDC::SelectStockObject(int index) {
+    if (index >= WHITE_BRUSH && index <= NULL_BRUSH) {
+        return SelectObject(&m_impl->stockBrushes[index]);
+    }
+    if (index >= WHITE_PEN && index <= NULL_PEN) {
+        return SelectObject(&m_impl->stockPens[index - WHITE_PEN]);
+    }
+    return nullptr;
+}
+
+CPen* CDC::GetCurrentPen() const {
+    return m_impl->state.pen;
+}
+CBrush* CDC::GetCurrentBrush() const {
+    return m_impl->state.brush;
+}
+CFont* CDC::GetCurrentFont() const {
+    return m_impl->state.font;
+}
+CBitmap* CDC::GetCurrentBitmap() const {
+    return m_impl->selectedBitmap;
+}
+
+namespace {
+template <typename T>
+T Exchange(T& field, T value, bool& ready) {
+    T old = field;
+    field = value;
+    ready = false;
+    return old;
+}
+}  // namespace
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    TV_RECORD("SetTextColor", color);
+    return Exchange(m_impl->state.textColor, color & 0xFFFFFF, m_impl->painterReady);
+}
+COLORREF CDC::GetTextColor() const {
+    return m_impl->state.textColor;
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    TV_RECORD("SetBkColor", color);
+    return Exchange(m_impl->state.bkColor, color & 0xFFFFFF, m_impl->painterReady);
+}
+COLORREF CDC::GetBkColor() const {
+    return m_impl->state.bkColor;
+}
+int CDC::SetBkMode(int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) {
+        return 0;
+    }
+    TV_RECORD("SetBkMode", mode);
+    return Exchange(m_impl->state.bkMode, mode, m_impl->painterReady);
+}
+int CDC::GetBkMode() const {
+    return m_impl->state.bkMode;
+}
+int CDC::SetROP2(int drawMode) {
+    if (drawMode < R2_BLACK || drawMode > R2_WHITE) {
+        return 0;
+    }
+    TV_RECORD("SetROP2", drawMode);
+    return Exchange(m_impl->state.rop2, drawMode, m_impl->painterReady);
+}
+int CDC::GetROP2() const {
+    return m_impl->state.rop2;
+}
+UINT CDC::SetTextAlign(UINT flags) {
+    TV_RECORD("SetTextAlign", flags);
+    return Exchange(m_impl->state.textAlign, flags, m_impl->painterReady);
+}
+UINT CDC::GetTextAlign() const {
+    return m_impl->state.textAlign;
+}
+int CDC::SetPolyFillMode(int mode) {
+    if (mode != ALTERNATE && mode != WINDING) {
+        return 0;
+    }
+    return Exchange(m_impl->state.fillMode, mode, m_impl->painterReady);
+}
+int CDC::GetPolyFillMode() const {
+    return m_impl->state.fillMode;
+}
+
+int CDC::SaveDC() {
+    m_impl->saved.push_back(m_impl->state);
+    return static_cast<int>(m_impl->saved.size());
+}
+
+BOOL CDC::RestoreDC(int savedDC) {
+    const int count = static_cast<int>(m_impl->saved.size());
+    const int index = savedDC < 0 ? count + savedDC : savedDC - 1;  // -1 is the latest
+    if (index < 0 || index >= count) {
+        return FALSE;
+    }
+    m_impl->state = m_impl->saved[index];
+    m_impl->saved.resize(index);
+    m_impl->painterReady = false;
+    return TRUE;
+}
+
+int CDC::SetMapMode(int mode) {
+    if (mode < MM_TEXT || mode > MM_ANISOTROPIC) {
+        return 0;
+    }
+    TV_RECORD("SetMapMode", mode);
+    return Exchange(m_impl->state.mapMode, mode, m_impl->painterReady);
+}
+int CDC::GetMapMode() const {
+    return m_impl->state.mapMode;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+    TV_RECORD("SetWindowOrg", x, y);
+    const QPoint old = Exchange(m_impl->state.windowOrg, QPoint(x, y), m_impl->painterReady);
+    return {old.x(), old.y()};
+}
+CPoint CDC::GetWindowOrg() const {
+    return {m_impl->state.windowOrg.x(), m_impl->state.windowOrg.y()};
+}
+CPoint CDC::SetViewportOrg(int x, int y) {
+    TV_RECORD("SetViewportOrg", x, y);
+    const QPoint old = Exchange(m_impl->state.viewportOrg, QPoint(x, y), m_impl->painterReady);
+    return {old.x(), old.y()};
+}
+CPoint CDC::GetViewportOrg() const {
+    return {m_impl->state.viewportOrg.x(), m_impl->state.viewportOrg.y()};
+}
+
+// Extents only count in the two free mapping modes, and never as zero.
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const QSize old = m_impl->state.windowExt;
+    if (cx != 0 && cy != 0 &&
+        (m_impl->state.mapMode == MM_ISOTROPIC || m_impl->state.mapMode == MM_ANISOTROPIC)) {
+        TV_RECORD("SetWindowExt", cx, cy);
+        m_impl->state.windowExt = QSize(cx, cy);
+        m_impl->painterReady = false;
+    }
+    return {old.width(), old.height()};
+}
+CSize CDC::GetWindowExt() const {
+    return {m_impl->state.windowExt.width(), m_impl->state.windowExt.height()};
+}
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const QSize old = m_impl->state.viewportExt;
+    if (cx != 0 && cy != 0 &&
+        (m_impl->state.mapMode == MM_ISOTROPIC || m_impl->state.mapMode == MM_ANISOTROPIC)) {
+        TV_RECORD("SetViewportExt", cx, cy);
+        m_impl->state.viewportExt = QSize(cx, cy);
+        m_impl->painterReady = false;
+    }
+    return {old.width(), old.height()};
+}
+CSize CDC::GetViewportExt() const {
+    return {m_impl->state.viewportExt.width(), m_impl->state.viewportExt.height()};
+}
+
+namespace {
+void MapPoints(const QTransform& t, POINT* points, int count) {
+    for (int i = 0; i < count; ++i) {
+        const QPointF mapped = t.map(QPointF(points[i].x, points[i].y));
+        points[i] =
+            POINT{static_cast<LONG>(std::lround(mapped.x())), static_cast<LONG>(std::lround(mapped.y()))};
+    }
+}
+}  // namespace
+
+void CDC::LPtoDP(POINT* points, int count) const {
+    MapPoints(m_impl->LogicalToDevice(), points, count);
+}
+void CDC::DPtoLP(POINT* points, int count) const {
+    MapPoints(m_impl->LogicalToDevice().inverted(), points, count);
+}
+void CDC::LPtoDP(RECT* rect) const {
+    LPtoDP(reinterpret_cast<POINT*>(rect), 2);
+}
+void CDC::DPtoLP(RECT* rect) const {
+    DPtoLP(reinterpret_cast<POINT*>(rect), 2);
+}
+
+int CDC::SelectClipRgn(CRgn* region) {
+    m_impl->painterReady = false;
+    if (region == nullptr) {
+        TV_RECORD("SelectClipRgn", 0);
+        m_impl->state.clip.reset();
+        return SIMPLEREGION;
+    }
+    // A clip region is given in device units.
+    m_impl->state.clip = region->Data().region;
+    QRect box = m_impl->state.clip->boundingRect();
+    TV_RECORD("SelectClipRgn", box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    return m_impl->state.clip->isEmpty() ? NULLREGION : COMPLEXREGION;
+}
+
+namespace {
+QRegion DeviceRegionOf(const CDC::Impl& d, int x1, int y1, int x2, int y2) {
+    const QRectF device = d.ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    return QRegion(device.toRect());
+}
+QRegion WholeSurface(const CDC::Impl& d) {
+    if (d.image != nullptr) {
+        return QRegion(d.image->rect());
+    }
+    if (d.printer != nullptr) {
+        return QRegion(d.printer->pageLayout().fullRectPixels(d.printer->resolution()));
+    }
+    return QRegion(0, 0, 1 << 20, 1 << 20);
+}
+}  // namespace
+
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+    TV_RECORD("IntersectClipRect", x1, y1, x2, y2);
+    const QRegion current = m_impl->state.clip.value_or(WholeSurface(*m_impl));
+    m_impl->state.clip = current.intersected(DeviceRegionOf(*m_impl, x1, y1, x2, y2));
+    m_impl->painterReady = false;
+    return m_impl->state.clip->isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+    TV_RECORD("ExcludeClipRect", x1, y1, x2, y2);
+    const QRegion current = m_impl->state.clip.value_or(WholeSurface(*m_impl));
+    m_impl->state.clip = current.subtracted(DeviceRegionOf(*m_impl, x1, y1, x2, y2));
+    m_impl->painterReady = false;
+    return m_impl->state.clip->isEmpty() ? NULLREGION : COMPLEXREGION;
+}
+
+int CDC::GetClipBox(RECT* rect) const {
+    if (rect == nullptr) {
+        return ERROR;
+    }
+    const QRegion region = m_impl->state.clip.value_or(WholeSurface(*m_impl));
+    const QRectF box = m_impl->LogicalToDevice().inverted().mapRect(QRectF(region.boundingRect()));
+    const QRect r = box.toAlignedRect();
+    *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return region.isEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    const Impl& d = *m_impl;
+    QSize pixels(1024, 768);
+    QSize physical = pixels;
+    QPoint offset(0, 0);
+    if (d.image != nullptr) {
+        pixels = physical = d.image->size();
+    } else if (d.printer != nullptr) {
+        const QPageLayout layout = d.printer->pageLayout();
+        pixels = layout.paintRectPixels(d.printer->resolution()).size();
+        const QRect full = layout.fullRectPixels(d.printer->resolution());
+        physical = full.size();
+        offset = layout.paintRectPixels(d.printer->resolution()).topLeft() - full.topLeft();
+    }
+    switch (index) {
+        case TECHNOLOGY:
+            return d.printer != nullptr ? DT_RASPRINTER : DT_RASDISPLAY;
+        case HORZRES:
+            return pixels.width();
+        case VERTRES:
+            return pixels.height();
+        case HORZSIZE:
+            return static_cast<int>(std::lround(pixels.width() * 25.4 / d.dpiX));
+        case VERTSIZE:
+            return static_cast<int>(std::lround(pixels.height() * 25.4 / d.dpiY));
+        case LOGPIXELSX:
+            return d.dpiX;
+        case LOGPIXELSY:
+            return d.dpiY;
+        case BITSPIXEL:
+            return 32;
+        case PLANES:
+            return 1;
+        case NUMCOLORS:
+            return -1;
+        case RASTERCAPS:
+            return RC_BITBLT | RC_STRETCHBLT | RC_STRETCHDIB;
+        case PHYSICALWIDTH:
+            return physical.width();
+        case PHYSICALHEIGHT:
+            return physical.height();
+        case PHYSICALOFFSETX:
+            return offset.x();
+        case PHYSICALOFFSETY:
+            return offset.y();
+        default:
+            return 0;
+    }
+}
+
+int CDC::Escape(int escape, int /*inputSize*/, LPCSTR /*input*/, void* output) {
+    if (escape != GETPHYSPAGESIZE || output == nullptr) {
+        return 0;
+    }
+    *static_cast<POINT*>(output) = POINT{GetDeviceCaps(PHYSICALWIDTH), GetDeviceCaps(PHYSICALHEIGHT)};
+    return 1;
+}
+
+BOOL CDC::IsPrinting() const {
+    return m_impl->printer != nullptr && m_impl->docStarted ? TRUE : FALSE;
+}
+
+int CDC::StartDoc(const DOCINFO* docInfo) {
+    return StartDoc(docInfo != nullptr ? docInfo->lpszDocName : nullptr);
+}
+
+int CDC::StartDoc(LPCSTR docName) {
+    Impl& d = *m_impl;
+    if (d.printer == nullptr || d.docStarted) {
+        return -1;
+    }
+    d.printer->setDocName(QString::fromUtf8(docName != nullptr ? docName : ""));
+    m_impl->Record(std::string("StartDoc(") + (docName != nullptr ? docName : "") + ")");
+    d.docStarted = true;
+    return 1;
+}
+
+int CDC::StartPage() {
+    Impl& d = *m_impl;
+    if (!d.docStarted || d.pageStarted) {
+        return -1;
+    }
+    // The painter opens the document with its first page; later pages are new pages.
+    if (!d.painter.isActive()) {
+        if (!d.painter.begin(d.printer.get())) {
+            return -1;
+        }
+    } else if (!d.printer->newPage()) {
+        return -1;
+    }
+    d.painterReady = false;
+    d.pageStarted = true;
+    TV_RECORD("StartPage");
+    return 1;
+}
+
+int CDC::EndPage() {
+    if (!m_impl->pageStarted) {
+        return -1;
+    }
+    m_impl->pageStarted = false;
+    TV_RECORD("EndPage");
+    return 1;
+}
+
+int CDC::EndDoc() {
+    Impl& d = *m_impl;
+    if (!d.docStarted) {
+        return -1;
+    }
+    d.pageStarted = false;
+    d.docStarted = false;
+    TV_RECORD("EndDoc");
+    if (d.painter.isActive()) {
+        return d.painter.end() ? 1 : -1;
+    }
+    return 1;
+}
+
+int CDC::AbortDoc() {
+    Impl& d = *m_impl;
+    if (!d.docStarted) {
+        return -1;
+    }
+    d.printer->abort();
+    if (d.painter.isActive()) {
+        d.painter.end();
+    }
+    d.pageStarted = false;
+    d.docStarted = false;
+    return 1;
+}

@@ -1,0 +1,410 @@
+#include <QPainterPath>
+#include <cmath>
+#include <sstream>
+
+#include "gdi_private.h"
+
+namespace {
+
+std::string Call(const char* name, std::initializer_list<long long> args) {
+    std::ostringstream out;
+    out << name << '(';
+    bool first = true;
+    for (long long a : args) {
+        out << (first ? "" : ",") << a;
+        first = false;
+    }
+    out << ')';
+    return out.str();
+}
+
+std::string PointsCall(const char* name, const POINT* points, int count) {
+    std::ostringstream out;
+    out << name << '(';
+    for (int i = 0; i < count; ++i) {
+        out << (i ? "," : "") << points[i].x << ' ' << points[i].y;
+    }
+    out << ')';
+    return out.str();
+}
+
+QPolygonF PolygonOf(const POINT* points, int count) {
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        polygon << QPointF(points[i].x, points[i].y);
+    }
+    return polygon;
+}
+
+// GDI leaves the right and bottom edge of a box out.
+// A painter outline of QRectF(x, y, w, h) covers pixels x to x + w.
+QRectF OutlineBox(int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    return QRectF(left, top, std::abs(x2 - x1) - 1, std::abs(y2 - y1) - 1);
+}
+
+// Angle in degrees, counter-clockwise from three o'clock, of the point of
+// the ellipse in box that lies on the ray from its centre through p.
+double EllipseAngle(const QRectF& box, int px, int py) {
+    const QPointF c = box.center();
+    const double a = std::max(box.width() / 2, 0.5);
+    const double b = std::max(box.height() / 2, 0.5);
+    return std::atan2((c.y() - py) / b, (px - c.x()) / a) * 180.0 / M_PI;
+}
+
+struct ArcAngles {
+    int start;  // sixteenths of a degree, as the painter takes them
+    int span;
+};
+
+ArcAngles AnglesOf(const QRectF& box, int x3, int y3, int x4, int y4) {
+    const double start = EllipseAngle(box, x3, y3);
+    double span = EllipseAngle(box, x4, y4) - start;
+    if (span <= 0) {
+        span += 360.0;
+    }
+    return {static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16))};
+}
+
+}  // namespace
+
+#define TV_RECORD(name, ...) m_impl->Record(Call(name, {__VA_ARGS__}))
+
+CPoint CDC::MoveTo(int x, int y) {
+    TV_RECORD("MoveTo", x, y);
+    const QPointF old = m_impl->state.position;
+    m_impl->state.position = QPointF(x, y);
+    return {static_cast<int>(old.x()), static_cast<int>(old.y())};
+}
+
+CPoint CDC::GetCurrentPosition() const {
+    return {static_cast<int>(m_impl->state.position.x()), static_cast<int>(m_impl->state.position.y())};
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    TV_RECORD("LineTo", x, y);
+    const QPointF from = m_impl->state.position;
+    const QPointF to(x, y);
+    m_impl->state.position = to;
+    if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
+        return TRUE;
+    }
+    if (QPainter* p = m_impl->PreparePen()) {
+        p->drawLine(from, to);
+        if (m_impl->drawn) {
+            m_impl->Touched(p->transform().mapRect(QRectF(from, to).normalized()));
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDC::Polyline(const POINT* points, int count) {
+    if (points == nullptr || count < 2) {
+        return FALSE;
+    }
+    m_impl->Record(PointsCall("Polyline", points, count));
+    if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
+        return TRUE;
+    }
+    if (QPainter* p = m_impl->PreparePen()) {
+        const QPolygonF polygon = PolygonOf(points, count);
+        p->drawPolyline(polygon);
+        if (m_impl->drawn) {
+            m_impl->Touched(p->transform().mapRect(polygon.boundingRect()));
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDC::PolylineTo(const POINT* points, int count) {
+    if (points == nullptr || count < 1) {
+        return FALSE;
+    }
+    std::vector<POINT> all;
+    all.reserve(count + 1);
+    all.push_back(GetCurrentPosition());
+    all.insert(all.end(), points, points + count);
+    const BOOL ok = Polyline(all.data(), static_cast<int>(all.size()));
+    m_impl->state.position = QPointF(points[count - 1].x, points[count - 1].y);
+    return ok;
+}
+
+BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) {
+    if (points == nullptr || counts == nullptr || polygonCount < 1) {
+        return FALSE;
+    }
+    QPainterPath path;
+    path.setFillRule(m_impl->state.fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    int offset = 0;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (counts[i] < 2) {
+            return FALSE;
+        }
+        QPolygonF polygon = PolygonOf(points + offset, counts[i]);
+        polygon << polygon.front();
+        path.addPolygon(polygon);
+        offset += counts[i];
+    }
+    m_impl->Record(PointsCall(polygonCount == 1 ? "Polygon" : "PolyPolygon", points, offset));
+    if (m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    if (QPainter* p = m_impl->PrepareBrush()) {
+        if (!m_impl->BrushIsNull()) {
+            p->drawPath(path);
+        }
+        if (!m_impl->PenIsNull()) {
+            p->setPen(m_impl->QtPen());
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(path);
+        }
+        if (m_impl->drawn) {
+            m_impl->Touched(p->transform().mapRect(path.boundingRect()));
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+    if (count < 2) {
+        return FALSE;
+    }
+    return PolyPolygon(points, &count, 1);
+}
+
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
+    TV_RECORD("Rectangle", x1, y1, x2, y2);
+    if (m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    QPainter* p = m_impl->PrepareBrush();
+    if (p == nullptr) {
+        return TRUE;
+    }
+    const bool pen = !m_impl->PenIsNull();
+    // The interior is filled apart from the outline, so exclusive-or
+    // rectangles invert every pixel once.
+    // A painter fill of QRectF(x, y, w, h) covers pixels x to x + w - 1;
+    // without a pen GDI fills one pixel less to the right and bottom.
+    if (!m_impl->BrushIsNull()) {
+        const QRectF inside = pen ? outline.adjusted(1, 1, 0, 0) : outline;
+        if (inside.width() > 0 && inside.height() > 0) {
+            p->drawRect(inside);
+        }
+    }
+    if (pen) {
+        p->setPen(m_impl->QtPen());
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(outline);
+    }
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int width, int height) {
+    TV_RECORD("RoundRect", x1, y1, x2, y2, width, height);
+    QPainter* p = m_impl->PreparePen();
+    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    p->setBrush(m_impl->QtBrush());
+    p->drawRoundedRect(outline, width / 2.0, height / 2.0);
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    TV_RECORD("Ellipse", x1, y1, x2, y2);
+    QPainter* p = m_impl->PreparePen();
+    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    p->setBrush(m_impl->QtBrush());
+    p->drawEllipse(outline);
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    TV_RECORD("Arc", x1, y1, x2, y2, x3, y3, x4, y4);
+    QPainter* p = m_impl->PreparePen();
+    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
+    p->drawArc(outline, angles.start, angles.span);
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    TV_RECORD("Chord", x1, y1, x2, y2, x3, y3, x4, y4);
+    QPainter* p = m_impl->PreparePen();
+    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
+    p->setBrush(m_impl->QtBrush());
+    p->drawChord(outline, angles.start, angles.span);
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    TV_RECORD("Pie", x1, y1, x2, y2, x3, y3, x4, y4);
+    QPainter* p = m_impl->PreparePen();
+    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+        return TRUE;
+    }
+    const QRectF outline = OutlineBox(x1, y1, x2, y2);
+    const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
+    p->setBrush(m_impl->QtBrush());
+    p->drawPie(outline, angles.start, angles.span);
+    if (m_impl->drawn) {
+        m_impl->Touched(p->transform().mapRect(outline));
+    }
+    return TRUE;
+}
+
+namespace {
+// Fills a box of logical coordinates with a fixed composition, whatever the
+// context's draw mode (fills of boxes ignore SetROP2, as GDI's do).
+void FillBox(CDC::Impl& d, const RECT* rect, const QBrush& brush, QPainter::CompositionMode mode) {
+    if (rect == nullptr) {
+        return;
+    }
+    QPainter* p = d.PreparePen();
+    if (p == nullptr) {
+        return;
+    }
+    const QRectF box =
+        QRectF(QPointF(rect->left, rect->top), QPointF(rect->right, rect->bottom)).normalized();
+    if (d.image != nullptr) {
+        p->setCompositionMode(mode);
+    }
+    p->setPen(Qt::NoPen);
+    p->setBrush(brush);
+    p->drawRect(box);
+    d.painterReady = false;  // the draw mode comes back with the next call
+    if (d.drawn) {
+        d.Touched(p->transform().mapRect(box));
+    }
+}
+}  // namespace
+
+void CDC::FillRect(const RECT* rect, CBrush* brush) {
+    if (rect == nullptr || brush == nullptr || !brush->IsCreated()) {
+        return;
+    }
+    TV_RECORD("FillRect", rect->left, rect->top, rect->right, rect->bottom, brush->Description().lbColor);
+    CBrush* old = m_impl->state.brush;
+    m_impl->state.brush = brush;
+    const QBrush qtBrush = m_impl->QtBrush();
+    m_impl->state.brush = old;
+    FillBox(*m_impl, rect, qtBrush, QPainter::CompositionMode_SourceOver);
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF color) {
+    if (rect == nullptr) {
+        return;
+    }
+    TV_RECORD("FillSolidRect", rect->left, rect->top, rect->right, rect->bottom, color);
+    FillBox(*m_impl, rect, QBrush(QtColorOf(color)), QPainter::CompositionMode_Source);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    const RECT rect{x, y, x + cx, y + cy};
+    FillSolidRect(&rect, color);
+}
+
+void CDC::FrameRect(const RECT* rect, CBrush* brush) {
+    if (rect == nullptr || brush == nullptr) {
+        return;
+    }
+    const RECT sides[] = {{rect->left, rect->top, rect->right, rect->top + 1},
+                          {rect->left, rect->bottom - 1, rect->right, rect->bottom},
+                          {rect->left, rect->top + 1, rect->left + 1, rect->bottom - 1},
+                          {rect->right - 1, rect->top + 1, rect->right, rect->bottom - 1}};
+    for (const RECT& side : sides) {
+        FillRect(&side, brush);
+    }
+}
+
+void CDC::InvertRect(const RECT* rect) {
+    if (rect == nullptr) {
+        return;
+    }
+    TV_RECORD("InvertRect", rect->left, rect->top, rect->right, rect->bottom);
+    FillBox(*m_impl, rect, QBrush(Qt::white), QPainter::RasterOp_NotDestination);
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+    TV_RECORD("PatBlt", x, y, width, height, rop);
+    const RECT rect{x, y, x + width, y + height};
+    const QBrush brush = m_impl->BrushIsNull() ? QBrush(Qt::NoBrush) : m_impl->QtBrush();
+    switch (rop) {
+        case PATCOPY:
+            FillBox(*m_impl, &rect, brush, QPainter::CompositionMode_Source);
+            return TRUE;
+        case PATINVERT:
+            FillBox(*m_impl, &rect, brush, QPainter::RasterOp_SourceXorDestination);
+            return TRUE;
+        case DSTINVERT:
+            FillBox(*m_impl, &rect, QBrush(Qt::white), QPainter::RasterOp_NotDestination);
+            return TRUE;
+        case BLACKNESS:
+            FillBox(*m_impl, &rect, QBrush(Qt::black), QPainter::CompositionMode_Source);
+            return TRUE;
+        case WHITENESS:
+            FillBox(*m_impl, &rect, QBrush(Qt::white), QPainter::CompositionMode_Source);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    TV_RECORD("SetPixel", x, y, color);
+    Impl& d = *m_impl;
+    const QPointF device = d.ToDevice(x, y);
+    const QPoint pixel(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+    if (d.image != nullptr) {
+        if (!d.image->rect().contains(pixel) || (d.state.clip && !d.state.clip->contains(pixel))) {
+            return 0xFFFFFFFF;
+        }
+        reinterpret_cast<QRgb*>(d.image->scanLine(pixel.y()))[pixel.x()] = QtColorOf(color).rgb();
+        d.Touched(QRectF(pixel, QSizeF(1, 1)));
+        return color & 0xFFFFFF;
+    }
+    if (QPainter* p = d.PreparePen()) {
+        p->fillRect(QRectF(x, y, 1, 1), QtColorOf(color));
+    }
+    return color & 0xFFFFFF;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    const Impl& d = *m_impl;
+    const QPointF device = d.ToDevice(x, y);
+    const QPoint pixel(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+    if (d.image == nullptr || !d.image->rect().contains(pixel)) {
+        return 0xFFFFFFFF;
+    }
+    return ColorRefOf(d.image->pixel(pixel));
+}

@@ -1,0 +1,254 @@
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "gdi_private.h"
+#include "qt_app.h"
+
+QFont CDC::Impl::QtFont() const {
+    tvui::EnsureApplication();
+    const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
+    QFont font(InstalledFaceFor(f.lfFaceName));
+    // Heights are logical units: negative asks for the character height,
+    // positive for the cell height (character plus internal leading).
+    const double scale = std::abs(LogicalToDevice().m22());
+    double pixels = std::abs(f.lfHeight) * scale;
+    if (f.lfHeight == 0) {
+        pixels = 16;
+    } else if (f.lfHeight > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+        const QFontMetricsF metrics(font);
+        pixels = pixels * pixels / std::max(1.0, metrics.height());
+    }
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    if (f.lfWidth > 0) {
+        const QFontMetricsF metrics(font);
+        const double stretch =
+            100.0 * f.lfWidth * std::abs(LogicalToDevice().m11()) / std::max(1.0, metrics.averageCharWidth());
+        font.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
+    }
+    font.setWeight(f.lfWeight == 0 ? QFont::Normal
+                                   : static_cast<QFont::Weight>(std::clamp<int>(f.lfWeight, 100, 900)));
+    font.setItalic(f.lfItalic != 0);
+    font.setUnderline(f.lfUnderline != 0);
+    font.setStrikeOut(f.lfStrikeOut != 0);
+    font.setKerning(false);
+    // Bitmaps get GDI's hard-edged glyphs; printers keep vector outlines.
+    if (printer == nullptr) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    }
+    return font;
+}
+
+namespace {
+
+// Text runs split at tabs, each placed at its x offset from the start.
+struct TextRun {
+    double x;
+    QString text;
+};
+
+std::vector<TextRun> RunsOf(const QString& text, const QFontMetricsF& metrics, int tabCount,
+                            const int* tabStops, double scale) {
+    std::vector<TextRun> runs;
+    const double defaultTab = 8 * metrics.averageCharWidth();
+    double x = 0;
+    int nextStop = 0;
+    const QStringList pieces = text.split('\t');
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            // Stops at the given positions; one stop repeats; none: every 8 characters.
+            if (tabStops == nullptr || tabCount <= 0) {
+                x = (std::floor(x / defaultTab) + 1) * defaultTab;
+            } else if (tabCount == 1) {
+                const double step = std::max(1.0, tabStops[0] * scale);
+                x = (std::floor(x / step) + 1) * step;
+            } else {
+                while (nextStop < tabCount && tabStops[nextStop] * scale <= x) {
+                    ++nextStop;
+                }
+                x = nextStop < tabCount ? tabStops[nextStop++] * scale : x + metrics.horizontalAdvance(' ');
+            }
+        }
+        runs.push_back({x, pieces[i]});
+        x += metrics.horizontalAdvance(pieces[i]);
+    }
+    return runs;
+}
+
+double WidthOf(const std::vector<TextRun>& runs, const QFontMetricsF& metrics) {
+    return runs.empty() ? 0 : runs.back().x + metrics.horizontalAdvance(runs.back().text);
+}
+
+// Draws runs with the context's alignment at the logical point; returns the
+// extent in device pixels.
+QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCount, const int* tabStops) {
+    const QFont font = d.QtFont();
+    const QFontMetricsF metrics(font);
+    const double scaleX = std::abs(d.LogicalToDevice().m11());
+    const std::vector<TextRun> runs = RunsOf(text, metrics, tabCount, tabStops, scaleX);
+    const double width = WidthOf(runs, metrics);
+    const QSizeF extent(width, metrics.height());
+    const UINT align = d.state.textAlign;
+    const bool updateCp = (align & TA_UPDATECP) != 0;
+    if (updateCp) {
+        x = d.state.position.x();
+        y = d.state.position.y();
+    }
+    QPainter* p = d.PreparePen();
+    if (p == nullptr) {
+        return extent;
+    }
+    const QPointF anchor = d.ToDevice(x, y);
+    double left = 0;
+    if ((align & TA_CENTER) == TA_CENTER) {
+        left = -width / 2;
+    } else if (align & TA_RIGHT) {
+        left = -width;
+    }
+    double baseline = metrics.ascent();
+    if ((align & TA_BASELINE) == TA_BASELINE) {
+        baseline = 0;
+    } else if (align & TA_BOTTOM) {
+        baseline = -metrics.descent();
+    }
+    const LOGFONT& f = d.state.font->Description();
+    p->save();
+    p->resetTransform();
+    p->translate(anchor);
+    p->rotate(-f.lfEscapement / 10.0);
+    p->setFont(font);
+    if (d.state.bkMode == OPAQUE) {
+        p->fillRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()),
+                    QtColorOf(d.state.bkColor));
+    }
+    p->setPen(QtColorOf(d.state.textColor));
+    for (const TextRun& run : runs) {
+        p->drawText(QPointF(left + run.x, baseline), run.text);
+    }
+    const QRectF touched =
+        p->transform().mapRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()));
+    p->restore();
+    d.painterReady = false;
+    d.Touched(touched);
+    if (updateCp) {
+        // The current position moves along the text, in logical units.
+        const double advance = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? -width : width;
+        d.state.position.rx() += advance / std::max(1e-9, scaleX);
+    }
+    return extent;
+}
+
+CSize LogicalSize(const CDC::Impl& d, QSizeF device) {
+    const QTransform t = d.LogicalToDevice();
+    return {static_cast<int>(std::lround(device.width() / std::abs(t.m11()))),
+            static_cast<int>(std::lround(device.height() / std::abs(t.m22())))};
+}
+
+}  // namespace
+
+BOOL CDC::TextOut(int x, int y, LPCSTR text, int count) {
+    if (text == nullptr || count < 0) {
+        return FALSE;
+    }
+    return TextOut(x, y, std::string(text, static_cast<std::size_t>(count)));
+}
+
+BOOL CDC::TextOut(int x, int y, const std::string& text) {
+    m_impl->Record("TextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    DrawRuns(*m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), 0, nullptr);
+    return TRUE;
+}
+
+CSize CDC::TabbedTextOut(int x, int y, const std::string& text, int tabCount, const int* tabStops,
+                         int /*tabOrigin*/) {
+    m_impl->Record("TabbedTextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    const QSizeF extent = DrawRuns(
+        *m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), tabCount, tabStops);
+    return LogicalSize(*m_impl, extent);
+}
+
+CSize CDC::GetTextExtent(LPCSTR text, int count) const {
+    if (text == nullptr || count <= 0) {
+        return GetTextExtent(std::string());
+    }
+    return GetTextExtent(std::string(text, static_cast<std::size_t>(count)));
+}
+
+CSize CDC::GetTextExtent(const std::string& text) const {
+    return GetTabbedTextExtent(text, 0, nullptr);
+}
+
+CSize CDC::GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const {
+    const QFontMetricsF metrics(m_impl->QtFont());
+    const auto runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), metrics, tabCount,
+                             tabStops, std::abs(m_impl->LogicalToDevice().m11()));
+    return LogicalSize(*m_impl, QSizeF(WidthOf(runs, metrics), metrics.height()));
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
+    if (tm == nullptr) {
+        return FALSE;
+    }
+    const QFont font = m_impl->QtFont();
+    const QFontMetricsF metrics(font);
+    const double sy = std::abs(m_impl->LogicalToDevice().m22());
+    const double sx = std::abs(m_impl->LogicalToDevice().m11());
+    auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
+    auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
+    *tm = TEXTMETRIC{};
+    tm->tmAscent = ly(metrics.ascent());
+    tm->tmDescent = ly(metrics.descent());
+    tm->tmHeight = tm->tmAscent + tm->tmDescent;
+    tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
+    tm->tmExternalLeading = std::max<LONG>(0, ly(metrics.leading()));
+    tm->tmAveCharWidth = lx(metrics.averageCharWidth());
+    tm->tmMaxCharWidth = lx(metrics.maxWidth());
+    tm->tmWeight = font.weight();
+    tm->tmItalic = font.italic() ? 1 : 0;
+    tm->tmUnderlined = font.underline() ? 1 : 0;
+    tm->tmStruckOut = font.strikeOut() ? 1 : 0;
+    tm->tmPitchAndFamily = font.fixedPitch() ? 0 : VARIABLE_PITCH;  // set when NOT fixed, as GDI has it
+    return TRUE;
+}
+
+int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
+    if (rect == nullptr) {
+        return 0;
+    }
+    const QFontMetricsF metrics(m_impl->QtFont());
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    const QRect box(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    if (format & DT_WORDBREAK) {
+        flags |= Qt::TextWordWrap;
+    }
+    if (format & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+    }
+    const QRectF bounds = metrics.boundingRect(QRectF(box), flags, qtext);
+    if (format & DT_CALCRECT) {
+        rect->right = rect->left + static_cast<LONG>(std::ceil(bounds.width()));
+        rect->bottom = rect->top + static_cast<LONG>(std::ceil(bounds.height()));
+        return static_cast<int>(std::ceil(bounds.height()));
+    }
+    m_impl->Record("DrawText(\"" + text + "\"," + std::to_string(rect->left) + "," +
+                   std::to_string(rect->top) + "," + std::to_string(rect->right) + "," +
+                   std::to_string(rect->bottom) + ")");
+    if (QPainter* p = m_impl->PreparePen()) {
+        p->save();
+        p->setFont(m_impl->QtFont());
+        p->setPen(QtColorOf(m_impl->state.textColor));
+        if (!(format & DT_NOCLIP)) {
+            p->setClipRect(box, Qt::IntersectClip);
+        }
+        p->drawText(QRectF(box), flags, qtext);
+        p->restore();
+        m_impl->painterReady = false;
+        if (m_impl->drawn) {
+            m_impl->Touched(QRectF(box));
+        }
+    }
+    return static_cast<int>(std::ceil(bounds.height()));
+}

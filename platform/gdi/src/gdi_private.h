@@ -1,0 +1,107 @@
+#pragma once
+// What the GDI objects and device contexts hold behind their public headers;
+// shared with the UI layer, whose windows draw through the same contexts.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegion>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/dc.h"
+
+struct CDC::Impl;
+
+struct CBitmap::Impl {
+    QImage image;
+    // The context the bitmap is selected into; it lets go when the bitmap goes.
+    CDC::Impl* selectedIn = nullptr;
+    void Release();
+};
+
+struct CRgn::Impl {
+    QRegion region;
+};
+
+QColor QtColorOf(COLORREF color);
+COLORREF ColorRefOf(QRgb rgb);
+// The installed face standing in for a Windows font name.
+QString InstalledFaceFor(const char* windowsFace);
+
+struct CDC::Impl {
+    // Attributes saved and restored by SaveDC/RestoreDC.
+    struct State {
+        CPen* pen = nullptr;
+        CBrush* brush = nullptr;
+        CFont* font = nullptr;
+        COLORREF textColor = RGB(0, 0, 0);
+        COLORREF bkColor = RGB(255, 255, 255);
+        int bkMode = OPAQUE;
+        int rop2 = R2_COPYPEN;
+        UINT textAlign = TA_LEFT | TA_TOP;
+        int fillMode = ALTERNATE;
+        int mapMode = MM_TEXT;
+        QPoint windowOrg{0, 0};
+        QPoint viewportOrg{0, 0};
+        QSize windowExt{1, 1};
+        QSize viewportExt{1, 1};
+        QPointF position{0, 0};
+        std::optional<QRegion> clip;  // device coordinates
+    };
+
+    State state;
+    std::vector<State> saved;
+
+    // The surface: a bitmap (memory contexts, windows) or a printer.
+    QImage* image = nullptr;
+    CBitmap* selectedBitmap = nullptr;
+    CBitmap placeholderBitmap;
+    std::unique_ptr<QPrinter> printer;
+    bool docStarted = false;
+    bool pageStarted = false;
+    QPainter painter;
+    bool painterReady = false;  // painter set up for the current state
+    int dpiX = 96;
+    int dpiY = 96;
+
+    // Calls listed for a recording context; null when not recording.
+    std::unique_ptr<std::vector<std::string>> calls;
+    // Told after every change to the pixels of a window surface.
+    std::function<void(const QRect&)> drawn;
+
+    CPen stockPens[3];
+    CBrush stockBrushes[6];
+    CFont systemFont;
+
+    Impl();
+    ~Impl();
+
+    bool HasSurface() const { return image != nullptr || (printer != nullptr && pageStarted); }
+    // Opens the painter on the surface, or closes it (before the surface changes).
+    void Begin();
+    void End();
+    // Prepares the painter for a stroke, a fill, or both.
+    QPainter* PreparePen();
+    QPainter* PrepareBrush();
+    void Touched(const QRectF& deviceRect);
+    void Record(const std::string& call);
+
+    QTransform LogicalToDevice() const;
+    QPointF ToDevice(double x, double y) const { return LogicalToDevice().map(QPointF(x, y)); }
+    QRectF ToDevice(const QRectF& r) const { return LogicalToDevice().mapRect(r); }
+    QPen QtPen() const;
+    QBrush QtBrush() const;
+    QFont QtFont() const;
+    bool PenIsNull() const;
+    bool BrushIsNull() const;
+};
+
+namespace tvgdi {
+// Makes dc draw on image, a window's surface, telling drawn after each change.
+void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> drawn);
+}  // namespace tvgdi

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/recording_dc.h"
+
+namespace {
+
+// A memory context on a white bitmap of the given size.
+struct Canvas {
+    CDC dc;
+    CBitmap bitmap;
+    explicit Canvas(int width = 40, int height = 30) {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
+        dc.SelectObject(&bitmap);
+        RECT all{0, 0, width, height};
+        dc.FillSolidRect(&all, RGB(255, 255, 255));
+    }
+    int CountOf(COLORREF color, int width = 40, int height = 30) const {
+        int count = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                count += dc.GetPixel(x, y) == color;
+            }
+        }
+        return count;
+    }
+};
+
+TEST(DeviceContext, LinesLeaveTheirLastPixelOutAsGdiDoes) {
+    Canvas c;
+    c.dc.MoveTo(2, 5);
+    c.dc.LineTo(12, 5);
+    EXPECT_EQ(c.dc.GetPixel(2, 5), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(11, 5), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(12, 5), RGB(255, 255, 255));
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 10);
+    EXPECT_EQ(c.dc.GetCurrentPosition(), CPoint(12, 5));
+}
+
+TEST(DeviceContext, RectangleCoversItsBoxWithoutRightAndBottomEdge) {
+    Canvas c;
+    CBrush red(RGB(255, 0, 0));
+    c.dc.SelectObject(&red);
+    c.dc.Rectangle(5, 5, 15, 10);  // 10 x 5 pixels
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 2 * 10 + 2 * 3);
+    EXPECT_EQ(c.CountOf(RGB(255, 0, 0)), 8 * 3);
+    EXPECT_EQ(c.dc.GetPixel(14, 9), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(15, 10), RGB(255, 255, 255));
+}
+
+TEST(DeviceContext, FillRectFillsExactlyItsBox) {
+    Canvas c;
+    RECT box{3, 4, 8, 6};
+    CBrush blue(RGB(0, 0, 255));
+    c.dc.FillRect(&box, &blue);
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 255)), 5 * 2);
+    EXPECT_EQ(c.dc.GetPixel(3, 4), RGB(0, 0, 255));
+    EXPECT_EQ(c.dc.GetPixel(7, 5), RGB(0, 0, 255));
+}
+
+std::vector<COLORREF> PixelsOf(const CDC& dc, int width, int height) {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(dc.GetPixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+TEST(DeviceContext, ExclusiveOrDrawnTwiceLeavesThePictureAsItWas) {
+    Canvas c(60, 40);
+    CBrush green(RGB(0, 160, 0));
+    c.dc.SelectObject(&green);
+    c.dc.Ellipse(5, 5, 40, 30);
+    const std::vector<COLORREF> before = PixelsOf(c.dc, 60, 40);
+
+    CPen pen(PS_SOLID, 0, RGB(200, 30, 90));
+    c.dc.SelectObject(&pen);
+    c.dc.SelectStockObject(NULL_BRUSH);
+    const int oldRop = c.dc.SetROP2(R2_XORPEN);
+    EXPECT_EQ(oldRop, R2_COPYPEN);
+    const POINT band[] = {{1, 1}, {50, 35}, {55, 3}, {20, 20}};
+    for (int pass = 0; pass < 2; ++pass) {
+        c.dc.Polyline(band, 4);
+        c.dc.Rectangle(10, 8, 45, 33);
+        c.dc.MoveTo(59, 0);
+        c.dc.LineTo(0, 39);
+        if (pass == 0) {
+            EXPECT_NE(PixelsOf(c.dc, 60, 40), before);
+        }
+    }
+    EXPECT_EQ(PixelsOf(c.dc, 60, 40), before);
+}
+
+struct RopCase {
+    int rop;
+    COLORREF expected;  // pen 0x00F0F0 over destination 0x0F0FF0 (BGR words)
+};
+
+TEST(DeviceContext, RasterOperationsAreExactBitwise) {
+    const COLORREF pen = RGB(0xF0, 0xF0, 0x00);
+    const COLORREF dst = RGB(0xF0, 0x0F, 0x0F);
+    const RopCase cases[] = {
+        {R2_BLACK, 0},
+        {R2_NOTMERGEPEN, ~(pen | dst) & 0xFFFFFF},
+        {R2_MASKNOTPEN, ~pen & dst & 0xFFFFFF},
+        {R2_NOTCOPYPEN, ~pen & 0xFFFFFF},
+        {R2_MASKPENNOT, pen & ~dst & 0xFFFFFF},
+        {R2_NOT, ~dst & 0xFFFFFF},
+        {R2_XORPEN, pen ^ dst},
+        {R2_NOTMASKPEN, ~(pen & dst) & 0xFFFFFF},
+        {R2_MASKPEN, pen & dst},
+        {R2_NOTXORPEN, ~(pen ^ dst) & 0xFFFFFF},
+        {R2_NOP, dst},
+        {R2_MERGENOTPEN, (~pen | dst) & 0xFFFFFF},
+        {R2_COPYPEN, pen},
+        {R2_MERGEPENNOT, (pen | ~dst) & 0xFFFFFF},
+        {R2_MERGEPEN, pen | dst},
+        {R2_WHITE, 0xFFFFFF},
+    };
+    for (const RopCase& rc : cases) {
+        Canvas c(10, 10);
+        RECT all{0, 0, 10, 10};
+        c.dc.FillSolidRect(&all, dst);
+        CPen p(PS_SOLID, 1, pen);
+        c.dc.SelectObject(&p);
+        c.dc.SetROP2(rc.rop);
+        c.dc.MoveTo(0, 4);
+        c.dc.LineTo(9, 4);
+        EXPECT_EQ(c.dc.GetPixel(3, 4), rc.expected) << "R2 " << rc.rop;
+        EXPECT_EQ(c.dc.GetPixel(3, 5), dst) << "R2 " << rc.rop;
+    }
+}
+
+TEST(DeviceContext, PolygonFillModesDifferOnSelfOverlap) {
+    // A five-pointed star: its centre is inside with winding, outside with alternate.
+    const POINT star[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    for (int mode : {ALTERNATE, WINDING}) {
+        Canvas c(40, 40);
+        CBrush black(RGB(0, 0, 0));
+        c.dc.SelectObject(&black);
+        c.dc.SelectStockObject(NULL_PEN);
+        c.dc.SetPolyFillMode(mode);
+        c.dc.Polygon(star, 5);
+        EXPECT_EQ(c.dc.GetPixel(20, 20), mode == WINDING ? RGB(0, 0, 0) : RGB(255, 255, 255));
+        EXPECT_EQ(c.dc.GetPixel(20, 8), RGB(0, 0, 0));
+    }
+}
+
+TEST(DeviceContext, ClipRectangleKeepsDrawingInside) {
+    Canvas c;
+    c.dc.IntersectClipRect(10, 0, 20, 30);
+    c.dc.MoveTo(0, 10);
+    c.dc.LineTo(40, 10);
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 10);
+    EXPECT_EQ(c.dc.GetPixel(9, 10), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(10, 10), RGB(0, 0, 0));
+    RECT box;
+    c.dc.GetClipBox(&box);
+    EXPECT_EQ(CRect(box), CRect(10, 0, 20, 30));
+    c.dc.SelectClipRgn(nullptr);
+    c.dc.MoveTo(0, 12);
+    c.dc.LineTo(40, 12);
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 10 + 40);
+}
+
+TEST(DeviceContext, OriginsAndMappingModesMapLogicalToDevice) {
+    Canvas c;
+    c.dc.SetViewportOrg(10, 20);
+    c.dc.SetWindowOrg(5, 5);
+    POINT p{7, 9};
+    c.dc.LPtoDP(&p);
+    EXPECT_EQ(p.x, 12);
+    EXPECT_EQ(p.y, 24);
+    c.dc.SetPixel(7, 9, RGB(255, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(7, 9), RGB(255, 0, 0));
+
+    CDC metric;
+    metric.CreateCompatibleDC(nullptr);
+    metric.SetMapMode(MM_LOMETRIC);  // 0.1 mm, y up, 96 dots per inch
+    POINT inch{254, 254};
+    metric.LPtoDP(&inch);
+    EXPECT_EQ(inch.x, 96);
+    EXPECT_EQ(inch.y, -96);
+
+    CDC free;
+    free.CreateCompatibleDC(nullptr);
+    free.SetMapMode(MM_ANISOTROPIC);
+    free.SetWindowExt(1000, 1000);
+    free.SetViewportExt(100, -50);
+    POINT q{500, 500};
+    free.LPtoDP(&q);
+    EXPECT_EQ(q.x, 50);
+    EXPECT_EQ(q.y, -25);
+    free.DPtoLP(&q);
+    EXPECT_EQ(q.x, 500);
+}
+
+TEST(DeviceContext, TextAlignmentPlacesTheTextAroundItsPoint) {
+    CFont font;
+    font.CreatePointFont(100, "Arial");
+    int leftmost[3];
+    const UINT aligns[3] = {TA_LEFT, TA_CENTER, TA_RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        Canvas c(200, 40);
+        c.dc.SelectObject(&font);
+        c.dc.SetBkMode(TRANSPARENT);
+        c.dc.SetTextAlign(aligns[i] | TA_TOP);
+        c.dc.TextOut(100, 5, "WWWW");
+        leftmost[i] = -1;
+        for (int x = 0; x < 200 && leftmost[i] < 0; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                if (c.dc.GetPixel(x, y) != RGB(255, 255, 255)) {
+                    leftmost[i] = x;
+                    break;
+                }
+            }
+        }
+    }
+    Canvas measure;
+    measure.dc.SelectObject(&font);
+    const int width = measure.dc.GetTextExtent("WWWW").cx;
+    EXPECT_GT(width, 10);
+    EXPECT_NEAR(leftmost[0], 100, 2);
+    EXPECT_NEAR(leftmost[1], 100 - width / 2, 2);
+    EXPECT_NEAR(leftmost[2], 100 - width, 2);
+}
+
+TEST(DeviceContext, TextMetricsFollowTheFontHeight) {
+    Canvas c;
+    CFont small;
+    CFont large;
+    small.CreateFont(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Times New Roman");
+    large.CreateFont(-30, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Times New Roman");
+    TEXTMETRIC a;
+    TEXTMETRIC b;
+    c.dc.SelectObject(&small);
+    c.dc.GetTextMetrics(&a);
+    c.dc.SelectObject(&large);
+    c.dc.GetTextMetrics(&b);
+    EXPECT_NEAR(b.tmHeight, 3 * a.tmHeight, 3);
+    EXPECT_EQ(b.tmAscent + b.tmDescent, b.tmHeight);
+    EXPECT_EQ(b.tmWeight, FW_BOLD);
+}
+
+TEST(DeviceContext, BitBltCopiesAndInverts) {
+    Canvas source(20, 20);
+    RECT box{0, 0, 5, 5};
+    source.dc.FillSolidRect(&box, RGB(10, 20, 30));
+    Canvas target(20, 20);
+    target.dc.BitBlt(10, 10, 5, 5, &source.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(target.dc.GetPixel(10, 10), RGB(10, 20, 30));
+    EXPECT_EQ(target.dc.GetPixel(14, 14), RGB(10, 20, 30));
+    EXPECT_EQ(target.dc.GetPixel(15, 15), RGB(255, 255, 255));
+    target.dc.BitBlt(10, 10, 5, 5, &source.dc, 0, 0, SRCINVERT);
+    EXPECT_EQ(target.dc.GetPixel(12, 12), RGB(0, 0, 0));
+}
+
+TEST(DeviceContext, DeviceIndependentBitmapsDrawBottomUpRows) {
+    // 2 x 2, 24 bits, rows padded to 8 bytes; bottom row first: blue, green / red, white.
+    const unsigned char bits[] = {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0};
+    BITMAPINFO info;
+    info.bmiHeader.biWidth = 2;
+    info.bmiHeader.biHeight = 2;
+    info.bmiHeader.biBitCount = 24;
+    Canvas c(10, 10);
+    EXPECT_EQ(c.dc.StretchDIBits(0, 0, 4, 4, 0, 0, 2, 2, bits, &info, DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(c.dc.GetPixel(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(3, 0), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(1, 3), RGB(0, 0, 255));
+    EXPECT_EQ(c.dc.GetPixel(2, 2), RGB(0, 255, 0));
+}
+
+TEST(DeviceContext, HatchedBrushLeavesGapsInTheBackgroundColour) {
+    Canvas c(20, 20);
+    CBrush hatch(HS_HORIZONTAL, RGB(0, 0, 255));
+    c.dc.SelectObject(&hatch);
+    c.dc.SelectStockObject(NULL_PEN);
+    c.dc.SetBkColor(RGB(255, 255, 0));
+    c.dc.SetBkMode(OPAQUE);
+    c.dc.Rectangle(0, 0, 20, 20);
+    EXPECT_GT(c.CountOf(RGB(0, 0, 255), 20, 20), 0);
+    EXPECT_GT(c.CountOf(RGB(255, 255, 0), 20, 20), 0);
+}
+
+TEST(RecordingDC, ListsTheCallsMade) {
+    CRecordingDC dc;
+    CPen pen(PS_DOT, 1, RGB(255, 0, 0));
+    dc.SelectObject(&pen);
+    dc.SetROP2(R2_XORPEN);
+    dc.MoveTo(1, 2);
+    dc.LineTo(30, 40);
+    dc.TextOut(5, 6, "Page 1");
+    const std::vector<std::string> expected = {"SelectPen(2,1,255)", "SetROP2(7)", "MoveTo(1,2)",
+                                               "LineTo(30,40)", "TextOut(5,6,\"Page 1\")"};
+    EXPECT_EQ(dc.GetCalls(), expected);
+    // It draws as well.
+    EXPECT_NE(dc.GetPixel(1, 2), RGB(255, 255, 255));
+}
+
+TEST(PrinterDC, WritesPagesToAPdfFile) {
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tvgdi_printer_test.pdf";
+    std::filesystem::remove(pdf);
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", nullptr, pdf.string().c_str(), nullptr));
+    EXPECT_EQ(printer.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 600);
+    POINT page{};
+    ASSERT_EQ(printer.Escape(GETPHYSPAGESIZE, 0, nullptr, &page), 1);
+    EXPECT_GT(page.y, page.x);  // portrait
+    EXPECT_GT(printer.StartDoc("Terravane 6"), 0);
+    EXPECT_FALSE(printer.IsPrinting() == FALSE);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(printer.StartPage(), 0);
+        CFont font;
+        font.CreatePointFont(120, "Courier New", &printer);
+        printer.SelectObject(&font);
+        printer.TextOut(100, 100, "Page " + std::to_string(i + 1));
+        printer.MoveTo(100, 300);
+        printer.LineTo(2000, 300);
+        EXPECT_GT(printer.EndPage(), 0);
+    }
+    EXPECT_GT(printer.EndDoc(), 0);
+    std::ifstream in(pdf, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content.rfind("%PDF", 0), 0u);
+    EXPECT_NE(content.find("/Count 2"), std::string::npos);
+    std::filesystem::remove(pdf);
+}
+
+TEST(PrinterDC, PagesNeedADocument) {
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", nullptr, "/tmp/tvgdi_unused.pdf", nullptr));
+    EXPECT_LT(printer.StartPage(), 0);
+    EXPECT_LT(printer.EndDoc(), 0);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    EXPECT_LT(memory.StartDoc("x"), 0);
+}
+
+}  // namespace
