@@ -1,0 +1,24 @@
+#pragma once
+// Survey computations. Directions run from the y axis towards the x axis: the
+// first coordinate takes the sine of a direction and the second its cosine.
+// Angles are radians; packed angles are degrees written D.MMSS (minutes as two
+// decimals, then seconds as two decimals and any further decimals as fractions
+// of seconds).
+
+// Direction of (dx, dy) in (−π, π], with axis directions exact.
+double coreGetAngle(double dx, double dy);
+// Distance and direction from point 1 to point 2, the direction in [0, 2π).
+void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction);
+// The point at the direction and distance: (x + d·sin a, y + d·cos a).
+void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut);
+// Degrees, minutes and seconds (each with its own sign) to radians.
+void coreSurvMake(double& radians, int degrees, int minutes, double seconds);
+// Radians to degrees, minutes and seconds; only the degrees carry the sign.
+void coreSurvBreakDecSec(double radians, int& degrees, int& minutes, double& seconds);
+void coreSurvBreak(double radians, int& degrees, int& minutes, int& seconds);
+// Packed D.MMSS to radians; the sign of a negative value reaches every part.
+double coreDmsRad(double packed);
+// The same keeping the given number of decimals of the seconds.
+double coreDmsRadAcc(double packed, int secondDecimals);
+// Radians to packed D.MMSS, the seconds rounded to whole seconds when round is set.
+double coreRadDms(double radians, int round);
