@@ -1,0 +1,233 @@
+#include "core/file_functions.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "atomic_file.h"
+#include "core/messages.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/paths.h"
+
+namespace {
+
+std::string LocalPath(const char* path) {
+    return path ? winLocalPath(path) : std::string();
+}
+
+// The C library's mode without the Windows text flag.
+std::string PlainMode(const char* mode) {
+    std::string plain;
+    for (const char* c = mode; c && *c; ++c)
+        if (*c != 't')
+            plain += *c;
+    return plain;
+}
+
+bool CopyStream(FILE* from, FILE* to) {
+    char block[65536];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, from)) > 0)
+        if (std::fwrite(block, 1, n, to) != n)
+            return false;
+    return !std::ferror(from);
+}
+
+// Reads one whole line (no length limit) by the rules of coreFileTxtLenRead.
+bool ReadWholeLine(FILE* handle, std::string& line) {
+    line.clear();
+    if (std::feof(handle))
+        return false;
+    int c;
+    while ((c = std::fgetc(handle)) != EOF && c != '\n')
+        line += c == 0 ? ' ' : static_cast<char>(c);
+    if (c == EOF && std::ferror(handle)) {
+        ErrorMessage("Error reading file");
+        return false;
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    return true;
+}
+
+}  // namespace
+
+FILE* coreFileOpen(const char* path, const char* mode) {
+    FILE* handle = path ? std::fopen(LocalPath(path).c_str(), PlainMode(mode).c_str()) : nullptr;
+    if (!handle)
+        ErrorMessage((std::string("Error opening :- ") + (path ? path : "")).c_str());
+    return handle;
+}
+
+FILE* coreFileClose(FILE* handle) {
+    if (handle && std::fclose(handle) != 0)
+        ErrorMessage("Error closing file");
+    return nullptr;
+}
+
+int coreFileSetPointer(int origin, std::int64_t offset, FILE* handle) {
+    static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    if (!handle || origin < 0 || origin > 2 || ::fseeko(handle, offset, kWhence[origin]) != 0) {
+        ErrorMessage("File positioning error");
+        return 0;
+    }
+    return 1;
+}
+
+std::int64_t coreFileGetPointer(FILE* handle) {
+    return handle ? ::ftello(handle) : -1;
+}
+
+std::int64_t coreFileLength(FILE* handle) {
+    if (!handle)
+        return 0;
+    off_t here = ::ftello(handle);
+    if (here < 0 || ::fseeko(handle, 0, SEEK_END) != 0)
+        return 0;
+    off_t length = ::ftello(handle);
+    ::fseeko(handle, here, SEEK_SET);
+    return length;
+}
+
+int coreFileExist(const char* path) {
+    struct stat info {};
+    return path && ::stat(LocalPath(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+int corePathExist(const char* path) {
+    struct stat info {};
+    return path && ::stat(LocalPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+}
+
+void coreFileDelete(const char* path) {
+    if (::unlink(LocalPath(path).c_str()) != 0)
+        MessageBox(nullptr, std::strerror(errno), "File Delete Error", MB_OK | MB_ICONINFORMATION);
+}
+
+int coreFileCopy(const char* existingPath, const char* newPath) {
+    int error = 0;
+    if (FILE* from = std::fopen(LocalPath(existingPath).c_str(), "rb")) {
+        AtomicFile target(LocalPath(newPath));
+        FILE* to = target.Open();
+        if (to && CopyStream(from, to) && target.Commit()) {
+            std::fclose(from);
+            return 1;
+        }
+        error = errno ? errno : EIO;
+        std::fclose(from);
+    } else {
+        error = errno;
+    }
+    MessageBox(nullptr, std::strerror(error), "File Copy Error", MB_OK | MB_ICONINFORMATION);
+    return 0;
+}
+
+int coreFileBinRead(void* buffer, std::size_t size, FILE* handle) {
+    if (!handle)
+        return 0;
+    if (std::fread(buffer, 1, size, handle) == size)
+        return 1;
+    if (!std::feof(handle))
+        ErrorMessage("Error reading file");
+    return 0;
+}
+
+int coreFileBinWrite(const void* buffer, std::size_t size, FILE* handle) {
+    if (!handle || std::fwrite(buffer, 1, size, handle) != size) {
+        ErrorMessage("Error writing to file");
+        return 0;
+    }
+    std::fflush(handle);
+    return 1;
+}
+
+int coreFileTxtRead(char* buffer, FILE* handle) {
+    return coreFileTxtLenRead(buffer, 256, handle);
+}
+
+int coreFileTxtLenRead(char* buffer, int size, FILE* handle) {
+    if (size < 1)
+        return 0;
+    buffer[0] = '\0';
+    if (!handle || std::feof(handle))
+        return 0;
+    int stored = 0;
+    int c = 0;
+    while (stored < size - 1 && (c = std::fgetc(handle)) != EOF && c != '\n')
+        buffer[stored++] = c == 0 ? ' ' : static_cast<char>(c);
+    buffer[stored] = '\0';
+    if (c == EOF && std::ferror(handle)) {
+        ErrorMessage("Error reading file");
+        return 0;
+    }
+    while (stored > 0 && (buffer[stored - 1] == '\r' || buffer[stored - 1] == '\n'))
+        buffer[--stored] = '\0';
+    return 1;
+}
+
+int coreFileTxtWrite(const char* text, FILE* handle) {
+    if (!handle)
+        return 0;
+    std::fputs(text, handle);
+    if (std::fputc('\n', handle) == EOF) {
+        ErrorMessage("Error writing to file");
+        return 0;
+    }
+    std::fflush(handle);
+    return 1;
+}
+
+int coreSeekFlag(const char* pattern, FILE* handle) {
+    if (!handle)
+        return 0;
+    std::rewind(handle);
+    std::string line;
+    while (ReadWholeLine(handle, line))
+        if (line.find(pattern) != std::string::npos)
+            return 1;
+    return 0;
+}
+
+int coreBackFile(const char* sourcePath, const char* targetPath) {
+    if (!coreFileExist(sourcePath)) {
+        FILE* created = coreFileOpen(sourcePath, "w");
+        if (!created)
+            return 0;
+        std::fputs(" \n", created);
+        coreFileClose(created);
+    }
+    FILE* source = coreFileOpen(sourcePath, "rb");
+    if (!source)
+        return 0;
+    AtomicFile target(LocalPath(targetPath));
+    FILE* out = target.Open();
+    bool copied = out && CopyStream(source, out) && target.Commit();
+    coreFileClose(source);
+    if (!copied)
+        ErrorMessage((std::string("Error opening :- ") + targetPath).c_str());
+    return copied ? 1 : 0;
+}
+
+void coreWriteFile(const char* pattern, FILE* input, FILE* output) {
+    if (!input || !output)
+        return;
+    std::string line;
+    if (pattern) {
+        while (ReadWholeLine(input, line)) {
+            if (line.find(pattern) != std::string::npos)
+                return;
+            if (!coreFileTxtWrite(line.c_str(), output))
+                return;
+        }
+        return;
+    }
+    bool copying = false;
+    while (ReadWholeLine(input, line)) {
+        copying = copying || line.find(',') == std::string::npos || line.front() == '[';
+        if (copying && !coreFileTxtWrite(line.c_str(), output))
+            return;
+    }
+}

@@ -1,0 +1,145 @@
+#include "core/file_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/modal_answers.h"
+#include "test_folder.h"
+
+namespace {
+
+struct FileFunctions : ::testing::Test {
+    void SetUp() override { uiClearAnswers(); }
+    void TearDown() override { uiClearAnswers(); }
+    std::vector<std::string> Lines(const std::string& name, int size = 256) {
+        FILE* f = coreFileOpen(folder.Path(name).c_str(), "rt");
+        std::vector<std::string> lines;
+        std::vector<char> buffer(static_cast<size_t>(size));
+        while (coreFileTxtLenRead(buffer.data(), size, f))
+            lines.emplace_back(buffer.data());
+        coreFileClose(f);
+        return lines;
+    }
+    std::string LastMessage() const { return uiModalRecords().empty() ? "" : uiModalRecords().back().text; }
+    TestFolder folder;
+};
+
+TEST_F(FileFunctions, TextLinesAndTheTrailingEmptyLine) {
+    using Lines_ = std::vector<std::string>;
+    folder.Write("a.txt", "a\nb\n");
+    EXPECT_EQ(Lines("a.txt"), (Lines_{"a", "b", ""}));
+    folder.Write("b.txt", "a\r\nb");
+    EXPECT_EQ(Lines("b.txt"), (Lines_{"a", "b"}));
+    folder.Write("c.txt", std::string("x\0y\r\n\r\n", 7));
+    EXPECT_EQ(Lines("c.txt"), (Lines_{"x y", "", ""}));
+    folder.Write("d.txt", "abcdefg\n");
+    EXPECT_EQ(Lines("d.txt", 4), (Lines_{"abc", "def", "g", ""})) << "long lines come in pieces";
+}
+
+TEST_F(FileFunctions, OpenFailureIsReportedWithThePath) {
+    const std::string missing = folder.Path("none/x.txt");
+    EXPECT_EQ(coreFileOpen(missing.c_str(), "r"), nullptr);
+    EXPECT_EQ(LastMessage(), "Error opening :- " + missing);
+    EXPECT_EQ(uiModalRecords().back().caption, "Error");
+    EXPECT_EQ(coreFileSetPointer(0, 0, nullptr), 0);
+    EXPECT_EQ(LastMessage(), "File positioning error");
+}
+
+TEST_F(FileFunctions, BinaryReadWritePositionAndLength) {
+    const std::string path = folder.Path("bin.dat");
+    FILE* f = coreFileOpen(path.c_str(), "w+b");
+    ASSERT_NE(f, nullptr);
+    const char data[] = "0123456789";
+    EXPECT_EQ(coreFileBinWrite(data, 10, f), 1);
+    EXPECT_EQ(coreFileLength(f), 10);
+    EXPECT_EQ(coreFileSetPointer(2, -4, f), 1);
+    EXPECT_EQ(coreFileGetPointer(f), 6);
+    char got[4];
+    EXPECT_EQ(coreFileBinRead(got, 4, f), 1);
+    EXPECT_EQ(std::string(got, 4), "6789");
+    uiClearAnswers();
+    EXPECT_EQ(coreFileBinRead(got, 1, f), 0);
+    EXPECT_TRUE(uiModalRecords().empty()) << "the end of the file is no error";
+    EXPECT_EQ(coreFileClose(f), nullptr);
+}
+
+TEST_F(FileFunctions, ExistenceOfFilesAndFolders) {
+    folder.Write("f.txt", "x");
+    EXPECT_EQ(coreFileExist(folder.Path("f.txt").c_str()), 1);
+    EXPECT_EQ(coreFileExist(folder.Path().c_str()), 0);
+    EXPECT_EQ(coreFileExist(folder.Path("g.txt").c_str()), 0);
+    EXPECT_NE(corePathExist(folder.Path().c_str()), 0);
+    EXPECT_EQ(corePathExist(folder.Path("f.txt").c_str()), 0);
+    // Stored Windows spellings name the same file.
+    std::string windows = folder.Path("F.TXT");
+    for (char& c : windows)
+        if (c == '/')
+            c = '\\';
+    EXPECT_EQ(coreFileExist(windows.c_str()), 1);
+}
+
+TEST_F(FileFunctions, CopyDeleteAndTheirFailures) {
+    folder.Write("src.txt", "one\ntwo");
+    folder.Write("dst.txt", "old contents that are longer");
+    EXPECT_EQ(coreFileCopy(folder.Path("src.txt").c_str(), folder.Path("dst.txt").c_str()), 1);
+    EXPECT_EQ(folder.Read("dst.txt"), "one\ntwo");
+    EXPECT_EQ(coreFileCopy(folder.Path("nope.txt").c_str(), folder.Path("dst.txt").c_str()), 0);
+    EXPECT_EQ(uiModalRecords().back().caption, "File Copy Error");
+    EXPECT_EQ(folder.Read("dst.txt"), "one\ntwo");
+    coreFileDelete(folder.Path("dst.txt").c_str());
+    EXPECT_FALSE(folder.Exists("dst.txt"));
+    coreFileDelete(folder.Path("dst.txt").c_str());
+    EXPECT_EQ(uiModalRecords().back().caption, "File Delete Error");
+    EXPECT_EQ(uiModalRecords().back().type, MB_OK | MB_ICONINFORMATION);
+}
+
+TEST_F(FileFunctions, BackFileCopiesExactly) {
+    for (const std::string& bytes : std::vector<std::string>{
+             "a\nb\n", "a\r\nb", std::string(300, 'x') + "\n\n", std::string("z\0z", 3)}) {
+        folder.Write("in.txt", bytes);
+        EXPECT_EQ(coreBackFile(folder.Path("in.txt").c_str(), folder.Path("in.bak").c_str()), 1);
+        EXPECT_EQ(folder.Read("in.bak"), bytes);
+    }
+    EXPECT_EQ(coreBackFile(folder.Path("new.txt").c_str(), folder.Path("new.bak").c_str()), 1);
+    EXPECT_EQ(folder.Read("new.txt"), " \n") << "a missing source starts as one blank line";
+    EXPECT_EQ(folder.Read("new.bak"), " \n");
+    EXPECT_EQ(coreBackFile(folder.Path("in.txt").c_str(), folder.Path("no/such.bak").c_str()), 0);
+}
+
+TEST_F(FileFunctions, SeekFlagAndWriteFile) {
+    folder.Write("in.txt", "1,2\n3,4\n[SECTION]\nbody,x\nEND here\nafter\n");
+    FILE* in = coreFileOpen(folder.Path("in.txt").c_str(), "r");
+    EXPECT_EQ(coreSeekFlag("[SECTION]", in), 1);
+    char line[256];
+    coreFileTxtRead(line, in);
+    EXPECT_STREQ(line, "body,x");
+    EXPECT_EQ(coreSeekFlag("missing", in), 0);
+
+    FILE* out = coreFileOpen(folder.Path("head.txt").c_str(), "w");
+    std::rewind(in);
+    coreWriteFile("END", in, out);
+    coreFileClose(out);
+    EXPECT_EQ(folder.Read("head.txt"), "1,2\n3,4\n[SECTION]\nbody,x\n");
+
+    out = coreFileOpen(folder.Path("tail.txt").c_str(), "w");
+    std::rewind(in);
+    coreWriteFile(nullptr, in, out);
+    coreFileClose(out);
+    EXPECT_EQ(folder.Read("tail.txt"), "[SECTION]\nbody,x\nEND here\nafter\n\n");
+    coreFileClose(in);
+}
+
+TEST_F(FileFunctions, WriteFileKeepsLongLinesWhole) {
+    const std::string longLine(600, 'q');
+    folder.Write("in.txt", longLine + "\nSTOP\n");
+    FILE* in = coreFileOpen(folder.Path("in.txt").c_str(), "r");
+    FILE* out = coreFileOpen(folder.Path("out.txt").c_str(), "w");
+    coreWriteFile("STOP", in, out);
+    coreFileClose(in);
+    coreFileClose(out);
+    EXPECT_EQ(folder.Read("out.txt"), longLine + "\n");
+}
+
+}  // namespace
