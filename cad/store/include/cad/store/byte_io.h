@@ -1,0 +1,45 @@
+#pragma once
+// Little-endian field access inside drawing records. Records are byte streams
+// with packed fields at fixed offsets; every field is read and written through
+// these two functions, never by laying a struct over the bytes.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+template <class T>
+T cadGet(const std::uint8_t* record, std::int32_t offset) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    T value;
+    if constexpr (std::endian::native == std::endian::little || sizeof(T) == 1) {
+        std::memcpy(&value, record + offset, sizeof(T));
+    } else {
+        std::uint8_t bytes[sizeof(T)];
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            bytes[i] = record[offset + sizeof(T) - 1 - i];
+        std::memcpy(&value, bytes, sizeof(T));
+    }
+    return value;
+}
+
+template <class T>
+void cadPut(std::uint8_t* record, std::int32_t offset, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if constexpr (std::endian::native == std::endian::little || sizeof(T) == 1) {
+        std::memcpy(record + offset, &value, sizeof(T));
+    } else {
+        std::uint8_t bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            record[offset + i] = bytes[sizeof(T) - 1 - i];
+    }
+}
+
+// A fixed-size text field: the text up to its terminating zero or the field's end.
+inline const char* cadTextField(const std::uint8_t* record, std::int32_t offset) {
+    return reinterpret_cast<const char*>(record + offset);
+}
+std::size_t cadTextFieldLength(const std::uint8_t* record, std::int32_t offset, std::int32_t size);
+// Writes at most size - 1 characters and zero-fills the rest of the field.
+void cadPutTextField(std::uint8_t* record, std::int32_t offset, std::int32_t size, const char* text);

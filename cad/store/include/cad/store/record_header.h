@@ -1,0 +1,83 @@
+#pragma once
+// The 12-byte head of every record and its flags word.
+
+#include <cstdint>
+
+#include "cad/store/byte_io.h"
+
+struct RecordHeaderLayout {
+    static constexpr std::int32_t kLength = 0;  // int32, bytes of the whole record
+    static constexpr std::int32_t kType = 4;    // int16
+    static constexpr std::int32_t kKey = 6;     // int32
+    static constexpr std::int32_t kFlags = 10;  // int16
+    static constexpr std::int32_t kSize = 12;
+};
+static_assert(RecordHeaderLayout::kFlags + 2 == RecordHeaderLayout::kSize);
+
+// View over the head of a record in a stream.
+class tRecordHeader {
+public:
+    explicit tRecordHeader(std::uint8_t* record) : m_record(record) {}
+
+    std::int32_t GetLength() const { return cadGet<std::int32_t>(m_record, RecordHeaderLayout::kLength); }
+    void SetLength(std::int32_t length) { cadPut(m_record, RecordHeaderLayout::kLength, length); }
+    std::int16_t GetType() const { return cadGet<std::int16_t>(m_record, RecordHeaderLayout::kType); }
+    void SetType(std::int16_t type) { cadPut(m_record, RecordHeaderLayout::kType, type); }
+    std::int32_t GetKey() const { return cadGet<std::int32_t>(m_record, RecordHeaderLayout::kKey); }
+    void SetKey(std::int32_t key) { cadPut(m_record, RecordHeaderLayout::kKey, key); }
+    std::uint16_t GetFlags() const { return cadGet<std::uint16_t>(m_record, RecordHeaderLayout::kFlags); }
+    void SetFlags(std::uint16_t flags) { cadPut(m_record, RecordHeaderLayout::kFlags, flags); }
+    std::uint8_t* Bytes() const { return m_record; }
+
+private:
+    std::uint8_t* m_record;
+};
+
+// View over the flags word at offset 10 of a record. Each setter changes only
+// its own bits.
+class tRecordFlags {
+public:
+    explicit tRecordFlags(std::uint8_t* record) : m_record(record) {}
+
+    int GetSelection() const { return Word() & 7; }
+    void SetSelection(int mark) { SetBits(0, 7, mark); }
+    bool IsGroup() const { return Bit(3); }
+    void SetGroup(bool on) { SetBits(3, 1, on); }
+    bool IsSymbol() const { return Bit(4); }
+    void SetSymbol(bool on) { SetBits(4, 1, on); }
+    bool HasDeleted() const { return Bit(5); }
+    void SetHasDeleted(bool on) { SetBits(5, 1, on); }
+    bool IsSymbolLine() const { return Bit(6); }  // bit 6: check flag / remap mark
+    void SetSymbolLine(bool on) { SetBits(6, 1, on); }
+    bool IsUsed() const { return Bit(7); }
+    void SetUsed(bool on) { SetBits(7, 1, on); }
+    bool IsVisible() const { return Bit(8); }
+    void SetVisible(bool on) { SetBits(8, 1, on); }
+    bool IsClipped() const { return Bit(9); }
+    void SetClipped(bool on) { SetBits(9, 1, on); }
+    bool IsFileblock() const { return Bit(10); }
+    void SetFileblock(bool on) { SetBits(10, 1, on); }
+    // New bitmap record: bits 4-5 hold its state.
+    int GetBitmapState() const { return (Word() >> 4) & 3; }
+    void SetBitmapState(int state) { SetBits(4, 3, state); }
+
+private:
+    std::uint16_t Word() const { return cadGet<std::uint16_t>(m_record, RecordHeaderLayout::kFlags); }
+    bool Bit(int bit) const { return (Word() >> bit) & 1; }
+    void SetBits(int shift, int mask, int value) {
+        std::uint16_t word = Word();
+        word = static_cast<std::uint16_t>((word & ~(mask << shift)) | ((value & mask) << shift));
+        cadPut(m_record, RecordHeaderLayout::kFlags, word);
+    }
+    std::uint8_t* m_record;
+};
+
+inline std::int32_t cadRecordLength(const std::uint8_t* record) {
+    return cadGet<std::int32_t>(record, RecordHeaderLayout::kLength);
+}
+inline std::int16_t cadRecordType(const std::uint8_t* record) {
+    return cadGet<std::int16_t>(record, RecordHeaderLayout::kType);
+}
+inline int cadRecordMark(const std::uint8_t* record) {
+    return cadGet<std::uint16_t>(record, RecordHeaderLayout::kFlags) & 7;
+}

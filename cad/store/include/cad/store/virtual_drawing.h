@@ -1,0 +1,185 @@
+#pragma once
+// The drawing of one window as a table of numbered virtual drawings. Each is a
+// record stream with a backing store (a memory block or a temporary file);
+// exactly one is the drawing in memory, held in the working block (or used in
+// place in its memory store). New objects are built in the current-object
+// buffer and closed into the drawing in memory; when that is full they
+// overflow into the last or a new virtual drawing.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/style_list.h"
+#include "cad/store/vmem_settings.h"
+
+class tCadEngine;
+
+inline constexpr int kStoreNameSize = 13;
+inline constexpr int kEntryNameSize = 10;
+inline constexpr std::int32_t kEmptyDrawingLength = kDrgHeaderLength;
+inline constexpr std::int32_t kGeometryStoreSize = 9216;
+
+struct tDrawingEntry {
+    tDrawingSummary summary;
+    // "." and the index of its memory store, or the temporary file name.
+    char store[kStoreNameSize] = {};
+    char name[kEntryNameSize] = {};
+    std::int32_t storedLength = 0;
+    std::uint8_t changeable = 1;
+    double clip[4] = {-9.9e100, -9.9e100, 9.9e100, 9.9e100};
+    double insertX = 0, insertY = 0;
+    float scale = 1, rotation = 0;
+    std::uint8_t holdsFileblocks = 0;
+    std::uint8_t visited = 0;
+    std::int16_t seedId = 0;
+    std::uint8_t level = 0;
+    std::uint8_t further = 0;
+
+    bool InMemoryStore() const { return store[0] == '.'; }
+};
+
+// How a new virtual drawing is placed (seed levels set more than the defaults).
+struct tDrawingPlacement {
+    double clip[4] = {-9.9e100, -9.9e100, 9.9e100, 9.9e100};
+    double insertX = 0, insertY = 0;
+    float scale = 1, rotation = 0;
+    std::int16_t seedId = 0;
+    std::uint8_t level = 0;
+    std::uint8_t further = 0;
+};
+
+class tVirtualDrawing {
+public:
+    explicit tVirtualDrawing(tCadEngine& engine);
+    ~tVirtualDrawing();
+    tVirtualDrawing(const tVirtualDrawing&) = delete;
+    tVirtualDrawing& operator=(const tVirtualDrawing&) = delete;
+
+    // Table of virtual drawings.
+    int adddrg(int position, bool changeable, const char* name, const tDrawingPlacement& placement);
+    void deltmpstorage(int n);
+    void deldrg(int n);
+    void removedrg(int n);
+    void DropEmptyDrawings();
+    int getdrglevel(int n) const;
+    void setclip(int n);
+    long SizeInKilobytes() const;
+    void MoveLastToFront();
+    bool IsEmpty() const { return m_top == FirstObject(); }
+    bool DrawingIsEmpty() const;
+    int AddChangeableDrawing();
+    int GetDrawingCount() const { return static_cast<int>(m_table.size()); }
+    const tDrawingEntry& GetEntry(int n) const { return m_table[static_cast<std::size_t>(n)]; }
+    tDrawingEntry& Entry(int n) { return m_table[static_cast<std::size_t>(n)]; }
+    int GetCurrentDrawing() const { return m_currentDrawing; }
+
+    // Swapping.
+    int WriteTempDrawing();
+    int loadram(int n);
+    int SelectDrawing(int n);
+    int SelectChangeableDrawing();
+    int throw_and_load(int n, int pass, const tPatternWalk& walk);
+    bool IsNearlyFull() const;
+
+    // The drawing in memory.
+    bool HasWorkingBlock() const { return m_work != nullptr; }
+    std::uint8_t* DrawingStart() const { return m_drawStart; }
+    std::uint8_t* FirstObject() const { return m_drawStart + kDrgHeaderLength; }
+    std::uint8_t* TopOfObjects() const { return m_top; }
+    std::int32_t StreamLength() const { return static_cast<std::int32_t>(m_top - m_drawStart); }
+
+    // The current object and its elements.
+    std::uint8_t* CurrentObject() { return m_current.data(); }
+    std::uint8_t* CurrentObjectEnd() { return m_current.data() + m_currentEnd; }
+    bool IsCurrentObject(const std::uint8_t* object) const { return object == m_current.data(); }
+    std::uint8_t* addel(int type);
+    int addpat(const char* name);
+    void InitCurrentPattern(const char* name);
+    int reprodpat(std::uint8_t* object, int mark);
+    int MakePatternCurrent(std::uint8_t* object);
+    int DeletePattern(std::uint8_t* object);
+    void RemoveElement(std::uint8_t* object, std::uint8_t* element);
+    bool IsProtectedPattern() const;
+    void CheckTopElement();
+    void CheckTopPattern();
+    void CheckStoreNames();
+
+    // Objects between drawings.
+    int MovePatternBetweenDrawings(int to, int position, int& from, std::uint8_t*& object,
+                                   std::uint8_t*& element);
+    void MoveOverFlowPatsToNewDrg();
+    int NewDrawingForOverflow(std::int32_t objectLength);
+    int AddDrawingLikeCurrent();
+
+    // Purging.
+    void Purge();
+    void PurgePattern(std::uint8_t* object);
+
+    // Keeping a walk valid after a callback.
+    int ResyncWalk(int& drawingNumber, std::uint8_t*& position);
+
+    // Construction geometry.
+    void InitGeometryStore();
+    std::uint8_t* AddGeometryRecord(int type);
+    std::int32_t GeometryStoreLength() const { return m_geometryTop; }
+
+    // State read and set by the engine and the commands.
+    bool IsChanged() const { return m_changed; }
+    void SetChanged(bool on) { m_changed = on; }
+    bool IsTouched() const { return m_touched; }
+    void SetTouched(bool on) { m_touched = on; }
+    std::int32_t GetObjectCounter() const { return m_objectCounter; }
+    std::uint16_t GetLoadMark() const { return m_loadMark; }
+    void SetLoadMark(std::uint16_t mark) { m_loadMark = mark; }
+    StyleListbyHandle& GetBlocks() { return m_blocks; }
+    void Close();
+    bool IsClosing() const { return m_closing; }
+
+    int foundDrawing = -1;
+    std::uint8_t* foundObject = nullptr;
+    std::uint8_t* foundElement = nullptr;
+    std::FILE* macroOutput = nullptr;
+    std::int32_t loadDepth = 0;
+    bool blockExpansion = false;
+    std::int32_t seedCounter = 0;
+
+private:
+    // Buffers follow the maximum object length when it is raised at run time.
+    void FollowMaxPatternSize();
+    void RebuildSummary(tDrawingEntry& entry);
+    void ReleaseStore(tDrawingEntry& entry);
+    std::uint8_t* MemoryStore(const tDrawingEntry& entry) const;
+    bool GiveStore(tDrawingEntry& entry);
+    // Appends a whole object at the top of the drawing in memory.
+    void AppendAtTop(const std::uint8_t* object, std::int32_t length);
+    // Removes the bytes [at, at + length) of the drawing in memory.
+    void RemoveFromStream(std::uint8_t* at, std::int32_t length);
+    bool IsEmptyObject(std::uint8_t* object) const;
+    void ResetPatternPrototype();
+    void ReportCorrupted();
+
+    tCadEngine& m_engine;
+    std::vector<tDrawingEntry> m_table;
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_memoryStores;  // side table of "." stores
+    int m_currentDrawing = -1;
+    bool m_changed = false;
+    bool m_touched = false;
+    std::unique_ptr<std::uint8_t[]> m_work;
+    std::uint8_t* m_drawStart = nullptr;
+    std::uint8_t* m_top = nullptr;
+    std::vector<std::uint8_t> m_current;
+    std::size_t m_currentEnd = 0;
+    std::vector<std::uint8_t> m_scratch;
+    std::int32_t m_objectCounter = 1;
+    std::uint16_t m_loadMark = 0;
+    StyleListbyHandle m_blocks{"BLOCKS"};
+    std::vector<std::uint8_t> m_geometry;
+    std::int32_t m_geometryBase = 0;
+    std::int32_t m_geometryTop = 0;
+    bool m_closing = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Library-wide limits of the drawing store and the settings of its temporary
+// files: the maximum object length, the reserve kept free in the drawing in
+// memory, the memory allowed for backing stores and the temporary folder.
+
+#include <cstdint>
+#include <string>
+
+inline constexpr std::int32_t kWorkingBlockSize = 524000;
+inline constexpr std::int32_t kUsableStreamSize = 523900;  // 100 bytes spare at the end
+inline constexpr std::int32_t kDefaultMaxPatternSize = 65000;
+inline constexpr std::int32_t kCompatibleMaxPatternSize = 15800;
+
+struct tVmemSettings {
+    double memoryLimit = 32.0;    // megabytes for memory stores before files are used
+    std::string tempFolder;       // where temporary drawing files go
+    char prefix[5] = "{TC}";      // first four characters of this process's file names
+    std::int16_t prefixAtom = 0;  // non-zero while the prefix is reserved
+};
+
+// The process's settings (one for the whole library).
+tVmemSettings& cadVmemSettings();
+
+// The maximum object length ("MaxPatternSize"); buffers follow it when raised.
+extern std::int32_t cadMaxPatternSize;
+// The number of maximum-size objects kept free in the drawing in memory.
+extern std::int16_t cadKeepSpace;
+// The temporary-file name counter shared by every window.
+extern std::int32_t cadTempFileCounter;

@@ -1,0 +1,87 @@
+#include "cad/store/crc32.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> MakeTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
+constexpr std::size_t kBlock = 16384;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Feeds the file's bytes from `from` up to `to` (or the end when to < 0).
+// False when a read reported an error.
+bool FeedRange(std::FILE* f, std::int64_t from, std::int64_t to, std::uint32_t& crc) {
+    if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0)
+        return false;
+    std::uint8_t buffer[kBlock];
+    std::int64_t left = to < 0 ? -1 : to - from;
+    while (left != 0) {
+        std::size_t want = left < 0 ? kBlock : static_cast<std::size_t>(std::min<std::int64_t>(left, kBlock));
+        std::size_t got = std::fread(buffer, 1, want, f);
+        cadCrc32Buffer(buffer, got, crc);
+        if (left > 0)
+            left -= static_cast<std::int64_t>(got);
+        if (got < want)
+            return !std::ferror(f);
+    }
+    return true;
+}
+
+int Checksum(const char* path, std::int64_t offset, std::uint32_t& result) {
+    std::uint32_t crc = kCrc32Preset;
+    result = ~crc;
+    FilePtr file(std::fopen(path, "rb"));
+    if (!file)
+        return errno ? errno : ENOENT;
+    std::fseek(file.get(), 0, SEEK_END);
+    std::int64_t size = std::ftell(file.get());
+    if (offset < 0 || offset > size)
+        offset = 0;
+    if (!FeedRange(file.get(), offset, -1, crc) || !FeedRange(file.get(), 0, offset, crc)) {
+        result = ~crc;
+        return kCrc32ReadFault;
+    }
+    result = ~crc;
+    return 0;
+}
+
+}  // namespace
+
+std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte) {
+    return (crc >> 8) ^ kTable[(crc ^ byte) & 0xFF];
+}
+
+void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    std::uint32_t c = crc;
+    for (std::size_t i = 0; i < length; ++i)
+        c = (c >> 8) ^ kTable[(c ^ p[i]) & 0xFF];
+    crc = c;
+}
+
+int cadCrc32File(const char* path, std::uint32_t& result) {
+    return Checksum(path, 0, result);
+}
+
+int cadCrc32FileFromOffset(const char* path, std::int64_t offset, std::uint32_t& result) {
+    return Checksum(path, offset, result);
+}

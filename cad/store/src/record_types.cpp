@@ -1,0 +1,93 @@
+#include "cad/store/record_types.h"
+
+#include "cad/store/element_records.h"
+
+namespace {
+
+// Display names by type id; null where the type has none.
+constexpr const char* kTypeNames[kLastElementType + 1] = {
+    nullptr,
+    nullptr,
+    "pattern header",
+    "line",
+    "arc",
+    "string",
+    "text",
+    "horizontal or vertical dimension",
+    "angular dimension",
+    "radial dimension",
+    "arrow",
+    "marker",
+    "data item",
+    "line or arc",
+    "pattern extrusion",
+    "3D facet",
+    "3D line",
+    "file block id",
+    "deleted entity",
+    "any dimension",
+    "text default",
+    "dimension default",
+    "old bitmap",
+    "parallel defaults",
+    "drawing defaults",
+    nullptr,
+    "text baloon",
+    "arrow defaults",
+    "grid defaults",
+    nullptr,
+    "layer information",
+    "autobackup defaults",
+    "zoom defaults",
+    "hatch table",
+    "printer defaults",
+    "line and arc linestyle colour defaults",
+    "polyline",
+    "point",
+    "alignment defaults",
+    "block header",
+    "block insert",
+    "version information",
+    "geometry line and pen",
+    "loaded fileblocks",
+    "unloaded fileblocks",
+    "cursor",
+    "linetype data",
+    "hatch data",
+    "newbitmap",
+};
+
+}  // namespace
+
+const char* cadRecordTypeName(int type) {
+    if (type < 1 || type > kLastElementType || !kTypeNames[type])
+        return "unknown entity";
+    return kTypeNames[type];
+}
+
+std::int32_t cadTextOffset(int type) {
+    switch (type) {
+        case kRecText:
+            return TextLayout::kText;
+        case kRecLinearDim:
+            return LinearDimLayout::kText;
+        case kRecAngularDim:
+            return AngularDimLayout::kText;
+        case kRecRadialDim:
+            return RadialDimLayout::kText;
+        default:
+            return 0;
+    }
+}
+
+std::int32_t cadMaxTextLength(int type) {
+    return type == kRecText ? TextLayout::kMaxText : (cadTextOffset(type) ? LinearDimLayout::kMaxText : 0);
+}
+
+std::int32_t cadTextRecordLength(int type, std::int32_t textLength) {
+    std::int32_t offset = cadTextOffset(type);
+    if (offset == 0)
+        return 0;
+    std::int32_t length = offset + textLength + 1;
+    return (length + 1) & ~1;
+}

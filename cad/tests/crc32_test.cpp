@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "cad/store/crc32.h"
+
+namespace {
+
+std::uint32_t Checksum(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t crc = kCrc32Preset;
+    cadCrc32Buffer(bytes.data(), bytes.size(), crc);
+    return ~crc;
+}
+
+class Crc32File : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_path = std::filesystem::temp_directory_path() /
+                 ("cad_crc_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { std::filesystem::remove(m_path); }
+    void Write(const std::vector<std::uint8_t>& bytes) {
+        std::FILE* f = std::fopen(m_path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::filesystem::path m_path;
+};
+
+std::vector<std::uint8_t> RandomBytes(std::size_t n) {
+    std::mt19937 random(42);
+    std::vector<std::uint8_t> bytes(n);
+    for (auto& b : bytes)
+        b = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+TEST(Crc32, CheckValueAndAgreementWithZlib) {
+    const char digits[] = "123456789";
+    std::uint32_t crc = kCrc32Preset;
+    cadCrc32Buffer(digits, 9, crc);
+    EXPECT_EQ(0xCBF43926u, ~crc);
+    for (std::size_t n : {0u, 1u, 255u, 4096u, 100003u}) {
+        auto bytes = RandomBytes(n);
+        EXPECT_EQ(crc32(0L, bytes.data(), static_cast<uInt>(n)), Checksum(bytes)) << n;
+    }
+}
+
+TEST(Crc32, ChainedPiecesEqualOnePass) {
+    auto bytes = RandomBytes(1001);
+    std::uint32_t crc = kCrc32Preset;
+    cadCrc32Buffer(bytes.data(), 500, crc);
+    cadCrc32Buffer(bytes.data() + 500, 501, crc);
+    EXPECT_EQ(Checksum(bytes), ~crc);
+    std::uint32_t bytewise = kCrc32Preset;
+    for (auto b : bytes)
+        bytewise = cadCrc32Byte(bytewise, b);
+    EXPECT_EQ(crc, bytewise);
+}
+
+TEST_F(Crc32File, WholeFileAndEmptyFile) {
+    std::uint32_t result = 1;
+    Write({});
+    EXPECT_EQ(0, cadCrc32File(m_path.c_str(), result));
+    EXPECT_EQ(0u, result);
+    auto bytes = RandomBytes(40000);  // more than two read blocks
+    Write(bytes);
+    EXPECT_EQ(0, cadCrc32File(m_path.c_str(), result));
+    EXPECT_EQ(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())), result);
+}
+
+TEST_F(Crc32File, FromOffsetIsTheRotatedSequence) {
+    auto bytes = RandomBytes(40000);
+    Write(bytes);
+    for (std::int64_t offset : {0, 428, 16384, 20000, 39999}) {
+        std::vector<std::uint8_t> rotated(bytes.begin() + offset, bytes.end());
+        rotated.insert(rotated.end(), bytes.begin(), bytes.begin() + offset);
+        std::uint32_t result = 0;
+        EXPECT_EQ(0, cadCrc32FileFromOffset(m_path.c_str(), offset, result));
+        EXPECT_EQ(Checksum(rotated), result) << offset;
+    }
+}
+
+TEST_F(Crc32File, MissingFileGivesTheSystemCode) {
+    std::uint32_t result = 7;
+    EXPECT_EQ(ENOENT, cadCrc32File(m_path.c_str(), result));
+    EXPECT_EQ(0u, result);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// The engine of one CAD window, as far as the drawing store uses it: the
+// drawing state, layer table and virtual drawing it owns, the object walk,
+// world and drawing units, the view's clipping rectangle, the undo stack, the
+// object operations and the object transformation. The window's drawing and
+// input code attaches to it through tCadPrompts and tObjectPainter.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/store/drawing_state.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/virtual_drawing.h"
+#include "cad/window/cad_prompts.h"
+#include "cad/window/layer_table.h"
+
+class UI_LIST;
+
+// Library-wide switches, each set for the duration of one operation.
+inline constexpr int kTransformNormal = 1;
+inline constexpr int kTransformRescale = 2;
+extern int cadTransformMode;
+extern std::uint16_t cadSingleEntityMark;
+extern bool cadPlotRunning;
+extern bool cadTraceSwitch;
+extern bool cadScaleWidth;  // CAD.INI [SETTINGS] ScaleWidth
+
+// Draws objects on the window's view; the engine of a drawing without a
+// window has none.
+class tObjectPainter {
+public:
+    virtual ~tObjectPainter() = default;
+    virtual void DrawObject(std::uint8_t* object, bool erase) = 0;
+    virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
+};
+
+// The view's clipping rectangle in drawing units (min x, min y, max x, max y).
+struct tViewPort {
+    double view[4] = {-5588.0, -4318.0, 5588.0, 4318.0};
+    double clip[4] = {-5588.0, -4318.0, 5588.0, 4318.0};
+
+    void UpdateFromClient();
+    void ExtendWorldRect(const double rect[4]);
+};
+
+class tCadEngine {
+public:
+    tCadEngine();
+    ~tCadEngine();
+    tCadEngine(const tCadEngine&) = delete;
+    tCadEngine& operator=(const tCadEngine&) = delete;
+
+    tDrawingState& GetDrawingState() { return *m_state; }
+    tLayerTable& GetLayerTable() { return m_layers; }
+    tVirtualDrawing& GetVirtualDrawing() { return *m_drawing; }
+    std::uint8_t* GetPrototype(int type) { return m_state->GetRecord(type); }
+    tViewPort& GetViewPort() { return m_view; }
+
+    void SetPrompts(tCadPrompts* prompts) { m_prompts = prompts ? prompts : &m_defaultPrompts; }
+    tCadPrompts& Prompts() { return *m_prompts; }
+    void SetPainter(tObjectPainter* painter) { m_painter = painter; }
+
+    const std::string& GetDrawingName() const { return m_drawingName; }
+    void SetDrawingName(const std::string& name) { m_drawingName = name; }
+    const std::string& GetCurrentParentName() const { return m_parentName; }
+    void SetCurrentParentName(const std::string& name) { m_parentName = name; }
+    void SetDrawLayer(int layer) { m_drawLayer = layer; }
+    int GetDrawLayer() const { return m_drawLayer; }
+    bool IsDataDirty() const { return m_dataDirty; }
+    void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
+    void SetKeyNumbering(bool on) { m_keyNumbering = on; }
+
+    // The object walk over every virtual drawing, then the current object.
+    void ForEachPattern(tPatternCallback callback, tPatternWalk* walk);
+    bool AnyVisibleLayerInSet(const std::uint8_t* bits) const;
+
+    // Points between world coordinates and drawing units.
+    void WorldToDrawing(double& x, double& y) const;
+    void DrawingToWorld(double& x, double& y) const;
+
+    // Undo stack (recording stops after 997 entries).
+    void PushUndo(const std::uint8_t* object);
+    void ClearUndo() { m_undo.clear(); }
+    const std::vector<std::vector<std::uint8_t>>& GetUndo() const { return m_undo; }
+
+    // Drawing on the view (nothing without a painter).
+    void DrawObject(std::uint8_t* object);
+    void EraseObject(std::uint8_t* object);
+    void DrawElement(std::uint8_t* element, bool erase = false);
+    void DrawDrawingInMemory(bool erase);
+    // Corrects a layer index outside the table and sets the visibility and
+    // clip flags of the object against the view.
+    void CheckPatternLayer(std::uint8_t* object);
+    // Empty extents widened by every element of an object.
+    void UpdateObjectExtents(std::uint8_t* object);
+
+    // Appends the prototype of a type to the current object; the new element.
+    std::uint8_t* AddElement(int type);
+
+    // Object operations.
+    void DeleteElement(std::uint8_t* object, std::uint8_t* element);
+    void MarkPatternDeleted(std::uint8_t* object);
+    void ChangePatternMarks(int from, int to);
+    void DrawMarkedPatterns(int mark);
+    void RedrawMarkedPatterns(int mark);
+    void DeleteMarkedPatterns(int mark, bool confirm);
+    void DeleteMarkedElements(int mark);
+    int DeletePreviousElements();
+    int MoveToCurrentObject(bool interactive, std::vector<tPolygonPoint> polygon);
+    int NewObjectFromSelection(const char* name);
+    int NewObjectCommand();
+    int ReplaceRecordText(std::uint8_t* object, std::uint8_t* element, std::int32_t prototypeLength,
+                          const char* text, std::int32_t textOffset, bool keepSize);
+    bool RequireSelection();
+    bool IsMoving() const { return m_moving; }
+
+    // Object transformation.
+    int TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c, double s,
+                         double sx, double sy, bool undo);
+    void TransformMarkedPatterns(int mark, int redraw, double dx, double dy, double bx, double by, double c,
+                                 double s, double sx, double sy);
+    // The keys of symbol-line blocks already scaled during one run (none: no block is scaled).
+    void SetScaledKeys(UI_LIST* list) { m_scaledKeys = list; }
+    // Formats a length in drawing units as a dimension text in world units.
+    std::string FormatDistance(double drawingLength) const;
+    double DrawingToWorldLength(double length) const;
+
+private:
+    friend class tVirtualDrawing;
+
+    tLayerTable m_layers;
+    std::unique_ptr<tDrawingState> m_state;
+    std::unique_ptr<tVirtualDrawing> m_drawing;
+    tDefaultPrompts m_defaultPrompts;
+    tCadPrompts* m_prompts = &m_defaultPrompts;
+    tObjectPainter* m_painter = nullptr;
+    tViewPort m_view;
+    std::string m_drawingName;
+    std::string m_parentName;
+    int m_drawLayer = 0;
+    bool m_dataDirty = false;
+    bool m_keyNumbering = false;
+    std::int32_t m_nextKey = 1;
+    bool m_moving = false;
+    std::vector<std::vector<std::uint8_t>> m_undo;
+    UI_LIST* m_scaledKeys = nullptr;
+};

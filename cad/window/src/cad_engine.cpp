@@ -1,0 +1,291 @@
+#include "cad/window/cad_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cad/store/element_records.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/element_extents.h"
+#include "cad/window/message_boxes.h"
+
+int cadTransformMode = kTransformNormal;
+std::uint16_t cadSingleEntityMark = 0;
+bool cadPlotRunning = false;
+bool cadTraceSwitch = false;
+bool cadScaleWidth = true;
+
+namespace {
+
+constexpr std::size_t kUndoLimit = 997;
+constexpr std::int32_t kElementRoom = 500;  // an object is closed this far below the maximum
+
+bool IsEmptyRect(const double r[4]) {
+    return r[0] > r[2] || r[1] > r[3];
+}
+
+}  // namespace
+
+void tViewPort::UpdateFromClient() {
+    std::copy(view, view + 4, clip);
+}
+
+void tViewPort::ExtendWorldRect(const double rect[4]) {
+    if (IsEmptyRect(rect))
+        return;
+    clip[0] = std::min(clip[0], rect[0]);
+    clip[1] = std::min(clip[1], rect[1]);
+    clip[2] = std::max(clip[2], rect[2]);
+    clip[3] = std::max(clip[3], rect[3]);
+}
+
+tCadEngine::tCadEngine()
+    : m_state(std::make_unique<tDrawingState>(m_layers.record)),
+      m_drawing(std::make_unique<tVirtualDrawing>(*this)) {}
+
+tCadEngine::~tCadEngine() = default;
+
+bool tCadEngine::AnyVisibleLayerInSet(const std::uint8_t* bits) const {
+    const int count = m_layers.GetCount();
+    if (count >= kSummaryLayerLimit)
+        return true;
+    for (int layer = 0; layer < count; ++layer) {
+        if (((bits[layer / 8] >> (layer % 8)) & 1) && m_layers.IsVisible(layer))
+            return true;
+    }
+    return false;
+}
+
+void tCadEngine::ForEachPattern(tPatternCallback callback, tPatternWalk* walk) {
+    tVirtualDrawing& vd = *m_drawing;
+    walk->engine = this;
+    walk->drawing = &vd;
+    if (!vd.HasWorkingBlock())
+        return;
+    if (vd.IsChanged())
+        vd.SetTouched(true);
+    if (vd.GetCurrentDrawing() < 0 && vd.loadram(0) != 0)
+        return;
+    if (vd.SelectDrawing(0) != 0)
+        return;
+    for (int i = 0; i < vd.GetDrawingCount(); ++i)
+        vd.Entry(i).visited = 0;
+    vd.Entry(vd.GetCurrentDrawing()).visited = 1;
+    int visits = 0;
+    int n = vd.GetCurrentDrawing();
+    bool stop = false;
+    while (!stop) {
+        if (n >= vd.GetDrawingCount())
+            n = 0;
+        if (visits > 0 && vd.GetEntry(n).visited) {
+            vd.DropEmptyDrawings();
+            m_view.UpdateFromClient();
+            if (walk->changeableOnly)
+                vd.SelectChangeableDrawing();
+            vd.CheckTopElement();
+            walk->object = vd.CurrentObject();
+            walk->continueCode = 1;
+            callback(walk);
+            vd.PurgePattern(vd.CurrentObject());
+            break;
+        }
+        m_view.UpdateFromClient();
+        vd.setclip(n);
+        int loaded = vd.throw_and_load(n, visits, *walk);
+        if (loaded == 0) {
+            ++visits;
+            ++n;
+            continue;
+        }
+        if (loaded < 0)
+            return;
+        vd.Purge();
+        vd.CheckTopPattern();
+        for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
+            walk->object = p;
+            walk->continueCode = 1;
+            callback(walk);
+            if (walk->continueCode == -1 || m_prompts->CheckUserBreak()) {
+                stop = true;
+                break;
+            }
+            int resync = vd.ResyncWalk(n, p);
+            if (walk->continueCode == 1 && resync != 1) {
+                std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+                if (length == 0)
+                    break;  // reported by the top check
+                p += length;
+            }
+        }
+        vd.Purge();
+        ++visits;
+        ++n;
+    }
+    m_view.UpdateFromClient();
+}
+
+void tCadEngine::WorldToDrawing(double& x, double& y) const {
+    const std::uint8_t* dd = m_state->GetDrawingDefaults();
+    if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
+        double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
+        double oy = cadGet<double>(dd, DrawingDefaultsLayout::kOriginY);
+        bool reverse = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
+        x = reverse ? ox - x : x - ox;
+        y = reverse ? oy - y : y - oy;
+    }
+    double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
+    double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
+    double magX = 1, magY = 1;
+    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
+        magX = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
+        magY = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagY();
+    }
+    x = x * factor * magX / scale;
+    y = y * factor * magY / scale;
+}
+
+void tCadEngine::DrawingToWorld(double& x, double& y) const {
+    const std::uint8_t* dd = m_state->GetDrawingDefaults();
+    double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
+    double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
+    double magX = 1, magY = 1;
+    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
+        magX = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
+        magY = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagY();
+    }
+    x = x * scale / (factor * magX);
+    y = y * scale / (factor * magY);
+    if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
+        double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
+        double oy = cadGet<double>(dd, DrawingDefaultsLayout::kOriginY);
+        bool reverse = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
+        x = reverse ? ox - x : x + ox;
+        y = reverse ? oy - y : y + oy;
+    }
+}
+
+double tCadEngine::DrawingToWorldLength(double length) const {
+    const std::uint8_t* dd = m_state->GetDrawingDefaults();
+    double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
+    double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
+    double mag = 1;
+    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
+        mag = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
+    }
+    return length * scale / (factor * mag);
+}
+
+std::string tCadEngine::FormatDistance(double drawingLength) const {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", DrawingToWorldLength(drawingLength));
+    return text;
+}
+
+void tCadEngine::PushUndo(const std::uint8_t* object) {
+    if (m_undo.size() >= kUndoLimit)
+        return;
+    std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
+    if (length < kPatternHeaderLength || length > cadMaxPatternSize)
+        return;
+    try {
+        m_undo.emplace_back(object, object + length);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void tCadEngine::CheckPatternLayer(std::uint8_t* object) {
+    tPatternHeader h(object);
+    int layer = h.GetLayer();
+    if (layer < 0 || layer >= m_layers.GetCount()) {
+        cadWarningBox(nullptr,
+                      "Pattern layer index %d out of range, assuming first layer\nDrawing Repair is required",
+                      layer);
+        h.SetLayer(0);
+        layer = 0;
+    }
+    const double minX = h.Get(PatternLayout::kMinX), minY = h.Get(PatternLayout::kMinY);
+    const double maxX = h.Get(PatternLayout::kMaxX), maxY = h.Get(PatternLayout::kMaxY);
+    const double* v = m_view.clip;
+    const bool meets = !(maxX < v[0] || maxY < v[1] || minX > v[2] || minY > v[3]);
+    const bool inside = minX >= v[0] && minY >= v[1] && maxX <= v[2] && maxY <= v[3];
+    h.Flags().SetVisible(m_layers.IsVisible(layer) && meets);
+    h.Flags().SetClipped(!inside);
+}
+
+void tCadEngine::DrawObject(std::uint8_t* object) {
+    CheckPatternLayer(object);
+    if (m_painter && tPatternHeader(object).Flags().IsVisible())
+        m_painter->DrawObject(object, false);
+}
+
+void tCadEngine::EraseObject(std::uint8_t* object) {
+    CheckPatternLayer(object);
+    if (m_painter && tPatternHeader(object).Flags().IsVisible())
+        m_painter->DrawObject(object, true);
+}
+
+void tCadEngine::DrawElement(std::uint8_t* element, bool erase) {
+    if (m_painter)
+        m_painter->DrawElement(element, erase);
+}
+
+void tCadEngine::DrawDrawingInMemory(bool erase) {
+    tVirtualDrawing& vd = *m_drawing;
+    for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();) {
+        std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+        if (length == 0)
+            break;
+        erase ? EraseObject(p) : DrawObject(p);
+        p += length;
+    }
+}
+
+void tCadEngine::UpdateObjectExtents(std::uint8_t* object) {
+    tPatternHeader h(object);
+    if (!h.IsPatternHeader()) {
+        cadErrorBox("Patmaxmin of non object");
+        return;
+    }
+    if (h.GetObjectType() != 0 && h.GetObjectType() != 11)
+        return;
+    h.SetEmptyExtents();
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        cadWidenByElement(object, e);
+        return true;
+    });
+}
+
+std::uint8_t* tCadEngine::AddElement(int type) {
+    tVirtualDrawing& vd = *m_drawing;
+    std::uint8_t* prototype = GetPrototype(type);
+    if (!prototype)
+        return nullptr;
+    std::int32_t length = cadRecordLength(prototype);
+    tPatternHeader current(vd.CurrentObject());
+    if (current.GetObjectLength() + length > cadMaxPatternSize - kElementRoom) {
+        std::uint8_t header[kPatternHeaderLength];
+        std::memcpy(header, vd.CurrentObject(), kPatternHeaderLength);
+        vd.addpat("_");
+        std::int32_t sequence = tPatternHeader(vd.CurrentObject()).GetSequence();
+        std::memcpy(vd.CurrentObject(), header, kPatternHeaderLength);
+        tPatternHeader next(vd.CurrentObject());
+        next.SetObjectLength(kPatternHeaderLength);
+        next.SetSequence(sequence);
+        next.SetName("_");
+        next.SetEmptyExtents();
+    }
+    std::uint8_t* element = vd.addel(type);
+    if (!element)
+        return nullptr;
+    tPatternHeader object(vd.CurrentObject());
+    object.SetObjectLength(object.GetObjectLength() + length);
+    if (m_keyNumbering)
+        tRecordHeader(element).SetKey(m_nextKey++);
+    if (std::uint16_t mark = vd.GetLoadMark()) {
+        tRecordFlags(element).SetSelection(mark);
+        object.SetMark(static_cast<std::uint8_t>(mark));
+    }
+    cadWidenByElement(vd.CurrentObject(), element);
+    return element;
+}

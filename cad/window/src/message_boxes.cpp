@@ -1,0 +1,55 @@
+#include "cad/window/message_boxes.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/ui/message_box.h"
+
+namespace {
+
+std::string Format(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+}  // namespace
+
+int cadErrorBox(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    MessageBeep(MB_ICONERROR);
+    return MessageBox(nullptr, text.c_str(), "Error", MB_OK | MB_ICONERROR);
+}
+
+int cadInfoBox(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    return MessageBox(nullptr, text.c_str(), "Information", MB_OK | MB_ICONINFORMATION);
+}
+
+int cadWarningBox(HWND owner, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    return MessageBox(owner, text.c_str(), "", MB_OK | MB_ICONWARNING);
+}
+
+void cadLowMemoryBox(const char* text) {
+    MessageBox(nullptr, text, "Low on Memory", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+}
+
+void cadBeep() {
+    MessageBeep(MB_OK);
+}
