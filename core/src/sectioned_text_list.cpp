@@ -1,0 +1,331 @@
+#include "core/sectioned_text_list.h"
+
+#include <strings.h>
+
+#include <cfloat>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "atomic_file.h"
+#include "core/file_functions.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "core/string_functions.h"
+#include "platform/win/paths.h"
+
+namespace {
+
+std::string HeaderOf(const char* section) {
+    return std::string("[") + (section ? section : "") + "]";
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Printed(const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+}  // namespace
+
+SectionedTextList::SectionedTextList(const char* fileName, const char* separator, bool keepBlankLines)
+    : m_fileName(fileName ? fileName : ""),
+      m_separator(separator && *separator ? separator : "="),
+      m_keepBlankLines(keepBlankLines) {
+    if (m_separator.size() > 7)
+        m_separator.resize(7);
+}
+
+SectionedTextList::~SectionedTextList() {
+    if (HasFile())
+        Save();
+}
+
+void SectionedTextList::SetFile(const char* fileName) {
+    const std::string name = fileName ? fileName : "";
+    if (SameText(name, m_fileName))
+        return;
+    Save();
+    Destroy();
+    m_fileName = name;
+    m_modified = false;
+    m_changeCount = 0;
+    if (HasFile())
+        Load();
+}
+
+void SectionedTextList::GetFileName(char* buffer) const {
+    coreStrncpy(buffer, m_fileName.c_str(), MAX_PATH);
+}
+
+void SectionedTextList::Load() {
+    if (!HasFile())
+        return;
+    if (!Save())
+        return;
+    FILE* file = std::fopen(winLocalPath(m_fileName).c_str(), "rb");
+    if (!file)
+        return;
+    Destroy();
+    m_modified = false;
+    m_lineEnd = "\n";
+
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    ssize_t length;
+    bool firstLine = true;
+    bool blankPending = false;
+    while ((length = ::getline(&buffer, &capacity, file)) >= 0) {
+        std::size_t n = static_cast<std::size_t>(length);
+        if (n > 0 && buffer[n - 1] == '\n')
+            --n;
+        const bool crlf = n > 0 && buffer[n - 1] == '\r';
+        if (crlf)
+            --n;
+        if (firstLine && crlf)
+            m_lineEnd = "\r\n";
+        firstLine = false;
+        if (n == 0) {
+            blankPending = m_keepBlankLines;
+            continue;
+        }
+        if (blankPending && buffer[0] != '[')
+            Add(MakeLine(std::string()));
+        blankPending = false;
+        Add(MakeLine(std::string(buffer, n)));
+    }
+    std::free(buffer);
+    std::fclose(file);
+}
+
+BOOL SectionedTextList::Save() {
+    if (!HasFile() || !m_modified)
+        return TRUE;
+    const std::string path = winLocalPath(m_fileName);
+    if (coreFileExist(m_fileName.c_str())) {
+        char backup[MAX_PATH];
+        coreStrncpy(backup, m_fileName.c_str(), sizeof backup);
+        coreChangeFileExt(backup, "bak");
+        coreBackFile(m_fileName.c_str(), backup);
+    }
+
+    AtomicFile target(path);
+    bool written = false;
+    if (FILE* out = target.Open()) {
+        for (UI_ELEMENT* e = First(); e; e = e->Next()) {
+            auto* line = static_cast<TextLine*>(e);
+            if (line->IsSectionHeader() && e != First())
+                std::fputs(m_lineEnd.c_str(), out);
+            const std::string text = line->Text();
+            std::fwrite(text.data(), 1, text.size(), out);
+            std::fputs(m_lineEnd.c_str(), out);
+        }
+        written = target.Commit();
+    }
+    // Failed or not, the automatic saves start counting afresh, so a file that
+    // cannot be written is not retried at every change.
+    m_changeCount = 0;
+    if (!written) {
+        ErrorMessage(("Unable to open " + m_fileName + ".").c_str());
+        return FALSE;
+    }
+    m_modified = false;
+    return TRUE;
+}
+
+void SectionedTextList::Changed() {
+    m_modified = true;
+    if (++m_changeCount >= 100)
+        Save();
+}
+
+TextLine* SectionedTextList::FindHeader(const char* section) const {
+    const std::string header = HeaderOf(section);
+    for (UI_ELEMENT* e = First(); e; e = e->Next())
+        if (SameText(static_cast<TextLine*>(e)->m_key, header))
+            return static_cast<TextLine*>(e);
+    return nullptr;
+}
+
+TextLine* SectionedTextList::FindLine(const char* section, const char* key) {
+    if (!HasFile() || !key)
+        return nullptr;
+    TextLine* header = FindHeader(section);
+    if (!header)
+        return nullptr;
+    for (UI_ELEMENT* e = header->Next(); e; e = e->Next()) {
+        auto* line = static_cast<TextLine*>(e);
+        if (line->IsSectionHeader())
+            return nullptr;
+        if (KeyMatches(*line, key))
+            return line;
+    }
+    return nullptr;
+}
+
+int SectionedTextList::GetSectionLimits(const char* section, int* first, int* last) {
+    *first = *last = 0;
+    if (!HasFile())
+        return 0;
+    TextLine* header = FindHeader(section);
+    if (!header)
+        return 0;
+    int index = Index(header);
+    *first = index;
+    for (UI_ELEMENT* e = header; e; e = e->Next(), ++index) {
+        UI_ELEMENT* next = e->Next();
+        if (!next || static_cast<TextLine*>(next)->IsSectionHeader())
+            break;
+    }
+    *last = index;
+    return 1;
+}
+
+void SectionedTextList::InsertInSection(const char* section, TextLine* line) {
+    TextLine* header = FindHeader(section);
+    if (!header) {
+        Add(MakeLine(HeaderOf(section)));
+        Add(line);
+        return;
+    }
+    UI_ELEMENT* stop = header->Next();
+    while (stop && !static_cast<TextLine*>(stop)->IsSectionHeader())
+        stop = stop->Next();
+    Add(stop, line);
+}
+
+int SectionedTextList::Set(const char* section, const char* key, const char* value) {
+    if (!HasFile())
+        return 0;
+    TextLine* line = FindLine(section, key);
+    if (!line)
+        return Append(section, key, value);
+    line->DataSet((std::string(key) + m_separator + (value ? value : "")).c_str());
+    Changed();
+    return 1;
+}
+
+void SectionedTextList::SetString(const char* section, const char* key, const char* value) {
+    Set(section, key, value);
+}
+
+void SectionedTextList::SetInt(const char* section, const char* key, int value) {
+    Set(section, key, Printed("%d", value).c_str());
+}
+
+void SectionedTextList::SetLong(const char* section, const char* key, long value) {
+    Set(section, key, Printed("%ld", value).c_str());
+}
+
+void SectionedTextList::SetReal(const char* section, const char* key, double value, int decimals) {
+    Set(section, key, Printed("%.*lf", decimals, value).c_str());
+}
+
+int SectionedTextList::Append(const char* section, const char* key, const char* value) {
+    InsertInSection(section, MakeLine(std::string(key ? key : "") + m_separator + (value ? value : "")));
+    Changed();
+    return 1;
+}
+
+int SectionedTextList::AppendNoKey(const char* section, const char* text) {
+    if (!HasFile())
+        return 0;
+    InsertInSection(section, MakeLine(text ? text : ""));
+    Changed();
+    return 1;
+}
+
+void SectionedTextList::AppendString(const char* text) {
+    Add(MakeLine(text ? text : ""));
+    Changed();
+}
+
+int SectionedTextList::DeleteLinesAfter(TextLine* from) {
+    int deleted = 0;
+    UI_ELEMENT* e = from->Next();
+    while (e && !static_cast<TextLine*>(e)->IsSectionHeader()) {
+        UI_ELEMENT* next = Subtract(e);
+        delete e;
+        e = next;
+        ++deleted;
+    }
+    return deleted;
+}
+
+int SectionedTextList::DeleteItem(const char* section, const char* key) {
+    TextLine* line = FindLine(section, key);
+    if (!line)
+        return 0;
+    Subtract(line);
+    delete line;
+    Changed();
+    return 1;
+}
+
+int SectionedTextList::GetString(const char* section, const char* key, char* buffer, int size) {
+    if (size < 1)
+        return 0;
+    buffer[0] = '\0';
+    TextLine* line = FindLine(section, key);
+    if (!line || !line->m_hasData)
+        return 0;
+    coreStrncpy(buffer, line->m_data.c_str(), static_cast<std::size_t>(size));
+    return static_cast<int>(std::strlen(coreTrimStr(buffer)));
+}
+
+int SectionedTextList::GetString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                                 int size) {
+    int length = GetString(section, key, buffer, size);
+    if (length > 0 || size < 1)
+        return length;
+    coreStrncpy(buffer, defaultValue, static_cast<std::size_t>(size));
+    return static_cast<int>(std::strlen(buffer));
+}
+
+int SectionedTextList::GetInt(const char* section, const char* key) {
+    TextLine* line = FindLine(section, key);
+    return line && line->m_hasData ? std::atoi(line->m_data.c_str()) : kMissingInt;
+}
+
+int SectionedTextList::GetInt(const char* section, const char* key, int defaultValue) {
+    int value = GetInt(section, key);
+    return value == kMissingInt ? defaultValue : value;
+}
+
+long SectionedTextList::GetLong(const char* section, const char* key) {
+    TextLine* line = FindLine(section, key);
+    return line && line->m_hasData ? std::atol(line->m_data.c_str()) : kMissingInt;
+}
+
+long SectionedTextList::GetLong(const char* section, const char* key, long defaultValue) {
+    long value = GetLong(section, key);
+    return value == kMissingInt ? defaultValue : value;
+}
+
+double SectionedTextList::GetReal(const char* section, const char* key) {
+    TextLine* line = FindLine(section, key);
+    return line && line->m_hasData ? std::atof(line->m_data.c_str()) : DBL_MAX;
+}
+
+double SectionedTextList::GetReal(const char* section, const char* key, double defaultValue) {
+    double value = GetReal(section, key);
+    return value == DBL_MAX ? defaultValue : value;
+}
+
+int SectionedTextList::CountEnumeratedItems(const char* section, const char* prefix) {
+    char value[1024];
+    int count = 0;
+    while (GetString(section, Printed("%s%d", prefix ? prefix : "", count + 1).c_str(), value, sizeof value) >
+           0)
+        ++count;
+    return count;
+}

@@ -1,0 +1,222 @@
+#include "core/ini_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/modal_answers.h"
+#include "test_folder.h"
+
+namespace {
+
+struct IniList : ::testing::Test {
+    void SetUp() override { uiClearAnswers(); }
+    void TearDown() override { uiClearAnswers(); }
+    std::string Path(const char* name = "job.ini") const { return folder.Path(name); }
+    TestFolder folder;
+};
+
+// Several sections, one of them twice, comments and free text, blank lines,
+// blanks round "=" and values holding "=".
+const char* const kProject =
+    "; project file\n"
+    "Version=6\n"
+    "\n"
+    "[Global]\n"
+    "ThisPath=C:\\Jobs\\Site 4\\\n"
+    "Drawing = site.drg\n"
+    "Filter=NAME=A*;H>5\n"
+    "free text line\n"
+    "\n"
+    "\n"
+    "[Plot]\n"
+    "Scale=500\n"
+    "Empty=\n"
+    "\n"
+    "[Global]\n"
+    "Drawing=second.drg\n";
+
+TEST_F(IniList, RoundTripKeepsEveryLineAndEditsLandInPlace) {
+    folder.Write("job.ini", kProject);
+    {
+        INI_LIST list(Path().c_str(), "=");
+        list.SetModified(TRUE);
+        EXPECT_TRUE(list.Save());
+    }
+    const std::string normalised =
+        "; project file\nVersion=6\n\n[Global]\nThisPath=C:\\Jobs\\Site 4\\\nDrawing = site.drg\n"
+        "Filter=NAME=A*;H>5\nfree text line\n\n[Plot]\nScale=500\nEmpty=\n\n[Global]\nDrawing=second.drg\n";
+    EXPECT_EQ(folder.Read("job.ini"), normalised);
+    EXPECT_EQ(folder.Read("job.bak"), kProject) << "the back-up is the old file, exactly";
+
+    {
+        INI_LIST list(Path().c_str(), "=");
+        char value[64];
+        EXPECT_EQ(list.GetString("global", "FILTER", value, sizeof value), 11);
+        EXPECT_STREQ(value, "NAME=A*;H>5");
+        EXPECT_EQ(list.GetString("Global", "Drawing", value, sizeof value), 8);
+        EXPECT_STREQ(value, "site.drg") << "only the first section of a name is searched";
+        list.SetInt("Plot", "Scale", 1000);
+        list.SetString("Plot", "Sheet", "A1");
+        list.SetString("Global", "User", "kim");
+        list.SetString("Layers", "Count", "3");
+    }
+    EXPECT_EQ(folder.Read("job.ini"),
+              "; project file\nVersion=6\n\n[Global]\nThisPath=C:\\Jobs\\Site 4\\\nDrawing= site.drg\n"
+              "Filter=NAME=A*;H>5\nfree text line\nUser=kim\n\n[Plot]\nScale=1000\nEmpty=\nSheet=A1\n\n"
+              "[Global]\nDrawing=second.drg\n\n[Layers]\nCount=3\n");
+}
+
+TEST_F(IniList, WindowsLineEndsAreKept) {
+    folder.Write("job.ini", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    {
+        INI_LIST list(Path().c_str());
+        list.SetInt("B", "y", 3);
+    }
+    EXPECT_EQ(folder.Read("job.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=3\r\n");
+}
+
+TEST_F(IniList, EmptyLinesCollapseToTheOneBeforeAHeader) {
+    folder.Write("job.ini", "a=1\n\n\n[S]\nb=2");
+    {
+        INI_LIST list(Path().c_str());
+        list.SetInt("S", "b", 2);
+    }
+    EXPECT_EQ(folder.Read("job.ini"), "a=1\n\n[S]\nb=2\n");
+}
+
+TEST_F(IniList, LinesSplitAtTheFirstSeparator) {
+    struct Case {
+        const char *text, *key, *data;
+    };
+    const Case cases[] = {
+        {"Width=3.5", "Width", "3.5"},     {"Width=", "Width", ""}, {"[Road]", "[Road]", nullptr},
+        {"Width = 3.5", "Width ", " 3.5"}, {"a=b=c", "a", "b=c"},   {"=x", "", "x"},
+    };
+    for (const Case& c : cases) {
+        INI_LINE line(c.text, "=");
+        EXPECT_STREQ(line.GetKey(), c.key);
+        if (c.data)
+            EXPECT_STREQ(line.GetData(), c.data);
+        else
+            EXPECT_EQ(line.GetData(), nullptr);
+        EXPECT_EQ(line.Text(), c.text);
+    }
+}
+
+TEST_F(IniList, LookupIgnoresCaseAndTrimsTheStoredKey) {
+    folder.Write("job.ini", "[road]\n  Width   =4\n");
+    INI_LIST list(Path().c_str());
+    INI_LINE* line = list.Get("ROAD", "width");
+    ASSERT_NE(line, nullptr);
+    EXPECT_STREQ(line->GetKey(), "Width");
+    EXPECT_EQ(list.Get("ROAD", "height"), nullptr);
+    EXPECT_EQ(list.Get("other", "width"), nullptr);
+}
+
+TEST_F(IniList, TypedReadsAndTheirSentinels) {
+    folder.Write("job.ini", "[S]\nbig=2147483647\nn=42\nr=2.5\nblank=   \ntext=abc\n");
+    INI_LIST list(Path().c_str());
+    EXPECT_EQ(list.GetInt("S", "n"), 42);
+    EXPECT_EQ(list.GetInt("S", "missing"), 2147483647);
+    EXPECT_EQ(list.GetInt("S", "big", 5), 5);
+    EXPECT_EQ(list.GetInt("S", "text", 5), 0);
+    EXPECT_EQ(list.GetLong("S", "missing", -7L), -7L);
+    EXPECT_DOUBLE_EQ(list.GetReal("S", "r"), 2.5);
+    EXPECT_EQ(list.GetReal("S", "missing"), DBL_MAX);
+    EXPECT_DOUBLE_EQ(list.GetReal("S", "missing", 1.5), 1.5);
+    char value[8];
+    EXPECT_EQ(list.GetString("S", "blank", "X", value, sizeof value), 1);
+    EXPECT_STREQ(value, "X");
+    EXPECT_EQ(list.GetString("S", "text", value, 3), 2);
+    EXPECT_STREQ(value, "ab");
+}
+
+TEST_F(IniList, SectionLimits) {
+    folder.Write("job.ini", "top=1\n[A]\na=1\nb=2\n[Empty]\n[B]\nc=3\n[Last]\n[A]\nz=9\n");
+    INI_LIST list(Path().c_str());
+    struct Case {
+        const char* section;
+        int found, first, last;
+    };
+    const Case cases[] = {
+        {"A", 1, 1, 3}, {"empty", 1, 4, 4}, {"B", 1, 5, 6}, {"Last", 1, 7, 7}, {"None", 0, 0, 0}};
+    for (const Case& c : cases) {
+        int first = -1, last = -1;
+        EXPECT_EQ(list.GetSectionLimits(c.section, &first, &last), c.found) << c.section;
+        EXPECT_EQ(first, c.first) << c.section;
+        EXPECT_EQ(last, c.last) << c.section;
+    }
+}
+
+TEST_F(IniList, AppendDeleteAndCount) {
+    folder.Write("job.ini", "[Files]\nFile1=a.drg\nFile2=b.drg\n[Other]\nx=1\n[Files]\nFile3=c.drg\n");
+    INI_LIST list(Path().c_str());
+    EXPECT_EQ(list.CountEnumeratedItems("Files", "File"), 2);
+    list.Append("Files", "File3", "c.drg");
+    EXPECT_EQ(list.CountEnumeratedItems("Files", "File"), 3);
+    EXPECT_EQ(list.AppendNoKey("Other", "; note"), 1);
+    list.AppendString("tail");
+    EXPECT_EQ(list.DeleteItem("Files", "file1"), 1);
+    EXPECT_EQ(list.DeleteItem("Files", "file1"), 0);
+    EXPECT_EQ(list.DeleteSection("OTHER"), 1);
+    EXPECT_EQ(list.DeleteSection("OTHER"), 0);
+    EXPECT_TRUE(list.Save());
+    EXPECT_EQ(folder.Read("job.ini"), "[Files]\nFile2=b.drg\nFile3=c.drg\n\n[Files]\nFile3=c.drg\ntail\n");
+}
+
+TEST_F(IniList, TheHundredthChangeSaves) {
+    folder.Write("job.ini", "[S]\nv=0\n");
+    INI_LIST list(Path().c_str());
+    for (int i = 1; i < 100; ++i)
+        list.SetInt("S", "v", i);
+    EXPECT_EQ(folder.Read("job.ini"), "[S]\nv=0\n");
+    list.SetInt("S", "v", 100);
+    EXPECT_EQ(folder.Read("job.ini"), "[S]\nv=100\n");
+    EXPECT_EQ(folder.Read("job.bak"), "[S]\nv=0\n");
+}
+
+TEST_F(IniList, AFailedSaveKeepsTheChangesPending) {
+    const std::string path = folder.Path("later/job.ini");
+    INI_LIST list(path.c_str());
+    list.SetString("S", "k", "v");
+    EXPECT_FALSE(list.Save());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Unable to open " + path + ".");
+    EXPECT_EQ(uiModalRecords().back().caption, "Error");
+    list.Load();  // must not throw the pending change away
+    std::filesystem::create_directory(folder.Path("later"));
+    EXPECT_TRUE(list.Save());
+    EXPECT_EQ(folder.Read("later/job.ini"), "[S]\nk=v\n");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path("later")))
+        EXPECT_EQ(entry.path().filename(), "job.ini") << "no temporary file is left behind";
+}
+
+TEST_F(IniList, ListWithoutFileWorksOnlyInMemory) {
+    INI_LIST list;
+    EXPECT_EQ(list.Set("S", "k", "v"), 0);
+    EXPECT_EQ(list.AppendNoKey("S", "x"), 0);
+    EXPECT_EQ(list.Append("S", "k", "v"), 1);
+    EXPECT_EQ(list.Get("S", "k"), nullptr);
+    EXPECT_EQ(list.GetInt("S", "k", 9), 9);
+    EXPECT_STREQ(list.Get(1)->GetKey(), "k");
+    EXPECT_TRUE(list.Save());
+}
+
+TEST_F(IniList, SetFileSavesAndSwitches) {
+    folder.Write("b.ini", "[S]\nk=b\n");
+    INI_LIST list(Path("a.ini").c_str());
+    list.SetString("S", "k", "a");
+    list.SetFile(Path("B.INI").c_str());
+    EXPECT_EQ(folder.Read("a.ini"), "[S]\nk=a\n");
+    char value[8];
+    list.GetString("S", "k", value, sizeof value);
+    EXPECT_STREQ(value, "b");
+    char name[MAX_PATH];
+    list.GetFileName(name);
+    EXPECT_EQ(name, Path("B.INI"));
+}
+
+}  // namespace
