@@ -15,8 +15,6 @@
 
 #include "platform/gdi/dc.h"
 
-struct CDC::Impl;
-
 struct CBitmap::Impl {
     QImage image;
     // The context the bitmap is selected into; it lets go when the bitmap goes.

@@ -8,7 +8,7 @@
 
 #include "platform/ui/modal_answers.h"
 #include "qt_app.h"
-#include "window_handle.h"
+#include "window_impl.h"
 
 namespace {
 

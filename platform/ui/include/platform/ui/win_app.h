@@ -1,0 +1,51 @@
+#pragma once
+// The application object and the message loop: start and end hooks, the
+// main loop, and the nested pump long work uses to stay responsive and to
+// poll for Escape.
+
+#include "platform/ui/ui_defs.h"
+
+class CWnd;
+
+class CWinApp {
+public:
+    explicit CWinApp(LPCSTR appName = nullptr);
+    virtual ~CWinApp();
+
+    // Start hook: FALSE ends the program at once.
+    virtual BOOL InitInstance();
+    // End hook: returns the program's exit code.
+    virtual int ExitInstance();
+    // The main loop, until WM_QUIT; returns ExitInstance's code.
+    virtual int Run();
+    // Handles the messages waiting (waiting for one when none is); FALSE once WM_QUIT arrived.
+    virtual BOOL PumpMessage();
+    virtual BOOL OnIdle(LONG count);
+    // InitInstance, then Run (or ExitInstance when InitInstance fails).
+    int Start();
+
+    CWnd* m_pMainWnd = nullptr;
+    LPCSTR m_pszAppName = nullptr;
+    int m_exitCode = 0;
+};
+
+// The application object (null before one is made).
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// Messages through window handles; posting is safe from any thread.
+LRESULT SendMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A message number unique to name for the program's run (0xC000 to 0xFFFF).
+UINT RegisterWindowMessage(LPCSTR name);
+void PostQuitMessage(int exitCode);
+// Runs the waiting window work (painting, timers, posted messages), then
+// looks for a keyboard or mouse message for wnd (null: any) between
+// filterMin and filterMax (both 0: any); PM_REMOVE takes it out of the queue.
+// Input not taken stays queued for the next PumpMessage. WM_QUIT is seen here too.
+BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+// Handles what is waiting without blocking; FALSE once WM_QUIT arrived
+// (WM_QUIT is posted again so the main loop ends too).
+BOOL PeekAndPump();

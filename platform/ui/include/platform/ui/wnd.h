@@ -1,0 +1,167 @@
+#pragma once
+// CWnd: a window of the layer. Qt events reach it as Windows messages through
+// WindowProc, which calls the On... handlers below; a class handles a message
+// by overriding its handler, or WindowProc for its own (WM_USER-based or
+// registered) messages. A handler that calls the base handler lets the
+// control do its usual work (Default); one that does not, swallows the input.
+
+#include <memory>
+#include <string>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/mfc_types.h"
+#include "platform/ui/ui_defs.h"
+
+class CScrollBar;
+
+struct CREATESTRUCT {
+    LPCSTR lpszClass = nullptr;
+    LPCSTR lpszName = nullptr;
+    DWORD style = 0;
+    DWORD dwExStyle = 0;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    HWND hwndParent = nullptr;
+    UINT id = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// Registers a window class with its style, cursor and background colour;
+// returns its name for Create.
+LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr,
+                           COLORREF background = RGB(255, 255, 255));
+HCURSOR LoadStandardCursor(LPCSTR cursorName);
+// Sets the cursor shape of the window under the mouse; returns the previous one.
+HCURSOR SetCursor(HCURSOR cursor);
+BOOL ReleaseCapture();
+// High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, mouse buttons).
+SHORT GetKeyState(int virtualKey);
+
+class CWnd {
+public:
+    CWnd();
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND wnd);
+
+    // A window with a client area the class paints itself. className comes
+    // from AfxRegisterWndClass (or null for the default class).
+    virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id);
+    virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                          CWnd* parent, UINT id);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual BOOL DestroyWindow();
+
+    // Messages.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Lets the window (or control) handle the message being dispatched its own way.
+    LRESULT Default();
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    // A control sees its own notifications (WM_COMMAND, WM_NOTIFY) before its
+    // parent; TRUE keeps them from the parent.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+    // Handlers.
+    virtual int OnCreate(LPCREATESTRUCT cs);
+    virtual void OnDestroy();
+    virtual void OnClose();
+    virtual void OnPaint();
+    virtual BOOL OnEraseBkgnd(CDC* dc);
+    virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnTimer(UINT_PTR eventId);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnRButtonDblClk(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual void OnMButtonUp(UINT flags, CPoint point);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    virtual void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
+    virtual void OnKeyUp(UINT key, UINT repeatCount, UINT flags);
+    virtual void OnChar(UINT character, UINT repeatCount, UINT flags);
+    virtual void OnSetFocus(CWnd* oldWnd);
+    virtual void OnKillFocus(CWnd* newWnd);
+    virtual void OnHScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
+    virtual void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
+    virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    virtual void OnCaptureChanged(CWnd* wnd);
+    virtual BOOL OnHelpInfo(void* helpInfo);
+
+    // Text, state and placement.
+    void SetWindowText(LPCSTR text);
+    void SetWindowText(const std::string& text) { SetWindowText(text.c_str()); }
+    int GetWindowText(LPSTR buffer, int maxCount) const;
+    void GetWindowText(std::string& text) const;
+    int GetWindowTextLength() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    BOOL ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    BOOL IsWindow() const;
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(const RECT* rect, BOOL repaint = TRUE);
+    void GetClientRect(RECT* rect) const;
+    void GetWindowRect(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ScreenToClient(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    void ScreenToClient(RECT* rect) const;
+    CWnd* GetParent() const;
+    int GetDlgCtrlID() const;
+    CWnd* GetDlgItem(int id) const;
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    void SetClassCursor(HCURSOR cursor);
+    void SetToolTip(LPCSTR text);
+    DWORD GetStyle() const;
+    void SetIcon(int iconResource, BOOL bigIcon);
+
+    // Painting.
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+    void ValidateRect(const RECT* rect);
+    void UpdateWindow();
+    BOOL GetUpdateRect(RECT* rect, BOOL erase = FALSE) const;
+    void ScrollWindow(int dx, int dy, const RECT* scrollRect = nullptr, const RECT* clipRect = nullptr);
+    // Writes the window as it shows now (its controls, or its client area) as a PNG file.
+    BOOL SaveAsPng(const char* path);
+
+    // Timers; the elapse is in milliseconds and WM_TIMER carries the event id.
+    UINT_PTR SetTimer(UINT_PTR eventId, UINT elapse, void* timerProc = nullptr);
+    BOOL KillTimer(UINT_PTR eventId);
+
+    // Scroll bars of a window made with WS_HSCROLL or WS_VSCROLL.
+    int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, int* minPos, int* maxPos) const;
+    BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
+
+    struct Impl;
+    Impl& Data() const { return *m_impl; }
+
+protected:
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A window's scroll bar as the class library passes it to scroll handlers.
+class CScrollBar : public CWnd {};

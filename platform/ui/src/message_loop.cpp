@@ -1,0 +1,260 @@
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "message_queue.h"
+#include "platform/ui/win_app.h"
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace {
+
+// Input caught while PeekMessage runs the waiting work, kept as the thread's
+// message queue until it is taken or dispatched.
+struct QueuedInput {
+    MSG msg;
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+
+std::deque<QueuedInput>& InputQueue() {
+    static std::deque<QueuedInput> queue;
+    return queue;
+}
+
+// The input last taken out, so DispatchMessage can hand it to its widget.
+std::deque<QueuedInput>& TakenInput() {
+    static std::deque<QueuedInput> taken;
+    return taken;
+}
+
+std::atomic<bool> g_quitPosted{false};
+std::atomic<int> g_quitCode{0};
+DWORD g_serial = 0;
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The message a piece of input would arrive as.
+MSG MessageOf(QObject* receiver, QEvent* event) {
+    MSG msg;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    CWnd* wnd = tvui::WndOfWidget(widget);
+    msg.hwnd = wnd != nullptr ? wnd->m_hWnd : nullptr;
+    msg.time = ++g_serial;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            msg.wParam = tvui::VirtualKeyOf(key->key());
+            msg.lParam = event->type() == QEvent::KeyPress ? 1 : static_cast<LPARAM>(0xC0000001u);
+            break;
+        }
+        case QEvent::Wheel:
+            msg.message = WM_MOUSEWHEEL;
+            msg.wParam = MAKELONG(
+                0, static_cast<WORD>(static_cast<short>(static_cast<QWheelEvent*>(event)->angleDelta().y())));
+            break;
+        default: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int column = mouse->button() == Qt::RightButton    ? 3
+                               : mouse->button() == Qt::MiddleButton ? 6
+                                                                     : 0;
+            const UINT step = event->type() == QEvent::MouseButtonPress     ? 0
+                              : event->type() == QEvent::MouseButtonRelease ? 1
+                                                                            : 2;
+            msg.message = WM_LBUTTONDOWN + column + step;
+            msg.wParam = tvui::MouseFlagsOf(mouse->buttons(), mouse->modifiers());
+            msg.lParam = MAKELPARAM(static_cast<WORD>(mouse->position().x()),
+                                    static_cast<WORD>(mouse->position().y()));
+            msg.pt = POINT{static_cast<LONG>(mouse->globalPosition().x()),
+                           static_cast<LONG>(mouse->globalPosition().y())};
+            break;
+        }
+    }
+    return msg;
+}
+
+class InputCatcher : public QObject {
+public:
+    bool catching = false;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!catching || !receiver->isWidgetType() || !IsInput(event->type())) {
+            return false;
+        }
+        InputQueue().push_back(
+            QueuedInput{MessageOf(receiver, event), receiver, std::unique_ptr<QEvent>(event->clone())});
+        return true;
+    }
+};
+
+InputCatcher& Catcher() {
+    static InputCatcher* catcher = [] {
+        auto* c = new InputCatcher;
+        tvui::EnsureApplication().installEventFilter(c);
+        return c;
+    }();
+    return *catcher;
+}
+
+bool Matches(const MSG& msg, HWND wnd, UINT filterMin, UINT filterMax) {
+    if (wnd != nullptr && msg.hwnd != wnd) {
+        return false;
+    }
+    return (filterMin == 0 && filterMax == 0) || (msg.message >= filterMin && msg.message <= filterMax);
+}
+
+// Hands queued input to its widget, where the window's handlers see it.
+void Deliver(QueuedInput& input) {
+    if (input.receiver) {
+        QCoreApplication::sendEvent(input.receiver, input.event.get());
+    }
+}
+
+void DeliverQueuedInput() {
+    std::deque<QueuedInput> pending;
+    pending.swap(InputQueue());
+    for (QueuedInput& input : pending) {
+        Deliver(input);
+    }
+}
+
+}  // namespace
+
+LRESULT SendMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* target = CWnd::FromHandle(wnd);
+    return target != nullptr ? target->SendMessage(message, wParam, lParam) : 0;
+}
+
+BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wnd == nullptr && message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(wParam));
+        return TRUE;
+    }
+    return tvui::PostToHandle(wnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+UINT RegisterWindowMessage(LPCSTR name) {
+    static std::mutex mutex;
+    static std::map<std::string, UINT> messages;
+    if (name == nullptr || *name == '\0') {
+        return 0;
+    }
+    std::lock_guard lock(mutex);
+    auto [it, added] = messages.emplace(name, static_cast<UINT>(0xC000 + messages.size()));
+    return it->second <= 0xFFFF ? it->second : 0;
+}
+
+void PostQuitMessage(int exitCode) {
+    g_quitCode = exitCode;
+    g_quitPosted = true;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(
+            QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr)) {
+        dispatcher->wakeUp();
+    }
+}
+
+BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    InputCatcher& catcher = Catcher();
+    catcher.catching = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    catcher.catching = false;
+    MSG quit;
+    quit.message = WM_QUIT;
+    if (g_quitPosted && wnd == nullptr && Matches(quit, nullptr, filterMin, filterMax)) {
+        if (msg != nullptr) {
+            quit.wParam = static_cast<WPARAM>(g_quitCode.load());
+            quit.time = ++g_serial;
+            *msg = quit;
+        }
+        if (removeFlags & PM_REMOVE) {
+            g_quitPosted = false;
+        }
+        return TRUE;
+    }
+    auto& queue = InputQueue();
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (!Matches(it->msg, wnd, filterMin, filterMax)) {
+            continue;
+        }
+        if (msg != nullptr) {
+            *msg = it->msg;
+        }
+        if (removeFlags & PM_REMOVE) {
+            auto& taken = TakenInput();
+            taken.push_back(std::move(*it));
+            queue.erase(it);
+            while (taken.size() > 16) {
+                taken.pop_front();
+            }
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    // Characters come with the key events themselves (WM_CHAR after WM_KEYDOWN).
+    return msg != nullptr && msg->message == WM_KEYDOWN ? TRUE : FALSE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+    if (msg == nullptr) {
+        return 0;
+    }
+    auto& taken = TakenInput();
+    for (auto it = taken.begin(); it != taken.end(); ++it) {
+        if (it->msg.time == msg->time && it->msg.message == msg->message) {
+            QueuedInput input = std::move(*it);
+            taken.erase(it);
+            Deliver(input);
+            return 0;
+        }
+    }
+    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+namespace tvui {
+bool QuitPosted() {
+    return g_quitPosted;
+}
+int QuitCode() {
+    return g_quitCode;
+}
+void ClearQuit() {
+    g_quitPosted = false;
+}
+void DeliverWaitingInput() {
+    DeliverQueuedInput();
+}
+}  // namespace tvui
+
+BOOL PeekAndPump() {
+    tvui::EnsureApplication();
+    DeliverQueuedInput();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (g_quitPosted) {
+        return FALSE;  // the quit stays posted for the main loop
+    }
+    return TRUE;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// What a CWnd holds behind its header: its widget, the bridge turning Qt
+// events into messages, the surface its client area is painted on, its
+// timers and scroll bars.
+
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+
+#include "platform/ui/wnd.h"
+
+class QScrollBar;
+
+namespace tvui {
+
+// Event type of a message posted to a window.
+inline const QEvent::Type kPostedMessageEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+
+struct PostedMessage : QEvent {
+    PostedMessage(UINT m, WPARAM w, LPARAM l)
+        : QEvent(kPostedMessageEvent), message(m), wParam(w), lParam(l) {}
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// Turns the Qt events of a window's widgets into messages for its CWnd.
+class WndBridge : public QObject {
+public:
+    explicit WndBridge(CWnd* wnd) : m_wnd(wnd) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    CWnd* m_wnd;
+};
+
+// Handles: registered CWnd objects by handle, safe to look up from any thread.
+HWND RegisterHandle(CWnd* wnd);
+void UnregisterHandle(HWND handle);
+CWnd* WndOf(HWND handle);
+// Posts under the registry's lock, so a window cannot go away meanwhile.
+bool PostToHandle(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// The window object of the nearest widget (or ancestor) that has one.
+CWnd* WndOfWidget(const QWidget* widget);
+QWidget* WidgetOf(HWND handle);
+
+// Makes wnd the window object of an existing widget (a dialog's control):
+// its events arrive as messages, and a handler not passing them on keeps
+// them from the widget. A widget attached to another object moves over.
+void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns);
+// The client area of a window the layer paints: WM_PAINT into the surface,
+// then the surface onto the screen.
+QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
+// Sends a control's notification to the control first, then its parent.
+LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The text a control or window shows, as GetWindowText reads it.
+QString TextOf(const QWidget* widget);
+void SetTextOf(QWidget* widget, const QString& text);
+
+// Translations between Qt input and Windows message parameters.
+UINT VirtualKeyOf(int qtKey);
+UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
+}  // namespace tvui
+
+struct CWnd::Impl {
+    CWnd* owner = nullptr;
+    QPointer<QWidget> widget;  // the window (frame of the client and scroll bars) or the control
+    QPointer<QWidget> client;  // the area painted through device contexts; null for controls
+    bool ownsWidget = false;
+    std::unique_ptr<tvui::WndBridge> bridge;
+    DWORD style = 0;
+    UINT id = 0;
+    COLORREF background = RGB(255, 255, 255);
+    HCURSOR cursor = nullptr;
+
+    QImage surface;
+    QRegion invalid;
+    bool eraseNeeded = false;
+    QRegion painting;  // the area of the paint in progress
+
+    std::map<int, UINT_PTR> timers;  // Qt timer id -> event id
+
+    struct Bar {
+        QScrollBar* bar = nullptr;
+        int minPos = 0;
+        int maxPos = 100;
+        int page = 0;
+        int pos = 0;
+        int trackPos = 0;
+    };
+    Bar bars[2];
+
+    // The Qt event being dispatched and whether the handler passed it on.
+    QEvent* current = nullptr;
+    bool passOn = false;
+
+    void Paint();
+    void ResizeSurface(const QSize& size);
+    void ApplyBar(int which);
+    void OnBarAction(int which, int action);
+    void OnBarReleased(int which);
+};

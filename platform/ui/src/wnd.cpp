@@ -1,0 +1,422 @@
+#include "platform/ui/wnd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QScrollBar>
+#include <map>
+#include <string>
+
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace {
+
+struct WindowClass {
+    UINT style = 0;
+    HCURSOR cursor = nullptr;
+    COLORREF background = RGB(255, 255, 255);
+};
+
+std::map<std::string, WindowClass>& Classes() {
+    static std::map<std::string, WindowClass> classes;
+    return classes;
+}
+
+short SignedLow(LPARAM v) {
+    return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(v)));
+}
+short SignedHigh(LPARAM v) {
+    return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(v)));
+}
+
+}  // namespace
+
+LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, COLORREF background) {
+    const std::string name = "TvWnd:" + std::to_string(classStyle) + ":" +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(cursor)) + ":" +
+                             std::to_string(background);
+    auto [it, added] = Classes().emplace(name, WindowClass{classStyle, cursor, background});
+    return it->first.c_str();
+}
+
+namespace tvui {
+
+void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
+    CWnd::Impl& d = wnd.Data();
+    if (CWnd* previous = WndOfWidget(widget); previous != nullptr && previous->Data().widget == widget) {
+        // Subclassing: the earlier object lets go of the widget.
+        widget->removeEventFilter(previous->Data().bridge.get());
+        UnregisterHandle(previous->m_hWnd);
+        previous->Data().widget = nullptr;
+        previous->m_hWnd = nullptr;
+    }
+    d.widget = widget;
+    d.ownsWidget = owns;
+    d.id = id;
+    d.style = style;
+    d.bridge = std::make_unique<WndBridge>(&wnd);
+    widget->installEventFilter(d.bridge.get());
+    wnd.m_hWnd = RegisterHandle(&wnd);
+    widget->setProperty("tvId", id);
+    widget->setProperty(
+        "tvHwnd", QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(wnd.m_hWnd))));
+}
+
+LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (control.OnChildNotify(message, wParam, lParam, &result)) {
+        return result;
+    }
+    CWnd* parent = control.GetParent();
+    return parent != nullptr ? parent->SendMessage(message, wParam, lParam) : 0;
+}
+
+}  // namespace tvui
+
+CWnd::CWnd() : m_impl(std::make_unique<Impl>()) {
+    m_impl->owner = this;
+}
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr) {
+        // Too late for the derived class's handlers: only the layer's clean-up runs.
+        tvui::UnregisterHandle(m_hWnd);
+        m_hWnd = nullptr;
+    }
+    for (const auto& [timer, id] : m_impl->timers) {
+        if (m_impl->bridge) {
+            m_impl->bridge->killTimer(timer);
+        }
+    }
+    if (m_impl->widget && m_impl->bridge) {
+        m_impl->widget->removeEventFilter(m_impl->bridge.get());
+        if (m_impl->client) {
+            m_impl->client->removeEventFilter(m_impl->bridge.get());
+        }
+    }
+    if (m_impl->ownsWidget && m_impl->widget) {
+        delete m_impl->widget.data();
+    }
+}
+
+CWnd* CWnd::FromHandle(HWND wnd) {
+    return tvui::WndOf(wnd);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) {
+    return TRUE;
+}
+
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateEx(0, className, windowName, style, rect, parent, id);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id) {
+    if (m_hWnd != nullptr) {
+        return FALSE;
+    }
+    tvui::EnsureApplication();
+    CREATESTRUCT cs;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = style;
+    cs.dwExStyle = exStyle;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.hwndParent = parent != nullptr ? parent->m_hWnd : nullptr;
+    cs.id = id;
+    if (!PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    WindowClass windowClass;
+    if (cs.lpszClass != nullptr) {
+        if (auto found = Classes().find(cs.lpszClass); found != Classes().end()) {
+            windowClass = found->second;
+        }
+    }
+    QWidget* parentWidget = parent != nullptr ? parent->m_impl->widget.data() : nullptr;
+    if (!(cs.style & WS_CHILD)) {
+        parentWidget = nullptr;  // a popup or overlapped window is a window of its own
+    }
+    auto* frame = new QWidget(parentWidget);
+    auto* layout = new QGridLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget* client = tvui::MakeClientArea(*this, frame);
+    layout->addWidget(client, 0, 0);
+    m_impl->background = windowClass.background;
+    m_impl->cursor = windowClass.cursor;
+    for (int which : {SB_HORZ, SB_VERT}) {
+        auto* bar = new QScrollBar(which == SB_HORZ ? Qt::Horizontal : Qt::Vertical, frame);
+        layout->addWidget(bar, which == SB_HORZ ? 1 : 0, which == SB_HORZ ? 0 : 1);
+        bar->setVisible((cs.style & (which == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0);
+        m_impl->bars[which].bar = bar;
+        QObject::connect(bar, &QScrollBar::actionTriggered,
+                         [this, which](int action) { m_impl->OnBarAction(which, action); });
+        QObject::connect(bar, &QScrollBar::sliderReleased, [this, which] { m_impl->OnBarReleased(which); });
+        m_impl->ApplyBar(which);
+    }
+    tvui::AttachWidget(*this, frame, cs.id, cs.style, true);
+    m_impl->client = client;
+    client->installEventFilter(m_impl->bridge.get());
+    client->setProperty("tvHwnd", frame->property("tvHwnd"));
+    if (m_impl->cursor != nullptr) {
+        SetClassCursor(m_impl->cursor);
+    }
+    if (cs.lpszName != nullptr) {
+        frame->setWindowTitle(QString::fromUtf8(cs.lpszName));
+    }
+    frame->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
+    layout->activate();
+    m_impl->ResizeSurface(client->size());
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (cs.style & WS_DISABLED) {
+        frame->setEnabled(false);
+    }
+    if (cs.style & WS_VISIBLE) {
+        frame->show();
+    }
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    SendMessage(WM_DESTROY);
+    for (const auto& [timer, id] : m_impl->timers) {
+        m_impl->bridge->killTimer(timer);
+    }
+    m_impl->timers.clear();
+    tvui::UnregisterHandle(m_hWnd);
+    m_hWnd = nullptr;
+    if (m_impl->widget) {
+        m_impl->widget->removeEventFilter(m_impl->bridge.get());
+        if (m_impl->ownsWidget) {
+            delete m_impl->widget.data();
+        }
+    }
+    m_impl->bridge.reset();
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd != nullptr ? WindowProc(message, wParam, lParam) : 0;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return tvui::PostToHandle(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+LRESULT CWnd::Default() {
+    m_impl->passOn = true;
+    return 0;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    // Input and notifications the class leaves alone go on to the control.
+    if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_SETFOCUS ||
+        message == WM_KILLFOCUS) {
+        Default();
+    }
+    return 0;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CPoint point(SignedLow(lParam), SignedHigh(lParam));
+    const UINT flags = static_cast<UINT>(wParam);
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return OnEraseBkgnd(reinterpret_cast<CDC*>(wParam));
+        case WM_SIZE:
+            OnSize(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                   HIWORD(static_cast<std::uintptr_t>(lParam)));
+            return 0;
+        case WM_TIMER:
+            OnTimer(wParam);
+            return 0;
+        case WM_MOUSEMOVE:
+            OnMouseMove(flags, point);
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnLButtonDown(flags, point);
+            return 0;
+        case WM_LBUTTONUP:
+            OnLButtonUp(flags, point);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            OnLButtonDblClk(flags, point);
+            return 0;
+        case WM_RBUTTONDOWN:
+            OnRButtonDown(flags, point);
+            return 0;
+        case WM_RBUTTONUP:
+            OnRButtonUp(flags, point);
+            return 0;
+        case WM_RBUTTONDBLCLK:
+            OnRButtonDblClk(flags, point);
+            return 0;
+        case WM_MBUTTONDOWN:
+            OnMButtonDown(flags, point);
+            return 0;
+        case WM_MBUTTONUP:
+            OnMButtonUp(flags, point);
+            return 0;
+        case WM_MOUSEWHEEL:
+            return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), point);
+        case WM_KEYDOWN:
+            OnKeyDown(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                      HIWORD(static_cast<std::uintptr_t>(lParam)));
+            return 0;
+        case WM_KEYUP:
+            OnKeyUp(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                    HIWORD(static_cast<std::uintptr_t>(lParam)));
+            return 0;
+        case WM_CHAR:
+            OnChar(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                   HIWORD(static_cast<std::uintptr_t>(lParam)));
+            return 0;
+        case WM_SETFOCUS:
+            OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+            return 0;
+        case WM_KILLFOCUS:
+            OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+            return 0;
+        case WM_HSCROLL:
+        case WM_VSCROLL: {
+            auto* bar = static_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+            if (message == WM_HSCROLL) {
+                OnHScroll(LOWORD(wParam), HIWORD(wParam), bar);
+            } else {
+                OnVScroll(LOWORD(wParam), HIWORD(wParam), bar);
+            }
+            return 0;
+        }
+        case WM_SETCURSOR:
+            return OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)),
+                               LOWORD(static_cast<std::uintptr_t>(lParam)),
+                               HIWORD(static_cast<std::uintptr_t>(lParam)));
+        case WM_CAPTURECHANGED:
+            OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
+            return 0;
+        case WM_HELP:
+            return OnHelpInfo(reinterpret_cast<void*>(lParam));
+        case WM_COMMAND:
+            if (OnCommand(wParam, lParam)) {
+                return 0;
+            }
+            break;
+        case WM_NOTIFY: {
+            LRESULT result = 0;
+            if (OnNotify(wParam, lParam, &result)) {
+                return result;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::OnCommand(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    return FALSE;
+}
+BOOL CWnd::OnNotify(WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT* /*result*/) {
+    return FALSE;
+}
+BOOL CWnd::OnChildNotify(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT* /*result*/) {
+    return FALSE;
+}
+BOOL CWnd::PreTranslateMessage(MSG* /*msg*/) {
+    return FALSE;
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT /*cs*/) {
+    return 0;
+}
+void CWnd::OnDestroy() {}
+void CWnd::OnClose() {
+    DestroyWindow();
+}
+void CWnd::OnSize(UINT /*type*/, int /*cx*/, int /*cy*/) {}
+void CWnd::OnTimer(UINT_PTR /*eventId*/) {}
+void CWnd::OnMouseMove(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonUp(UINT, CPoint) {
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    Default();
+    return FALSE;
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    Default();
+    return FALSE;
+}
+void CWnd::OnCaptureChanged(CWnd*) {}
+BOOL CWnd::OnHelpInfo(void*) {
+    return FALSE;
+}

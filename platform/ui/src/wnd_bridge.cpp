@@ -1,0 +1,257 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimerEvent>
+#include <QWheelEvent>
+
+#include "window_impl.h"
+
+namespace tvui {
+
+UINT VirtualKeyOf(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return static_cast<UINT>(key);  // Qt's codes for these are their ASCII codes, as Windows'
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
+    }
+    switch (key) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Shift:
+            return VK_SHIFT;
+        case Qt::Key_Control:
+            return VK_CONTROL;
+        case Qt::Key_Alt:
+            return VK_MENU;
+        case Qt::Key_Pause:
+            return VK_PAUSE;
+        case Qt::Key_CapsLock:
+            return VK_CAPITAL;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Print:
+            return VK_SNAPSHOT;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_Help:
+            return VK_HELP;
+        case Qt::Key_NumLock:
+            return VK_NUMLOCK;
+        case Qt::Key_ScrollLock:
+            return VK_SCROLL;
+        case Qt::Key_Asterisk:
+            return VK_MULTIPLY;
+        case Qt::Key_Plus:
+            return VK_ADD;
+        case Qt::Key_Minus:
+            return 0xBD;  // VK_OEM_MINUS
+        case Qt::Key_Period:
+            return 0xBE;  // VK_OEM_PERIOD
+        case Qt::Key_Comma:
+            return 0xBC;  // VK_OEM_COMMA
+        case Qt::Key_Slash:
+            return VK_DIVIDE;
+        default:
+            return 0;
+    }
+}
+
+UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    UINT flags = 0;
+    flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
+    flags |= (buttons & Qt::RightButton) ? MK_RBUTTON : 0;
+    flags |= (buttons & Qt::MiddleButton) ? MK_MBUTTON : 0;
+    flags |= (modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0;
+    return flags;
+}
+
+namespace {
+
+LPARAM PointParam(QPointF p) {
+    return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x())),
+                      static_cast<WORD>(static_cast<short>(p.y())));
+}
+
+UINT MouseMessageOf(QEvent::Type type, Qt::MouseButton button) {
+    const int column = button == Qt::RightButton ? 1 : button == Qt::MiddleButton ? 2 : 0;
+    static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    static constexpr UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static constexpr UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            return kDown[column];
+        case QEvent::MouseButtonRelease:
+            return kUp[column];
+        default:
+            return kDouble[column];
+    }
+}
+
+// Dispatches one message for the Qt event being handled; true when the
+// handler passed it on to the widget.
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd::Impl& d = wnd.Data();
+    QEvent* outerEvent = d.current;
+    const bool outerPass = d.passOn;
+    d.current = event;
+    d.passOn = false;
+    MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
+    if (!wnd.PreTranslateMessage(&msg)) {
+        wnd.WindowProc(message, wParam, lParam);
+    }
+    const bool passed = d.passOn;
+    d.current = outerEvent;
+    d.passOn = outerPass;
+    return passed;
+}
+
+}  // namespace
+
+bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
+    CWnd& wnd = *m_wnd;
+    CWnd::Impl& d = wnd.Data();
+    if (wnd.m_hWnd == nullptr) {
+        return false;
+    }
+    const bool isClient = d.client != nullptr && watched == d.client;
+    const bool isControl = d.client == nullptr && watched == d.widget;
+    const bool isFrame = d.client != nullptr && watched == d.widget;
+    if (isFrame) {
+        if (event->type() == QEvent::Close) {
+            // The window decides: OnClose destroys it unless the class says otherwise.
+            Dispatch(wnd, event, WM_CLOSE, 0, 0);
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (!isClient && !isControl) {
+        return false;
+    }
+    // Own windows do their work in their handlers; controls do theirs unless the handler kept the input.
+    auto result = [isControl](bool passed) { return isControl && !passed; };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const UINT message = MouseMessageOf(event->type(), mouse->button());
+            return result(Dispatch(wnd, event, message, MouseFlagsOf(mouse->buttons(), mouse->modifiers()),
+                                   PointParam(mouse->position())));
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            return result(Dispatch(wnd, event, WM_MOUSEMOVE,
+                                   MouseFlagsOf(mouse->buttons(), mouse->modifiers()),
+                                   PointParam(mouse->position())));
+        }
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            const WPARAM w = MAKELONG(static_cast<WORD>(MouseFlagsOf(wheel->buttons(), wheel->modifiers())),
+                                      static_cast<WORD>(static_cast<short>(wheel->angleDelta().y())));
+            return result(Dispatch(wnd, event, WM_MOUSEWHEEL, w, PointParam(wheel->globalPosition())));
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool down = event->type() == QEvent::KeyPress;
+            const UINT vk = VirtualKeyOf(key->key());
+            // Repeat count 1; bit 30: the key was down before; bit 31: released.
+            LPARAM flags = 1;
+            if (key->isAutoRepeat() || !down) {
+                flags |= 1 << 30;
+            }
+            if (!down) {
+                flags |= static_cast<LPARAM>(1u << 31);
+            }
+            bool passed = true;
+            if (vk != 0) {
+                passed = Dispatch(wnd, event, down ? WM_KEYDOWN : WM_KEYUP, vk, flags);
+            }
+            const QString text = key->text();
+            if (down && !text.isEmpty() && wnd.m_hWnd != nullptr) {
+                passed = Dispatch(wnd, event, WM_CHAR, text.at(0).unicode(), flags) && passed;
+            }
+            if (down && vk == VK_F1 && wnd.m_hWnd != nullptr) {
+                if (CWnd* top = WndOfWidget(d.widget->window())) {
+                    top->SendMessage(WM_HELP, 0, 0);
+                }
+            }
+            return result(passed);
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            CWnd* other = WndOfWidget(QApplication::focusWidget());
+            const WPARAM otherHandle =
+                reinterpret_cast<WPARAM>(other != nullptr && other != &wnd ? other->m_hWnd : nullptr);
+            Dispatch(wnd, event, event->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS, otherHandle,
+                     0);
+            return false;  // focus changes always take place
+        }
+        case QEvent::Resize:
+            if (isClient) {
+                auto* resize = static_cast<QResizeEvent*>(event);
+                d.ResizeSurface(resize->size());
+                Dispatch(wnd, event, WM_SIZE, 0,
+                         MAKELPARAM(static_cast<WORD>(resize->size().width()),
+                                    static_cast<WORD>(resize->size().height())));
+            }
+            return false;
+        case QEvent::Enter:
+            if (d.cursor == nullptr) {
+                Dispatch(wnd, event, WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd.m_hWnd),
+                         MAKELPARAM(1, WM_MOUSEMOVE));
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool WndBridge::event(QEvent* event) {
+    if (event->type() == kPostedMessageEvent) {
+        auto* posted = static_cast<PostedMessage*>(event);
+        if (m_wnd->m_hWnd != nullptr) {
+            m_wnd->SendMessage(posted->message, posted->wParam, posted->lParam);
+        }
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void WndBridge::timerEvent(QTimerEvent* event) {
+    auto& timers = m_wnd->Data().timers;
+    if (auto found = timers.find(event->timerId()); found != timers.end()) {
+        m_wnd->SendMessage(WM_TIMER, found->second, 0);
+    }
+}
+
+}  // namespace tvui

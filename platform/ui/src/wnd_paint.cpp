@@ -1,0 +1,188 @@
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "gdi_private.h"
+#include "platform/ui/paint_dc.h"
+#include "window_impl.h"
+
+namespace {
+
+class ClientArea : public QWidget {
+public:
+    ClientArea(CWnd& wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        CWnd::Impl& d = m_wnd.Data();
+        if (m_wnd.m_hWnd != nullptr && !d.invalid.isEmpty()) {
+            d.Paint();
+        }
+        QPainter painter(this);
+        painter.drawImage(event->rect(), d.surface, event->rect());
+    }
+
+private:
+    CWnd& m_wnd;
+};
+
+QRegion RegionOf(const CWnd::Impl& d, const RECT* rect) {
+    if (rect == nullptr) {
+        return QRegion(d.surface.rect());
+    }
+    return QRegion(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)))
+        .intersected(d.surface.rect());
+}
+
+}  // namespace
+
+namespace tvui {
+QWidget* MakeClientArea(CWnd& wnd, QWidget* frame) {
+    return new ClientArea(wnd, frame);
+}
+}  // namespace tvui
+
+void CWnd::Impl::ResizeSurface(const QSize& size) {
+    if (size == surface.size() || size.isEmpty()) {
+        return;
+    }
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(QtColorOf(background));
+    surface = std::move(resized);
+    invalid = QRegion(surface.rect());
+    eraseNeeded = true;
+}
+
+void CWnd::Impl::Paint() {
+    painting = invalid;
+    const bool erase = eraseNeeded;
+    invalid = QRegion();
+    eraseNeeded = false;
+    if (erase) {
+        CClientDC dc(owner);
+        dc.Data().state.clip = painting;
+        owner->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+    }
+    owner->SendMessage(WM_PAINT);
+    painting = QRegion();
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC* dc) {
+    if (dc == nullptr) {
+        return FALSE;
+    }
+    RECT all;
+    GetClientRect(&all);
+    dc->FillSolidRect(&all, m_impl->background);
+    return TRUE;
+}
+
+void CWnd::OnPaint() {
+    CPaintDC dc(this);
+}
+
+CPaintDC::CPaintDC(CWnd* wnd) {
+    if (wnd == nullptr || wnd->Data().client == nullptr) {
+        return;
+    }
+    CWnd::Impl& d = wnd->Data();
+    // Outside a paint (a handler calling OnPaint itself) the whole window counts.
+    const QRegion area = d.painting.isEmpty() ? QRegion(d.surface.rect()) : d.painting;
+    tvgdi::AttachSurface(*this, &d.surface, nullptr);
+    Data().state.clip = area;
+    const QRect box = area.boundingRect();
+    m_rcPaint = RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    d.invalid = d.invalid.subtracted(area);
+}
+
+CPaintDC::~CPaintDC() {
+    Data().End();
+}
+
+CClientDC::CClientDC(CWnd* wnd) {
+    if (wnd == nullptr || wnd->Data().client == nullptr) {
+        return;
+    }
+    QPointer<QWidget> client = wnd->Data().client;
+    tvgdi::AttachSurface(*this, &wnd->Data().surface, [client](const QRect& r) {
+        if (client) {
+            client->update(r);
+        }
+    });
+}
+
+CClientDC::~CClientDC() {
+    Data().End();
+}
+
+void CWnd::Invalidate(BOOL erase) {
+    InvalidateRect(nullptr, erase);
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
+    if (m_impl->client == nullptr) {
+        if (m_impl->widget) {
+            m_impl->widget->update();
+        }
+        return;
+    }
+    const QRegion region = RegionOf(*m_impl, rect);
+    m_impl->invalid += region;
+    m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
+    m_impl->client->update(region);
+}
+
+void CWnd::ValidateRect(const RECT* rect) {
+    m_impl->invalid -= RegionOf(*m_impl, rect);
+}
+
+void CWnd::UpdateWindow() {
+    if (m_impl->client != nullptr && !m_impl->invalid.isEmpty()) {
+        m_impl->Paint();
+        m_impl->client->update();
+    }
+}
+
+BOOL CWnd::GetUpdateRect(RECT* rect, BOOL /*erase*/) const {
+    const QRect box = m_impl->invalid.boundingRect();
+    if (rect != nullptr) {
+        *rect = box.isEmpty() ? RECT{} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    }
+    return box.isEmpty() ? FALSE : TRUE;
+}
+
+void CWnd::ScrollWindow(int dx, int dy, const RECT* scrollRect, const RECT* clipRect) {
+    if (m_impl->client == nullptr || (dx == 0 && dy == 0)) {
+        return;
+    }
+    QImage& surface = m_impl->surface;
+    const QRect area =
+        RegionOf(*m_impl, scrollRect).boundingRect().intersected(RegionOf(*m_impl, clipRect).boundingRect());
+    const QImage before = surface.copy(area);
+    {
+        QPainter painter(&surface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRect(area);
+        painter.drawImage(area.topLeft() + QPoint(dx, dy), before);
+    }
+    // What moved in from outside is to be painted; pending repaints move along.
+    const QRegion uncovered = QRegion(area).subtracted(QRegion(area.translated(dx, dy)));
+    const QRegion movedInvalid = m_impl->invalid.intersected(area).translated(dx, dy).intersected(area);
+    m_impl->invalid = m_impl->invalid.subtracted(area) + movedInvalid + uncovered;
+    m_impl->eraseNeeded = true;
+    m_impl->client->update();
+}
+
+BOOL CWnd::SaveAsPng(const char* path) {
+    if (path == nullptr || !m_impl->widget) {
+        return FALSE;
+    }
+    UpdateWindow();
+    QImage image(m_impl->widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    m_impl->widget->render(&image);
+    return image.save(QString::fromUtf8(path), "PNG") ? TRUE : FALSE;
+}

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
+#include "window_impl.h"
+
+namespace {
+
+struct Seen {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A window that notes what reaches it and paints a red box.
+class ProbeWnd : public CWnd {
+public:
+    std::vector<Seen> seen;
+    std::vector<UINT_PTR> timers;
+    std::vector<UINT> keys;
+    std::vector<UINT> chars;
+    std::vector<std::pair<UINT, CPoint>> clicks;
+    std::vector<UINT> vscrolls;
+    RECT lastPaint{};
+    int paints = 0;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= WM_USER) {
+            seen.push_back({message, wParam, lParam});
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    void OnTimer(UINT_PTR id) override { timers.push_back(id); }
+    void OnKeyDown(UINT key, UINT, UINT) override { keys.push_back(key); }
+    void OnChar(UINT c, UINT, UINT) override { chars.push_back(c); }
+    void OnLButtonDown(UINT flags, CPoint p) override { clicks.emplace_back(flags, p); }
+    void OnVScroll(UINT code, UINT, CScrollBar*) override { vscrolls.push_back(code); }
+    void OnPaint() override {
+        CPaintDC dc(this);
+        lastPaint = dc.m_rcPaint;
+        ++paints;
+        CBrush red(RGB(255, 0, 0));
+        RECT box{10, 10, 30, 20};
+        dc.FillRect(&box, &red);
+    }
+
+    bool Make(DWORD style = WS_OVERLAPPEDWINDOW) {
+        return Create(nullptr, "Probe", style, RECT{0, 0, 200, 120}, nullptr, 0) != FALSE;
+    }
+};
+
+// Pumps until done() or two seconds pass.
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        PeekAndPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+QWidget* ClientOf(CWnd& wnd) {
+    return wnd.Data().client;
+}
+
+TEST(Window, MessagePostedFromAWorkerThreadArrivesOnTheUiThread) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    const HWND handle = wnd.m_hWnd;
+    std::thread worker([handle] { PostMessage(handle, WM_USER + 100, 3, 7); });
+    worker.join();
+    EXPECT_TRUE(wnd.seen.empty());  // nothing runs on the worker
+    ASSERT_TRUE(PumpUntil([&] { return !wnd.seen.empty(); }));
+    EXPECT_EQ(wnd.seen[0].message, WM_USER + 100);
+    EXPECT_EQ(wnd.seen[0].wParam, 3u);
+    EXPECT_EQ(wnd.seen[0].lParam, 7);
+    // Sent messages arrive at once.
+    EXPECT_EQ(wnd.SendMessage(WM_USER + 1, 1, 2), 0);
+    EXPECT_EQ(wnd.seen.size(), 2u);
+}
+
+TEST(Window, StaleHandlesNameNothing) {
+    auto wnd = std::make_unique<ProbeWnd>();
+    ASSERT_TRUE(wnd->Make());
+    const HWND handle = wnd->m_hWnd;
+    EXPECT_EQ(CWnd::FromHandle(handle), wnd.get());
+    wnd->DestroyWindow();
+    EXPECT_EQ(CWnd::FromHandle(handle), nullptr);
+    EXPECT_FALSE(PostMessage(handle, WM_USER, 0, 0));
+    wnd.reset();
+    EXPECT_EQ(SendMessage(handle, WM_USER, 0, 0), 0);
+}
+
+TEST(Window, RegisteredMessagesAreStablePerName) {
+    const UINT a = RegisterWindowMessage("TerravaneRedraw");
+    const UINT b = RegisterWindowMessage("TerravaneReload");
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_LE(a, 0xFFFFu);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(RegisterWindowMessage("TerravaneRedraw"), a);
+    EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
+
+TEST(Window, NestedPumpSeesEscapeAndKeepsOtherInputQueued) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    QWidget* client = ClientOf(wnd);
+    QCoreApplication::postEvent(
+        client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 6), QPointF(5, 6), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(client, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_KEYDOWN);
+    EXPECT_EQ(msg.wParam, VK_ESCAPE);
+    EXPECT_EQ(msg.hwnd, wnd.m_hWnd);
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE));
+    // The click was not taken: the window has not seen it yet, and gets it at the next pump.
+    EXPECT_TRUE(wnd.clicks.empty());
+    EXPECT_TRUE(PeekMessage(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
+    PeekAndPump();
+    ASSERT_EQ(wnd.clicks.size(), 1u);
+    EXPECT_EQ(wnd.clicks[0].second, CPoint(5, 6));
+}
+
+TEST(Window, InputArrivesWithVirtualKeysAndModifierFlags) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    QWidget* client = ClientOf(wnd);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(40, 25), QPointF(40, 25), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendEvent(client, &click);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(client, &a);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &f5);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &del);
+
+    ASSERT_EQ(wnd.clicks.size(), 1u);
+    EXPECT_EQ(wnd.clicks[0].first, MK_LBUTTON | MK_SHIFT | MK_CONTROL);
+    EXPECT_EQ(wnd.clicks[0].second, CPoint(40, 25));
+    EXPECT_EQ(wnd.keys, (std::vector<UINT>{'A', VK_F1 + 4, VK_DELETE}));
+    EXPECT_EQ(wnd.chars, std::vector<UINT>{'a'});
+}
+
+TEST(Window, TimersFireWithTheirIdUntilKilled) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    EXPECT_EQ(wnd.SetTimer(42, 5), 42u);
+    ASSERT_TRUE(PumpUntil([&] { return wnd.timers.size() >= 2; }));
+    EXPECT_EQ(wnd.timers[0], 42u);
+    EXPECT_TRUE(wnd.KillTimer(42));
+    EXPECT_FALSE(wnd.KillTimer(42));
+    const std::size_t fired = wnd.timers.size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    PeekAndPump();
+    EXPECT_EQ(wnd.timers.size(), fired);
+}
+
+TEST(Window, InvalidatedAreaIsPaintedThroughThePaintContext) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paints, 1);
+    RECT client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(CRect(wnd.lastPaint), CRect(client));
+
+    wnd.UpdateWindow();  // nothing invalid: no paint
+    EXPECT_EQ(wnd.paints, 1);
+    RECT part{50, 40, 60, 70};
+    wnd.InvalidateRect(&part);
+    RECT update;
+    EXPECT_TRUE(wnd.GetUpdateRect(&update));
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.paints, 2);
+    EXPECT_EQ(CRect(wnd.lastPaint), CRect(part));
+
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tvui_window_test.png";
+    ASSERT_TRUE(wnd.SaveAsPng(png.string().c_str()));
+    const QImage saved(QString::fromStdString(png.string()));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.pixel(15, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(saved.pixel(35, 15), qRgb(255, 255, 255));
+    std::filesystem::remove(png);
+}
+
+TEST(Window, ClientContextDrawsAtOnceAndScrollingMovesThePicture) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    wnd.UpdateWindow();
+    {
+        CClientDC dc(&wnd);
+        dc.SetPixel(100, 50, RGB(0, 0, 255));
+    }
+    EXPECT_EQ(wnd.Data().surface.pixel(100, 50), qRgb(0, 0, 255));
+    wnd.ScrollWindow(0, -10);
+    EXPECT_EQ(wnd.Data().surface.pixel(100, 40), qRgb(0, 0, 255));
+    RECT update;
+    ASSERT_TRUE(wnd.GetUpdateRect(&update));
+    RECT client;
+    wnd.GetClientRect(&client);
+    EXPECT_EQ(update.top, client.bottom - 10);  // only the uncovered rows are to be painted
+}
+
+TEST(Window, ScrollBarsReportRequestsAndKeepTheWindowsPosition) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make(WS_OVERLAPPEDWINDOW | WS_VSCROLL));
+    wnd.SetScrollRange(SB_VERT, 0, 1000);
+    SCROLLINFO info;
+    info.fMask = SIF_PAGE;
+    info.nPage = 10;
+    wnd.SetScrollInfo(SB_VERT, &info);
+    EXPECT_EQ(wnd.SetScrollPos(SB_VERT, 2000), 0);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 991);  // the last page stays whole
+    wnd.SetScrollPos(SB_VERT, 500);
+
+    QScrollBar* bar = wnd.Data().bars[SB_VERT].bar;
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(wnd.vscrolls, (std::vector<UINT>{SB_LINEDOWN, SB_PAGEUP}));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 500);
+    EXPECT_EQ(bar->value(), 500);
+}
+
+class TestApp : public CWinApp {
+public:
+    bool started = false;
+    bool ended = false;
+    BOOL InitInstance() override {
+        started = true;
+        PostQuitMessage(3);
+        return TRUE;
+    }
+    int ExitInstance() override {
+        ended = true;
+        return CWinApp::ExitInstance();
+    }
+};
+
+TEST(Application, RunsItsHooksAroundTheLoopUntilQuit) {
+    TestApp app;
+    EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_EQ(app.Start(), 3);
+    EXPECT_TRUE(app.started);
+    EXPECT_TRUE(app.ended);
+    // The quit was consumed by the loop.
+    EXPECT_TRUE(PeekAndPump());
+}
+
+TEST(Application, NestedPumpLeavesTheQuitForTheMainLoop) {
+    PostQuitMessage(0);
+    EXPECT_FALSE(PeekAndPump());
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_TRUE(PeekAndPump());
+}
+
+}  // namespace
