@@ -1,0 +1,46 @@
+#pragma once
+// A SWMM input file held in memory, keeping its layout: comment lines, column
+// alignment and one empty line where a section had a run of them. Users split
+// lines with the two-blank separator "  ": the key is the first column and the
+// data the rest, beginning with a blank, so that with runs of blanks as one
+// delimiter field 2 of the data is the first value after the key. A file read
+// and written without edits comes back unchanged, apart from runs of empty
+// lines (one is kept), the empty line before each header (exactly one) and a
+// line break at the end.
+
+#include "core/sectioned_text_list.h"
+
+class SWMM_LINE : public TextLine {
+public:
+    explicit SWMM_LINE(const char* text, const char* separator = "=");
+    void DataSet(const char* text) override;
+    // Splits a text into key and data: "=" as in settings files; any other
+    // separator is looked for after the text's leading blanks, which stay in
+    // the key.
+    void DataGet(const char* text);
+    // Replaces the key; the data stays.
+    void SetKeyOnly(const char* text);
+};
+
+class SWMM_LIST : public SectionedTextList {
+public:
+    SWMM_LIST();
+    // Loads the file (a missing file gives an empty list).
+    SWMM_LIST(const char* fileName, const char* separator);
+
+    SWMM_LINE* Get(int index) const { return static_cast<SWMM_LINE*>(LineAt(index)); }
+    // The key's line in the first section of that name, keys compared trimmed
+    // of blanks and ignoring case; null without a file name.
+    SWMM_LINE* Get(const char* section, const char* key) {
+        return static_cast<SWMM_LINE*>(FindLine(section, key));
+    }
+    // Deletes the section's lines, keeping its header: 1, or 0 when the section
+    // is missing or has no lines.
+    int DeleteSection(const char* section);
+    // A new section header at the end: 1, or 0 when the section exists.
+    int AppendNewSection(const char* section);
+
+protected:
+    TextLine* MakeLine(const std::string& text) const override;
+    bool KeyMatches(TextLine& line, const char* key) const override;
+};
