@@ -73,6 +73,7 @@ tVirtualDrawing::tVirtualDrawing(tCadEngine& engine) : m_engine(engine) {
     m_objectCounter = 1;
     ResetPatternPrototype();
     std::memcpy(m_current.data(), m_engine.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
+    tPatternHeader(m_current.data()).SetSequence(m_objectCounter);
     m_currentEnd = kPatternHeaderLength;
     InitGeometryStore();
 }
@@ -477,18 +478,20 @@ bool tVirtualDrawing::IsEmptyObject(std::uint8_t* object) const {
 }
 
 std::uint8_t* tVirtualDrawing::addel(int type) {
-    FollowMaxPatternSize();
     std::uint8_t* prototype = m_engine.GetPrototype(type);
-    if (!prototype)
-        return nullptr;
-    std::int32_t length = cadRecordLength(prototype);
+    return prototype ? AppendElement(prototype) : nullptr;
+}
+
+std::uint8_t* tVirtualDrawing::AppendElement(const std::uint8_t* record) {
+    FollowMaxPatternSize();
+    std::int32_t length = cadRecordLength(record);
     if (length < RecordHeaderLayout::kSize ||
         m_currentEnd + static_cast<std::size_t>(length) > static_cast<std::size_t>(cadMaxPatternSize)) {
         cadErrorBox("addel: object size overflow");
         return nullptr;
     }
     std::uint8_t* element = m_current.data() + m_currentEnd;
-    std::memcpy(element, prototype, static_cast<std::size_t>(length));
+    std::memcpy(element, record, static_cast<std::size_t>(length));
     m_currentEnd += static_cast<std::size_t>(length);
     return element;
 }
@@ -651,6 +654,38 @@ void tVirtualDrawing::RemoveElement(std::uint8_t* object, std::uint8_t* element)
     h.SetObjectLength(h.GetObjectLength() - length);
     m_changed = true;
     m_touched = true;
+}
+
+int tVirtualDrawing::ResizeElement(std::uint8_t* object, std::uint8_t* element, std::int32_t newLength) {
+    tPatternHeader h(object);
+    const bool current = IsCurrentObject(object);
+    std::uint8_t* end = current ? CurrentObjectEnd() : m_top;
+    const std::int32_t length = cadCheckedLength(element, current ? CurrentObjectEnd() : h.End());
+    const std::ptrdiff_t toMove = end - (element + length);
+    if (length == 0 || toMove < 0) {
+        cadErrorBox("Bad memory operation: Bytes to move can't be negative!");
+        return -1;
+    }
+    const std::int32_t diff = newLength - length;
+    const bool fits = current ? h.GetObjectLength() + diff <= cadMaxPatternSize
+                              : StreamLength() + diff <= kUsableStreamSize;
+    if (!fits) {
+        cadErrorBox("addel: object size overflow");
+        return -1;
+    }
+    std::memmove(element + newLength, element + length, static_cast<std::size_t>(toMove));
+    if (diff > 0)
+        std::memset(element + length, 0, static_cast<std::size_t>(diff));
+    if (current) {
+        m_currentEnd = static_cast<std::size_t>(static_cast<std::int32_t>(m_currentEnd) + diff);
+    } else {
+        m_top += diff;
+    }
+    cadPut(element, RecordHeaderLayout::kLength, newLength);
+    h.SetObjectLength(h.GetObjectLength() + diff);
+    m_changed = true;
+    m_touched = true;
+    return 0;
 }
 
 bool tVirtualDrawing::IsProtectedPattern() const {

@@ -40,9 +40,10 @@ void tViewPort::ExtendWorldRect(const double rect[4]) {
     clip[3] = std::max(clip[3], rect[3]);
 }
 
-tCadEngine::tCadEngine()
-    : m_state(std::make_unique<tDrawingState>(m_layers.record)),
-      m_drawing(std::make_unique<tVirtualDrawing>(*this)) {}
+// The virtual drawing is made once every member it reads exists.
+tCadEngine::tCadEngine() : m_state(std::make_unique<tDrawingState>(m_layers.record)) {
+    m_drawing = std::make_unique<tVirtualDrawing>(*this);
+}
 
 tCadEngine::~tCadEngine() = default;
 
@@ -257,11 +258,13 @@ void tCadEngine::UpdateObjectExtents(std::uint8_t* object) {
 }
 
 std::uint8_t* tCadEngine::AddElement(int type) {
-    tVirtualDrawing& vd = *m_drawing;
     std::uint8_t* prototype = GetPrototype(type);
-    if (!prototype)
-        return nullptr;
-    std::int32_t length = cadRecordLength(prototype);
+    return prototype ? AddRecord(prototype) : nullptr;
+}
+
+std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
+    tVirtualDrawing& vd = *m_drawing;
+    std::int32_t length = cadRecordLength(record);
     tPatternHeader current(vd.CurrentObject());
     if (current.GetObjectLength() + length > cadMaxPatternSize - kElementRoom) {
         std::uint8_t header[kPatternHeaderLength];
@@ -275,7 +278,7 @@ std::uint8_t* tCadEngine::AddElement(int type) {
         next.SetName("_");
         next.SetEmptyExtents();
     }
-    std::uint8_t* element = vd.addel(type);
+    std::uint8_t* element = vd.AppendElement(record);
     if (!element)
         return nullptr;
     tPatternHeader object(vd.CurrentObject());

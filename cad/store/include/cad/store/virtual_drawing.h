@@ -98,12 +98,17 @@ public:
     std::uint8_t* CurrentObjectEnd() { return m_current.data() + m_currentEnd; }
     bool IsCurrentObject(const std::uint8_t* object) const { return object == m_current.data(); }
     std::uint8_t* addel(int type);
+    // Appends a copy of a ready record (its own length) to the current object.
+    std::uint8_t* AppendElement(const std::uint8_t* record);
     int addpat(const char* name);
     void InitCurrentPattern(const char* name);
     int reprodpat(std::uint8_t* object, int mark);
     int MakePatternCurrent(std::uint8_t* object);
     int DeletePattern(std::uint8_t* object);
     void RemoveElement(std::uint8_t* object, std::uint8_t* element);
+    // Changes an element's length in place: the bytes behind it move, and the
+    // object's length and the end of the current object or the top follow.
+    int ResizeElement(std::uint8_t* object, std::uint8_t* element, std::int32_t newLength);
     bool IsProtectedPattern() const;
     void CheckTopElement();
     void CheckTopPattern();

@@ -18,6 +18,16 @@
 
 class UI_LIST;
 
+
+// The drawing tolerance of the construction settings (drawing units).
+extern double cadDrawingTolerance;
+// Makes an arc's centre agree with both end points within the tolerance.
+void cadNormaliseArc(std::uint8_t* arc, double tolerance);
+// The centre of an arc through two points with a radius; a given centre (not
+// 9.9e100) chooses between the two candidates.
+void cadArcCentreFromEnds(double x1, double y1, double x2, double y2, double radius, double chord, int cw,
+                          double& cx, double& cy);
+
 // Library-wide switches, each set for the duration of one operation.
 inline constexpr int kTransformNormal = 1;
 inline constexpr int kTransformRescale = 2;
@@ -98,6 +108,8 @@ public:
 
     // Appends the prototype of a type to the current object; the new element.
     std::uint8_t* AddElement(int type);
+    // The same for a ready record of its own length (a polyline of many vertices).
+    std::uint8_t* AddRecord(const std::uint8_t* record);
 
     // Object operations.
     void DeleteElement(std::uint8_t* object, std::uint8_t* element);
@@ -115,6 +127,13 @@ public:
                           const char* text, std::int32_t textOffset, bool keepSize);
     bool RequireSelection();
     bool IsMoving() const { return m_moving; }
+    // The cursor's position and last point (drawing units).
+    void SetCursorPosition(double x, double y) {
+        m_cursorX = x;
+        m_cursorY = y;
+    }
+    double GetCursorX() const { return m_cursorX; }
+    double GetCursorY() const { return m_cursorY; }
 
     // Object transformation.
     int TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c, double s,
@@ -129,6 +148,12 @@ public:
 
 private:
     friend class tVirtualDrawing;
+    void TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
+                                  double c, double s, double sx, double sy);
+    void TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
+                                   double c, double s, double sx, double sy);
+    void TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
+                                  double c, double s, double sx, double sy);
 
     tLayerTable m_layers;
     std::unique_ptr<tDrawingState> m_state;
@@ -144,6 +169,7 @@ private:
     bool m_keyNumbering = false;
     std::int32_t m_nextKey = 1;
     bool m_moving = false;
+    double m_cursorX = 0, m_cursorY = 0;
     std::vector<std::vector<std::uint8_t>> m_undo;
     UI_LIST* m_scaledKeys = nullptr;
 };
