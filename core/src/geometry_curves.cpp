@@ -1,5 +1,6 @@
 #include "core/geometry_curves.h"
 
+#include <new>
 #include <vector>
 
 #include "core/geometry_numeric.h"
@@ -54,6 +55,11 @@ int tg_catrom_curve_2d(int controlCount, link_list_hdr* controls, int stepType, 
         return 33;
     }
     std::vector<const POLY_2D_record*> points;
+    try {
+        points.reserve(controlCount);
+    } catch (const std::bad_alloc&) {
+        return 80;
+    }
     for (const link_list_node* node = controls->first;
          node != nullptr && static_cast<int>(points.size()) < controlCount; node = node->next) {
         points.push_back(static_cast<const POLY_2D_record*>(node->data));

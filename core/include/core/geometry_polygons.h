@@ -11,7 +11,9 @@
 int tg_orderpolygon(int orderType, PNT_2D_record* vertices, int count);
 // 1 when the point lies inside the polygon (crossing count), else 0, also for
 // fewer than 3 vertices. *remembered, when 0, receives the index of the vertex
-// of largest x; a caller may keep it between calls on the same polygon.
+// of largest x; a caller may keep it between calls on the same polygon. A
+// vertex level with the point counts as lying above it; a point on the
+// boundary itself may be judged either way.
 int tg_inpolygon(const PNT_2D_record* point, const PNT_2D_record* vertices, const int* count,
                  int* remembered);
 // Clips the line by the polygon, keeping the inside (mode 0) or the outside
