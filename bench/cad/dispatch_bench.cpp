@@ -1,0 +1,25 @@
+// Command-line dispatch: a million short command lines through one engine,
+// transparent and plain, each looked up, given its typed-ahead words and run.
+
+#include <benchmark/benchmark.h>
+
+#include "cad/window/cad_engine.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+constexpr const char* kShortLines[] = {"#SHOWTOOLBAR", "SETWRITELOG 0", "#setwritelog 1", "DTMELEV 1,2"};
+
+void BM_DispatchMillionLines(benchmark::State& state) {
+    tCadEngine engine;
+    for (auto _ : state) {
+        int sum = 0;
+        for (int i = 0; i < kLines; ++i)
+            sum += engine.ExecuteCommandLine(kShortLines[i & 3]);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_DispatchMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
