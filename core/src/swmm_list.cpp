@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "core/string_functions.h"
 
@@ -34,9 +35,16 @@ TextLine* SWMM_LIST::MakeLine(const std::string& text) const {
 }
 
 bool SWMM_LIST::KeyMatches(TextLine& line, const char* key) const {
-    char copy[256];
-    coreStrncpy(copy, line.GetKey(), sizeof copy);
-    return ::strcasecmp(coreTrimStr(copy), key) == 0;
+    // The key's first 255 characters trimmed as coreTrimStr trims, compared
+    // without copying: files of a hundred thousand lines are searched often.
+    std::string_view text(line.GetKey());
+    text = text.substr(0, 255);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (text.size() != 1)
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+    return text.size() == std::strlen(key) && ::strncasecmp(text.data(), key, text.size()) == 0;
 }
 
 int SWMM_LIST::DeleteSection(const char* section) {

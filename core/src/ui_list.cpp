@@ -44,33 +44,30 @@ void UI_LIST::LinkBefore(UI_ELEMENT* before, UI_ELEMENT* element) {
 
 // The element after which a new element goes in order, or null for the head.
 // Equal to the last: behind it; equal to the first: in front of it; otherwise a
-// bisection that compares about log2(n) times.
+// bisection that compares about log2(n) times. Each probe is the middle of the
+// interval rounded towards low, where two cursors walking towards each other
+// would meet; knowing the interval's length, it is reached from low alone.
 UI_ELEMENT* UI_LIST::OrderedPlace(UI_ELEMENT* element) const {
     if (m_compare(m_last, element) <= 0)
         return m_last;
     if (m_compare(m_first, element) >= 0)
         return nullptr;
     UI_ELEMENT* low = m_first;
-    UI_ELEMENT* high = m_last;
-    while (low != high) {
-        // Two cursors walk towards each other; they meet in the middle,
-        // rounded towards low.
-        UI_ELEMENT* forward = low;
-        UI_ELEMENT* backward = high;
-        while (forward != backward) {
-            if (forward->m_next != backward)
-                forward = forward->m_next;
-            if (forward != backward)
-                backward = backward->m_previous;
-        }
-        UI_ELEMENT* middle = forward;
-        int result = m_compare(middle, element);
-        if (result > 0)
-            high = middle;
-        else if (result < 0 && middle != low)
+    int length = m_count;  // elements from low to high inclusive
+    while (length > 1) {
+        const int offset = (length - 1) / 2;
+        UI_ELEMENT* middle = low;
+        for (int i = 0; i < offset; ++i)
+            middle = middle->m_next;
+        const int result = m_compare(middle, element);
+        if (result > 0) {
+            length = offset + 1;
+        } else if (result < 0 && middle != low) {
             low = middle;
-        else
-            low = high = middle;
+            length -= offset;
+        } else {
+            return middle;
+        }
     }
     return low;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,58 @@ TEST(UiList, OrderedAddPlacesEqualKeysWhereTheBisectionProbes) {
         list.Add(new KeyEle(c.added.first, c.added.second));
         EXPECT_EQ(Chain(list), c.expected);
         EXPECT_EQ(list.Count(), static_cast<int>(c.start.size()) + 1);
+    }
+}
+
+// The ordered insertion as a plain array: probes found by two cursors walking
+// towards each other, one step each in turn.
+std::vector<int> ReferenceOrder(const std::vector<int>& keys) {
+    std::vector<int> order;  // indexes into keys
+    for (int n = 0; n < static_cast<int>(keys.size()); ++n) {
+        auto cmp = [&](int at) { return keys[order[at]] - keys[n]; };
+        int place;  // insert after this position; -1 for the head
+        if (order.empty() || cmp(static_cast<int>(order.size()) - 1) <= 0) {
+            place = static_cast<int>(order.size()) - 1;
+        } else if (cmp(0) >= 0) {
+            place = -1;
+        } else {
+            int low = 0, high = static_cast<int>(order.size()) - 1;
+            while (low != high) {
+                int forward = low, backward = high;
+                while (forward != backward) {
+                    if (forward + 1 != backward)
+                        ++forward;
+                    if (forward != backward)
+                        --backward;
+                }
+                int result = cmp(forward);
+                if (result > 0)
+                    high = forward;
+                else if (result < 0 && forward != low)
+                    low = forward;
+                else
+                    low = high = forward;
+            }
+            place = low;
+        }
+        order.insert(order.begin() + place + 1, n);
+    }
+    return order;
+}
+
+TEST(UiList, OrderedAddMatchesTheTwoCursorBisection) {
+    std::mt19937 random(42);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<int> keys(1 + random() % 60);
+        for (int& key : keys)
+            key = static_cast<int>(random() % 8);
+        UI_LIST list(CompareKeys);
+        for (int n = 0; n < static_cast<int>(keys.size()); ++n)
+            list.Add(new KeyEle(keys[n], static_cast<char>(n)));
+        std::vector<int> got;
+        for (UI_ELEMENT* e = list.First(); e; e = e->Next())
+            got.push_back(static_cast<KeyEle*>(e)->tag);
+        EXPECT_EQ(got, ReferenceOrder(keys)) << "round " << round;
     }
 }
 
