@@ -1,0 +1,23 @@
+#pragma once
+// What command dispatch asks of the window that shows an engine: its input
+// step and hooked input function, its redraw loop, its standard prompt, the
+// floating Done button and the automatic backup. An engine without a window
+// uses the defaults, which have no input step, function or redraw running.
+
+class tCommandHost {
+public:
+    virtual ~tCommandHost() = default;
+    // Cancels the current input step; true when one was active.
+    virtual bool CancelInput() { return false; }
+    // True while an input function is hooked and not suspended.
+    virtual bool GetFunctionActive() { return false; }
+    virtual void SuspendFunc() {}
+    virtual void EndFunc() {}
+    virtual void ResumeFunc() {}
+    // True while the full redraw loop runs.
+    virtual bool RedrawRunning() { return false; }
+    virtual const char* StandardPrompt() { return ""; }
+    virtual void HideDoneButton() {}
+    // Runs the automatic backup when its interval has passed.
+    virtual void AutoBackup() {}
+};

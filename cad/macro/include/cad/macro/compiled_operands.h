@@ -1,0 +1,18 @@
+#pragma once
+// The operands a running compiled macro supplies to the prompts of the
+// commands it calls; the compiled-macro run time implements it.
+
+#include <string>
+
+class tCompiledOperands {
+public:
+    virtual ~tCompiledOperands() = default;
+    // 0 with the next operand, -1 when the macro has none left (the user is asked).
+    virtual int ReadString(std::string& text) = 0;
+    virtual int ReadNumber(double& value) = 0;
+    virtual int ReadYesNo(bool& yes) = 0;
+    // True, the code taken, when the next code keeps the prompt's default.
+    virtual bool TakeKeepDefault() = 0;
+    // True, the code taken, when the next code answers a message box.
+    virtual bool TakeMessageAnswer() = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Library-wide input flags that command dispatch reads and clears.
+
+#include <cstdint>
+
+// 0 none, 2 stop: Escape was pressed or a verb started during a redraw.
+extern std::int32_t cadAbortFlag;
+// A point request in a special mode; cleared when a verb returns.
+extern std::int32_t cadPendingPointMode;
+// Set while an input step waits for a point or an answer.
+extern std::int32_t cadInputWaiting;

@@ -1,0 +1,92 @@
+#pragma once
+// The one macro state of the library, shared by every CAD window: which source
+// answers the commands' prompts (a running compiled macro, a text-macro line,
+// the words typed behind a verb, else the user), where the next typed-ahead
+// answer is read, and the execution level that holds the text-macro variables.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cad/macro/macro_variables.h"
+
+class tCompiledOperands;
+
+// Characters of typed-ahead text held in the state's own buffer, terminator included.
+inline constexpr int kMacroTextSize = 1024;
+// Longest assignment trace shown in single-step mode.
+inline constexpr int kMacroTraceLength = 199;
+
+// One execution level of text macros.
+class CExecStatus {
+public:
+    std::string name;                // full path of the text macro last started
+    std::int32_t blockPosition = 0;  // offset of the block where a too-long line stopped it
+    std::int32_t lineCount = 0;      // lines too long that ended it
+    tVariableMap variables;
+};
+
+// The execution levels of text macros; there is never more than one.
+class CCallStack {
+public:
+    CExecStatus* GetTop() const { return m_top.get(); }
+    void FreeAll() { m_top.reset(); }
+    CExecStatus& Push(std::unique_ptr<CExecStatus> level);
+
+private:
+    std::unique_ptr<CExecStatus> m_top;
+};
+
+class tMacroState {
+public:
+    tMacroState();
+    tMacroState(const tMacroState&) = delete;
+    tMacroState& operator=(const tMacroState&) = delete;
+
+    // Names the text macro about to run; the level and its variables are made
+    // the first time and kept for every later macro.
+    void EnterTextMacro(const char* path);
+
+    // Copies text into the state's buffer and makes it the typed-ahead text;
+    // false (nothing changed) when it does not fit.
+    bool SetTypedAhead(const char* text);
+
+    // True while prompts must not wait for the user: a compiled macro runs, a
+    // text-macro line's verb runs, or typed-ahead text is left to read.
+    bool InputPending() const {
+        return CompiledRunning || (TextActive && TextPos != nullptr && *TextPos != '\0') || MacroLineVerb;
+    }
+    // True while typed-ahead text is left to read.
+    bool TypedAheadLeft() const { return TextActive && TextPos != nullptr && *TextPos != '\0'; }
+
+    // Traces an assignment (single-step mode only): the newest first, cut.
+    void TraceAssignment(const std::string& entry);
+    const std::string& GetTrace() const { return m_trace; }
+
+    CCallStack callStack;
+    char Text[kMacroTextSize] = {};
+    const char* TextPos = Text;
+    std::int32_t TextActive = 0;
+    std::int32_t MacroLineVerb = 0;
+    std::int32_t StepFirstLine = 0;
+    std::int32_t StepLastLine = 0;
+    std::int32_t CompiledRunning = 0;
+    // The running compiled macro's operands, set with CompiledRunning.
+    tCompiledOperands* CompiledOperands = nullptr;
+    // Set by the text-macro runner while it runs in single-step mode.
+    bool SingleStep = false;
+
+private:
+    std::string m_trace;
+};
+
+// The library's macro state, made on first use.
+tMacroState& cadMacroState();
+// Frees it (the library's end); the next use makes a new, empty one.
+void cadFreeMacroState();
+
+// The variables of the current execution level; -1 when no text macro has run yet.
+int macSetNumericVar(const char* name, double value);
+int macSetStringVar(const char* name, const char* value);
+int macGetNumericVar(const char* name, double& value);
+int macGetStringVar(const char* name, std::string& value);

@@ -1,0 +1,23 @@
+#pragma once
+// The library settings kept in CAD.INI that the macro language reads and sets.
+
+#include <cstdint>
+#include <string>
+
+class tSystemSettings {
+public:
+    // Reads the settings from the file; missing keys give the defaults.
+    void Load(const std::string& iniPath);
+    // Writes them to the file given to Load; false when it cannot be written
+    // or no file was given.
+    bool Save() const;
+    const std::string& GetFile() const { return m_iniPath; }
+
+    std::int32_t WriteLogFile = 0;  // [LOGFILE] WriteLogFile
+    std::int32_t CompileMacro = 0;  // [SETTINGS] CompileMacro
+
+private:
+    std::string m_iniPath;
+};
+
+tSystemSettings& cadSystemSettings();

@@ -1,0 +1,14 @@
+#include "cad/macro/cad_verb.h"
+
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/macro/verb_table.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+std::int32_t CCadVerb::Invoke(tCadEngine& engine) const {
+    if (m_handler != nullptr)
+        return m_handler(engine);
+    if (!engine.Commands().Prompts().AnswersMessage())
+        cadWarningBox(nullptr, "The command %s is not available yet", tVerbTable::NameOf(m_index));
+    return -1;
+}

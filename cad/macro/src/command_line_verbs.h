@@ -1,0 +1,11 @@
+#pragma once
+// Handlers of the verbs that belong to command dispatch itself.
+
+#include <cstdint>
+
+class tCadEngine;
+
+// SETWRITELOG: asks whether to write the log file; the previous setting.
+std::int32_t cadSetWriteLogCommand(tCadEngine& engine);
+// The words the host program acts on itself (SHOWTOOLBAR, OPENGRID ...): nothing, 0.
+std::int32_t cadHostWordCommand(tCadEngine& engine);

@@ -1,0 +1,5 @@
+#include "cad/macro/input_flags.h"
+
+std::int32_t cadAbortFlag = 0;
+std::int32_t cadPendingPointMode = 0;
+std::int32_t cadInputWaiting = 0;

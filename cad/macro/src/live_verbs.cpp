@@ -1,0 +1,32 @@
+#include "cad/macro/live_verbs.h"
+
+#include <iterator>
+
+#include "command_line_verbs.h"
+#include "drawing_state_verbs.h"
+
+namespace {
+
+constexpr tLiveVerb kLiveVerbs[] = {
+    {"SETWRITELOG", cadSetWriteLogCommand},
+    {"STARTHAT", cadStartHatchedObject},
+    {"STARTSOLID", cadStartSolidObject},
+    {"STARTHATCHEX", cadStartHatchedObjectEx},
+    {"SETMACAUTOCOMP", cadSetMacroAutoCompile},
+    // The host program acts on these words itself.
+    {"SHOWTOOLBAR", cadHostWordCommand},
+    {"OPENGRID", cadHostWordCommand},
+    {"CLOSEGRD", cadHostWordCommand},
+    {"DTMELEV", cadHostWordCommand},
+    {"LOADTOOLBAR", cadHostWordCommand},
+    {"DELTOOLBAR", cadHostWordCommand},
+    {"LOADMENUITEM", cadHostWordCommand},
+    {"DELMENUITEM", cadHostWordCommand},
+    {"DEBUGREADSPEED", cadHostWordCommand},
+};
+
+}  // namespace
+
+std::span<const tLiveVerb> cadLiveVerbs() {
+    return kLiveVerbs;
+}

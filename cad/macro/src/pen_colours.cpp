@@ -1,0 +1,69 @@
+#include "cad/macro/pen_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/window/layer_table.h"
+
+COLORREF cadPenTable[kPenCount] = {};
+std::int32_t cadAutoCadColours = 0;
+
+COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer) {
+    if (pen >= 0 && pen < kPenCount)
+        return cadPenTable[pen];
+    if (pen != kByLayerPen)
+        return kNoPenColour;
+    if (layer < 0)
+        layer = layers.GetCurrentLayer();
+    if (layer < 0 || layer >= layers.GetCount())
+        return kNoPenColour;
+    const std::int32_t layerPen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
+    return layerPen >= 0 && layerPen < kPenCount ? cadPenTable[layerPen] : kNoPenColour;
+}
+
+double cadHlsValue(double m1, double m2, double hue) {
+    if (!std::isfinite(hue))
+        return m1;
+    // One turn at a time would take forever for a huge negative hue.
+    hue = std::fmod(hue, 360.0);
+    if (hue < 0)
+        hue += 360;
+    hue = std::fmod(std::round(hue), 360.0);
+    double value = m1;
+    if (hue < 60)
+        value = m1 + (m2 - m1) * hue / 60;
+    else if (hue < 180)
+        value = m2;
+    else if (hue < 240)
+        value = m1 + (m2 - m1) * (240 - hue) / 60;
+    return std::clamp(value, 0.0, 1.0);
+}
+
+COLORREF cadHlsToRgb(double hue, double saturation, double lightness) {
+    const auto component = [](double value) {
+        return static_cast<BYTE>(static_cast<int>(std::trunc(value * 255)) & 0xFF);
+    };
+    if (saturation == 0) {
+        const BYTE grey = component(lightness);
+        return RGB(grey, grey, grey);
+    }
+    const double m2 =
+        lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    const double m1 = 2 * lightness - m2;
+    return RGB(component(cadHlsValue(m1, m2, hue + 120)), component(cadHlsValue(m1, m2, hue)),
+               component(cadHlsValue(m1, m2, hue - 120)));
+}
+
+tPenDialogPresets& cadPenDialogPresets() {
+    static tPenDialogPresets presets;
+    return presets;
+}
+
+void cadUseNativeColours() {
+    cadAutoCadColours = 0;
+}
+
+void cadResetPenDialog() {
+    cadUseNativeColours();
+    cadPenDialogPresets() = tPenDialogPresets{true, kByLayerPen};
+}

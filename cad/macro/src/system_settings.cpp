@@ -1,0 +1,25 @@
+#include "cad/macro/system_settings.h"
+
+#include "platform/win/profile.h"
+
+void tSystemSettings::Load(const std::string& iniPath) {
+    m_iniPath = iniPath;
+    WriteLogFile =
+        static_cast<std::int32_t>(GetPrivateProfileInt("LOGFILE", "WriteLogFile", 0, iniPath.c_str()));
+    CompileMacro =
+        static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "CompileMacro", 0, iniPath.c_str()));
+}
+
+bool tSystemSettings::Save() const {
+    if (m_iniPath.empty())
+        return false;
+    const std::string log = std::to_string(WriteLogFile);
+    const std::string compile = std::to_string(CompileMacro);
+    return WritePrivateProfileString("LOGFILE", "WriteLogFile", log.c_str(), m_iniPath.c_str()) &&
+           WritePrivateProfileString("SETTINGS", "CompileMacro", compile.c_str(), m_iniPath.c_str());
+}
+
+tSystemSettings& cadSystemSettings() {
+    static tSystemSettings settings;
+    return settings;
+}

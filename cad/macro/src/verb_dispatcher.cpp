@@ -1,0 +1,240 @@
+#include "cad/macro/verb_dispatcher.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "cad/macro/command_history.h"
+#include "cad/macro/input_flags.h"
+#include "cad/macro/macro_state.h"
+#include "cad/macro/next_token.h"
+#include "cad/macro/verb_table.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+tCadEngine* gCurrentEngine = nullptr;
+
+// Operands behind a verb: words separated by blanks or commas (a quoted text
+// counts once, an empty place between two commas too); counting stops past
+// the limit.
+int CountOperands(const char* text) {
+    int count = 0;
+    while (*text != '\0' && count <= kMaxCommandOperands) {
+        while (*text == ' ' || *text == '\t')
+            ++text;
+        if (*text == '\0')
+            break;
+        if (*text == '"') {
+            const char* close = std::strchr(text + 1, '"');
+            text = close != nullptr ? close + 1 : text + std::strlen(text);
+        } else {
+            while (*text != '\0' && !std::isspace(static_cast<unsigned char>(*text)) && *text != ',')
+                ++text;
+        }
+        if (*text == ',')
+            ++text;
+        ++count;
+    }
+    return count;
+}
+
+// The typed-ahead text of one verb call, put back when the call returns.
+class tTypedAheadScope {
+public:
+    tTypedAheadScope(const char* text, bool macroLine) : m_state(cadMacroState()) {
+        m_textPos = m_state.TextPos;
+        m_textActive = m_state.TextActive;
+        m_macroLineBefore = m_state.MacroLineVerb;
+        m_macroLine = macroLine;
+        m_state.TextActive = 1;
+        if (macroLine)
+            m_state.MacroLineVerb = 1;
+        else
+            m_state.TextPos = text;
+    }
+    ~tTypedAheadScope() {
+        tMacroState& state = cadMacroState();
+        state.TextActive = m_textActive;
+        state.MacroLineVerb = m_macroLineBefore;
+        // A command line's words live only as long as the call; a macro line's
+        // read position moves on for the runner.
+        if (!m_macroLine && &state == &m_state)
+            state.TextPos = m_textPos;
+    }
+    tTypedAheadScope(const tTypedAheadScope&) = delete;
+    tTypedAheadScope& operator=(const tTypedAheadScope&) = delete;
+
+private:
+    tMacroState& m_state;
+    const char* m_textPos;
+    std::int32_t m_textActive;
+    std::int32_t m_macroLineBefore;
+    bool m_macroLine;
+};
+
+}  // namespace
+
+tVerbDispatcher::tVerbDispatcher(tCadEngine& engine) : m_engine(engine) {
+    engine.SetPrompts(&m_prompts);
+}
+
+tVerbDispatcher::~tVerbDispatcher() {
+    if (gCurrentEngine == &m_engine)
+        gCurrentEngine = nullptr;
+}
+
+int tVerbDispatcher::ExecuteCommandLine(const char* line) {
+    if (line == nullptr)
+        line = "";
+    if (std::strlen(line) > static_cast<std::size_t>(kMaxCommandLine)) {
+        MessageBox(nullptr, "Command exceeds 1024 characters", "Error", MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    cadCommandHistory().Push(line);
+
+    char verb[kMaxVerbWord + 2];
+    std::int16_t quoted = 0;
+    const char* arguments = cadNextToken(line, verb, sizeof verb, &quoted);
+    cadAbortFlag = 0;
+    if (arguments == nullptr)
+        return 1;
+    // A verb word cut at the buffer would run a different verb with the rest of
+    // the word as its first answer.
+    if (std::strlen(verb) > static_cast<std::size_t>(kMaxVerbWord)) {
+        cadErrorBox("Command word exceeds %d characters", kMaxVerbWord);
+        return 1;
+    }
+    if (CountOperands(arguments) > kMaxCommandOperands) {
+        cadErrorBox("Too many operands for %s (at most %d)", verb, kMaxCommandOperands);
+        return 1;
+    }
+    const bool transparent = verb[0] == '#';
+    const char* name = transparent ? verb + 1 : verb;
+    if (transparent)
+        return InvokeVerb(name, arguments, true);
+
+    if (m_commandLock != 0)
+        return 1;
+    if (m_host->CancelInput())
+        m_host->CancelInput();
+    InvokeVerb(name, arguments, false);
+    m_host->CancelInput();
+    return 0;
+}
+
+int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool transparent) {
+    if (verb == nullptr)
+        verb = "";
+    if (gCurrentEngine == nullptr)
+        gCurrentEngine = &m_engine;
+
+    int result = -1;
+    bool functionWasActive = false;
+    const CCadVerb* found = tVerbTable::Instance().Find(verb);
+    if (found == nullptr) {
+        ShowNotFound(verb);
+    } else {
+        m_currentVerb.assign(verb, std::min<std::size_t>(std::strlen(verb), 255));
+        tTypedAheadScope typedAhead(arguments, false);
+        if (m_host->RedrawRunning()) {
+            cadAbortFlag = 2;
+            m_redrawInterrupted = true;
+        } else {
+            cadAbortFlag = 0;
+            m_redrawInterrupted = false;
+        }
+        if (transparent) {
+            m_holdPrompt = false;
+        } else {
+            m_holdPrompt = true;
+            m_host->CancelInput();
+        }
+        functionWasActive = m_host->GetFunctionActive();
+        if (functionWasActive) {
+            if (transparent)
+                m_host->SuspendFunc();
+            else
+                m_host->EndFunc();
+        }
+        Run(*found, result);
+        if ((!cadInputWaiting && !transparent) || m_depth == 0)
+            m_host->HideDoneButton();
+    }
+
+    m_host->AutoBackup();
+    if (transparent) {
+        if (!m_holdPrompt) {
+            m_prompts.SetPrompt(m_host->StandardPrompt());
+            m_holdPrompt = true;
+        }
+        if (functionWasActive)
+            m_host->ResumeFunc();
+    } else {
+        m_prompts.SetPrompt("");
+    }
+    cadPendingPointMode = 0;
+    cadAbortFlag = 0;
+    return result;
+}
+
+int tVerbDispatcher::InvokeVerbFromMacro(const char* verb) {
+    const CCadVerb* found = tVerbTable::Instance().Find(verb != nullptr ? verb : "");
+    if (found == nullptr)
+        return -1;
+    tTypedAheadScope macroLine(nullptr, true);
+    int result = 0;
+    return Run(*found, result) ? 0 : -1;
+}
+
+int tVerbDispatcher::InvokeVerbByIndex(int index) {
+    const CCadVerb* found = tVerbTable::Instance().At(index);
+    if (found == nullptr) {
+        const std::string text = "Index " + std::to_string(index);
+        ShowNotFound(text.c_str());
+        return -1;
+    }
+    int result = -1;
+    Run(*found, result);
+    return result;
+}
+
+bool tVerbDispatcher::Run(const CCadVerb& verb, int& result) {
+    if (m_depth >= kMaxVerbDepth) {
+        cadErrorBox("Commands nested deeper than %d levels", kMaxVerbDepth);
+        result = -1;
+        return false;
+    }
+    EnterVerb();
+    result = verb.Invoke(m_engine);
+    LeaveVerb();
+    return true;
+}
+
+void tVerbDispatcher::ShowNotFound(const char* text) {
+    if (!m_prompts.AnswersMessage())
+        cadWarningBox(nullptr, "Unable to find function '%s'", text);
+}
+
+bool tVerbDispatcher::GetVerbStatus(char* text) const {
+    if (text == nullptr)
+        return false;
+    if (text[0] == '#')
+        std::memmove(text, text + 1, std::strlen(text));
+    const char* end = std::strchr(text, ' ');
+    const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - text) : std::strlen(text);
+    return tVerbTable::Instance().Find(std::string_view(text, length)) != nullptr;
+}
+
+tCadEngine* cadCurrentEngine() {
+    return gCurrentEngine;
+}
+
+void cadSetCurrentEngine(tCadEngine* engine) {
+    gCurrentEngine = engine;
+}
+
+bool cadGetFunctionStatus(char* text) {
+    return gCurrentEngine != nullptr && gCurrentEngine->Commands().GetVerbStatus(text);
+}
