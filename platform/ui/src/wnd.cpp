@@ -58,6 +58,12 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
     d.bridge = std::make_unique<WndBridge>(&wnd);
     widget->installEventFilter(d.bridge.get());
     wnd.m_hWnd = RegisterHandle(&wnd);
+    // A control goes with its dialog; its window object then names no window.
+    CWnd* object = &wnd;
+    QObject::connect(widget, &QObject::destroyed, d.bridge.get(), [object] {
+        UnregisterHandle(object->m_hWnd);
+        object->m_hWnd = nullptr;
+    });
     widget->setProperty("tvId", id);
     widget->setProperty(
         "tvHwnd", QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(wnd.m_hWnd))));

@@ -133,6 +133,23 @@ public:
     DWORD GetStyle() const;
     void SetIcon(int iconResource, BOOL bigIcon);
 
+    // Controls of a dialog (or any window) by id.
+    void SetDlgItemText(int id, LPCSTR text);
+    int GetDlgItemText(int id, LPSTR buffer, int maxCount) const;
+    void GetDlgItemText(int id, std::string& text) const;
+    // Reads the field as a whole number: translated is FALSE (and the result 0)
+    // when the text is not one or does not fit.
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    // Checks check and clears the other radio buttons from first to last.
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    int GetCheckedRadioButton(int firstId, int lastId) const;
+    // Makes this object the window object of a control of parent: the
+    // control's input and notifications then reach this object's handlers.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
     // Painting.
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);

@@ -1,0 +1,187 @@
+#pragma once
+// Window objects of the common controls, as a dialog's table makes them
+// (GetDlgItem returns the object of the control's kind) or as a class
+// subclasses them (SubclassDlgItem).
+
+#include <string>
+
+#include "platform/ui/wnd.h"
+
+inline constexpr int CB_ERR = -1;
+inline constexpr int LB_ERR = -1;
+inline constexpr int LVNI_SELECTED = 0x0002;
+inline constexpr int LVCFMT_LEFT = 0;
+inline constexpr int LVCFMT_RIGHT = 1;
+inline constexpr int LVCFMT_CENTER = 2;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT TVE_EXPAND = 0x0002;
+inline constexpr UINT TVE_COLLAPSE = 0x0001;
+inline constexpr UINT GDT_VALID = 0;
+// Trackbar (slider) scroll codes sent with WM_HSCROLL.
+inline constexpr UINT TB_THUMBTRACK = 5;
+inline constexpr UINT TB_ENDTRACK = 8;
+
+struct HTREEITEM__;
+using HTREEITEM = HTREEITEM__*;
+inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
+inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
+inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
+
+struct SYSTEMTIME {
+    WORD wYear = 0;
+    WORD wMonth = 0;
+    WORD wDayOfWeek = 0;
+    WORD wDay = 0;
+    WORD wHour = 0;
+    WORD wMinute = 0;
+    WORD wSecond = 0;
+    WORD wMilliseconds = 0;
+};
+
+// The list-view notification record (LVN_ITEMCHANGED, NM_CLICK, NM_DBLCLK).
+struct NMLISTVIEW {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = 0;
+    UINT uNewState = 0;
+    UINT uOldState = 0;
+    UINT uChanged = 0;
+};
+
+class CStatic : public CWnd {};
+
+class CButton : public CWnd {
+public:
+    int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CEdit : public CWnd {
+public:
+    void SetLimitText(UINT maxChars);
+    void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
+    UINT GetLimitText() const;
+    // Selects from start to end (end -1: to the end of the text).
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void GetSel(int& start, int& end) const;
+    void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
+    void SetReadOnly(BOOL readOnly = TRUE);
+    int GetLineCount() const;
+};
+
+class CComboBox : public CWnd {
+public:
+    int AddString(LPCSTR text);
+    int InsertString(int index, LPCSTR text);
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int GetLBText(int index, std::string& text) const;
+    int GetLBTextLen(int index) const;
+    int FindStringExact(int startAfter, LPCSTR text) const;
+    int SelectString(int startAfter, LPCSTR text);
+    int SetItemData(int index, DWORD data);
+    DWORD GetItemData(int index) const;
+    BOOL LimitText(int maxChars);
+};
+
+class CListBox : public CWnd {
+public:
+    int AddString(LPCSTR text);
+    int InsertString(int index, LPCSTR text);
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int GetText(int index, std::string& text) const;
+    int FindStringExact(int startAfter, LPCSTR text) const;
+    int SetItemData(int index, DWORD data);
+    DWORD GetItemData(int index) const;
+};
+
+class CListCtrl : public CWnd {
+public:
+    int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1);
+    int InsertItem(int item, LPCSTR text);
+    BOOL SetItemText(int item, int subItem, LPCSTR text);
+    std::string GetItemText(int item, int subItem) const;
+    int GetItemCount() const;
+    BOOL DeleteItem(int item);
+    BOOL DeleteAllItems();
+    // The next item after start (-1: from the first) with the state flags (LVNI_SELECTED).
+    int GetNextItem(int start, int flags) const;
+    BOOL SetItemState(int item, UINT state, UINT mask);
+    BOOL SetItemData(int item, DWORD data);
+    DWORD GetItemData(int item) const;
+    BOOL EnsureVisible(int item, BOOL partialOk);
+};
+
+class CTreeCtrl : public CWnd {
+public:
+    HTREEITEM InsertItem(LPCSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    BOOL DeleteItem(HTREEITEM item);
+    BOOL DeleteAllItems();
+    std::string GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, LPCSTR text);
+    HTREEITEM GetSelectedItem() const;
+    BOOL SelectItem(HTREEITEM item);
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetParentItem(HTREEITEM item) const;
+    HTREEITEM GetChildItem(HTREEITEM item) const;
+    HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    BOOL Expand(HTREEITEM item, UINT code);
+    BOOL SetItemData(HTREEITEM item, DWORD data);
+    DWORD GetItemData(HTREEITEM item) const;
+    UINT GetCount() const;
+};
+
+class CTabCtrl : public CWnd {
+public:
+    int InsertItem(int item, LPCSTR text);
+    int GetItemCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int item);
+    BOOL DeleteAllItems();
+};
+
+// Up-down buttons. The position only changes when the notification
+// (UDN_DELTAPOS, which the control sees first through OnChildNotify) allows it.
+class CSpinButtonCtrl : public CWnd {
+public:
+    void SetRange(short lower, short upper);
+    void SetRange32(int lower, int upper);
+    void GetRange(int& lower, int& upper) const;
+    int SetPos(int pos);
+    int GetPos() const;
+    CWnd* SetBuddy(CWnd* buddy);
+    CWnd* GetBuddy() const;
+};
+
+class CProgressCtrl : public CWnd {
+public:
+    void SetRange(short lower, short upper) { SetRange32(lower, upper); }
+    void SetRange32(int lower, int upper);
+    int SetPos(int pos);
+    int GetPos() const;
+    int SetStep(int step);
+    int StepIt();
+};
+
+class CSliderCtrl : public CWnd {
+public:
+    void SetRange(int minPos, int maxPos, BOOL redraw = FALSE);
+    void GetRange(int& minPos, int& maxPos) const;
+    void SetPos(int pos);
+    int GetPos() const;
+    void SetTicFreq(int frequency);
+    int SetPageSize(int size);
+};
+
+class CDateTimeCtrl : public CWnd {
+public:
+    DWORD GetTime(SYSTEMTIME* time) const;
+    BOOL SetTime(const SYSTEMTIME* time);
+};

@@ -1,0 +1,53 @@
+#pragma once
+// CDialog: a dialog built from its control table (dialog_template.h), run
+// modal (DoModal) or modeless (Create). Modal dialogs go through the
+// modal-answer queue: a queued answer's text is a script run on the dialog
+// after OnInitDialog, steps separated by ';':
+//   check ID | uncheck ID | type ID text | select ID text | press ID
+// ("type" replaces the field's text and then leaves the field, so its
+// kill-focus handling runs; "press" clicks a button, or sends the command
+// when the dialog has no such control). When the script leaves the dialog
+// open, a nonzero answer result is pressed after it; with result 0 the
+// dialog waits for the next queued answer. Without answers, headless, the
+// dialog is cancelled.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/wnd.h"
+
+using INT_PTR = std::intptr_t;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DlgTemplate& dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    virtual INT_PTR DoModal();
+    // Builds and shows the dialog modeless.
+    virtual BOOL Create(CWnd* parent = nullptr);
+    void EndDialog(int result);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void GotoDlgCtrl(CWnd* control);
+    const DlgTemplate& GetTemplate() const { return m_template; }
+
+private:
+    BOOL Build(CWnd* parent);
+    void RunScript(const std::string& script);
+    void PressButton(int id);
+
+    const DlgTemplate& m_template;
+    CWnd* m_parentWnd;
+    int m_result = -1;
+    bool m_ended = false;
+    bool m_modal = false;
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};

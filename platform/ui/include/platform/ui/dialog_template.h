@@ -1,0 +1,64 @@
+#pragma once
+// Dialog resources as tables. The library that owns a dialog declares its
+// controls as a resource script would: id, kind, text, group and, where the
+// look matters, a placement in dialog units. Without placements the layer
+// lays the controls out itself: a label and its field on one row, check and
+// radio boxes on rows of their own, a group's controls together (in a
+// frame when the group has a group box), push buttons in a row at the bottom.
+
+#include <vector>
+
+#include "platform/win/windefs.h"
+
+enum class DlgKind {
+    Static,
+    GroupBox,
+    PushButton,
+    DefPushButton,  // the button Enter presses
+    CheckBox,
+    RadioButton,
+    Edit,
+    MultiLineEdit,
+    ComboDropDown,  // an edit field with a list
+    ComboDropList,  // a list to choose from only
+    ListBox,
+    ListView,  // report mode: columns
+    TreeView,
+    TabControl,
+    Spin,  // up-down buttons; attached to the control before it (its buddy)
+    Progress,
+    Slider,
+    DateTimePicker,
+};
+
+struct DlgControl {
+    int id = -1;
+    DlgKind kind = DlgKind::Static;
+    const char* text = nullptr;
+    const char* group =
+        nullptr;  // controls of one group sit together; radio buttons of one group exclude each other
+    // Placement in dialog units; width 0 lets the layer lay the control out.
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    DWORD style = 0;  // WS_DISABLED, WS_VISIBLE off (hidden) ... and ES_/CBS_ bits where they matter
+};
+
+struct DlgTemplate {
+    int id = 0;
+    const char* caption = nullptr;
+    std::vector<DlgControl> controls;
+    // Size in dialog units; 0 lets the layer size the dialog to its controls.
+    int cx = 0;
+    int cy = 0;
+};
+
+// Edit styles the table may carry.
+inline constexpr DWORD ES_CENTER = 0x0001;
+inline constexpr DWORD ES_RIGHT = 0x0002;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD ES_NUMBER = 0x2000;
+// The hidden state of a table control (its WS_VISIBLE bit is taken as set).
+inline constexpr DWORD DLG_HIDDEN = 0x0004;

@@ -1,0 +1,787 @@
+#include "platform/ui/controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "up_down_widget.h"
+#include "window_impl.h"
+
+namespace {
+template <typename W>
+W* As(const CWnd* wnd) {
+    return dynamic_cast<W*>(wnd->Data().widget.data());
+}
+const int kDataRole = Qt::UserRole + 1;
+}  // namespace
+
+int CButton::GetCheck() const {
+    auto* b = As<QAbstractButton>(this);
+    return b != nullptr && b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int check) {
+    if (auto* b = As<QAbstractButton>(this)) {
+        b->setCheckable(true);
+        b->setChecked(check != BST_UNCHECKED);
+    }
+}
+
+void CEdit::SetLimitText(UINT maxChars) {
+    if (auto* e = As<QLineEdit>(this)) {
+        // 0 lifts the limit as far as the platform allows.
+        e->setMaxLength(maxChars == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<UINT>(maxChars, 0x7FFFFFFE)));
+    }
+}
+
+UINT CEdit::GetLimitText() const {
+    auto* e = As<QLineEdit>(this);
+    return e != nullptr ? static_cast<UINT>(e->maxLength()) : 0;
+}
+
+void CEdit::SetSel(int start, int end, BOOL /*noScroll*/) {
+    if (auto* e = As<QLineEdit>(this)) {
+        const int length = static_cast<int>(e->text().size());
+        if (start < 0) {
+            e->deselect();
+            return;
+        }
+        const int last = end < 0 ? length : std::min(end, length);
+        e->setSelection(std::min(start, length), last - std::min(start, length));
+    }
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+    start = end = 0;
+    if (auto* e = As<QLineEdit>(this)) {
+        if (e->hasSelectedText()) {
+            start = e->selectionStart();
+            end = e->selectionEnd();
+        } else {
+            start = end = e->cursorPosition();
+        }
+    }
+}
+
+void CEdit::ReplaceSel(LPCSTR text, BOOL /*canUndo*/) {
+    if (auto* e = As<QLineEdit>(this)) {
+        e->insert(QString::fromUtf8(text != nullptr ? text : ""));
+    } else if (auto* m = As<QPlainTextEdit>(this)) {
+        m->insertPlainText(QString::fromUtf8(text != nullptr ? text : "").remove('\r'));
+    }
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) {
+    if (auto* e = As<QLineEdit>(this)) {
+        e->setReadOnly(readOnly != FALSE);
+    } else if (auto* m = As<QPlainTextEdit>(this)) {
+        m->setReadOnly(readOnly != FALSE);
+    }
+}
+
+int CEdit::GetLineCount() const {
+    auto* m = As<QPlainTextEdit>(this);
+    return m != nullptr ? m->document()->blockCount() : 1;
+}
+
+// Combo boxes: the list's changes made by the program send no notification.
+int CComboBox::AddString(LPCSTR text) {
+    return InsertString(-1, text);
+}
+
+int CComboBox::InsertString(int index, LPCSTR text) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr) {
+        return CB_ERR;
+    }
+    const QSignalBlocker block(c);
+    const int at = index < 0 || index > c->count() ? c->count() : index;
+    c->insertItem(at, QString::fromUtf8(text != nullptr ? text : ""));
+    if (c->count() == 1 && !c->isEditable()) {
+        c->setCurrentIndex(-1);  // a new drop list shows no selection
+    }
+    return at;
+}
+
+int CComboBox::DeleteString(UINT index) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || static_cast<int>(index) >= c->count()) {
+        return CB_ERR;
+    }
+    const QSignalBlocker block(c);
+    c->removeItem(static_cast<int>(index));
+    return c->count();
+}
+
+void CComboBox::ResetContent() {
+    if (auto* c = As<QComboBox>(this)) {
+        const QSignalBlocker block(c);
+        c->clear();
+    }
+}
+
+int CComboBox::GetCount() const {
+    auto* c = As<QComboBox>(this);
+    return c != nullptr ? c->count() : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const {
+    auto* c = As<QComboBox>(this);
+    return c != nullptr && c->currentIndex() >= 0 ? c->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr) {
+        return CB_ERR;
+    }
+    const QSignalBlocker block(c);
+    const bool valid = index >= 0 && index < c->count();
+    c->setCurrentIndex(valid ? index : -1);
+    return valid ? index : CB_ERR;
+}
+
+int CComboBox::GetLBText(int index, std::string& text) const {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || index < 0 || index >= c->count()) {
+        text.clear();
+        return CB_ERR;
+    }
+    text = c->itemText(index).toStdString();
+    return static_cast<int>(text.size());
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+    std::string text;
+    return GetLBText(index, text);
+}
+
+int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || text == nullptr) {
+        return CB_ERR;
+    }
+    const QString wanted = QString::fromUtf8(text);
+    // The search wraps around from after startAfter, without regard to case.
+    for (int step = 1; step <= c->count(); ++step) {
+        const int i = (startAfter + step + c->count()) % c->count();
+        if (c->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SelectString(int startAfter, LPCSTR text) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || text == nullptr) {
+        return CB_ERR;
+    }
+    const QString prefix = QString::fromUtf8(text);
+    for (int step = 1; step <= c->count(); ++step) {
+        const int i = (startAfter + step + c->count()) % c->count();
+        if (c->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            return SetCurSel(i);
+        }
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SetItemData(int index, DWORD data) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || index < 0 || index >= c->count()) {
+        return CB_ERR;
+    }
+    c->setItemData(index, QVariant::fromValue(static_cast<uint>(data)), kDataRole);
+    return 0;
+}
+
+DWORD CComboBox::GetItemData(int index) const {
+    auto* c = As<QComboBox>(this);
+    return c != nullptr ? c->itemData(index, kDataRole).toUInt() : 0;
+}
+
+BOOL CComboBox::LimitText(int maxChars) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || !c->isEditable()) {
+        return FALSE;
+    }
+    c->lineEdit()->setMaxLength(maxChars <= 0 ? 0x7FFFFFFE : maxChars);
+    return TRUE;
+}
+
+int CListBox::AddString(LPCSTR text) {
+    return InsertString(-1, text);
+}
+
+int CListBox::InsertString(int index, LPCSTR text) {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr) {
+        return LB_ERR;
+    }
+    const QSignalBlocker block(l);
+    const int at = index < 0 || index > l->count() ? l->count() : index;
+    l->insertItem(at, QString::fromUtf8(text != nullptr ? text : ""));
+    return at;
+}
+
+int CListBox::DeleteString(UINT index) {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || static_cast<int>(index) >= l->count()) {
+        return LB_ERR;
+    }
+    const QSignalBlocker block(l);
+    delete l->takeItem(static_cast<int>(index));
+    return l->count();
+}
+
+void CListBox::ResetContent() {
+    if (auto* l = As<QListWidget>(this)) {
+        const QSignalBlocker block(l);
+        l->clear();
+    }
+}
+
+int CListBox::GetCount() const {
+    auto* l = As<QListWidget>(this);
+    return l != nullptr ? l->count() : LB_ERR;
+}
+
+int CListBox::GetCurSel() const {
+    auto* l = As<QListWidget>(this);
+    return l != nullptr && l->currentRow() >= 0 ? l->currentRow() : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index) {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr) {
+        return LB_ERR;
+    }
+    const QSignalBlocker block(l);
+    const bool valid = index >= 0 && index < l->count();
+    l->setCurrentRow(valid ? index : -1);
+    return valid ? index : LB_ERR;
+}
+
+int CListBox::GetText(int index, std::string& text) const {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || index < 0 || index >= l->count()) {
+        text.clear();
+        return LB_ERR;
+    }
+    text = l->item(index)->text().toStdString();
+    return static_cast<int>(text.size());
+}
+
+int CListBox::FindStringExact(int startAfter, LPCSTR text) const {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || text == nullptr) {
+        return LB_ERR;
+    }
+    const QString wanted = QString::fromUtf8(text);
+    for (int step = 1; step <= l->count(); ++step) {
+        const int i = (startAfter + step + l->count()) % l->count();
+        if (l->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return LB_ERR;
+}
+
+int CListBox::SetItemData(int index, DWORD data) {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || index < 0 || index >= l->count()) {
+        return LB_ERR;
+    }
+    l->item(index)->setData(kDataRole, QVariant::fromValue(static_cast<uint>(data)));
+    return 0;
+}
+
+DWORD CListBox::GetItemData(int index) const {
+    auto* l = As<QListWidget>(this);
+    return l != nullptr && index >= 0 && index < l->count() ? l->item(index)->data(kDataRole).toUInt() : 0;
+}
+
+int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width) {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr) {
+        return -1;
+    }
+    const int count = v->columnCount();
+    const int at = column < 0 || column > count ? count : column;
+    QStringList headings;
+    for (int i = 0; i < count; ++i) {
+        headings << v->headerItem()->text(i);
+    }
+    headings.insert(at, QString::fromUtf8(heading != nullptr ? heading : ""));
+    v->setColumnCount(count + 1);
+    v->setHeaderLabels(headings);
+    v->headerItem()->setTextAlignment(at, format == LVCFMT_RIGHT    ? Qt::AlignRight
+                                          : format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                                    : Qt::AlignLeft);
+    if (width > 0) {
+        v->setColumnWidth(at, width);
+    }
+    return at;
+}
+
+int CListCtrl::InsertItem(int item, LPCSTR text) {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr) {
+        return -1;
+    }
+    const QSignalBlocker block(v);
+    const int at = item < 0 || item > v->topLevelItemCount() ? v->topLevelItemCount() : item;
+    auto* row = new QTreeWidgetItem;
+    row->setText(0, QString::fromUtf8(text != nullptr ? text : ""));
+    v->insertTopLevelItem(at, row);
+    return at;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    if (row == nullptr || subItem < 0 || subItem >= std::max(1, v->columnCount())) {
+        return FALSE;
+    }
+    row->setText(subItem, QString::fromUtf8(text != nullptr ? text : ""));
+    return TRUE;
+}
+
+std::string CListCtrl::GetItemText(int item, int subItem) const {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    return row != nullptr ? row->text(subItem).toStdString() : std::string();
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* v = As<QTreeWidget>(this);
+    return v != nullptr ? v->topLevelItemCount() : 0;
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr || item < 0 || item >= v->topLevelItemCount()) {
+        return FALSE;
+    }
+    const QSignalBlocker block(v);
+    delete v->takeTopLevelItem(item);
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr) {
+        return FALSE;
+    }
+    const QSignalBlocker block(v);
+    v->clear();
+    return TRUE;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+    auto* v = As<QTreeWidget>(this);
+    if (v == nullptr) {
+        return -1;
+    }
+    for (int i = start + 1; i < v->topLevelItemCount(); ++i) {
+        if (!(flags & LVNI_SELECTED) || v->topLevelItem(i)->isSelected()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    if (row == nullptr) {
+        return FALSE;
+    }
+    if (mask & LVIS_SELECTED) {
+        row->setSelected((state & LVIS_SELECTED) != 0);
+    }
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD data) {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    if (row == nullptr) {
+        return FALSE;
+    }
+    row->setData(0, kDataRole, QVariant::fromValue(static_cast<uint>(data)));
+    return TRUE;
+}
+
+DWORD CListCtrl::GetItemData(int item) const {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    return row != nullptr ? row->data(0, kDataRole).toUInt() : 0;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL /*partialOk*/) {
+    auto* v = As<QTreeWidget>(this);
+    QTreeWidgetItem* row = v != nullptr ? v->topLevelItem(item) : nullptr;
+    if (row == nullptr) {
+        return FALSE;
+    }
+    v->scrollToItem(row);
+    return TRUE;
+}
+
+namespace {
+QTreeWidgetItem* ItemOf(HTREEITEM item) {
+    return reinterpret_cast<QTreeWidgetItem*>(item);
+}
+HTREEITEM HandleOf(QTreeWidgetItem* item) {
+    return reinterpret_cast<HTREEITEM>(item);
+}
+bool IsSpecial(HTREEITEM item) {
+    return item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST || item == nullptr;
+}
+}  // namespace
+
+HTREEITEM CTreeCtrl::InsertItem(LPCSTR text, HTREEITEM parent, HTREEITEM after) {
+    auto* t = As<QTreeWidget>(this);
+    if (t == nullptr) {
+        return nullptr;
+    }
+    const QSignalBlocker block(t);
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromUtf8(text != nullptr ? text : "")});
+    QTreeWidgetItem* under = IsSpecial(parent) ? t->invisibleRootItem() : ItemOf(parent);
+    int at = under->childCount();
+    if (after == TVI_FIRST) {
+        at = 0;
+    } else if (!IsSpecial(after)) {
+        at = under->indexOfChild(ItemOf(after)) + 1;
+    }
+    under->insertChild(at, item);
+    return HandleOf(item);
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+    if (IsSpecial(item) || As<QTreeWidget>(this) == nullptr) {
+        return item == TVI_ROOT ? DeleteAllItems() : FALSE;
+    }
+    const QSignalBlocker block(As<QTreeWidget>(this));
+    delete ItemOf(item);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems() {
+    auto* t = As<QTreeWidget>(this);
+    if (t == nullptr) {
+        return FALSE;
+    }
+    const QSignalBlocker block(t);
+    t->clear();
+    return TRUE;
+}
+
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
+    return IsSpecial(item) ? std::string() : ItemOf(item)->text(0).toStdString();
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCSTR text) {
+    if (IsSpecial(item)) {
+        return FALSE;
+    }
+    ItemOf(item)->setText(0, QString::fromUtf8(text != nullptr ? text : ""));
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const {
+    auto* t = As<QTreeWidget>(this);
+    return t != nullptr ? HandleOf(t->currentItem()) : nullptr;
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+    auto* t = As<QTreeWidget>(this);
+    if (t == nullptr) {
+        return FALSE;
+    }
+    t->setCurrentItem(IsSpecial(item) ? nullptr : ItemOf(item));
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const {
+    auto* t = As<QTreeWidget>(this);
+    return t != nullptr ? HandleOf(t->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
+    return IsSpecial(item) ? nullptr : HandleOf(ItemOf(item)->parent());
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
+    if (item == TVI_ROOT || item == nullptr) {
+        return GetRootItem();
+    }
+    return ItemOf(item)->childCount() > 0 ? HandleOf(ItemOf(item)->child(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+    auto* t = As<QTreeWidget>(this);
+    if (IsSpecial(item) || t == nullptr) {
+        return nullptr;
+    }
+    QTreeWidgetItem* parent =
+        ItemOf(item)->parent() != nullptr ? ItemOf(item)->parent() : t->invisibleRootItem();
+    const int next = parent->indexOfChild(ItemOf(item)) + 1;
+    return next < parent->childCount() ? HandleOf(parent->child(next)) : nullptr;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+    if (IsSpecial(item)) {
+        return FALSE;
+    }
+    ItemOf(item)->setExpanded(code == TVE_EXPAND);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD data) {
+    if (IsSpecial(item)) {
+        return FALSE;
+    }
+    ItemOf(item)->setData(0, kDataRole, QVariant::fromValue(static_cast<uint>(data)));
+    return TRUE;
+}
+
+DWORD CTreeCtrl::GetItemData(HTREEITEM item) const {
+    return IsSpecial(item) ? 0 : ItemOf(item)->data(0, kDataRole).toUInt();
+}
+
+UINT CTreeCtrl::GetCount() const {
+    auto* t = As<QTreeWidget>(this);
+    if (t == nullptr) {
+        return 0;
+    }
+    UINT count = 0;
+    for (QTreeWidgetItemIterator it(t); *it != nullptr; ++it) {
+        ++count;
+    }
+    return count;
+}
+
+int CTabCtrl::InsertItem(int item, LPCSTR text) {
+    auto* t = As<QTabBar>(this);
+    if (t == nullptr) {
+        return -1;
+    }
+    const QSignalBlocker block(t);
+    return t->insertTab(item, QString::fromUtf8(text != nullptr ? text : ""));
+}
+
+int CTabCtrl::GetItemCount() const {
+    auto* t = As<QTabBar>(this);
+    return t != nullptr ? t->count() : 0;
+}
+
+int CTabCtrl::GetCurSel() const {
+    auto* t = As<QTabBar>(this);
+    return t != nullptr ? t->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int item) {
+    auto* t = As<QTabBar>(this);
+    if (t == nullptr || item < 0 || item >= t->count()) {
+        return -1;
+    }
+    const int previous = t->currentIndex();
+    const QSignalBlocker block(t);
+    t->setCurrentIndex(item);
+    return previous;
+}
+
+BOOL CTabCtrl::DeleteAllItems() {
+    auto* t = As<QTabBar>(this);
+    if (t == nullptr) {
+        return FALSE;
+    }
+    const QSignalBlocker block(t);
+    while (t->count() > 0) {
+        t->removeTab(0);
+    }
+    return TRUE;
+}
+
+void CSpinButtonCtrl::SetRange(short lower, short upper) {
+    SetRange32(lower, upper);
+}
+
+void CSpinButtonCtrl::SetRange32(int lower, int upper) {
+    if (auto* s = As<tvui::UpDownWidget>(this)) {
+        s->lower = lower;
+        s->upper = upper;
+        s->pos = std::clamp(s->pos, std::min(lower, upper), std::max(lower, upper));
+    }
+}
+
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
+    if (auto* s = As<tvui::UpDownWidget>(this)) {
+        lower = s->lower;
+        upper = s->upper;
+    }
+}
+
+int CSpinButtonCtrl::SetPos(int pos) {
+    auto* s = As<tvui::UpDownWidget>(this);
+    if (s == nullptr) {
+        return 0;
+    }
+    const int previous = s->pos;
+    s->pos = std::clamp(pos, std::min(s->lower, s->upper), std::max(s->lower, s->upper));
+    return previous;
+}
+
+int CSpinButtonCtrl::GetPos() const {
+    auto* s = As<tvui::UpDownWidget>(this);
+    return s != nullptr ? s->pos : 0;
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+    auto* s = As<tvui::UpDownWidget>(this);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    CWnd* previous = tvui::WndOfWidget(s->buddy);
+    s->buddy = buddy != nullptr ? buddy->Data().widget.data() : nullptr;
+    return previous;
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+    auto* s = As<tvui::UpDownWidget>(this);
+    return s != nullptr && s->buddy ? tvui::WndOfWidget(s->buddy) : nullptr;
+}
+
+void CProgressCtrl::SetRange32(int lower, int upper) {
+    if (auto* p = As<QProgressBar>(this)) {
+        p->setRange(lower, upper);
+    }
+}
+
+int CProgressCtrl::SetPos(int pos) {
+    auto* p = As<QProgressBar>(this);
+    if (p == nullptr) {
+        return 0;
+    }
+    const int previous = std::max(p->value(), p->minimum());
+    p->setValue(std::clamp(pos, p->minimum(), p->maximum()));
+    return previous;
+}
+
+int CProgressCtrl::GetPos() const {
+    auto* p = As<QProgressBar>(this);
+    return p != nullptr ? std::max(p->value(), p->minimum()) : 0;
+}
+
+int CProgressCtrl::SetStep(int step) {
+    auto* p = As<QProgressBar>(this);
+    if (p == nullptr) {
+        return 0;
+    }
+    const int previous = p->property("tvStep").isValid() ? p->property("tvStep").toInt() : 10;
+    p->setProperty("tvStep", step);
+    return previous;
+}
+
+int CProgressCtrl::StepIt() {
+    auto* p = As<QProgressBar>(this);
+    if (p == nullptr) {
+        return 0;
+    }
+    const int step = p->property("tvStep").isValid() ? p->property("tvStep").toInt() : 10;
+    const int previous = GetPos();
+    int next = previous + step;
+    // Stepping past the end starts again from the beginning, as the Windows bar does.
+    if (next > p->maximum()) {
+        next = p->minimum() + (next - p->maximum());
+    }
+    p->setValue(std::clamp(next, p->minimum(), p->maximum()));
+    return previous;
+}
+
+void CSliderCtrl::SetRange(int minPos, int maxPos, BOOL /*redraw*/) {
+    if (auto* s = As<QSlider>(this)) {
+        const QSignalBlocker block(s);
+        s->setRange(minPos, maxPos);
+    }
+}
+
+void CSliderCtrl::GetRange(int& minPos, int& maxPos) const {
+    if (auto* s = As<QSlider>(this)) {
+        minPos = s->minimum();
+        maxPos = s->maximum();
+    }
+}
+
+void CSliderCtrl::SetPos(int pos) {
+    if (auto* s = As<QSlider>(this)) {
+        const QSignalBlocker block(s);
+        s->setValue(pos);
+    }
+}
+
+int CSliderCtrl::GetPos() const {
+    auto* s = As<QSlider>(this);
+    return s != nullptr ? s->value() : 0;
+}
+
+void CSliderCtrl::SetTicFreq(int frequency) {
+    if (auto* s = As<QSlider>(this)) {
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(frequency);
+    }
+}
+
+int CSliderCtrl::SetPageSize(int size) {
+    auto* s = As<QSlider>(this);
+    if (s == nullptr) {
+        return 0;
+    }
+    const int previous = s->pageStep();
+    s->setPageStep(size);
+    return previous;
+}
+
+DWORD CDateTimeCtrl::GetTime(SYSTEMTIME* time) const {
+    auto* d = As<QDateTimeEdit>(this);
+    if (d == nullptr || time == nullptr) {
+        return static_cast<DWORD>(-1);  // GDT_ERROR
+    }
+    const QDateTime value = d->dateTime();
+    time->wYear = static_cast<WORD>(value.date().year());
+    time->wMonth = static_cast<WORD>(value.date().month());
+    time->wDay = static_cast<WORD>(value.date().day());
+    time->wDayOfWeek = static_cast<WORD>(value.date().dayOfWeek() % 7);  // Sunday is 0
+    time->wHour = static_cast<WORD>(value.time().hour());
+    time->wMinute = static_cast<WORD>(value.time().minute());
+    time->wSecond = static_cast<WORD>(value.time().second());
+    time->wMilliseconds = static_cast<WORD>(value.time().msec());
+    return GDT_VALID;
+}
+
+BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* time) {
+    auto* d = As<QDateTimeEdit>(this);
+    if (d == nullptr || time == nullptr) {
+        return FALSE;
+    }
+    const QDate date(time->wYear, time->wMonth, time->wDay);
+    const QTime clock(time->wHour, time->wMinute, time->wSecond, time->wMilliseconds);
+    if (!date.isValid() || !clock.isValid()) {
+        return FALSE;
+    }
+    const QSignalBlocker block(d);
+    d->setDateTime(QDateTime(date, clock));
+    return TRUE;
+}

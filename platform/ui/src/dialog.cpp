@@ -1,0 +1,254 @@
+#include "platform/ui/dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QTabBar>
+#include <cstdio>
+#include <sstream>
+
+#include "dialog_builder.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace {
+
+// Escape, Enter on no default button and the close box all ask the dialog
+// to cancel; the dialog's OnCancel decides.
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+    void FocusFirstControl() { focusNextChild(); }
+    void reject() override {
+        if (m_owner.m_hWnd != nullptr) {
+            m_owner.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        }
+    }
+    void accept() override {
+        if (m_owner.m_hWnd != nullptr) {
+            m_owner.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        }
+    }
+
+private:
+    CDialog& m_owner;
+};
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+struct CDialog::Parts {
+    DialogWidget* widget = nullptr;
+    std::vector<tvui::BuiltControl> controls;
+    bool executing = false;
+};
+
+CDialog::CDialog(const DlgTemplate& dialogTemplate, CWnd* parent)
+    : m_template(dialogTemplate), m_parentWnd(parent), m_parts(std::make_unique<Parts>()) {}
+
+CDialog::~CDialog() {
+    if (m_hWnd != nullptr) {
+        DestroyWindow();
+    }
+    // The controls' window objects go before the widgets they watch.
+    m_parts->controls.clear();
+}
+
+BOOL CDialog::Build(CWnd* parent) {
+    tvui::EnsureApplication();
+    if (m_hWnd != nullptr) {
+        return FALSE;
+    }
+    m_parts->controls.clear();
+    QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
+    auto* widget = new DialogWidget(*this, parentWidget);
+    widget->setWindowTitle(QString::fromUtf8(m_template.caption != nullptr ? m_template.caption : ""));
+    widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_parts->widget = widget;
+    m_parts->controls = tvui::BuildControls(m_template, *widget);
+    tvui::AttachWidget(*this, widget, static_cast<UINT>(m_template.id), WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                       true);
+    m_ended = false;
+    m_result = -1;
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+    if (!Build(m_parentWnd)) {
+        return -1;
+    }
+    m_modal = true;
+    if (SendMessage(WM_INITDIALOG, 0, 0) != FALSE) {
+        // TRUE from OnInitDialog: the first control that takes the focus gets it.
+        m_parts->widget->FocusFirstControl();
+    }
+    const std::string caption = m_template.caption != nullptr ? m_template.caption : "";
+    while (!m_ended) {
+        ModalAnswer answer;
+        if (!uiTakeAnswer(answer, IDCANCEL)) {
+            m_parts->executing = true;
+            m_parts->widget->exec();
+            m_parts->executing = false;
+            break;
+        }
+        RunScript(answer.text);
+        if (!m_ended && answer.result != 0) {
+            PressButton(answer.result);
+        }
+        if (!m_ended && answer.text.empty()) {
+            // The dialog refused the answer; ending it keeps a test from waiting forever.
+            std::fprintf(stderr, "Dialog \"%s\" (%d) refused answer %d; ended with it\n", caption.c_str(),
+                         m_template.id, answer.result);
+            EndDialog(answer.result);
+        }
+    }
+    const int result = m_result;
+    uiRecord(ModalRecord{"Dialog", caption, std::to_string(m_template.id), 0, result});
+    DestroyWindow();
+    m_parts->controls.clear();
+    m_parts->widget = nullptr;
+    m_modal = false;
+    return result;
+}
+
+BOOL CDialog::Create(CWnd* parent) {
+    if (!Build(parent != nullptr ? parent : m_parentWnd)) {
+        return FALSE;
+    }
+    m_modal = false;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    m_parts->widget->show();
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    if (m_parts->widget == nullptr) {
+        return;
+    }
+    if (m_parts->executing) {
+        m_parts->widget->done(result);
+    } else if (!m_modal) {
+        m_parts->widget->hide();
+    }
+}
+
+BOOL CDialog::OnInitDialog() {
+    return TRUE;
+}
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
+    const WORD id = LOWORD(wParam);
+    const WORD code = HIWORD(wParam);
+    if (code == BN_CLICKED && id == IDOK) {
+        OnOK();
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == IDCANCEL) {
+        OnCancel();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        return OnInitDialog();
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control != nullptr) {
+        control->SetFocus();
+    }
+}
+
+void CDialog::PressButton(int id) {
+    CWnd* control = GetDlgItem(id);
+    if (auto* button =
+            control != nullptr ? qobject_cast<QAbstractButton*>(control->Data().widget.data()) : nullptr) {
+        if (!button->isEnabled()) {
+            std::fprintf(stderr, "Dialog %d: button %d is disabled and cannot be pressed\n", m_template.id,
+                         id);
+            return;
+        }
+        button->click();
+        return;
+    }
+    SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(id), BN_CLICKED), 0);
+}
+
+void CDialog::RunScript(const std::string& script) {
+    std::stringstream steps(script);
+    std::string step;
+    while (!m_ended && std::getline(steps, step, ';')) {
+        step = Trim(step);
+        if (step.empty()) {
+            continue;
+        }
+        std::istringstream in(step);
+        std::string verb;
+        int id = 0;
+        in >> verb >> id;
+        std::string rest;
+        std::getline(in, rest);
+        rest = Trim(rest);
+        CWnd* control = GetDlgItem(id);
+        QWidget* widget = control != nullptr ? control->Data().widget.data() : nullptr;
+        if (verb == "press") {
+            PressButton(id);
+        } else if (widget == nullptr) {
+            std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
+                         step.c_str());
+        } else if (verb == "check" || verb == "uncheck") {
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            if (button != nullptr && button->isChecked() != (verb == "check")) {
+                button->click();  // a user's click toggles the box and notifies the dialog
+            }
+        } else if (verb == "type") {
+            control->SetWindowText(rest.c_str());
+            // Leaving the field runs its own kill-focus check, then the dialog's notification.
+            control->SendMessage(WM_KILLFOCUS, 0, 0);
+            const UINT code = qobject_cast<QComboBox*>(widget) != nullptr ? CBN_KILLFOCUS : EN_KILLFOCUS;
+            tvui::NotifyParent(*control, WM_COMMAND, MAKELONG(static_cast<WORD>(id), static_cast<WORD>(code)),
+                               reinterpret_cast<LPARAM>(control->m_hWnd));
+        } else if (verb == "select") {
+            const QString item = QString::fromStdString(rest);
+            if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                combo->setCurrentIndex(combo->findText(item));
+                tvui::NotifyParent(*control, WM_COMMAND, MAKELONG(static_cast<WORD>(id), CBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(control->m_hWnd));
+            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+                const auto found = list->findItems(item, Qt::MatchExactly);
+                list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
+            } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (tabs->tabText(i) == item) {
+                        tabs->setCurrentIndex(i);
+                        emit tabs->tabBarClicked(i);
+                    }
+                }
+            }
+        } else {
+            std::fprintf(stderr, "Dialog %d: unknown step \"%s\"\n", m_template.id, step.c_str());
+        }
+    }
+}

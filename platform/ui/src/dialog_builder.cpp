@@ -1,0 +1,387 @@
+#include "dialog_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+#include <string>
+
+#include "platform/ui/controls.h"
+#include "up_down_widget.h"
+#include "window_impl.h"
+
+namespace tvui {
+
+namespace {
+
+void Command(QWidget* widget, UINT code) {
+    if (CWnd* wnd = WndOfWidget(widget); wnd != nullptr && wnd->m_hWnd != nullptr) {
+        NotifyParent(*wnd, WM_COMMAND,
+                     MAKELONG(static_cast<WORD>(wnd->GetDlgCtrlID()), static_cast<WORD>(code)),
+                     reinterpret_cast<LPARAM>(wnd->m_hWnd));
+    }
+}
+
+void Notify(QWidget* widget, UINT code, int item = -1) {
+    CWnd* wnd = WndOfWidget(widget);
+    if (wnd == nullptr || wnd->m_hWnd == nullptr) {
+        return;
+    }
+    NMLISTVIEW record;  // starts with its NMHDR, so it serves every notification
+    record.hdr = NMHDR{wnd->m_hWnd, static_cast<UINT_PTR>(wnd->GetDlgCtrlID()), code};
+    record.iItem = item;
+    record.uNewState = code == LVN_ITEMCHANGED ? LVIS_SELECTED : 0;
+    record.uChanged = code == LVN_ITEMCHANGED ? 0x8 : 0;  // LVIF_STATE
+    NotifyParent(*wnd, WM_NOTIFY, static_cast<WPARAM>(wnd->GetDlgCtrlID()),
+                 reinterpret_cast<LPARAM>(&record));
+}
+
+// Sends the focus notifications of edits and combo boxes, after the
+// control's own kill-focus handling ran.
+class FocusNotifier : public QObject {
+public:
+    FocusNotifier(UINT setCode, UINT killCode, QObject* parent)
+        : QObject(parent), m_set(setCode), m_kill(killCode) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            Command(static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn ? m_set : m_kill);
+        }
+        return false;
+    }
+
+private:
+    UINT m_set;
+    UINT m_kill;
+};
+
+std::unique_ptr<CWnd> WindowObjectFor(DlgKind kind) {
+    switch (kind) {
+        case DlgKind::Static:
+        case DlgKind::GroupBox:
+            return std::make_unique<CStatic>();
+        case DlgKind::PushButton:
+        case DlgKind::DefPushButton:
+        case DlgKind::CheckBox:
+        case DlgKind::RadioButton:
+            return std::make_unique<CButton>();
+        case DlgKind::Edit:
+        case DlgKind::MultiLineEdit:
+            return std::make_unique<CEdit>();
+        case DlgKind::ComboDropDown:
+        case DlgKind::ComboDropList:
+            return std::make_unique<CComboBox>();
+        case DlgKind::ListBox:
+            return std::make_unique<CListBox>();
+        case DlgKind::ListView:
+            return std::make_unique<CListCtrl>();
+        case DlgKind::TreeView:
+            return std::make_unique<CTreeCtrl>();
+        case DlgKind::TabControl:
+            return std::make_unique<CTabCtrl>();
+        case DlgKind::Spin:
+            return std::make_unique<CSpinButtonCtrl>();
+        case DlgKind::Progress:
+            return std::make_unique<CProgressCtrl>();
+        case DlgKind::Slider:
+            return std::make_unique<CSliderCtrl>();
+        case DlgKind::DateTimePicker:
+            return std::make_unique<CDateTimeCtrl>();
+    }
+    return std::make_unique<CWnd>();
+}
+
+QWidget* MakeWidget(const DlgControl& c, QDialog& dialog, FocusNotifier& editFocus,
+                    FocusNotifier& comboFocus) {
+    const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
+    switch (c.kind) {
+        case DlgKind::Static:
+            return new QLabel(text, &dialog);
+        case DlgKind::GroupBox:
+            return new QGroupBox(text, &dialog);
+        case DlgKind::PushButton:
+        case DlgKind::DefPushButton: {
+            auto* button = new QPushButton(text, &dialog);
+            button->setAutoDefault(false);
+            button->setDefault(c.kind == DlgKind::DefPushButton);
+            QObject::connect(button, &QPushButton::clicked, [button] { Command(button, BN_CLICKED); });
+            return button;
+        }
+        case DlgKind::CheckBox:
+        case DlgKind::RadioButton: {
+            QAbstractButton* button = c.kind == DlgKind::CheckBox
+                                          ? static_cast<QAbstractButton*>(new QCheckBox(text, &dialog))
+                                          : new QRadioButton(text, &dialog);
+            button->setAutoExclusive(false);  // radio groups come from the table's groups
+            QObject::connect(button, &QAbstractButton::clicked, [button] { Command(button, BN_CLICKED); });
+            return button;
+        }
+        case DlgKind::Edit: {
+            auto* edit = new QLineEdit(text, &dialog);
+            edit->setMaxLength(30000);  // Windows' default limit of an edit field
+            if (c.style & ES_PASSWORD) {
+                edit->setEchoMode(QLineEdit::Password);
+            }
+            edit->setReadOnly((c.style & ES_READONLY) != 0);
+            edit->setAlignment(c.style & ES_RIGHT    ? Qt::AlignRight
+                               : c.style & ES_CENTER ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft);
+            edit->installEventFilter(&editFocus);
+            QObject::connect(edit, &QLineEdit::textChanged, [edit] { Command(edit, EN_CHANGE); });
+            return edit;
+        }
+        case DlgKind::MultiLineEdit: {
+            auto* edit = new QPlainTextEdit(text, &dialog);
+            edit->setReadOnly((c.style & ES_READONLY) != 0);
+            edit->installEventFilter(&editFocus);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, [edit] { Command(edit, EN_CHANGE); });
+            return edit;
+        }
+        case DlgKind::ComboDropDown:
+        case DlgKind::ComboDropList: {
+            auto* combo = new QComboBox(&dialog);
+            combo->setEditable(c.kind == DlgKind::ComboDropDown);
+            combo->installEventFilter(&comboFocus);
+            QObject::connect(combo, &QComboBox::activated, [combo] { Command(combo, CBN_SELCHANGE); });
+            if (combo->isEditable()) {
+                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
+                                 [combo] { Command(combo, CBN_EDITCHANGE); });
+            }
+            return combo;
+        }
+        case DlgKind::ListBox: {
+            auto* list = new QListWidget(&dialog);
+            QObject::connect(list, &QListWidget::currentRowChanged, [list] { Command(list, LBN_SELCHANGE); });
+            QObject::connect(list, &QListWidget::itemDoubleClicked, [list] { Command(list, LBN_DBLCLK); });
+            return list;
+        }
+        case DlgKind::ListView: {
+            auto* view = new QTreeWidget(&dialog);
+            view->setRootIsDecorated(false);
+            view->setColumnCount(0);
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            QObject::connect(view, &QTreeWidget::itemSelectionChanged, [view] {
+                const QModelIndex current = view->currentIndex();
+                Notify(view, LVN_ITEMCHANGED, current.isValid() ? current.row() : -1);
+            });
+            QObject::connect(view, &QTreeWidget::itemClicked, [view](QTreeWidgetItem* item) {
+                Notify(view, NM_CLICK, view->indexOfTopLevelItem(item));
+            });
+            QObject::connect(view, &QTreeWidget::itemDoubleClicked, [view](QTreeWidgetItem* item) {
+                Notify(view, NM_DBLCLK, view->indexOfTopLevelItem(item));
+            });
+            return view;
+        }
+        case DlgKind::TreeView: {
+            auto* tree = new QTreeWidget(&dialog);
+            tree->setHeaderHidden(true);
+            QObject::connect(tree, &QTreeWidget::itemSelectionChanged,
+                             [tree] { Notify(tree, TVN_SELCHANGED); });
+            return tree;
+        }
+        case DlgKind::TabControl: {
+            auto* tabs = new QTabBar(&dialog);
+            QObject::connect(tabs, &QTabBar::tabBarClicked, [tabs] { Notify(tabs, TCN_SELCHANGE); });
+            return tabs;
+        }
+        case DlgKind::Spin:
+            return new UpDownWidget(&dialog);
+        case DlgKind::Progress: {
+            auto* bar = new QProgressBar(&dialog);
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            return bar;
+        }
+        case DlgKind::Slider: {
+            auto* slider = new QSlider(Qt::Horizontal, &dialog);
+            slider->setRange(0, 100);
+            QObject::connect(slider, &QSlider::actionTriggered, [slider] {
+                if (CWnd* wnd = WndOfWidget(slider); wnd != nullptr && wnd->GetParent() != nullptr) {
+                    wnd->GetParent()->SendMessage(WM_HSCROLL,
+                                                  MAKELONG(static_cast<WORD>(TB_THUMBTRACK),
+                                                           static_cast<WORD>(slider->sliderPosition())),
+                                                  reinterpret_cast<LPARAM>(wnd->m_hWnd));
+                }
+            });
+            return slider;
+        }
+        case DlgKind::DateTimePicker: {
+            auto* picker = new QDateTimeEdit(QDate::currentDate(), &dialog);
+            picker->setCalendarPopup(true);
+            picker->setDisplayFormat("dd/MM/yyyy");
+            QObject::connect(picker, &QDateTimeEdit::dateTimeChanged,
+                             [picker] { Notify(picker, DTN_DATETIMECHANGE); });
+            return picker;
+        }
+    }
+    return new QWidget(&dialog);
+}
+
+bool IsField(DlgKind kind) {
+    switch (kind) {
+        case DlgKind::Edit:
+        case DlgKind::ComboDropDown:
+        case DlgKind::ComboDropList:
+        case DlgKind::DateTimePicker:
+        case DlgKind::Slider:
+        case DlgKind::Progress:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsDialogButton(const DlgControl& c) {
+    return (c.kind == DlgKind::PushButton || c.kind == DlgKind::DefPushButton) &&
+           (c.id == IDOK || c.id == IDCANCEL || c.id == IDHELP || c.id == IDABORT || c.id == IDRETRY ||
+            c.id == IDIGNORE || c.id == IDYES || c.id == IDNO || c.id == IDCLOSE);
+}
+
+// Placed tables keep their look: dialog units are a quarter of the average
+// character width and an eighth of the character height of the dialog's font.
+void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    const double unitX = metrics.averageCharWidth() / 4.0;
+    const double unitY = metrics.height() / 8.0;
+    auto px = [](double units, double unit) { return static_cast<int>(units * unit + 0.5); };
+    QRect bounds;
+    for (BuiltControl& b : built) {
+        const DlgControl& c = *b.entry;
+        const QRect r(px(c.x, unitX), px(c.y, unitY), px(c.cx, unitX), px(c.cy, unitY));
+        b.widget->setGeometry(r);
+        bounds |= r;
+        if (c.kind == DlgKind::GroupBox) {
+            b.widget->lower();
+        }
+    }
+    const int width = table.cx > 0 ? px(table.cx, unitX) : bounds.right() + px(7, unitX);
+    const int height = table.cy > 0 ? px(table.cy, unitY) : bounds.bottom() + px(7, unitY);
+    dialog.setFixedSize(width, height);
+}
+
+void LayOut(std::vector<BuiltControl>& built, QDialog& dialog) {
+    auto* outer = new QVBoxLayout(&dialog);
+    auto* mainForm = new QFormLayout;
+    outer->addLayout(mainForm);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+
+    std::map<std::string, QFormLayout*> groupForms;
+    for (BuiltControl& b : built) {
+        if (b.entry->kind == DlgKind::GroupBox && b.entry->group != nullptr) {
+            auto* form = new QFormLayout(b.widget);
+            groupForms[b.entry->group] = form;
+        }
+    }
+    auto formFor = [&](const DlgControl& c) {
+        if (c.group != nullptr) {
+            if (auto found = groupForms.find(c.group); found != groupForms.end()) {
+                return found->second;
+            }
+        }
+        return mainForm;
+    };
+
+    QHBoxLayout* lastRow = nullptr;  // the row of the last field, for its spin and browse buttons
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const DlgControl& c = *built[i].entry;
+        QWidget* w = built[i].widget;
+        QFormLayout* form = formFor(c);
+        if (IsDialogButton(c)) {
+            buttons->addWidget(w);
+            continue;
+        }
+        if ((c.kind == DlgKind::Spin || c.kind == DlgKind::PushButton) && lastRow != nullptr) {
+            lastRow->addWidget(w);
+            continue;
+        }
+        lastRow = nullptr;
+        if (c.kind == DlgKind::PushButton) {
+            buttons->insertWidget(0, w);
+            continue;
+        }
+        if (c.kind == DlgKind::GroupBox) {
+            form->addRow(w);
+            continue;
+        }
+        if (c.kind == DlgKind::Static && i + 1 < built.size() && IsField(built[i + 1].entry->kind)) {
+            lastRow = new QHBoxLayout;
+            lastRow->addWidget(built[i + 1].widget, 1);
+            form->addRow(w, lastRow);
+            ++i;
+            continue;
+        }
+        if (IsField(c.kind)) {
+            lastRow = new QHBoxLayout;
+            lastRow->addWidget(w, 1);
+            form->addRow(lastRow);
+            continue;
+        }
+        form->addRow(w);
+    }
+    outer->addStretch();
+    outer->addLayout(buttons);
+}
+
+}  // namespace
+
+std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QDialog& dialog) {
+    auto* editFocus = new FocusNotifier(EN_SETFOCUS, EN_KILLFOCUS, &dialog);
+    auto* comboFocus = new FocusNotifier(CBN_SETFOCUS, CBN_KILLFOCUS, &dialog);
+    std::vector<BuiltControl> built;
+    built.reserve(table.controls.size());
+    std::map<std::string, QButtonGroup*> radioGroups;
+    QButtonGroup* ungroupedRadios = nullptr;
+    bool placed = !table.controls.empty();
+    for (const DlgControl& c : table.controls) {
+        BuiltControl b;
+        b.entry = &c;
+        b.widget = MakeWidget(c, dialog, *editFocus, *comboFocus);
+        b.wnd = WindowObjectFor(c.kind);
+        AttachWidget(*b.wnd, b.widget, static_cast<UINT>(c.id), c.style, false);
+        b.widget->setEnabled(!(c.style & WS_DISABLED));
+        if (c.kind == DlgKind::RadioButton) {
+            QButtonGroup*& group = c.group != nullptr ? radioGroups[c.group] : ungroupedRadios;
+            if (group == nullptr) {
+                group = new QButtonGroup(&dialog);
+                group->setExclusive(true);
+            }
+            group->addButton(static_cast<QAbstractButton*>(b.widget));
+        }
+        if (c.kind == DlgKind::Spin && !built.empty()) {
+            static_cast<UpDownWidget*>(b.widget)->buddy = built.back().widget;
+        }
+        placed = placed && c.cx > 0 && c.cy > 0;
+        built.push_back(std::move(b));
+    }
+    if (placed) {
+        Place(table, built, dialog);
+    } else {
+        LayOut(built, dialog);
+    }
+    for (BuiltControl& b : built) {
+        if (b.entry->style & DLG_HIDDEN) {
+            b.widget->setVisible(false);
+        }
+    }
+    return built;
+}
+
+}  // namespace tvui

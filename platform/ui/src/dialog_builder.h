@@ -1,0 +1,22 @@
+#pragma once
+// Builds a dialog's widgets and their window objects from its control table.
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/dialog.h"
+
+namespace tvui {
+
+struct BuiltControl {
+    const DlgControl* entry = nullptr;
+    QWidget* widget = nullptr;
+    std::unique_ptr<CWnd> wnd;  // of the control's kind (CEdit, CButton ...)
+};
+
+// Makes every control of the table inside dialog, attached to window objects
+// and wired to send their notifications, and lays them out.
+std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QDialog& dialog);
+
+}  // namespace tvui

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_answers.h"
+#include "up_down_widget.h"
+#include "window_impl.h"
+
+namespace {
+
+const DlgTemplate kOutputDialog{2000,
+                                "Print Manager",
+                                {
+                                    {2002, DlgKind::CheckBox, "Screen output"},
+                                    {2003, DlgKind::CheckBox, "Printer output"},
+                                    {2004, DlgKind::CheckBox, "File output"},
+                                    {2007, DlgKind::Static, "Page heading", "printer"},
+                                    {2008, DlgKind::Edit, nullptr, "printer"},
+                                    {2013, DlgKind::Static, "Page number", "printer"},
+                                    {2014, DlgKind::Edit, nullptr, "printer"},
+                                    {2017, DlgKind::Spin, nullptr, "printer"},
+                                    {2009, DlgKind::Static, "Output filename", "file"},
+                                    {2010, DlgKind::Edit, nullptr, "file"},
+                                    {2012, DlgKind::PushButton, "...", "file"},
+                                    {2018, DlgKind::Static, "Units"},
+                                    {2019, DlgKind::ComboDropList, nullptr},
+                                    {2020, DlgKind::RadioButton, "Metric", "units"},
+                                    {2021, DlgKind::RadioButton, "Imperial", "units"},
+                                    {IDOK, DlgKind::DefPushButton, "OK"},
+                                    {IDCANCEL, DlgKind::PushButton, "Cancel"},
+                                }};
+
+// A whole-number field from 1 to 999: refuses letters, corrects on leaving.
+class PageEdit : public CEdit {
+public:
+    void OnChar(UINT c, UINT repeat, UINT flags) override {
+        if (c < 128 && std::isalpha(static_cast<int>(c))) {
+            return;  // refused: the edit never sees it
+        }
+        CEdit::OnChar(c, repeat, flags);
+    }
+    void OnKillFocus(CWnd* next) override {
+        std::string text;
+        GetWindowText(text);
+        const int value = std::clamp(std::atoi(text.c_str()), 1, 999);
+        SetWindowText(std::to_string(value));
+        CEdit::OnKillFocus(next);
+    }
+};
+
+// Notes the spin's own view of its notification, and allows it.
+class NotedSpin : public CSpinButtonCtrl {
+public:
+    std::vector<int> deltas;
+    BOOL OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result) override {
+        if (message != WM_NOTIFY) {
+            return FALSE;
+        }
+        auto* n = reinterpret_cast<NMUPDOWN*>(lParam);
+        deltas.push_back(n->iDelta);
+        n->iPos = 500;
+        *result = 0;
+        return TRUE;
+    }
+};
+
+class OutputDialog : public CDialog {
+public:
+    explicit OutputDialog(bool askOnOk = false) : CDialog(kOutputDialog), m_askOnOk(askOnOk) {}
+
+    PageEdit pageEdit;
+    NotedSpin spin;
+    std::vector<UINT> commands;
+    bool printer = true;
+    int pageNumber = 0;
+    std::string heading;
+    bool headingEnabledAtOk = true;
+    bool helpAsked = false;
+    std::vector<UINT> vscrolls;
+    std::string unit;
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        pageEdit.SubclassDlgItem(2014, this);
+        spin.SubclassDlgItem(2017, this);
+        spin.SetRange32(0, 1000);
+        CheckDlgButton(2003, printer ? BST_CHECKED : BST_UNCHECKED);
+        SetDlgItemText(2008, "Vellmora cc");
+        SetDlgItemInt(2014, 1);
+        static_cast<CEdit*>(GetDlgItem(2008))->SetLimitText(80);
+        auto* units = static_cast<CComboBox*>(GetDlgItem(2019));
+        units->AddString("Metres");
+        units->AddString("Feet");
+        units->SetCurSel(0);
+        CheckRadioButton(2020, 2021, 2020);
+        return TRUE;
+    }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(static_cast<UINT>(wParam));
+        if (LOWORD(wParam) == 2003 && HIWORD(wParam) == BN_CLICKED) {
+            const BOOL on = IsDlgButtonChecked(2003) == BST_CHECKED;
+            for (int id : {2007, 2008, 2013, 2014}) {
+                GetDlgItem(id)->EnableWindow(on);
+            }
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+
+    void OnVScroll(UINT code, UINT, CScrollBar*) override { vscrolls.push_back(code); }
+    BOOL OnHelpInfo(void*) override {
+        helpAsked = true;
+        return TRUE;
+    }
+
+    void OnOK() override {
+        printer = IsDlgButtonChecked(2003) == BST_CHECKED;
+        pageNumber = static_cast<int>(GetDlgItemInt(2014));
+        GetDlgItemText(2008, heading);
+        headingEnabledAtOk = GetDlgItem(2008)->IsWindowEnabled() != FALSE;
+        static_cast<CComboBox*>(GetDlgItem(2019))
+            ->GetLBText(static_cast<CComboBox*>(GetDlgItem(2019))->GetCurSel(), unit);
+        if (m_askOnOk && ::MessageBox(m_hWnd, "Overwrite?", "Overwrite File", MB_YESNO) == IDNO) {
+            return;  // stays open
+        }
+        CDialog::OnOK();
+    }
+
+private:
+    bool m_askOnOk;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { uiClearAnswers(); }
+    void TearDown() override { uiClearAnswers(); }
+};
+
+TEST_F(DialogTest, QueuedScriptFillsTheDialogAndItsHandlersSeeTheValues) {
+    OutputDialog dialog;
+    uiQueueAnswer(0, "uncheck 2003; type 2014 12; type 2008 Bridge report; select 2019 Feet; press 1");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(dialog.printer);
+    EXPECT_EQ(dialog.pageNumber, 12);
+    EXPECT_EQ(dialog.heading, "Bridge report");
+    EXPECT_EQ(dialog.unit, "Feet");
+    // The click on 2003 reached the dialog, which greyed the printer group.
+    EXPECT_FALSE(dialog.headingEnabledAtOk);
+    EXPECT_NE(std::find(dialog.commands.begin(), dialog.commands.end(), MAKELONG(2003, BN_CLICKED)),
+              dialog.commands.end());
+    EXPECT_NE(std::find(dialog.commands.begin(), dialog.commands.end(), MAKELONG(2019, CBN_SELCHANGE)),
+              dialog.commands.end());
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "Dialog");
+    EXPECT_EQ(uiModalRecords()[0].caption, "Print Manager");
+    EXPECT_EQ(uiModalRecords()[0].result, IDOK);
+}
+
+TEST_F(DialogTest, SubclassedFieldCorrectsItsValueWhenLeft) {
+    OutputDialog dialog;
+    uiQueueAnswer(IDOK, "type 2014 1500");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.pageNumber, 999);
+}
+
+TEST_F(DialogTest, SubclassedFieldRefusesKeysItsHandlerKeeps) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* field = qobject_cast<QLineEdit*>(dialog.GetDlgItem(2014)->Data().widget.data());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(2014), &dialog.pageEdit);
+    field->clear();
+    for (auto [key, text] : {std::pair{Qt::Key_4, "4"}, {Qt::Key_X, "x"}, {Qt::Key_2, "2"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text().toStdString(), "42");
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, OkRefusedKeepsTheDialogOpenForTheNextAnswer) {
+    OutputDialog dialog(true);
+    uiQueueAnswer(0, "press 1");
+    uiQueueAnswer(IDNO);  // the question asked by OK
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "MessageBox");
+    EXPECT_EQ(uiModalRecords()[0].caption, "Overwrite File");
+    EXPECT_EQ(uiModalRecords()[1].result, IDCANCEL);
+}
+
+TEST_F(DialogTest, HeadlessDialogWithoutAnswerIsCancelled) {
+    OutputDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.pageNumber, 0);  // OnOK never ran
+}
+
+TEST_F(DialogTest, DialogCanRunAgainAfterItClosed) {
+    OutputDialog dialog;
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    uiQueueAnswer(IDOK, "type 2014 7");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.pageNumber, 7);
+}
+
+struct IntCase {
+    const char* text;
+    BOOL isSigned;
+    UINT value;
+    BOOL translated;
+};
+
+TEST_F(DialogTest, DlgItemIntReadsWholeNumbersOnly) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    const IntCase cases[] = {
+        {"12", TRUE, 12, TRUE},  {" 7 ", TRUE, 7, TRUE},          {"-5", TRUE, static_cast<UINT>(-5), TRUE},
+        {"-5", FALSE, 0, FALSE}, {"abc", TRUE, 0, FALSE},         {"12abc", TRUE, 0, FALSE},
+        {"", TRUE, 0, FALSE},    {"99999999999", TRUE, 0, FALSE}, {"4294967295", FALSE, 4294967295u, TRUE},
+    };
+    for (const IntCase& c : cases) {
+        dialog.SetDlgItemText(2010, c.text);
+        BOOL translated = -1;
+        EXPECT_EQ(dialog.GetDlgItemInt(2010, &translated, c.isSigned), c.value) << c.text;
+        EXPECT_EQ(translated, c.translated) << c.text;
+    }
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, RadioButtonsOfAGroupExcludeEachOther) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.GetCheckedRadioButton(2020, 2021), 2020);
+    dialog.CheckRadioButton(2020, 2021, 2021);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(2020), BST_UNCHECKED);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(2021), BST_CHECKED);
+    static_cast<QAbstractButton*>(dialog.GetDlgItem(2020)->Data().widget.data())->click();
+    EXPECT_EQ(dialog.GetCheckedRadioButton(2020, 2021), 2020);
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, SpinNotifiesItselfFirstThenItsParent) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* arrows = dynamic_cast<tvui::UpDownWidget*>(dialog.GetDlgItem(2017)->Data().widget.data());
+    ASSERT_NE(arrows, nullptr);
+    arrows->Step(1);
+    arrows->Step(-1);
+    EXPECT_EQ(dialog.spin.deltas, (std::vector<int>{1, -1}));
+    EXPECT_EQ(dialog.vscrolls, (std::vector<UINT>{SB_THUMBPOSITION, SB_THUMBPOSITION}));
+    EXPECT_EQ(dialog.spin.GetPos(), 499);  // recentred to 500 by the handler, then moved
+    EXPECT_EQ(dialog.spin.GetBuddy(), dialog.GetDlgItem(2014));
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, HelpKeyAsksTheDialog) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.GetDlgItem(2008)->Data().widget.data(), &f1);
+    EXPECT_TRUE(dialog.helpAsked);
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, ControlsGoWithTheirDialog) {
+    HWND field = nullptr;
+    {
+        OutputDialog dialog;
+        ASSERT_TRUE(dialog.Create());
+        field = dialog.GetDlgItem(2008)->m_hWnd;
+        EXPECT_NE(CWnd::FromHandle(field), nullptr);
+        dialog.DestroyWindow();
+        EXPECT_EQ(dialog.GetDlgItem(2008), nullptr);
+    }
+    EXPECT_EQ(CWnd::FromHandle(field), nullptr);
+}
+
+// Rows laid out by the layer must not overlap, so the dialog reads without placements.
+TEST_F(DialogTest, TableWithoutPlacementsIsLaidOutWithoutOverlaps) {
+    OutputDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    QWidget* window = dialog.Data().widget;
+    window->adjustSize();
+    std::vector<QRect> boxes;
+    for (const DlgControl& c : kOutputDialog.controls) {
+        QWidget* w = dialog.GetDlgItem(c.id)->Data().widget;
+        EXPECT_TRUE(w->isVisibleTo(window)) << c.id;
+        const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(window->rect().contains(box)) << c.id;
+        for (const QRect& other : boxes) {
+            EXPECT_FALSE(box.intersects(other)) << c.id;
+        }
+        boxes.push_back(box);
+    }
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "tvui_dialog_test.png";
+    EXPECT_TRUE(dialog.SaveAsPng(png.string().c_str()));
+    EXPECT_TRUE(std::filesystem::file_size(png) > 0);
+    std::filesystem::remove(png);
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, PlacedTableKeepsItsDialogUnits) {
+    const DlgTemplate placed{300,
+                             "Placed",
+                             {{10, DlgKind::Static, "Name", nullptr, 7, 9, 40, 8},
+                              {11, DlgKind::Edit, nullptr, nullptr, 50, 7, 100, 12},
+                              {IDOK, DlgKind::DefPushButton, "OK", nullptr, 100, 30, 50, 14}},
+                             160,
+                             50};
+    CDialog dialog(placed);
+    ASSERT_TRUE(dialog.Create());
+    const QRect name = dialog.GetDlgItem(10)->Data().widget->geometry();
+    const QRect edit = dialog.GetDlgItem(11)->Data().widget->geometry();
+    EXPECT_LT(name.left(), edit.left());
+    EXPECT_NEAR(edit.width() / 100.0, name.width() / 40.0, 0.05);  // one horizontal unit throughout
+    EXPECT_GT(dialog.Data().widget->width(), edit.right());
+    dialog.DestroyWindow();
+}
+
+}  // namespace
