@@ -11,6 +11,30 @@ UI_LIST::~UI_LIST() {
     UI_LIST::Destroy();
 }
 
+UI_LIST::UI_LIST(UI_LIST&& other) noexcept : m_compare(other.m_compare) {
+    TakeChain(other);
+}
+
+UI_LIST& UI_LIST::operator=(UI_LIST&& other) noexcept {
+    if (this != &other) {
+        Destroy();
+        m_compare = other.m_compare;
+        TakeChain(other);
+    }
+    return *this;
+}
+
+void UI_LIST::TakeChain(UI_LIST& other) noexcept {
+    m_first = other.m_first;
+    m_last = other.m_last;
+    m_current = other.m_current;
+    m_count = other.m_count;
+    for (UI_ELEMENT* e = m_first; e; e = e->m_next)
+        e->m_owner = this;
+    other.m_first = other.m_last = other.m_current = nullptr;
+    other.m_count = 0;
+}
+
 void UI_LIST::Destroy() {
     UI_ELEMENT* element = m_first;
     while (element) {

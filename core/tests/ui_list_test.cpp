@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -256,6 +257,28 @@ TEST(UiList, DestroyDeletesEveryElementThroughItsDestructor) {
             list.Add(new KeyEle(i, 'x', &deaths));
     }
     EXPECT_EQ(deaths, 5) << "the list's destructor deletes what it still holds";
+}
+
+TEST(UiList, MovingHandsTheChainOver) {
+    int deaths = 0;
+    UI_LIST target(CompareKeys);
+    target.Add(new KeyEle(9, 'z', &deaths));
+    UI_LIST source(CompareKeys);
+    source.Add(new KeyEle(2, 'b', &deaths));
+    source.Add(new KeyEle(1, 'a', &deaths));
+    target = std::move(source);
+    EXPECT_EQ(deaths, 1) << "the target's own elements are deleted";
+    EXPECT_EQ(Chain(target), "1a 2b");
+    EXPECT_EQ(source.First(), nullptr);
+    EXPECT_EQ(source.Count(), 0);
+    UI_ELEMENT* a = target.First();
+    EXPECT_EQ(source.Subtract(a), a) << "the elements belong to the target now";
+    UI_ELEMENT* b = a->Next();
+    EXPECT_EQ(target.Subtract(a), b);
+    delete a;
+    UI_LIST moved(std::move(target));
+    EXPECT_EQ(Chain(moved), "2b");
+    EXPECT_EQ(deaths, 2);
 }
 
 }  // namespace

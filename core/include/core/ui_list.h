@@ -32,11 +32,16 @@ private:
 
 class UI_LIST {
 public:
-    explicit UI_LIST(UI_COMPARE compare = nullptr);
+    UI_LIST() = default;
+    explicit UI_LIST(UI_COMPARE compare);
     virtual ~UI_LIST();
-    // Two list objects owning one chain would delete its elements twice.
+    // Two list objects owning one chain would delete its elements twice, so a
+    // list is not copied; moving hands the chain over and leaves the source
+    // empty (a list moved onto deletes its own elements first).
     UI_LIST(const UI_LIST&) = delete;
     UI_LIST& operator=(const UI_LIST&) = delete;
+    UI_LIST(UI_LIST&& other) noexcept;
+    UI_LIST& operator=(UI_LIST&& other) noexcept;
 
     // Deletes every element, first to last, and clears first, last and current.
     virtual void Destroy();
@@ -72,11 +77,12 @@ public:
     void SetCurrent(UI_ELEMENT* element) { m_current = element; }
 
 private:
+    void TakeChain(UI_LIST& other) noexcept;
     void LinkAfter(UI_ELEMENT* after, UI_ELEMENT* element);
     void LinkBefore(UI_ELEMENT* before, UI_ELEMENT* element);
     UI_ELEMENT* OrderedPlace(UI_ELEMENT* element) const;
 
-    UI_COMPARE m_compare;
+    UI_COMPARE m_compare = nullptr;
     UI_ELEMENT* m_first = nullptr;
     UI_ELEMENT* m_last = nullptr;
     UI_ELEMENT* m_current = nullptr;
