@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "gdi_private.h"
+#include "raster_line.h"
 
 namespace {
 
@@ -91,6 +92,11 @@ BOOL CDC::LineTo(int x, int y) {
     if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
         return TRUE;
     }
+    if (m_impl->image != nullptr) {
+        if (tvgdi::DrawRasterLine(*m_impl, from, to)) {
+            return TRUE;
+        }
+    }
     if (QPainter* p = m_impl->PreparePen()) {
         p->drawLine(from, to);
         if (m_impl->drawn) {
@@ -108,8 +114,18 @@ BOOL CDC::Polyline(const POINT* points, int count) {
     if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
         return TRUE;
     }
+    const QPolygonF polygon = PolygonOf(points, count);
+    if (m_impl->image != nullptr) {
+        // Each segment leaves its last pixel to the next, so no pixel is drawn twice.
+        bool direct = true;
+        for (int i = 1; i < count && direct; ++i) {
+            direct = tvgdi::DrawRasterLine(*m_impl, polygon[i - 1], polygon[i]);
+        }
+        if (direct) {
+            return TRUE;
+        }
+    }
     if (QPainter* p = m_impl->PreparePen()) {
-        const QPolygonF polygon = PolygonOf(points, count);
         p->drawPolyline(polygon);
         if (m_impl->drawn) {
             m_impl->Touched(p->transform().mapRect(polygon.boundingRect()));

@@ -1,12 +1,18 @@
 #include <QFontMetricsF>
 #include <cmath>
+#include <cstring>
 
 #include "gdi_private.h"
 #include "qt_app.h"
 
 QFont CDC::Impl::QtFont() const {
-    tvui::EnsureApplication();
     const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
+    const QTransform t = LogicalToDevice();
+    if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
+        std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
+        return fontCache.font;
+    }
+    tvui::EnsureApplication();
     QFont font(InstalledFaceFor(f.lfFaceName));
     // Heights are logical units: negative asks for the character height,
     // positive for the cell height (character plus internal leading).
@@ -36,6 +42,7 @@ QFont CDC::Impl::QtFont() const {
     if (printer == nullptr) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
+    fontCache = FontCache{f, t.m11(), t.m22(), true, font};
     return font;
 }
 

@@ -1,6 +1,8 @@
 #include <strings.h>
 #include <QFontDatabase>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "gdi_private.h"
 #include "qt_app.h"
@@ -32,11 +34,7 @@ constexpr FaceMapping kFaces[] = {
     {"Terminal", "DejaVu Sans Mono", "DejaVu Sans Mono"},
 };
 
-}  // namespace
-
-QString InstalledFaceFor(const char* windowsFace) {
-    tvui::EnsureApplication();
-    const char* face = windowsFace != nullptr && *windowsFace != '\0' ? windowsFace : "System";
+QString Lookup(const char* face) {
     for (const FaceMapping& mapping : kFaces) {
         if (strcasecmp(mapping.windowsFace, face) == 0) {
             return QFontDatabase::hasFamily(mapping.preferred) ? mapping.preferred : mapping.fallback;
@@ -44,4 +42,19 @@ QString InstalledFaceFor(const char* windowsFace) {
     }
     const QString asGiven = QString::fromUtf8(face);
     return QFontDatabase::hasFamily(asGiven) ? asGiven : QStringLiteral("DejaVu Sans");
+}
+
+}  // namespace
+
+QString InstalledFaceFor(const char* windowsFace) {
+    tvui::EnsureApplication();
+    const char* face = windowsFace != nullptr && *windowsFace != '\0' ? windowsFace : "System";
+    // Looking faces up in the font database is slow; each name is looked up once.
+    static std::map<std::string, QString> known;
+    if (auto found = known.find(face); found != known.end()) {
+        return found->second;
+    }
+    QString installed = Lookup(face);
+    known.emplace(face, installed);
+    return installed;
 }

@@ -72,6 +72,16 @@ struct CDC::Impl {
     // Told after every change to the pixels of a window surface.
     std::function<void(const QRect&)> drawn;
 
+    // The font last realised, as building one is costly.
+    struct FontCache {
+        LOGFONT description;
+        double scaleX = 0;
+        double scaleY = 0;
+        bool valid = false;
+        QFont font;
+    };
+    mutable FontCache fontCache;
+
     CPen stockPens[3];
     CBrush stockBrushes[6];
     CFont systemFont;

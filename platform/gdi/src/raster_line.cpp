@@ -1,0 +1,134 @@
+#include "raster_line.h"
+
+#include <cmath>
+
+namespace tvgdi {
+
+namespace {
+
+// The binary raster operations on 24-bit colours (pen p, destination d).
+inline QRgb Apply(int rop2, QRgb p, QRgb d) {
+    quint32 r = 0;
+    switch (rop2) {
+        case R2_BLACK:
+            r = 0;
+            break;
+        case R2_NOTMERGEPEN:
+            r = ~(p | d);
+            break;
+        case R2_MASKNOTPEN:
+            r = ~p & d;
+            break;
+        case R2_NOTCOPYPEN:
+            r = ~p;
+            break;
+        case R2_MASKPENNOT:
+            r = p & ~d;
+            break;
+        case R2_NOT:
+            r = ~d;
+            break;
+        case R2_XORPEN:
+            r = p ^ d;
+            break;
+        case R2_NOTMASKPEN:
+            r = ~(p & d);
+            break;
+        case R2_MASKPEN:
+            r = p & d;
+            break;
+        case R2_NOTXORPEN:
+            r = ~(p ^ d);
+            break;
+        case R2_NOP:
+            r = d;
+            break;
+        case R2_MERGENOTPEN:
+            r = ~p | d;
+            break;
+        case R2_MERGEPENNOT:
+            r = p | ~d;
+            break;
+        case R2_MERGEPEN:
+            r = p | d;
+            break;
+        case R2_WHITE:
+            r = 0xFFFFFF;
+            break;
+        default:
+            r = p;
+            break;
+    }
+    return 0xFF000000u | (r & 0x00FFFFFFu);
+}
+
+}  // namespace
+
+bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
+    if (d.image == nullptr || d.image->format() != QImage::Format_RGB32 || d.PenIsNull()) {
+        return false;
+    }
+    const LOGPEN& pen = d.state.pen->Description();
+    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1) {
+        return false;
+    }
+    QRect bounds = d.image->rect();
+    if (d.state.clip) {
+        if (d.state.clip->rectCount() != 1) {
+            return false;
+        }
+        bounds &= d.state.clip->boundingRect();
+    }
+    const QTransform t = d.LogicalToDevice();
+    const QPointF a = t.map(from);
+    const QPointF b = t.map(to);
+    int x0 = static_cast<int>(std::floor(a.x()));
+    int y0 = static_cast<int>(std::floor(a.y()));
+    const int x1 = static_cast<int>(std::floor(b.x()));
+    const int y1 = static_cast<int>(std::floor(b.y()));
+    const QRgb colour = QtColorOf(pen.lopnColor).rgb() & 0x00FFFFFFu;
+    const int rop = d.state.rop2;
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    const int steps = std::max(dx, dy);  // pixels drawn: all but the last
+    const bool inside = bounds.contains(x0, y0) && bounds.contains(x1, y1);
+    uchar* bits = d.image->bits();
+    const qsizetype stride = d.image->bytesPerLine();
+    auto plot = [&](int x, int y) {
+        if (inside || bounds.contains(x, y)) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+            *pixel = Apply(rop, colour, *pixel & 0x00FFFFFFu);
+        }
+    };
+    if (dx >= dy) {
+        int error = 2 * dy - dx;
+        for (int i = 0; i < steps; ++i) {
+            plot(x0, y0);
+            if (error > 0) {
+                y0 += sy;
+                error -= 2 * dx;
+            }
+            error += 2 * dy;
+            x0 += sx;
+        }
+    } else {
+        int error = 2 * dx - dy;
+        for (int i = 0; i < steps; ++i) {
+            plot(x0, y0);
+            if (error > 0) {
+                x0 += sx;
+                error -= 2 * dy;
+            }
+            error += 2 * dx;
+            y0 += sy;
+        }
+    }
+    if (d.drawn) {
+        d.Touched(QRectF(a, b).normalized());
+    }
+    return true;
+}
+
+}  // namespace tvgdi
