@@ -162,6 +162,42 @@ TEST_F(MacroTest, VerbNotBuiltYetSaysSo) {
     EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"The command CIR is not available yet"});
 }
 
+TEST_F(MacroTest, MacroAnswerKeepsTheNotBuiltMessageAway) {
+    EXPECT_EQ(Engine().ExecuteCommandLine("#CIR ! 10,20"), -1);
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+// The user types a transparent command line while a prompt waits, then answers.
+class TypingUser : public tDialogPrompts {
+public:
+    explicit TypingUser(tCadEngine& engine) : m_engine(engine) {}
+    int AskString(const char* prompt, std::string& text, int) override {
+        m_asked += prompt;
+        m_depthInside = m_engine.Commands().GetVerbDepth();
+        m_nestedResult = m_engine.ExecuteCommandLine("#SETMACAUTOCOMP 1");
+        text = "1";
+        return 0;
+    }
+    tCadEngine& m_engine;
+    std::string m_asked;
+    int m_depthInside = -1;
+    int m_nestedResult = -1;
+};
+
+TEST_F(MacroTest, TransparentLineRunsInsideAWaitingCommand) {
+    TypingUser user(Engine());
+    Prompts().SetUserPrompts(&user);
+    EXPECT_EQ(Engine().ExecuteCommandLine("#SETWRITELOG"), 0);
+    EXPECT_EQ(user.m_asked, "Write Log File?");
+    EXPECT_EQ(user.m_depthInside, 1);
+    EXPECT_EQ(user.m_nestedResult, 0);
+    EXPECT_EQ(cadSystemSettings().CompileMacro, 1);
+    EXPECT_EQ(cadSystemSettings().WriteLogFile, 1);
+    EXPECT_EQ(Commands().GetVerbDepth(), 0);
+    EXPECT_FALSE(cadMacroState().TextActive);
+    Prompts().SetUserPrompts(nullptr);
+}
+
 TEST_F(MacroTest, DispatchByIndexAndFromMacroLine) {
     const int index = tVerbTable::Instance().Find("SETWRITELOG")->GetIndex();
     uiQueueAnswer(IDOK, "1");

@@ -238,3 +238,7 @@ void cadSetCurrentEngine(tCadEngine* engine) {
 bool cadGetFunctionStatus(char* text) {
     return gCurrentEngine != nullptr && gCurrentEngine->Commands().GetVerbStatus(text);
 }
+
+bool macAnswersMessage() {
+    return gCurrentEngine != nullptr && gCurrentEngine->Commands().Prompts().AnswersMessage();
+}

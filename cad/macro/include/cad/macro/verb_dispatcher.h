@@ -86,3 +86,6 @@ void cadSetCurrentEngine(tCadEngine* engine);
 // False when there is no current engine, else whether the first word of text
 // is a verb (a leading '#' is removed in place). Menus grey items it refuses.
 bool cadGetFunctionStatus(char* text);
+// True, the answer taken, when a running macro or the current engine's next
+// typed-ahead answer ('!') answers a message box, which is then not shown.
+bool macAnswersMessage();
