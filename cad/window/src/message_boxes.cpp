@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/messages.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -27,7 +28,8 @@ int cadErrorBox(const char* format, ...) {
     std::string text = Format(format, args);
     va_end(args);
     MessageBeep(MB_ICONERROR);
-    return MessageBox(nullptr, text.c_str(), "Error", MB_OK | MB_ICONERROR);
+    ErrorMessage(text.c_str());
+    return IDOK;
 }
 
 int cadInfoBox(const char* format, ...) {
@@ -35,7 +37,8 @@ int cadInfoBox(const char* format, ...) {
     va_start(args, format);
     std::string text = Format(format, args);
     va_end(args);
-    return MessageBox(nullptr, text.c_str(), "Information", MB_OK | MB_ICONINFORMATION);
+    InfoMessage(text.c_str());
+    return IDOK;
 }
 
 int cadWarningBox(HWND owner, const char* format, ...) {

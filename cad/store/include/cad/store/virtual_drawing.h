@@ -88,6 +88,9 @@ public:
 
     // The drawing in memory.
     bool HasWorkingBlock() const { return m_work != nullptr; }
+    const std::uint8_t* WorkingBlock() const { return m_work.get(); }
+    // The memory store of entry n, null for a file store.
+    const std::uint8_t* MemoryStoreOf(int n) const { return MemoryStore(GetEntry(n)); }
     std::uint8_t* DrawingStart() const { return m_drawStart; }
     std::uint8_t* FirstObject() const { return m_drawStart + kDrgHeaderLength; }
     std::uint8_t* TopOfObjects() const { return m_top; }

@@ -17,11 +17,7 @@
 #include "cad/window/layer_table.h"
 
 class UI_LIST;
-class tVerbDispatcher;
 
-// The engine's command lines, verb table and macro prompts (cad/macro).
-using tVerbDispatcherPtr = std::unique_ptr<tVerbDispatcher, void (*)(tVerbDispatcher*)>;
-tVerbDispatcherPtr cadMakeVerbDispatcher(class tCadEngine& engine);
 
 // The drawing tolerance of the construction settings (drawing units).
 extern double cadDrawingTolerance;
@@ -86,10 +82,6 @@ public:
     void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
     void SetKeyNumbering(bool on) { m_keyNumbering = on; }
 
-    // Runs one command line (a verb and the answers to its prompts).
-    int ExecuteCommandLine(const char* line);
-    tVerbDispatcher& Commands() { return *m_commands; }
-
     // The object walk over every virtual drawing, then the current object.
     void ForEachPattern(tPatternCallback callback, tPatternWalk* walk);
     bool AnyVisibleLayerInSet(const std::uint8_t* bits) const;
@@ -143,6 +135,11 @@ public:
     double GetCursorX() const { return m_cursorX; }
     double GetCursorY() const { return m_cursorY; }
 
+    // The virtual-memory verbs VMEMDUMP, SETMAXPATSIZE and CHANGEKEEPSPACE.
+    int DumpDrawingTable();
+    int SetMaxPatternSize();
+    int SetKeepSpace();
+
     // Object transformation.
     int TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c, double s,
                          double sx, double sy, bool undo);
@@ -180,6 +177,4 @@ private:
     double m_cursorX = 0, m_cursorY = 0;
     std::vector<std::vector<std::uint8_t>> m_undo;
     UI_LIST* m_scaledKeys = nullptr;
-    // Made last: it becomes the engine's prompts.
-    tVerbDispatcherPtr m_commands = cadMakeVerbDispatcher(*this);
 };

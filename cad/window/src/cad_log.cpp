@@ -1,0 +1,41 @@
+#include "cad/window/cad_log.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <thread>
+
+#include "platform/ui/win_app.h"
+
+namespace {
+
+tRemarkSink& Sink() {
+    static tRemarkSink sink;
+    return sink;
+}
+
+}  // namespace
+
+void cadSetRemarkSink(tRemarkSink sink) {
+    Sink() = std::move(sink);
+}
+
+void cadLogRemark(const char* format, ...) {
+    if (!Sink())
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Sink()(text);
+}
+
+void cadPumpMessages(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!PeekAndPump())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
