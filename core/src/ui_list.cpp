@@ -1,9 +1,18 @@
 #include "core/ui_list.h"
 
+#include "ui_list_index.h"
+
+namespace {
+// Shorter sorted lists are walked; longer ones get a position index.
+constexpr int kIndexFrom = 64;
+}  // namespace
+
 UI_ELEMENT::~UI_ELEMENT() {
     m_previous = nullptr;
     m_next = nullptr;
 }
+
+UI_LIST::UI_LIST() = default;
 
 UI_LIST::UI_LIST(UI_COMPARE compare) : m_compare(compare) {}
 
@@ -45,6 +54,7 @@ void UI_LIST::Destroy() {
     }
     m_first = m_last = m_current = nullptr;
     m_count = 0;
+    m_index.reset();
 }
 
 void UI_LIST::LinkAfter(UI_ELEMENT* after, UI_ELEMENT* element) {
@@ -66,45 +76,64 @@ void UI_LIST::LinkBefore(UI_ELEMENT* before, UI_ELEMENT* element) {
     LinkAfter(before ? before->m_previous : m_last, element);
 }
 
-// The element after which a new element goes in order, or null for the head.
 // Equal to the last: behind it; equal to the first: in front of it; otherwise a
 // bisection that compares about log2(n) times. Each probe is the middle of the
-// interval rounded towards low, where two cursors walking towards each other
-// would meet; knowing the interval's length, it is reached from low alone.
-UI_ELEMENT* UI_LIST::OrderedPlace(UI_ELEMENT* element) const {
+// interval from low to high rounded towards low (where two cursors walking
+// towards each other from low and high meet), reached through the position
+// index on long lists.
+UI_ELEMENT* UI_LIST::OrderedPlace(UI_ELEMENT* element, int& position) {
+    position = m_count - 1;
     if (m_compare(m_last, element) <= 0)
         return m_last;
+    position = -1;
     if (m_compare(m_first, element) >= 0)
         return nullptr;
+    if (!m_index && m_count >= kIndexFrom)
+        m_index = std::make_unique<UiListIndex>(m_first);
     UI_ELEMENT* low = m_first;
+    int lowPosition = 0;
     int length = m_count;  // elements from low to high inclusive
     while (length > 1) {
         const int offset = (length - 1) / 2;
         UI_ELEMENT* middle = low;
-        for (int i = 0; i < offset; ++i)
-            middle = middle->m_next;
+        if (m_index)
+            middle = m_index->At(lowPosition + offset);
+        else
+            for (int i = 0; i < offset; ++i)
+                middle = middle->m_next;
         const int result = m_compare(middle, element);
         if (result > 0) {
             length = offset + 1;
         } else if (result < 0 && middle != low) {
             low = middle;
+            lowPosition += offset;
             length -= offset;
         } else {
-            return middle;
+            low = middle;
+            lowPosition += offset;
+            break;
         }
     }
+    position = lowPosition;
     return low;
 }
 
 UI_ELEMENT* UI_LIST::Add(UI_ELEMENT* element) {
-    if (!m_first || !m_compare)
+    if (!m_first || !m_compare) {
+        m_index.reset();
         LinkAfter(m_last, element);
-    else
-        LinkAfter(OrderedPlace(element), element);
+        return element;
+    }
+    int position = 0;
+    UI_ELEMENT* after = OrderedPlace(element, position);
+    LinkAfter(after, element);
+    if (m_index)
+        m_index->Insert(position + 1, element);
     return element;
 }
 
 UI_ELEMENT* UI_LIST::Add(UI_ELEMENT* before, UI_ELEMENT* element) {
+    m_index.reset();
     if (!m_first)
         LinkAfter(nullptr, element);
     else
@@ -180,6 +209,7 @@ void UI_LIST::Sort() {
     UI_ELEMENT* element = m_first;
     m_first = m_last = nullptr;
     m_count = 0;
+    m_index.reset();
     while (element) {
         UI_ELEMENT* next = element->m_next;
         Add(element);

@@ -3,12 +3,15 @@
 // suite derives from UI_ELEMENT; a UI_LIST owns the elements on its chain and
 // deletes them through their virtual destructor.
 
+#include <memory>
+
 // Ordering and match callback: (element in the list, element being added or
 // the caller's key). Ordering: positive when the listed element belongs after
 // the new one, zero for equal, negative for before. Match: zero selects.
 using UI_COMPARE = int (*)(void* listed, void* other);
 
 class UI_LIST;
+class UiListIndex;
 
 class UI_ELEMENT {
 public:
@@ -32,7 +35,7 @@ private:
 
 class UI_LIST {
 public:
-    UI_LIST() = default;
+    UI_LIST();
     explicit UI_LIST(UI_COMPARE compare);
     virtual ~UI_LIST();
     // Two list objects owning one chain would delete its elements twice, so a
@@ -78,13 +81,18 @@ public:
 
 private:
     void TakeChain(UI_LIST& other) noexcept;
+    // Where a new element goes in order: the element it follows (null: the
+    // head) and that element's position (-1 for the head).
+    UI_ELEMENT* OrderedPlace(UI_ELEMENT* element, int& position);
     void LinkAfter(UI_ELEMENT* after, UI_ELEMENT* element);
     void LinkBefore(UI_ELEMENT* before, UI_ELEMENT* element);
-    UI_ELEMENT* OrderedPlace(UI_ELEMENT* element) const;
 
     UI_COMPARE m_compare = nullptr;
     UI_ELEMENT* m_first = nullptr;
     UI_ELEMENT* m_last = nullptr;
     UI_ELEMENT* m_current = nullptr;
     int m_count = 0;
+    // Positions of a long sorted list, kept while only ordered insertions
+    // change it.
+    std::unique_ptr<UiListIndex> m_index;
 };
