@@ -676,6 +676,8 @@ int tVirtualDrawing::ResizeElement(std::uint8_t* object, std::uint8_t* element, 
     std::memmove(element + newLength, element + length, static_cast<std::size_t>(toMove));
     if (diff > 0)
         std::memset(element + length, 0, static_cast<std::size_t>(diff));
+    if (diff < 0)
+        std::memset(end + diff, 0, static_cast<std::size_t>(-diff));
     if (current) {
         m_currentEnd = static_cast<std::size_t>(static_cast<std::int32_t>(m_currentEnd) + diff);
     } else {

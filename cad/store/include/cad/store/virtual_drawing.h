@@ -19,6 +19,11 @@
 
 class tCadEngine;
 
+struct tPointXY {
+    double x = 0;
+    double y = 0;
+};
+
 inline constexpr int kStoreNameSize = 13;
 inline constexpr int kEntryNameSize = 10;
 inline constexpr std::int32_t kEmptyDrawingLength = kDrgHeaderLength;
@@ -123,6 +128,19 @@ public:
     void MoveOverFlowPatsToNewDrg();
     int NewDrawingForOverflow(std::int32_t objectLength);
     int AddDrawingLikeCurrent();
+
+    // Moves an element into an object of its own at the front of drawing 0,
+    // so that it is drawn first.
+    int MoveElementToBack(std::uint8_t* object, std::uint8_t* element);
+
+    // Bitmap records (type 48).
+    int TrimBitmapRecord(std::uint8_t* object, std::uint8_t* element);
+    int TrimFoundBitmap();
+    int ReplaceBitmapData(std::uint8_t* object, std::uint8_t* element, const std::vector<tPointXY>& vertices);
+    int SetBitmapTiles(const std::vector<tPointXY>& vertices, std::uint8_t* object, std::uint8_t* element);
+
+    // Checks every stored object of the drawing in memory; false at the first bad one.
+    bool CheckStoredObjects();
 
     // Purging.
     void Purge();

@@ -1,0 +1,101 @@
+#include "cad/store/object_check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cad/store/pattern_header.h"
+#include "cad/store/vmem_settings.h"
+
+namespace {
+
+constexpr double kWorldEdge = 9.9e100;
+
+void Note(std::string* out, const char* text) {
+    if (!out)
+        return;
+    if (!out->empty())
+        *out += '\n';
+    *out += text;
+}
+
+bool Terminated(const std::uint8_t* field) {
+    return std::memchr(field, 0, PatternLayout::kNameSize) != nullptr;
+}
+
+int Fault(std::string* out, int code, const char* text) {
+    Note(out, text);
+    return code;
+}
+
+}  // namespace
+
+int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount, int drawingNumber,
+                   std::string* diagnostics) {
+    if (end - object < kPatternHeaderLength)
+        return Fault(diagnostics, kCheckHeader, "*** object header bad ***");
+    tPatternHeader h(const_cast<std::uint8_t*>(object));
+    const std::int32_t length = h.GetObjectLength();
+    if (diagnostics) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Object '%.15s' headlen=%ld headid=%d length=%ld layer=%d hatch=%ld",
+                      Terminated(object + PatternLayout::kName) ? h.GetName() : "",
+                      static_cast<long>(cadRecordLength(object)), cadRecordType(object),
+                      static_cast<long>(length), h.GetLayer(), static_cast<long>(h.GetHatch()));
+        Note(diagnostics, text);
+    }
+    if (!h.IsPatternHeader() || length < kPatternHeaderLength || length > cadMaxPatternSize ||
+        length > end - object) {
+        return Fault(diagnostics, kCheckHeader, "*** object header bad ***");
+    }
+    if (h.GetLayer() < 0 || h.GetLayer() >= layerCount)
+        return Fault(diagnostics, kCheckLayer, "*** Bad Layer in object ***");
+    if (!Terminated(object + PatternLayout::kParentName) || !Terminated(object + PatternLayout::kName)) {
+        return Fault(diagnostics, kCheckNames, "*** Bad object names ***");
+    }
+    const double e[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                         h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+    const bool empty = e[0] == kEmptyMin && e[1] == kEmptyMin && e[2] == kEmptyMax && e[3] == kEmptyMax;
+    for (double v : e) {
+        if (!empty && !(std::fabs(v) <= kWorldEdge)) {
+            return Fault(diagnostics, kCheckWorld, "*** Object extends beyond the edge of the world");
+        }
+    }
+    int deleted = 0;
+    bool otherThanLinesAndArcs = false;
+    const std::uint8_t* objectEnd = object + length;
+    for (const std::uint8_t* p = object + kPatternHeaderLength; p < objectEnd;) {
+        char text[160];
+        const long offset = static_cast<long>(p - object);
+        const std::int32_t elementLength = objectEnd - p >= 6 ? cadRecordLength(p) : 0;
+        const int type = objectEnd - p >= 6 ? cadRecordType(p) : 0;
+        if (type < 3 || type > 48) {
+            std::snprintf(text, sizeof text,
+                          "*** Unrecognised element id=%d, length=%ld at offset=%ld drg=%d ***", type,
+                          static_cast<long>(elementLength), offset, drawingNumber);
+            return Fault(diagnostics, kCheckElementType, text);
+        }
+        if (elementLength < 5 || elementLength > cadMaxPatternSize - kPatternHeaderLength ||
+            elementLength > objectEnd - p) {
+            std::snprintf(text, sizeof text,
+                          "*** element id=%d (max length=%ld) has length=%ld  at offset=%ld  drg=%d ***",
+                          type, static_cast<long>(cadMaxPatternSize - kPatternHeaderLength),
+                          static_cast<long>(elementLength), offset, drawingNumber);
+            return Fault(diagnostics, kCheckElementLength, text);
+        }
+        if (type == kRecDeleted)
+            ++deleted;
+        else if (type != kRecLine && type != kRecArc)
+            otherThanLinesAndArcs = true;
+        p += elementLength;
+    }
+    if (h.GetHatch() != 0 && otherThanLinesAndArcs)
+        return kCheckHatchElements;
+    if (deleted) {
+        char text[96];
+        std::snprintf(text, sizeof text, " --> warning object contains %d elements marked for deletion",
+                      deleted);
+        return Fault(diagnostics, kCheckDeletedElements, text);
+    }
+    return 0;
+}
