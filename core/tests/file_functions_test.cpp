@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,30 @@ TEST_F(FileFunctions, WriteFileKeepsLongLinesWhole) {
     coreFileClose(in);
     coreFileClose(out);
     EXPECT_EQ(folder.Read("out.txt"), longLine + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileFunctions, GetFolderKeepsTheChoiceInsideTheRoot) {
+    std::filesystem::create_directories(folder.Path("root/a"));
+    std::filesystem::create_directories(folder.Path("outside"));
+    std::string chosen = "old";
+    uiQueueAnswer(IDOK, folder.Path("outside"));
+    uiQueueAnswer(IDOK, folder.Path("root/a"));
+    EXPECT_EQ(
+        coreGetFolder(chosen, "Select the project folder", nullptr, folder.Path("root").c_str(), nullptr), 1);
+    EXPECT_EQ(chosen, folder.Path("root/a"));
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].caption, "Select the project folder");
+
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(coreGetFolder(chosen, "Folder", nullptr, nullptr, folder.Path().c_str()), 0);
+    EXPECT_EQ(chosen, "");
+    uiQueueAnswer(IDOK, folder.Path("outside"));
+    EXPECT_EQ(coreGetFolder(chosen, "Folder", nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(chosen, folder.Path("outside"));
 }
 
 }  // namespace

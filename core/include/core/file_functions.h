@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "platform/win/windefs.h"
 
 // Null with "Error opening :- <path>" when the file cannot be opened.
 FILE* coreFileOpen(const char* path, const char* mode);
@@ -48,3 +51,9 @@ int coreBackFile(const char* sourcePath, const char* targetPath);
 // copied). Without: skips lines until the first that holds no comma or begins
 // with "[", and copies it and the rest.
 void coreWriteFile(const char* pattern, FILE* input, FILE* output);
+
+// The folder browser over owner: starts at initialFolder (else rootFolder) and
+// accepts only folders inside rootFolder when one is given. 1 with the chosen
+// folder in result; 0 with result emptied when cancelled.
+int coreGetFolder(std::string& result, const char* title, HWND owner, const char* rootFolder,
+                  const char* initialFolder);
