@@ -1,6 +1,7 @@
 #include <QPageLayout>
 #include <QPainterPath>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "gdi_private.h"
@@ -312,6 +313,33 @@ HDC CDC::GetSafeHdc() const {
 }
 CDC* CDC::FromHandle(HDC dc) {
     return reinterpret_cast<CDC*>(dc);
+}
+
+namespace {
+// Contexts made by the layer and handed out as bare handles, until attached.
+std::set<CDC*>& HandedOut() {
+    static std::set<CDC*> contexts;
+    return contexts;
+}
+}  // namespace
+
+namespace tvgdi {
+HDC HandOut(std::unique_ptr<CDC> dc) {
+    CDC* raw = dc.release();
+    HandedOut().insert(raw);
+    return raw->GetSafeHdc();
+}
+}  // namespace tvgdi
+
+BOOL CDC::Attach(HDC dc) {
+    CDC* other = FromHandle(dc);
+    if (other == this || HandedOut().erase(other) == 0) {
+        return FALSE;
+    }
+    DeleteDC();
+    std::swap(m_impl, other->m_impl);
+    delete other;
+    return TRUE;
 }
 
 CPen* CDC::SelectObject(CPen* pen) {

@@ -110,6 +110,8 @@ struct CDC::Impl {
 };
 
 namespace tvgdi {
+// Hands a context out as a handle for CDC::Attach (printer dialogs).
+HDC HandOut(std::unique_ptr<CDC> dc);
 // Makes dc draw on image, a window's surface, telling drawn after each change.
 void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> drawn);
 }  // namespace tvgdi

@@ -131,12 +131,13 @@ void Deliver(QueuedInput& input) {
     }
 }
 
-void DeliverQueuedInput() {
+bool DeliverQueuedInput() {
     std::deque<QueuedInput> pending;
     pending.swap(InputQueue());
     for (QueuedInput& input : pending) {
         Deliver(input);
     }
+    return !pending.empty();
 }
 
 }  // namespace
@@ -244,8 +245,8 @@ int QuitCode() {
 void ClearQuit() {
     g_quitPosted = false;
 }
-void DeliverWaitingInput() {
-    DeliverQueuedInput();
+bool DeliverWaitingInput() {
+    return DeliverQueuedInput();
 }
 }  // namespace tvui
 

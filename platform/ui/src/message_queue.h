@@ -6,6 +6,7 @@ namespace tvui {
 bool QuitPosted();
 int QuitCode();
 void ClearQuit();
-// Hands input caught by PeekMessage and not taken to its widgets.
-void DeliverWaitingInput();
+// Hands input caught by PeekMessage and not taken to its widgets; false
+// when there was none.
+bool DeliverWaitingInput();
 }  // namespace tvui

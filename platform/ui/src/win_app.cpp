@@ -39,9 +39,12 @@ BOOL CWinApp::OnIdle(LONG /*count*/) {
 
 BOOL CWinApp::PumpMessage() {
     tvui::EnsureApplication();
-    tvui::DeliverWaitingInput();
+    // Input a nested pump left queued counts as the message waiting; only
+    // with none does the loop wait for the next one.
+    const bool delivered = tvui::DeliverWaitingInput();
     if (!tvui::QuitPosted()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(delivered ? QEventLoop::AllEvents
+                                                  : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     if (tvui::QuitPosted()) {
         m_exitCode = tvui::QuitCode();

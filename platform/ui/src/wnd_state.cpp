@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <cstring>
 
+#include "gdi_private.h"
 #include "platform/ui/win_app.h"
+#include "qt_app.h"
 #include "window_impl.h"
 
 namespace tvui {
@@ -131,6 +134,40 @@ BOOL ReleaseCapture() {
     }
     captured->SendMessage(WM_CAPTURECHANGED, 0, 0);
     return TRUE;
+}
+
+COLORREF GetSysColor(int index) {
+    tvui::EnsureApplication();
+    const QPalette palette = QApplication::palette();
+    QPalette::ColorRole role = QPalette::Window;
+    QPalette::ColorGroup group = QPalette::Active;
+    switch (index) {
+        case COLOR_WINDOW:
+            role = QPalette::Base;
+            break;
+        case COLOR_WINDOWTEXT:
+            role = QPalette::Text;
+            break;
+        case COLOR_HIGHLIGHT:
+            role = QPalette::Highlight;
+            break;
+        case COLOR_HIGHLIGHTTEXT:
+            role = QPalette::HighlightedText;
+            break;
+        case COLOR_BTNFACE:
+            role = QPalette::Button;
+            break;
+        case COLOR_GRAYTEXT:
+            role = QPalette::Text;
+            group = QPalette::Disabled;
+            break;
+        case COLOR_BTNTEXT:
+            role = QPalette::ButtonText;
+            break;
+        default:
+            return 0;
+    }
+    return ColorRefOf(palette.color(group, role).rgb());
 }
 
 SHORT GetKeyState(int virtualKey) {

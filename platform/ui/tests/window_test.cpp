@@ -137,6 +137,23 @@ TEST(Window, NestedPumpSeesEscapeAndKeepsOtherInputQueued) {
     EXPECT_EQ(wnd.clicks[0].second, CPoint(5, 6));
 }
 
+// The report window's pump: while a message waits, the application handles it.
+TEST(Window, PeekAndPumpLoopHandlesWaitingInputWithoutBlocking) {
+    CWinApp app;
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    QCoreApplication::postEvent(
+        ClientOf(wnd), new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 2), QPointF(1, 2), Qt::LeftButton,
+                                       Qt::LeftButton, Qt::NoModifier));
+    MSG msg;
+    int rounds = 0;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && rounds++ < 10) {
+        ASSERT_TRUE(app.PumpMessage());
+    }
+    EXPECT_EQ(wnd.clicks.size(), 1u);
+    EXPECT_LT(rounds, 10);
+}
+
 TEST(Window, InputArrivesWithVirtualKeysAndModifierFlags) {
     ProbeWnd wnd;
     ASSERT_TRUE(wnd.Make());

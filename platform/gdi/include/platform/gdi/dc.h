@@ -30,6 +30,9 @@ public:
     BOOL DeleteDC();
     HDC GetSafeHdc() const;
     static CDC* FromHandle(HDC dc);
+    // Takes over a context handed out as a handle (a printer dialog's), which
+    // the handle then no longer names; DeleteDC or destruction ends it.
+    BOOL Attach(HDC dc);
 
     // Selection returns the object selected before, to be selected back.
     CPen* SelectObject(CPen* pen);

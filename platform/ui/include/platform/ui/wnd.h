@@ -36,6 +36,15 @@ HCURSOR LoadStandardCursor(LPCSTR cursorName);
 // Sets the cursor shape of the window under the mouse; returns the previous one.
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL ReleaseCapture();
+// The desktop's colours for window parts.
+inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_HIGHLIGHT = 13;
+inline constexpr int COLOR_HIGHLIGHTTEXT = 14;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_GRAYTEXT = 17;
+inline constexpr int COLOR_BTNTEXT = 18;
+COLORREF GetSysColor(int index);
 // High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, mouse buttons).
 SHORT GetKeyState(int virtualKey);
 

@@ -1,0 +1,169 @@
+#pragma once
+// The common dialogs: file open and save, folder browser, colour, font and
+// printer. Each goes through the modal-answer queue (modal_answers.h); the
+// answer's text is what a person would have chosen:
+//   file dialogs: the path (several, one a line, with OFN_ALLOWMULTISELECT)
+//   folder browser: the folder
+//   colour: "#RRGGBB"
+//   font: "Face,size in points[,bold][,italic]"
+//   printer: the PDF file to print to, or a printer's name
+// with the result IDOK or IDCANCEL. Headless and with no answer queued,
+// every one of them is cancelled.
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_defs.h"
+#include "platform/ui/wnd.h"
+
+using INT_PTR = std::intptr_t;
+using POSITION = std::intptr_t;
+
+inline constexpr DWORD OFN_READONLY = 0x00000001;
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
+inline constexpr DWORD OFN_EXPLORER = 0x00080000;
+
+struct OPENFILENAME {
+    DWORD Flags = 0;
+    LPCSTR lpstrTitle = nullptr;
+    LPCSTR lpstrInitialDir = nullptr;
+    DWORD nFilterIndex = 1;  // 1 is the first filter
+    DWORD nMaxFile = MAX_PATH;
+};
+
+class CFileDialog {
+public:
+    // filter: "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"
+    CFileDialog(BOOL openFileDialog, LPCSTR defaultExt = nullptr, LPCSTR fileName = nullptr,
+                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR filter = nullptr,
+                CWnd* parent = nullptr);
+    virtual ~CFileDialog() = default;
+    virtual INT_PTR DoModal();
+
+    std::string GetPathName() const;
+    std::string GetFileName() const;
+    std::string GetFileExt() const;
+    std::string GetFileTitle() const;
+    std::string GetFolderPath() const;
+    // The chosen files, one by one, when several may be chosen.
+    POSITION GetStartPosition() const;
+    std::string GetNextPathName(POSITION& position) const;
+
+    OPENFILENAME m_ofn;
+
+private:
+    // Checks a chosen file against the options; false when the user must choose again.
+    bool Accept(std::string& path) const;
+
+    bool m_open;
+    std::string m_defaultExt;
+    std::string m_fileName;
+    std::vector<std::pair<std::string, std::string>> m_filters;  // description, patterns
+    CWnd* m_parent;
+    std::vector<std::string> m_chosen;
+};
+
+// The folder browser: folder holds the start folder and receives the choice.
+BOOL BrowseForFolder(CWnd* parent, LPCSTR title, std::string& folder);
+
+inline constexpr DWORD CC_RGBINIT = 0x00000001;
+inline constexpr DWORD CC_FULLOPEN = 0x00000002;
+inline constexpr DWORD CC_ANYCOLOR = 0x00000100;
+
+struct CHOOSECOLOR {
+    COLORREF rgbResult = 0;
+    COLORREF* lpCustColors = nullptr;  // 16 colours, kept by the caller between showings
+    DWORD Flags = 0;
+};
+
+class CColorDialog {
+public:
+    explicit CColorDialog(COLORREF initial = 0, DWORD flags = 0, CWnd* parent = nullptr);
+    virtual ~CColorDialog() = default;
+    virtual INT_PTR DoModal();
+    COLORREF GetColor() const { return m_cc.rgbResult; }
+    // The custom colours shared by every colour dialog of the program.
+    static COLORREF* GetSavedCustomColors();
+
+    CHOOSECOLOR m_cc;
+
+private:
+    CWnd* m_parent;
+};
+
+inline constexpr DWORD CF_SCREENFONTS = 0x00000001;
+inline constexpr DWORD CF_PRINTERFONTS = 0x00000002;
+inline constexpr DWORD CF_EFFECTS = 0x00000100;
+inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x00000040;
+
+class CFontDialog {
+public:
+    explicit CFontDialog(const LOGFONT* initial = nullptr, DWORD flags = CF_EFFECTS | CF_SCREENFONTS,
+                         CDC* printer = nullptr, CWnd* parent = nullptr);
+    virtual ~CFontDialog() = default;
+    virtual INT_PTR DoModal();
+    void GetCurrentFont(LOGFONT* font) const;
+    std::string GetFaceName() const { return m_logFont.lfFaceName; }
+    // In tenths of a point.
+    int GetSize() const { return m_pointSize; }
+    BOOL IsBold() const { return m_logFont.lfWeight >= FW_SEMIBOLD ? TRUE : FALSE; }
+    BOOL IsItalic() const { return m_logFont.lfItalic ? TRUE : FALSE; }
+    COLORREF GetColor() const { return m_color; }
+
+    LOGFONT m_logFont;
+
+private:
+    int m_pointSize = 100;
+    COLORREF m_color = 0;
+    CWnd* m_parent;
+};
+
+inline constexpr DWORD PD_ALLPAGES = 0x00000000;
+inline constexpr DWORD PD_SELECTION = 0x00000001;
+inline constexpr DWORD PD_PAGENUMS = 0x00000002;
+inline constexpr DWORD PD_NOSELECTION = 0x00000004;
+inline constexpr DWORD PD_NOPAGENUMS = 0x00000008;
+inline constexpr DWORD PD_COLLATE = 0x00000010;
+inline constexpr DWORD PD_PRINTTOFILE = 0x00000020;
+inline constexpr DWORD PD_PRINTSETUP = 0x00000040;
+inline constexpr DWORD PD_RETURNDC = 0x00000100;
+inline constexpr DWORD PD_DISABLEPRINTTOFILE = 0x00080000;
+inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
+inline constexpr DWORD PD_USEDEVMODECOPIES = 0x00040000;
+
+class CPrintDialog {
+public:
+    CPrintDialog(BOOL printSetupOnly,
+                 DWORD flags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                               PD_NOSELECTION,
+                 CWnd* parent = nullptr);
+    virtual ~CPrintDialog() = default;
+    virtual INT_PTR DoModal();
+    // A new context on the chosen printer, for CDC::Attach; null before a choice.
+    HDC CreatePrinterDC();
+    std::string GetDeviceName() const { return m_device; }
+    // The PDF file printed to, empty for a printer.
+    std::string GetOutputFile() const { return m_output; }
+
+    DWORD m_flags;
+
+private:
+    BOOL m_setupOnly;
+    CWnd* m_parent;
+    std::string m_device;
+    std::string m_output;
+};
+
+// Help pages. A help file "Name.chm" stands for the folder "Name" beside it,
+// holding the pages; file may name a page as "Name.chm::/Folder/Page.htm".
+inline constexpr UINT HH_DISPLAY_TOPIC = 0x0000;
+// Opens the page in the desktop's browser (only recorded when headless);
+// null when the page does not exist.
+HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data);

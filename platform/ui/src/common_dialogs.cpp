@@ -1,0 +1,435 @@
+#include "platform/ui/common_dialogs.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "gdi_private.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_answers.h"
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QWidget* ParentWidget(CWnd* parent) {
+    return parent != nullptr ? parent->Data().widget.data() : nullptr;
+}
+HWND HandleOf(CWnd* parent) {
+    return parent != nullptr ? parent->m_hWnd : nullptr;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           std::equal(end.rbegin(), end.rend(), text.rbegin(),
+                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExt, LPCSTR fileName, DWORD flags, LPCSTR filter,
+                         CWnd* parent)
+    : m_open(openFileDialog != FALSE),
+      m_defaultExt(defaultExt != nullptr ? defaultExt : ""),
+      m_fileName(fileName != nullptr ? fileName : ""),
+      m_parent(parent) {
+    m_ofn.Flags = flags;
+    if (filter != nullptr) {
+        std::vector<std::string> parts;
+        std::string part;
+        for (const char* c = filter; *c != '\0'; ++c) {
+            if (*c == '|') {
+                parts.push_back(part);
+                part.clear();
+            } else {
+                part += *c;
+            }
+        }
+        for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+            m_filters.emplace_back(parts[i], parts[i + 1]);
+        }
+    }
+}
+
+bool CFileDialog::Accept(std::string& path) const {
+    fs::path chosen(path);
+    if (chosen.is_relative() && m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0') {
+        chosen = fs::path(m_ofn.lpstrInitialDir) / chosen;
+    }
+    if (!m_defaultExt.empty() && !chosen.has_extension()) {
+        chosen += "." + m_defaultExt;
+    }
+    path = chosen.string();
+    const std::string title = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : (m_open ? "Open" : "Save As");
+    std::error_code error;
+    const bool exists = fs::exists(chosen, error);
+    const fs::path folder = chosen.has_parent_path() ? chosen.parent_path() : fs::current_path();
+    if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !exists) {
+        MessageBox(HandleOf(m_parent),
+                   (path + "\nFile not found.\nCheck the file name and try again.").c_str(), title.c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if ((m_ofn.Flags & OFN_PATHMUSTEXIST) && !fs::is_directory(folder, error)) {
+        MessageBox(HandleOf(m_parent),
+                   (path + "\nPath does not exist.\nCheck the path and try again.").c_str(), title.c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const std::string name = chosen.filename().string();
+    if (!m_open && exists && (m_ofn.Flags & OFN_OVERWRITEPROMPT) &&
+        MessageBox(HandleOf(m_parent), (name + " already exists.\nDo you want to replace it?").c_str(),
+                   title.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        return false;
+    }
+    if (!exists && (m_ofn.Flags & OFN_CREATEPROMPT) &&
+        MessageBox(HandleOf(m_parent),
+                   (name + "\nThis file does not exist.\nDo you want to create it?").c_str(), title.c_str(),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return false;
+    }
+    return true;
+}
+
+INT_PTR CFileDialog::DoModal() {
+    const std::string title = m_ofn.lpstrTitle != nullptr ? m_ofn.lpstrTitle : (m_open ? "Open" : "Save As");
+    m_chosen.clear();
+    for (;;) {
+        ModalAnswer answer;
+        if (!uiTakeAnswer(answer, IDCANCEL)) {
+            break;
+        }
+        uiRecord(ModalRecord{"FileDialog", title, answer.text, m_ofn.Flags, answer.result});
+        std::vector<std::string> paths = Lines(answer.text);
+        if (answer.result != IDOK || paths.empty()) {
+            return IDCANCEL;
+        }
+        if (!(m_ofn.Flags & OFN_ALLOWMULTISELECT)) {
+            paths.resize(1);
+        }
+        bool accepted = true;
+        for (std::string& path : paths) {
+            accepted = accepted && Accept(path);
+        }
+        if (accepted) {
+            m_chosen = paths;
+            return IDOK;
+        }
+        // Told what was wrong, the user chooses again: the next answer.
+    }
+
+    tvui::EnsureApplication();
+    QStringList filters;
+    for (const auto& [description, patterns] : m_filters) {
+        const QString text = QString::fromStdString(description);
+        filters << (text.contains('(')
+                        ? text
+                        : text + " (" + QString::fromStdString(patterns).replace(';', ' ') + ")");
+    }
+    QFileDialog dialog(ParentWidget(m_parent), QString::fromStdString(title),
+                       QString::fromUtf8(m_ofn.lpstrInitialDir != nullptr ? m_ofn.lpstrInitialDir : ""));
+    dialog.setNameFilters(filters);
+    if (m_ofn.nFilterIndex >= 1 && static_cast<int>(m_ofn.nFilterIndex) <= filters.size()) {
+        dialog.selectNameFilter(filters[static_cast<int>(m_ofn.nFilterIndex) - 1]);
+    }
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(
+        m_open ? (m_ofn.Flags & OFN_ALLOWMULTISELECT ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
+               : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(m_defaultExt));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    if (!m_fileName.empty()) {
+        dialog.selectFile(QString::fromStdString(m_fileName));
+    }
+    const int result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    if (result == IDOK) {
+        for (const QString& file : dialog.selectedFiles()) {
+            m_chosen.push_back(file.toStdString());
+        }
+        m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
+    }
+    uiRecord(ModalRecord{"FileDialog", title, GetPathName(), m_ofn.Flags, result});
+    return result;
+}
+
+std::string CFileDialog::GetPathName() const {
+    return m_chosen.empty() ? std::string() : m_chosen.front();
+}
+std::string CFileDialog::GetFileName() const {
+    return fs::path(GetPathName()).filename().string();
+}
+std::string CFileDialog::GetFileExt() const {
+    const std::string ext = fs::path(GetPathName()).extension().string();
+    return ext.empty() ? ext : ext.substr(1);
+}
+std::string CFileDialog::GetFileTitle() const {
+    return fs::path(GetPathName()).stem().string();
+}
+std::string CFileDialog::GetFolderPath() const {
+    return fs::path(GetPathName()).parent_path().string();
+}
+
+POSITION CFileDialog::GetStartPosition() const {
+    return m_chosen.empty() ? 0 : 1;
+}
+
+std::string CFileDialog::GetNextPathName(POSITION& position) const {
+    if (position <= 0 || position > static_cast<POSITION>(m_chosen.size())) {
+        position = 0;
+        return {};
+    }
+    const std::string path = m_chosen[static_cast<std::size_t>(position - 1)];
+    position = position < static_cast<POSITION>(m_chosen.size()) ? position + 1 : 0;
+    return path;
+}
+
+BOOL BrowseForFolder(CWnd* parent, LPCSTR title, std::string& folder) {
+    const std::string caption = title != nullptr ? title : "Browse for Folder";
+    for (;;) {
+        ModalAnswer answer;
+        if (!uiTakeAnswer(answer, IDCANCEL)) {
+            break;
+        }
+        uiRecord(ModalRecord{"FolderDialog", caption, answer.text, 0, answer.result});
+        if (answer.result != IDOK || answer.text.empty()) {
+            return FALSE;
+        }
+        std::error_code error;
+        if (fs::is_directory(answer.text, error)) {
+            folder = answer.text;
+            return TRUE;
+        }
+        MessageBox(HandleOf(parent), (answer.text + "\nPath does not exist.").c_str(), caption.c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+    }
+    tvui::EnsureApplication();
+    const QString chosen = QFileDialog::getExistingDirectory(
+        ParentWidget(parent), QString::fromStdString(caption), QString::fromStdString(folder));
+    uiRecord(
+        ModalRecord{"FolderDialog", caption, chosen.toStdString(), 0, chosen.isEmpty() ? IDCANCEL : IDOK});
+    if (chosen.isEmpty()) {
+        return FALSE;
+    }
+    folder = chosen.toStdString();
+    return TRUE;
+}
+
+COLORREF* CColorDialog::GetSavedCustomColors() {
+    static COLORREF custom[16] = {
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+        RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+    return custom;
+}
+
+CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_parent(parent) {
+    m_cc.rgbResult = initial;
+    m_cc.Flags = flags;
+    m_cc.lpCustColors = GetSavedCustomColors();
+}
+
+INT_PTR CColorDialog::DoModal() {
+    ModalAnswer answer;
+    if (uiTakeAnswer(answer, IDCANCEL)) {
+        int result = answer.result;
+        unsigned r = 0;
+        unsigned g = 0;
+        unsigned b = 0;
+        if (result == IDOK) {
+            if (answer.text.size() == 7 &&
+                std::sscanf(answer.text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) {
+                m_cc.rgbResult = RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b));
+            } else {
+                result = IDCANCEL;  // not a colour: nothing was chosen
+            }
+        }
+        uiRecord(ModalRecord{"ColorDialog", "Color", answer.text, m_cc.Flags, result});
+        return result;
+    }
+    tvui::EnsureApplication();
+    for (int i = 0; i < 16 && m_cc.lpCustColors != nullptr; ++i) {
+        QColorDialog::setCustomColor(i, QtColorOf(m_cc.lpCustColors[i]));
+    }
+    const QColor chosen = QColorDialog::getColor(QtColorOf(m_cc.rgbResult), ParentWidget(m_parent), "Color");
+    for (int i = 0; i < 16 && m_cc.lpCustColors != nullptr; ++i) {
+        m_cc.lpCustColors[i] = ColorRefOf(QColorDialog::customColor(i).rgb());
+    }
+    const int result = chosen.isValid() ? IDOK : IDCANCEL;
+    if (result == IDOK) {
+        m_cc.rgbResult = ColorRefOf(chosen.rgb());
+    }
+    uiRecord(ModalRecord{"ColorDialog", "Color", chosen.name().toStdString(), m_cc.Flags, result});
+    return result;
+}
+
+CFontDialog::CFontDialog(const LOGFONT* initial, DWORD /*flags*/, CDC* /*printer*/, CWnd* parent)
+    : m_parent(parent) {
+    if (initial != nullptr) {
+        m_logFont = *initial;
+        m_pointSize = std::max(10, static_cast<int>(std::lround(std::abs(initial->lfHeight) * 720.0 / 96.0)));
+    } else {
+        std::strncpy(m_logFont.lfFaceName, "Arial", LF_FACESIZE - 1);
+        m_logFont.lfHeight = -13;
+        m_logFont.lfWeight = FW_NORMAL;
+    }
+}
+
+void CFontDialog::GetCurrentFont(LOGFONT* font) const {
+    if (font != nullptr) {
+        *font = m_logFont;
+    }
+}
+
+INT_PTR CFontDialog::DoModal() {
+    std::string face;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    int result = IDCANCEL;
+    ModalAnswer answer;
+    if (uiTakeAnswer(answer, IDCANCEL)) {
+        result = answer.result;
+        std::istringstream in(answer.text);
+        std::string part;
+        std::getline(in, face, ',');
+        if (std::getline(in, part, ',')) {
+            points = std::atof(part.c_str());
+        }
+        while (std::getline(in, part, ',')) {
+            bold = bold || part == "bold";
+            italic = italic || part == "italic";
+        }
+        if (face.empty() || points <= 0) {
+            result = IDCANCEL;
+        }
+        uiRecord(ModalRecord{"FontDialog", "Font", answer.text, 0, result});
+    } else {
+        tvui::EnsureApplication();
+        bool ok = false;
+        QFont initial(QString::fromUtf8(m_logFont.lfFaceName), std::max(1, m_pointSize / 10));
+        const QFont chosen = QFontDialog::getFont(&ok, initial, ParentWidget(m_parent), "Font");
+        result = ok ? IDOK : IDCANCEL;
+        face = chosen.family().toStdString();
+        points = chosen.pointSizeF();
+        bold = chosen.bold();
+        italic = chosen.italic();
+        uiRecord(ModalRecord{"FontDialog", "Font", face, 0, result});
+    }
+    if (result == IDOK) {
+        m_logFont = LOGFONT{};
+        std::strncpy(m_logFont.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+        m_logFont.lfHeight = -static_cast<LONG>(std::lround(points * 96.0 / 72.0));  // on the screen
+        m_logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        m_logFont.lfItalic = italic ? 1 : 0;
+        m_pointSize = static_cast<int>(std::lround(points * 10));
+    }
+    return result;
+}
+
+CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
+    : m_flags(flags | (printSetupOnly ? PD_PRINTSETUP : 0)), m_setupOnly(printSetupOnly), m_parent(parent) {}
+
+INT_PTR CPrintDialog::DoModal() {
+    const std::string caption = m_setupOnly ? "Print Setup" : "Print";
+    ModalAnswer answer;
+    int result = IDCANCEL;
+    if (uiTakeAnswer(answer, IDCANCEL)) {
+        result = answer.text.empty() ? IDCANCEL : answer.result;
+        if (result == IDOK) {
+            const bool toFile = EndsWithNoCase(answer.text, ".pdf");
+            m_output = toFile ? answer.text : std::string();
+            m_device = toFile ? "PDF" : answer.text;
+        }
+        uiRecord(ModalRecord{"PrintDialog", caption, answer.text, m_flags, result});
+        return result;
+    }
+    tvui::EnsureApplication();
+    QPrinter printer(QPrinter::HighResolution);
+    bool accepted = false;
+    if (m_setupOnly) {
+        QPageSetupDialog dialog(&printer, ParentWidget(m_parent));
+        accepted = dialog.exec() == QDialog::Accepted;
+    } else {
+        QPrintDialog dialog(&printer, ParentWidget(m_parent));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    result = accepted ? IDOK : IDCANCEL;
+    if (accepted) {
+        m_output = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString()
+                                                                 : std::string();
+        m_device = m_output.empty() ? printer.printerName().toStdString() : "PDF";
+    }
+    uiRecord(ModalRecord{"PrintDialog", caption, m_output.empty() ? m_device : m_output, m_flags, result});
+    return result;
+}
+
+HDC CPrintDialog::CreatePrinterDC() {
+    if (m_device.empty()) {
+        return nullptr;
+    }
+    auto dc = std::make_unique<CDC>();
+    if (!dc->CreateDC(m_device.c_str(), m_output.empty() ? m_device.c_str() : nullptr,
+                      m_output.empty() ? nullptr : m_output.c_str(), nullptr)) {
+        return nullptr;
+    }
+    return tvgdi::HandOut(std::move(dc));
+}
+
+HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
+    if (file == nullptr || command != HH_DISPLAY_TOPIC) {
+        return nullptr;
+    }
+    std::string helpFile = file;
+    std::string page;
+    if (const auto split = helpFile.find("::"); split != std::string::npos) {
+        page = helpFile.substr(split + 2);
+        helpFile.resize(split);
+    } else if (data != 0) {
+        page = reinterpret_cast<const char*>(data);
+    }
+    while (!page.empty() && (page.front() == '/' || page.front() == '\\')) {
+        page.erase(page.begin());
+    }
+    std::replace(page.begin(), page.end(), '\\', '/');
+    const fs::path folder = fs::path(helpFile).replace_extension();
+    const fs::path target = page.empty() ? folder / "index.htm" : folder / page;
+    std::error_code error;
+    if (!fs::is_regular_file(target, error)) {
+        return nullptr;
+    }
+    uiRecord(ModalRecord{"Help", helpFile, page, 0, IDOK});
+    if (!uiIsHeadless()) {
+        tvui::EnsureApplication();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target.string())));
+    }
+    // The browser has no window of ours; the caller's handle stands for success.
+    return caller != nullptr ? caller : reinterpret_cast<HWND>(static_cast<std::uintptr_t>(1));
+}

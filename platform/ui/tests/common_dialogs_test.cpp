@@ -1,0 +1,186 @@
+#include "platform/ui/common_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/clipboard.h"
+#include "platform/ui/modal_answers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CommonDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        uiClearAnswers();
+        folder = fs::temp_directory_path() / "tvui_common_dialogs";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "existing.txt") << "x";
+    }
+    void TearDown() override {
+        uiClearAnswers();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+TEST_F(CommonDialogTest, SaveAsksBeforeReplacingAndAddsTheDefaultExtension) {
+    CFileDialog save(FALSE, "txt", nullptr, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                     "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||");
+    save.m_ofn.lpstrTitle = "Select output file";
+    uiQueueAnswer(IDOK, (folder / "existing.txt").string());
+    uiQueueAnswer(IDNO);  // do not replace: choose again
+    uiQueueAnswer(IDOK, (folder / "report").string());
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), (folder / "report.txt").string());
+    EXPECT_EQ(save.GetFileName(), "report.txt");
+    EXPECT_EQ(save.GetFileExt(), "txt");
+    EXPECT_EQ(save.GetFileTitle(), "report");
+    const auto& records = uiModalRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].kind, "FileDialog");
+    EXPECT_EQ(records[0].caption, "Select output file");
+    EXPECT_EQ(records[1].kind, "MessageBox");
+    EXPECT_EQ(records[1].text, "existing.txt already exists.\nDo you want to replace it?");
+}
+
+TEST_F(CommonDialogTest, OpenRefusesMissingFilesAndMissingFolders) {
+    CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    uiQueueAnswer(IDOK, (folder / "missing.txt").string());
+    uiQueueAnswer(IDOK);  // the "File not found" box
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    EXPECT_EQ(open.GetPathName(), "");
+
+    CFileDialog save(FALSE, nullptr, nullptr, OFN_PATHMUSTEXIST);
+    uiQueueAnswer(IDOK, (folder / "no" / "such.txt").string());
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, (folder / "new.txt").string());
+    EXPECT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), (folder / "new.txt").string());
+}
+
+TEST_F(CommonDialogTest, SeveralFilesAreHandedOutOneByOne) {
+    std::ofstream(folder / "b.txt") << "y";
+    CFileDialog open(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);
+    uiQueueAnswer(IDOK, (folder / "existing.txt").string() + "\n" + (folder / "b.txt").string());
+    ASSERT_EQ(open.DoModal(), IDOK);
+    std::vector<std::string> names;
+    for (POSITION at = open.GetStartPosition(); at != 0;) {
+        names.push_back(fs::path(open.GetNextPathName(at)).filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"existing.txt", "b.txt"}));
+}
+
+TEST_F(CommonDialogTest, HeadlessWithoutAnswersEveryDialogIsCancelled) {
+    CFileDialog open(TRUE);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    CColorDialog colour(RGB(1, 2, 3));
+    EXPECT_EQ(colour.DoModal(), IDCANCEL);
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+    CFontDialog font;
+    EXPECT_EQ(font.DoModal(), IDCANCEL);
+    CPrintDialog print(TRUE);
+    EXPECT_EQ(print.DoModal(), IDCANCEL);
+    EXPECT_EQ(print.CreatePrinterDC(), nullptr);
+    std::string chosen = "/tmp";
+    EXPECT_FALSE(BrowseForFolder(nullptr, "Folder", chosen));
+    EXPECT_EQ(chosen, "/tmp");
+}
+
+TEST_F(CommonDialogTest, ColourAndFontAnswers) {
+    CColorDialog colour;
+    uiQueueAnswer(IDOK, "#102030");
+    ASSERT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(0x10, 0x20, 0x30));
+    uiQueueAnswer(IDOK, "teal");
+    EXPECT_EQ(colour.DoModal(), IDCANCEL);
+    EXPECT_EQ(colour.m_cc.lpCustColors, CColorDialog::GetSavedCustomColors());
+
+    CFontDialog font;
+    uiQueueAnswer(IDOK, "Times New Roman,12,bold");
+    ASSERT_EQ(font.DoModal(), IDOK);
+    EXPECT_EQ(font.GetFaceName(), "Times New Roman");
+    EXPECT_EQ(font.GetSize(), 120);
+    EXPECT_TRUE(font.IsBold());
+    EXPECT_FALSE(font.IsItalic());
+    LOGFONT lf;
+    font.GetCurrentFont(&lf);
+    EXPECT_EQ(lf.lfHeight, -16);
+}
+
+TEST_F(CommonDialogTest, PrintSetupGivesAPrinterContextWritingPdf) {
+    const fs::path pdf = folder / "report.pdf";
+    CPrintDialog setup(TRUE);
+    uiQueueAnswer(IDOK, pdf.string());
+    ASSERT_EQ(setup.DoModal(), IDOK);
+    EXPECT_EQ(setup.GetOutputFile(), pdf.string());
+    CDC printer;
+    ASSERT_TRUE(printer.Attach(setup.CreatePrinterDC()));
+    EXPECT_EQ(printer.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    ASSERT_GT(printer.StartDoc("Terravane 6"), 0);
+    printer.StartPage();
+    printer.TextOut(100, 100, "Page 1");
+    printer.EndPage();
+    printer.EndDoc();
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    // Only handed-out contexts can be attached.
+    CDC other;
+    EXPECT_FALSE(printer.Attach(other.GetSafeHdc()));
+}
+
+TEST_F(CommonDialogTest, FolderBrowserTakesExistingFoldersOnly) {
+    std::string chosen;
+    uiQueueAnswer(IDOK, (folder / "missing").string());
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, folder.string());
+    EXPECT_TRUE(BrowseForFolder(nullptr, "Project folder", chosen));
+    EXPECT_EQ(chosen, folder.string());
+}
+
+TEST_F(CommonDialogTest, HelpOpensExistingPagesOnly) {
+    fs::create_directories(folder / "Tevan6" / "Dialogs");
+    std::ofstream(folder / "Tevan6" / "Dialogs" / "Print_Manager_Dialog.htm") << "<html></html>";
+    const std::string chm = (folder / "Tevan6.chm").string();
+    EXPECT_NE(HtmlHelp(nullptr, (chm + "::/Dialogs/Print_Manager_Dialog.htm").c_str(), HH_DISPLAY_TOPIC, 0),
+              nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "Help");
+    EXPECT_EQ(uiModalRecords()[0].text, "Dialogs/Print_Manager_Dialog.htm");
+    EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
+    EXPECT_EQ(HtmlHelp(nullptr, (folder / "Other.chm::/Dialogs/Print_Manager_Dialog.htm").string().c_str(),
+                       HH_DISPLAY_TOPIC, 0),
+              nullptr);
+}
+
+TEST(Clipboard, CarriesTextAndPrivateFormats) {
+    const UINT elements = RegisterClipboardFormat("Terravane Elements");
+    EXPECT_GE(elements, 0xC000u);
+    EXPECT_EQ(RegisterClipboardFormat("Terravane Elements"), elements);
+    EXPECT_FALSE(SetClipboardData(CF_TEXT, "closed"));  // not open
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_FALSE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    const std::string binary("\x01\x00\xff", 3);
+    EXPECT_TRUE(SetClipboardData(CF_TEXT, "Line 1\nLine 2\n"));
+    EXPECT_TRUE(SetClipboardData(elements, binary));
+    ASSERT_TRUE(CloseClipboard());
+
+    EXPECT_TRUE(IsClipboardFormatAvailable(elements));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    std::string text;
+    std::string data;
+    EXPECT_TRUE(GetClipboardData(CF_TEXT, text));
+    EXPECT_TRUE(GetClipboardData(elements, data));
+    EXPECT_FALSE(GetClipboardData(RegisterClipboardFormat("Unused"), data));
+    CloseClipboard();
+    EXPECT_EQ(text, "Line 1\nLine 2\n");
+    EXPECT_EQ(data, binary);
+}
+
+}  // namespace
