@@ -290,6 +290,17 @@ TEST(DeviceContext, HatchedBrushLeavesGapsInTheBackgroundColour) {
     EXPECT_GT(c.CountOf(RGB(255, 255, 0), 20, 20), 0);
 }
 
+TEST(DeviceContext, PieRunsCounterClockwiseFromStartToEnd) {
+    Canvas c(40, 40);
+    CBrush black(RGB(0, 0, 0));
+    c.dc.SelectObject(&black);
+    c.dc.Pie(0, 0, 40, 40, 40, 20, 20, 0);  // from three o'clock to twelve o'clock
+    EXPECT_EQ(c.dc.GetPixel(30, 10), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(30, 30), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(10, 30), RGB(255, 255, 255));
+}
+
 TEST(RecordingDC, ListsTheCallsMade) {
     CRecordingDC dc;
     CPen pen(PS_DOT, 1, RGB(255, 0, 0));
