@@ -17,7 +17,11 @@
 #include "cad/window/layer_table.h"
 
 class UI_LIST;
+class tVerbDispatcher;
 
+// The engine's command lines, verb table and macro prompts (cad/macro).
+using tVerbDispatcherPtr = std::unique_ptr<tVerbDispatcher, void (*)(tVerbDispatcher*)>;
+tVerbDispatcherPtr cadMakeVerbDispatcher(class tCadEngine& engine);
 
 // The drawing tolerance of the construction settings (drawing units).
 extern double cadDrawingTolerance;
@@ -81,6 +85,10 @@ public:
     bool IsDataDirty() const { return m_dataDirty; }
     void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
     void SetKeyNumbering(bool on) { m_keyNumbering = on; }
+
+    // Runs one command line (a verb and the answers to its prompts).
+    int ExecuteCommandLine(const char* line);
+    tVerbDispatcher& Commands() { return *m_commands; }
 
     // The object walk over every virtual drawing, then the current object.
     void ForEachPattern(tPatternCallback callback, tPatternWalk* walk);
@@ -177,4 +185,6 @@ private:
     double m_cursorX = 0, m_cursorY = 0;
     std::vector<std::vector<std::uint8_t>> m_undo;
     UI_LIST* m_scaledKeys = nullptr;
+    // Made last: it becomes the engine's prompts.
+    tVerbDispatcherPtr m_commands = cadMakeVerbDispatcher(*this);
 };
