@@ -1,0 +1,56 @@
+#include "core/font_info.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "installed_fonts.h"
+#include "platform/gdi/gdi_defs.h"
+
+namespace {
+
+// The set-up installs the DejaVu faces.
+TEST(FontInfo, InstalledFacesAnswerIgnoringCase) {
+    struct Case {
+        const char* face;
+        BYTE pitchAndFamily;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Mono", FIXED_PITCH | FF_MODERN},
+        {"dejavu sans", VARIABLE_PITCH | FF_SWISS},
+        {"DEJAVU SERIF", VARIABLE_PITCH | FF_ROMAN},
+    };
+    for (const Case& c : cases) {
+        BYTE pitchAndFamily = 99;
+        BYTE charSet = 99;
+        coreGetFontPitchAndFamily(c.face, pitchAndFamily, charSet);
+        EXPECT_EQ(pitchAndFamily, c.pitchAndFamily) << c.face;
+        EXPECT_EQ(charSet, ANSI_CHARSET) << c.face;
+    }
+}
+
+TEST(FontInfo, FaceNotInstalledGivesZeros) {
+    for (const char* face : {"No Such Face 123", "", "DejaVu"}) {
+        BYTE pitchAndFamily = 99;
+        BYTE charSet = 99;
+        coreGetFontPitchAndFamily(face, pitchAndFamily, charSet);
+        EXPECT_EQ(pitchAndFamily, 0) << face;
+        EXPECT_EQ(charSet, 0) << face;
+    }
+}
+
+TEST(FontInfo, EnumerationListsAFamilyOncePerCharacterSet) {
+    std::set<std::pair<std::string, BYTE>> seen;
+    bool dejaVuSansInCyrillic = false;
+    for (const InstalledFontFamily& family : coreEnumFontFamilies(DEFAULT_CHARSET)) {
+        EXPECT_TRUE(seen.emplace(family.faceName, family.charSet).second) << family.faceName;
+        dejaVuSansInCyrillic |= family.faceName == "DejaVu Sans" && family.charSet == kRussianCharset;
+    }
+    EXPECT_TRUE(dejaVuSansInCyrillic);
+    for (const InstalledFontFamily& family : coreEnumFontFamilies(ANSI_CHARSET)) {
+        EXPECT_EQ(family.charSet, ANSI_CHARSET);
+    }
+}
+
+}  // namespace

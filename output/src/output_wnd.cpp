@@ -1,0 +1,161 @@
+#include "output/output_wnd.h"
+
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "list_element.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+constexpr int kHeadingChars = 79;
+constexpr int kFilePathChars = 259;
+
+std::string ProgramDefault(const char* section, const char* key, const char* defaultValue, int size) {
+    std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
+    coreGetDefault(section, key, defaultValue, buffer.data(), size + 1);
+    return buffer.c_str();
+}
+
+std::string JobDefault(const char* section, const char* key, const char* defaultValue, int size) {
+    std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
+    coreGetJobDefault(section, key, defaultValue, buffer.data(), size + 1);
+    return buffer.c_str();
+}
+
+}  // namespace
+
+COutputWnd::COutputWnd(const char* name, int id) : m_name(name != nullptr ? name : ""), m_id(id) {
+    const char* section = m_name.c_str();
+    m_settings.warn = coreGetDefaultInt(section, "Warn", 1);
+    m_settings.pageNo = coreGetJobDefaultInt(section, "PageNo", 1);
+    m_settings.screen = coreGetDefaultInt(section, "Screen", 1);
+    m_settings.printer = coreGetDefaultInt(section, "Printer", 0);
+    m_settings.file = coreGetDefaultInt(section, "File", 0);
+    m_settings.newPage = coreGetDefaultInt(section, "NewPage", 0);
+    m_settings.append = coreGetDefaultInt(section, "Append", 0);
+    m_settings.heading = JobDefault(section, "Heading", "Vellmora cc", kHeadingChars);
+    m_settings.filePath = ProgramDefault(section, "FilePath", "List.txt", kFilePathChars);
+    m_fontSize = coreGetDefaultInt("Output", "FontSize", 12);
+    m_rightMargin = coreGetDefaultInt("Output", "RMargin", 77);
+    m_maxLines = coreGetDefaultInt(section, "MaxLines", 1000);
+}
+
+COutputWnd::~COutputWnd() {
+    CloseFile();
+    Spool();
+    m_lines.Destroy();
+}
+
+BOOL COutputWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.style &= ~WS_BORDER;
+    cs.style |= WS_HSCROLL | WS_VSCROLL;
+    cs.lpszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, LoadStandardCursor(IDC_IBEAM),
+                                       RGB(255, 255, 255));
+    return TRUE;
+}
+
+BOOL COutputWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id) {
+    if (!CWnd::Create(className, windowName, style, rect, parent, id)) {
+        return FALSE;
+    }
+    SetWindowText(m_name);
+    SetIcon(2003, TRUE);
+    m_screenFont.CreatePointFont(m_fontSize * 10, "Courier New");
+    SetScrollRange(SB_VERT, 0, m_maxLines);
+    SetScrollRange(SB_HORZ, 0, 256);
+    MeasureScreenFont();
+    return TRUE;
+}
+
+void COutputWnd::Add(const char* text) {
+    const std::string all = text != nullptr ? text : "";
+    std::size_t start = 0;
+    for (std::size_t end = all.find('\n'); end != std::string::npos; end = all.find('\n', start)) {
+        AddLine(all.substr(start, end - start));
+        start = end + 1;
+    }
+    AddLine(all.substr(start));
+}
+
+void COutputWnd::AddLine(const std::string& line) {
+    if (m_settings.file && m_file != nullptr) {
+        coreFileTxtWrite(line.c_str(), m_file);
+    }
+    if (m_settings.printer && m_printing) {
+        PrintLine(line);
+    }
+    if (!m_settings.screen) {
+        return;
+    }
+    AddToScreen(line);
+    UpdateWindow();
+    PeekAndPump();
+}
+
+void COutputWnd::AddToScreen(const std::string& line) {
+    const bool following = m_bottom >= m_lineCount;
+    if (m_lineCount > m_maxLines) {
+        UI_ELEMENT* oldest = m_lines.First();
+        m_lines.Subtract(oldest);
+        delete oldest;
+        m_lineCount = m_maxLines;
+    }
+    m_lines.Add(new ListElement(line));
+    ++m_lineCount;
+    m_bottom = m_lineCount;
+    if (m_hWnd == nullptr || m_lineHeight == 0) {
+        return;
+    }
+    if (m_lineCount <= m_linesPerWindow) {
+        CClientDC dc(this);
+        DrawRow(dc, m_lineCount - 1, m_lineCount - 1);
+        return;
+    }
+    if (!following) {
+        Invalidate();
+        return;
+    }
+    // Scrolling by one line keeps long reports from repainting the whole window per line.
+    ScrollWindow(0, -m_lineHeight);
+    const RECT uncovered = RowRect(m_linesPerWindow - 2, 2);
+    InvalidateRect(&uncovered, FALSE);
+}
+
+std::string COutputWnd::GetLine(int index) const {
+    const char* text = LineText(index);
+    return text != nullptr ? text : "";
+}
+
+const char* COutputWnd::LineText(int index) const {
+    if (index < 0 || index >= m_lineCount) {
+        return nullptr;
+    }
+    // Walk from the nearer end: views and selections sit near the newest lines.
+    UI_ELEMENT* element = nullptr;
+    if (index < m_lineCount / 2) {
+        element = m_lines.First();
+        for (int i = 0; i < index && element != nullptr; ++i)
+            element = element->Next();
+    } else {
+        element = m_lines.Last();
+        for (int i = m_lineCount - 1; i > index && element != nullptr; --i)
+            element = element->Previous();
+    }
+    return element != nullptr ? static_cast<ListElement*>(element)->Text().c_str() : nullptr;
+}
+
+void COutputWnd::Clear() {
+    Spool();
+    CloseFile();
+    m_lines.Destroy();
+    m_lineCount = 0;
+    m_bottom = 0;
+    m_offset = 0;
+    if (m_hWnd != nullptr) {
+        Invalidate();
+    }
+    PeekAndPump();
+}

@@ -1,0 +1,172 @@
+#include "output/output_wnd.h"
+
+#include <gtest/gtest.h>
+
+#include "layer_gaps.h"
+#include "output/output_app.h"
+#include "output_fixture.h"
+#include "platform/ui/paint_dc.h"
+
+namespace {
+
+using OutputWnd = OutputTest;
+using Strings = std::vector<std::string>;
+
+TEST_F(OutputWnd, AddCutsTextAtLineBreaks) {
+    const struct {
+        const char* text;
+        Strings lines;
+    } cases[] = {
+        {"one line", {"one line"}},
+        {"first\nsecond", {"first", "second"}},
+        {"ends in a break\n", {"ends in a break", ""}},
+        {"", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+    };
+    COutputWnd& wnd = MakeWindow();
+    for (const auto& c : cases) {
+        wnd.Clear();
+        wnd.Add(c.text);
+        EXPECT_EQ(Lines(wnd), c.lines) << c.text;
+    }
+    wnd.NewLine();
+    EXPECT_EQ(wnd.GetLine(wnd.GetLineCount() - 1), "");
+}
+
+TEST_F(OutputWnd, ScreenKeepsTheMaximumPlusOneNewestLines) {
+    coreSetDefaultInt("Output", "MaxLines", 3);
+    COutputWnd& wnd = MakeWindow();
+    for (const char* line : {"1", "2", "3", "4", "5"})
+        wnd.Add(line);
+    EXPECT_EQ(Lines(wnd), (Strings{"2", "3", "4", "5"}));
+    wnd.Add("6");
+    EXPECT_EQ(Lines(wnd), (Strings{"3", "4", "5", "6"}));
+}
+
+TEST_F(OutputWnd, SettingsAreReadPerWindowSection) {
+    coreSetDefaultInt("Sewer Output", "Screen", 0);
+    coreSetDefaultInt("Output", "Screen", 1);
+    COutputWnd sewer("Sewer Output", 1);
+    sewer.Add("not listed");
+    EXPECT_EQ(sewer.GetLineCount(), 0);
+    COutputWnd& wnd = MakeWindow();
+    wnd.Add("listed");
+    EXPECT_EQ(wnd.GetLineCount(), 1);
+}
+
+TEST_F(OutputWnd, QuietSetupWithWarnOffShowsNothingAndKeepsTheFileOpen) {
+    const std::string list = Path("list.txt");
+    coreSetDefaultInt("Output", "Warn", 0);
+    coreSetDefaultInt("Output", "File", 1);
+    coreSetDefault("Output", "FilePath", list.c_str());
+    COutputWnd& wnd = MakeWindow("Output", 3);
+    // A non-quiet Setup opens the file; the overwrite question is answered Yes.
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDYES);
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    ASSERT_TRUE(wnd.IsFileOpen());
+    wnd.Add("before");
+    const std::size_t interactions = uiModalRecords().size();
+    EXPECT_EQ(wnd.Setup(TRUE), 1);
+    EXPECT_EQ(uiModalRecords().size(), interactions);
+    EXPECT_TRUE(wnd.IsFileOpen());
+    wnd.Add("after");
+    EXPECT_EQ(Read(list), "before\nafter\n");
+    EXPECT_EQ(bar.shown, (std::vector<WPARAM>{3, 3}));
+}
+
+TEST_F(OutputWnd, FileThatCannotBeOpenedSwitchesTheFileOff) {
+    coreSetDefaultInt("Output", "File", 1);
+    coreSetDefault("Output", "FilePath", Path("no/such/folder/list.txt").c_str());
+    COutputWnd& wnd = MakeWindow();
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDYES);  // overwrite
+    uiQueueAnswer(IDOK);   // Core's "Error opening" message
+    EXPECT_EQ(wnd.Setup(FALSE), 1);
+    EXPECT_FALSE(wnd.IsFileOpen());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Error opening :- " + Path("no/such/folder/list.txt"));
+    // The next Setup shows file output off.
+    uiQueueAnswer(IDOK, "");
+    wnd.Setup(FALSE);
+    EXPECT_EQ(coreGetDefaultInt("Output", "File", -1), 0);
+}
+
+TEST_F(OutputWnd, ClearEmptiesTheListAndClosesTheFile) {
+    coreSetDefaultInt("Output", "File", 1);
+    coreSetDefaultInt("Output", "Append", 1);
+    coreSetDefault("Output", "FilePath", Path("list.txt").c_str());
+    COutputWnd& wnd = MakeWindow();
+    uiQueueAnswer(IDOK, "");
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    wnd.Add("kept");
+    wnd.Clear();
+    EXPECT_EQ(wnd.GetLineCount(), 0);
+    EXPECT_FALSE(wnd.IsFileOpen());
+    wnd.Add("screen only");
+    EXPECT_EQ(Read(Path("list.txt")), "kept\n");
+}
+
+// Drags from one point to another with the left button, then copies with the right.
+std::string DragAndCopy(COutputWnd& wnd, CPoint from, CPoint to) {
+    outputSetClipboardText("");
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    return outputClipboardText();
+}
+
+TEST_F(OutputWnd, SelectionCopiesTheSameTextDraggedEitherWay) {
+    COutputWnd& wnd = MakeWindow();
+    wnd.Add("alpha line\nbravo line\ncharlie line");
+    CClientDC dc(&wnd);
+    CFont font;
+    font.CreatePointFont(120, "Courier New");
+    dc.SelectObject(&font);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(&tm);
+    const int w = tm.tmAveCharWidth;
+    const int h = tm.tmHeight + tm.tmExternalLeading;
+    // Row 0 column 3 to row 2 column 7.
+    const CPoint start(3 * w + 1, 0 * h + 1);
+    const CPoint end(7 * w + 1, 2 * h + 1);
+    const std::string down = DragAndCopy(wnd, start, end);
+    EXPECT_EQ(down, "pha line\nbravo line\ncharlie\n");
+    EXPECT_EQ(DragAndCopy(wnd, end, start), down);
+    // Past the stored lines nothing is copied.
+    EXPECT_EQ(DragAndCopy(wnd, start, CPoint(1, 10 * h)), "");
+}
+
+TEST_F(OutputWnd, MarginGuideStaysPutWhenScrolledSideways) {
+    coreSetDefaultInt("Output", "RMargin", 20);
+    COutputWnd& wnd = MakeWindow();
+    wnd.Add(std::string(120, 'x').c_str());
+    wnd.Invalidate();
+    PeekAndPump();
+    auto guideColumn = [&] {
+        CClientDC dc(&wnd);
+        RECT client;
+        wnd.GetClientRect(&client);
+        // Below the text the only grey pixel of a row is the guide.
+        const int y = client.bottom - 5;
+        for (int x = 0; x < client.right; ++x) {
+            if (dc.GetPixel(x, y) == RGB(128, 128, 128))
+                return x;
+        }
+        return -1;
+    };
+    const int before = guideColumn();
+    ASSERT_GT(before, 0);
+    wnd.SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
+    PeekAndPump();
+    EXPECT_EQ(guideColumn(), before);
+    wnd.SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
+    PeekAndPump();
+    EXPECT_EQ(guideColumn(), before);
+}
+
+TEST_F(OutputWnd, VersionComesFromTheLibrary) {
+    EXPECT_EQ(outputGetAppVersion(), "6.5.0.0");
+}
+
+}  // namespace
