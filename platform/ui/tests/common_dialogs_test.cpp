@@ -16,7 +16,9 @@ class CommonDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         uiClearAnswers();
-        folder = fs::temp_directory_path() / "tvui_common_dialogs";
+        // Each test has its own folder: CTest runs them side by side.
+        folder = fs::temp_directory_path() /
+                 (std::string("tvui_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "existing.txt") << "x";

@@ -92,6 +92,22 @@ TEST(Window, MessagePostedFromAWorkerThreadArrivesOnTheUiThread) {
     EXPECT_EQ(wnd.seen.size(), 2u);
 }
 
+TEST(Window, ChildWindowTalksToItsParent) {
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Make());
+    ProbeWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "Output", WS_CHILD | WS_VISIBLE, RECT{5, 5, 105, 65}, &frame, 3));
+    EXPECT_EQ(child.GetParent(), &frame);
+    EXPECT_EQ(child.GetDlgCtrlID(), 3);
+    EXPECT_EQ(frame.GetDlgItem(3), &child);
+    child.GetParent()->SendMessage(WM_USER + 100, 3, 0);
+    ASSERT_EQ(frame.seen.size(), 1u);
+    EXPECT_EQ(frame.seen[0].wParam, 3u);
+    RECT r;
+    child.GetClientRect(&r);
+    EXPECT_EQ(CRect(r), CRect(0, 0, 100, 60));
+}
+
 TEST(Window, StaleHandlesNameNothing) {
     auto wnd = std::make_unique<ProbeWnd>();
     ASSERT_TRUE(wnd->Make());
