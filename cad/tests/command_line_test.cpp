@@ -235,6 +235,19 @@ TEST_F(MacroTest, VerbStatusAndFunctionStatus) {
     EXPECT_FALSE(Commands().GetVerbStatus(nullptr));
 }
 
+TEST_F(MacroTest, ClosedEngineIsNoLongerCurrent) {
+    {
+        tCadEngine other;
+        other.ExecuteCommandLine("#SHOWTOOLBAR");
+        EXPECT_EQ(cadCurrentEngine(), &other);
+        Engine().ExecuteCommandLine("#SHOWTOOLBAR");
+        EXPECT_EQ(cadCurrentEngine(), &other);
+    }
+    EXPECT_EQ(cadCurrentEngine(), nullptr);
+    char text[] = "CIR";
+    EXPECT_FALSE(cadGetFunctionStatus(text));
+}
+
 TEST_F(MacroTest, NestingDepthIsBoundedAndNeverNegative) {
     Commands().LeaveVerb();
     EXPECT_EQ(Commands().GetVerbDepth(), 0);
