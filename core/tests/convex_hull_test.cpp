@@ -76,6 +76,17 @@ TEST(ConvexHull, LargeSetsBeyondAThousandPoints) {
     expectConvexHullOf(points, hull);
 }
 
+TEST(ConvexHull, GridKeepsOnlyItsFourCorners) {
+    std::vector<double> grid;
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 100; ++j) {
+            grid.push_back(i);
+            grid.push_back(j);
+        }
+    }
+    EXPECT_EQ(hullOf(grid), (std::vector<double>{0, 99, 0, 0, 99, 0, 99, 99}));
+}
+
 TEST(ConvexHull, CallsOnSeveralThreadsDoNotMeet) {
     std::vector<std::vector<double>> sets(8);
     std::vector<std::vector<double>> hulls(8);
