@@ -183,6 +183,9 @@ QBrush CDC::Impl::QtBrush() const {
         return Qt::NoBrush;
     }
     const LOGBRUSH& logBrush = state.brush->Description();
+    if (logBrush.lbStyle == BS_PATTERN) {
+        return QBrush(reinterpret_cast<const CBitmap*>(logBrush.lbHatch)->Data().image);
+    }
     if (logBrush.lbStyle != BS_HATCHED) {
         return QBrush(QtColorOf(logBrush.lbColor));
     }

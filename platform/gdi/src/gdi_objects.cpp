@@ -60,6 +60,14 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* logBrush) {
     return TRUE;
 }
 
+BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) {
+    if (bitmap == nullptr || !bitmap->IsCreated()) {
+        return FALSE;
+    }
+    LOGBRUSH logBrush{BS_PATTERN, 0, reinterpret_cast<std::uintptr_t>(bitmap)};
+    return CreateBrushIndirect(&logBrush);
+}
+
 int CBrush::GetLogBrush(LOGBRUSH* logBrush) const {
     if (!m_created || logBrush == nullptr) {
         return 0;

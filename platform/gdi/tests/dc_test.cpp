@@ -290,6 +290,21 @@ TEST(DeviceContext, HatchedBrushLeavesGapsInTheBackgroundColour) {
     EXPECT_GT(c.CountOf(RGB(255, 255, 0), 20, 20), 0);
 }
 
+TEST(DeviceContext, PatternBrushTilesItsBitmap) {
+    // 2 x 1: red, blue (0x00RRGGBB words).
+    const DWORD bits[] = {0x00FF0000, 0x000000FF};
+    CBitmap tile;
+    ASSERT_TRUE(tile.CreateBitmap(2, 1, 1, 32, bits));
+    CBrush pattern;
+    ASSERT_TRUE(pattern.CreatePatternBrush(&tile));
+    Canvas c(10, 4);
+    RECT box{0, 0, 10, 4};
+    c.dc.FillRect(&box, &pattern);
+    EXPECT_EQ(c.dc.GetPixel(0, 2), RGB(255, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(1, 2), RGB(0, 0, 255));
+    EXPECT_EQ(c.dc.GetPixel(8, 3), RGB(255, 0, 0));
+}
+
 TEST(DeviceContext, PieRunsCounterClockwiseFromStartToEnd) {
     Canvas c(40, 40);
     CBrush black(RGB(0, 0, 0));

@@ -35,6 +35,8 @@ private:
     LOGPEN m_logPen;
 };
 
+class CBitmap;
+
 class CBrush : public CGdiObject {
 public:
     CBrush() = default;
@@ -43,6 +45,8 @@ public:
     BOOL CreateSolidBrush(COLORREF color);
     BOOL CreateHatchBrush(int hatchIndex, COLORREF color);
     BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
+    // Tiles the bitmap, which must live as long as the brush is used.
+    BOOL CreatePatternBrush(CBitmap* bitmap);
     int GetLogBrush(LOGBRUSH* logBrush) const;
     const LOGBRUSH& Description() const { return m_logBrush; }
 
