@@ -235,6 +235,39 @@ TEST_F(MacroTest, VerbStatusAndFunctionStatus) {
     EXPECT_FALSE(Commands().GetVerbStatus(nullptr));
 }
 
+// A window that counts how often its input step is cancelled.
+class CountingWindow : public tCommandHost {
+public:
+    bool CancelInput() override {
+        ++m_cancels;
+        return false;
+    }
+    int m_cancels = 0;
+};
+
+TEST_F(MacroTest, RepeatRunsTheNewestLineThatIsNoRepeatOrEscape) {
+    EXPECT_EQ(Engine().ExecuteCommandLine("SETWRITELOG 1"), 0);
+    cadCommandHistory().Push(" #Escape");
+    cadCommandHistory().Push("abort_repeat");
+    cadSystemSettings().WriteLogFile = 0;
+    EXPECT_EQ(Engine().ExecuteCommandLine("ABORT_REPEAT"), 0);
+    EXPECT_EQ(cadSystemSettings().WriteLogFile, 1);
+    std::string newest;
+    ASSERT_TRUE(cadCommandHistory().ReadNext(newest));
+    EXPECT_EQ(newest, "SETWRITELOG 1");
+
+    // While an input step waits, the repeat only cancels it.
+    CountingWindow window;
+    Commands().SetHost(&window);
+    cadSystemSettings().WriteLogFile = 0;
+    cadInputWaiting = 1;
+    EXPECT_EQ(Engine().ExecuteCommandLine("#ABORT_REPEAT"), 0);
+    EXPECT_EQ(window.m_cancels, 1);
+    EXPECT_EQ(cadSystemSettings().WriteLogFile, 0);
+    cadInputWaiting = 0;
+    Commands().SetHost(nullptr);
+}
+
 TEST_F(MacroTest, ClosedEngineIsNoLongerCurrent) {
     {
         tCadEngine other;

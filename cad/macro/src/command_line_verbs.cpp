@@ -1,5 +1,12 @@
 #include "command_line_verbs.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <string>
+
+#include "cad/macro/command_history.h"
+#include "cad/macro/input_flags.h"
 #include "cad/macro/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_engine.h"
@@ -11,6 +18,40 @@ std::int32_t cadSetWriteLogCommand(tCadEngine& engine) {
     engine.Commands().Prompts().AskInt("Write Log File?", answer);
     settings.WriteLogFile = answer;
     return previous;
+}
+
+namespace {
+
+constexpr std::size_t kLongestRepeatedLine = 255;
+
+// True for lines that must not be repeated: ABORT_REPEAT and ESCAPE, with or
+// without '#', in any case.
+bool IsRepeatOrEscape(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return false;
+    const char* word = line.c_str() + start + (line[start] == '#' ? 1 : 0);
+    return strncasecmp(word, "ABORT_REPEAT", 12) == 0 || strncasecmp(word, "ESCAPE", 6) == 0;
+}
+
+}  // namespace
+
+std::int32_t cadAbortRepeatCommand(tCadEngine& engine) {
+    tVerbDispatcher& commands = engine.Commands();
+    if (cadInputWaiting) {
+        commands.Host().CancelInput();
+        return 0;
+    }
+    tCommandHistory& history = cadCommandHistory();
+    history.ResetReadPosition();
+    std::string line;
+    while (history.ReadNext(line)) {
+        if (IsRepeatOrEscape(line))
+            continue;
+        line.resize(std::min(line.size(), kLongestRepeatedLine));
+        return commands.ExecuteCommandLine(line.c_str());
+    }
+    return 0;
 }
 
 std::int32_t cadHostWordCommand(tCadEngine&) {

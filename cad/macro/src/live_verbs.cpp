@@ -8,6 +8,7 @@
 namespace {
 
 constexpr tLiveVerb kLiveVerbs[] = {
+    {"ABORT_REPEAT", cadAbortRepeatCommand},
     {"SETWRITELOG", cadSetWriteLogCommand},
     {"STARTHAT", cadStartHatchedObject},
     {"STARTSOLID", cadStartSolidObject},

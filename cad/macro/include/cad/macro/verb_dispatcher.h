@@ -62,6 +62,7 @@ public:
     tMacroPrompts& Prompts() { return m_prompts; }
     // The window's side of dispatch; null gives back the windowless defaults.
     void SetHost(tCommandHost* host) { m_host = host != nullptr ? host : &m_noWindow; }
+    tCommandHost& Host() { return *m_host; }
 
 private:
     // Runs a found verb's handler inside the depth bracket; false when nested too deeply.
