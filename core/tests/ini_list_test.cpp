@@ -220,3 +220,51 @@ TEST_F(IniList, SetFileSavesAndSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// Thousands of lines in the saved layout: repeated section names, comments,
+// free text, values holding "=", blanks round separators, long lines.
+std::string LargeSettingsFile(const char* lineEnd) {
+    std::string text = "; generated" + std::string(lineEnd);
+    for (int s = 0; s < 60; ++s) {
+        text += lineEnd;
+        text += "[Section" + std::to_string(s % 25) + "]" + lineEnd;
+        for (int k = 0; k < 80; ++k) {
+            switch (k % 5) {
+                case 0:
+                    text += "Key" + std::to_string(k) + "=" + std::to_string(k * s) + lineEnd;
+                    break;
+                case 1:
+                    text += "Filter" + std::to_string(k) + "=NAME=A*;X=" + std::to_string(k) + lineEnd;
+                    break;
+                case 2:
+                    text += "  Spaced" + std::to_string(k) + " =  value  " + lineEnd;
+                    break;
+                case 3:
+                    text += "; comment " + std::string(static_cast<std::size_t>(k * 20), '-') + lineEnd;
+                    break;
+                default:
+                    text += "file" + std::to_string(k) + ".drg" + lineEnd;
+                    break;
+            }
+        }
+    }
+    return text;
+}
+
+TEST_F(IniList, LargeFileRoundTripsExactly) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        const std::string original = LargeSettingsFile(lineEnd);
+        folder.Write("big.ini", original);
+        INI_LIST list(Path("big.ini").c_str());
+        list.SetModified(TRUE);
+        ASSERT_TRUE(list.Save());
+        EXPECT_TRUE(folder.Read("big.ini") == original) << "line end " << (lineEnd[1] ? "CRLF" : "LF");
+        char value[32];
+        EXPECT_EQ(list.GetString("section24", "Filter76", value, sizeof value), 12);
+        EXPECT_STREQ(value, "NAME=A*;X=76");
+    }
+}
+
+}  // namespace

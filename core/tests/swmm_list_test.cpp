@@ -137,3 +137,46 @@ TEST_F(SwmmList, DeleteSectionKeepsItsHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Thousands of lines as a saved SWMM file: aligned columns, comments, single
+// blank lines inside sections, lines of single-blank columns and leading blanks.
+std::string LargeInputFile(const char* lineEnd) {
+    std::string text = std::string("[TITLE]") + lineEnd + "Generated network" + lineEnd;
+    const char* sections[] = {"JUNCTIONS", "CONDUITS", "COORDINATES", "VERTICES"};
+    for (int s = 0; s < 8; ++s) {
+        text += lineEnd;
+        text += "[" + std::string(sections[s % 4]) + "]" + lineEnd;
+        text += ";;Name           Value      Other" + std::string(lineEnd);
+        for (int i = 0; i < 600; ++i) {
+            const std::string name = "N" + std::to_string(s * 1000 + i);
+            if (i % 97 == 96)
+                text += lineEnd;
+            if (i % 7 == 0)
+                text += name + " 1 2 3" + lineEnd;
+            else if (i % 11 == 0)
+                text += "  " + name + "  4.5  6" + lineEnd;
+            else
+                text +=
+                    name + std::string(17 - name.size(), ' ') + std::to_string(i) + ".25      0" + lineEnd;
+        }
+    }
+    return text;
+}
+
+TEST_F(SwmmList, LargeFileRoundTripsExactly) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        const std::string original = LargeInputFile(lineEnd);
+        folder.Write("net.inp", original);
+        SWMM_LIST list(Path().c_str(), "  ");
+        list.SetModified(TRUE);
+        ASSERT_TRUE(list.Save());
+        EXPECT_TRUE(folder.Read("net.inp") == original) << "line end " << (lineEnd[1] ? "CRLF" : "LF");
+        char value[32];
+        EXPECT_EQ(list.GetString("CONDUITS", "n1001", value, sizeof value), 11);
+        EXPECT_STREQ(value, "1.25      0");
+    }
+}
+
+}  // namespace
