@@ -207,6 +207,14 @@ TEST_F(MacroPromptsTest, CompiledMacroAnswersFirstThenTypedAheadThenTheUser) {
     state.CompiledOperands = nullptr;
 }
 
+TEST_F(MacroPromptsTest, UnansweredYesNoTakesItsDefault) {
+    EXPECT_EQ(Prompts().AskYesNo("Store it?", 1), 1);
+    EXPECT_EQ(Prompts().AskYesNo("Delete it?", 0), 0);
+    uiQueueAnswer(IDYES);
+    EXPECT_TRUE(Prompts().Confirm("Really?"));
+    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Store it?", "Delete it?", "Really?"}));
+}
+
 TEST_F(MacroPromptsTest, UserAnswersSeveralValuesInOneText) {
     uiQueueAnswer(IDOK, "4 5 6");
     int a = 1, b = 2, c = 3;

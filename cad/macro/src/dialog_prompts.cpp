@@ -39,8 +39,9 @@ void ReadWholeNumbers(const std::string& text, long* values[], int count) {
 
 }  // namespace
 
-bool tDialogPrompts::Confirm(const char* prompt) {
-    return MessageBox(nullptr, prompt, "", MB_YESNO | MB_ICONQUESTION) == IDYES;
+int tDialogPrompts::AskYesNo(const char* prompt, int defaultYes) {
+    const UINT type = MB_YESNO | MB_ICONQUESTION | (defaultYes ? MB_DEFBUTTON1 : MB_DEFBUTTON2);
+    return MessageBox(nullptr, prompt, "", type) == IDYES ? 1 : 0;
 }
 
 int tDialogPrompts::AskMenu(const char* items) {

@@ -207,6 +207,8 @@ int tMacroPrompts::AskYesNo(const char* prompt, int defaultYes) {
         NextTypedAhead(text);
         return !text.empty() && (text[0] == 'Y' || text[0] == 'y') ? 1 : 0;
     }
+    if (m_user == &m_dialogs)
+        return m_dialogs.AskYesNo(prompt, defaultYes);
     return m_user->Confirm(prompt) ? 1 : 0;
 }
 

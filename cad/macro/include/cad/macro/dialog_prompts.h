@@ -1,8 +1,9 @@
 #pragma once
 // The user's answers through the platform layer: the input dialog, the yes/no
 // box and the pop-up menu, each a modal interaction that a test answers ahead
-// (platform/ui/modal_answers.h). Unanswered without a screen, a question is
-// cancelled, so a command that would go on asking ends.
+// (platform/ui/modal_answers.h). Unanswered without a screen, a yes/no
+// question takes its default and any other question is cancelled, so a
+// command that would go on asking ends.
 
 #include <string>
 
@@ -10,7 +11,10 @@
 
 class tDialogPrompts : public tCadPrompts {
 public:
-    bool Confirm(const char* prompt) override;
+    // The yes/no box with yes the default.
+    bool Confirm(const char* prompt) override { return AskYesNo(prompt, 1) == 1; }
+    // The yes/no box whose default button is the default answer; 1 for yes.
+    int AskYesNo(const char* prompt, int defaultYes);
     // The queued answer's text is the chosen item's number (or a letter).
     int AskMenu(const char* items) override;
     int AskThreeInts(const char* prompt, int& a, int& b, int& c) override;
