@@ -110,7 +110,7 @@ std::vector<int> ReferenceOrder(const std::vector<int>& keys) {
             }
             place = low;
         }
-        order.insert(order.begin() + place + 1, n);
+        order.insert(order.begin() + (place + 1), n);
     }
     return order;
 }
@@ -228,6 +228,16 @@ TEST(UiList, SubtractOfAnotherListsElementChangesNothing) {
     two + b;
     EXPECT_EQ(Chain(one), "1a");
     EXPECT_EQ(Chain(two), "3c 2b");
+}
+
+TEST(UiList, ACopiedElementIsOnNoList) {
+    UI_LIST list;
+    AddAll(list, {{1, 'a'}, {2, 'b'}, {3, 'c'}});
+    KeyEle copy(*static_cast<KeyEle*>(list.Get(1)));
+    EXPECT_EQ(copy.Next(), list.Last()) << "the links are taken over";
+    EXPECT_EQ(list.Subtract(&copy), &copy);
+    EXPECT_EQ(Chain(list), "1a 2b 3c");
+    EXPECT_EQ(list.Index(&copy), -1);
 }
 
 TEST(UiList, MatchSearchTriesCurrentFirst) {

@@ -22,9 +22,14 @@ public:
 
 protected:
     UI_ELEMENT() = default;
-    // A copy takes over the links as they stand.
-    UI_ELEMENT(const UI_ELEMENT&) = default;
-    UI_ELEMENT& operator=(const UI_ELEMENT&) = default;
+    // A copy takes over the links as they stand, but is on no list: unlinking
+    // it from the original's list changes nothing.
+    UI_ELEMENT(const UI_ELEMENT& other) : m_previous(other.m_previous), m_next(other.m_next) {}
+    UI_ELEMENT& operator=(const UI_ELEMENT& other) {
+        m_previous = other.m_previous;
+        m_next = other.m_next;
+        return *this;
+    }
 
 private:
     friend class UI_LIST;
