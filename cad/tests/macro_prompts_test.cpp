@@ -207,6 +207,17 @@ TEST_F(MacroPromptsTest, CompiledMacroAnswersFirstThenTypedAheadThenTheUser) {
     state.CompiledOperands = nullptr;
 }
 
+TEST_F(MacroPromptsTest, UsedUpMacroLineKeepsDefaultsWithoutAsking) {
+    Type("A");
+    cadMacroState().MacroLineVerb = 1;
+    std::string first = "x", second = "default";
+    EXPECT_EQ(Prompts().PromptInput("First", first), 0);
+    EXPECT_EQ(Prompts().PromptInput("Second", second), 0);
+    EXPECT_EQ(first, "A");
+    EXPECT_EQ(second, "default");
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
 TEST_F(MacroPromptsTest, UnansweredYesNoTakesItsDefault) {
     EXPECT_EQ(Prompts().AskYesNo("Store it?", 1), 1);
     EXPECT_EQ(Prompts().AskYesNo("Delete it?", 0), 0);

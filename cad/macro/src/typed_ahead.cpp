@@ -53,6 +53,9 @@ const char* tMacroPrompts::NextTypedAhead(std::string& answer) {
     if (pos == nullptr)
         pos = state.Text;
     const bool inFunction = m_answerNesting > 0;
+    // Used-up text gives no answer: the default stays.
+    if (*pos == '\0')
+        return pos;
 
     std::string got;
     bool quoted = false;
