@@ -153,8 +153,7 @@ int tg_quadrant(unsigned char kind, double value, const PNT_2D_record* point) {
 
 void tg_pntangledist(unsigned char unit, const PNT_2D_record* base, double distance, double direction,
                      PNT_2D_record* result) {
-    double offsetX = 0.0;
-    double offsetY = 0.0;
+    PNT_2D_record offset{};
     if (unit == 2) {
         // The cosine and sine of 2·arctan f without trigonometric functions,
         // turned by whole right angles.
@@ -164,37 +163,27 @@ void tg_pntangledist(unsigned char unit, const PNT_2D_record* base, double dista
         const double d = std::fabs(distance);
         const double c = d * (1.0 - f * f) / (1.0 + f * f);
         const double s = d * 2.0 * f / (1.0 + f * f);
-        switch (rightAngles) {
-            case 0:
-                offsetX = c, offsetY = s;
-                break;
-            case 1:
-                offsetX = -s, offsetY = c;
-                break;
-            case 2:
-                offsetX = -c, offsetY = -s;
-                break;
-            default:
-                offsetX = s, offsetY = -c;
-                break;
-        }
+        const PNT_2D_record turned[4] = {{c, s}, {-s, c}, {-c, -s}, {s, -c}};
+        offset = turned[rightAngles & 3];
     } else {
+        // Each quadrant from its own angle, so that the axis directions come
+        // out clean.
         const double theta = reduceToTurn(unit == 0 ? direction * kDegToRad : direction, kTwoPi);
         const double d = distance;
         if (greaterThan(theta, kThreeHalfPi)) {
             const double a = theta - kThreeHalfPi;
-            offsetX = d * std::sin(a), offsetY = -d * std::cos(a);
+            offset = {d * std::sin(a), -d * std::cos(a)};
         } else if (greaterThan(theta, kRoundedPi)) {
             const double a = theta - kPi;
-            offsetX = -d * std::cos(a), offsetY = -d * std::sin(a);
+            offset = {-d * std::cos(a), -d * std::sin(a)};
         } else if (greaterThan(theta, kHalfPi)) {
             const double a = theta - kHalfPi;
-            offsetX = -d * std::sin(a), offsetY = d * std::cos(a);
+            offset = {-d * std::sin(a), d * std::cos(a)};
         } else {
-            offsetX = d * std::cos(theta), offsetY = d * std::sin(theta);
+            offset = {d * std::cos(theta), d * std::sin(theta)};
         }
     }
-    result->x = base->x + offsetX;
-    result->y = base->y + offsetY;
+    result->x = base->x + offset.x;
+    result->y = base->y + offset.y;
     tg_set_zeropnt_2d(result);
 }

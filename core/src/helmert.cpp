@@ -11,36 +11,16 @@ namespace {
 
 class TransformElement : public UI_ELEMENT {
 public:
-    TransformElement(double sourceX, double sourceY, double targetX, double targetY)
-        : m_sourceX(sourceX), m_sourceY(sourceY), m_targetX(targetX), m_targetY(targetY) {}
+    TransformElement(double sourceX, double sourceY, double targetX, double targetY, int weight)
+        : m_sourceX(sourceX), m_sourceY(sourceY), m_targetX(targetX), m_targetY(targetY), m_weight(weight) {}
 
     double m_sourceX;
     double m_sourceY;
     double m_targetX;
     double m_targetY;
-};
-
-// Weighted sums over the common points.
-struct Sums {
-    double targetY = 0;        // Σw·Y
-    double sourceX = 0;        // Σw·x
-    double direct = 0;         // Σw·(x·X + y·Y)
-    double sourceY = 0;        // Σw·y
-    double sourceSquares = 0;  // Σw·(x² + y²)
-    double targetX = 0;        // Σw·X
-    double cross = 0;          // Σw·(y·X − x·Y)
-    double weight = 0;         // Σw
-
-    void Add(const TransformElement& p, double w) {
-        targetY += w * p.m_targetY;
-        sourceX += w * p.m_sourceX;
-        direct += w * (p.m_sourceX * p.m_targetX + p.m_sourceY * p.m_targetY);
-        sourceY += w * p.m_sourceY;
-        sourceSquares += w * (p.m_sourceX * p.m_sourceX + p.m_sourceY * p.m_sourceY);
-        targetX += w * p.m_targetX;
-        cross += w * (p.m_sourceY * p.m_targetX - p.m_sourceX * p.m_targetY);
-        weight += w;
-    }
+    // Kept with the pair so that each solution can run over the points
+    // themselves (see Solve).
+    int m_weight;
 };
 
 struct HelmertTransform {
@@ -51,7 +31,6 @@ struct HelmertTransform {
     double sourceCentreX = 0;
     double sourceCentreY = 0;
     double targetCentreX = 0;
-    Sums sums;
     double scale = 0;
     double rotation = 0;
     double scaleChange = 0;
@@ -67,25 +46,45 @@ struct HelmertTransform {
     }
 };
 
+// Weighted least squares over the common points. The sums are formed from
+// coordinates taken about the centres: sums of raw squares of survey
+// coordinates (millions of metres) would cancel away the millimetres. The
+// centres are weighted means, so weights other than 1 act as repeated pairs.
 void HelmertTransform::Solve() {
     const double previousScale = scale;
-    // The centres are weighted means, so weights other than 1 still give the
-    // least-squares fit; with weights of 1 the weight sum is the pair count.
-    if (points.Count() < 2 || sums.weight <= 0) {
+    double weight = 0, sumX = 0, sumY = 0, sumTargetX = 0, sumTargetY = 0;
+    for (auto* e = static_cast<TransformElement*>(points.First()); e != nullptr;
+         e = static_cast<TransformElement*>(e->Next())) {
+        weight += e->m_weight;
+        sumX += e->m_weight * e->m_sourceX;
+        sumY += e->m_weight * e->m_sourceY;
+        sumTargetX += e->m_weight * e->m_targetX;
+        sumTargetY += e->m_weight * e->m_targetY;
+    }
+    if (points.Count() < 2 || weight <= 0) {
         a = b = 0.0;
         sourceCentreX = sourceCentreY = targetCentreX = targetCentreY = 0.0;
         scale = rotation = scaleChange = 0.0;
         return;
     }
-    const double w = sums.weight;
-    sourceCentreX = sums.sourceX / w;
-    sourceCentreY = sums.sourceY / w;
-    targetCentreX = sums.targetX / w;
-    targetCentreY = sums.targetY / w;
-    const double d =
-        sums.sourceSquares - (sums.sourceY * sums.sourceY + sums.sourceX * sums.sourceX) / w + 1e-21;
-    a = (sums.direct - (sums.sourceX * targetCentreX + sums.sourceY * targetCentreY)) / d;
-    b = (sums.sourceX * targetCentreY + sums.cross - sums.sourceY * targetCentreX) / d;
+    sourceCentreX = sumX / weight;
+    sourceCentreY = sumY / weight;
+    targetCentreX = sumTargetX / weight;
+    targetCentreY = sumTargetY / weight;
+    double squares = 0, direct = 0, cross = 0;
+    for (auto* e = static_cast<TransformElement*>(points.First()); e != nullptr;
+         e = static_cast<TransformElement*>(e->Next())) {
+        const double u = e->m_sourceX - sourceCentreX;
+        const double v = e->m_sourceY - sourceCentreY;
+        const double U = e->m_targetX - targetCentreX;
+        const double V = e->m_targetY - targetCentreY;
+        squares += e->m_weight * (u * u + v * v);
+        direct += e->m_weight * (u * U + v * V);
+        cross += e->m_weight * (v * U - u * V);
+    }
+    const double d = squares + 1e-21;
+    a = direct / d;
+    b = cross / d;
     scale = std::sqrt(a * a + b * b);
     rotation = coreGetAngle(a, b);
     double change = std::floor((previousScale - scale) * 100.0 / (previousScale + 1e-21) * 1000.0) / 1000.0;
@@ -128,24 +127,23 @@ int helmertInitUserTransform(void** handle, double sourceCentreX, double sourceC
 int helmertAddCommonPoint(void* handle, double sourceX, double sourceY, double targetX, double targetY,
                           int weight) {
     HelmertTransform* transform = from(handle);
-    auto* point = new (std::nothrow) TransformElement(sourceX, sourceY, targetX, targetY);
+    auto* point = new (std::nothrow) TransformElement(sourceX, sourceY, targetX, targetY, weight);
     if (point == nullptr) {
         return 0;
     }
     transform->points.Add(point);
-    transform->sums.Add(*point, weight);
     transform->userFlag = 0;
     transform->Solve();
     return 1;
 }
 
-int helmertRemoveCommonPoint(void* handle, int index, int weight) {
+// The pair leaves with the weight it was added with, which callers also pass.
+int helmertRemoveCommonPoint(void* handle, int index, int /*weight*/) {
     HelmertTransform* transform = from(handle);
     TransformElement* point = transform->Point(index);
     if (point == nullptr) {
         return 0;
     }
-    transform->sums.Add(*point, -weight);
     transform->points.Subtract(point);
     delete point;
     transform->userFlag = 0;

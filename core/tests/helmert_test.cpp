@@ -109,6 +109,31 @@ TEST_F(Helmert, RecoversAKnownTransformFromNoisyPoints) {
     EXPECT_NEAR(sumY, 0, 1e-6);
 }
 
+TEST_F(Helmert, ExactPairsAtSurveyCoordinatesLeaveNoResiduals) {
+    // Northings of millions of metres, a hundred metres apart: the fit must
+    // not lose the millimetres to cancellation.
+    const double scale = 1.0000123, angle = 0.01;
+    const double a = scale * std::cos(angle), b = scale * std::sin(angle);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> spread(-50, 50);
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 20; ++i) {
+        const double x = -71234.0 + spread(random), y = 7300000.0 + spread(random);
+        pairs.push_back({x, y, 100 + a * x + b * y, 200 + a * y - b * x});
+    }
+    add(pairs);
+    for (int i = 0; i < 20; ++i) {
+        double distance = 1;
+        helmertCalcResidual(m_handle, i, distance);
+        EXPECT_LT(distance, 1e-6) << i;
+    }
+    int count = 0;
+    double fittedScale = 0, rotation = 0, change = 0;
+    helmertGetAccumulators(m_handle, count, fittedScale, rotation, change);
+    EXPECT_NEAR(fittedScale, scale, 1e-10);
+    EXPECT_NEAR(rotation, angle, 1e-10);
+}
+
 TEST_F(Helmert, TwoPointsSolveButDoNotTransform) {
     add({{0, 0, 10, 20}, {1, 0, 11, 20}});
     EXPECT_NEAR(params().a, 1, 1e-12);
