@@ -1,5 +1,7 @@
 #include "output/output_wnd.h"
 
+#include <chrono>
+
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "list_element.h"
@@ -8,6 +10,9 @@
 
 namespace {
 
+constexpr auto kUpdateInterval = std::chrono::milliseconds(15);
+constexpr UINT_PTR kUpdateTimer = 1;
+constexpr UINT kUpdateTimerElapse = 20;
 constexpr int kHeadingChars = 79;
 constexpr int kFilePathChars = 259;
 
@@ -91,8 +96,28 @@ void COutputWnd::AddLine(const std::string& line) {
         return;
     }
     AddToScreen(line);
+    // Showing and pumping at every line would cost far more than the line
+    // itself; at most every few milliseconds the window still follows the
+    // report smoothly and the program keeps answering. A timer shows the rest.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastUpdate >= kUpdateInterval) {
+        m_lastUpdate = now;
+        ShowPendingLines();
+        UpdateWindow();
+        PeekAndPump();
+    } else if (m_hWnd != nullptr) {
+        SetTimer(kUpdateTimer, kUpdateTimerElapse);
+    }
+}
+
+void COutputWnd::OnTimer(UINT_PTR eventId) {
+    if (eventId != kUpdateTimer) {
+        CWnd::OnTimer(eventId);
+        return;
+    }
+    KillTimer(kUpdateTimer);
+    ShowPendingLines();
     UpdateWindow();
-    PeekAndPump();
 }
 
 void COutputWnd::AddToScreen(const std::string& line) {
@@ -115,12 +140,29 @@ void COutputWnd::AddToScreen(const std::string& line) {
         return;
     }
     if (!following) {
+        m_pendingScroll = 0;
         Invalidate();
         return;
     }
-    // Scrolling by one line keeps long reports from repainting the whole window per line.
-    ScrollWindow(0, -m_lineHeight);
-    const RECT uncovered = RowRect(m_linesPerWindow - 2, 2);
+    // Scrolling the contents keeps long reports from repainting the whole window per line.
+    ++m_pendingScroll;
+}
+
+void COutputWnd::ShowPendingLines() {
+    const int lines = m_pendingScroll;
+    m_pendingScroll = 0;
+    if (lines == 0 || m_hWnd == nullptr) {
+        return;
+    }
+    if (lines >= m_linesPerWindow - 1) {
+        Invalidate();
+        return;
+    }
+    ScrollWindow(0, -lines * m_lineHeight);
+    RECT uncovered = RowRect(m_linesPerWindow - lines - 1, lines + 1);
+    RECT client;
+    GetClientRect(&client);
+    uncovered.bottom = client.bottom;
     InvalidateRect(&uncovered, FALSE);
 }
 
@@ -154,6 +196,7 @@ void COutputWnd::Clear() {
     m_lineCount = 0;
     m_bottom = 0;
     m_offset = 0;
+    m_pendingScroll = 0;
     if (m_hWnd != nullptr) {
         Invalidate();
     }

@@ -69,6 +69,7 @@ void COutputWnd::DrawRow(CDC& dc, int row, int lineIndex) {
 }
 
 void COutputWnd::OnPaint() {
+    ShowPendingLines();
     CPaintDC dc(this);
     RECT client;
     GetClientRect(&client);
@@ -135,6 +136,7 @@ void COutputWnd::OnVScroll(UINT sbCode, UINT pos, CScrollBar* /*scrollBar*/) {
 }
 
 void COutputWnd::ScrollTo(int bottom) {
+    ShowPendingLines();
     bottom = std::max(bottom, std::min(m_linesPerWindow, m_lineCount));
     bottom = std::min(bottom, m_lineCount);
     const int change = bottom - m_bottom;
@@ -185,6 +187,7 @@ void COutputWnd::OnHScroll(UINT sbCode, UINT pos, CScrollBar* /*scrollBar*/) {
             return;
     }
     offset = std::min(offset, 0);
+    ShowPendingLines();
     const int dx = (offset - m_offset) * m_charWidth;
     m_offset = offset;
     if (dx == 0) {

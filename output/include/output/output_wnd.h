@@ -5,6 +5,7 @@
 // a heading block and page numbers) and a list file. The window's name is its
 // settings section, so each window keeps its own destinations.
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ public:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnTimer(UINT_PTR eventId) override;
 
 private:
     friend class CPrintManager;
@@ -74,6 +76,8 @@ private:
 
     void AddLine(const std::string& line);
     void AddToScreen(const std::string& line);
+    // Scrolls the contents by the lines added since the window was last shown.
+    void ShowPendingLines();
     void ApplyPrinterSetting();
     void ApplyFileSetting();
     bool StartPrinting();
@@ -102,6 +106,8 @@ private:
     int m_bottom = 0;  // the lines shown end before this index
     int m_offset = 0;  // 0 or negative: characters shifted to the left
     int m_longest = 0;
+    int m_pendingScroll = 0;  // lines added but not yet scrolled into view
+    std::chrono::steady_clock::time_point m_lastUpdate;
     int m_charWidth = 0;
     int m_lineHeight = 0;
     int m_linesPerWindow = 0;
