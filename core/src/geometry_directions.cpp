@@ -70,20 +70,30 @@ double tg_arcangle(unsigned char unit, const PNT_2D_record* from, const PNT_2D_r
         return 0.0;
     }
     const PNT_2D_record vector{dx, dy};
+    // The tangent of each quadrant is formed only where its divisor is clear of zero.
     double parameter = 0.0;
     double tangent = 0.0;
     switch (tg_quadrant_pnt(&vector)) {
         case 1:
-            tangent = dy / dx;
-            parameter = dx > kTolerance ? tg_tanhalfangle(&tangent) : 1.0;
+            parameter = 1.0;
+            if (dx > kTolerance) {
+                tangent = dy / dx;
+                parameter = tg_tanhalfangle(&tangent);
+            }
             break;
         case 2:
-            tangent = -dx / dy;
-            parameter = dy > kTolerance ? 1.0 + tg_tanhalfangle(&tangent) : 2.0;
+            parameter = 2.0;
+            if (dy > kTolerance) {
+                tangent = -dx / dy;
+                parameter = 1.0 + tg_tanhalfangle(&tangent);
+            }
             break;
         case 3:
-            tangent = dy / dx;
-            parameter = dx < -kTolerance ? 2.0 + tg_tanhalfangle(&tangent) : 3.0;
+            parameter = 3.0;
+            if (dx < -kTolerance) {
+                tangent = dy / dx;
+                parameter = 2.0 + tg_tanhalfangle(&tangent);
+            }
             break;
         default:
             tangent = -dx / dy;
