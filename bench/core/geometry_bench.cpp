@@ -91,13 +91,23 @@ void BM_SegmentIntersections(benchmark::State& state) {
 }
 BENCHMARK(BM_SegmentIntersections)->Unit(benchmark::kMillisecond);
 
+// Argument 0: normally scattered points (few corners); 1: every point on a
+// circle (every point a corner, the worst case).
 void BM_ConvexHull(benchmark::State& state) {
     constexpr unsigned kPoints = 1000000;
     std::mt19937 random(3);
     std::normal_distribution<double> coordinate(0, 1000);
+    std::uniform_real_distribution<double> angle(0, 2 * M_PI);
     std::vector<double> points(2 * kPoints);
-    for (double& c : points) {
-        c = coordinate(random);
+    for (unsigned i = 0; i < kPoints; ++i) {
+        if (state.range(0) == 0) {
+            points[2 * i] = coordinate(random);
+            points[2 * i + 1] = coordinate(random);
+        } else {
+            const double a = angle(random);
+            points[2 * i] = 1000 * std::cos(a);
+            points[2 * i + 1] = 1000 * std::sin(a);
+        }
     }
     std::vector<double> work;
     unsigned corners = 0;
@@ -112,6 +122,6 @@ void BM_ConvexHull(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPoints);
     state.counters["corners"] = corners;
 }
-BENCHMARK(BM_ConvexHull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvexHull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
