@@ -26,7 +26,8 @@ protected:
     void TearDown() override { std::filesystem::remove(m_path); }
     void Write(const std::vector<std::uint8_t>& bytes) {
         std::FILE* f = std::fopen(m_path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
     std::filesystem::path m_path;

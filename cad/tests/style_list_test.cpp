@@ -71,8 +71,9 @@ TEST(UnNamedStyleTest, WriteAtGrowsWithZeroGap) {
     ASSERT_EQ(10, style.GetLength());
     const std::uint8_t expected[10] = {1, 2, 3, 4, 0, 0, 0, 0, 9, 9};
     EXPECT_EQ(0, std::memcmp(expected, style.GetData(), 10));
-    EXPECT_EQ(0, style.Replace(3, more));
-    EXPECT_EQ(3, style.GetLength());
+    EXPECT_EQ(0, style.Replace(2, more));
+    EXPECT_EQ(2, style.GetLength());
+    EXPECT_EQ(9, style.GetData()[1]);
 }
 
 TEST(StyleListbyHandle, NewHandleFillsTheLowestGap) {

@@ -88,6 +88,10 @@ private:
     std::uint8_t* m_p;
 };
 
+inline void cadSetPatternMark(std::uint8_t* object, int mark) {
+    object[PatternLayout::kMark] = static_cast<std::uint8_t>(mark);
+}
+
 // The 162-byte extents, layer and mark summary of a stream.
 struct SummaryLayout {
     static constexpr std::int32_t kMinX = 0;  // four doubles
