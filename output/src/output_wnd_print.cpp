@@ -4,10 +4,10 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
-#include "layer_gaps.h"
 #include "output/output_wnd.h"
 #include "output/print_manager.h"
 #include "page_heading.h"
+#include "platform/ui/common_dialogs.h"
 
 namespace {
 
@@ -50,8 +50,11 @@ void COutputWnd::ApplyPrinterSetting() {
 }
 
 bool COutputWnd::StartPrinting() {
+    // Set-up only: the device mode keeps copies and collation; no selection, page numbers or print to file.
+    CPrintDialog setup(
+        TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION, this);
     auto printer = std::make_unique<CDC>();
-    if (!outputPrintSetup(this, *printer)) {
+    if (setup.DoModal() != IDOK || !printer->Attach(setup.CreatePrinterDC())) {
         return false;
     }
     m_printerFont.DeleteObject();

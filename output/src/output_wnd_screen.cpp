@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "layer_gaps.h"
 #include "list_element.h"
 #include "output/output_wnd.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/paint_dc.h"
 
 namespace {
@@ -265,7 +265,9 @@ std::string COutputWnd::SelectionText() const {
 
 void COutputWnd::CopySelection() {
     const std::string text = SelectionText();
-    if (!text.empty()) {
-        outputSetClipboardText(text);
+    if (!text.empty() && OpenClipboard(m_hWnd)) {
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, text);
+        CloseClipboard();
     }
 }

@@ -1,8 +1,12 @@
 #include "output/print_manager.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
+
 #include "core/defaults.h"
 #include "core/messages.h"
-#include "layer_gaps.h"
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -28,6 +32,15 @@ constexpr int kFilePathChars = 256;
 
 constexpr int kPrinterGroup[] = {kHeadingLabel, kHeading, kPageNumberLabel, kPageNumber, kNewPage};
 constexpr int kFileGroup[] = {kFileLabel, kFilePath, kBrowse, kAppend};
+
+// The folder the Output library was loaded from, where its help file lies.
+std::filesystem::path LibraryFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&LibraryFolder), &info) == 0 || info.dli_fname == nullptr) {
+        return {};
+    }
+    return std::filesystem::path(info.dli_fname).parent_path();
+}
 
 const DlgTemplate kTemplate{
     2000,
@@ -126,12 +139,15 @@ BOOL CPrintManager::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CPrintManager::ChooseFile() {
-    std::string path;
-    if (!outputChooseSaveFile(this, "Select output file", "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||",
-                              "txt", path)) {
+    CFileDialog dialog(FALSE, "txt", "",
+                       OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT,
+                       "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
+    dialog.m_ofn.lpstrTitle = "Select output file";
+    dialog.m_ofn.nFilterIndex = 1;
+    if (dialog.DoModal() != IDOK) {
         return;
     }
-    SetDlgItemText(kFilePath, path.c_str());
+    SetDlgItemText(kFilePath, dialog.GetPathName().c_str());
     m_wnd->m_settings.append = 1;
     CheckDlgButton(kAppend, BST_CHECKED);
 }
@@ -179,7 +195,9 @@ void CPrintManager::SaveSettings() const {
 }
 
 BOOL CPrintManager::OnHelpInfo(void* /*helpInfo*/) {
-    if (!outputOpenHelp("Tevan6.chm", "Dialogs/Print_Manager_Dialog.htm")) {
+    const std::string helpFile =
+        (LibraryFolder() / "Tevan6.chm").string() + "::/Dialogs/Print_Manager_Dialog.htm";
+    if (HtmlHelp(m_hWnd, helpFile.c_str(), HH_DISPLAY_TOPIC, 0) == nullptr) {
         ErrorMessage("Unable to open help file");
     }
     return TRUE;

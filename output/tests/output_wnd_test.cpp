@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "layer_gaps.h"
 #include "output/output_app.h"
 #include "output_fixture.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/paint_dc.h"
 
 namespace {
@@ -109,11 +109,18 @@ TEST_F(OutputWnd, ClearEmptiesTheListAndClosesTheFile) {
 
 // Drags from one point to another with the left button, then copies with the right.
 std::string DragAndCopy(COutputWnd& wnd, CPoint from, CPoint to) {
-    outputSetClipboardText("");
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, "");
+    CloseClipboard();
     wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
     wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-    return outputClipboardText();
+    std::string copied;
+    OpenClipboard(nullptr);
+    GetClipboardData(CF_TEXT, copied);
+    CloseClipboard();
+    return copied;
 }
 
 TEST_F(OutputWnd, SelectionCopiesTheSameTextDraggedEitherWay) {

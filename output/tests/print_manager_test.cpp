@@ -96,6 +96,7 @@ TEST_F(PrintManager, CancelAfterRefusedOverwriteLeavesTheWindowAsItWas) {
 
 TEST_F(PrintManager, ChoosingAFileTicksAppend) {
     const std::string chosen = Path("chosen");
+    std::ofstream(chosen + ".txt") << "an earlier report\n";  // no question about creating it
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(0, "check 2004; press 2012");
     uiQueueAnswer(IDOK, chosen);  // the save-file dialog
@@ -107,6 +108,31 @@ TEST_F(PrintManager, ChoosingAFileTicksAppend) {
     EXPECT_EQ(ProgramValue("Append"), "1");
     EXPECT_EQ(ProgramValue("FilePath"), chosen + ".txt");
     EXPECT_EQ(uiModalRecords().size(), 2u) << "no overwrite question when appending";
+}
+
+TEST_F(PrintManager, ANewFileIsMadeOnlyWhenTheUserAgrees) {
+    const struct {
+        int create;  // the answer to "Do you want to create it?"
+        std::string chosen;
+        std::string filePath;
+    } cases[] = {
+        {IDYES, Path("made.txt"), Path("made.txt")},
+        {IDNO, Path("refused.txt"), ""},  // and then the file dialog is cancelled
+    };
+    for (const auto& c : cases) {
+        coreSetDefault("Output", "FilePath", "");
+        COutputWnd& wnd = MakeWindow();
+        uiQueueAnswer(0, "check 2004; check 2016; press 2012");
+        uiQueueAnswer(IDOK, c.chosen);
+        uiQueueAnswer(c.create);
+        if (c.create == IDNO)
+            uiQueueAnswer(IDCANCEL);
+        uiQueueAnswer(IDOK, "");
+        ASSERT_EQ(wnd.Setup(FALSE), 1);
+        EXPECT_EQ(ProgramValue("FilePath"), c.filePath);
+        EXPECT_EQ(uiModalRecords()[1].kind, "MessageBox");
+        uiClearAnswers();
+    }
 }
 
 // Notes which controls are enabled when OK is pressed.

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -354,6 +353,13 @@ INT_PTR CFontDialog::DoModal() {
     return result;
 }
 
+struct CPrintDialog::PageSetup {
+    QPageLayout layout;
+    int copies = 1;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
     : m_flags(flags | (printSetupOnly ? PD_PRINTSETUP : 0)), m_setupOnly(printSetupOnly), m_parent(parent) {}
 
@@ -367,25 +373,38 @@ INT_PTR CPrintDialog::DoModal() {
             const bool toFile = EndsWithNoCase(answer.text, ".pdf");
             m_output = toFile ? answer.text : std::string();
             m_device = toFile ? "PDF" : answer.text;
+            m_pageSetup.reset();
         }
         uiRecord(ModalRecord{"PrintDialog", caption, answer.text, m_flags, result});
         return result;
     }
     tvui::EnsureApplication();
     QPrinter printer(QPrinter::HighResolution);
-    bool accepted = false;
-    if (m_setupOnly) {
-        QPageSetupDialog dialog(&printer, ParentWidget(m_parent));
-        accepted = dialog.exec() == QDialog::Accepted;
-    } else {
-        QPrintDialog dialog(&printer, ParentWidget(m_parent));
-        accepted = dialog.exec() == QDialog::Accepted;
+    QPrintDialog dialog(&printer, ParentWidget(m_parent));
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    // The PDF file is offered as one more printer (the "print to file" of the
+    // list), so set-up can choose it too; page ranges and selection only where
+    // the flags leave them.
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+    if (!m_setupOnly) {
+        options |= QAbstractPrintDialog::PrintCollateCopies;
+        if (!(m_flags & PD_NOPAGENUMS)) {
+            options |= QAbstractPrintDialog::PrintPageRange;
+        }
+        if (!(m_flags & PD_NOSELECTION)) {
+            options |= QAbstractPrintDialog::PrintSelection;
+        }
     }
+    dialog.setOptions(options);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     result = accepted ? IDOK : IDCANCEL;
     if (accepted) {
-        m_output = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString()
-                                                                 : std::string();
-        m_device = m_output.empty() ? printer.printerName().toStdString() : "PDF";
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        m_output = toFile ? printer.outputFileName().toStdString() : std::string();
+        m_device = toFile ? "PDF" : printer.printerName().toStdString();
+        m_pageSetup = std::make_shared<PageSetup>(
+            PageSetup{printer.pageLayout(), printer.copyCount(), printer.colorMode(), printer.duplex()});
     }
     uiRecord(ModalRecord{"PrintDialog", caption, m_output.empty() ? m_device : m_output, m_flags, result});
     return result;
@@ -399,6 +418,13 @@ HDC CPrintDialog::CreatePrinterDC() {
     if (!dc->CreateDC(m_device.c_str(), m_output.empty() ? m_device.c_str() : nullptr,
                       m_output.empty() ? nullptr : m_output.c_str(), nullptr)) {
         return nullptr;
+    }
+    if (m_pageSetup != nullptr) {
+        QPrinter& printer = *dc->Data().printer;
+        printer.setPageLayout(m_pageSetup->layout);
+        printer.setCopyCount(m_pageSetup->copies);
+        printer.setColorMode(m_pageSetup->colorMode);
+        printer.setDuplex(m_pageSetup->duplex);
     }
     return tvgdi::HandOut(std::move(dc));
 }

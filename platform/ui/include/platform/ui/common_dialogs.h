@@ -6,10 +6,11 @@
 //   folder browser: the folder
 //   colour: "#RRGGBB"
 //   font: "Face,size in points[,bold][,italic]"
-//   printer: the PDF file to print to, or a printer's name
+//   printer: the PDF file to print to (a name ending in ".pdf"), or a printer's name
 // with the result IDOK or IDCANCEL. Headless and with no answer queued,
 // every one of them is cancelled.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,8 @@ public:
                  CWnd* parent = nullptr);
     virtual ~CPrintDialog() = default;
     virtual INT_PTR DoModal();
-    // A new context on the chosen printer, for CDC::Attach; null before a choice.
+    // A new context on the chosen printer (with the paper and orientation
+    // chosen on the screen), for CDC::Attach; null before a choice.
     HDC CreatePrinterDC();
     std::string GetDeviceName() const { return m_device; }
     // The PDF file printed to, empty for a printer.
@@ -155,10 +157,13 @@ public:
     DWORD m_flags;
 
 private:
+    struct PageSetup;  // what the person chose beyond the printer
+
     BOOL m_setupOnly;
     CWnd* m_parent;
     std::string m_device;
     std::string m_output;
+    std::shared_ptr<PageSetup> m_pageSetup;
 };
 
 // Help pages. A help file "Name.chm" stands for the folder "Name" beside it,
