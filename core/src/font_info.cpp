@@ -2,20 +2,33 @@
 
 #include <strings.h>
 
-#include "installed_fonts.h"
-#include "platform/gdi/gdi_defs.h"
+#include "platform/gdi/font_enum.h"
+
+namespace {
+
+struct Lookup {
+    const char* faceName;
+    BYTE pitchAndFamily = 0;
+    BYTE charSet = 0;
+};
+
+int StopAtFace(const LOGFONT* font, const TEXTMETRIC* /*metrics*/, DWORD /*fontType*/, LPARAM lParam) {
+    auto* lookup = reinterpret_cast<Lookup*>(lParam);
+    if (strcasecmp(font->lfFaceName, lookup->faceName) != 0) {
+        return 1;
+    }
+    lookup->pitchAndFamily = font->lfPitchAndFamily;
+    lookup->charSet = font->lfCharSet;
+    return 0;
+}
+
+}  // namespace
 
 void coreGetFontPitchAndFamily(const char* faceName, BYTE& pitchAndFamily, BYTE& charSet) {
-    pitchAndFamily = 0;
-    charSet = 0;
-    if (faceName == nullptr) {
-        return;
-    }
-    for (const InstalledFontFamily& family : coreEnumFontFamilies(DEFAULT_CHARSET)) {
-        if (strcasecmp(family.faceName.c_str(), faceName) == 0) {
-            pitchAndFamily = family.pitchAndFamily;
-            charSet = family.charSet;
-            return;
-        }
-    }
+    Lookup lookup{faceName != nullptr ? faceName : ""};
+    LOGFONT every;
+    every.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesEx(nullptr, &every, &StopAtFace, reinterpret_cast<LPARAM>(&lookup), 0);
+    pitchAndFamily = lookup.pitchAndFamily;
+    charSet = lookup.charSet;
 }

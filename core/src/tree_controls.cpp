@@ -1,7 +1,8 @@
 #include "core/tree_controls.h"
 
-#include "installed_fonts.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/font_enum.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 
@@ -51,10 +52,22 @@ BOOL CFontCombo::SubclassDlgItem(UINT id, CWnd* parent) {
     return TRUE;
 }
 
-void CFontCombo::PreSubclassWindow() {
-    for (const InstalledFontFamily& family : coreEnumFontFamilies(DEFAULT_CHARSET)) {
-        if (FindStringExact(-1, family.faceName.c_str()) == CB_ERR) {
-            AddString(family.faceName.c_str());
-        }
+namespace {
+
+int AddNewFace(const LOGFONT* font, const TEXTMETRIC* /*metrics*/, DWORD /*fontType*/, LPARAM lParam) {
+    auto* combo = reinterpret_cast<CFontCombo*>(lParam);
+    if (combo->FindStringExact(-1, font->lfFaceName) == CB_ERR) {
+        combo->AddString(font->lfFaceName);
     }
+    return 1;
+}
+
+}  // namespace
+
+void CFontCombo::PreSubclassWindow() {
+    CClientDC dc(this);
+    LOGFONT every;
+    every.lfCharSet = DEFAULT_CHARSET;
+    every.lfPitchAndFamily = DEFAULT_PITCH;
+    EnumFontFamiliesEx(dc.GetSafeHdc(), &every, &AddNewFace, reinterpret_cast<LPARAM>(this), 0);
 }

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-
-#include "installed_fonts.h"
 #include "platform/gdi/gdi_defs.h"
 
 namespace {
@@ -37,19 +33,6 @@ TEST(FontInfo, FaceNotInstalledGivesZeros) {
         coreGetFontPitchAndFamily(face, pitchAndFamily, charSet);
         EXPECT_EQ(pitchAndFamily, 0) << face;
         EXPECT_EQ(charSet, 0) << face;
-    }
-}
-
-TEST(FontInfo, EnumerationListsAFamilyOncePerCharacterSet) {
-    std::set<std::pair<std::string, BYTE>> seen;
-    bool dejaVuSansInCyrillic = false;
-    for (const InstalledFontFamily& family : coreEnumFontFamilies(DEFAULT_CHARSET)) {
-        EXPECT_TRUE(seen.emplace(family.faceName, family.charSet).second) << family.faceName;
-        dejaVuSansInCyrillic |= family.faceName == "DejaVu Sans" && family.charSet == kRussianCharset;
-    }
-    EXPECT_TRUE(dejaVuSansInCyrillic);
-    for (const InstalledFontFamily& family : coreEnumFontFamilies(ANSI_CHARSET)) {
-        EXPECT_EQ(family.charSet, ANSI_CHARSET);
     }
 }
 
