@@ -75,8 +75,13 @@ BOOL CNumberSpinCtrl<Edit, T>::OnChildNotify(UINT message, WPARAM wParam, LPARAM
     if (change->iPos <= change->iDelta || change->iPos >= kCarrierUpper - change->iDelta) {
         change->iPos = kCarrierMiddle;
     }
+    // The change points towards the carrier's upper end, which Windows' default
+    // range puts at the bottom arrow; counted by the arrow, the up arrow always raises the value.
+    int lower = 0;
+    int upper = 0;
+    CSpinButtonCtrl::GetRange(lower, upper);
     if (Edit* buddy = Buddy()) {
-        buddy->ChangeAmount(-change->iDelta);
+        buddy->ChangeAmount(upper >= lower ? change->iDelta : -change->iDelta);
     }
     if (result != nullptr) {
         *result = 0;

@@ -4,41 +4,36 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
-#include "platform/gdi/dc.h"
 #include "platform/ui/wnd.h"
 
 namespace {
 
 constexpr const char* kKey = "WindowPlacement";
 
-// The window layer has no placement query of its own yet: a window's state is
-// its visibility and its rectangle.
 void ReadPlacement(CWnd& wnd, CWindowPlacement& placement) {
-    placement.showCmd = wnd.IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
-    wnd.GetWindowRect(&placement.rcNormalPosition);
+    WINDOWPLACEMENT current;
+    if (!wnd.GetWindowPlacement(&current)) {
+        return;
+    }
+    placement.flags = static_cast<int32_t>(current.flags);
+    placement.showCmd = static_cast<int32_t>(current.showCmd);
+    placement.ptMinPosition = current.ptMinPosition;
+    placement.ptMaxPosition = current.ptMaxPosition;
+    placement.rcNormalPosition = current.rcNormalPosition;
 }
 
 void ApplyPlacement(CWnd& wnd, const CWindowPlacement& placement) {
-    if (placement.showCmd != SW_HIDE || wnd.IsWindowVisible()) {
-        wnd.ShowWindow(placement.showCmd);
-    }
-    // The rectangle is the window's outer one, whose frame is known once the
-    // window is shown; moving sets the inner one, so move, measure and move again.
-    const RECT& r = placement.rcNormalPosition;
-    wnd.MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    RECT outer{};
-    wnd.GetWindowRect(&outer);
-    const LONG left = r.left - (outer.left - r.left);
-    const LONG top = r.top - (outer.top - r.top);
-    const LONG right = r.right - (outer.right - r.right);
-    const LONG bottom = r.bottom - (outer.bottom - r.bottom);
-    wnd.MoveWindow(left, top, right - left, bottom - top);
+    WINDOWPLACEMENT stored;
+    stored.flags = static_cast<UINT>(placement.flags);
+    stored.showCmd = static_cast<UINT>(placement.showCmd);
+    stored.ptMinPosition = placement.ptMinPosition;
+    stored.ptMaxPosition = placement.ptMaxPosition;
+    stored.rcNormalPosition = placement.rcNormalPosition;
+    wnd.SetWindowPlacement(&stored);
 }
 
-// The primary screen as the display's device context measures it.
 RECT PrimaryScreen() {
-    CDC screen;
-    return RECT{0, 0, screen.GetDeviceCaps(HORZRES), screen.GetDeviceCaps(VERTRES)};
+    return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 bool Overlaps(const RECT& a, const RECT& b) {

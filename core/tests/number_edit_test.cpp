@@ -163,13 +163,49 @@ TEST_F(NumberEdits, SpinStepsItsBuddyAgainstTheNotifiedChange) {
     EXPECT_TRUE(spin.OnChildNotify(WM_NOTIFY, 101, reinterpret_cast<LPARAM>(&change), &result));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(change.iPos, 500);
-    EXPECT_EQ(Text(real), "0.50") << "minus two steps";
+    EXPECT_EQ(Text(real), "1.50") << "two steps towards the carrier's upper end: up";
     // Near either end the carrier goes back to the middle.
     change.iPos = 999;
     change.iDelta = 1;
     spin.OnChildNotify(WM_NOTIFY, 101, reinterpret_cast<LPARAM>(&change), &result);
     EXPECT_EQ(change.iPos, 500);
-    EXPECT_DOUBLE_EQ(spin.GetPos(), 0.25);
+    EXPECT_DOUBLE_EQ(spin.GetPos(), 1.75);
+}
+
+// A dialog whose spin steps its integer field, clicked through the arrows.
+class SpinDialog : public CDialog {
+public:
+    explicit SpinDialog(bool setRange) : CDialog(kNumbers), m_setRange(setRange) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        edit.SubclassDlgItem(102, this);
+        spin.SubclassDlgItem(103, this);
+        edit.SetParameters(0, 100, "%d");
+        spin.SetBuddy(&edit);
+        if (m_setRange)
+            spin.SetRange(0, 100);  // the carrier range then runs upwards
+        spin.SetPos(50);
+        return TRUE;
+    }
+    void OnOK() override {
+        value = edit.GetValue();
+        CDialog::OnOK();
+    }
+    CIntEdit edit;
+    CIntSpinCtrl spin;
+    int value = -1;
+
+private:
+    bool m_setRange;
+};
+
+TEST_F(NumberEdits, UpArrowRaisesTheValueWhicheverWayTheCarrierRuns) {
+    for (bool setRange : {false, true}) {
+        SpinDialog spinning(setRange);
+        uiQueueAnswer(IDOK, "up 103; up 103; up 103; down 103");
+        ASSERT_EQ(spinning.DoModal(), IDOK);
+        EXPECT_EQ(spinning.value, 52) << (setRange ? "range set" : "default range");
+    }
 }
 
 TEST_F(NumberEdits, SpinWithoutAMatchingBuddyDoesNothing) {

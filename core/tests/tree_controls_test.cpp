@@ -52,6 +52,47 @@ TEST_F(TreeControls, EmptyTreeShowsTheNoticeAThirdOfTheWayDown) {
     EXPECT_FALSE(Drew(after, "DrawText"));
 }
 
+// Looks at what the tree's own erase drew, each time the layer paints the tree.
+class ProbedTree : public CEmptyTreeCtrl {
+public:
+    int erased = 0;
+    int firstInkedRow = -1;  // the topmost row not in the window colour
+    BOOL OnEraseBkgnd(CDC* dc) override {
+        const BOOL done = CEmptyTreeCtrl::OnEraseBkgnd(dc);
+        ++erased;
+        RECT client;
+        GetClientRect(&client);
+        firstInkedRow = -1;
+        for (int y = 0; y < client.bottom && firstInkedRow < 0; ++y) {
+            for (int x = 0; x < client.right; ++x) {
+                if (dc->GetPixel(x, y) != GetSysColor(COLOR_WINDOW)) {
+                    firstInkedRow = y;
+                    break;
+                }
+            }
+        }
+        return done;
+    }
+};
+
+TEST_F(TreeControls, PaintingTheTreeErasesThroughTheNotice) {
+    ProbedTree tree;
+    ASSERT_TRUE(tree.SubclassDlgItem(200, &dialog));
+    const std::string png = ::testing::TempDir() + "empty_tree.png";
+    ASSERT_TRUE(tree.SaveAsPng(png.c_str()));
+    ASSERT_GT(tree.erased, 0) << "the layer sends the tree WM_ERASEBKGND";
+    RECT client;
+    tree.GetClientRect(&client);
+    EXPECT_GE(tree.firstInkedRow, client.bottom / 3 - 2);
+    EXPECT_LT(tree.firstInkedRow, client.bottom / 3 + 12);
+
+    tree.InsertItem("String 1");
+    tree.erased = 0;
+    ASSERT_TRUE(tree.SaveAsPng(png.c_str()));
+    EXPECT_GT(tree.erased, 0);
+    EXPECT_EQ(tree.firstInkedRow, -1) << "with items the tree erases its own background";
+}
+
 TEST_F(TreeControls, RightClicksStayWithTheTree) {
     CEmptyTreeCtrl tree;
     ASSERT_TRUE(tree.SubclassDlgItem(200, &dialog));

@@ -45,10 +45,32 @@ TEST_F(WindowPlacement, SaveWritesTheRectangleAsLeftRightTopBottom) {
     ASSERT_EQ(CWindowPlacement().Restore("Frame", &wnd), 1);
     coreSetDefault("Frame", "WindowPlacement", "");
     CWindowPlacement().Save("Frame", &wnd);
-    EXPECT_EQ(Stored("Frame"), "1,0,0,0,0,0,10,810,20,620");
+    EXPECT_EQ(Stored("Frame"), "1,0,-1,-1,-1,-1,10,810,20,620");
+    // As on Windows, the placement keeps no visibility: a hidden window comes back shown.
     wnd.ShowWindow(SW_HIDE);
     CWindowPlacement().Save("Frame", &wnd);
-    EXPECT_EQ(Stored("Frame"), "0,0,0,0,0,0,10,810,20,620");
+    EXPECT_EQ(Stored("Frame"), "1,0,-1,-1,-1,-1,10,810,20,620");
+}
+
+TEST_F(WindowPlacement, MaximisedAndMinimisedWindowsKeepTheirNormalRectangle) {
+    const struct {
+        const char* stored;
+        BOOL zoomed;
+        BOOL iconic;
+    } cases[] = {
+        {"3,0,-1,-1,-1,-1,30,430,40,340", TRUE, FALSE},
+        {"2,0,-1,-1,-1,-1,30,430,40,340", FALSE, TRUE},
+        {"1,0,-1,-1,-1,-1,30,430,40,340", FALSE, FALSE},
+    };
+    for (const auto& c : cases) {
+        coreSetDefault("Frame", "WindowPlacement", c.stored);
+        ASSERT_EQ(CWindowPlacement().Restore("Frame", &wnd), 1) << c.stored;
+        EXPECT_EQ(wnd.IsZoomed(), c.zoomed) << c.stored;
+        EXPECT_EQ(wnd.IsIconic(), c.iconic) << c.stored;
+        coreSetDefault("Frame", "WindowPlacement", "");
+        CWindowPlacement().Save("Frame", &wnd);
+        EXPECT_EQ(Stored("Frame"), c.stored);
+    }
 }
 
 TEST_F(WindowPlacement, RestoreAppliesAStoredPlacement) {

@@ -17,8 +17,6 @@ public:
 
 class CFontCombo : public CComboBox {
 public:
-    // Attaches the dialog's combo box and fills it (PreSubclassWindow).
-    BOOL SubclassDlgItem(UINT id, CWnd* parent);
     // Adds each installed font family once, whatever its character sets.
-    virtual void PreSubclassWindow();
+    void PreSubclassWindow() override;
 };

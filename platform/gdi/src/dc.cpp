@@ -1,6 +1,7 @@
 #include <QPageLayout>
 #include <QPainterPath>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -396,12 +397,51 @@ int CDC::SelectObject(CRgn* region) {
     return SelectClipRgn(region);
 }
 
+namespace {
+
+// The desktop's fonts, sized in pixels as on a screen of 96 dots per inch.
+CFont* StockFont(int index) {
+    struct Stock {
+        int index;
+        int height;
+        int weight;
+        BYTE pitchAndFamily;
+        const char* face;
+    };
+    static constexpr Stock kStock[] = {
+        {OEM_FIXED_FONT, 12, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New"},
+        {ANSI_FIXED_FONT, 13, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New"},
+        {ANSI_VAR_FONT, 13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"},
+        {SYSTEM_FONT, 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System"},
+        {DEVICE_DEFAULT_FONT, 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System"},
+        {SYSTEM_FIXED_FONT, 15, FW_NORMAL, FIXED_PITCH | FF_MODERN, "Courier New"},
+        {DEFAULT_GUI_FONT, -11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"},
+    };
+    static CFont fonts[std::size(kStock)];
+    for (std::size_t i = 0; i < std::size(kStock); ++i) {
+        const Stock& s = kStock[i];
+        if (s.index == index) {
+            if (!fonts[i].IsCreated()) {
+                fonts[i].CreateFont(s.height, 0, 0, 0, s.weight, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, s.pitchAndFamily, s.face);
+            }
+            return &fonts[i];
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CGdiObject* CDC::SelectStockObject(int index) {
     if (index >= WHITE_BRUSH && index <= NULL_BRUSH) {
         return SelectObject(&m_impl->stockBrushes[index]);
     }
     if (index >= WHITE_PEN && index <= NULL_PEN) {
         return SelectObject(&m_impl->stockPens[index - WHITE_PEN]);
+    }
+    if (CFont* font = StockFont(index)) {
+        return SelectObject(font);
     }
     return nullptr;
 }

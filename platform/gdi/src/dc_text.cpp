@@ -234,6 +234,9 @@ int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
     if (format & DT_SINGLELINE) {
         flags |= Qt::TextSingleLine;
     }
+    if (!(format & DT_NOPREFIX)) {
+        flags |= Qt::TextShowMnemonic;
+    }
     const QRectF bounds = metrics.boundingRect(QRectF(box), flags, qtext);
     if (format & DT_CALCRECT) {
         rect->right = rect->left + static_cast<LONG>(std::ceil(bounds.width()));

@@ -250,6 +250,40 @@ TEST(DeviceContext, TextMetricsFollowTheFontHeight) {
     EXPECT_EQ(b.tmWeight, FW_BOLD);
 }
 
+TEST(DeviceContext, DrawTextShowsPrefixesUnlessToldNot) {
+    Canvas c;
+    c.dc.SelectStockObject(ANSI_VAR_FONT);
+    auto width = [&c](const char* text, UINT format) {
+        RECT r{0, 0, 1000, 100};
+        c.dc.DrawText(text, &r, format | DT_CALCRECT | DT_SINGLELINE);
+        return r.right;
+    };
+    EXPECT_EQ(width("A&&B", 0), width("A&B", DT_NOPREFIX));
+    EXPECT_EQ(width("&Save", 0), width("Save", DT_NOPREFIX));
+    EXPECT_GT(width("A&&B", DT_NOPREFIX), width("A&B", DT_NOPREFIX));
+}
+
+TEST(DeviceContext, StockFontsAreTheDesktops) {
+    Canvas c;
+    const struct {
+        int stock;
+        const char* face;
+        BYTE pitch;
+    } cases[] = {
+        {ANSI_VAR_FONT, "MS Sans Serif", VARIABLE_PITCH},
+        {DEFAULT_GUI_FONT, "MS Sans Serif", VARIABLE_PITCH},
+        {ANSI_FIXED_FONT, "Courier New", FIXED_PITCH},
+        {SYSTEM_FONT, "System", VARIABLE_PITCH},
+    };
+    for (const auto& k : cases) {
+        ASSERT_NE(c.dc.SelectStockObject(k.stock), nullptr) << k.stock;
+        LOGFONT font;
+        c.dc.GetCurrentFont()->GetLogFont(&font);
+        EXPECT_STREQ(font.lfFaceName, k.face);
+        EXPECT_EQ(font.lfPitchAndFamily & 0x03, k.pitch) << k.face;
+    }
+}
+
 TEST(DeviceContext, BitBltCopiesAndInverts) {
     Canvas source(20, 20);
     RECT box{0, 0, 5, 5};

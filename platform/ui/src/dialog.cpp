@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "qt_app.h"
+#include "up_down_widget.h"
 #include "window_impl.h"
 
 namespace {
@@ -246,6 +247,10 @@ void CDialog::RunScript(const std::string& script) {
                         emit tabs->tabBarClicked(i);
                     }
                 }
+            }
+        } else if (verb == "up" || verb == "down") {
+            if (auto* spin = dynamic_cast<tvui::UpDownWidget*>(widget)) {
+                spin->Step(verb == "up" ? 1 : -1);
             }
         } else {
             std::fprintf(stderr, "Dialog %d: unknown step \"%s\"\n", m_template.id, step.c_str());

@@ -53,6 +53,13 @@ void Notify(QWidget* widget, UINT code, int item = -1) {
                  reinterpret_cast<LPARAM>(&record));
 }
 
+// Trees and lists tell their parent of right clicks (NM_RCLICK) instead of
+// showing a menu of their own.
+void NotifyRightClicks(QAbstractItemView* view) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, [view] { Notify(view, NM_RCLICK); });
+}
+
 // Sends the focus notifications of edits and combo boxes, after the
 // control's own kill-focus handling ran.
 class FocusNotifier : public QObject {
@@ -186,6 +193,7 @@ QWidget* MakeWidget(const DlgControl& c, QDialog& dialog, FocusNotifier& editFoc
             QObject::connect(view, &QTreeWidget::itemDoubleClicked, [view](QTreeWidgetItem* item) {
                 Notify(view, NM_DBLCLK, view->indexOfTopLevelItem(item));
             });
+            NotifyRightClicks(view);
             return view;
         }
         case DlgKind::TreeView: {
@@ -193,6 +201,7 @@ QWidget* MakeWidget(const DlgControl& c, QDialog& dialog, FocusNotifier& editFoc
             tree->setHeaderHidden(true);
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged,
                              [tree] { Notify(tree, TVN_SELCHANGED); });
+            NotifyRightClicks(tree);
             return tree;
         }
         case DlgKind::TabControl: {

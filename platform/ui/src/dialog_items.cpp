@@ -123,5 +123,6 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     }
     QWidget* widget = item->Data().widget;
     tvui::AttachWidget(*this, widget, id, item->Data().style, false);
+    PreSubclassWindow();
     return TRUE;
 }

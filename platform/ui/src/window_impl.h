@@ -56,6 +56,9 @@ QWidget* WidgetOf(HWND handle);
 // its events arrive as messages, and a handler not passing them on keeps
 // them from the widget. A widget attached to another object moves over.
 void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns);
+// Lets a control that paints items on a viewport (trees, lists) hear
+// WM_ERASEBKGND before each paint.
+void AttachItemArea(CWnd& wnd);
 // The client area of a window the layer paints: WM_PAINT into the surface,
 // then the surface onto the screen.
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);

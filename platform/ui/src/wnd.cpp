@@ -1,5 +1,6 @@
 #include "platform/ui/wnd.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -47,6 +48,9 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
     if (CWnd* previous = WndOfWidget(widget); previous != nullptr && previous->Data().widget == widget) {
         // Subclassing: the earlier object lets go of the widget.
         widget->removeEventFilter(previous->Data().bridge.get());
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+            area->viewport()->removeEventFilter(previous->Data().bridge.get());
+        }
         UnregisterHandle(previous->m_hWnd);
         previous->Data().widget = nullptr;
         previous->m_hWnd = nullptr;
@@ -58,6 +62,7 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
     d.bridge = std::make_unique<WndBridge>(&wnd);
     widget->installEventFilter(d.bridge.get());
     wnd.m_hWnd = RegisterHandle(&wnd);
+    AttachItemArea(wnd);
     // A control goes with its dialog; its window object then names no window.
     CWnd* object = &wnd;
     QObject::connect(widget, &QObject::destroyed, d.bridge.get(), [object] {
@@ -179,6 +184,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     frame->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
     layout->activate();
     m_impl->ResizeSurface(client->size());
+    PreSubclassWindow();
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow();
         return FALSE;
@@ -220,6 +226,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return tvui::PostToHandle(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
+
+void CWnd::PreSubclassWindow() {}
 
 LRESULT CWnd::Default() {
     m_impl->passOn = true;

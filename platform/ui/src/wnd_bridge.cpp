@@ -1,9 +1,13 @@
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
+#include "gdi_private.h"
 #include "window_impl.h"
 
 namespace tvui {
@@ -133,12 +137,44 @@ bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lPar
     return passed;
 }
 
+// The area a control paints its items on: a scroll area's viewport.
+QWidget* ItemArea(const CWnd::Impl& d) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(d.widget.data());
+    return d.client == nullptr && area != nullptr ? area->viewport() : nullptr;
+}
+
+// WM_ERASEBKGND before a control paints its items. A handler that erases
+// itself draws on a picture of the area, which goes under the items; one that
+// passes it on leaves the control its own background.
+void EraseItemArea(CWnd& wnd, QWidget* area, QPaintEvent* event) {
+    QImage picture(area->size(), QImage::Format_RGB32);
+    picture.fill(area->palette().color(area->backgroundRole()));
+    CDC dc;
+    tvgdi::AttachSurface(dc, &picture, nullptr);
+    const bool passed = Dispatch(wnd, event, WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+    dc.Data().End();
+    if (!passed && wnd.m_hWnd != nullptr) {
+        QPainter painter(area);
+        painter.drawImage(event->rect(), picture, event->rect());
+    }
+}
+
 }  // namespace
+
+void AttachItemArea(CWnd& wnd) {
+    if (QWidget* area = ItemArea(wnd.Data())) {
+        area->installEventFilter(wnd.Data().bridge.get());
+    }
+}
 
 bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     CWnd& wnd = *m_wnd;
     CWnd::Impl& d = wnd.Data();
     if (wnd.m_hWnd == nullptr) {
+        return false;
+    }
+    if (event->type() == QEvent::Paint && watched == ItemArea(d)) {
+        EraseItemArea(wnd, static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event));
         return false;
     }
     const bool isClient = d.client != nullptr && watched == d.client;

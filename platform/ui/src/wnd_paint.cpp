@@ -71,6 +71,10 @@ void CWnd::Impl::Paint() {
 }
 
 BOOL CWnd::OnEraseBkgnd(CDC* dc) {
+    if (m_impl->client == nullptr) {
+        Default();  // a control erases its own background
+        return TRUE;
+    }
     if (dc == nullptr) {
         return FALSE;
     }

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -78,6 +79,15 @@ HCURSOR g_cursor = nullptr;
 
 QWidget* InputWidget(const CWnd::Impl& d) {
     return d.client ? d.client.data() : d.widget.data();
+}
+
+// The client area: a scroll area's viewport (inside the border and scroll
+// bars of a tree or list), the widget of other controls.
+const QWidget* ClientWidget(const CWnd::Impl& d) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(d.widget.data()); area != nullptr && !d.client) {
+        return area->viewport();
+    }
+    return InputWidget(d);
 }
 
 Qt::CursorShape ShapeOf(HCURSOR cursor) {
@@ -271,41 +281,16 @@ BOOL CWnd::IsWindow() const {
     return m_hWnd != nullptr && m_impl->widget ? TRUE : FALSE;
 }
 
-void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
-    if (m_impl->widget) {
-        m_impl->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
-        if (m_impl->widget->layout() != nullptr) {
-            m_impl->widget->layout()->activate();
-        }
-    }
-}
-
-void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
-    if (rect != nullptr) {
-        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
-    }
-}
-
 void CWnd::GetClientRect(RECT* rect) const {
     if (rect == nullptr) {
         return;
     }
-    const QWidget* w = InputWidget(*m_impl);
+    const QWidget* w = ClientWidget(*m_impl);
     *rect = w != nullptr ? RECT{0, 0, w->width(), w->height()} : RECT{};
 }
 
-void CWnd::GetWindowRect(RECT* rect) const {
-    if (rect == nullptr || !m_impl->widget) {
-        return;
-    }
-    const QRect frame = m_impl->widget->frameGeometry();
-    const QPoint topLeft =
-        m_impl->widget->isWindow() ? frame.topLeft() : m_impl->widget->mapToGlobal(QPoint(0, 0));
-    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()};
-}
-
 void CWnd::ClientToScreen(POINT* point) const {
-    const QWidget* w = InputWidget(*m_impl);
+    const QWidget* w = ClientWidget(*m_impl);
     if (point != nullptr && w != nullptr) {
         const QPoint p = w->mapToGlobal(QPoint(point->x, point->y));
         *point = POINT{p.x(), p.y()};
@@ -313,7 +298,7 @@ void CWnd::ClientToScreen(POINT* point) const {
 }
 
 void CWnd::ScreenToClient(POINT* point) const {
-    const QWidget* w = InputWidget(*m_impl);
+    const QWidget* w = ClientWidget(*m_impl);
     if (point != nullptr && w != nullptr) {
         const QPoint p = w->mapFromGlobal(QPoint(point->x, point->y));
         *point = POINT{p.x(), p.y()};

@@ -3,10 +3,11 @@
 // modal (DoModal) or modeless (Create). Modal dialogs go through the
 // modal-answer queue: a queued answer's text is a script run on the dialog
 // after OnInitDialog, steps separated by ';':
-//   check ID | uncheck ID | type ID text | select ID text | press ID
+//   check ID | uncheck ID | type ID text | select ID text | press ID | up ID | down ID
 // ("type" replaces the field's text and then leaves the field, so its
 // kill-focus handling runs; "press" clicks a button, or sends the command
-// when the dialog has no such control). When the script leaves the dialog
+// when the dialog has no such control; "up" and "down" click an up-down
+// control's arrow). When the script leaves the dialog
 // open, a nonzero answer result is pressed after it; with result 0 the
 // dialog waits for the next queued answer. Without answers, headless, the
 // dialog is cancelled.

@@ -182,6 +182,7 @@ inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 inline constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
+inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 
 struct NMUPDOWN {
     NMHDR hdr;

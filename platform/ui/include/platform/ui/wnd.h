@@ -45,6 +45,22 @@ inline constexpr int COLOR_BTNFACE = 15;
 inline constexpr int COLOR_GRAYTEXT = 17;
 inline constexpr int COLOR_BTNTEXT = 18;
 COLORREF GetSysColor(int index);
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+// SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels.
+int GetSystemMetrics(int index);
+
+inline constexpr UINT WPF_SETMINPOSITION = 0x0001;
+inline constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
+
+struct WINDOWPLACEMENT {
+    UINT length = sizeof(WINDOWPLACEMENT);
+    UINT flags = 0;    // WPF_RESTORETOMAXIMIZED: minimised from maximised
+    UINT showCmd = 0;  // SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED (SW_HIDE when setting)
+    POINT ptMinPosition{-1, -1};
+    POINT ptMaxPosition{-1, -1};
+    RECT rcNormalPosition{};  // the outer rectangle when neither minimised nor maximised
+};
 // High bit set while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU, mouse buttons).
 SHORT GetKeyState(int virtualKey);
 
@@ -66,6 +82,9 @@ public:
     virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
                           CWnd* parent, UINT id);
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Called as the object takes over its window (SubclassDlgItem, or creation
+    // before WM_CREATE), so a class can set the control up first.
+    virtual void PreSubclassWindow();
     virtual BOOL DestroyWindow();
 
     // Messages.
@@ -122,10 +141,21 @@ public:
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     BOOL IsWindow() const;
+    // The outer rectangle (frame included): MoveWindow takes it in screen
+    // coordinates for a window and in the parent's client coordinates for a
+    // child; GetWindowRect gives it in screen coordinates. A window's frame is
+    // known once the desktop has shown it.
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const RECT* rect, BOOL repaint = TRUE);
     void GetClientRect(RECT* rect) const;
     void GetWindowRect(RECT* rect) const;
+    // The show state and the normal (restored) outer rectangle. Visibility is
+    // not part of it: a hidden window reads SW_SHOWNORMAL, as on Windows.
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    // Shows the window as showCmd says, its normal rectangle as given.
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
     void ClientToScreen(POINT* point) const;
     void ScreenToClient(POINT* point) const;
     void ClientToScreen(RECT* rect) const;

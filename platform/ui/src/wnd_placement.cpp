@@ -1,0 +1,143 @@
+// Where a window is: its outer rectangle, show state and the screen.
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
+
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace {
+
+// The frame the desktop draws around a window; none for a child, and none
+// known before the window is first shown.
+QMargins FrameMargins(const QWidget& widget) {
+    if (!widget.isWindow()) {
+        return {};
+    }
+    const QRect outer = widget.frameGeometry();
+    const QRect inner = widget.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+RECT RectOf(const QRect& r) {
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index) {
+    tvui::EnsureApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect();
+    switch (index) {
+        case SM_CXSCREEN:
+            return area.width();
+        case SM_CYSCREEN:
+            return area.height();
+        default:
+            return 0;
+    }
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
+    QWidget* w = m_impl->widget;
+    if (w == nullptr) {
+        return;
+    }
+    if (w->isWindow()) {
+        // Qt places a window by its frame but sizes it by its inside.
+        const QMargins frame = FrameMargins(*w);
+        w->move(x, y);
+        w->resize(std::max(width - frame.left() - frame.right(), 0),
+                  std::max(height - frame.top() - frame.bottom(), 0));
+    } else {
+        w->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    }
+    if (w->layout() != nullptr) {
+        w->layout()->activate();
+    }
+}
+
+void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
+    if (rect != nullptr) {
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+    }
+}
+
+void CWnd::GetWindowRect(RECT* rect) const {
+    const QWidget* w = m_impl->widget;
+    if (rect == nullptr || w == nullptr) {
+        return;
+    }
+    *rect =
+        w->isWindow() ? RectOf(w->frameGeometry()) : RectOf(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
+    const QWidget* w = m_impl->widget;
+    if (placement == nullptr || w == nullptr) {
+        return FALSE;
+    }
+    const Qt::WindowStates state = w->windowState();
+    placement->length = sizeof(WINDOWPLACEMENT);
+    placement->flags =
+        (state & Qt::WindowMinimized) && (state & Qt::WindowMaximized) ? WPF_RESTORETOMAXIMIZED : 0;
+    placement->showCmd = (state & Qt::WindowMinimized)   ? SW_SHOWMINIMIZED
+                         : (state & Qt::WindowMaximized) ? SW_SHOWMAXIMIZED
+                                                         : SW_SHOWNORMAL;
+    placement->ptMinPosition = POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    if (!w->isWindow()) {
+        placement->rcNormalPosition = RectOf(w->geometry());
+    } else if (state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        placement->rcNormalPosition = RectOf(w->normalGeometry().marginsAdded(FrameMargins(*w)));
+    } else {
+        placement->rcNormalPosition = RectOf(w->frameGeometry());
+    }
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
+    QWidget* w = m_impl->widget;
+    if (placement == nullptr || w == nullptr) {
+        return FALSE;
+    }
+    const int show = static_cast<int>(placement->showCmd);
+    // The normal rectangle is set in the normal state, once the frame is known.
+    if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        w->showNormal();
+    }
+    if (show != SW_HIDE && !w->isVisible()) {
+        w->show();
+    }
+    MoveWindow(&placement->rcNormalPosition);
+    switch (show) {
+        case SW_HIDE:
+            w->hide();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            if (placement->flags & WPF_RESTORETOMAXIMIZED) {
+                w->setWindowState(Qt::WindowMaximized);
+            }
+            w->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            w->showMaximized();
+            break;
+        default:
+            break;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_impl->widget && m_impl->widget->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsZoomed() const {
+    return m_impl->widget && m_impl->widget->isMaximized() ? TRUE : FALSE;
+}
