@@ -97,7 +97,7 @@ TEST_F(TreeControls, RightClicksStayWithTheTree) {
     CEmptyTreeCtrl tree;
     ASSERT_TRUE(tree.SubclassDlgItem(200, &dialog));
     NMHDR click;
-    click.code = static_cast<UINT>(-5);
+    click.code = NM_RCLICK;
     LRESULT result = -1;
     EXPECT_TRUE(tree.OnChildNotify(WM_NOTIFY, 200, reinterpret_cast<LPARAM>(&click), &result));
     EXPECT_EQ(result, 0);

@@ -57,7 +57,7 @@ BOOL COutputWnd::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style &= ~WS_BORDER;
     cs.style |= WS_HSCROLL | WS_VSCROLL;
     cs.lpszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, LoadStandardCursor(IDC_IBEAM),
-                                       RGB(255, 255, 255));
+                                       GetSysColor(COLOR_WINDOW));
     return TRUE;
 }
 

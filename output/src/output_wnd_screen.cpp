@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr COLORREF kWindowColour = RGB(255, 255, 255);
-constexpr COLORREF kWindowTextColour = RGB(0, 0, 0);
 constexpr COLORREF kMarginColour = RGB(128, 128, 128);
 constexpr std::size_t kMaxCopiedChars = 2048;
 
@@ -53,9 +51,9 @@ void COutputWnd::DrawRow(CDC& dc, int row, int lineIndex) {
     GetClientRect(&client);
     const int top = row * m_lineHeight;
     CFont* oldFont = dc.SelectObject(&m_screenFont);
-    dc.SetTextColor(kWindowTextColour);
-    dc.SetBkColor(kWindowColour);
-    dc.FillSolidRect(0, top, client.right, m_lineHeight, kWindowColour);
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    dc.SetBkColor(GetSysColor(COLOR_WINDOW));
+    dc.FillSolidRect(0, top, client.right, m_lineHeight, GetSysColor(COLOR_WINDOW));
     dc.TextOut(m_offset * m_charWidth, top, line);
     const int guide =
         dc.GetTextExtent(std::string(static_cast<std::size_t>(std::max(m_rightMargin, 0)), '=')).cx;
@@ -73,7 +71,7 @@ void COutputWnd::OnPaint() {
     CPaintDC dc(this);
     RECT client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kWindowColour);
+    dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
     const int first = std::max(m_bottom - m_linesPerWindow, 0);
     for (int index = first, row = 0; index < m_bottom && index < m_lineCount; ++index, ++row) {
         DrawRow(dc, row, index);
