@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "cad/store/byte_io.h"
 #include "cad/window/message_boxes.h"
@@ -343,4 +344,10 @@ void StyleListbyHandle::RebuildHandleMap() {
     m_handles.rehash(static_cast<std::size_t>(GetCount()));
     for (std::int32_t i = 0; i < GetCount(); ++i)
         m_handles[GetStoredIndex(i)] = i;
+}
+
+void StyleListbyHandle::SwapEntries(StyleListbyHandle& other) {
+    std::swap(m_core.entries, other.m_core.entries);
+    std::swap(m_core.capacity, other.m_core.capacity);
+    std::swap(m_handles, other.m_handles);
 }

@@ -125,6 +125,8 @@ public:
     void RemoveAtIndex(std::int32_t position);
     void RemoveByHandle(std::int32_t handle);
     void RebuildHandleMap();
+    // Exchanges the entries and handles of two lists (their names stay).
+    void SwapEntries(StyleListbyHandle& other);
 
 private:
     std::unordered_map<std::int32_t, std::int32_t> m_handles;

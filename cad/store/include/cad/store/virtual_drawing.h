@@ -109,6 +109,9 @@ public:
     // Appends a copy of a ready record (its own length) to the current object.
     std::uint8_t* AppendElement(const std::uint8_t* record);
     int addpat(const char* name);
+    // Appends a whole object read from a file at the top of the changeable
+    // drawing in memory, moving to a new virtual drawing when it is full.
+    int AppendObject(const std::uint8_t* object);
     void InitCurrentPattern(const char* name);
     int reprodpat(std::uint8_t* object, int mark);
     int MakePatternCurrent(std::uint8_t* object);
@@ -160,6 +163,7 @@ public:
     bool IsTouched() const { return m_touched; }
     void SetTouched(bool on) { m_touched = on; }
     std::int32_t GetObjectCounter() const { return m_objectCounter; }
+    void SetObjectCounter(std::int32_t counter) { m_objectCounter = counter; }
     std::uint16_t GetLoadMark() const { return m_loadMark; }
     void SetLoadMark(std::uint16_t mark) { m_loadMark = mark; }
     StyleListbyHandle& GetBlocks() { return m_blocks; }

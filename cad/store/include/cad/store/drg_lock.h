@@ -1,0 +1,22 @@
+#pragma once
+// The lock file beside a drawing (same name, extension LOK) that keeps two
+// machines from opening one drawing: one line naming the user, the machine
+// number, the computer and the time. The lock is made with an exclusive
+// create, so two machines can never both believe they made it.
+
+#include <cstddef>
+#include <string>
+
+// The lock file's path, or empty for drawings that are never locked
+// ("Untitled", "Startup", or an extension other than .drg).
+std::string cadLockPath(const std::string& drawingPath);
+// Non-zero when another machine holds the drawing; the holder's line goes to
+// holder (at most size - 1 characters); own is 1 when the lock is this
+// machine's. With create set, a free drawing is locked for this machine.
+int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
+// Deletes the drawing's lock file.
+void cadUnlockDrawing(const char* path);
+// The machine number named by a lock line ("%s on Machine %X (%s) at ..."),
+// read after the last " on Machine " so that user names may hold blanks;
+// false when the line does not have one.
+bool cadParseLockLine(const std::string& line, unsigned long& machine);

@@ -1,0 +1,54 @@
+#pragma once
+// Reading DRG files: the header, the settings section (applied to a fresh
+// drawing, or read for the layer correspondence of a merge), the blocks
+// section and the objects, and the whole load into a window's drawing. Every
+// length read from the file is checked against the record, the object and the
+// file before it is followed; a damaged file is refused with its name and the
+// position of the fault, and the drawing in memory stays as it was.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cad/store/drg_file.h"
+
+class tCadEngine;
+
+struct tDrgLoadRequest {
+    std::string path;    // empty: ask for it
+    int newDrawing = 1;  // 1: becomes the window's drawing when that is empty; 0: merge
+    double referenceX = 0, referenceY = 0;
+    double scale = 1.0;
+    double rotation = 0.0;  // degrees
+    std::string layers = "@";
+};
+
+// Per-load state of the reader.
+struct tDrgReadState {
+    int version = 0;
+    bool fileblockNoticeShown = false;
+    std::uint8_t versionRecord[kVersionInfoLength] = {};
+    std::vector<std::int16_t> correspondence;  // file layer index -> drawing layer index
+};
+
+// Reads header, settings and blocks of the file into source (positioned behind
+// them). Settings are applied when noApply is false and the drawing is empty.
+// 0, or -1 after the file was refused.
+int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* header, bool noApply,
+                     tDrgSource& source, tDrgReadState& state);
+// The settings section's bytes, 0 without one (position kept), -1 on a fault.
+std::int64_t cadReadSettingsRecords(tCadEngine& engine, tDrgSource& source, bool apply, tDrgReadState& state);
+// Builds the layer correspondence (adding missing layers); the source must
+// stand behind the header. The section's bytes, 0 without one, -1 on a fault.
+std::int64_t cadReadLayerRecords(tCadEngine& engine, tDrgSource& source, tDrgReadState& state);
+// Adds the file's blocks to the drawing's block list; bytes read, -1 on a fault.
+std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState& state);
+// Reads the next object into buffer (cadMaxPatternSize bytes); its length, or
+// 0 at the end of the file or on a fault (reported).
+std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
+                              bool acceptBadLayer);
+bool cadLayerInSelection(const std::string& selection, const std::string& layerName);
+// Loads a file into the engine's drawing: 1 loaded, -1 refused or failed.
+std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request);
+// Verb LOADLAY: loads the chosen layers of a drawing into this one.
+std::int32_t cadLoadLayersCommand(tCadEngine& engine);

@@ -1,0 +1,56 @@
+#pragma once
+// Storing a drawing as a DRG file and the automatic backups. A store writes a
+// temporary file beside the target, checks its CRC-32 against the bytes
+// written, keeps the old file as the "BAK" copy and renames the new one into
+// place; any failure leaves the old file and the drawing in memory as they were.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+class tCadEngine;
+
+// The store options of section [Storedef] (process-wide).
+struct tAutoSaveSettings {
+    std::int16_t autoBackup = 10;  // minutes between backups, 0 off
+    std::int16_t askBackup = 0;
+    std::string backupPath;  // empty: beside the drawing
+    std::int16_t referencePrompt = 0;
+    std::int16_t autoGeom = 0;
+    std::int16_t useDom = 0;
+    std::int16_t domAllSave = 0;
+    bool verifyOnSave = true;  // [SETTINGS] VerifyOnSave
+};
+tAutoSaveSettings& cadAutoSaveSettings();
+
+// The clock of stores and backups (the local time); tests replace it.
+extern std::tm (*cadStoreClock)();
+// Times of the last store and of the last backup (process-wide).
+struct tStoreTimes {
+    std::tm lastStore{};
+    std::tm lastBackup{};
+};
+tStoreTimes& cadStoreTimes();
+void cadResetStoreTimes();
+// Clock minutes from one time to another, wrapping across midnight.
+int cadClockMinutesBetween(const std::tm& from, const std::tm& to);
+
+// The full path of an engine's drawing file (empty for a new drawing).
+const std::string& cadDrawingPath(tCadEngine& engine);
+void cadSetDrawingPath(tCadEngine& engine, const std::string& path);
+bool cadIsNewDrawing(tCadEngine& engine);
+
+inline constexpr const char* kJustSave = "***JUSTSAVE***";
+
+// 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
+std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
+                             double referenceY, int selectionMark);
+// "BAK" copy handling: the old file becomes path.BAK (an older BAK removed first).
+bool cadRenameToBackup(const std::string& path);
+bool cadRestoreFromBackup(const std::string& path);
+// The automatic backup run after each verb.
+void cadAutoBackup(tCadEngine& engine);
+
+// Verbs SAVE and STORE.
+std::int32_t cadQuickStoreCommand(tCadEngine& engine);
+std::int32_t cadStoreCommand(tCadEngine& engine);

@@ -1,0 +1,26 @@
+#pragma once
+// Writing a drawing as a DRG file: header, settings section, blocks section,
+// the objects of every changeable virtual drawing and the current object, all
+// through a tDrgSink that keeps the running CRC-32.
+
+#include <cstdint>
+
+#include "cad/store/drg_file.h"
+#include "cad/store/style_list.h"
+
+class tCadEngine;
+
+// Fills the header's summary fields (length total, extents, layers and marks
+// in use) from the changeable virtual drawings; a selection file gets only
+// the empty summary.
+void cadSummariseDrgHeader(tCadEngine& engine, bool selection);
+// The settings section; its bytes, or -1 on a short write.
+std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink);
+// The blocks section (nothing without blocks); its bytes, or -1 on a short write.
+std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink);
+// The whole file; false on a short write.
+bool cadWriteDrawing(tCadEngine& engine, tDrgSink& sink);
+// A file of the objects that carry the mark, elements of other marks deleted;
+// its header is written last at offset 0 with the file's length, so the CRC
+// runs over bytes 428 to the end and then the header. False on a short write.
+bool cadWriteSelection(tCadEngine& engine, tDrgSink& sink, int mark);

@@ -1,0 +1,133 @@
+#include "cad/store/drg_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cad/store/byte_io.h"
+#include "cad/store/crc32.h"
+#include "cad/window/message_boxes.h"
+
+bool cadIsSettingsType(int type) {
+    return std::find(std::begin(kDrgSettingsOrder), std::end(kDrgSettingsOrder), type) !=
+           std::end(kDrgSettingsOrder);
+}
+
+double cadUnitsFactor(int unitsCode) {
+    switch (unitsCode) {
+        case 0:
+            return 100000.0;
+        case 1:
+            return 100000000.0;
+        case 2:
+            return 2540000.0;
+        case 4:
+        case 5:
+            return 30480000.0;
+        case 6:
+            return 91440000.0;
+        case 7:
+            return 100000000000.0;
+        case 8:
+            return 160934400000.0;
+        default:
+            return 0.0;
+    }
+}
+
+void tDrgSink::Feed(const void* bytes, std::size_t length) {
+    cadCrc32Buffer(bytes, length, m_crc);
+}
+
+bool tDrgSink::WriteUncounted(const void* bytes, std::size_t length) {
+    if (m_failed)
+        return false;
+    if (std::fwrite(bytes, 1, length, m_file) != length) {
+        m_failed = true;
+        return false;
+    }
+    m_written += static_cast<std::int64_t>(length);
+    return true;
+}
+
+bool tDrgSink::Write(const void* bytes, std::size_t length) {
+    if (!WriteUncounted(bytes, length))
+        return false;
+    Feed(bytes, length);
+    return true;
+}
+
+bool tDrgSource::Open(const std::string& path) {
+    m_path = path;
+    m_bytes.clear();
+    m_pos = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    long size = ok ? std::ftell(file) : -1;
+    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        m_bytes.resize(static_cast<std::size_t>(size));
+        ok = std::fread(m_bytes.data(), 1, m_bytes.size(), file) == m_bytes.size();
+    }
+    std::fclose(file);
+    return ok;
+}
+
+void tDrgSource::Assign(std::string name, std::vector<std::uint8_t> bytes) {
+    m_path = std::move(name);
+    m_bytes = std::move(bytes);
+    m_pos = 0;
+}
+
+bool tDrgSource::Read(void* buffer, std::int64_t length) {
+    if (length < 0 || length > Left())
+        return false;
+    std::memcpy(buffer, m_bytes.data() + m_pos, static_cast<std::size_t>(length));
+    m_pos += length;
+    return true;
+}
+
+bool tDrgSource::Skip(std::int64_t length) {
+    if (length < 0 || length > Left())
+        return false;
+    m_pos += length;
+    return true;
+}
+
+std::int32_t cadWriteRecord(tDrgSink& sink, const std::uint8_t* record) {
+    std::int32_t length = cadGet<std::int32_t>(record, 0);
+    return sink.Write(record, static_cast<std::size_t>(length)) ? length : -1;
+}
+
+std::int32_t cadWriteRecordHead(tDrgSink& sink, std::int32_t length, std::int16_t type) {
+    std::uint8_t head[6];
+    cadPut(head, 0, length);
+    cadPut(head, 4, type);
+    return sink.Write(head, sizeof head) ? 6 : -1;
+}
+
+int cadReadRecordHeader(tDrgSource& source, std::int16_t& type, std::int32_t& length) {
+    std::uint8_t head[6];
+    if (!source.Read(head, sizeof head))
+        return -1;
+    length = cadGet<std::int32_t>(head, 0);
+    type = cadGet<std::int16_t>(head, 4);
+    return 0;
+}
+
+int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length, std::int32_t capacity,
+                      std::uint8_t* buffer) {
+    const std::int64_t at = source.Position() - 6;
+    if (length < 6 || length - 6 > source.Left()) {
+        cadErrorBox("Record of type %d at offset %lld of %s has a bad length (%d)", type,
+                    static_cast<long long>(at), source.Path().c_str(), length);
+        return -1;
+    }
+    if (!buffer)
+        return source.Skip(length - 6) ? 0 : -1;
+    std::int32_t take = std::min(length, capacity) - 6;
+    if (take > 0 && !source.Read(buffer + 6, take))
+        return -1;
+    return source.Skip(length - 6 - std::max(take, 0)) ? 0 : -1;
+}

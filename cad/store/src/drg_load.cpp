@@ -1,0 +1,246 @@
+#include <strings.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "cad/store/block_merge.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_lock.h"
+#include "cad/store/drg_reader.h"
+#include "cad/store/drg_upgrades.h"
+#include "cad/store/pattern_header.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The name with the extension DRG (an extension .drg in any case is kept).
+std::string WithDrgExtension(const std::string& name) {
+    std::filesystem::path path(name);
+    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
+        path.replace_extension(".DRG");
+    return path.string();
+}
+
+// A fresh load takes the file's header over with its drawing defaults.
+void TakeHeaderOver(tCadEngine& engine, const std::uint8_t* header) {
+    tDrawingState& state = engine.GetDrawingState();
+    std::memcpy(state.GetHeader(), header, kDrgHeaderLength);
+    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
+    std::uint8_t* d = state.GetDrawingDefaults();
+    const int units = header[DrgLayout::kUnitsCode];
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize, header[DrgLayout::kPaperSize]);
+    cadPut<double>(d, DrawingDefaultsLayout::kScale, cadGet<float>(header, DrgLayout::kScale));
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, static_cast<std::int16_t>(units));
+    cadPut<double>(d, DrawingDefaultsLayout::kUnitsFactor,
+                   units == 3 ? cadGet<double>(header, DrgLayout::kUnitsFactor) : cadUnitsFactor(units));
+    switch (header[DrgLayout::kCoordSystem]) {
+        case 2:
+            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
+            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 0);
+            break;
+        case 0:
+            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
+            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 1);
+            break;
+        default:
+            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 1);
+            break;
+    }
+    cadPut(d, DrawingDefaultsLayout::kOriginX, cadGet<double>(header, DrgLayout::kOriginX));
+    cadPut(d, DrawingDefaultsLayout::kOriginY, cadGet<double>(header, DrgLayout::kOriginY));
+    std::uint8_t* cursor = engine.GetPrototype(kRecCursor);
+    cadPut(cursor, 16, 0.0);
+    cadPut(cursor, 24, 0.0);
+}
+
+struct tPlacement {
+    double dx = 0, dy = 0, bx = 0, by = 0, c = 1, s = 0, scale = 1;
+    bool transform = false;
+};
+
+// Where a merged file goes; false (reported) when two surveyor drawings disagree.
+bool PlaceMerge(tCadEngine& engine, const tDrgLoadRequest& request, const std::uint8_t* header,
+                tPlacement& p) {
+    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    const int fileSystem = header[DrgLayout::kCoordSystem];
+    if ((fileSystem == 0 || fileSystem == 2) &&
+        cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0) {
+        const int hemisphere = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kReverse);
+        if ((fileSystem == 0) != (hemisphere == 1)) {
+            cadErrorBox("Attempt to load two surveyor drawings in different Hemispheres. Load aborted");
+            return false;
+        }
+        if (header[DrgLayout::kUnitsCode] != cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode)) {
+            cadErrorBox("Attempt to load two surveyor drawings in different units. Load aborted");
+            return false;
+        }
+        double dx =
+            cadGet<double>(d, DrawingDefaultsLayout::kOriginX) - cadGet<double>(header, DrgLayout::kOriginX);
+        double dy =
+            cadGet<double>(d, DrawingDefaultsLayout::kOriginY) - cadGet<double>(header, DrgLayout::kOriginY);
+        double toDrawing = 1.0 / std::max(engine.DrawingToWorldLength(1.0), 1e-300);
+        p.dx = dx * toDrawing * (hemisphere == 0 ? -1 : 1);
+        p.dy = dy * toDrawing * (hemisphere == 0 ? -1 : 1);
+        p.bx = p.by = 0;
+        return true;
+    }
+    p.bx = cadGet<double>(header, DrgLayout::kReferenceX);
+    p.by = cadGet<double>(header, DrgLayout::kReferenceY);
+    p.dx = request.referenceX - p.bx;
+    p.dy = request.referenceY - p.by;
+    const double r = request.rotation / kDegreesPerRadian;
+    p.c = std::cos(r);
+    p.s = std::sin(r);
+    return true;
+}
+
+}  // namespace
+
+std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    tBlockMerge merge(engine);
+    const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
+    std::string layers = request.layers == "@++++" ? "@" : request.layers;
+    std::string path = request.path;
+    if (path.empty()) {
+        if (engine.Prompts().AskString("Enter filename to read (path is .)", path, 260) != 0 || path.empty())
+            return -1;
+        if (!fresh && strcasecmp(std::filesystem::path(path).filename().string().c_str(),
+                                 engine.GetDrawingName().c_str()) == 0) {
+            if (cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(),
+                                     DrawingDefaultsLayout::kOriginSwitch) == 0) {
+                cadErrorBox("Attempt to load same drawing on top of itself. Load Ignored");
+                return -1;
+            }
+            if (engine.Prompts().Confirm(
+                    "ReLoad of same drawing. Abort load ? (else will reload same drawing)"))
+                return -1;
+        }
+    }
+    path = WithDrgExtension(path);
+    if (!std::filesystem::exists(path)) {
+        cadErrorBox("Can't open file %s", path.c_str());
+        return -1;
+    }
+    if (request.newDrawing == 1) {
+        char holder[512];
+        int own = 0;
+        if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, true, &own) != 0) {
+            cadErrorBox("File %s is in use by %s\nYou may not open the drawing at this time", path.c_str(),
+                        holder);
+            return -1;
+        }
+    }
+    std::uint8_t header[kDrgHeaderLength];
+    tDrgSource source;
+    tDrgReadState state;
+    const std::int64_t afterHeader = kDrgHeaderLength;
+    if (cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state) != 0)
+        return -1;
+    const std::int64_t objectsStart = source.Position();
+    cadCheckBlockRecursion(engine);
+    if (fresh)
+        engine.SetDrawingName(std::filesystem::path(path).filename().string());
+    cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(source.Size()));
+    const double fileScale = cadGet<float>(header, DrgLayout::kScale);
+    if (fresh)
+        TakeHeaderOver(engine, header);
+    else
+        engine.SetDataDirty(true);
+    const bool correspond = !fresh || vd.GetBlocks().GetCount() > 0 || engine.GetLayerTable().GetCount() > 1;
+    if (correspond && !fresh) {
+        source.Seek(afterHeader);
+        if (cadReadLayerRecords(engine, source, state) < 0) {
+            cadErrorBox("Unable to build layer correspondance table");
+            return -1;
+        }
+    }
+    tPlacement place;
+    if (!fresh) {
+        if (!PlaceMerge(engine, request, header, place))
+            return -1;
+        const double current =
+            cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+        place.scale = (current != 0 ? fileScale / current : 1.0) * request.scale;
+        place.transform = std::fabs(place.dx) + std::fabs(place.dy) > 10000.0 ||
+                          std::fabs(place.scale - 1) > 0.001 || std::fabs(place.c - 1) > 0.001 ||
+                          std::fabs(place.s) > 0.001;
+    }
+    const int mark = fresh ? vd.GetLoadMark() : (vd.GetLoadMark() ? vd.GetLoadMark() : 1);
+    const bool remap = !fresh && !state.correspondence.empty();
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cadMaxPatternSize));
+    source.Seek(objectsStart);
+    bool fileblocks = false;
+    bool currentRead = false;  // the file's last, empty object: the current object when stored
+    while (std::int32_t length = cadReadDrgObject(engine, source, buffer.data(), mark, remap)) {
+        (void)length;
+        std::uint8_t* object = buffer.data();
+        tPatternHeader h(object);
+        if (remap && h.GetLayer() >= 0 &&
+            static_cast<std::size_t>(h.GetLayer()) < state.correspondence.size())
+            h.SetLayer(state.correspondence[static_cast<std::size_t>(h.GetLayer())]);
+        const int layer = h.GetLayer();
+        const auto& table = engine.GetLayerTable();
+        const char* layerName = layer >= 0 && layer < table.GetCount()
+                                    ? table.layers[static_cast<std::size_t>(layer)].GetName()
+                                    : "";
+        if (!h.HasElements()) {
+            currentRead = fresh && source.Left() == 0;
+            if (currentRead) {
+                // As stored (flags untouched), numbered by this load.
+                std::memcpy(vd.CurrentObject(), source.At(source.Position() - kPatternHeaderLength),
+                            kPatternHeaderLength);
+                tPatternHeader current(vd.CurrentObject());
+                current.SetSequence(h.GetSequence());
+                current.SetMark(h.GetMark());
+            }
+            continue;
+        }
+        if (!cadLayerInSelection(layers, layerName))
+            continue;
+        cadMarkPattern(object, mark);
+        if (cadUpgradeDataItems(object) && !state.fileblockNoticeShown) {
+            state.fileblockNoticeShown = true;
+            cadInfoBox("This drawing contains fileblocks.");
+        }
+        fileblocks = fileblocks || h.GetObjectType() == kObjFileblock;
+        cadFixBitmapRecords(object, cadMaxPatternSize);
+        cadMarkBlockReferences(object);
+        cadUpgradeOldRecords(engine, object, state.version);
+        if (place.transform)
+            engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
+                                    place.scale, place.scale, false);
+        engine.DrawObject(object);
+        if (vd.AppendObject(object) != 0)
+            break;
+    }
+    if (fileblocks)
+        vd.Entry(vd.GetCurrentDrawing()).holdsFileblocks = 1;
+    if (!currentRead)
+        vd.addpat("");
+    if (remap)
+        cadRemapBlockLayers(engine, state.correspondence.data(),
+                            static_cast<int>(state.correspondence.size()));
+    merge.Merge();
+    return 1;
+}
+
+std::int32_t cadLoadLayersCommand(tCadEngine& engine) {
+    std::string selection;
+    if (engine.Prompts().AskString("Enter layer names to be loaded, separated by commas. E.g. WALLS,CONTOUR",
+                                   selection, 200) != 0)
+        return -1;
+    const std::string name = engine.GetDrawingName();
+    tDrgLoadRequest request;
+    request.newDrawing = 0;
+    request.layers = selection;
+    std::int16_t result = cadLoadDrawing(engine, request);
+    engine.SetDrawingName(name);
+    return result;
+}

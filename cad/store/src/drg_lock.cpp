@@ -1,0 +1,105 @@
+#include "cad/store/drg_lock.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/win/system_info.h"
+
+namespace {
+
+constexpr const char* kMachineWord = " on Machine ";
+
+std::string LockLine() {
+    char user[256] = {};
+    DWORD size = sizeof user;
+    GetUserName(user, &size);
+    char computer[256] = {};
+    size = sizeof computer;
+    GetComputerName(computer, &size);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char line[700];
+    std::snprintf(line, sizeof line, "%s on Machine %X (%s) at %2d-%02d-%02d %2d:%02d\n", user,
+                  static_cast<unsigned>(winMachineSerialNumber()), computer, local.tm_year % 100,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    return line;
+}
+
+}  // namespace
+
+std::string cadLockPath(const std::string& drawingPath) {
+    std::filesystem::path path(drawingPath);
+    std::string stem = path.stem().string();
+    std::string extension = path.extension().string();
+    if (strcasecmp(stem.c_str(), "Untitled") == 0 || strcasecmp(stem.c_str(), "Startup") == 0 ||
+        strcasecmp(extension.c_str(), ".drg") != 0)
+        return {};
+    return path.replace_extension(".LOK").string();
+}
+
+bool cadParseLockLine(const std::string& line, unsigned long& machine) {
+    std::size_t at = line.rfind(kMachineWord);
+    if (at == std::string::npos)
+        return false;
+    const char* number = line.c_str() + at + std::strlen(kMachineWord);
+    char* end = nullptr;
+    machine = std::strtoul(number, &end, 16);
+    return end != number;
+}
+
+int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own) {
+    if (own)
+        *own = 0;
+    if (holder && size)
+        holder[0] = 0;
+    std::string lock = cadLockPath(path);
+    if (lock.empty())
+        return 0;
+    if (create) {
+        int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) {
+            std::string line = LockLine();
+            bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+            ::close(fd);
+            if (!written)
+                std::remove(lock.c_str());
+            if (own)
+                *own = written;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return 0;
+    }
+    std::ifstream in(lock);
+    if (!in)
+        return 0;
+    std::string line;
+    std::getline(in, line);
+    if (holder && size) {
+        std::strncpy(holder, line.c_str(), size - 1);
+        holder[size - 1] = 0;
+    }
+    unsigned long machine = 0;
+    if (cadParseLockLine(line, machine) && machine == winMachineSerialNumber()) {
+        if (own)
+            *own = 1;
+        return 0;
+    }
+    return 1;
+}
+
+void cadUnlockDrawing(const char* path) {
+    std::string lock = cadLockPath(path);
+    if (!lock.empty())
+        std::remove(lock.c_str());
+}

@@ -1,0 +1,305 @@
+#include "cad/store/drg_store.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "cad/store/byte_io.h"
+#include "cad/store/crc32.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_file.h"
+#include "cad/store/drg_lock.h"
+#include "cad/store/drg_writer.h"
+#include "cad/store/pattern_header.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kWriteBuffer = 1 << 20;
+
+std::tm LocalNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+std::map<const tCadEngine*, std::string>& Paths() {
+    static std::map<const tCadEngine*, std::string> paths;
+    return paths;
+}
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
+}
+
+std::string WithDrgExtension(const std::string& name) {
+    fs::path path(name);
+    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
+        path.replace_extension(".DRG");
+    return path.string();
+}
+
+void PutDate(std::uint8_t* header, const std::tm& now) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", (now.tm_year + 1900) % 10000, (now.tm_mon + 1) % 100,
+                  now.tm_mday % 100);
+    cadPutTextField(header, DrgLayout::kDateStarted, DrgLayout::kDateSize, date);
+}
+
+// The header fields the store takes from the drawing defaults and the clock.
+void FillHeader(tCadEngine& engine, double referenceX, double referenceY, bool newDrawing,
+                const std::tm& now) {
+    tDrawingState& state = engine.GetDrawingState();
+    std::uint8_t* h = state.GetHeader();
+    const std::uint8_t* d = state.GetDrawingDefaults();
+    cadPut<float>(h, DrgLayout::kScale, static_cast<float>(cadGet<double>(d, DrawingDefaultsLayout::kScale)));
+    h[DrgLayout::kPaperSize] =
+        static_cast<std::uint8_t>(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize));
+    const int units = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode);
+    h[DrgLayout::kUnitsCode] = static_cast<std::uint8_t>(units);
+    cadPut<double>(
+        h, DrgLayout::kUnitsFactor,
+        units == 3 ? cadGet<double>(d, DrawingDefaultsLayout::kUnitsFactor) : cadUnitsFactor(units));
+    const bool cartesian = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) != 0;
+    const bool south = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kReverse) != 0;
+    h[DrgLayout::kCoordSystem] = cartesian ? 1 : south ? 0 : 2;
+    cadPut(h, DrgLayout::kReferenceX, referenceX);
+    cadPut(h, DrgLayout::kReferenceY, referenceY);
+    h[DrgLayout::kSignature] = kDrgSignature;
+    cadPut(h, DrgLayout::kOriginX, cadGet<double>(d, DrawingDefaultsLayout::kOriginX));
+    cadPut(h, DrgLayout::kOriginY, cadGet<double>(d, DrawingDefaultsLayout::kOriginY));
+    // Editing minutes, clock minutes since the last store.
+    const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
+    cadPut<std::int16_t>(
+        h, DrgLayout::kEditMinutes,
+        static_cast<std::int16_t>(cadGet<std::int16_t>(h, DrgLayout::kEditMinutes) + minutes));
+    if (newDrawing || std::atol(cadTextField(h, DrgLayout::kDateStarted)) < 19850000)
+        PutDate(h, now);
+    cadPut<std::int32_t>(engine.GetPrototype(kRecVersionInfo), kVersionNumberOffset, kProgramVersion);
+    char format[4];
+    std::snprintf(format, sizeof format, "%3d", kDrgFormatNumber);
+    std::memcpy(h + DrgLayout::kFormat, format, 4);
+    h[DrgLayout::kZero] = 0;
+    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
+}
+
+// Writes the drawing to a new temporary file in folder; its path, or empty.
+std::string WriteTemporary(tCadEngine& engine, const fs::path& folder, int mark, std::uint32_t& crc) {
+    std::string pattern = (folder / ".drgstoreXXXXXX").string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return {};
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        std::remove(pattern.c_str());
+        return {};
+    }
+    std::setvbuf(file, nullptr, _IOFBF, kWriteBuffer);
+    tDrgSink sink(file);
+    bool ok = mark ? cadWriteSelection(engine, sink, mark) : cadWriteDrawing(engine, sink);
+    ok = std::fflush(file) == 0 && ok && !sink.Failed();
+    ok = ::fsync(::fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    crc = sink.Checksum();
+    if (!ok) {
+        std::remove(pattern.c_str());
+        cadInfoBox("Write error while saving drawing %s", pattern.c_str());
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+tAutoSaveSettings& cadAutoSaveSettings() {
+    static tAutoSaveSettings settings;
+    return settings;
+}
+
+std::tm (*cadStoreClock)() = LocalNow;
+
+tStoreTimes& cadStoreTimes() {
+    static tStoreTimes times{LocalNow(), LocalNow()};
+    return times;
+}
+
+void cadResetStoreTimes() {
+    cadStoreTimes().lastStore = cadStoreClock();
+    cadStoreTimes().lastBackup = cadStoreTimes().lastStore;
+}
+
+int cadClockMinutesBetween(const std::tm& from, const std::tm& to) {
+    int minutes = (to.tm_hour * 60 + to.tm_min) - (from.tm_hour * 60 + from.tm_min);
+    return minutes < 0 ? minutes + 24 * 60 : minutes;
+}
+
+const std::string& cadDrawingPath(tCadEngine& engine) {
+    return Paths()[&engine];
+}
+
+void cadSetDrawingPath(tCadEngine& engine, const std::string& path) {
+    Paths()[&engine] = path;
+    engine.SetDrawingName(fs::path(path).filename().string());
+}
+
+bool cadIsNewDrawing(tCadEngine& engine) {
+    std::string stem = fs::path(cadDrawingPath(engine)).stem().string();
+    return stem.empty() || strcasecmp(stem.c_str(), "Untitled") == 0 ||
+           strcasecmp(stem.c_str(), "Startup") == 0;
+}
+
+bool cadRenameToBackup(const std::string& path) {
+    if (!fs::exists(path))
+        return true;
+    std::string bak = fs::path(path).replace_extension(".BAK").string();
+    std::error_code error;
+    fs::remove(bak, error);
+    fs::rename(path, bak, error);
+    return !error;
+}
+
+bool cadRestoreFromBackup(const std::string& path) {
+    std::string bak = fs::path(path).replace_extension(".BAK").string();
+    std::error_code error;
+    fs::rename(bak, path, error);
+    return !error;
+}
+
+std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
+                             double referenceY, int selectionMark) {
+    const bool newDrawing = cadIsNewDrawing(engine);
+    std::string path = name;
+    if (name == kJustSave && !newDrawing) {
+        path = cadDrawingPath(engine);
+        referenceX = cadGet<double>(engine.GetDrawingState().GetHeader(), DrgLayout::kReferenceX);
+        referenceY = cadGet<double>(engine.GetDrawingState().GetHeader(), DrgLayout::kReferenceY);
+    } else if (name.empty() || name == kJustSave) {
+        path = newDrawing ? std::string() : cadDrawingPath(engine);
+        if (engine.Prompts().AskString("Save Drawing As..", path, 260) != 0 || path.empty())
+            return -1;
+    }
+    const bool backup = StartsWithNoCase(fs::path(path).filename().string(), "ABACKUP");
+    if (backup)
+        referenceX = referenceY = 0;
+    path = WithDrgExtension(path);
+    char holder[100];
+    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, false, nullptr) != 0) {
+        cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
+        return 0;
+    }
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    const std::tm now = cadStoreClock();
+    // The header is changed only once the file is in place.
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    std::uint8_t keptHeader[kDrgHeaderLength];
+    std::memcpy(keptHeader, header, kDrgHeaderLength);
+    cadSummariseDrgHeader(engine, selectionMark != 0);
+    FillHeader(engine, referenceX, referenceY, newDrawing, now);
+    engine.Prompts().SetHelpText("Saving drawing...please wait");
+    std::uint32_t written = 0;
+    std::string temporary = WriteTemporary(engine, folder, selectionMark, written);
+    auto fail = [&]() -> std::int16_t {
+        if (!temporary.empty())
+            std::remove(temporary.c_str());
+        std::memcpy(header, keptHeader, kDrgHeaderLength);
+        engine.Prompts().SetHelpText("");
+        return -1;
+    };
+    if (temporary.empty())
+        return fail();
+    if (!backup && cadAutoSaveSettings().verifyOnSave) {
+        engine.Prompts().SetHelpText("Verifying drawing...please wait");
+        std::uint32_t onDisk = 0;
+        int code = selectionMark ? cadCrc32FileFromOffset(temporary.c_str(), kDrgHeaderLength, onDisk)
+                                 : cadCrc32File(temporary.c_str(), onDisk);
+        if (code != 0) {
+            cadErrorBox("Unable to generate file checksum\nSave has not been validated");
+            return fail();
+        }
+        if (onDisk != written) {
+            cadErrorBox(
+                "Drawing has been saved but verification has failed!\nPlease store again to a different "
+                "folder");
+            return fail();
+        }
+    }
+    if (!cadRenameToBackup(path)) {
+        cadInfoBox("An error occurred while trying to save drawing");
+        return fail();
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
+        cadRestoreFromBackup(path);
+        cadInfoBox("An error occurred while trying to save drawing");
+        return fail();
+    }
+    if (!backup && selectionMark == 0) {
+        cadStoreTimes().lastStore = now;
+        cadStoreTimes().lastBackup = now;
+        tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        vd.SetChanged(false);
+        vd.SetTouched(false);
+        engine.SetDataDirty(false);
+        cadSetDrawingPath(engine, path);
+    }
+    engine.Prompts().SetHelpText("");
+    return 0;
+}
+
+void cadAutoBackup(tCadEngine& engine) {
+    const bool dirty = engine.IsDataDirty();
+    const tAutoSaveSettings& settings = cadAutoSaveSettings();
+    const std::tm now = cadStoreClock();
+    const int elapsed = cadClockMinutesBetween(cadStoreTimes().lastBackup, now);
+    if (engine.GetVirtualDrawing().DrawingIsEmpty() || settings.autoBackup == 0 ||
+        elapsed <= settings.autoBackup)
+        return;
+    bool go = true;
+    if (settings.askBackup) {
+        for (int i = 0; i < 5; ++i)
+            cadBeep();
+        go = engine.Prompts().Confirm("About to perform Autobackup .. ");
+    }
+    if (go) {
+        fs::path drawing(cadDrawingPath(engine).empty() ? engine.GetDrawingName() : cadDrawingPath(engine));
+        std::string title = drawing.stem().string();
+        for (char& c : title)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (title.empty())
+            title = "UNTITLED";
+        fs::path folder = settings.backupPath.empty() ? drawing.parent_path() : fs::path(settings.backupPath);
+        std::error_code error;
+        fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, error);
+        if (error || !fs::is_directory(absolute)) {
+            cadErrorBox("Error creating backup store\nPlease check backup path in Save Settings");
+        } else {
+            fs::path first = absolute / ("ABACKUP1." + title + ".DRG");
+            fs::path second = absolute / ("ABACKUP2." + title + ".DRG");
+            fs::remove(second, error);
+            fs::rename(first, second, error);
+            cadStoreDrawing(engine, first.string(), 0, 0, 0);
+        }
+    }
+    cadStoreTimes().lastBackup = now;
+    engine.SetDataDirty(dirty);
+}
+
+std::int32_t cadQuickStoreCommand(tCadEngine& engine) {
+    return cadStoreDrawing(engine, kJustSave, 0, 0, 0);
+}
+
+std::int32_t cadStoreCommand(tCadEngine& engine) {
+    return cadStoreDrawing(engine, "", 0, 0, 0);
+}

@@ -1,0 +1,221 @@
+#include "cad/store/drg_writer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "cad/store/block_records.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+
+namespace {
+
+void PutSummary(std::uint8_t* header, const tDrawingSummary& s) {
+    std::memcpy(header + DrgLayout::kSummary, s.bytes, 160);
+    header[DrgLayout::kMarkBits] = s.MarkBits();
+}
+
+tDrawingSummary EmptySummary() {
+    tDrawingSummary s;
+    cadInitDrawingEntry(s);
+    return s;
+}
+
+// Widens a by b: extents, layer bits and mark bits.
+void Widen(tDrawingSummary& a, const tDrawingSummary& b) {
+    cadPut(a.bytes, SummaryLayout::kMinX, std::min(a.MinX(), b.MinX()));
+    cadPut(a.bytes, SummaryLayout::kMinY, std::min(a.MinY(), b.MinY()));
+    cadPut(a.bytes, SummaryLayout::kMaxX, std::max(a.MaxX(), b.MaxX()));
+    cadPut(a.bytes, SummaryLayout::kMaxY, std::max(a.MaxY(), b.MaxY()));
+    for (int i = 0; i < SummaryLayout::kLayerBitsSize; ++i)
+        a.bytes[SummaryLayout::kLayerBits + i] |= b.bytes[SummaryLayout::kLayerBits + i];
+    a.bytes[SummaryLayout::kMarkBits] |= b.bytes[SummaryLayout::kMarkBits];
+}
+
+std::uint8_t* CloseCurrentObjectLength(tVirtualDrawing& vd) {
+    std::uint8_t* current = vd.CurrentObject();
+    tPatternHeader(current).SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - current));
+    return current;
+}
+
+bool WriteHeaderAndSections(tCadEngine& engine, tDrgSink& sink) {
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
+    return sink.Write(header, kDrgHeaderLength) && cadWriteSettingsRecords(engine, sink) >= 0 &&
+           cadWriteBlocks(engine.GetVirtualDrawing().GetBlocks(), sink) >= 0;
+}
+
+}  // namespace
+
+void cadSummariseDrgHeader(tCadEngine& engine, bool selection) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    tDrawingSummary total = EmptySummary();
+    std::int32_t length = kDrgHeaderLength;
+    if (!selection) {
+        if (vd.IsChanged())
+            vd.WriteTempDrawing();
+        for (int n = 0; n < vd.GetDrawingCount(); ++n) {
+            const tDrawingEntry& entry = vd.GetEntry(n);
+            if (!entry.changeable)
+                continue;
+            Widen(total, entry.summary);
+            std::int32_t stored = n == vd.GetCurrentDrawing() ? vd.StreamLength() : entry.storedLength;
+            length += stored - kDrgHeaderLength;
+        }
+        length += static_cast<std::int32_t>(vd.CurrentObjectEnd() - vd.CurrentObject());
+    }
+    PutSummary(header, total);
+    if (selection)
+        header[DrgLayout::kMarkBits] = 0;
+    cadPut(header, DrgHeaderLayout::kStreamLength, length);
+}
+
+std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink) {
+    std::uint8_t start[kSectionStartLength];
+    cadPut<std::int32_t>(start, 0, kSectionStartLength);
+    cadPut<std::int16_t>(start, 4, kSectionStart);
+    cadPut<std::int32_t>(start, 6, 1);
+    std::int64_t total = 0;
+    if (cadWriteRecord(sink, start) < 0)
+        return -1;
+    total += kSectionStartLength;
+    tLayerTable& layers = engine.GetLayerTable();
+    cadPut(layers.record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.GetCount()));
+    for (std::int16_t type : kDrgSettingsOrder) {
+        const std::uint8_t* record = type == kRecLayerTable ? layers.record : engine.GetPrototype(type);
+        std::vector<std::uint8_t> copy(record, record + cadRecordLength(record));
+        if (type == kRecLayerTable)
+            cadPut<std::int32_t>(copy.data(), 26, 0);  // the in-memory reference is meaningless in a file
+        std::int32_t n = cadWriteRecord(sink, copy.data());
+        if (n < 0)
+            return -1;
+        total += n;
+    }
+    for (const tLayerDef& layer : layers.layers) {
+        if (cadWriteRecord(sink, layer.bytes) < 0)
+            return -1;
+        total += kLayerDefLength;
+    }
+    if (cadWriteRecordHead(sink, 6, kSectionEnd) < 0)
+        return -1;
+    return total + 6;
+}
+
+std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
+    if (blocks.GetCount() == 0)
+        return 0;
+    std::int64_t total = 0;
+    std::uint8_t header[kBlockHeaderLength];
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        const std::uint8_t* stored = blocks.GetStyle(i);
+        if (!stored)
+            return -1;
+        std::memcpy(header, stored, kBlockHeaderLength);
+        cadPutTextField(header, BlockHeaderLayout::kName, BlockHeaderLayout::kNameSize, blocks.GetName(i));
+        std::uint32_t flags = cadBlockFlags(header) & ~kBlockXrefLoading;
+        bool withObjects = !(flags & kBlockXref);
+        if (flags & kBlockMadeWhileLoading) {
+            flags = (flags & ~kBlockPurgedByte) | (1u << 8);
+            withObjects = false;
+        }
+        cadSetBlockFlags(header, flags);
+        cadPut<std::int32_t>(header, BlockHeaderLayout::kObjects, 0);
+        if (cadWriteRecord(sink, header) < 0)
+            return -1;
+        total += kBlockHeaderLength;
+        const tPatList* objects = cadBlockObjects(stored);
+        for (std::int32_t k = 0; withObjects && objects && k < cadPatListCount(objects); ++k) {
+            const std::uint8_t* object = cadPatListGet(objects, k);
+            std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
+            if (!sink.Write(object, static_cast<std::size_t>(length)))
+                return -1;
+            total += length;
+        }
+        if (cadWriteRecordHead(sink, 6, kBlockEnd) < 0)
+            return -1;
+        total += 6;
+    }
+    if (cadWriteRecordHead(sink, 6, kBlockEnd) < 0)
+        return -1;
+    return total + 6;
+}
+
+bool cadWriteDrawing(tCadEngine& engine, tDrgSink& sink) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    if (vd.GetDrawingCount() > 1 && vd.SelectDrawing(0) != 0)
+        return false;
+    if (!WriteHeaderAndSections(engine, sink))
+        return false;
+    for (int n = 0; n < vd.GetDrawingCount(); ++n) {
+        if (!vd.GetEntry(n).changeable)
+            continue;
+        if (n != vd.GetCurrentDrawing() && vd.SelectDrawing(n) != 0)
+            return false;
+        std::uint8_t* first = vd.FirstObject();
+        if (!sink.Write(first, static_cast<std::size_t>(vd.TopOfObjects() - first)))
+            return false;
+    }
+    std::uint8_t* current = CloseCurrentObjectLength(vd);
+    return sink.Write(current, static_cast<std::size_t>(tPatternHeader(current).GetObjectLength()));
+}
+
+namespace {
+
+struct tSelectionWalk {
+    tDrgSink* sink;
+    std::uint8_t* header;
+    std::vector<std::uint8_t> buffer;
+    int mark;
+    bool failed = false;
+};
+
+void WriteMarkedObject(tPatternWalk* walk) {
+    auto& w = *static_cast<tSelectionWalk*>(walk->data);
+    tPatternHeader object(walk->object);
+    if (object.GetMark() != w.mark || w.failed)
+        return;
+    tDrawingSummary summary;
+    std::memcpy(summary.bytes, w.header + DrgLayout::kSummary, 160);
+    std::uint8_t mark = object.GetMark();
+    object.SetMark(0);  // no mark bit in a selection file
+    cadGrowExtents(summary, walk->object);
+    object.SetMark(mark);
+    PutSummary(w.header, summary);
+    w.header[DrgLayout::kMarkBits] = 0;
+    std::int32_t length = object.GetObjectLength();
+    std::memcpy(w.buffer.data(), walk->object, static_cast<std::size_t>(length));
+    cadForEachElement(w.buffer.data(), [&](std::uint8_t* e) {
+        if (cadRecordMark(e) != w.mark)
+            cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+        return true;
+    });
+    tPatternHeader(w.buffer.data()).SetMark(0);
+    if (!w.sink->Write(w.buffer.data(), static_cast<std::size_t>(length)))
+        w.failed = true;
+}
+
+}  // namespace
+
+bool cadWriteSelection(tCadEngine& engine, tDrgSink& sink, int mark) {
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    if (!sink.WriteUncounted(header, kDrgHeaderLength))
+        return false;
+    if (cadWriteSettingsRecords(engine, sink) < 0 ||
+        cadWriteBlocks(engine.GetVirtualDrawing().GetBlocks(), sink) < 0)
+        return false;
+    tSelectionWalk context{&sink, header,
+                           std::vector<std::uint8_t>(static_cast<std::size_t>(cadMaxPatternSize)), mark};
+    tPatternWalk walk;
+    walk.changeableOnly = 1;
+    walk.data = &context;
+    CloseCurrentObjectLength(engine.GetVirtualDrawing());
+    engine.ForEachPattern(WriteMarkedObject, &walk);
+    if (context.failed)
+        return false;
+    cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(sink.Written()));
+    if (std::fseek(sink.File(), 0, SEEK_SET) != 0)
+        return false;
+    return sink.Write(header, kDrgHeaderLength);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Drawings for the DRG file tests: every element type, layers, nested blocks
+// and inserts, stored and loaded through the real file code.
+
+#include <fstream>
+#include <iterator>
+
+#include "cad/store/block_records.h"
+#include "cad/store/drg_reader.h"
+#include "cad/store/drg_store.h"
+#include "cad/store/drg_writer.h"
+#include "store_fixture.h"
+
+inline std::tm FixedClock() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 5;
+    t.tm_mday = 1;
+    t.tm_hour = 10;
+    t.tm_min = 30;
+    return t;
+}
+
+class DrgTest : public StoreTest {
+public:
+    void SetUp() override {
+        StoreTest::SetUp();
+        cadStoreClock = FixedClock;
+        cadResetStoreTimes();
+    }
+
+    std::unique_ptr<tCadEngine> FreshEngine() { return std::make_unique<tCadEngine>(); }
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+
+    static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A block of the given name holding one object with a line and, when
+    // inner is not -1, an insert of the block with key inner.
+    static std::int32_t AddBlock(tCadEngine& engine, const char* name, std::int32_t key, std::int32_t inner) {
+        std::uint8_t header[kBlockHeaderLength];
+        cadFillBlockHeader(header, 0, 0, 0, 1.0, name, nullptr, 0, 0);
+        cadPut(header, RecordHeaderLayout::kKey, key);
+        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+        EXPECT_GE(blocks.AddWithHandle(name, kBlockHeaderLength, header), 0);
+        std::vector<std::uint8_t> object(kPatternHeaderLength);
+        std::memcpy(object.data(), engine.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
+        tPatternHeader(object.data()).SetName("BLK");
+        tPatternHeader(object.data()).SetMark(0);
+        auto append = [&](const std::uint8_t* record) {
+            object.insert(object.end(), record, record + cadRecordLength(record));
+        };
+        std::vector<std::uint8_t> line(engine.GetPrototype(kRecLine),
+                                       engine.GetPrototype(kRecLine) + kLineLength);
+        cadPut(line.data(), LineLayout::kX2, 10.0 + key);
+        append(line.data());
+        if (inner >= 0)
+            append(MakeInsert(engine, inner, "INNER").data());
+        tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
+        engine.UpdateObjectExtents(object.data());
+        EXPECT_TRUE(cadAddPatternToBlock(blocks, object.data(), key));
+        return key;
+    }
+
+    static std::vector<std::uint8_t> MakeInsert(tCadEngine& engine, int key, const char* name) {
+        std::uint8_t* proto = engine.GetPrototype(kRecBlockInsert);
+        std::vector<std::uint8_t> insert(proto, proto + kBlockInsertLength);
+        cadFillBlockInsert(insert.data(), key, name, 5, 5, 0, 1, 1, 1, 0, nullptr);
+        return insert;
+    }
+
+    static std::vector<std::int16_t> InsertKeys(tCadEngine& engine) {
+        std::vector<std::int16_t> keys;
+        tPatternWalk walk;
+        walk.data = &keys;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    if (cadRecordType(e) == kRecBlockInsert)
+                        static_cast<std::vector<std::int16_t>*>(w->data)->push_back(tBlockRecord(e).GetKey());
+                    return true;
+                });
+            },
+            &walk);
+        return keys;
+    }
+
+    // Layers, one object per element type, six nested blocks and inserts.
+    void BuildRichDrawing() {
+        tCadEngine& engine = Engine();
+        // Every load marks the background as an RGB value; so does this drawing.
+        std::uint8_t* display = engine.GetDrawingState().GetViewDefaults();
+        cadPut(display, ViewSettingsLayout::kBackground,
+               cadGet<std::uint32_t>(display, ViewSettingsLayout::kBackground) | (1u << 28));
+        engine.GetLayerTable().Add("WALLS");
+        engine.GetLayerTable().Add("ROADS");
+        engine.GetVirtualDrawing().addpat("FIRST");
+        AddLine(0, 0, 100, 50);
+        AddArc(10, 10, 5, 0, 1.5);
+        AddText(3, 4, "HELLO");
+        AddPolyline({{0, 0}, {10, 0}, {10, 10}});
+        for (int type : {kRecMarker, kRecDataItem, kRecArrow, kRecPoint, kRecExtrusion, kRecFacet3D,
+                         kRecLine3D, kRecLinearDim, kRecAngularDim, kRecRadialDim}) {
+            std::vector<std::uint8_t> record = FromPrototype(type);
+            Engine().AddRecord(record.data());
+        }
+        engine.GetVirtualDrawing().addpat("SECOND");
+        for (int level = 0; level < 6; ++level)
+            AddBlock(engine, ("LEVEL" + std::to_string(level)).c_str(), level, level - 1);
+        auto insert = MakeInsert(engine, 5, "LEVEL5");
+        engine.AddRecord(insert.data());
+        engine.GetVirtualDrawing().addpat("THIRD");
+    }
+};
