@@ -31,3 +31,160 @@ TEST_F(DrgTest, RichDrawingStoresLoadsAndStoresAgainByteIdentically) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inserts name their blocks by key; the name they carry must be that block's.
+void ExpectInsertsNameTheirBlocks(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    DrgTest::ForEachInsert(engine, [&](std::uint8_t* insert) {
+        const char* expected = cadTextField(insert, InsertRecordLayout::kName);
+        const char* named = blocks.GetNameByHandle(tBlockRecord(insert).GetKey());
+        ASSERT_NE(named, nullptr) << expected;
+        EXPECT_STREQ(named, expected);
+        EXPECT_EQ(tBlockRecord(insert).GetBit3(), 0);
+    });
+}
+
+TEST_F(DrgTest, MergeReusesSameNamedBlocksAndRekeysTheFilesInserts) {
+    BuildRichDrawing();
+    const std::string file = PathOf("blocks.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+
+    auto target = FreshEngine();
+    AddBlock(*target, "OTHER", 0, -1);
+    AddBlock(*target, "LEVEL2", 1, -1);
+    auto own = MakeInsert(*target, 0, "OTHER");
+    target->AddRecord(own.data());
+    target->GetVirtualDrawing().addpat("MINE");
+
+    tDrgLoadRequest request;
+    request.path = file;
+    request.newDrawing = 0;
+    ASSERT_EQ(cadLoadDrawing(*target, request), 1);
+    StyleListbyHandle& blocks = target->GetVirtualDrawing().GetBlocks();
+    EXPECT_EQ(blocks.GetCount(), 7);  // OTHER, LEVEL2 and the file's five others
+    ExpectInsertsNameTheirBlocks(*target);
+    // The drawing's LEVEL2 wins: it keeps its single object.
+    EXPECT_EQ(cadPatListCount(cadBlockObjects(blocks.GetByHandle(1))), 1);
+    EXPECT_EQ(blocks.GetNameByHandle(1), std::string("LEVEL2"));
+}
+
+TEST_F(DrgTest, AnonymousBlockClashTakesANumberedName) {
+    AddBlock(Engine(), "*U2", 0, -1);
+    auto insert = MakeInsert(Engine(), 0, "*U2");
+    Engine().AddRecord(insert.data());
+    Engine().GetVirtualDrawing().addpat("X");
+    const std::string file = PathOf("anon.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+
+    auto target = FreshEngine();
+    AddBlock(*target, "*U2", 0, -1);
+    tDrgLoadRequest request{file, 0};
+    ASSERT_EQ(cadLoadDrawing(*target, request), 1);
+    StyleListbyHandle& blocks = target->GetVirtualDrawing().GetBlocks();
+    ASSERT_EQ(blocks.GetCount(), 2);
+    std::string added = blocks.GetName(1);
+    EXPECT_EQ(added.rfind("*U2", 0), 0u);
+    EXPECT_NE(added, "*U2");
+    ForEachInsert(*target, [&](std::uint8_t* e) { EXPECT_EQ(tBlockRecord(e).GetKey(), 1); });
+}
+
+TEST_F(DrgTest, LoadIntoEmptyDrawingKeepsTheFilesKeys) {
+    AddBlock(Engine(), "TREE", 7, -1);
+    auto insert = MakeInsert(Engine(), 7, "TREE");
+    Engine().AddRecord(insert.data());
+    Engine().GetVirtualDrawing().addpat("X");
+    const std::string file = PathOf("keys.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+    auto target = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*target, {file, 1}), 1);
+    EXPECT_NE(target->GetVirtualDrawing().GetBlocks().GetByHandle(7), nullptr);
+    ForEachInsert(*target, [](std::uint8_t* e) {
+        EXPECT_EQ(tBlockRecord(e).GetKey(), 7);
+        EXPECT_EQ(tBlockRecord(e).GetBit3(), 1);  // no merge ran: the new mark stays
+    });
+}
+
+TEST_F(DrgTest, FailedKeyLookupDoesNotShiftLaterInserts) {
+    AddBlock(Engine(), "A", 0, -1);
+    AddBlock(Engine(), "B", 1, -1);
+    for (auto [key, name] : {std::pair{0, "A"}, {9, "MISSING"}, {1, "B"}, {0, "A"}}) {
+        auto insert = MakeInsert(Engine(), key, name);
+        Engine().AddRecord(insert.data());
+        Engine().GetVirtualDrawing().addpat("_");
+    }
+    const std::string file = PathOf("lookup.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+
+    auto target = FreshEngine();
+    AddBlock(*target, "B", 0, -1);  // the drawing's B has the file's key of A
+    AddBlock(*target, "Z", 1, -1);
+    ASSERT_EQ(cadLoadDrawing(*target, {file, 0}), 1);
+    int inserts = 0;
+    ForEachInsert(*target, [&](std::uint8_t*) { ++inserts; });
+    EXPECT_EQ(inserts, 3);  // the one naming no block of its file is deleted
+    ExpectInsertsNameTheirBlocks(*target);
+}
+
+TEST_F(DrgTest, CircularBlockReferenceIsDeletedOnLoad) {
+    AddBlock(Engine(), "SELF", 0, 0);  // holds an insert of itself
+    Engine().GetVirtualDrawing().addpat("X");
+    const std::string file = PathOf("circle.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+    auto target = FreshEngine();
+    uiClearAnswers();
+    ASSERT_EQ(cadLoadDrawing(*target, {file, 1}), 1);
+    int inserts = 0;
+    ForEachInsert(*target, [&](std::uint8_t*) { ++inserts; });
+    EXPECT_EQ(inserts, 0);
+    EXPECT_NE(Messages().find("Block index 0 is a circular reference"), std::string::npos);
+}
+
+TEST_F(DrgTest, LayerSelection) {
+    struct Case {
+        const char* selection;
+        const char* layer;
+        bool in;
+    } cases[] = {{"@", "ANY", true},
+                 {"*WALLS", "ROADS", true},
+                 {"WALLS, CONTOUR", "contour", true},
+                 {"WALLS, CONTOUR", "WALLS", true},
+                 {"WALLS,CONTOUR", "ROADS", false},
+                 {"WALL", "WALLS", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cadLayerInSelection(c.selection, c.layer), c.in) << c.selection << " / " << c.layer;
+}
+
+TEST_F(DrgTest, MergeMapsLayersByNameAndLoadsOnlyTheChosenLayers) {
+    tLayerTable& layers = Engine().GetLayerTable();
+    const int walls = layers.Add("WALLS");
+    const int roads = layers.Add("ROADS");
+    for (int layer : {walls, roads}) {
+        layers.SetCurrentLayer(layer);
+        Engine().GetVirtualDrawing().addpat("_");
+        AddLine(0, 0, 1, 1);
+    }
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::string file = PathOf("layers.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), file, 0, 0, 0), 0);
+
+    auto target = FreshEngine();
+    const int targetRoads = target->GetLayerTable().Add("ROADS");
+    tDrgLoadRequest request{file, 0};
+    request.layers = "ROADS";
+    ASSERT_EQ(cadLoadDrawing(*target, request), 1);
+    std::vector<int> loaded;
+    tPatternWalk walk;
+    walk.data = &loaded;
+    target->ForEachPattern(
+        [](tPatternWalk* w) {
+            if (tPatternHeader(w->object).HasElements())
+                static_cast<std::vector<int>*>(w->data)->push_back(tPatternHeader(w->object).GetLayer());
+        },
+        &walk);
+    EXPECT_EQ(loaded, std::vector<int>{targetRoads});
+    EXPECT_GE(target->GetLayerTable().GetCount(), 3);  // WALLS was added
+}
+
+}  // namespace

@@ -61,7 +61,7 @@ public:
         cadPut(line.data(), LineLayout::kX2, 10.0 + key);
         append(line.data());
         if (inner >= 0)
-            append(MakeInsert(engine, inner, "INNER").data());
+            append(MakeInsert(engine, inner, ("LEVEL" + std::to_string(inner)).c_str()).data());
         tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
         engine.UpdateObjectExtents(object.data());
         EXPECT_TRUE(cadAddPatternToBlock(blocks, object.data(), key));
@@ -75,20 +75,38 @@ public:
         return insert;
     }
 
-    static std::vector<std::int16_t> InsertKeys(tCadEngine& engine) {
-        std::vector<std::int16_t> keys;
+    // Every insert of the drawing and of its blocks, with the object it lies in.
+    template <class F>
+    static void ForEachInsert(tCadEngine& engine, F&& f) {
         tPatternWalk walk;
-        walk.data = &keys;
+        walk.data = &f;
         engine.ForEachPattern(
             [](tPatternWalk* w) {
                 cadForEachElement(w->object, [&](std::uint8_t* e) {
                     if (cadRecordType(e) == kRecBlockInsert)
-                        static_cast<std::vector<std::int16_t>*>(w->data)->push_back(tBlockRecord(e).GetKey());
+                        (*static_cast<F*>(w->data))(e);
                     return true;
                 });
             },
             &walk);
-        return keys;
+        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+        for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+            tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+            for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+                cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                    if (cadRecordType(e) == kRecBlockInsert)
+                        f(e);
+                    return true;
+                });
+        }
+    }
+
+    // The messages of the boxes shown since the last clear.
+    static std::string Messages() {
+        std::string all;
+        for (const ModalRecord& r : uiModalRecords())
+            all += r.text + "\n";
+        return all;
     }
 
     // Layers, one object per element type, six nested blocks and inserts.

@@ -1,0 +1,218 @@
+// Damaged files: each is refused with the file's name and the position of the
+// fault, and the drawing in memory keeps its objects and blocks.
+#include <functional>
+
+#include "drg_fixture.h"
+
+namespace {
+
+struct RecordAt {
+    std::size_t offset;
+    int type;
+    std::int32_t length;
+};
+
+// The records of a sound file in order; objects are listed whole (type 2)
+// followed by their elements (type + 1000).
+std::vector<RecordAt> MapFile(const std::vector<std::uint8_t>& b) {
+    std::vector<RecordAt> records;
+    for (std::size_t p = 0; p + 6 <= b.size();) {
+        std::int32_t length = cadGet<std::int32_t>(b.data(), static_cast<std::int32_t>(p));
+        int type = cadGet<std::int16_t>(b.data(), static_cast<std::int32_t>(p + 4));
+        if (type == kRecPatternHeader) {
+            length =
+                cadGet<std::int32_t>(b.data(), static_cast<std::int32_t>(p + PatternLayout::kObjectLength));
+            records.push_back({p, type, length});
+            for (std::size_t e = p + kPatternHeaderLength; e < p + static_cast<std::size_t>(length);) {
+                std::int32_t el = cadGet<std::int32_t>(b.data(), static_cast<std::int32_t>(e));
+                records.push_back(
+                    {e, 1000 + cadGet<std::int16_t>(b.data(), static_cast<std::int32_t>(e + 4)), el});
+                e += static_cast<std::size_t>(el);
+            }
+        } else {
+            records.push_back({p, type, length});
+        }
+        p += static_cast<std::size_t>(std::max(length, 6));
+    }
+    return records;
+}
+
+const RecordAt& Find(const std::vector<RecordAt>& records, int type, int nth = 0) {
+    for (const RecordAt& r : records)
+        if (r.type == type && nth-- == 0)
+            return r;
+    static RecordAt none{0, 0, 0};
+    ADD_FAILURE() << "no record of type " << type;
+    return none;
+}
+
+class DrgCorruptTest : public DrgTest {
+public:
+    // A sound file with layers, blocks and objects.
+    std::vector<std::uint8_t> SoundFile() {
+        BuildRichDrawing();
+        const std::string path = PathOf("sound.drg");
+        EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+        return ReadBytes(path);
+    }
+
+    // A drawing with one object and one block, to merge into.
+    std::unique_ptr<tCadEngine> Target() {
+        auto target = FreshEngine();
+        AddBlock(*target, "KEEP", 0, -1);
+        target->GetVirtualDrawing().addpat("MINE");
+        std::vector<std::uint8_t> line = FromPrototype(kRecLine);
+        target->AddRecord(line.data());
+        target->GetVirtualDrawing().addpat("_");
+        return target;
+    }
+
+    static int ObjectsWithElements(tCadEngine& engine) {
+        int count = 0;
+        tPatternWalk walk;
+        walk.data = &count;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
+            &walk);
+        return count;
+    }
+};
+
+TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
+    const std::vector<std::uint8_t> sound = SoundFile();
+    const auto records = MapFile(sound);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"settings record length 3",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), Find(records, kRecTextDefault).offset, 3); },
+         "bad length"},
+        {"settings record length 5",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), Find(records, kRecGridDefaults).offset, 5); },
+         "bad length"},
+        {"settings record past the end",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), Find(records, kRecCursor).offset, 0x7FFFFFF0); },
+         "bad length"},
+        {"layer count larger than the file",
+         [&](auto& b) {
+             cadPut<std::int16_t>(b.data(), Find(records, kRecLayerTable).offset + LayerTableLayout::kCount,
+                                  30000);
+         },
+         "more layers"},
+        {"negative layer count",
+         [&](auto& b) {
+             cadPut<std::int16_t>(b.data(), Find(records, kRecLayerTable).offset + LayerTableLayout::kCount,
+                                  -4);
+         },
+         "more layers"},
+        {"block object longer than the buffer",
+         [&](auto& b) {
+             const RecordAt& object = Find(records, kRecPatternHeader);  // the first lies in a block
+             cadPut<std::int32_t>(b.data(), object.offset + PatternLayout::kObjectLength,
+                                  cadMaxPatternSize + 1);
+         },
+         "Bad object"},
+        {"element past the end of a block object",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), Find(records, 1000 + kRecLine).offset, 4000); },
+         "Bad object"},
+        {"block element of length 2",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), Find(records, 1000 + kRecLine).offset, 2); },
+         "Bad object"},
+        {"file ends inside the blocks section",
+         [&](auto& b) { b.resize(Find(records, kRecBlockHeader, 3).offset + 100); }, "offset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = sound;
+        c.damage(bytes);
+        const std::string path = PathOf("damaged.drg");
+        WriteBytes(path, bytes);
+        auto target = Target();
+        uiClearAnswers();
+        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        const std::string messages = Messages();
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+        EXPECT_NE(messages.find(path), std::string::npos) << messages;
+        EXPECT_NE(messages.find("offset"), std::string::npos) << messages;
+        StyleListbyHandle& blocks = target->GetVirtualDrawing().GetBlocks();
+        ASSERT_EQ(blocks.GetCount(), 1);
+        EXPECT_STREQ(blocks.GetName(0), "KEEP");
+        EXPECT_EQ(cadPatListCount(cadBlockObjects(blocks.GetStyle(0))), 1);
+        EXPECT_EQ(ObjectsWithElements(*target), 1);
+        EXPECT_EQ(target->GetLayerTable().GetCount(), 1);
+    }
+}
+
+TEST_F(DrgCorruptTest, DamagedObjectEndsTheLoadKeepingWhatCameBefore) {
+    const std::vector<std::uint8_t> sound = SoundFile();
+    const auto records = MapFile(sound);
+    // Objects of the drawing follow the six block objects.
+    const RecordAt& second = Find(records, kRecPatternHeader, 7);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* message;
+    } cases[] = {
+        {"object length 1",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), second.offset + PatternLayout::kObjectLength, 1); },
+         "Bad object"},
+        {"element of length 4",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), second.offset + kPatternHeaderLength, 4); },
+         "Bad object"},
+        {"element past the object end",
+         [&](auto& b) { cadPut<std::int32_t>(b.data(), second.offset + kPatternHeaderLength, 900); },
+         "Bad object"},
+        {"file ends inside the object", [&](auto& b) { b.resize(second.offset + kPatternHeaderLength + 10); },
+         "File ends inside object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = sound;
+        c.damage(bytes);
+        const std::string path = PathOf("damaged_object.drg");
+        WriteBytes(path, bytes);
+        auto target = Target();
+        uiClearAnswers();
+        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), 1);
+        const std::string messages = Messages();
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+        EXPECT_NE(messages.find(path + " at offset " + std::to_string(second.offset)), std::string::npos)
+            << messages;
+        EXPECT_EQ(ObjectsWithElements(*target), 2);  // its own and the file's first
+    }
+}
+
+TEST_F(DrgCorruptTest, HeaderFaults) {
+    const std::vector<std::uint8_t> sound = SoundFile();
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* message;  // empty: refused without a message
+    } cases[] = {
+        {"shorter than a header", [](auto& b) { b.resize(300); }, ""},
+        {"capital C", [](auto& b) { b[DrgLayout::kSignature] = 'C'; }, "Not a"},
+        {"record type 2", [](auto& b) { cadPut<std::int16_t>(b.data(), 4, 2); }, "Not a"},
+        {"section version 2", [](auto& b) { cadPut<std::int32_t>(b.data(), kDrgHeaderLength + 6, 2); },
+         "bad header"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = sound;
+        c.damage(bytes);
+        const std::string path = PathOf("header.drg");
+        WriteBytes(path, bytes);
+        auto target = Target();
+        uiClearAnswers();
+        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        if (*c.message)
+            EXPECT_NE(Messages().find(c.message), std::string::npos) << Messages();
+        else
+            EXPECT_EQ(Messages(), "");
+        EXPECT_EQ(ObjectsWithElements(*target), 1);
+    }
+}
+
+}  // namespace
