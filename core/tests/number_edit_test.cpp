@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/spin_controls.h"
 #include "platform/ui/dialog.h"
@@ -173,16 +174,27 @@ TEST_F(NumberEdits, SpinStepsItsBuddyAgainstTheNotifiedChange) {
 }
 
 // A dialog whose spin steps its integer field, clicked through the arrows.
+enum class SpinMade { FromTemplate, FromTemplateWithRange, ByProgram };
+
 class SpinDialog : public CDialog {
 public:
-    explicit SpinDialog(bool setRange) : CDialog(kNumbers), m_setRange(setRange) {}
+    explicit SpinDialog(SpinMade made) : CDialog(kNumbers), m_made(made) {}
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        edit.SubclassDlgItem(102, this);
-        spin.SubclassDlgItem(103, this);
+        if (m_made == SpinMade::ByProgram) {
+            edit.Create(WS_CHILD | WS_VISIBLE, RECT{10, 120, 60, 140}, this, 110);
+            spin.Create(WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY, RECT{60, 120, 76, 140}, this, 111);
+            int lower = -1;
+            int upper = -1;
+            spin.CSpinButtonCtrl::GetRange(lower, upper);
+            carrier = {lower, upper, spin.CSpinButtonCtrl::GetPos()};
+        } else {
+            edit.SubclassDlgItem(102, this);
+            spin.SubclassDlgItem(103, this);
+            spin.SetBuddy(&edit);
+        }
         edit.SetParameters(0, 100, "%d");
-        spin.SetBuddy(&edit);
-        if (m_setRange)
+        if (m_made == SpinMade::FromTemplateWithRange)
             spin.SetRange(0, 100);  // the carrier range then runs upwards
         spin.SetPos(50);
         return TRUE;
@@ -194,17 +206,30 @@ public:
     CIntEdit edit;
     CIntSpinCtrl spin;
     int value = -1;
+    std::vector<int> carrier;  // lower, upper and position of a spin made by program
 
 private:
-    bool m_setRange;
+    SpinMade m_made;
 };
 
 TEST_F(NumberEdits, UpArrowRaisesTheValueWhicheverWayTheCarrierRuns) {
-    for (bool setRange : {false, true}) {
-        SpinDialog spinning(setRange);
-        uiQueueAnswer(IDOK, "up 103; up 103; up 103; down 103");
+    const struct {
+        SpinMade made;
+        const char* script;
+    } cases[] = {
+        {SpinMade::FromTemplate, "up 103; up 103; up 103; down 103"},
+        {SpinMade::FromTemplateWithRange, "up 103; up 103; up 103; down 103"},
+        {SpinMade::ByProgram, "up 111; up 111; up 111; down 111"},
+    };
+    for (const auto& c : cases) {
+        SpinDialog spinning(c.made);
+        uiQueueAnswer(IDOK, c.script);
         ASSERT_EQ(spinning.DoModal(), IDOK);
-        EXPECT_EQ(spinning.value, 52) << (setRange ? "range set" : "default range");
+        EXPECT_EQ(spinning.value, 52) << c.script;
+        if (c.made == SpinMade::ByProgram) {
+            EXPECT_EQ(spinning.carrier, (std::vector<int>{0, 1000, 500}))
+                << "made by program: the carrier range";
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "dialog_builder.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
 
@@ -22,7 +23,115 @@ W* As(const CWnd* wnd) {
     return dynamic_cast<W*>(wnd->Data().widget.data());
 }
 const int kDataRole = Qt::UserRole + 1;
+// The control made before widget in the same parent.
+QWidget* PreviousSibling(const QWidget* widget) {
+    QWidget* previous = nullptr;
+    for (QObject* child : widget->parentWidget()->children()) {
+        if (child == widget) {
+            break;
+        }
+        if (child->isWidgetType()) {
+            previous = static_cast<QWidget*>(child);
+        }
+    }
+    return previous;
+}
+
+DlgKind ButtonKindOf(DWORD style) {
+    switch (style & BS_TYPEMASK) {
+        case BS_DEFPUSHBUTTON:
+            return DlgKind::DefPushButton;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+            return DlgKind::CheckBox;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return DlgKind::RadioButton;
+        case BS_GROUPBOX:
+            return DlgKind::GroupBox;
+        default:
+            return DlgKind::PushButton;
+    }
+}
+
 }  // namespace
+
+BOOL CreateControl(CWnd& control, DlgKind kind, LPCSTR text, DWORD style, const RECT& rect, CWnd* parent,
+                   UINT id) {
+    QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
+    if (control.m_hWnd != nullptr || parentWidget == nullptr) {
+        return FALSE;
+    }
+    DlgControl entry;
+    entry.id = static_cast<int>(id);
+    entry.kind = kind;
+    entry.text = text;
+    entry.style = style;
+    QWidget* widget = tvui::MakeControl(entry, *parentWidget);
+    tvui::AttachWidget(control, widget, id, style, true);
+    widget->setGeometry(rect.left, rect.top, std::max<int>(rect.right - rect.left, 0),
+                        std::max<int>(rect.bottom - rect.top, 0));
+    widget->setEnabled(!(style & WS_DISABLED));
+    if (auto* spin = dynamic_cast<tvui::UpDownWidget*>(widget); spin != nullptr && (style & UDS_AUTOBUDDY)) {
+        spin->buddy = PreviousSibling(widget);
+    }
+    control.PreSubclassWindow();
+    CREATESTRUCT cs;
+    cs.lpszName = text;
+    cs.style = style;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.hwndParent = parent->m_hWnd;
+    cs.id = id;
+    if (control.SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        control.DestroyWindow();
+        return FALSE;
+    }
+    widget->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+BOOL CStatic::Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::Static, text, style, rect, parent, id);
+}
+BOOL CButton::Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, ButtonKindOf(style), caption, style, rect, parent, id);
+}
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    const DlgKind kind = (style & ES_MULTILINE) ? DlgKind::MultiLineEdit : DlgKind::Edit;
+    return CreateControl(*this, kind, nullptr, style & ~ES_MULTILINE, rect, parent, id);
+}
+BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    const DlgKind kind =
+        (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST ? DlgKind::ComboDropList : DlgKind::ComboDropDown;
+    return CreateControl(*this, kind, nullptr, style, rect, parent, id);
+}
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::ListBox, nullptr, style, rect, parent, id);
+}
+BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::ListView, nullptr, style, rect, parent, id);
+}
+BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::TreeView, nullptr, style, rect, parent, id);
+}
+BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::TabControl, nullptr, style, rect, parent, id);
+}
+BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::Spin, nullptr, style, rect, parent, id);
+}
+BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::Progress, nullptr, style, rect, parent, id);
+}
+BOOL CSliderCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::Slider, nullptr, style, rect, parent, id);
+}
+BOOL CDateTimeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateControl(*this, DlgKind::DateTimePicker, nullptr, style, rect, parent, id);
+}
 
 int CButton::GetCheck() const {
     auto* b = As<QAbstractButton>(this);

@@ -114,7 +114,7 @@ std::unique_ptr<CWnd> WindowObjectFor(DlgKind kind) {
     return std::make_unique<CWnd>();
 }
 
-QWidget* MakeWidget(const DlgControl& c, QDialog& dialog, FocusNotifier& editFocus,
+QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFocus,
                     FocusNotifier& comboFocus) {
     const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
     switch (c.kind) {
@@ -350,6 +350,15 @@ void LayOut(std::vector<BuiltControl>& built, QDialog& dialog) {
 }
 
 }  // namespace
+
+QWidget* MakeControl(const DlgControl& control, QWidget& parent) {
+    auto* editFocus = new FocusNotifier(EN_SETFOCUS, EN_KILLFOCUS, nullptr);
+    auto* comboFocus = new FocusNotifier(CBN_SETFOCUS, CBN_KILLFOCUS, nullptr);
+    QWidget* widget = MakeWidget(control, parent, *editFocus, *comboFocus);
+    editFocus->setParent(widget);
+    comboFocus->setParent(widget);
+    return widget;
+}
 
 std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QDialog& dialog) {
     auto* editFocus = new FocusNotifier(EN_SETFOCUS, EN_KILLFOCUS, &dialog);

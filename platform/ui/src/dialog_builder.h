@@ -18,5 +18,8 @@ struct BuiltControl {
 // Makes every control of the table inside dialog, attached to window objects
 // and wired to send their notifications, and lays them out.
 std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QDialog& dialog);
+// Makes one control inside parent, wired as a table's are (a control made by
+// program code); its placement is the caller's.
+QWidget* MakeControl(const DlgControl& control, QWidget& parent);
 
 }  // namespace tvui

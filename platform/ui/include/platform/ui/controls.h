@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
 
 inline constexpr int CB_ERR = -1;
@@ -17,6 +18,19 @@ inline constexpr UINT LVIS_SELECTED = 0x0002;
 inline constexpr UINT TVE_EXPAND = 0x0002;
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT GDT_VALID = 0;
+// Styles of controls made by program code.
+inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
+inline constexpr DWORD BS_GROUPBOX = 0x0007;
+inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
+inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD CBS_DROPDOWN = 0x0002;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 // Trackbar (slider) scroll codes sent with WM_HSCROLL.
 inline constexpr UINT TB_THUMBTRACK = 5;
 inline constexpr UINT TB_ENDTRACK = 8;
@@ -48,16 +62,30 @@ struct NMLISTVIEW {
     UINT uChanged = 0;
 };
 
-class CStatic : public CWnd {};
+// Makes control as program code does, outside a dialog's table: a control
+// of kind inside parent at rect (the parent's client coordinates), shown with
+// WS_VISIBLE, greyed with WS_DISABLED. The object's PreSubclassWindow and then
+// OnCreate run first; OnCreate returning -1 undoes it.
+BOOL CreateControl(CWnd& control, DlgKind kind, LPCSTR text, DWORD style, const RECT& rect, CWnd* parent,
+                   UINT id);
+
+class CStatic : public CWnd {
+public:
+    BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+};
 
 class CButton : public CWnd {
 public:
+    // The kind comes from the BS_ type of style.
+    BOOL Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetCheck() const;
     void SetCheck(int check);
 };
 
 class CEdit : public CWnd {
 public:
+    // ES_MULTILINE makes a multi-line edit.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetLimitText(UINT maxChars);
     void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
     UINT GetLimitText() const;
@@ -71,6 +99,8 @@ public:
 
 class CComboBox : public CWnd {
 public:
+    // CBS_DROPDOWNLIST: a list to choose from only; otherwise an edit field with a list.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(LPCSTR text);
     int InsertString(int index, LPCSTR text);
     int DeleteString(UINT index);
@@ -89,6 +119,7 @@ public:
 
 class CListBox : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(LPCSTR text);
     int InsertString(int index, LPCSTR text);
     int DeleteString(UINT index);
@@ -104,6 +135,7 @@ public:
 
 class CListCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1);
     int InsertItem(int item, LPCSTR text);
     BOOL SetItemText(int item, int subItem, LPCSTR text);
@@ -121,6 +153,7 @@ public:
 
 class CTreeCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     HTREEITEM InsertItem(LPCSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
@@ -140,6 +173,7 @@ public:
 
 class CTabCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int InsertItem(int item, LPCSTR text);
     int GetItemCount() const;
     int GetCurSel() const;
@@ -151,6 +185,8 @@ public:
 // (UDN_DELTAPOS, which the control sees first through OnChildNotify) allows it.
 class CSpinButtonCtrl : public CWnd {
 public:
+    // UDS_AUTOBUDDY takes the control made before it as the buddy.
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetRange(short lower, short upper);
     void SetRange32(int lower, int upper);
     void GetRange(int& lower, int& upper) const;
@@ -162,6 +198,7 @@ public:
 
 class CProgressCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetRange(short lower, short upper) { SetRange32(lower, upper); }
     void SetRange32(int lower, int upper);
     int SetPos(int pos);
@@ -172,6 +209,7 @@ public:
 
 class CSliderCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetRange(int minPos, int maxPos, BOOL redraw = FALSE);
     void GetRange(int& minPos, int& maxPos) const;
     void SetPos(int pos);
@@ -182,6 +220,7 @@ public:
 
 class CDateTimeCtrl : public CWnd {
 public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     DWORD GetTime(SYSTEMTIME* time) const;
     BOOL SetTime(const SYSTEMTIME* time);
 };
