@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "cad/input/input_verbs.h"
 #include "command_line_verbs.h"
 #include "drawing_state_verbs.h"
 
@@ -14,6 +15,12 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"STARTSOLID", cadStartSolidObject},
     {"STARTHATCHEX", cadStartHatchedObjectEx},
     {"SETMACAUTOCOMP", cadSetMacroAutoCompile},
+    {"LINE", cadLineCommand},
+    {"PTLINE", cadPointLineCommand},
+    {"ESCAPE", cadEscapeCommand},
+    {"DONE", cadDoneCommand},
+    {"ENTERPT", cadEnterPointCommand},
+    {"HOME", cadHomeCommand},
     // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},

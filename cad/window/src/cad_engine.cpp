@@ -21,24 +21,7 @@ namespace {
 constexpr std::size_t kUndoLimit = 997;
 constexpr std::int32_t kElementRoom = 500;  // an object is closed this far below the maximum
 
-bool IsEmptyRect(const double r[4]) {
-    return r[0] > r[2] || r[1] > r[3];
-}
-
 }  // namespace
-
-void tViewPort::UpdateFromClient() {
-    std::copy(view, view + 4, clip);
-}
-
-void tViewPort::ExtendWorldRect(const double rect[4]) {
-    if (IsEmptyRect(rect))
-        return;
-    clip[0] = std::min(clip[0], rect[0]);
-    clip[1] = std::min(clip[1], rect[1]);
-    clip[2] = std::max(clip[2], rect[2]);
-    clip[3] = std::max(clip[3], rect[3]);
-}
 
 // The virtual drawing is made once every member it reads exists.
 tCadEngine::tCadEngine() : m_state(std::make_unique<tDrawingState>(m_layers.record)) {
@@ -207,7 +190,8 @@ void tCadEngine::CheckPatternLayer(std::uint8_t* object) {
     }
     const double minX = h.Get(PatternLayout::kMinX), minY = h.Get(PatternLayout::kMinY);
     const double maxX = h.Get(PatternLayout::kMaxX), maxY = h.Get(PatternLayout::kMaxY);
-    const double* v = m_view.clip;
+    double v[4];
+    m_view.WorldClip().CopyTo(v);
     const bool meets = !(maxX < v[0] || maxY < v[1] || minX > v[2] || minY > v[3]);
     const bool inside = minX >= v[0] && minY >= v[1] && maxX <= v[2] && maxY <= v[3];
     h.Flags().SetVisible(m_layers.IsVisible(layer) && meets);

@@ -279,7 +279,7 @@ void tCadEngine::DrawMarkedPatterns(int mark) {
     MarkWalk m;
     m.from = mark;
     m.walk.useRectangle = 1;
-    std::copy(m_view.clip, m_view.clip + 4, m.walk.rectangle);
+    m_view.WorldClip().CopyTo(m.walk.rectangle);
     m.walk.visibleLayersOnly = 1;
     m.walk.kindFilter = mark;
     m.walk.changeableOnly = 1;
@@ -291,7 +291,7 @@ void tCadEngine::RedrawMarkedPatterns(int mark) {
     m.from = mark;
     m.erase = true;
     m.walk.useRectangle = 1;
-    std::copy(m_view.clip, m_view.clip + 4, m.walk.rectangle);
+    m_view.WorldClip().CopyTo(m.walk.rectangle);
     m.walk.visibleLayersOnly = 1;
     m.walk.kindFilter = mark;
     m.walk.changeableOnly = 1;

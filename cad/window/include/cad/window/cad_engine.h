@@ -12,6 +12,7 @@
 
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_walk.h"
+#include "cad/render/view_port.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/window/cad_prompts.h"
 #include "cad/window/layer_table.h"
@@ -50,14 +51,6 @@ public:
     virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
 };
 
-// The view's clipping rectangle in drawing units (min x, min y, max x, max y).
-struct tViewPort {
-    double view[4] = {-5588.0, -4318.0, 5588.0, 4318.0};
-    double clip[4] = {-5588.0, -4318.0, 5588.0, 4318.0};
-
-    void UpdateFromClient();
-    void ExtendWorldRect(const double rect[4]);
-};
 
 class tCadEngine {
 public:

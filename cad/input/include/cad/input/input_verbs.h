@@ -1,0 +1,14 @@
+#pragma once
+// Verb handlers of point input and the line commands (each needs the engine
+// to be shown in a CAD window; without one they do nothing and return 0).
+
+#include <cstdint>
+
+class tCadEngine;
+
+std::int32_t cadLineCommand(tCadEngine& engine);
+std::int32_t cadPointLineCommand(tCadEngine& engine);
+std::int32_t cadEscapeCommand(tCadEngine& engine);
+std::int32_t cadDoneCommand(tCadEngine& engine);
+std::int32_t cadEnterPointCommand(tCadEngine& engine);
+std::int32_t cadHomeCommand(tCadEngine& engine);

@@ -1,0 +1,47 @@
+#pragma once
+// Point input of one CAD window: every command that needs a location asks
+// GetPoint, which takes it from typed-ahead text, else from the user (a
+// click, with the object snap of the cursor's snap letter); the line
+// commands LINE and PTLINE built on it; and the key verbs that end a wait.
+
+#include <cstdint>
+
+class CCadWindow;
+
+class tInputEngine {
+public:
+    explicit tInputEngine(CCadWindow& window) : m_window(window) {}
+
+    // 0 a point was delivered; 1 input ended (escape, end marker, nesting,
+    // closed window); -1 a pick mode was set and the wait ended without a point.
+    int GetPoint(const char* prompt, double& x, double& y);
+    int GetPointMode(const char* prompt, double& x, double& y, int mode);
+    // -1 when typed-ahead text holds no point here; else as GetPoint.
+    int ReadTypedPoint(double& x, double& y);
+    int PickPoint(const char* prompt, double& x, double& y);
+    bool CancelInput();
+    void SetLastPoint(double x, double y);
+    void JumpToCursor();
+    // The snap of the cursor's snap letter applied to the current point;
+    // false when the letter's snap found nothing.
+    bool ApplySnap();
+    // The nearest element end point within the pick aperture of (x, y); false when none.
+    bool NearestEndPoint(double& x, double& y, int aperturePixels);
+
+    // The line command: chained (LINE) or single lines (PTLINE); the number added.
+    int DrawLines(bool chained);
+    // Adds a line with the current line defaults and draws it.
+    void AddLine(double x1, double y1, double x2, double y2);
+
+    // Key verbs.
+    int Escape();
+    int Done();
+    int EnterPoint();
+
+private:
+    // True when a result of GetPoint came with a point (a typed point marked last gives 1).
+    bool PointDelivered(int result) const;
+
+    CCadWindow& m_window;
+    bool m_typedPointRead = false;
+};

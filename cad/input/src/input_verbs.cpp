@@ -1,0 +1,41 @@
+#include "cad/input/input_verbs.h"
+
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/window/cad_window.h"
+
+std::int32_t cadLineCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().DrawLines(true) : 0;
+}
+
+std::int32_t cadPointLineCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().DrawLines(false) : 0;
+}
+
+std::int32_t cadEscapeCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().Escape() : 0;
+}
+
+std::int32_t cadDoneCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().Done() : 0;
+}
+
+std::int32_t cadEnterPointCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().EnterPoint() : 0;
+}
+
+std::int32_t cadHomeCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    if (window == nullptr)
+        return 0;
+    double cx, cy;
+    window->GetVPort()->GetViewCentre(cx, cy);
+    window->Cursor().Set16(CursorLayout::kAngleLock, 0);
+    window->Cursor().SetPosition(cx, cy);
+    return 0;
+}

@@ -1,0 +1,380 @@
+#include "cad/input/point_input.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "cad/input/cursor.h"
+#include "cad/macro/macro_state.h"
+#include "cad/render/renderer.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_window.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+constexpr int kPickAperture = 14;
+
+const char* SkipBlanks(const char* p) {
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return p;
+}
+
+}  // namespace
+
+int tInputEngine::GetPoint(const char* prompt, double& x, double& y) {
+    const std::string text = prompt != nullptr ? prompt : "";
+    tMacroState& state = cadMacroState();
+    if (state.TypedAheadLeft()) {
+        const int result = ReadTypedPoint(x, y);
+        if (result != -1)
+            return result;
+    }
+    return PickPoint(text.c_str(), x, y);
+}
+
+int tInputEngine::GetPointMode(const char* prompt, double& x, double& y, int mode) {
+    tCursor& cursor = m_window.Cursor();
+    cursor.Set16(CursorLayout::kPickMode, static_cast<std::int16_t>(mode));
+    const int result = GetPoint(prompt, x, y);
+    cursor.Set16(CursorLayout::kPickMode, 0);
+    return result;
+}
+
+int tInputEngine::ReadTypedPoint(double& x, double& y) {
+    tMacroState& state = cadMacroState();
+    m_typedPointRead = false;
+    const char* p = SkipBlanks(state.TextPos);
+    if (*p != '[')
+        return -1;
+    p = SkipBlanks(p + 1);
+    tPointInput& input = cadPointInput();
+    tCursor& cursor = m_window.Cursor();
+    cursor.SetAnchor(input.lastTypedPoint[0], input.lastTypedPoint[1]);
+    bool last = false, move = false, relative = false;
+    for (;; ++p) {
+        if (*p == '#') {
+            if (SkipBlanks(p + 1)[0] == ']') {
+                state.TextPos = SkipBlanks(SkipBlanks(p + 1) + 1);
+                return 1;
+            }
+            last = true;
+        } else if (*p == '%') {
+            move = true;
+        } else if (*p == '@') {
+            relative = true;
+        } else if (*p == '&' && p[1] != '\0') {
+            cursor.SetSnapLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(p[1]))));
+            ++p;
+        } else {
+            break;
+        }
+    }
+    double v[2] = {0, 0};
+    for (double& value : v) {
+        p = SkipBlanks(p);
+        if (*p == ',')
+            p = SkipBlanks(p + 1);
+        char* end = nullptr;
+        value = std::strtod(p, &end);
+        if (end == p) {  // not a point: the text is left for the next question
+            state.TextPos = p;
+            return 1;
+        }
+        p = end;
+    }
+    p = SkipBlanks(p);
+    if (*p == ']')
+        p = SkipBlanks(p + 1);
+    state.TextPos = p;
+    tCadEngine& engine = m_window.Engine();
+    if (relative) {
+        const double unit = 1.0 / engine.DrawingToWorldLength(1.0);
+        const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
+        const bool negate = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0 &&
+                            cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
+        const double sign = negate ? -1 : 1;
+        x = cursor.X() + sign * v[0] * unit;
+        y = cursor.Y() + sign * v[1] * unit;
+    } else {
+        x = v[0];
+        y = v[1];
+        engine.WorldToDrawing(x, y);
+    }
+    input.lastTypedPoint[0] = x;
+    input.lastTypedPoint[1] = y;
+    m_typedPointRead = true;
+    if (move)
+        cursor.SetPosition(x, y);
+    return last ? 1 : 0;
+}
+
+int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
+    m_typedPointRead = false;
+    tPointInput& input = cadPointInput();
+    tCursor& cursor = m_window.Cursor();
+    if (input.depth >= 2)
+        return 1;
+    const int pickMode = cursor.Get16(CursorLayout::kPickMode);
+    if (pickMode < 2)
+        m_window.gsSetPrompt(prompt);
+    if (++input.depth == 1)
+        cursor.SetAnchor(cursor.X(), cursor.Y());
+    const std::int16_t oldWaiting = input.waiting;
+    const std::int32_t oldHandleMode = cursor.Get32(CursorLayout::kHandleMode);
+    int result = 1;
+    for (;;) {
+        if (cursor.Get32(CursorLayout::kHandleMode) != 2)
+            cursor.Set32(CursorLayout::kHandleMode, 0);
+        input.waiting = 1;
+        input.accepted = 0;
+        input.owner = &m_window;
+        while (input.waiting && input.interrupted != 2 && m_window.m_hWnd != nullptr) {
+            if (!PeekAndPump())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (m_window.m_hWnd == nullptr) {
+            --input.depth;
+            return 1;
+        }
+        if (input.accepted || cursor.Get16(CursorLayout::kDeliverOnExit)) {
+            input.pointGiven = 1;
+            if (!ApplySnap()) {
+                MessageBeep(0);
+                const std::string retry = std::string(prompt) + " (No snap found, Try again.)";
+                m_window.gsSetPrompt(retry.c_str());
+                continue;
+            }
+            cursor.SetPosition(input.currentPoint[0], input.currentPoint[1]);
+            JumpToCursor();
+        }
+        x = input.currentPoint[0];
+        y = input.currentPoint[1];
+        result = input.accepted ? 0 : pickMode != 0 ? -1 : 1;
+        break;
+    }
+    if (input.depth > 0)
+        --input.depth;
+    if (pickMode < 2)
+        m_window.gsSetPrompt(m_window.GetStandardPrompt().c_str());
+    input.waiting = oldWaiting;
+    cursor.Set32(CursorLayout::kHandleMode, oldHandleMode);
+    return result;
+}
+
+bool tInputEngine::ApplySnap() {
+    tPointInput& input = cadPointInput();
+    double x = input.currentPoint[0], y = input.currentPoint[1];
+    switch (std::toupper(static_cast<unsigned char>(m_window.Cursor().SnapLetter()))) {
+        case 'J':
+            if (!NearestEndPoint(x, y, kPickAperture))
+                return false;
+            break;
+        case 'A':
+            // Snap-all takes an end point within half the pick box, else keeps the cursor.
+            NearestEndPoint(x, y, kPickAperture / 2);
+            break;
+        default:
+            break;
+    }
+    input.currentPoint[0] = x;
+    input.currentPoint[1] = y;
+    return true;
+}
+
+bool tInputEngine::NearestEndPoint(double& x, double& y, int aperturePixels) {
+    tViewPort& vp = *m_window.GetVPort();
+    const double reach = vp.PixelsToDrawing(aperturePixels);
+    double best = reach * reach;
+    bool found = false;
+    double bx = x, by = y;
+    auto consider = [&](double px, double py) {
+        const double d = (px - x) * (px - x) + (py - y) * (py - y);
+        if (d <= best) {
+            best = d;
+            bx = px;
+            by = py;
+            found = true;
+        }
+    };
+    const CadRect box{x - reach, y - reach, x + reach, y + reach};
+    auto visit = [&](std::uint8_t* object) {
+        tPatternHeader h(object);
+        const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                              h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+        if (extents.DisjointFrom(box))
+            return;
+        cadForEachElement(object, [&](std::uint8_t* e) {
+            if (cadRecordType(e) == kRecLine) {
+                consider(cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1));
+                consider(cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2));
+            }
+            return true;
+        });
+    };
+    tVirtualDrawing& vd = m_window.Engine().GetVirtualDrawing();
+    const int keep = vd.GetCurrentDrawing();
+    for (int n = 0; n < vd.GetDrawingCount(); ++n) {
+        if (vd.GetCurrentDrawing() != n && vd.SelectDrawing(n) != 0)
+            continue;
+        for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();) {
+            const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+            if (length == 0)
+                break;
+            visit(p);
+            p += length;
+        }
+    }
+    if (keep >= 0 && vd.GetCurrentDrawing() != keep)
+        vd.SelectDrawing(keep);
+    visit(vd.CurrentObject());
+    if (found) {
+        x = bx;
+        y = by;
+    }
+    return found;
+}
+
+void tInputEngine::SetLastPoint(double x, double y) {
+    m_window.ShowLastpt();
+    tPointInput& input = cadPointInput();
+    input.lastPoint[0] = x;
+    input.lastPoint[1] = y;
+    m_window.ShowLastpt();
+}
+
+void tInputEngine::JumpToCursor() {
+    tPointInput& input = cadPointInput();
+    tCursor& cursor = m_window.Cursor();
+    input.currentPoint[0] = cursor.X();
+    input.currentPoint[1] = cursor.Y();
+    SetLastPoint(cursor.X(), cursor.Y());
+}
+
+bool tInputEngine::CancelInput() {
+    if (m_window.m_hWnd == nullptr)
+        return false;
+    tPointInput& input = cadPointInput();
+    tCursor& cursor = m_window.Cursor();
+    const bool active = input.waiting != 0;
+    input.waiting = 0;
+    cursor.Set16(CursorLayout::kPickMode, 0);
+    cursor.Set16(CursorLayout::kRubberShape, 0);
+    cursor.Set32(CursorLayout::kHandleMode, 1);
+    cursor.Set32(CursorLayout::kHandleCursor, cursor.Get32(CursorLayout::kSnapCursor) == 1 ? 0 : 3);
+    input.accepted = 0;
+    input.depth = 0;
+    return active;
+}
+
+int tInputEngine::Escape() {
+    tPointInput& input = cadPointInput();
+    const int old = input.waiting;
+    input.waiting = 0;
+    input.accepted = 0;
+    m_window.SetAbortFlag(true);
+    return old;
+}
+
+int tInputEngine::Done() {
+    tPointInput& input = cadPointInput();
+    const int old = input.waiting;
+    input.waiting = 0;
+    input.accepted = 0;
+    return old;
+}
+
+int tInputEngine::EnterPoint() {
+    tPointInput& input = cadPointInput();
+    input.waiting = 0;
+    input.accepted = 1;
+    m_window.OnFuncMessage(2035, 0, 0, 0, 0);
+    return 0;
+}
+
+void tInputEngine::AddLine(double x1, double y1, double x2, double y2) {
+    tCadEngine& engine = m_window.Engine();
+    const std::uint8_t* defaults = engine.GetDrawingState().GetLineArcDefaults();
+    std::uint8_t line[kLineLength];
+    std::memcpy(line, engine.GetPrototype(kRecLine), sizeof line);
+    cadPut(line, 0, kLineLength);
+    cadPut(line, LineLayout::kX1, x1);
+    cadPut(line, LineLayout::kY1, y1);
+    cadPut(line, LineLayout::kX2, x2);
+    cadPut(line, LineLayout::kY2, y2);
+    cadPut(line, LineLayout::kPen, cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen));
+    line[LineLayout::kLineType] =
+        static_cast<std::uint8_t>(cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType));
+    cadPut(line, LineLayout::kWidth, cadGet<float>(defaults, LineArcDefaultsLayout::kWidth));
+    tRecordFlags(line).SetSelection(0);
+    if (std::uint8_t* element = engine.AddRecord(line)) {
+        engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
+        engine.DrawElement(element);
+    }
+    m_window.SetDataDirty(true);
+}
+
+int tInputEngine::DrawLines(bool chained) {
+    tCursor& cursor = m_window.Cursor();
+    tCadEngine& engine = m_window.Engine();
+    const std::int16_t holdOnEntry = cursor.Get16(CursorLayout::kHold);
+    char standBy = 'F';
+    int added = 0;
+    bool ended = false;
+    while (!ended) {
+        engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
+        cursor.Set16(CursorLayout::kHold, 0);
+        std::string prompt = "Enter first point of line";
+        const bool perpendicular = cursor.SnapLetter() == 'P';
+        if (perpendicular) {
+            prompt += " (Perp. Snap suspended for first click)";
+            cursor.SetSnapLetter(standBy);
+        }
+        double x = 0, y = 0;
+        const int first = GetPoint(prompt.c_str(), x, y);
+        if (perpendicular) {
+            standBy = cursor.SnapLetter();
+            cursor.SetSnapLetter('P');
+        }
+        if (!PointDelivered(first))
+            break;
+        ended = first != 0;
+        const bool tangential = cursor.SnapLetter() == 'T';
+        cursor.SetAnchor(x, y);
+        cursor.Set16(CursorLayout::kHold,
+                     static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));
+        while (!ended) {
+            std::string next = "Enter next point of line";
+            if (tangential)
+                next += " (First point is tangential)";
+            double ex = 0, ey = 0;
+            const int got = GetPoint(next.c_str(), ex, ey);
+            if (!PointDelivered(got)) {
+                ended = true;
+                break;
+            }
+            ended = got != 0;
+            AddLine(cursor.AnchorX(), cursor.AnchorY(), ex, ey);
+            ++added;
+            cursor.SetAnchor(ex, ey);
+            if (!chained)
+                break;
+        }
+    }
+    cursor.Set16(CursorLayout::kHold,
+                 static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));
+    return added;
+}
+
+bool tInputEngine::PointDelivered(int result) const {
+    return result == 0 || (result == 1 && m_typedPointRead);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The on-screen renderer of one CAD window: the pen resolver that applies the
+// draw mode, the device primitives (pixel, rectangle, line, markers), the
+// styled line of the renderers (DisplayLine), text, the object and element
+// drawers with their visibility and level-of-detail rules, and the redraw
+// walk and loop. It draws through the window's current device-context wrapper.
+
+#include <cstdint>
+
+#include "cad/render/cad_rect.h"
+#include "cad/window/cad_engine.h"
+
+class tDC;
+class tViewPort;
+struct tTextBox;
+
+// Redraw statistics of the library.
+struct tRedrawStats {
+    std::int32_t enabled = 0;
+    std::int32_t pchk = 0;  // objects checked
+    std::int32_t pplt = 0;  // objects shown
+    std::int32_t pclp = 0;  // objects needing clipping
+    std::int32_t showBoxes = 0;
+};
+extern tRedrawStats cadRedrawStats;
+
+// The walk context of the redraw walks.
+struct tRedrawContext {
+    std::uint8_t* object = nullptr;
+    int status = 1;  // 1 next object, 0 look again at this position, -1 stop
+    bool changeableFirst = false;
+    CadRect view;
+};
+
+class tRenderer : public tObjectPainter {
+public:
+    explicit tRenderer(tCadEngine& engine);
+
+    void SetDC(tDC* dc) { m_dc = dc; }
+    tDC* GetDC() const { return m_dc; }
+    tViewPort& ViewPort() { return m_engine.GetViewPort(); }
+    tCadEngine& Engine() { return m_engine; }
+
+    // Pen, zero-based line type and width in and out; the device pen style.
+    int ResolveDrawPen(std::int32_t& pen, int& lineType, int& width);
+    void SelectDrawPen(std::int32_t pen, int lineType, int width, bool resolve);
+    void DrawDevicePoint(double x, double y, std::int32_t pen);
+    void DrawDeviceRect(int x1, int y1, int x2, int y2, int lineType, std::int32_t pen);
+    void DrawDeviceLine(int x1, int y1, int x2, int y2, std::int32_t pen, int lineType, int width);
+    // A line between drawing points, line type from 1, width in tenths of a
+    // millimetre of paper (negative: pixels); nothing is stored.
+    void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
+                     double width);
+    void DisplayRect(const CadRect& r, int lineType, std::int32_t pen);
+    void DrawMarker(double x, double y, std::int32_t pen, int shape, int size);
+    void DrawPointMarker(double x, double y, std::int32_t pen, int style);
+    // Lays a text record out into box and, when draw is set, draws it.
+    int DrawText(std::uint8_t* text, bool draw, tTextBox& box);
+    void SetTextColours(std::int32_t pen);
+
+    // Object and element drawing (also the engine's painter).
+    void DrawObject(std::uint8_t* object, bool erase) override;
+    void DrawElement(std::uint8_t* element, bool erase) override;
+    int DrawElement(std::uint8_t* element);
+    void DrawObject(std::uint8_t* object);
+
+    using tWalkCallback = void (*)(tRenderer&, tRedrawContext&);
+    void RedrawWalk(tWalkCallback callback, tRedrawContext& context);
+    void RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& context);
+    // Walks the whole drawing onto the current device: objects, then the paper outline.
+    // Returns the walk status (-1 when it was stopped).
+    int RedrawAll();
+
+    // The view defaults' values read while drawing.
+    std::int16_t ViewShort(std::int32_t offset) const;
+    double ViewDouble(std::int32_t offset) const;
+    COLORREF Background() const;
+
+    void SetShowPaperBorder(bool on) { m_showPaperBorder = on; }
+    bool IsRedrawing() const { return m_redrawing; }
+    bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
+
+private:
+    static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
+    void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
+
+    tCadEngine& m_engine;
+    tDC* m_dc = nullptr;
+    bool m_redrawing = false;
+    bool m_showPaperBorder = true;
+    std::int32_t m_insertPen = 0;  // pen and line type inherited from a block insert
+    int m_insertLineType = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The device-context wrapper every renderer draws through: it makes, selects,
+// reuses and deletes pens, fonts and brushes described by value. Thin solid
+// pens of drawing pen numbers are made once and kept in a cache; every other
+// pen lives until the next pen replaces it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+
+class tLayerTable;
+
+// A colour argument with this bit carries an RGB colour in its low 24 bits.
+inline constexpr std::int32_t kDirectColour = 0x10000000;
+inline constexpr std::int32_t kSelectionPenKey = 256;
+inline constexpr std::int32_t kNullPenKey = 257;
+
+class tDC {
+public:
+    // layers gives the colours of pen numbers (256: the current layer's pen).
+    tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen = 12);
+    virtual ~tDC();
+    tDC(const tDC&) = delete;
+    tDC& operator=(const tDC&) = delete;
+
+    CDC* GetDC() const { return m_dc; }
+    COLORREF PenColour(std::int32_t colour) const;
+
+    void SelectPen(int style, int width, std::int32_t colour);
+    void SelectFont(int height, const char* face, int styleFlags, int escapement);
+    void SelectBrush(int style, COLORREF colour, int hatch);
+    void DrawSegment(int x1, int y1, int x2, int y2);
+    void DrawLine(int x1, int y1, int x2, int y2) { DrawSegment(x1, y1, x2, y2); }
+    bool IsPrinter() const;
+    void RestoreObjects();
+
+    // The last pen request (also when it changed nothing).
+    std::int32_t GetPenColour() const { return m_penColour; }
+    int GetPenWidth() const { return m_penWidth; }
+    // Pens made since construction (cache fills and per-request pens).
+    int PensMade() const { return m_pensMade; }
+
+private:
+    CPen* CachedPen(std::int32_t key, int style, COLORREF colour);
+
+    CDC* m_dc;
+    const tLayerTable* m_layers;
+    std::int32_t m_selectionPen;
+    CPen* m_initialPen = nullptr;
+    CFont* m_initialFont = nullptr;
+    CBrush* m_initialBrush = nullptr;
+    bool m_penSelected = false, m_fontSelected = false, m_brushSelected = false;
+    std::unique_ptr<CPen> m_ownPen;  // the current pen when it is not cached
+    std::unique_ptr<CFont> m_font;
+    std::unique_ptr<CBrush> m_brush;
+    std::int32_t m_lastPen[4] = {-1, -1, -1, -1};
+    LOGFONT m_lastFont{};
+    std::int32_t m_lastBrush[3] = {-1, -1, -1};
+    std::int32_t m_penColour = 0;
+    int m_penWidth = 0;
+    int m_pensMade = 0;
+    std::unordered_map<std::int32_t, std::unique_ptr<CPen>> m_cache;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The box of a laid-out text (drawing units), filled by tRenderer::DrawText.
+
+#include "cad/render/cad_rect.h"
+
+struct tTextBox {
+    double origin[2] = {};
+    double length = 0;
+    double blockHeight = 0;
+    CadRect extents;
+    double lineOrigin[2] = {};
+    double cosAngle = 0, sinAngle = 0;
+    double internalLeading = 0;
+    double externalLeading = 0;
+    double marginBase = 0;
+    double fontHeight = 0;
+    double ascent = 0, descent = 0;
+    double decimalOffset = 0;
+    double fontPixelHeight = 0;
+    double corners[4][2] = {};  // top-left, top-right, bottom-right, bottom-left
+};
+
+// Lines of a text: 1 plus the number of "\N" (either case); longest receives
+// the longest line in characters, the break pair counted with the line it opens.
+int cadCountTextLines(const char* text, short* longest = nullptr);
+// The record's extent line from its justification and the measured metrics.
+void cadPlaceTextMidLine(std::uint8_t* text, tTextBox& box);
+// The box from the record's extent line; the extent line becomes the block's middle line.
+void cadBuildTextBox(std::uint8_t* text, int lines, tTextBox* box);

@@ -1,0 +1,261 @@
+// The pen resolver and the device primitives of the renderer.
+#include <cmath>
+#include <cstdlib>
+
+#include "cad/macro/pen_colours.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/line_types.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/store/byte_io.h"
+
+namespace {
+
+std::int32_t Direct(COLORREF c) {
+    return kDirectColour | static_cast<std::int32_t>(c & 0xFFFFFF);
+}
+
+COLORREF Contrast(COLORREF background) {
+    const int lightness = 3 * GetGValue(background) + 2 * GetRValue(background) + GetBValue(background);
+    return lightness > 3 * 255 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
+}  // namespace
+
+int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
+    CDC* dc = m_dc->GetDC();
+    const bool screen = OutputKind == 0 && !m_dc->IsPrinter();
+    const int mode = screen ? gDrawMode : kModeNormal;
+    COLORREF background = Background();
+    int bkMode = TRANSPARENT, rop = R2_COPYPEN, result = 0;
+    const bool direct = (pen & kDirectColour) != 0;
+    switch (mode) {
+        case kModeErase:
+            pen = Direct(background);
+            break;
+        case kModeXor:
+            background = m_dc->PenColour(cadStandardColours.highlightBackground);
+            pen = direct ? Direct(m_dc->PenColour(cadStandardColours.highlightPen))
+                         : cadStandardColours.highlightPen;
+            bkMode = OPAQUE;
+            rop = R2_XORPEN;
+            result = 1;
+            break;
+        case kModeOverride:
+            pen = direct ? Direct(m_dc->PenColour(gOverridePen)) : gOverridePen;
+            lineType = gOverrideLineType - 1;
+            width = gOverrideWidth + 1;
+            break;
+        case kModeSelected:
+            background = m_dc->PenColour(cadStandardColours.selectionBackground);
+            pen = direct ? Direct(m_dc->PenColour(cadStandardColours.selectionPen))
+                         : cadStandardColours.selectionPen;
+            bkMode = OPAQUE;
+            result = 2;
+            break;
+        case kModeConstruction:
+            break;
+        default:  // normal and invert
+            if (pen == kByLayerPen) {
+                const int layer = m_engine.GetDrawLayer();
+                const tLayerTable& layers = m_engine.GetLayerTable();
+                pen = layer >= 0 && layer < layers.GetCount()
+                          ? layers.layers[static_cast<std::size_t>(layer)].GetPen()
+                          : 7;
+            }
+            bkMode = lineType != 0 ? OPAQUE : TRANSPARENT;
+            if (screen && cadContrastPen7 && pen == 7)
+                pen = Direct(Contrast(background));
+            if (mode == kModeInvert) {
+                rop = RasterOpValue;
+                const COLORREF colour = m_dc->PenColour(pen);
+                pen = Direct((colour ^ background) & 0xFFFFFF);
+                width = 1;
+                bkMode = TRANSPARENT;
+            }
+            break;
+    }
+    dc->SetBkColor(background);
+    dc->SetBkMode(bkMode);
+    dc->SetROP2(rop);
+    if (lineType != 5)
+        lineType = std::min(lineType, cadLineTypes().GetCount());
+    return result;
+}
+
+void tRenderer::SelectDrawPen(std::int32_t pen, int lineType, int width, bool resolve) {
+    int style = PS_SOLID;
+    if (resolve)
+        style = ResolveDrawPen(pen, lineType, width);
+    m_dc->SelectPen(style, width, pen);
+}
+
+void tRenderer::DrawDevicePoint(double x, double y, std::int32_t pen) {
+    int lineType = 1, width = 1;
+    ResolveDrawPen(pen, lineType, width);
+    m_dc->SelectPen(PS_SOLID, width, pen);
+    int X, Y;
+    ViewPort().WorldToScreen(x, y, X, Y);
+    m_dc->DrawSegment(X, Y, X, Y);
+}
+
+void tRenderer::DrawDeviceRect(int x1, int y1, int x2, int y2, int lineType, std::int32_t pen) {
+    DrawDeviceLine(x1, y1, x2, y1, pen, lineType, 0);
+    DrawDeviceLine(x2, y1, x2, y2, pen, lineType, 0);
+    DrawDeviceLine(x2, y2, x1, y2, pen, lineType, 0);
+    DrawDeviceLine(x1, y2, x1, y1, pen, lineType, 0);
+}
+
+void tRenderer::DrawDeviceLine(int x1, int y1, int x2, int y2, std::int32_t pen, int lineType, int width) {
+    const int r = ResolveDrawPen(pen, lineType, width);
+    if (std::abs(x1 - x2) < 2 && std::abs(y1 - y2) < 2 && width < 2) {
+        m_dc->SelectPen(PS_SOLID, width, pen);
+        m_dc->DrawSegment(x1, y1, x1, y1);
+        return;
+    }
+    if (r != 0) {
+        m_dc->SelectPen(r, width, pen);
+        m_dc->DrawSegment(x1, y1, x2, y2);
+        return;
+    }
+    m_dc->SelectPen(PS_SOLID, width, pen);
+    if (lineType != 0 && lineType < cadLineTypes().GetCount())
+        cadDashedLine(x1, y1, x2, y2, lineType, *m_dc);
+    else
+        m_dc->DrawSegment(x1, y1, x2, y2);
+}
+
+void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
+                            double width) {
+    if (CurrentPlotPen != 0 && gDrawOverride) {
+        pen = gOverridePen;
+        lineType = gOverrideLineType;
+    }
+    if (pen == kByLayerPen) {
+        const int layer = m_engine.GetDrawLayer();
+        const tLayerTable& layers = m_engine.GetLayerTable();
+        if (layer >= 0 && layer < layers.GetCount())
+            pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
+    }
+    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+        return;
+    tViewPort& vp = ViewPort();
+    if (vp.GetObjectFlag() && vp.ClipLine(x1, y1, x2, y2) == 0)
+        return;
+    const int count = cadLineTypes().GetCount();
+    lineType = std::max(1, std::min(lineType, count));
+    int X1, Y1, X2, Y2;
+    vp.WorldToScreen(x1, y1, X1, Y1);
+    vp.WorldToScreen(x2, y2, X2, Y2);
+    int w = 0;
+    if (width != 0) {
+        const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
+        if (pixels > 0.5)
+            w = static_cast<int>(pixels + 0.5);
+    }
+    int k = lineType - 1;
+    const int style = ResolveDrawPen(pen, k, w);
+    if (std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2) {
+        m_dc->SelectPen(PS_SOLID, w, pen);
+        m_dc->DrawSegment(X1, Y1, X1, Y1);
+        return;
+    }
+    m_dc->SelectPen(style, w, pen);
+    if (k >= 1 && k <= count - 1)
+        cadDashedLine(X1, Y1, X2, Y2, k, *m_dc);
+    else
+        m_dc->DrawSegment(X1, Y1, X2, Y2);
+}
+
+void tRenderer::DisplayRect(const CadRect& r, int lineType, std::int32_t pen) {
+    DisplayLine(r.left, r.bottom, r.right, r.bottom, lineType, pen, 0);
+    DisplayLine(r.right, r.bottom, r.right, r.top, lineType, pen, 0);
+    DisplayLine(r.right, r.top, r.left, r.top, lineType, pen, 0);
+    DisplayLine(r.left, r.top, r.left, r.bottom, lineType, pen, 0);
+}
+
+void tRenderer::DrawMarker(double x, double y, std::int32_t pen, int shape, int s) {
+    if (pen == kByLayerPen) {
+        const int layer = m_engine.GetDrawLayer();
+        const tLayerTable& layers = m_engine.GetLayerTable();
+        if (layer >= 0 && layer < layers.GetCount())
+            pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
+    }
+    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+        return;
+    int X, Y;
+    ViewPort().WorldToScreen(x, y, X, Y);
+    int lineType = 0, width = 0;
+    ResolveDrawPen(pen, lineType, width);
+    m_dc->SelectPen(PS_SOLID, width, pen);
+    auto line = [&](int ax, int ay, int bx, int by) { m_dc->DrawLine(ax, ay, bx, by); };
+    auto plus = [&] {
+        line(X - s, Y, X + s, Y);
+        line(X, Y - s, X, Y + s);
+    };
+    auto cross = [&] {
+        line(X - s, Y - s, X + s, Y + s);
+        line(X - s, Y + s, X + s, Y - s);
+    };
+    const int t = s * 2 / 3;
+    switch (shape) {
+        case 1:
+            line(X, Y, X + 1, Y);
+            if (OutputKind != 0)
+                line(X, Y, X + 1, Y);
+            break;
+        case 2:
+            plus();
+            break;
+        case 3:
+            plus();
+            cross();
+            break;
+        case 4:
+            line(X - s, Y - s, X + s, Y - s);
+            line(X + s, Y - s, X + s, Y + s);
+            line(X + s, Y + s, X - s, Y + s);
+            line(X - s, Y + s, X - s, Y - s);
+            break;
+        case 5:
+            cross();
+            break;
+        case 6:
+            line(X, Y - s, X + s, Y);
+            line(X + s, Y, X, Y + s);
+            line(X, Y + s, X - s, Y);
+            line(X - s, Y, X, Y - s);
+            break;
+        case 7:
+            line(X - s, Y - t, X + s, Y - t);
+            line(X + s, Y - t, X, Y + t);
+            line(X, Y + t, X - s, Y - t);
+            break;
+        case 8:
+            line(X, Y, X, Y + s);
+            break;
+        case 9: {
+            m_dc->SelectBrush(BS_NULL, 0, 0);
+            m_dc->GetDC()->Ellipse(X - s, Y - s, X + s + 1, Y + s + 1);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void tRenderer::DrawPointMarker(double x, double y, std::int32_t pen, int style) {
+    const double v = ViewDouble(ViewSettingsLayout::kMarkerSize);
+    const double size = v < 0 ? -v * ViewPort().GetViewWidth() / 100 : v * DrawingUnitsPerMm;
+    const int n = std::max(2, static_cast<int>(std::lround(ViewPort().DrawingToPixels(size))));
+    static constexpr int kBase[] = {1, 0, 2, 5, 8};
+    const int base = style & 31;
+    if (base < 5 && kBase[base] != 0)
+        DrawMarker(x, y, pen, kBase[base], n);
+    if (style & 32)
+        DrawMarker(x, y, pen, 9, n);
+    if (style & 64)
+        DrawMarker(x, y, pen, 4, n);
+    if (style & 128)
+        DrawMarker(x, y, pen, 6, n);
+}

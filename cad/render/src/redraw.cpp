@@ -1,0 +1,287 @@
+// The object and element drawers and the redraw walks and loop.
+#include <cmath>
+#include <cstring>
+
+#include "cad/macro/pen_colours.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/line_types.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/render/text_box.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+
+tRedrawStats cadRedrawStats;
+
+namespace {
+
+struct ViewOffsets {
+    static constexpr std::int32_t kBoxes = 10, kAnnotation = 14, kSmallFactor = 36, kDataItems = 70,
+                                  kMarkerStyle = 84;
+};
+
+// Restores the draw mode found on entry, on every path.
+class ModeKeeper {
+public:
+    ModeKeeper() : m_mode(gDrawMode) {}
+    ~ModeKeeper() { gDrawMode = m_mode; }
+    int Mode() const { return m_mode; }
+
+private:
+    std::int32_t m_mode;
+};
+
+}  // namespace
+
+tRenderer::tRenderer(tCadEngine& engine) : m_engine(engine) {}
+
+std::int16_t tRenderer::ViewShort(std::int32_t offset) const {
+    return cadGet<std::int16_t>(m_engine.GetDrawingState().GetViewDefaults(), offset);
+}
+
+double tRenderer::ViewDouble(std::int32_t offset) const {
+    return cadGet<double>(m_engine.GetDrawingState().GetViewDefaults(), offset);
+}
+
+COLORREF tRenderer::Background() const {
+    return static_cast<COLORREF>(
+        cadGet<std::int32_t>(m_engine.GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kBackground) &
+        0xFFFFFF);
+}
+
+void tRenderer::DrawObject(std::uint8_t* object, bool erase) {
+    if (m_dc == nullptr)
+        return;
+    if (erase)
+        cadSetEraseMode();
+    DrawObject(object);
+    if (erase)
+        cadSetNormalMode();
+}
+
+void tRenderer::DrawElement(std::uint8_t* element, bool erase) {
+    if (m_dc == nullptr)
+        return;
+    if (erase)
+        cadSetEraseMode();
+    DrawElement(element);
+    if (erase)
+        cadSetNormalMode();
+}
+
+void tRenderer::DrawObject(std::uint8_t* object) {
+    if (m_dc == nullptr)
+        return;
+    tPatternHeader h(object);
+    ++cadRedrawStats.pchk;
+    m_engine.CheckPatternLayer(object);
+    if (!h.Flags().IsVisible())
+        return;
+    ++cadRedrawStats.pplt;
+    const bool clipped = h.Flags().IsClipped();
+    if (clipped)
+        ++cadRedrawStats.pclp;
+    tViewPort& vp = ViewPort();
+    vp.SetObjectFlag(clipped ? 1 : 0);
+    const int layer = h.GetLayer();
+    const int savedLayer = m_engine.GetDrawLayer();
+    m_engine.SetDrawLayer(layer);
+    // Level of detail: a small object shows only up to its first drawable element.
+    const double limit = ViewDouble(ViewOffsets::kSmallFactor) * vp.GetViewWidth();
+    const bool small = OutputKind == 0 &&
+                       h.Get(PatternLayout::kMaxX) - h.Get(PatternLayout::kMinX) <= limit &&
+                       h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        DrawElement(e);
+        const int type = tRecordHeader(e).GetType();
+        return !(small && type != kRecDataItem && type != kRecExtrusion);
+    });
+    m_engine.SetDrawLayer(savedLayer);
+    vp.SetObjectFlag(1);
+}
+
+int tRenderer::DrawElement(std::uint8_t* e) {
+    ModeKeeper keep;
+    if (m_dc == nullptr)
+        return keep.Mode();
+    if (tRecordFlags(e).GetSelection() == 1)
+        cadSetHighlightMode();
+    const int annotation = ViewShort(ViewOffsets::kAnnotation);
+    auto byLayer = [&](std::int32_t pen) {
+        if (pen == 0)
+            pen = m_insertPen != 0 ? m_insertPen : kByLayerPen;
+        return pen;
+    };
+    auto layerLineType = [&](int lineType) {
+        if (lineType == 0)
+            lineType = m_insertLineType != 0 ? m_insertLineType : 255;
+        if (lineType == 255) {
+            const int layer = m_engine.GetDrawLayer();
+            const tLayerTable& layers = m_engine.GetLayerTable();
+            lineType = layer >= 0 && layer < layers.GetCount()
+                           ? layers.layers[static_cast<std::size_t>(layer)].GetLineType()
+                           : 1;
+        }
+        return lineType;
+    };
+    switch (tRecordHeader(e).GetType()) {
+        case kRecLine: {
+            const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
+            const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
+            const std::int32_t pen = byLayer(cadGet<std::int32_t>(e, LineLayout::kPen));
+            const int lineType = layerLineType(e[LineLayout::kLineType]);
+            const double width = cadGet<float>(e, LineLayout::kWidth);
+            if (x1 == x2 && y1 == y2)
+                DrawPointMarker(x1, y1, pen, ViewShort(ViewOffsets::kMarkerStyle));
+            else
+                DisplayLine(x1, y1, x2, y2, lineType, pen, width);
+            break;
+        }
+        case kRecText:
+            if (annotation != 0 && annotation != 3) {
+                // Stroke fonts (a face beginning with '+') draw with the TrueType
+                // face "Arial" until the stroke-font renderer exists.
+                char* face = reinterpret_cast<char*>(e + TextLayout::kFont);
+                if (face[0] == '\0' || face[0] == '+') {
+                    char saved[32];
+                    std::memcpy(saved, face, sizeof saved);
+                    std::memset(face, 0, sizeof saved);
+                    std::strcpy(face, "Arial");
+                    tTextBox box;
+                    DrawText(e, true, box);
+                    std::memcpy(face, saved, sizeof saved);
+                } else {
+                    tTextBox box;
+                    DrawText(e, true, box);
+                }
+            }
+            break;
+        default:
+            break;  // the other element kinds have renderers of their own
+    }
+    return keep.Mode();
+}
+
+void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {
+    context.status = 1;
+    tPatternHeader h(context.object);
+    if (cadRedrawStats.showBoxes == 0 && r.ViewShort(ViewOffsets::kBoxes) != 0 && h.GetMark() == 0 &&
+        OutputKind == 0 && r.m_engine.GetLayerTable().IsVisible(h.GetLayer())) {
+        const CadRect box{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                          h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+        r.DisplayRect(box, 1, 7);
+        return;
+    }
+    if (h.GetHatch() == 0)
+        r.DrawObject(context.object);
+    // Hatch objects are drawn by the hatch renderer.
+}
+
+void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int layer) {
+    tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    tViewPort& vp = ViewPort();
+    if (vd.GetCurrentDrawing() < 0 && vd.loadram(0) != 0)
+        return;
+    if (vd.SelectDrawing(0) != 0)
+        return;
+    for (int i = 0; i < vd.GetDrawingCount(); ++i)
+        vd.Entry(i).visited = 0;
+    vd.Entry(vd.GetCurrentDrawing()).visited = 1;
+    int visits = 0;
+    int n = vd.GetCurrentDrawing();
+    bool stop = false;
+    tPatternWalk walk;
+    walk.engine = &m_engine;
+    walk.drawing = &vd;
+    for (;;) {
+        if (stop) {
+            vp.UpdateFromClient();
+            return;
+        }
+        if (n >= vd.GetDrawingCount())
+            n = 0;
+        if (visits > 0 && vd.GetEntry(n).visited)
+            break;
+        vp.UpdateFromClient();
+        vp.IntersectWorldClip(CadRect::From(vd.GetEntry(n).clip));
+        const int loaded = vd.throw_and_load(n, visits, walk);
+        if (loaded < 0)
+            return;
+        if (loaded > 0) {
+            vd.Purge();
+            vd.CheckTopPattern();
+            for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
+                context.object = p;
+                context.status = 1;
+                if (layer < 0 || tPatternHeader(p).GetLayer() == layer)
+                    callback(*this, context);
+                if (context.status == -1 || m_engine.Prompts().CheckUserBreak()) {
+                    stop = true;
+                    break;
+                }
+                const int resync = vd.ResyncWalk(n, p);
+                if (context.status == 1 && resync != 1) {
+                    const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+                    if (length == 0)
+                        break;
+                    p += length;
+                }
+            }
+            vd.Purge();
+        }
+        ++visits;
+        ++n;
+    }
+    vd.DropEmptyDrawings();
+    vp.UpdateFromClient();
+    if (context.changeableFirst)
+        vd.SelectChangeableDrawing();
+    vd.CheckTopElement();
+    context.object = vd.CurrentObject();
+    context.status = 1;
+    callback(*this, context);
+    vd.PurgePattern(vd.CurrentObject());
+}
+
+void tRenderer::RedrawWalk(tWalkCallback callback, tRedrawContext& context) {
+    tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    if (!vd.HasWorkingBlock())
+        return;
+    if (vd.IsChanged())
+        vd.SetTouched(true);
+    WalkPass(callback, context, -1);
+}
+
+void tRenderer::RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& context) {
+    tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    if (!vd.HasWorkingBlock())
+        return;
+    if (vd.IsChanged())
+        vd.SetTouched(true);
+    for (int layer = 0; layer < m_engine.GetLayerTable().GetCount(); ++layer)
+        WalkPass(callback, context, layer);
+    ViewPort().UpdateFromClient();
+}
+
+int tRenderer::RedrawAll() {
+    if (m_dc == nullptr || !m_engine.GetVirtualDrawing().HasWorkingBlock())
+        return 0;
+    m_redrawing = true;
+    tRedrawContext context;
+    ViewPort().CopyViewRect(context.view);
+    cadSetNormalMode();
+    cadRedrawStats.pchk = cadRedrawStats.pplt = cadRedrawStats.pclp = 0;
+    if (RedrawByLayer && m_engine.GetLayerTable().GetCount() > 1)
+        RedrawWalkByLayer(RedrawObjectCallback, context);
+    else
+        RedrawWalk(RedrawObjectCallback, context);
+    const int status = context.status;
+    if (OutputKind == 0 && m_showPaperBorder)
+        DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
+    cadSetNormalMode();
+    m_redrawing = false;
+    return status;
+}

@@ -1,0 +1,129 @@
+#include "cad/render/tdc.h"
+
+#include <cstring>
+
+#include "cad/macro/pen_colours.h"
+
+tDC::tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen)
+    : m_dc(dc), m_layers(layers), m_selectionPen(selectionPen) {
+    for (std::int32_t pen = 0; pen <= 8; ++pen)
+        CachedPen(pen, PS_SOLID, PenColour(pen));
+    CachedPen(kSelectionPenKey, PS_DOT, PenColour(selectionPen));
+    CachedPen(kNullPenKey, PS_NULL, 0);
+}
+
+tDC::~tDC() {
+    RestoreObjects();
+}
+
+COLORREF tDC::PenColour(std::int32_t colour) const {
+    if (colour & kDirectColour)
+        return static_cast<COLORREF>(colour & 0xFFFFFF);
+    if (m_layers != nullptr)
+        return cadGetPenRGB(*m_layers, colour, -1);
+    return colour >= 0 && colour < kPenCount ? cadPenTable[colour] : kNoPenColour;
+}
+
+CPen* tDC::CachedPen(std::int32_t key, int style, COLORREF colour) {
+    auto& slot = m_cache[key];
+    if (!slot) {
+        slot = std::make_unique<CPen>(style, 0, colour);
+        ++m_pensMade;
+    }
+    return slot.get();
+}
+
+void tDC::SelectPen(int style, int width, std::int32_t colour) {
+    m_penColour = colour;
+    m_penWidth = width;
+    const std::int32_t request[4] = {style, width, 0, colour};
+    if (std::memcmp(request, m_lastPen, sizeof request) == 0)
+        return;
+    std::memcpy(m_lastPen, request, sizeof request);
+    CPen* pen = nullptr;
+    std::unique_ptr<CPen> made;
+    const bool number = (colour & kDirectColour) == 0;
+    if (number && style == PS_SOLID && width < 2)
+        pen = CachedPen(colour, PS_SOLID, PenColour(colour));
+    else if (number && colour == m_selectionPen && style == PS_DOT && width < 2)
+        pen = CachedPen(kSelectionPenKey, PS_DOT, PenColour(colour));
+    else if (style == PS_NULL)
+        pen = CachedPen(kNullPenKey, PS_NULL, 0);
+    else {
+        made = std::make_unique<CPen>(style, width, PenColour(colour));
+        ++m_pensMade;
+        pen = made.get();
+    }
+    CPen* old = m_dc->SelectObject(pen);
+    if (!m_penSelected) {
+        m_initialPen = old;
+        m_penSelected = true;
+    }
+    m_ownPen = std::move(made);  // the replaced own pen, if any, is deleted here
+}
+
+void tDC::SelectFont(int height, const char* face, int styleFlags, int escapement) {
+    LOGFONT f{};
+    f.lfHeight = -height;
+    f.lfEscapement = f.lfOrientation = escapement;
+    f.lfWeight = (styleFlags & 1) ? 700 : 400;
+    f.lfItalic = (styleFlags & 2) ? 1 : 0;
+    f.lfUnderline = (styleFlags & 3) ? 1 : 0;
+    std::strncpy(f.lfFaceName, face ? face : "", LF_FACESIZE - 1);
+    if (m_fontSelected && std::memcmp(&f, &m_lastFont, sizeof f) == 0)
+        return;
+    m_lastFont = f;
+    auto font = std::make_unique<CFont>();
+    font->CreateFontIndirect(&f);
+    CFont* old = m_dc->SelectObject(font.get());
+    if (!m_fontSelected) {
+        m_initialFont = old;
+        m_fontSelected = true;
+    }
+    m_font = std::move(font);
+}
+
+void tDC::SelectBrush(int style, COLORREF colour, int hatch) {
+    const std::int32_t request[3] = {style, static_cast<std::int32_t>(colour), hatch};
+    if (m_brushSelected && std::memcmp(request, m_lastBrush, sizeof request) == 0)
+        return;
+    std::memcpy(m_lastBrush, request, sizeof request);
+    LOGBRUSH description{};
+    description.lbStyle = static_cast<UINT>(style);
+    description.lbColor = colour;
+    description.lbHatch = static_cast<std::uintptr_t>(hatch);
+    auto brush = std::make_unique<CBrush>();
+    brush->CreateBrushIndirect(&description);
+    CBrush* old = m_dc->SelectObject(brush.get());
+    if (!m_brushSelected) {
+        m_initialBrush = old;
+        m_brushSelected = true;
+    }
+    m_brush = std::move(brush);
+}
+
+void tDC::DrawSegment(int x1, int y1, int x2, int y2) {
+    m_dc->MoveTo(x1, y1);
+    if (x1 == x2 && y1 == y2)
+        m_dc->LineTo(x2 + 1, y2);
+    else
+        m_dc->LineTo(x2, y2);
+}
+
+bool tDC::IsPrinter() const {
+    return m_dc->GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY;
+}
+
+void tDC::RestoreObjects() {
+    if (m_penSelected && m_initialPen != nullptr)
+        m_dc->SelectObject(m_initialPen);
+    if (m_fontSelected && m_initialFont != nullptr)
+        m_dc->SelectObject(m_initialFont);
+    if (m_brushSelected && m_initialBrush != nullptr)
+        m_dc->SelectObject(m_initialBrush);
+    m_penSelected = m_fontSelected = m_brushSelected = false;
+    m_lastPen[0] = m_lastPen[1] = m_lastPen[3] = -1;
+    m_ownPen.reset();
+    m_font.reset();
+    m_brush.reset();
+}

@@ -1,0 +1,324 @@
+// Texts in TrueType (or other platform) fonts on the view.
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "cad/macro/pen_colours.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/render/text_box.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+
+namespace {
+
+constexpr double kTextUnit = 10000.0;
+constexpr double kLinePitch = 1.1;
+constexpr int kMaxLines = 2000;
+constexpr std::int32_t kTextAsFrame = 28, kTextAsDot = 94, kAnnotation = 14;
+constexpr std::int32_t kSpacing = TextLayout::kDefaults + 45;
+constexpr std::int32_t kFrame = TextLayout::kDefaults + 85;
+constexpr std::int32_t kCharset = TextLayout::kDefaults + 84;
+constexpr std::int32_t kPitch = TextLayout::kDefaults + 83;
+
+// The information context all measuring uses, so layout does not depend on the device drawn on.
+CDC& MeasuringContext() {
+    static CDC dc;
+    static bool made = dc.CreateCompatibleDC(nullptr) != FALSE;
+    (void)made;
+    return dc;
+}
+
+LOGFONT FontOf(const std::uint8_t* t, int heightPixels, int widthPixels, int escapement) {
+    LOGFONT f{};
+    const std::int16_t style = cadGet<std::int16_t>(t, TextLayout::kStyle);
+    f.lfHeight = heightPixels;
+    f.lfWidth = widthPixels;
+    f.lfEscapement = f.lfOrientation = escapement;
+    f.lfWeight = (style & 2) ? 700 : 400;
+    f.lfItalic = (style & 1) ? 1 : 0;
+    f.lfUnderline = (style & 4) ? 1 : 0;
+    f.lfStrikeOut = (style & 8) ? 1 : 0;
+    f.lfCharSet = t[kCharset];
+    f.lfPitchAndFamily = t[kPitch];
+    std::strncpy(f.lfFaceName, reinterpret_cast<const char*>(t + TextLayout::kFont), LF_FACESIZE - 1);
+    return f;
+}
+
+// Replaces "\D" by the degree sign and "\O" by the diameter sign, in place.
+void ReplaceEscapes(char* text) {
+    char* out = text;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (p[0] == '\\' && (p[1] == 'D' || p[1] == 'O')) {
+            *out++ = static_cast<char>(p[1] == 'D' ? 176 : 216);
+            ++p;
+        } else {
+            *out++ = *p;
+        }
+    }
+    *out = '\0';
+}
+
+struct TextLine {
+    const char* start;
+    int length;
+    double width;  // drawing units
+};
+
+}  // namespace
+
+void tRenderer::SetTextColours(std::int32_t pen) {
+    CDC* dc = m_dc->GetDC();
+    const int mode = OutputKind != 0 ? kModeNormal : gDrawMode;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetROP2(R2_COPYPEN);
+    switch (mode) {
+        case kModeNormal:
+            if (pen == kByLayerPen) {
+                const int layer = m_engine.GetDrawLayer();
+                const tLayerTable& layers = m_engine.GetLayerTable();
+                if (layer >= 0 && layer < layers.GetCount())
+                    pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
+            }
+            if (OutputKind == 0 && cadContrastPen7 && pen == 7) {
+                const COLORREF b = Background();
+                pen = kDirectColour |
+                      (3 * GetGValue(b) + 2 * GetRValue(b) + GetBValue(b) > 3 * 255 ? 0 : 0xFFFFFF);
+            }
+            break;
+        case kModeErase:
+            pen = kDirectColour | static_cast<std::int32_t>(Background());
+            break;
+        case kModeInvert:
+            dc->SetROP2(R2_NOT);
+            break;
+        case kModeXor:
+            dc->SetROP2(R2_XORPEN);
+            dc->SetBkMode(OPAQUE);
+            dc->SetBkColor(m_dc->PenColour(cadStandardColours.highlightBackground));
+            pen = cadStandardColours.highlightPen;
+            break;
+        case kModeOverride:
+            pen = gOverridePen;
+            break;
+        case kModeSelected:
+            pen = cadStandardColours.selectionBackground == 0 ? cadStandardColours.selectionPen
+                                                              : cadStandardColours.selectionBackground;
+            break;
+        default:
+            break;
+    }
+    dc->SetTextColor(m_dc->PenColour(pen) & 0xFFFFFF);
+}
+
+int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
+    if (m_dc == nullptr && draw)
+        return 0;
+    tViewPort& vp = ViewPort();
+    char* text = reinterpret_cast<char*>(t + TextLayout::kText);
+    const int n = std::min(cadCountTextLines(text), kMaxLines);
+    const double V = vp.ViewWindow().Height();
+    std::int32_t pen = cadGet<std::int32_t>(t, TextLayout::kPen);
+    if (pen == 0)
+        pen = m_insertPen != 0 ? m_insertPen : 7;
+    const float storedHeight = cadGet<float>(t, TextLayout::kHeight);
+    if (draw && std::fabs(storedHeight) * kTextUnit * n < ViewDouble(kTextAsDot) * V && OutputKind == 0) {
+        const double x = cadGet<double>(t, TextLayout::kX), y = cadGet<double>(t, TextLayout::kY);
+        if (vp.WorldClip().ContainsPointTol(x, y)) {
+            std::int32_t p = pen;
+            int lt = 0, w = 0;
+            ResolveDrawPen(p, lt, w);
+            m_dc->SelectPen(PS_SOLID, 0, p);
+            int X, Y;
+            vp.WorldToScreen(x, y, X, Y);
+            m_dc->DrawSegment(X, Y, X + 1, Y);
+        }
+        return 0;
+    }
+    // A negative height is a fixed screen height in points; the record gets it back at the end.
+    struct HeightKeeper {
+        std::uint8_t* t;
+        float height;
+        ~HeightKeeper() { cadPut(t, TextLayout::kHeight, height); }
+    } keeper{t, storedHeight};
+    if (storedHeight < 0) {
+        const double points = std::floor(-storedHeight / 3.527777778 + 0.5);
+        cadPut(t, TextLayout::kHeight, static_cast<float>(vp.PixelsToDrawing(points) / kTextUnit));
+    }
+    const double height = cadGet<float>(t, TextLayout::kHeight);
+    const double width = cadGet<float>(t, TextLayout::kWidth);
+    box = tTextBox{};
+    const int angle = cadGet<std::int16_t>(t, TextLayout::kAngle);
+    box.cosAngle = 1;
+    box.sinAngle = 0;
+    if (angle != 0) {
+        const double a = angle / 10.0 * std::numbers::pi / 180;
+        box.cosAngle = std::cos(a);
+        box.sinAngle = std::sin(a);
+    }
+    ReplaceEscapes(text);
+
+    int fontPixels = -static_cast<int>(vp.DrawingToPixels(height * kTextUnit));
+    if (fontPixels >= 0)
+        fontPixels = -1;
+    const int widthPixels =
+        std::fabs(width) <= 1e-12 ? 0 : static_cast<int>(vp.DrawingToPixels(width * kTextUnit));
+    CDC& ic = MeasuringContext();
+    CFont measuring;
+    LOGFONT description = FontOf(t, fontPixels, widthPixels, 0);
+    if (!measuring.CreateFontIndirect(&description))
+        return 0;
+    CFont* oldMeasuring = ic.SelectObject(&measuring);
+    std::vector<TextLine> lines;
+    double widest = 0;
+    for (const char* p = text;;) {
+        const char* end = p;
+        while (*end != '\0' && !(end[0] == '\\' && (end[1] == 'N' || end[1] == 'n')))
+            ++end;
+        const int length = static_cast<int>(end - p);
+        const double w = vp.PixelsToDrawing(ic.GetTextExtent(p, length).cx);
+        lines.push_back({p, length, w});
+        widest = std::max(widest, w);
+        if (*end == '\0' || static_cast<int>(lines.size()) == kMaxLines)
+            break;
+        p = end + 2;
+    }
+    if (gDrawMode == kModeInvert && OutputKind == 0) {
+        cadBuildTextBox(t, n, &box);
+    } else {
+        TEXTMETRIC tm;
+        ic.GetTextMetrics(&tm);
+        box.length = widest;
+        box.fontHeight = vp.PixelsToDrawing(tm.tmHeight);
+        box.ascent = vp.PixelsToDrawing(tm.tmAscent);
+        box.descent = vp.PixelsToDrawing(tm.tmDescent);
+        box.internalLeading = vp.PixelsToDrawing(tm.tmInternalLeading);
+        box.externalLeading = vp.PixelsToDrawing(tm.tmExternalLeading);
+        box.marginBase = box.internalLeading;
+    }
+    if (t[TextLayout::kLorg] == 0) {
+        const char* dot = text;
+        while (*dot != '\0' && *dot != '.' && *dot != '\n')
+            ++dot;
+        if (*dot == '.')
+            box.decimalOffset =
+                -vp.PixelsToDrawing(ic.GetTextExtent(text, static_cast<int>(dot - text) + 1).cx);
+    }
+    cadPlaceTextMidLine(t, box);
+    cadBuildTextBox(t, n, &box);
+    // Margins.
+    auto& c = box.corners;
+    const bool rotated = angle % 3600 != 0;
+    const double cs = box.cosAngle, sn = box.sinAngle;
+    const double side = 1.51 * box.marginBase;
+    for (int k : {0, 3}) {
+        c[k][0] -= side * cs;
+        c[k][1] -= side * sn;
+    }
+    double right = side;
+    if (rotated && box.fontPixelHeight < 20)
+        right += 0.07 * std::hypot(c[1][0] - c[0][0], c[1][1] - c[0][1]);
+    for (int k : {1, 2}) {
+        c[k][0] += right * cs;
+        c[k][1] += right * sn;
+    }
+    const double up = 0.1 * box.fontHeight;
+    const double down = 0.01 * box.fontHeight + (rotated ? 0.11 * box.fontHeight : 0);
+    for (int k : {0, 1}) {
+        c[k][0] -= up * sn;
+        c[k][1] += up * cs;
+    }
+    for (int k : {2, 3}) {
+        c[k][0] += down * sn;
+        c[k][1] -= down * cs;
+    }
+    // Axis adjustment.
+    double degrees = angle / 10.0;
+    if (degrees < -1e-12)
+        degrees += 360;
+    auto within = [](double v, double lo, double hi) {
+        return v >= lo - (std::fabs(lo) * 1e-12 + 1e-12) && v <= hi + (std::fabs(hi) * 1e-12 + 1e-12);
+    };
+    double F = 1, G = -1;
+    if (within(degrees, 350, 1e300) || within(degrees, -1e300, 10) || within(degrees, 170, 190))
+        F = G = -1;
+    else if (within(degrees, 80, 100) || within(degrees, 260, 280))
+        F = G = 1;
+    for (int k : {0, 1}) {
+        c[k][0] += F * box.descent / 2 * sn;
+        c[k][1] += G * box.descent / 2 * cs;
+    }
+    for (int k : {2, 3}) {
+        c[k][0] += F * box.descent * sn;
+        c[k][1] += G * box.descent * cs;
+    }
+    ic.SelectObject(oldMeasuring);
+    if (!draw)
+        return 0;
+
+    if (box.extents.DisjointFrom(vp.WorldClip()) && OutputKind == 0)
+        return 0;
+    auto outline = [&](std::int32_t p, double w) {
+        for (int k = 0; k < 4; ++k)
+            DisplayLine(c[k][0], c[k][1], c[(k + 1) % 4][0], c[(k + 1) % 4][1], 1, p, w);
+    };
+    const int annotation = ViewShort(kAnnotation);
+    if (OutputKind == 0 && (height * kTextUnit < ViewDouble(kTextAsFrame) * V || annotation == 4 ||
+                            annotation == 5 || gDrawMode == kModeInvert)) {
+        SetTextColours(pen);
+        outline(pen, 0);
+        return 0;
+    }
+    LOGFONT drawing = FontOf(t, fontPixels, widthPixels, angle);
+    if (fontPixels == 0)
+        return 0;
+    if (fontPixels >= -2) {
+        DisplayLine(c[0][0], c[0][1], c[1][0], c[1][1], 1, pen, 0);
+        return 0;
+    }
+    CFont font;
+    if (!font.CreateFontIndirect(&drawing))
+        return 0;
+    CDC* dc = m_dc->GetDC();
+    CFont* oldFont = dc->SelectObject(&font);
+    box.fontPixelHeight = std::abs(fontPixels);
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    SetTextColours(pen);
+    if (gDrawMode != kModeSelected) {
+        const std::uint8_t frame = t[kFrame];
+        if (frame & 1) {
+            POINT points[4];
+            for (int k = 0; k < 4; ++k) {
+                int X, Y;
+                vp.WorldToScreen(c[k][0], c[k][1], X, Y);
+                points[k] = {X, Y};
+            }
+            m_dc->SelectPen(PS_NULL, 0, 0);
+            m_dc->SelectBrush(BS_SOLID, OutputKind != 0 ? RGB(255, 255, 255) : Background(), 0);
+            dc->Polygon(points, 4);
+        }
+        if (frame & 2)
+            outline(cadGet<std::int32_t>(t, TextLayout::kPen), 0.25);
+        SetTextColours(pen);
+    }
+    double ox = box.lineOrigin[0], oy = box.lineOrigin[1];
+    const double pitch = height * cadGet<float>(t, kSpacing) * kTextUnit * kLinePitch;
+    const int alignment = (cadGet<std::int16_t>(t, TextLayout::kStyle) >> 4) & 3;
+    for (const TextLine& line : lines) {
+        const double d = alignment == 1   ? (box.length - line.width) / 2
+                         : alignment == 2 ? box.length - line.width
+                                          : 0;
+        int X, Y;
+        vp.WorldToScreen(ox + d * cs, oy + d * sn, X, Y);
+        dc->TextOut(X, Y, line.start, line.length);
+        ox += pitch * sn;
+        oy -= pitch * cs;
+    }
+    dc->SelectObject(oldFont);
+    if (cadGet<std::int16_t>(t, TextLayout::kStyle) & 0x80)
+        outline(pen, 0);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A CAD window on a temporary drawing store, with helpers that build
+// primitives through the gs protocol as another library would.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
+#include "cad/store/temp_files.h"
+#include "cad/store/vmem_settings.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_window.h"
+#include "platform/ui/modal_answers.h"
+
+class WindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        static int serial = 0;
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("cad_window_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        std::filesystem::create_directories(m_folder);
+        std::strcpy(cadVmemSettings().prefix, "{TC}");
+        cadVmemSettings().tempFolder = m_folder.string();
+        cadMaxPatternSize = kDefaultMaxPatternSize;
+        uiClearAnswers();
+        cadSetNormalMode();
+    }
+    void TearDown() override {
+        m_window.reset();
+        cadDeleteTempFiles();
+        std::filesystem::remove_all(m_folder);
+        cadVmemSettings().tempFolder.clear();
+    }
+
+    // A window with a client area of that size.
+    CCadWindow& Window(int width = 400, int height = 300) {
+        if (!m_window) {
+            m_window = std::make_unique<CCadWindow>(nullptr);
+            EXPECT_TRUE(m_window->CreateView(width, height));
+        }
+        return *m_window;
+    }
+    // Sets a view of the given width (drawing units) centred on a point.
+    void View(double width, double cx, double cy) { Window().GetVPort()->SetWindowWidth(width, cx, cy); }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<CCadWindow> m_window;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// What exists once per process in the CAD library: the host's frame and
+// status windows, the current and open CAD windows, the counted wait cursor,
+// the progress indicator, the menu flag and point source, the name tables,
+// and the messages through which the library talks to the host's frame.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/wnd.h"
+
+class CCadWindow;
+
+// Messages to the host frame.
+inline constexpr UINT kCadPromptMessage = WM_USER + 100;
+inline constexpr UINT kCadProgressPosMessage = WM_USER + 102;
+inline constexpr UINT kCadProgressOnOffMessage = WM_USER + 103;
+inline constexpr UINT kCadWaitCursorMessage = WM_USER + 105;
+inline constexpr UINT kCadLegendBarMessage = WM_USER + 106;
+inline constexpr UINT kCadKeyPressedMessage = WM_USER + 7;
+inline constexpr UINT kCadPenListMessage = WM_USER + 8;
+inline constexpr UINT kCadContextMenuMessage = 2032;
+// Status-bar text to the status window: wParam the pane (0x100 the help pane).
+inline constexpr UINT kCadStatusTextMessage = WM_USER + 1;
+
+struct tCadLibrary {
+    CWnd* frame = nullptr;
+    HWND secondWindow = nullptr;
+    HWND statusWindow = nullptr;
+    char appCode[3] = "TC";
+    CCadWindow* current = nullptr;
+    std::vector<CCadWindow*> openWindows;  // in creation order
+    int waitCount = 0;
+    bool progressActive = false;
+    int lastProgress = 0;
+    bool holdHelpText = false;
+    bool menuFlag = false;
+    int pointSource = 0;
+    std::int32_t maxObjectSize = 65000;
+    std::string prompt;  // the last prompt shown
+
+    int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
+};
+tCadLibrary& cadLibrary();
+
+// frame null: the library's own main window (none in a test). Only the two
+// characters of appCode are used.
+void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, const char* appCode);
+void unInitCadAPI();
+CCadWindow* cadGetCurrentView();
+void cadSetCurrentView(CCadWindow* window);
+void cadSetActiveView(CCadWindow* window);
+void cadSetWaitCursor(bool on);
+void cadSetHelpText(const char* text);
+void cadSetProgress(int done, int total, const char* title);
+void cadSetMenuFlag(bool on);
+// Each of red, green and blue replaced by 255 minus itself.
+COLORREF cadInvertColour(COLORREF colour);
+
+// Name tables of the library.
+extern const char* const kCadDrawingUnits[9];
+extern const char* const kCadAngleUnits[6];
+extern const char* const kCadPaperSizes[18];

@@ -1,0 +1,187 @@
+#pragma once
+// The drawing window of the CAD library and its public face: it owns the
+// window's engine (drawing, verbs, cursor), its view port, renderer and
+// device-context wrapper, paints the drawing through a back buffer, dispatches
+// mouse input to a hooked input function of another library, and offers the
+// gs drawing API (tPrimBuffer) through which other libraries build and read
+// primitives.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cad/macro/command_host.h"
+#include "cad/render/cad_rect.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/prim_buffer.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/ui/wnd.h"
+
+class tDC;
+class tRenderer;
+class tInputEngine;
+class tCursor;
+
+// The shared rectangle of the hooks: four doubles in world units.
+struct _bsRECT {
+    double left, bottom, right, top;
+};
+
+using tInputFunction = void (*)(class CCadWindow* window, short code, double x, double y);
+using tPaintHook = void (*)(_bsRECT* rect);
+using tSnapHook = int (*)(double& x, double& y);
+
+// Input codes of the hooked input function.
+enum : short {
+    kCodeStart = 1,
+    kCodeMove = 2,
+    kCodePoint = 3,
+    kCodeLeftUp = 4,
+    kCodeRightDown = 5,
+    kCodeRightUp = 6,
+    kCodeEnd = 7,
+    kCodeSuspend = 8,
+    kCodeResume = 9,
+    kCodeLeftDouble = 11,
+    kCodeRightDouble = 12,
+};
+
+// Holds the engine, so that it exists before the gs protocol that works on it.
+struct tCadEngineHolder {
+    std::unique_ptr<tCadEngine> engine = std::make_unique<tCadEngine>();
+};
+
+class CCadWindow : private tCadEngineHolder, public CWnd, public tPrimBuffer, public tCommandHost {
+public:
+    explicit CCadWindow(CWnd* parentFrame);
+    ~CCadWindow() override;
+
+    // Creates the window as a child of the parent frame (or a top-level
+    // window without one) with the given client size.
+    BOOL CreateView(int width, int height);
+
+    tCadEngine& Engine() { return *engine; }
+    tViewPort* GetVPort() { return &engine->GetViewPort(); }
+    tDC* GetpDC() { return m_dc.get(); }
+    // Replaces the wrapper; the caller keeps the old one (returned).
+    tDC* SetpDC(tDC* dc);
+    tRenderer& Renderer() { return *m_renderer; }
+    tInputEngine& Input() { return *m_input; }
+    tCursor& Cursor();
+
+    // Redraws the whole view onto another device context (a bitmap, a
+    // recording context, a printer) through a temporary wrapper.
+    int DrawOn(CDC& dc);
+    virtual void OnDraw(CDC* dc);
+    void OnInitialUpdate();
+    void AdjustSizeAndRuler();
+    void SetupPlot();
+    void SetViewDirty() { m_viewDirty = true; }
+    void Refresh();
+    // Sets the view to the given width centred on a point (drawing units) and repaints.
+    void ZoomTo(double width, double cx, double cy);
+    void ShowLastpt();
+
+    // The cursor position in drawing units (the view port moves it).
+    void SetCursorPosition(double x, double y);
+
+    // Prompts and status.
+    void gsSetPrompt(const char* text);
+    const std::string& GetStandardPrompt() const { return m_standardPrompt; }
+    void gsSetHelpText(const char* text);
+    void SetCoords(double x, double y);
+    void SetDataDirty(bool dirty);
+    bool GetIsDataDirty() const { return engine->IsDataDirty(); }
+    int gsExecuteFunctionFromFrontEnd(const char* line, int pointSource);
+    void SetAbortFlag(bool on);
+    int CheckEscapePressed(int& flag, int clear);
+    bool GetAbortFlag() const { return m_abort; }
+    int gsGetRedrawFlag() const { return m_redrawing ? 1 : 0; }
+    void gsSetDrawMode(int code);
+
+    // Input dispatch and hooks.
+    void FunctionHook(tInputFunction function);
+    void EndFunc() override;
+    void SuspendFunc() override;
+    void ResumeFunc() override;
+    bool GetFunctionActive() override { return m_inputFunction != nullptr && !m_suspended; }
+    void DLLMouseMess(short message, WPARAM wParam, LPARAM lParam);
+    void OnFuncMessage(short message, double x, double y, long wParam, long lParam);
+    void OtherPaintHook(tPaintHook before, tPaintHook after) {
+        m_paintHooks[0] = before;
+        m_paintHooks[1] = after;
+    }
+    void TerrainPrePaintHook(tPaintHook hook) { m_paintHooks[2] = hook; }
+    void TerrainPostPaintHook(tPaintHook hook) { m_paintHooks[3] = hook; }
+    void SewerPaintHook(tPaintHook hook) { m_paintHooks[4] = hook; }
+    void StormPaintHook(tPaintHook hook) { m_paintHooks[5] = hook; }
+    void WaterPaintHook(tPaintHook hook) { m_paintHooks[6] = hook; }
+    void MapPaintHook(tPaintHook hook) { m_paintHooks[7] = hook; }
+    void TerrainSnapHook(tSnapHook hook) { m_snapHooks[0] = hook; }
+    void SewerSnapHook(tSnapHook hook) { m_snapHooks[1] = hook; }
+    void StormSnapHook(tSnapHook hook) { m_snapHooks[2] = hook; }
+    void WaterSnapHook(tSnapHook hook) { m_snapHooks[3] = hook; }
+    void MapSnapHook(tSnapHook hook) { m_snapHooks[4] = hook; }
+
+    // The command host of the engine's dispatcher.
+    bool CancelInput() override;
+    bool RedrawRunning() override { return m_redrawing; }
+    const char* StandardPrompt() override { return m_standardPrompt.c_str(); }
+
+    // Window messages.
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDblClk(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+
+    int GetRulerHeight() const { return m_rulerHeight; }
+    bool BackBufferUsed() const { return m_backBufferUsed; }
+
+private:
+    void NotifyFunc(short code, double x, double y);
+    void RunPaintHooks(bool before);
+    void FillBackground(CDC& dc, const RECT& r);
+
+    CWnd* m_parentFrame;
+    std::unique_ptr<tCursor> m_cursor;
+    std::unique_ptr<tRenderer> m_renderer;
+    std::unique_ptr<tInputEngine> m_input;
+    std::unique_ptr<tDC> m_dc;
+    tDC* m_currentDC = nullptr;
+    CDC m_backDC;
+    CBitmap m_backBitmap;
+    CBitmap* m_backOld = nullptr;
+    int m_backWidth = 0, m_backHeight = 0;
+    CadRect m_lastDrawnView;
+    bool m_viewDirty = true;
+    bool m_backBufferUsed = false;
+    std::string m_standardPrompt;
+    bool m_recordPrompts = true;
+    int m_rulerHeight = 0;
+    tPaintHook m_paintHooks[8] = {};
+    tSnapHook m_snapHooks[5] = {};
+    tInputFunction m_inputFunction = nullptr;
+    bool m_suspended = false;
+    bool m_redrawing = false;
+    int m_paintDepth = 0;
+    bool m_abort = false;
+    bool m_pressedHere = false;
+    bool m_initialised = false;
+    bool m_lastShown = false;
+};
+
+// The window that shows an engine; null when none does.
+CCadWindow* cadWindowOf(tCadEngine& engine);

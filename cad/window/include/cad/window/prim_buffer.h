@@ -1,0 +1,106 @@
+#pragma once
+// The gs protocol through which other libraries build and read drawing
+// records in a CAD window: one scratch record (the prim buffer), the prim
+// header of common attributes, per-kind set and get calls, adding the record
+// to the drawing, and walking the drawing back with a list handle. Callers
+// pass and receive world coordinates; records hold drawing units.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class tCadEngine;
+class tPrimList;
+
+struct tPrimHeader {
+    std::int32_t type = 0;
+    std::int32_t identifier = 0;
+    std::int16_t mark = 0;
+    std::int32_t layer = 0;
+    std::int32_t pen = 0;
+    std::int32_t lineType = 0;
+    float width = 0;
+    std::int32_t fill = 0;
+    std::int32_t symbol = 0;
+};
+
+class tPrimBuffer {
+public:
+    explicit tPrimBuffer(tCadEngine& engine);
+    ~tPrimBuffer();
+    tPrimBuffer(const tPrimBuffer&) = delete;
+    tPrimBuffer& operator=(const tPrimBuffer&) = delete;
+
+    int gsSetPrimHeader(short type, long identifier, short mark, short layer, long pen, short lineType,
+                        float width, long fill, short symbol);
+    int gsGetPrimHeader(short& type, long& identifier, short& mark, short& layer, long& pen, short& lineType,
+                        float& width, long& fill, short& symbol);
+    short gsGetPrimLayer() const { return static_cast<short>(m_header.layer); }
+    void gsSetPrimLayer(short layer) { m_header.layer = layer; }
+
+    int gsSetLine(double x1, double y1, double x2, double y2);
+    int gsGetLine(double& x1, double& y1, double& x2, double& y2);
+    int gsSetArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse, float ratio,
+                 float rotation);
+    int gsGetArc(double& sx, double& sy, double& cx, double& cy, double& ex, double& ey, short& reverse,
+                 float& ratio, float& rotation);
+    int gsSetFont(const char* face, long pen, float height, float width, short angle, short justification,
+                  float lineSpacing, short style, short unused, short frame);
+    int gsGetFont(char* face, long& pen, float& height, float& width, short& angle, short& justification,
+                  float& lineSpacing, short& style, short& charset);
+    int gsSetText(double x, double y, const char* text);
+    int gsGetText(double& x, double& y, char* text, int size);
+    int gsSetTextDefaults(short angle, unsigned char justification, float height, float width);
+    int gsGetTextDefaults(short& angle, unsigned char& justification, float& height, float& width);
+    int gsSetObject(const char* parent, const char* name, short group, double x, double y, float scaleX,
+                    float scaleY, float angle, short state, short mark, short layer, long hatch);
+    int gsGetObject(char* parent, char* name, short& group, double& x, double& y, float& scaleX,
+                    float& scaleY, float& angle, short& state, short& mark, short& layer, long& hatch);
+    int gsSetDataItem(double x, double y, short kind, short flag, long value, const char* text);
+    int gsGetDataItem(double& x, double& y, short& kind, short& flag, long& value, char* text);
+    int gsSetPolylineheader(short spline, short closed, long first, long second, float width, double carried);
+    int gsSetPolyvertex(double x, double y, float startWidth, float endWidth, float third, short flags);
+    int gsGetPolyvertex(short index, double& x, double& y, float& startWidth, float& endWidth, float& third,
+                        short& kind);
+    int gsGetEffectiveVertexCount() const;
+
+    int gsAddPrim();
+    int gsStartPat(const char* name);
+    void gsStartGroup(char* name);
+    void gsClearWorkSpace();
+
+    // Reading back.
+    long gsGetListHandle(short kind, short layer, short visibleOnly, double x1, double y1, double x2,
+                         double y2, short areaMode, short selectedOnly);
+    int gsGetNextPrim(long handle);
+    int gsUpdateCurrentPrim(long handle);
+    int gsFreeListHandle(long handle);
+    int gsGetPrimByID(long identifier);
+    int gsCountPrim(short type);
+
+    const std::uint8_t* PrimBuffer() const { return m_buffer.data(); }
+    // Copies a record (by its own length) into the buffer, as a read does.
+    void LoadElement(const std::uint8_t* record, int layer);
+
+private:
+    std::uint8_t* Start(int type, std::int32_t length);
+    void ApplyHeader();
+    int Type() const;
+    void WorldPoint(double& x, double& y) const;
+    void DrawingPoint(double& x, double& y) const;
+    double WorldLength(double v) const;
+    double DrawingLength(double v) const;
+
+    tCadEngine& m_engine;
+    std::vector<std::uint8_t> m_buffer;
+    tPrimHeader m_header;
+    std::uint8_t m_font[86] = {};  // the current font definition (text-default layout)
+    std::unique_ptr<tPrimList> m_list;
+    std::int64_t m_listId = 0;
+    std::int64_t m_nextListId = 1;
+};
+
+// Corrects an object name: cut to 31 characters, trimmed, upper-cased, other
+// characters than A-Z, 0-9, '$', '_', '-' and '|' made '_'; empty gives "_".
+std::string cadCorrectName(const char* name);

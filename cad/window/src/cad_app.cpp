@@ -1,0 +1,115 @@
+#include "cad/window/cad_app.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/window/cad_window.h"
+#include "platform/ui/win_app.h"
+
+const char* const kCadDrawingUnits[9] = {"mm",   "meter", "inches", "user defined", "feet inches",
+                                         "feet", "yard",  "km",     "mile"};
+const char* const kCadAngleUnits[6] = {"Radians",      "dd.dddd",      "d.mm.ss",
+                                       "d\xB0mm'ss\"", "Nd\xB0m's\"W", "Grads"};
+const char* const kCadPaperSizes[18] = {"E 34x44\"",         "D 22x34\"",         "C 17x22\"",
+                                        "B 11x17\"",         "A 8.5x11\"",        "LGL 8.5x14\"",
+                                        "F 28x40\"",         "Arch. C 18x24\"",   "Arch. D 24x36\"",
+                                        "Arch. E 35x48\"",   "A0 841x1189mm",     "A1 594x841mm",
+                                        "A2 420x594mm",      "A3 297x420mm",      "A4 210x297mm",
+                                        "Use Driver Limits", "User Defined Size", ""};
+
+tCadLibrary& cadLibrary() {
+    static tCadLibrary library;
+    return library;
+}
+
+namespace {
+
+LRESULT ToFrame(UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* frame = cadLibrary().frame;
+    if (frame == nullptr || frame->m_hWnd == nullptr)
+        return 0;
+    PeekAndPump();
+    return frame->SendMessage(message, wParam, lParam);
+}
+
+}  // namespace
+
+void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char* appCode) {
+    tCadLibrary& lib = cadLibrary();
+    if (appCode != nullptr && appCode[0] != '\0') {
+        lib.appCode[0] = appCode[0];
+        lib.appCode[1] = appCode[1] != '\0' ? appCode[1] : lib.appCode[1];
+    }
+    lib.frame = frame;
+    lib.secondWindow = second;
+    lib.statusWindow = status;
+}
+
+void unInitCadAPI() {
+    cadLibrary().frame = nullptr;
+}
+
+CCadWindow* cadGetCurrentView() {
+    return cadLibrary().current;
+}
+
+void cadSetCurrentView(CCadWindow* window) {
+    cadLibrary().current = window;
+}
+
+void cadSetActiveView(CCadWindow* window) {
+    cadLibrary().current = window;
+}
+
+void cadSetWaitCursor(bool on) {
+    tCadLibrary& lib = cadLibrary();
+    if (on && lib.frame != nullptr) {
+        if (++lib.waitCount == 1)
+            ToFrame(kCadWaitCursorMessage, 1, 0);
+        return;
+    }
+    if (lib.waitCount <= 0)
+        return;
+    if (--lib.waitCount == 0)
+        ToFrame(kCadWaitCursorMessage, 0, 0);
+}
+
+void cadSetHelpText(const char* text) {
+    tCadLibrary& lib = cadLibrary();
+    if (lib.progressActive || lib.statusWindow == nullptr)
+        return;
+    PeekAndPump();
+    SendMessage(lib.statusWindow, kCadStatusTextMessage, 0x100, reinterpret_cast<LPARAM>(text));
+}
+
+void cadSetProgress(int done, int total, const char* title) {
+    tCadLibrary& lib = cadLibrary();
+    if (lib.frame == nullptr)
+        return;
+    bool sent = false;
+    if (done == 0 && total == 0) {
+        lib.progressActive = lib.holdHelpText = title != nullptr;
+        lib.frame->SendMessage(kCadProgressOnOffMessage, title != nullptr ? 1 : 0,
+                               reinterpret_cast<LPARAM>(title));
+        sent = true;
+    }
+    if (lib.progressActive) {
+        int percent = total != 0 ? static_cast<int>(std::lround(done * 100.0 / total)) : -1;
+        percent = std::clamp(percent, 0, 100);
+        if (percent != lib.lastProgress) {
+            lib.frame->SendMessage(kCadProgressPosMessage, static_cast<WPARAM>(percent), 0);
+            lib.lastProgress = percent;
+            sent = true;
+        }
+    }
+    if (sent)
+        PeekAndPump();
+}
+
+void cadSetMenuFlag(bool on) {
+    cadLibrary().menuFlag = on;
+}
+
+COLORREF cadInvertColour(COLORREF c) {
+    return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}

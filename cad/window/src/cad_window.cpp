@@ -1,0 +1,534 @@
+#include "cad/window/cad_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/pen_table.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/store/byte_io.h"
+#include "cad/window/cad_app.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+// The size of the last-point marker and the offset of its top left corner.
+constexpr int kLastPointSize = 32;
+constexpr int kLastPointOffset = 15;
+
+}  // namespace
+
+CCadWindow* cadWindowOf(tCadEngine& e) {
+    for (CCadWindow* w : cadLibrary().openWindows)
+        if (&w->Engine() == &e)
+            return w;
+    return nullptr;
+}
+
+CCadWindow::CCadWindow(CWnd* parentFrame)
+    : tPrimBuffer(*engine),
+      m_parentFrame(parentFrame),
+      m_cursor(std::make_unique<tCursor>(engine->GetPrototype(kRecCursor))),
+      m_renderer(std::make_unique<tRenderer>(*engine)),
+      m_input(std::make_unique<tInputEngine>(*this)) {
+    cadEnsurePenTable();
+    engine->GetViewPort().SetOwner(this);
+    engine->SetPainter(m_renderer.get());
+    engine->Commands().SetHost(this);
+    m_cursor->Reset();
+    cadLibrary().openWindows.push_back(this);
+}
+
+CCadWindow::~CCadWindow() {
+    engine->SetPainter(nullptr);
+    engine->Commands().SetHost(nullptr);
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+    m_renderer->SetDC(nullptr);
+    m_dc.reset();  // it selects its objects out of the back buffer's context
+    if (m_backOld != nullptr)
+        m_backDC.SelectObject(m_backOld);
+    tCadLibrary& lib = cadLibrary();
+    lib.openWindows.erase(std::remove(lib.openWindows.begin(), lib.openWindows.end(), this),
+                          lib.openWindows.end());
+    if (lib.current == this)
+        lib.current = nullptr;
+    if (cadCurrentEngine() == engine.get())
+        cadSetCurrentEngine(nullptr);
+}
+
+tCursor& CCadWindow::Cursor() {
+    return *m_cursor;
+}
+
+BOOL CCadWindow::CreateView(int width, int height) {
+    const DWORD style = (m_parentFrame != nullptr ? WS_CHILD : WS_POPUP) | WS_VISIBLE;
+    return CreateEx(WS_EX_CLIENTEDGE, nullptr, "", style, RECT{0, 0, width, height}, m_parentFrame, 0);
+}
+
+int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    cadSetCurrentView(this);
+    cadSetCurrentEngine(engine.get());
+    m_backDC.CreateCompatibleDC(nullptr);
+    m_backBitmap.CreateCompatibleBitmap(&m_backDC, 10, 10);
+    m_backOld = m_backDC.SelectObject(&m_backBitmap);
+    m_dc = std::make_unique<tDC>(&m_backDC, &engine->GetLayerTable(), cadStandardColours.selectionPen);
+    m_currentDC = m_dc.get();
+    m_renderer->SetDC(m_currentDC);
+    SetupPlot();
+    OnInitialUpdate();
+    return 0;
+}
+
+void CCadWindow::OnInitialUpdate() {
+    if (m_initialised)
+        return;
+    engine->SetDrawingName("Untitled");
+    if (m_parentFrame != nullptr)
+        m_parentFrame->SetWindowText("Untitled");
+    m_initialised = true;
+}
+
+void CCadWindow::OnDestroy() {
+    CWnd::OnDestroy();
+}
+
+void CCadWindow::SetupPlot() {
+    tViewPort& vp = engine->GetViewPort();
+    vp.SetObjectFlag(1);
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(engine->GetDrawingState().GetDrawingDefaults(),
+                                  DrawingDefaultsLayout::kPaper + 8 * i);
+    vp.FitPaper(paper);
+    m_cursor->SetPosition(0, 0);
+    m_cursor->SetSnapLetter('A');
+    m_viewDirty = true;
+}
+
+void CCadWindow::SetCursorPosition(double x, double y) {
+    m_cursor->SetPosition(x, y);
+    engine->SetCursorPosition(x, y);
+}
+
+tDC* CCadWindow::SetpDC(tDC* dc) {
+    tDC* old = m_currentDC;
+    m_currentDC = dc != nullptr ? dc : m_dc.get();
+    m_renderer->SetDC(m_currentDC);
+    return old;
+}
+
+void CCadWindow::FillBackground(CDC& dc, const RECT& r) {
+    dc.FillSolidRect(&r, m_renderer->Background());
+}
+
+void CCadWindow::AdjustSizeAndRuler() {
+    tViewPort& vp = engine->GetViewPort();
+    vp.SetClientRect(nullptr, m_rulerHeight);
+    RECT client;
+    GetClientRect(&client);
+    const int w = std::max<int>(1, client.right - client.left),
+              h = std::max<int>(1, client.bottom - client.top);
+    if (w != m_backWidth || h != m_backHeight) {
+        m_backDC.SelectObject(m_backOld);
+        m_backBitmap.DeleteObject();
+        m_backBitmap.CreateCompatibleBitmap(&m_backDC, w, h);
+        m_backDC.SelectObject(&m_backBitmap);
+        m_backWidth = w;
+        m_backHeight = h;
+    }
+    m_viewDirty = true;
+}
+
+void CCadWindow::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    if (type != 1)  // not minimised
+        AdjustSizeAndRuler();
+}
+
+void CCadWindow::RunPaintHooks(bool before) {
+    const tViewPort& vp = engine->GetViewPort();
+    const CadRect& w = vp.WorldClip();
+    double x1 = w.left, y1 = w.bottom, x2 = w.right, y2 = w.top;
+    engine->DrawingToWorld(x1, y1);
+    engine->DrawingToWorld(x2, y2);
+    _bsRECT rect{x1, y1, x2, y2};
+    static constexpr int kBefore[] = {0, 7, 2};
+    static constexpr int kAfter[] = {3, 5, 4, 6, 1};
+    auto run = [&](int slot) {
+        if (m_paintHooks[slot] != nullptr && !m_abort && m_hWnd != nullptr)
+            m_paintHooks[slot](&rect);
+    };
+    if (before) {
+        cadSetWaitCursor(true);
+        if (++m_paintDepth == 1)
+            m_abort = false;
+        m_redrawing = true;
+        for (int slot : kBefore)
+            run(slot);
+    } else {
+        for (int slot : kAfter)
+            run(slot);
+        if (--m_paintDepth <= 0) {
+            m_paintDepth = 0;
+            m_redrawing = false;
+        }
+        m_abort = false;
+        cadSetWaitCursor(false);
+    }
+}
+
+int CCadWindow::DrawOn(CDC& dc) {
+    tDC wrapper(&dc, &engine->GetLayerTable(), cadStandardColours.selectionPen);
+    tDC* old = SetpDC(&wrapper);
+    RunPaintHooks(true);
+    const int status = m_renderer->RedrawAll();
+    RunPaintHooks(false);
+    SetpDC(old);
+    return status;
+}
+
+void CCadWindow::OnDraw(CDC* dc) {
+    tViewPort& vp = engine->GetViewPort();
+    const RECT& device = vp.GetDeviceRect();
+    const CadRect& view = vp.ViewWindow();
+    const bool sameView = std::memcmp(&view, &m_lastDrawnView, sizeof view) == 0;
+    m_backBufferUsed = sameView && !m_viewDirty;
+    if (!m_backBufferUsed) {
+        RECT clip;
+        if (dc->GetClipBox(&clip) == NULLREGION || clip.right <= clip.left)
+            GetClientRect(&clip);
+        vp.SetPaintRect(clip);
+        FillBackground(m_backDC, RECT{0, 0, m_backWidth, m_backHeight});
+        cadSetNormalMode();
+        RunPaintHooks(true);
+        const int status = m_renderer->RedrawAll();
+        RunPaintHooks(false);
+        RECT client;
+        GetClientRect(&client);
+        vp.SetPaintRect(client);
+        if (status != -1 && engine->Prompts().CheckUserBreak() == 0) {
+            m_lastDrawnView = view;
+            m_viewDirty = false;
+        }
+    }
+    dc->BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
+    (void)device;
+    m_lastShown = false;
+    if (cadPointInput().owner == this)
+        ShowLastpt();
+}
+
+void CCadWindow::OnPaint() {
+    if (m_hWnd == nullptr)
+        return;
+    CPaintDC dc(this);
+    OnDraw(&dc);
+}
+
+BOOL CCadWindow::OnEraseBkgnd(CDC* dc) {
+    RECT clip;
+    if (dc->GetClipBox(&clip) == NULLREGION)
+        GetClientRect(&clip);
+    FillBackground(*dc, clip);
+    return TRUE;
+}
+
+void CCadWindow::Refresh() {
+    m_viewDirty = true;
+    if (m_hWnd == nullptr)
+        return;
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
+void CCadWindow::ZoomTo(double width, double cx, double cy) {
+    engine->GetViewPort().SetWindowWidth(width, cx, cy);
+    Refresh();
+}
+
+void CCadWindow::ShowLastpt() {
+    if (m_hWnd == nullptr || OutputKind != 0)
+        return;
+    const tPointInput& input = cadPointInput();
+    int X, Y;
+    engine->GetViewPort().WorldToScreen(input.lastPoint[0], input.lastPoint[1], X, Y);
+    const RECT box{X - kLastPointOffset, Y - kLastPointOffset, X - kLastPointOffset + kLastPointSize,
+                   Y - kLastPointOffset + kLastPointSize};
+    CClientDC dc(this);
+    const int old = dc.SetROP2(R2_XORPEN);
+    CPen pen(PS_SOLID, 0, RGB(255, 255, 255));
+    CPen* oldPen = dc.SelectObject(&pen);
+    dc.MoveTo(box.left, Y);
+    dc.LineTo(box.right, Y);
+    dc.MoveTo(X, box.top);
+    dc.LineTo(X, box.bottom);
+    dc.SelectObject(oldPen);
+    dc.SetROP2(old);
+    m_lastShown = !m_lastShown;
+}
+
+void CCadWindow::gsSetPrompt(const char* text) {
+    tCadLibrary& lib = cadLibrary();
+    lib.prompt = text != nullptr ? text : "";
+    if (m_recordPrompts)
+        m_standardPrompt = lib.prompt;
+    if (lib.frame == nullptr || m_hWnd == nullptr)
+        return;
+    PeekAndPump();
+    lib.frame->SendMessage(kCadPromptMessage, reinterpret_cast<WPARAM>(lib.prompt.c_str()), 0);
+}
+
+void CCadWindow::gsSetHelpText(const char* text) {
+    cadSetHelpText(text);
+}
+
+void CCadWindow::SetCoords(double x, double y) {
+    tCadLibrary& lib = cadLibrary();
+    if (lib.statusWindow == nullptr || lib.progressActive)
+        return;
+    if (x == 0 || y == 0) {
+        x = m_cursor->X();
+        y = m_cursor->Y();
+        engine->DrawingToWorld(x, y);
+    }
+    char pane2[32], pane3[32];
+    std::snprintf(pane2, sizeof pane2, "%-12.*lf", 3, x);
+    std::snprintf(pane3, sizeof pane3, "%-12.*lf", 3, y);
+    PeekAndPump();
+    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 2, reinterpret_cast<LPARAM>(pane2));
+    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 3, reinterpret_cast<LPARAM>(pane3));
+}
+
+void CCadWindow::SetDataDirty(bool dirty) {
+    engine->SetDataDirty(dirty);
+    if (dirty)
+        m_viewDirty = true;
+}
+
+int CCadWindow::gsExecuteFunctionFromFrontEnd(const char* line, int pointSource) {
+    cadLibrary().pointSource = pointSource;
+    const int result = engine->ExecuteCommandLine(line);
+    cadLibrary().pointSource = 0;
+    return result;
+}
+
+void CCadWindow::SetAbortFlag(bool on) {
+    if (!on) {
+        m_abort = false;
+        return;
+    }
+    if (m_inputFunction != nullptr) {
+        EndFunc();
+        return;
+    }
+    m_abort = true;
+    m_input->CancelInput();
+    if (m_redrawing)
+        cadPointInput().interrupted = 2;
+}
+
+int CCadWindow::CheckEscapePressed(int& flag, int clear) {
+    flag = m_abort ? 1 : 0;
+    if (clear)
+        m_abort = false;
+    return flag;
+}
+
+void CCadWindow::gsSetDrawMode(int code) {
+    cadSetDrawModeCode(code);
+}
+
+bool CCadWindow::CancelInput() {
+    return m_input->CancelInput();
+}
+
+void CCadWindow::FunctionHook(tInputFunction function) {
+    m_suspended = false;
+    if (m_inputFunction != nullptr)
+        m_inputFunction(this, kCodeEnd, 0, 0);
+    m_inputFunction = function;
+    if (function != nullptr) {
+        m_cursor->Set32(CursorLayout::kHandleMode, 0);
+        function(this, kCodeStart, 0, 0);
+    }
+}
+
+void CCadWindow::EndFunc() {
+    m_suspended = false;
+    tInputFunction function = m_inputFunction;
+    if (function != nullptr)
+        function(this, kCodeEnd, 0, 0);
+    // The function may have hooked another one while ending.
+    if (m_inputFunction == function)
+        m_inputFunction = nullptr;
+    m_cursor->Set32(CursorLayout::kHandleMode, 1);
+}
+
+void CCadWindow::SuspendFunc() {
+    if (!m_suspended && m_inputFunction != nullptr) {
+        m_suspended = true;
+        m_inputFunction(this, kCodeSuspend, 0, 0);
+    }
+}
+
+void CCadWindow::ResumeFunc() {
+    if (m_suspended && m_inputFunction != nullptr) {
+        m_suspended = false;
+        m_inputFunction(this, kCodeResume, m_cursor->X(), m_cursor->Y());
+    }
+}
+
+void CCadWindow::NotifyFunc(short code, double x, double y) {
+    if (m_inputFunction != nullptr && !m_suspended)
+        m_inputFunction(this, code, x, y);
+}
+
+void CCadWindow::DLLMouseMess(short message, WPARAM wParam, LPARAM lParam) {
+    double x = m_cursor->X(), y = m_cursor->Y();
+    engine->DrawingToWorld(x, y);
+    OnFuncMessage(message, x, y, static_cast<long>(wParam), static_cast<long>(lParam));
+}
+
+void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lParam) {
+    switch (message) {
+        case 2028:
+            NotifyFunc(kCodeMove, x, y);
+            break;
+        case 2029: {
+            cadLibrary().pointSource = 1;
+            const char letter =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(m_cursor->SnapLetter())));
+            if (letter == 'J' || letter == 'A') {
+                double sx = m_cursor->X(), sy = m_cursor->Y();
+                if (m_input->NearestEndPoint(sx, sy, letter == 'J' ? 14 : 7))
+                    m_cursor->SetPosition(sx, sy);
+            }
+            m_input->JumpToCursor();
+            double wx = m_cursor->X(), wy = m_cursor->Y();
+            engine->DrawingToWorld(wx, wy);
+            SetCoords(wx, wy);
+            NotifyFunc(kCodePoint, wx, wy);
+            break;
+        }
+        case 2030:
+            NotifyFunc(kCodeLeftUp, x, y);
+            break;
+        case 2031:
+            NotifyFunc(kCodeLeftDouble, x, y);
+            break;
+        case 2032:
+            if (m_inputFunction != nullptr) {
+                NotifyFunc(kCodeRightDown, x, y);
+            } else if (CWnd* frame = cadLibrary().frame) {
+                PeekAndPump();
+                frame->SendMessage(kCadContextMenuMessage, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                                   HIWORD(static_cast<std::uintptr_t>(lParam)));
+            }
+            break;
+        case 2033:
+            NotifyFunc(kCodeRightUp, x, y);
+            break;
+        case 2034:
+            NotifyFunc(kCodeRightDouble, x, y);
+            break;
+        case 2035: {
+            const tPointInput& input = cadPointInput();
+            double px = input.lastPoint[0], py = input.lastPoint[1];
+            engine->DrawingToWorld(px, py);
+            if (m_inputFunction != nullptr)
+                m_inputFunction(this, kCodePoint, px, py);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
+    tViewPort& vp = engine->GetViewPort();
+    if (vp.GetScaleRef()[0] != 0) {
+        double x, y;
+        vp.ScreenToDrawing(point.x, point.y, x, y);
+        m_cursor->SetPosition(x, y);
+        tPointInput& input = cadPointInput();
+        input.currentPoint[0] = x;
+        input.currentPoint[1] = y;
+        if (input.waiting && m_cursor->Get16(CursorLayout::kPickMode) != 0)
+            input.waiting = 0;
+    }
+    DLLMouseMess(2028, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::OnLButtonDown(UINT flags, CPoint point) {
+    SetFocus();
+    if (GetFunctionActive())
+        DLLMouseMess(2029, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    else
+        m_pressedHere = true;
+    cadLibrary().menuFlag = false;
+}
+
+void CCadWindow::OnLButtonUp(UINT flags, CPoint point) {
+    if (GetFunctionActive()) {
+        DLLMouseMess(2030, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+        return;
+    }
+    if (!(flags & MK_SHIFT))
+        OnMouseMove(flags, point);
+    tPointInput& input = cadPointInput();
+    if (m_pressedHere && input.waiting && input.owner == this) {
+        input.waiting = 0;
+        input.accepted = 1;
+    }
+    m_pressedHere = false;
+}
+
+void CCadWindow::OnLButtonDblClk(UINT flags, CPoint point) {
+    if (GetFunctionActive())
+        DLLMouseMess(2031, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::OnRButtonDown(UINT flags, CPoint point) {
+    DLLMouseMess(2032, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::OnRButtonUp(UINT flags, CPoint point) {
+    DLLMouseMess(2033, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::OnRButtonDblClk(UINT flags, CPoint point) {
+    DLLMouseMess(2034, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    if (CWnd* frame = cadLibrary().frame) {
+        MSG msg;
+        msg.hwnd = m_hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = key;
+        frame->SendMessage(kCadKeyPressedMessage, reinterpret_cast<WPARAM>(&msg), 0);
+    }
+    CWnd::OnKeyDown(key, repeatCount, flags);
+}
+
+void CCadWindow::OnSetFocus(CWnd* oldWnd) {
+    CWnd::OnSetFocus(oldWnd);
+    cadSetCurrentView(this);
+    cadSetCurrentEngine(engine.get());
+}
+
+void CCadWindow::OnHScroll(UINT code, UINT pos, CScrollBar*) {
+    engine->GetViewPort().OnHScroll(code, pos, 20);
+}
+
+void CCadWindow::OnVScroll(UINT code, UINT pos, CScrollBar*) {
+    engine->GetViewPort().OnVScroll(code, pos, 20);
+}

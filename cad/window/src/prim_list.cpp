@@ -1,0 +1,228 @@
+#include "prim_list.h"
+
+#include <cstring>
+
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/element_extents.h"
+#include "cad/window/prim_buffer.h"
+
+namespace {
+
+CadRect ObjectBox(const std::uint8_t* object) {
+    tPatternHeader h(const_cast<std::uint8_t*>(object));
+    return {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
+            h.Get(PatternLayout::kMaxY)};
+}
+
+CadRect ElementBox(const std::uint8_t* object, const std::uint8_t* element) {
+    std::uint8_t scratch[kPatternHeaderLength];
+    std::memcpy(scratch, object, sizeof scratch);
+    tPatternHeader(scratch).SetEmptyExtents();
+    cadWidenByElement(scratch, element);
+    return ObjectBox(scratch);
+}
+
+}  // namespace
+
+bool tPrimList::Matches(const std::uint8_t* object, const std::uint8_t* record) const {
+    tPatternHeader h(const_cast<std::uint8_t*>(object));
+    const bool isHeader = record == object;
+    if (m_filter.kind != 0 && !isHeader && cadRecordType(record) != m_filter.kind)
+        return false;
+    if (m_filter.layer != -1 && h.GetLayer() != m_filter.layer)
+        return false;
+    if (m_filter.visibleOnly && !m_engine.GetLayerTable().IsVisible(h.GetLayer()))
+        return false;
+    if (m_filter.selectedOnly) {
+        if (isHeader ? h.GetMark() == 0 : tRecordFlags(const_cast<std::uint8_t*>(record)).GetSelection() != 1)
+            return false;
+    }
+    if (m_filter.identifier != 0 && cadGet<std::int32_t>(record, 6) != m_filter.identifier)
+        return false;
+    if (!m_filter.areaGiven)
+        return true;
+    const CadRect box = ObjectBox(object);
+    if (h.GetHatch() != 0)
+        return !box.DisjointFrom(m_filter.area);
+    switch (m_filter.areaMode) {
+        case 1:
+            if (box.DisjointFrom(m_filter.area))
+                return false;
+            if (!isHeader) {
+                const CadRect e = ElementBox(object, record);
+                const CadRect& a = m_filter.area;
+                return e.left > a.left && e.bottom > a.bottom && e.right < a.right && e.top < a.top;
+            }
+            return true;
+        case 2:
+            if (box.DisjointFrom(m_filter.area))
+                return false;
+            return isHeader || !ElementBox(object, record).DisjointFrom(m_filter.area);
+        case 0:
+            if (!box.DisjointFrom(m_filter.area))
+                return false;
+            return isHeader || ElementBox(object, record).DisjointFrom(m_filter.area);
+        default:
+            return true;
+    }
+}
+
+std::uint8_t* tPrimList::Step() {
+    tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    for (;;) {
+        if (m_inCurrent) {
+            std::uint8_t* object = vd.CurrentObject();
+            const std::int32_t length = tPatternHeader(object).GetObjectLength();
+            m_recordOffset = m_started ? m_recordOffset + cadRecordLength(object + m_recordOffset) : 0;
+            if (!m_started)
+                m_started = true;
+            if (m_recordOffset >= length || length < kPatternHeaderLength)
+                return nullptr;
+            m_object = object;
+            return object + m_recordOffset;
+        }
+        if (m_drawing >= vd.GetDrawingCount()) {
+            m_inCurrent = true;
+            m_started = false;
+            continue;
+        }
+        if (vd.GetCurrentDrawing() != m_drawing && vd.SelectDrawing(m_drawing) != 0)
+            return nullptr;
+        std::uint8_t* first = vd.FirstObject();
+        const std::int32_t top = static_cast<std::int32_t>(vd.TopOfObjects() - first);
+        if (m_objectOffset < 0) {
+            m_objectOffset = 0;
+            m_recordOffset = 0;
+        } else {
+            std::uint8_t* object = first + m_objectOffset;
+            const std::int32_t length = tPatternHeader(object).GetObjectLength();
+            m_recordOffset += cadRecordLength(object + m_recordOffset);
+            if (m_recordOffset >= length) {
+                m_objectOffset += length;
+                m_recordOffset = 0;
+            }
+        }
+        if (m_objectOffset >= top || top - m_objectOffset < kPatternHeaderLength ||
+            tPatternHeader(first + m_objectOffset).GetObjectLength() < kPatternHeaderLength) {
+            ++m_drawing;
+            m_objectOffset = -1;
+            continue;
+        }
+        m_object = first + m_objectOffset;
+        return m_object + m_recordOffset;
+    }
+}
+
+std::uint8_t* tPrimList::Next(std::uint8_t*& object) {
+    while (!m_finished) {
+        std::uint8_t* record = Step();
+        if (record == nullptr) {
+            m_finished = true;
+            break;
+        }
+        if (Matches(m_object, record)) {
+            m_record = record;
+            object = m_object;
+            return record;
+        }
+    }
+    m_record = nullptr;
+    return nullptr;
+}
+
+long tPrimBuffer::gsGetListHandle(short kind, short layer, short visibleOnly, double x1, double y1, double x2,
+                                  double y2, short areaMode, short selectedOnly) {
+    tPrimFilter filter;
+    filter.kind = kind;
+    filter.layer = layer;
+    filter.visibleOnly = visibleOnly;
+    filter.areaMode = areaMode;
+    filter.selectedOnly = selectedOnly;
+    auto given = [](double v) { return v > 1e-12 || v < -1e-12; };
+    if (given(x1) && given(y1) && given(x2) && given(y2)) {
+        m_engine.WorldToDrawing(x1, y1);
+        m_engine.WorldToDrawing(x2, y2);
+        filter.area = {x1, y1, x2, y2};
+        filter.areaGiven = true;
+    }
+    m_list = std::make_unique<tPrimList>(m_engine, filter);
+    m_listId = m_nextListId++;
+    return static_cast<long>(m_listId);
+}
+
+int tPrimBuffer::gsGetNextPrim(long handle) {
+    if (!m_list || handle != m_listId)
+        return -6;
+    std::uint8_t* object = nullptr;
+    std::uint8_t* record = m_list->Next(object);
+    if (record == nullptr)
+        return 0;
+    LoadElement(record, tPatternHeader(object).GetLayer());
+    return cadRecordType(record);
+}
+
+int tPrimBuffer::gsUpdateCurrentPrim(long handle) {
+    if (!m_list || handle != m_listId)
+        return -6;
+    const std::uint8_t* b = m_buffer.data();
+    if (cadRecordType(b) == kRecPatternHeader &&
+        tPatternHeader(const_cast<std::uint8_t*>(b)).GetObjectLength() == 0)
+        return -8;
+    std::uint8_t* target = m_list->CurrentRecord();
+    if (target == nullptr)
+        return -7;
+    if (cadRecordType(target) != cadRecordType(b))
+        return -7;
+    if (cadRecordLength(target) != cadRecordLength(b))
+        return -8;
+    std::memcpy(target, b, static_cast<std::size_t>(cadRecordLength(b)));
+    m_engine.GetVirtualDrawing().SetChanged(true);
+    return 0;
+}
+
+int tPrimBuffer::gsFreeListHandle(long handle) {
+    if (!m_list || handle != m_listId)
+        return -6;
+    m_list.reset();
+    m_listId = 0;
+    return 0;
+}
+
+int tPrimBuffer::gsGetPrimByID(long identifier) {
+    if (identifier <= 0)
+        return 0;
+    tPrimFilter filter;
+    filter.identifier = static_cast<std::int32_t>(identifier);
+    m_list.reset();
+    m_listId = 0;
+    tPrimList walk(m_engine, filter);
+    std::uint8_t* object = nullptr;
+    std::uint8_t* record = walk.Next(object);
+    if (record == nullptr)
+        return 0;
+    LoadElement(record, tPatternHeader(object).GetLayer());
+    return cadRecordType(record);
+}
+
+int tPrimBuffer::gsCountPrim(short type) {
+    if (type < 3 || type > 48)
+        return -999;
+    tPrimFilter filter;
+    tPrimList walk(m_engine, filter);
+    int count = 0;
+    std::uint8_t* object = nullptr;
+    while (std::uint8_t* record = walk.Next(object)) {
+        if (record == object)
+            continue;
+        int kind = cadRecordType(record);
+        if (kind == kRecLine && cadGet<double>(record, 12) == cadGet<double>(record, 28) &&
+            cadGet<double>(record, 20) == cadGet<double>(record, 36))
+            kind = kRecPoint;
+        if (kind == type)
+            ++count;
+    }
+    return count;
+}
