@@ -1,0 +1,182 @@
+// Storing drawings: the temporary file, its verification, the BAK copy, the
+// editing time, and failures that leave the old file and the drawing alone.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "cad/store/drg_lock.h"
+#include "drg_fixture.h"
+
+namespace {
+
+class StoreCommandTest : public DrgTest {
+public:
+    std::string StoreOnce(const std::string& name) {
+        const std::string path = PathOf(name);
+        EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+        return path;
+    }
+    static std::tm At(int hour, int minute) {
+        std::tm t = FixedClock();
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        return t;
+    }
+    static inline std::tm clockNow{};
+    static std::tm Clock() { return clockNow; }
+};
+
+TEST_F(StoreCommandTest, SecondStoreKeepsTheFirstAsBakAndLeavesNoTemporaryFiles) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    const std::string path = StoreOnce("plan.drg");
+    const auto first = ReadBytes(path);
+    AddLine(2, 2, 3, 3);
+    StoreOnce("plan.drg");
+    EXPECT_EQ(ReadBytes(PathOf("plan.BAK")), first);
+    EXPECT_NE(ReadBytes(path), first);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().filename().string().find(".drgstore"), std::string::npos) << entry.path();
+    EXPECT_FALSE(Engine().IsDataDirty());
+    EXPECT_EQ(cadDrawingPath(Engine()), path);
+}
+
+TEST_F(StoreCommandTest, ExtensionIsAlwaysDrg) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    ASSERT_EQ(cadStoreDrawing(Engine(), PathOf("plan.dwg"), 0, 0, 0), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("plan.DRG")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("plan.dwg")));
+}
+
+TEST_F(StoreCommandTest, FailedWriteLeavesOldFileAndDrawingIntact) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    const std::string path = StoreOnce("plan.drg");
+    const auto old = ReadBytes(path);
+    for (int i = 0; i < 400; ++i)
+        AddLine(i, 0, i, 1);  // now larger than the limit below
+    Engine().SetDataDirty(true);
+    const std::vector<std::uint8_t> header(Engine().GetDrawingState().GetHeader(),
+                                           Engine().GetDrawingState().GetHeader() + kDrgHeaderLength);
+
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 8192;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::int16_t result = cadStoreDrawing(Engine(), path, 0, 0, 0);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("plan.BAK")));
+    EXPECT_TRUE(Engine().IsDataDirty());
+    EXPECT_EQ(std::vector<std::uint8_t>(Engine().GetDrawingState().GetHeader(),
+                                        Engine().GetDrawingState().GetHeader() + kDrgHeaderLength),
+              header);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().filename().string().find(".drgstore"), std::string::npos) << entry.path();
+    // The drawing is whole: it stores once the limit is gone.
+    EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+}
+
+TEST_F(StoreCommandTest, EditingTimeCountsClockMinutesAcrossMidnight) {
+    struct Case {
+        std::tm last, now;
+        int minutes;
+    } cases[] = {{At(10, 0), At(10, 1), 1}, {At(23, 58), At(0, 3), 5}, {At(9, 0), At(9, 0), 0}};
+    cadStoreClock = Clock;
+    for (const Case& c : cases) {
+        m_engine.reset();
+        Engine().GetVirtualDrawing().addpat("A");
+        AddLine(0, 0, 1, 1);
+        cadPut<std::int16_t>(Engine().GetDrawingState().GetHeader(), DrgLayout::kEditMinutes, 100);
+        cadStoreTimes().lastStore = c.last;
+        clockNow = c.now;
+        const std::string path = StoreOnce("time.drg");
+        EXPECT_EQ(cadGet<std::int16_t>(ReadBytes(path).data(), DrgLayout::kEditMinutes), 100 + c.minutes);
+    }
+    EXPECT_EQ(cadClockMinutesBetween(At(23, 0), At(1, 0)), 120);
+}
+
+TEST_F(StoreCommandTest, DateStartedBefore1985IsReplaced) {
+    struct Case {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"19841231", "20260601"}, {"", "20260601"}, {"19850101", "19850101"}, {"20010203", "20010203"}};
+    for (const Case& c : cases) {
+        m_engine.reset();
+        cadSetDrawingPath(Engine(), PathOf("dated.drg"));  // not a new drawing
+        Engine().GetVirtualDrawing().addpat("A");
+        cadPutTextField(Engine().GetDrawingState().GetHeader(), DrgLayout::kDateStarted, DrgLayout::kDateSize,
+                        c.stored);
+        const std::string path = StoreOnce("dated.drg");
+        EXPECT_STREQ(cadTextField(ReadBytes(path).data(), DrgLayout::kDateStarted), c.written) << c.stored;
+    }
+}
+
+TEST_F(StoreCommandTest, LockedByAnotherMachineIsNotOverwritten) {
+    Engine().GetVirtualDrawing().addpat("A");
+    const std::string path = PathOf("held.drg");
+    WriteBytes(path, {1, 2, 3});
+    const std::string line = "someone on Machine 1234ABCD (far) at 26-06-01 10:00\n";
+    WriteBytes(cadLockPath(path), std::vector<std::uint8_t>(line.begin(), line.end()));
+    uiClearAnswers();
+    EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_NE(Messages().find("is locked by"), std::string::npos);
+}
+
+TEST_F(StoreCommandTest, QuickStoreOfANewDrawingAsksForAName) {
+    Engine().GetVirtualDrawing().addpat("A");
+    EXPECT_EQ(cadQuickStoreCommand(Engine()), -1);  // no name given to the question
+    cadSetDrawingPath(Engine(), PathOf("known.drg"));
+    EXPECT_EQ(cadQuickStoreCommand(Engine()), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("known.drg")));
+}
+
+TEST_F(StoreCommandTest, SelectionFileHoldsOnlyMarkedElements) {
+    Engine().GetVirtualDrawing().addpat("A");
+    tRecordFlags(AddLine(0, 0, 1, 1)).SetSelection(1);
+    AddLine(5, 5, 6, 6);
+    Engine().GetVirtualDrawing().addpat("B");
+    AddLine(9, 9, 8, 8);
+    Engine().GetVirtualDrawing().addpat("_");
+    // Object A carries mark 1 and holds one marked element.
+    tPatternWalk walk;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            if (std::string(tPatternHeader(w->object).GetName()) == "A")
+                tPatternHeader(w->object).SetMark(1);
+        },
+        &walk);
+    const std::string path = PathOf("part.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 1), 0);
+    const auto bytes = ReadBytes(path);
+    EXPECT_EQ(cadGet<std::int32_t>(bytes.data(), DrgHeaderLayout::kStreamLength),
+              static_cast<std::int32_t>(bytes.size()));
+    auto loaded = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);
+    int lines = 0, deleted = 0;
+    std::pair<int*, int*> counts{&lines, &deleted};
+    tPatternWalk count;
+    count.data = &counts;
+    loaded->ForEachPattern(
+        [](tPatternWalk* w) {
+            auto* c = static_cast<std::pair<int*, int*>*>(w->data);
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                *c->first += cadRecordType(e) == kRecLine;
+                *c->second += cadRecordType(e) == kRecDeleted;
+                return true;
+            });
+        },
+        &count);
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_NE(cadDrawingPath(Engine()), path);
+}
+
+}  // namespace
