@@ -85,6 +85,7 @@ struct CWnd::Impl {
     UINT id = 0;
     COLORREF background = RGB(255, 255, 255);
     HCURSOR cursor = nullptr;
+    bool toolTips = false;  // the controls' tips are asked of this window
 
     QImage surface;
     QRegion invalid;

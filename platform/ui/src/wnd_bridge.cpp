@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "gdi_private.h"
@@ -159,6 +160,29 @@ void EraseItemArea(CWnd& wnd, QWidget* area, QPaintEvent* event) {
     }
 }
 
+// A control's tip, asked of its parent when the parent's tool tips are on;
+// false leaves the event to the control's own tip.
+bool ShowAskedToolTip(CWnd& control, QHelpEvent* event) {
+    CWnd* parent = control.GetParent();
+    if (parent == nullptr || !parent->Data().toolTips) {
+        return false;
+    }
+    TOOLTIPTEXT request;
+    request.hdr = NMHDR{parent->m_hWnd, reinterpret_cast<UINT_PTR>(control.m_hWnd), TTN_NEEDTEXT};
+    request.uFlags = TTF_IDISHWND;
+    parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(control.GetDlgCtrlID()),
+                        reinterpret_cast<LPARAM>(&request));
+    request.szText[sizeof request.szText - 1] = '\0';
+    const char* text = request.lpszText != nullptr ? request.lpszText : request.szText;
+    if (*text == '\0') {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(event->globalPos(), QString::fromUtf8(text), control.Data().widget);
+    }
+    return true;
+}
+
 }  // namespace
 
 void AttachItemArea(CWnd& wnd) {
@@ -172,6 +196,10 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     CWnd::Impl& d = wnd.Data();
     if (wnd.m_hWnd == nullptr) {
         return false;
+    }
+    if (event->type() == QEvent::ToolTip && d.client == nullptr &&
+        (watched == d.widget || watched == ItemArea(d))) {
+        return ShowAskedToolTip(wnd, static_cast<QHelpEvent*>(event));
     }
     if (event->type() == QEvent::Paint && watched == ItemArea(d)) {
         EraseItemArea(wnd, static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event));

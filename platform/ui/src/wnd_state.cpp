@@ -370,6 +370,12 @@ void CWnd::SetClassCursor(HCURSOR cursor) {
     }
 }
 
+BOOL CWnd::EnableToolTips(BOOL enable) {
+    const BOOL was = m_impl->toolTips ? TRUE : FALSE;
+    m_impl->toolTips = enable != FALSE;
+    return was;
+}
+
 void CWnd::SetToolTip(LPCSTR text) {
     if (m_impl->widget) {
         m_impl->widget->setToolTip(QString::fromUtf8(text != nullptr ? text : ""));

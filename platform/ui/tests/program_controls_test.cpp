@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPlainTextEdit>
+#include <QToolTip>
+#include <cstdio>
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "window_impl.h"
 
 namespace {
@@ -59,6 +65,63 @@ TEST(ProgramControls, MadeControlsAreChildrenOfTheirKindThatNotifyTheParent) {
     EXPECT_FALSE(refused.Create(WS_CHILD | WS_VISIBLE, RECT{10, 100, 150, 120}, &parent, 301));
     EXPECT_EQ(parent.GetDlgItem(301), nullptr);
     EXPECT_EQ(refused.m_hWnd, nullptr);
+}
+
+const DlgTemplate kFileblock{
+    2650,
+    "Create Fileblock",
+    {
+        {2652, DlgKind::Edit, nullptr},
+        {2653, DlgKind::Edit, nullptr},
+        {2660, DlgKind::ListBox, nullptr},
+    },
+};
+
+// Answers tip requests as a dialog's handler does: by the control's handle.
+class TippedDialog : public CDialog {
+public:
+    TippedDialog() : CDialog(kFileblock) {}
+    std::vector<int> asked;  // ids of the controls asked about
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* request = reinterpret_cast<TOOLTIPTEXT*>(lParam);
+        if (request->hdr.code != TTN_NEEDTEXT) {
+            return CDialog::OnNotify(wParam, lParam, result);
+        }
+        EXPECT_EQ(request->uFlags, TTF_IDISHWND);
+        const int id = CWnd::FromHandle(reinterpret_cast<HWND>(request->hdr.idFrom))->GetDlgCtrlID();
+        asked.push_back(id);
+        if (id == 2652) {
+            request->lpszText = "Enter the name you want to give the fileblock here ";
+        } else if (id == 2660) {
+            std::snprintf(request->szText, sizeof request->szText, "%s",
+                          "The list of layers which will be loaded in this fileblock");
+        }
+        return TRUE;
+    }
+};
+
+QString TipOf(CWnd& dialog, int id, QWidget* target = nullptr) {
+    QWidget* widget = dialog.GetDlgItem(id)->Data().widget;
+    target = target != nullptr ? target : widget;
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(ToolTips, ControlsAskTheirDialogForTheTextOnceEnabled) {
+    TippedDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    TipOf(dialog, 2652);
+    EXPECT_TRUE(dialog.asked.empty()) << "tips off: nothing asked";
+
+    dialog.EnableToolTips(TRUE);
+    EXPECT_EQ(TipOf(dialog, 2653), "") << "no text, no tip";
+    EXPECT_EQ(TipOf(dialog, 2652), "Enter the name you want to give the fileblock here ");
+    QWidget* list = dialog.GetDlgItem(2660)->Data().widget;
+    EXPECT_EQ(TipOf(dialog, 2660, static_cast<QAbstractScrollArea*>(list)->viewport()),
+              "The list of layers which will be loaded in this fileblock");
+    EXPECT_EQ(dialog.asked, (std::vector<int>{2653, 2652, 2660}));
 }
 
 }  // namespace

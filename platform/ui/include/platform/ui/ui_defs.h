@@ -184,6 +184,21 @@ inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 
+// Tool-tip text request (WM_NOTIFY to the window whose tool tips are
+// enabled): idFrom is the control's HWND (TTF_IDISHWND); the handler points
+// lpszText at the text or copies it into szText.
+inline constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+inline constexpr UINT TTN_GETDISPINFO = TTN_NEEDTEXT;
+inline constexpr UINT TTF_IDISHWND = 0x0001;
+
+struct TOOLTIPTEXT {
+    NMHDR hdr;
+    LPCSTR lpszText = nullptr;
+    char szText[80] = {};
+    UINT uFlags = 0;
+    LPARAM lParam = 0;
+};
+
 struct NMUPDOWN {
     NMHDR hdr;
     int iPos = 0;

@@ -169,6 +169,9 @@ public:
     static CWnd* GetCapture();
     void SetClassCursor(HCURSOR cursor);
     void SetToolTip(LPCSTR text);
+    // Tool tips of this window's controls: resting the mouse on a control asks
+    // this window for the text (WM_NOTIFY TTN_NEEDTEXT); no text, no tip.
+    BOOL EnableToolTips(BOOL enable = TRUE);
     DWORD GetStyle() const;
     void SetIcon(int iconResource, BOOL bigIcon);
 
