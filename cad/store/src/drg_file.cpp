@@ -1,5 +1,10 @@
 #include "cad/store/drg_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -56,34 +61,54 @@ bool tDrgSink::Write(const void* bytes, std::size_t length) {
     return true;
 }
 
-bool tDrgSource::Open(const std::string& path) {
-    m_path = path;
+tDrgSource::~tDrgSource() {
+    Release();
+}
+
+void tDrgSource::Release() {
+    if (m_mapping)
+        ::munmap(m_mapping, static_cast<std::size_t>(m_size));
+    m_mapping = nullptr;
     m_bytes.clear();
+    m_data = nullptr;
+    m_size = 0;
     m_pos = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+}
+
+bool tDrgSource::Open(const std::string& path) {
+    Release();
+    m_path = path;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
         return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        m_bytes.resize(static_cast<std::size_t>(size));
-        ok = std::fread(m_bytes.data(), 1, m_bytes.size(), file) == m_bytes.size();
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && info.st_size > 0) {
+        void* mapping = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                               MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        ok = mapping != MAP_FAILED;
+        if (ok) {
+            m_mapping = mapping;
+            m_data = static_cast<const std::uint8_t*>(mapping);
+            m_size = info.st_size;
+        }
     }
-    std::fclose(file);
+    ::close(fd);
     return ok;
 }
 
 void tDrgSource::Assign(std::string name, std::vector<std::uint8_t> bytes) {
+    Release();
     m_path = std::move(name);
     m_bytes = std::move(bytes);
-    m_pos = 0;
+    m_data = m_bytes.data();
+    m_size = static_cast<std::int64_t>(m_bytes.size());
 }
 
 bool tDrgSource::Read(void* buffer, std::int64_t length) {
     if (length < 0 || length > Left())
         return false;
-    std::memcpy(buffer, m_bytes.data() + m_pos, static_cast<std::size_t>(length));
+    std::memcpy(buffer, m_data + m_pos, static_cast<std::size_t>(length));
     m_pos += length;
     return true;
 }

@@ -72,26 +72,36 @@ private:
     bool m_failed = false;
 };
 
-// A whole DRG file in memory with a read position.
+// A whole DRG file in memory (mapped when read from disk) with a read position.
 class tDrgSource {
 public:
-    // Reads the file; false when it cannot be opened or read.
+    tDrgSource() = default;
+    ~tDrgSource();
+    tDrgSource(const tDrgSource&) = delete;
+    tDrgSource& operator=(const tDrgSource&) = delete;
+
+    // Maps the file; false when it cannot be opened or read.
     bool Open(const std::string& path);
     void Assign(std::string name, std::vector<std::uint8_t> bytes);
 
     const std::string& Path() const { return m_path; }
-    std::int64_t Size() const { return static_cast<std::int64_t>(m_bytes.size()); }
+    std::int64_t Size() const { return m_size; }
     std::int64_t Position() const { return m_pos; }
     void Seek(std::int64_t position) { m_pos = position; }
     std::int64_t Left() const { return Size() - m_pos; }
-    const std::uint8_t* At(std::int64_t position) const { return m_bytes.data() + position; }
+    const std::uint8_t* At(std::int64_t position) const { return m_data + position; }
     // Copies length bytes and moves on; false when fewer are left.
     bool Read(void* buffer, std::int64_t length);
     bool Skip(std::int64_t length);
 
 private:
+    void Release();
+
     std::string m_path;
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> m_bytes;  // assigned bytes
+    void* m_mapping = nullptr;          // or the mapped file
+    const std::uint8_t* m_data = nullptr;
+    std::int64_t m_size = 0;
     std::int64_t m_pos = 0;
 };
 
