@@ -48,6 +48,14 @@ public:
     }
     // Sets a view of the given width (drawing units) centred on a point.
     void View(double width, double cx, double cy) { Window().GetVPort()->SetWindowWidth(width, cx, cy); }
+    // One world unit per pixel of a 400 pixel wide window, world (0, 0) at its centre.
+    void UnitView() {
+        CCadWindow& w = Window();
+        double cx = 0, cy = 0;
+        w.Engine().WorldToDrawing(cx, cy);
+        View(400 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
+        w.GetVPort()->UpdateFromClient();
+    }
 
     std::filesystem::path m_folder;
     std::unique_ptr<CCadWindow> m_window;

@@ -15,15 +15,6 @@ namespace {
 
 class RedrawTest : public WindowTest {
 public:
-    // One world unit per pixel, world (0, 0) at the window's centre (200, 150).
-    void UnitView() {
-        CCadWindow& w = Window();
-        double cx = 0, cy = 0;
-        w.Engine().WorldToDrawing(cx, cy);
-        const double width = 1.0 / w.Engine().DrawingToWorldLength(1.0) * 400;
-        View(width, cx, cy);
-        w.GetVPort()->UpdateFromClient();
-    }
     std::vector<std::string> Redraw() {
         CRecordingDC dc(400, 300);
         dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));

@@ -43,15 +43,16 @@ std::string cadCorrectName(const char* name) {
     std::string s = name != nullptr ? name : "";
     if (s.size() > 31)
         s.resize(31);
-    const auto first = s.find_first_not_of(' ');
-    s = first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
     for (char& c : s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '$' && c != '_' && c != '-' && c != '|')
             c = '_';
     }
     if (s.empty())
-        s = "_";
+        s.assign(1, '_');
     if (name != nullptr && s != name)
         cadLogRemark("REM  Name '%s' corrected to '%s'", name, s.c_str());
     return s;

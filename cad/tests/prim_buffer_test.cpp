@@ -1,0 +1,221 @@
+// A library outside the CAD library builds primitives in a window through the
+// gs protocol and reads them back through list handles.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "platform/ui/modal_answers.h"
+#include "window_fixture.h"
+
+namespace {
+
+class PrimTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        CCadWindow& w = Window();
+        w.Engine().GetLayerTable().Add("KERBS");
+        w.Engine().GetLayerTable().Add("TEXT");
+    }
+    void AddLine(short layer, long id, double x1, double y1, double x2, double y2, long pen = 3) {
+        CCadWindow& w = Window();
+        ASSERT_EQ(w.gsSetPrimHeader(3, id, 0, layer, pen, 255, 0, 0, 0), 0);
+        w.gsSetLine(x1, y1, x2, y2);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+    }
+    struct Seen {
+        int type;
+        short layer;
+        long id;
+    };
+    std::vector<Seen> Walk(short kind, short layer, double x1 = 0, double y1 = 0, double x2 = 0,
+                           double y2 = 0, short mode = 0) {
+        CCadWindow& w = Window();
+        const long handle = w.gsGetListHandle(kind, layer, 0, x1, y1, x2, y2, mode, 0);
+        std::vector<Seen> seen;
+        for (int type; (type = w.gsGetNextPrim(handle)) > 0;) {
+            short t, mark, lt, sym, lay;
+            long id, pen, fill;
+            float width;
+            w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+            seen.push_back({type, lay, id});
+        }
+        EXPECT_EQ(w.gsGetNextPrim(handle), 0);  // stays finished
+        EXPECT_EQ(w.gsFreeListHandle(handle), 0);
+        return seen;
+    }
+};
+
+TEST_F(PrimTest, LinesAndTextsComeBackInStoredOrderWithTheirLayers) {
+    CCadWindow& w = Window();
+    AddLine(1, 11, 0, 0, 10, 0);
+    AddLine(1, 12, 10, 0, 10, 10);
+    ASSERT_EQ(w.gsSetPrimHeader(6, 13, 0, 2, 5, 1, 0, 0, 0), 0);
+    w.gsSetFont("Arial", 5, 25, 0, 0, 1, 1, 0, 0, 0);
+    w.gsSetText(5, 5, "MH 12");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    AddLine(1, 14, 0, 0, 0, 10);  // back to layer 1: a new object
+
+    const auto all = Walk(0, -1);
+    std::vector<long> elements;
+    for (const Seen& s : all)
+        if (s.type != 2)
+            elements.push_back(s.id);
+    EXPECT_EQ(elements, (std::vector<long>{11, 12, 13, 14}));
+
+    const auto lines = Walk(3, 1);
+    for (const Seen& s : lines) {
+        EXPECT_EQ(s.layer, 1);
+        EXPECT_TRUE(s.type == 2 || s.type == 3);
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Seen& s) { return s.type == 3; }), 3);
+
+    ASSERT_EQ(w.gsGetPrimByID(13), 6);
+    double x, y;
+    char text[16];
+    EXPECT_EQ(w.gsGetText(x, y, text, sizeof text), 5);
+    EXPECT_STREQ(text, "MH 12");
+    EXPECT_NEAR(x, 5, 1e-9);
+    char face[32];
+    long pen;
+    float height, width, spacing;
+    short angle, just, style, charset;
+    w.gsGetFont(face, pen, height, width, angle, just, spacing, style, charset);
+    EXPECT_STREQ(face, "Arial");
+    EXPECT_FLOAT_EQ(height, 25);
+    EXPECT_EQ(w.gsGetPrimByID(0), 0);
+}
+
+TEST_F(PrimTest, AreaFilterKeepsTouchingInsideOrOutsideElements) {
+    AddLine(1, 1, 1, 1, 2, 2);       // inside (0.5,0.5)-(100,100)
+    AddLine(1, 2, 50, 50, 150, 50);  // crossing its edge
+    Window().gsStartPat("FAR");      // the outside test looks at the object's box first
+    AddLine(1, 3, 300, 300, 400, 300);
+    auto ids = [&](short mode) {
+        std::vector<long> out;
+        for (const Seen& s : Walk(3, -1, 0.5, 0.5, 100, 100, mode))
+            if (s.type == 3)
+                out.push_back(s.id);
+        return out;
+    };
+    EXPECT_EQ(ids(1), (std::vector<long>{1}));
+    EXPECT_EQ(ids(2), (std::vector<long>{1, 2}));
+    EXPECT_EQ(ids(0), (std::vector<long>{3}));
+    // An area with a zero value counts as none.
+    EXPECT_EQ(Walk(3, -1, 0, 0, 100, 100, 1).size(), Walk(0, -1).size());
+}
+
+TEST_F(PrimTest, ChangedRecordIsWrittenBackUnlessItsLengthChanges) {
+    CCadWindow& w = Window();
+    AddLine(1, 21, 0, 0, 10, 0);
+    ASSERT_EQ(w.gsSetPrimHeader(6, 22, 0, 1, 5, 1, 0, 0, 0), 0);
+    w.gsSetText(0, 0, "AB");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const long handle = w.gsGetListHandle(3, -1, 0, 0, 0, 0, 0, 0, 0);
+    while (w.gsGetNextPrim(handle) == 2) {
+    }
+    w.gsSetLine(1, 2, 3, 4);  // a new line record with the same length and kind
+    EXPECT_EQ(w.gsUpdateCurrentPrim(handle), 0);
+    EXPECT_EQ(w.gsUpdateCurrentPrim(handle + 1), -6);
+    w.gsFreeListHandle(handle);
+    ASSERT_EQ(w.gsGetPrimByID(0), 0);
+    const long texts = w.gsGetListHandle(6, -1, 0, 0, 0, 0, 0, 0, 0);
+    while (w.gsGetNextPrim(texts) != 6) {
+    }
+    w.gsSetText(0, 0, "A much longer text");
+    EXPECT_EQ(w.gsUpdateCurrentPrim(texts), -8);
+    w.gsFreeListHandle(texts);
+    double x1, y1, x2, y2;
+    ASSERT_EQ(w.gsGetPrimByID(0), 0);
+    const long lines = w.gsGetListHandle(3, -1, 0, 0, 0, 0, 0, 0, 0);
+    while (w.gsGetNextPrim(lines) != 3) {
+    }
+    w.gsGetLine(x1, y1, x2, y2);
+    EXPECT_NEAR(x2, 3, 1e-9);
+    EXPECT_NEAR(y2, 4, 1e-9);
+}
+
+TEST_F(PrimTest, ErrorsLeaveTheHeaderAndDrawingAlone) {
+    CCadWindow& w = Window();
+    const int layers = w.Engine().GetLayerTable().GetCount();
+    ASSERT_EQ(w.gsSetPrimHeader(3, 0, 0, 1, 3, 255, 0, 0, 0), 0);
+    EXPECT_EQ(w.gsSetPrimHeader(3, 0, 0, static_cast<short>(layers), 9, 1, 0, 0, 0), -1);
+    EXPECT_EQ(w.gsGetPrimLayer(), 1);
+    w.gsSetLine(0, 0, 1, 1);
+    double x, y;
+    char text[8];
+    EXPECT_EQ(w.gsGetText(x, y, text, 8), -3);
+    short t, mark, lt, sym, lay;
+    long id, pen, fill;
+    float width;
+    w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+    EXPECT_EQ(pen, 3);
+    EXPECT_EQ(lt, 255);
+    // A record kind without a place in the drawing is refused with a warning.
+    std::vector<std::uint8_t> bad(w.PrimBuffer(), w.PrimBuffer() + 60);
+    cadPut(bad.data(), 4, std::int16_t{49});
+    w.LoadElement(bad.data(), 1);
+    EXPECT_EQ(w.gsAddPrim(), -1);
+    const auto records = uiModalRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records.back().text.find("Bad id 49 passed to CADControl"), std::string::npos);
+    EXPECT_EQ(w.gsGetNextPrim(12345), -6);
+}
+
+TEST_F(PrimTest, SurveyorOriginIsTakenOffAndGivenBack) {
+    CCadWindow& w = Window();
+    std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut(dd, DrawingDefaultsLayout::kOriginSwitch, std::int16_t{0});
+    cadPut(dd, DrawingDefaultsLayout::kOriginX, 1000.0);
+    cadPut(dd, DrawingDefaultsLayout::kOriginY, 2000.0);
+    cadPut(dd, DrawingDefaultsLayout::kScale, 1.0);
+    cadPut(dd, DrawingDefaultsLayout::kUnitsFactor, 1.0);
+    ASSERT_EQ(w.gsSetPrimHeader(3, 0, 0, 0, 1, 1, 0, 0, 0), 0);
+    w.gsSetLine(1000, 2000, 1010, 2000);
+    EXPECT_DOUBLE_EQ(cadGet<double>(w.PrimBuffer(), LineLayout::kX1), 0);
+    EXPECT_DOUBLE_EQ(cadGet<double>(w.PrimBuffer(), LineLayout::kX2), 10);
+    double x1, y1, x2, y2;
+    w.gsGetLine(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x2, 1010);
+    EXPECT_DOUBLE_EQ(y2, 2000);
+    cadPut(dd, DrawingDefaultsLayout::kReverse, std::int16_t{1});
+    w.gsSetLine(1000, 2000, 1010, 2000);
+    EXPECT_DOUBLE_EQ(cadGet<double>(w.PrimBuffer(), LineLayout::kX2), -10);
+}
+
+TEST_F(PrimTest, PolylineStopsAtTheVertexLimitAndTextIsCut) {
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0, 0, 0), 0);
+    w.gsSetPolylineheader(0, 0, 0, 0, 0, 0);
+    const int limit = w.gsGetEffectiveVertexCount();
+    EXPECT_EQ(limit, 2158);
+    for (int i = 0; i < limit; ++i)
+        ASSERT_EQ(w.gsSetPolyvertex(i, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(w.gsSetPolyvertex(0, 0, 0, 0, 0, 0), -9);
+    EXPECT_EQ(cadGet<std::int32_t>(w.PrimBuffer(), 0), 52 + 30 * limit);
+    w.gsSetLine(0, 0, 1, 1);
+    EXPECT_EQ(w.gsSetPolyvertex(0, 0, 0, 0, 0, 0), -4);
+
+    const std::string longText(5000, 'x');
+    w.gsSetText(0, 0, longText.c_str());
+    double x, y;
+    char small[10];
+    EXPECT_EQ(w.gsGetText(x, y, small, sizeof small), 3999);
+    EXPECT_STREQ(small, "xxxxxxxxx");
+}
+
+TEST_F(PrimTest, ObjectNamesAreCorrected) {
+    CCadWindow& w = Window();
+    EXPECT_EQ(w.gsStartPat("KERB"), 0);
+    EXPECT_EQ(w.gsStartPat(" kerb line"), -1);
+    EXPECT_EQ(cadCorrectName(" kerb line"), "KERB_LINE");
+    EXPECT_EQ(cadCorrectName(""), "_");
+    char group[32] = "edge/2";
+    w.gsStartGroup(group);
+    EXPECT_STREQ(group, "EDGE_2");
+}
+
+}  // namespace
