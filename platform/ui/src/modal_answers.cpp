@@ -1,6 +1,7 @@
 #include "platform/ui/modal_answers.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -13,6 +14,10 @@ struct AnswerBook {
     std::deque<ModalAnswer> queued;
     std::vector<ModalRecord> records;
 };
+
+// Set when the last answer taken on this thread was a headless default, so
+// that recording the interaction names it as unanswered.
+thread_local bool lastAnswerDefaulted = false;
 
 AnswerBook& Book() {
     static AnswerBook book;
@@ -61,10 +66,12 @@ bool uiTakeAnswer(ModalAnswer& answer, int defaultResult) {
         if (!book.queued.empty()) {
             answer = std::move(book.queued.front());
             book.queued.pop_front();
+            lastAnswerDefaulted = false;
             return true;
         }
     }
-    if (uiIsHeadless()) {
+    lastAnswerDefaulted = uiIsHeadless();
+    if (lastAnswerDefaulted) {
         answer = ModalAnswer{defaultResult, {}};
         return true;
     }
@@ -72,6 +79,12 @@ bool uiTakeAnswer(ModalAnswer& answer, int defaultResult) {
 }
 
 void uiRecord(ModalRecord record) {
+    if (lastAnswerDefaulted) {
+        // A test that meant to answer sees at once which interaction it missed.
+        std::fprintf(stderr, "No answer queued for %s \"%s\": %s (took %d)\n", record.kind.c_str(),
+                     record.caption.c_str(), record.text.c_str(), record.result);
+        lastAnswerDefaulted = false;
+    }
     AnswerBook& book = Book();
     std::lock_guard lock(book.mutex);
     book.records.push_back(std::move(record));

@@ -49,6 +49,16 @@ TEST_F(MessageBoxTest, QueuedAnswersAreTakenInOrderBeforeTheDefault) {
     EXPECT_EQ(MessageBox(nullptr, "Done", "Drawing", MB_OK), IDOK);
 }
 
+TEST_F(MessageBoxTest, UnansweredBoxNamesItselfButAnsweredOneDoesNot) {
+    testing::internal::CaptureStderr();
+    uiQueueAnswer(IDNO);
+    MessageBox(nullptr, "Answered ahead", "Export", MB_YESNO);
+    MessageBox(nullptr, "Nobody answered", "Import", MB_OK);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("MessageBox \"Import\": Nobody answered"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Answered ahead"), std::string::npos) << said;
+}
+
 TEST_F(MessageBoxTest, EveryBoxIsRecordedWithItsTextTypeAndAnswer) {
     uiQueueAnswer(IDNO);
     MessageBox(nullptr, "Overwrite file?", "Export", MB_YESNO | MB_ICONWARNING);

@@ -3,7 +3,8 @@
 // font and print dialogs), given ahead. Each modal interaction takes the next
 // queued answer instead of waiting for the user, and is recorded. With no
 // answer queued and no screen to show it on (QT_QPA_PLATFORM=offscreen), the
-// interaction takes its default answer, so nothing ever waits for a person.
+// interaction takes its default answer at once and names itself on standard
+// error, so nothing ever waits for a person and a missed answer is easy to see.
 
 #include <string>
 #include <vector>
