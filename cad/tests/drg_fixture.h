@@ -42,8 +42,10 @@ public:
     }
 
     // A block of the given name holding one object with a line and, when
-    // inner is not -1, an insert of the block with key inner.
-    static std::int32_t AddBlock(tCadEngine& engine, const char* name, std::int32_t key, std::int32_t inner) {
+    // inner is not -1, an insert of the block with key inner (named LEVEL<inner>
+    // unless innerName says otherwise).
+    static std::int32_t AddBlock(tCadEngine& engine, const char* name, std::int32_t key, std::int32_t inner,
+                                 const char* innerName = nullptr) {
         std::uint8_t header[kBlockHeaderLength];
         cadFillBlockHeader(header, 0, 0, 0, 1.0, name, nullptr, 0, 0);
         cadPut(header, RecordHeaderLayout::kKey, key);
@@ -61,7 +63,9 @@ public:
         cadPut(line.data(), LineLayout::kX2, 10.0 + key);
         append(line.data());
         if (inner >= 0)
-            append(MakeInsert(engine, inner, ("LEVEL" + std::to_string(inner)).c_str()).data());
+            append(
+                MakeInsert(engine, inner, innerName ? innerName : ("LEVEL" + std::to_string(inner)).c_str())
+                    .data());
         tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
         engine.UpdateObjectExtents(object.data());
         EXPECT_TRUE(cadAddPatternToBlock(blocks, object.data(), key));

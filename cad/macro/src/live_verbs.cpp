@@ -3,6 +3,9 @@
 #include <iterator>
 
 #include "cad/input/input_verbs.h"
+#include "cad/store/block_removal.h"
+#include "cad/store/drg_reader.h"
+#include "cad/store/drg_store.h"
 #include "command_line_verbs.h"
 #include "drawing_state_verbs.h"
 
@@ -21,6 +24,10 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DONE", cadDoneCommand},
     {"ENTERPT", cadEnterPointCommand},
     {"HOME", cadHomeCommand},
+    {"LOADLAY", cadLoadLayersCommand},
+    {"SAVE", cadQuickStoreCommand},
+    {"STORE", cadStoreCommand},
+    {"REMOVEBLOCKS", cadRemoveBlocksCommand},
     // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},

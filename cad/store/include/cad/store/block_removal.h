@@ -1,0 +1,26 @@
+#pragma once
+// Repairs of the block list and of the inserts that name its blocks, and the
+// removal of blocks no object uses. After a removal the keys are 0 to n - 1
+// in list order and every insert names a block that holds a live element.
+
+#include <cstdint>
+
+class tCadEngine;
+
+// Inserts whose key names no block of the list become deleted records.
+void cadRemoveInsertsThatPointToNonExistentBlocks(tCadEngine& engine);
+// Flags blocks without live elements (bit 18), then deletes the inserts of
+// such blocks and of missing ones.
+void cadCheckEmptyBlocks(tCadEngine& engine);
+// Flags (bit 17) every block that the drawing's objects use, directly, through
+// used blocks or as a line symbol.
+void cadMarkReferencedBlocks(tCadEngine& engine);
+// Renumbers the blocks 0 to n - 1 in list order and re-keys their references.
+void cadResetAllInsertKeysToZeroBase(tCadEngine& engine);
+// Removes every unreferenced block; the number removed.
+int cadRemoveUnreferencedBlocks(tCadEngine& engine);
+// Removes the unreferenced blocks at positions between the two indexes
+// (inclusive, visited from the higher down); the number removed.
+int cadRemoveBlocksInRange(tCadEngine& engine, std::int32_t start, std::int32_t end);
+// Verb REMOVEBLOCKS.
+std::int32_t cadRemoveBlocksCommand(tCadEngine& engine);

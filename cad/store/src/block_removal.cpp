@@ -1,0 +1,207 @@
+#include "cad/store/block_removal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/block_merge.h"
+#include "cad/store/block_records.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+// Calls f(element) for every element of the drawing's objects and, unless
+// drawingOnly, of every block's objects.
+template <class F>
+void ForEachElement(tCadEngine& engine, bool drawingOnly, F&& f) {
+    tPatternWalk walk;
+    walk.data = &f;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                (*static_cast<F*>(w->data))(e);
+                return true;
+            });
+        },
+        &walk);
+    if (drawingOnly)
+        return;
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                f(e);
+                return true;
+            });
+    }
+}
+
+// The key field of a reference (insert or symbol line), or -1 for other records.
+std::int32_t ReferenceKeyOffset(const std::uint8_t* e) {
+    switch (cadRecordType(e)) {
+        case kRecBlockInsert:
+            return InsertLayout::kBlockKey;
+        case kRecLine:
+            return e[LineLayout::kLineType] == kSymbolLineType ? LineLayout::kStyle : -1;
+        case kRecArc:
+            return e[ArcLayout::kLineType] == kSymbolLineType ? ArcLayout::kStyle : -1;
+        case kRecPolyline:
+            return e[PolylineLayout::kLineType] == kSymbolLineType ? PolylineLayout::kStyle : -1;
+        default:
+            return -1;
+    }
+}
+
+void DeleteRecord(std::uint8_t* e) {
+    cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+}
+
+void SetFlag(std::uint8_t* header, std::uint32_t bit, bool on) {
+    std::uint32_t flags = cadBlockFlags(header);
+    cadSetBlockFlags(header, on ? flags | bit : flags & ~bit);
+}
+
+void MarkUsed(StyleListbyHandle& blocks, std::int32_t key, int depth) {
+    std::uint8_t* header = blocks.GetByHandle(key);
+    if (!header || (cadBlockFlags(header) & kBlockReferenced) || depth > 5)
+        return;
+    SetFlag(header, kBlockReferenced, true);
+    tPatList* objects = cadBlockObjects(header);
+    for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+        cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+            if (cadRecordType(e) == kRecBlockInsert)
+                MarkUsed(blocks, tBlockRecord(e).GetKey(), depth + 1);
+            else if (ReferenceKeyOffset(e) >= 0)
+                if (std::uint8_t* symbol = blocks.GetByHandle(cadGet<std::int16_t>(e, ReferenceKeyOffset(e))))
+                    SetFlag(symbol, kBlockReferenced, true);
+            return true;
+        });
+}
+
+void PrepareRemoval(tCadEngine& engine) {
+    cadCheckBlockRecursion(engine);
+    cadRemoveInsertsThatPointToNonExistentBlocks(engine);
+    cadCheckEmptyBlocks(engine);
+    cadMarkReferencedBlocks(engine);
+    cadClearInsertNew(engine, 2, nullptr);
+}
+
+bool RemoveIfUnused(StyleListbyHandle& blocks, std::int32_t position) {
+    if (cadBlockFlags(blocks.GetStyle(position)) & kBlockReferenced)
+        return false;
+    cadFreeBlockObjectsAt(blocks, position);
+    blocks.RemoveAtIndex(position);
+    return true;
+}
+
+}  // namespace
+
+void cadRemoveInsertsThatPointToNonExistentBlocks(tCadEngine& engine) {
+    // Keys need not be positions after a merge: the list decides which exist.
+    const StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    ForEachElement(engine, false, [&](std::uint8_t* e) {
+        if (cadRecordType(e) == kRecBlockInsert && !blocks.HasHandle(tBlockRecord(e).GetKey()))
+            DeleteRecord(e);
+    });
+}
+
+void cadCheckEmptyBlocks(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        bool live = false;
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; !live && objects && k < cadPatListCount(objects); ++k)
+            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                live = cadRecordType(e) != kRecDeleted;
+                return !live;
+            });
+        SetFlag(blocks.GetStyle(i), kBlockEmpty, !live);
+    }
+    ForEachElement(engine, false, [&](std::uint8_t* e) {
+        if (cadRecordType(e) != kRecBlockInsert)
+            return;
+        const std::uint8_t* header = blocks.GetByHandle(tBlockRecord(e).GetKey());
+        if (!header || (cadBlockFlags(header) & kBlockEmpty))
+            DeleteRecord(e);
+    });
+}
+
+void cadMarkReferencedBlocks(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
+        SetFlag(blocks.GetStyle(i), kBlockReferenced, false);
+    ForEachElement(engine, true, [&](std::uint8_t* e) {
+        std::int32_t offset = ReferenceKeyOffset(e);
+        if (offset < 0)
+            return;
+        std::int32_t key = cadGet<std::int16_t>(e, offset);
+        if (cadRecordType(e) == kRecBlockInsert)
+            MarkUsed(blocks, key, 0);
+        else if (std::uint8_t* symbol = blocks.GetByHandle(key))
+            SetFlag(symbol, kBlockReferenced, true);
+    });
+}
+
+void cadResetAllInsertKeysToZeroBase(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    ForEachElement(engine, false, [&](std::uint8_t* e) {
+        std::int32_t offset = ReferenceKeyOffset(e);
+        if (offset < 0)
+            return;
+        std::int32_t position = blocks.IndexOfHandle(cadGet<std::int16_t>(e, offset));
+        if (position >= 0)
+            cadPut<std::int16_t>(e, offset, static_cast<std::int16_t>(position));
+    });
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
+        cadPut<std::int32_t>(blocks.GetStyle(i), RecordHeaderLayout::kKey, i);
+    blocks.RebuildHandleMap();
+    engine.GetVirtualDrawing().SetChanged(true);
+}
+
+int cadRemoveUnreferencedBlocks(tCadEngine& engine) {
+    PrepareRemoval(engine);
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    int removed = 0;
+    for (std::int32_t i = 0; i < blocks.GetCount();) {
+        if (RemoveIfUnused(blocks, i))
+            ++removed;
+        else
+            ++i;
+    }
+    cadResetAllInsertKeysToZeroBase(engine);
+    if (removed)
+        cadInfoBox("Removed %d unreferenced blocks", removed);
+    return removed;
+}
+
+int cadRemoveBlocksInRange(tCadEngine& engine, std::int32_t start, std::int32_t end) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    const std::int32_t count = blocks.GetCount();
+    const std::int32_t high = std::clamp(std::max(start, end), 0, std::max(count - 1, 0));
+    const std::int32_t low = std::clamp(std::min(start, end), 0, std::max(count - 1, 0));
+    int removed = 0;
+    for (std::int32_t i = high; count > 0 && i >= low; --i)
+        removed += RemoveIfUnused(blocks, i);
+    cadResetAllInsertKeysToZeroBase(engine);
+    return removed;
+}
+
+std::int32_t cadRemoveBlocksCommand(tCadEngine& engine) {
+    PrepareRemoval(engine);
+    const std::int32_t count = engine.GetVirtualDrawing().GetBlocks().GetCount();
+    std::int32_t start = 0, end = count - 1;
+    char prompt[80];
+    std::snprintf(prompt, sizeof prompt, "Enter start and end indexes (between 0 and %d)", count - 1);
+    if (engine.Commands().Prompts().AskTwoInts(prompt, start, end) != 0)
+        return 0;
+    int removed = cadRemoveBlocksInRange(engine, start, end);
+    if (removed)
+        cadInfoBox("Removed %d blocks out of %d. From index %d to %d", removed, count, start, end);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "cad/store/block_removal.h"
+
+#include "drg_fixture.h"
+
+namespace {
+
+class BlockRemovalTest : public DrgTest {
+public:
+    // Blocks U0 (used), N1 (unused), U2 (used only inside U0), N3, N4, N5 (unused), E6 (empty, used).
+    void BuildBlocks() {
+        AddBlock(Engine(), "U0", 10, 12, "U2");
+        AddBlock(Engine(), "N1", 11, -1);
+        AddBlock(Engine(), "U2", 12, -1);
+        AddBlock(Engine(), "N3", 13, -1);
+        AddBlock(Engine(), "N4", 14, -1);
+        AddBlock(Engine(), "N5", 15, -1);
+        std::uint8_t header[kBlockHeaderLength];
+        cadFillBlockHeader(header, 0, 0, 0, 1, "E6", nullptr, 0, 0);
+        cadPut<std::int32_t>(header, RecordHeaderLayout::kKey, 16);
+        Blocks().AddWithHandle("E6", kBlockHeaderLength, header);
+        Engine().GetVirtualDrawing().addpat("USES");
+        for (auto [key, name] : {std::pair{10, "U0"}, {16, "E6"}}) {
+            auto insert = MakeInsert(Engine(), key, name);
+            Engine().AddRecord(insert.data());
+        }
+        Engine().GetVirtualDrawing().addpat("_");
+    }
+    StyleListbyHandle& Blocks() { return Engine().GetVirtualDrawing().GetBlocks(); }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < Blocks().GetCount(); ++i)
+            names.push_back(Blocks().GetName(i));
+        return names;
+    }
+    void ExpectZeroBasedAndLive() {
+        for (std::int32_t i = 0; i < Blocks().GetCount(); ++i)
+            EXPECT_EQ(cadGet<std::int32_t>(Blocks().GetStyle(i), RecordHeaderLayout::kKey), i);
+        ForEachInsert(Engine(), [&](std::uint8_t* e) {
+            const std::uint8_t* header = Blocks().GetByHandle(tBlockRecord(e).GetKey());
+            ASSERT_NE(header, nullptr);
+            EXPECT_STREQ(Blocks().GetNameByHandle(tBlockRecord(e).GetKey()),
+                         cadTextField(e, InsertRecordLayout::kName));
+        });
+    }
+};
+
+TEST_F(BlockRemovalTest, UnreferencedBlocksGoAndKeysBecomePositions) {
+    BuildBlocks();
+    uiClearAnswers();
+    EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 5);  // N1, N3, N4, N5 and the emptied E6
+    EXPECT_EQ(Names(), (std::vector<std::string>{"U0", "U2"}));
+    ExpectZeroBasedAndLive();
+    EXPECT_NE(Messages().find("Removed 5 unreferenced blocks"), std::string::npos);
+}
+
+TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {
+    BuildBlocks();
+    // The keys are not positions: the preparation makes them so only after the removal.
+    EXPECT_EQ(Engine().ExecuteCommandLine("REMOVEBLOCKS 5 2"), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"U0", "N1", "U2", "E6"}));
+    ExpectZeroBasedAndLive();
+    EXPECT_NE(Messages().find("Removed 3 blocks out of 7. From index 5 to 2"), std::string::npos)
+        << Messages();
+}
+
+TEST_F(BlockRemovalTest, DrawingWithoutBlocksChangesNothing) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    uiClearAnswers();
+    EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 0);
+    EXPECT_EQ(Engine().ExecuteCommandLine("REMOVEBLOCKS 0 0"), 0);
+    EXPECT_EQ(Messages(), "");
+}
+
+}  // namespace
