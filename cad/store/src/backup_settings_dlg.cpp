@@ -1,0 +1,133 @@
+#include "cad/store/backup_settings_dlg.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cad/window/message_boxes.h"
+#include "cad/window/set_vmem_dlg.h"
+#include "core/file_functions.h"
+#include "platform/ui/common_dialogs.h"
+
+namespace {
+
+constexpr int kMaxMinutes = 60;
+constexpr std::size_t kMaxFolder = 260;
+
+const DlgTemplate kAutoSaveTemplate{
+    CAutoSaveDlg::IDD,
+    "Save  Settings",
+    {
+        {CAutoSaveDlg::kBackupOn, DlgKind::CheckBox, "&Backup drawing every", "backup"},
+        {CAutoSaveDlg::kMinutes, DlgKind::Edit, "", "backup", 0, 0, 0, 0, ES_NUMBER},
+        {-1, DlgKind::Static, "minutes", "backup"},
+        {CAutoSaveDlg::kAskBackup, DlgKind::CheckBox, "&Ask User Before Backing Up", "backup"},
+        {-1, DlgKind::Static, "Backup &Path", "path"},
+        {CAutoSaveDlg::kBackupPath, DlgKind::Edit, "", "path"},
+        {CAutoSaveDlg::kBrowse, DlgKind::PushButton, "...", "path"},
+        {CAutoSaveDlg::kReferencePrompt, DlgKind::CheckBox, "Get Drawing &Reference point", "store"},
+        {CAutoSaveDlg::kAutoGeom, DlgKind::CheckBox, "Save &Geometry with each drawing", "store"},
+        {CAutoSaveDlg::kUseDom, DlgKind::CheckBox, "Use Drawing &Office Manager", "store"},
+        {CAutoSaveDlg::kDomAllSave, DlgKind::CheckBox, "Display on all saves", "store"},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+        {IDHELP, DlgKind::PushButton, "&Help"},
+    },
+};
+
+struct tToolTip {
+    int id;
+    const char* text;
+};
+constexpr tToolTip kToolTips[] = {
+    {CAutoSaveDlg::kBackupOn, "Store a backup copy of the drawing at regular intervals"},
+    {CAutoSaveDlg::kMinutes, "Minutes between automatic backups"},
+    {CAutoSaveDlg::kAskBackup, "Ask before each automatic backup"},
+    {CAutoSaveDlg::kBackupPath, "Folder of the backup files; empty stores them beside the drawing"},
+    {CAutoSaveDlg::kBrowse, "Choose the folder of the backup files"},
+    {CAutoSaveDlg::kReferencePrompt, "Ask for the drawing's reference point when it is stored"},
+    {CAutoSaveDlg::kAutoGeom, "Store the geometry file with each drawing"},
+    {CAutoSaveDlg::kUseDom, "Record each store in the drawing office register"},
+    {CAutoSaveDlg::kDomAllSave, "Ask for the drawing description on every store"},
+};
+
+}  // namespace
+
+CAutoSaveDlg::CAutoSaveDlg(tAutoSaveSettings& settings, CWnd* parent)
+    : CDialog(kAutoSaveTemplate, parent), m_settings(settings) {}
+
+BOOL CAutoSaveDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CheckDlgButton(kBackupOn, m_settings.autoBackup != 0);
+    SetDlgItemInt(kMinutes, static_cast<UINT>(m_settings.autoBackup));
+    CheckDlgButton(kAskBackup, m_settings.askBackup != 0);
+    SetDlgItemText(kBackupPath, m_settings.backupPath.c_str());
+    CheckDlgButton(kReferencePrompt, m_settings.referencePrompt != 0);
+    CheckDlgButton(kAutoGeom, m_settings.autoGeom != 0);
+    CheckDlgButton(kUseDom, m_settings.useDom != 0);
+    CheckDlgButton(kDomAllSave, m_settings.domAllSave != 0);
+    EnableDependents();
+    if (cadToolTips)
+        for (const tToolTip& tip : kToolTips)
+            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    return TRUE;
+}
+
+void CAutoSaveDlg::EnableDependents() {
+    GetDlgItem(kMinutes)->EnableWindow(IsDlgButtonChecked(kBackupOn) != 0);
+    GetDlgItem(kDomAllSave)->EnableWindow(IsDlgButtonChecked(kUseDom) != 0);
+}
+
+BOOL CAutoSaveDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+        case kBackupOn:
+            if (!IsDlgButtonChecked(kBackupOn))
+                SetDlgItemInt(kMinutes, 0);
+            EnableDependents();
+            return TRUE;
+        case kUseDom:
+            EnableDependents();
+            return TRUE;
+        case kBrowse: {
+            std::string current;
+            GetDlgItemText(kBackupPath, current);
+            std::string chosen;
+            if (coreGetFolder(chosen, "Select auto save directory", m_hWnd, nullptr, current.c_str()) == 1)
+                SetDlgItemText(kBackupPath, chosen.c_str());
+            return TRUE;
+        }
+        case IDHELP:
+            return OnHelpInfo(nullptr);
+        default:
+            return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CAutoSaveDlg::OnHelpInfo(void*) {
+    std::string page = cadHelpFile + "::/Dialogs/Save_Settings_Dialog.htm";
+    if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
+        cadErrorBox("Unable to open help file");
+    return TRUE;
+}
+
+void CAutoSaveDlg::OnOK() {
+    std::string folder;
+    GetDlgItemText(kBackupPath, folder);
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        cadWarningBox(m_hWnd, "The selected path %s does not exist", folder.c_str());
+        return;
+    }
+    BOOL number = FALSE;
+    const UINT minutes = GetDlgItemInt(kMinutes, &number);
+    m_settings.autoBackup = IsDlgButtonChecked(kBackupOn) && number
+                                ? static_cast<std::int16_t>(std::min<UINT>(minutes, kMaxMinutes))
+                                : 0;
+    m_settings.askBackup = IsDlgButtonChecked(kAskBackup) != 0;
+    m_settings.backupPath = folder.substr(0, kMaxFolder);
+    m_settings.referencePrompt = IsDlgButtonChecked(kReferencePrompt) != 0;
+    m_settings.autoGeom = IsDlgButtonChecked(kAutoGeom) != 0;
+    m_settings.useDom = IsDlgButtonChecked(kUseDom) != 0;
+    m_settings.domAllSave = IsDlgButtonChecked(kDomAllSave) != 0;
+    cadResetStoreTimes();
+    CDialog::OnOK();
+}
