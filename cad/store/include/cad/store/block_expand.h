@@ -1,0 +1,36 @@
+#pragma once
+// Making blocks and inserts, and seeing block contents: an insert expands into
+// transformed copies of its block's objects (nested inserts expand again, to
+// six levels), which every caller receives through the object walk's
+// callback. Extents and scales of all blocks and inserts.
+
+#include <cstdint>
+#include <string>
+
+#include "cad/store/pattern_walk.h"
+
+class tCadEngine;
+
+inline constexpr int kMaxBlockNesting = 5;  // expansion depths 0 to 5
+
+// Adds a block header (base z 0, the current drawing scale): a given key
+// (not -1) already in use changes nothing; a name in use is renamed
+// (NAME0, NAME1 ...) with rename set, else the old block is replaced. The
+// key and the final name come back through the arguments.
+void cadAddBlockHeader(tCadEngine& engine, double x, double y, std::string& name, const char* fileName,
+                       int kind, int purged, std::int32_t& key, bool rename);
+// Appends an insert built in the insert prototype to the current object.
+std::uint8_t* cadAddBlockInsert(tCadEngine& engine, int key, const char* name, double x, double y, double sx,
+                                double sy, double rotation);
+// Calls the walk's callback with each transformed copy of the insert's block objects.
+void cadExpandBlockInsert(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+                          tPatternWalk* walk);
+// Calls the callback with each stored object of the insert's block in place.
+void cadPassActuall(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+                    tPatternWalk* walk);
+// Recomputes every block's extents summary from its objects.
+void cadRedoAllBlockMaxMin(tCadEngine& engine);
+// Multiplies the three scales of every insert (drawing and blocks).
+void cadScaleAllInserts(tCadEngine& engine, double factor);
+// Scales every block's objects about its base point.
+void cadScaleAllBlocks(tCadEngine& engine, double factor);

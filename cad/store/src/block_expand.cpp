@@ -1,0 +1,249 @@
+#include "cad/store/block_expand.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "cad/store/block_records.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The process-wide expansion state.
+struct tExpansion {
+    int depth = 0;
+    std::vector<std::vector<std::uint8_t>> buffers;  // one per level
+    int renameCounter = 0;
+    bool missingWarned = false;
+    bool passWarned = false;
+    bool redoWarned = false;
+};
+
+tExpansion& Expansion() {
+    static tExpansion state;
+    return state;
+}
+
+std::uint8_t* HeaderOf(tCadEngine& engine, const std::uint8_t* insert) {
+    return engine.GetVirtualDrawing().GetBlocks().GetByHandle(
+        tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
+}
+
+bool Quiet(tCadEngine& engine) {
+    return engine.GetVirtualDrawing().GetLoadMark() != 0;
+}
+
+// Runs the callback over a list of objects with the walk's continue rules.
+template <class GetObject>
+void RunCallback(tCadEngine& engine, std::int32_t count, GetObject&& get, tPatternCallback callback,
+                 tPatternWalk* walk) {
+    walk->engine = &engine;
+    walk->drawing = &engine.GetVirtualDrawing();
+    for (std::int32_t k = 0; k < count;) {
+        walk->object = get(k);
+        if (!walk->object)
+            return;
+        walk->continueCode = 1;
+        callback(walk);
+        if (walk->continueCode == -1 || engine.Prompts().CheckUserBreak())
+            return;
+        if (walk->continueCode == 1)
+            ++k;
+    }
+}
+
+template <class F>
+void ForEachInsertEverywhere(tCadEngine& engine, F&& f) {
+    tPatternWalk walk;
+    walk.data = &f;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecBlockInsert)
+                    (*static_cast<F*>(w->data))(e);
+                return true;
+            });
+        },
+        &walk);
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecBlockInsert)
+                    f(e);
+                return true;
+            });
+    }
+}
+
+double DrawingScale(tCadEngine& engine) {
+    return cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+}
+
+}  // namespace
+
+void cadAddBlockHeader(tCadEngine& engine, double x, double y, std::string& name, const char* fileName,
+                       int kind, int purged, std::int32_t& key, bool rename) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    if (key != -1 && blocks.HasHandle(key))
+        return;
+    std::string chosen = name.substr(0, 31);
+    std::int32_t existing = blocks.FindByName(chosen.c_str());
+    if (existing >= 0 && rename) {
+        char numbered[40];
+        do {
+            cadNumberedName(numbered, name.substr(0, 31).c_str(), Expansion().renameCounter++, 31);
+        } while (blocks.FindByName(numbered) >= 0);
+        chosen = numbered;
+    } else if (existing >= 0) {
+        std::int32_t oldKey = cadGet<std::int32_t>(blocks.GetStyle(existing), RecordHeaderLayout::kKey);
+        cadFreeBlockObjects(blocks, oldKey);
+        blocks.RemoveByHandle(oldKey);
+    }
+    std::uint8_t header[kBlockHeaderLength];
+    cadFillBlockHeader(header, x, y, 0, DrawingScale(engine), chosen.c_str(), fileName, kind, purged);
+    if (engine.GetVirtualDrawing().loadDepth != 0)
+        cadSetBlockFlags(header, cadBlockFlags(header) | kBlockMadeWhileLoading);
+    std::int32_t added;
+    if (key == -1) {
+        added = blocks.AddWithNewHandle(chosen.c_str(), kBlockHeaderLength, header);
+        key = cadGet<std::int32_t>(header, RecordHeaderLayout::kKey);
+    } else {
+        cadPut(header, RecordHeaderLayout::kKey, key);
+        added = blocks.AddWithHandle(chosen.c_str(), kBlockHeaderLength, header);
+    }
+    if (added < 0)
+        cadPatListFreeEntries(cadBlockObjects(header));
+    name = chosen;
+}
+
+std::uint8_t* cadAddBlockInsert(tCadEngine& engine, int key, const char* name, double x, double y, double sx,
+                                double sy, double rotation) {
+    std::uint8_t* prototype = engine.GetPrototype(kRecBlockInsert);
+    cadFillBlockInsert(prototype, key, name, x, y, 0, sx, sy, 1, rotation, nullptr);
+    return engine.AddElement(kRecBlockInsert);
+}
+
+void cadExpandBlockInsert(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+                          tPatternWalk* walk) {
+    tExpansion& state = Expansion();
+    // The ByBlock pen and line type of the elements drawn.
+    std::uint8_t* prototype = engine.GetPrototype(kRecBlockInsert);
+    std::int32_t pen = cadGet<std::int32_t>(insert, InsertLayout::kPen);
+    const tLayerTable& layers = engine.GetLayerTable();
+    if (pen == 256 && engine.GetDrawLayer() >= 0 && engine.GetDrawLayer() < layers.GetCount())
+        pen = layers.layers[static_cast<std::size_t>(engine.GetDrawLayer())].GetPen();
+    cadPut(prototype, InsertLayout::kPen, pen);
+    cadPut(prototype, InsertLayout::kLineType, cadGet<std::int16_t>(insert, InsertLayout::kLineType));
+    std::uint8_t* header = HeaderOf(engine, insert);
+    if (!header) {
+        if (!state.missingWarned && !Quiet(engine)) {
+            state.missingWarned = true;
+            cadWarningBox(nullptr, "Block index %d not found in drawing",
+                          tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
+        }
+        return;
+    }
+    if (state.depth > kMaxBlockNesting)
+        return;
+    if (state.buffers.size() <= static_cast<std::size_t>(state.depth))
+        state.buffers.resize(static_cast<std::size_t>(state.depth) + 1);
+    std::vector<std::uint8_t>& buffer = state.buffers[static_cast<std::size_t>(state.depth)];
+    buffer.resize(static_cast<std::size_t>(cadMaxPatternSize));
+    ++state.depth;
+    const double bx = cadGet<double>(header, BlockHeaderLayout::kBaseX);
+    const double by = cadGet<double>(header, BlockHeaderLayout::kBaseY);
+    const double ix = cadGet<double>(insert, InsertLayout::kX), iy = cadGet<double>(insert, InsertLayout::kY);
+    const double ratio = cadGet<double>(header, BlockHeaderLayout::kStoreScale) / DrawingScale(engine);
+    const double sx = cadGet<double>(insert, InsertLayout::kScaleX) * ratio;
+    const double sy = cadGet<double>(insert, InsertLayout::kScaleY) * ratio;
+    const double rotation = cadGet<double>(insert, InsertLayout::kRotation);
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    const bool changed = vd.IsChanged();
+    vd.blockExpansion = true;
+    const std::uint16_t mark = cadSingleEntityMark;
+    tPatList* objects = cadBlockObjects(header);
+    RunCallback(
+        engine, objects ? cadPatListCount(objects) : 0,
+        [&](std::int32_t k) -> std::uint8_t* {
+            const std::uint8_t* stored = cadPatListGet(objects, k);
+            if (!stored)
+                return nullptr;
+            std::memcpy(buffer.data(), stored, static_cast<std::size_t>(cadPatListSize(objects, k)));
+            cadSingleEntityMark = 0;
+            engine.TransformPattern(buffer.data(), ix - bx, iy - by, bx, by, 1, 0, sx, sy, false);
+            if (std::fabs(rotation) > 1e-12) {
+                const double r = rotation / kDegreesPerRadian;
+                engine.TransformPattern(buffer.data(), 0, 0, ix, iy, std::cos(r), std::sin(r), 1, 1, false);
+            }
+            cadSingleEntityMark = mark;
+            return buffer.data();
+        },
+        callback, walk);
+    vd.SetChanged(changed);  // a copy was transformed, not the drawing
+    vd.blockExpansion = false;
+    --state.depth;
+}
+
+void cadPassActuall(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+                    tPatternWalk* walk) {
+    std::uint8_t* header = HeaderOf(engine, insert);
+    if (!header) {
+        if (!Expansion().passWarned && !Quiet(engine)) {
+            Expansion().passWarned = true;
+            cadWarningBox(nullptr, "PassActuall: Block index %d not found in drawing",
+                          tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
+        }
+        return;
+    }
+    tPatList* objects = cadBlockObjects(header);
+    RunCallback(
+        engine, objects ? cadPatListCount(objects) : 0,
+        [&](std::int32_t k) { return cadPatListGet(objects, k); }, callback, walk);
+}
+
+void cadRedoAllBlockMaxMin(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        std::uint8_t* header = blocks.GetStyle(i);
+        tDrawingSummary summary;
+        cadInitDrawingEntry(summary);
+        tPatList* objects = cadBlockObjects(header);
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k) {
+            engine.UpdateObjectExtents(cadPatListGet(objects, k));
+            cadGrowExtents(summary, cadPatListGet(objects, k));
+        }
+        std::memcpy(header + BlockHeaderLayout::kSummary, summary.bytes, SummaryLayout::kSize);
+    }
+    engine.GetVirtualDrawing().SetChanged(true);
+}
+
+void cadScaleAllInserts(tCadEngine& engine, double factor) {
+    ForEachInsertEverywhere(engine, [&](std::uint8_t* e) {
+        for (std::int32_t offset :
+             {InsertLayout::kScaleX, InsertLayout::kScaleY, InsertRecordLayout::kScaleZ})
+            cadPut(e, offset, cadGet<double>(e, offset) * factor);
+    });
+    engine.GetVirtualDrawing().SetChanged(true);
+}
+
+void cadScaleAllBlocks(tCadEngine& engine, double factor) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        const std::uint8_t* header = blocks.GetStyle(i);
+        const double bx = cadGet<double>(header, BlockHeaderLayout::kBaseX);
+        const double by = cadGet<double>(header, BlockHeaderLayout::kBaseY);
+        tPatList* objects = cadBlockObjects(header);
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            engine.TransformPattern(cadPatListGet(objects, k), 0, 0, bx, by, 1, 0, factor, factor, false);
+    }
+}
