@@ -1,5 +1,7 @@
 #include "drg_fixture.h"
 
+#include <algorithm>
+
 #include "cad/store/object_check.h"
 
 namespace {
@@ -185,6 +187,40 @@ TEST_F(DrgTest, MergeMapsLayersByNameAndLoadsOnlyTheChosenLayers) {
         &walk);
     EXPECT_EQ(loaded, std::vector<int>{targetRoads});
     EXPECT_GE(target->GetLayerTable().GetCount(), 3);  // WALLS was added
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrgTest, LoadedImageReferenceIsWrittenAsZero) {
+    Engine().GetVirtualDrawing().addpat("IMAGE");
+    std::vector<std::uint8_t> bitmap = FromPrototype(kRecNewBitmap, kNewBitmapBaseLength);
+    cadPut<std::int16_t>(bitmap.data(), 4, kRecNewBitmap);
+    std::uint8_t* stored = Engine().AddRecord(bitmap.data());
+    cadPut<std::int32_t>(stored, BitmapLayout::kImageRef, 5);
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("image.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    const auto bytes = ReadBytes(path);
+    const std::uint8_t marker[] = {0x60, 0x01, 0, 0, kRecNewBitmap, 0};  // length 352, type 48
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
+    ASSERT_NE(at, bytes.end());
+    EXPECT_EQ(cadGet<std::int32_t>(&*at, BitmapLayout::kImageRef), 0);
+    // In memory the reference stays.
+    int references = 0;
+    tPatternWalk walk;
+    walk.data = &references;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecNewBitmap)
+                    *static_cast<int*>(w->data) += cadGet<std::int32_t>(e, BitmapLayout::kImageRef);
+                return true;
+            });
+        },
+        &walk);
+    EXPECT_EQ(references, 5);
 }
 
 }  // namespace

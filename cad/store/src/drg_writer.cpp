@@ -5,6 +5,7 @@
 
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
@@ -37,6 +38,47 @@ std::uint8_t* CloseCurrentObjectLength(tVirtualDrawing& vd) {
     std::uint8_t* current = vd.CurrentObject();
     tPatternHeader(current).SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - current));
     return current;
+}
+
+bool HoldsImageReference(std::uint8_t* object) {
+    bool found = false;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        found = cadRecordType(e) == kRecNewBitmap && cadRecordLength(e) >= kNewBitmapBaseLength &&
+                cadGet<std::int32_t>(e, BitmapLayout::kImageRef) != 0;
+        return !found;
+    });
+    return found;
+}
+
+void ZeroImageReferences(std::uint8_t* object) {
+    cadForEachElement(object, [](std::uint8_t* e) {
+        if (cadRecordType(e) == kRecNewBitmap && cadRecordLength(e) >= kNewBitmapBaseLength)
+            cadPut<std::int32_t>(e, BitmapLayout::kImageRef, 0);
+        return true;
+    });
+}
+
+// Writes the objects in [first, end) as they lie, except that the image
+// reference of a loaded bitmap (an index of this process) goes to the file as 0.
+bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end) {
+    std::uint8_t* run = first;
+    std::vector<std::uint8_t> copy;
+    for (std::uint8_t* p = first; p < end;) {
+        std::int32_t length = cadCheckedObjectLength(p, end);
+        if (length == 0)
+            break;
+        if (HoldsImageReference(p)) {
+            if (!sink.Write(run, static_cast<std::size_t>(p - run)))
+                return false;
+            copy.assign(p, p + length);
+            ZeroImageReferences(copy.data());
+            if (!sink.Write(copy.data(), copy.size()))
+                return false;
+            run = p + length;
+        }
+        p += length;
+    }
+    return sink.Write(run, static_cast<std::size_t>(end - run));
 }
 
 bool WriteHeaderAndSections(tCadEngine& engine, tDrgSink& sink) {
@@ -127,9 +169,9 @@ std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
         total += kBlockHeaderLength;
         const tPatList* objects = cadBlockObjects(stored);
         for (std::int32_t k = 0; withObjects && objects && k < cadPatListCount(objects); ++k) {
-            const std::uint8_t* object = cadPatListGet(objects, k);
-            std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
-            if (!sink.Write(object, static_cast<std::size_t>(length)))
+            std::uint8_t* object = cadPatListGet(objects, k);
+            std::int32_t length = tPatternHeader(object).GetObjectLength();
+            if (!WriteObjects(sink, object, object + length))
                 return -1;
             total += length;
         }
@@ -153,12 +195,11 @@ bool cadWriteDrawing(tCadEngine& engine, tDrgSink& sink) {
             continue;
         if (n != vd.GetCurrentDrawing() && vd.SelectDrawing(n) != 0)
             return false;
-        std::uint8_t* first = vd.FirstObject();
-        if (!sink.Write(first, static_cast<std::size_t>(vd.TopOfObjects() - first)))
+        if (!WriteObjects(sink, vd.FirstObject(), vd.TopOfObjects()))
             return false;
     }
     std::uint8_t* current = CloseCurrentObjectLength(vd);
-    return sink.Write(current, static_cast<std::size_t>(tPatternHeader(current).GetObjectLength()));
+    return WriteObjects(sink, current, current + tPatternHeader(current).GetObjectLength());
 }
 
 namespace {
@@ -192,6 +233,7 @@ void WriteMarkedObject(tPatternWalk* walk) {
         return true;
     });
     tPatternHeader(w.buffer.data()).SetMark(0);
+    ZeroImageReferences(w.buffer.data());
     if (!w.sink->Write(w.buffer.data(), static_cast<std::size_t>(length)))
         w.failed = true;
 }
