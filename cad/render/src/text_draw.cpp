@@ -62,6 +62,22 @@ void ReplaceEscapes(char* text) {
     *out = '\0';
 }
 
+// Record texts are single bytes (the degree sign is 176); the device takes UTF-8.
+std::string DeviceText(const char* text, int length) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 struct TextLine {
     const char* start;
     int length;
@@ -179,7 +195,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         while (*end != '\0' && !(end[0] == '\\' && (end[1] == 'N' || end[1] == 'n')))
             ++end;
         const int length = static_cast<int>(end - p);
-        const double w = vp.PixelsToDrawing(ic.GetTextExtent(p, length).cx);
+        const double w = vp.PixelsToDrawing(ic.GetTextExtent(DeviceText(p, length)).cx);
         lines.push_back({p, length, w});
         widest = std::max(widest, w);
         if (*end == '\0' || static_cast<int>(lines.size()) == kMaxLines)
@@ -205,7 +221,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
             ++dot;
         if (*dot == '.')
             box.decimalOffset =
-                -vp.PixelsToDrawing(ic.GetTextExtent(text, static_cast<int>(dot - text) + 1).cx);
+                -vp.PixelsToDrawing(ic.GetTextExtent(DeviceText(text, static_cast<int>(dot - text) + 1)).cx);
     }
     cadPlaceTextMidLine(t, box);
     cadBuildTextBox(t, n, &box);
@@ -313,7 +329,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
                                           : 0;
         int X, Y;
         vp.WorldToScreen(ox + d * cs, oy + d * sn, X, Y);
-        dc->TextOut(X, Y, line.start, line.length);
+        dc->TextOut(X, Y, DeviceText(line.start, line.length));
         ox += pitch * sn;
         oy -= pitch * cs;
     }

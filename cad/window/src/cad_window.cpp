@@ -58,6 +58,8 @@ CCadWindow::~CCadWindow() {
                           lib.openWindows.end());
     if (lib.current == this)
         lib.current = nullptr;
+    if (cadPointInput().owner == this)
+        cadPointInput().owner = nullptr;
     if (cadCurrentEngine() == engine.get())
         cadSetCurrentEngine(nullptr);
 }
