@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cad/store/hatch_table.h"
 #include "cad/store/object_check.h"
 
 namespace {
@@ -221,6 +222,40 @@ TEST_F(DrgTest, LoadedImageReferenceIsWrittenAsZero) {
         },
         &walk);
     EXPECT_EQ(references, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrgTest, HatchPatternsInUseGoToTheSettingsSection) {
+    std::ofstream(m_folder / "HATCH.PAT") << "*ZERO,z\n1,0\n0,0,0,0,0,0,1\n*ONE,o\n1,0\n0,0,0,0,0,0,1\n"
+                                             "*TWO,t\n1,0\n0,0,0,0,0,0,1\n*THREE,t\n1,0\n0,0,0,0,0,0,1\n";
+    cadLoadHatchTable(m_folder.string());
+    Engine().GetVirtualDrawing().addpat("HATCHED");
+    tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetHatch(0x0F000002);
+    AddLine(0, 0, 1, 1);
+    Engine().GetVirtualDrawing().addpat("SOLID");  // an RGB fill names no pattern
+    tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetHatch(0x10000003);
+    AddLine(0, 0, 1, 1);
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("hatched.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    const auto bytes = ReadBytes(path);
+    std::vector<std::string> written;
+    for (std::size_t p = kDrgHeaderLength;;) {
+        std::int32_t length = cadGet<std::int32_t>(bytes.data(), static_cast<std::int32_t>(p));
+        int type = cadGet<std::int16_t>(bytes.data(), static_cast<std::int32_t>(p + 4));
+        if (type == kSectionEnd)
+            break;
+        if (type == kRecHatchData)
+            written.push_back(cadTextField(bytes.data() + p, HatchEntryLayout::kName));
+        p += static_cast<std::size_t>(length);
+    }
+    EXPECT_EQ(written, std::vector<std::string>{"TWO"});
+    auto loaded = FreshEngine();
+    EXPECT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);  // the reader passes them over
+    cadFreeHatchTable();
 }
 
 }  // namespace

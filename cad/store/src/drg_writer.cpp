@@ -6,6 +6,7 @@
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
@@ -90,6 +91,48 @@ bool WriteHeaderAndSections(tCadEngine& engine, tDrgSink& sink) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint32_t kRgbFill = 1u << 28;
+
+void MarkHatch(tHatchTable& table, std::int32_t value, bool zeroCounts) {
+    if (value == 0 || (static_cast<std::uint32_t>(value) & kRgbFill))
+        return;
+    const int index = value & 0xFFFF;
+    if ((index != 0 || zeroCounts) && index < table.count)
+        cadPut<std::int32_t>(table.patterns[static_cast<std::size_t>(index)].record, HatchEntryLayout::kInUse,
+                             1);
+}
+
+void MarkObjectHatches(tHatchTable& table, std::uint8_t* object) {
+    MarkHatch(table, tPatternHeader(object).GetHatch(), false);
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        if (cadRecordType(e) == kRecPolyline)
+            MarkHatch(table, cadGet<std::int32_t>(e, PolylineLayout::kHatch), true);
+        return true;
+    });
+}
+
+}  // namespace
+
+void cadMarkHatchesInThisDoc(tCadEngine& engine) {
+    tHatchTable* table = cadHatchTable();
+    if (!table)
+        return;
+    for (tHatchPattern& pattern : table->patterns)
+        cadPut<std::int32_t>(pattern.record, HatchEntryLayout::kInUse, 0);
+    tPatternWalk walk;
+    walk.data = table;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) { MarkObjectHatches(*static_cast<tHatchTable*>(w->data), w->object); }, &walk);
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            MarkObjectHatches(*table, cadPatListGet(objects, k));
+    }
+}
+
 void cadSummariseDrgHeader(tCadEngine& engine, bool selection) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
@@ -123,6 +166,16 @@ std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink) {
     if (cadWriteRecord(sink, start) < 0)
         return -1;
     total += kSectionStartLength;
+    cadMarkHatchesInThisDoc(engine);
+    if (const tHatchTable* hatches = cadHatchTable()) {
+        for (const tHatchPattern& pattern : hatches->patterns) {
+            if (cadGet<std::int32_t>(pattern.record, HatchEntryLayout::kInUse) == 0)
+                continue;
+            if (cadWriteRecord(sink, pattern.record) < 0)
+                return -1;
+            total += cadRecordLength(pattern.record);
+        }
+    }
     tLayerTable& layers = engine.GetLayerTable();
     cadPut(layers.record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.GetCount()));
     for (std::int16_t type : kDrgSettingsOrder) {

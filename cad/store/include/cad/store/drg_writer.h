@@ -14,6 +14,9 @@ class tCadEngine;
 // in use) from the changeable virtual drawings; a selection file gets only
 // the empty summary.
 void cadSummariseDrgHeader(tCadEngine& engine, bool selection);
+// Sets the in-use flag of every hatch pattern that an object or a polyline
+// fill of the drawing or of its blocks names, and clears the others.
+void cadMarkHatchesInThisDoc(tCadEngine& engine);
 // The settings section; its bytes, or -1 on a short write.
 std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink);
 // The blocks section (nothing without blocks); its bytes, or -1 on a short write.
