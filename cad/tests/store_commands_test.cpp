@@ -5,6 +5,7 @@
 
 #include "cad/store/drg_lock.h"
 #include "drg_fixture.h"
+#include "scripted_prompts.h"
 
 namespace {
 
@@ -177,6 +178,29 @@ TEST_F(StoreCommandTest, SelectionFileHoldsOnlyMarkedElements) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(deleted, 1);
     EXPECT_NE(cadDrawingPath(Engine()), path);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreCommandTest, StoreAsByExtension) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    ScriptedPrompts prompts;
+    Engine().SetPrompts(&prompts);
+    prompts.confirms = {false};
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("notes.txt")), -1);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("notes.DRG")));
+    prompts.confirms = {true};
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("notes.txt")), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("notes.DRG")));
+    // Stored under another name, the old lock goes and the new one is this machine's.
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("plan.drg")), 0);
+    EXPECT_FALSE(std::filesystem::exists(cadLockPath(PathOf("notes.DRG"))));
+    EXPECT_TRUE(std::filesystem::exists(cadLockPath(PathOf("plan.DRG"))));
+    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.DRG"));
+    Engine().SetPrompts(nullptr);
 }
 
 }  // namespace

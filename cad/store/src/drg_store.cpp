@@ -258,6 +258,26 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     return 0;
 }
 
+int cadStoreDrawingAs(tCadEngine& engine, const std::string& path) {
+    std::string extension = fs::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string current = cadDrawingPath(engine);
+    if (!current.empty() && path != current)
+        cadUnlockDrawing(current.c_str());
+    char holder[100];
+    int own = 0;
+    const std::string target =
+        extension.empty() ? path : fs::path(path).replace_extension(extension).string();
+    if (cadCheckDrawingLock(WithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
+        cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
+        return 0;
+    }
+    if (extension != ".DRG" && !engine.Prompts().Confirm("No file extension given. Save as Terravane .DRG?"))
+        return -1;
+    return cadStoreDrawing(engine, target, 0, 0, 0);
+}
+
 void cadAutoBackup(tCadEngine& engine) {
     const bool dirty = engine.IsDataDirty();
     const tAutoSaveSettings& settings = cadAutoSaveSettings();

@@ -45,6 +45,11 @@ inline constexpr const char* kJustSave = "***JUSTSAVE***";
 // 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
 std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark);
+// Stores under a path by its extension: .DRG stores the drawing (other
+// extensions ask whether to store as DRG; the DWG, DXF and ZDX writers are
+// not part of the store). The drawing's old lock goes, the new path is locked.
+// 0 stored or locked elsewhere, else the store's result or -1.
+int cadStoreDrawingAs(tCadEngine& engine, const std::string& path);
 // "BAK" copy handling: the old file becomes path.BAK (an older BAK removed first).
 bool cadRenameToBackup(const std::string& path);
 bool cadRestoreFromBackup(const std::string& path);
