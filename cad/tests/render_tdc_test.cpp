@@ -1,0 +1,94 @@
+// The device-context wrapper's pen cache and the screen patterns of line types.
+#include <algorithm>
+#include <string>
+
+#include "cad/render/line_types.h"
+#include "cad/render/tdc.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
+
+namespace {
+
+int CountPrefix(const std::vector<std::string>& calls, const std::string& prefix) {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+}
+
+TEST(PenCache, RepeatedRequestsAndThinPensReuseTheirPens) {
+    CRecordingDC dc(50, 50);
+    CPen* initial = dc.GetCurrentPen();
+    {
+        tDC w(&dc, nullptr);
+        const int made = w.PensMade();
+        dc.ClearCalls();
+        w.SelectPen(PS_SOLID, 1, 3);
+        w.SelectPen(PS_SOLID, 1, 3);
+        EXPECT_EQ(CountPrefix(dc.GetCalls(), "SelectPen("), 1);
+        EXPECT_EQ(w.PensMade(), made);  // pens 0-8 are made with the wrapper
+
+        w.SelectPen(PS_SOLID, 3, 12);
+        w.SelectPen(PS_SOLID, 4, 12);
+        EXPECT_EQ(w.PensMade(), made + 2);  // wide pens per request
+        w.SelectPen(PS_SOLID, 1, 12);
+        w.SelectPen(PS_SOLID, 0, 3);
+        w.SelectPen(PS_SOLID, 1, 12);
+        EXPECT_EQ(w.PensMade(), made + 3);  // one thin pen 12, kept
+
+        w.SelectPen(PS_SOLID, 0, kDirectColour | 0x123456);
+        w.SelectPen(PS_SOLID, 0, 3);
+        w.SelectPen(PS_SOLID, 0, kDirectColour | 0x123456);
+        EXPECT_EQ(w.PensMade(), made + 5);  // a direct colour is never cached
+    }
+    EXPECT_EQ(dc.GetCurrentPen(), initial);
+}
+
+TEST(PenCache, ZeroLengthSegmentSetsOnePixel) {
+    CRecordingDC dc(20, 20);
+    dc.FillSolidRect(0, 0, 20, 20, RGB(255, 255, 255));
+    tDC w(&dc, nullptr);
+    w.SelectPen(PS_SOLID, 0, kDirectColour);  // black
+    w.DrawSegment(5, 5, 5, 5);
+    int set = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            set += dc.GetPixel(x, y) == RGB(0, 0, 0) ? 1 : 0;
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 0));
+}
+
+bool Bit(const tLineType& t, int bit) {
+    return (t.pattern[bit / 32] >> (bit % 32)) & 1u;
+}
+
+TEST(LineTypePattern, BorderRepeatsItsThreeRunsEveryThirtyTwoPixels) {
+    const tLineType& border = *cadLineTypes().Get(8);
+    for (int rep = 0; rep < 4; ++rep) {
+        for (int bit = 0; bit < 32; ++bit) {
+            const bool on = bit == 0 || (bit >= 3 && bit <= 16) || bit >= 19;
+            EXPECT_EQ(Bit(border, rep * 32 + bit), on) << rep << " " << bit;
+        }
+    }
+    const tLineType before = *cadLineTypes().Get(1);
+    cadPrepareLineTypePattern(kSymbolLineStyle);  // no pattern: nothing changes
+    EXPECT_TRUE(std::equal(before.pattern, before.pattern + 4, cadLineTypes().Get(1)->pattern));
+}
+
+class PrinterPenTest : public WindowTest {};
+
+TEST_F(PrinterPenTest, HighlightIsIgnoredOnAPrinter) {
+    CCadWindow& w = Window();
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", nullptr, (m_folder / "out.pdf").string().c_str(), nullptr));
+    tDC wrapper(&printer, &w.Engine().GetLayerTable());
+    ASSERT_TRUE(wrapper.IsPrinter());
+    w.SetpDC(&wrapper);
+    cadSetXorMode();
+    std::int32_t pen = 3;
+    int lineType = 0, width = 0;
+    EXPECT_EQ(w.Renderer().ResolveDrawPen(pen, lineType, width), 0);
+    EXPECT_EQ(pen, 3);
+    cadSetNormalMode();
+    w.SetpDC(nullptr);
+}
+
+}  // namespace

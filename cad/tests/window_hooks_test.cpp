@@ -1,0 +1,174 @@
+// The input-function protocol of other libraries and the library-wide
+// services: codes and their order, suspension, the context-menu message, the
+// counted wait cursor and the progress messages.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/input/cursor.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct Call {
+    int function;
+    short code;
+    double x, y;
+};
+std::vector<Call> g_calls;
+
+void First(CCadWindow*, short code, double x, double y) {
+    g_calls.push_back({1, code, x, y});
+}
+void Second(CCadWindow*, short code, double x, double y) {
+    g_calls.push_back({2, code, x, y});
+}
+
+// The host's frame: notes the messages it receives.
+class Frame : public CWnd {
+public:
+    Frame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= WM_USER)
+            seen.push_back({message, wParam, lParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    struct Seen {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<Seen> seen;
+};
+
+class HooksTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        g_calls.clear();
+        m_frame = std::make_unique<Frame>();
+        initCadAPI(m_frame.get(), nullptr, nullptr, 0, 0, 0, "TV");
+        cadLibrary().waitCount = 0;
+        cadLibrary().lastProgress = 0;
+        cadLibrary().progressActive = false;
+    }
+    void TearDown() override {
+        unInitCadAPI();
+        m_frame.reset();
+        WindowTest::TearDown();
+    }
+    std::unique_ptr<Frame> m_frame;
+};
+
+TEST_F(HooksTest, HookingAnotherFunctionEndsTheFirstBeforeStartingTheSecond) {
+    CCadWindow& w = Window();
+    w.FunctionHook(First);
+    w.FunctionHook(Second);
+    ASSERT_EQ(g_calls.size(), 3u);
+    EXPECT_EQ(g_calls[0].function, 1);
+    EXPECT_EQ(g_calls[0].code, kCodeStart);
+    EXPECT_EQ(g_calls[1].function, 1);
+    EXPECT_EQ(g_calls[1].code, kCodeEnd);
+    EXPECT_EQ(g_calls[2].function, 2);
+    EXPECT_EQ(g_calls[2].code, kCodeStart);
+    EXPECT_TRUE(w.GetFunctionActive());
+    w.EndFunc();
+    EXPECT_EQ(g_calls.back().code, kCodeEnd);
+    EXPECT_FALSE(w.GetFunctionActive());
+}
+
+TEST_F(HooksTest, SuspendedFunctionHearsOnlyTheResentPoint) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.FunctionHook(First);
+    w.SuspendFunc();
+    g_calls.clear();
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(210, 140));
+    w.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(210, 140));
+    EXPECT_TRUE(g_calls.empty());
+    w.OnFuncMessage(2035, 0, 0, 0, 0);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].code, kCodePoint);
+    w.ResumeFunc();
+    EXPECT_EQ(g_calls.back().code, kCodeResume);
+}
+
+TEST_F(HooksTest, MouseReachesTheFunctionInWorldUnitsAndTheEndSnapMovesAClick) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.Engine().ExecuteCommandLine("LINE [30,20] [60,20] [#]");
+    w.Cursor().SetSnapLetter('J');
+    w.FunctionHook(First);
+    g_calls.clear();
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(200 + 10, 150 - 5));
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].code, kCodeMove);
+    EXPECT_NEAR(g_calls[0].x, 10, 1e-6);
+    EXPECT_NEAR(g_calls[0].y, 5, 1e-6);
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(200 + 32, 150 - 18));
+    w.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200 + 32, 150 - 18));
+    ASSERT_EQ(g_calls.back().code, kCodePoint);
+    EXPECT_NEAR(g_calls.back().x, 30, 1e-6);  // the end point, not the click
+    EXPECT_NEAR(g_calls.back().y, 20, 1e-6);
+    w.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(200 + 32, 150 - 18));
+    EXPECT_EQ(g_calls.back().code, kCodeLeftUp);
+}
+
+TEST_F(HooksTest, RightClickWithoutAFunctionAsksTheFrameForItsMenu) {
+    CCadWindow& w = Window();
+    w.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(37, 21));
+    ASSERT_FALSE(m_frame->seen.empty());
+    const auto& menu = m_frame->seen.back();
+    EXPECT_EQ(menu.message, kCadContextMenuMessage);
+    EXPECT_EQ(menu.wParam, 37u);
+    EXPECT_EQ(menu.lParam, 21);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(HooksTest, WaitCursorIsCountedAndProgressSendsOnlyChanges) {
+    auto count = [&](UINT message) {
+        return std::count_if(m_frame->seen.begin(), m_frame->seen.end(),
+                             [&](const Frame::Seen& s) { return s.message == message; });
+    };
+    cadSetWaitCursor(true);
+    cadSetWaitCursor(true);
+    cadSetWaitCursor(false);
+    EXPECT_EQ(count(kCadWaitCursorMessage), 1);
+    cadSetWaitCursor(false);
+    cadSetWaitCursor(false);  // already released: nothing
+    EXPECT_EQ(count(kCadWaitCursorMessage), 2);
+    EXPECT_EQ(m_frame->seen.back().wParam, 0u);
+    EXPECT_EQ(cadLibrary().waitCount, 0);
+
+    m_frame->seen.clear();
+    cadSetProgress(0, 0, "Loading");
+    cadSetProgress(50, 200, nullptr);
+    cadSetProgress(50, 200, nullptr);  // the same percentage: nothing
+    cadSetProgress(300, 200, nullptr);
+    cadSetProgress(0, 0, nullptr);
+    std::vector<std::pair<UINT, WPARAM>> got;
+    for (const auto& s : m_frame->seen)
+        got.emplace_back(s.message, s.wParam);
+    const std::vector<std::pair<UINT, WPARAM>> expected = {{kCadProgressOnOffMessage, 1},
+                                                           {kCadProgressPosMessage, 25},
+                                                           {kCadProgressPosMessage, 100},
+                                                           {kCadProgressOnOffMessage, 0}};
+    EXPECT_EQ(got, expected);
+    m_frame->seen.clear();
+    cadSetProgress(0, 0, "Again");  // the last percentage sent is still 100
+    ASSERT_EQ(m_frame->seen.size(), 2u);
+    EXPECT_EQ(m_frame->seen[1].message, kCadProgressPosMessage);
+    EXPECT_EQ(m_frame->seen[1].wParam, 0u);
+    cadSetProgress(0, 0, nullptr);
+}
+
+TEST_F(HooksTest, PolylineVertexLimitFollowsTheObjectSize) {
+    tCadLibrary lib;
+    EXPECT_EQ(lib.MaxPolylineVertices(), 2158);
+    lib.maxObjectSize = 15800;
+    EXPECT_EQ(lib.MaxPolylineVertices(), 518);
+}
+
+}  // namespace
