@@ -99,6 +99,18 @@ public:
     bool GetAbortFlag() const { return m_abort; }
     int gsGetRedrawFlag() const { return m_redrawing ? 1 : 0; }
     void gsSetDrawMode(int code);
+    // True means the window must stay open (work runs, or the user cancelled saving).
+    bool gsCanClose();
+    // Yes, No or Cancel (IDYES ...): read from a macro or typed-ahead text when
+    // input is pending, else asked in a box.
+    int AskYesNoCancel(const char* question, const char* caption);
+    // The project flag and the two import options taken while the host opens its project.
+    void SetCDOpenFlags(bool project, int option1, int option2) {
+        m_projectFlag = project;
+        m_openOptions[0] = option1 != 0 ? 1 : 0;
+        m_openOptions[1] = option2 != 0 ? 1 : 0;
+    }
+    const int* GetCDOpenOptions() const { return m_openOptions; }
 
     // Input dispatch and hooks.
     void FunctionHook(tInputFunction function);
@@ -151,6 +163,8 @@ public:
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
 private:
+    // 0 to go on closing, -1 to cancel.
+    int SavePromptOnClosing(bool terrainHooked);
     void NotifyFunc(short code, double x, double y);
     void RunPaintHooks(bool before);
     void FillBackground(CDC& dc, const RECT& r);
@@ -181,6 +195,8 @@ private:
     bool m_pressedHere = false;
     bool m_initialised = false;
     bool m_lastShown = false;
+    bool m_projectFlag = false;
+    int m_openOptions[2] = {};
 };
 
 // The window that shows an engine; null when none does.
