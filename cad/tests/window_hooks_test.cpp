@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cad/input/cursor.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
@@ -162,6 +164,32 @@ TEST_F(HooksTest, WaitCursorIsCountedAndProgressSendsOnlyChanges) {
     EXPECT_EQ(m_frame->seen[1].message, kCadProgressPosMessage);
     EXPECT_EQ(m_frame->seen[1].wParam, 0u);
     cadSetProgress(0, 0, nullptr);
+}
+
+TEST_F(HooksTest, MouseMoveShowsScaleAndPaperInTheHelpPane) {
+    // The status window keeps what it is sent.
+    class Status : public CWnd {
+    public:
+        Status() { Create(nullptr, "status", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == kCadStatusTextMessage && wParam == 0x100)
+                help = reinterpret_cast<const char*>(lParam);
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::string help;
+    } status;
+    initCadAPI(m_frame.get(), nullptr, status.m_hWnd, 0, 0, 0, "TV");
+    CCadWindow& w = Window();
+    std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut(dd, DrawingDefaultsLayout::kScale, 500.0);
+    cadPut(dd, DrawingDefaultsLayout::kPaperSize, std::int16_t{13});
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(status.help, "Scale = 1:500  Paper = A3 297x420mm");
+    cadLibrary().holdHelpText = true;
+    status.help.clear();
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));
+    EXPECT_EQ(status.help, "");
+    cadLibrary().holdHelpText = false;
 }
 
 TEST_F(HooksTest, PolylineVertexLimitFollowsTheObjectSize) {

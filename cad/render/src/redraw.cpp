@@ -1,6 +1,7 @@
 // The object and element drawers and the redraw walks and loop.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "cad/macro/pen_colours.h"
 #include "cad/render/draw_modes.h"
@@ -159,10 +160,39 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                 }
             }
             break;
+        case kRecDataItem:
+            if (annotation != 0 && annotation != 3)
+                DrawDataItem(e);
+            break;
         default:
             break;  // the other element kinds have renderers of their own
     }
     return keep.Mode();
+}
+
+void tRenderer::DrawDataItem(const std::uint8_t* e) {
+    const auto flags = cadGet<std::uint16_t>(e, DataItemLayout::kItemFlags);
+    const int kind = flags & 31, display = ViewShort(ViewOffsets::kDataItems);
+    const bool shown = display == 1 || (display == 0 && (flags & 32) != 0);
+    if ((kind != 0 && kind != 2) || !shown)
+        return;
+    // Drawn as a text of the text prototype at the item's position.
+    const std::uint8_t* prototype = m_engine.GetDrawingState().GetTextPrototype();
+    const char* text = reinterpret_cast<const char*>(e + DataItemLayout::kText);
+    const auto length = static_cast<std::int32_t>(strnlen(text, DataItemLayout::kMaxText));
+    std::vector<std::uint8_t> record(prototype, prototype + TextLayout::kText);
+    record.resize(static_cast<std::size_t>(cadTextRecordLength(kRecText, length)), 0);
+    std::memcpy(record.data() + TextLayout::kText, text, static_cast<std::size_t>(length));
+    cadPut(record.data(), 0, static_cast<std::int32_t>(record.size()));
+    cadPut(record.data(), TextLayout::kX, cadGet<double>(e, DataItemLayout::kX));
+    cadPut(record.data(), TextLayout::kY, cadGet<double>(e, DataItemLayout::kY));
+    char* face = reinterpret_cast<char*>(record.data() + TextLayout::kFont);
+    if (face[0] == '\0' || face[0] == '+') {
+        std::memset(face, 0, 32);
+        std::strcpy(face, "Arial");
+    }
+    tTextBox box;
+    DrawText(record.data(), true, box);
 }
 
 void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {

@@ -1,6 +1,7 @@
 #include "cad/window/cad_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "cad/input/cursor.h"
@@ -40,6 +41,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     engine->GetViewPort().SetOwner(this);
     engine->SetPainter(m_renderer.get());
     engine->Commands().SetHost(this);
+    engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
     m_cursor->Reset();
     cadLibrary().openWindows.push_back(this);
 }
@@ -47,6 +49,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
 CCadWindow::~CCadWindow() {
     engine->SetPainter(nullptr);
     engine->Commands().SetHost(nullptr);
+    engine->Commands().Prompts().SetUserPrompts(nullptr);
     if (m_hWnd != nullptr)
         DestroyWindow();
     m_renderer->SetDC(nullptr);
@@ -466,7 +469,25 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
         if (input.waiting && m_cursor->Get16(CursorLayout::kPickMode) != 0)
             input.waiting = 0;
     }
+    if (!cadLibrary().holdHelpText)
+        ShowScaleHelp();
     DLLMouseMess(2028, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void CCadWindow::ShowScaleHelp() {
+    const std::uint8_t* dd = engine->GetDrawingState().GetDrawingDefaults();
+    const tLayerTable& layers = engine->GetLayerTable();
+    const int layer = layers.GetCurrentLayer();
+    const double magnification = layer >= 0 && layer < layers.GetCount()
+                                     ? layers.layers[static_cast<std::size_t>(layer)].GetMagX()
+                                     : 1.0;
+    const int paper = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize);
+    char text[200];
+    std::snprintf(
+        text, sizeof text, "Scale = 1:%lg  Paper = %s",
+        cadGet<double>(dd, DrawingDefaultsLayout::kScale) / (magnification != 0 ? magnification : 1.0),
+        paper >= 0 && paper < 18 ? kCadPaperSizes[paper] : "");
+    cadSetHelpText(text);
 }
 
 void CCadWindow::OnLButtonDown(UINT flags, CPoint point) {

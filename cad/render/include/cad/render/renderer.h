@@ -81,6 +81,7 @@ public:
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
 
 private:
+    void DrawDataItem(const std::uint8_t* item);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
     void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
 

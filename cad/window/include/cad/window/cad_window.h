@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cad/macro/command_host.h"
+#include "cad/macro/dialog_prompts.h"
 #include "cad/render/cad_rect.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/prim_buffer.h"
@@ -163,6 +164,19 @@ public:
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
 private:
+    // The user's side of the engine's prompts: the prompt line and help pane
+    // are the window's; a set abort flag is the user's break.
+    class tWindowPrompts : public tDialogPrompts {
+    public:
+        explicit tWindowPrompts(CCadWindow& window) : m_window(window) {}
+        void SetPrompt(const char* text) override { m_window.gsSetPrompt(text); }
+        void SetHelpText(const char* text) override { m_window.gsSetHelpText(text); }
+        int CheckUserBreak() override { return m_window.m_abort ? 2 : 0; }
+
+    private:
+        CCadWindow& m_window;
+    };
+    void ShowScaleHelp();
     // 0 to go on closing, -1 to cancel.
     int SavePromptOnClosing(bool terrainHooked);
     void NotifyFunc(short code, double x, double y);
@@ -171,6 +185,7 @@ private:
 
     CWnd* m_parentFrame;
     std::unique_ptr<tCursor> m_cursor;
+    tWindowPrompts m_userPrompts{*this};
     std::unique_ptr<tRenderer> m_renderer;
     std::unique_ptr<tInputEngine> m_input;
     std::unique_ptr<tDC> m_dc;

@@ -1,0 +1,46 @@
+#include "cad/input/data_items.h"
+
+#include <cstring>
+
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/window/cad_engine.h"
+
+int cadDataItemKind(const std::uint8_t* item) {
+    return cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags) & 31;
+}
+
+void cadSetDataItemKind(std::uint8_t* item, int kind) {
+    const auto word = cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags);
+    cadPut(item, DataItemLayout::kItemFlags, static_cast<std::uint16_t>((word & ~31u) | (kind & 31)));
+}
+
+int cadDataItemFlag(const std::uint8_t* item) {
+    return (cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags) >> 5) & 1;
+}
+
+void cadSetDataItemFlag(std::uint8_t* item, int flag) {
+    const auto word = cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags);
+    cadPut(item, DataItemLayout::kItemFlags, static_cast<std::uint16_t>((word & ~32u) | ((flag & 1) << 5)));
+}
+
+int cadAddDataItem(tCadEngine& engine, double x, double y, int kind, std::int32_t value, int flag,
+                   const char* text) {
+    std::uint8_t* item = engine.GetDrawingState().GetDataItemPrototype();
+    const std::size_t length =
+        text != nullptr ? std::min(std::strlen(text), std::size_t{kDataItemAddedText}) : 0;
+    cadPut(item, DataItemLayout::kX, x);
+    cadPut(item, DataItemLayout::kY, y);
+    cadSetDataItemKind(item, kind);
+    cadSetDataItemFlag(item, flag);
+    cadPut(item, DataItemLayout::kValue, value);
+    std::memset(item + DataItemLayout::kText, 0, kDataItemAddedText + 1);
+    if (length > 0)
+        std::memcpy(item + DataItemLayout::kText, text, length);
+    std::int32_t recordLength = 35 + static_cast<std::int32_t>(length);
+    recordLength += recordLength % 2;
+    cadPut(item, 0, recordLength);
+    if (std::uint8_t* element = engine.AddRecord(item))
+        engine.DrawElement(element);
+    return 0;
+}
