@@ -207,6 +207,35 @@ TEST_F(PrimTest, PolylineStopsAtTheVertexLimitAndTextIsCut) {
     EXPECT_STREQ(small, "xxxxxxxxx");
 }
 
+TEST_F(PrimTest, ArrowsAndBitmapsComeBackAsGiven) {
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsSetPrimHeader(10, 77, 1, 1, 3, 1, 0, 0, 0), 0);
+    w.gsSetArrow(0, 0, 20, 10, 2.5f, 1.5f, 3, 0, 6);
+    EXPECT_EQ(cadGet<std::int32_t>(w.PrimBuffer(), 6), 0);  // arrows take no header values
+    double x1, y1, x2, y2;
+    float length, width;
+    short blob, slash, pen;
+    ASSERT_EQ(w.gsGetArrow(x1, y1, x2, y2, length, width, blob, slash, pen), 0);
+    EXPECT_NEAR(x2, 20, 1e-9);
+    EXPECT_FLOAT_EQ(length, 2.5f);
+    EXPECT_EQ(blob, 1);
+    EXPECT_EQ(slash, 0);
+    EXPECT_EQ(pen, 6);
+
+    w.gsSetBitmap(100, 200, 640, 480, 64, 48, "/data/aerial.png");
+    ASSERT_EQ(w.gsAddPrim(), 0);  // a bitmap is a kind the drawing takes
+    double x, y, bw, bh;
+    unsigned short px, py;
+    char path[260];
+    ASSERT_EQ(w.gsGetBitmap(x, y, px, py, bw, bh, path), 0);
+    EXPECT_NEAR(x, 100, 1e-9);
+    EXPECT_EQ(px, 640);
+    EXPECT_NEAR(bw, 64, 1e-9);
+    EXPECT_NEAR(bh, 48, 1e-9);
+    EXPECT_STREQ(path, "/data/aerial.png");
+    EXPECT_EQ(w.gsUpdateObject("", "X", 0, 0, 0, 1, 1, 0, 0, 0, 1, 0), -7);
+}
+
 TEST_F(PrimTest, ObjectNamesAreCorrected) {
     CCadWindow& w = Window();
     EXPECT_EQ(w.gsStartPat("KERB"), 0);

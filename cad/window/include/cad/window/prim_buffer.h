@@ -57,10 +57,28 @@ public:
                     float scaleY, float angle, short state, short mark, short layer, long hatch);
     int gsGetObject(char* parent, char* name, short& group, double& x, double& y, float& scaleX,
                     float& scaleY, float& angle, short& state, short& mark, short& layer, long& hatch);
+    int gsUpdateObject(const char* parent, const char* name, short group, double x, double y, float scaleX,
+                       float scaleY, float angle, short state, short mark, short layer, long hatch);
+    int gsGetObjectExt(char* parent, char* name, short& group, double& x, double& y, float& scaleX,
+                       float& scaleY, float& angle, short& state, short& mark, short& layer, long& hatch,
+                       double& minX, double& minY, double& maxX, double& maxY);
+    int gsGetTextFrame(short& frame);
+    int gsSetArrow(double x1, double y1, double x2, double y2, float length, float width, short blob,
+                   short slash, short pen);
+    int gsGetArrow(double& x1, double& y1, double& x2, double& y2, float& length, float& width, short& blob,
+                   short& slash, short& pen);
+    int gsSetBitmap(double x, double y, unsigned short pixelsX, unsigned short pixelsY, double width,
+                    double height, const char* path);
+    int gsGetBitmap(double& x, double& y, unsigned short& pixelsX, unsigned short& pixelsY, double& width,
+                    double& height, char* path);
     int gsSetDataItem(double x, double y, short kind, short flag, long value, const char* text);
     int gsGetDataItem(double& x, double& y, short& kind, short& flag, long& value, char* text);
     int gsSetPolylineheader(short spline, short closed, long first, long second, float width, double carried);
     int gsSetPolyvertex(double x, double y, float startWidth, float endWidth, float third, short flags);
+    int gsSetPolyvertexByIndex(double x, double y, long index, float startWidth, float endWidth, float third,
+                               short flags);
+    int gsGetPolylineheader(short& spline, short& closed, long& first, long& second, float& width,
+                            double& carried, short& count);
     int gsGetPolyvertex(short index, double& x, double& y, float& startWidth, float& endWidth, float& third,
                         short& kind);
     int gsGetEffectiveVertexCount() const;
