@@ -23,7 +23,7 @@ TEST_F(DrgLockTest, FreeDrawingIsLockedOnceForThisMachine) {
     char holder[200];
     int own = 0;
     EXPECT_EQ(cadCheckDrawingLock(path.c_str(), holder, sizeof holder, true, &own), 0);
-    EXPECT_EQ(own, 1);
+    EXPECT_EQ(own, 0);  // made just now: free, not a lock found
     const auto line = ReadBytes(cadLockPath(path));
     unsigned long machine = 0;
     ASSERT_TRUE(cadParseLockLine(std::string(line.begin(), line.end()), machine));

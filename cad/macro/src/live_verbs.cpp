@@ -5,6 +5,7 @@
 #include "cad/input/input_verbs.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/drg_reader.h"
+#include "cad/store/drawing_file_name.h"
 #include "cad/store/drg_store.h"
 #include "command_line_verbs.h"
 #include "drawing_state_verbs.h"
@@ -28,6 +29,8 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"SAVE", cadQuickStoreCommand},
     {"STORE", cadStoreCommand},
     {"REMOVEBLOCKS", cadRemoveBlocksCommand},
+    {"LOAD", cadLoadCommand},
+    {"WRITEANYFILE", cadWriteAnyFileCommand},
     // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},

@@ -8,6 +8,8 @@ void tSystemSettings::Load(const std::string& iniPath) {
         static_cast<std::int32_t>(GetPrivateProfileInt("LOGFILE", "WriteLogFile", 0, iniPath.c_str()));
     CompileMacro =
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "CompileMacro", 0, iniPath.c_str()));
+    MakeOpenDrgCopy =
+        static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MakeOpenDrgCopy", 0, iniPath.c_str()));
 }
 
 bool tSystemSettings::Save() const {

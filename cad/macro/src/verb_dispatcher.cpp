@@ -8,6 +8,7 @@
 #include "cad/macro/macro_state.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
+#include "cad/store/drg_store.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 #include "platform/ui/message_box.h"
@@ -163,7 +164,9 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
             m_host->HideDoneButton();
     }
 
-    m_host->AutoBackup();
+    // Backups follow the commands of a window; a drawing without one has none.
+    if (m_host != &m_noWindow)
+        cadAutoBackup(m_engine);
     if (transparent) {
         if (!m_holdPrompt) {
             m_prompts.SetPrompt(m_host->StandardPrompt());

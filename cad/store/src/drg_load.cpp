@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "cad/macro/system_settings.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_reader.h"
+#include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
+#include "cad/store/engine_window.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
@@ -65,7 +69,7 @@ struct tPlacement {
 };
 
 // Where a merged file goes; false (reported) when two surveyor drawings disagree.
-bool PlaceMerge(tCadEngine& engine, const tDrgLoadRequest& request, const std::uint8_t* header,
+bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, const std::uint8_t* header,
                 tPlacement& p) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int fileSystem = header[DrgLayout::kCoordSystem];
@@ -92,6 +96,13 @@ bool PlaceMerge(tCadEngine& engine, const tDrgLoadRequest& request, const std::u
     }
     p.bx = cadGet<double>(header, DrgLayout::kReferenceX);
     p.by = cadGet<double>(header, DrgLayout::kReferenceY);
+    if (askPlacing) {
+        if (cadAskDrawingPoint(engine, "Enter new reference point position", request.referenceX,
+                               request.referenceY) != 0)
+            return false;
+        engine.Commands().Prompts().AskTwoDoubles("Drawing scale and rotation", request.scale,
+                                                  request.rotation);
+    }
     p.dx = request.referenceX - p.bx;
     p.dy = request.referenceY - p.by;
     const double r = request.rotation / kDegreesPerRadian;
@@ -100,17 +111,61 @@ bool PlaceMerge(tCadEngine& engine, const tDrgLoadRequest& request, const std::u
     return true;
 }
 
+// Locks the drawing for this machine. A drawing another machine holds may be
+// opened as a copy ("Copy of " and its name) when the settings allow it; the
+// copy never overwrites an existing file. false (reported) when refused.
+bool LockOrCopy(tCadEngine& engine, std::string& path) {
+    const std::string original = path;
+    char holder[512];
+    int own = 0;
+    while (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, true, &own) != 0) {
+        if (cadSystemSettings().MakeOpenDrgCopy == 0) {
+            cadErrorBox("File %s is in use by %s\nYou may not open the drawing at this time", path.c_str(),
+                        holder);
+            return false;
+        }
+        char question[1024];
+        std::snprintf(question, sizeof question,
+                      "File %s was opened by %s\nDo you want to open a copy of the drawing?", path.c_str(),
+                      holder);
+        if (!engine.Prompts().Confirm(question))
+            return false;
+        std::filesystem::path named(path);
+        path = (named.parent_path() / ("Copy of " + named.filename().string())).string();
+    }
+    if (own && cadIsLoadedElsewhere(engine, path)) {
+        cadErrorBox("The drawing %s\nis already loaded.\nYou cannot load the same drawing twice",
+                    path.c_str());
+        return false;
+    }
+    if (path != original) {
+        std::error_code error;
+        std::filesystem::copy_file(original, path, std::filesystem::copy_options::skip_existing, error);
+        if (error || !std::filesystem::exists(path)) {
+            cadUnlockDrawing(path.c_str());
+            cadErrorBox("Can't open file %s", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request) {
+std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     tBlockMerge merge(engine);
+    tDrgLoadRequest request = given;
     const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
-    std::string layers = request.layers == "@++++" ? "@" : request.layers;
+    bool askPlacing = request.layers == "@++++";
+    std::string layers = askPlacing ? "@" : request.layers;
     std::string path = request.path;
     if (path.empty()) {
         if (engine.Prompts().AskString("Enter filename to read (path is .)", path, 260) != 0 || path.empty())
             return -1;
+        askPlacing = askPlacing || !fresh;
+        request.scale = 1.0;
+        request.rotation = 0.0;
         if (!fresh && strcasecmp(std::filesystem::path(path).filename().string().c_str(),
                                  engine.GetDrawingName().c_str()) == 0) {
             if (cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(),
@@ -128,15 +183,8 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request) 
         cadErrorBox("Can't open file %s", path.c_str());
         return -1;
     }
-    if (request.newDrawing == 1) {
-        char holder[512];
-        int own = 0;
-        if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, true, &own) != 0) {
-            cadErrorBox("File %s is in use by %s\nYou may not open the drawing at this time", path.c_str(),
-                        holder);
-            return -1;
-        }
-    }
+    if (request.newDrawing == 1 && !LockOrCopy(engine, path))
+        return -1;
     std::uint8_t header[kDrgHeaderLength];
     tDrgSource source;
     tDrgReadState state;
@@ -145,8 +193,8 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request) 
         return -1;
     const std::int64_t objectsStart = source.Position();
     cadCheckBlockRecursion(engine);
-    if (fresh)
-        engine.SetDrawingName(std::filesystem::path(path).filename().string());
+    if (fresh && strncasecmp(std::filesystem::path(path).filename().string().c_str(), "ABACKUP9", 8) != 0)
+        cadSetDrawingPath(engine, path);
     cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(source.Size()));
     const double fileScale = cadGet<float>(header, DrgLayout::kScale);
     if (fresh)
@@ -163,7 +211,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request) 
     }
     tPlacement place;
     if (!fresh) {
-        if (!PlaceMerge(engine, request, header, place))
+        if (!PlaceMerge(engine, request, askPlacing, header, place))
             return -1;
         const double current =
             cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
@@ -237,10 +285,17 @@ std::int32_t cadLoadLayersCommand(tCadEngine& engine) {
                                    selection, 200) != 0)
         return -1;
     const std::string name = engine.GetDrawingName();
+    const std::string path = engine.GetDrawingPath();
     tDrgLoadRequest request;
     request.newDrawing = 0;
     request.layers = selection;
     std::int16_t result = cadLoadDrawing(engine, request);
+    engine.SetDrawingPath(path);
     engine.SetDrawingName(name);
     return result;
+}
+
+std::int32_t cadLoadCommand(tCadEngine& engine) {
+    tDrgLoadRequest request;
+    return cadLoadDrawing(engine, request);
 }

@@ -73,8 +73,6 @@ int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool c
             ::close(fd);
             if (!written)
                 std::remove(lock.c_str());
-            if (own)
-                *own = written;
             return 0;
         }
         if (errno != EEXIST)

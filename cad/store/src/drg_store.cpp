@@ -6,14 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 
+#include "cad/macro/macro_state.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/crc32.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_writer.h"
+#include "cad/store/engine_window.h"
+#include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
@@ -29,11 +31,6 @@ std::tm LocalNow() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-std::map<const tCadEngine*, std::string>& Paths() {
-    static std::map<const tCadEngine*, std::string> paths;
-    return paths;
 }
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
@@ -118,6 +115,19 @@ std::string WriteTemporary(tCadEngine& engine, const fs::path& folder, int mark,
     return pattern;
 }
 
+// The reference point of a cartesian drawing: asked while answers are typed
+// ahead or a macro runs, picked when REFERENCEPROMPT is set, else 0,0.
+// Non-zero when cancelled.
+int AskReferencePoint(tCadEngine& engine, double& x, double& y) {
+    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    x = y = 0;
+    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0)
+        return 0;
+    if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
+        return 0;
+    return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
+}
+
 }  // namespace
 
 tAutoSaveSettings& cadAutoSaveSettings() {
@@ -143,11 +153,11 @@ int cadClockMinutesBetween(const std::tm& from, const std::tm& to) {
 }
 
 const std::string& cadDrawingPath(tCadEngine& engine) {
-    return Paths()[&engine];
+    return engine.GetDrawingPath();
 }
 
 void cadSetDrawingPath(tCadEngine& engine, const std::string& path) {
-    Paths()[&engine] = path;
+    engine.SetDrawingPath(path);
     engine.SetDrawingName(fs::path(path).filename().string());
 }
 
@@ -177,6 +187,7 @@ bool cadRestoreFromBackup(const std::string& path) {
 std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark) {
     const bool newDrawing = cadIsNewDrawing(engine);
+    const bool suspect = cadCheckObjectBoxes(engine) != 0;
     std::string path = name;
     if (name == kJustSave && !newDrawing) {
         path = cadDrawingPath(engine);
@@ -195,6 +206,18 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, false, nullptr) != 0) {
         cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
         return 0;
+    }
+    if (name.empty() && AskReferencePoint(engine, referenceX, referenceY) != 0)
+        return -1;
+    // A drawing that fails the object check never replaces a stored file.
+    while (suspect && fs::exists(path)) {
+        cadWarningBox(nullptr,
+                      "Drawing appears corrupted. We don't want to overwrite %s  Give a fresh filename",
+                      path.c_str());
+        std::string fresh;
+        if (engine.Prompts().AskString("Save Drawing As..", fresh, 260) != 0 || fresh.empty())
+            return -1;
+        path = WithDrgExtension(fresh);
     }
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty())
@@ -291,6 +314,12 @@ void cadAutoBackup(tCadEngine& engine) {
         for (int i = 0; i < 5; ++i)
             cadBeep();
         go = engine.Prompts().Confirm("About to perform Autobackup .. ");
+    }
+    if (go && cadFindBadObject(engine) != 0) {
+        cadWarningBox(
+            nullptr,
+            "Drawing appears corrupted. Autobackup aborted.\nSave this drawing, then run File/Repair");
+        go = false;
     }
     if (go) {
         fs::path drawing(cadDrawingPath(engine).empty() ? engine.GetDrawingName() : cadDrawingPath(engine));

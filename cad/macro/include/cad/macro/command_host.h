@@ -1,8 +1,9 @@
 #pragma once
 // What command dispatch asks of the window that shows an engine: its input
 // step and hooked input function, its redraw loop, its standard prompt, the
-// floating Done button and the automatic backup. An engine without a window
-// uses the defaults, which have no input step, function or redraw running.
+// floating Done button. An engine without a window uses the defaults, which
+// have no input step, function or redraw running; only an engine shown in a
+// window gets automatic backups after its verbs.
 
 class tCommandHost {
 public:
@@ -18,6 +19,4 @@ public:
     virtual bool RedrawRunning() { return false; }
     virtual const char* StandardPrompt() { return ""; }
     virtual void HideDoneButton() {}
-    // Runs the automatic backup when its interval has passed.
-    virtual void AutoBackup() {}
 };

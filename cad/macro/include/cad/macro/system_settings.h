@@ -13,8 +13,9 @@ public:
     bool Save() const;
     const std::string& GetFile() const { return m_iniPath; }
 
-    std::int32_t WriteLogFile = 0;  // [LOGFILE] WriteLogFile
-    std::int32_t CompileMacro = 0;  // [SETTINGS] CompileMacro
+    std::int32_t WriteLogFile = 0;     // [LOGFILE] WriteLogFile
+    std::int32_t CompileMacro = 0;     // [SETTINGS] CompileMacro
+    std::int32_t MakeOpenDrgCopy = 0;  // [SETTINGS] MakeOpenDrgCopy: a locked drawing may be opened as a copy
 
 private:
     std::string m_iniPath;

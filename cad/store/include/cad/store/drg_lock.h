@@ -11,8 +11,9 @@
 // ("Untitled", "Startup", or an extension other than .drg).
 std::string cadLockPath(const std::string& drawingPath);
 // Non-zero when another machine holds the drawing; the holder's line goes to
-// holder (at most size - 1 characters); own is 1 when the lock is this
-// machine's. With create set, a free drawing is locked for this machine.
+// holder (at most size - 1 characters); own is 1 when a lock already there
+// is this machine's. With create set, a free drawing is locked for this
+// machine (own stays 0).
 int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
 // Deletes the drawing's lock file.
 void cadUnlockDrawing(const char* path);

@@ -52,3 +52,5 @@ bool cadLayerInSelection(const std::string& selection, const std::string& layerN
 std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request);
 // Verb LOADLAY: loads the chosen layers of a drawing into this one.
 std::int32_t cadLoadLayersCommand(tCadEngine& engine);
+// Verb LOAD: asks for a drawing and loads it (as the drawing when it is empty, else merged).
+std::int32_t cadLoadCommand(tCadEngine& engine);

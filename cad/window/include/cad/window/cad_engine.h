@@ -71,6 +71,9 @@ public:
 
     const std::string& GetDrawingName() const { return m_drawingName; }
     void SetDrawingName(const std::string& name) { m_drawingName = name; }
+    // The full path of the drawing's file (empty for a drawing never stored or loaded).
+    const std::string& GetDrawingPath() const { return m_drawingPath; }
+    void SetDrawingPath(const std::string& path) { m_drawingPath = path; }
     const std::string& GetCurrentParentName() const { return m_parentName; }
     void SetCurrentParentName(const std::string& name) { m_parentName = name; }
     void SetDrawLayer(int layer) { m_drawLayer = layer; }
@@ -169,6 +172,7 @@ private:
     tObjectPainter* m_painter = nullptr;
     tViewPort m_view;
     std::string m_drawingName;
+    std::string m_drawingPath;
     std::string m_parentName;
     int m_drawLayer = 0;
     bool m_dataDirty = false;

@@ -1,0 +1,16 @@
+#pragma once
+// The file-name question shared by the commands that read or write a drawing
+// in any of the drawing formats, and the verb WRITEANYFILE.
+
+#include <cstdint>
+#include <string>
+
+class tCadEngine;
+
+// Asks for a drawing file to read or write: 0 with the path (its extension
+// made to agree with the chosen file type) in path, non-zero when cancelled.
+// path holds the proposed name.
+int cadAskDrawingFileName(tCadEngine& engine, std::string& path, bool reading);
+// Verb WRITEANYFILE: stores the drawing under a name and format asked for;
+// the store's result, -1 when cancelled.
+std::int32_t cadWriteAnyFileCommand(tCadEngine& engine);

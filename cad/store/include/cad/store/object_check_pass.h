@@ -1,0 +1,13 @@
+#pragma once
+// The object check that runs before every store and automatic backup: every
+// object of the changeable virtual drawings and the current object through the
+// object check, tidied on the way (CheckObjectBoxes) or not (FindBadObject).
+
+class tCadEngine;
+
+// Tidies every object (a stray state byte, stale extents, polylines of fewer
+// than two vertices, empty or half-deleted objects) and checks it; 0 when
+// every object passed, else the code of the last one that failed.
+int cadCheckObjectBoxes(tCadEngine& engine);
+// The same check without tidying.
+int cadFindBadObject(tCadEngine& engine);

@@ -1,0 +1,12 @@
+#pragma once
+// The store options (tAutoSaveSettings) kept in CAD.INI: section [Storedef]
+// with the backup and store keys, and VerifyOnSave of section [SETTINGS].
+
+#include <string>
+
+// Reads the options from the file (missing keys give the defaults) and
+// remembers the file for cadSaveStoreSettings.
+void cadLoadStoreSettings(const std::string& iniPath);
+// Writes the options to the file they were loaded from; false when none was
+// loaded or the file cannot be written.
+bool cadSaveStoreSettings();

@@ -1,0 +1,66 @@
+#include "cad/store/drawing_file_name.h"
+
+#include <strings.h>
+
+#include <filesystem>
+
+#include "cad/macro/macro_state.h"
+#include "cad/store/drg_file.h"
+#include "cad/store/drg_store.h"
+#include "cad/window/cad_engine.h"
+#include "core/defaults.h"
+#include "platform/ui/common_dialogs.h"
+
+namespace {
+
+constexpr int kMaxPath = 260;
+constexpr const char* kAnyTypes =
+    "Terravane DRG|*.DRG|AutoCAD DWG|*.DWG|AutoCAD DXF|*.DXF|Zeddix ZDX|*.ZDX||";
+constexpr const char* kDrgOnly = "Terravane DRG|*.DRG||";
+// By file type index from 1; index 5 is only ever given by the answer's extension.
+constexpr const char* kExtensions[] = {".DRG", ".DWG", ".DXF", ".ZDX", ".DGN"};
+
+// The type chosen last, kept from one question to the next.
+DWORD& TypeIndex() {
+    static DWORD index = 1;
+    return index;
+}
+
+}  // namespace
+
+int cadAskDrawingFileName(tCadEngine& engine, std::string& path, bool reading) {
+    const char* prompt = reading ? "Filename to Read" : "Filename to Write";
+    if (cadMacroState().InputPending())
+        return engine.Prompts().AskString(prompt, path, kMaxPath) != 0 ? 1 : 0;
+    const bool drgOnly = !reading && engine.GetDrawingState().GetHeader()[DrgLayout::kDrgOnly] != 0;
+    CFileDialog dialog(reading ? TRUE : FALSE, "DRG", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       drgOnly ? kDrgOnly : kAnyTypes);
+    dialog.m_ofn.lpstrTitle = prompt;
+    dialog.m_ofn.nFilterIndex = drgOnly ? 1 : TypeIndex();
+    if (dialog.DoModal() != IDOK)
+        return 1;
+    path = dialog.GetPathName();
+    DWORD index = dialog.m_ofn.nFilterIndex;
+    const std::string extension = std::filesystem::path(path).extension().string();
+    for (DWORD i = 0; i < std::size(kExtensions); ++i)
+        if (strcasecmp(extension.c_str(), kExtensions[i]) == 0)
+            index = i + 1;
+    TypeIndex() = index;
+    if (index == 5)
+        return 0;
+    path = std::filesystem::path(path)
+               .replace_extension(index >= 2 && index <= 4 ? kExtensions[index - 1] : ".DRG")
+               .string();
+    return 0;
+}
+
+std::int32_t cadWriteAnyFileCommand(tCadEngine& engine) {
+    std::string name = cadIsNewDrawing(engine) ? std::string() : cadDrawingPath(engine);
+    std::int32_t result = -1;
+    if (cadAskDrawingFileName(engine, name, false) != 0)
+        name.clear();
+    else
+        result = cadStoreDrawingAs(engine, name);
+    coreSetDefault("Plot", "LastSaved", name.c_str());
+    return result;
+}
