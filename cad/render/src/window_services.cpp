@@ -1,0 +1,45 @@
+#include "cad/render/window_services.h"
+
+#include <cstdlib>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+
+const char* const kPaperUnitNames[kPaperUnitCount] = {"mm", "inches", "points"};
+
+namespace {
+
+constexpr double kPaperUnitFactors[kPaperUnitCount] = {10.0, 254.0, 3.527777778};
+
+double FactorOf(int unit) {
+    return unit >= 0 && unit < kPaperUnitCount ? kPaperUnitFactors[unit] : 1.0;
+}
+
+}  // namespace
+
+double cadToPaperUnits(double value, int unit) {
+    return value * FactorOf(unit);
+}
+
+double cadFromPaperUnits(double value, int unit) {
+    return value / FactorOf(unit);
+}
+
+bool cadRectInside(const RECT& inner, const RECT& outer) {
+    return inner.left > outer.left && inner.top > outer.top && inner.right < outer.right &&
+           inner.bottom < outer.bottom;
+}
+
+int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect) {
+    const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
+    const bool darkGrey = std::abs(g - r) < 30 && std::abs(g - b) < 30 && g < 180;
+    const bool grey = !(3 * g + 2 * r + b < 700 || darkGrey);
+    CBrush brush(grey ? RGB(128, 128, 128) : RGB(255, 255, 255));
+    CPen none(PS_NULL, 0, 0);
+    CPen* oldPen = dc.SelectObject(&none);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Rectangle(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    return grey ? 1 : 0;
+}
