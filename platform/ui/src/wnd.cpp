@@ -317,7 +317,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_HSCROLL:
         case WM_VSCROLL: {
-            auto* bar = static_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+            // Up-down controls send these too; they are no scroll bars.
+            auto* bar = dynamic_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
             if (message == WM_HSCROLL) {
                 OnHScroll(LOWORD(wParam), HIWORD(wParam), bar);
             } else {
