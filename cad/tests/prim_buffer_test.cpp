@@ -236,6 +236,33 @@ TEST_F(PrimTest, ArrowsAndBitmapsComeBackAsGiven) {
     EXPECT_EQ(w.gsUpdateObject("", "X", 0, 0, 0, 1, 1, 0, 0, 0, 1, 0), -7);
 }
 
+TEST_F(PrimTest, NearestElementIsFoundAndCanBeWrittenBack) {
+    CCadWindow& w = Window();
+    UnitView();
+    AddLine(1, 31, 0, 0, 100, 0);
+    AddLine(1, 32, 0, 10, 100, 10);
+    double distance = 0;
+    ASSERT_EQ(w.gsNearestPrimDistance(3, 50, 7, distance), 3);
+    short t, mark, lt, sym, lay;
+    long id, pen, fill;
+    float width;
+    w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+    EXPECT_EQ(id, 32);
+    EXPECT_NEAR(w.Engine().DrawingToWorldLength(distance), 3, 1e-9);
+    EXPECT_EQ(w.gsNearestPrim(3, 50, 300), -1);  // farther than a tenth of the view
+    ASSERT_EQ(w.gsNearestPrim(3, 50, 1), 3);
+    char *object, *record;
+    w.gsFoundPointers(object, record);
+    w.gsSetPrimHeader(3, 31, 0, 1, 3, 255, 0, 0, 0);  // the header gives the identifier
+    w.gsSetLine(0, -5, 100, -5);
+    EXPECT_EQ(w.gsUpdateCurrentPrim(object, record), 0);
+    ASSERT_EQ(w.gsGetPrimByID(31), 3);
+    double x1, y1, x2, y2;
+    w.gsGetLine(x1, y1, x2, y2);
+    EXPECT_NEAR(y1, -5, 1e-9);
+    EXPECT_EQ(w.gsUpdateCurrentPrim(nullptr, record), 0);
+}
+
 TEST_F(PrimTest, ObjectNamesAreCorrected) {
     CCadWindow& w = Window();
     EXPECT_EQ(w.gsStartPat("KERB"), 0);

@@ -1,7 +1,11 @@
 #include "prim_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "cad/store/byte_io.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
@@ -225,4 +229,80 @@ int tPrimBuffer::gsCountPrim(short type) {
             ++count;
     }
     return count;
+}
+
+namespace {
+
+// Distance from a point to an element: to the segment of a line, else to its extents box.
+double DistanceTo(const std::uint8_t* object, const std::uint8_t* e, double x, double y) {
+    if (cadRecordType(e) == kRecLine) {
+        const double x1 = cadGet<double>(e, 12), y1 = cadGet<double>(e, 20);
+        const double x2 = cadGet<double>(e, 28), y2 = cadGet<double>(e, 36);
+        const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / len2 : 0;
+        t = std::max(0.0, std::min(1.0, t));
+        return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+    }
+    const CadRect box = ElementBox(object, e);
+    if (box.left > box.right)
+        return 9.9e100;
+    const double cx = std::max(box.left, std::min(x, box.right));
+    const double cy = std::max(box.bottom, std::min(y, box.top));
+    return std::hypot(x - cx, y - cy);
+}
+
+}  // namespace
+
+int tPrimBuffer::gsNearestPrimDistance(short kind, double x, double y, double& distance) {
+    m_engine.WorldToDrawing(x, y);
+    const double reach = m_engine.GetViewPort().GetViewWidth() * 0.1;
+    tPrimFilter filter;
+    filter.kind = kind;
+    filter.area = {x - reach, y - reach, x + reach, y + reach};
+    filter.areaMode = 2;
+    filter.areaGiven = true;
+    tPrimList walk(m_engine, filter);
+    distance = 9.9e100;
+    std::uint8_t* object = nullptr;
+    std::uint8_t* bestObject = nullptr;
+    std::uint8_t* best = nullptr;
+    int bestLayer = 0;
+    // The walk moves virtual drawings through memory: the best record is copied at once.
+    std::vector<std::uint8_t> copy;
+    while (std::uint8_t* record = walk.Next(object)) {
+        if (record == object)
+            continue;
+        const double d = DistanceTo(object, record, x, y);
+        if (d <= reach && d < distance) {
+            distance = d;
+            bestObject = object;
+            best = record;
+            bestLayer = tPatternHeader(object).GetLayer();
+            copy.assign(record, record + cadRecordLength(record));
+        }
+    }
+    if (best == nullptr)
+        return -1;
+    m_foundObject = bestObject;
+    m_foundRecord = best;
+    LoadElement(copy.data(), bestLayer);
+    return cadRecordType(copy.data());
+}
+
+int tPrimBuffer::gsNearestPrim(short kind, double x, double y) {
+    double distance;
+    return gsNearestPrimDistance(kind, x, y, distance);
+}
+
+int tPrimBuffer::gsUpdateCurrentPrim(char* object, char* record) {
+    if (object == nullptr || record == nullptr)
+        return 0;
+    auto* target = reinterpret_cast<std::uint8_t*>(record);
+    const std::uint8_t* b = m_buffer.data();
+    if (cadRecordType(target) != cadRecordType(b))
+        return -7;
+    if (cadRecordLength(target) != cadRecordLength(b))
+        return -8;
+    std::memcpy(target, b, static_cast<std::size_t>(cadRecordLength(b)));
+    return 0;
 }

@@ -96,6 +96,18 @@ public:
     int gsFreeListHandle(long handle);
     int gsGetPrimByID(long identifier);
     int gsCountPrim(short type);
+    // The element of a kind (0 any) nearest to a point within a tenth of the
+    // view's width: its type, loaded into the buffer; -1 when none.
+    int gsNearestPrim(short kind, double x, double y);
+    int gsNearestPrimDistance(short kind, double x, double y, double& distance);
+    // The object and record found last.
+    void gsFoundPointers(char*& object, char*& record) {
+        object = reinterpret_cast<char*>(m_foundObject);
+        record = reinterpret_cast<char*>(m_foundRecord);
+    }
+    // Writes the buffer over the record given (from gsFoundPointers); 0 when
+    // either pointer is null, -7 another kind, -8 another length.
+    int gsUpdateCurrentPrim(char* object, char* record);
 
     const std::uint8_t* PrimBuffer() const { return m_buffer.data(); }
     // Copies a record (by its own length) into the buffer, as a read does.
@@ -117,6 +129,8 @@ private:
     std::unique_ptr<tPrimList> m_list;
     std::int64_t m_listId = 0;
     std::int64_t m_nextListId = 1;
+    std::uint8_t* m_foundObject = nullptr;
+    std::uint8_t* m_foundRecord = nullptr;
 };
 
 // Corrects an object name: cut to 31 characters, trimmed, upper-cased, other
