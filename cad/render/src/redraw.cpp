@@ -35,6 +35,15 @@ private:
     std::int32_t m_mode;
 };
 
+// A text without a face, or in a stroke font (a face beginning with '+'),
+// draws in "Arial" until the stroke-font renderer exists.
+void UseTrueTypeFace(char* face) {
+    if (face[0] == '\0' || face[0] == '+') {
+        std::memset(face, 0, 32);
+        std::strcpy(face, "Arial");
+    }
+}
+
 }  // namespace
 
 tRenderer::tRenderer(tCadEngine& engine) : m_engine(engine) {}
@@ -143,21 +152,14 @@ int tRenderer::DrawElement(std::uint8_t* e) {
         }
         case kRecText:
             if (annotation != 0 && annotation != 3) {
-                // Stroke fonts (a face beginning with '+') draw with the TrueType
-                // face "Arial" until the stroke-font renderer exists.
+                // Stroke fonts draw with the TrueType fallback; the record keeps its face.
                 char* face = reinterpret_cast<char*>(e + TextLayout::kFont);
-                if (face[0] == '\0' || face[0] == '+') {
-                    char saved[32];
-                    std::memcpy(saved, face, sizeof saved);
-                    std::memset(face, 0, sizeof saved);
-                    std::strcpy(face, "Arial");
-                    tTextBox box;
-                    DrawText(e, true, box);
-                    std::memcpy(face, saved, sizeof saved);
-                } else {
-                    tTextBox box;
-                    DrawText(e, true, box);
-                }
+                char saved[32];
+                std::memcpy(saved, face, sizeof saved);
+                UseTrueTypeFace(face);
+                tTextBox box;
+                DrawText(e, true, box);
+                std::memcpy(face, saved, sizeof saved);
             }
             break;
         case kRecDataItem:
@@ -186,11 +188,7 @@ void tRenderer::DrawDataItem(const std::uint8_t* e) {
     cadPut(record.data(), 0, static_cast<std::int32_t>(record.size()));
     cadPut(record.data(), TextLayout::kX, cadGet<double>(e, DataItemLayout::kX));
     cadPut(record.data(), TextLayout::kY, cadGet<double>(e, DataItemLayout::kY));
-    char* face = reinterpret_cast<char*>(record.data() + TextLayout::kFont);
-    if (face[0] == '\0' || face[0] == '+') {
-        std::memset(face, 0, 32);
-        std::strcpy(face, "Arial");
-    }
+    UseTrueTypeFace(reinterpret_cast<char*>(record.data() + TextLayout::kFont));
     tTextBox box;
     DrawText(record.data(), true, box);
 }

@@ -202,7 +202,6 @@ int CCadWindow::DrawOn(CDC& dc) {
 
 void CCadWindow::OnDraw(CDC* dc) {
     tViewPort& vp = engine->GetViewPort();
-    const RECT& device = vp.GetDeviceRect();
     const CadRect& view = vp.ViewWindow();
     const bool sameView = std::memcmp(&view, &m_lastDrawnView, sizeof view) == 0;
     m_backBufferUsed = sameView && !m_viewDirty;
@@ -225,7 +224,6 @@ void CCadWindow::OnDraw(CDC* dc) {
         }
     }
     dc->BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
-    (void)device;
     m_lastShown = false;
     if (cadPointInput().owner == this)
         ShowLastpt();
