@@ -31,7 +31,7 @@ public:
         });
     }
     Seen Expand(const std::vector<std::uint8_t>& insert) {
-        Seen seen{&Engine()};
+        Seen seen{&Engine(), {}, 0};
         tPatternWalk walk;
         walk.data = &seen;
         cadExpandBlockInsert(Engine(), insert.data(), Collect, &walk);

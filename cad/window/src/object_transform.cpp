@@ -10,6 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
+#include "cad/store/block_create.h"
 #include "cad/window/line_symbol.h"
 #include "cad/window/message_boxes.h"
 
@@ -254,8 +255,6 @@ void TransformBitmap(std::uint8_t* e, const tTransform& t) {
     cadPut(e, L::kPixelSizeY, cadGet<double>(e, L::kPixelSizeY) * t.sy);
 }
 
-bool gMissingBlockReported = false;
-
 }  // namespace
 
 double cadDrawingTolerance = 1.0;
@@ -349,12 +348,11 @@ int tCadEngine::TransformPattern(std::uint8_t* object, double dx, double dy, dou
                 t.ApplyAt(e, LineLayout::kX2);
                 if (e[LineLayout::kLineType] == kSymbolLineType) {
                     std::int16_t key = cadGet<std::int16_t>(e, LineLayout::kStyle);
+                    // Each symbol block is scaled once per run; the key is noted
+                    // first, so a block whose lines use itself ends the recursion.
                     if (m_scaledKeys && !cadLineSymbolListHas(m_scaledKeys, key)) {
                         cadLineSymbolListAdd(m_scaledKeys, key);
-                        if (!m_drawing->GetBlocks().HasHandle(key) && !gMissingBlockReported) {
-                            gMissingBlockReported = true;
-                            cadErrorBox("Scale block: block key %d not found in drawing", key);
-                        }
+                        cadScaleBlock(*this, key, sx);
                     }
                 } else if (cadScaleWidth) {
                     ScaleFloat(e, LineLayout::kWidth, t.k);

@@ -1,0 +1,36 @@
+#pragma once
+// Making blocks from the drawing's own elements, exploding inserts back into
+// objects, scaling one block, and gathering a loaded seed's objects into a block.
+
+#include <cstdint>
+#include <string>
+
+class tCadEngine;
+
+struct tCreateBlockRequest {
+    std::string name;
+    std::string fileName;  // an external reference's file (kind bit 2)
+    double baseX = 0, baseY = 0;
+    bool erase = true;         // the gathered elements leave the view
+    bool noSelection = false;  // no selection needed; an empty block gets a placeholder
+    int kind = 0;
+    int purged = 0;
+    bool rename = true;  // a clashing name is numbered, else the old block is replaced
+    std::int32_t key = -1;
+    int gatherMark = 1;  // selection mark of the elements gathered
+};
+
+// Moves the elements of the gather mark out of the drawing into a new block
+// (one block object per source object at least, flushed before the maximum
+// object size); the block's key, or -1 when nothing was made (no selection).
+std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request);
+// Replaces an insert of the object by its block's objects, transformed, each a
+// new object of the drawing (nested inserts stay inserts); the object goes on
+// the undo stack first.
+void cadExplodeInsert(tCadEngine& engine, std::uint8_t* object, std::uint8_t* insert);
+// Scales the objects of the block with the key about its base point; false
+// (reported once per process) when no block has the key.
+bool cadScaleBlock(tCadEngine& engine, std::int32_t key, double factor);
+// Appends every object of the virtual drawings of a seed to the block with the
+// key; the number of objects appended.
+int cadCollectSeedIntoBlock(tCadEngine& engine, std::int16_t seedId, std::int32_t key);

@@ -1,0 +1,272 @@
+#include "cad/store/block_create.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "cad/store/block_expand.h"
+#include "cad/store/block_records.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+constexpr std::uint8_t kBuildingMark = 7;  // the object mark of the block object being built
+constexpr std::int32_t kFlushMargin = 500;
+constexpr int kPlaceholderKind = 2;
+
+// Fileblock seed and clip items stay where they are.
+bool HasLiveElements(std::uint8_t* object) {
+    bool live = false;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        live = cadRecordType(e) != kRecDeleted;
+        return !live;
+    });
+    return live;
+}
+
+bool IsSeedItem(const std::uint8_t* e) {
+    if (cadRecordType(e) != kRecDataItem)
+        return false;
+    const int kind = cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F;
+    return kind >= 3 && kind <= 5;
+}
+
+struct tGatherWalk {
+    tPatternWalk walk;
+    std::int32_t key = 0;
+    bool erase = true;
+    int gatherMark = 1;
+    bool loading = false;
+};
+
+void PrepareCurrent(tVirtualDrawing& vd, const tPatternHeader& source, bool takeScale) {
+    tPatternHeader c(vd.CurrentObject());
+    c.SetMark(kBuildingMark);
+    c.Flags().SetGroup(true);
+    c.SetHatch(source.GetHatch());
+    c.SetLayer(source.GetLayer());
+    if (takeScale && source.GetHatch() != 0)
+        std::memcpy(c.Bytes() + PatternLayout::kScaleX, source.Bytes() + PatternLayout::kScaleX,
+                    sizeof(float));
+}
+
+// Moves the object being built into the block and starts it again.
+void Flush(tGatherWalk& g, tCadEngine& engine, const tPatternHeader& source) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* current = vd.CurrentObject();
+    tPatternHeader c(current);
+    c.SetMark(0);
+    c.SetLayer(source.GetLayer());
+    c.SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - current));
+    engine.UpdateObjectExtents(current);
+    cadAddPatternToBlock(vd.GetBlocks(), current, g.key);
+    if (g.erase)
+        engine.EraseObject(current);
+    vd.InitCurrentPattern("_");
+    PrepareCurrent(vd, source, false);
+}
+
+bool MayGive(tCadEngine& engine, const tPatternHeader& h) {
+    const tLayerTable& layers = engine.GetLayerTable();
+    const int layer = h.GetLayer();
+    return layers.IsVisible(layer) && !layers.IsLocked(layer) &&
+           (layer == layers.GetCurrentLayer() || layers.allLayersOpen);
+}
+
+void Gather(tPatternWalk* walk) {
+    auto& g = *reinterpret_cast<tGatherWalk*>(walk);
+    tCadEngine& engine = *walk->engine;
+    tVirtualDrawing& vd = *walk->drawing;
+    std::uint8_t* object = walk->object;
+    tPatternHeader source(object);
+    PrepareCurrent(vd, source, true);
+    if (vd.IsCurrentObject(object) || (!g.loading && !MayGive(engine, source)))
+        return;
+    if (source.GetMark() == kBuildingMark || source.GetMark() != g.gatherMark)
+        return;
+    bool moved = false;
+    for (std::uint8_t* e = source.FirstElement(); e < source.End();) {
+        const std::int32_t length = cadCheckedLength(e, source.End());
+        if (length == 0)
+            break;
+        const int type = cadRecordType(e);
+        if (type < kFirstElementType || type > kLastElementType) {
+            vd.RemoveElement(object, e);
+            continue;
+        }
+        if (cadRecordMark(e) != g.gatherMark || IsSeedItem(e)) {
+            e += length;
+            continue;
+        }
+        if ((vd.CurrentObjectEnd() - vd.CurrentObject()) + length + kFlushMargin > cadMaxPatternSize)
+            Flush(g, engine, source);
+        std::vector<std::uint8_t> copy(e, e + length);
+        tRecordFlags(copy.data()).SetSelection(0);
+        const std::uint16_t loadMark = vd.GetLoadMark();
+        vd.SetLoadMark(0);
+        engine.AddRecord(copy.data());
+        vd.SetLoadMark(loadMark);
+        engine.DeleteElement(object, e);
+        tRecordFlags(e).SetSelection(0);
+        moved = true;
+        e += length;
+    }
+    if (moved)
+        engine.SetDataDirty(true);
+    if (!HasLiveElements(object)) {
+        vd.DeletePattern(object);
+        walk->continueCode = 0;
+    } else {
+        engine.UpdateObjectExtents(object);
+    }
+    if (vd.CurrentObjectEnd() - vd.CurrentObject() > kPatternHeaderLength)
+        Flush(g, engine, source);
+}
+
+// A placeholder data item at the base point, so that an empty block still has a body.
+void AddPlaceholder(tCadEngine& engine, const tCreateBlockRequest& request) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    const char* text = "PlaceHolder to give empty block some body";
+    std::vector<std::uint8_t> item(engine.GetPrototype(kRecDataItem),
+                                   engine.GetPrototype(kRecDataItem) + DataItemLayout::kText);
+    item.insert(item.end(), text, text + std::strlen(text) + 1);
+    cadPut(item.data(), 0, static_cast<std::int32_t>(item.size()));
+    cadPut(item.data(), DataItemLayout::kX, request.baseX);
+    cadPut(item.data(), DataItemLayout::kY, request.baseY);
+    cadPut<std::int16_t>(item.data(), DataItemLayout::kItemFlags, kPlaceholderKind);
+    const std::uint16_t loadMark = vd.GetLoadMark();
+    vd.SetLoadMark(static_cast<std::uint16_t>(request.gatherMark));
+    if (std::uint8_t* added = engine.AddRecord(item.data()))
+        tRecordFlags(added).SetSelection(request.gatherMark);
+    tPatternHeader(vd.CurrentObject()).SetMark(static_cast<std::uint8_t>(request.gatherMark));
+    vd.SetLoadMark(loadMark);
+    vd.addpat("_");
+}
+
+bool& ScaleWarned() {
+    static bool warned = false;
+    return warned;
+}
+
+}  // namespace
+
+std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    if (!request.noSelection && !engine.RequireSelection())
+        return -1;
+    vd.addpat("_");
+    if (request.noSelection) {
+        std::pair<int, bool> find{request.gatherMark, false};
+        tPatternWalk walk;
+        walk.data = &find;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) {
+                auto& f = *static_cast<std::pair<int, bool>*>(w->data);
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    f.second = f.second || cadRecordMark(e) == f.first;
+                    return !f.second;
+                });
+            },
+            &walk);
+        if (!find.second)
+            AddPlaceholder(engine, request);
+    }
+    cadAddBlockHeader(engine, request.baseX, request.baseY, request.name,
+                      request.fileName.empty() ? nullptr : request.fileName.c_str(), request.kind,
+                      request.purged, request.key, request.rename);
+    engine.ClearUndo();
+    tGatherWalk g;
+    g.key = request.key;
+    g.erase = request.erase;
+    g.gatherMark = request.gatherMark;
+    g.loading = vd.loadDepth != 0;
+    engine.ForEachPattern(Gather, &g.walk);
+    vd.addpat("_");
+    engine.SetDataDirty(true);
+    return request.key;
+}
+
+namespace {
+
+struct tExplodeWalk {
+    tPatternWalk walk;
+};
+
+// Each transformed block object becomes a new object of the drawing.
+void CopyOut(tPatternWalk* walk) {
+    tCadEngine& engine = *walk->engine;
+    tVirtualDrawing& vd = *walk->drawing;
+    tPatternHeader copy(walk->object);
+    vd.InitCurrentPattern("_");
+    std::uint8_t* current = vd.CurrentObject();
+    const std::int32_t sequence = tPatternHeader(current).GetSequence();
+    std::memcpy(current, walk->object, kPatternHeaderLength);
+    tPatternHeader h(current);
+    h.SetSequence(sequence);
+    h.SetObjectLength(kPatternHeaderLength);
+    const int mark = vd.GetLoadMark() != 0 ? 1 : -1;
+    if (mark > 0)
+        h.SetMark(1);
+    cadForEachElement(walk->object, [&](std::uint8_t* e) {
+        if (std::uint8_t* added = vd.AppendElement(e); added && mark > 0)
+            tRecordFlags(added).SetSelection(1);
+        return true;
+    });
+    h.SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - current));
+    engine.SetDataDirty(true);
+    vd.SetChanged(true);
+    vd.addpat("_");
+}
+
+}  // namespace
+
+void cadExplodeInsert(tCadEngine& engine, std::uint8_t* object, std::uint8_t* insert) {
+    std::vector<std::uint8_t> copy(insert, insert + cadRecordLength(insert));
+    engine.PushUndo(object);
+    engine.DeleteElement(object, insert);
+    engine.GetVirtualDrawing().addpat("_");
+    tExplodeWalk walk;
+    cadExpandBlockInsert(engine, copy.data(), CopyOut, &walk.walk);
+}
+
+bool cadScaleBlock(tCadEngine& engine, std::int32_t key, double factor) {
+    const std::uint8_t* header = engine.GetVirtualDrawing().GetBlocks().GetByHandle(key);
+    if (!header) {
+        if (!ScaleWarned()) {
+            ScaleWarned() = true;
+            cadWarningBox(nullptr, "Scale block: block key %d not found in drawing", key);
+        }
+        return false;
+    }
+    const double bx = cadGet<double>(header, BlockHeaderLayout::kBaseX);
+    const double by = cadGet<double>(header, BlockHeaderLayout::kBaseY);
+    tPatList* objects = cadBlockObjects(header);
+    for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+        engine.TransformPattern(cadPatListGet(objects, k), 0, 0, bx, by, 1, 0, factor, factor, false);
+    return true;
+}
+
+int cadCollectSeedIntoBlock(tCadEngine& engine, std::int16_t seedId, std::int32_t key) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    const int before = vd.GetCurrentDrawing();
+    int appended = 0;
+    for (int n = 0; n < vd.GetDrawingCount(); ++n) {
+        if (vd.GetEntry(n).seedId != seedId || vd.SelectDrawing(n) != 0)
+            continue;
+        for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();) {
+            const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
+            if (length == 0)
+                break;
+            if (cadAddPatternToBlock(vd.GetBlocks(), p, key))
+                ++appended;
+            p += length;
+        }
+    }
+    if (before >= 0)
+        vd.SelectDrawing(before);
+    return appended;
+}
