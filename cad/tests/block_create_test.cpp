@@ -195,3 +195,36 @@ TEST_F(BlockCreateTest, SeedObjectsAreGatheredIntoABlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlockCreateTest, DrawingFileIsReadIntoABlock) {
+    auto source = FreshEngine();
+    source->GetVirtualDrawing().addpat("A");
+    auto line = FromPrototype(kRecLine);
+    cadPut(line.data(), LineLayout::kX2, 10.0);
+    source->AddRecord(line.data());
+    const std::string path = PathOf("kerb.drg");
+    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+
+    Drawing().addpat("OWN");
+    AddLine(0, 0, 0, 1);
+    Drawing().addpat("_");
+    const std::int32_t key = cadLoadBlockFromFile(Engine(), path, "kerb line", -1);
+    ASSERT_GE(key, 0);
+    const std::uint8_t* header = Drawing().GetBlocks().GetByHandle(key);
+    EXPECT_STREQ(cadTextField(header, BlockHeaderLayout::kName), "KERB_LINE");
+    EXPECT_EQ(cadBlockFlags(header) & 0xFF, 4u);
+    tPatList* objects = ObjectsOf(key);
+    ASSERT_EQ(cadPatListCount(objects), 1);
+    EXPECT_EQ(ElementTypes(cadPatListGet(objects, 0)), std::vector<int>{kRecLine});
+    // The file's line went into the block; the drawing's own line stayed.
+    const Seen seen = Walk();
+    ASSERT_EQ(seen.lines.size(), 1u);
+    EXPECT_EQ(seen.lines[0][3], 1.0);
+    EXPECT_EQ(Drawing().GetLoadMark(), 0);
+
+    EXPECT_EQ(cadLoadBlockFromFile(Engine(), PathOf("none.drg"), "NONE", -1), -1);
+}
+
+}  // namespace

@@ -1,16 +1,21 @@
 #include "cad/store/block_create.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
+#include "cad/window/prim_buffer.h"
 
 namespace {
 
@@ -183,7 +188,7 @@ std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request) {
     g.key = request.key;
     g.erase = request.erase;
     g.gatherMark = request.gatherMark;
-    g.loading = vd.loadDepth != 0;
+    g.loading = request.loading;
     engine.ForEachPattern(Gather, &g.walk);
     vd.addpat("_");
     engine.SetDataDirty(true);
@@ -269,4 +274,39 @@ int cadCollectSeedIntoBlock(tCadEngine& engine, std::int16_t seedId, std::int32_
     if (before >= 0)
         vd.SelectDrawing(before);
     return appended;
+}
+
+std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
+                                  std::int32_t key) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return -1;
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    // The file's elements carry a mark of their own, which the block gathers.
+    vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() + 1));
+    ++vd.loadDepth;
+    tDrgLoadRequest request;
+    request.path = path;
+    request.newDrawing = 0;
+    const std::int16_t loaded = cadLoadDrawing(engine, request);
+    --vd.loadDepth;
+    vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() - 1));
+    if (loaded != 1) {
+        cadWarningBox(nullptr, "LoadBlockFromFile: LoadAnyFileWithClear on %s failed\n", path.c_str());
+        return -1;
+    }
+    auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return text;
+    };
+    tCreateBlockRequest block;
+    block.name = cadCorrectName(upper(blockName.substr(0, 31)).c_str());
+    block.fileName = upper(path);
+    block.noSelection = true;
+    block.kind = 4;
+    block.key = key;
+    block.gatherMark = vd.GetLoadMark() + 1;
+    block.loading = true;
+    return cadCreateBlock(engine, block);
 }

@@ -17,13 +17,19 @@ struct tCreateBlockRequest {
     int purged = 0;
     bool rename = true;  // a clashing name is numbered, else the old block is replaced
     std::int32_t key = -1;
-    int gatherMark = 1;  // selection mark of the elements gathered
+    int gatherMark = 1;    // selection mark of the elements gathered
+    bool loading = false;  // a file read into the block: layer states do not matter
 };
 
 // Moves the elements of the gather mark out of the drawing into a new block
 // (one block object per source object at least, flushed before the maximum
 // object size); the block's key, or -1 when nothing was made (no selection).
 std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request);
+// Reads a drawing file into a block of the given name (an external reference
+// to the path; a clashing name is numbered) under the given key (-1 for a new
+// one): the block's key, or -1 when the file does not exist or cannot be read.
+std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
+                                  std::int32_t key);
 // Replaces an insert of the object by its block's objects, transformed, each a
 // new object of the drawing (nested inserts stay inserts); the object goes on
 // the undo stack first.
