@@ -250,8 +250,8 @@ void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> dra
 }
 }  // namespace tvgdi
 
-namespace {
-std::string Call(const char* name, std::initializer_list<long long> args) {
+namespace tvgdi {
+std::string RecordedCall(const char* name, std::initializer_list<long long> args) {
     std::ostringstream out;
     out << name << '(';
     bool first = true;
@@ -262,9 +262,7 @@ std::string Call(const char* name, std::initializer_list<long long> args) {
     out << ')';
     return out.str();
 }
-}  // namespace
-
-#define TV_RECORD(name, ...) m_impl->Record(Call(name, {__VA_ARGS__}))
+}  // namespace tvgdi
 
 CDC::CDC() : m_impl(std::make_unique<Impl>()) {}
 CDC::~CDC() {

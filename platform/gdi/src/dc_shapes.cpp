@@ -7,18 +7,6 @@
 
 namespace {
 
-std::string Call(const char* name, std::initializer_list<long long> args) {
-    std::ostringstream out;
-    out << name << '(';
-    bool first = true;
-    for (long long a : args) {
-        out << (first ? "" : ",") << a;
-        first = false;
-    }
-    out << ')';
-    return out.str();
-}
-
 std::string PointsCall(const char* name, const POINT* points, int count) {
     std::ostringstream out;
     out << name << '(';
@@ -70,8 +58,6 @@ ArcAngles AnglesOf(const QRectF& box, int x3, int y3, int x4, int y4) {
 }
 
 }  // namespace
-
-#define TV_RECORD(name, ...) m_impl->Record(Call(name, {__VA_ARGS__}))
 
 CPoint CDC::MoveTo(int x, int y) {
     TV_RECORD("MoveTo", x, y);
@@ -252,51 +238,52 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
     return TRUE;
 }
 
-BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    TV_RECORD("Arc", x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter* p = m_impl->PreparePen();
-    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
+namespace {
+enum class ArcShape { Arc, Chord, Pie };
+
+// Arcs, chords and pies share their box and their end rays; only the last
+// two close and fill the figure.
+BOOL DrawArcShape(CDC::Impl& d, ArcShape shape, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
+                  int y4) {
+    QPainter* p = d.PreparePen();
+    if (p == nullptr || d.state.rop2 == R2_NOP) {
         return TRUE;
     }
     const QRectF outline = OutlineBox(x1, y1, x2, y2);
     const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
-    p->drawArc(outline, angles.start, angles.span);
-    if (m_impl->drawn) {
-        m_impl->Touched(p->transform().mapRect(outline));
+    switch (shape) {
+        case ArcShape::Arc:
+            p->drawArc(outline, angles.start, angles.span);
+            break;
+        case ArcShape::Chord:
+            p->setBrush(d.QtBrush());
+            p->drawChord(outline, angles.start, angles.span);
+            break;
+        case ArcShape::Pie:
+            p->setBrush(d.QtBrush());
+            p->drawPie(outline, angles.start, angles.span);
+            break;
+    }
+    if (d.drawn) {
+        d.Touched(p->transform().mapRect(outline));
     }
     return TRUE;
+}
+}  // namespace
+
+BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    TV_RECORD("Arc", x1, y1, x2, y2, x3, y3, x4, y4);
+    return DrawArcShape(*m_impl, ArcShape::Arc, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     TV_RECORD("Chord", x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter* p = m_impl->PreparePen();
-    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
-        return TRUE;
-    }
-    const QRectF outline = OutlineBox(x1, y1, x2, y2);
-    const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
-    p->setBrush(m_impl->QtBrush());
-    p->drawChord(outline, angles.start, angles.span);
-    if (m_impl->drawn) {
-        m_impl->Touched(p->transform().mapRect(outline));
-    }
-    return TRUE;
+    return DrawArcShape(*m_impl, ArcShape::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     TV_RECORD("Pie", x1, y1, x2, y2, x3, y3, x4, y4);
-    QPainter* p = m_impl->PreparePen();
-    if (p == nullptr || m_impl->state.rop2 == R2_NOP) {
-        return TRUE;
-    }
-    const QRectF outline = OutlineBox(x1, y1, x2, y2);
-    const ArcAngles angles = AnglesOf(outline, x3, y3, x4, y4);
-    p->setBrush(m_impl->QtBrush());
-    p->drawPie(outline, angles.start, angles.span);
-    if (m_impl->drawn) {
-        m_impl->Touched(p->transform().mapRect(outline));
-    }
-    return TRUE;
+    return DrawArcShape(*m_impl, ArcShape::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 namespace {

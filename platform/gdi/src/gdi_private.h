@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QRegion>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,4 +115,9 @@ namespace tvgdi {
 HDC HandOut(std::unique_ptr<CDC> dc);
 // Makes dc draw on image, a window's surface, telling drawn after each change.
 void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> drawn);
+// One call as a recording lists it: "Name(a,b,c)".
+std::string RecordedCall(const char* name, std::initializer_list<long long> args);
 }  // namespace tvgdi
+
+// Records a call on a recording context; nothing on the others.
+#define TV_RECORD(name, ...) m_impl->Record(tvgdi::RecordedCall(name, {__VA_ARGS__}))
