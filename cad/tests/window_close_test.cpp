@@ -1,4 +1,5 @@
 // Closing a CAD window: the save question for a changed drawing.
+#include <cctype>
 #include <filesystem>
 
 #include "cad/macro/macro_state.h"
@@ -57,7 +58,12 @@ TEST_F(CloseTest, BoxAnswerCancelKeepsTheWindowOpen) {
     uiQueueAnswer(IDCANCEL);
     EXPECT_TRUE(Window().gsCanClose());
     ASSERT_FALSE(uiModalRecords().empty());
-    EXPECT_EQ(uiModalRecords().back().text, "Drawing UNTITLED has changed. Do you wish to save it?");
+    // A new drawing is named after the drawing folder; the box is captioned by the version block.
+    std::string folder = GetAllPaths()->drawingFolder + "/UNTITLED";
+    for (char& c : folder)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(uiModalRecords().back().text, "Drawing " + folder + " has changed. Do you wish to save it?");
+    EXPECT_EQ(uiModalRecords().back().caption, "Vellmora CAD ");
 }
 
 }  // namespace

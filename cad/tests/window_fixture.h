@@ -14,6 +14,7 @@
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/modal_answers.h"
@@ -27,6 +28,8 @@ public:
         std::filesystem::create_directories(m_folder);
         std::strcpy(cadVmemSettings().prefix, "{TC}");
         cadVmemSettings().tempFolder = m_folder.string();
+        std::filesystem::create_directories(m_folder / "Users" / "Guest");
+        cadSetAllPaths(AllPaths(m_folder.string() + "/", (m_folder / "Users").string()));
         cadMaxPatternSize = kDefaultMaxPatternSize;
         uiClearAnswers();
         cadSetNormalMode();

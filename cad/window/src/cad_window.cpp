@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
@@ -12,6 +13,8 @@
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drg_reader.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -95,6 +98,16 @@ int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
 void CCadWindow::OnInitialUpdate() {
     if (m_initialised)
         return;
+    // The user's start-up drawing, when there is one, is every new drawing's beginning.
+    const std::string startup = GetAllPaths()->StartupDrawingPath();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(startup, error)) {
+        tDrgLoadRequest request;
+        request.path = startup;
+        cadLoadDrawing(*engine, request);
+        engine->SetDataDirty(false);
+    }
+    engine->SetDrawingPath("");
     engine->SetDrawingName("Untitled");
     if (m_parentFrame != nullptr)
         m_parentFrame->SetWindowText("Untitled");

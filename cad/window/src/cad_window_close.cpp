@@ -10,6 +10,8 @@
 #include "cad/macro/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_store.h"
+#include "cad/window/all_paths.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 
@@ -42,10 +44,12 @@ int CCadWindow::SavePromptOnClosing(bool terrainHooked) {
         return 0;
     std::string name = cadDrawingPath(*engine);
     if (name.empty() || engine->GetDrawingName() == "Startup")
-        name = Upper("Untitled");
+        name = Upper(GetAllPaths()->drawingFolder + "/Untitled");
     char question[600];
     std::snprintf(question, sizeof question, "Drawing %s has changed. Do you wish to save it?", name.c_str());
-    const int answer = AskYesNoCancel(question, "  ");
+    const AppInfo& info = *GetAppInfo();
+    const std::string caption = info.GetCompanyName() + " " + info.GetProduct() + " ";
+    const int answer = AskYesNoCancel(question, caption.c_str());
     if (answer == IDCANCEL)
         return -1;
     if (answer != IDYES)
