@@ -39,3 +39,13 @@ std::int32_t cadHomeCommand(tCadEngine& engine) {
     window->Cursor().SetPosition(cx, cy);
     return 0;
 }
+
+std::int32_t cadFocusResponseCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? window->Input().FocusResponse() : 0;
+}
+
+void cadEnterPointAt(double x, double y, CCadWindow* window) {
+    if (window != nullptr)
+        window->Input().EnterPointAt(x, y);
+}

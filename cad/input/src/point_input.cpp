@@ -15,6 +15,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
@@ -298,6 +299,21 @@ int tInputEngine::EnterPoint() {
     input.waiting = 0;
     input.accepted = 1;
     m_window.OnFuncMessage(2035, 0, 0, 0, 0);
+    return 0;
+}
+
+int tInputEngine::EnterPointAt(double dx, double dy) {
+    const tPointInput& input = cadPointInput();
+    const double x = input.lastPoint[0] + dx, y = input.lastPoint[1] + dy;
+    m_window.SetCursorPosition(x, y);
+    cadPointInput().currentPoint[0] = x;
+    cadPointInput().currentPoint[1] = y;
+    return EnterPoint();
+}
+
+int tInputEngine::FocusResponse() {
+    if (CWnd* status = CWnd::FromHandle(cadLibrary().statusWindow))
+        status->SetFocus();
     return 0;
 }
 

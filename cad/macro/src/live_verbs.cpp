@@ -25,6 +25,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DONE", cadDoneCommand},
     {"ENTERPT", cadEnterPointCommand},
     {"HOME", cadHomeCommand},
+    {"TORESPONSE", cadFocusResponseCommand},
     {"LOADLAY", cadLoadLayersCommand},
     {"SAVE", cadQuickStoreCommand},
     {"STORE", cadStoreCommand},

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class tCadEngine;
+class CCadWindow;
 
 std::int32_t cadLineCommand(tCadEngine& engine);
 std::int32_t cadPointLineCommand(tCadEngine& engine);
@@ -12,3 +13,8 @@ std::int32_t cadEscapeCommand(tCadEngine& engine);
 std::int32_t cadDoneCommand(tCadEngine& engine);
 std::int32_t cadEnterPointCommand(tCadEngine& engine);
 std::int32_t cadHomeCommand(tCadEngine& engine);
+std::int32_t cadFocusResponseCommand(tCadEngine& engine);
+
+// Moves the cursor of the window's engine to (x, y) as an unrotated move from
+// the last point and enters it as ENTERPT does (the scale and rotate bars).
+void cadEnterPointAt(double x, double y, CCadWindow* window);

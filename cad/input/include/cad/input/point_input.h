@@ -37,6 +37,10 @@ public:
     int Escape();
     int Done();
     int EnterPoint();
+    // Moves the cursor by (dx, dy) drawing units from the last point and enters it as ENTERPT does.
+    int EnterPointAt(double dx, double dy);
+    // Gives the keyboard focus to the status window the host handed over.
+    int FocusResponse();
 
 private:
     // True when a result of GetPoint came with a point (a typed point marked last gives 1).
