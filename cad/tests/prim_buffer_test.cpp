@@ -275,3 +275,37 @@ TEST_F(PrimTest, ObjectNamesAreCorrected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrimTest, SelectedElementsAreCountedByKindWithTheirExtents) {
+    CCadWindow& w = Window();
+    double x1, y1, x2, y2;
+    EXPECT_EQ(w.gsCountSelected(0, x1, y1, x2, y2), 0);
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(x2, 0);
+    ASSERT_EQ(w.gsSetPrimHeader(3, 1, 1, 1, 3, 255, 0, 0, 0), 0);  // mark 1: selected
+    w.gsSetLine(10, 20, 30, 40);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    AddLine(1, 2, 500, 500, 600, 600);  // not selected: outside the extents
+    w.gsStartPat("SECOND");
+    ASSERT_EQ(w.gsSetPrimHeader(6, 3, 1, 2, 3, 255, 0, 0, 0), 0);
+    w.gsSetText(50, 5, "KERB");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_EQ(w.gsSetPrimHeader(3, 4, 2, 1, 3, 255, 0, 0, 0), 0);  // mark 2 is not a selection
+    w.gsSetLine(-100, -100, 0, 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+
+    struct Case {
+        short kind;
+        int count;
+    };
+    for (const Case c : {Case{0, 2}, Case{3, 1}, Case{6, 1}, Case{4, 0}, Case{-5, 0}, Case{99, 0}})
+        EXPECT_EQ(w.gsCountSelected(c.kind, x1, y1, x2, y2), c.count) << c.kind;
+    EXPECT_NEAR(x1, 10, 1e-9);
+    EXPECT_NEAR(y1, 5, 1e-9);
+    EXPECT_GE(x2, 50);
+    EXPECT_NEAR(y2, 40, 20);  // the text's height may reach above the line's end
+}
+
+}  // namespace

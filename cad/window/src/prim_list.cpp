@@ -231,6 +231,33 @@ int tPrimBuffer::gsCountPrim(short type) {
     return count;
 }
 
+int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double& maxX, double& maxY) {
+    const int wanted = kind > 48 ? 48 : kind < 0 ? 1 : kind;
+    // Every element is looked at: a selected element counts whatever its object's mark.
+    tPrimList walk(m_engine, tPrimFilter{});
+    std::uint8_t extents[kPatternHeaderLength] = {};
+    tPatternHeader(extents).SetEmptyExtents();
+    int total = 0, ofKind = 0;
+    std::uint8_t* object = nullptr;
+    while (std::uint8_t* record = walk.Next(object)) {
+        if (record == object || tRecordFlags(record).GetSelection() != 1)
+            continue;
+        ++total;
+        if (cadRecordType(record) == wanted)
+            ++ofKind;
+        cadWidenByElement(extents, record);
+    }
+    minX = minY = maxX = maxY = 0;
+    if (total > 0) {
+        const tPatternHeader h(extents);
+        minX = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMinX));
+        minY = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMinY));
+        maxX = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMaxX));
+        maxY = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMaxY));
+    }
+    return wanted == 0 ? total : ofKind;
+}
+
 namespace {
 
 // Distance from a point to an element: to the segment of a line, else to its extents box.

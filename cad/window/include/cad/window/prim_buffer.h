@@ -96,6 +96,10 @@ public:
     int gsFreeListHandle(long handle);
     int gsGetPrimByID(long identifier);
     int gsCountPrim(short type);
+    // Recounts the selected element records: those of a kind (0 all; above 48
+    // counts as 48, negative as 1), with the extents of all selected records
+    // as world lengths (zero when none is selected).
+    int gsCountSelected(short kind, double& minX, double& minY, double& maxX, double& maxY);
     // The element of a kind (0 any) nearest to a point within a tenth of the
     // view's width: its type, loaded into the buffer; -1 when none.
     int gsNearestPrim(short kind, double x, double y);
