@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cad/input/cursor.h"
+#include "cad/input/cursor_shapes.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
@@ -245,6 +246,17 @@ bool tInputEngine::NearestEndPoint(double& x, double& y, int aperturePixels) {
     return found;
 }
 
+void tInputEngine::UpdateCursorShape() {
+    if (cadLibrary().waitCount > 0)
+        return;
+    tCursor& cursor = m_window.Cursor();
+    cursor.Set32(CursorLayout::kSnapCursor, cadSnapCursorNumber(cursor.SnapLetter()));
+    const char* name = cursor.Get32(CursorLayout::kHandleMode) != 0
+                           ? cadHandleCursorName(cursor.Get32(CursorLayout::kHandleCursor))
+                           : cadSnapCursorName(cursor.Get32(CursorLayout::kSnapCursor));
+    SetCursor(cadCursorShape(name));
+}
+
 void tInputEngine::SetLastPoint(double x, double y) {
     m_window.ShowLastpt();
     tPointInput& input = cadPointInput();
@@ -272,6 +284,7 @@ bool tInputEngine::CancelInput() {
     cursor.Set16(CursorLayout::kRubberShape, 0);
     cursor.Set32(CursorLayout::kHandleMode, 1);
     cursor.Set32(CursorLayout::kHandleCursor, cursor.Get32(CursorLayout::kSnapCursor) == 1 ? 0 : 3);
+    UpdateCursorShape();
     input.accepted = 0;
     input.depth = 0;
     return active;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/input/point_input.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/win_app.h"
 
@@ -64,14 +65,18 @@ void cadSetActiveView(CCadWindow* window) {
 void cadSetWaitCursor(bool on) {
     tCadLibrary& lib = cadLibrary();
     if (on && lib.frame != nullptr) {
-        if (++lib.waitCount == 1)
+        if (++lib.waitCount == 1) {
             ToFrame(kCadWaitCursorMessage, 1, 0);
+            SetCursor(LoadStandardCursor(IDC_WAIT));
+        }
         return;
     }
     if (lib.waitCount <= 0)
         return;
     if (--lib.waitCount == 0)
         ToFrame(kCadWaitCursorMessage, 0, 0);
+    if (lib.current != nullptr && lib.current->m_hWnd != nullptr)
+        lib.current->Input().UpdateCursorShape();
 }
 
 void cadSetHelpText(const char* text) {

@@ -33,6 +33,10 @@ public:
     // Adds a line with the current line defaults and draws it.
     void AddLine(double x1, double y1, double x2, double y2);
 
+    // Shows the cursor of the snap letter, or of the handle cursor while
+    // handles follow the cursor; nothing while the wait cursor is on.
+    void UpdateCursorShape();
+
     // Key verbs.
     int Escape();
     int Done();

@@ -1,0 +1,12 @@
+#pragma once
+// The cursor shapes of point input: the resource name of each snap cursor and
+// selection-handle cursor, and the platform's standard shape that shows it.
+
+#include "platform/ui/ui_defs.h"
+
+// The snap cursor of a snap cursor number (0 the system arrow, null name).
+const char* cadSnapCursorName(int number);
+// The selection-handle cursor of a table index ("Select", "selmove" ...).
+const char* cadHandleCursorName(int index);
+// The shape standing in for a named cursor (the arrow for a null or unknown name).
+HCURSOR cadCursorShape(const char* name);
