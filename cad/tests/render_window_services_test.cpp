@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "cad/render/window_services.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -31,6 +35,53 @@ TEST(SwatchBackground, LightColoursGetGreyDarkOnesAndGreysWhite) {
         EXPECT_EQ(cadDrawSwatchBackground(dc, c.colour, RECT{5, 5, 10, 10}), c.grey) << c.colour;
         EXPECT_EQ(dc.GetPixel(4, 4), c.grey ? RGB(128, 128, 128) : RGB(255, 255, 255));
     }
+}
+
+struct PathCase {
+    const char* path;
+    const char* argument;
+    const char* expected;
+};
+
+TEST(PathUtilities, ExtensionsAndFoldersAreReplaced) {
+    const PathCase extensions[] = {{"/data/site.drg", "LOK", "/data/site.LOK"},
+                                   {"/data/site.drg", ".bak", "/data/site.bak"},
+                                   {"/data/site", "drg", "/data/site.drg"},
+                                   {"/data.v2/site.old.drg", "dxf", "/data.v2/site.old.dxf"},
+                                   {"/data/site.drg", "", "/data/site"}};
+    for (const PathCase& c : extensions) {
+        std::string path = c.path;
+        cadChangeExtension(path, c.argument);
+        EXPECT_EQ(path, c.expected) << c.path << " " << c.argument;
+    }
+    const PathCase moves[] = {{"/data/site.drg", "/backup", "/backup/site.drg"},
+                              {"/data/site.drg", "/backup/", "/backup/site.drg"},
+                              {"site.drg", "/other", "/other/site.drg"}};
+    for (const PathCase& c : moves) {
+        std::string path = c.path;
+        cadMovePath(path, c.argument);
+        EXPECT_EQ(path, c.expected) << c.path << " " << c.argument;
+    }
+}
+
+TEST(CentreWindow, CentresOnTheScreenKeepingTheSize) {
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    for (const int grow : {-100, 200}) {  // smaller, then larger than the screen
+        CWnd window;
+        window.Create(nullptr, "box", WS_POPUP, RECT{0, 0, sw + grow, sh + grow}, nullptr, 0);
+        cadCentreWindow(0, &window);
+        RECT r{};
+        window.GetWindowRect(&r);
+        EXPECT_EQ(r.right - r.left, sw + grow);
+        EXPECT_EQ(r.left, -grow / 2) << grow;
+        EXPECT_EQ(r.top, -grow / 2) << grow;
+    }
+}
+
+TEST(BusyWait, WaitsAtLeastTheTimeGiven) {
+    const auto start = std::chrono::steady_clock::now();
+    cadBusyWait(5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "cad/render/window_services.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/wnd.h"
 
 const char* const kPaperUnitNames[kPaperUnitCount] = {"mm", "inches", "points"};
 
@@ -42,4 +45,44 @@ int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect) {
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
     return grey ? 1 : 0;
+}
+
+void cadCentreWindow(int, CWnd* window) {
+    if (window == nullptr || window->m_hWnd == nullptr)
+        return;
+    RECT r{};
+    window->GetWindowRect(&r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    window->MoveWindow((GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                       (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, FALSE);
+}
+
+int cadFirstCheckedButton(const CWnd& dialog, int first, int last) {
+    for (int id = first; id <= last; ++id) {
+        if (dialog.IsDlgButtonChecked(id) == BST_CHECKED)
+            return id;
+    }
+    return -1;
+}
+
+void cadBusyWait(unsigned milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+    }
+}
+
+void cadChangeExtension(std::string& path, const char* extension) {
+    std::filesystem::path p(path);
+    std::string ext = extension != nullptr ? std::string(extension).substr(0, 255) : std::string();
+    if (!ext.empty() && ext.front() != '.')
+        ext.insert(ext.begin(), '.');
+    p.replace_extension(ext);
+    path = p.string();
+}
+
+void cadMovePath(std::string& path, const char* folder) {
+    std::string moved = folder != nullptr ? folder : "";
+    if (!moved.empty() && moved.back() != '/')
+        moved += '/';
+    path = moved + std::filesystem::path(path).filename().string();
 }

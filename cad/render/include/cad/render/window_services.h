@@ -1,12 +1,15 @@
 #pragma once
 // Small services shared by the renderers, dialogs and commands: paper units,
-// rectangle tests and the background behind a colour swatch.
+// rectangle tests, the background behind a colour swatch, centring dialogs,
+// button ranges and path utilities.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win/windefs.h"
 
 class CDC;
+class CWnd;
 
 // Paper lengths are tenths of a millimetre; units: 0 mm, 1 inches, 2 points.
 inline constexpr int kPaperUnitCount = 3;
@@ -18,3 +21,15 @@ bool cadRectInside(const RECT& inner, const RECT& outer);
 // Paints the rectangle grown by a pixel with white behind dark colours and
 // greys, else with grey; 1 when grey was used.
 int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect);
+// Moves a window, keeping its size, to the centre of the screen (a window
+// larger than the screen gets a negative offset).
+void cadCentreWindow(int unused, CWnd* window);
+// The identifier of the first ticked button from first to last, else -1.
+int cadFirstCheckedButton(const CWnd& dialog, int first, int last);
+// Waits the given milliseconds, spinning.
+void cadBusyWait(unsigned milliseconds);
+// Replaces the extension of a path's file name (at most 255 characters; a
+// leading dot is added when missing, an empty one removes the extension).
+void cadChangeExtension(std::string& path, const char* extension);
+// Keeps the file's name and extension and takes the folder given.
+void cadMovePath(std::string& path, const char* folder);
