@@ -178,4 +178,24 @@ TEST_F(TextTest, StrokeFontTextDrawsWithTheTrueTypeFallback) {
     }));
 }
 
+TEST_F(TextTest, XorHighlightAlternatesBetweenHighlightAndViewColours) {
+    std::uint8_t* t = AddText("MH 12", 0.5, -0.5, 20, 1);
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &Window().Engine().GetLayerTable());
+    Window().SetpDC(&wrapper);
+    cadSetXorMode();
+    std::vector<COLORREF> backgrounds;
+    for (int pass = 0; pass < 3; ++pass) {
+        tTextBox box;
+        Window().Renderer().DrawText(t, true, box);
+        backgrounds.push_back(dc.GetBkColor());
+    }
+    cadSetNormalMode();
+    Window().SetpDC(nullptr);
+    const COLORREF highlight = wrapper.PenColour(cadStandardColours.highlightBackground);
+    const COLORREF view = Window().Renderer().Background();
+    ASSERT_NE(highlight, view);
+    EXPECT_EQ(backgrounds, (std::vector<COLORREF>{highlight, view, highlight}));
+}
+
 }  // namespace

@@ -112,10 +112,17 @@ void tRenderer::SetTextColours(std::int32_t pen) {
             dc->SetROP2(R2_NOT);
             break;
         case kModeXor:
+            // Alternates between the highlight colours and the view's, so that a
+            // text drawn twice is shown and then restored.
             dc->SetROP2(R2_XORPEN);
             dc->SetBkMode(OPAQUE);
-            dc->SetBkColor(m_dc->PenColour(cadStandardColours.highlightBackground));
-            pen = cadStandardColours.highlightPen;
+            if (!m_highlightToggle) {
+                dc->SetBkColor(m_dc->PenColour(cadStandardColours.highlightBackground));
+                pen = cadStandardColours.highlightPen;
+            } else {
+                dc->SetBkColor(Background());
+            }
+            m_highlightToggle = !m_highlightToggle;
             break;
         case kModeOverride:
             pen = gOverridePen;
@@ -304,6 +311,10 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     dc->SetTextAlign(TA_LEFT | TA_TOP);
     SetTextColours(pen);
     if (gDrawMode != kModeSelected) {
+        // The frame's pens and brushes change the colours; they are put back
+        // as set, not set again (the XOR highlight would alternate).
+        const COLORREF textColour = dc->GetTextColor(), bkColour = dc->GetBkColor();
+        const int bkMode = dc->GetBkMode(), rop = dc->GetROP2();
         const std::uint8_t frame = t[kFrame];
         if (frame & 1) {
             POINT points[4];
@@ -318,7 +329,10 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         }
         if (frame & 2)
             outline(cadGet<std::int32_t>(t, TextLayout::kPen), 0.25);
-        SetTextColours(pen);
+        dc->SetTextColor(textColour);
+        dc->SetBkColor(bkColour);
+        dc->SetBkMode(bkMode);
+        dc->SetROP2(rop);
     }
     double ox = box.lineOrigin[0], oy = box.lineOrigin[1];
     const double pitch = height * cadGet<float>(t, kSpacing) * kTextUnit * kLinePitch;

@@ -89,6 +89,7 @@ private:
     tDC* m_dc = nullptr;
     bool m_redrawing = false;
     bool m_showPaperBorder = true;
-    std::int32_t m_insertPen = 0;  // pen and line type inherited from a block insert
+    bool m_highlightToggle = false;  // the text colours of the XOR highlight alternate
+    std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;
 };
