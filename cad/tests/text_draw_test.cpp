@@ -198,4 +198,27 @@ TEST_F(TextTest, XorHighlightAlternatesBetweenHighlightAndViewColours) {
     EXPECT_EQ(backgrounds, (std::vector<COLORREF>{highlight, view, highlight}));
 }
 
+TEST_F(TextTest, SelectedUnrotatedTextGetsAGreyedCopy) {
+    const std::int32_t keep = cadStandardColours.greyedText;
+    cadStandardColours.greyedText = 5;
+    for (const short angle : {0, 900}) {
+        std::uint8_t* t = AddText("MH 12", 0.5, -0.5, 20, 1, angle);
+        CRecordingDC dc(400, 300);
+        dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+        cadSetHighlightMode();
+        Draw(t, dc);
+        cadSetNormalMode();
+        const COLORREF grey = tDC(&dc, nullptr).PenColour(5);
+        int greyed = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                greyed += dc.GetPixel(x, y) == grey ? 1 : 0;
+        if (angle == 0)
+            EXPECT_GT(greyed, 10);
+        else
+            EXPECT_EQ(greyed, 0);
+    }
+    cadStandardColours.greyedText = keep;
+}
+
 }  // namespace

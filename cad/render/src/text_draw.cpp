@@ -86,6 +86,19 @@ struct TextLine {
 
 }  // namespace
 
+BOOL cadGrayTextOutput(HDC handle, LPARAM data, int) {
+    const tGrayText& grey = *reinterpret_cast<const tGrayText*>(data);
+    CDC* dc = CDC::FromHandle(handle);
+    CFont font;
+    if (dc == nullptr || !font.CreateFontIndirect(&grey.font))
+        return FALSE;
+    CFont* old = dc->SelectObject(&font);
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->TextOut(0, 0, grey.text);
+    dc->SelectObject(old);
+    return TRUE;
+}
+
 void tRenderer::SetTextColours(std::int32_t pen) {
     CDC* dc = m_dc->GetDC();
     const int mode = OutputKind != 0 ? kModeNormal : gDrawMode;
@@ -343,7 +356,15 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
                                           : 0;
         int X, Y;
         vp.WorldToScreen(ox + d * cs, oy + d * sn, X, Y);
-        dc->TextOut(X, Y, DeviceText(line.start, line.length));
+        const std::string device = DeviceText(line.start, line.length);
+        dc->TextOut(X, Y, device);
+        if (gDrawMode == kModeSelected && angle == 0) {
+            const tGrayText grey{drawing, device};
+            const CSize size = dc->GetTextExtent(device);
+            CBrush brush(m_dc->PenColour(cadStandardColours.greyedText));
+            dc->GrayString(&brush, cadGrayTextOutput, reinterpret_cast<LPARAM>(&grey),
+                           static_cast<int>(device.size()), X, Y, size.cx, size.cy);
+        }
         ox += pitch * sn;
         oy -= pitch * cs;
     }

@@ -44,5 +44,6 @@ struct tStandardColours {
     std::int32_t highlightPen = 4;          // slot 4
     std::int32_t highlightBackground = 10;  // slot 10
     std::int32_t paperBorder = 11;          // slot 11
+    std::int32_t greyedText = 7;            // slot 7: the greyed copy of selected texts
 };
 extern tStandardColours cadStandardColours;

@@ -1,7 +1,10 @@
 #pragma once
 // The box of a laid-out text (drawing units), filled by tRenderer::DrawText.
 
+#include <string>
+
 #include "cad/render/cad_rect.h"
+#include "platform/gdi/dc.h"
 
 struct tTextBox {
     double origin[2] = {};
@@ -27,3 +30,12 @@ int cadCountTextLines(const char* text, short* longest = nullptr);
 void cadPlaceTextMidLine(std::uint8_t* text, tTextBox& box);
 // The box from the record's extent line; the extent line becomes the block's middle line.
 void cadBuildTextBox(std::uint8_t* text, int lines, tTextBox* box);
+
+// What the greyed copy of a text line draws: the line in the drawing font.
+struct tGrayText {
+    LOGFONT font{};
+    std::string text;  // as the device takes it
+};
+// Output routine of the greyed copy (data a tGrayText): the line at 0, 0,
+// aligned left and top; FALSE when the font cannot be made.
+BOOL cadGrayTextOutput(HDC dc, LPARAM data, int length);

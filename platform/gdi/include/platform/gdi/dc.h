@@ -111,6 +111,12 @@ public:
     CSize TabbedTextOut(int x, int y, const std::string& text, int tabCount, const int* tabStops,
                         int tabOrigin);
     int DrawText(const std::string& text, RECT* rect, UINT format);
+    // Draws what output draws (black on white, into a memory context of
+    // width x height at 0, 0) greyed: every other pixel of it in the brush's
+    // colour, at x, y. FALSE when output fails or the size is empty.
+    using GrayStringProc = BOOL (*)(HDC dc, LPARAM data, int count);
+    BOOL GrayString(CBrush* brush, GrayStringProc output, LPARAM data, int count, int x, int y, int width,
+                    int height);
     CSize GetTextExtent(LPCSTR text, int count) const;
     CSize GetTextExtent(const std::string& text) const;
     CSize GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const;
