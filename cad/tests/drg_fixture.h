@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
@@ -79,30 +80,10 @@ public:
         return insert;
     }
 
-    // Every insert of the drawing and of its blocks, with the object it lies in.
+    // Every insert of the drawing and of its blocks.
     template <class F>
     static void ForEachInsert(tCadEngine& engine, F&& f) {
-        tPatternWalk walk;
-        walk.data = &f;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) {
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecBlockInsert)
-                        (*static_cast<F*>(w->data))(e);
-                    return true;
-                });
-            },
-            &walk);
-        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
-        for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
-            tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
-            for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-                cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecBlockInsert)
-                        f(e);
-                    return true;
-                });
-        }
+        cadForEachInsert(engine, f);
     }
 
     // The messages of the boxes shown since the last clear.

@@ -60,31 +60,6 @@ void RunCallback(tCadEngine& engine, std::int32_t count, GetObject&& get, tPatte
     }
 }
 
-template <class F>
-void ForEachInsertEverywhere(tCadEngine& engine, F&& f) {
-    tPatternWalk walk;
-    walk.data = &f;
-    engine.ForEachPattern(
-        [](tPatternWalk* w) {
-            cadForEachElement(w->object, [&](std::uint8_t* e) {
-                if (cadRecordType(e) == kRecBlockInsert)
-                    (*static_cast<F*>(w->data))(e);
-                return true;
-            });
-        },
-        &walk);
-    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
-    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
-        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
-        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-                if (cadRecordType(e) == kRecBlockInsert)
-                    f(e);
-                return true;
-            });
-    }
-}
-
 double DrawingScale(tCadEngine& engine) {
     return cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
 }
@@ -227,8 +202,28 @@ void cadRedoAllBlockMaxMin(tCadEngine& engine) {
     engine.GetVirtualDrawing().SetChanged(true);
 }
 
+void cadForEachInsert(tCadEngine& engine, const std::function<void(std::uint8_t*)>& f) {
+    auto visitInserts = [&f](std::uint8_t* object) {
+        cadForEachElement(object, [&f](std::uint8_t* e) {
+            if (cadRecordType(e) == kRecBlockInsert)
+                f(e);
+            return true;
+        });
+    };
+    tPatternWalk walk;
+    walk.data = &visitInserts;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) { (*static_cast<decltype(visitInserts)*>(w->data))(w->object); }, &walk);
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            visitInserts(cadPatListGet(objects, k));
+    }
+}
+
 void cadScaleAllInserts(tCadEngine& engine, double factor) {
-    ForEachInsertEverywhere(engine, [&](std::uint8_t* e) {
+    cadForEachInsert(engine, [&](std::uint8_t* e) {
         for (std::int32_t offset :
              {InsertLayout::kScaleX, InsertLayout::kScaleY, InsertRecordLayout::kScaleZ})
             cadPut(e, offset, cadGet<double>(e, offset) * factor);

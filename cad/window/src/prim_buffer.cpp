@@ -455,6 +455,19 @@ int tPrimBuffer::gsGetEffectiveVertexCount() const {
     return (cadMaxPatternSize - 82) / 30 - 5;
 }
 
+void tPrimBuffer::PutVertex(long index, double x, double y, float startWidth, float endWidth, float third,
+                            short flags) {
+    WorldPoint(x, y);
+    std::uint8_t* v = m_buffer.data() + PolylineLayout::kVertices + PolylineLayout::kVertexSize * index;
+    std::memset(v, 0, PolylineLayout::kVertexSize);
+    cadPut(v, PolylineLayout::kVx, x);
+    cadPut(v, PolylineLayout::kVy, y);
+    cadPut(v, PolylineLayout::kVStartWidth, startWidth);
+    cadPut(v, PolylineLayout::kVEndWidth, endWidth);
+    cadPut(v, PolylineLayout::kVThird, third);
+    cadPut(v, PolylineLayout::kVKind, flags);
+}
+
 int tPrimBuffer::gsSetPolyvertex(double x, double y, float startWidth, float endWidth, float third,
                                  short flags) {
     if (Type() != kRecPolyline)
@@ -463,15 +476,7 @@ int tPrimBuffer::gsSetPolyvertex(double x, double y, float startWidth, float end
     const int count = cadGet<std::int16_t>(b, PolylineLayout::kCount);
     if (count >= gsGetEffectiveVertexCount())
         return -9;
-    WorldPoint(x, y);
-    std::uint8_t* v = b + PolylineLayout::kVertices + PolylineLayout::kVertexSize * count;
-    std::memset(v, 0, PolylineLayout::kVertexSize);
-    cadPut(v, PolylineLayout::kVx, x);
-    cadPut(v, PolylineLayout::kVy, y);
-    cadPut(v, PolylineLayout::kVStartWidth, startWidth);
-    cadPut(v, PolylineLayout::kVEndWidth, endWidth);
-    cadPut(v, 24, third);
-    cadPut(v, PolylineLayout::kVKind, flags);
+    PutVertex(count, x, y, startWidth, endWidth, third, flags);
     cadPut(b, PolylineLayout::kCount, static_cast<std::int16_t>(count + 1));
     cadPut(b, 0, static_cast<std::int32_t>(82 + 30 * count));
     return 0;
@@ -490,7 +495,7 @@ int tPrimBuffer::gsGetPolyvertex(short index, double& x, double& y, float& start
     DrawingPoint(x, y);
     startWidth = cadGet<float>(v, PolylineLayout::kVStartWidth);
     endWidth = cadGet<float>(v, PolylineLayout::kVEndWidth);
-    third = cadGet<float>(v, 24);
+    third = cadGet<float>(v, PolylineLayout::kVThird);
     kind = static_cast<short>(cadGet<std::int16_t>(v, PolylineLayout::kVKind) & 15);
     return 0;
 }

@@ -138,15 +138,7 @@ int tPrimBuffer::gsSetPolyvertexByIndex(double x, double y, long index, float st
     std::uint8_t* b = m_buffer.data();
     if (index < 0 || index >= cadGet<std::int16_t>(b, PolylineLayout::kCount))
         return -9;
-    WorldPoint(x, y);
-    std::uint8_t* v = b + PolylineLayout::kVertices + PolylineLayout::kVertexSize * index;
-    std::memset(v, 0, PolylineLayout::kVertexSize);
-    cadPut(v, PolylineLayout::kVx, x);
-    cadPut(v, PolylineLayout::kVy, y);
-    cadPut(v, PolylineLayout::kVStartWidth, startWidth);
-    cadPut(v, PolylineLayout::kVEndWidth, endWidth);
-    cadPut(v, 24, third);
-    cadPut(v, PolylineLayout::kVKind, flags);
+    PutVertex(index, x, y, startWidth, endWidth, third, flags);
     return 0;
 }
 

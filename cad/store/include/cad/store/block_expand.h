@@ -5,6 +5,7 @@
 // callback. Extents and scales of all blocks and inserts.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cad/store/pattern_walk.h"
@@ -30,6 +31,8 @@ void cadPassActuall(tCadEngine& engine, const std::uint8_t* insert, tPatternCall
                     tPatternWalk* walk);
 // Recomputes every block's extents summary from its objects.
 void cadRedoAllBlockMaxMin(tCadEngine& engine);
+// Calls f with every insert element of the drawing and of its blocks.
+void cadForEachInsert(tCadEngine& engine, const std::function<void(std::uint8_t*)>& f);
 // Multiplies the three scales of every insert (drawing and blocks).
 void cadScaleAllInserts(tCadEngine& engine, double factor);
 // Scales every block's objects about its base point.

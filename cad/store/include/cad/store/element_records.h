@@ -115,7 +115,8 @@ struct PolylineLayout {
     static constexpr std::int32_t kVertices = 52;
     static constexpr std::int32_t kVertexSize = 30;
     // within a vertex
-    static constexpr std::int32_t kVx = 0, kVy = 8, kVStartWidth = 16, kVEndWidth = 20, kVKind = 28;
+    static constexpr std::int32_t kVx = 0, kVy = 8, kVStartWidth = 16, kVEndWidth = 20, kVThird = 24,
+                                  kVKind = 28;
 };
 static_assert(PolylineLayout::kVertices + PolylineLayout::kVertexSize == kPolylinePrototypeLength);
 static_assert(PolylineLayout::kVKind + 2 == PolylineLayout::kVertexSize);

@@ -122,6 +122,9 @@ private:
     void ApplyHeader();
     int Type() const;
     void WorldPoint(double& x, double& y) const;
+    // Writes vertex index of the polyline in the buffer, a world point made a drawing point.
+    void PutVertex(long index, double x, double y, float startWidth, float endWidth, float third,
+                   short flags);
     void DrawingPoint(double& x, double& y) const;
     double WorldLength(double v) const;
     double DrawingLength(double v) const;
