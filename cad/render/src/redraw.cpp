@@ -211,13 +211,8 @@ void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {
 void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int layer) {
     tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
     tViewPort& vp = ViewPort();
-    if (vd.GetCurrentDrawing() < 0 && vd.loadram(0) != 0)
+    if (vd.StartWalk() != 0)
         return;
-    if (vd.SelectDrawing(0) != 0)
-        return;
-    for (int i = 0; i < vd.GetDrawingCount(); ++i)
-        vd.Entry(i).visited = 0;
-    vd.Entry(vd.GetCurrentDrawing()).visited = 1;
     int visits = 0;
     int n = vd.GetCurrentDrawing();
     bool stop = false;

@@ -898,6 +898,17 @@ void tVirtualDrawing::PurgePattern(std::uint8_t* object) {
 
 // ---- Keeping a walk valid ----
 
+int tVirtualDrawing::StartWalk() {
+    if (GetCurrentDrawing() < 0 && loadram(0) != 0)
+        return -1;
+    if (SelectDrawing(0) != 0)
+        return -1;
+    for (int i = 0; i < GetDrawingCount(); ++i)
+        Entry(i).visited = 0;
+    Entry(GetCurrentDrawing()).visited = 1;
+    return 0;
+}
+
 int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     if (!IsNearlyFull() || IsCurrentObject(position))
         return 0;

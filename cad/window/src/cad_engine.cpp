@@ -49,13 +49,8 @@ void tCadEngine::ForEachPattern(tPatternCallback callback, tPatternWalk* walk) {
         return;
     if (vd.IsChanged())
         vd.SetTouched(true);
-    if (vd.GetCurrentDrawing() < 0 && vd.loadram(0) != 0)
+    if (vd.StartWalk() != 0)
         return;
-    if (vd.SelectDrawing(0) != 0)
-        return;
-    for (int i = 0; i < vd.GetDrawingCount(); ++i)
-        vd.Entry(i).visited = 0;
-    vd.Entry(vd.GetCurrentDrawing()).visited = 1;
     int visits = 0;
     int n = vd.GetCurrentDrawing();
     bool stop = false;

@@ -149,6 +149,9 @@ public:
     void Purge();
     void PurgePattern(std::uint8_t* object);
 
+    // Starts a walk over every virtual drawing: drawing 0 in memory, all
+    // unvisited but the current one. -1 when drawing 0 cannot be had.
+    int StartWalk();
     // Keeping a walk valid after a callback.
     int ResyncWalk(int& drawingNumber, std::uint8_t*& position);
 
