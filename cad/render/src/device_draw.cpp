@@ -56,13 +56,7 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
         case kModeConstruction:
             break;
         default:  // normal and invert
-            if (pen == kByLayerPen) {
-                const int layer = m_engine.GetDrawLayer();
-                const tLayerTable& layers = m_engine.GetLayerTable();
-                pen = layer >= 0 && layer < layers.GetCount()
-                          ? layers.layers[static_cast<std::size_t>(layer)].GetPen()
-                          : 7;
-            }
+            pen = LayerPen(pen, 7);
             bkMode = lineType != 0 ? OPAQUE : TRANSPARENT;
             if (screen && cadContrastPen7 && pen == 7)
                 pen = Direct(Contrast(background));
@@ -125,18 +119,22 @@ void tRenderer::DrawDeviceLine(int x1, int y1, int x2, int y2, std::int32_t pen,
         m_dc->DrawSegment(x1, y1, x2, y2);
 }
 
+std::int32_t tRenderer::LayerPen(std::int32_t pen, std::int32_t fallback) const {
+    if (pen != kByLayerPen)
+        return pen;
+    const int layer = m_engine.GetDrawLayer();
+    const tLayerTable& layers = m_engine.GetLayerTable();
+    return layer >= 0 && layer < layers.GetCount() ? layers.layers[static_cast<std::size_t>(layer)].GetPen()
+                                                   : fallback;
+}
+
 void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
                             double width) {
     if (CurrentPlotPen != 0 && gDrawOverride) {
         pen = gOverridePen;
         lineType = gOverrideLineType;
     }
-    if (pen == kByLayerPen) {
-        const int layer = m_engine.GetDrawLayer();
-        const tLayerTable& layers = m_engine.GetLayerTable();
-        if (layer >= 0 && layer < layers.GetCount())
-            pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
-    }
+    pen = LayerPen(pen, pen);
     if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
         return;
     tViewPort& vp = ViewPort();
@@ -175,12 +173,7 @@ void tRenderer::DisplayRect(const CadRect& r, int lineType, std::int32_t pen) {
 }
 
 void tRenderer::DrawMarker(double x, double y, std::int32_t pen, int shape, int s) {
-    if (pen == kByLayerPen) {
-        const int layer = m_engine.GetDrawLayer();
-        const tLayerTable& layers = m_engine.GetLayerTable();
-        if (layer >= 0 && layer < layers.GetCount())
-            pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
-    }
+    pen = LayerPen(pen, pen);
     if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
         return;
     int X, Y;

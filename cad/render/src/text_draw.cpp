@@ -106,12 +106,7 @@ void tRenderer::SetTextColours(std::int32_t pen) {
     dc->SetROP2(R2_COPYPEN);
     switch (mode) {
         case kModeNormal:
-            if (pen == kByLayerPen) {
-                const int layer = m_engine.GetDrawLayer();
-                const tLayerTable& layers = m_engine.GetLayerTable();
-                if (layer >= 0 && layer < layers.GetCount())
-                    pen = layers.layers[static_cast<std::size_t>(layer)].GetPen();
-            }
+            pen = LayerPen(pen, pen);
             if (OutputKind == 0 && cadContrastPen7 && pen == 7) {
                 const COLORREF b = Background();
                 pen = kDirectColour |

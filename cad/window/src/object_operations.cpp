@@ -275,27 +275,27 @@ void tCadEngine::ChangePatternMarks(int from, int to) {
     tPatternHeader(m_drawing->CurrentObject()).SetMark(1);
 }
 
-void tCadEngine::DrawMarkedPatterns(int mark) {
+namespace {
+// Draws (or erases) the visible changeable objects of one mark inside the view.
+void DrawMarkedInView(tCadEngine& engine, int mark, bool erase) {
     MarkWalk m;
     m.from = mark;
+    m.erase = erase;
     m.walk.useRectangle = 1;
-    m_view.WorldClip().CopyTo(m.walk.rectangle);
+    engine.GetViewPort().WorldClip().CopyTo(m.walk.rectangle);
     m.walk.visibleLayersOnly = 1;
     m.walk.kindFilter = mark;
     m.walk.changeableOnly = 1;
-    ForEachPattern(DrawMarked, &m.walk);
+    engine.ForEachPattern(DrawMarked, &m.walk);
+}
+}  // namespace
+
+void tCadEngine::DrawMarkedPatterns(int mark) {
+    DrawMarkedInView(*this, mark, false);
 }
 
 void tCadEngine::RedrawMarkedPatterns(int mark) {
-    MarkWalk m;
-    m.from = mark;
-    m.erase = true;
-    m.walk.useRectangle = 1;
-    m_view.WorldClip().CopyTo(m.walk.rectangle);
-    m.walk.visibleLayersOnly = 1;
-    m.walk.kindFilter = mark;
-    m.walk.changeableOnly = 1;
-    ForEachPattern(DrawMarked, &m.walk);
+    DrawMarkedInView(*this, mark, true);
 }
 
 void tCadEngine::DeleteMarkedPatterns(int mark, bool confirm) {

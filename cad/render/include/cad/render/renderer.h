@@ -81,6 +81,9 @@ public:
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
 
 private:
+    // The draw layer's pen for a by-layer pen, else the pen; fallback when the
+    // draw layer is outside the table.
+    std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;
     void DrawDataItem(const std::uint8_t* item);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
     void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
