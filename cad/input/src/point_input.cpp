@@ -9,6 +9,7 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
+#include "cad/input/jumps.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
@@ -22,8 +23,6 @@
 #include "platform/ui/win_app.h"
 
 namespace {
-
-constexpr int kPickAperture = 14;
 
 const char* SkipBlanks(const char* p) {
     while (*p == ' ' || *p == '\t')
@@ -176,74 +175,11 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
 bool tInputEngine::ApplySnap() {
     tPointInput& input = cadPointInput();
     double x = input.currentPoint[0], y = input.currentPoint[1];
-    switch (std::toupper(static_cast<unsigned char>(m_window.Cursor().SnapLetter()))) {
-        case 'J':
-            if (!NearestEndPoint(x, y, kPickAperture))
-                return false;
-            break;
-        case 'A':
-            // Snap-all takes an end point within half the pick box, else keeps the cursor.
-            NearestEndPoint(x, y, kPickAperture / 2);
-            break;
-        default:
-            break;
-    }
+    if (!cadApplySnapLetter(m_window, m_window.Cursor().SnapLetter(), x, y))
+        return false;
     input.currentPoint[0] = x;
     input.currentPoint[1] = y;
     return true;
-}
-
-bool tInputEngine::NearestEndPoint(double& x, double& y, int aperturePixels) {
-    tViewPort& vp = *m_window.GetVPort();
-    const double reach = vp.PixelsToDrawing(aperturePixels);
-    double best = reach * reach;
-    bool found = false;
-    double bx = x, by = y;
-    auto consider = [&](double px, double py) {
-        const double d = (px - x) * (px - x) + (py - y) * (py - y);
-        if (d <= best) {
-            best = d;
-            bx = px;
-            by = py;
-            found = true;
-        }
-    };
-    const CadRect box{x - reach, y - reach, x + reach, y + reach};
-    auto visit = [&](std::uint8_t* object) {
-        tPatternHeader h(object);
-        const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
-                              h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
-        if (extents.DisjointFrom(box))
-            return;
-        cadForEachElement(object, [&](std::uint8_t* e) {
-            if (cadRecordType(e) == kRecLine) {
-                consider(cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1));
-                consider(cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2));
-            }
-            return true;
-        });
-    };
-    tVirtualDrawing& vd = m_window.Engine().GetVirtualDrawing();
-    const int keep = vd.GetCurrentDrawing();
-    for (int n = 0; n < vd.GetDrawingCount(); ++n) {
-        if (vd.GetCurrentDrawing() != n && vd.SelectDrawing(n) != 0)
-            continue;
-        for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();) {
-            const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
-            if (length == 0)
-                break;
-            visit(p);
-            p += length;
-        }
-    }
-    if (keep >= 0 && vd.GetCurrentDrawing() != keep)
-        vd.SelectDrawing(keep);
-    visit(vd.CurrentObject());
-    if (found) {
-        x = bx;
-        y = by;
-    }
-    return found;
 }
 
 void tInputEngine::UpdateCursorShape() {

@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "cad/input/cursor.h"
+#include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_table.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
+#include "cad/render/value_format.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/window/all_paths.h"
@@ -316,8 +318,14 @@ void CCadWindow::SetCoords(double x, double y) {
         engine->DrawingToWorld(x, y);
     }
     char pane2[32], pane3[32];
-    std::snprintf(pane2, sizeof pane2, "%-12.*lf", 3, x);
-    std::snprintf(pane3, sizeof pane3, "%-12.*lf", 3, y);
+    if (cadGet<std::int16_t>(engine->GetDrawingState().GetDrawingDefaults(), ValueFormatLayout::kUnits) ==
+        kUnitsFeetInches) {
+        std::snprintf(pane2, sizeof pane2, "%s", cadFormatDimensionValue(*engine, x).c_str());
+        std::snprintf(pane3, sizeof pane3, "%s", cadFormatDimensionValue(*engine, y).c_str());
+    } else {
+        std::snprintf(pane2, sizeof pane2, "%-12.*lf", 3, x);
+        std::snprintf(pane3, sizeof pane3, "%-12.*lf", 3, y);
+    }
     PeekAndPump();
     ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 2, reinterpret_cast<LPARAM>(pane2));
     ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 3, reinterpret_cast<LPARAM>(pane3));
@@ -422,9 +430,9 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
             cadLibrary().pointSource = 1;
             const char letter =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(m_cursor->SnapLetter())));
-            if (letter == 'J' || letter == 'A') {
+            if (std::strchr("AEGIJNPTXZ", letter) != nullptr && letter != '\0') {
                 double sx = m_cursor->X(), sy = m_cursor->Y();
-                if (m_input->NearestEndPoint(sx, sy, letter == 'J' ? 14 : 7))
+                if (cadApplySnapLetter(*this, letter, sx, sy))
                     m_cursor->SetPosition(sx, sy);
             }
             m_input->JumpToCursor();

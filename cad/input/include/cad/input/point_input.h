@@ -25,8 +25,6 @@ public:
     // The snap of the cursor's snap letter applied to the current point;
     // false when the letter's snap found nothing.
     bool ApplySnap();
-    // The nearest element end point within the pick aperture of (x, y); false when none.
-    bool NearestEndPoint(double& x, double& y, int aperturePixels);
 
     // The line command: chained (LINE) or single lines (PTLINE); the number added.
     int DrawLines(bool chained);

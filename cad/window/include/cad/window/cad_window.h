@@ -92,6 +92,8 @@ public:
     const std::string& GetStandardPrompt() const { return m_standardPrompt; }
     void gsSetHelpText(const char* text);
     void SetCoords(double x, double y);
+    // An angle in the drawing's angle format, seconds cut to a step (0 none); never relative.
+    std::string gsAngToMinSec(double degrees, int secondsStep);
     void SetDataDirty(bool dirty);
     bool GetIsDataDirty() const { return engine->IsDataDirty(); }
     int gsExecuteFunctionFromFrontEnd(const char* line, int pointSource);
@@ -136,6 +138,8 @@ public:
     void StormSnapHook(tSnapHook hook) { m_snapHooks[2] = hook; }
     void WaterSnapHook(tSnapHook hook) { m_snapHooks[3] = hook; }
     void MapSnapHook(tSnapHook hook) { m_snapHooks[4] = hook; }
+    // The snap hooks in the order terrain, sewer, storm, water, map.
+    tSnapHook GetSnapHook(int index) const { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
 
     // The command host of the engine's dispatcher.
     bool CancelInput() override;

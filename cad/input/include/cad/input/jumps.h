@@ -1,0 +1,32 @@
+#pragma once
+// The object snaps of point input and the jump searches behind them. Each
+// search takes a point in drawing units and moves it to what it found; false
+// (the point unchanged) when nothing was found.
+
+class CCadWindow;
+
+// Half-width of the square the end-point and centre searches look in, as a
+// share of the view width.
+inline constexpr double kJumpSquareShare = 0.15;
+// The pick box of the cursor in pixels.
+inline constexpr int kPickBoxPixels = 14;
+
+// The nearest element end point (line ends, arc ends, polyline vertices) or
+// point offered by a snap hook of the window, within the square.
+bool cadJumpEndPoint(CCadWindow& window, double& x, double& y, double halfWidth);
+// The nearest centre of an arc element within the square.
+bool cadJumpCentre(CCadWindow& window, double& x, double& y, double halfWidth);
+// The centre of the nearest arc (within a tenth of the view width).
+bool cadJumpCentre2(CCadWindow& window, double& x, double& y);
+// The nearest crossing of two lines, arcs or polyline segments within the square.
+bool cadJumpIntersection(CCadWindow& window, double& x, double& y, double halfWidth);
+// The nearest point on a line, arc or polyline segment within the square.
+bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth);
+// The nearest point of the drawing's grid; false when the grid has no spacing.
+bool cadJumpGrid(CCadWindow& window, double& x, double& y);
+// The first of the nearest end point, intersection and grid point that lies
+// within half the pick box (larger coordinate difference); else the point stays.
+bool cadJumpAll(CCadWindow& window, double& x, double& y);
+// The snap of a snap letter applied to a point; false when the letter's
+// search found nothing. Letters without a search always succeed.
+bool cadApplySnapLetter(CCadWindow& window, char letter, double& x, double& y);

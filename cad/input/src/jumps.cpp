@@ -1,0 +1,438 @@
+#include "cad/input/jumps.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "cad/render/cad_rect.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_window.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kNone = 9.9e100;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+struct Arc {
+    double sx, sy, cx, cy, ex, ey;
+    int cw;
+    double Radius() const { return std::hypot(sx - cx, sy - cy); }
+};
+struct Shapes {
+    std::vector<Segment> segments;
+    std::vector<Arc> arcs;
+    std::vector<std::pair<double, double>> ends;
+};
+
+struct GatherContext {
+    CadRect box;
+    Shapes* shapes;
+};
+
+void GatherObject(tPatternWalk* walk) {
+    auto& context = *static_cast<GatherContext*>(walk->data);
+    tPatternHeader h(walk->object);
+    const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
+                          h.Get(PatternLayout::kMaxY)};
+    if (extents.DisjointFrom(context.box))
+        return;
+    Shapes& s = *context.shapes;
+    auto segment = [&](double x1, double y1, double x2, double y2) {
+        const CadRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+        if (r.DisjointFrom(context.box))
+            return;
+        s.segments.push_back({x1, y1, x2, y2});
+    };
+    cadForEachElement(walk->object, [&](std::uint8_t* e) {
+        switch (cadRecordType(e)) {
+            case kRecLine: {
+                const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
+                const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
+                s.ends.emplace_back(x1, y1);
+                s.ends.emplace_back(x2, y2);
+                segment(x1, y1, x2, y2);
+                break;
+            }
+            case kRecArc: {
+                Arc a{cadGet<double>(e, ArcLayout::kStartX), cadGet<double>(e, ArcLayout::kStartY),
+                      cadGet<double>(e, ArcLayout::kCentreX), cadGet<double>(e, ArcLayout::kCentreY),
+                      cadGet<double>(e, ArcLayout::kEndX),   cadGet<double>(e, ArcLayout::kEndY),
+                      cadGet<std::int16_t>(e, ArcLayout::kCw)};
+                const double r = a.Radius();
+                const CadRect circle{a.cx - r, a.cy - r, a.cx + r, a.cy + r};
+                if (!circle.DisjointFrom(context.box)) {
+                    s.arcs.push_back(a);
+                    s.ends.emplace_back(a.sx, a.sy);
+                    s.ends.emplace_back(a.ex, a.ey);
+                }
+                break;
+            }
+            case kRecPolyline: {
+                const int count = cadGet<std::int16_t>(e, PolylineLayout::kCount);
+                const std::int32_t length = cadRecordLength(e);
+                double px = 0, py = 0;
+                for (int i = 0; i < count; ++i) {
+                    const std::int32_t at = PolylineLayout::kVertices + i * PolylineLayout::kVertexSize;
+                    if (at + PolylineLayout::kVertexSize > length)
+                        break;
+                    const double x = cadGet<double>(e, at + PolylineLayout::kVx);
+                    const double y = cadGet<double>(e, at + PolylineLayout::kVy);
+                    s.ends.emplace_back(x, y);
+                    if (i > 0)
+                        segment(px, py, x, y);
+                    px = x;
+                    py = y;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    });
+}
+
+Shapes Gather(CCadWindow& window, const CadRect& box) {
+    Shapes shapes;
+    GatherContext context{box, &shapes};
+    tPatternWalk walk;
+    walk.useRectangle = 1;
+    box.CopyTo(walk.rectangle);
+    walk.data = &context;
+    window.Engine().ForEachPattern(GatherObject, &walk);
+    return shapes;
+}
+
+CadRect Square(double x, double y, double half) {
+    return {x - half, y - half, x + half, y + half};
+}
+
+bool InSquare(double px, double py, double x, double y, double half) {
+    return std::abs(px - x) <= half && std::abs(py - y) <= half;
+}
+
+// Angle of a point about a centre in degrees, in [0, 360).
+double AngleOf(double cx, double cy, double x, double y) {
+    double a = std::atan2(y - cy, x - cx) * 180 / kPi;
+    if (a < 0)
+        a += 360;
+    return a;
+}
+
+// Whether a point lies within the sweep of an arc (a full circle when its ends meet).
+bool InSweep(const Arc& a, double x, double y, double slack = 0) {
+    if (std::hypot(a.sx - a.ex, a.sy - a.ey) < 10)
+        return true;
+    double from = AngleOf(a.cx, a.cy, a.sx, a.sy), to = AngleOf(a.cx, a.cy, a.ex, a.ey);
+    if (a.cw == 1)
+        std::swap(from, to);
+    double p = AngleOf(a.cx, a.cy, x, y);
+    if (to < from)
+        to += 360;
+    if (p < from)
+        p += 360;
+    return p - slack < to;
+}
+
+// The line through two points as a x + b y = c with a unit normal.
+void LineEquation(const Segment& s, double& a, double& b, double& c) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
+    a = len > 0 ? -dy / len : 0;
+    b = len > 0 ? dx / len : 1;
+    c = a * s.x1 + b * s.y1;
+}
+
+bool WithinSegment(const Segment& s, double x, double y, double tolerance) {
+    const bool alongX = std::abs(s.x2 - s.x1) >= std::abs(s.y2 - s.y1);
+    if (alongX)
+        return std::min(s.x1, s.x2) < x + tolerance && std::max(s.x1, s.x2) > x - tolerance;
+    return std::min(s.y1, s.y2) < y + tolerance && std::max(s.y1, s.y2) > y - tolerance;
+}
+
+// Crossing points of two shapes; each call of add is one point.
+template <class Add>
+void SegmentSegment(const Segment& p, const Segment& q, Add add) {
+    double a1, b1, c1, a2, b2, c2;
+    LineEquation(p, a1, b1, c1);
+    LineEquation(q, a2, b2, c2);
+    const double det = a1 * b2 - b1 * a2;
+    if (std::abs(det) < 1e-6)
+        return;
+    const double x = (b2 * c1 - b1 * c2) / det, y = (a1 * c2 - a2 * c1) / det;
+    if (WithinSegment(p, x, y, 10) && WithinSegment(q, x, y, 10))
+        add(x, y);
+}
+
+template <class Add>
+void SegmentArc(const Segment& s, const Arc& arc, Add add) {
+    double a, b, c;
+    LineEquation(s, a, b, c);
+    const double r = arc.Radius();
+    const double d = c - a * arc.cx - b * arc.cy;  // signed distance of the centre from the line
+    if (std::abs(d) > r)
+        return;
+    const double fx = arc.cx + a * d, fy = arc.cy + b * d;  // foot of the perpendicular
+    const double h = std::sqrt(std::max(0.0, r * r - d * d));
+    for (const double sign : {1.0, -1.0}) {
+        const double x = fx - b * h * sign, y = fy + a * h * sign;
+        if (WithinSegment(s, x, y, 0) && InSweep(arc, x, y))
+            add(x, y);
+        if (h == 0)
+            break;
+    }
+}
+
+template <class Add>
+void ArcArc(const Arc& p, const Arc& q, Add add) {
+    const double r1 = p.Radius(), r2 = q.Radius();
+    const double g = std::hypot(q.cx - p.cx, q.cy - p.cy);
+    if (g < 1e-9 || g > r1 + r2 || g < std::abs(r1 - r2))
+        return;
+    const double along = (g * g + r1 * r1 - r2 * r2) / (2 * g);
+    const double h = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+    const double ux = (q.cx - p.cx) / g, uy = (q.cy - p.cy) / g;
+    const double mx = p.cx + ux * along, my = p.cy + uy * along;
+    for (const double sign : {1.0, -1.0}) {
+        const double x = mx - uy * h * sign, y = my + ux * h * sign;
+        if (InSweep(p, x, y, 1e-6) && InSweep(q, x, y, 1e-6))
+            add(x, y);
+        if (h == 0)
+            break;
+    }
+}
+
+// Keeps the candidate nearest to (x, y) within the square; ties keep the earlier.
+struct Nearest {
+    double x, y, half;
+    double bestX = 0, bestY = 0, best = kNone;
+    void Offer(double px, double py) {
+        if (!InSquare(px, py, x, y, half))
+            return;
+        const double d = std::hypot(px - x, py - y);
+        if (d < best) {
+            best = d;
+            bestX = px;
+            bestY = py;
+        }
+    }
+    bool Take(double& ox, double& oy) const {
+        if (best == kNone)
+            return false;
+        ox = bestX;
+        oy = bestY;
+        return true;
+    }
+};
+
+// The point of an arc nearest to a point: onto the circle, then onto the arc's nearer end.
+void NearestOnArc(const Arc& a, double x, double y, double& ox, double& oy) {
+    const double r = a.Radius(), d = std::hypot(x - a.cx, y - a.cy);
+    if (d < 1e-12) {
+        ox = a.sx;
+        oy = a.sy;
+        return;
+    }
+    ox = a.cx + (x - a.cx) * r / d;
+    oy = a.cy + (y - a.cy) * r / d;
+    if (InSweep(a, ox, oy))
+        return;
+    if (std::hypot(ox - a.sx, oy - a.sy) <= std::hypot(ox - a.ex, oy - a.ey)) {
+        ox = a.sx;
+        oy = a.sy;
+    } else {
+        ox = a.ex;
+        oy = a.ey;
+    }
+}
+
+void NearestOnSegment(const Segment& s, double x, double y, double& ox, double& oy) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    double t = l2 > 1e-12 ? ((x - s.x1) * dx + (y - s.y1) * dy) / l2 : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    ox = s.x1 + t * dx;
+    oy = s.y1 + t * dy;
+}
+
+double ViewWidth(CCadWindow& window) {
+    return window.GetVPort()->GetViewWidth();
+}
+
+// Half away from zero to a whole multiple of a step.
+double RoundToStep(double v, double step) {
+    if (step <= 0)
+        return v;
+    return std::trunc((v + (v < 0 ? -step / 2 : step / 2)) / step) * step;
+}
+
+}  // namespace
+
+bool cadJumpEndPoint(CCadWindow& window, double& x, double& y, double halfWidth) {
+    const Shapes shapes = Gather(window, Square(x, y, halfWidth));
+    Nearest nearest{x, y, halfWidth};
+    for (const auto& [px, py] : shapes.ends)
+        nearest.Offer(px, py);
+    // Points offered by the snap hooks of other libraries, in world units.
+    tCadEngine& engine = window.Engine();
+    for (int i = 0; i < 5; ++i) {
+        const tSnapHook hook = window.GetSnapHook(i);
+        if (hook == nullptr)
+            continue;
+        double wx = x, wy = y;
+        engine.DrawingToWorld(wx, wy);
+        if (hook(wx, wy) == 0)
+            continue;
+        engine.WorldToDrawing(wx, wy);
+        const double d = std::hypot(wx - x, wy - y);
+        if (d < nearest.best) {
+            nearest.best = d;
+            nearest.bestX = wx;
+            nearest.bestY = wy;
+        }
+    }
+    return nearest.Take(x, y);
+}
+
+bool cadJumpCentre(CCadWindow& window, double& x, double& y, double halfWidth) {
+    const Shapes shapes = Gather(window, Square(x, y, halfWidth));
+    Nearest nearest{x, y, halfWidth};
+    for (const Arc& a : shapes.arcs)
+        nearest.Offer(a.cx, a.cy);
+    return nearest.Take(x, y);
+}
+
+bool cadJumpCentre2(CCadWindow& window, double& x, double& y) {
+    const double reach = ViewWidth(window) * 0.1;
+    const Shapes shapes = Gather(window, Square(x, y, reach));
+    double best = kNone;
+    const Arc* found = nullptr;
+    for (const Arc& a : shapes.arcs) {
+        double ox, oy;
+        NearestOnArc(a, x, y, ox, oy);
+        const double d = std::hypot(ox - x, oy - y);
+        if (d <= reach && d < best) {
+            best = d;
+            found = &a;
+        }
+    }
+    if (found == nullptr)
+        return false;
+    x = found->cx;
+    y = found->cy;
+    return true;
+}
+
+bool cadJumpIntersection(CCadWindow& window, double& x, double& y, double halfWidth) {
+    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    Nearest nearest{x, y, halfWidth};
+    auto add = [&](double px, double py) { nearest.Offer(px, py); };
+    for (std::size_t i = 0; i < s.segments.size(); ++i) {
+        for (std::size_t j = i + 1; j < s.segments.size(); ++j)
+            SegmentSegment(s.segments[i], s.segments[j], add);
+        for (const Arc& a : s.arcs)
+            SegmentArc(s.segments[i], a, add);
+    }
+    for (std::size_t i = 0; i < s.arcs.size(); ++i)
+        for (std::size_t j = i + 1; j < s.arcs.size(); ++j)
+            ArcArc(s.arcs[i], s.arcs[j], add);
+    return nearest.Take(x, y);
+}
+
+bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth) {
+    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    Nearest nearest{x, y, halfWidth};
+    for (const Segment& seg : s.segments) {
+        double ox, oy;
+        NearestOnSegment(seg, x, y, ox, oy);
+        nearest.Offer(ox, oy);
+    }
+    for (const Arc& a : s.arcs) {
+        double ox, oy;
+        NearestOnArc(a, x, y, ox, oy);
+        nearest.Offer(ox, oy);
+    }
+    return nearest.Take(x, y);
+}
+
+bool cadJumpGrid(CCadWindow& window, double& x, double& y) {
+    tCadEngine& engine = window.Engine();
+    const std::uint8_t* grid = engine.GetDrawingState().GetRecord(kRecGridDefaults);
+    if (grid == nullptr || cadGet<std::int16_t>(grid, 36) == 0)
+        return false;
+    const double unit = 1.0 / engine.DrawingToWorldLength(1.0);
+    const double sx = cadGet<double>(grid, 10) * unit, sy = cadGet<double>(grid, 18) * unit;
+    if (!(sx > 0) || !(sy > 0))
+        return false;
+    const bool isometric = cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(), 184) != 0;
+    if (isometric) {
+        const double column = sx * std::sqrt(3.0) / 2, h = sx / 2;
+        x = RoundToStep(x, column);
+        const long long k = std::llround(x / column);
+        y = k % 2 != 0 ? RoundToStep(y - h, sx) + h : RoundToStep(y, sx);
+    } else {
+        x = RoundToStep(x, sx);
+        y = RoundToStep(y, sy);
+    }
+    return true;
+}
+
+bool cadJumpAll(CCadWindow& window, double& x, double& y) {
+    const double tolerance = window.GetVPort()->PixelsToDrawing(kPickBoxPixels / 2);
+    const double half = ViewWidth(window) * kJumpSquareShare;
+    auto accept = [&](double px, double py) {
+        return std::max(std::abs(px - x), std::abs(py - y)) <= tolerance;
+    };
+    double px = x, py = y;
+    if (cadJumpEndPoint(window, px, py, half) && accept(px, py)) {
+        x = px;
+        y = py;
+        return true;
+    }
+    px = x;
+    py = y;
+    if (cadJumpIntersection(window, px, py, half) && accept(px, py)) {
+        x = px;
+        y = py;
+        return true;
+    }
+    px = x;
+    py = y;
+    if (cadJumpGrid(window, px, py) && accept(px, py)) {
+        x = px;
+        y = py;
+        return true;
+    }
+    return false;
+}
+
+bool cadApplySnapLetter(CCadWindow& window, char letter, double& x, double& y) {
+    const double half = ViewWidth(window) * kJumpSquareShare;
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+        case 'A':
+            cadJumpAll(window, x, y);  // no candidate near: the point stays
+            return true;
+        case 'J':
+            return cadJumpEndPoint(window, x, y, half);
+        case 'E':
+            return cadJumpCentre(window, x, y, half);
+        case 'C':
+        case 'X':
+            return cadJumpCentre2(window, x, y);
+        case 'Z':
+            return cadJumpIntersection(window, x, y, half);
+        case 'N':
+            return cadJumpNear(window, x, y, half);
+        case 'G':
+            return cadJumpGrid(window, x, y);
+        default:
+            return true;
+    }
+}

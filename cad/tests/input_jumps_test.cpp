@@ -1,0 +1,95 @@
+// The object snaps of point input on a small drawing: one world unit per pixel.
+#include "cad/input/jumps.h"
+#include "window_fixture.h"
+
+namespace {
+
+class JumpTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        CCadWindow& w = Window();
+        UnitView();
+        // A cross of two lines meeting at (20, 0) and an arc about (100, 0) of radius 10.
+        w.gsSetLine(0, 0, 40, 0);
+        w.gsAddPrim();
+        w.gsSetLine(20, -20, 20, 20);
+        w.gsAddPrim();
+        w.gsSetArc(110, 0, 100, 0, 90, 0, 0, 1, 0);
+        w.gsAddPrim();
+    }
+    // Applies a snap letter to a world point; the result in world units.
+    bool Snap(char letter, double& x, double& y) {
+        CCadWindow& w = Window();
+        w.Engine().WorldToDrawing(x, y);
+        const bool found = cadApplySnapLetter(w, letter, x, y);
+        w.Engine().DrawingToWorld(x, y);
+        return found;
+    }
+};
+
+struct SnapCase {
+    char letter;
+    double x, y;
+    bool found;
+    double ex, ey;
+};
+
+TEST_F(JumpTest, EachLetterMovesThePointToWhatItsSearchFinds) {
+    const SnapCase cases[] = {
+        {'J', 37, 3, true, 40, 0},       // the nearest line end
+        {'J', -70, 50, false, -70, 50},  // no end within the square
+        {'J', 96, 8, true, 90, 0},       // an arc's end
+        {'E', 95, 20, true, 100, 0},     // an arc centre in the square
+        {'C', 104, 12, true, 100, 0},    // the centre of the nearest arc
+        {'Z', 23, 4, true, 20, 0},       // the crossing of the two lines
+        {'Z', 100, 80, false, 100, 80},  // nothing crossing near
+        {'N', 30, 7, true, 30, 0},       // the foot on the line
+        {'N', 100, 14, true, 100, 10},   // onto the arc along its radius
+        {'G', 13, -16, true, 10, -20},   // the nearest point of the 10 by 10 grid
+        {'A', 38, 4, true, 40, 0},       // an end within half the pick box
+        {'A', 30, 5, true, 30, 10},      // no end or crossing near: the grid point
+        {'F', 33, 3, true, 33, 3},       // free: no snap
+    };
+    for (const SnapCase& c : cases) {
+        double x = c.x, y = c.y;
+        EXPECT_EQ(Snap(c.letter, x, y), c.found) << c.letter << " at " << c.x << "," << c.y;
+        EXPECT_NEAR(x, c.ex, 1e-6) << c.letter << " at " << c.x << "," << c.y;
+        EXPECT_NEAR(y, c.ey, 1e-6) << c.letter << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(JumpTest, GridSnapNeedsTheGridSwitched) {
+    std::uint8_t* grid = Window().Engine().GetDrawingState().GetRecord(kRecGridDefaults);
+    cadPut<std::int16_t>(grid, 36, 0);
+    double x = 13, y = 4;
+    EXPECT_FALSE(Snap('G', x, y));
+    EXPECT_DOUBLE_EQ(x, 13);
+    // Snap-all then finds nothing within half the pick box: the point stays.
+    x = 30;
+    y = 5;
+    EXPECT_TRUE(Snap('A', x, y));
+    EXPECT_NEAR(x, 30, 1e-6);
+    EXPECT_NEAR(y, 5, 1e-6);
+}
+
+int gHookCalls = 0;
+int OfferNearPoint(double& x, double& y) {
+    ++gHookCalls;
+    x = 36;
+    y = 1;
+    return 1;
+}
+
+TEST_F(JumpTest, EndSnapTakesASnapHookPointNearerThanTheEnds) {
+    gHookCalls = 0;
+    Window().SewerSnapHook(OfferNearPoint);
+    double x = 37, y = 2;
+    EXPECT_TRUE(Snap('J', x, y));
+    EXPECT_EQ(gHookCalls, 1);
+    EXPECT_NEAR(x, 36, 1e-6);
+    EXPECT_NEAR(y, 1, 1e-6);
+    Window().SewerSnapHook(nullptr);
+}
+
+}  // namespace
