@@ -171,11 +171,11 @@ TEST_F(Transform, DimensionTextsFollowTheMeasureOutsideRescaleMode) {
     auto r = LinearDimension(*this, "1.000");
     std::uint8_t* e = Engine().AddRecord(r.data());
     Apply(0, 0, 0, 0, 0, 2, 2);
-    EXPECT_STREQ("2.000", cadTextField(e, LinearDimLayout::kText));
+    EXPECT_STREQ("2.0", cadTextField(e, LinearDimLayout::kText));
     cadTransformMode = kTransformRescale;
     Apply(0, 0, 0, 0, 0, 2, 2);
     cadTransformMode = kTransformNormal;
-    EXPECT_STREQ("2.000", cadTextField(e, LinearDimLayout::kText));
+    EXPECT_STREQ("2.0", cadTextField(e, LinearDimLayout::kText));
     Apply(0, 0, 0, 0, 0, -1, 1);  // mirror: angle 1800 - 0
     EXPECT_EQ(1800, cadGet<std::int16_t>(e, LinearDimLayout::kAngle));
     Apply(0, 0, 0, 0, 0, 1, -1);

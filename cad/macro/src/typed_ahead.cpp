@@ -1,5 +1,6 @@
 // Reading one typed-ahead answer: words, quoted texts, string variables and the
-// string functions (VAL$, CHR$, JOIN$, SUBSTR$ ...) written in the answers.
+// string functions (VAL$, VALUNIT$, VALANG$, CHR$, JOIN$, SUBSTR$ ...) written
+// in the answers.
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,8 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/macro_state.h"
 #include "cad/macro/next_token.h"
+#include "cad/render/value_format.h"
+#include "cad/window/angle_text.h"
 #include "cad/window/message_boxes.h"
 
 namespace {
@@ -43,6 +46,13 @@ std::string Trimmed(const std::string& text, bool left, bool right) {
         while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
             --last;
     return text.substr(first, last - first);
+}
+
+// A value without a drawing's settings to format it by.
+std::string FormatPlain(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
 }
 
 }  // namespace
@@ -123,8 +133,9 @@ std::string tMacroPrompts::ReadNestedAnswer() {
 }
 
 bool tMacroPrompts::ReadFunction(const std::string& name, std::string& answer) {
-    static const char* const kFunctions[] = {"VAL",    "CHR",  "JOIN",     "SUBSTR",   "STRUPR",
-                                             "STRLWR", "TRIM", "TRIMLEFT", "TRIMRIGHT"};
+    static const char* const kFunctions[] = {"VAL",    "VALUNIT", "VALANG",   "VALANGREL",
+                                             "CHR",    "JOIN",    "SUBSTR",   "STRUPR",
+                                             "STRLWR", "TRIM",    "TRIMLEFT", "TRIMRIGHT"};
     if (std::none_of(std::begin(kFunctions), std::end(kFunctions),
                      [&name](const char* known) { return SameName(name, known); }))
         return false;
@@ -157,6 +168,16 @@ bool tMacroPrompts::ReadFunction(const std::string& name, std::string& answer) {
         std::snprintf(text, sizeof text, "%*.*lf", static_cast<int>(width), static_cast<int>(precision),
                       number);
         answer = text;
+    } else if (SameName(name, "VALUNIT") || SameName(name, "VALANG") || SameName(name, "VALANGREL")) {
+        const double number = value(ReadExpressionText(",)", kWordLimit));
+        if (m_engine == nullptr)
+            answer = FormatPlain(number);
+        else if (SameName(name, "VALUNIT"))
+            answer = cadFormatDimensionValue(*m_engine, number);
+        else if (SameName(name, "VALANG"))
+            answer = cadFormatBearing(*m_engine, number, 0);
+        else
+            answer = cadFormatAngle(*m_engine, number, 0, true);
     } else if (SameName(name, "CHR")) {
         const double code = value(ReadExpressionText(",)", kWordLimit));
         const char c = static_cast<char>(static_cast<int>(std::fmod(std::trunc(code), 256.0)));

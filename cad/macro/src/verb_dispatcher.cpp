@@ -79,6 +79,7 @@ private:
 
 tVerbDispatcher::tVerbDispatcher(tCadEngine& engine) : m_engine(engine) {
     engine.SetPrompts(&m_prompts);
+    m_prompts.SetEngine(&engine);
 }
 
 tVerbDispatcher::~tVerbDispatcher() {

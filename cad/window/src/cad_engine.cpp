@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/render/value_format.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/element_extents.h"
@@ -156,9 +157,7 @@ double tCadEngine::DrawingToWorldLength(double length) const {
 }
 
 std::string tCadEngine::FormatDistance(double drawingLength) const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", DrawingToWorldLength(drawingLength));
-    return text;
+    return cadFormatDistance(cadValueFormatOf(*m_state), DrawingToWorldLength(drawingLength));
 }
 
 void tCadEngine::PushUndo(const std::uint8_t* object) {

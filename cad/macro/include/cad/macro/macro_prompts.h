@@ -11,6 +11,8 @@
 #include "cad/macro/dialog_prompts.h"
 #include "cad/window/cad_prompts.h"
 
+class tCadEngine;
+
 // Deepest nesting of string functions inside one typed-ahead answer.
 inline constexpr int kMaxAnswerNesting = 16;
 
@@ -28,6 +30,10 @@ public:
     // The macro language's expression evaluator; numbers and numeric
     // variables until one is set.
     void SetExpressionEvaluator(tExpressionEvaluator evaluator);
+    // The engine whose prompts these are: its drawing's units and angle
+    // settings format the values of VALUNIT$, VALANG$ and VALANGREL$.
+    void SetEngine(tCadEngine* engine) { m_engine = engine; }
+    tCadEngine* Engine() const { return m_engine; }
 
     // The base text prompt: text holds the proposed answer and receives the
     // answer. 0 when answered, -1 when the user cancels.
@@ -75,4 +81,5 @@ private:
     tCadPrompts* m_user = &m_dialogs;
     tExpressionEvaluator m_evaluate;
     int m_answerNesting = 0;
+    tCadEngine* m_engine = nullptr;
 };
