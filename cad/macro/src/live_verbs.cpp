@@ -8,6 +8,7 @@
 #include "cad/store/drawing_file_name.h"
 #include "cad/store/drg_store.h"
 #include "command_line_verbs.h"
+#include "cad/render/draw_modes.h"
 #include "drawing_state_verbs.h"
 
 namespace {
@@ -33,6 +34,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"LOAD", cadLoadCommand},
     {"WRITEANYFILE", cadWriteAnyFileCommand},
     // The host program acts on these words itself.
+    {"DEBUGROP", cadDebugRopCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
     {"CLOSEGRD", cadHostWordCommand},

@@ -5,6 +5,7 @@
 #include "cad/macro/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
+#include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -74,6 +75,8 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
     dc->SetROP2(rop);
     if (lineType != 5)
         lineType = std::min(lineType, cadLineTypes().GetCount());
+    if (mode != kModeConstruction)
+        pen = cadPrintPenColour(pen, m_dc->PenColour(pen), Background());
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "cad/render/draw_modes.h"
 
+#include "cad/window/cad_engine.h"
+
 std::int32_t gDrawMode = kModeNormal;
 std::int16_t gDrawOverride = 0;
 std::int16_t gOverridePen = 0;
@@ -64,4 +66,11 @@ void cadSetDrawModeCode(int code) {
             gDrawMode = kModeNormal;
             break;
     }
+}
+
+std::int32_t cadDebugRopCommand(tCadEngine& engine) {
+    long value = RasterOpValue;
+    if (engine.Prompts().AskLong("Enter values for Or ROP", value) == 0)
+        RasterOpValue = static_cast<std::int32_t>(value);
+    return 0;
 }

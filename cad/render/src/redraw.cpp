@@ -1,4 +1,6 @@
 // The object and element drawers and the redraw walks and loop.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 
+#include "cad/window/cad_app.h"
 tRedrawStats cadRedrawStats;
 
 namespace {
@@ -105,9 +108,11 @@ void tRenderer::DrawObject(std::uint8_t* object) {
                        h.Get(PatternLayout::kMaxX) - h.Get(PatternLayout::kMinX) <= limit &&
                        h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
     cadForEachElement(object, [&](std::uint8_t* e) {
-        DrawElement(e);
         const int type = tRecordHeader(e).GetType();
         return !(small && type != kRecDataItem && type != kRecExtrusion);
+        // With bitmaps drawn first, each pass draws its own kind only.
+        if (!m_bitmapsFirst || (type == kRecNewBitmap) == m_bitmapPass)
+            DrawElement(e);
     });
     m_engine.SetDrawLayer(savedLayer);
     vp.SetObjectFlag(1);
@@ -236,6 +241,8 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         if (loaded > 0) {
             vd.Purge();
             vd.CheckTopPattern();
+        m_dc->GetDC()->SelectClipRgn(nullptr);
+        OutlineFileblock(vd.GetEntry(n));
             for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
                 context.object = p;
                 context.status = 1;
@@ -262,6 +269,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     vp.UpdateFromClient();
     if (context.changeableFirst)
         vd.SelectChangeableDrawing();
+        m_dc->GetDC()->SelectClipRgn(nullptr);
     vd.CheckTopElement();
     context.object = vd.CurrentObject();
     context.status = 1;
@@ -296,6 +304,17 @@ int tRenderer::RedrawAll() {
     tRedrawContext context;
     ViewPort().CopyViewRect(context.view);
     cadSetNormalMode();
+void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {
+    // A fileblock's drawing is outlined and its output clipped to its extents.
+    if (entry.seedId <= 0 || !(entry.clip[0] > -9.9e100) || !(entry.clip[2] < 9.9e100))
+        return;
+    const CadRect extents = CadRect::From(entry.clip);
+    DisplayRect(extents, 4, 8);
+    const RECT r = ViewPort().RectToScreen(extents);
+    m_dc->GetDC()->IntersectClipRect(std::min(r.left, r.right), std::min(r.top, r.bottom),
+                                     std::max(r.left, r.right) + 1, std::max(r.top, r.bottom) + 1);
+}
+
     cadRedrawStats.pchk = cadRedrawStats.pplt = cadRedrawStats.pclp = 0;
     if (RedrawByLayer && m_engine.GetLayerTable().GetCount() > 1)
         RedrawWalkByLayer(RedrawObjectCallback, context);
@@ -304,7 +323,20 @@ int tRenderer::RedrawAll() {
     const int status = context.status;
     if (OutputKind == 0 && m_showPaperBorder)
         DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
+    const auto start = std::chrono::steady_clock::now();
+    if (m_bitmapsFirst) {
+        m_bitmapPass = true;
+        RedrawWalk(RedrawObjectCallback, context);
+        m_bitmapPass = false;
+        context.status = 1;
+    }
     cadSetNormalMode();
     m_redrawing = false;
     return status;
 }
+    if (cadRedrawStats.enabled) {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        cadCaptionPrintf("Redraw loop time is %ld pchk=%d,pplt=%d,pclp=%d", static_cast<long>(elapsed.count()),
+                         cadRedrawStats.pchk, cadRedrawStats.pplt, cadRedrawStats.pclp);
+    }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/macro/pen_colours.h"
+#include "cad/render/print_pens.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -142,6 +143,7 @@ void tRenderer::SetTextColours(std::int32_t pen) {
         default:
             break;
     }
+    pen = cadPrintPenColour(pen, m_dc->PenColour(pen), Background());
     dc->SetTextColor(m_dc->PenColour(pen) & 0xFFFFFF);
 }
 

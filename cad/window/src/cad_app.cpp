@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "cad/input/point_input.h"
+#include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/win_app.h"
 
@@ -17,6 +20,18 @@ const char* const kCadPaperSizes[18] = {"E 34x44\"",         "D 22x34\"",       
                                         "Arch. E 35x48\"",   "A0 841x1189mm",     "A1 594x841mm",
                                         "A2 420x594mm",      "A3 297x420mm",      "A4 210x297mm",
                                         "Use Driver Limits", "User Defined Size", ""};
+
+const char* const kCadUnitSuffixes[9] = {"", " m", "\"", "uu", "", "'", "yd", "km", "mile"};
+const char* const kCadDimensionStyles[3] = {"Architectural", "Engineering", "Metric/Custom"};
+const char* const kCadAreaSuffixes[11] = {"sq uu", "sq \"", "sq '", "sq yd",    "acres", "sq miles",
+                                          "sq mm", "sq cm",  "sq m", "hectares", "sq km"};
+const char* const kCadAreaUnitNames[11] = {"User defined", "Square Inches", "Square Feet", "Square Yards",
+                                           "Acres",        "Square Miles",  "Square mm",   "Square cm",
+                                           "Square m",     "Hectares",      "Square km"};
+const char* const kCadSplineKinds[3] = {"No Spline", "3pt Bezier", "4pt Bezier"};
+const char* const kCadNewDrawingName = "Untitled";
+const char* const kCadUnknownName = "UnknownName";
+const char* const kCadByLayerText = "ByLayer";
 
 tCadLibrary& cadLibrary() {
     static tCadLibrary library;
@@ -40,6 +55,12 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
     if (appCode != nullptr && appCode[0] != '\0') {
         lib.appCode[0] = appCode[0];
         lib.appCode[1] = appCode[1] != '\0' ? appCode[1] : lib.appCode[1];
+    }
+    // The two letters name this host's temporary files: "{TV}..." for the main program.
+    char* prefix = cadVmemSettings().prefix;
+    if (prefix[0] == '{' && prefix[3] == '}') {
+        prefix[1] = lib.appCode[0];
+        prefix[2] = lib.appCode[1];
     }
     lib.frame = frame;
     lib.secondWindow = second;
@@ -117,4 +138,28 @@ void cadSetMenuFlag(bool on) {
 
 COLORREF cadInvertColour(COLORREF c) {
     return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}
+
+void cadCaptionPrintf(const char* format, ...) {
+    CCadWindow* window = cadLibrary().current;
+    if (window == nullptr || window->GetParentFrame() == nullptr || window->GetParentFrame()->m_hWnd == nullptr)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    window->GetParentFrame()->SetWindowText(text);
+}
+
+bool cadIsViewCovered(CCadWindow* window) {
+    if (window == nullptr || window->m_hWnd == nullptr)
+        return true;
+    // A hidden window, or one whose frame is minimised, has nothing on the screen to keep.
+    if (!window->IsWindowVisible())
+        return true;
+    if (CWnd* parent = window->GetParentFrame(); parent != nullptr && parent->m_hWnd != nullptr && parent->IsIconic())
+        return true;
+    CWnd* frame = cadLibrary().frame;
+    return frame != nullptr && frame->m_hWnd != nullptr && frame->SendMessage(kCadViewCoveredMessage, 0, 0) != 0;
 }

@@ -233,7 +233,7 @@ void CCadWindow::OnDraw(CDC* dc) {
         RECT client;
         GetClientRect(&client);
         vp.SetPaintRect(client);
-        if (status != -1 && engine->Prompts().CheckUserBreak() == 0) {
+        if (status != -1 && engine->Prompts().CheckUserBreak() == 0 && !cadIsViewCovered(this)) {
             m_lastDrawnView = view;
             m_viewDirty = false;
         }

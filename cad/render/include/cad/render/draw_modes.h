@@ -34,6 +34,8 @@ void cadSetXorMode();
 void cadSetConstructionMode();
 void cadSetOverridePen(std::int16_t pen, std::int16_t lineType, std::int16_t width);
 void cadSetHighlightMode();
+// The verb DEBUGROP: asks the raster operation of the rubber bands; 0.
+std::int32_t cadDebugRopCommand(class tCadEngine& engine);
 // Maps the public codes of the window's draw-mode call (10, 1000, 1001, 1002).
 void cadSetDrawModeCode(int code);
 

@@ -77,6 +77,9 @@ public:
     COLORREF Background() const;
 
     void SetShowPaperBorder(bool on) { m_showPaperBorder = on; }
+    // Bitmaps drawn in a pass of their own before everything else.
+    void SetDrawBitmapsFirst(bool on) { m_bitmapsFirst = on; }
+    bool GetDrawBitmapsFirst() const { return m_bitmapsFirst; }
     bool IsRedrawing() const { return m_redrawing; }
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
 
@@ -87,11 +90,14 @@ private:
     void DrawDataItem(const std::uint8_t* item);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
     void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
+    void OutlineFileblock(const struct tDrawingEntry& entry);
 
     tCadEngine& m_engine;
     tDC* m_dc = nullptr;
     bool m_redrawing = false;
     bool m_showPaperBorder = true;
+    bool m_bitmapsFirst = false;
+    bool m_bitmapPass = false;
     bool m_highlightToggle = false;  // the text colours of the XOR highlight alternate
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;

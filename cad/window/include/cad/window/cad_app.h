@@ -21,6 +21,8 @@ inline constexpr UINT kCadLegendBarMessage = WM_USER + 106;
 inline constexpr UINT kCadKeyPressedMessage = WM_USER + 7;
 inline constexpr UINT kCadPenListMessage = WM_USER + 8;
 inline constexpr UINT kCadContextMenuMessage = 2032;
+// Asks the frame whether anything lies in front of the CAD windows (non-zero: yes).
+inline constexpr UINT kCadViewCoveredMessage = WM_USER + 41;
 // Status-bar text to the status window: wParam the pane (0x100 the help pane).
 inline constexpr UINT kCadStatusTextMessage = WM_USER + 1;
 
@@ -58,7 +60,20 @@ void cadSetMenuFlag(bool on);
 // Each of red, green and blue replaced by 255 minus itself.
 COLORREF cadInvertColour(COLORREF colour);
 
+// Formats like printf into the caption of the current window's frame.
+void cadCaptionPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// True when part of the window may be hidden, so that its picture must not be kept.
+bool cadIsViewCovered(CCadWindow* window);
+
 // Name tables of the library.
+extern const char* const kCadUnitSuffixes[9];
+extern const char* const kCadDimensionStyles[3];
+extern const char* const kCadAreaSuffixes[11];
+extern const char* const kCadAreaUnitNames[11];
+extern const char* const kCadSplineKinds[3];
+extern const char* const kCadNewDrawingName;
+extern const char* const kCadUnknownName;
+extern const char* const kCadByLayerText;
 extern const char* const kCadDrawingUnits[9];
 extern const char* const kCadAngleUnits[6];
 extern const char* const kCadPaperSizes[18];

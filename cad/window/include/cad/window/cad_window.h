@@ -63,6 +63,7 @@ public:
     BOOL CreateView(int width, int height);
 
     tCadEngine& Engine() { return *engine; }
+    CWnd* GetParentFrame() const { return m_parentFrame; }
     tViewPort* GetVPort() { return &engine->GetViewPort(); }
     tDC* GetpDC() { return m_dc.get(); }
     // Replaces the wrapper; the caller keeps the old one (returned).

@@ -1,0 +1,105 @@
+// The print pen map, the rubber-band raster operation verb, the redraw
+// statistics caption and the bitmap pass of the redraw.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cad/render/print_pens.h"
+#include "cad/render/tdc.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct PrintCase {
+    std::int32_t output, image;
+    bool allBlack, autocad;
+    std::int32_t value;
+    COLORREF penColour;
+    std::int32_t expected;
+};
+
+TEST(PrintPens, PensMapOnlyWhilePrinting) {
+    const COLORREF background = RGB(192, 192, 192);
+    const PrintCase cases[] = {
+        {0, 0, true, false, 3, RGB(0, 255, 0), 3},                                   // the screen
+        {5, 1, true, false, 3, RGB(0, 255, 0), 3},                                   // image output
+        {5, 0, true, false, 3, RGB(0, 255, 0), kDirectColour},                       // all to black
+        {5, 0, true, false, 3, background, kDirectColour | 0xFFFFFF},                // background stays white
+        {5, 0, true, false, kDirectColour | 0x123456, 0, kDirectColour},             // direct colours too
+        {5, 0, false, true, 7, RGB(255, 255, 255), kDirectColour},                   // pen 7 prints black
+        {5, 0, false, false, kDirectColour | 0xC0C0C0, 0, kDirectColour | 0xFFFFFF},  // background colour
+        {5, 0, false, false, 3, RGB(0, 255, 0), 3},                                  // no printed colours kept
+    };
+    tPrintPenSettings& settings = cadPrintPenSettings();
+    const tPrintPenSettings saved = settings;
+    for (const PrintCase& c : cases) {
+        OutputKind = c.output;
+        ImageOutput = static_cast<std::int16_t>(c.image);
+        settings.allPensToBlack = c.allBlack;
+        settings.autocadColours = c.autocad;
+        EXPECT_EQ(cadPrintPenColour(c.value, c.penColour, background), c.expected) << c.value;
+    }
+    settings.hasPenColours = true;
+    settings.allPensToBlack = false;
+    settings.autocadColours = false;
+    settings.penColour[3] = RGB(1, 2, 3);
+    EXPECT_EQ(cadPrintPenColour(3, RGB(0, 255, 0), background), kDirectColour | RGB(1, 2, 3));
+    settings = saved;
+    OutputKind = 0;
+    ImageOutput = 0;
+}
+
+class RedrawExtrasTest : public WindowTest {};
+
+TEST_F(RedrawExtrasTest, DebugRopAsksTheRubberBandRasterOperation) {
+    const std::int32_t saved = RasterOpValue;
+    Window().Engine().ExecuteCommandLine("DEBUGROP 13");
+    EXPECT_EQ(RasterOpValue, 13);
+    RasterOpValue = saved;
+}
+
+// A frame whose caption receives the statistics.
+class CaptionFrame : public CWnd {
+public:
+    CaptionFrame() { Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, RECT{0, 0, 500, 400}, nullptr, 0); }
+};
+
+TEST_F(RedrawExtrasTest, StatisticsGoToTheFrameCaption) {
+    CaptionFrame frame;
+    auto window = std::make_unique<CCadWindow>(&frame);
+    ASSERT_TRUE(window->CreateView(400, 300));
+    window->gsSetLine(0, 0, 10, 10);
+    window->gsAddPrim();
+    cadRedrawStats.enabled = 1;
+    CRecordingDC dc(400, 300);
+    window->DrawOn(dc);
+    cadRedrawStats.enabled = 0;
+    std::string caption;
+    frame.GetWindowText(caption);
+    EXPECT_EQ(caption.rfind("Redraw loop time is ", 0), 0u) << caption;
+    EXPECT_NE(caption.find("pchk=1,pplt=1,pclp=0"), std::string::npos) << caption;
+    window.reset();
+}
+
+TEST_F(RedrawExtrasTest, ViewCoveredWhenTheFrameSaysSo) {
+    class CoveringFrame : public CWnd {
+    public:
+        CoveringFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == kCadViewCoveredMessage)
+                return covered;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        int covered = 0;
+    } frame;
+    CCadWindow& w = Window();
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    EXPECT_FALSE(cadIsViewCovered(&w));
+    frame.covered = 1;
+    EXPECT_TRUE(cadIsViewCovered(&w));
+    unInitCadAPI();
+    EXPECT_FALSE(cadIsViewCovered(&w));
+}
+
+}  // namespace
