@@ -1,5 +1,7 @@
 #include "cad/window/layer_table.h"
 
+#include <cstring>
+
 #include "cad/store/record_header.h"
 
 tLayerTable::tLayerTable() {
@@ -10,6 +12,10 @@ tLayerTable::tLayerTable() {
 
 void tLayerTable::SetCurrentLayer(int layer) {
     cadPut(record, LayerTableLayout::kCurrent, static_cast<std::int16_t>(layer));
+}
+
+void tLayerTable::SetHighlightMode(int mode) {
+    cadPut(record, LayerTableLayout::kHighlight, static_cast<std::int16_t>(mode));
 }
 
 bool tLayerTable::IsVisible(int layer) const {
@@ -26,6 +32,13 @@ int tLayerTable::Add(const char* name) {
     layers.push_back(def);
     cadPut(record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.size()));
     return GetCount() - 1;
+}
+
+int tLayerTable::Find(const char* name) const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (std::strcmp(layers[static_cast<std::size_t>(i)].GetName(), name) == 0)
+            return i;
+    return -1;
 }
 
 void tLayerTable::FreeEntries() {

@@ -381,6 +381,31 @@ int CListBox::SetCurSel(int index) {
     return valid ? index : LB_ERR;
 }
 
+int CListBox::SetSel(int index, BOOL select) {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || index < -1 || index >= l->count()) {
+        return LB_ERR;
+    }
+    const QSignalBlocker block(l);
+    for (int i = index < 0 ? 0 : index; i < (index < 0 ? l->count() : index + 1); ++i) {
+        l->item(i)->setSelected(select != FALSE);
+    }
+    return 0;
+}
+
+int CListBox::GetSel(int index) const {
+    auto* l = As<QListWidget>(this);
+    if (l == nullptr || index < 0 || index >= l->count()) {
+        return LB_ERR;
+    }
+    return l->item(index)->isSelected() ? 1 : 0;
+}
+
+int CListBox::GetSelCount() const {
+    auto* l = As<QListWidget>(this);
+    return l != nullptr ? static_cast<int>(l->selectedItems().size()) : LB_ERR;
+}
+
 int CListBox::GetText(int index, std::string& text) const {
     auto* l = As<QListWidget>(this);
     if (l == nullptr || index < 0 || index >= l->count()) {

@@ -219,6 +219,17 @@ void CDialog::RunScript(const std::string& script) {
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
                          step.c_str());
+        } else if (auto* lines = qobject_cast<QListWidget*>(widget);
+                   lines != nullptr && (verb == "check" || verb == "uncheck")) {
+            // A line of a multiple-selection list, named by its text without the blanks around it.
+            const QString wanted = QString::fromStdString(rest).trimmed();
+            for (int i = 0; i < lines->count(); ++i) {
+                if (lines->item(i)->text().trimmed() == wanted) {
+                    lines->item(i)->setSelected(verb == "check");
+                }
+            }
+            tvui::NotifyParent(*control, WM_COMMAND, MAKELONG(static_cast<WORD>(id), LBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(control->m_hWnd));
         } else if (verb == "check" || verb == "uncheck") {
             auto* button = qobject_cast<QAbstractButton*>(widget);
             if (button != nullptr && button->isChecked() != (verb == "check")) {

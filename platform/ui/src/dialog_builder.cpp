@@ -174,6 +174,11 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         }
         case DlgKind::ListBox: {
             auto* list = new QListWidget(&dialog);
+            if (c.style & LBS_MULTIPLESEL) {
+                list->setSelectionMode(QAbstractItemView::MultiSelection);
+            } else if (c.style & LBS_EXTENDEDSEL) {
+                list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            }
             QObject::connect(list, &QListWidget::currentRowChanged, [list] { Command(list, LBN_SELCHANGE); });
             QObject::connect(list, &QListWidget::itemDoubleClicked, [list] { Command(list, LBN_DBLCLK); });
             return list;

@@ -8,12 +8,20 @@
 #include "cad/store/layer_def.h"
 
 struct LayerTableLayout {
-    static constexpr std::int32_t kCount = 10;   // int16
-    static constexpr std::int32_t kLocked = 12;  // int16
-    static constexpr std::int32_t kHighlight = 14;
-    static constexpr std::int32_t kCurrent = 16;  // int16
+    static constexpr std::int32_t kCount = 10;      // int16
+    static constexpr std::int32_t kAllLayers = 12;  // int16: commands act on every shown, unlocked layer
+    static constexpr std::int32_t kHighlight = 14;  // int16: highlighting of the other layers
+    static constexpr std::int32_t kCurrent = 16;    // int16
 };
 static_assert(LayerTableLayout::kCurrent + 2 <= kLayerTableLength);
+
+// How objects off the current layer are drawn on the screen.
+inline constexpr int kHighlightOff = 0;
+inline constexpr int kHighlightPen8 = 1;     // pen 8, line type 3, width 0
+inline constexpr int kHighlightRainbow = 2;  // their layer's pen, line type and width
+
+// The count is a 16-bit field.
+inline constexpr int kMaxLayers = 32767;
 
 class tLayerTable {
 public:
@@ -25,10 +33,15 @@ public:
 
     int GetCount() const { return static_cast<int>(layers.size()); }
     int GetCurrentLayer() const { return cadGet<std::int16_t>(record, LayerTableLayout::kCurrent); }
+    // Only records the index; tCadEngine's layer operations do the rest.
     void SetCurrentLayer(int layer);
+    int GetHighlightMode() const { return cadGet<std::int16_t>(record, LayerTableLayout::kHighlight); }
+    void SetHighlightMode(int mode);
     bool IsVisible(int layer) const;
     bool IsLocked(int layer) const;
     // Adds a default layer of that name; its index.
     int Add(const char* name);
+    // The index of the layer of exactly that name, -1 when there is none.
+    int Find(const char* name) const;
     void FreeEntries();
 };

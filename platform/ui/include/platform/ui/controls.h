@@ -127,6 +127,11 @@ public:
     int GetCount() const;
     int GetCurSel() const;
     int SetCurSel(int index);
+    // Multiple-selection lists: selects or clears a line (-1: every line);
+    // GetSel is positive for a selected line.
+    int SetSel(int index, BOOL select = TRUE);
+    int GetSel(int index) const;
+    int GetSelCount() const;
     int GetText(int index, std::string& text) const;
     int FindStringExact(int startAfter, LPCSTR text) const;
     int SetItemData(int index, DWORD data);

@@ -7,7 +7,8 @@
 // ("type" replaces the field's text and then leaves the field, so its
 // kill-focus handling runs; "press" clicks a button, or sends the command
 // when the dialog has no such control; "up" and "down" click an up-down
-// control's arrow). When the script leaves the dialog
+// control's arrow; "check ID text" and "uncheck ID text" select and clear a
+// line of a multiple-selection list box). When the script leaves the dialog
 // open, a nonzero answer result is pressed after it; with result 0 the
 // dialog waits for the next queued answer. Without answers, headless, the
 // dialog is cancelled.

@@ -60,5 +60,8 @@ inline constexpr DWORD ES_RIGHT = 0x0002;
 inline constexpr DWORD ES_PASSWORD = 0x0020;
 inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr DWORD ES_NUMBER = 0x2000;
+// List-box styles: a click toggles a line / shift and control extend.
+inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;
+inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 // The hidden state of a table control (its WS_VISIBLE bit is taken as set).
 inline constexpr DWORD DLG_HIDDEN = 0x0004;

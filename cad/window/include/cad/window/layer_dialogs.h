@@ -1,0 +1,51 @@
+#pragma once
+// The layer dialogs: "LAYERSELECTION" picks one layer, "LAYERMULTISELECTION"
+// ("Set Visible Layers") sets which layers are shown.
+
+#include <string>
+
+#include "platform/ui/dialog.h"
+
+class tCadEngine;
+class tLayerTable;
+
+class CLayerSelectionDlg : public CDialog {
+public:
+    static constexpr int IDD = 134;
+    static constexpr int kLayerList = 101;
+
+    // The caption is the prompt.
+    CLayerSelectionDlg(const tLayerTable& layers, const char* prompt, CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    // The layer selected when OK was pressed, -1 for none.
+    int GetChosen() const { return m_chosen; }
+
+private:
+    const tLayerTable& m_layers;
+    std::string m_prompt;
+    int m_chosen = -1;
+};
+
+class CLayerMultiSelectionDlg : public CDialog {
+public:
+    static constexpr int IDD = 135;
+    static constexpr int kLayerList = 101;
+    static constexpr int kSetCurrent = 102;
+    static constexpr int kAll = 107;
+    static constexpr int kCurrentOnly = 108;
+
+    explicit CLayerMultiSelectionDlg(tCadEngine& engine, CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+
+private:
+    // The line of a layer: "*" before the current layer's name, a blank before the others.
+    void WriteLine(int layer, bool current);
+    void SetCurrentFromList();
+
+    tCadEngine& m_engine;
+};
