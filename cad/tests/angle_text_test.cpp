@@ -11,6 +11,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/window/angle_text.h"
 #include "store_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -272,6 +273,45 @@ TEST_F(AngleText, DistanceTextsByTheDrawingsUnits) {
         Set(AngleTextLayout::kDistanceDecimals, c.decimals);
         EXPECT_EQ(cadFormatDistanceText(Engine(), c.value), c.text) << c.value;
     }
+}
+
+class AngleTextWindow : public WindowTest {
+protected:
+    void TearDown() override {
+        unInitCadAPI();
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(AngleTextWindow, CoordinatePanesInFeetAndInchesAndTheWindowsAngleFormatter) {
+    // The status window keeps the coordinate panes it is sent.
+    class Status : public CWnd {
+    public:
+        Status() { Create(nullptr, "status", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == kCadStatusTextMessage && (wParam == 2 || wParam == 3))
+                panes[wParam - 2] = reinterpret_cast<const char*>(lParam);
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::string panes[2];
+    } status;
+    initCadAPI(nullptr, nullptr, status.m_hWnd, 0, 0, 0, "TV");
+    CCadWindow& w = Window();
+    std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut<std::int16_t>(dd, ValueFormatLayout::kUnits, kUnitsFeetInches);
+    cadPut<std::int16_t>(dd, ValueFormatLayout::kInchDenominator, 8);
+    w.SetCoords(5.5, -2.25);
+    EXPECT_EQ(status.panes[0], "5'6\"");
+    EXPECT_EQ(status.panes[1], "-2'3\"");
+
+    cadPut<std::int16_t>(dd, AngleTextLayout::kAngleFormat, kAngleQuadrant);
+    cadPut<std::int16_t>(dd, AngleTextLayout::kAngleDecimals, 0);
+    EXPECT_EQ(w.gsAngToMinSec(135, 0),
+              "N 45\xB0"
+              "00'00\" W");
+    EXPECT_EQ(w.gsAngToMinSec(Dms(30, 0, 54), 10),
+              "N 59\xB0"
+              "59'10\" E");
 }
 
 }  // namespace
