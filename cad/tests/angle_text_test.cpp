@@ -86,6 +86,9 @@ TEST_F(AngleText, EveryFormatWithItsRoundingAndCarries) {
         {kAngleSymbols, 0, Dms(10, 59, 55), 10, false,
          " 11\xB0"
          "00'00\""},
+        {kAngleSymbols, 0, 1e12 + 12.5, 0, false,
+         "292\xB0"
+         "30'00\""},  // far beyond an int of degrees
         {kAngleSymbols, 0, -90, 0, false,
          "270\xB0"
          "00'00\""},

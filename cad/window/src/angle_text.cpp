@@ -21,6 +21,7 @@ constexpr int kMostDecimals = 15;
 constexpr int kWidestNumber = 64;
 constexpr char kDegreeSign = '\xB0';
 constexpr double kStepTolerance = 1e-9;
+constexpr double kLargestDegrees = 1e9;
 
 std::int16_t Setting(tCadEngine& engine, std::int32_t offset) {
     return cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(), offset);
@@ -136,6 +137,9 @@ std::string cadFormatAngle(tCadEngine& engine, double angle, int step, bool rela
     double value = angle + step * 0.5 / 3600;
     if (value > 360)
         value -= 360;
+    // Whole degrees are counted in an int.
+    if (value > kLargestDegrees)
+        value = std::fmod(value, 360.0);
 
     int degrees = static_cast<int>(value);
     const double fraction = value - degrees;
