@@ -7,6 +7,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drawing_file_name.h"
 #include "cad/store/drg_store.h"
+#include "cad/store/geometry_file.h"
 #include "cad/window/layer_commands.h"
 #include "command_line_verbs.h"
 #include "cad/render/draw_modes.h"
@@ -34,6 +35,8 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"REMOVEBLOCKS", cadRemoveBlocksCommand},
     {"LOAD", cadLoadCommand},
     {"WRITEANYFILE", cadWriteAnyFileCommand},
+    {"STOREGEOM", StoreGeometryCommand},
+    {"LOADGEOM", LoadGeometryCommand},
     {"NEWLAYER", cadNewLayerCommand},
     {"SHOWLAYER", cadShowLayerCommand},
     // The host program acts on these words itself.

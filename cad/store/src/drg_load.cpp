@@ -15,6 +15,7 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/engine_window.h"
+#include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
@@ -197,9 +198,11 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
         cadSetDrawingPath(engine, path);
     cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(source.Size()));
     const double fileScale = cadGet<float>(header, DrgLayout::kScale);
-    if (fresh)
+    if (fresh) {
         TakeHeaderOver(engine, header);
-    else
+        if (cadAutoSaveSettings().autoGeom)
+            LoadGeometryFile(engine, path);
+    } else
         engine.SetDataDirty(true);
     const bool correspond = !fresh || vd.GetBlocks().GetCount() > 0 || engine.GetLayerTable().GetCount() > 1;
     if (correspond && !fresh) {

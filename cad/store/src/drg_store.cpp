@@ -15,6 +15,7 @@
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_writer.h"
 #include "cad/store/engine_window.h"
+#include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/cad_engine.h"
@@ -278,6 +279,9 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
         cadSetDrawingPath(engine, path);
     }
     engine.Prompts().SetHelpText("");
+    // A backup writes its own geometry file, after turning the older one over.
+    if (!backup && cadAutoSaveSettings().autoGeom)
+        SaveGeometryFile(engine, path);
     return 0;
 }
 
@@ -339,6 +343,7 @@ void cadAutoBackup(tCadEngine& engine) {
             fs::remove(second, error);
             fs::rename(first, second, error);
             cadStoreDrawing(engine, first.string(), 0, 0, 0);
+            BackupGeometryFile(engine, absolute.string(), title);
         }
     }
     cadStoreTimes().lastBackup = now;

@@ -1002,3 +1002,14 @@ std::uint8_t* tVirtualDrawing::AddGeometryRecord(int type) {
     m_geometryTop += length;
     return record;
 }
+
+bool tVirtualDrawing::ReplaceGeometryStore(const std::uint8_t* bytes, std::int32_t length,
+                                           std::int32_t base) {
+    if (length < base || base < 0 || length > static_cast<std::int32_t>(m_geometry.size()))
+        return false;
+    std::memcpy(m_geometry.data(), bytes, static_cast<std::size_t>(length));
+    std::fill(m_geometry.begin() + length, m_geometry.end(), 0);
+    m_geometryBase = base;
+    m_geometryTop = length;
+    return true;
+}

@@ -159,6 +159,11 @@ public:
     void InitGeometryStore();
     std::uint8_t* AddGeometryRecord(int type);
     std::int32_t GeometryStoreLength() const { return m_geometryTop; }
+    const std::uint8_t* GeometryStore() const { return m_geometry.data(); }
+    std::int32_t GeometryBase() const { return m_geometryBase; }
+    // Takes a whole store read from a file (header record first, the records
+    // from base); false, the store unchanged, when it does not fit.
+    bool ReplaceGeometryStore(const std::uint8_t* bytes, std::int32_t length, std::int32_t base);
 
     // State read and set by the engine and the commands.
     bool IsChanged() const { return m_changed; }

@@ -45,6 +45,7 @@ public:
     std::string textFile;
     std::string macroFile;
     std::string macroFolder;
+    std::string geometryFile;  // the geometry file used last
     std::string userFolder;
     std::string sharedSettingsFile;  // "vellmor.ini" in the shared data folder
     std::string cadIniPath;          // user folder + "/CAD.INI"

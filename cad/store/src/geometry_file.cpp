@@ -1,0 +1,249 @@
+#include "cad/store/geometry_file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "cad/macro/macro_state.h"
+#include "cad/render/window_services.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/record_header.h"
+#include "cad/window/all_paths.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/cad_log.h"
+#include "cad/window/message_boxes.h"
+#include "core/messages.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/win/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxPath = 260;
+constexpr const char* kGeometryFilter = "Geometry files (*.GEO)|*.GEO|All files (*.*)|*.*||";
+constexpr int kHeaderType = 51;
+constexpr int kLineType = 52;
+constexpr int kCircleType = 53;
+constexpr int kMismatchPauseMs = 1500;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using tFile = std::unique_ptr<std::FILE, FileCloser>;
+
+bool HasFolder(const std::string& name) {
+    return name.find_first_of("/\\:") != std::string::npos;
+}
+
+// The file of a geometry name: extension GEO, the drawing folder in front
+// of a bare name, and the local spelling of a stored Windows path.
+std::string CompleteName(std::string name) {
+    cadChangeExtension(name, "GEO");
+    const std::string& folder = GetAllPaths()->drawingFolder;
+    if (!HasFolder(name) && !folder.empty())
+        name = (fs::path(folder) / name).string();
+    return winLocalPath(name);
+}
+
+// The name from typed-ahead words or a running macro, else from the file
+// dialog. 0 with the name, non-zero when cancelled.
+int AskGeometryName(tCadEngine& engine, const char* title, bool reading, std::string& name) {
+    name = GetAllPaths()->geometryFile;
+    if (cadMacroState().InputPending())
+        return engine.Prompts().AskString(title, name, kMaxPath) != 0 || name.empty() ? IDCANCEL : 0;
+    CFileDialog dialog(
+        reading ? TRUE : FALSE, "GEO", name.empty() ? nullptr : name.c_str(),
+        reading ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        kGeometryFilter);
+    dialog.m_ofn.lpstrTitle = title;
+    const std::string folder = GetAllPaths()->drawingFolder;
+    dialog.m_ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    const INT_PTR result = dialog.DoModal();
+    if (result != IDOK)
+        return result != 0 ? static_cast<int>(result) : IDCANCEL;
+    name = dialog.GetPathName();
+    return name.empty() ? IDCANCEL : 0;
+}
+
+bool StoreHoldsGeometry(tVirtualDrawing& drawing) {
+    return drawing.GeometryStoreLength() > drawing.GeometryBase();
+}
+
+// Writes the bytes to a temporary file beside the target and renames it over
+// the target once complete; an old file survives every failure.
+int WriteWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    fs::path folder = fs::path(file).parent_path();
+    std::string temporary = ((folder.empty() ? fs::path(".") : folder) / ".geostoreXXXXXX").string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        cadErrorBox("Can't open geometry file");
+        return -1;
+    }
+    tFile out(::fdopen(fd, "wb"));
+    if (!out) {
+        ::close(fd);
+        std::remove(temporary.c_str());
+        cadErrorBox("Can't open geometry file");
+        return -1;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    ok = std::fflush(out.get()) == 0 && ok;
+    ok = ::fsync(::fileno(out.get())) == 0 && ok;
+    ok = std::fclose(out.release()) == 0 && ok;
+    std::error_code error;
+    if (ok)
+        fs::rename(temporary, file, error);
+    if (!ok || error) {
+        std::remove(temporary.c_str());
+        InfoMessage("Error while saving geometry");
+        return -1;
+    }
+    return 0;
+}
+
+// The records behind the header: lines and circles of 40 bytes (and header
+// copies of 100) laid end to end up to the end of the file.
+bool RecordsWalk(const std::vector<std::uint8_t>& bytes) {
+    const std::size_t total = bytes.size();
+    std::size_t at = kGeometryFileHeaderLength;
+    while (at < total) {
+        if (total - at < static_cast<std::size_t>(RecordHeaderLayout::kType + 2))
+            return false;
+        const std::int32_t length = cadGet<std::int32_t>(bytes.data(), static_cast<std::int32_t>(at));
+        const int type =
+            cadGet<std::int16_t>(bytes.data(), static_cast<std::int32_t>(at) + RecordHeaderLayout::kType);
+        const bool known =
+            ((type == kLineType || type == kCircleType) && length == kGeometryFileRecordLength) ||
+            (type == kHeaderType && length == kGeometryFileHeaderLength);
+        if (!known || total - at < static_cast<std::size_t>(length))
+            return false;
+        at += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+int RefuseDamaged(const std::string& file) {
+    cadErrorBox("Geometry file %s is damaged or incomplete", file.c_str());
+    return -1;
+}
+
+}  // namespace
+
+int SaveGeometryFile(tCadEngine& engine, const std::string& path) {
+    tVirtualDrawing& drawing = engine.GetVirtualDrawing();
+    std::string name = path;
+    if (name.empty()) {
+        if (!StoreHoldsGeometry(drawing)) {
+            cadErrorBox("no geometry to store");
+            return 0;
+        }
+        if (const int cancelled = AskGeometryName(engine, "Save Geometry file as ...", false, name))
+            return cancelled;
+    }
+    GetAllPaths()->geometryFile = name;
+    const std::string file = CompleteName(name);
+    if (!StoreHoldsGeometry(drawing)) {
+        std::error_code error;
+        fs::remove(file, error);
+        return 0;
+    }
+    const std::uint8_t* store = drawing.GeometryStore();
+    const std::int32_t length = drawing.GeometryStoreLength();
+    std::vector<std::uint8_t> bytes(store, store + length);
+    std::uint8_t* header = bytes.data();
+    const std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
+    header[GeometryFileLayout::kWritten] = 1;
+    cadPut(header, GeometryFileLayout::kScale, cadGet<double>(defaults, DrawingDefaultsLayout::kScale));
+    cadPut(header, GeometryFileLayout::kPaperSize,
+           static_cast<double>(cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kPaperSize)));
+    std::memcpy(header + GeometryFileLayout::kMagic, kGeometryFileMagic, sizeof kGeometryFileMagic);
+    cadPut(header, GeometryFileLayout::kFileLength, length);
+    return WriteWhole(file, bytes);
+}
+
+int LoadGeometryFile(tCadEngine& engine, const std::string& path) {
+    std::string name = path;
+    const bool asked = name.empty();
+    if (asked) {
+        if (const int cancelled = AskGeometryName(engine, "Select Geometry file to load", true, name))
+            return cancelled;
+    }
+    GetAllPaths()->geometryFile = name;
+    const std::string file = CompleteName(name);
+    std::error_code error;
+    tFile in(fs::is_regular_file(file, error) ? std::fopen(file.c_str(), "rb") : nullptr);
+    if (!in) {
+        if (asked)
+            cadErrorBox("Can't open geometry file");
+        return -1;
+    }
+    std::uint8_t header[kGeometryFileHeaderLength] = {};
+    const std::size_t got = std::fread(header, 1, sizeof header, in.get());
+    const bool magicRead = got >= GeometryFileLayout::kMagic + sizeof kGeometryFileMagic;
+    if (magicRead && std::memcmp(header + GeometryFileLayout::kMagic, kGeometryFileMagic,
+                                 sizeof kGeometryFileMagic) != 0) {
+        cadErrorBox("Wrong version geom file");
+        return -1;
+    }
+    if (got < sizeof header ||
+        cadGet<std::int32_t>(header, GeometryFileLayout::kLength) != kGeometryFileHeaderLength ||
+        cadGet<std::int16_t>(header, GeometryFileLayout::kType) != kHeaderType)
+        return RefuseDamaged(file);
+
+    const std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
+    const double storedScale = cadGet<double>(header, GeometryFileLayout::kScale);
+    const double storedPaper = cadGet<double>(header, GeometryFileLayout::kPaperSize);
+    if (storedScale != cadGet<double>(defaults, DrawingDefaultsLayout::kScale) ||
+        storedPaper !=
+            static_cast<double>(cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kPaperSize))) {
+        cadErrorBox("Warning : geom file was stored at scale %g on paper size %g  ", storedScale,
+                    storedPaper);
+        cadPumpMessages(kMismatchPauseMs);
+    }
+
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error)
+        return RefuseDamaged(file);
+    if (size > static_cast<std::uintmax_t>(kGeometryStoreSize)) {
+        cadErrorBox("Not enough memory to load geom ");
+        return -1;
+    }
+    // Read whole and checked before the store is touched.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::rewind(in.get());
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size() ||
+        cadGet<std::int32_t>(bytes.data(), GeometryFileLayout::kFileLength) !=
+            static_cast<std::int32_t>(size) ||
+        !RecordsWalk(bytes))
+        return RefuseDamaged(file);
+    in.reset();
+    engine.GetVirtualDrawing().ReplaceGeometryStore(bytes.data(), static_cast<std::int32_t>(size),
+                                                    kGeometryFileHeaderLength);
+    return 0;
+}
+
+void BackupGeometryFile(tCadEngine& engine, const std::string& folder, const std::string& title) {
+    const fs::path first = fs::path(folder) / ("ABACKUP1." + title + ".GEO");
+    const fs::path second = fs::path(folder) / ("ABACKUP2." + title + ".GEO");
+    std::error_code error;
+    fs::remove(second, error);
+    fs::rename(first, second, error);
+    if (StoreHoldsGeometry(engine.GetVirtualDrawing()))
+        SaveGeometryFile(engine, first.string());
+}
+
+std::int32_t StoreGeometryCommand(tCadEngine& engine) {
+    SaveGeometryFile(engine, "");
+    return 0;
+}
+
+std::int32_t LoadGeometryCommand(tCadEngine& engine) {
+    LoadGeometryFile(engine, "");
+    return 0;
+}
