@@ -127,8 +127,13 @@ TEST_F(BlockCreateTest, ExplodedInsertBecomesTransformedObjects) {
     std::uint8_t* placed = tPatternHeader(object).FirstElement();
     ASSERT_EQ(cadRecordType(placed), kRecBlockInsert);
 
+    Engine().PushUndo(object);  // an earlier command's step
     cadExplodeInsert(Engine(), object, placed);
-    EXPECT_EQ(Engine().GetUndo().size(), 1u);
+    // One step of its own: the current object and the object with its insert.
+    const auto& undo = Engine().GetUndo();
+    ASSERT_EQ(undo.size(), 2u);
+    EXPECT_EQ(undo[0].size(), static_cast<std::size_t>(kPatternHeaderLength));
+    EXPECT_EQ(ElementTypes(undo[1].data()), std::vector<int>{kRecBlockInsert});
     const Seen seen = Walk();
     ASSERT_EQ(seen.lines.size(), 1u);
     // The block's line (0,0)-(10,0), turned 90 degrees about the insertion point (5,5).

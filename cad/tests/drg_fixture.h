@@ -10,6 +10,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_writer.h"
+#include "cad/window/all_paths.h"
 #include "store_fixture.h"
 
 inline std::tm FixedClock() {
@@ -28,6 +29,10 @@ public:
         StoreTest::SetUp();
         cadStoreClock = FixedClock;
         cadResetStoreTimes();
+        // The library's paths (the lock file names their login) in the test's folder.
+        std::filesystem::create_directories(m_folder / "Users" / "Guest");
+        cadSetAllPaths(AllPaths(m_folder.string() + "/", (m_folder / "Users").string()));
+        uiClearAnswers();
     }
 
     std::unique_ptr<tCadEngine> FreshEngine() { return std::make_unique<tCadEngine>(); }

@@ -35,6 +35,16 @@ TEST_F(DrgLockTest, FreeDrawingIsLockedOnceForThisMachine) {
     EXPECT_FALSE(std::filesystem::exists(cadLockPath(path)));
 }
 
+TEST_F(DrgLockTest, LockLineNamesTheLibrarysLogin) {
+    AllPaths paths = *GetAllPaths();
+    paths.loginName = "surveyor";
+    cadSetAllPaths(paths);
+    const std::string path = PathOf("site.drg");
+    ASSERT_EQ(cadCheckDrawingLock(path.c_str(), nullptr, 0, true, nullptr), 0);
+    const auto bytes = ReadBytes(cadLockPath(path));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).rfind("surveyor on Machine ", 0), 0u);
+}
+
 TEST_F(DrgLockTest, HolderIsReadFromTheLockLine) {
     const std::string path = PathOf("site.drg");
     const unsigned here = static_cast<unsigned>(winMachineSerialNumber());
@@ -64,7 +74,8 @@ TEST_F(DrgLockTest, SomeDrawingsAreNeverLocked) {
         EXPECT_EQ(cadCheckDrawingLock(PathOf(name).c_str(), nullptr, 0, true, &own), 0);
         EXPECT_EQ(own, 0);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_TRUE(entry.is_directory()) << entry.path();  // no lock file was written
 }
 
 TEST_F(DrgLockTest, OpeningADrawingHeldElsewhereIsRefused) {

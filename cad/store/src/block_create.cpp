@@ -7,12 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "cad/macro/macro_state.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drg_reader.h"
+#include "cad/store/drg_repair.h"
+#include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 #include "cad/window/prim_buffer.h"
@@ -231,6 +235,16 @@ void CopyOut(tPatternWalk* walk) {
 
 void cadExplodeInsert(tCadEngine& engine, std::uint8_t* object, std::uint8_t* insert) {
     std::vector<std::uint8_t> copy(insert, insert + cadRecordLength(insert));
+    // One undo step: the current object and the object as it was, so that an
+    // undo brings the insert back (a running macro keeps the step it has).
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    if (!cadMacroState().InputPending()) {
+        engine.ClearUndo();
+        tPatternHeader(vd.CurrentObject())
+            .SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - vd.CurrentObject()));
+        engine.PushUndo(vd.CurrentObject());
+        engine.SetDataDirty(true);
+    }
     engine.PushUndo(object);
     engine.DeleteElement(object, insert);
     engine.GetVirtualDrawing().addpat("_");
@@ -276,11 +290,19 @@ int cadCollectSeedIntoBlock(tCadEngine& engine, std::int16_t seedId, std::int32_
     return appended;
 }
 
-std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
-                                  std::int32_t key) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return -1;
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// Reads a drawing file into the drawing under a raised mark and gathers its
+// elements into a block (an external reference to fileName); the block's key,
+// or -1 (warned with failure, which names the path) when the read fails.
+std::int32_t LoadFileIntoBlock(tCadEngine& engine, const std::string& path, const std::string& blockName,
+                               const std::string& fileName, std::int32_t key, const char* failure) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     // The file's elements carry a mark of their own, which the block gathers.
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() + 1));
@@ -292,21 +314,89 @@ std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, c
     --vd.loadDepth;
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() - 1));
     if (loaded != 1) {
-        cadWarningBox(nullptr, "LoadBlockFromFile: LoadAnyFileWithClear on %s failed\n", path.c_str());
+        cadWarningBox(nullptr, failure, path.c_str());
         return -1;
     }
-    auto upper = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return text;
-    };
     tCreateBlockRequest block;
-    block.name = cadCorrectName(upper(blockName.substr(0, 31)).c_str());
-    block.fileName = upper(path);
+    block.name = cadCorrectName(Upper(blockName.substr(0, 31)).c_str());
+    block.fileName = fileName;
     block.noSelection = true;
     block.kind = 4;
     block.key = key;
     block.gatherMark = vd.GetLoadMark() + 1;
     block.loading = true;
-    return cadCreateBlock(engine, block);
+    const std::int32_t made = cadCreateBlock(engine, block);
+    const std::int32_t named = vd.GetBlocks().FindByName(block.name.c_str());
+    return named >= 0 ? cadGet<std::int32_t>(vd.GetBlocks().GetStyle(named), RecordHeaderLayout::kKey) : made;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
+                                  std::int32_t key) {
+    if (!IsFile(path))
+        return -1;
+    return LoadFileIntoBlock(engine, path, blockName, Upper(path), key,
+                             "LoadBlockFromFile: LoadAnyFileWithClear on %s failed\n");
+}
+
+std::int32_t cadAttemptToLoadBlockDrg(tCadEngine& engine, const std::string& name, std::int32_t key) {
+    std::filesystem::path path(name);
+    if (!path.has_parent_path())
+        path = std::filesystem::path(GetAllPaths()->symbolFolder) / path;
+    if (!IsFile(path))
+        return -1;
+    return LoadFileIntoBlock(engine, path.string(), path.stem().string(), Upper(name), key,
+                             "AttemptToLoadBlockDrg: LoadAnyFileWithClear on %s failed\n");
+}
+
+void cadLoadXrefs(tCadEngine& engine, std::int32_t first, const std::string& readingPath) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    // A drawing that refers back to itself through its references stops at the nesting limit.
+    if (cadRepairOf(engine) || vd.loadDepth > kMaxBlockNesting)
+        return;
+    StyleListbyHandle& blocks = vd.GetBlocks();
+    bool loaded = false;
+    for (std::int32_t i = std::max(first, 0); i < blocks.GetCount(); ++i) {
+        std::uint8_t* header = blocks.GetStyle(i);
+        if (!header)
+            continue;
+        cadPutTextField(header, BlockHeaderLayout::kName, BlockHeaderLayout::kNameSize, blocks.GetName(i));
+        const std::uint32_t flags = cadBlockFlags(header);
+        if (!(flags & kBlockXref) || (flags & kBlockXrefLoading))
+            continue;
+        const std::string stored = cadTextField(header, BlockHeaderLayout::kFileName);
+        const std::filesystem::path named(stored);
+        std::filesystem::path found = named;
+        if (!IsFile(found))
+            found = std::filesystem::path(GetAllPaths()->drawingFolder) / named.filename();
+        // Beside the drawing that names it (during a first load the window has no path yet).
+        for (const std::string& beside : {readingPath, engine.GetDrawingPath()})
+            if (!IsFile(found) && !beside.empty())
+                found = std::filesystem::path(beside).parent_path() / named.filename();
+        if (!IsFile(found)) {
+            cadWarningBox(nullptr, "Unable to find xref file %s", stored.c_str());
+            continue;
+        }
+        const std::int32_t key = cadGet<std::int32_t>(header, RecordHeaderLayout::kKey);
+        cadSetBlockFlags(header, flags | kBlockXrefLoading);
+        const std::int32_t result = cadAttemptToLoadBlockDrg(engine, found.string(), key);
+        loaded = true;
+        if (std::uint8_t* after = blocks.GetByHandle(key); after && result == -1)
+            cadSetBlockFlags(after, cadBlockFlags(after) & ~kBlockXrefLoading);
+    }
+    // Each reference's own load cleared the new marks of the blocks read so
+    // far; every block of this list still names its blocks by the file's keys.
+    if (loaded) {
+        for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+            tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
+            for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+                cadMarkBlockReferences(cadPatListGet(objects, k));
+        }
+    }
 }

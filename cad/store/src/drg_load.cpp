@@ -9,18 +9,44 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/dos_drawing.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_reader.h"
+#include "cad/store/drg_repair.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/engine_window.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 
 namespace {
+
+// The progress indicator of one load, removed when the load ends.
+class tLoadProgress {
+public:
+    ~tLoadProgress() {
+        if (m_shown)
+            cadSetProgress(0, 0, nullptr);
+    }
+    void Show(const char* title) {
+        cadSetProgress(0, 0, title);
+        m_shown = true;
+    }
+    void Step(std::int64_t done, std::int64_t total) {
+        const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
+        if (percent != m_percent)
+            cadSetProgress(percent, 100, nullptr);
+        m_percent = percent;
+    }
+
+private:
+    bool m_shown = false;
+    int m_percent = -1;
+};
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -186,16 +212,30 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     }
     if (request.newDrawing == 1 && !LockOrCopy(engine, path))
         return -1;
+    if (cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,
+                          std::cos(request.rotation / kDegreesPerRadian),
+                          std::sin(request.rotation / kDegreesPerRadian)) == 1)
+        return 1;
     std::uint8_t header[kDrgHeaderLength];
     tDrgSource source;
     tDrgReadState state;
     const std::int64_t afterHeader = kDrgHeaderLength;
-    if (cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state) != 0)
+    tRepairMacro* repair = cadRepairOf(engine);
+    tLoadProgress progress;
+    progress.Show("Loading Header ");
+    if (cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state) != 0) {
+        if (repair) {
+            repair->NoteLostHeader();
+            repair->RecoverObjects(path);
+        }
         return -1;
+    }
     const std::int64_t objectsStart = source.Position();
     cadCheckBlockRecursion(engine);
+    if (repair)
+        repair->WritePreamble();
     if (fresh && strncasecmp(std::filesystem::path(path).filename().string().c_str(), "ABACKUP9", 8) != 0)
-        cadSetDrawingPath(engine, path);
+        cadSetDrawingTitle(engine, path, true);
     cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(source.Size()));
     const double fileScale = cadGet<float>(header, DrgLayout::kScale);
     if (fresh) {
@@ -205,7 +245,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     } else
         engine.SetDataDirty(true);
     const bool correspond = !fresh || vd.GetBlocks().GetCount() > 0 || engine.GetLayerTable().GetCount() > 1;
-    if (correspond && !fresh) {
+    if (correspond) {
         source.Seek(afterHeader);
         if (cadReadLayerRecords(engine, source, state) < 0) {
             cadErrorBox("Unable to build layer correspondance table");
@@ -224,13 +264,18 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
                           std::fabs(place.s) > 0.001;
     }
     const int mark = fresh ? vd.GetLoadMark() : (vd.GetLoadMark() ? vd.GetLoadMark() : 1);
-    const bool remap = !fresh && !state.correspondence.empty();
+    const bool remap = correspond && !state.correspondence.empty();
+    // The clip window of the drawing being loaded into, when it has one.
+    const double* clip = vd.GetEntry(vd.GetCurrentDrawing()).clip;
+    const bool clipped = clip[0] != -9.9e100 || clip[1] != -9.9e100;
+    progress.Show(repair ? "Loading & Writing Clean Macro " : "Loading ");
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cadMaxPatternSize));
     source.Seek(objectsStart);
     bool fileblocks = false;
     bool currentRead = false;  // the file's last, empty object: the current object when stored
-    while (std::int32_t length = cadReadDrgObject(engine, source, buffer.data(), mark, remap)) {
+    while (std::int32_t length = cadReadDrgObject(engine, source, buffer.data(), mark, !fresh)) {
         (void)length;
+        progress.Step(source.Position(), source.Size());
         std::uint8_t* object = buffer.data();
         tPatternHeader h(object);
         if (remap && h.GetLayer() >= 0 &&
@@ -253,7 +298,8 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
             }
             continue;
         }
-        if (!cadLayerInSelection(layers, layerName))
+        // A repair keeps nothing: its macro has the object.
+        if (repair || !cadLayerInSelection(layers, layerName))
             continue;
         cadMarkPattern(object, mark);
         if (cadUpgradeDataItems(object) && !state.fileblockNoticeShown) {
@@ -268,6 +314,9 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
             engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
                                     place.scale, place.scale, false);
         engine.DrawObject(object);
+        if (clipped && (h.Get(PatternLayout::kMaxX) < clip[0] || h.Get(PatternLayout::kMaxY) < clip[1] ||
+                        h.Get(PatternLayout::kMinX) > clip[2] || h.Get(PatternLayout::kMinY) > clip[3]))
+            continue;
         if (vd.AppendObject(object) != 0)
             break;
     }

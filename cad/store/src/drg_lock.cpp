@@ -12,24 +12,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cad/window/all_paths.h"
 #include "platform/win/system_info.h"
 
 namespace {
 
 constexpr const char* kMachineWord = " on Machine ";
 
+// The library's login name names the holder, as everywhere else in the suite.
 std::string LockLine() {
-    char user[256] = {};
-    DWORD size = sizeof user;
-    GetUserName(user, &size);
+    const std::string user = GetAllPaths()->loginName;
     char computer[256] = {};
-    size = sizeof computer;
+    DWORD size = sizeof computer;
     GetComputerName(computer, &size);
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char line[700];
-    std::snprintf(line, sizeof line, "%s on Machine %X (%s) at %2d-%02d-%02d %2d:%02d\n", user,
+    std::snprintf(line, sizeof line, "%s on Machine %X (%s) at %2d-%02d-%02d %2d:%02d\n", user.c_str(),
                   static_cast<unsigned>(winMachineSerialNumber()), computer, local.tm_year % 100,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
     return line;

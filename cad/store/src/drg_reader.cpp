@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cad/store/block_create.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_lock.h"
+#include "cad/store/drg_repair.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
@@ -24,7 +26,7 @@ constexpr std::int32_t kMaxLayerCount = 32767;
 int gUnnamedBlocks = 0;
 
 std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer,
-                               bool acceptBadLayer);
+                               bool acceptBadLayer, tRepairMacro* repair);
 
 void ReportFault(const tDrgSource& source, std::int64_t at, const char* what) {
     cadErrorBox("%s\n%s at offset %lld", what, source.Path().c_str(), static_cast<long long>(at));
@@ -123,6 +125,8 @@ std::int64_t cadReadSettingsRecords(tCadEngine& engine, tDrgSource& source, bool
                 FixPaperDefaults(engine);
                 RepairLayerRecords(layers);
                 cadPut(layers.record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.GetCount()));
+                if (tRepairMacro* repair = cadRepairOf(engine))
+                    repair->WriteLayerState();
             }
             return cadReadRecordBody(source, type, length, 0, nullptr) == 0 ? total : -1;
         }
@@ -270,7 +274,7 @@ std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState
             if (type != kRecPatternHeader)
                 break;
             source.Seek(at);
-            if (ReadCheckedObject(engine, source, buffer.data(), true) == 0)
+            if (ReadCheckedObject(engine, source, buffer.data(), true, nullptr) == 0)
                 return -1;
             cadMarkPattern(buffer.data(), 0);
             cadUpgradeDataItems(buffer.data());
@@ -298,59 +302,77 @@ std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState
 
 namespace {
 
-// Reads and checks one object; its length, or 0 at the end or on a fault (reported).
+// Reads and checks one object; its length, or 0 at the end or on a fault
+// (reported). With a repair attached, an object with a bad header is noted
+// and skipped, and the other faults are left to the repair's own check.
 std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer,
-                               bool acceptBadLayer) {
-    const std::int64_t at = source.Position();
-    if (source.Left() < kPatternHeaderLength)
-        return 0;
-    const std::uint8_t* head = source.At(at);
-    std::int32_t length = cadGet<std::int32_t>(head, PatternLayout::kObjectLength);
-    if (cadRecordLength(head) != kPatternHeaderLength || cadRecordType(head) != kRecPatternHeader ||
-        length < kPatternHeaderLength || length > cadMaxPatternSize) {
-        ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
-        return 0;
+                               bool acceptBadLayer, tRepairMacro* repair) {
+    for (;;) {
+        const std::int64_t at = source.Position();
+        if (source.Left() < kPatternHeaderLength)
+            return 0;
+        const std::uint8_t* head = source.At(at);
+        std::int32_t length = cadGet<std::int32_t>(head, PatternLayout::kObjectLength);
+        if (cadRecordLength(head) != kPatternHeaderLength || cadRecordType(head) != kRecPatternHeader ||
+            length < kPatternHeaderLength || length > cadMaxPatternSize) {
+            if (!repair) {
+                ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+                return 0;
+            }
+            repair->NoteBadObject(head, at);
+            source.Seek(at + 1);  // the search starts behind the bad header
+            if (!repair->FindNextObject(source) || source.Position() <= at)
+                return 0;
+            continue;
+        }
+        if (length > source.Left()) {
+            if (!repair)
+                ReportFault(source, at, "File ends inside object .. run File/Repair on drawing");
+            return 0;
+        }
+        source.Read(buffer, length);
+        // Names cut to 15 characters when they are not terminated.
+        buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
+        buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
+        int code = cadCheckObject(buffer, buffer + length, engine.GetLayerTable().GetCount(), 0, nullptr);
+        if (code == kCheckLayer && acceptBadLayer)
+            code = 0;
+        if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements && !repair) {
+            ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+            return 0;
+        }
+        return length;
     }
-    if (length > source.Left()) {
-        ReportFault(source, at, "File ends inside object .. run File/Repair on drawing");
-        return 0;
-    }
-    source.Read(buffer, length);
-    // Names cut to 15 characters when they are not terminated.
-    buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
-    buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
-    int code = cadCheckObject(buffer, buffer + length, engine.GetLayerTable().GetCount(), 0, nullptr);
-    if (code == kCheckLayer && acceptBadLayer)
-        code = 0;
-    if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements) {
-        ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
-        return 0;
-    }
-    return length;
 }
 
 }  // namespace
 
 std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
                               bool acceptBadLayer) {
-    std::int32_t length = ReadCheckedObject(engine, source, buffer, acceptBadLayer);
-    if (length == 0)
-        return 0;
-    tPatternHeader object(buffer);
-    object.SetMark(static_cast<std::uint8_t>(mark));
-    tRecordFlags flags = object.Flags();
-    flags.SetVisible(true);
-    flags.SetClipped(true);
-    tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    cadKeepSequenceAbove(buffer, vd);
-    vd.SetObjectCounter(vd.GetObjectCounter() + 1);
-    object.SetSequence(vd.GetObjectCounter());
-    if (strcasecmp(object.GetName(), "_") == 0) {
-        char name[PatternLayout::kNameSize];
-        std::snprintf(name, sizeof name, "P%ld", static_cast<long>(vd.GetObjectCounter()));
-        object.SetName(name);
+    tRepairMacro* repair = cadRepairOf(engine);
+    for (;;) {
+        std::int32_t length = ReadCheckedObject(engine, source, buffer, acceptBadLayer, repair);
+        if (length == 0)
+            return 0;
+        tPatternHeader object(buffer);
+        object.SetMark(static_cast<std::uint8_t>(mark));
+        tRecordFlags flags = object.Flags();
+        flags.SetVisible(true);
+        flags.SetClipped(true);
+        tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        cadKeepSequenceAbove(buffer, vd);
+        vd.SetObjectCounter(vd.GetObjectCounter() + 1);
+        object.SetSequence(vd.GetObjectCounter());
+        if (strcasecmp(object.GetName(), "_") == 0) {
+            char name[PatternLayout::kNameSize];
+            std::snprintf(name, sizeof name, "P%ld", static_cast<long>(vd.GetObjectCounter()));
+            object.SetName(name);
+        }
+        if (!repair || repair->WriteObject(buffer) == 0)
+            return length;
+        if (!repair->FindNextObject(source))
+            return 0;
     }
-    return length;
 }
 
 int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* header, bool noApply,
@@ -369,21 +391,26 @@ int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* 
     std::memcpy(format, header + DrgLayout::kFormat, 4);
     state.version = std::atoi(format);
     const bool apply = !noApply && engine.GetVirtualDrawing().DrawingIsEmpty();
+    const bool repairing = cadRepairOf(engine) != nullptr;
     if (cadReadSettingsRecords(engine, source, apply, state) < 0) {
-        cadWarningBox(nullptr,
-                      "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                      path.c_str());
+        if (!repairing)
+            cadWarningBox(nullptr,
+                          "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
+                          path.c_str());
         return -1;
     }
     state.version = std::max(state.version, cadGet<std::int32_t>(state.versionRecord, kVersionNumberOffset));
     if (apply)
         cadUpgradeSettings(engine, state.version);
+    const std::int32_t firstBlock = engine.GetVirtualDrawing().GetBlocks().GetCount();
     if (cadReadBlocks(engine, source, state) < 0) {
-        cadWarningBox(nullptr,
-                      "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                      path.c_str());
+        if (!repairing)
+            cadWarningBox(nullptr,
+                          "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
+                          path.c_str());
         return -1;
     }
+    cadLoadXrefs(engine, firstBlock, path);
     return 0;
 }
 

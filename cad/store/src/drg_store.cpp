@@ -18,6 +18,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kWriteBuffer = 1 << 20;
+// The frame's recent-files message: the path, and whether to list it.
+constexpr UINT kCadRecentFileMessage = WM_USER + 6;
 
 std::tm LocalNow() {
     std::time_t now = std::time(nullptr);
@@ -160,6 +163,16 @@ const std::string& cadDrawingPath(tCadEngine& engine) {
 void cadSetDrawingPath(tCadEngine& engine, const std::string& path) {
     engine.SetDrawingPath(path);
     engine.SetDrawingName(fs::path(path).filename().string());
+}
+
+void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent) {
+    cadSetDrawingPath(engine, path);
+    CWnd* frame = cadLibrary().frame;
+    if (!frame)
+        return;
+    if (recent)
+        frame->SendMessage(kCadRecentFileMessage, reinterpret_cast<WPARAM>(path.c_str()), 1);
+    frame->SetWindowText(engine.GetDrawingName().c_str());
 }
 
 bool cadIsNewDrawing(tCadEngine& engine) {

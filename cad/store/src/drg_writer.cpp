@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/render/line_types.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -95,42 +96,83 @@ namespace {
 
 constexpr std::uint32_t kRgbFill = 1u << 28;
 
-void MarkHatch(tHatchTable& table, std::int32_t value, bool zeroCounts) {
-    if (value == 0 || (static_cast<std::uint32_t>(value) & kRgbFill))
+void MarkHatch(tHatchTable* table, std::int32_t value, bool zeroCounts) {
+    if (!table || value == 0 || (static_cast<std::uint32_t>(value) & kRgbFill))
         return;
     const int index = value & 0xFFFF;
-    if ((index != 0 || zeroCounts) && index < table.count)
-        cadPut<std::int32_t>(table.patterns[static_cast<std::size_t>(index)].record, HatchEntryLayout::kInUse,
+    if ((index != 0 || zeroCounts) && index < table->count)
+        cadPut<std::int32_t>(table->patterns[static_cast<std::size_t>(index)].record, HatchEntryLayout::kInUse,
                              1);
 }
 
-void MarkObjectHatches(tHatchTable& table, std::uint8_t* object) {
-    MarkHatch(table, tPatternHeader(object).GetHatch(), false);
+struct tInUse {
+    tHatchTable* hatches;
+    std::vector<char>* lineTypes;  // indexed by line type, 0 to the count
+};
+
+void MarkLineType(const tInUse& use, int lineType) {
+    if (lineType >= 0 && static_cast<std::size_t>(lineType) < use.lineTypes->size())
+        (*use.lineTypes)[static_cast<std::size_t>(lineType)] = 1;
+}
+
+void MarkObject(const tInUse& use, std::uint8_t* object) {
+    MarkHatch(use.hatches, tPatternHeader(object).GetHatch(), false);
     cadForEachElement(object, [&](std::uint8_t* e) {
-        if (cadRecordType(e) == kRecPolyline)
-            MarkHatch(table, cadGet<std::int32_t>(e, PolylineLayout::kHatch), true);
+        switch (cadRecordType(e)) {
+            case kRecBlockInsert:
+                MarkLineType(use, cadGet<std::int16_t>(e, InsertLayout::kLineType));
+                break;
+            case kRecLine:
+                MarkLineType(use, e[LineLayout::kLineType]);
+                break;
+            case kRecArc:
+                MarkLineType(use, e[ArcLayout::kLineType]);
+                break;
+            case kRecPolyline:
+                MarkLineType(use, e[PolylineLayout::kLineType]);
+                MarkHatch(use.hatches, cadGet<std::int32_t>(e, PolylineLayout::kHatch), true);
+                break;
+            default:
+                break;
+        }
         return true;
     });
 }
 
+// The line-type record of a DRG file: the type's definition under its index.
+void FillLineTypeRecord(std::uint8_t* record, int index, const tLineType& type) {
+    std::memset(record, 0, kLinetypeDataLength);
+    cadPut<std::int32_t>(record, 0, kLinetypeDataLength);
+    cadPut<std::int16_t>(record, 4, kRecLinetypeData);
+    cadPut<std::int32_t>(record, RecordHeaderLayout::kKey, index);
+    cadPutTextField(record, LineTypeRecordLayout::kName, LineTypeRecordLayout::kNameSize, type.name.c_str());
+    cadPut(record, LineTypeRecordLayout::kRepeat, type.repeatFactor);
+    cadPut(record, LineTypeRecordLayout::kScreenRepeat, type.screenRepeat);
+    for (int i = 0; i < 11; ++i)
+        cadPut(record, LineTypeRecordLayout::kPoints + 2 * i, type.points[i]);
+    cadPut<std::int32_t>(record, LineTypeRecordLayout::kInUse, 1);
+}
+
 }  // namespace
 
-void cadMarkHatchesInThisDoc(tCadEngine& engine) {
+std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tCadEngine& engine) {
+    std::vector<char> lineTypes(static_cast<std::size_t>(cadLineTypes().GetCount()) + 1, 0);
     tHatchTable* table = cadHatchTable();
-    if (!table)
-        return;
-    for (tHatchPattern& pattern : table->patterns)
-        cadPut<std::int32_t>(pattern.record, HatchEntryLayout::kInUse, 0);
+    if (table)
+        for (tHatchPattern& pattern : table->patterns)
+            cadPut<std::int32_t>(pattern.record, HatchEntryLayout::kInUse, 0);
+    tInUse use{table, &lineTypes};
     tPatternWalk walk;
-    walk.data = table;
-    engine.ForEachPattern(
-        [](tPatternWalk* w) { MarkObjectHatches(*static_cast<tHatchTable*>(w->data), w->object); }, &walk);
+    walk.data = &use;
+    engine.ForEachPattern([](tPatternWalk* w) { MarkObject(*static_cast<tInUse*>(w->data), w->object); },
+                          &walk);
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
         for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-            MarkObjectHatches(*table, cadPatListGet(objects, k));
+            MarkObject(use, cadPatListGet(objects, k));
     }
+    return lineTypes;
 }
 
 void cadSummariseDrgHeader(tCadEngine& engine, bool selection) {
@@ -166,7 +208,17 @@ std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink) {
     if (cadWriteRecord(sink, start) < 0)
         return -1;
     total += kSectionStartLength;
-    cadMarkHatchesInThisDoc(engine);
+    const std::vector<char> lineTypes = cadMarkLineTypesandHatchesInThisDoc(engine);
+    std::uint8_t lineTypeRecord[kLinetypeDataLength];
+    for (std::size_t n = 1; n < lineTypes.size(); ++n) {
+        const tLineType* type = cadLineTypes().Get(static_cast<int>(n));
+        if (!lineTypes[n] || !type)
+            continue;
+        FillLineTypeRecord(lineTypeRecord, static_cast<int>(n), *type);
+        if (cadWriteRecord(sink, lineTypeRecord) < 0)
+            return -1;
+        total += kLinetypeDataLength;
+    }
     if (const tHatchTable* hatches = cadHatchTable()) {
         for (const tHatchPattern& pattern : hatches->patterns) {
             if (cadGet<std::int32_t>(pattern.record, HatchEntryLayout::kInUse) == 0)

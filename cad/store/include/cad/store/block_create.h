@@ -30,6 +30,16 @@ std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request);
 // one): the block's key, or -1 when the file does not exist or cannot be read.
 std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
                                   std::int32_t key);
+// Reads a drawing file, completed with the symbol folder when it names no
+// folder, into a block named after the file (an external reference to the
+// name) under the given key (-1 for a new one): the block's key, or -1 when
+// the file does not exist or cannot be read.
+std::int32_t cadAttemptToLoadBlockDrg(tCadEngine& engine, const std::string& name, std::int32_t key);
+// Reads the files of the external references among the blocks from position
+// first on: the stored file, else its name in the drawing folder, else beside
+// the drawing being read (readingPath), else beside the window's drawing
+// ("Unable to find xref file %s" when none exists). Nothing while a repair runs.
+void cadLoadXrefs(tCadEngine& engine, std::int32_t first, const std::string& readingPath);
 // Replaces an insert of the object by its block's objects, transformed, each a
 // new object of the drawing (nested inserts stay inserts); the object goes on
 // the undo stack first.

@@ -35,6 +35,17 @@ static_assert(DrgLayout::kEditMinutes == DrgLayout::kDatePlotted + DrgLayout::kD
 static_assert(DrgLayout::kSummary + 160 == DrgLayout::kMarkBits);
 static_assert(DrgLayout::kDrgOnly + 34 == kDrgHeaderLength);
 
+// The line-type record (type 46) of the settings section.
+struct LineTypeRecordLayout {
+    static constexpr std::int32_t kName = 12, kNameSize = 40;
+    static constexpr std::int32_t kRepeat = 52, kScreenRepeat = 54;  // int16
+    static constexpr std::int32_t kPoints = 56;                      // int16[11]
+    static constexpr std::int32_t kInUse = 82;                       // int32
+};
+static_assert(LineTypeRecordLayout::kName + LineTypeRecordLayout::kNameSize == LineTypeRecordLayout::kRepeat);
+static_assert(LineTypeRecordLayout::kPoints + 22 + 4 == LineTypeRecordLayout::kInUse);
+static_assert(LineTypeRecordLayout::kInUse + 4 + 20 == kLinetypeDataLength);
+
 inline constexpr char kDrgSignature = 'c';
 inline constexpr int kDrgFormatNumber = 210;
 inline constexpr int kProgramVersion = 650;  // written to the version-information record

@@ -39,6 +39,10 @@ int cadClockMinutesBetween(const std::tm& from, const std::tm& to);
 const std::string& cadDrawingPath(tCadEngine& engine);
 void cadSetDrawingPath(tCadEngine& engine, const std::string& path);
 bool cadIsNewDrawing(tCadEngine& engine);
+// Makes the path the engine's drawing (path, and name with extension), tells
+// the frame for its recent-files list (WM_USER+6 with the path) when recent is
+// set, and gives the frame the name as its title.
+void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent);
 
 inline constexpr const char* kJustSave = "***JUSTSAVE***";
 

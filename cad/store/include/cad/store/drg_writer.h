@@ -4,6 +4,7 @@
 // through a tDrgSink that keeps the running CRC-32.
 
 #include <cstdint>
+#include <vector>
 
 #include "cad/store/drg_file.h"
 #include "cad/store/style_list.h"
@@ -15,8 +16,10 @@ class tCadEngine;
 // the empty summary.
 void cadSummariseDrgHeader(tCadEngine& engine, bool selection);
 // Sets the in-use flag of every hatch pattern that an object or a polyline
-// fill of the drawing or of its blocks names, and clears the others.
-void cadMarkHatchesInThisDoc(tCadEngine& engine);
+// fill of the drawing or of its blocks names, and clears the others; the
+// line types that inserts, lines, arcs and polylines use, indexed 0 to the
+// line-type count (a non-zero entry is in use).
+std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tCadEngine& engine);
 // The settings section; its bytes, or -1 on a short write.
 std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink);
 // The blocks section (nothing without blocks); its bytes, or -1 on a short write.

@@ -1,0 +1,24 @@
+#include "cad/store/drg_repair.h"
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<const tCadEngine*, tRepairMacro*>& Attached() {
+    static std::unordered_map<const tCadEngine*, tRepairMacro*> attached;
+    return attached;
+}
+
+}  // namespace
+
+void cadAttachRepair(tCadEngine& engine, tRepairMacro* repair) {
+    if (repair)
+        Attached()[&engine] = repair;
+    else
+        Attached().erase(&engine);
+}
+
+tRepairMacro* cadRepairOf(const tCadEngine& engine) {
+    auto found = Attached().find(&engine);
+    return found == Attached().end() ? nullptr : found->second;
+}

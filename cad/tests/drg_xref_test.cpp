@@ -1,0 +1,183 @@
+// External references: blocks whose objects are read from another drawing
+// file whenever the drawing that names them is loaded.
+#include "cad/store/block_create.h"
+#include "cad/window/all_paths.h"
+#include "drg_fixture.h"
+
+namespace {
+
+class DrgXrefTest : public DrgTest {
+public:
+    void SetUp() override {
+        DrgTest::SetUp();
+        std::filesystem::create_directories(m_folder / "Users" / "Guest");
+        std::filesystem::create_directories(m_folder / "symbols");
+        std::filesystem::create_directories(m_folder / "drawings");
+        AllPaths paths(m_folder.string() + "/", (m_folder / "Users").string());
+        paths.symbolFolder = (m_folder / "symbols").string();
+        paths.drawingFolder = (m_folder / "drawings").string();
+        cadSetAllPaths(paths);
+        uiClearAnswers();
+    }
+
+    // A drawing of one line from 0,0 to length,0.
+    void StoreKerb(const std::string& path, double length) {
+        auto source = FreshEngine();
+        source->GetVirtualDrawing().addpat("KERB");
+        auto line = FromPrototype(kRecLine);
+        cadPut(line.data(), LineLayout::kX2, length);
+        source->AddRecord(line.data());
+        source->GetVirtualDrawing().addpat("_");
+        ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    }
+
+    // A drawing whose block KERB (key 0) refers to file, with a block FRAME
+    // (key 1) holding an insert of KERB, and an insert of FRAME in the drawing.
+    void StoreHost(const std::string& path, const std::string& file) {
+        auto host = FreshEngine();
+        std::string name = "KERB";
+        std::int32_t key = 0;
+        cadAddBlockHeader(*host, 0, 0, name, file.c_str(), 4, 0, key, true);
+        AddBlock(*host, "FRAME", 1, 0, "KERB");
+        host->GetVirtualDrawing().addpat("SITE");
+        auto insert = MakeInsert(*host, 1, "FRAME");
+        host->AddRecord(insert.data());
+        host->GetVirtualDrawing().addpat("_");
+        ASSERT_EQ(cadStoreDrawing(*host, path, 0, 0, 0), 0);
+    }
+
+    // The x of the second end of the lines in the block with the name.
+    static std::vector<double> LineEnds(tCadEngine& engine, const char* name) {
+        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+        std::vector<double> ends;
+        const std::int32_t at = blocks.FindByName(name);
+        if (at < 0)
+            return ends;
+        tPatList* objects = cadBlockObjects(blocks.GetStyle(at));
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
+            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecLine)
+                    ends.push_back(cadGet<double>(e, LineLayout::kX2));
+                return true;
+            });
+        return ends;
+    }
+
+    static std::int32_t KeyOf(tCadEngine& engine, const char* name) {
+        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+        const std::int32_t at = blocks.FindByName(name);
+        return at < 0 ? -1 : cadGet<std::int32_t>(blocks.GetStyle(at), RecordHeaderLayout::kKey);
+    }
+
+    static int ObjectsWithElements(tCadEngine& engine) {
+        int count = 0;
+        tPatternWalk walk;
+        walk.data = &count;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
+            &walk);
+        return count;
+    }
+};
+
+TEST_F(DrgXrefTest, ReferencedFileIsReadIntoItsBlockAndNotStoredWithTheDrawing) {
+    const std::string kerb = PathOf("kerb.drg");
+    StoreKerb(kerb, 10);
+    const std::string host = PathOf("host.drg");
+    StoreHost(host, kerb);
+
+    auto loaded = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*loaded, {host, 1}), 1);
+    EXPECT_EQ(LineEnds(*loaded, "KERB"), std::vector<double>{10.0});
+    const std::uint8_t* header = loaded->GetVirtualDrawing().GetBlocks().GetByHandle(KeyOf(*loaded, "KERB"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(cadBlockFlags(header) & kBlockXrefLoading, 0u);
+    // The file's line went into the block only.
+    EXPECT_EQ(ObjectsWithElements(*loaded), 1);
+    EXPECT_EQ(loaded->GetVirtualDrawing().GetLoadMark(), 0);
+
+    // Stored again, the reference is still a header without objects, and a
+    // changed file is read afresh at the next load.
+    const std::string again = PathOf("again.drg");
+    ASSERT_EQ(cadStoreDrawing(*loaded, again, 0, 0, 0), 0);
+    StoreKerb(kerb, 25);
+    auto reloaded = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*reloaded, {again, 1}), 1);
+    EXPECT_EQ(LineEnds(*reloaded, "KERB"), std::vector<double>{25.0});
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(DrgXrefTest, FileIsLookedForInTheDrawingFolderThenBesideTheDrawing) {
+    struct Case {
+        const char* name;
+        std::filesystem::path kerbAt;  // where the referenced file lies
+        bool found;
+    } cases[] = {
+        {"drawing folder", m_folder / "drawings" / "kerb.drg", true},
+        {"beside the drawing", m_folder / "kerb.drg", true},
+        {"nowhere", m_folder / "symbols" / "elsewhere.drg", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* old : {"drawings/kerb.drg", "kerb.drg", "symbols/elsewhere.drg"})
+            std::filesystem::remove(m_folder / old);
+        StoreKerb(c.kerbAt.string(), 7);
+        const std::string host = PathOf("host.drg");
+        StoreHost(host, "/moved/away/kerb.drg");
+        auto loaded = FreshEngine();
+        uiClearAnswers();
+        ASSERT_EQ(cadLoadDrawing(*loaded, {host, 1}), 1);
+        if (c.found) {
+            EXPECT_EQ(LineEnds(*loaded, "KERB"), std::vector<double>{7.0});
+            EXPECT_EQ(Messages(), "");
+        } else {
+            EXPECT_TRUE(LineEnds(*loaded, "KERB").empty());
+            EXPECT_NE(Messages().find("Unable to find xref file /moved/away/kerb.drg"), std::string::npos)
+                << Messages();
+        }
+    }
+}
+
+TEST_F(DrgXrefTest, MergedReferencesAndTheBlocksUsingThemAreRekeyed) {
+    const std::string kerb = PathOf("kerb.drg");
+    StoreKerb(kerb, 10);
+    const std::string host = PathOf("host.drg");
+    StoreHost(host, kerb);
+
+    auto target = FreshEngine();
+    AddBlock(*target, "OTHER", 0, -1);
+    AddBlock(*target, "SPARE", 1, -1);
+    ASSERT_EQ(cadLoadDrawing(*target, {host, 0}), 1);
+    const std::int32_t kerbKey = KeyOf(*target, "KERB");
+    const std::int32_t frameKey = KeyOf(*target, "FRAME");
+    ASSERT_GE(kerbKey, 2);
+    ASSERT_GE(frameKey, 2);
+    EXPECT_EQ(LineEnds(*target, "KERB"), std::vector<double>{10.0});
+    // The insert inside FRAME names KERB, the drawing's insert names FRAME.
+    std::vector<std::pair<std::string, std::int32_t>> inserts;
+    ForEachInsert(*target, [&](std::uint8_t* insert) {
+        inserts.emplace_back(cadTextField(insert, InsertRecordLayout::kName), tBlockRecord(insert).GetKey());
+    });
+    for (const auto& [name, key] : inserts)
+        EXPECT_EQ(key, name == "KERB" ? kerbKey : frameKey) << name;
+    EXPECT_EQ(inserts.size(), 2u);
+}
+
+TEST_F(DrgXrefTest, SymbolNameIsCompletedWithTheSymbolFolder) {
+    StoreKerb((m_folder / "symbols" / "tree.drg").string(), 4);
+    Engine().GetVirtualDrawing().addpat("OWN");
+    AddLine(0, 0, 0, 1);
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::int32_t key = cadAttemptToLoadBlockDrg(Engine(), "tree.drg", -1);
+    ASSERT_GE(key, 0);
+    const std::uint8_t* header = Engine().GetVirtualDrawing().GetBlocks().GetByHandle(key);
+    ASSERT_NE(header, nullptr);
+    EXPECT_STREQ(cadTextField(header, BlockHeaderLayout::kName), "TREE");
+    EXPECT_STREQ(cadTextField(header, BlockHeaderLayout::kFileName), "TREE.DRG");
+    EXPECT_EQ(cadBlockFlags(header) & 0xFF, 4u);
+    EXPECT_EQ(LineEnds(Engine(), "TREE"), std::vector<double>{4.0});
+    EXPECT_EQ(ObjectsWithElements(Engine()), 1);  // the drawing's own line
+    EXPECT_EQ(cadAttemptToLoadBlockDrg(Engine(), "missing.drg", -1), -1);
+}
+
+}  // namespace
