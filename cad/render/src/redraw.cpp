@@ -7,6 +7,7 @@
 
 #include "cad/macro/pen_colours.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/layer_highlight.h"
 #include "cad/render/line_types.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -100,6 +101,11 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     tViewPort& vp = ViewPort();
     vp.SetObjectFlag(clipped ? 1 : 0);
     const int layer = h.GetLayer();
+    // Objects off the current layer in the table's highlighting, on the screen only.
+    const tLayerTable& layers = m_engine.GetLayerTable();
+    const bool highlighted = layers.GetHighlightMode() != kHighlightOff && gDrawOverride == 0 &&
+                             layer != layers.GetCurrentLayer() && OutputKind == 0 &&
+                             cadSetLayerOverridePen(layers, layer, layers.GetHighlightMode());
     const int savedLayer = m_engine.GetDrawLayer();
     m_engine.SetDrawLayer(layer);
     // Level of detail: a small object shows only up to its first drawable element.
@@ -115,6 +121,8 @@ void tRenderer::DrawObject(std::uint8_t* object) {
             DrawElement(e);
     });
     m_engine.SetDrawLayer(savedLayer);
+    if (highlighted)
+        cadSetNormalMode();
     vp.SetObjectFlag(1);
 }
 
