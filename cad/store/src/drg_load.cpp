@@ -10,7 +10,6 @@
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/dos_drawing.h"
-#include "cad/store/dos_drawing.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_reader.h"
@@ -213,10 +212,6 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     }
     if (request.newDrawing == 1 && !LockOrCopy(engine, path))
         return -1;
-    if (cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,
-                          std::cos(request.rotation / kDegreesPerRadian),
-                          std::sin(request.rotation / kDegreesPerRadian)) == 1)
-        return 1;
     if (cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,
                           std::cos(request.rotation / kDegreesPerRadian),
                           std::sin(request.rotation / kDegreesPerRadian)) == 1)

@@ -192,6 +192,11 @@ int tPrimBuffer::gsGetPrimHeader(short& type, long& identifier, short& mark, sho
         case kRecArrow:
             m_header.pen = cadGet<std::int32_t>(b, ArrowLayout::kPen);
             break;
+        case kRecLinearDim:
+        case kRecAngularDim:
+        case kRecRadialDim:
+            m_header.pen = cadGet<std::int32_t>(DimensionFont(), FontLayout::kPen);
+            break;
         default:
             break;
     }
@@ -574,6 +579,28 @@ void tPrimBuffer::LoadElement(const std::uint8_t* record, int layer) {
         std::min<std::int32_t>(cadRecordLength(record), static_cast<std::int32_t>(m_buffer.size()));
     std::memcpy(m_buffer.data(), record, static_cast<std::size_t>(length));
     m_header.layer = layer;
-    if (cadRecordType(record) == kRecText)
+    const int type = cadRecordType(record);
+    if (type == kRecText)
         std::memcpy(m_font + kFontPartStart, record + kFontPartInText, kFontPartLength);
+    else if (type >= kRecLinearDim && type <= kRecRadialDim)
+        std::memcpy(m_font + kFontPartStart, DimensionFont() + kFontPartStart, kFontPartLength);
+}
+
+int tPrimBuffer::StoreElement(std::uint8_t* target) {
+    std::uint8_t* b = m_buffer.data();
+    const int type = cadRecordType(b);
+    if (cadRecordType(target) != type)
+        return -7;
+    if (cadRecordLength(target) != cadRecordLength(b))
+        return -8;
+    if (type == kRecText)
+        std::memcpy(b + kFontPartInText, m_font + kFontPartStart, kFontPartLength);
+    else if (type >= kRecLinearDim && type <= kRecRadialDim)
+        std::memcpy(DimensionFont() + kFontPartStart, m_font + kFontPartStart, kFontPartLength);
+    std::memcpy(target, b, static_cast<std::size_t>(cadRecordLength(b)));
+    return 0;
+}
+
+std::uint8_t* tPrimBuffer::DimensionFont() const {
+    return m_engine.GetDrawingState().GetRecord(kRecDimDefault) + kDimensionFontOffset;
 }

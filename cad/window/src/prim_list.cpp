@@ -178,13 +178,10 @@ int tPrimBuffer::gsUpdateCurrentPrim(long handle) {
     std::uint8_t* target = m_list->CurrentRecord();
     if (target == nullptr)
         return -7;
-    if (cadRecordType(target) != cadRecordType(b))
-        return -7;
-    if (cadRecordLength(target) != cadRecordLength(b))
-        return -8;
-    std::memcpy(target, b, static_cast<std::size_t>(cadRecordLength(b)));
-    m_engine.GetVirtualDrawing().SetChanged(true);
-    return 0;
+    const int result = StoreElement(target);
+    if (result == 0)
+        m_engine.GetVirtualDrawing().SetChanged(true);
+    return result;
 }
 
 int tPrimBuffer::gsFreeListHandle(long handle) {
@@ -214,6 +211,8 @@ int tPrimBuffer::gsGetPrimByID(long identifier) {
 int tPrimBuffer::gsCountPrim(short type) {
     if (type < 3 || type > 48)
         return -999;
+    if (type == kRecBlockHeader)
+        return static_cast<int>(m_engine.GetVirtualDrawing().GetBlocks().GetCount());
     tPrimFilter filter;
     tPrimList walk(m_engine, filter);
     int count = 0;
@@ -324,12 +323,5 @@ int tPrimBuffer::gsNearestPrim(short kind, double x, double y) {
 int tPrimBuffer::gsUpdateCurrentPrim(char* object, char* record) {
     if (object == nullptr || record == nullptr)
         return 0;
-    auto* target = reinterpret_cast<std::uint8_t*>(record);
-    const std::uint8_t* b = m_buffer.data();
-    if (cadRecordType(target) != cadRecordType(b))
-        return -7;
-    if (cadRecordLength(target) != cadRecordLength(b))
-        return -8;
-    std::memcpy(target, b, static_cast<std::size_t>(cadRecordLength(b)));
-    return 0;
+    return StoreElement(reinterpret_cast<std::uint8_t*>(record));
 }

@@ -71,6 +71,24 @@ public:
                     double height, const char* path);
     int gsGetBitmap(double& x, double& y, unsigned short& pixelsX, unsigned short& pixelsY, double& width,
                     double& height, char* path);
+    // Dimensions: horizontal, vertical or sloping (7), angular (8) and radial (9).
+    int gsSetDim(double x1, double y1, double x2, double y2, double x3, double y3, short flag1, short flag2,
+                 short angle, short value1, short style, short value2, const char* text);
+    int gsGetDim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, short& flag1,
+                 short& flag2, short& angle, short& value1, short& style, short& value2, char* text);
+    int gsSetAdim(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                  short flag1, short flag2, short value1, short kind, short value2, const char* text);
+    int gsGetAdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
+                  double& y4, short& flag1, short& flag2, short& value1, short& kind, short& value2, char* text);
+    int gsSetRdim(double x1, double y1, double x2, double y2, double x3, double y3, short flag1, short flag2,
+                  short value1, short style, short radius, short flagB, short flagC, const char* text);
+    int gsGetRdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, short& flag1,
+                  short& flag2, short& value1, short& style, short& radius, short& flagB, short& flagC,
+                  char* text);
+    // The drawing's default dimension style, 0 or 1.
+    int gsGetDimDefStyle(short& style);
+    int gsSetDimDefStyle(short style);
+
     int gsSetDataItem(double x, double y, short kind, short flag, long value, const char* text);
     int gsGetDataItem(double& x, double& y, short& kind, short& flag, long& value, char* text);
     int gsSetPolylineheader(short spline, short closed, long first, long second, float width, double carried);
@@ -128,6 +146,15 @@ private:
     void DrawingPoint(double& x, double& y) const;
     double WorldLength(double v) const;
     double DrawingLength(double v) const;
+    // Writes the buffer over a record of the drawing: 0, -7 another kind, -8 another length.
+    int StoreElement(std::uint8_t* target);
+    // The text default of the drawing's dimension defaults (dimension texts take its font).
+    std::uint8_t* DimensionFont() const;
+    static constexpr std::int32_t kDimensionFontOffset = 66;
+    // Starts a dimension of a type: its points (world) and its text.
+    std::uint8_t* StartDimension(int type, const double* points, int count, const char* text);
+    // Reads a dimension's points back to world units; false when the buffer holds another kind.
+    bool DimensionPoints(int type, double* points, int count) const;
 
     tCadEngine& m_engine;
     std::vector<std::uint8_t> m_buffer;
