@@ -150,14 +150,16 @@ void cadSetCurrentLayer(tCadEngine& engine, int layer) {
         cadAddLayer(engine, name, true);
         return;
     }
+    if (layers.GetCount() == 0)
+        return;
     MakeCurrent(engine, std::min(layer, layers.GetCount() - 1));
 }
 
 int cadNewCurrentLayer(tCadEngine& engine) {
     int layer = cadChooseLayer(engine, "New current layer");
-    if (layer == -1)
-        return -1;
     tLayerTable& layers = engine.GetLayerTable();
+    if (layer == -1 || layers.GetCount() == 0)
+        return -1;
     layer = std::clamp(layer, 0, layers.GetCount() - 1);
     MakeCurrent(engine, layer);
     if (!LoadingBlockFile(engine))
