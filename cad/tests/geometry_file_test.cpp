@@ -135,6 +135,16 @@ TEST_F(GeometryFileTest, RoundTripThroughARealFile) {
     EXPECT_EQ(Bytes(grown.begin(), grown.begin() + 80), Records(Engine()));
 }
 
+TEST_F(GeometryFileTest, StoredWindowsPathsNameTheLocalFile) {
+    std::filesystem::create_directories(m_folder / "job.1");
+    AddGeometry(Engine(), 53, 1, 2, 3);
+    ASSERT_EQ(SaveGeometryFile(Engine(), m_folder.string() + "\\JOB.1\\plan.dat"), 0);
+    EXPECT_EQ(ReadBytes(PathOf("job.1/plan.GEO")).size(), 140u);
+    tCadEngine target;
+    EXPECT_EQ(LoadGeometryFile(target, m_folder.string() + "\\job.1\\PLAN"), 0);
+    EXPECT_EQ(Records(target), Records(Engine()));
+}
+
 TEST_F(GeometryFileTest, DamagedOrForeignFilesAreRefusedAndTheStoreKept) {
     WriteSample("good.GEO");
     const Bytes good = ReadBytes(PathOf("good.GEO"));

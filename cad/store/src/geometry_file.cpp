@@ -41,14 +41,16 @@ bool HasFolder(const std::string& name) {
     return name.find_first_of("/\\:") != std::string::npos;
 }
 
-// The file of a geometry name: extension GEO, the drawing folder in front
-// of a bare name, and the local spelling of a stored Windows path.
-std::string CompleteName(std::string name) {
-    cadChangeExtension(name, "GEO");
+// The file of a geometry name: the drawing folder in front of a bare name,
+// a stored Windows path in its local spelling, and the extension GEO.
+std::string CompleteName(const std::string& name) {
+    std::string file = name;
     const std::string& folder = GetAllPaths()->drawingFolder;
-    if (!HasFolder(name) && !folder.empty())
-        name = (fs::path(folder) / name).string();
-    return winLocalPath(name);
+    if (!HasFolder(file) && !folder.empty())
+        file = (fs::path(folder) / file).string();
+    file = winLocalPath(file);  // separators first, so a dotted folder keeps its name
+    cadChangeExtension(file, "GEO");
+    return winLocalPath(file);
 }
 
 // The name from typed-ahead words or a running macro, else from the file
