@@ -4,6 +4,7 @@
 
 #include "cad/input/input_verbs.h"
 #include "cad/store/block_removal.h"
+#include "cad/store/dos_drawing.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drawing_file_name.h"
 #include "cad/store/drg_store.h"
@@ -35,6 +36,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"REMOVEBLOCKS", cadRemoveBlocksCommand},
     {"LOAD", cadLoadCommand},
     {"WRITEANYFILE", cadWriteAnyFileCommand},
+    {"DOSCADSETTINGS", cadShowDosSettings},
     {"STOREGEOM", StoreGeometryCommand},
     {"LOADGEOM", LoadGeometryCommand},
     {"NEWLAYER", cadNewLayerCommand},
