@@ -98,6 +98,35 @@ TEST_F(LayerTableTest, NewLayersTakeTheFifteenPensInTurn) {
         EXPECT_EQ(Layers().layers[static_cast<std::size_t>(layer)].GetPen(), pen) << layer;
 }
 
+TEST_F(LayerTableTest, TheSixteenBitCountRefusesFurtherLayers) {
+    Layers().layers.resize(kMaxLayers);
+    EXPECT_EQ(Add("ONE_TOO_MANY"), -1);
+    EXPECT_EQ(Layers().GetCount(), kMaxLayers);
+    EXPECT_EQ(Shown("MessageBox").size(), 1u);
+}
+
+TEST_F(LayerTableTest, WhileABlockFileLoadsLayerChangesDrawNothingAndKeepMarks) {
+    Add("ROADS");
+    Object(1);
+    Object(0);
+    tPatternHeader(Drawing().CurrentObject()).SetMark(2);
+    Object(0);
+    Layers().layers[1].SetVisibility(0);
+    painter.drawn.clear();
+    ++Drawing().loadDepth;
+    EXPECT_EQ(Commands().InvokeVerb("NEWLAYER", "ROADS", false), 1);
+    --Drawing().loadDepth;
+    EXPECT_TRUE(painter.drawn.empty());
+    EXPECT_TRUE(Layers().IsVisible(1));  // the current layer is shown all the same
+    int marked = 0;
+    tPatternWalk walk;
+    walk.data = &marked;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).GetMark() == 2; },
+        &walk);
+    EXPECT_EQ(marked, 1);
+}
+
 TEST_F(LayerTableTest, AddingAsCurrentStartsAnObjectOnTheNewLayer) {
     Object(0);
     const int roads = Add("roads", true);
