@@ -259,3 +259,46 @@ TEST_F(DrgTest, HatchPatternsInUseGoToTheSettingsSection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgTest, LineTypesInUseGoToTheSettingsSectionInIndexOrder) {
+    Engine().GetVirtualDrawing().addpat("STYLED");
+    AddLine(0, 0, 1, 1)[LineLayout::kLineType] = 5;
+    AddLine(0, 0, 2, 2)[LineLayout::kLineType] = 3;
+    AddLine(0, 0, 3, 3)[LineLayout::kLineType] = kSymbolLineType;  // a symbol line names no line type
+    auto insert = MakeInsert(Engine(), 0, "STYLED");
+    cadPut<std::int16_t>(insert.data(), InsertLayout::kLineType, 2);
+    Engine().AddRecord(insert.data());
+    AddBlock(Engine(), "STYLED", 0, -1);
+    tPatList* objects = cadBlockObjects(Engine().GetVirtualDrawing().GetBlocks().GetByHandle(0));
+    ASSERT_EQ(cadPatListCount(objects), 1);
+    cadForEachElement(cadPatListGet(objects, 0), [](std::uint8_t* e) {
+        e[LineLayout::kLineType] = 7;  // only used inside the block
+        return true;
+    });
+    Engine().GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("styled.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    const auto bytes = ReadBytes(path);
+    std::vector<std::pair<int, std::string>> written;
+    for (std::size_t p = kDrgHeaderLength;;) {
+        const std::uint8_t* record = bytes.data() + p;
+        if (cadRecordType(record) == kSectionEnd)
+            break;
+        if (cadRecordType(record) == kRecLinetypeData) {
+            EXPECT_EQ(cadRecordLength(record), kLinetypeDataLength);
+            EXPECT_EQ(cadGet<std::int32_t>(record, LineTypeRecordLayout::kInUse), 1);
+            written.emplace_back(cadGet<std::int32_t>(record, RecordHeaderLayout::kKey),
+                                 cadTextField(record, LineTypeRecordLayout::kName));
+        }
+        p += static_cast<std::size_t>(cadRecordLength(record));
+    }
+    const std::vector<std::pair<int, std::string>> expected{
+        {2, "DASHED"}, {3, "HIDDEN"}, {5, "PHANTOM"}, {7, "DOT2"}};
+    EXPECT_EQ(written, expected);
+    auto loaded = FreshEngine();
+    EXPECT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);  // the reader passes them over
+}
+
+}  // namespace

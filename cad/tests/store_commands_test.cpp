@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include "cad/store/drg_lock.h"
+#include "cad/store/store_settings.h"
+#include "cad/window/cad_app.h"
 #include "drg_fixture.h"
 #include "scripted_prompts.h"
 
@@ -201,6 +203,25 @@ TEST_F(StoreCommandTest, StoreAsByExtension) {
     EXPECT_TRUE(std::filesystem::exists(cadLockPath(PathOf("plan.DRG"))));
     EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.DRG"));
     Engine().SetPrompts(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreCommandTest, LibraryStartUpReadsTheStoreOptionsAndReleaseWritesThem) {
+    const std::string ini = GetAllPaths()->cadIniPath;
+    std::ofstream(ini) << "[Storedef]\nAUTOBACKUP=3\nBACKUPPATH=/backups\nUSEDOM=1\n";
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    EXPECT_EQ(cadAutoSaveSettings().autoBackup, 3);
+    EXPECT_EQ(cadAutoSaveSettings().backupPath, "/backups");
+    EXPECT_EQ(cadAutoSaveSettings().useDom, 1);
+    cadAutoSaveSettings().askBackup = 1;
+    unInitCadAPI();
+    std::ifstream in(ini);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("ASKBACKUP=1"), std::string::npos) << text;
+    cadAutoSaveSettings() = tAutoSaveSettings();
 }
 
 }  // namespace

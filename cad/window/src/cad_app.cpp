@@ -6,7 +6,10 @@
 #include <cstdio>
 
 #include "cad/input/point_input.h"
+#include "cad/store/drg_store.h"
+#include "cad/store/store_settings.h"
 #include "cad/store/vmem_settings.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/win_app.h"
 
@@ -65,9 +68,13 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
     lib.frame = frame;
     lib.secondWindow = second;
     lib.statusWindow = status;
+    // The store and backup options of the user's CAD.INI.
+    cadLoadStoreSettings(GetAllPaths()->cadIniPath);
+    cadResetStoreTimes();
 }
 
 void unInitCadAPI() {
+    cadSaveStoreSettings();
     cadLibrary().frame = nullptr;
 }
 
