@@ -31,6 +31,8 @@ bool LoadingBlockFile(tCadEngine& engine) {
     return engine.GetVirtualDrawing().loadDepth != 0;
 }
 
+// A partial redraw may have left traces of erased objects under others: the
+// window's next repaint walks the whole drawing.
 void SetViewDirty(tCadEngine& engine) {
     if (CCadWindow* window = cadWindowOf(engine)) {
         window->SetViewDirty();
