@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "cad/commands/perimeters_to_lines.h"
 #include "cad/input/input_verbs.h"
+#include "cad/render/hatch_object.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/dos_drawing.h"
 #include "cad/store/drg_reader.h"
@@ -41,6 +43,9 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"LOADGEOM", LoadGeometryCommand},
     {"NEWLAYER", cadNewLayerCommand},
     {"SHOWLAYER", cadShowLayerCommand},
+    {"HATCHTOL", cadHatchToLinesCommand},
+    {"PLOTHAT", cadPlotHatchesCommand},
+    {"PLOTWHAT", cadPlotWhatCommand},
     // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <limits>
 
+#include "cad/commands/point_sets.h"
 #include "cad/macro/compiled_operands.h"
 #include "cad/macro/macro_state.h"
+#include "cad/store/engine_window.h"
 
 namespace {
 
@@ -239,5 +241,12 @@ int tMacroPrompts::AskString(const char* prompt, std::string& text, int maxLengt
 }
 
 int tMacroPrompts::GetPolygon(const char* prompt, std::vector<tPolygonPoint>& polygon) {
+    // The engine's own entry reads a running macro's or typed-ahead points, or
+    // the cursor of its window; only the rest goes to the user prompts.
+    const tMacroState& state = cadMacroState();
+    if (tCadEngine* engine = cadEngineOfPrompts(this)) {
+        if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) || cadWindowOfEngine(*engine) != nullptr)
+            return cadGetPolygonPoints(*engine, prompt, polygon);
+    }
     return m_user->GetPolygon(prompt, polygon);
 }

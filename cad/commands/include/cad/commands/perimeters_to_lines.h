@@ -1,0 +1,15 @@
+#pragma once
+// Hatch perimeters turned into groups of line elements: every hatch object
+// whose extents' centre lies in a box is hatched into a new group object of
+// lines, and the perimeter object is deleted.
+
+#include <cstdint>
+
+class tCadEngine;
+struct tPolygon;
+
+// Mode 1 asks for the box ("Enter box about hatch perimeters to be converted
+// to lines"); mode 0 takes the buffer's extents. The number converted.
+int cadPerimetersToLines(tCadEngine& engine, int mode, tPolygon& box);
+// The verb HATCHTOL: the conversion with the box asked for.
+std::int32_t cadHatchToLinesCommand(tCadEngine& engine);

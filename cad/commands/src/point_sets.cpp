@@ -1,0 +1,362 @@
+#include "cad/commands/point_sets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/macro/compiled_operands.h"
+#include "cad/macro/macro_state.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
+#include "cad/store/engine_window.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_types.h"
+#include "cad/store/vmem_settings.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+// Rubber-band shapes of the cursor record.
+constexpr std::int16_t kBandOff = 0;
+constexpr std::int16_t kBandLine = 1;
+constexpr std::int16_t kBandBox = 2;
+constexpr std::int16_t kBandLineAndBox = 5;
+constexpr std::int16_t kBandDashedLine = 10;
+// The outline of the points held: dashed, in the contrast pen.
+constexpr int kOutlineLineType = 2;
+constexpr std::int32_t kOutlinePen = 7;
+
+const char* SkipBlanks(const char* p) {
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return p;
+}
+
+// A typed-ahead point "[x,y]" (world units) of an engine without a window;
+// "[#]" ends the input, "[# x,y]" gives a last point. Text that is no point
+// ends the input and is left for the next question.
+int ReadTypedPoint(tCadEngine& engine, double& x, double& y) {
+    tMacroState& state = cadMacroState();
+    const char* p = SkipBlanks(state.TextPos);
+    if (*p != '[')
+        return 1;
+    p = SkipBlanks(p + 1);
+    bool last = false;
+    if (*p == '#') {
+        p = SkipBlanks(p + 1);
+        if (*p == ']') {
+            state.TextPos = SkipBlanks(p + 1);
+            return 1;
+        }
+        last = true;
+    }
+    double v[2] = {0, 0};
+    for (double& value : v) {
+        p = SkipBlanks(p);
+        if (*p == ',')
+            p = SkipBlanks(p + 1);
+        char* end = nullptr;
+        value = std::strtod(p, &end);
+        if (end == p) {
+            state.TextPos = p;
+            return 1;
+        }
+        p = end;
+    }
+    p = SkipBlanks(p);
+    if (*p == ']')
+        p = SkipBlanks(p + 1);
+    state.TextPos = p;
+    engine.WorldToDrawing(v[0], v[1]);
+    x = v[0];
+    y = v[1];
+    engine.SetCursorPosition(x, y);
+    return last ? 1 : 0;
+}
+
+// The cursor lock, rubber band and outline of one entry. The lock (snap
+// letter and angle lock) is released on entry and put back on every exit.
+class EntryFeedback {
+public:
+    explicit EntryFeedback(tCadEngine& engine)
+        : m_engine(engine), m_window(cadWindowOfEngine(engine)), m_cursor(engine.GetPrototype(kRecCursor)) {
+        m_snap = m_cursor.SnapLetter();
+        m_angleLock = m_cursor.Get16(CursorLayout::kAngleLock);
+        m_cursor.SetSnapLetter('F');
+        m_cursor.Set16(CursorLayout::kAngleLock, 0);
+    }
+    ~EntryFeedback() { RestoreLock(); }
+    EntryFeedback(const EntryFeedback&) = delete;
+    EntryFeedback& operator=(const EntryFeedback&) = delete;
+
+    char SavedSnap() const { return m_snap; }
+    tCursor& Cursor() { return m_cursor; }
+    void RestoreLock() {
+        if (m_restored)
+            return;
+        m_restored = true;
+        m_cursor.SetSnapLetter(m_snap);
+        m_cursor.Set16(CursorLayout::kAngleLock, m_angleLock);
+        m_cursor.Set16(CursorLayout::kRubberShape, kBandOff);
+    }
+    void Band(std::int16_t shape, double ax, double ay) {
+        m_cursor.Set16(CursorLayout::kRubberShape, shape);
+        m_cursor.SetAnchor(ax, ay);
+    }
+    void BandOff() { m_cursor.Set16(CursorLayout::kRubberShape, kBandOff); }
+    // The segment from point i - 1 to point i of the outline.
+    void Segment(const tPolygon& polygon, int i, bool erase) {
+        if (m_window == nullptr || m_window->Renderer().GetDC() == nullptr)
+            return;
+        if (erase)
+            cadSetEraseMode();
+        m_window->Renderer().DisplayLine(polygon.x[i - 1], polygon.y[i - 1], polygon.x[i], polygon.y[i],
+                                         kOutlineLineType, kOutlinePen, 0);
+        if (erase)
+            cadSetNormalMode();
+    }
+    void Outline(const tPolygon& polygon, bool erase) {
+        for (int i = 1; i < polygon.count; ++i)
+            Segment(polygon, i, erase);
+    }
+    // Where an ending input leaves the point: the cursor's position.
+    void CursorPoint(double& x, double& y) const {
+        if (m_window != nullptr) {
+            x = m_cursor.X();
+            y = m_cursor.Y();
+        } else {
+            x = m_engine.GetCursorX();
+            y = m_engine.GetCursorY();
+        }
+    }
+
+private:
+    tCadEngine& m_engine;
+    CCadWindow* m_window;
+    tCursor m_cursor;
+    char m_snap = 'F';
+    std::int16_t m_angleLock = 0;
+    bool m_restored = false;
+};
+
+int ReadPoint(tCadEngine& engine, EntryFeedback& feedback, const char* prompt, double& x, double& y) {
+    feedback.CursorPoint(x, y);
+    return cadGetEntryPoint(engine, prompt, x, y);
+}
+
+// Two points as the lower-left and upper-right corners of their box.
+void OrderBox(tPolygon& polygon) {
+    if (polygon.x[0] > polygon.x[1])
+        std::swap(polygon.x[0], polygon.x[1]);
+    if (polygon.y[0] > polygon.y[1])
+        std::swap(polygon.y[0], polygon.y[1]);
+}
+
+int VertexLimit(const tPolygon& polygon) {
+    return std::min(polygon.Capacity(), cadEffectiveVertexCount());
+}
+
+// The shared part of the polygon and polyline entries after the second point.
+int ReadFurtherPoints(tCadEngine& engine, EntryFeedback& feedback, tPolygon& polygon, const char* prompt) {
+    const int limit = VertexLimit(polygon);
+    for (;;) {
+        if (polygon.count >= limit) {
+            cadErrorBox("Maximum number of polygon points reached .. aborting");
+            return 1;
+        }
+        const int i = polygon.count;
+        if (ReadPoint(engine, feedback, prompt, polygon.x[i], polygon.y[i]) != 0)
+            return 0;
+        ++polygon.count;
+        feedback.Segment(polygon, i, false);
+        polygon.ComputeExtents();
+        feedback.Band(kBandDashedLine, polygon.x[i], polygon.y[i]);
+        if (polygon.count >= limit) {
+            cadErrorBox("Maximum number of polygon points reached .. aborting");
+            return 1;
+        }
+    }
+}
+
+}  // namespace
+
+int cadEffectiveVertexCount() {
+    static const int count = std::max(2, (cadMaxPatternSize - 82) / 30 - 5);
+    return count;
+}
+
+tPolygon::tPolygon() {
+    m_capacity = cadEffectiveVertexCount();
+    const auto size = static_cast<std::size_t>(m_capacity);
+    x.reset(new (std::nothrow) double[size]);
+    y.reset(new (std::nothrow) double[size]);
+    if (!x || !y)
+        cadLowMemoryBox("Out of memory on polygon creation");
+    if (x)
+        std::fill_n(x.get(), size, 0.0);
+    if (y)
+        std::fill_n(y.get(), size, 0.0);
+}
+
+tPolygon::~tPolygon() = default;
+
+void tPolygon::ComputeExtents() {
+    if (!x || !y)
+        return;
+    minX = minY = kEmptyMin;
+    maxX = maxY = kEmptyMax;
+    for (int i = 0; i < count && i < m_capacity; ++i) {
+        minX = std::min(minX, x[i]);
+        minY = std::min(minY, y[i]);
+        maxX = std::max(maxX, x[i]);
+        maxY = std::max(maxY, y[i]);
+    }
+}
+
+int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& y) {
+    tMacroState& state = cadMacroState();
+    if (state.CompiledRunning && state.CompiledOperands != nullptr) {
+        double wx = 0, wy = 0;
+        if (state.CompiledOperands->ReadNumber(wx) != 0 || state.CompiledOperands->ReadNumber(wy) != 0)
+            return 1;
+        engine.WorldToDrawing(wx, wy);
+        x = wx;
+        y = wy;
+        return 0;
+    }
+    if (CCadWindow* window = cadWindowOfEngine(engine))
+        return window->Input().GetPoint(prompt, x, y) == 0 ? 0 : 1;
+    if (state.TypedAheadLeft())
+        return ReadTypedPoint(engine, x, y);
+    return 1;
+}
+
+int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& y1, double& x2, double& y2) {
+    EntryFeedback feedback(engine);
+    tCursor& cursor = feedback.Cursor();
+    const bool standard = prompt != nullptr && std::strcmp(prompt, "Enter first rectangle corner") == 0;
+    if (standard)
+        cursor.SetSnapLetter(feedback.SavedSnap());  // the snap in force applies to the first corner
+    // Otherwise the rubber band keeps the shape the caller set for the first corner.
+    const double anchorX = cursor.AnchorX(), anchorY = cursor.AnchorY();
+    if (ReadPoint(engine, feedback, prompt, x1, y1) != 0)
+        return 1;
+    cursor.SetSnapLetter('F');
+    feedback.Band(kBandBox, x1, y1);
+    const int ended = ReadPoint(engine, feedback, "Enter second corner of rectangle", x2, y2);
+    feedback.RestoreLock();
+    cursor.SetAnchor(anchorX, anchorY);
+    if (ended != 0)
+        return 1;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    return 0;
+}
+
+int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
+    if (VertexLimit(polygon) < 2)
+        return 1;  // a buffer without its arrays takes no points
+    EntryFeedback feedback(engine);
+    if (polygon.count <= 0) {
+        feedback.Band(kBandLine, feedback.Cursor().AnchorX(), feedback.Cursor().AnchorY());
+        const int ended = ReadPoint(engine, feedback, prompt, polygon.x[0], polygon.y[0]);
+        feedback.BandOff();
+        if (ended != 0)
+            return 1;
+    }
+    polygon.count = 1;
+    feedback.Band(kBandLineAndBox, polygon.x[0], polygon.y[0]);
+    if (ReadPoint(engine, feedback, "Enter next point of polygon (Hit Space Bar for a box)", polygon.x[1],
+                  polygon.y[1]) != 0) {
+        // The space bar at the second point: the box to the cursor.
+        feedback.RestoreLock();
+        polygon.count = 2;
+        OrderBox(polygon);
+        polygon.ComputeExtents();
+        return 0;
+    }
+    feedback.Band(kBandDashedLine, polygon.x[1], polygon.y[1]);
+    polygon.count = 2;
+    feedback.Outline(polygon, false);
+    polygon.ComputeExtents();
+    const int result = ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to close)");
+    feedback.BandOff();
+    feedback.Outline(polygon, true);
+    feedback.RestoreLock();
+    if (result == 0 && polygon.count == 2) {
+        // Two points are read as a box wherever they came from.
+        OrderBox(polygon);
+        polygon.ComputeExtents();
+    }
+    return result;
+}
+
+int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
+    if (VertexLimit(polygon) < 2)
+        return 1;
+    EntryFeedback feedback(engine);
+    if (polygon.count <= 0 && ReadPoint(engine, feedback, prompt, polygon.x[0], polygon.y[0]) != 0)
+        return 1;
+    polygon.count = 1;
+    feedback.Band(kBandLine, polygon.x[0], polygon.y[0]);
+    if (ReadPoint(engine, feedback, "Enter next point of polygon", polygon.x[1], polygon.y[1]) != 0)
+        return 1;
+    feedback.Band(kBandDashedLine, polygon.x[1], polygon.y[1]);
+    polygon.count = 2;
+    feedback.Outline(polygon, false);
+    polygon.ComputeExtents();
+    const int result = ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to end)");
+    feedback.BandOff();
+    feedback.Outline(polygon, true);
+    return result;
+}
+
+tCadEngine* cadEngineOfPrompts(const tCadPrompts* prompts) {
+    auto owns = [prompts](tCadEngine& engine) {
+        return static_cast<const tCadPrompts*>(&engine.Commands().Prompts()) == prompts ||
+               &engine.Prompts() == prompts;
+    };
+    for (CCadWindow* window : cadLibrary().openWindows)
+        if (window != nullptr && owns(window->Engine()))
+            return &window->Engine();
+    if (tCadEngine* current = cadCurrentEngine(); current != nullptr && owns(*current))
+        return current;
+    return nullptr;
+}
+
+int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPolygonPoint>& points) {
+    tPolygon polygon;
+    if (polygon.Capacity() < 2)
+        return 1;
+    if (!points.empty()) {
+        polygon.x[0] = points.front().x;
+        polygon.y[0] = points.front().y;
+        polygon.count = 1;
+    }
+    const int result = cadGetPolygon(engine, prompt, polygon);
+    points.clear();
+    for (int i = 0; i < polygon.count; ++i)
+        points.push_back({polygon.x[i], polygon.y[i]});
+    return result;
+}
+
+void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2, std::int32_t pen,
+                    std::int32_t lineType) {
+    CCadWindow* window = cadWindowOfEngine(engine);
+    if (window == nullptr || window->Renderer().GetDC() == nullptr)
+        return;
+    tRenderer& r = window->Renderer();
+    r.DisplayLine(x1, y1, x2, y1, lineType, pen, 0);
+    r.DisplayLine(x2, y1, x2, y2, lineType, pen, 0);
+    r.DisplayLine(x2, y2, x1, y2, lineType, pen, 0);
+    r.DisplayLine(x1, y2, x1, y1, lineType, pen, 0);
+}
