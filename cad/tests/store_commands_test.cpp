@@ -225,3 +225,43 @@ TEST_F(StoreCommandTest, LibraryStartUpReadsTheStoreOptionsAndReleaseWritesThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
+    std::vector<std::string> calls;
+    cadDrawingOfficeCalls().editDrawingInfo = [&](tCadEngine& engine) {
+        calls.push_back("describe");
+        cadPutTextField(engine.GetDrawingState().GetHeader(), DrgLayout::kDescription,
+                        DrgLayout::kDescriptionSize, "SITE PLAN");
+    };
+    cadDrawingOfficeCalls().updateRegister = [&](tCadEngine&, const std::string& path, int minutes, int month,
+                                                 int mode) {
+        calls.push_back(std::filesystem::path(path).filename().string() + " " + std::to_string(minutes) +
+                        " " + std::to_string(month) + " " + std::to_string(mode));
+    };
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    StoreOnce("off.drg");  // USEDOM off
+    EXPECT_TRUE(calls.empty());
+
+    cadAutoSaveSettings().useDom = 1;
+    auto fresh = FreshEngine();
+    fresh->GetVirtualDrawing().addpat("A");
+    ASSERT_EQ(cadStoreDrawing(*fresh, PathOf("new.drg"), 0, 0, 0), 0);
+    // The description went into the stored file.
+    const auto bytes = ReadBytes(PathOf("new.drg"));
+    EXPECT_STREQ(cadTextField(bytes.data(), DrgLayout::kDescription), "SITE PLAN");
+    clockNow = At(10, 45);
+    cadStoreClock = Clock;
+    ASSERT_EQ(cadStoreDrawing(*fresh, kJustSave, 0, 0, 0), 0);  // an existing drawing: not asked
+    ASSERT_EQ(cadStoreDrawing(*fresh, PathOf("ABACKUP1.NEW.DRG"), 0, 0, 0), 0);  // a backup: neither
+    cadAutoSaveSettings().domAllSave = 1;
+    ASSERT_EQ(cadStoreDrawing(*fresh, kJustSave, 0, 0, 0), 0);  // asked on every store
+    EXPECT_EQ(calls, (std::vector<std::string>{"describe", "new.drg 0 6 1", "new.drg 15 6 2", "describe",
+                                               "new.drg 0 6 2"}));
+    cadDrawingOfficeCalls() = tDrawingOfficeCalls();
+    cadAutoSaveSettings() = tAutoSaveSettings();
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_lock.h"
+#include "cad/store/drg_preview.h"
 #include "cad/store/drg_writer.h"
 #include "cad/store/engine_window.h"
 #include "cad/store/geometry_file.h"
@@ -139,6 +140,11 @@ tAutoSaveSettings& cadAutoSaveSettings() {
     return settings;
 }
 
+tDrawingOfficeCalls& cadDrawingOfficeCalls() {
+    static tDrawingOfficeCalls calls;
+    return calls;
+}
+
 std::tm (*cadStoreClock)() = LocalNow;
 
 tStoreTimes& cadStoreTimes() {
@@ -237,6 +243,13 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     if (folder.empty())
         folder = ".";
     const std::tm now = cadStoreClock();
+    const tAutoSaveSettings& options = cadAutoSaveSettings();
+    tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
+    // The description typed in stays with the drawing even if the store fails.
+    if (options.useDom && !backup && !cadMacroState().InputPending() && (newDrawing || options.domAllSave) &&
+        office.editDrawingInfo)
+        office.editDrawingInfo(engine);
+    const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
     // The header is changed only once the file is in place.
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
     std::uint8_t keptHeader[kDrgHeaderLength];
@@ -282,6 +295,8 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
         cadInfoBox("An error occurred while trying to save drawing");
         return fail();
     }
+    if (!backup && options.useDom && office.updateRegister)
+        office.updateRegister(engine, path, minutes, now.tm_mon + 1, newDrawing ? 1 : 2);
     if (!backup && selectionMark == 0) {
         cadStoreTimes().lastStore = now;
         cadStoreTimes().lastBackup = now;
@@ -289,7 +304,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
         vd.SetChanged(false);
         vd.SetTouched(false);
         engine.SetDataDirty(false);
-        cadSetDrawingPath(engine, path);
+        cadSetDrawingTitle(engine, path, true);
     }
     engine.Prompts().SetHelpText("");
     // A backup writes its own geometry file, after turning the older one over.
@@ -355,7 +370,9 @@ void cadAutoBackup(tCadEngine& engine) {
             fs::path second = absolute / ("ABACKUP2." + title + ".DRG");
             fs::remove(second, error);
             fs::rename(first, second, error);
+            cadBackupRunning = true;  // the backup's preview holds the background only
             cadStoreDrawing(engine, first.string(), 0, 0, 0);
+            cadBackupRunning = false;
             BackupGeometryFile(engine, absolute.string(), title);
         }
     }

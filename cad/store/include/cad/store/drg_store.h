@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 
 class tCadEngine;
@@ -45,6 +46,19 @@ bool cadIsNewDrawing(tCadEngine& engine);
 void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent);
 
 inline constexpr const char* kJustSave = "***JUSTSAVE***";
+
+// The drawing office's part in a store, used when USEDOM is set: the
+// description question (asked of new drawings, or on every store with
+// DOMALLSAVE, never while a macro or typed-ahead input answers) and the
+// register line of the stored file (mode 1 a new drawing, 2 an existing
+// one). The drawing-office code of the window library sets them; unset, the
+// store goes on without them.
+struct tDrawingOfficeCalls {
+    std::function<void(tCadEngine& engine)> editDrawingInfo;
+    std::function<void(tCadEngine& engine, const std::string& path, int minutes, int month, int mode)>
+        updateRegister;
+};
+tDrawingOfficeCalls& cadDrawingOfficeCalls();
 
 // 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
 std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
