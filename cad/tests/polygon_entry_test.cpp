@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/commands/element_adding.h"
 #include "cad/commands/point_sets.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/compiled_operands.h"
@@ -44,7 +45,7 @@ public:
         ASSERT_TRUE(state.SetTypedAhead(text));
         state.TextActive = 1;
     }
-    tPolygonPoint Drawing(double x, double y) {
+    tPolygonPoint InDrawing(double x, double y) {
         Engine().WorldToDrawing(x, y);
         return {x, y};
     }
@@ -62,7 +63,7 @@ TEST_F(PolygonEntry, TypedAheadPointsAnswerThePromptsPolygon) {
     Type("[0,0] [10,0] [10,10] [#]");
     std::vector<tPolygonPoint> points;
     EXPECT_EQ(0, Prompts().GetPolygon("Enter polygon", points));
-    ExpectPoints(points, {Drawing(0, 0), Drawing(10, 0), Drawing(10, 10)});
+    ExpectPoints(points, {InDrawing(0, 0), InDrawing(10, 0), InDrawing(10, 10)});
 }
 
 TEST_F(PolygonEntry, EndingAtTheSecondPointGivesAnOrderedBox) {
@@ -70,7 +71,7 @@ TEST_F(PolygonEntry, EndingAtTheSecondPointGivesAnOrderedBox) {
     Type("[10,10] [#0,5]");
     std::vector<tPolygonPoint> points;
     EXPECT_EQ(0, Prompts().GetPolygon("Enter polygon", points));
-    const tPolygonPoint a = Drawing(10, 10), b = Drawing(0, 5);
+    const tPolygonPoint a = InDrawing(10, 10), b = InDrawing(0, 5);
     ExpectPoints(points, {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
 }
 
@@ -109,7 +110,7 @@ TEST_F(PolygonEntry, CompiledMacroPointsComeFirst) {
     EXPECT_EQ(0, Prompts().GetPolygon("Enter polygon", points));
     state.CompiledRunning = 0;
     state.CompiledOperands = nullptr;
-    ExpectPoints(points, {Drawing(0, 0), Drawing(4, 0), Drawing(4, 3)});
+    ExpectPoints(points, {InDrawing(0, 0), InDrawing(4, 0), InDrawing(4, 3)});
 }
 
 TEST_F(PolygonEntry, VertexLimitStopsTheEntryWithTheMessage) {
@@ -139,7 +140,7 @@ TEST_F(PolygonEntry, PolylineCancelsAtTheSecondPointAndEndsOpen) {
     tPolygon polyline;
     ASSERT_EQ(0, cadGetPolyline(Engine(), "Enter polyline", polyline));
     ASSERT_EQ(3, polyline.count);
-    EXPECT_DOUBLE_EQ(Drawing(3, 1).x, polyline.x[2]);
+    EXPECT_DOUBLE_EQ(InDrawing(3, 1).x, polyline.x[2]);
 }
 
 TEST_F(PolygonEntry, ABufferWithPointsKeepsOnlyItsFirst) {
@@ -152,7 +153,7 @@ TEST_F(PolygonEntry, ABufferWithPointsKeepsOnlyItsFirst) {
     ASSERT_EQ(0, cadGetPolygon(Engine(), "Enter polygon", polygon));
     ASSERT_EQ(3, polygon.count);
     EXPECT_DOUBLE_EQ(7, polygon.x[0]);
-    EXPECT_DOUBLE_EQ(Drawing(2, 0).x, polygon.x[1]);
+    EXPECT_DOUBLE_EQ(InDrawing(2, 0).x, polygon.x[1]);
 }
 
 TEST_F(PolygonEntry, RectangleCornersAreOrderedAndTheLockRestored) {
@@ -163,8 +164,8 @@ TEST_F(PolygonEntry, RectangleCornersAreOrderedAndTheLockRestored) {
     ASSERT_EQ(0, cadGetRectangle(Engine(), "Enter first rectangle corner", x1, y1, x2, y2));
     EXPECT_LE(x1, x2);
     EXPECT_LE(y1, y2);
-    EXPECT_DOUBLE_EQ(Drawing(2, 3).x, x1);
-    EXPECT_DOUBLE_EQ(Drawing(10, 10).y, y2);
+    EXPECT_DOUBLE_EQ(InDrawing(2, 3).x, x1);
+    EXPECT_DOUBLE_EQ(InDrawing(10, 10).y, y2);
     EXPECT_EQ('J', Cursor().SnapLetter());
     EXPECT_EQ(1, Cursor().Get16(CursorLayout::kAngleLock));
 
@@ -179,6 +180,117 @@ TEST_F(PolygonEntry, ExtentsOfAnEmptyBufferAreTheEmptySentinels) {
     polygon.ComputeExtents();
     EXPECT_EQ(9.9e100, polygon.minX);
     EXPECT_EQ(-9.9e100, polygon.maxY);
+}
+
+class ElementAdding : public PolygonEntry {
+public:
+    void SetUp() override {
+        PolygonEntry::SetUp();
+        cadElementIds() = tElementIdState();
+        cadMacroUndo = 0;
+    }
+    void TearDown() override {
+        cadElementIds() = tElementIdState();
+        cadMacroUndo = 0;
+        PolygonEntry::TearDown();
+    }
+    // Fills the current object with one text record up to a total length.
+    void FillCurrentTo(std::int32_t total) {
+        const std::int32_t now = tPatternHeader(Drawing().CurrentObject()).GetObjectLength();
+        auto filler = FromPrototype(kRecText, total - now);
+        ASSERT_NE(nullptr, Engine().AddRecord(filler.data()));
+        ASSERT_EQ(total, tPatternHeader(Drawing().CurrentObject()).GetObjectLength());
+    }
+};
+
+TEST_F(ElementAdding, OverflowTestKeepsFiveHundredBytesFree) {
+    struct Case {
+        std::int32_t objectLength;
+        bool overflows;
+    } cases[] = {{64400, false}, {64440, false}, {64441, true}, {64450, true}};
+    std::uint8_t header[kPatternHeaderLength] = {};
+    for (const Case& c : cases) {
+        tPatternHeader(header).SetObjectLength(c.objectLength);
+        EXPECT_EQ(c.overflows, cadObjectWouldOverflow(kLineLength, header)) << c.objectLength;
+    }
+}
+
+TEST_F(ElementAdding, LineThatDoesNotFitContinuesInANewObjectOnTheSameLayer) {
+    FillCurrentTo(64400);
+    const std::int32_t sequence = tPatternHeader(Drawing().CurrentObject()).GetSequence();
+    ASSERT_NE(nullptr, cadAddElement(Engine(), kRecLine));
+    EXPECT_EQ(64460, tPatternHeader(Drawing().CurrentObject()).GetObjectLength());
+
+    Drawing().addpat("_");
+    tPatternHeader(Drawing().CurrentObject()).SetLayer(0);
+    FillCurrentTo(64450);
+    const std::int32_t before = tPatternHeader(Drawing().CurrentObject()).GetSequence();
+    ASSERT_NE(nullptr, cadAddElement(Engine(), kRecLine));
+    tPatternHeader next(Drawing().CurrentObject());
+    EXPECT_EQ(kPatternHeaderLength + kLineLength, next.GetObjectLength());
+    EXPECT_NE(before, next.GetSequence());
+    EXPECT_NE(sequence, next.GetSequence());
+    EXPECT_EQ(0, next.GetLayer());
+}
+
+TEST_F(ElementAdding, PendingIdsAreTakenOnceWhileGisModeIsOff) {
+    tElementIdState& ids = cadElementIds();
+    ids.pending[0] = 70;
+    ids.pending[1] = 71;
+    ids.pending[2] = 72;
+    ids.count = 3;
+    std::uint8_t* first = cadAddElement(Engine(), kRecLine);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(70, tRecordHeader(first).GetKey());
+    EXPECT_EQ(0, ids.count);
+    std::uint8_t* second = cadAddElement(Engine(), kRecLine);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(0, tRecordHeader(second).GetKey());
+}
+
+TEST_F(ElementAdding, GisModeNumbersPastTheLayersLargestAndKeepsGivenIds) {
+    tElementIdState& ids = cadElementIds();
+    ids.gisMode = 1;
+    ids.pending[0] = 70;
+    ids.count = 1;
+    std::uint8_t* first = cadAddElement(Engine(), kRecLine);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1, tRecordHeader(first).GetKey());
+    EXPECT_EQ(1, ids.count);  // pending ids wait while the mode is on
+    tRecordHeader(Engine().GetPrototype(kRecLine)).SetKey(40);
+    std::uint8_t* given = cadAddElement(Engine(), kRecLine);
+    ASSERT_NE(nullptr, given);
+    EXPECT_EQ(40, tRecordHeader(given).GetKey());
+    tRecordHeader(Engine().GetPrototype(kRecLine)).SetKey(0);
+    std::uint8_t* third = cadAddElement(Engine(), kRecLine);
+    ASSERT_NE(nullptr, third);
+    EXPECT_EQ(41, tRecordHeader(third).GetKey());
+}
+
+TEST_F(ElementAdding, MacrosRecordUndoOnlyWithTheMacroUndoSwitch) {
+    Engine().ClearUndo();
+    Type("[1,1]");  // typed-ahead text left: macro input
+    cadBeginCommand(Engine());
+    EXPECT_TRUE(Engine().GetUndo().empty());
+
+    Type("1");
+    EXPECT_EQ(0, cadSetMacroUndoCommand(Engine()));
+    EXPECT_EQ(1, cadMacroUndo);
+    Type("[1,1]");
+    Engine().SetDataDirty(false);
+    cadBeginCommand(Engine());
+    EXPECT_EQ(1u, Engine().GetUndo().size());
+    EXPECT_TRUE(Engine().IsDataDirty());
+    cadBeginCommand(Engine());
+    EXPECT_EQ(1u, Engine().GetUndo().size());  // one step: the object before the last command
+}
+
+TEST_F(ElementAdding, CopyRecordTakesTheRecordsOwnLength) {
+    auto line = FromPrototype(kRecLine);
+    std::vector<std::uint8_t> destination(kLineLength + 8, 0xAB);
+    EXPECT_EQ(destination.data(), cadCopyRecord(destination.data(), line.data()));
+    EXPECT_TRUE(std::equal(line.begin(), line.end(), destination.begin()));
+    EXPECT_EQ(0xAB, destination[kLineLength]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cad/commands/perimeters_to_lines.h"
+#include "cad/commands/element_adding.h"
 #include "cad/input/input_verbs.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/block_removal.h"
@@ -46,6 +47,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"HATCHTOL", cadHatchToLinesCommand},
     {"PLOTHAT", cadPlotHatchesCommand},
     {"PLOTWHAT", cadPlotWhatCommand},
+    {"SETMACUNDO", cadSetMacroUndoCommand},
     // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},
