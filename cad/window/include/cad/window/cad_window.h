@@ -103,6 +103,8 @@ public:
     bool GetAbortFlag() const { return m_abort; }
     int gsGetRedrawFlag() const { return m_redrawing ? 1 : 0; }
     void gsSetDrawMode(int code);
+    // A new paper size index and drawing scale about the drawing origin (no prompts).
+    int gsSetScale(int paperIndex, double scale);
     // True means the window must stay open (work runs, or the user cancelled saving).
     bool gsCanClose();
     // Yes, No or Cancel (IDYES ...): read from a macro or typed-ahead text when

@@ -1,0 +1,44 @@
+#pragma once
+// The element nearest to a point, with the next nearest kept beside it: the
+// first and second picks the picking commands work on.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class tCadEngine;
+
+inline constexpr double kNothingFound = 9.99e101;
+
+// Where a pick lies: its virtual drawing (or the current object), the offsets
+// of its object and element there, and a copy of the element as it was found.
+// The element offset of an object found by its insertion point is the object's
+// length (its end stands for the element).
+struct tElementPick {
+    bool found = false;
+    int drawing = -1;
+    bool inCurrentObject = false;
+    std::ptrdiff_t objectOffset = 0;
+    std::ptrdiff_t elementOffset = 0;
+    double distance = 9.9e100;
+    std::vector<std::uint8_t> copy;
+};
+
+struct tElementPicks {
+    tElementPick first;
+    tElementPick second;
+};
+
+// The distance from (x, y) (drawing units) to the nearest element of the
+// filter's kind (0 any, or one record type; 19 the three dimension types; 13
+// lines, arcs and polylines) among the shown objects that meet the view; the
+// picks are filled and the first pick's drawing is left in memory (also in the
+// virtual drawing's found registers). kNothingFound when there is none.
+double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tElementPicks& picks);
+
+// Makes the pick's virtual drawing the one in memory (nothing for the current
+// object) and gives its object and element there; false when that fails.
+bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object, std::uint8_t*& element);
+
+// Distance from P to the segment from 1 to 2.
+double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2);

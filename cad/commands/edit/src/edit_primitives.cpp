@@ -1,0 +1,208 @@
+#include "cad/edit/edit_primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cad/macro/macro_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/message_boxes.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegrees = 57.29577951308232;
+// A measured length or radius is rewritten only when it changed by more than this.
+constexpr double kLengthChange = 100.0;
+constexpr double kAngleChange = 0.001;
+// A ray direction that meets no horizontal or vertical edge end-on.
+constexpr double kRayX = 2.0, kRayY = 1.0;
+// A polygon whose last vertex lies this close to its first is already closed.
+constexpr double kClosedPolygon = 100.0;
+
+// The point where the ray from P meets the edge A-B, if it does.
+bool RayMeetsEdge(double px, double py, const tPolygonPoint& a, const tPolygonPoint& b, double& hx,
+                  double& hy) {
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double denom = kRayX * ey - kRayY * ex;
+    if (std::fabs(denom) < 1e-300)
+        return false;
+    const double wx = a.x - px, wy = a.y - py;
+    const double t = (wx * ey - wy * ex) / denom;
+    const double u = (wx * kRayY - wy * kRayX) / denom;
+    if (t < 0 || u < 0 || u > 1)
+        return false;
+    hx = px + t * kRayX;
+    hy = py + t * kRayY;
+    return true;
+}
+
+double Angle(const std::uint8_t* e, std::int32_t vertex, std::int32_t from, std::int32_t to) {
+    const double vx = cadGet<double>(e, vertex), vy = cadGet<double>(e, vertex + 8);
+    double a = std::atan2(cadGet<double>(e, to + 8) - vy, cadGet<double>(e, to) - vx) -
+               std::atan2(cadGet<double>(e, from + 8) - vy, cadGet<double>(e, from) - vx);
+    a *= kDegrees;
+    if (a > 180)
+        a -= 360;
+    if (a < -180)
+        a += 360;
+    return a;
+}
+
+double Distance(const std::uint8_t* e, std::int32_t p, std::int32_t q) {
+    return std::hypot(cadGet<double>(e, q) - cadGet<double>(e, p), cadGet<double>(e, q + 8) - cadGet<double>(e, p + 8));
+}
+
+double LinearMeasure(const std::uint8_t* e) {
+    using L = LinearDimLayout;
+    const double a = cadGet<std::int16_t>(e, L::kAngle) / 10.0 / kDegrees;
+    return std::fabs((cadGet<double>(e, L::kX2) - cadGet<double>(e, L::kX1)) * std::cos(a) +
+                     (cadGet<double>(e, L::kY2) - cadGet<double>(e, L::kY1)) * std::sin(a));
+}
+
+}  // namespace
+
+bool cadLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
+    tLayerTable& layers = engine.GetLayerTable();
+    const int layer = tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer();
+    return layers.IsVisible(layer) && (layer == layers.GetCurrentLayer() || layers.allLayersOpen) &&
+           !layers.IsLocked(layer);
+}
+
+int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
+    if (cadLayerEditable(engine, object))
+        return 0;
+    if (!cadMacroState().InputPending()) {
+        tLayerTable& layers = engine.GetLayerTable();
+        const int layer = tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer();
+        const char* name = layer >= 0 && layer < layers.GetCount()
+                               ? layers.layers[static_cast<std::size_t>(layer)].GetName()
+                               : "";
+        cadWarningBox(nullptr, "Object is on non editable layer %s", name);
+    }
+    return 1;
+}
+
+CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon) {
+    CadRect box = CadRect::Empty();
+    for (const tPolygonPoint& p : polygon)
+        box.ExtendToPoint(p.x, p.y);
+    return box;
+}
+
+bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& polygon) {
+    const std::size_t count = polygon.size();
+    if (count < 2)
+        return false;
+    const CadRect box = cadPolygonBox(polygon);
+    if (x < box.left || x > box.right || y < box.bottom || y > box.top)
+        return false;
+    if (count == 2)
+        return true;
+    int hits = 0;
+    bool skip = false;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        if (skip) {
+            skip = false;
+            continue;
+        }
+        double hx, hy;
+        if (RayMeetsEdge(x, y, polygon[i], polygon[i + 1], hx, hy)) {
+            ++hits;
+            skip = std::fabs(hx - polygon[i + 1].x) <= 1 && std::fabs(hy - polygon[i + 1].y) <= 1;
+        }
+    }
+    const tPolygonPoint& last = polygon[count - 1];
+    const tPolygonPoint& first = polygon[0];
+    if (!skip && std::fabs(last.x - first.x) + std::fabs(last.y - first.y) > kClosedPolygon) {
+        double hx, hy;
+        if (RayMeetsEdge(x, y, last, first, hx, hy))
+            ++hits;
+    }
+    return hits % 2 == 1;
+}
+
+bool cadObjectIsEmpty(const std::uint8_t* object) {
+    tPatternHeader h(const_cast<std::uint8_t*>(object));
+    const std::uint8_t state = h.GetObjectType();
+    if (state == 9)
+        return true;
+    if (!h.HasElements())
+        return state == 0 || state == 4 || state == 5 || state == 11;
+    const std::uint8_t* first = h.FirstElement();
+    const std::int32_t elements = h.GetObjectLength() - kPatternHeaderLength;
+    const std::int32_t length = cadRecordLength(first);
+    if (cadRecordType(first) == kRecExtrusion && length == kExtrusionLength && elements == kExtrusionLength)
+        return true;
+    if (cadRecordType(first) != kRecDataItem || elements != 2 * length || length < DataItemLayout::kText)
+        return false;
+    const std::uint8_t* second = first + length;
+    auto kindOne = [](const std::uint8_t* e) {
+        return cadRecordType(e) == kRecDataItem && (cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F) == 1;
+    };
+    return kindOne(first) && kindOne(second);
+}
+
+void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, const std::uint8_t* old) {
+    const bool replace = cadTransformMode != kTransformRescale;
+    switch (cadRecordType(e)) {
+        case kRecLinearDim: {
+            using L = LinearDimLayout;
+            const double now = LinearMeasure(e);
+            if (std::fabs(now - LinearMeasure(old)) <= kLengthChange)
+                return;
+            const std::string text = engine.FormatDistance(now);
+            const int placement = e[L::kDimType];
+            if (placement != 4 && placement != 5) {
+                const double a = cadGet<std::int16_t>(e, L::kAngle) / 10.0 / kDegrees;
+                if (std::fabs(std::sin(a)) < 0.001)
+                    cadPut(e, L::kX3, (cadGet<double>(e, L::kX1) + cadGet<double>(e, L::kX2)) / 2);
+                if (std::fabs(std::cos(a)) < 0.001)
+                    cadPut(e, L::kY3, (cadGet<double>(e, L::kY1) + cadGet<double>(e, L::kY2)) / 2);
+            }
+            if (replace)
+                engine.ReplaceRecordText(object, e, kLinearDimMaxLength, text.c_str(), L::kText, true);
+            break;
+        }
+        case kRecAngularDim: {
+            using L = AngularDimLayout;
+            double now = Angle(e, L::kCentreX, L::kLeg1X, L::kLeg2X);
+            const double before = Angle(old, L::kCentreX, L::kLeg1X, L::kLeg2X);
+            if (std::fabs(std::fabs(now) - std::fabs(before)) <= kAngleChange)
+                return;
+            if (now < 0)
+                now += 360;
+            const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
+            const bool degrees = e[L::kKind] == 0 || std::memchr(e + L::kText, 0xB0, textLength) != nullptr;
+            char text[64];
+            if (degrees) {
+                std::snprintf(text, sizeof text, "%.2f\xB0", now);
+            } else {
+                const double r = Distance(e, L::kCentreX, L::kLeg1X);
+                std::snprintf(text, sizeof text, "%s", engine.FormatDistance(now * 2 * kPi / 360 * r).c_str());
+            }
+            if (replace)
+                engine.ReplaceRecordText(object, e, kAngularDimMaxLength, text, L::kText, true);
+            break;
+        }
+        case kRecRadialDim: {
+            using L = RadialDimLayout;
+            const double now = Distance(e, L::kCentreX, L::kRimX);
+            if (std::fabs(now - Distance(old, L::kCentreX, L::kRimX)) <= kLengthChange)
+                return;
+            const bool diameter = static_cast<unsigned char>(old[L::kText]) == 0xD8;
+            const std::string text = (diameter ? std::string("\xD8 ") : std::string("R ")) +
+                                     engine.FormatDistance(diameter ? 2 * now : now);
+            if (replace)
+                engine.ReplaceRecordText(object, e, kRadialDimMaxLength, text.c_str(), L::kText, true);
+            break;
+        }
+        default:
+            break;
+    }
+}

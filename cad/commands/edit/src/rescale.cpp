@@ -1,0 +1,219 @@
+#include "cad/edit/rescale.h"
+
+#include <cmath>
+#include <utility>
+
+#include "cad/edit/geometry_edit.h"
+#include "cad/input/cursor.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/block_expand.h"
+#include "cad/store/block_records.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/engine_window.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/line_symbol.h"
+#include "cad/window/message_boxes.h"
+
+double cadPaperSizeTable[kPaperSizeCount][4] = {
+    {-22352, -17272, 22352, 17272}, {-17272, -11176, 17272, 11176}, {-11176, -8636, 11176, 8636},
+    {-8636, -5588, 8636, 5588},     {-5588, -4318, 5588, 4318},     {-7112, -4318, 7112, 4318},
+    {-20320, -14224, 20320, 14224}, {-12192, -9144, 12192, 9144},   {-18288, -12192, 18288, 12192},
+    {-24384, -18288, 24384, 18288}, {-23780, -16820, 23780, 16820}, {-16820, -11880, 16820, 11880},
+    {-11880, -8400, 11880, 8400},   {-8400, -5940, 8400, 5940},     {-5940, -4200, 5940, 4200},
+    {-5940, -4200, 5940, 4200},     {-5588, -4318, 5588, 4318},     {-5588, -4318, 5588, 4318},
+};
+
+namespace {
+
+using D = DrawingDefaultsLayout;
+constexpr std::int32_t kPortrait = 224;  // int16
+constexpr std::int32_t kIsoMode = 184;   // int16
+constexpr double kPaperToDrawing = 2500;  // drawing units per fortieth of a millimetre
+constexpr double kDegrees = 57.29577951308232;
+
+std::uint8_t* Defaults(tCadEngine& engine) {
+    return engine.GetDrawingState().GetDrawingDefaults();
+}
+
+// Moves the world origin so that the drawing point (x, y) keeps its world
+// position once it has become the drawing origin.
+void ShiftOrigin(tCadEngine& engine, double x, double y) {
+    std::uint8_t* dd = Defaults(engine);
+    if (cadGet<std::int16_t>(dd, D::kOriginSwitch) != 0)
+        return;
+    const double sign = cadGet<std::int16_t>(dd, D::kReverse) != 0 ? -1 : 1;
+    cadPut(dd, D::kOriginX, cadGet<double>(dd, D::kOriginX) + sign * engine.DrawingToWorldLength(x));
+    cadPut(dd, D::kOriginY, cadGet<double>(dd, D::kOriginY) + sign * engine.DrawingToWorldLength(y));
+}
+
+// Fits the paper in the window's view and repaints it.
+void RefreshPaper(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    if (window == nullptr)
+        return;
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(Defaults(engine), D::kPaper + 8 * i);
+    window->SetViewDirty();
+    window->GetVPort()->FitPaper(paper);
+    window->Refresh();
+}
+
+bool FileblocksLoaded(tCadEngine& engine) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    for (int n = 0; n < vd.GetDrawingCount(); ++n)
+        if (vd.GetEntry(n).holdsFileblocks)
+            return true;
+    return false;
+}
+
+int ClampPaperIndex(int index) {
+    return index < 1 ? 0 : index > kPaperSizeCount - 2 ? kPaperSizeCount - 1 : index;
+}
+
+// Every object of mark 0 and of mark 1 transformed as the whole drawing, with
+// dimension texts kept.
+void TransformDrawing(tCadEngine& engine, double cx, double cy, double factor, double dx, double dy) {
+    const int mode = cadTransformMode;
+    cadTransformMode = kTransformRescale;
+    for (int mark : {0, 1})
+        engine.TransformMarkedPatterns(mark, -1, dx, dy, cx, cy, 1, 0, factor, factor);
+    cadTransformMode = mode;
+}
+
+// The inserts of the symbol-line blocks the transformation scaled keep their size.
+void ScaleListedBlockInserts(tCadEngine& engine, const UI_LIST& scaled, double factor) {
+    cadForEachInsert(engine, [&](std::uint8_t* e) {
+        if (!cadLineSymbolListHas(&scaled, cadGet<std::int16_t>(e, InsertLayout::kBlockKey)))
+            return;
+        cadPut(e, InsertLayout::kScaleX, cadGet<double>(e, InsertLayout::kScaleX) / factor);
+        cadPut(e, InsertLayout::kScaleY, cadGet<double>(e, InsertLayout::kScaleY) / factor);
+    });
+}
+
+}  // namespace
+
+void cadSetPaperSize(std::uint8_t* dd) {
+    const int index = ClampPaperIndex(cadGet<std::int16_t>(dd, D::kPaperSize));
+    double p[4] = {cadPaperSizeTable[index][0], cadPaperSizeTable[index][1], cadPaperSizeTable[index][2],
+                   cadPaperSizeTable[index][3]};
+    const double w = std::fabs(p[2] - p[0]), h = std::fabs(p[3] - p[1]);
+    const bool portrait = cadGet<std::int16_t>(dd, kPortrait) != 0;
+    if ((portrait && h < w) || (!portrait && h > w)) {
+        std::swap(p[0], p[1]);
+        std::swap(p[2], p[3]);
+    }
+    for (int i = 0; i < 4; ++i)
+        cadPut(dd, D::kPaper + 8 * i, p[i]);
+}
+
+int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
+    engine.SetDataDirty(true);
+    if (FileblocksLoaded(engine)) {
+        cadErrorBox("Can't rescale with fileblocks loaded. Rubout everything, then reload key");
+        return -1;
+    }
+    std::uint8_t* dd = Defaults(engine);
+    const double oldScale = cadGet<double>(dd, D::kScale);
+    double cx = 0, cy = 0;
+    bool centreGiven = true;
+    if (scale == 0) {
+        tMacroPrompts& prompts = engine.Commands().Prompts();
+        std::int16_t index = cadGet<std::int16_t>(dd, D::kPaperSize);
+        if (prompts.AskShort("Enter paper size index", index) != 0)
+            return -1;
+        scale = oldScale;
+        if (prompts.AskDouble("Enter scale 10 for 1:10, .1 for 10:1 etc ", scale) != 0)
+            return -1;
+        paperIndex = index;
+        centreGiven = false;
+    }
+    // A scale of 0 or less has no paper size and would turn the drawing over.
+    if (!(scale > 0) || !std::isfinite(scale) || !(oldScale > 0)) {
+        cadErrorBox("Invalid drawing scale %g", scale);
+        return -1;
+    }
+    cadPut<std::int16_t>(dd, D::kPaperSize, static_cast<std::int16_t>(ClampPaperIndex(paperIndex)));
+    cadPut(dd, D::kScale, scale);
+    if (!centreGiven &&
+        cadAskDrawingPoint(engine, "Enter center point of new scale (ESC to alter scale without resizing)", cx,
+                           cy) != 0) {
+        cadScaleAllInserts(engine, scale / oldScale);
+        return 1;
+    }
+    const double q = oldScale / scale;
+    ShiftOrigin(engine, cx * q, cy * q);
+    cadSetPaperSize(dd);
+    cadSetWaitCursor(true);
+    engine.ClearUndo();
+    UI_LIST scaled;
+    engine.SetScaledKeys(&scaled);
+    TransformDrawing(engine, cx, cy, q, -cx, -cy);
+    engine.SetScaledKeys(nullptr);
+    ScaleListedBlockInserts(engine, scaled, q);
+    cadScaleConstructionGeometry(engine, cx, cy, q);
+    cadScaleAllInserts(engine, 1 / q);
+    RefreshPaper(engine);
+    cadSetWaitCursor(false);
+    return 0;
+}
+
+int cadCenterPaper(tCadEngine& engine) {
+    if (CCadWindow* window = cadWindowOf(engine)) {
+        double cx, cy;
+        window->GetVPort()->GetViewCentre(cx, cy);
+        window->Cursor().Set16(CursorLayout::kAngleLock, 0);
+        window->SetCursorPosition(cx, cy);
+    }
+    double x = 0, y = 0;
+    if (cadAskDrawingPoint(engine, "Enter new paper center", x, y) != 0)
+        return -1;
+    ShiftOrigin(engine, x, y);
+    cadSetWaitCursor(true);
+    engine.ClearUndo();
+    TransformDrawing(engine, 0, 0, 1, -x, -y);
+    cadScaleConstructionGeometry(engine, x, y, 1);
+    RefreshPaper(engine);
+    cadSetWaitCursor(false);
+    engine.SetDataDirty(true);
+    return 0;
+}
+
+int cadIsoDraw(tCadEngine& engine) {
+    std::uint8_t* dd = Defaults(engine);
+    const int before = cadGet<std::int16_t>(dd, kIsoMode);
+    const bool on = engine.Commands().Prompts().Confirm("Would you like to draw in iso mode ?");
+    cadPut<std::int16_t>(dd, kIsoMode, on ? 1 : 0);
+    tCursor cursor(engine.GetPrototype(kRecCursor));
+    if (on) {
+        const double angle = -90;
+        cursor.Set16(CursorLayout::kAngleLock, 1);
+        cursor.Set16(CursorLayout::kArcLock, 0);
+        cadPut(cursor.Record(), CursorLayout::kLockedAngle, angle);
+        cadPut(cursor.Record(), CursorLayout::kLockCos, std::cos(angle / kDegrees));
+        cadPut(cursor.Record(), CursorLayout::kLockSin, std::sin(angle / kDegrees));
+    } else {
+        cursor.Set16(CursorLayout::kAngleLock, 0);
+    }
+    engine.SetDataDirty(true);
+    return before;
+}
+
+std::int32_t cadNewScaleCommand(tCadEngine& engine) {
+    const int result = cadRescale(engine, 0, 0);
+    if (CCadWindow* window = cadWindowOf(engine))
+        window->SetViewDirty();
+    return result;
+}
+
+std::int32_t cadCenterPaperCommand(tCadEngine& engine) {
+    return cadCenterPaper(engine);
+}
+
+std::int32_t cadIsoDrawCommand(tCadEngine& engine) {
+    return cadIsoDraw(engine);
+}
