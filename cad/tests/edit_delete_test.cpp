@@ -83,7 +83,8 @@ public:
         std::vector<int> types;
         std::uint8_t* object = Find(sequence);
         if (object)
-            cadForEachElement(object, [&](std::uint8_t* e) { return types.push_back(cadRecordType(e)), true; });
+            cadForEachElement(object,
+                              [&](std::uint8_t* e) { return types.push_back(cadRecordType(e)), true; });
         return types;
     }
     std::uint8_t* Add(int type, std::initializer_list<std::pair<std::int32_t, double>> points,
@@ -136,10 +137,10 @@ TEST_F(EditDeleteTest, PointInPolygon) {
         double x, y;
         bool inside;
     } cases[] = {
-        {&rectangle, 5, 10, true},    {&rectangle, 10, 20, true},  {&rectangle, 11, 10, false},
-        {&triangle, 100, 100, true},  {&triangle, 600, 600, false}, {&triangle, -1, 5, false},
-        {&closed, 500, 500, true},    {&closed, 500, 1001, false},  {&closed, 998, 499, true},
-        {&notch, 200, 100, true},     {&notch, 1500, 400, false},
+        {&rectangle, 5, 10, true},   {&rectangle, 10, 20, true},   {&rectangle, 11, 10, false},
+        {&triangle, 100, 100, true}, {&triangle, 600, 600, false}, {&triangle, -1, 5, false},
+        {&closed, 500, 500, true},   {&closed, 500, 1001, false},  {&closed, 998, 499, true},
+        {&notch, 200, 100, true},    {&notch, 1500, 400, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cadPointInPolygon(c.x, c.y, *c.polygon), c.inside) << c.x << "," << c.y;
@@ -220,7 +221,7 @@ TEST_F(EditDeleteTest, RectangleAroundTheWholeObjectDeletesItAtOnce) {
 
 TEST_F(EditDeleteTest, ArcGoesWhenItsEndsAreInsideEvenWithTheCentreOutside) {
     AddArc(500, -300, 500, 0.8, 2.34);  // ends near y 60, centre below the polygon
-    AddArc(500, 500, 2000, 0, 0.2);    // ends outside
+    AddArc(500, 500, 2000, 0, 0.2);     // ends outside
     const std::int32_t object = Close();
     user.polygons = {{{-100, -100}, {1100, -100}, {1100, 1100}, {-100, 1100}}};
     Run("DELINBOX L");
@@ -325,8 +326,9 @@ TEST_F(EditDeleteTest, DelpatRemovesWholeObjectsEachAnUndoStepOfItsOwn) {
     EXPECT_NE(Find(third), nullptr);
     ASSERT_EQ(Engine().GetUndo().size(), 1u);
     EXPECT_EQ(tPatternHeader(const_cast<std::uint8_t*>(Engine().GetUndo()[0].data())).GetSequence(), first);
-    EXPECT_EQ(Shown("MessageBox"),
-              (std::vector<std::string>{"object is in layer 'KERB'. Either change layers or set Alllayer on"}));
+    EXPECT_EQ(
+        Shown("MessageBox"),
+        (std::vector<std::string>{"object is in layer 'KERB'. Either change layers or set Alllayer on"}));
 }
 
 TEST_F(EditDeleteTest, DelhatchDeletesAdjacentHatchedObjectsEachAfterItsConfirmation) {
@@ -342,7 +344,8 @@ TEST_F(EditDeleteTest, DelhatchDeletesAdjacentHatchedObjectsEachAfterItsConfirma
     user.confirms = {true, true, false};
     EXPECT_EQ(Run("DELHATCH"), 2);
     int hatched = 0;
-    for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects(); p += tPatternHeader(p).GetObjectLength())
+    for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+         p += tPatternHeader(p).GetObjectLength())
         hatched += tPatternHeader(p).GetHatch() != 0;
     EXPECT_EQ(hatched, 2);  // the third refused and the far one stay
     EXPECT_NE(Find(plain), nullptr);

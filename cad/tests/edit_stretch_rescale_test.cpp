@@ -77,19 +77,22 @@ public:
         std::uint8_t* found = nullptr;
         int i = 0;
         if (std::uint8_t* object = Find(sequence))
-            cadForEachElement(object, [&](std::uint8_t* e) { return (i++ == n ? (found = e, false) : true); });
+            cadForEachElement(object,
+                              [&](std::uint8_t* e) { return (i++ == n ? (found = e, false) : true); });
         return found;
     }
-    static double At(const std::uint8_t* record, std::int32_t offset) { return cadGet<double>(record, offset); }
+    static double At(const std::uint8_t* record, std::int32_t offset) {
+        return cadGet<double>(record, offset);
+    }
     std::uint8_t* Defaults() { return Engine().GetDrawingState().GetDrawingDefaults(); }
 
     EditPrompts user;
 };
 
 TEST_F(EditStretchTest, PointsInsideMoveAndPointsOutsideStay) {
-    AddLine(0, 0, 100, 0);      // one end inside
-    AddLine(10, 10, 20, 20);    // wholly inside
-    AddLine(500, 0, 600, 0);    // outside
+    AddLine(0, 0, 100, 0);    // one end inside
+    AddLine(10, 10, 20, 20);  // wholly inside
+    AddLine(500, 0, 600, 0);  // outside
     AddPolyline({{0, 50}, {40, 50}, {300, 50}});
     AddText(30, 30, "in");
     const std::int32_t object = Close(0, 500, 500);  // its reference point lies outside
@@ -100,13 +103,20 @@ TEST_F(EditStretchTest, PointsInsideMoveAndPointsOutsideStay) {
         std::int32_t offset;
         double expected;
     } cases[] = {
-        {0, LineLayout::kX1, 5},   {0, LineLayout::kY1, 7},  {0, LineLayout::kX2, 100}, {0, LineLayout::kY2, 0},
-        {1, LineLayout::kX1, 15},  {1, LineLayout::kY2, 27}, {2, LineLayout::kX1, 500}, {2, LineLayout::kX2, 600},
+        {0, LineLayout::kX1, 5},
+        {0, LineLayout::kY1, 7},
+        {0, LineLayout::kX2, 100},
+        {0, LineLayout::kY2, 0},
+        {1, LineLayout::kX1, 15},
+        {1, LineLayout::kY2, 27},
+        {2, LineLayout::kX1, 500},
+        {2, LineLayout::kX2, 600},
         {3, PolylineLayout::kVertices, 5},
         {3, PolylineLayout::kVertices + 8, 57},
         {3, PolylineLayout::kVertices + PolylineLayout::kVertexSize, 45},
         {3, PolylineLayout::kVertices + 2 * PolylineLayout::kVertexSize, 300},
-        {4, TextLayout::kX, 35},   {4, TextLayout::kY, 37},
+        {4, TextLayout::kX, 35},
+        {4, TextLayout::kY, 37},
     };
     for (const Case& c : cases) {
         std::uint8_t* e = Element(object, c.element);
@@ -250,7 +260,8 @@ TEST_F(EditStretchTest, RescaleIsRefusedWithFileblocksOrWithoutAScale) {
     EXPECT_EQ(cadRescale(Engine(), 3, 50), -1);
     Drawing().Entry(0).holdsFileblocks = 0;
     EXPECT_EQ(At(Element(object, 0), LineLayout::kX1), 1000.0);
-    EXPECT_EQ(Shown("MessageBox").back(), "Can't rescale with fileblocks loaded. Rubout everything, then reload key");
+    EXPECT_EQ(Shown("MessageBox").back(),
+              "Can't rescale with fileblocks loaded. Rubout everything, then reload key");
 }
 
 TEST_F(EditStretchTest, ConstructionGeometryIsScaledIntoCoordinatesAboutTheCentre) {
@@ -313,7 +324,8 @@ TEST_F(EditScaleWindowTest, GsSetScaleRescalesAboutTheOriginAndFitsThePaper) {
     tCadEngine& engine = w.Engine();
     std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
     cadPut(dd, DrawingDefaultsLayout::kScale, 100.0);
-    std::vector<std::uint8_t> line(engine.GetPrototype(kRecLine), engine.GetPrototype(kRecLine) + kLineLength);
+    std::vector<std::uint8_t> line(engine.GetPrototype(kRecLine),
+                                   engine.GetPrototype(kRecLine) + kLineLength);
     cadPut(line.data(), LineLayout::kX1, 100.0);
     cadPut(line.data(), LineLayout::kX2, 200.0);
     engine.AddRecord(line.data());
@@ -322,7 +334,8 @@ TEST_F(EditScaleWindowTest, GsSetScaleRescalesAboutTheOriginAndFitsThePaper) {
     EXPECT_EQ(cadGet<double>(e, LineLayout::kX1), 200.0);
     EXPECT_EQ(cadGet<double>(e, LineLayout::kX2), 400.0);
     // A2 paper fitted: its width in drawing units fills the view.
-    EXPECT_NEAR(w.GetVPort()->GetPaperRect()->Width(), 2 * 11880 * 2500, 2 * 11880 * 2500 * 1e-2);  // less a pixel on each side
+    EXPECT_NEAR(w.GetVPort()->GetPaperRect()->Width(), 2 * 11880 * 2500,
+                2 * 11880 * 2500 * 1e-2);  // less a pixel on each side
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ bool OnCurrentLayer(tCadEngine& engine, const std::uint8_t* object) {
 
 const char* LayerName(tCadEngine& engine, int layer) {
     tLayerTable& layers = engine.GetLayerTable();
-    return layer >= 0 && layer < layers.GetCount() ? layers.layers[static_cast<std::size_t>(layer)].GetName() : "";
+    return layer >= 0 && layer < layers.GetCount() ? layers.layers[static_cast<std::size_t>(layer)].GetName()
+                                                   : "";
 }
 
 // The unit normal and offset of the line through two points, signed so that
@@ -56,12 +57,15 @@ bool LinesOverlap(const std::uint8_t* a, const std::uint8_t* b) {
     double anx, any, ac, bnx, bny, bc;
     LineEquation(get(a, L::kX1), get(a, L::kY1), get(a, L::kX2), get(a, L::kY2), anx, any, ac);
     LineEquation(get(b, L::kX1), get(b, L::kY1), get(b, L::kX2), get(b, L::kY2), bnx, bny, bc);
-    if (std::fabs(anx - bnx) >= 0.01 || std::fabs(any - bny) >= 0.01 || std::fabs(ac - bc) >= kOverlapTolerance)
+    if (std::fabs(anx - bnx) >= 0.01 || std::fabs(any - bny) >= 0.01 ||
+        std::fabs(ac - bc) >= kOverlapTolerance)
         return false;
     const std::int32_t first = std::fabs(anx) < std::fabs(any) ? L::kX1 : L::kY1;
     const std::int32_t second = first + (L::kX2 - L::kX1);
-    const double aLow = std::min(get(a, first), get(a, second)), aHigh = std::max(get(a, first), get(a, second));
-    const double bLow = std::min(get(b, first), get(b, second)), bHigh = std::max(get(b, first), get(b, second));
+    const double aLow = std::min(get(a, first), get(a, second)),
+                 aHigh = std::max(get(a, first), get(a, second));
+    const double bLow = std::min(get(b, first), get(b, second)),
+                 bHigh = std::max(get(b, first), get(b, second));
     return aHigh - kOverlapTolerance >= bLow && bHigh - kOverlapTolerance >= aLow;
 }
 
@@ -187,7 +191,8 @@ void cadDeleteHatchVisit(tPatternWalk* walk) {
     }
 }
 
-std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2, double y2) {
+std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2,
+                               double y2) {
     tDeleteWalk d;
     if (!interactive) {
         d.polygon = {{x1, y1}, {x2, y2}};
@@ -257,17 +262,17 @@ std::int32_t cadDeletePickedElement(tCadEngine& engine) {
         if (cadCheckLayerEditable(engine, object) != 0)
             continue;
         const tElementPick& second = picks.second;
-        const bool overlap = cadRecordType(element) == kRecLine && second.found && !second.copy.empty() &&
-                             cadRecordType(second.copy.data()) == kRecLine &&
-                             (second.drawing != picks.first.drawing ||
-                              second.inCurrentObject != picks.first.inCurrentObject ||
-                              second.elementOffset != picks.first.elementOffset) &&
-                             LinesOverlap(element, second.copy.data());
+        const bool overlap =
+            cadRecordType(element) == kRecLine && second.found && !second.copy.empty() &&
+            cadRecordType(second.copy.data()) == kRecLine &&
+            (second.drawing != picks.first.drawing || second.inCurrentObject != picks.first.inCurrentObject ||
+             second.elementOffset != picks.first.elementOffset) &&
+            LinesOverlap(element, second.copy.data());
         if (overlap)
             cadBeep();
-        const bool yes = prompts.Confirm(overlap
-                                             ? "Correct deletion ? ... WARNING two lines overlap [SPACE for other line]"
-                                             : "Correct deletion ?");
+        const bool yes = prompts.Confirm(
+            overlap ? "Correct deletion ? ... WARNING two lines overlap [SPACE for other line]"
+                    : "Correct deletion ?");
         if (yes) {
             RemovePicked(engine, object, element);
             ++deleted;

@@ -55,7 +55,8 @@ double Angle(const std::uint8_t* e, std::int32_t vertex, std::int32_t from, std:
 }
 
 double Distance(const std::uint8_t* e, std::int32_t p, std::int32_t q) {
-    return std::hypot(cadGet<double>(e, q) - cadGet<double>(e, p), cadGet<double>(e, q + 8) - cadGet<double>(e, p + 8));
+    return std::hypot(cadGet<double>(e, q) - cadGet<double>(e, p),
+                      cadGet<double>(e, q + 8) - cadGet<double>(e, p + 8));
 }
 
 double LinearMeasure(const std::uint8_t* e) {
@@ -143,12 +144,14 @@ bool cadObjectIsEmpty(const std::uint8_t* object) {
         return false;
     const std::uint8_t* second = first + length;
     auto kindOne = [](const std::uint8_t* e) {
-        return cadRecordType(e) == kRecDataItem && (cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F) == 1;
+        return cadRecordType(e) == kRecDataItem &&
+               (cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F) == 1;
     };
     return kindOne(first) && kindOne(second);
 }
 
-void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, const std::uint8_t* old) {
+void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e,
+                            const std::uint8_t* old) {
     const bool replace = cadTransformMode != kTransformRescale;
     switch (cadRecordType(e)) {
         case kRecLinearDim: {
@@ -184,7 +187,8 @@ void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8
                 std::snprintf(text, sizeof text, "%.2f\xB0", now);
             } else {
                 const double r = Distance(e, L::kCentreX, L::kLeg1X);
-                std::snprintf(text, sizeof text, "%s", engine.FormatDistance(now * 2 * kPi / 360 * r).c_str());
+                std::snprintf(text, sizeof text, "%s",
+                              engine.FormatDistance(now * 2 * kPi / 360 * r).c_str());
             }
             if (replace)
                 engine.ReplaceRecordText(object, e, kAngularDimMaxLength, text, L::kText, true);

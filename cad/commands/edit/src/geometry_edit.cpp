@@ -120,7 +120,8 @@ double cadNearestGeometry(tCadEngine& engine, double x, double y, std::int32_t& 
 int cadRemoveGeometryRecord(tCadEngine& engine, std::int32_t offset) {
     tGeometryCopy store(engine.GetVirtualDrawing());
     const std::uint8_t* record = store.At(offset);
-    if (record == nullptr || (cadRecordType(record) != kGeometryLine && cadRecordType(record) != kGeometryCircle))
+    if (record == nullptr ||
+        (cadRecordType(record) != kGeometryLine && cadRecordType(record) != kGeometryCircle))
         return -1;
     store.Erase(offset, cadRecordLength(record));
     if (!store.WriteBack())

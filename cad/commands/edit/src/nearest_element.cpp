@@ -93,7 +93,8 @@ std::int32_t TextLines(const std::uint8_t* e) {
         const char c = static_cast<char>(e[TextLayout::kText + i]);
         if (c == '\n')
             ++lines;
-        else if (c == '\\' && i + 1 < n && (e[TextLayout::kText + i + 1] == 'N' || e[TextLayout::kText + i + 1] == 'n'))
+        else if (c == '\\' && i + 1 < n &&
+                 (e[TextLayout::kText + i + 1] == 'N' || e[TextLayout::kText + i + 1] == 'n'))
             ++lines, ++i;
     }
     return lines;
@@ -110,8 +111,8 @@ double TextDistance(const std::uint8_t* e, double px, double py) {
     for (std::int32_t i = 0; i < lines; ++i) {
         const double sx = lines >= 2 ? step * i * std::sin(angle) : 0;
         const double sy = lines >= 2 ? -step * i * std::cos(angle) : 0;
-        double d = cadPointSegmentDistance(px, py, At(e, L::kP1X) + sx, At(e, L::kP1Y) + sy, At(e, L::kP2X) + sx,
-                                           At(e, L::kP2Y) + sy);
+        double d = cadPointSegmentDistance(px, py, At(e, L::kP1X) + sx, At(e, L::kP1Y) + sy,
+                                           At(e, L::kP2X) + sx, At(e, L::kP2Y) + sy);
         if (d < 0.3 * height * 10000)
             d = 0;
         best = std::min(best, d);
@@ -128,8 +129,9 @@ double PolylineDistance(const std::uint8_t* e, double px, double py) {
         const std::int32_t v = L::kVertices + i * L::kVertexSize;
         if (v + 2 * L::kVertexSize > length)
             break;
-        best = std::min(best, cadPointSegmentDistance(px, py, At(e, v), At(e, v + 8), At(e, v + L::kVertexSize),
-                                                      At(e, v + L::kVertexSize + 8)));
+        best =
+            std::min(best, cadPointSegmentDistance(px, py, At(e, v), At(e, v + 8), At(e, v + L::kVertexSize),
+                                                   At(e, v + L::kVertexSize + 8)));
     }
     return best;
 }
@@ -189,7 +191,8 @@ bool SameElement(const tElementPick& a, const tElementPick& b) {
 }
 
 // The update rule: a nearer element becomes the first pick and the old first the second.
-void Offer(NearestWalk& w, std::uint8_t* object, std::uint8_t* element, double d, const std::uint8_t* record) {
+void Offer(NearestWalk& w, std::uint8_t* object, std::uint8_t* element, double d,
+           const std::uint8_t* record) {
     tElementPicks& p = *w.picks;
     tVirtualDrawing& vd = *w.walk.drawing;
     if (d < p.first.distance) {
@@ -241,7 +244,8 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
         case kRecText:
             return w.finishing == kFinishNone || w.finishing == kFinishDims ? kNone : TextDistance(e, px, py);
         case kRecLinearDim:
-            return noDims ? kNone : Manhattan(px, py, At(e, LinearDimLayout::kX3), At(e, LinearDimLayout::kY3));
+            return noDims ? kNone
+                          : Manhattan(px, py, At(e, LinearDimLayout::kX3), At(e, LinearDimLayout::kY3));
         case kRecAngularDim: {
             using L = AngularDimLayout;
             if (noDims)
@@ -297,8 +301,8 @@ void NearestObjectStep(tPatternWalk* walk) {
         return;
     }
     if (h.GetObjectType() == kObjFileblock) {
-        Offer(w, object, h.End(), Manhattan(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
-              nullptr);
+        Offer(w, object, h.End(),
+              Manhattan(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)), nullptr);
         return;
     }
     cadForEachElement(object, [&](std::uint8_t* e) {
@@ -315,8 +319,9 @@ double cadPointSegmentDistance(double px, double py, double x1, double y1, doubl
     const double d1 = (px - x1) * (px - x1) + (py - y1) * (py - y1);
     const double d2 = (px - x2) * (px - x2) + (py - y2) * (py - y2);
     const double length = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
-    const bool beside = std::fabs(y2 - y1) >= std::fabs(x2 - x1) ? (py > std::min(y1, y2) && py < std::max(y1, y2))
-                                                                  : (px > std::min(x1, x2) && px < std::max(x1, x2));
+    const bool beside = std::fabs(y2 - y1) >= std::fabs(x2 - x1)
+                            ? (py > std::min(y1, y2) && py < std::max(y1, y2))
+                            : (px > std::min(x1, x2) && px < std::max(x1, x2));
     if (!beside || length <= 0)
         return std::sqrt(std::min(d1, d2));
     const double k = d2 + length - d1;
@@ -357,7 +362,8 @@ double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tEl
     return picks.first.distance;
 }
 
-bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object, std::uint8_t*& element) {
+bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object,
+                 std::uint8_t*& element) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     object = element = nullptr;
     if (!pick.found)

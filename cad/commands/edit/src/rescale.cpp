@@ -30,8 +30,8 @@ double cadPaperSizeTable[kPaperSizeCount][4] = {
 namespace {
 
 using D = DrawingDefaultsLayout;
-constexpr std::int32_t kPortrait = 224;  // int16
-constexpr std::int32_t kIsoMode = 184;   // int16
+constexpr std::int32_t kPortrait = 224;   // int16
+constexpr std::int32_t kIsoMode = 184;    // int16
 constexpr double kPaperToDrawing = 2500;  // drawing units per fortieth of a millimetre
 constexpr double kDegrees = 57.29577951308232;
 
@@ -140,8 +140,8 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
     cadPut<std::int16_t>(dd, D::kPaperSize, static_cast<std::int16_t>(ClampPaperIndex(paperIndex)));
     cadPut(dd, D::kScale, scale);
     if (!centreGiven &&
-        cadAskDrawingPoint(engine, "Enter center point of new scale (ESC to alter scale without resizing)", cx,
-                           cy) != 0) {
+        cadAskDrawingPoint(engine, "Enter center point of new scale (ESC to alter scale without resizing)",
+                           cx, cy) != 0) {
         cadScaleAllInserts(engine, scale / oldScale);
         return 1;
     }

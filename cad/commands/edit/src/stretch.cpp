@@ -96,8 +96,8 @@ void StretchObject(tPatternWalk* walk) {
     tCadEngine& engine = *walk->engine;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
-    const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
-                          h.Get(PatternLayout::kMaxY)};
+    const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                          h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
     if (s.box.DisjointFrom(extents) || !cadLayerEditable(engine, object))
         return;
     engine.PushUndo(object);
@@ -120,14 +120,15 @@ void StretchObject(tPatternWalk* walk) {
 
 }  // namespace
 
-int cadStretch(tCadEngine& engine, bool interactive, bool selectedOnly, double x1, double y1, double x2, double y2,
-               double dx, double dy) {
+int cadStretch(tCadEngine& engine, bool interactive, bool selectedOnly, double x1, double y1, double x2,
+               double y2, double dx, double dy) {
     StretchWalk s;
     s.selectedOnly = selectedOnly;
     if (interactive) {
         tMacroPrompts& prompts = engine.Commands().Prompts();
         s.selectedOnly = !prompts.Confirm("Stretch everything? (else just selected)");
-        if (prompts.GetPolygon("Enter polygon about points to be moved", s.polygon) != 0 || s.polygon.size() < 2)
+        if (prompts.GetPolygon("Enter polygon about points to be moved", s.polygon) != 0 ||
+            s.polygon.size() < 2)
             return -1;
         double fromX = 0, fromY = 0, toX = 0, toY = 0;
         if (cadAskDrawingPoint(engine, "Enter point that must move", fromX, fromY) != 0)

@@ -36,7 +36,8 @@ void cadDeleteHatchVisit(tPatternWalk* walk);
 // Interactive: asks for the kinds, then for polygons until one is cancelled
 // (-1). Otherwise deletes the elements of every kind but fileblocks in the
 // rectangle (x1, y1)-(x2, y2) once; the number of deletions.
-std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2, double y2);
+std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2,
+                               double y2);
 // DELEL, DELPAT: picks until the point entry is cancelled; the number deleted.
 std::int32_t cadDeletePickedElement(tCadEngine& engine);
 std::int32_t cadDeletePickedObject(tCadEngine& engine);
