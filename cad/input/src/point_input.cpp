@@ -279,7 +279,7 @@ void tInputEngine::AddLine(double x1, double y1, double x2, double y2) {
     cadPut(line, LineLayout::kPen, cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen));
     line[LineLayout::kLineType] =
         static_cast<std::uint8_t>(cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType));
-    cadPut(line, LineLayout::kWidth, cadGet<float>(defaults, LineArcDefaultsLayout::kWidth));
+    cadPut(line, LineLayout::kWidth, static_cast<float>(cadGet<double>(defaults, LineArcDefaultsLayout::kWidth)));
     tRecordFlags(line).SetSelection(0);
     if (std::uint8_t* element = engine.AddRecord(line)) {
         engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());

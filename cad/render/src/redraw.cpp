@@ -17,8 +17,8 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-
 #include "cad/window/cad_app.h"
+
 tRedrawStats cadRedrawStats;
 
 namespace {
@@ -115,10 +115,10 @@ void tRenderer::DrawObject(std::uint8_t* object) {
                        h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
     cadForEachElement(object, [&](std::uint8_t* e) {
         const int type = tRecordHeader(e).GetType();
-        return !(small && type != kRecDataItem && type != kRecExtrusion);
         // With bitmaps drawn first, each pass draws its own kind only.
         if (!m_bitmapsFirst || (type == kRecNewBitmap) == m_bitmapPass)
             DrawElement(e);
+        return !(small && type != kRecDataItem && type != kRecExtrusion);
     });
     m_engine.SetDrawLayer(savedLayer);
     if (highlighted)
@@ -242,6 +242,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         if (visits > 0 && vd.GetEntry(n).visited)
             break;
         vp.UpdateFromClient();
+        OutlineFileblock(vd.GetEntry(n));
         vp.IntersectWorldClip(CadRect::From(vd.GetEntry(n).clip));
         const int loaded = vd.throw_and_load(n, visits, walk);
         if (loaded < 0)
@@ -249,8 +250,6 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         if (loaded > 0) {
             vd.Purge();
             vd.CheckTopPattern();
-        m_dc->GetDC()->SelectClipRgn(nullptr);
-        OutlineFileblock(vd.GetEntry(n));
             for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
                 context.object = p;
                 context.status = 1;
@@ -270,6 +269,10 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
             }
             vd.Purge();
         }
+        if (m_fileblockClipped) {
+            m_dc->GetDC()->SelectClipRgn(nullptr);
+            m_fileblockClipped = false;
+        }
         ++visits;
         ++n;
     }
@@ -277,7 +280,6 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     vp.UpdateFromClient();
     if (context.changeableFirst)
         vd.SelectChangeableDrawing();
-        m_dc->GetDC()->SelectClipRgn(nullptr);
     vd.CheckTopElement();
     context.object = vd.CurrentObject();
     context.status = 1;
@@ -305,13 +307,6 @@ void tRenderer::RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& contex
     ViewPort().UpdateFromClient();
 }
 
-int tRenderer::RedrawAll() {
-    if (m_dc == nullptr || !m_engine.GetVirtualDrawing().HasWorkingBlock())
-        return 0;
-    m_redrawing = true;
-    tRedrawContext context;
-    ViewPort().CopyViewRect(context.view);
-    cadSetNormalMode();
 void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {
     // A fileblock's drawing is outlined and its output clipped to its extents.
     if (entry.seedId <= 0 || !(entry.clip[0] > -9.9e100) || !(entry.clip[2] < 9.9e100))
@@ -321,16 +316,17 @@ void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {
     const RECT r = ViewPort().RectToScreen(extents);
     m_dc->GetDC()->IntersectClipRect(std::min(r.left, r.right), std::min(r.top, r.bottom),
                                      std::max(r.left, r.right) + 1, std::max(r.top, r.bottom) + 1);
+    m_fileblockClipped = true;
 }
 
+int tRenderer::RedrawAll() {
+    if (m_dc == nullptr || !m_engine.GetVirtualDrawing().HasWorkingBlock())
+        return 0;
+    m_redrawing = true;
+    tRedrawContext context;
+    ViewPort().CopyViewRect(context.view);
+    cadSetNormalMode();
     cadRedrawStats.pchk = cadRedrawStats.pplt = cadRedrawStats.pclp = 0;
-    if (RedrawByLayer && m_engine.GetLayerTable().GetCount() > 1)
-        RedrawWalkByLayer(RedrawObjectCallback, context);
-    else
-        RedrawWalk(RedrawObjectCallback, context);
-    const int status = context.status;
-    if (OutputKind == 0 && m_showPaperBorder)
-        DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
     const auto start = std::chrono::steady_clock::now();
     if (m_bitmapsFirst) {
         m_bitmapPass = true;
@@ -338,13 +334,20 @@ void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {
         m_bitmapPass = false;
         context.status = 1;
     }
+    if (RedrawByLayer && m_engine.GetLayerTable().GetCount() > 1)
+        RedrawWalkByLayer(RedrawObjectCallback, context);
+    else
+        RedrawWalk(RedrawObjectCallback, context);
+    const int status = context.status;
+    if (OutputKind == 0 && m_showPaperBorder)
+        DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
     cadSetNormalMode();
-    m_redrawing = false;
-    return status;
-}
     if (cadRedrawStats.enabled) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         cadCaptionPrintf("Redraw loop time is %ld pchk=%d,pplt=%d,pclp=%d", static_cast<long>(elapsed.count()),
                          cadRedrawStats.pchk, cadRedrawStats.pplt, cadRedrawStats.pclp);
     }
+    m_redrawing = false;
+    return status;
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cad/render/value_format.h"
+#include "cad/store/drg_lock.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/element_extents.h"
@@ -30,6 +31,24 @@ tCadEngine::tCadEngine() : m_state(std::make_unique<tDrawingState>(m_layers.reco
 }
 
 tCadEngine::~tCadEngine() = default;
+
+void tCadEngine::DeleteDrawingObjects() {
+    m_drawing.reset();
+    m_state.reset();
+    m_layers = tLayerTable();
+    m_undo.clear();
+    if (!m_drawingPath.empty())
+        cadUnlockDrawing(m_drawingPath.c_str());
+}
+
+void tCadEngine::CreateDrawingObjects() {
+    if (!m_state)
+        m_state = std::make_unique<tDrawingState>(m_layers.record);
+    if (!m_drawing)
+        m_drawing = std::make_unique<tVirtualDrawing>(*this);
+    m_undo.clear();
+    m_dataDirty = false;
+}
 
 bool tCadEngine::AnyVisibleLayerInSet(const std::uint8_t* bits) const {
     const int count = m_layers.GetCount();

@@ -325,3 +325,9 @@ int tPrimBuffer::gsUpdateCurrentPrim(char* object, char* record) {
         return 0;
     return StoreElement(reinterpret_cast<std::uint8_t*>(record));
 }
+
+void tPrimBuffer::ForgetDrawingPointers() {
+    m_list.reset();
+    m_listId = 0;
+    m_foundObject = m_foundRecord = nullptr;
+}

@@ -98,6 +98,7 @@ private:
     bool m_showPaperBorder = true;
     bool m_bitmapsFirst = false;
     bool m_bitmapPass = false;
+    bool m_fileblockClipped = false;
     bool m_highlightToggle = false;  // the text colours of the XOR highlight alternate
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;

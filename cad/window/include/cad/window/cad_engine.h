@@ -59,6 +59,11 @@ public:
     tCadEngine(const tCadEngine&) = delete;
     tCadEngine& operator=(const tCadEngine&) = delete;
 
+    // The layer table, drawing state, virtual drawing and undo stack of one
+    // drawing; a new drawing gets fresh ones (pointers into the old do not survive).
+    void CreateDrawingObjects();
+    void DeleteDrawingObjects();
+
     tDrawingState& GetDrawingState() { return *m_state; }
     tLayerTable& GetLayerTable() { return m_layers; }
     tVirtualDrawing& GetVirtualDrawing() { return *m_drawing; }

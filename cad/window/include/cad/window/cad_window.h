@@ -79,6 +79,13 @@ public:
     void OnInitialUpdate();
     void AdjustSizeAndRuler();
     void SetupPlot();
+    // A fresh, empty drawing: new drawing objects, the cursor at its defaults,
+    // and the first-update steps to run again.
+    void ResetState();
+    // Clears the window to a new drawing, offering to store the changed one
+    // first when ask is set; -1 when the user cancelled or storing failed.
+    int ClearToNewDrawing(bool ask);
+    int gsNewDrawing() { return ClearToNewDrawing(true); }
     void SetViewDirty() { m_viewDirty = true; }
     void Refresh();
     // Sets the view to the given width centred on a point (drawing units) and repaints.

@@ -132,6 +132,8 @@ public:
     int gsUpdateCurrentPrim(char* object, char* record);
 
     const std::uint8_t* PrimBuffer() const { return m_buffer.data(); }
+    // Forgets the list handle and the records found: the drawing they point into is gone.
+    void ForgetDrawingPointers();
     // Copies a record (by its own length) into the buffer, as a read does.
     void LoadElement(const std::uint8_t* record, int layer);
 

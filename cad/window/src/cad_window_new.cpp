@@ -1,0 +1,29 @@
+// A CAD window cleared to a new drawing.
+#include "cad/input/cursor.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_window.h"
+
+void CCadWindow::ResetState() {
+    ForgetDrawingPointers();
+    engine->DeleteDrawingObjects();
+    engine->CreateDrawingObjects();
+    m_cursor = std::make_unique<tCursor>(engine->GetPrototype(kRecCursor));
+    m_cursor->Reset();
+    m_initialised = false;
+    engine->SetDataDirty(false);
+    m_viewDirty = true;
+}
+
+int CCadWindow::ClearToNewDrawing(bool ask) {
+    if (ask && SavePromptOnClosing(false) != 0)
+        return -1;
+    ResetState();
+    cadSetCurrentView(this);
+    cadPut<std::int16_t>(engine->GetDrawingState().GetLineArcDefaults(), LineArcDefaultsLayout::kSymbol, 0);
+    SetupPlot();
+    OnInitialUpdate();
+    Refresh();
+    return 0;
+}
