@@ -4,6 +4,10 @@
 
 #include "cad/commands/perimeters_to_lines.h"
 #include "cad/commands/element_adding.h"
+#include "cad/edit/delete_commands.h"
+#include "cad/edit/geometry_edit.h"
+#include "cad/edit/rescale.h"
+#include "cad/edit/stretch.h"
 #include "cad/input/input_verbs.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/block_removal.h"
@@ -48,6 +52,16 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"PLOTHAT", cadPlotHatchesCommand},
     {"PLOTWHAT", cadPlotWhatCommand},
     {"SETMACUNDO", cadSetMacroUndoCommand},
+    {"NEWSCALE", cadNewScaleCommand},
+    {"STRETCH", cadStretchCommand},
+    {"CENTERPAPER", cadCenterPaperCommand},
+    {"ISODRAW", cadIsoDrawCommand},
+    {"DELINBOX", cadDeleteInBoxCommand},
+    {"DELEL", cadDeletePickedElement},
+    {"DELPAT", cadDeletePickedObject},
+    {"DELHATCH", cadDeleteHatch},
+    {"DELGEOEL", cadDeleteGeometryElement},
+    {"DELGEOM", cadDeleteAllGeometry},
     // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cad/edit/rescale.h"
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
@@ -368,6 +369,10 @@ int CCadWindow::CheckEscapePressed(int& flag, int clear) {
 
 void CCadWindow::gsSetDrawMode(int code) {
     cadSetDrawModeCode(code);
+}
+
+int CCadWindow::gsSetScale(int paperIndex, double scale) {
+    return cadRescale(*engine, paperIndex, scale);
 }
 
 bool CCadWindow::CancelInput() {
