@@ -254,9 +254,11 @@ std::int32_t cadDeletePickedElement(tCadEngine& engine) {
             continue;
         }
         if (!OnCurrentLayer(engine, object)) {
+            cadHighlightElement(engine, element);
             cadInfoBox("Element not in current layer.. either change layers or set alllayer toggle on");
             cadInfoBox("Element is in layer '%s'.  You are in layer '%s'", LayerName(engine, h.GetLayer()),
                        LayerName(engine, engine.GetLayerTable().GetCurrentLayer()));
+            cadHighlightElement(engine, element);
             continue;
         }
         if (cadCheckLayerEditable(engine, object) != 0)
@@ -268,11 +270,13 @@ std::int32_t cadDeletePickedElement(tCadEngine& engine) {
             (second.drawing != picks.first.drawing || second.inCurrentObject != picks.first.inCurrentObject ||
              second.elementOffset != picks.first.elementOffset) &&
             LinesOverlap(element, second.copy.data());
+        cadHighlightElement(engine, element);
         if (overlap)
             cadBeep();
         const bool yes = prompts.Confirm(
             overlap ? "Correct deletion ? ... WARNING two lines overlap [SPACE for other line]"
                     : "Correct deletion ?");
+        cadHighlightElement(engine, element);
         if (yes) {
             RemovePicked(engine, object, element);
             ++deleted;
@@ -285,7 +289,10 @@ std::int32_t cadDeletePickedElement(tCadEngine& engine) {
         std::uint8_t* other = nullptr;
         if (!cadLoadPick(engine, second, otherObject, other))
             continue;
-        if (!prompts.Confirm("Is this the correct one ?")) {
+        cadHighlightElement(engine, other);
+        const bool correct = prompts.Confirm("Is this the correct one ?");
+        cadHighlightElement(engine, other);
+        if (!correct) {
             engine.DrawElement(other);
             continue;
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cad/macro/macro_state.h"
+#include "cad/render/draw_modes.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
@@ -87,6 +88,12 @@ int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
         cadWarningBox(nullptr, "Object is on non editable layer %s", name);
     }
     return 1;
+}
+
+void cadHighlightElement(tCadEngine& engine, std::uint8_t* element) {
+    cadSetXorMode();
+    engine.DrawElement(element);
+    cadSetNormalMode();
 }
 
 CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon) {

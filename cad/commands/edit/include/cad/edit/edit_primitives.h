@@ -19,6 +19,10 @@ bool cadLayerEditable(tCadEngine& engine, const std::uint8_t* object);
 // a macro or typed-ahead text answers); 0 when the object may be changed, 1 not.
 int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object);
 
+// Draws an element in exclusive-or mode: once shows it highlighted, again
+// takes the highlight off.
+void cadHighlightElement(tCadEngine& engine, std::uint8_t* element);
+
 // A two-point polygon is the rectangle spanned by its points; a longer one is
 // tested by a ray from the point, a vertex it passes through counted once.
 bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& polygon);
