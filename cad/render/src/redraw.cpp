@@ -8,6 +8,7 @@
 #include "cad/macro/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/layer_highlight.h"
+#include "cad/render/hatch_object.h"
 #include "cad/render/line_types.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -216,9 +217,15 @@ void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {
         r.DisplayRect(box, 1, 7);
         return;
     }
-    if (h.GetHatch() == 0)
+    if (h.GetHatch() == 0) {
         r.DrawObject(context.object);
-    // Hatch objects are drawn by the hatch renderer.
+        return;
+    }
+    // A hatch object shows only its hatching: all, only marked ones, or none; always when plotting.
+    const int display = r.ViewShort(ViewSettingsLayout::kHatchDisplay);
+    if ((display == 1 || OutputKind != 0 || (display == 2 && h.GetMark() != 0)) &&
+        cadHatchObject(r.m_engine, context.object, &r) == -1)
+        context.status = -1;  // the user stopped hatching: the redraw ends too
 }
 
 void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int layer) {
