@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cad/store/block_merge.h"
+#include "cad/window/line_symbol.h"
 #include "drg_fixture.h"
 
 namespace {
@@ -115,6 +117,55 @@ TEST_F(BlockExpandTest, ScalingInsertsAndBlocks) {
     cadRedoAllBlockMaxMin(Engine());
     const std::uint8_t* header = Engine().GetVirtualDrawing().GetBlocks().GetByHandle(0);
     EXPECT_NEAR(cadGet<double>(header, BlockHeaderLayout::kSummary + SummaryLayout::kMaxX), 20.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlockExpandTest, InsertScalesAreDividedOnlyForTheBlocksARescaleScaled) {
+    AddBlock(Engine(), "SCALED", 0, -1);
+    AddBlock(Engine(), "KEPT", 1, -1);
+    Engine().GetVirtualDrawing().addpat("A");
+    for (int key : {0, 1}) {
+        auto insert = MakeInsert(Engine(), key, key ? "KEPT" : "SCALED");
+        Engine().AddRecord(insert.data());
+    }
+    cadDivideInsertScales(Engine(), 4.0, nullptr);  // no list: nothing changes
+    UI_LIST scaled;
+    cadLineSymbolListAdd(&scaled, 0);
+    cadDivideInsertScales(Engine(), 4.0, &scaled);
+    std::vector<double> scales;
+    ForEachInsert(Engine(), [&](std::uint8_t* e) { scales.push_back(cadGet<double>(e, InsertLayout::kScaleX)); });
+    EXPECT_EQ(scales, (std::vector<double>{0.25, 1.0}));
+}
+
+TEST_F(BlockExpandTest, HeadersCopiedInNamesFixedAndReferencesTold) {
+    std::uint8_t other[kBlockHeaderLength];
+    cadFillBlockHeader(other, 2, 3, 0, 50, "KERB", "/drawings/kerb.drg", 4, 0);
+    EXPECT_EQ(cadCopyBlockIn(Engine(), 5, other), 5);
+    EXPECT_EQ(cadCopyBlockIn(Engine(), 6, other), -1);  // a block of that name is there
+    cadReleaseBlockObjects(other);
+    StyleListbyHandle& blocks = Engine().GetVirtualDrawing().GetBlocks();
+    ASSERT_EQ(blocks.GetCount(), 1);
+    const std::uint8_t* copied = blocks.GetByHandle(5);
+    EXPECT_EQ(cadGet<double>(copied, BlockHeaderLayout::kBaseY), 3.0);
+    EXPECT_EQ(cadGet<double>(copied, BlockHeaderLayout::kStoreScale), 50.0);
+    EXPECT_NE(cadBlockObjects(copied), cadBlockObjects(other));
+    char file[260] = {};
+    EXPECT_EQ(cadIsInsertXRef(Engine(), 0, file), 1);
+    EXPECT_STREQ(file, "/drawings/kerb.drg");
+    EXPECT_EQ(cadIsInsertXRef(Engine(), 1, file), 0);  // no block there
+
+    Engine().GetVirtualDrawing().addpat("A");
+    auto insert = MakeInsert(Engine(), 5, "OLD NAME");
+    Engine().AddRecord(insert.data());
+    cadFixInsertNames(Engine());
+    ForEachInsert(Engine(), [](std::uint8_t* e) { EXPECT_STREQ(cadTextField(e, InsertRecordLayout::kName), "KERB"); });
+
+    auto copy = cadCopyObjectToBuffer(Engine().GetVirtualDrawing().CurrentObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy[cadMaxPatternSize - 1], 0);
 }
 
 }  // namespace

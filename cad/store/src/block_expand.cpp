@@ -11,6 +11,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
+#include "cad/window/line_symbol.h"
 #include "cad/window/message_boxes.h"
 
 namespace {
@@ -241,4 +242,74 @@ void cadScaleAllBlocks(tCadEngine& engine, double factor) {
         for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
             engine.TransformPattern(cadPatListGet(objects, k), 0, 0, bx, by, 1, 0, factor, factor, false);
     }
+}
+
+void cadDivideInsertScales(tCadEngine& engine, double factor, const UI_LIST* scaled) {
+    if (!scaled || factor == 0)
+        return;
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    bool changed = false;
+    cadForEachInsert(engine, [&](std::uint8_t* e) {
+        // Keys are positions here (the rescale runs on zero-based keys).
+        const std::int16_t key = tBlockRecord(e).GetKey();
+        const std::uint8_t* header = key >= 0 && key < blocks.GetCount() ? blocks.GetStyle(key) : nullptr;
+        if (!header) {
+            static bool warned = false;
+            if (!warned) {
+                warned = true;
+                cadWarningBox(nullptr, "Scale block: block key %d not found in drawing", key);
+            }
+            return;
+        }
+        if (!cadLineSymbolListHas(scaled,
+                                  static_cast<std::int16_t>(cadGet<std::int32_t>(header, RecordHeaderLayout::kKey))))
+            return;
+        cadPut(e, InsertLayout::kScaleX, cadGet<double>(e, InsertLayout::kScaleX) / factor);
+        cadPut(e, InsertLayout::kScaleY, cadGet<double>(e, InsertLayout::kScaleY) / factor);
+        changed = true;
+    });
+    if (changed)
+        engine.GetVirtualDrawing().SetChanged(true);
+}
+
+std::int32_t cadCopyBlockIn(tCadEngine& engine, std::int32_t key, const std::uint8_t* other) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    const char* name = cadTextField(other, BlockHeaderLayout::kName);
+    if (blocks.FindByName(name) >= 0)
+        return -1;
+    const std::uint32_t flags = cadBlockFlags(other);
+    std::uint8_t header[kBlockHeaderLength];
+    cadFillBlockHeader(header, cadGet<double>(other, BlockHeaderLayout::kBaseX),
+                       cadGet<double>(other, BlockHeaderLayout::kBaseY),
+                       cadGet<double>(other, BlockHeaderLayout::kBaseZ),
+                       cadGet<double>(other, BlockHeaderLayout::kStoreScale), name,
+                       cadTextField(other, BlockHeaderLayout::kFileName), static_cast<int>(flags & 0xFF),
+                       static_cast<int>((flags >> 8) & 0xFF));
+    cadPut(header, RecordHeaderLayout::kKey, key);
+    if (blocks.AddWithHandle(name, kBlockHeaderLength, header) < 0) {
+        cadReleaseBlockObjects(header);
+        return -1;
+    }
+    return key;
+}
+
+int cadIsInsertXRef(tCadEngine& engine, std::int32_t position, char* fileName) {
+    const std::uint8_t* header = engine.GetVirtualDrawing().GetBlocks().GetStyle(position);
+    if (!header || !(cadBlockFlags(header) & kBlockXref))
+        return 0;
+    if (fileName) {
+        std::strncpy(fileName, cadTextField(header, BlockHeaderLayout::kFileName), 259);
+        fileName[259] = 0;
+    }
+    return 1;
+}
+
+void cadFixInsertNames(tCadEngine& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    cadForEachInsert(engine, [&](std::uint8_t* e) {
+        if (const char* name = blocks.GetNameByHandle(tBlockRecord(e).GetKey()))
+            cadPutTextField(e, InsertRecordLayout::kName, 33, name);
+    });
+    engine.GetVirtualDrawing().SetChanged(true);
+    engine.SetDataDirty(true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -104,6 +105,12 @@ void cadClearInsertNew(tCadEngine& engine, int mode, const tBlockKeyMap* map) {
     engine.ForEachPattern(VisitReferencesWalk, &walk);
     ForEachBlockObject(engine, [&](std::uint8_t* object) { VisitReferences(object, context); });
     engine.GetVirtualDrawing().SetChanged(true);
+    // Inserts now name other blocks: the extents that hold them follow.
+    if (context.changed) {
+        cadRedoAllBlockMaxMin(engine);
+        tPatternWalk redo;
+        engine.ForEachPattern([](tPatternWalk* w) { w->engine->UpdateObjectExtents(w->object); }, &redo);
+    }
 }
 
 namespace {
@@ -244,6 +251,7 @@ void tBlockMerge::Merge() {
     }
     fresh.SwapEntries(m_kept);
     cadDeleteAllBlocks(m_kept);
+    cadRedoAllBlockMaxMin(m_engine);
     cadClearInsertNew(m_engine, 1, &m_map);
     m_merged = true;
 }

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/vmem_settings.h"
+#include "cad/window/message_boxes.h"
 
 namespace {
 
@@ -126,6 +129,10 @@ tPatList* cadNewBlockObjects(std::uint8_t* header) {
     return table.lists[static_cast<std::size_t>(index - 1)].get();
 }
 
+void cadReleaseBlockObjects(std::uint8_t* header) {
+    ReleaseObjects(header);
+}
+
 void cadFreeBlockObjects(StyleListbyHandle& blocks, std::int32_t key) {
     if (std::uint8_t* header = blocks.GetByHandle(key))
         ReleaseObjects(header);
@@ -158,4 +165,15 @@ bool cadAddPatternToBlock(StyleListbyHandle& blocks, const std::uint8_t* object,
     cadGrowExtents(summary, object);
     std::memcpy(header + BlockHeaderLayout::kSummary, summary.bytes, SummaryLayout::kSize);
     return true;
+}
+
+std::unique_ptr<std::uint8_t[]> cadCopyObjectToBuffer(const std::uint8_t* object) {
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[cadMaxPatternSize]());
+    if (!buffer) {
+        cadLowMemoryBox("Block Writing");
+        return buffer;
+    }
+    const std::int32_t length = cadGet<std::int32_t>(object, PatternLayout::kObjectLength);
+    std::memcpy(buffer.get(), object, static_cast<std::size_t>(std::clamp(length, 0, cadMaxPatternSize)));
+    return buffer;
 }

@@ -11,6 +11,7 @@
 #include "cad/store/pattern_walk.h"
 
 class tCadEngine;
+class UI_LIST;
 
 inline constexpr int kMaxBlockNesting = 5;  // expansion depths 0 to 5
 
@@ -37,3 +38,15 @@ void cadForEachInsert(tCadEngine& engine, const std::function<void(std::uint8_t*
 void cadScaleAllInserts(tCadEngine& engine, double factor);
 // Scales every block's objects about its base point.
 void cadScaleAllBlocks(tCadEngine& engine, double factor);
+// Divides the x and y scales of the inserts whose block (keys are positions
+// here) is among the keys of the blocks scaled during a rescale; nothing
+// without that list.
+void cadDivideInsertScales(tCadEngine& engine, double factor, const UI_LIST* scaledKeys);
+// A header of another drawing copied in under the key with an empty object
+// list: the key, or -1 when a block of that name exists.
+std::int32_t cadCopyBlockIn(tCadEngine& engine, std::int32_t key, const std::uint8_t* otherHeader);
+// 1 and the file name (at most 259 characters) when the block at the position
+// is an external reference, else 0.
+int cadIsInsertXRef(tCadEngine& engine, std::int32_t position, char* fileName);
+// Gives every insert the current name of its block.
+void cadFixInsertNames(tCadEngine& engine);

@@ -37,6 +37,8 @@ public:
 
     void Merge();
     bool IsMerged() const { return m_merged; }
+    // After Merge: the file's block keys to the drawing's (null before).
+    const tBlockKeyMap* GetKeyMap() const { return m_merged ? &m_map : nullptr; }
 
 private:
     tCadEngine& m_engine;

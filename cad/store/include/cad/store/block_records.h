@@ -5,6 +5,7 @@
 // files always carry 0 there.
 
 #include <cstdint>
+#include <memory>
 
 #include "cad/store/byte_io.h"
 #include "cad/store/record_types.h"
@@ -85,6 +86,8 @@ void cadNumberedName(char* result, const char* name, int number, int width);
 // The object list of a header (null when it has none) and a fresh one for it.
 tPatList* cadBlockObjects(const std::uint8_t* header);
 tPatList* cadNewBlockObjects(std::uint8_t* header);
+// Frees the object list of a header that is in no list.
+void cadReleaseBlockObjects(std::uint8_t* header);
 // Frees the object list of the block with the key / at the position; the entry stays.
 void cadFreeBlockObjects(StyleListbyHandle& blocks, std::int32_t key);
 void cadFreeBlockObjectsAt(StyleListbyHandle& blocks, std::int32_t position);
@@ -93,3 +96,6 @@ void cadDeleteAllBlocks(StyleListbyHandle& blocks);
 // Appends a copy of an object to the block and widens its extents summary;
 // false when no block has the key.
 bool cadAddPatternToBlock(StyleListbyHandle& blocks, const std::uint8_t* object, std::int32_t key);
+// A new zero-filled buffer of the maximum object length holding a copy of the
+// object; empty (after the low-memory box "Block Writing") when none can be had.
+std::unique_ptr<std::uint8_t[]> cadCopyObjectToBuffer(const std::uint8_t* object);
