@@ -8,6 +8,7 @@
 #include "cad/input/cursor.h"
 #include "cad/macro/compiled_operands.h"
 #include "macro_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -291,6 +292,37 @@ TEST_F(ElementAdding, CopyRecordTakesTheRecordsOwnLength) {
     EXPECT_EQ(destination.data(), cadCopyRecord(destination.data(), line.data()));
     EXPECT_TRUE(std::equal(line.begin(), line.end(), destination.begin()));
     EXPECT_EQ(0xAB, destination[kLineLength]);
+}
+
+class WindowPolygonEntry : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cadFreeMacroState();
+    }
+    void TearDown() override {
+        cadFreeMacroState();
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(WindowPolygonEntry, TypedPointsAnswerThroughTheWindowsPointInput) {
+    CCadWindow& w = Window();
+    UnitView();
+    tMacroState& state = cadMacroState();
+    ASSERT_TRUE(state.SetTypedAhead("[0,0] [10,0] [10,10] [#]"));
+    state.TextActive = 1;
+    tCursor& cursor = w.Cursor();
+    cursor.SetSnapLetter('J');
+    std::vector<tPolygonPoint> points;
+    ASSERT_EQ(0, w.Engine().Commands().Prompts().GetPolygon("Enter polygon", points));
+    ASSERT_EQ(3u, points.size());
+    double x = 10, y = 10;
+    w.Engine().WorldToDrawing(x, y);
+    EXPECT_DOUBLE_EQ(x, points[2].x);
+    EXPECT_DOUBLE_EQ(y, points[2].y);
+    EXPECT_EQ('J', cursor.SnapLetter());  // the lock released for the entry is back
+    EXPECT_EQ(0, cursor.Get16(CursorLayout::kRubberShape));
 }
 
 }  // namespace
