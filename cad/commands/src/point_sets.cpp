@@ -248,7 +248,6 @@ int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& 
     const double anchorX = cursor.AnchorX(), anchorY = cursor.AnchorY();
     if (ReadPoint(engine, feedback, prompt, x1, y1) != 0)
         return 1;
-    cursor.SetSnapLetter('F');
     feedback.Band(kBandBox, x1, y1);
     const int ended = ReadPoint(engine, feedback, "Enter second corner of rectangle", x2, y2);
     feedback.RestoreLock();

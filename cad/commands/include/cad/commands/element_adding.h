@@ -18,7 +18,7 @@ struct tElementIdState {
 };
 tElementIdState& cadElementIds();
 
-// The macro-undo switch (SETMACUNDO): while 1, macros record undo too.
+// The macro-undo switch (SETMACUNDO): while it is on, macros record undo too.
 extern std::int16_t cadMacroUndo;
 
 // True when an element of that length would take the object past the
