@@ -2,11 +2,13 @@
 // the construction geometry they carry along.
 #include <deque>
 
+#include "cad/edit/edit_primitives.h"
 #include "cad/edit/geometry_edit.h"
 #include "cad/edit/rescale.h"
 #include "cad/edit/stretch.h"
 #include "cad/input/cursor.h"
 #include "cad/store/block_expand.h"
+#include "cad/window/angle_text.h"
 #include "macro_fixture.h"
 #include "scripted_prompts.h"
 #include "window_fixture.h"
@@ -192,6 +194,47 @@ TEST_F(EditStretchTest, DimensionTextFollowsItsPoints) {
     EXPECT_EQ(At(e, LinearDimLayout::kX3), 100000.0);  // centred between the witness points
 }
 
+TEST_F(EditStretchTest, DimensionTextsAreMeasuredAgainUnlessTheDrawingIsRescaled) {
+    auto record = [&](int type, std::initializer_list<double> points, const char* text) {
+        auto r = FromPrototype(type, cadTextRecordLength(type, 20));
+        std::int32_t offset = 12;
+        for (double v : points) {
+            cadPut(r.data(), offset, v);
+            offset += 8;
+        }
+        std::strcpy(reinterpret_cast<char*>(r.data() + cadTextOffset(type)), text);
+        return r;
+    };
+    std::vector<std::uint8_t> object(kPatternHeaderLength);
+    struct Case {
+        std::vector<std::uint8_t> before, after;
+        std::string expected;
+    } cases[] = {
+        // A diameter stays a diameter: twice the new radius.
+        {record(kRecRadialDim, {0, 0, 1000, 0, 0, 0}, "\xD8 0.02"),
+         record(kRecRadialDim, {0, 0, 3000, 0, 0, 0}, "\xD8 0.02"), "\xD8 " + Engine().FormatDistance(6000)},
+        {record(kRecRadialDim, {0, 0, 1000, 0, 0, 0}, "R 0.01"),
+         record(kRecRadialDim, {0, 0, 3000, 0, 0, 0}, "R 0.01"), "R " + Engine().FormatDistance(3000)},
+        // A change within the tolerance keeps the old text.
+        {record(kRecRadialDim, {0, 0, 1000, 0, 0, 0}, "R 0.01"),
+         record(kRecRadialDim, {0, 0, 1050, 0, 0, 0}, "R 0.01"), "R 0.01"},
+        {record(kRecAngularDim, {0, 0, 1000, 0, 0, 1000}, "90"),
+         record(kRecAngularDim, {0, 0, 1000, 0, 1000, 1000}, "90"), cadFormatAngle(Engine(), 45, 0, false)},
+    };
+    for (Case& c : cases) {
+        cadUpdateDimensionText(Engine(), object.data(), c.after.data(), c.before.data());
+        EXPECT_EQ(
+            reinterpret_cast<const char*>(c.after.data() + cadTextOffset(cadRecordType(c.after.data()))),
+            c.expected);
+    }
+    cadTransformMode = kTransformRescale;
+    auto before = record(kRecRadialDim, {0, 0, 1000, 0, 0, 0}, "R 0.01");
+    auto after = record(kRecRadialDim, {0, 0, 3000, 0, 0, 0}, "R 0.01");
+    cadUpdateDimensionText(Engine(), object.data(), after.data(), before.data());
+    cadTransformMode = kTransformNormal;
+    EXPECT_STREQ(reinterpret_cast<const char*>(after.data() + RadialDimLayout::kText), "R 0.01");
+}
+
 TEST_F(EditStretchTest, RescaleAboutACentreScalesEveryPoint) {
     cadPut(Defaults(), DrawingDefaultsLayout::kScale, 100.0);
     AddLine(1000, 2000, 3000, 5000);
@@ -317,7 +360,33 @@ TEST_F(EditStretchTest, IsoDrawLocksTheCursorAngleAndReturnsTheModeBefore) {
     EXPECT_EQ(cursor.Get16(CursorLayout::kAngleLock), 0);
 }
 
-class EditScaleWindowTest : public WindowTest {};
+class EditScaleWindowTest : public WindowTest {
+protected:
+    void TearDown() override {
+        cadLibrary().statusWindow = nullptr;
+        WindowTest::TearDown();
+    }
+};
+
+TEST_F(EditScaleWindowTest, IsoDrawShowsTheLockInTheStatusBar) {
+    // The status window keeps the lock pane it is sent.
+    class Status : public CWnd {
+    public:
+        Status() { Create(nullptr, "status", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == kCadStatusTextMessage && wParam == 1)
+                pane = reinterpret_cast<const char*>(lParam);
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::string pane;
+    } status;
+    cadLibrary().statusWindow = status.GetSafeHwnd();
+    tCadEngine& engine = Window().Engine();
+    engine.Commands().InvokeVerb("ISODRAW", "Y", false);
+    EXPECT_EQ(status.pane, "LOCK " + cadFormatBearing(engine, -90, 0));
+    engine.Commands().InvokeVerb("ISODRAW", "N", false);
+    EXPECT_EQ(status.pane, "     ");
+}
 
 TEST_F(EditScaleWindowTest, GsSetScaleRescalesAboutTheOriginAndFitsThePaper) {
     CCadWindow& w = Window();

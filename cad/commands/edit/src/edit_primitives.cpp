@@ -11,6 +11,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/window/angle_text.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 
@@ -189,16 +190,11 @@ void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8
                 now += 360;
             const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
             const bool degrees = e[L::kKind] == 0 || std::memchr(e + L::kText, 0xB0, textLength) != nullptr;
-            char text[64];
-            if (degrees) {
-                std::snprintf(text, sizeof text, "%.2f\xB0", now);
-            } else {
-                const double r = Distance(e, L::kCentreX, L::kLeg1X);
-                std::snprintf(text, sizeof text, "%s",
-                              engine.FormatDistance(now * 2 * kPi / 360 * r).c_str());
-            }
+            const std::string text =
+                degrees ? cadFormatAngle(engine, now, 0, false)
+                        : engine.FormatDistance(now * 2 * kPi / 360 * Distance(e, L::kCentreX, L::kLeg1X));
             if (replace)
-                engine.ReplaceRecordText(object, e, kAngularDimMaxLength, text, L::kText, true);
+                engine.ReplaceRecordText(object, e, kAngularDimMaxLength, text.c_str(), L::kText, true);
             break;
         }
         case kRecRadialDim: {

@@ -1,6 +1,7 @@
 #include "cad/edit/rescale.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "cad/edit/geometry_edit.h"
@@ -12,11 +13,13 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/engine_window.h"
+#include "cad/window/angle_text.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/line_symbol.h"
 #include "cad/window/message_boxes.h"
+#include "platform/ui/win_app.h"
 
 double cadPaperSizeTable[kPaperSizeCount][4] = {
     {-22352, -17272, 22352, 17272}, {-17272, -11176, 17272, 11176}, {-11176, -8636, 11176, 8636},
@@ -61,6 +64,23 @@ void RefreshPaper(tCadEngine& engine) {
     window->SetViewDirty();
     window->GetVPort()->FitPaper(paper);
     window->Refresh();
+}
+
+// The lock pane of the status bar: "LOKARC", "LOCK " and the locked angle as a
+// bearing, or blanks.
+void ShowLockStatus(tCadEngine& engine) {
+    const tCadLibrary& lib = cadLibrary();
+    if (lib.statusWindow == nullptr || lib.progressActive ||
+        engine.GetVirtualDrawing().macroOutput != nullptr)
+        return;
+    tCursor cursor(engine.GetPrototype(kRecCursor));
+    std::string text = "     ";
+    if (cursor.Get16(CursorLayout::kArcLock) != 0)
+        text = "LOKARC";
+    else if (cursor.Get16(CursorLayout::kAngleLock) != 0)
+        text = "LOCK " +
+               cadFormatBearing(engine, cadGet<double>(cursor.Record(), CursorLayout::kLockedAngle), 0);
+    SendMessage(lib.statusWindow, kCadStatusTextMessage, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 bool FileblocksLoaded(tCadEngine& engine) {
@@ -199,6 +219,7 @@ int cadIsoDraw(tCadEngine& engine) {
     } else {
         cursor.Set16(CursorLayout::kAngleLock, 0);
     }
+    ShowLockStatus(engine);
     engine.SetDataDirty(true);
     return before;
 }
