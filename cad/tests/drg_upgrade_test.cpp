@@ -159,11 +159,23 @@ TEST_F(DrgUpgradeTest, NumberedNamesKeepTheSequenceCounterAbove) {
 TEST_F(DrgUpgradeTest, SettingsOfOldFilesAreBroughtUpToDate) {
     std::uint8_t* d = Engine().GetDrawingState().GetDrawingDefaults();
     cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, 1);
-    std::memcpy(d + DrawingDefaultsLayout::kUnitNames + 12, "metres", 7);
     std::uint8_t* display = Engine().GetDrawingState().GetViewDefaults();
     cadPut<std::uint32_t>(display, ViewSettingsLayout::kBackground, 0x00FFFFFF);
     Engine().GetVirtualDrawing().addpat("_");
     const std::string path = StoreAsVersion("200", 0);
+    // A store files the unit in force in its slot; an old file's slot held
+    // the unit while the unit in force was left empty.
+    std::vector<std::uint8_t> bytes = ReadBytes(path);
+    for (std::size_t p = kDrgHeaderLength;;) {
+        std::uint8_t* record = bytes.data() + p;
+        if (cadRecordType(record) == kRecDrawingDefaults) {
+            std::memcpy(record + DrawingDefaultsLayout::kUnitNames + 12, "metres", 7);
+            std::memset(record + DrawingDefaultsLayout::kUnitName, 0, 12);
+            break;
+        }
+        p += static_cast<std::size_t>(cadRecordLength(record));
+    }
+    WriteBytes(path, bytes);
     auto loaded = FreshEngine();
     ASSERT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);
     const std::uint8_t* upgraded = loaded->GetDrawingState().GetDrawingDefaults();

@@ -6,6 +6,7 @@
 #include "cad/render/line_types.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drg_preview.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
@@ -208,6 +209,10 @@ std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink) {
     if (cadWriteRecord(sink, start) < 0)
         return -1;
     total += kSectionStartLength;
+    cadUpdateUnitDefaults(engine);
+    total += cadWritePreviewBitmap(engine, sink);
+    if (sink.Failed())
+        return -1;
     const std::vector<char> lineTypes = cadMarkLineTypesandHatchesInThisDoc(engine);
     std::uint8_t lineTypeRecord[kLinetypeDataLength];
     for (std::size_t n = 1; n < lineTypes.size(); ++n) {

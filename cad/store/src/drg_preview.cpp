@@ -1,0 +1,180 @@
+#include "cad/store/drg_preview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/render/view_port.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/pattern_header.h"
+#include "cad/window/cad_engine.h"
+#include "platform/gdi/dc.h"
+
+bool cadBackupRunning = false;
+
+namespace {
+
+constexpr std::int32_t kRulerSwitch = 80;  // int16 of the view defaults: 1 hides the rulers
+constexpr int kUnitSlots = 6;
+constexpr int kUnitSymbolSize = 12;
+constexpr int kUnitSymbolCopied = 10;
+
+struct tExtents {
+    double left = kEmptyMin, bottom = kEmptyMin, right = kEmptyMax, top = kEmptyMax;
+};
+
+// The extents of the objects on visible layers.
+tExtents DrawingExtents(tCadEngine& engine) {
+    tExtents extents;
+    tPatternWalk walk;
+    walk.visibleLayersOnly = 1;
+    walk.data = &extents;
+    walk.engine = &engine;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            tPatternHeader h(w->object);
+            if (!h.HasElements() || !w->engine->GetLayerTable().IsVisible(h.GetLayer()))
+                return;
+            const double minX = h.Get(PatternLayout::kMinX), maxX = h.Get(PatternLayout::kMaxX);
+            const double minY = h.Get(PatternLayout::kMinY), maxY = h.Get(PatternLayout::kMaxY);
+            if (minX > maxX || minY > maxY)
+                return;  // an object without drawable extents
+            auto& e = *static_cast<tExtents*>(w->data);
+            e.left = std::min(e.left, minX);
+            e.bottom = std::min(e.bottom, minY);
+            e.right = std::max(e.right, maxX);
+            e.top = std::max(e.top, maxY);
+        },
+        &walk);
+    return extents;
+}
+
+// Puts back the view port, the ruler switch and the cursor on every path.
+class tPreviewState {
+public:
+    explicit tPreviewState(tCadEngine& engine)
+        : m_engine(engine),
+          m_view(engine.GetViewPort()),
+          m_ruler(cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(), kRulerSwitch)),
+          m_mode(gDrawMode) {}
+    ~tPreviewState() {
+        cadPut<std::int16_t>(m_engine.GetDrawingState().GetViewDefaults(), kRulerSwitch, m_ruler);
+        m_engine.GetViewPort() = m_view;
+        m_engine.SetCursorPosition(0, 0);
+        gDrawMode = m_mode;
+    }
+
+private:
+    tCadEngine& m_engine;
+    tViewPort m_view;
+    std::int16_t m_ruler;
+    std::int32_t m_mode;
+};
+
+}  // namespace
+
+void cadUpdateUnitDefaults(tCadEngine& engine) {
+    std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    const int code = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode);
+    const int slot = code >= 0 && code < kUnitSlots ? code : 3;
+    cadPut(d, DrawingDefaultsLayout::kUnitFactors + 8 * slot, cadGet<double>(d, DrawingDefaultsLayout::kUnitsFactor));
+    char symbol[kUnitSymbolSize] = {};
+    std::memcpy(symbol, d + DrawingDefaultsLayout::kUnitName, kUnitSymbolCopied);
+    // The whole slot is written, so that it always ends within its 12 bytes.
+    std::memcpy(d + DrawingDefaultsLayout::kUnitNames + kUnitSymbolSize * slot, symbol, kUnitSymbolSize);
+}
+
+bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view) {
+    const tExtents extents = DrawingExtents(engine);
+    if (extents.left == kEmptyMin)
+        return false;
+    tPreviewState keep(engine);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&memory, kPreviewWidth, kPreviewHeight))
+        return false;
+    CBitmap* old = memory.SelectObject(&bitmap);
+    tViewPort& vp = engine.GetViewPort();
+    const double cx = (extents.left + extents.right) / 2, cy = (extents.bottom + extents.top) / 2;
+    engine.SetCursorPosition(cx, cy);
+    double w = std::fabs(extents.right - extents.left);
+    const double h = std::fabs(extents.top - extents.bottom);
+    if (w == 0 && h == 0)
+        w = 0.1 * std::fabs(vp.GetExtentsRect()->Width());
+    if (w == 0 && h == 0)
+        w = DrawingUnitsPerMm;  // no extents rectangle either: a millimetre of paper
+    const RECT client{0, 0, kPreviewWidth, kPreviewHeight};
+    vp.SetDeviceRect(client);
+    const double aspect = static_cast<double>(kPreviewHeight) / kPreviewWidth;
+    const double width = std::fabs(std::max(w, h / aspect));
+    cadPut<std::int16_t>(engine.GetDrawingState().GetViewDefaults(), kRulerSwitch, 1);
+    vp.SetClientRect(&client, 0);
+    vp.SetWindowWidth(width, cx, cy);
+    vp.SetPaintRect(client);
+    tRenderer renderer(engine);
+    tDC dc(&memory, &engine.GetLayerTable(), cadStandardColours.selectionPen);
+    memory.FillSolidRect(&client, renderer.Background());
+    if (!cadBackupRunning) {
+        renderer.SetDC(&dc);
+        renderer.RedrawAll();
+        renderer.SetDC(nullptr);
+    }
+    dc.RestoreObjects();
+    image.Resize(kPreviewWidth, kPreviewHeight);
+    for (int y = 0; y < kPreviewHeight; ++y) {
+        for (int x = 0; x < kPreviewWidth; ++x) {
+            const COLORREF c = memory.GetPixel(x, y);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = GetRValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetBValue(c);
+        }
+    }
+    memory.SelectObject(old);
+    if (view) {
+        view->centreX = cx;
+        view->centreY = cy;
+        view->width = vp.GetViewWidth();
+    }
+    return true;
+}
+
+std::int32_t cadWritePreviewBitmap(tCadEngine& engine, tDrgSink& sink) {
+    tRgbImage image;
+    if (!cadRenderPreview(engine, image))
+        return 0;
+    const std::vector<std::uint8_t> pcx = cadEncodePcx24(image);
+    const std::int32_t n = static_cast<std::int32_t>(pcx.size());
+    std::uint8_t length[4], type[2];
+    cadPut<std::int32_t>(length, 0, n + 6);
+    cadPut<std::int16_t>(type, 0, kPreviewRecord);
+    if (!sink.Write(length, sizeof length))
+        return 0;
+    if (!sink.Write(type, sizeof type))
+        return 4;
+    if (!sink.Write(pcx.data(), pcx.size()))
+        return 6;
+    return n + 6;
+}
+
+int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx) {
+    pcx.clear();
+    tDrgSource source;
+    if (!source.Open(path) || !source.Skip(kDrgHeaderLength))
+        return -1;
+    std::int16_t type = 0;
+    std::int32_t length = 0;
+    if (cadReadRecordHeader(source, type, length) != 0 || type != kSectionStart || length < 6 ||
+        !source.Skip(length - 6))
+        return 0;
+    if (cadReadRecordHeader(source, type, length) != 0 || type != kPreviewRecord)
+        return 0;
+    if (length < 6 || length - 6 > source.Left())
+        return -1;
+    pcx.assign(source.At(source.Position()), source.At(source.Position()) + (length - 6));
+    return 1;
+}
