@@ -345,4 +345,43 @@ TEST_F(HatchObject, SlowPerimeterDeletedStopsWithABreakAndTakesTheNewScale) {
     EXPECT_FLOAT_EQ(2.5f, cadGet<float>(h.Bytes(), PatternLayout::kScaleX));
 }
 
+TEST_F(HatchObject, ArcsCutAsTheirCirclesOrEllipses) {
+    // A full circle, a half circle above its centre, and an ellipse twice as
+    // high as wide (axis ratio 0.5, the start on its short axis).
+    const double r = 5 * kMm;
+    std::uint8_t* circle = AddArc(0, 0, r, 0, 0);
+    std::uint8_t* half = AddArc(20 * kMm, 0, r, 0, 3.14159265358979323846);
+    std::uint8_t* ellipse = AddArc(40 * kMm, 0, r, 0, 0);
+    cadPut(ellipse, ArcLayout::kAspect, 0.5f);
+    ASSERT_TRUE(circle && half && ellipse);
+    auto perimeter = Perimeter(0x0F000001);
+    struct Case {
+        double y;
+        double left, right;  // the window of x the line is cut in
+        std::vector<double> xs;
+    } cases[] = {
+        {0.6 * r, -10 * kMm, 10 * kMm, {-0.8 * r, 0.8 * r}},
+        {0.6 * r, 10 * kMm, 30 * kMm, {20 * kMm - 0.8 * r, 20 * kMm + 0.8 * r}},
+        {-0.6 * r, 10 * kMm, 30 * kMm, {}},
+        {r, 30 * kMm, 50 * kMm, {40 * kMm - 0.5 * std::sqrt(3.0) * r, 40 * kMm + 0.5 * std::sqrt(3.0) * r}},
+        {2.5 * r, 30 * kMm, 50 * kMm, {}},
+    };
+    for (const Case& c : cases) {
+        tHatchCrossings crossings;
+        cadCollectHatchCrossings(perimeter.data(), c.left, c.y, c.right, c.y, 1, crossings);
+        cadSortHatchCrossings(crossings, 0);
+        ASSERT_EQ(static_cast<int>(c.xs.size()), crossings.count) << c.y << " " << c.left;
+        for (int i = 0; i < crossings.count; ++i) {
+            EXPECT_NEAR(c.xs[static_cast<std::size_t>(i)], crossings.x[i], 1e-3);
+            EXPECT_NEAR(c.y, crossings.y[i], 1e-3);
+        }
+    }
+    // The family's range is taken from the circles of the arcs: the half
+    // circle reaches down to its end points only.
+    double low = 0, high = 0;
+    cadHatchProjectionRange(0, 1, perimeter.data(), low, high);
+    EXPECT_NEAR(-r, low, 1e-6);
+    EXPECT_NEAR(r, high, 1e-6);
+}
+
 }  // namespace
