@@ -9,6 +9,7 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
+#include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
@@ -155,7 +156,9 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
                 m_window.gsSetPrompt(retry.c_str());
                 continue;
             }
-            cursor.SetPosition(input.currentPoint[0], input.currentPoint[1]);
+            double px = input.currentPoint[0], py = input.currentPoint[1];
+            cadApplyShiftConstraint(px, py, GetKeyState(VK_SHIFT) < 0);
+            cursor.SetPosition(px, py);
             JumpToCursor();
         }
         x = input.currentPoint[0];

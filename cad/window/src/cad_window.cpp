@@ -7,6 +7,7 @@
 
 #include "cad/edit/rescale.h"
 #include "cad/input/cursor.h"
+#include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -184,8 +185,10 @@ void CCadWindow::RunPaintHooks(bool before) {
     static constexpr int kBefore[] = {0, 7, 2};
     static constexpr int kAfter[] = {3, 5, 4, 6, 1};
     auto run = [&](int slot) {
-        if (m_paintHooks[slot] != nullptr && !m_abort && m_hWnd != nullptr)
+        if (m_paintHooks[slot] != nullptr && !m_abort && m_hWnd != nullptr) {
+            HideScrollBarsForHooks();
             m_paintHooks[slot](&rect);
+        }
     };
     if (before) {
         cadSetWaitCursor(true);
@@ -204,6 +207,14 @@ void CCadWindow::RunPaintHooks(bool before) {
         m_abort = false;
         cadSetWaitCursor(false);
     }
+}
+
+void CCadWindow::HideScrollBarsForHooks() {
+    std::uint8_t* view = engine->GetDrawingState().GetViewDefaults();
+    if (cadGet<std::int16_t>(view, kViewScrollBars) == 0)
+        return;
+    cadPut<std::int16_t>(view, kViewScrollBars, 0);
+    engine->GetViewPort().UpdateScrollBars(false);
 }
 
 int CCadWindow::DrawOn(CDC& dc) {
@@ -381,11 +392,15 @@ bool CCadWindow::CancelInput() {
 
 void CCadWindow::FunctionHook(tInputFunction function) {
     m_suspended = false;
+    m_canSelect = true;
     if (m_inputFunction != nullptr)
         m_inputFunction(this, kCodeEnd, 0, 0);
     m_inputFunction = function;
     if (function != nullptr) {
+        m_canSelect = false;
+        m_maySelect = false;
         m_cursor->Set32(CursorLayout::kHandleMode, 0);
+        m_input->UpdateCursorShape();
         function(this, kCodeStart, 0, 0);
     }
 }
@@ -398,7 +413,10 @@ void CCadWindow::EndFunc() {
     // The function may have hooked another one while ending.
     if (m_inputFunction == function)
         m_inputFunction = nullptr;
+    m_canSelect = true;
+    m_maySelect = true;
     m_cursor->Set32(CursorLayout::kHandleMode, 1);
+    m_input->UpdateCursorShape();
 }
 
 void CCadWindow::SuspendFunc() {
@@ -486,6 +504,7 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
     if (vp.GetScaleRef()[0] != 0) {
         double x, y;
         vp.ScreenToDrawing(point.x, point.y, x, y);
+        cadApplyShiftConstraint(x, y, (flags & MK_SHIFT) != 0);
         m_cursor->SetPosition(x, y);
         tPointInput& input = cadPointInput();
         input.currentPoint[0] = x;
@@ -493,8 +512,12 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
         if (input.waiting && m_cursor->Get16(CursorLayout::kPickMode) != 0)
             input.waiting = 0;
     }
+    SetCoords(0, 0);
+    m_input->UpdateCursorShape();
     if (!cadLibrary().holdHelpText)
         ShowScaleHelp();
+    if (!m_canDrag)
+        cadDragState().mode = kDragNone;
     DLLMouseMess(2028, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
@@ -515,11 +538,15 @@ void CCadWindow::ShowScaleHelp() {
 }
 
 void CCadWindow::OnLButtonDown(UINT flags, CPoint point) {
+    if (!m_inputEnabled)
+        return;
     SetFocus();
     if (GetFunctionActive())
         DLLMouseMess(2029, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    else if (cadPointInput().waiting && cadPointInput().owner == this)
+        m_pressedHere = true;  // the release gives the waiting point input its point
     else
-        m_pressedHere = true;
+        SelectionPress(flags);
     cadLibrary().menuFlag = false;
 }
 
@@ -528,31 +555,43 @@ void CCadWindow::OnLButtonUp(UINT flags, CPoint point) {
         DLLMouseMess(2030, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
         return;
     }
+    ::ReleaseCapture();
     if (!(flags & MK_SHIFT))
         OnMouseMove(flags, point);
+    if (!m_inputEnabled)
+        return;
     tPointInput& input = cadPointInput();
     if (m_pressedHere && input.waiting && input.owner == this) {
         input.waiting = 0;
         input.accepted = 1;
+        m_pressedHere = false;
+        return;
     }
+    if (m_pressedHere)
+        SelectionRelease(flags);
     m_pressedHere = false;
 }
 
 void CCadWindow::OnLButtonDblClk(UINT flags, CPoint point) {
     if (GetFunctionActive())
         DLLMouseMess(2031, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    else
+        EditAtCursor();
 }
 
 void CCadWindow::OnRButtonDown(UINT flags, CPoint point) {
-    DLLMouseMess(2032, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    if (m_inputEnabled)
+        DLLMouseMess(2032, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 void CCadWindow::OnRButtonUp(UINT flags, CPoint point) {
-    DLLMouseMess(2033, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    if (m_inputEnabled)
+        DLLMouseMess(2033, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 void CCadWindow::OnRButtonDblClk(UINT flags, CPoint point) {
-    DLLMouseMess(2034, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+    if (m_inputEnabled)
+        DLLMouseMess(2034, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 
 void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
@@ -573,9 +612,14 @@ void CCadWindow::OnSetFocus(CWnd* oldWnd) {
 }
 
 void CCadWindow::OnHScroll(UINT code, UINT pos, CScrollBar*) {
-    engine->GetViewPort().OnHScroll(code, pos, 20);
+    engine->GetViewPort().OnHScroll(code, pos, PageStep());
 }
 
 void CCadWindow::OnVScroll(UINT code, UINT pos, CScrollBar*) {
-    engine->GetViewPort().OnVScroll(code, pos, 20);
+    engine->GetViewPort().OnVScroll(code, pos, PageStep());
+}
+
+int CCadWindow::PageStep() {
+    const int step = cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(), kViewPageStep);
+    return step > 0 ? step : 20;
 }

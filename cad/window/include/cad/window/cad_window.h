@@ -151,6 +151,19 @@ public:
     // The snap hooks in the order terrain, sewer, storm, water, map.
     tSnapHook GetSnapHook(int index) const { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
 
+    // Selection by the mouse when no input function is hooked.
+    void gsSetCanSelect(bool on) { m_canSelect = on; }
+    bool gsGetCanSelect() const { return m_canSelect; }
+    // Whether a double click edits the element under the cursor.
+    void gsSetCanEdit(bool on) { m_canEdit = on; }
+    // While off (a drawing is loading) button presses are dropped.
+    void EnableInput(bool on) { m_inputEnabled = on; }
+    bool InputEnabled() const { return m_inputEnabled; }
+    // While off, every mouse move ends a drag.
+    void gsSetCanDrag(bool on) { m_canDrag = on; }
+    // The cursor's may-select flag: cleared while an input function is hooked.
+    bool MaySelect() const { return m_maySelect; }
+
     // The command host of the engine's dispatcher.
     bool CancelInput() override;
     bool RedrawRunning() override { return m_redrawing; }
@@ -194,6 +207,15 @@ private:
     // 0 to go on closing, -1 to cancel.
     int SavePromptOnClosing(bool terrainHooked);
     void NotifyFunc(short code, double x, double y);
+    bool SelectionAllowed() const;
+    void SelectionPress(UINT flags);
+    void SelectionRelease(UINT flags);
+    void EditAtCursor();
+    // Paint hooks own the window's edges: the scroll bars go.
+    void HideScrollBarsForHooks();
+    // The view defaults' scroll-bar switch and page step.
+    static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
+    int PageStep();
     void RunPaintHooks(bool before);
     void FillBackground(CDC& dc, const RECT& r);
 
@@ -222,6 +244,12 @@ private:
     int m_paintDepth = 0;
     bool m_abort = false;
     bool m_pressedHere = false;
+    bool m_pressMaySelect = false;
+    bool m_maySelect = true;
+    bool m_canSelect = true;
+    bool m_canEdit = true;
+    bool m_inputEnabled = true;
+    bool m_canDrag = true;
     bool m_initialised = false;
     bool m_lastShown = false;
     bool m_projectFlag = false;

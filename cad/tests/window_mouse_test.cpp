@@ -1,0 +1,202 @@
+// The mouse of a CAD window with no input function hooked: selection and
+// drags through the installed selection, double-click editing, the Shift
+// constraint, and what hooking a function does to selection and scroll bars.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/input/cursor.h"
+#include "cad/input/drag_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/window/selection_hook.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Notes what the window asks of the selection.
+class FakeSelection : public tSelectionHook {
+public:
+    int HitHandle(CCadWindow&, double, double) override { return handle; }
+    int CountHandles(CCadWindow&) override { return 0; }
+    void StartHandleDrag(CCadWindow&, int h, double, double) override { calls.push_back("start " + std::to_string(h)); }
+    void TrackHandleDrag(CCadWindow&, double, double, double, double) override { calls.push_back("track"); }
+    void SelectAtPoint(CCadWindow&, double, double) override { calls.push_back("select"); }
+    void SelectInBox(CCadWindow&, double x1, double y1, double x2, double y2, bool) override {
+        calls.push_back("box");
+        box[0] = x1, box[1] = y1, box[2] = x2, box[3] = y2;
+    }
+    void CopySelection(CCadWindow&) override { calls.push_back("copy"); }
+    void DeselectAll(CCadWindow&) override { calls.push_back("deselect"); }
+    void EditElement(CCadWindow&, std::uint8_t*, std::uint8_t* element) override {
+        calls.push_back("edit " + std::to_string(cadRecordType(element)));
+    }
+    int handle = 0;
+    double box[4] = {};
+    std::vector<std::string> calls;
+};
+
+void Function(CCadWindow*, short, double, double) {}
+
+class MouseTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cadSetSelectionHook(&m_selection);
+        cadDragState() = tDragState();
+        UnitView();
+    }
+    void TearDown() override {
+        cadSetSelectionHook(nullptr);
+        cadDragState() = tDragState();
+        WindowTest::TearDown();
+    }
+    static LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+    void Press(int x, int y, WPARAM keys = MK_LBUTTON) {
+        Window().SendMessage(WM_MOUSEMOVE, 0, At(x, y));
+        Window().SendMessage(WM_LBUTTONDOWN, keys, At(x, y));
+    }
+    void Release(int x, int y, WPARAM keys = 0) { Window().SendMessage(WM_LBUTTONUP, keys, At(x, y)); }
+    FakeSelection m_selection;
+};
+
+TEST_F(MouseTest, ClickSelectsAtThePointAndAFunctionStopsIt) {
+    Press(200, 150);
+    Release(200, 150);
+    EXPECT_EQ(m_selection.calls, std::vector<std::string>{"select"});
+    m_selection.calls.clear();
+    Window().FunctionHook(Function);
+    EXPECT_FALSE(Window().MaySelect());
+    Press(200, 150);
+    Release(200, 150);
+    EXPECT_TRUE(m_selection.calls.empty());
+    // Unhooking with null allows selection again but leaves the cursor's may-select flag.
+    Window().FunctionHook(nullptr);
+    EXPECT_TRUE(Window().gsGetCanSelect());
+    EXPECT_FALSE(Window().MaySelect());
+    Window().FunctionHook(Function);
+    Window().EndFunc();
+    EXPECT_TRUE(Window().MaySelect());
+}
+
+TEST_F(MouseTest, PressOnAHandleStartsItsDrag) {
+    m_selection.handle = 4;
+    Press(200, 150);
+    EXPECT_EQ(m_selection.calls, std::vector<std::string>{"start 4"});
+}
+
+TEST_F(MouseTest, DraggedSelectionMovesAndWithControlIsCopiedFirst) {
+    CCadWindow& w = Window();
+    w.Cursor().SetSnapLetter('F');
+    w.gsSetPrimHeader(3, 0, 1, 0, 1, 1, 0, 0, 0);  // marked (selected)
+    w.gsSetLine(0, 0, 10, 0);
+    w.gsAddPrim();
+    for (const bool control : {false, true}) {
+        m_selection.calls.clear();
+        Press(200, 150, MK_LBUTTON | (control ? MK_CONTROL : 0));
+        cadDragState().mode = kDragMoveSelection;  // as the drag of the selection sets it
+        Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(230, 110));
+        Release(230, 110);
+        EXPECT_EQ(m_selection.calls.size(), control ? 1u : 0u);
+        EXPECT_EQ(cadDragState().mode, kDragMoveSelection);
+        cadDragState().mode = kDragNone;
+    }
+    double x1, y1, x2, y2;
+    const long handle = w.gsGetListHandle(3, -1, 0, 0, 0, 0, 0, 0, 0);
+    while (w.gsGetNextPrim(handle) == 2) {
+    }
+    w.gsGetLine(x1, y1, x2, y2);
+    w.gsFreeListHandle(handle);
+    EXPECT_NEAR(x1, 60, 1e-6);  // moved twice by (30, 40)
+    EXPECT_NEAR(y1, 80, 1e-6);
+}
+
+TEST_F(MouseTest, BoxSelectionTakesTheSortedCorners) {
+    Press(250, 100);
+    cadDragState().mode = kDragBox;
+    Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(150, 200));
+    Release(150, 200);
+    ASSERT_EQ(m_selection.calls, std::vector<std::string>{"box"});
+    EXPECT_LT(m_selection.box[0], m_selection.box[2]);
+    EXPECT_LT(m_selection.box[1], m_selection.box[3]);
+    EXPECT_EQ(cadDragState().mode, kDragNone);
+}
+
+TEST_F(MouseTest, DoubleClickEditsTheElementUnderTheCursorUnlessItsLayerIsLocked) {
+    CCadWindow& w = Window();
+    w.gsSetLine(-50, 0, 50, 0);
+    w.gsAddPrim();
+    Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 147));  // 3 pixels beside the line
+    Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
+    EXPECT_EQ(m_selection.calls, (std::vector<std::string>{"deselect", "edit 3"}));
+    EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
+
+    m_selection.calls.clear();
+    Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 120));  // 30 pixels away: nothing to edit
+    Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 120));
+    EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
+
+    m_selection.calls.clear();
+    w.Engine().GetLayerTable().layers[0].SetLock(1);
+    Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 147));
+    Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
+    EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
+}
+
+struct ShiftCase {
+    int mode;
+    double x, y;
+    double ex, ey;
+};
+
+TEST(ShiftConstraint, KeepsTheLargerMoveOrScalesUniformly) {
+    tDragState& drag = cadDragState();
+    drag = tDragState();
+    drag.anchorX = 100;
+    drag.anchorY = 100;
+    drag.referenceX = 200;
+    drag.referenceY = 300;
+    const ShiftCase cases[] = {
+        {kDragMoveSelection, 150, 120, 150, 100},  // x moved more: y stays
+        {kDragHandle, 110, 160, 100, 160},         // y moved more: x stays
+        {kDragScale, 300, 300, 300, 300},          // factors 2 and 1: one is 1, nothing changes
+        {kDragScale, 300, 700, 350, 600},          // factors 2 and 3: both 2.5
+        {kDragNone, 150, 120, 150, 120},           // no drag: free
+    };
+    for (const ShiftCase& c : cases) {
+        drag.mode = c.mode;
+        double x = c.x, y = c.y;
+        cadApplyShiftConstraint(x, y, true);
+        EXPECT_DOUBLE_EQ(x, c.ex) << c.mode;
+        EXPECT_DOUBLE_EQ(y, c.ey) << c.mode;
+    }
+    drag.mode = kDragMoveSelection;
+    double x = 150, y = 120;
+    cadApplyShiftConstraint(x, y, false);  // without Shift nothing changes
+    EXPECT_DOUBLE_EQ(y, 120);
+    drag = tDragState();
+}
+
+int gPainted = 0;
+void Paint(_bsRECT*) {
+    ++gPainted;
+}
+
+TEST_F(MouseTest, PaintHooksHideTheScrollBars) {
+    CCadWindow& w = Window();
+    std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    cadPut<std::int16_t>(view, 66, 1);
+    CRecordingDC dc(400, 300);
+    w.DrawOn(dc);
+    EXPECT_EQ(cadGet<std::int16_t>(view, 66), 1);  // no hook: the bars stay
+    gPainted = 0;
+    w.MapPaintHook(Paint);
+    w.DrawOn(dc);
+    EXPECT_EQ(gPainted, 1);
+    EXPECT_EQ(cadGet<std::int16_t>(view, 66), 0);
+    w.MapPaintHook(nullptr);
+}
+
+}  // namespace

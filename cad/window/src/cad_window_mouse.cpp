@@ -1,0 +1,173 @@
+// The mouse of a CAD window with no input function hooked: a press selects
+// or starts a drag, the release finishes it, a double click edits the
+// element under the cursor.
+#include <algorithm>
+#include <cmath>
+
+#include "cad/input/cursor.h"
+#include "cad/input/drag_state.h"
+#include "cad/input/jumps.h"
+#include "cad/input/point_input.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/selection_hook.h"
+
+namespace {
+
+tSelectionHook* gSelection = nullptr;
+
+// The pick aperture of double-click editing, in pixels.
+constexpr double kEditAperture = 14;
+
+}  // namespace
+
+void cadSetSelectionHook(tSelectionHook* hook) {
+    gSelection = hook;
+}
+
+tSelectionHook* cadSelectionHook() {
+    return gSelection;
+}
+
+bool CCadWindow::SelectionAllowed() const {
+    return m_maySelect && !cadLibrary().menuFlag && m_canSelect;
+}
+
+void CCadWindow::SelectionPress(UINT flags) {
+    m_pressedHere = true;
+    SetCapture();
+    m_pressMaySelect = false;
+    if (!SelectionAllowed())
+        return;
+    const double x = m_cursor->X(), y = m_cursor->Y();
+    tSelectionHook* selection = cadSelectionHook();
+    tDragState& drag = cadDragState();
+    if (selection != nullptr) {
+        if (const int handle = selection->HitHandle(*this, x, y); handle != 0) {
+            selection->StartHandleDrag(*this, handle, x, y);
+            return;
+        }
+    }
+    m_pressMaySelect = true;
+    drag.mode = kDragPress;
+    drag.window = this;
+    drag.pressX = x;
+    drag.pressY = y;
+    drag.control = (flags & MK_CONTROL) != 0;
+}
+
+void CCadWindow::SelectionRelease(UINT flags) {
+    tDragState& drag = cadDragState();
+    tSelectionHook* selection = cadSelectionHook();
+    const bool allowed = SelectionAllowed();
+    const bool free = std::toupper(static_cast<unsigned char>(m_cursor->SnapLetter())) == 'F' ||
+                      m_cursor->SnapLetter() == 0;
+    const double x = m_cursor->X(), y = m_cursor->Y();
+    switch (drag.mode) {
+        case kDragMoveSelection:
+            if (allowed) {
+                double px = drag.pressX, py = drag.pressY, rx = x, ry = y;
+                if (!free) {
+                    cadJumpAll(*this, px, py);
+                    cadJumpAll(*this, rx, ry);
+                }
+                engine->ClearUndo();  // the transformation records its own undo
+                if (drag.control && selection != nullptr)
+                    selection->CopySelection(*this);
+                engine->TransformMarkedPatterns(1, 1, rx - px, ry - py, 0, 0, 1, 0, 1, 1);
+                SetDataDirty(true);
+            }
+            break;
+        case kDragHandle:
+            if (allowed && selection != nullptr) {
+                double px = drag.pressX, py = drag.pressY, rx = x, ry = y;
+                cadJumpAll(*this, px, py);
+                if (!free)
+                    cadJumpAll(*this, rx, ry);
+                selection->TrackHandleDrag(*this, px, py, rx, ry);
+            }
+            break;
+        case 14:
+            drag.mode = kDragNone;
+            break;
+        case 12:
+            drag.mode = kDragMoveSelection;
+            break;
+        case 11:
+            drag.mode = kDragScale;
+            break;
+        case 13:
+            drag.mode = 7;
+            break;
+        case kDragBox:
+            if (allowed && selection != nullptr) {
+                const bool handles = (flags & MK_SHIFT) != 0 && selection->CountHandles(*this) != 0;
+                selection->SelectInBox(*this, std::min(drag.pressX, x), std::min(drag.pressY, y),
+                                       std::max(drag.pressX, x), std::max(drag.pressY, y), handles);
+            }
+            break;
+        default:
+            if (allowed) {
+                if (m_pressMaySelect && selection != nullptr)
+                    selection->SelectAtPoint(*this, x, y);
+            } else {
+                m_abort = false;  // a pending abort request is dropped
+            }
+            break;
+    }
+    if (drag.mode != kDragMoveSelection && drag.mode != 7 && drag.mode != kDragScale)
+        drag.mode = kDragNone;
+    m_pressedHere = false;
+    m_pressMaySelect = false;
+}
+
+void CCadWindow::EditAtCursor() {
+    if (!m_maySelect || !m_inputEnabled || !m_canEdit)
+        return;
+    tSelectionHook* selection = cadSelectionHook();
+    if (selection != nullptr)
+        selection->DeselectAll(*this);
+    double x = m_cursor->X(), y = m_cursor->Y();
+    engine->DrawingToWorld(x, y);
+    double distance = 0;
+    const int type = gsNearestPrimDistance(0, x, y, distance);
+    if (type <= 0)
+        return;
+    char* objectBytes = nullptr;
+    char* elementBytes = nullptr;
+    gsFoundPointers(objectBytes, elementBytes);
+    auto* object = reinterpret_cast<std::uint8_t*>(objectBytes);
+    auto* element = reinterpret_cast<std::uint8_t*>(elementBytes);
+    if (object == nullptr || element == nullptr || engine->GetVirtualDrawing().IsProtectedPattern())
+        return;
+    const double pixels = GetVPort()->DrawingToPixels(distance);
+    if (!(pixels < kEditAperture) && type != kRecNewBitmap)
+        return;
+    const tLayerTable& layers = engine->GetLayerTable();
+    const int layer = tPatternHeader(object).GetLayer();
+    if (!layers.IsVisible(layer) || layers.IsLocked(layer))
+        return;
+    if (layer != layers.GetCurrentLayer() && !layers.allLayersOpen)
+        return;
+    switch (type) {
+        case kRecLine:
+        case kRecArc:
+        case kRecPolyline:
+        case kRecBlockInsert:
+        case kRecText:
+        case kRecLinearDim:
+        case kRecAngularDim:
+        case kRecRadialDim:
+        case kRecArrow:
+        case kRecNewBitmap:
+            engine->ClearUndo();
+            engine->PushUndo(object);
+            if (selection != nullptr)
+                selection->EditElement(*this, object, element);
+            break;
+        default:
+            break;
+    }
+}
