@@ -22,8 +22,10 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/all_paths.h"
+#include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_log.h"
+#include "cad/window/cad_window.h"
 #include "cad/window/message_boxes.h"
 #include "core/ini_list.h"
 
@@ -782,6 +784,22 @@ struct tPenMapInUse {
     ~tPenMapInUse() { cadSetDosPenMap(nullptr); }
 };
 
+// The progress of the object loop, removed when the load ends.
+class tDosProgress {
+public:
+    tDosProgress() { cadSetProgress(0, 0, "Loading Dos Drawing "); }
+    ~tDosProgress() { cadSetProgress(0, 0, nullptr); }
+    void Step(std::int64_t done, std::int64_t total) {
+        const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
+        if (percent != m_percent)
+            cadSetProgress(percent, 100, nullptr);
+        m_percent = percent;
+    }
+
+private:
+    int m_percent = -1;
+};
+
 }  // namespace
 
 std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, double referenceX,
@@ -811,11 +829,17 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
         f.Seek(kDosHeaderLength);
     }
     if (fresh) {
-        cadSetDrawingPath(engine, path);
+        cadSetDrawingTitle(engine, path, true);
         TakeDosHeaderOver(engine, dos);
     }
     if (layers.ScanLayers(engine, *file) != 0)
         return -1;
+    if (fresh) {
+        if (CCadWindow* window = cadWindowOfEngine(engine)) {
+            window->SetupPlot();
+            window->Refresh();
+        }
+    }
     const double fileScale = cadGet<float>(dos, DosHeaderLayout::kScale);
     tDosPlacement place;
     if (!fresh) {
@@ -838,10 +862,11 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
     std::memcpy(clip, entry.clip, sizeof clip);
     const bool clipping = clip[0] != -9.9e100 || clip[1] != -9.9e100;
     const int mark = fresh ? vd.GetLoadMark() : (vd.GetLoadMark() ? vd.GetLoadMark() : 1);
-    engine.Prompts().SetPrompt("Loading Dos Drawing ");
+    tDosProgress progress;
     tDosObjectReader reader;
     std::vector<std::uint8_t> buffer;
     while (cadReadDosObject(engine, *file, reader, layers, buffer, mark) != 0) {
+        progress.Step(file->Position(), file->Size());
         vd.SetChanged(true);
         engine.SetDataDirty(true);
         std::uint8_t* object = buffer.data();
@@ -875,7 +900,6 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
             break;
     }
     vd.addpat("");
-    engine.Prompts().SetPrompt("");
     cadWarningBox(nullptr,
                   "Load of DOS format drawing.\nWhen you store this drawing it will be stored in %s Windows "
                   "format.\nZAZ Udo cannot load windows drawings",

@@ -11,6 +11,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "platform/gdi/dc.h"
 
@@ -60,8 +61,11 @@ public:
         : m_engine(engine),
           m_view(engine.GetViewPort()),
           m_ruler(cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(), kRulerSwitch)),
-          m_mode(gDrawMode) {}
+          m_mode(gDrawMode) {
+        cadSetWaitCursor(true);
+    }
     ~tPreviewState() {
+        cadSetWaitCursor(false);
         cadPut<std::int16_t>(m_engine.GetDrawingState().GetViewDefaults(), kRulerSwitch, m_ruler);
         m_engine.GetViewPort() = m_view;
         m_engine.SetCursorPosition(0, 0);
