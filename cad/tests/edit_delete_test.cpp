@@ -386,7 +386,10 @@ TEST_F(EditDeleteTest, DelgeomInAMacroNeedsYesInAnyCase) {
     uiQueueAnswer(IDOK);
     EXPECT_EQ(Run("DELGEOM"), 0);
     EXPECT_EQ(vd.GeometryStoreLength(), empty);
-    EXPECT_EQ(Shown("MessageBox").size(), 2u);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Delete all Geometry");
+    EXPECT_EQ(uiModalRecords()[0].caption, "Are you sure?");
+    EXPECT_EQ(uiModalRecords()[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON2));
 }
 
 }  // namespace

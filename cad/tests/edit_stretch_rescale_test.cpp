@@ -133,6 +133,20 @@ TEST_F(EditStretchTest, PointsInsideMoveAndPointsOutsideStay) {
     EXPECT_EQ(cadGet<double>(Engine().GetUndo()[0].data(), kPatternHeaderLength + LineLayout::kX1), 0.0);
 }
 
+TEST_F(EditStretchTest, AnArcWithOneEndMovedKeepsItsCentreBetweenBothEnds) {
+    AddArc(0, 0, 1000, 0, 1.5);  // start (1000, 0) inside the box, centre and end outside
+    const std::int32_t object = Close();
+    cadStretch(Engine(), false, false, 900, -100, 1100, 100, 200, 0);
+    const std::uint8_t* e = Element(object, 0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(At(e, ArcLayout::kStartX), 1200.0);
+    const double toStart = std::hypot(At(e, ArcLayout::kStartX) - At(e, ArcLayout::kCentreX),
+                                      At(e, ArcLayout::kStartY) - At(e, ArcLayout::kCentreY));
+    const double toEnd = std::hypot(At(e, ArcLayout::kEndX) - At(e, ArcLayout::kCentreX),
+                                    At(e, ArcLayout::kEndY) - At(e, ArcLayout::kCentreY));
+    EXPECT_NEAR(toStart, toEnd, cadDrawingTolerance);
+}
+
 TEST_F(EditStretchTest, ReferencePointInsideMovesWithThePoints) {
     AddLine(0, 0, 100, 0);
     const std::int32_t object = Close(0, 10, 10);
