@@ -181,3 +181,25 @@ TEST_F(DrgXrefTest, SymbolNameIsCompletedWithTheSymbolFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgXrefTest, AskedDrawingIsTypedAheadOrChosenAndABareNameLiesInTheDrawingFolder) {
+    StoreKerb((m_folder / "drawings" / "plan.drg").string(), 3);
+    // Typed behind the verb: the name alone, completed with the drawing folder.
+    auto typed = FreshEngine();
+    typed->ExecuteCommandLine("LOAD plan");
+    EXPECT_EQ(typed->GetDrawingPath(), (m_folder / "drawings" / "plan.drg").string());
+    // Interactively, from the file dialog.
+    auto chosen = FreshEngine();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, (m_folder / "drawings" / "plan.drg").string());
+    EXPECT_EQ(cadLoadCommand(*chosen), 1);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].kind, "FileDialog");
+    EXPECT_EQ(chosen->GetDrawingPath(), (m_folder / "drawings" / "plan.drg").string());
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(cadLoadCommand(*FreshEngine()), -1);
+}
+
+}  // namespace

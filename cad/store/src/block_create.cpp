@@ -19,6 +19,7 @@
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
+#include "platform/win/paths.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {
@@ -330,18 +331,24 @@ std::int32_t LoadFileIntoBlock(tCadEngine& engine, const std::string& path, cons
     return named >= 0 ? cadGet<std::int32_t>(vd.GetBlocks().GetStyle(named), RecordHeaderLayout::kKey) : made;
 }
 
-bool IsFile(const std::filesystem::path& path) {
+// True when the path names a file; a stored path (either separator, any
+// case) becomes the local one.
+bool IsFile(std::filesystem::path& path) {
+    if (path.empty())
+        return false;
+    path = winLocalPath(path.string());
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(path, error);
 }
 
 }  // namespace
 
 std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
                                   std::int32_t key) {
-    if (!IsFile(path))
+    std::filesystem::path local(path);
+    if (!IsFile(local))
         return -1;
-    return LoadFileIntoBlock(engine, path, blockName, Upper(path), key,
+    return LoadFileIntoBlock(engine, local.string(), blockName, Upper(path), key,
                              "LoadBlockFromFile: LoadAnyFileWithClear on %s failed\n");
 }
 
@@ -371,7 +378,9 @@ void cadLoadXrefs(tCadEngine& engine, std::int32_t first, const std::string& rea
         if (!(flags & kBlockXref) || (flags & kBlockXrefLoading))
             continue;
         const std::string stored = cadTextField(header, BlockHeaderLayout::kFileName);
-        const std::filesystem::path named(stored);
+        std::string slashed = stored;  // a name stored on Windows
+        std::replace(slashed.begin(), slashed.end(), '\\', '/');
+        const std::filesystem::path named(slashed);
         std::filesystem::path found = named;
         if (!IsFile(found))
             found = std::filesystem::path(GetAllPaths()->drawingFolder) / named.filename();

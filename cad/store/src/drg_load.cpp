@@ -1,10 +1,12 @@
 #include <strings.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "cad/macro/macro_state.h"
 #include "cad/macro/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
@@ -19,9 +21,12 @@
 #include "cad/store/engine_window.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -138,6 +143,25 @@ bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, c
     return true;
 }
 
+// The file to load: typed in the prompt bar while a macro or typed-ahead
+// input answers, else chosen in the file dialog. Non-zero when cancelled.
+int AskLoadPath(tCadEngine& engine, std::string& path) {
+    const std::string folder = GetAllPaths()->drawingFolder;
+    if (cadMacroState().InputPending()) {
+        char prompt[320];
+        std::snprintf(prompt, sizeof prompt, "Enter filename to read (path is %.260s)", folder.c_str());
+        return engine.Prompts().AskString(prompt, path, 260);
+    }
+    CFileDialog dialog(TRUE, "DRG", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       "Drawings (*.DRG)|*.DRG|All Files (*.*)|*.*||");
+    dialog.m_ofn.lpstrTitle = "Select drawing to load";
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    path = dialog.GetPathName();
+    return 0;
+}
+
 // Locks the drawing for this machine. A drawing another machine holds may be
 // opened as a copy ("Copy of " and its name) when the settings allow it; the
 // copy never overwrites an existing file. false (reported) when refused.
@@ -188,7 +212,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     std::string layers = askPlacing ? "@" : request.layers;
     std::string path = request.path;
     if (path.empty()) {
-        if (engine.Prompts().AskString("Enter filename to read (path is .)", path, 260) != 0 || path.empty())
+        if (AskLoadPath(engine, path) != 0 || path.empty())
             return -1;
         askPlacing = askPlacing || !fresh;
         request.scale = 1.0;
@@ -205,7 +229,10 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
                 return -1;
         }
     }
-    path = WithDrgExtension(path);
+    // A bare name is looked for in the drawing folder.
+    if (!std::filesystem::path(path).has_parent_path())
+        path = (std::filesystem::path(GetAllPaths()->drawingFolder) / path).string();
+    path = winLocalPath(WithDrgExtension(path));
     if (!std::filesystem::exists(path)) {
         cadErrorBox("Can't open file %s", path.c_str());
         return -1;

@@ -277,7 +277,10 @@ std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState
             if (ReadCheckedObject(engine, source, buffer.data(), true, nullptr) == 0)
                 return -1;
             cadMarkPattern(buffer.data(), 0);
-            cadUpgradeDataItems(buffer.data());
+            if (cadUpgradeDataItems(buffer.data()) && !state.fileblockNoticeShown) {
+                state.fileblockNoticeShown = true;
+                cadInfoBox("This drawing contains fileblocks.");
+            }
             cadFixBitmapRecords(buffer.data(), cadMaxPatternSize);
             cadMarkBlockReferences(buffer.data());
             cadUpgradeOldRecords(engine, buffer.data(), state.version);
