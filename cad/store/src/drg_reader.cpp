@@ -17,6 +17,7 @@
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
 
@@ -387,7 +388,7 @@ int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* 
     if (!source.Read(header, kDrgHeaderLength))
         return -1;
     if (header[DrgLayout::kSignature] != kDrgSignature || cadRecordType(header) != kRecDrgHeader) {
-        cadErrorBox("Not a %s Windows file", "Terravane");
+        cadErrorBox("Not a %s Windows file", GetAppInfo()->GetProduct().c_str());
         return -1;
     }
     char format[5] = {};

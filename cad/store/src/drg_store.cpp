@@ -19,6 +19,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
@@ -328,8 +329,13 @@ int cadStoreDrawingAs(tCadEngine& engine, const std::string& path) {
         cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
         return 0;
     }
-    if (extension != ".DRG" && !engine.Prompts().Confirm("No file extension given. Save as Terravane .DRG?"))
-        return -1;
+    if (extension != ".DRG") {
+        char question[200];
+        std::snprintf(question, sizeof question, "No file extension given. Save as %s .DRG?",
+                      GetAppInfo()->GetProduct().c_str());
+        if (!engine.Prompts().Confirm(question))
+            return -1;
+    }
     return cadStoreDrawing(engine, target, 0, 0, 0);
 }
 
