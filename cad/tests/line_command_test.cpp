@@ -1,10 +1,13 @@
 // The LINE and PTLINE commands driven by typed-ahead points and by clicks.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/compiled_operands.h"
+#include "cad/macro/macro_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "platform/ui/win_app.h"
@@ -148,6 +151,109 @@ TEST_F(LineCommandTest, FreeClicksLandWhereTheMouseIs) {
     // A pixel's top left corner is its drawing position.
     ExpectSegment(lines[0], 0, 0, 50, 50);
     ExpectSegment(lines[1], 50, 50, 50, 100);
+}
+
+// A compiled macro that supplies points.
+class MacroPoints : public tCompiledOperands, public tCompiledPoints {
+public:
+    struct Code {
+        int code, flags;
+        double x, y;
+    };
+    explicit MacroPoints(std::deque<Code> codes) : m_codes(std::move(codes)) {}
+    int ReadString(std::string&) override { return -1; }
+    int ReadNumber(double&) override { return -1; }
+    int ReadYesNo(bool&) override { return -1; }
+    bool TakeKeepDefault() override { return false; }
+    bool TakeMessageAnswer() override { return false; }
+    int ReadMacroPoint(int& flags, double& x, double& y) override {
+        if (m_codes.empty())
+            return kCodeAskUser;
+        const Code c = m_codes.front();
+        m_codes.pop_front();
+        flags = c.flags;
+        x = c.x;
+        y = c.y;
+        return c.code;
+    }
+
+private:
+    std::deque<Code> m_codes;
+};
+
+TEST_F(LineCommandTest, CompiledMacroPointsChainLinesAndItsLastPointEndsThem) {
+    CCadWindow& w = Window();
+    MacroPoints macro({{295, 1, 10, 10},     // moves the cursor there too
+                       {295, 2, 5, 0},       // relative to the cursor
+                       {295, 4, 15, 20}});  // the last point
+    tMacroState& state = cadMacroState();
+    state.CompiledOperands = &macro;
+    state.CompiledRunning = 1;
+    EXPECT_EQ(w.Input().DrawLines(true), 2);
+    state.CompiledRunning = 0;
+    state.CompiledOperands = nullptr;
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectSegment(lines[0], 10, 10, 15, 10);
+    ExpectSegment(lines[1], 15, 10, 15, 20);
+}
+
+TEST_F(LineCommandTest, CompiledMacroWithoutMorePointsEndsTheCommand) {
+    CCadWindow& w = Window();
+    MacroPoints macro({{295, 0, 0, 0}, {304, 0, 0, 0}});
+    tMacroState& state = cadMacroState();
+    state.CompiledOperands = &macro;
+    state.CompiledRunning = 1;
+    EXPECT_EQ(w.Input().DrawLines(true), 0);
+    state.CompiledRunning = 0;
+    state.CompiledOperands = nullptr;
+    EXPECT_TRUE(Lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Sets the frame's next command as the host does before running it.
+class CommandFeeder : public CWnd {
+public:
+    CommandFeeder(CCadWindow& window, const char* command) : m_window(window), m_command(command) {
+        Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 1, nullptr);
+    }
+    void OnTimer(UINT_PTR) override {
+        if (!cadPointInput().waiting)
+            return;
+        KillTimer(1);
+        m_window.Input().SetPendingCommand(m_command);
+        if (m_command[0] == '#')  // a command that runs inside the wait does not end it
+            m_window.Engine().ExecuteCommandLine("#DONE");
+    }
+
+private:
+    CCadWindow& m_window;
+    const char* m_command;
+};
+
+TEST_F(LineCommandTest, AFrameCommandEndsTheWaitUnlessItRunsInside) {
+    CCadWindow& w = Window();
+    PromptFrame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    {
+        CommandFeeder feed(w, "ZOOM");
+        double x = 0, y = 0;
+        EXPECT_EQ(w.Input().PickPoint("Where", x, y), 1);
+        EXPECT_EQ(cadPointInput().interrupted, 2);
+    }
+    w.CancelInput();  // the frame's command starts: the break is over
+    EXPECT_EQ(cadPointInput().interrupted, 0);
+    {
+        CommandFeeder feed(w, "#ZOOM");
+        double x = 0, y = 0;
+        EXPECT_EQ(w.Input().PickPoint("Where", x, y), 1);  // ended by DONE, not by the command
+        EXPECT_EQ(cadPointInput().interrupted, 0);
+    }
+    unInitCadAPI();
 }
 
 }  // namespace

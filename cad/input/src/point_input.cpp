@@ -11,6 +11,7 @@
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
+#include "cad/macro/compiled_operands.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
@@ -36,6 +37,12 @@ const char* SkipBlanks(const char* p) {
 int tInputEngine::GetPoint(const char* prompt, double& x, double& y) {
     const std::string text = prompt != nullptr ? prompt : "";
     tMacroState& state = cadMacroState();
+    m_typedPointRead = false;
+    if (state.CompiledRunning) {
+        const int result = GetMacroPoint(x, y);
+        if (result != -1)
+            return result;
+    }
     if (state.TypedAheadLeft()) {
         const int result = ReadTypedPoint(x, y);
         if (result != -1)
@@ -98,26 +105,56 @@ int tInputEngine::ReadTypedPoint(double& x, double& y) {
     if (*p == ']')
         p = SkipBlanks(p + 1);
     state.TextPos = p;
-    tCadEngine& engine = m_window.Engine();
-    if (relative) {
-        const double unit = 1.0 / engine.DrawingToWorldLength(1.0);
-        const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
-        const bool negate = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0 &&
-                            cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
-        const double sign = negate ? -1 : 1;
-        x = cursor.X() + sign * v[0] * unit;
-        y = cursor.Y() + sign * v[1] * unit;
-    } else {
-        x = v[0];
-        y = v[1];
-        engine.WorldToDrawing(x, y);
-    }
+    x = v[0];
+    y = v[1];
+    ToDrawingPoint(x, y, relative);
     input.lastTypedPoint[0] = x;
     input.lastTypedPoint[1] = y;
     m_typedPointRead = true;
     if (move)
         cursor.SetPosition(x, y);
     return last ? 1 : 0;
+}
+
+int tInputEngine::GetMacroPoint(double& x, double& y) {
+    tMacroState& state = cadMacroState();
+    auto* points = dynamic_cast<tCompiledPoints*>(state.CompiledOperands);
+    if (points == nullptr)
+        return -1;
+    tPointInput& input = cadPointInput();
+    tCursor& cursor = m_window.Cursor();
+    cursor.SetAnchor(input.lastMacroPoint[0], input.lastMacroPoint[1]);
+    int flags = 0;
+    double vx = 0, vy = 0;
+    const int code = points->ReadMacroPoint(flags, vx, vy);
+    if (code == tCompiledPoints::kCodeNoMorePoints)
+        return 1;
+    if (code != tCompiledPoints::kCodePoint)
+        return -1;
+    ToDrawingPoint(vx, vy, (flags & tCompiledPoints::kRelative) != 0);
+    x = vx;
+    y = vy;
+    input.lastMacroPoint[0] = x;
+    input.lastMacroPoint[1] = y;
+    if (flags & tCompiledPoints::kMoveCursor)
+        cursor.SetPosition(x, y);
+    return (flags & tCompiledPoints::kLastPoint) != 0 ? 4 : 0;
+}
+
+void tInputEngine::ToDrawingPoint(double& x, double& y, bool relative) const {
+    tCadEngine& engine = m_window.Engine();
+    if (!relative) {
+        engine.WorldToDrawing(x, y);
+        return;
+    }
+    // Relative to the cursor; a drawing that applies its origin and negates its axes turns them.
+    const double unit = 1.0 / engine.DrawingToWorldLength(1.0);
+    const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
+    const bool negate = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0 &&
+                        cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0;
+    const double sign = negate ? -1 : 1;
+    x = m_window.Cursor().X() + sign * x * unit;
+    y = m_window.Cursor().Y() + sign * y * unit;
 }
 
 int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
@@ -140,7 +177,18 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         input.waiting = 1;
         input.accepted = 0;
         input.owner = &m_window;
+        m_pendingCommand.clear();
         while (input.waiting && input.interrupted != 2 && m_window.m_hWnd != nullptr) {
+            // The host's frame runs its commands through the queue: one about to
+            // run is seen here before it is dispatched.
+            CWnd* frame = cadLibrary().frame;
+            if (!m_pendingCommand.empty() && frame != nullptr) {
+                MSG command{};
+                command.hwnd = frame->m_hWnd;
+                command.message = WM_COMMAND;
+                if (FilterPromptMessage(command) != 0)
+                    break;
+            }
             if (!PeekAndPump())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -210,6 +258,23 @@ void tInputEngine::JumpToCursor() {
     input.currentPoint[0] = cursor.X();
     input.currentPoint[1] = cursor.Y();
     SetLastPoint(cursor.X(), cursor.Y());
+}
+
+void tInputEngine::SetPendingCommand(const char* text) {
+    m_pendingCommand = text != nullptr ? text : "";
+    if (m_pendingCommand.size() > 255)
+        m_pendingCommand.resize(255);
+}
+
+int tInputEngine::FilterPromptMessage(const MSG& message) {
+    CWnd* frame = cadLibrary().frame;
+    if (frame == nullptr || message.hwnd != frame->m_hWnd || message.message != WM_COMMAND)
+        return 0;
+    if (m_pendingCommand.empty() || m_pendingCommand[0] == '#')
+        return 0;
+    CancelInput();
+    cadPointInput().interrupted = 2;
+    return 1;
 }
 
 bool tInputEngine::CancelInput() {
@@ -344,5 +409,5 @@ int tInputEngine::DrawLines(bool chained) {
 }
 
 bool tInputEngine::PointDelivered(int result) const {
-    return result == 0 || (result == 1 && m_typedPointRead);
+    return result == 0 || result == 4 || (result == 1 && m_typedPointRead);
 }

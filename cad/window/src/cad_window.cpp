@@ -387,6 +387,8 @@ int CCadWindow::gsSetScale(int paperIndex, double scale) {
 }
 
 bool CCadWindow::CancelInput() {
+    // A new command starts: an earlier break is over.
+    cadPointInput().interrupted = 0;
     return m_input->CancelInput();
 }
 

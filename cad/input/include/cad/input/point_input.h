@@ -5,8 +5,25 @@
 // commands LINE and PTLINE built on it; and the key verbs that end a wait.
 
 #include <cstdint>
+#include <string>
+
+#include "platform/ui/ui_defs.h"
 
 class CCadWindow;
+
+// The points a running compiled macro supplies; its run time implements this
+// beside the operands of the other prompts.
+class tCompiledPoints {
+public:
+    virtual ~tCompiledPoints() = default;
+    static constexpr int kCodePoint = 295, kCodeNoMorePoints = 304, kCodeAskUser = 307;
+    // Flags of a point: also move the cursor there, relative to the cursor, the last point.
+    static constexpr int kMoveCursor = 1, kRelative = 2, kLastPoint = 4;
+    // Reads the next code: kCodePoint with the flags and the two values (world
+    // units) filled, kCodeNoMorePoints, or any other code, which is stepped
+    // back over so that the user is asked.
+    virtual int ReadMacroPoint(int& flags, double& x, double& y) = 0;
+};
 
 class tInputEngine {
 public:
@@ -18,8 +35,18 @@ public:
     int GetPointMode(const char* prompt, double& x, double& y, int mode);
     // -1 when typed-ahead text holds no point here; else as GetPoint.
     int ReadTypedPoint(double& x, double& y);
+    // -1 when the running compiled macro gives no point here; 1 when it has no
+    // more points; else 0, or 4 for its last point.
+    int GetMacroPoint(double& x, double& y);
     int PickPoint(const char* prompt, double& x, double& y);
     bool CancelInput();
+    // The command line the host's frame is about to run (set by the host
+    // before it runs a menu, toolbar or key command; cleared by each wait).
+    void SetPendingCommand(const char* text);
+    const std::string& GetPendingCommand() const { return m_pendingCommand; }
+    // A command message for the host's frame during a wait: a pending command
+    // not beginning with '#' ends the running command (1); others run inside it (0).
+    int FilterPromptMessage(const MSG& message);
     void SetLastPoint(double x, double y);
     void JumpToCursor();
     // The snap of the cursor's snap letter applied to the current point;
@@ -47,7 +74,10 @@ public:
 private:
     // True when a result of GetPoint came with a point (a typed point marked last gives 1).
     bool PointDelivered(int result) const;
+    // A world point (relative: an offset from the cursor) made a drawing point.
+    void ToDrawingPoint(double& x, double& y, bool relative) const;
 
     CCadWindow& m_window;
     bool m_typedPointRead = false;
+    std::string m_pendingCommand;
 };
