@@ -334,17 +334,34 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
             cadInfoBox("This drawing contains fileblocks.");
         }
         fileblocks = fileblocks || h.GetObjectType() == kObjFileblock;
-        cadFixBitmapRecords(object, cadMaxPatternSize);
-        cadMarkBlockReferences(object);
-        cadUpgradeOldRecords(engine, object, state.version);
-        if (place.transform)
-            engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
-                                    place.scale, place.scale, false);
-        engine.DrawObject(object);
-        if (clipped && (h.Get(PatternLayout::kMaxX) < clip[0] || h.Get(PatternLayout::kMaxY) < clip[1] ||
-                        h.Get(PatternLayout::kMinX) > clip[2] || h.Get(PatternLayout::kMinY) > clip[3]))
-            continue;
-        if (vd.AppendObject(object) != 0)
+        // The rest of the upgrades, the placing and the store; false when the store is full.
+        auto take = [&](std::uint8_t* piece) {
+            tPatternHeader p(piece);
+            cadFixBitmapRecords(piece, cadMaxPatternSize);
+            cadMarkBlockReferences(piece);
+            cadUpgradeOldRecords(engine, piece, state.version);
+            if (place.transform)
+                engine.TransformPattern(piece, place.dx, place.dy, place.bx, place.by, place.c, place.s,
+                                        place.scale, place.scale, false);
+            engine.DrawObject(piece);
+            if (clipped && (p.Get(PatternLayout::kMaxX) < clip[0] || p.Get(PatternLayout::kMaxY) < clip[1] ||
+                            p.Get(PatternLayout::kMinX) > clip[2] || p.Get(PatternLayout::kMinY) > clip[3]))
+                return true;
+            return vd.AppendObject(piece) == 0;
+        };
+        // Old bitmaps that would grow past the largest object split it first.
+        std::vector<std::vector<std::uint8_t>> pieces = cadSplitBitmapObject(object, vd, cadMaxPatternSize);
+        bool full = false;
+        if (pieces.empty()) {
+            full = !take(object);
+        } else {
+            for (std::vector<std::uint8_t>& piece : pieces) {
+                engine.UpdateObjectExtents(piece.data());
+                if ((full = !take(piece.data())))
+                    break;
+            }
+        }
+        if (full)
             break;
     }
     if (fileblocks)

@@ -148,6 +148,51 @@ std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity) {
     return header.GetObjectLength();
 }
 
+std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object, tVirtualDrawing& drawing,
+                                                             std::int32_t capacity) {
+    std::vector<std::vector<std::uint8_t>> pieces;
+    tPatternHeader header(object);
+    auto grown = [](const std::uint8_t* e, std::int32_t length) {
+        const bool old = cadRecordType(e) == kRecOldBitmap &&
+                         (length == kOldBitmapShort || length == kOldBitmapLong);
+        return old ? kNewBitmapBaseLength : length;
+    };
+    std::int32_t total = kPatternHeaderLength;
+    for (std::uint8_t* e = header.FirstElement(); e < header.End();) {
+        const std::int32_t length = cadCheckedLength(e, header.End());
+        if (length == 0)
+            break;
+        total += grown(e, length);
+        e += length;
+    }
+    if (total <= capacity)
+        return pieces;
+    // Each piece holds the elements that fit once grown, under a copy of the header.
+    auto start = [&]() {
+        pieces.emplace_back(object, object + kPatternHeaderLength);
+        std::vector<std::uint8_t>& piece = pieces.back();
+        drawing.SetObjectCounter(drawing.GetObjectCounter() + 1);
+        tPatternHeader(piece.data()).SetSequence(drawing.GetObjectCounter());
+        return kPatternHeaderLength;
+    };
+    std::int32_t size = start();
+    for (std::uint8_t* e = header.FirstElement(); e < header.End();) {
+        const std::int32_t length = cadCheckedLength(e, header.End());
+        if (length == 0)
+            break;
+        if (size > kPatternHeaderLength && size + grown(e, length) > capacity)
+            size = start();
+        pieces.back().insert(pieces.back().end(), e, e + length);
+        size += grown(e, length);
+        e += length;
+    }
+    for (std::vector<std::uint8_t>& piece : pieces) {
+        tPatternHeader(piece.data()).SetObjectLength(static_cast<std::int32_t>(piece.size()));
+        piece.resize(static_cast<std::size_t>(capacity), 0);  // room for the records to grow
+    }
+    return pieces;
+}
+
 void cadUpgradeSettings(tCadEngine& engine, int version) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     if (version <= 210) {

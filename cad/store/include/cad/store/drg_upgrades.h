@@ -4,6 +4,7 @@
 // old bitmap records, and the settings of older files.
 
 #include <cstdint>
+#include <vector>
 
 class tCadEngine;
 class tVirtualDrawing;
@@ -24,5 +25,11 @@ void cadUpgradeOldRecords(tCadEngine& engine, std::uint8_t* object, int version)
 // capacity; other lengths, or a record that no longer fits, become deleted
 // records. Returns the object's new length.
 std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity);
+// An object whose old bitmap records would grow past capacity comes back as
+// pieces (each a copy of the header with a new sequence number and the
+// elements that fit once grown, in a buffer of capacity bytes); empty when
+// the object fits as it is.
+std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object, tVirtualDrawing& drawing,
+                                                             std::int32_t capacity);
 // Settings of files before the current format (after a fresh load).
 void cadUpgradeSettings(tCadEngine& engine, int version);
