@@ -184,7 +184,14 @@ TEST_F(HooksTest, MouseMoveShowsScaleAndPaperInTheHelpPane) {
     cadPut(dd, DrawingDefaultsLayout::kScale, 500.0);
     cadPut(dd, DrawingDefaultsLayout::kPaperSize, std::int16_t{13});
     w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
-    EXPECT_EQ(status.help, "Scale = 1:500  Paper = A3 297x420mm");
+    EXPECT_EQ(status.help, "Scale = 1:500  Paper = A3 297x420mm  No Grid");
+    std::uint8_t* grid = w.Engine().GetDrawingState().GetRecord(kRecGridDefaults);
+    cadPut(grid, 38, std::int16_t{1});
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(11, 10));
+    EXPECT_EQ(status.help, "Scale = 1:500  Paper = A3 297x420mm Grid = 10");
+    cadPut(grid, 26, 20.0);  // the grid drawn coarser than its spacing
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(status.help, "Scale = 1:500  Paper = A3 297x420mm Grid = 10 Display every 20");
     cadLibrary().holdHelpText = true;
     status.help.clear();
     w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));

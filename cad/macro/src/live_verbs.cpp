@@ -19,6 +19,7 @@
 #include "cad/window/layer_commands.h"
 #include "command_line_verbs.h"
 #include "cad/render/draw_modes.h"
+#include "cad/window/cad_window.h"
 #include "drawing_state_verbs.h"
 
 namespace {
@@ -64,6 +65,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DELGEOM", cadDeleteAllGeometry},
     // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
+    {"SCROLLBARON", cadScrollBarsOnCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
     {"CLOSEGRD", cadHostWordCommand},

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "cad/edit/rescale.h"
 #include "cad/input/cursor.h"
@@ -536,7 +537,20 @@ void CCadWindow::ShowScaleHelp() {
         text, sizeof text, "Scale = 1:%lg  Paper = %s",
         cadGet<double>(dd, DrawingDefaultsLayout::kScale) / (magnification != 0 ? magnification : 1.0),
         paper >= 0 && paper < 18 ? kCadPaperSizes[paper] : "");
-    cadSetHelpText(text);
+    std::string help = text;
+    const std::uint8_t* grid = engine->GetDrawingState().GetRecord(kRecGridDefaults);
+    if (grid != nullptr && cadGet<std::int16_t>(grid, 36) != 0 && cadGet<std::int16_t>(grid, 38) != 0) {
+        const double spacing = cadGet<double>(grid, 10), shown = cadGet<double>(grid, 26);
+        std::snprintf(text, sizeof text, " Grid = %lg", spacing);
+        help += text;
+        if (shown != spacing) {
+            std::snprintf(text, sizeof text, " Display every %lg", shown);
+            help += text;
+        }
+    } else {
+        help += "  No Grid";
+    }
+    cadSetHelpText(help.c_str());
 }
 
 void CCadWindow::OnLButtonDown(UINT flags, CPoint point) {
@@ -609,8 +623,8 @@ void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
 
 void CCadWindow::OnSetFocus(CWnd* oldWnd) {
     CWnd::OnSetFocus(oldWnd);
-    cadSetCurrentView(this);
-    cadSetCurrentEngine(engine.get());
+    m_abort = false;
+    SetViewChangeStuff();
 }
 
 void CCadWindow::OnHScroll(UINT code, UINT pos, CScrollBar*) {

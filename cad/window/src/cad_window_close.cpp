@@ -63,7 +63,7 @@ int CCadWindow::SavePromptOnClosing(bool terrainHooked) {
 }
 
 bool CCadWindow::gsCanClose() {
-    if (m_redrawing) {
+    if (m_redrawing || m_loopFlag || engine->GetVirtualDrawing().loadDepth > 0) {
         m_abort = true;
         return true;
     }

@@ -151,6 +151,38 @@ public:
     // The snap hooks in the order terrain, sewer, storm, water, map.
     tSnapHook GetSnapHook(int index) const { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
 
+    // The view defaults' scroll-bar switch and page step.
+    static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
+
+    // Status and small services of the window.
+    void gsSetStatus(const char* text) { gsSetHelpText(text); }
+    void gsSetProgress(int done, int total, const char* title);
+    void gsShowLegendBar(int show);
+    // While set, mouse moves leave the help pane alone.
+    void gsSetHoldStdPrompt(bool hold);
+    void gsSetPromptDialog(HWND dialog) { m_promptDialog = dialog; }
+    HWND GetPromptHwnd() const { return m_promptDialog; }
+    // A command that repeats until it is ended keeps this set.
+    void gsSetLoopFlag(bool on) { m_loopFlag = on; }
+    bool gsGetLoopFlag() const { return m_loopFlag; }
+    void gsSetAutoperimPromptFlag(bool on) { m_autoperimPrompts = on; }
+    bool gsGetAutoperimPromptFlag() const { return m_autoperimPrompts; }
+    void gsWorldToCad(double x, double y, double* cx, double* cy);
+    // -1 when the file is missing or its header unreadable; 1 for a surveyor
+    // (not Cartesian) drawing, else 0.
+    short gsIsSurveyDrawing(const char* fileName);
+    // The window became the one commands go to, or its view changed.
+    void SetViewChangeStuff();
+    // Tells the host's pen control to refresh (not while input is pending).
+    void UpdatePenCombo();
+    // A new wrapper of the window's device context, then the pen control refreshed.
+    void ColorBoxUpdate();
+    void clearwin();
+    // True when the scroll bars are shown and the client point lies on them.
+    bool PointInScrollBar(CPoint point, bool) const;
+    void SaveCurrView() {}
+    void PopCurrView() {}
+
     // Selection by the mouse when no input function is hooked.
     void gsSetCanSelect(bool on) { m_canSelect = on; }
     bool gsGetCanSelect() const { return m_canSelect; }
@@ -213,8 +245,6 @@ private:
     void EditAtCursor();
     // Paint hooks own the window's edges: the scroll bars go.
     void HideScrollBarsForHooks();
-    // The view defaults' scroll-bar switch and page step.
-    static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
     int PageStep();
     void RunPaintHooks(bool before);
     void FillBackground(CDC& dc, const RECT& r);
@@ -250,11 +280,17 @@ private:
     bool m_canEdit = true;
     bool m_inputEnabled = true;
     bool m_canDrag = true;
+    bool m_loopFlag = false;
+    bool m_autoperimPrompts = true;
+    HWND m_promptDialog = nullptr;
     bool m_initialised = false;
     bool m_lastShown = false;
     bool m_projectFlag = false;
     int m_openOptions[2] = {};
 };
+
+// The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
+std::int32_t cadScrollBarsOnCommand(tCadEngine& engine);
 
 // The window that shows an engine; null when none does.
 CCadWindow* cadWindowOf(tCadEngine& engine);

@@ -1,0 +1,91 @@
+// Small services of the CAD window: survey drawings, the legend bar and pen
+// list messages, the scroll-bar verb, closing while a command loops.
+#include <fstream>
+#include <vector>
+
+#include "cad/macro/macro_state.h"
+#include "cad/store/drg_file.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+class Frame : public CWnd {
+public:
+    Frame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadLegendBarMessage || message == kCadPenListMessage)
+            seen.push_back({message, wParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    struct Seen {
+        UINT message;
+        WPARAM wParam;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+};
+
+class StatusTest : public WindowTest {};
+
+TEST_F(StatusTest, SurveyDrawingIsToldByItsHeader) {
+    CCadWindow& w = Window();
+    EXPECT_EQ(w.gsIsSurveyDrawing((m_folder / "missing.drg").c_str()), -1);
+    for (const std::uint8_t system : {1, 0, 2}) {
+        const auto path = m_folder / "plan.drg";
+        std::vector<char> header(kDrgHeaderLength, 0);
+        header[DrgLayout::kCoordSystem] = static_cast<char>(system);
+        std::ofstream(path, std::ios::binary).write(header.data(), static_cast<std::streamsize>(header.size()));
+        EXPECT_EQ(w.gsIsSurveyDrawing(path.c_str()), system == 1 ? 0 : 1) << int(system);
+    }
+    const auto shortFile = m_folder / "short.drg";
+    std::ofstream(shortFile, std::ios::binary).write("abc", 3);
+    EXPECT_EQ(w.gsIsSurveyDrawing(shortFile.c_str()), -1);
+}
+
+TEST_F(StatusTest, LegendBarAndPenListGoToTheFrame) {
+    Frame frame;
+    CCadWindow& w = Window();
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    PeekAndPump();
+    frame.seen.clear();
+    w.gsShowLegendBar(1);
+    w.UpdatePenCombo();
+    tMacroState& state = cadMacroState();
+    state.SetTypedAhead("1 2");
+    state.TextActive = 1;
+    w.UpdatePenCombo();  // input pending: the control waits
+    state.SetTypedAhead("");
+    state.TextActive = 0;
+    unInitCadAPI();
+    const std::vector<Frame::Seen> expected = {{kCadLegendBarMessage, 1}, {kCadPenListMessage, 0}};
+    EXPECT_EQ(frame.seen, expected);
+}
+
+TEST_F(StatusTest, ScrollBarVerbSetsTheSwitchAndReturnsTheOldOne) {
+    CCadWindow& w = Window();
+    std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    cadPut<std::int16_t>(view, CCadWindow::kViewPageStep, 0);
+    cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 1);
+    w.Engine().ExecuteCommandLine("SCROLLBARON 0");
+    EXPECT_EQ(cadGet<std::int16_t>(view, CCadWindow::kViewScrollBars), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(view, CCadWindow::kViewPageStep), 20);
+    EXPECT_FALSE(w.PointInScrollBar(CPoint(500, 10), true));
+    EXPECT_EQ(cadScrollBarsOnCommand(w.Engine()), 0);  // asked with no answer: the switch stays
+    w.Engine().ExecuteCommandLine("SCROLLBARON 5");
+    EXPECT_EQ(cadGet<std::int16_t>(view, CCadWindow::kViewScrollBars), 1);
+    EXPECT_TRUE(w.PointInScrollBar(CPoint(500, 10), true));
+    EXPECT_FALSE(w.PointInScrollBar(CPoint(5, 10), true));
+}
+
+TEST_F(StatusTest, LoopingCommandKeepsTheWindowOpenAndIsAskedToStop) {
+    CCadWindow& w = Window();
+    w.gsSetLoopFlag(true);
+    EXPECT_TRUE(w.gsCanClose());
+    EXPECT_TRUE(w.GetAbortFlag());
+    w.gsSetLoopFlag(false);
+    w.SetAbortFlag(false);
+    EXPECT_FALSE(w.gsCanClose());
+}
+
+}  // namespace
