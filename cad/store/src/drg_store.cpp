@@ -115,7 +115,10 @@ std::string WriteTemporary(tCadEngine& engine, const fs::path& folder, int mark,
     crc = sink.Checksum();
     if (!ok) {
         std::remove(pattern.c_str());
-        cadInfoBox("Write error while saving drawing %s", pattern.c_str());
+        cadBeep();
+        cadInfoBox(
+            "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try again on a "
+            "different drive");
         return {};
     }
     return pattern;
@@ -258,6 +261,10 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     cadSummariseDrgHeader(engine, selectionMark != 0);
     FillHeader(engine, referenceX, referenceY, newDrawing, now);
     engine.Prompts().SetHelpText("Saving drawing...please wait");
+    struct tWaitCursor {
+        tWaitCursor() { cadSetWaitCursor(true); }
+        ~tWaitCursor() { cadSetWaitCursor(false); }
+    } wait;
     std::uint32_t written = 0;
     std::string temporary = WriteTemporary(engine, folder, selectionMark, written);
     auto fail = [&]() -> std::int16_t {
