@@ -49,6 +49,13 @@ TEST_F(StoreCommandTest, ExtensionIsAlwaysDrg) {
     ASSERT_EQ(cadStoreDrawing(Engine(), PathOf("plan.dwg"), 0, 0, 0), 0);
     EXPECT_TRUE(std::filesystem::exists(PathOf("plan.DRG")));
     EXPECT_FALSE(std::filesystem::exists(PathOf("plan.dwg")));
+    // A bare name goes to the drawing folder.
+    AllPaths paths = *GetAllPaths();
+    paths.drawingFolder = m_folder.string();
+    cadSetAllPaths(paths);
+    ASSERT_EQ(cadStoreDrawing(Engine(), "site.dwg", 0, 0, 0), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("site.DRG")));
+    EXPECT_EQ(Engine().GetDrawingPath(), PathOf("site.DRG"));
 }
 
 TEST_F(StoreCommandTest, FailedWriteLeavesOldFileAndDrawingIntact) {

@@ -19,10 +19,12 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/app_info.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
+#include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,15 @@ std::string WithDrgExtension(const std::string& name) {
     if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
         path.replace_extension(".DRG");
     return path.string();
+}
+
+// The file a drawing name stands for: extension DRG, a bare name in the
+// drawing folder, a stored path found without regard to case.
+std::string DrawingFilePath(const std::string& name) {
+    fs::path path(WithDrgExtension(name));
+    if (!path.has_parent_path())
+        path = fs::path(GetAllPaths()->drawingFolder) / path;
+    return winLocalPath(path.string());
 }
 
 void PutDate(std::uint8_t* header, const std::tm& now) {
@@ -225,7 +236,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     const bool backup = StartsWithNoCase(fs::path(path).filename().string(), "ABACKUP");
     if (backup)
         referenceX = referenceY = 0;
-    path = WithDrgExtension(path);
+    path = DrawingFilePath(path);
     char holder[100];
     if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, false, nullptr) != 0) {
         cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
@@ -241,7 +252,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
         std::string fresh;
         if (engine.Prompts().AskString("Save Drawing As..", fresh, 260) != 0 || fresh.empty())
             return -1;
-        path = WithDrgExtension(fresh);
+        path = DrawingFilePath(fresh);
     }
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty())
