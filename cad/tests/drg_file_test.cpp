@@ -302,3 +302,41 @@ TEST_F(DrgTest, LineTypesInUseGoToTheSettingsSectionInIndexOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgTest, MergeIntoAClippedDrawingDropsObjectsWhollyOutsideTheClip) {
+    auto source = FreshEngine();
+    for (double x : {10.0, 5000.0}) {
+        source->GetVirtualDrawing().addpat("PART");
+        auto line = FromPrototype(kRecLine);
+        cadPut(line.data(), LineLayout::kX1, x);
+        cadPut(line.data(), LineLayout::kX2, x + 5);
+        std::uint8_t* added = source->AddRecord(line.data());
+        ASSERT_NE(added, nullptr);
+    }
+    source->GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("parts.drg");
+    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+
+    tVirtualDrawing& vd = Engine().GetVirtualDrawing();
+    double* clip = vd.Entry(vd.GetCurrentDrawing()).clip;
+    const double window[4] = {0, -100, 1000, 100};
+    std::copy(std::begin(window), std::end(window), clip);
+    ASSERT_EQ(cadLoadDrawing(Engine(), {path, 0}), 1);
+    std::vector<double> starts;
+    tPatternWalk walk;
+    walk.data = &starts;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecLine)
+                    static_cast<std::vector<double>*>(w->data)->push_back(cadGet<double>(e, LineLayout::kX1));
+                return true;
+            });
+        },
+        &walk);
+    EXPECT_EQ(starts, std::vector<double>{10.0});
+}
+
+}  // namespace
