@@ -259,7 +259,9 @@ TEST_F(DosDrawingTest, TextsOfBothVariantsGetOneAndAHalfTimesTheHeight) {
         EXPECT_EQ(cadGet<float>(text.data(), TextLayout::kDefaults + TextDefaultLayout::kSpacing), 1.0f);
         EXPECT_EQ(cadGet<std::int32_t>(text.data(), TextLayout::kDefaults), kTextDefaultLength);
         EXPECT_EQ(cadGet<std::int16_t>(text.data(), TextLayout::kDefaults + 4), kRecTextDefault);
-        EXPECT_EQ(std::string(cadTextField(text.data(), TextLayout::kText)), "45\xb0 \xd8" "9");
+        EXPECT_EQ(std::string(cadTextField(text.data(), TextLayout::kText)),
+                  "45\xb0 \xd8"
+                  "9");
         // 147 plus six characters, rounded up to an even length
         EXPECT_EQ(cadRecordLength(text.data()), 154);
         EXPECT_EQ(text.size(), 154u);
@@ -424,7 +426,8 @@ TEST_F(DosDrawingTest, CompanionIniNamesTheLayersItDescribes) {
     DosObjectSpec e;
     e.layer = 'E';
     const std::string path =
-        WriteDos("named.drg", DosHeader('C'), {DosObject(c, {DosLine(0, 0, 1, 1)}), DosObject(e, {DosLine(0, 0, 2, 2)})});
+        WriteDos("named.drg", DosHeader('C'),
+                 {DosObject(c, {DosLine(0, 0, 1, 1)}), DosObject(e, {DosLine(0, 0, 2, 2)})});
     std::ofstream ini(PathOf("named.INI"));
     ini << "; layers\n"
         << "Layer_Info = 3,0,2.5,WALLS\n"
@@ -469,7 +472,8 @@ TEST_F(DosDrawingTest, AnObjectTooLongAfterConversionContinuesInAFurtherObject) 
     EXPECT_EQ(count, 60u);
     EXPECT_GT(tPatternHeader(objects[0].data()).GetObjectLength(), 0.95 * cadMaxPatternSize);
     // The lines keep their order across the two objects.
-    EXPECT_EQ(cadGet<double>(Elements(objects[1])[0], LineLayout::kX1), static_cast<double>(Elements(objects[0]).size()));
+    EXPECT_EQ(cadGet<double>(Elements(objects[1])[0], LineLayout::kX1),
+              static_cast<double>(Elements(objects[0]).size()));
 }
 
 TEST_F(DosDrawingTest, SplittingALongObjectKeepsEveryElementAndGivesEachPartItsExtents) {
@@ -490,7 +494,8 @@ TEST_F(DosDrawingTest, SplittingALongObjectKeepsEveryElementAndGivesEachPartItsE
     double nextX = 0;
     for (std::size_t at = 0; at < buffer.size();) {
         Bytes part(buffer.begin() + static_cast<std::ptrdiff_t>(at),
-                   buffer.begin() + static_cast<std::ptrdiff_t>(at) + tPatternHeader(buffer.data() + at).GetObjectLength());
+                   buffer.begin() + static_cast<std::ptrdiff_t>(at) +
+                       tPatternHeader(buffer.data() + at).GetObjectLength());
         tPatternHeader h(part.data());
         ASSERT_TRUE(h.IsPatternHeader());
         EXPECT_LE(h.GetObjectLength(), cadMaxPatternSize);
@@ -520,7 +525,8 @@ TEST_F(DosDrawingTest, LoadIntoAnEmptyWindowThroughAMergeStillTakesTheHeaderOver
     tDrgLoadRequest request{path, 0};
     ASSERT_EQ(cadLoadDrawing(Engine(), request), 1);
     EXPECT_EQ(cadGet<float>(Engine().GetDrawingState().GetHeader(), DrgLayout::kScale), 200.0f);
-    EXPECT_EQ(cadGet<double>(Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale), 200.0);
+    EXPECT_EQ(cadGet<double>(Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale),
+              200.0);
 }
 
 TEST_F(DosDrawingTest, MergeAsksForTheReferencePointScaleAndRotation) {
@@ -554,8 +560,7 @@ TEST_F(DosDrawingTest, SurveyorDrawingsOfOtherHemispheresAreNotMerged) {
     std::uint8_t* d = Engine().GetDrawingState().GetDrawingDefaults();
     cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
     cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 0);  // the drawing is of hemisphere 0
-    const std::string path =
-        WriteDos("south.drg", DosHeader('c', 0), {DosObject({}, {DosLine(0, 0, 1, 1)})});
+    const std::string path = WriteDos("south.drg", DosHeader('c', 0), {DosObject({}, {DosLine(0, 0, 1, 1)})});
     EXPECT_EQ(cadLoadDosDrawing(Engine(), path, 0, 0, 1, 1, 0), -1);
     EXPECT_NE(Messages().find("different Hemispheres"), std::string::npos);
     EXPECT_EQ(Objects(Engine()).size(), 1u);
@@ -577,7 +582,13 @@ TEST_F(DosDrawingTest, DamagedFilesAreRefusedWithNameAndPositionAndNothingChange
         {"total past the file", [](Bytes& o) { Put<std::uint16_t>(o, 3, 5000); }, third},
         {"element of length zero", [](Bytes& o) { o[78] = 0; }, third + 78},
         {"element past its object", [](Bytes& o) { o[78] = 30; }, third + 78},
-        {"line too short for its fields", [](Bytes& o) { o[78] = 12; o[90] = 10; o[91] = 99; }, third + 78},
+        {"line too short for its fields",
+         [](Bytes& o) {
+             o[78] = 12;
+             o[90] = 10;
+             o[91] = 99;
+         },
+         third + 78},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -588,7 +599,8 @@ TEST_F(DosDrawingTest, DamagedFilesAreRefusedWithNameAndPositionAndNothingChange
         target->GetVirtualDrawing().addpat("");
         const int layersBefore = target->GetLayerTable().GetCount();
         const bool dirtyBefore = target->IsDataDirty();
-        Bytes header(target->GetDrawingState().GetHeader(), target->GetDrawingState().GetHeader() + kDrgHeaderLength);
+        Bytes header(target->GetDrawingState().GetHeader(),
+                     target->GetDrawingState().GetHeader() + kDrgHeaderLength);
         // A header and one line: the sound objects are 100 bytes long.
         DosObjectSpec spec;
         spec.layer = 'Q';
@@ -601,7 +613,8 @@ TEST_F(DosDrawingTest, DamagedFilesAreRefusedWithNameAndPositionAndNothingChange
         tDrgLoadRequest request{path, 0};
         EXPECT_EQ(cadLoadDrawing(*target, request), -1);
         const std::string messages = Messages();
-        EXPECT_NE(messages.find(path + " at offset " + std::to_string(c.offset)), std::string::npos) << messages;
+        EXPECT_NE(messages.find(path + " at offset " + std::to_string(c.offset)), std::string::npos)
+            << messages;
         EXPECT_EQ(Objects(*target).size(), 1u);
         EXPECT_EQ(target->GetLayerTable().GetCount(), layersBefore);
         EXPECT_EQ(0, std::memcmp(header.data(), target->GetDrawingState().GetHeader(), kDrgHeaderLength));
@@ -623,8 +636,8 @@ TEST_F(DosDrawingTest, FilesThatAreNotDosDrawingsAreLeftToTheDrgReaderSilently) 
 
 TEST_F(DosDrawingTest, LayerNamesOfLetters) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {'A', "A"}, {'Z', "Z"}, {'^', "EMBEDDED_SYM"}, {'a', "LOWER_A"}, {'z', "LOWER_Z"}, {'_', "LAYER_95"},
-        {'[', "LAYER_91"}};
+        {'A', "A"},       {'Z', "Z"},        {'^', "EMBEDDED_SYM"}, {'a', "LOWER_A"},
+        {'z', "LOWER_Z"}, {'_', "LAYER_95"}, {'[', "LAYER_91"}};
     for (const auto& [letter, name] : cases)
         EXPECT_EQ(tDosLayerMap::LayerName(letter), name) << letter;
     tDosLayerMap map;

@@ -60,7 +60,7 @@ TEST(PreviewPcx, PicturesSurviveTheCodingWhateverTheirBytes) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             std::uint8_t* p = image.At(x, y);
-            p[0] = static_cast<std::uint8_t>(y == 0 ? 0xC5 : x);  // bytes that look like run counts
+            p[0] = static_cast<std::uint8_t>(y == 0 ? 0xC5 : x);   // bytes that look like run counts
             p[1] = static_cast<std::uint8_t>(x < 100 ? 7 : 0xFF);  // runs longer than 63
             p[2] = static_cast<std::uint8_t>(x * y);
         }
@@ -95,9 +95,18 @@ TEST(PreviewPcx, DamagedOrForeignFilesAreRefused) {
         {"header only", [](Bytes& b) { b.resize(kPcxHeaderLength); }},
         {"not a PCX file", [](Bytes& b) { b[0] = 'P'; }},
         {"one plane", [](Bytes& b) { b[65] = 1; }},
-        {"a huge picture claimed", [](Bytes& b) { cadPut<std::uint16_t>(b.data(), 8, 60000); cadPut<std::uint16_t>(b.data(), 10, 60000); cadPut<std::uint16_t>(b.data(), 66, 60000); }},
+        {"a huge picture claimed",
+         [](Bytes& b) {
+             cadPut<std::uint16_t>(b.data(), 8, 60000);
+             cadPut<std::uint16_t>(b.data(), 10, 60000);
+             cadPut<std::uint16_t>(b.data(), 66, 60000);
+         }},
         {"lines shorter than the picture", [](Bytes& b) { cadPut<std::uint16_t>(b.data(), 66, 4); }},
-        {"a run count at the very end", [](Bytes& b) { b.resize(b.size() - 1); b.back() = 0xC3; }},
+        {"a run count at the very end",
+         [](Bytes& b) {
+             b.resize(b.size() - 1);
+             b.back() = 0xC3;
+         }},
     };
     for (const Case& c : cases) {
         Bytes bytes = good;
@@ -274,7 +283,7 @@ TEST_F(PreviewTest, UnitInForceIsFiledInTheSlotOfItsUnit) {
     };
     const std::vector<Case> cases = {
         {1, 1, "m", "m"},
-        {6, 3, "yd", "yd"},          // yards, kilometres and miles share the user-defined slot
+        {6, 3, "yd", "yd"},  // yards, kilometres and miles share the user-defined slot
         {8, 3, "mi", "mi"},
         {0, 0, "millimetres", "millimetr"},  // at most 10 characters... of an 11-character symbol
     };
@@ -288,7 +297,8 @@ TEST_F(PreviewTest, UnitInForceIsFiledInTheSlotOfItsUnit) {
         cadPutTextField(d, DrawingDefaultsLayout::kUnitName, 12, c.symbol);
         cadUpdateUnitDefaults(*engine);
         EXPECT_EQ(cadGet<double>(d, DrawingDefaultsLayout::kUnitFactors + 8 * c.slot), 1234.5);
-        const std::string slot(reinterpret_cast<const char*>(d + DrawingDefaultsLayout::kUnitNames + 12 * c.slot), 12);
+        const std::string slot(
+            reinterpret_cast<const char*>(d + DrawingDefaultsLayout::kUnitNames + 12 * c.slot), 12);
         EXPECT_EQ(std::string(slot.c_str()), std::string(c.symbol).substr(0, 10));
         EXPECT_EQ(slot.back(), '\0');
         // The neighbouring slots keep what they held.
@@ -314,7 +324,8 @@ TEST_F(PreviewTest, SolidFillsMarkNoPatternAndPolylineFillsMarkTheirs) {
     const tHatchTable* table = cadHatchTable();
     ASSERT_NE(table, nullptr);
     for (int i = 0; i < table->count; ++i)
-        if (cadGet<std::int32_t>(table->patterns[static_cast<std::size_t>(i)].record, HatchEntryLayout::kInUse))
+        if (cadGet<std::int32_t>(table->patterns[static_cast<std::size_t>(i)].record,
+                                 HatchEntryLayout::kInUse))
             marked.push_back(i);
     EXPECT_EQ(marked, std::vector<int>{5});
     cadFreeHatchTable();

@@ -38,7 +38,8 @@ std::vector<std::uint8_t> cadEncodePcx24(const tRgbImage& image) {
             for (int x = 0; x < bytesPerLine;) {
                 const std::uint8_t value = plane[static_cast<std::size_t>(x)];
                 int run = 1;
-                while (x + run < bytesPerLine && run < kMaxRun && plane[static_cast<std::size_t>(x + run)] == value)
+                while (x + run < bytesPerLine && run < kMaxRun &&
+                       plane[static_cast<std::size_t>(x + run)] == value)
                     ++run;
                 if (run > 1 || value >= 0xC0)
                     out.push_back(static_cast<std::uint8_t>(0xC0 | run));
@@ -88,7 +89,7 @@ bool cadDecodePcx24(const std::uint8_t* bytes, std::size_t length, tRgbImage& im
     for (int y = 0; y < height; ++y)
         for (int channel = 0; channel < 3; ++channel)
             for (int x = 0; x < width; ++x)
-                image.At(x, y)[channel] =
-                    planes[static_cast<std::size_t>(y) * lineBytes + static_cast<std::size_t>(channel * bytesPerLine + x)];
+                image.At(x, y)[channel] = planes[static_cast<std::size_t>(y) * lineBytes +
+                                                 static_cast<std::size_t>(channel * bytesPerLine + x)];
     return true;
 }

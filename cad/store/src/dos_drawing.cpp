@@ -134,7 +134,8 @@ void PutPoints(std::uint8_t* record, const std::uint8_t* element, int count) {
         cadPut<double>(record, 12 + 8 * i, cadGet<std::int32_t>(element, 3 + 4 * i));
 }
 
-std::int32_t PutText(std::vector<std::uint8_t>& record, int type, std::int32_t textOffset, const std::string& text) {
+std::int32_t PutText(std::vector<std::uint8_t>& record, int type, std::int32_t textOffset,
+                     const std::string& text) {
     const std::int32_t length = ((textOffset + static_cast<std::int32_t>(text.size()) + 1) + 1) & ~1;
     record.resize(static_cast<std::size_t>(length), 0);
     cadPut<std::int32_t>(record.data(), 0, length);
@@ -369,8 +370,8 @@ int tDosLayerMap::ScanLayers(tCadEngine& engine, tDosFile& file) {
         int number = 0;
         double unused = 0, magnification = 0;
         char name[81] = {};
-        if (std::sscanf(line.c_str() + wordEnd, " = %d,%lf,%lf,%80s", &number, &unused, &magnification, name) !=
-            4)
+        if (std::sscanf(line.c_str() + wordEnd, " = %d,%lf,%lf,%80s", &number, &unused, &magnification,
+                        name) != 4)
             continue;
         if (number < 1 || number > kSlots || !m_slots[number - 1].seen)
             continue;
@@ -465,7 +466,8 @@ std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, boo
             PutPoints(r.data(), e, 6);
             r[LinearDimLayout::kArrow1] = e[27];
             r[LinearDimLayout::kArrow2] = e[28];
-            cadPut<std::int32_t>(r.data(), LinearDimLayout::kPen, cadDosPenToCad(static_cast<std::int8_t>(e[29])));
+            cadPut<std::int32_t>(r.data(), LinearDimLayout::kPen,
+                                 cadDosPenToCad(static_cast<std::int8_t>(e[29])));
             cadPut<std::int16_t>(r.data(), LinearDimLayout::kAngle, cadGet<std::int16_t>(e, 30));
             r[LinearDimLayout::kDimType] = e[32];
             PutText(r, kRecLinearDim, LinearDimLayout::kText, DosText(e, 33, LinearDimLayout::kMaxText));
@@ -476,7 +478,8 @@ std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, boo
             PutPoints(r.data(), e, 6);
             r[92] = e[27];
             r[93] = e[28];
-            cadPut<std::int32_t>(r.data(), AngularDimLayout::kPen, cadDosPenToCad(static_cast<std::int8_t>(e[29])));
+            cadPut<std::int32_t>(r.data(), AngularDimLayout::kPen,
+                                 cadDosPenToCad(static_cast<std::int8_t>(e[29])));
             cadPut<double>(r.data(), AngularDimLayout::kTextX, cadGet<std::int32_t>(e, 30));
             cadPut<double>(r.data(), AngularDimLayout::kTextY, cadGet<std::int32_t>(e, 34));
             PutText(r, kRecAngularDim, AngularDimLayout::kText, DosText(e, 38, AngularDimLayout::kMaxText));
@@ -487,7 +490,8 @@ std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, boo
             PutPoints(r.data(), e, 6);
             r[92] = e[27];
             r[93] = e[28];
-            cadPut<std::int32_t>(r.data(), RadialDimLayout::kPen, cadDosPenToCad(static_cast<std::int8_t>(e[29])));
+            cadPut<std::int32_t>(r.data(), RadialDimLayout::kPen,
+                                 cadDosPenToCad(static_cast<std::int8_t>(e[29])));
             PutText(r, kRecRadialDim, RadialDimLayout::kText, DosText(e, 30, RadialDimLayout::kMaxText));
             break;
         }
@@ -496,7 +500,8 @@ std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, boo
             PutPoints(r.data(), e, 4);
             cadPut<std::int32_t>(r.data(), ArrowLayout::kStyle, kArrowDefaultsLength);
             cadPut<std::int16_t>(r.data(), ArrowLayout::kStyle + 4, kRecArrowDefaults);
-            cadPut<std::int32_t>(r.data(), ArrowLayout::kPen, cadDosPenToCad(static_cast<std::int8_t>(e[19])));
+            cadPut<std::int32_t>(r.data(), ArrowLayout::kPen,
+                                 cadDosPenToCad(static_cast<std::int8_t>(e[19])));
             if (later) {
                 cadPut<float>(r.data(), ArrowLayout::kHeadLength, static_cast<std::int8_t>(e[20]));
                 cadPut<float>(r.data(), ArrowLayout::kHeadWidth, static_cast<std::int8_t>(e[21]));
@@ -572,12 +577,13 @@ void WriteObjectHeader(tCadEngine& engine, const std::uint8_t* d, const tDosLaye
 std::int32_t cadReadDosObject(tCadEngine& engine, tDosFile& file, tDosObjectReader& reader,
                               const tDosLayerMap& layers, std::vector<std::uint8_t>& destination, int mark) {
     if (!reader.continuing) {
-        const std::int32_t total = CheckObjectAt(file, "Bad object (or pattern too long) in drawing.. run Repair on drawing");
+        const std::int32_t total =
+            CheckObjectAt(file, "Bad object (or pattern too long) in drawing.. run Repair on drawing");
         if (total <= 0)
             return 0;
         const std::uint8_t* head = file.At(file.Position());
-        cadLogRemark("DOS object %.16s length %d\n", reinterpret_cast<const char*>(head + DosObjectLayout::kName),
-                     total);
+        cadLogRemark("DOS object %.16s length %d\n",
+                     reinterpret_cast<const char*>(head + DosObjectLayout::kName), total);
         reader.object.assign(head, head + total);
         reader.next = kDosObjectHeaderLength;
         file.Seek(file.Position() + total);
@@ -652,7 +658,8 @@ void cadSplitLongObject(tCadEngine& engine, std::vector<std::uint8_t>& buffer) {
         DefaultHook(second);
         engine.UpdateObjectExtents(object);
         engine.UpdateObjectExtents(second);
-        cadLogRemark("Object %s of %d bytes split at %d\n", tPatternHeader(object).GetName(), length, boundary);
+        cadLogRemark("Object %s of %d bytes split at %d\n", tPatternHeader(object).GetName(), length,
+                     boundary);
         // The first part is short enough now; the second is looked at next.
         at += static_cast<std::size_t>(boundary);
     }
@@ -665,7 +672,8 @@ namespace {
 void TakeDosHeaderOver(tCadEngine& engine, const std::uint8_t* dos) {
     tDrawingState& state = engine.GetDrawingState();
     std::uint8_t* h = state.GetHeader();
-    cadPut<std::int32_t>(h, DrgHeaderLayout::kStreamLength, cadGet<std::int32_t>(dos, DosHeaderLayout::kDrawingLength));
+    cadPut<std::int32_t>(h, DrgHeaderLayout::kStreamLength,
+                         cadGet<std::int32_t>(dos, DosHeaderLayout::kDrawingLength));
     cadPut<double>(h, DrgLayout::kReferenceX, cadGet<std::int32_t>(dos, DosHeaderLayout::kReferenceX));
     cadPut<double>(h, DrgLayout::kReferenceY, cadGet<std::int32_t>(dos, DosHeaderLayout::kReferenceY));
     h[DrgLayout::kSignature] = kDrgSignature;
@@ -687,7 +695,8 @@ void TakeDosHeaderOver(tCadEngine& engine, const std::uint8_t* dos) {
     copyText(DosHeaderLayout::kDraftsperson, 20, DrgLayout::kDraftsperson, DrgLayout::kPersonSize);
     std::memcpy(h + DrgLayout::kDateStarted, dos + DosHeaderLayout::kDateStarted, DrgLayout::kDateSize);
     std::memcpy(h + DrgLayout::kDatePlotted, dos + DosHeaderLayout::kDatePlotted, DrgLayout::kDateSize);
-    cadPut<std::int16_t>(h, DrgLayout::kEditMinutes, cadGet<std::int16_t>(dos, DosHeaderLayout::kEditMinutes));
+    cadPut<std::int16_t>(h, DrgLayout::kEditMinutes,
+                         cadGet<std::int16_t>(dos, DosHeaderLayout::kEditMinutes));
     h[202] = dos[DosHeaderLayout::kCopiedByte];
     const double originX = cadGet<double>(dos, DosHeaderLayout::kOriginX);
     const double originY = cadGet<double>(dos, DosHeaderLayout::kOriginY);
@@ -766,9 +775,11 @@ bool PlaceDosMerge(tCadEngine& engine, const std::uint8_t* dos, double refX, dou
     }
     const double toDrawing = 1.0 / std::max(engine.DrawingToWorldLength(1.0), 1e-300);
     const double sign = hemisphere == 0 ? -1 : 1;
-    p.dx = (cadGet<double>(d, DrawingDefaultsLayout::kOriginX) - cadGet<double>(dos, DosHeaderLayout::kOriginX)) *
+    p.dx = (cadGet<double>(d, DrawingDefaultsLayout::kOriginX) -
+            cadGet<double>(dos, DosHeaderLayout::kOriginX)) *
            toDrawing * sign;
-    p.dy = (cadGet<double>(d, DrawingDefaultsLayout::kOriginY) - cadGet<double>(dos, DosHeaderLayout::kOriginY)) *
+    p.dy = (cadGet<double>(d, DrawingDefaultsLayout::kOriginY) -
+            cadGet<double>(dos, DosHeaderLayout::kOriginY)) *
            toDrawing * sign;
     p.scale = 1;
     return true;
@@ -850,9 +861,9 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
         place.scale *= current != 0 ? fileScale / current : 1.0;
     }
     const double limit = 0.7 * kUsableStreamSize;
-    if (!vd.IsEmpty() && (file->Size() + cadMaxPatternSize > limit ||
-                          vd.StreamLength() + cadMaxPatternSize > limit ||
-                          vd.StreamLength() + file->Size() + cadMaxPatternSize > kUsableStreamSize))
+    if (!vd.IsEmpty() &&
+        (file->Size() + cadMaxPatternSize > limit || vd.StreamLength() + cadMaxPatternSize > limit ||
+         vd.StreamLength() + file->Size() + cadMaxPatternSize > kUsableStreamSize))
         vd.AddDrawingLikeCurrent();
     const bool transform = std::fabs(place.dx) + std::fabs(place.dy) > 10000.0 ||
                            std::fabs(place.scale - 1) > 0.001 || std::fabs(place.c - 1) > 0.001 ||
@@ -879,8 +890,8 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
         if (layer >= 0 && layer < engine.GetLayerTable().GetCount())
             engine.GetLayerTable().layers[static_cast<std::size_t>(layer)].SetVisibility(2);
         if (transform)
-            engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s, place.scale,
-                                    place.scale, false);
+            engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
+                                    place.scale, place.scale, false);
         engine.DrawObject(object);
         const double extents[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
                                    h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};

@@ -69,8 +69,10 @@ BOOL COldDosSettingsDlg::OnInitDialog() {
     FillLists();
     if (cadToolTips) {
         EnableToolTips(TRUE);
-        GetDlgItem(kPenListFrom)->SetToolTip("Select the CAD pen from the list to map to the corresponding DOS pen");
-        GetDlgItem(kPenListTo)->SetToolTip("Select the DOS pen from the list to map to the corresponding CAD pen");
+        GetDlgItem(kPenListFrom)
+            ->SetToolTip("Select the CAD pen from the list to map to the corresponding DOS pen");
+        GetDlgItem(kPenListTo)
+            ->SetToolTip("Select the DOS pen from the list to map to the corresponding CAD pen");
         GetDlgItem(kLinetListFrom)
             ->SetToolTip("Select the CAD line type from the list to map to the corresponding DOS line type");
         GetDlgItem(kLinetListTo)
@@ -146,9 +148,9 @@ BOOL COldDosSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL COldDosSettingsDlg::OnHelpInfo(void*) {
-    const std::string page = cadHelpFile + (m_map.direction == 1
-                                                ? "::/Dialogs/To_DOS_Conversion_Settings_Dialog.htm"
-                                                : "::/Dialogs/From_DOS_Conversion_Settings_Dialog.htm");
+    const std::string page =
+        cadHelpFile + (m_map.direction == 1 ? "::/Dialogs/To_DOS_Conversion_Settings_Dialog.htm"
+                                            : "::/Dialogs/From_DOS_Conversion_Settings_Dialog.htm");
     if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
         cadErrorBox("Unable to open help file");
     return TRUE;

@@ -85,7 +85,8 @@ void cadUpdateUnitDefaults(tCadEngine& engine) {
     std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int code = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode);
     const int slot = code >= 0 && code < kUnitSlots ? code : 3;
-    cadPut(d, DrawingDefaultsLayout::kUnitFactors + 8 * slot, cadGet<double>(d, DrawingDefaultsLayout::kUnitsFactor));
+    cadPut(d, DrawingDefaultsLayout::kUnitFactors + 8 * slot,
+           cadGet<double>(d, DrawingDefaultsLayout::kUnitsFactor));
     char symbol[kUnitSymbolSize] = {};
     std::memcpy(symbol, d + DrawingDefaultsLayout::kUnitName, kUnitSymbolCopied);
     // The whole slot is written, so that it always ends within its 12 bytes.
@@ -99,7 +100,8 @@ bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view) 
     tPreviewState keep(engine);
     CDC memory;
     CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&memory, kPreviewWidth, kPreviewHeight))
+    if (!memory.CreateCompatibleDC(nullptr) ||
+        !bitmap.CreateCompatibleBitmap(&memory, kPreviewWidth, kPreviewHeight))
         return false;
     CBitmap* old = memory.SelectObject(&bitmap);
     tViewPort& vp = engine.GetViewPort();

@@ -55,11 +55,11 @@ struct DosObjectLayout {
     static constexpr std::int32_t kAngle = 67;        // float
     static constexpr std::int32_t kKeyHigh = 71;      // int8
     static constexpr std::int32_t kMark = 72;
-    static constexpr std::int32_t kLayer = 73;   // layer letter
-    static constexpr std::int32_t kHatch = 74;   // int8: 1-99 pattern, 101-127 pen + 100
-    static constexpr std::int32_t kState = 75;   // object type byte; 6 becomes 0
-    static constexpr std::int32_t kFlag8 = 76;   // flags bit 8
-    static constexpr std::int32_t kFlag9 = 77;   // flags bit 9
+    static constexpr std::int32_t kLayer = 73;  // layer letter
+    static constexpr std::int32_t kHatch = 74;  // int8: 1-99 pattern, 101-127 pen + 100
+    static constexpr std::int32_t kState = 75;  // object type byte; 6 becomes 0
+    static constexpr std::int32_t kFlag8 = 76;  // flags bit 8
+    static constexpr std::int32_t kFlag9 = 77;  // flags bit 9
 };
 static_assert(DosObjectLayout::kFlag9 + 1 == kDosObjectHeaderLength);
 static_assert(DosObjectLayout::kPoints + 24 == DosObjectLayout::kScale);
