@@ -858,7 +858,8 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
             return -1;
         const double current =
             cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
-        place.scale *= current != 0 ? fileScale / current : 1.0;
+        // A file without a usable scale is taken at the drawing's own.
+        place.scale *= current != 0 && fileScale > 0 ? fileScale / current : 1.0;
     }
     const double limit = 0.7 * kUsableStreamSize;
     if (!vd.IsEmpty() &&
