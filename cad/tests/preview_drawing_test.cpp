@@ -2,11 +2,14 @@
 // in the file, how the picture is fitted to the drawing, the plain picture of
 // automatic backups, the unit slots brought up to date before a store, and
 // the hatch patterns a drawing marks as in use.
+#include "cad/input/cursor.h"
 #include "cad/macro/pen_colours.h"
 #include "cad/render/preview_pcx.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/hatch_table.h"
 #include "drg_fixture.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -329,6 +332,35 @@ TEST_F(PreviewTest, SolidFillsMarkNoPatternAndPolylineFillsMarkTheirs) {
             marked.push_back(i);
     EXPECT_EQ(marked, std::vector<int>{5});
     cadFreeHatchTable();
+}
+
+}  // namespace
+
+namespace {
+
+class PreviewWindowTest : public WindowTest {};
+
+TEST_F(PreviewWindowTest, StoringFromAWindowLeavesItsViewAndDrawingAsTheyWere) {
+    CCadWindow& window = Window();
+    UnitView();
+    window.gsSetPrimHeader(3, 1, 0, 1, 3, 1, 0, 0, 0);
+    window.gsSetLine(-99.5, 49.5, 100.5, 49.5);
+    window.gsAddPrim();
+    window.SetCursorPosition(123, 456);
+    const CadRect view = window.GetVPort()->ViewWindow();
+    const double width = window.GetVPort()->GetViewWidth();
+    CRecordingDC before(400, 300);
+    window.DrawOn(before);
+    ASSERT_EQ(cadStoreDrawing(window.Engine(), (m_folder / "plan.drg").string(), 0, 0, 0), 0);
+    EXPECT_EQ(std::memcmp(&window.GetVPort()->ViewWindow(), &view, sizeof view), 0);
+    EXPECT_EQ(window.GetVPort()->GetViewWidth(), width);
+    EXPECT_EQ(window.Cursor().X(), 0);
+    EXPECT_EQ(window.Cursor().Y(), 0);
+    CRecordingDC after(400, 300);
+    window.DrawOn(after);
+    EXPECT_EQ(after.GetCalls(), before.GetCalls());
+    std::vector<std::uint8_t> pcx;
+    EXPECT_EQ(cadReadDrgPreview((m_folder / "plan.drg").string(), pcx), 1);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "cad/render/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/engine_window.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
+#include "cad/window/cad_window.h"
 #include "platform/gdi/dc.h"
 
 bool cadBackupRunning = false;
@@ -23,6 +25,14 @@ constexpr std::int32_t kRulerSwitch = 80;  // int16 of the view defaults: 1 hide
 constexpr int kUnitSlots = 6;
 constexpr int kUnitSymbolSize = 12;
 constexpr int kUnitSymbolCopied = 10;
+
+// The cursor of the engine's window, or the engine's own without one.
+void SetCursor(tCadEngine& engine, double x, double y) {
+    if (CCadWindow* window = cadWindowOfEngine(engine))
+        window->SetCursorPosition(x, y);
+    else
+        engine.SetCursorPosition(x, y);
+}
 
 struct tExtents {
     double left = kEmptyMin, bottom = kEmptyMin, right = kEmptyMax, top = kEmptyMax;
@@ -68,7 +78,7 @@ public:
         cadSetWaitCursor(false);
         cadPut<std::int16_t>(m_engine.GetDrawingState().GetViewDefaults(), kRulerSwitch, m_ruler);
         m_engine.GetViewPort() = m_view;
-        m_engine.SetCursorPosition(0, 0);
+        SetCursor(m_engine, 0, 0);
         gDrawMode = m_mode;
     }
 
@@ -106,7 +116,7 @@ bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view) 
     CBitmap* old = memory.SelectObject(&bitmap);
     tViewPort& vp = engine.GetViewPort();
     const double cx = (extents.left + extents.right) / 2, cy = (extents.bottom + extents.top) / 2;
-    engine.SetCursorPosition(cx, cy);
+    SetCursor(engine, cx, cy);
     double w = std::fabs(extents.right - extents.left);
     const double h = std::fabs(extents.top - extents.bottom);
     if (w == 0 && h == 0)
