@@ -22,6 +22,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/all_paths.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_log.h"
@@ -915,6 +916,6 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
     cadWarningBox(nullptr,
                   "Load of DOS format drawing.\nWhen you store this drawing it will be stored in %s Windows "
                   "format.\nZAZ Udo cannot load windows drawings",
-                  "Terravane");
+                  GetAppInfo()->GetProduct().c_str());
     return 1;
 }

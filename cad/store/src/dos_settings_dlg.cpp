@@ -5,6 +5,7 @@
 
 #include "cad/macro/macro_state.h"
 #include "cad/store/engine_window.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/message_boxes.h"
 #include "cad/window/set_vmem_dlg.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/controls.h"
 
 namespace {
-
-constexpr const char* kProduct = "Terravane";
 
 const DlgTemplate kOldDosSettingsTemplate{
     COldDosSettingsDlg::IDD,
@@ -46,7 +45,7 @@ void FillNumbers(CListBox* list, int count) {
 
 std::string WithProduct(const char* format) {
     char text[128];
-    std::snprintf(text, sizeof text, format, kProduct);
+    std::snprintf(text, sizeof text, format, GetAppInfo()->GetProduct().c_str());
     return text;
 }
 
