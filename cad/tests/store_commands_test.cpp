@@ -58,6 +58,15 @@ TEST_F(StoreCommandTest, ExtensionIsAlwaysDrg) {
     EXPECT_EQ(Engine().GetDrawingPath(), PathOf("site.DRG"));
 }
 
+TEST_F(StoreCommandTest, FolderThatCannotTakeTheFileIsReported) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    const std::string path = PathOf("missing/plan.drg");
+    EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), -1);
+    EXPECT_NE(Messages().find("Can't open file " + path), std::string::npos) << Messages();
+    EXPECT_TRUE(Engine().GetDrawingPath().empty());
+}
+
 TEST_F(StoreCommandTest, FailedWriteLeavesOldFileAndDrawingIntact) {
     Engine().GetVirtualDrawing().addpat("A");
     AddLine(0, 0, 1, 1);

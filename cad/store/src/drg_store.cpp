@@ -106,15 +106,17 @@ void FillHeader(tCadEngine& engine, double referenceX, double referenceY, bool n
 }
 
 // Writes the drawing to a new temporary file in folder; its path, or empty.
-std::string WriteTemporary(tCadEngine& engine, const fs::path& folder, int mark, std::uint32_t& crc) {
+std::string WriteTemporary(tCadEngine& engine, const std::string& target, const fs::path& folder, int mark,
+                           std::uint32_t& crc) {
     std::string pattern = (folder / ".drgstoreXXXXXX").string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return {};
-    std::FILE* file = ::fdopen(fd, "wb");
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
-        ::close(fd);
-        std::remove(pattern.c_str());
+        if (fd >= 0) {
+            ::close(fd);
+            std::remove(pattern.c_str());
+        }
+        cadErrorBox("Can't open file %s", target.c_str());
         return {};
     }
     std::setvbuf(file, nullptr, _IOFBF, kWriteBuffer);
@@ -277,7 +279,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
         ~tWaitCursor() { cadSetWaitCursor(false); }
     } wait;
     std::uint32_t written = 0;
-    std::string temporary = WriteTemporary(engine, folder, selectionMark, written);
+    std::string temporary = WriteTemporary(engine, path, folder, selectionMark, written);
     auto fail = [&]() -> std::int16_t {
         if (!temporary.empty())
             std::remove(temporary.c_str());
