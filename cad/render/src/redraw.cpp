@@ -180,6 +180,9 @@ int tRenderer::DrawElement(std::uint8_t* e) {
             if (annotation != 0 && annotation != 3)
                 DrawDataItem(e);
             break;
+        case kRecBlockInsert:
+            DrawBlockInsert(e);
+            break;
         default:
             break;  // the other element kinds have renderers of their own
     }

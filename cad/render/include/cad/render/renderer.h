@@ -64,6 +64,11 @@ public:
     int DrawElement(std::uint8_t* element);
     void DrawObject(std::uint8_t* object);
 
+    // A block insert: its block's objects through the insert's transformation.
+    void DrawBlockInsert(const std::uint8_t* insert);
+    // One object of a block being inserted (as the redraw draws an object).
+    void DrawBlockMember(tRedrawContext& context) { RedrawObjectCallback(*this, context); }
+
     using tWalkCallback = void (*)(tRenderer&, tRedrawContext&);
     void RedrawWalk(tWalkCallback callback, tRedrawContext& context);
     void RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& context);

@@ -82,6 +82,9 @@ public:
     const std::string& GetCurrentParentName() const { return m_parentName; }
     void SetCurrentParentName(const std::string& name) { m_parentName = name; }
     void SetDrawLayer(int layer) { m_drawLayer = layer; }
+    // While a block insert's members are drawn they show whatever their layer.
+    void SetDrawingBlockMembers(bool on) { m_drawingBlockMembers = on; }
+    bool DrawingBlockMembers() const { return m_drawingBlockMembers; }
     int GetDrawLayer() const { return m_drawLayer; }
     bool IsDataDirty() const { return m_dataDirty; }
     void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
@@ -180,6 +183,7 @@ private:
     std::string m_drawingPath;
     std::string m_parentName;
     int m_drawLayer = 0;
+    bool m_drawingBlockMembers = false;
     bool m_dataDirty = false;
     bool m_keyNumbering = false;
     std::int32_t m_nextKey = 1;
