@@ -92,3 +92,29 @@ TEST_F(PrinterPenTest, HighlightIsIgnoredOnAPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextWrapper, DrawsInTheDescribedFontAndColourAndMeasures) {
+    CRecordingDC dc(200, 50);
+    CPen* initialPen = dc.GetCurrentPen();
+    {
+        tUseOtherhDC w(&dc, nullptr);
+        dc.ClearCalls();
+        w.DrawText(20, "Arial", 1, 0, TA_LEFT | TA_TOP, nullptr, RGB(255, 0, 0), 5, 6, "Lot 7");
+        const auto calls = dc.GetCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SelectFont(-20,700,0,Arial)"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetTextColor(255)"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "TextOut(5,6,\"Lot 7\")"), calls.end());
+        const CSize one = w.MeasureText(20, "Arial", 1, nullptr, "Lot 7");
+        const CSize two = w.MeasureText(20, "Arial", 1, nullptr, "Lot 7Lot 7");
+        EXPECT_GT(one.cx, 0);
+        EXPECT_GT(one.cy, 0);
+        EXPECT_GT(two.cx, one.cx);
+        w.SelectPen(PS_SOLID, 3, 5);
+    }
+    // The wrapper gives the context back with the pen it found.
+    EXPECT_EQ(dc.GetCurrentPen(), initialPen);
+}
+
+}  // namespace

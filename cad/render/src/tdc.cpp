@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cad/macro/pen_colours.h"
+#include "platform/ui/paint_dc.h"
 
 tDC::tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen)
     : m_dc(dc), m_layers(layers), m_selectionPen(selectionPen) {
@@ -126,4 +127,49 @@ void tDC::RestoreObjects() {
     m_ownPen.reset();
     m_font.reset();
     m_brush.reset();
+}
+
+void tDC::DrawText(int height, const char* face, int styleFlags, int escapement, UINT align,
+                   const std::vector<int>* tabStops, COLORREF colour, int x, int y, const std::string& text,
+                   TEXTMETRIC* metrics) {
+    SelectFont(height, face, styleFlags, escapement);
+    if (metrics != nullptr)
+        m_dc->GetTextMetrics(metrics);
+    m_dc->SetTextAlign(align);
+    const bool raster = !IsPrinter();
+    int oldRop = 0;
+    if (raster) {
+        m_dc->SetTextColor(colour);
+        oldRop = m_dc->SetROP2(R2_COPYPEN);
+    } else {
+        m_dc->SetBkMode(TRANSPARENT);
+    }
+    if (tabStops != nullptr && !tabStops->empty())
+        m_dc->TabbedTextOut(x, y, text, static_cast<int>(tabStops->size()), tabStops->data(), 0);
+    else
+        m_dc->TextOut(x, y, text);
+    if (raster)
+        m_dc->SetROP2(oldRop);
+}
+
+CSize tDC::MeasureText(int height, const char* face, int styleFlags, const std::vector<int>* tabStops,
+                       const std::string& text) {
+    SelectFont(height, face, styleFlags, 0);
+    m_dc->SetTextAlign(TA_LEFT | TA_TOP);
+    if (tabStops != nullptr && !tabStops->empty())
+        return m_dc->GetTabbedTextExtent(text, static_cast<int>(tabStops->size()), tabStops->data());
+    return m_dc->GetTextExtent(text);
+}
+
+tClientDC::tClientDC(CWnd* window, const tLayerTable* layers, std::int32_t selectionPen)
+    : tDC(new CClientDC(window), layers, selectionPen) {}
+
+tClientDC::~tClientDC() {
+    RestoreObjects();
+    delete static_cast<CClientDC*>(GetDC());
+}
+
+tUseOtherhDC::~tUseOtherhDC() {
+    if (GetDC() != nullptr)
+        RestoreObjects();
 }

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+#include <string>
 #include <unordered_map>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 
 class tLayerTable;
+class CWnd;
 
 // A colour argument with this bit carries an RGB colour in its low 24 bits.
 inline constexpr std::int32_t kDirectColour = 0x10000000;
@@ -37,6 +40,16 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2) { DrawSegment(x1, y1, x2, y2); }
     bool IsPrinter() const;
     void RestoreObjects();
+    // Text in a font described by value: style bit 0 bold, bit 1 italic;
+    // escapement in tenths of a degree; tab stops when given. A raster
+    // display gets the colour and a copy raster operation for the call, other
+    // devices a transparent background and their own text colour.
+    void DrawText(int height, const char* face, int styleFlags, int escapement, UINT align,
+                  const std::vector<int>* tabStops, COLORREF colour, int x, int y, const std::string& text,
+                  TEXTMETRIC* metrics = nullptr);
+    // The width and height of a text in that font.
+    CSize MeasureText(int height, const char* face, int styleFlags, const std::vector<int>* tabStops,
+                      const std::string& text);
 
     // The last pen request (also when it changed nothing).
     std::int32_t GetPenColour() const { return m_penColour; }
@@ -64,4 +77,21 @@ private:
     int m_penWidth = 0;
     int m_pensMade = 0;
     std::unordered_map<std::int32_t, std::unique_ptr<CPen>> m_cache;
+};
+
+// The wrapper of a window's client area: it takes the window's device
+// context and gives it back, the initial objects restored, when destroyed.
+class tClientDC : public tDC {
+public:
+    tClientDC(CWnd* window, const tLayerTable* layers, std::int32_t selectionPen = 12);
+    ~tClientDC() override;
+};
+
+// The wrapper of a device context the caller owns (a control's, a printer's):
+// the initial objects are restored when it is destroyed, the context stays.
+class tUseOtherhDC : public tDC {
+public:
+    tUseOtherhDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen = 12)
+        : tDC(dc, layers, selectionPen) {}
+    ~tUseOtherhDC() override;
 };
