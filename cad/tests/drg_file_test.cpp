@@ -340,3 +340,39 @@ TEST_F(DrgTest, MergeIntoAClippedDrawingDropsObjectsWhollyOutsideTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgTest, UnnamedObjectIsNamedAfterItsNumberInTheFile) {
+    tVirtualDrawing& vd = Engine().GetVirtualDrawing();
+    vd.SetObjectCounter(119);
+    vd.addpat("UNNAMED");
+    AddLine(0, 0, 1, 1);
+    vd.addpat("_");
+    const std::string path = PathOf("unnamed.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+    // Files of other writers may hold objects still named "_".
+    std::vector<std::uint8_t> bytes = ReadBytes(path);
+    const std::string name = "UNNAMED";
+    auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    std::uint8_t* object = &*at - PatternLayout::kName;
+    const std::int32_t stored = tPatternHeader(object).GetSequence();
+    tPatternHeader(object).SetName("_");
+    WriteBytes(path, bytes);
+    auto loaded = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);
+    std::vector<std::string> names;
+    tPatternWalk walk;
+    walk.data = &names;
+    loaded->ForEachPattern(
+        [](tPatternWalk* w) {
+            if (tPatternHeader(w->object).HasElements())
+                static_cast<std::vector<std::string>*>(w->data)->push_back(tPatternHeader(w->object).GetName());
+        },
+        &walk);
+    EXPECT_EQ(names, std::vector<std::string>{"P" + std::to_string(stored)});
+    EXPECT_GT(loaded->GetVirtualDrawing().GetObjectCounter(), stored);
+}
+
+}  // namespace

@@ -364,14 +364,16 @@ std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8
         flags.SetVisible(true);
         flags.SetClipped(true);
         tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        // An unnamed object is named after the number it had in the file,
+        // which the sequence counter then stays above.
+        if (strcasecmp(object.GetName(), "_") == 0) {
+            char name[PatternLayout::kNameSize];
+            std::snprintf(name, sizeof name, "P%ld", static_cast<long>(object.GetSequence()));
+            object.SetName(name);
+        }
         cadKeepSequenceAbove(buffer, vd);
         vd.SetObjectCounter(vd.GetObjectCounter() + 1);
         object.SetSequence(vd.GetObjectCounter());
-        if (strcasecmp(object.GetName(), "_") == 0) {
-            char name[PatternLayout::kNameSize];
-            std::snprintf(name, sizeof name, "P%ld", static_cast<long>(vd.GetObjectCounter()));
-            object.SetName(name);
-        }
         if (!repair || repair->WriteObject(buffer) == 0)
             return length;
         if (!repair->FindNextObject(source))
