@@ -376,3 +376,40 @@ TEST_F(DrgTest, UnnamedObjectIsNamedAfterItsNumberInTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgTest, MergedObjectsMoveOnlyForOffsetsAboveTheThreshold) {
+    auto source = FreshEngine();
+    source->GetVirtualDrawing().addpat("PART");
+    auto line = FromPrototype(kRecLine);
+    source->AddRecord(line.data());
+    source->GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("part.drg");
+    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    struct Case {
+        double x, y, expectedX;
+    } cases[] = {{5000, 0, 0}, {6000, -4000, 0}, {10001, 0, 10001}, {6000, -4001, 6000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        auto target = FreshEngine();
+        target->GetVirtualDrawing().addpat("OWN");  // not empty: a merge
+        AddBlock(*target, "KEEP", 0, -1);
+        ASSERT_EQ(cadLoadDrawing(*target, {path, 0, c.x, c.y}), 1);
+        std::vector<double> starts;
+        tPatternWalk walk;
+        walk.data = &starts;
+        target->ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    if (cadRecordType(e) == kRecLine)
+                        static_cast<std::vector<double>*>(w->data)->push_back(cadGet<double>(e, LineLayout::kX1));
+                    return true;
+                });
+            },
+            &walk);
+        EXPECT_EQ(starts, std::vector<double>{c.expectedX});
+    }
+}
+
+}  // namespace
