@@ -413,3 +413,37 @@ TEST_F(DrgTest, MergedObjectsMoveOnlyForOffsetsAboveTheThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgTest, MergedObjectsBecomeTheOnlySelection) {
+    auto source = FreshEngine();
+    source->GetVirtualDrawing().addpat("THEIRS");
+    auto line = FromPrototype(kRecLine);
+    source->AddRecord(line.data());
+    source->GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("theirs.drg");
+    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+
+    tVirtualDrawing& vd = Engine().GetVirtualDrawing();
+    vd.addpat("MINE");
+    tRecordFlags(AddLine(0, 0, 1, 1)).SetSelection(1);
+    tPatternHeader(vd.CurrentObject()).SetMark(1);
+    vd.addpat("_");
+    ASSERT_EQ(cadLoadDrawing(Engine(), {path, 0}), 1);
+    std::vector<std::pair<std::string, int>> marks;
+    tPatternWalk walk;
+    walk.data = &marks;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                static_cast<std::vector<std::pair<std::string, int>>*>(w->data)->emplace_back(
+                    tPatternHeader(w->object).GetName(), cadRecordMark(e));
+                return true;
+            });
+        },
+        &walk);
+    EXPECT_EQ(marks, (std::vector<std::pair<std::string, int>>{{"MINE", 0}, {"THEIRS", 1}}));
+}
+
+}  // namespace

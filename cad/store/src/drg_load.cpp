@@ -21,6 +21,7 @@
 #include "cad/store/engine_window.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
@@ -143,6 +144,20 @@ bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, c
     return true;
 }
 
+// Clears the selection marks of every object and element.
+void DeselectAll(tCadEngine& engine) {
+    tPatternWalk walk;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            tPatternHeader(w->object).SetMark(0);
+            cadForEachElement(w->object, [](std::uint8_t* e) {
+                tRecordFlags(e).SetSelection(0);
+                return true;
+            });
+        },
+        &walk);
+}
+
 // The file to load: typed in the prompt bar while a macro or typed-ahead
 // input answers, else chosen in the file dialog. Non-zero when cancelled.
 int AskLoadPath(tCadEngine& engine, std::string& path) {
@@ -208,6 +223,9 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     tBlockMerge merge(engine);
     tDrgLoadRequest request = given;
     const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
+    // What a merge brings in becomes the selection, and only that.
+    if (!fresh)
+        DeselectAll(engine);
     bool askPlacing = request.layers == "@++++";
     std::string layers = askPlacing ? "@" : request.layers;
     std::string path = request.path;
