@@ -70,3 +70,59 @@ TEST(CursorNames, TablesFollowTheSnapAndHandleNumbers) {
 }
 
 }  // namespace
+
+#include "cad/window/selection_hook.h"
+
+namespace {
+
+// Answers the handle hit test with a fixed code.
+class HandleAnswers : public tSelectionHook {
+public:
+    int HitHandle(CCadWindow&, double, double) override { return hit; }
+    int CountHandles(CCadWindow&) override { return nodes; }
+    void StartHandleDrag(CCadWindow&, int, double, double) override {}
+    void TrackHandleDrag(CCadWindow&, double, double, double, double) override {}
+    void SelectAtPoint(CCadWindow&, double, double) override {}
+    void SelectInBox(CCadWindow&, double, double, double, double, bool) override {}
+    void CopySelection(CCadWindow&) override {}
+    void DeselectAll(CCadWindow&) override {}
+    void EditElement(CCadWindow&, std::uint8_t*, std::uint8_t*) override {}
+    int hit = 0;
+    int nodes = 0;
+};
+
+struct HandleCase {
+    int nodes, hit;
+    char letter;
+    const char* name;
+};
+
+TEST_F(CursorShapeTest, HandleUnderTheCursorChoosesItsShape) {
+    CCadWindow& w = Window();
+    HandleAnswers answers;
+    cadSetSelectionHook(&answers);
+    w.Cursor().Set32(CursorLayout::kHandleMode, 1);
+    w.Cursor().Set32(CursorLayout::kHandleCursor, 2);
+    const HandleCase cases[] = {
+        {0, 0, 'F', "selcopy"}, {0, 3, 'F', "Rotate"},   {0, 12, 'F', "NESW"},    {0, 5, 'F', "LeftRigh"},
+        {0, 10, 'F', "NWSE"},   {0, 9, 'F', "UpDown"},   {0, 8, 'F', "Handle"},   {2, 1, 'F', "OverNode"},
+        {2, 2, 'F', "Handle"},  {2, 0, 'F', "Selnode"},  {2, 0, 'J', "SelNodej"},
+    };
+    for (const HandleCase& c : cases) {
+        answers.nodes = c.nodes;
+        answers.hit = c.hit;
+        w.Cursor().SetSnapLetter(c.letter);
+        EXPECT_STREQ(w.Input().CursorShapeName(), c.name) << c.nodes << " " << c.hit;
+    }
+    cadSetSelectionHook(nullptr);
+    w.Cursor().Set32(CursorLayout::kHandleMode, 0);
+    EXPECT_STREQ(w.Input().CursorShapeName(), "jump");
+    // A custom cursor overrides every shape.
+    const HCURSOR custom = LoadStandardCursor(IDC_HAND);
+    w.Input().SetCustomCursor(custom);
+    w.Input().UpdateCursorShape();
+    EXPECT_EQ(Shown(), custom);
+    w.Input().SetCustomCursor(nullptr);
+}
+
+}  // namespace

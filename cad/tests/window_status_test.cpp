@@ -89,3 +89,62 @@ TEST_F(StatusTest, LoopingCommandKeepsTheWindowOpenAndIsAskedToStop) {
 }
 
 }  // namespace
+
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/render/tdc.h"
+#include "cad/window/os_info.h"
+#include "platform/gdi/recording_dc.h"
+
+namespace {
+
+struct OsCase {
+    std::int32_t platform, major, minor, code;
+};
+
+TEST(OsInfo, VersionCodesFollowPlatformAndVersion) {
+    const OsCase cases[] = {{2, 4, 0, 4},  {2, 4, 10, 5}, {2, 4, 90, 6},  {3, 3, 51, 7}, {3, 4, 0, 8},
+                            {3, 5, 0, 9},  {3, 5, 1, 10}, {3, 5, 2, 0},   {3, 6, 0, 11}, {3, 6, 3, 11}};
+    for (const OsCase& c : cases)
+        EXPECT_EQ(cadOsVersionCode(c.platform, c.major, c.minor), c.code) << c.major << "." << c.minor;
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    ASSERT_NE(GetOSInfo(), nullptr);
+    EXPECT_EQ(GetOSInfo()->platform, 3);
+    EXPECT_EQ(GetOSInfo()->constant, 1);
+    unInitCadAPI();
+}
+
+TEST_F(StatusTest, HomePutsTheCursorOnTheViewCentreAsTheLastPoint) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.Cursor().Set16(CursorLayout::kAngleLock, 1);
+    w.Engine().ExecuteCommandLine("HOME");
+    double cx, cy;
+    w.GetVPort()->GetViewCentre(cx, cy);
+    EXPECT_DOUBLE_EQ(w.Cursor().X(), cx);
+    EXPECT_DOUBLE_EQ(cadPointInput().lastPoint[0], cx);
+    EXPECT_DOUBLE_EQ(cadPointInput().lastPoint[1], cy);
+    EXPECT_EQ(w.Cursor().Get16(CursorLayout::kAngleLock), 0);
+}
+
+TEST_F(StatusTest, DisplayMarkerOnlyInsideTheView) {
+    CCadWindow& w = Window();
+    UnitView();
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &w.Engine().GetLayerTable());
+    tDC* old = w.SetpDC(&wrapper);
+    double x = 10, y = 10;
+    w.Engine().WorldToDrawing(x, y);
+    dc.ClearCalls();
+    cadDisplayMarker(x, y, 3, 2, &w);
+    const int inside = static_cast<int>(dc.GetCalls().size());
+    double fx = 1000, fy = 10;
+    w.Engine().WorldToDrawing(fx, fy);
+    dc.ClearCalls();
+    cadDisplayMarker(fx, fy, 3, 2, &w);
+    EXPECT_GT(inside, 0);
+    EXPECT_TRUE(dc.GetCalls().empty());
+    w.SetpDC(old);
+}
+
+}  // namespace

@@ -36,7 +36,8 @@ std::int32_t cadHomeCommand(tCadEngine& engine) {
     double cx, cy;
     window->GetVPort()->GetViewCentre(cx, cy);
     window->Cursor().Set16(CursorLayout::kAngleLock, 0);
-    window->Cursor().SetPosition(cx, cy);
+    window->SetCursorPosition(cx, cy);
+    window->Input().JumpToCursor();  // the centre becomes the last point
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/selection_hook.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 
@@ -236,12 +237,48 @@ bool tInputEngine::ApplySnap() {
 void tInputEngine::UpdateCursorShape() {
     if (cadLibrary().waitCount > 0)
         return;
+    if (m_customCursor != nullptr) {
+        SetCursor(m_customCursor);
+        return;
+    }
+    SetCursor(cadCursorShape(CursorShapeName()));
+}
+
+const char* tInputEngine::CursorShapeName() {
     tCursor& cursor = m_window.Cursor();
     cursor.Set32(CursorLayout::kSnapCursor, cadSnapCursorNumber(cursor.SnapLetter()));
-    const char* name = cursor.Get32(CursorLayout::kHandleMode) != 0
-                           ? cadHandleCursorName(cursor.Get32(CursorLayout::kHandleCursor))
-                           : cadSnapCursorName(cursor.Get32(CursorLayout::kSnapCursor));
-    SetCursor(cadCursorShape(name));
+    if (cursor.Get32(CursorLayout::kHandleMode) == 0)
+        return cadSnapCursorName(cursor.Get32(CursorLayout::kSnapCursor));
+    tSelectionHook* selection = cadSelectionHook();
+    const int hit = selection != nullptr ? selection->HitHandle(m_window, cursor.X(), cursor.Y()) : 0;
+    if (selection != nullptr && selection->CountHandles(m_window) != 0) {
+        // Node handles: over a node, on a handle, or selecting with or without a snap.
+        if (hit == 1)
+            return "OverNode";
+        if (hit == 2)
+            return "Handle";
+        return cursor.Get32(CursorLayout::kSnapCursor) == 1 ? "Selnode" : "SelNodej";
+    }
+    switch (hit) {
+        case 0:
+            return cadHandleCursorName(cursor.Get32(CursorLayout::kHandleCursor));
+        case 3:
+            return "Rotate";
+        case 4:
+        case 12:
+            return "NESW";
+        case 5:
+        case 11:
+            return "LeftRigh";
+        case 6:
+        case 10:
+            return "NWSE";
+        case 7:
+        case 9:
+            return "UpDown";
+        default:
+            return "Handle";
+    }
 }
 
 void tInputEngine::SetLastPoint(double x, double y) {

@@ -66,6 +66,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
     {"SCROLLBARON", cadScrollBarsOnCommand},
+    {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
     {"CLOSEGRD", cadHostWordCommand},

@@ -9,6 +9,7 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/vmem_settings.h"
+#include "cad/window/os_info.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/win_app.h"
@@ -67,6 +68,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
     }
     lib.frame = frame;
     lib.secondWindow = second;
+    cadMakeOsInfo();
     lib.statusWindow = status;
     // The store and backup options of the user's CAD.INI.
     cadLoadStoreSettings(GetAllPaths()->cadIniPath);

@@ -105,3 +105,24 @@ std::int32_t cadScrollBarsOnCommand(tCadEngine& engine) {
     engine.GetViewPort().UpdateScrollBars(cadGet<std::int16_t>(view, CCadWindow::kViewScrollBars) != 0);
     return previous;
 }
+
+void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window) {
+    if (window == nullptr || !window->GetVPort()->GetViewRect()->ContainsPoint(x, y))
+        return;
+    window->Renderer().DrawMarker(x, y, pen, 4, size);
+}
+
+std::int32_t cadDebugShowClipCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOf(engine);
+    if (window == nullptr || window->m_hWnd == nullptr)
+        return 0;
+    CClientDC dc(window);
+    RECT clip;
+    if (dc.GetClipBox(&clip) == NULLREGION)
+        window->GetClientRect(&clip);
+    RECT client;
+    window->GetClientRect(&client);
+    dc.FillSolidRect(&client, RGB(255, 255, 255));
+    dc.FillSolidRect(&client, RGB(0, 0, 0));
+    return 0;
+}

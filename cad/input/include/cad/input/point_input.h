@@ -61,6 +61,10 @@ public:
     // Shows the cursor of the snap letter, or of the handle cursor while
     // handles follow the cursor; nothing while the wait cursor is on.
     void UpdateCursorShape();
+    // The name of the cursor the snap letter or the handle under the cursor asks for.
+    const char* CursorShapeName();
+    // A cursor that overrides every shape (null: none).
+    void SetCustomCursor(HCURSOR cursor) { m_customCursor = cursor; }
 
     // Key verbs.
     int Escape();
@@ -80,4 +84,5 @@ private:
     CCadWindow& m_window;
     bool m_typedPointRead = false;
     std::string m_pendingCommand;
+    HCURSOR m_customCursor = nullptr;
 };

@@ -292,5 +292,10 @@ private:
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
 std::int32_t cadScrollBarsOnCommand(tCadEngine& engine);
 
+// A square marker of the given size in pixels, only for a point strictly inside the view.
+void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window);
+// The verb DEBUGSHOWCLIP: paints the client area white, then black.
+std::int32_t cadDebugShowClipCommand(tCadEngine& engine);
+
 // The window that shows an engine; null when none does.
 CCadWindow* cadWindowOf(tCadEngine& engine);
