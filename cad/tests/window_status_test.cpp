@@ -148,3 +148,20 @@ TEST_F(StatusTest, DisplayMarkerOnlyInsideTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusTest, SetupPlotReleasesTheCursorLockAndTakesPenOne) {
+    CCadWindow& w = Window();
+    w.Cursor().Set16(CursorLayout::kAngleLock, 1);
+    cadPut(w.Cursor().Record(), CursorLayout::kLockedAngle, 30.0);
+    std::uint8_t* defaults = w.Engine().GetDrawingState().GetLineArcDefaults();
+    cadPut<std::int32_t>(defaults, LineArcDefaultsLayout::kPen, 7);
+    w.SetupPlot();
+    EXPECT_EQ(w.Cursor().Get16(CursorLayout::kAngleLock), 0);
+    EXPECT_EQ(cadGet<double>(w.Cursor().Record(), CursorLayout::kLockedAngle), 0.0);
+    EXPECT_EQ(cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen), 1);
+    EXPECT_EQ(w.Cursor().SnapLetter(), 'A');
+}
+
+}  // namespace

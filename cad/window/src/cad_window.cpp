@@ -116,14 +116,32 @@ void CCadWindow::OnInitialUpdate() {
     engine->SetDrawingName("Untitled");
     if (m_parentFrame != nullptr)
         m_parentFrame->SetWindowText("Untitled");
+    UpdatePenCombo();
+    // The arrow-key moves start at 10 world units, once per process.
+    static bool movesSet = false;
+    if (!movesSet) {
+        movesSet = true;
+        const double step = 10.0 / engine->DrawingToWorldLength(1.0);
+        cadPut(m_cursor->Record(), CursorLayout::kMoveStepX, step);
+        cadPut(m_cursor->Record(), CursorLayout::kMoveStepY, step);
+    }
     m_initialised = true;
 }
 
 void CCadWindow::OnDestroy() {
+    // No other window shows this drawing: it is closed with the window.
+    engine->GetVirtualDrawing().Close();
     CWnd::OnDestroy();
 }
 
 void CCadWindow::SetupPlot() {
+    cadPut<std::int32_t>(engine->GetDrawingState().GetLineArcDefaults(), LineArcDefaultsLayout::kPen, 1);
+    // The cursor's lock is released.
+    m_cursor->Set16(CursorLayout::kAngleLock, 0);
+    cadPut(m_cursor->Record(), CursorLayout::kLockedAngle, 0.0);
+    cadPut(m_cursor->Record(), CursorLayout::kLockCos, 1.0);
+    cadPut(m_cursor->Record(), CursorLayout::kLockSin, 0.0);
+    OutputKind = 0;
     tViewPort& vp = engine->GetViewPort();
     vp.SetObjectFlag(1);
     double paper[4];
