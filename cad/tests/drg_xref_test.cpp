@@ -1,5 +1,7 @@
 // External references: blocks whose objects are read from another drawing
 // file whenever the drawing that names them is loaded.
+#include <algorithm>
+
 #include "cad/store/block_create.h"
 #include "cad/window/all_paths.h"
 #include "drg_fixture.h"
@@ -200,6 +202,45 @@ TEST_F(DrgXrefTest, AskedDrawingIsTypedAheadOrChosenAndABareNameLiesInTheDrawing
     EXPECT_EQ(chosen->GetDrawingPath(), (m_folder / "drawings" / "plan.drg").string());
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(cadLoadCommand(*FreshEngine()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrgXrefTest, LoadLayReadsTheChosenLayersAndKeepsTheWindowsDrawing) {
+    auto source = FreshEngine();
+    for (const char* layer : {"WALLS", "ROADS"}) {
+        const int index = source->GetLayerTable().Add(layer);
+        source->GetLayerTable().SetCurrentLayer(index);
+        source->GetVirtualDrawing().addpat(layer);
+        auto line = FromPrototype(kRecLine);
+        cadPut<double>(line.data(), LineLayout::kX2, index);
+        source->AddRecord(line.data());
+        tPatternHeader(source->GetVirtualDrawing().CurrentObject()).SetLayer(static_cast<std::int16_t>(index));
+    }
+    source->GetVirtualDrawing().addpat("_");
+    ASSERT_EQ(cadStoreDrawing(*source, (m_folder / "drawings" / "site.drg").string(), 0, 0, 0), 0);
+
+    const std::string own = PathOf("own.drg");
+    Engine().GetVirtualDrawing().addpat("OWN");
+    AddLine(0, 0, 0, 9);
+    ASSERT_EQ(cadStoreDrawing(Engine(), own, 0, 0, 0), 0);
+    Engine().ExecuteCommandLine("LOADLAY walls site 0 0 1 0");  // layers, file, place, scale, rotation
+    EXPECT_EQ(Engine().GetDrawingPath(), own);
+    std::vector<std::string> layers;
+    tPatternWalk walk;
+    walk.data = &layers;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            if (tPatternHeader(w->object).HasElements())
+                static_cast<std::vector<std::string>*>(w->data)->push_back(
+                    w->engine->GetLayerTable().layers[tPatternHeader(w->object).GetLayer()].GetName());
+        },
+        &walk);
+    // The drawing's own object (still the current one) and the file's WALLS object only.
+    std::sort(layers.begin(), layers.end());
+    EXPECT_EQ(layers, (std::vector<std::string>{"0", "WALLS"})) << Messages();
 }
 
 }  // namespace

@@ -404,8 +404,13 @@ std::int32_t cadLoadLayersCommand(tCadEngine& engine) {
     request.newDrawing = 0;
     request.layers = selection;
     std::int16_t result = cadLoadDrawing(engine, request);
-    engine.SetDrawingPath(path);
-    engine.SetDrawingName(name);
+    // The window keeps its own drawing; the recent-files list is not told.
+    if (!path.empty()) {
+        cadSetDrawingTitle(engine, path, false);
+    } else {
+        engine.SetDrawingPath(path);
+        engine.SetDrawingName(name);
+    }
     return result;
 }
 
