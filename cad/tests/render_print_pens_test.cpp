@@ -103,3 +103,31 @@ TEST_F(RedrawExtrasTest, ViewCoveredWhenTheFrameSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RedrawExtrasTest, ConstructionLinesCrossTheViewWhenShown) {
+    CCadWindow& w = Window();
+    UnitView();
+    std::uint8_t* line = w.Engine().GetVirtualDrawing().AddGeometryRecord(52);
+    ASSERT_NE(line, nullptr);
+    double x = 0, y = 20.5;
+    w.Engine().WorldToDrawing(x, y);
+    cadPut(line, 12, 0.0);  // 0 x + 1 y = the drawing y of world 20.5
+    cadPut(line, 20, 1.0);
+    cadPut(line, 28, y);
+    cadPut<std::int32_t>(line, 36, 4);
+    auto redraw = [&] {
+        CRecordingDC dc(400, 300);
+        w.SetViewDirty();
+        w.DrawOn(dc);
+        return dc.GetCalls();
+    };
+    auto calls = redraw();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end()) << ::testing::PrintToString(calls);
+    cadPut<std::int16_t>(w.Engine().GetDrawingState().GetViewDefaults(), 12, 0);
+    calls = redraw();
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end());
+}
+
+}  // namespace

@@ -349,6 +349,10 @@ int tRenderer::RedrawAll() {
     else
         RedrawWalk(RedrawObjectCallback, context);
     const int status = context.status;
+    if (OutputKind == 0 && ViewShort(kViewConstruction) != 0) {
+        DrawConstructionGeometry();
+        cadSetNormalMode();
+    }
     if (OutputKind == 0 && m_showPaperBorder)
         DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
     cadSetNormalMode();

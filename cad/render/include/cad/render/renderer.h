@@ -64,6 +64,11 @@ public:
     int DrawElement(std::uint8_t* element);
     void DrawObject(std::uint8_t* object);
 
+    // Construction lines across the view and circles, in the construction mode.
+    void DrawConstructionGeometry();
+    void DrawGeometryLine(const std::uint8_t* record);
+    static constexpr std::int32_t kViewConstruction = 12;  // view defaults: show construction geometry
+
     // A block insert: its block's objects through the insert's transformation.
     void DrawBlockInsert(const std::uint8_t* insert);
     // One object of a block being inserted (as the redraw draws an object).

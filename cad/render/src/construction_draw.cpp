@@ -1,0 +1,65 @@
+// Construction geometry on the view: infinite lines across the view window
+// and full circles, kept apart from the drawing's objects.
+#include <cmath>
+
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/record_header.h"
+
+namespace {
+
+constexpr int kGeometryLine = 52, kGeometryCircle = 53;
+constexpr std::int32_t kGeometryPen = 36;
+constexpr std::int32_t kGeometryLineType = 14;  // in the geometry line and pen record
+constexpr int kCircleChords = 72;
+
+}  // namespace
+
+void tRenderer::DrawConstructionGeometry() {
+    if (gDrawOverride == 0)
+        cadSetConstructionMode();
+    const tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    const std::uint8_t* store = vd.GeometryStore();
+    for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
+        const std::uint8_t* record = store + at;
+        const std::int32_t length = cadRecordLength(record);
+        if (length <= 0 || at + length > vd.GeometryStoreLength())
+            break;
+        DrawGeometryLine(record);
+        at += length;
+    }
+}
+
+void tRenderer::DrawGeometryLine(const std::uint8_t* record) {
+    const std::uint8_t* style = m_engine.GetDrawingState().GetRecord(kRecGeometryLinePen);
+    const int lineType = style != nullptr ? cadGet<std::int16_t>(style, kGeometryLineType) : 1;
+    const std::int32_t pen = cadGet<std::int32_t>(record, kGeometryPen);
+    const double a = cadGet<double>(record, 12), b = cadGet<double>(record, 20), c = cadGet<double>(record, 28);
+    const CadRect& view = *ViewPort().GetViewRect();
+    switch (cadRecordType(record)) {
+        case kGeometryLine:
+            // a x + b y = c from one side of the view to the other.
+            if (std::abs(b) >= std::abs(a) && b != 0)
+                DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b, lineType, pen,
+                            0);
+            else if (a != 0)
+                DisplayLine((c - b * view.bottom) / a, view.bottom, (c - b * view.top) / a, view.top, lineType, pen,
+                            0);
+            break;
+        case kGeometryCircle: {
+            // Centre (a, b), radius c.
+            double px = a + c, py = b;
+            for (int i = 1; i <= kCircleChords; ++i) {
+                const double t = 2 * 3.14159265358979323846 * i / kCircleChords;
+                const double x = a + c * std::cos(t), y = b + c * std::sin(t);
+                DisplayLine(px, py, x, y, lineType, pen, 0);
+                px = x;
+                py = y;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
