@@ -1,5 +1,6 @@
-// External references: blocks whose objects are read from another drawing
-// file whenever the drawing that names them is loaded.
+// External references (blocks whose objects are read from another drawing
+// file whenever the drawing that names them is loaded), symbols read from the
+// symbol folder, and drawings asked for by name (LOAD, LOADLAY).
 #include <algorithm>
 
 #include "cad/store/block_create.h"
