@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -330,4 +331,21 @@ void tPrimBuffer::ForgetDrawingPointers() {
     m_list.reset();
     m_listId = 0;
     m_foundObject = m_foundRecord = nullptr;
+}
+
+int tPrimBuffer::gsSelectById(long identifier) {
+    char line[64];
+    std::snprintf(line, sizeof line, "#GISSELECTBYID %ld", identifier);
+    const int result = m_engine.ExecuteCommandLine(line);
+    if (result == -1)
+        return result;
+    tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    if (vd.foundDrawing >= 0 && vd.foundDrawing != vd.GetCurrentDrawing() && vd.SelectDrawing(vd.foundDrawing) != 0)
+        return result;
+    if (vd.foundObject != nullptr && vd.foundElement != nullptr) {
+        m_foundObject = vd.foundObject;
+        m_foundRecord = vd.foundElement;
+        LoadElement(vd.foundElement, tPatternHeader(vd.foundObject).GetLayer());
+    }
+    return result;
 }

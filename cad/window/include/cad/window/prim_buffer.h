@@ -114,6 +114,9 @@ public:
     int gsFreeListHandle(long handle);
     int gsGetPrimByID(long identifier);
     int gsCountPrim(short type);
+    // Selects the record of an identifier through the command GISSELECTBYID and
+    // loads the record it found; the command's result (-1: nothing found).
+    int gsSelectById(long identifier);
     // Recounts the selected element records: those of a kind (0 all; above 48
     // counts as 48, negative as 1), with the extents of all selected records
     // as world lengths (zero when none is selected).
