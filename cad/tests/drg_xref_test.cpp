@@ -245,3 +245,18 @@ TEST_F(DrgXrefTest, LoadLayReadsTheChosenLayersAndKeepsTheWindowsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrgXrefTest, DrawingThatRefersToItselfStopsAtTheNestingLimit) {
+    const std::string host = PathOf("self.drg");
+    StoreHost(host, host);
+    auto loaded = FreshEngine();
+    ASSERT_EQ(cadLoadDrawing(*loaded, {host, 1}), 1);
+    EXPECT_EQ(loaded->GetVirtualDrawing().loadDepth, 0);
+    EXPECT_EQ(loaded->GetVirtualDrawing().GetLoadMark(), 0);
+    EXPECT_GE(KeyOf(*loaded, "KERB"), 0) << Messages();
+    EXPECT_EQ(loaded->GetVirtualDrawing().GetBlocks().GetCount(), 2);
+}
+
+}  // namespace
