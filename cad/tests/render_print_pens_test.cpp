@@ -131,3 +131,32 @@ TEST_F(RedrawExtrasTest, ConstructionLinesCrossTheViewWhenShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RedrawExtrasTest, PrintGivesLinesTheirPensPrintedWidth) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.gsSetPrimHeader(3, 0, 0, 0, 3, 1, 0, 0, 0);
+    w.gsSetLine(-50, 0, 50, 0);
+    w.gsAddPrim();
+    tPrintPenSettings& print = cadPrintPenSettings();
+    const tPrintPenSettings saved = print;
+    print.penWidth[3] = 3.0;  // millimetres
+    auto draw = [&] {
+        CRecordingDC dc(400, 300);
+        w.DrawOn(dc);
+        const auto calls = dc.GetCalls();
+        return std::find(calls.begin(), calls.end(), "SelectPen(0,3,0)") != calls.end();
+    };
+    OutputKind = 5;
+    EXPECT_TRUE(draw());  // black, three pixels wide
+    ImageOutput = 1;      // an image keeps the elements' own widths and colours
+    EXPECT_FALSE(draw());
+    ImageOutput = 0;
+    OutputKind = 0;
+    EXPECT_FALSE(draw());  // the screen too
+    print = saved;
+}
+
+}  // namespace

@@ -145,10 +145,16 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         return;
     const int count = cadLineTypes().GetCount();
     lineType = std::max(1, std::min(lineType, count));
+    // A print gives lines without a width of their own their pen's printed width.
+    const tPrintPenSettings& print = cadPrintPenSettings();
+    if (OutputKind != 0 && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255)
+        width = print.penWidth[pen] * 10;
     int X1, Y1, X2, Y2;
     vp.WorldToScreen(x1, y1, X1, Y1);
     vp.WorldToScreen(x2, y2, X2, Y2);
     int w = 0;
+    if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)
+        width /= PlotFactor;
     if (width != 0) {
         const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
         if (pixels > 0.5)
@@ -156,7 +162,8 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
     }
     int k = lineType - 1;
     const int style = ResolveDrawPen(pen, k, w);
-    if (std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2) {
+    const bool dot = OutputKind != 0 ? X1 == X2 && Y1 == Y2 : std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2;
+    if (dot) {
         m_dc->SelectPen(PS_SOLID, w, pen);
         m_dc->DrawSegment(X1, Y1, X1, Y1);
         return;

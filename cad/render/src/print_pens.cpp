@@ -4,6 +4,8 @@
 #include "cad/render/tdc.h"
 
 std::int16_t ImageOutput = 0;
+std::int16_t ZoomPlotActive = 0;
+double PlotFactor = 1.0;
 
 tPrintPenSettings& cadPrintPenSettings() {
     static tPrintPenSettings settings;

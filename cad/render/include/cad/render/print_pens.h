@@ -13,11 +13,16 @@ struct tPrintPenSettings {
     bool autocadColours = false;  // pen 7 prints black
     bool hasPenColours = false;   // penColour holds the printed colour of each pen
     COLORREF penColour[256] = {};
+    double penWidth[256] = {};  // printed width of each pen in millimetres; 0 the element's own
+    bool scaleFatLines = true;  // widths follow the plot factor of a zoomed plot
 };
 tPrintPenSettings& cadPrintPenSettings();
 
 // 1 while the drawing is rendered into an image or a copy through the print path.
 extern std::int16_t ImageOutput;
+// A zoomed plot runs, with the factor its widths are divided by unless they scale.
+extern std::int16_t ZoomPlotActive;
+extern double PlotFactor;
 
 // A pen number (without bit 28) or a direct colour (bit 28 over 0x00BBGGRR)
 // mapped for printing. penColour gives a pen number's colour on the screen,
