@@ -218,7 +218,8 @@ TEST_F(DrgXrefTest, LoadLayReadsTheChosenLayersAndKeepsTheWindowsDrawing) {
         auto line = FromPrototype(kRecLine);
         cadPut<double>(line.data(), LineLayout::kX2, index);
         source->AddRecord(line.data());
-        tPatternHeader(source->GetVirtualDrawing().CurrentObject()).SetLayer(static_cast<std::int16_t>(index));
+        tPatternHeader(source->GetVirtualDrawing().CurrentObject())
+            .SetLayer(static_cast<std::int16_t>(index));
     }
     source->GetVirtualDrawing().addpat("_");
     ASSERT_EQ(cadStoreDrawing(*source, (m_folder / "drawings" / "site.drg").string(), 0, 0, 0), 0);

@@ -19,8 +19,8 @@
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/message_boxes.h"
-#include "platform/win/paths.h"
 #include "cad/window/prim_buffer.h"
+#include "platform/win/paths.h"
 
 namespace {
 

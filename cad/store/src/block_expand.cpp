@@ -261,8 +261,8 @@ void cadDivideInsertScales(tCadEngine& engine, double factor, const UI_LIST* sca
             }
             return;
         }
-        if (!cadLineSymbolListHas(scaled,
-                                  static_cast<std::int16_t>(cadGet<std::int32_t>(header, RecordHeaderLayout::kKey))))
+        if (!cadLineSymbolListHas(
+                scaled, static_cast<std::int16_t>(cadGet<std::int32_t>(header, RecordHeaderLayout::kKey))))
             return;
         cadPut(e, InsertLayout::kScaleX, cadGet<double>(e, InsertLayout::kScaleX) / factor);
         cadPut(e, InsertLayout::kScaleY, cadGet<double>(e, InsertLayout::kScaleY) / factor);

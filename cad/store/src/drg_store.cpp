@@ -130,7 +130,8 @@ std::string WriteTemporary(tCadEngine& engine, const std::string& target, const 
         std::remove(pattern.c_str());
         cadBeep();
         cadInfoBox(
-            "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try again on a "
+            "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try again on "
+            "a "
             "different drive");
         return {};
     }
