@@ -136,7 +136,8 @@ TEST_F(BlockExpandTest, InsertScalesAreDividedOnlyForTheBlocksARescaleScaled) {
     cadLineSymbolListAdd(&scaled, 0);
     cadDivideInsertScales(Engine(), 4.0, &scaled);
     std::vector<double> scales;
-    ForEachInsert(Engine(), [&](std::uint8_t* e) { scales.push_back(cadGet<double>(e, InsertLayout::kScaleX)); });
+    ForEachInsert(Engine(),
+                  [&](std::uint8_t* e) { scales.push_back(cadGet<double>(e, InsertLayout::kScaleX)); });
     EXPECT_EQ(scales, (std::vector<double>{0.25, 1.0}));
 }
 
@@ -161,7 +162,8 @@ TEST_F(BlockExpandTest, HeadersCopiedInNamesFixedAndReferencesTold) {
     auto insert = MakeInsert(Engine(), 5, "OLD NAME");
     Engine().AddRecord(insert.data());
     cadFixInsertNames(Engine());
-    ForEachInsert(Engine(), [](std::uint8_t* e) { EXPECT_STREQ(cadTextField(e, InsertRecordLayout::kName), "KERB"); });
+    ForEachInsert(Engine(),
+                  [](std::uint8_t* e) { EXPECT_STREQ(cadTextField(e, InsertRecordLayout::kName), "KERB"); });
 
     auto copy = cadCopyObjectToBuffer(Engine().GetVirtualDrawing().CurrentObject());
     ASSERT_NE(copy, nullptr);

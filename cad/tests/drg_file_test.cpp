@@ -368,7 +368,8 @@ TEST_F(DrgTest, UnnamedObjectIsNamedAfterItsNumberInTheFile) {
     loaded->ForEachPattern(
         [](tPatternWalk* w) {
             if (tPatternHeader(w->object).HasElements())
-                static_cast<std::vector<std::string>*>(w->data)->push_back(tPatternHeader(w->object).GetName());
+                static_cast<std::vector<std::string>*>(w->data)->push_back(
+                    tPatternHeader(w->object).GetName());
         },
         &walk);
     EXPECT_EQ(names, std::vector<std::string>{"P" + std::to_string(stored)});
@@ -403,7 +404,8 @@ TEST_F(DrgTest, MergedObjectsMoveOnlyForOffsetsAboveTheThreshold) {
             [](tPatternWalk* w) {
                 cadForEachElement(w->object, [&](std::uint8_t* e) {
                     if (cadRecordType(e) == kRecLine)
-                        static_cast<std::vector<double>*>(w->data)->push_back(cadGet<double>(e, LineLayout::kX1));
+                        static_cast<std::vector<double>*>(w->data)->push_back(
+                            cadGet<double>(e, LineLayout::kX1));
                     return true;
                 });
             },

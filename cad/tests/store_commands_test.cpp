@@ -89,7 +89,8 @@ TEST_F(StoreCommandTest, FailedWriteLeavesOldFileAndDrawingIntact) {
     signal(SIGXFSZ, previous);
 
     EXPECT_EQ(result, -1);
-    EXPECT_NE(Messages().find("Write error on save (Your disk may be full)"), std::string::npos) << Messages();
+    EXPECT_NE(Messages().find("Write error on save (Your disk may be full)"), std::string::npos)
+        << Messages();
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_FALSE(std::filesystem::exists(PathOf("plan.BAK")));
     EXPECT_TRUE(Engine().IsDataDirty());

@@ -320,7 +320,8 @@ std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint
         if (cadRecordLength(head) != kPatternHeaderLength || cadRecordType(head) != kRecPatternHeader ||
             length < kPatternHeaderLength || length > cadMaxPatternSize) {
             if (!repair) {
-                ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+                ReportFault(source, at,
+                            "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
                 return 0;
             }
             repair->NoteBadObject(head, at);
@@ -342,7 +343,8 @@ std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint
         if (code == kCheckLayer && acceptBadLayer)
             code = 0;
         if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements && !repair) {
-            ReportFault(source, at, "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+            ReportFault(source, at,
+                        "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
             return 0;
         }
         return length;
@@ -400,9 +402,10 @@ int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* 
     const bool repairing = cadRepairOf(engine) != nullptr;
     if (cadReadSettingsRecords(engine, source, apply, state) < 0) {
         if (!repairing)
-            cadWarningBox(nullptr,
-                          "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                          path.c_str());
+            cadWarningBox(
+                nullptr,
+                "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
+                path.c_str());
         return -1;
     }
     state.version = std::max(state.version, cadGet<std::int32_t>(state.versionRecord, kVersionNumberOffset));
@@ -411,9 +414,10 @@ int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* 
     const std::int32_t firstBlock = engine.GetVirtualDrawing().GetBlocks().GetCount();
     if (cadReadBlocks(engine, source, state) < 0) {
         if (!repairing)
-            cadWarningBox(nullptr,
-                          "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                          path.c_str());
+            cadWarningBox(
+                nullptr,
+                "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
+                path.c_str());
         return -1;
     }
     cadLoadXrefs(engine, firstBlock, path);

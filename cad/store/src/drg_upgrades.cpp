@@ -149,12 +149,12 @@ std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity) {
 }
 
 std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object, tVirtualDrawing& drawing,
-                                                             std::int32_t capacity) {
+                                                            std::int32_t capacity) {
     std::vector<std::vector<std::uint8_t>> pieces;
     tPatternHeader header(object);
     auto grown = [](const std::uint8_t* e, std::int32_t length) {
-        const bool old = cadRecordType(e) == kRecOldBitmap &&
-                         (length == kOldBitmapShort || length == kOldBitmapLong);
+        const bool old =
+            cadRecordType(e) == kRecOldBitmap && (length == kOldBitmapShort || length == kOldBitmapLong);
         return old ? kNewBitmapBaseLength : length;
     };
     std::int32_t total = kPatternHeaderLength;
