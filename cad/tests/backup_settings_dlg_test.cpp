@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "cad/window/cad_engine.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -59,6 +60,22 @@ TEST_F(AutoSaveDialog, MissingBackupFolderKeepsTheDialogOpen) {
     for (const ModalRecord& r : uiModalRecords())
         warned |= r.text == "The selected path /no/such/folder does not exist";
     EXPECT_TRUE(warned);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoSaveDialog, VerbEditsTheLibrarysOptionsAndCancelKeepsThem) {
+    tCadEngine engine;
+    const tAutoSaveSettings kept = cadAutoSaveSettings();
+    uiQueueAnswer(IDOK, "type 102 7");
+    EXPECT_EQ(cadAutoSaveDialogCommand(engine), 0);
+    EXPECT_EQ(cadAutoSaveSettings().autoBackup, 7);
+    uiQueueAnswer(IDCANCEL, "type 102 9");
+    EXPECT_EQ(cadAutoSaveDialogCommand(engine), -1);
+    EXPECT_EQ(cadAutoSaveSettings().autoBackup, 7);
+    cadAutoSaveSettings() = kept;
 }
 
 }  // namespace

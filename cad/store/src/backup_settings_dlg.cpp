@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "cad/store/engine_window.h"
+#include "cad/store/store_settings.h"
+#include "cad/window/cad_window.h"
 #include "cad/window/message_boxes.h"
 #include "cad/window/set_vmem_dlg.h"
 #include "core/file_functions.h"
@@ -130,4 +133,13 @@ void CAutoSaveDlg::OnOK() {
     m_settings.domAllSave = IsDlgButtonChecked(kDomAllSave) != 0;
     cadResetStoreTimes();
     CDialog::OnOK();
+}
+
+std::int32_t cadAutoSaveDialogCommand(tCadEngine& engine) {
+    CCadWindow* window = cadWindowOfEngine(engine);
+    CAutoSaveDlg dialog(cadAutoSaveSettings(), window);
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    cadSaveStoreSettings();
+    return 0;
 }

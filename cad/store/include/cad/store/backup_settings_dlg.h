@@ -2,6 +2,8 @@
 // The "Save  Settings" dialog: the automatic backup interval and folder and
 // the store options of section [Storedef].
 
+#include <cstdint>
+
 #include "cad/store/drg_store.h"
 #include "platform/ui/dialog.h"
 
@@ -30,3 +32,8 @@ private:
 
     tAutoSaveSettings& m_settings;
 };
+
+// Verb AUTOSAVEDLG: the dialog over the engine's window on the library's
+// options, which are written to CAD.INI when it ends with OK. 0, or -1 when
+// it is cancelled.
+std::int32_t cadAutoSaveDialogCommand(tCadEngine& engine);
