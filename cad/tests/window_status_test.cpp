@@ -111,6 +111,7 @@ TEST(OsInfo, VersionCodesFollowPlatformAndVersion) {
     ASSERT_NE(GetOSInfo(), nullptr);
     EXPECT_EQ(GetOSInfo()->platform, 3);
     EXPECT_EQ(GetOSInfo()->constant, 1);
+    EXPECT_NE(cadLibrary().clipboardFormat, 0u);  // the drawing objects' clipboard format
     unInitCadAPI();
 }
 

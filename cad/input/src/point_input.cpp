@@ -323,6 +323,7 @@ bool tInputEngine::CancelInput() {
     input.waiting = 0;
     cursor.Set16(CursorLayout::kPickMode, 0);
     cursor.Set16(CursorLayout::kRubberShape, 0);
+    cadDragState().mode = kDragNone;
     cursor.Set32(CursorLayout::kHandleMode, 1);
     cursor.Set32(CursorLayout::kHandleCursor, cursor.Get32(CursorLayout::kSnapCursor) == 1 ? 0 : 3);
     UpdateCursorShape();

@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "cad/input/point_input.h"
+#include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/os_info.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_window.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/win_app.h"
 
 const char* const kCadDrawingUnits[9] = {"mm",   "meter", "inches", "user defined", "feet inches",
@@ -66,9 +68,12 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
         prefix[1] = lib.appCode[0];
         prefix[2] = lib.appCode[1];
     }
-    lib.frame = frame;
+    lib.frame = frame != nullptr ? frame : AfxGetMainWnd();
     lib.secondWindow = second;
     cadMakeOsInfo();
+    cadEnsurePenTable();
+    if (lib.clipboardFormat == 0)
+        lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
     lib.statusWindow = status;
     // The store and backup options of the user's CAD.INI.
     cadLoadStoreSettings(GetAllPaths()->cadIniPath);

@@ -41,6 +41,7 @@ struct tCadLibrary {
     int pointSource = 0;
     std::int32_t maxObjectSize = 65000;
     std::string prompt;  // the last prompt shown
+    UINT clipboardFormat = 0;  // "PQPicFormat": drawing objects on the clipboard
 
     int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
 };
