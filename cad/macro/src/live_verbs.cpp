@@ -10,6 +10,7 @@
 #include "cad/edit/stretch.h"
 #include "cad/input/input_verbs.h"
 #include "cad/render/hatch_object.h"
+#include "cad/store/backup_settings_dlg.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/dos_drawing.h"
 #include "cad/store/drg_reader.h"
@@ -44,6 +45,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"REMOVEBLOCKS", cadRemoveBlocksCommand},
     {"LOAD", cadLoadCommand},
     {"WRITEANYFILE", cadWriteAnyFileCommand},
+    {"AUTOSAVEDLG", cadAutoSaveDialogCommand},
     {"DOSCADSETTINGS", cadShowDosSettings},
     {"STOREGEOM", StoreGeometryCommand},
     {"LOADGEOM", LoadGeometryCommand},
