@@ -93,3 +93,56 @@ TEST_F(JumpTest, EndSnapTakesASnapHookPointNearerThanTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+class GeometryJumpTest : public WindowTest {
+public:
+    // A construction record in world units: a line a x + b y = c, or a circle.
+    void Geometry(int type, double a, double b, double c) {
+        tCadEngine& e = Window().Engine();
+        std::uint8_t* r = e.GetVirtualDrawing().AddGeometryRecord(type);
+        ASSERT_NE(r, nullptr);
+        const double unit = 1.0 / e.DrawingToWorldLength(1.0);
+        if (type == 53) {
+            double x = a, y = b;
+            e.WorldToDrawing(x, y);
+            a = x, b = y, c *= unit;
+        } else {
+            c *= unit;  // the drawing's origin is at the world origin here
+        }
+        cadPut(r, 12, a);
+        cadPut(r, 20, b);
+        cadPut(r, 28, c);
+    }
+    bool Jump(double& x, double& y) {
+        CCadWindow& w = Window();
+        w.Engine().WorldToDrawing(x, y);
+        const bool found = cadApplySnapLetter(w, 'I', x, y);
+        w.Engine().DrawingToWorld(x, y);
+        return found;
+    }
+};
+
+TEST_F(GeometryJumpTest, CrossingsOfGeometryOrTheNearerCircleCentre) {
+    UnitView();
+    double x = 5, y = 5;
+    EXPECT_FALSE(Jump(x, y));  // no geometry: nothing found
+    Geometry(52, 0, 1, 0);     // y = 0
+    Geometry(52, 2, 0, 40);    // x = 20 (not normalised)
+    Geometry(53, 100, 0, 10);
+    x = 23, y = 4;
+    EXPECT_TRUE(Jump(x, y));
+    EXPECT_NEAR(x, 20, 1e-6);
+    EXPECT_NEAR(y, 0, 1e-6);
+    x = 92, y = 3;  // the line meets the circle at (90, 0)
+    EXPECT_TRUE(Jump(x, y));
+    EXPECT_NEAR(x, 90, 1e-6);
+    EXPECT_NEAR(y, 0, 1e-6);
+    x = 101, y = 1;  // the centre is nearer than any crossing
+    EXPECT_TRUE(Jump(x, y));
+    EXPECT_NEAR(x, 100, 1e-6);
+    EXPECT_NEAR(y, 0, 1e-6);
+}
+
+}  // namespace

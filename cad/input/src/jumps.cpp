@@ -1,5 +1,6 @@
 #include "cad/input/jumps.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -384,6 +385,92 @@ bool cadJumpGrid(CCadWindow& window, double& x, double& y) {
     return true;
 }
 
+namespace {
+
+struct GeometryItem {
+    int type;         // 52 a line a x + b y = c, 53 a circle
+    double a, b, c;   // the line, or centre x, centre y and radius
+    double distance;  // from the cursor
+};
+
+}  // namespace
+
+bool cadJumpGeometry(CCadWindow& window, double& x, double& y) {
+    const tVirtualDrawing& vd = window.Engine().GetVirtualDrawing();
+    const std::uint8_t* store = vd.GeometryStore();
+    // The six items nearest the point, nearest first.
+    std::vector<GeometryItem> kept;
+    const GeometryItem* nearestCircle = nullptr;
+    std::vector<GeometryItem> circles;
+    for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
+        const std::uint8_t* r = store + at;
+        const std::int32_t length = cadRecordLength(r);
+        if (length <= 0 || at + length > vd.GeometryStoreLength())
+            break;
+        at += length;
+        const int type = cadRecordType(r);
+        if (type != 52 && type != 53)
+            continue;
+        GeometryItem item{type, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
+        if (type == 52) {
+            const double n = std::hypot(item.a, item.b);
+            if (n < 1e-12)
+                continue;
+            item.a /= n, item.b /= n, item.c /= n;
+            item.distance = std::abs(item.a * x + item.b * y - item.c);
+        } else {
+            item.distance = std::abs(std::hypot(x - item.a, y - item.b) - item.c);
+            circles.push_back(item);
+        }
+        auto place = std::find_if(kept.begin(), kept.end(),
+                                  [&](const GeometryItem& k) { return k.distance > item.distance; });
+        kept.insert(place, item);
+        if (kept.size() > 6)
+            kept.pop_back();
+    }
+    double bestCentre = kNone;
+    for (const GeometryItem& c : circles) {
+        const double d = std::hypot(c.a - x, c.b - y);
+        if (d < bestCentre) {
+            bestCentre = d;
+            nearestCircle = &c;
+        }
+    }
+    Nearest nearest{x, y, kNone};
+    auto add = [&](double px, double py) { nearest.Offer(px, py); };
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        for (std::size_t j = i + 1; j < kept.size(); ++j) {
+            const GeometryItem& p = kept[i];
+            const GeometryItem& q = kept[j];
+            if (p.type == 52 && q.type == 52) {
+                const double det = p.a * q.b - p.b * q.a;
+                if (std::abs(det) >= 1e-6)
+                    add((q.b * p.c - p.b * q.c) / det, (p.a * q.c - q.a * p.c) / det);
+            } else if (p.type == 53 && q.type == 53) {
+                const Arc one{p.a + p.c, p.b, p.a, p.b, p.a + p.c, p.b, 0};
+                const Arc two{q.a + q.c, q.b, q.a, q.b, q.a + q.c, q.b, 0};
+                ArcArc(one, two, add);
+            } else {
+                const GeometryItem& line = p.type == 52 ? p : q;
+                const GeometryItem& circle = p.type == 52 ? q : p;
+                const double d = line.c - line.a * circle.a - line.b * circle.b;
+                if (std::abs(d) > circle.c)
+                    continue;
+                const double fx = circle.a + line.a * d, fy = circle.b + line.b * d;
+                const double h = std::sqrt(std::max(0.0, circle.c * circle.c - d * d));
+                add(fx - line.b * h, fy + line.a * h);
+                add(fx + line.b * h, fy - line.a * h);
+            }
+        }
+    }
+    if (nearestCircle != nullptr && bestCentre < nearest.best) {
+        x = nearestCircle->a;
+        y = nearestCircle->b;
+        return true;
+    }
+    return nearest.Take(x, y);
+}
+
 bool cadJumpAll(CCadWindow& window, double& x, double& y) {
     const double tolerance = window.GetVPort()->PixelsToDrawing(kPickBoxPixels / 2);
     const double half = ViewWidth(window) * kJumpSquareShare;
@@ -392,6 +479,13 @@ bool cadJumpAll(CCadWindow& window, double& x, double& y) {
     };
     double px = x, py = y;
     if (cadJumpEndPoint(window, px, py, half) && accept(px, py)) {
+        x = px;
+        y = py;
+        return true;
+    }
+    px = x;
+    py = y;
+    if (cadJumpGeometry(window, px, py) && accept(px, py)) {
         x = px;
         y = py;
         return true;
@@ -432,6 +526,8 @@ bool cadApplySnapLetter(CCadWindow& window, char letter, double& x, double& y) {
             return cadJumpNear(window, x, y, half);
         case 'G':
             return cadJumpGrid(window, x, y);
+        case 'I':
+            return cadJumpGeometry(window, x, y);
         default:
             return true;
     }

@@ -257,6 +257,9 @@ void CCadWindow::OnDraw(CDC* dc) {
             GetClientRect(&clip);
         vp.SetPaintRect(clip);
         FillBackground(m_backDC, RECT{0, 0, m_backWidth, m_backHeight});
+        // The repaint wipes the rubber band; the help pane is cleared for the walk.
+        m_cursor->Set32(CursorLayout::kBandDrawn, 0);
+        gsSetHelpText("");
         cadSetNormalMode();
         RunPaintHooks(true);
         const int status = m_renderer->RedrawAll();

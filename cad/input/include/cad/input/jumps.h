@@ -22,9 +22,12 @@ bool cadJumpCentre2(CCadWindow& window, double& x, double& y);
 bool cadJumpIntersection(CCadWindow& window, double& x, double& y, double halfWidth);
 // The nearest point on a line, arc or polyline segment within the square.
 bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth);
+// The nearest crossing of construction-geometry lines and circles, or the
+// centre of a geometry circle when that is nearer.
+bool cadJumpGeometry(CCadWindow& window, double& x, double& y);
 // The nearest point of the drawing's grid; false when the grid has no spacing.
 bool cadJumpGrid(CCadWindow& window, double& x, double& y);
-// The first of the nearest end point, intersection and grid point that lies
+// The first of the nearest end point, geometry point, intersection and grid point that lies
 // within half the pick box (larger coordinate difference); else the point stays.
 bool cadJumpAll(CCadWindow& window, double& x, double& y);
 // The snap of a snap letter applied to a point; false when the letter's
