@@ -200,3 +200,34 @@ TEST_F(MouseTest, PaintHooksHideTheScrollBars) {
 }
 
 }  // namespace
+
+namespace {
+
+double gPointX = 0, gPointY = 0;
+void TakesPoints(CCadWindow*, short code, double x, double y) {
+    if (code == kCodePoint) {
+        gPointX = x;
+        gPointY = y;
+    }
+}
+
+TEST_F(MouseTest, HeldCursorGivesItsConstrainedPosition) {
+    CCadWindow& w = Window();
+    w.Cursor().SetSnapLetter('F');
+    w.FunctionHook(TakesPoints);
+    double cx = 30, cy = 0;
+    w.Engine().WorldToDrawing(cx, cy);
+    cadPut(w.Cursor().Record(), CursorLayout::kConstrainedX, cx);
+    cadPut(w.Cursor().Record(), CursorLayout::kConstrainedY, cy);
+    w.Cursor().Set16(CursorLayout::kHold, 1);
+    Press(250, 100);  // (50, 50) in world units
+    EXPECT_NEAR(gPointX, 30, 1e-6);
+    EXPECT_NEAR(gPointY, 0, 1e-6);
+    w.Cursor().Set16(CursorLayout::kHold, 0);
+    Press(250, 100);
+    EXPECT_NEAR(gPointX, 50, 1e-6);
+    EXPECT_NEAR(gPointY, 50, 1e-6);
+    w.EndFunc();
+}
+
+}  // namespace

@@ -207,6 +207,10 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
             }
             double px = input.currentPoint[0], py = input.currentPoint[1];
             cadApplyShiftConstraint(px, py, GetKeyState(VK_SHIFT) < 0);
+            if (cursor.Get16(CursorLayout::kHold) != 0 || cursor.Get16(CursorLayout::kArcLock) != 0) {
+                px = cadGet<double>(cursor.Record(), CursorLayout::kConstrainedX);
+                py = cadGet<double>(cursor.Record(), CursorLayout::kConstrainedY);
+            }
             cursor.SetPosition(px, py);
             JumpToCursor();
         }

@@ -482,6 +482,10 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
                 if (cadApplySnapLetter(*this, letter, sx, sy))
                     m_cursor->SetPosition(sx, sy);
             }
+            // A held or arc-locked cursor takes its constrained position.
+            if (m_cursor->Get16(CursorLayout::kHold) != 0 || m_cursor->Get16(CursorLayout::kArcLock) != 0)
+                m_cursor->SetPosition(cadGet<double>(m_cursor->Record(), CursorLayout::kConstrainedX),
+                                      cadGet<double>(m_cursor->Record(), CursorLayout::kConstrainedY));
             m_input->JumpToCursor();
             double wx = m_cursor->X(), wy = m_cursor->Y();
             engine->DrawingToWorld(wx, wy);
