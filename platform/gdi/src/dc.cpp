@@ -368,8 +368,10 @@ CFont* CDC::SelectObject(CFont* font) {
     CFont* old = m_impl->state.font;
     if (font != nullptr && font->IsCreated()) {
         const LOGFONT& f = font->Description();
-        m_impl->Record("SelectFont(" + std::to_string(f.lfHeight) + "," + std::to_string(f.lfWeight) + "," +
-                       std::to_string(f.lfEscapement) + "," + f.lfFaceName + ")");
+        if (m_impl->calls) {
+            m_impl->Record("SelectFont(" + std::to_string(f.lfHeight) + "," + std::to_string(f.lfWeight) +
+                           "," + std::to_string(f.lfEscapement) + "," + f.lfFaceName + ")");
+        }
         m_impl->state.font = font;
     }
     return old;
@@ -743,7 +745,9 @@ int CDC::StartDoc(LPCSTR docName) {
         return -1;
     }
     d.printer->setDocName(QString::fromUtf8(docName != nullptr ? docName : ""));
-    m_impl->Record(std::string("StartDoc(") + (docName != nullptr ? docName : "") + ")");
+    if (m_impl->calls) {
+        m_impl->Record(std::string("StartDoc(") + (docName != nullptr ? docName : "") + ")");
+    }
     d.docStarted = true;
     return 1;
 }

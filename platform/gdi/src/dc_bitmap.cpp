@@ -50,9 +50,11 @@ BOOL Blit(CDC::Impl& d, const QRectF& target, const QImage& image, const QRect& 
 }  // namespace
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
-    m_impl->Record("BitBlt(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
-                   "," + std::to_string(height) + "," + std::to_string(xSrc) + "," + std::to_string(ySrc) +
-                   "," + std::to_string(rop) + ")");
+    if (m_impl->calls) {
+        m_impl->Record("BitBlt(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
+                       "," + std::to_string(height) + "," + std::to_string(xSrc) + "," +
+                       std::to_string(ySrc) + "," + std::to_string(rop) + ")");
+    }
     if (source == nullptr) {
         return PatBlt(x, y, width, height, rop);
     }
@@ -98,8 +100,10 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
     }
     // The source box counts rows from the bottom for bottom-up bitmaps.
     const int top = bottomUp ? rows - ySrc - srcHeight : ySrc;
-    m_impl->Record("StretchDIBits(" + std::to_string(x) + "," + std::to_string(y) + "," +
-                   std::to_string(width) + "," + std::to_string(height) + ")");
+    if (m_impl->calls) {
+        m_impl->Record("StretchDIBits(" + std::to_string(x) + "," + std::to_string(y) + "," +
+                       std::to_string(width) + "," + std::to_string(height) + ")");
+    }
     return Blit(*m_impl, QRectF(x, y, width, height), image, QRect(xSrc, top, srcWidth, srcHeight), rop)
                ? srcHeight
                : 0;

@@ -96,7 +96,9 @@ BOOL CDC::Polyline(const POINT* points, int count) {
     if (points == nullptr || count < 2) {
         return FALSE;
     }
-    m_impl->Record(PointsCall("Polyline", points, count));
+    if (m_impl->calls) {
+        m_impl->Record(PointsCall("Polyline", points, count));
+    }
     if (m_impl->state.rop2 == R2_NOP || m_impl->PenIsNull()) {
         return TRUE;
     }
@@ -149,7 +151,9 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygonCount) 
         path.addPolygon(polygon);
         offset += counts[i];
     }
-    m_impl->Record(PointsCall(polygonCount == 1 ? "Polygon" : "PolyPolygon", points, offset));
+    if (m_impl->calls) {
+        m_impl->Record(PointsCall(polygonCount == 1 ? "Polygon" : "PolyPolygon", points, offset));
+    }
     if (m_impl->state.rop2 == R2_NOP) {
         return TRUE;
     }

@@ -161,14 +161,18 @@ BOOL CDC::TextOut(int x, int y, LPCSTR text, int count) {
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& text) {
-    m_impl->Record("TextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    if (m_impl->calls) {
+        m_impl->Record("TextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    }
     DrawRuns(*m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), 0, nullptr);
     return TRUE;
 }
 
 CSize CDC::TabbedTextOut(int x, int y, const std::string& text, int tabCount, const int* tabStops,
                          int /*tabOrigin*/) {
-    m_impl->Record("TabbedTextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    if (m_impl->calls) {
+        m_impl->Record("TabbedTextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
+    }
     const QSizeF extent = DrawRuns(
         *m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), tabCount, tabStops);
     return LogicalSize(*m_impl, extent);
@@ -243,9 +247,11 @@ int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
         rect->bottom = rect->top + static_cast<LONG>(std::ceil(bounds.height()));
         return static_cast<int>(std::ceil(bounds.height()));
     }
-    m_impl->Record("DrawText(\"" + text + "\"," + std::to_string(rect->left) + "," +
-                   std::to_string(rect->top) + "," + std::to_string(rect->right) + "," +
-                   std::to_string(rect->bottom) + ")");
+    if (m_impl->calls) {
+        m_impl->Record("DrawText(\"" + text + "\"," + std::to_string(rect->left) + "," +
+                       std::to_string(rect->top) + "," + std::to_string(rect->right) + "," +
+                       std::to_string(rect->bottom) + ")");
+    }
     if (QPainter* p = m_impl->PreparePen()) {
         p->save();
         p->setFont(m_impl->QtFont());

@@ -119,5 +119,10 @@ void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> dra
 std::string RecordedCall(const char* name, std::initializer_list<long long> args);
 }  // namespace tvgdi
 
-// Records a call on a recording context; nothing on the others.
-#define TV_RECORD(name, ...) m_impl->Record(tvgdi::RecordedCall(name, {__VA_ARGS__}))
+// Records a call on a recording context; the others do not even format it,
+// as they draw far more calls than a recording ever sees.
+#define TV_RECORD(name, ...)                                          \
+    do {                                                              \
+        if (m_impl->calls)                                            \
+            m_impl->Record(tvgdi::RecordedCall(name, {__VA_ARGS__})); \
+    } while (false)
