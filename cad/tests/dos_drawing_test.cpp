@@ -504,8 +504,9 @@ TEST_F(DosDrawingTest, SplittingALongObjectKeepsEveryElementAndGivesEachPartItsE
         ASSERT_FALSE(elements.empty());
         EXPECT_EQ(h.Get(PatternLayout::kMinX), cadGet<double>(elements.front(), LineLayout::kX1));
         EXPECT_EQ(h.Get(PatternLayout::kMaxX), cadGet<double>(elements.back(), LineLayout::kX2));
-        if (at > 0)
+        if (at > 0) {
             EXPECT_EQ(h.Get(PatternLayout::kHookX), cadGet<double>(elements.front(), LineLayout::kX1));
+        }
         for (std::uint8_t* e : elements) {
             EXPECT_EQ(cadGet<double>(e, LineLayout::kX1), nextX);
             nextX += 100;

@@ -15,6 +15,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
@@ -699,43 +700,18 @@ void TakeDosHeaderOver(tCadEngine& engine, const std::uint8_t* dos) {
     cadPut<std::int16_t>(h, DrgLayout::kEditMinutes,
                          cadGet<std::int16_t>(dos, DosHeaderLayout::kEditMinutes));
     h[202] = dos[DosHeaderLayout::kCopiedByte];
-    const double originX = cadGet<double>(dos, DosHeaderLayout::kOriginX);
-    const double originY = cadGet<double>(dos, DosHeaderLayout::kOriginY);
-    cadPut(h, DrgLayout::kOriginX, originX);
-    cadPut(h, DrgLayout::kOriginY, originY);
+    cadPut(h, DrgLayout::kOriginX, cadGet<double>(dos, DosHeaderLayout::kOriginX));
+    cadPut(h, DrgLayout::kOriginY, cadGet<double>(dos, DosHeaderLayout::kOriginY));
     cadPut(h, DrgLayout::kUnitsFactor, cadGet<double>(dos, DosHeaderLayout::kUnitsFactor));
-    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
+    cadTakeDrgHeaderOver(engine, h);
 
     std::uint8_t* d = state.GetDrawingDefaults();
-    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize, static_cast<std::int16_t>(paper));
-    cadPut<double>(d, DrawingDefaultsLayout::kScale, scale);
-    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, static_cast<std::int16_t>(units));
-    cadPut<double>(d, DrawingDefaultsLayout::kUnitsFactor,
-                   units == 3 ? cadGet<double>(dos, DosHeaderLayout::kUnitsFactor) : cadUnitsFactor(units));
-    switch (system) {
-        case 2:
-            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
-            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 0);
-            break;
-        case 0:
-            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
-            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 1);
-            break;
-        default:
-            cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 1);
-            break;
-    }
     const bool surveyor = system != 1;
     const std::int16_t ordinary[5] = {1, 4, 0, 1, 0};
     const std::int16_t survey[5] = {2, 4, 270, 0, 0};
     const std::int32_t offsets[5] = {176, 178, 180, 182, 224};
     for (int i = 0; i < 5; ++i)
         cadPut<std::int16_t>(d, offsets[i], surveyor ? survey[i] : ordinary[i]);
-    cadPut(d, DrawingDefaultsLayout::kOriginX, originX);
-    cadPut(d, DrawingDefaultsLayout::kOriginY, originY);
-    std::uint8_t* cursor = engine.GetPrototype(kRecCursor);
-    cadPut(cursor, 16, 0.0);
-    cadPut(cursor, 24, 0.0);
     cadUpgradeSettings(engine, 0);
 }
 

@@ -64,10 +64,11 @@ std::string WithDrgExtension(const std::string& name) {
     return path.string();
 }
 
-// A fresh load takes the file's header over with its drawing defaults.
-void TakeHeaderOver(tCadEngine& engine, const std::uint8_t* header) {
+}  // namespace
+
+void cadTakeDrgHeaderOver(tCadEngine& engine, const std::uint8_t* header) {
     tDrawingState& state = engine.GetDrawingState();
-    std::memcpy(state.GetHeader(), header, kDrgHeaderLength);
+    std::memmove(state.GetHeader(), header, kDrgHeaderLength);
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
     std::uint8_t* d = state.GetDrawingDefaults();
     const int units = header[DrgLayout::kUnitsCode];
@@ -95,6 +96,8 @@ void TakeHeaderOver(tCadEngine& engine, const std::uint8_t* header) {
     cadPut(cursor, 16, 0.0);
     cadPut(cursor, 24, 0.0);
 }
+
+namespace {
 
 struct tPlacement {
     double dx = 0, dy = 0, bx = 0, by = 0, c = 1, s = 0, scale = 1;
@@ -284,7 +287,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(source.Size()));
     const double fileScale = cadGet<float>(header, DrgLayout::kScale);
     if (fresh) {
-        TakeHeaderOver(engine, header);
+        cadTakeDrgHeaderOver(engine, header);
         if (cadAutoSaveSettings().autoGeom)
             LoadGeometryFile(engine, path);
     } else

@@ -48,6 +48,9 @@ std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState
 std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
                               bool acceptBadLayer);
 bool cadLayerInSelection(const std::string& selection, const std::string& layerName);
+// A fresh load takes the file's header over (it may be the state's own) with
+// its paper, scale, units, coordinate system and origin.
+void cadTakeDrgHeaderOver(tCadEngine& engine, const std::uint8_t* header);
 // Loads a file into the engine's drawing: 1 loaded, -1 refused or failed.
 std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request);
 // Verb LOADLAY: loads the chosen layers of a drawing into this one.
