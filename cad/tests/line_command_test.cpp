@@ -1,5 +1,6 @@
 // The LINE and PTLINE commands driven by typed-ahead points and by clicks.
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -254,6 +255,46 @@ TEST_F(LineCommandTest, AFrameCommandEndsTheWaitUnlessItRunsInside) {
         EXPECT_EQ(cadPointInput().interrupted, 0);
     }
     unInitCadAPI();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineCommandTest, PerpendicularAndTangentSnapsCorrectTheLine) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.gsSetLine(-50, 10, 50, 10);
+    w.gsAddPrim();
+    w.gsSetArc(25, 0, 20, 0, 25, 0, 0, 1, 0);  // a full circle of radius 5 about (20, 0)
+    w.gsAddPrim();
+    w.Cursor().SetSnapLetter('F');
+    // The second point under the perpendicular snap near the line y = 10.
+    w.Engine().ExecuteCommandLine("PTLINE [0,0] [&P 3,9] [&F #]");
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectSegment(lines[1], 0, 0, 0, 10);
+    // The second point under the tangent snap near the circle: the touching point nearer it.
+    w.Engine().ExecuteCommandLine("PTLINE [&F 0,0] [&T 19,5] [&F #]");
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[2].x2, 18.75, 1e-6);
+    EXPECT_NEAR(lines[2].y2, std::sqrt(25 - 1.25 * 1.25), 1e-6);
+    EXPECT_NEAR(lines[2].x1, 0, 1e-9);
+}
+
+TEST_F(LineCommandTest, TangentToALineIsRefusedAndEndsTheChain) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.gsSetLine(-50, 10, 50, 10);
+    w.gsAddPrim();
+    uiQueueAnswer(IDOK);
+    w.Engine().ExecuteCommandLine("LINE [&F 0,0] [&T 3,9] [&F 5,5] [#]");
+    EXPECT_EQ(Lines().size(), 1u);  // only the line drawn first
+    const auto& records = uiModalRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records.back().text.find("Tangent or Perp Snap invalid"), std::string::npos);
+    w.Cursor().SetSnapLetter('F');
 }
 
 }  // namespace

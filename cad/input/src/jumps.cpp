@@ -363,6 +363,31 @@ bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth) {
     return nearest.Take(x, y);
 }
 
+tNearElement cadNearestLineOrArc(CCadWindow& window, double x, double y, double halfWidth) {
+    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    tNearElement found;
+    double best = kNone;
+    for (const Segment& seg : s.segments) {
+        double ox, oy;
+        NearestOnSegment(seg, x, y, ox, oy);
+        const double d = std::hypot(ox - x, oy - y);
+        if (d <= halfWidth && d < best) {
+            best = d;
+            found = tNearElement{3, seg.x1, seg.y1, seg.x2, seg.y2};
+        }
+    }
+    for (const Arc& a : s.arcs) {
+        double ox, oy;
+        NearestOnArc(a, x, y, ox, oy);
+        const double d = std::hypot(ox - x, oy - y);
+        if (d <= halfWidth && d < best) {
+            best = d;
+            found = tNearElement{4, 0, 0, 0, 0, a.cx, a.cy, a.Radius()};
+        }
+    }
+    return found;
+}
+
 bool cadJumpGrid(CCadWindow& window, double& x, double& y) {
     tCadEngine& engine = window.Engine();
     const std::uint8_t* grid = engine.GetDrawingState().GetRecord(kRecGridDefaults);

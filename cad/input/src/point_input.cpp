@@ -11,6 +11,7 @@
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/macro/compiled_operands.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
@@ -114,6 +115,7 @@ int tInputEngine::ReadTypedPoint(double& x, double& y) {
     m_typedPointRead = true;
     if (move)
         cursor.SetPosition(x, y);
+    cadSnapTangentPerp(m_window, x, y);
     return last ? 1 : 0;
 }
 
@@ -139,6 +141,7 @@ int tInputEngine::GetMacroPoint(double& x, double& y) {
     input.lastMacroPoint[1] = y;
     if (flags & tCompiledPoints::kMoveCursor)
         cursor.SetPosition(x, y);
+    cadSnapTangentPerp(m_window, x, y);
     return (flags & tCompiledPoints::kLastPoint) != 0 ? 4 : 0;
 }
 
@@ -178,6 +181,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         input.waiting = 1;
         input.accepted = 0;
         input.owner = &m_window;
+        cadUpdateSnapState(m_window);
         m_pendingCommand.clear();
         while (input.waiting && input.interrupted != 2 && m_window.m_hWnd != nullptr) {
             // The host's frame runs its commands through the queue: one about to
@@ -231,6 +235,8 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
 bool tInputEngine::ApplySnap() {
     tPointInput& input = cadPointInput();
     double x = input.currentPoint[0], y = input.currentPoint[1];
+    if (cadSnapTangentPerp(m_window, x, y) == 0)
+        return false;
     if (!cadApplySnapLetter(m_window, m_window.Cursor().SnapLetter(), x, y))
         return false;
     input.currentPoint[0] = x;
@@ -401,6 +407,7 @@ void tInputEngine::AddLine(double x1, double y1, double x2, double y2) {
 int tInputEngine::DrawLines(bool chained) {
     tCursor& cursor = m_window.Cursor();
     tCadEngine& engine = m_window.Engine();
+    tSnapState& snaps = cadSnapState();
     const std::int16_t holdOnEntry = cursor.Get16(CursorLayout::kHold);
     char standBy = 'F';
     int added = 0;
@@ -408,8 +415,10 @@ int tInputEngine::DrawLines(bool chained) {
     while (!ended) {
         engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
         cursor.Set16(CursorLayout::kHold, 0);
+        snaps.Restart();
         std::string prompt = "Enter first point of line";
-        const bool perpendicular = cursor.SnapLetter() == 'P';
+        // A perpendicular snap means nothing for a first point.
+        const bool perpendicular = std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'P';
         if (perpendicular) {
             prompt += " (Perp. Snap suspended for first click)";
             cursor.SetSnapLetter(standBy);
@@ -423,10 +432,11 @@ int tInputEngine::DrawLines(bool chained) {
         if (!PointDelivered(first))
             break;
         ended = first != 0;
-        const bool tangential = cursor.SnapLetter() == 'T';
+        bool tangential = std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'T';
         cursor.SetAnchor(x, y);
         cursor.Set16(CursorLayout::kHold,
                      static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));
+        snaps.SetSecondPick();
         while (!ended) {
             std::string next = "Enter next point of line";
             if (tangential)
@@ -438,13 +448,36 @@ int tInputEngine::DrawLines(bool chained) {
                 break;
             }
             ended = got != 0;
-            AddLine(cursor.AnchorX(), cursor.AnchorY(), ex, ey);
+            if (std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'T')
+                tangential = true;
+            double fx = cursor.AnchorX(), fy = cursor.AnchorY();
+            const double pickedX = ex, pickedY = ey;
+            if (cadResolveTangentSnap(fx, fy, ex, ey) != 0) {
+                MessageBox(m_window.m_hWnd, "Tangent or Perp Snap invalid", "Warning", MB_OK | MB_ICONWARNING);
+                if (chained) {
+                    ended = true;
+                    break;
+                }
+                snaps.Restart();
+                snaps.SetSecondPick();
+                break;
+            }
+            // The cursor follows a corrected end unless a macro or typed-ahead text gives the points.
+            if (!cadMacroState().InputPending() && (ex != pickedX || ey != pickedY)) {
+                m_window.SetCursorPosition(ex, ey);
+                JumpToCursor();
+            }
+            AddLine(fx, fy, ex, ey);
             ++added;
+            snaps.Restart();
+            snaps.SetSecondPick();
+            tangential = false;
             cursor.SetAnchor(ex, ey);
             if (!chained)
                 break;
         }
     }
+    snaps.Reset();
     cursor.Set16(CursorLayout::kHold,
                  static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));
     return added;

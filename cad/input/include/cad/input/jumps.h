@@ -30,6 +30,14 @@ bool cadJumpGrid(CCadWindow& window, double& x, double& y);
 // The first of the nearest end point, geometry point, intersection and grid point that lies
 // within half the pick box (larger coordinate difference); else the point stays.
 bool cadJumpAll(CCadWindow& window, double& x, double& y);
+// The line, polyline segment or arc nearest a point within the square.
+struct tNearElement {
+    int kind = 0;  // 0 none, 3 a line (its two ends), 4 an arc (its circle)
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double cx = 0, cy = 0, radius = 0;
+};
+tNearElement cadNearestLineOrArc(CCadWindow& window, double x, double y, double halfWidth);
+
 // The snap of a snap letter applied to a point; false when the letter's
 // search found nothing. Letters without a search always succeed.
 bool cadApplySnapLetter(CCadWindow& window, char letter, double& x, double& y);

@@ -1,0 +1,39 @@
+#pragma once
+// The perpendicular ('P') and tangent ('T') snaps of lines: each click under
+// such a snap records what it was near, and once both points of a line are in
+// the line is corrected to be perpendicular or tangent to it. Points are
+// drawing units.
+
+class CCadWindow;
+
+struct tSnapSlot {
+    int snap = 0;     // 0 none, 1 perpendicular, 2 tangent
+    int element = 0;  // 0 none, 3 a line, 4 a circle
+    double px = 0, py = 0;
+    double g[3] = {};  // a line's normal form a x + b y = c, or a circle's centre and radius
+};
+
+struct tSnapState {
+    int lineMode = 0;
+    int pickIndex = 0;
+    tSnapSlot slots[3];
+
+    void Reset() { *this = tSnapState(); }
+    // A line starts: its first point is picked next.
+    void Restart() {
+        Reset();
+        lineMode = 1;
+    }
+    void SetSecondPick() { pickIndex = 1; }
+};
+tSnapState& cadSnapState();
+
+// Before a click: a perpendicular snap without a line, or a tangent snap
+// without a line, falls back to no snap ('F').
+void cadUpdateSnapState(CCadWindow& window);
+// Records the snap of a click at a point: 1 when done or not needed, 0 when
+// nothing lies near (the click is asked again).
+int cadSnapTangentPerp(CCadWindow& window, double x, double y);
+// Corrects the first and second point of a line by the recorded snaps:
+// 0, or -1 when they cannot be met.
+int cadResolveTangentSnap(double& fx, double& fy, double& sx, double& sy);
