@@ -10,6 +10,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
@@ -479,7 +480,9 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
                 static_cast<char>(std::toupper(static_cast<unsigned char>(m_cursor->SnapLetter())));
             if (std::strchr("AEGIJNPTXZ", letter) != nullptr && letter != '\0') {
                 double sx = m_cursor->X(), sy = m_cursor->Y();
-                if (cadApplySnapLetter(*this, letter, sx, sy))
+                if (letter == 'P' || letter == 'T')
+                    cadSnapTangentPerp(*this, sx, sy);  // recorded for the line being drawn
+                else if (cadApplySnapLetter(*this, letter, sx, sy))
                     m_cursor->SetPosition(sx, sy);
             }
             // A held or arc-locked cursor takes its constrained position.
