@@ -160,3 +160,26 @@ TEST_F(RedrawExtrasTest, PrintGivesLinesTheirPensPrintedWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RedrawExtrasTest, WindowThatMayNotRedrawDrawsNothing) {
+    CCadWindow& w = Window();
+    w.gsSetLine(0, 0, 10, 10);
+    w.gsAddPrim();
+    w.gsSetCanRedraw(false);
+    CRecordingDC off(400, 300);
+    off.ClearCalls();
+    w.DrawOn(off);
+    const auto calls = off.GetCalls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
+              0);
+    w.gsSetCanRedraw(true);
+    CRecordingDC on(400, 300);
+    w.DrawOn(on);
+    const auto drawn = on.GetCalls();
+    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
+              0);
+}
+
+}  // namespace

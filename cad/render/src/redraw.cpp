@@ -330,7 +330,7 @@ void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {
 }
 
 int tRenderer::RedrawAll() {
-    if (m_dc == nullptr || !m_engine.GetVirtualDrawing().HasWorkingBlock())
+    if (m_dc == nullptr || !m_engine.GetVirtualDrawing().HasWorkingBlock() || !CanRedraw)
         return 0;
     m_redrawing = true;
     tRedrawContext context;

@@ -126,3 +126,17 @@ std::int32_t cadDebugShowClipCommand(tCadEngine& engine) {
     dc.FillSolidRect(&client, RGB(0, 0, 0));
     return 0;
 }
+
+void CCadWindow::gsSetCanRedraw(bool on) {
+    m_renderer->CanRedraw = on;
+}
+
+void CCadWindow::gsSetShowPaperBorder(bool on) {
+    m_renderer->SetShowPaperBorder(on);
+    m_viewDirty = true;
+}
+
+void CCadWindow::gsSetDrawBitmapsFirst(bool on) {
+    m_renderer->SetDrawBitmapsFirst(on);
+    m_viewDirty = true;
+}

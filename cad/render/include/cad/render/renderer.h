@@ -92,6 +92,7 @@ public:
     bool GetDrawBitmapsFirst() const { return m_bitmapsFirst; }
     bool IsRedrawing() const { return m_redrawing; }
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
+    bool CanRedraw = true;       // off: the window's redraws do nothing
 
 private:
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

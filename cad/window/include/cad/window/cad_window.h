@@ -154,6 +154,12 @@ public:
     // The view defaults' scroll-bar switch and page step.
     static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
 
+    // Redraw switches of the window.
+    void gsSetCanRedraw(bool on);
+    void gsSetViewDirty(bool dirty) { m_viewDirty = dirty; }
+    void gsSetShowPaperBorder(bool on);
+    void gsSetDrawBitmapsFirst(bool on);
+
     // Status and small services of the window.
     void gsSetStatus(const char* text) { gsSetHelpText(text); }
     void gsSetProgress(int done, int total, const char* title);
