@@ -2,25 +2,25 @@
 
 #include <iterator>
 
-#include "cad/commands/perimeters_to_lines.h"
 #include "cad/commands/element_adding.h"
+#include "cad/commands/perimeters_to_lines.h"
 #include "cad/edit/delete_commands.h"
 #include "cad/edit/geometry_edit.h"
 #include "cad/edit/rescale.h"
 #include "cad/edit/stretch.h"
 #include "cad/input/input_verbs.h"
+#include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/backup_settings_dlg.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/dos_drawing.h"
-#include "cad/store/drg_reader.h"
 #include "cad/store/drawing_file_name.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
+#include "cad/window/cad_window.h"
 #include "cad/window/layer_commands.h"
 #include "command_line_verbs.h"
-#include "cad/render/draw_modes.h"
-#include "cad/window/cad_window.h"
 #include "drawing_state_verbs.h"
 
 namespace {
@@ -65,10 +65,10 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DELHATCH", cadDeleteHatch},
     {"DELGEOEL", cadDeleteGeometryElement},
     {"DELGEOM", cadDeleteAllGeometry},
-    // The host program acts on these words itself.
     {"DEBUGROP", cadDebugRopCommand},
     {"SCROLLBARON", cadScrollBarsOnCommand},
     {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
+    // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
     {"CLOSEGRD", cadHostWordCommand},
