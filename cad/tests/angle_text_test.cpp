@@ -215,8 +215,9 @@ TEST_F(AngleText, AnglesAndBearingsReadInTheDrawingsFormat) {
     for (const Case& c : cases) {
         SetAngles(c.format, 0, c.north, c.counterClockwise);
         EXPECT_NEAR(cadParseBearing(Engine(), c.text), c.bearing, 1e-9) << c.text;
-        if (c.format != kAngleQuadrant)
+        if (c.format != kAngleQuadrant) {
             EXPECT_NEAR(cadParseAngle(Engine(), c.text), c.angle, 1e-9) << c.text;
+        }
     }
 }
 

@@ -57,26 +57,11 @@ int ReadTypedPoint(tCadEngine& engine, double& x, double& y) {
         }
         last = true;
     }
-    double v[2] = {0, 0};
-    for (double& value : v) {
-        p = SkipBlanks(p);
-        if (*p == ',')
-            p = SkipBlanks(p + 1);
-        char* end = nullptr;
-        value = std::strtod(p, &end);
-        if (end == p) {
-            state.TextPos = p;
-            return 1;
-        }
-        p = end;
-    }
-    p = SkipBlanks(p);
-    if (*p == ']')
-        p = SkipBlanks(p + 1);
+    const bool read = cadReadPointNumbers(p, x, y);
     state.TextPos = p;
-    engine.WorldToDrawing(v[0], v[1]);
-    x = v[0];
-    y = v[1];
+    if (!read)
+        return 1;
+    engine.WorldToDrawing(x, y);
     engine.SetCursorPosition(x, y);
     return last ? 1 : 0;
 }
@@ -317,19 +302,6 @@ int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
     feedback.BandOff();
     feedback.Outline(polygon, true);
     return result;
-}
-
-tCadEngine* cadEngineOfPrompts(const tCadPrompts* prompts) {
-    auto owns = [prompts](tCadEngine& engine) {
-        return static_cast<const tCadPrompts*>(&engine.Commands().Prompts()) == prompts ||
-               &engine.Prompts() == prompts;
-    };
-    for (CCadWindow* window : cadLibrary().openWindows)
-        if (window != nullptr && owns(window->Engine()))
-            return &window->Engine();
-    if (tCadEngine* current = cadCurrentEngine(); current != nullptr && owns(*current))
-        return current;
-    return nullptr;
 }
 
 int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPolygonPoint>& points) {

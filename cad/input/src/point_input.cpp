@@ -36,6 +36,26 @@ const char* SkipBlanks(const char* p) {
 
 }  // namespace
 
+bool cadReadPointNumbers(const char*& p, double& x, double& y) {
+    double v[2] = {0, 0};
+    for (double& value : v) {
+        p = SkipBlanks(p);
+        if (*p == ',')
+            p = SkipBlanks(p + 1);
+        char* end = nullptr;
+        value = std::strtod(p, &end);
+        if (end == p)
+            return false;
+        p = end;
+    }
+    p = SkipBlanks(p);
+    if (*p == ']')
+        p = SkipBlanks(p + 1);
+    x = v[0];
+    y = v[1];
+    return true;
+}
+
 int tInputEngine::GetPoint(const char* prompt, double& x, double& y) {
     const std::string text = prompt != nullptr ? prompt : "";
     tMacroState& state = cadMacroState();
@@ -90,25 +110,10 @@ int tInputEngine::ReadTypedPoint(double& x, double& y) {
             break;
         }
     }
-    double v[2] = {0, 0};
-    for (double& value : v) {
-        p = SkipBlanks(p);
-        if (*p == ',')
-            p = SkipBlanks(p + 1);
-        char* end = nullptr;
-        value = std::strtod(p, &end);
-        if (end == p) {  // not a point: the text is left for the next question
-            state.TextPos = p;
-            return 1;
-        }
-        p = end;
-    }
-    p = SkipBlanks(p);
-    if (*p == ']')
-        p = SkipBlanks(p + 1);
+    const bool read = cadReadPointNumbers(p, x, y);
     state.TextPos = p;
-    x = v[0];
-    y = v[1];
+    if (!read)
+        return 1;
     ToDrawingPoint(x, y, relative);
     input.lastTypedPoint[0] = x;
     input.lastTypedPoint[1] = y;

@@ -244,7 +244,7 @@ int tMacroPrompts::GetPolygon(const char* prompt, std::vector<tPolygonPoint>& po
     // The engine's own entry reads a running macro's or typed-ahead points, or
     // the cursor of its window; only the rest goes to the user prompts.
     const tMacroState& state = cadMacroState();
-    if (tCadEngine* engine = cadEngineOfPrompts(this)) {
+    if (tCadEngine* engine = Engine()) {
         if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) || cadWindowOfEngine(*engine) != nullptr)
             return cadGetPolygonPoints(*engine, prompt, polygon);
     }

@@ -54,9 +54,6 @@ int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon);
 // second point or the vertex limit was reached.
 int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon);
 
-// The engine whose macro prompts these are (searched among the windows'
-// engines and the current engine); null when none is found.
-tCadEngine* cadEngineOfPrompts(const tCadPrompts* prompts);
 // The polygon entry behind tCadPrompts::GetPolygon of an engine's macro
 // prompts: as cadGetPolygon, the points handed over in drawing units.
 int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPolygonPoint>& polygon);

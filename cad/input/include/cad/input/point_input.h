@@ -25,6 +25,11 @@ public:
     virtual int ReadMacroPoint(int& flags, double& x, double& y) = 0;
 };
 
+// Reads the two numbers of a typed-ahead point ("x,y]", blanks allowed): true
+// with p past the closing bracket and the blanks behind it; false with p where
+// a number was wanted, so that the text is left for the next question.
+bool cadReadPointNumbers(const char*& p, double& x, double& y);
+
 class tInputEngine {
 public:
     explicit tInputEngine(CCadWindow& window) : m_window(window) {}
