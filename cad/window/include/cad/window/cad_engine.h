@@ -162,6 +162,11 @@ public:
     // Formats a length in drawing units as a dimension text in world units.
     std::string FormatDistance(double drawingLength) const;
     double DrawingToWorldLength(double length) const;
+    // The pen prompt: "Enter new pen" from a macro or typed-ahead input
+    // (unless dialogOnly), else the pen dialog; ChoosePenDialog lets the
+    // dialog offer the logical pens and the colour-mode switch.
+    void ChoosePenDialog(std::int32_t& pen, int dialogOnly);
+    void ChoosePen(std::int32_t& pen, int dialogOnly);
 
 private:
     friend class tVirtualDrawing;
