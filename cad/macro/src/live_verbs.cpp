@@ -10,6 +10,7 @@
 #include "cad/edit/stretch.h"
 #include "cad/input/input_verbs.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/dimension_defaults.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/backup_settings_dlg.h"
 #include "cad/store/block_removal.h"
@@ -68,6 +69,8 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DEBUGROP", cadDebugRopCommand},
     {"SCROLLBARON", cadScrollBarsOnCommand},
     {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
+    {"DIMPARM", cadDimensionParameters},
+    {"DIMDEF", cadDimensionDefaults},
     // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
