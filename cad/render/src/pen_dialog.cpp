@@ -34,8 +34,8 @@ const DlgTemplate kColorTemplate{
     CColorDlg::IDD,
     "Select Color",
     {
-        {CColorDlg::kAcadStandardGroup, DlgKind::GroupBox, "Standard", nullptr, 7, 4, 150, 34},
-        {CColorDlg::kGreyGroup, DlgKind::GroupBox, "Gray", nullptr, 161, 4, 96, 34},
+        {CColorDlg::kAcadStandardGroup, DlgKind::GroupBox, "Standard", nullptr, 7, 4, 172, 34},
+        {CColorDlg::kGreyGroup, DlgKind::GroupBox, "Gray", nullptr, 183, 4, 74, 34},
         {CColorDlg::kNativeStandardGroup, DlgKind::GroupBox, "Standard", nullptr, 7, 4, 250, 34},
         {CColorDlg::kPaletteGroup, DlgKind::GroupBox, "Full Palette", nullptr, 7, 42, 250, 120},
         {CColorDlg::kByLayer, DlgKind::PushButton, "By&Layer", nullptr, 7, 170, 50, 14},

@@ -14,6 +14,7 @@
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/pen_dialog.h"
 #include "cad/render/pen_table.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -407,6 +408,10 @@ void CCadWindow::gsSetDrawMode(int code) {
 
 int CCadWindow::gsSetScale(int paperIndex, double scale) {
     return cadRescale(*engine, paperIndex, scale);
+}
+
+long CCadWindow::gsSetupPenDialog(const char*, long pen, CWnd* parent) {
+    return cadChoosePen(parent, this, true, static_cast<int>(pen), false);
 }
 
 bool CCadWindow::CancelInput() {

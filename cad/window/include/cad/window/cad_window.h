@@ -112,6 +112,9 @@ public:
     void gsSetDrawMode(int code);
     // A new paper size index and drawing scale about the drawing origin (no prompts).
     int gsSetScale(int paperIndex, double scale);
+    // The pen dialog (logical pens offered, no colour-mode switch) starting at
+    // pen; the pen chosen, the same pen after Cancel. The first argument is not used.
+    long gsSetupPenDialog(const char* unused, long pen, CWnd* parent);
     // True means the window must stay open (work runs, or the user cancelled saving).
     bool gsCanClose();
     // Yes, No or Cancel (IDYES ...): read from a macro or typed-ahead text when
