@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "cad/render/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
+#include "cad/window/all_paths.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -236,6 +239,55 @@ TEST_F(DimensionDefaultsTest, PenButtonsChooseThePensThatOkStores) {
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(Stored().GetWitnessPen(), 77);
     EXPECT_EQ(Stored().GetTextPen(), 8);
+}
+
+TEST_F(DimensionDefaultsTest, FontsButtonChoosesAFontThroughPoints) {
+    struct Case {
+        const char* font;
+        const char* face;
+        float height;
+    } cases[] = {
+        {"Arial,12", "Arial", 42.3333f},         // a new size: points into tenths of a millimetre
+        {"Courier New,9", "Courier New", 30.0f},  // the size shown: the height kept exactly
+    };
+    for (const Case& c : cases) {
+        Store(tDimensionDefault());
+        uiQueueAnswer(0, "press 106");
+        uiQueueAnswer(IDOK, c.font);
+        uiQueueAnswer(IDOK, "");
+        ShownDimDefaultDlg dialog(Engine());
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(Stored().GetFontName(), c.face);
+        EXPECT_NEAR(Stored().GetTextHeight(), c.height, 1e-3) << c.font;
+        EXPECT_EQ(dialog.shown[CDimDefaultDlg::kFonts], std::string(c.face) + "...");
+    }
+    // Cancelled, nothing changes.
+    uiQueueAnswer(0, "press 106");
+    uiQueueAnswer(IDCANCEL, "");
+    uiQueueAnswer(IDOK, "");
+    CDimDefaultDlg dialog(Engine());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Stored().GetFontName(), "Courier New");
+    EXPECT_EQ(Stored().GetTextHeight(), 30.0f);
+}
+
+TEST_F(DimensionDefaultsTest, FontsButtonOfAStrokeFontChoosesAFontFile) {
+    tDimensionDefault d;
+    cadPut<std::int16_t>(d.TextDefault(), TextDefaultLayout::kStyle, 1 << 8);
+    Store(d);
+    std::filesystem::create_directories(m_folder / "Users" / "Guest");
+    cadSetAllPaths(AllPaths(m_folder.string() + "/", (m_folder / "Users").string()));
+    const std::string file = (m_folder / "simplex.FNT").string();
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    uiQueueAnswer(0, "press 106");
+    uiQueueAnswer(IDOK, file);
+    uiQueueAnswer(IDOK, "");
+    CDimDefaultDlg dialog(Engine());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Stored().GetFontName(), "+simplex");
+    EXPECT_EQ(Stored().GetTextHeight(), 30.0f);
 }
 
 TEST_F(DimensionDefaultsTest, CancelLeavesTheRecord) {
