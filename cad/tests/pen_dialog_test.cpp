@@ -128,14 +128,16 @@ TEST_F(PenColourDialog, LeftClicksSelectThePenOfTheCellInEitherMode) {
         int pen;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 1},    {0, 0, 14, 0, 15},  {0, 2, 0, 0, 16},   {0, 2, 3, 0, 46},  {0, 2, 23, 9, 255},
-        {1, 0, 0, 0, 1},    {1, 0, 8, 0, 9},    {1, 1, 0, 0, 250},  {1, 1, 5, 0, 255}, {1, 2, 0, 0, 18},
-        {1, 2, 4, 0, 58},   {1, 2, 2, 4, 30},   {1, 2, 23, 9, 249},
+        {0, 0, 0, 0, 1},  {0, 0, 14, 0, 15}, {0, 2, 0, 0, 16},   {0, 2, 3, 0, 46},  {0, 2, 23, 9, 255},
+        {1, 0, 0, 0, 1},  {1, 0, 8, 0, 9},   {1, 1, 0, 0, 250},  {1, 1, 5, 0, 255}, {1, 2, 0, 0, 18},
+        {1, 2, 4, 0, 58}, {1, 2, 2, 4, 30},  {1, 2, 23, 9, 249},
     };
     for (const Case& c : cases) {
         cadAutoCadColours = c.mode;
         CColorDlg& dialog = Open();
-        const RECT& area = c.area == 0 ? dialog.StandardRect() : c.area == 1 ? dialog.GreyRect() : dialog.PaletteRect();
+        const RECT& area = c.area == 0   ? dialog.StandardRect()
+                           : c.area == 1 ? dialog.GreyRect()
+                                         : dialog.PaletteRect();
         const int columns = c.area == 0 ? cadStandardPenCount() : c.area == 1 ? 6 : 24;
         Click(dialog, CentreOfCell(area, columns, c.area == 2 ? 10 : 1, c.column, c.row));
         EXPECT_EQ(Selected(), c.pen) << "mode " << c.mode << " area " << c.area << " cell " << c.column << ","
@@ -188,7 +190,8 @@ TEST_F(PenColourDialog, PaintsEachCellInThePenColourItSelects) {
     const CPoint last = CentreOfCell(dialog.StandardRect(), 9, 1, 8, 0);
     EXPECT_EQ(colourAt(CPoint(last.x, dialog.StandardRect().bottom - 1)), cadPenTable[9]);
     const RECT& swatch = dialog.SwatchRect();
-    EXPECT_EQ(colourAt(CPoint((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2)), cadPenTable[5]);
+    EXPECT_EQ(colourAt(CPoint((swatch.left + swatch.right) / 2, (swatch.top + swatch.bottom) / 2)),
+              cadPenTable[5]);
 }
 
 TEST_F(PenColourDialog, TheTypedPenIsReadAtOnceAndTheFieldRewrittenWhenLeft) {

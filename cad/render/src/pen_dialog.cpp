@@ -143,6 +143,7 @@ BOOL CColorDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_acadColours = cadAutoCadColours != 0 ? 1 : 0;
     CheckDlgButton(kAcadColours, m_acadColours ? BST_CHECKED : BST_UNCHECKED);
+    m_pictures.clear();
     for (int group : {kNativeStandardGroup, kAcadStandardGroup, kGreyGroup, kPaletteGroup, kSwatchGroup}) {
         auto picture = std::make_unique<Picture>(*this, group);
         if (picture->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 1, 1}, this, 0))
@@ -155,9 +156,17 @@ BOOL CColorDlg::OnInitDialog() {
     UpdateTexts();
     cadCentreWindow(0, this);
     if (cadToolTips) {
-        GetDlgItem(kAcadStandardGroup)->SetToolTip("Choose a standard AutoCAD pen");
-        GetDlgItem(kNativeStandardGroup)->SetToolTip("Choose a standard Draftmere pen");
-        GetDlgItem(kGreyGroup)->SetToolTip("Choose a greyscale shade as the pen colour");
+        // The pictures cover their groups: they carry the groups' tips too.
+        const auto tip = [this](int group, const char* text) {
+            GetDlgItem(group)->SetToolTip(text);
+            for (auto& picture : m_pictures) {
+                if (picture->Group() == group)
+                    picture->SetToolTip(text);
+            }
+        };
+        tip(kAcadStandardGroup, "Choose a standard AutoCAD pen");
+        tip(kNativeStandardGroup, "Choose a standard Draftmere pen");
+        tip(kGreyGroup, "Choose a greyscale shade as the pen colour");
     }
     return TRUE;
 }
@@ -185,14 +194,12 @@ void CColorDlg::ShowModeGroups() {
                 area = m_swatchRect;
                 break;
         }
-        const bool shown = GetDlgItem(picture->Group())->IsWindowVisible() || picture->Group() == kPaletteGroup ||
-                           picture->Group() == kSwatchGroup;
-        const bool ofMode = picture->Group() == kNativeStandardGroup   ? !acad
+        const bool ofMode = picture->Group() == kNativeStandardGroup ? !acad
                             : picture->Group() == kAcadStandardGroup ? acad
                             : picture->Group() == kGreyGroup         ? acad
                                                                      : true;
         picture->Place(area);
-        picture->ShowWindow(ofMode && shown && Width(area) > 0 && Height(area) > 0 ? SW_SHOW : SW_HIDE);
+        picture->ShowWindow(ofMode && Width(area) > 0 && Height(area) > 0 ? SW_SHOW : SW_HIDE);
     }
     RepaintPictures();
 }
@@ -242,8 +249,8 @@ void CColorDlg::PaintPictures(CDC& dc) {
     CFont* oldFont = dc.SelectObject(&font);
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     for (int i = 0; i < count && cell > 0; ++i) {
-        RECT r{m_standardRect.left + i * (cell + 1), m_standardRect.top, m_standardRect.left + i * (cell + 1) + cell,
-               m_standardRect.bottom};
+        RECT r{m_standardRect.left + i * (cell + 1), m_standardRect.top,
+               m_standardRect.left + i * (cell + 1) + cell, m_standardRect.bottom};
         const COLORREF colour = cadPenTable[i + 1];
         dc.FillSolidRect(&r, colour);
         dc.SetTextColor(GetRValue(colour) + GetGValue(colour) > 254 ? RGB(0, 0, 0) : RGB(255, 255, 255));
