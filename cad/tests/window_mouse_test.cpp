@@ -130,7 +130,10 @@ TEST_F(MouseTest, DoubleClickEditsTheElementUnderTheCursorUnlessItsLayerIsLocked
     w.gsAddPrim();
     Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 147));  // 3 pixels beside the line
     Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
-    EXPECT_EQ(m_selection.calls, (std::vector<std::string>{"deselect", "edit 3"}));
+    // A line's line type and pen are edited by the window itself, in the line style dialog.
+    EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "142");
     EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
 
     m_selection.calls.clear();
@@ -139,10 +142,12 @@ TEST_F(MouseTest, DoubleClickEditsTheElementUnderTheCursorUnlessItsLayerIsLocked
     EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
 
     m_selection.calls.clear();
+    uiClearAnswers();
     w.Engine().GetLayerTable().layers[0].SetLock(1);
     Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 147));
     Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
     EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
+    EXPECT_TRUE(uiModalRecords().empty());
 }
 
 struct ShiftCase {

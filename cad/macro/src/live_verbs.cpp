@@ -12,6 +12,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/hatch_object.h"
+#include "cad/render/line_style.h"
 #include "cad/store/backup_settings_dlg.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/dos_drawing.h"
@@ -55,6 +56,11 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"HATCHTOL", cadHatchToLinesCommand},
     {"PLOTHAT", cadPlotHatchesCommand},
     {"PLOTWHAT", cadPlotWhatCommand},
+    {"LINETYPE", cadLineTypeCommand},
+    {"TAKELPEN", cadTakeLinePen},
+    {"PLINEDEF", cadPolylineDefaults},
+    {"LINESTYLEAPPLY", cadApplyLineDefaults},
+    {"LINETYPEDLG", cadLineTypeDialog},
     {"SETMACUNDO", cadSetMacroUndoCommand},
     {"NEWSCALE", cadNewScaleCommand},
     {"STRETCH", cadStretchCommand},

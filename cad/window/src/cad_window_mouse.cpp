@@ -8,6 +8,7 @@
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
+#include "cad/render/line_style.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/window/cad_app.h"
@@ -156,6 +157,10 @@ void CCadWindow::EditAtCursor() {
         case kRecArc:
         case kRecPolyline:
         case kRecBlockInsert:
+            engine->ClearUndo();
+            engine->PushUndo(object);
+            cadEditLineStyleOfElement(element, object, *this);
+            break;
         case kRecText:
         case kRecLinearDim:
         case kRecAngularDim:

@@ -21,8 +21,9 @@ public:
     // Copies the selected objects; the copies become the selection.
     virtual void CopySelection(CCadWindow& window) = 0;
     virtual void DeselectAll(CCadWindow& window) = 0;
-    // The editor of a double-clicked element (line type and pen of lines, arcs,
-    // polylines and inserts; texts; dimensions; arrows; bitmaps).
+    // The editor of a double-clicked text, dimension, arrow or bitmap (the
+    // window edits the line type and pen of lines, arcs, polylines and inserts
+    // itself).
     virtual void EditElement(CCadWindow& window, std::uint8_t* object, std::uint8_t* element) = 0;
 };
 

@@ -1,0 +1,349 @@
+#include "cad/render/line_style_dlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "cad/render/line_types.h"
+#include "cad/render/window_services.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/style_list.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_engine.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/message_boxes.h"
+#include "cad/window/set_vmem_dlg.h"
+#include "core/number_edit.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/ui/controls.h"
+
+namespace {
+
+// The view defaults' width-unit index (int16).
+constexpr std::int32_t kViewWidthUnit = 54;
+constexpr double kMaxWidth = 216;
+// Dialog-form line types.
+constexpr int kFormByLayer = 254;
+constexpr int kFormByBlock = -1;
+constexpr int kFormSymbol = 239;
+
+const DlgTemplate kLineStyleTemplate{
+    CLineStyleDlg::IDD,
+    "LineStyle",
+    {
+        {-1, DlgKind::Static, "Line &Type", "type"},
+        {CLineStyleDlg::kLineTypeList, DlgKind::ComboDropList, "", "type"},
+        {CLineStyleDlg::kPen, DlgKind::PushButton, "&Pen", "pen"},
+        {-1, DlgKind::Static, "&Width", "width"},
+        {CLineStyleDlg::kWidth, DlgKind::Edit, "", "width"},
+        {CLineStyleDlg::kUnits, DlgKind::ComboDropList, "", "width"},
+        {CLineStyleDlg::kTakeFrom, DlgKind::PushButton, "&Take From", "selection"},
+        {CLineStyleDlg::kApply, DlgKind::PushButton, "&Apply", "selection"},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+    },
+};
+
+const DlgTemplate kApplyTemplate{
+    CLineDefApply::IDD,
+    "Apply what?",
+    {
+        {CLineDefApply::kAll, DlgKind::CheckBox, "&All"},
+        {CLineDefApply::kLineType, DlgKind::CheckBox, "&LineType"},
+        {CLineDefApply::kPen, DlgKind::CheckBox, "&Pen"},
+        {CLineDefApply::kWidth, DlgKind::CheckBox, "&Width"},
+        {CLineDefApply::kSymbol, DlgKind::CheckBox, "S&ymbol"},
+        {CLineDefApply::kSpline, DlgKind::CheckBox, "&Spline"},
+        {CLineDefApply::kFill, DlgKind::CheckBox, "&Fill Color/hatch"},
+        {CLineDefApply::kClosed, DlgKind::CheckBox, "&Closed"},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+    },
+};
+
+struct tToolTip {
+    int id;
+    const char* text;
+};
+constexpr tToolTip kLineStyleTips[] = {
+    {CLineStyleDlg::kLineTypeList, "Select a linetype from the list"},
+    {CLineStyleDlg::kPen, "Select a pen colour from the colour palette for the line"},
+    {CLineStyleDlg::kWidth, "Enter the line width. '0' allows you to assign each pen a width when you print"},
+    {CLineStyleDlg::kUnits, "Specify the units for the line width (mm, inches or points)"},
+    {CLineStyleDlg::kTakeFrom, "Match the line attributes to a currently selected entity"},
+    {CLineStyleDlg::kApply, "Apply the line attributes to selected entities"},
+};
+constexpr tToolTip kApplyTips[] = {
+    {CLineDefApply::kAll, "Check this to apply all line attributes"},
+    {CLineDefApply::kLineType, "Check this to apply the line type attribute"},
+    {CLineDefApply::kPen, "Check this to apply the pen colour attribute"},
+    {CLineDefApply::kWidth, "Check this to apply the line width attribute"},
+    {CLineDefApply::kSymbol, "Check this to apply the symbol attribute"},
+    {CLineDefApply::kSpline, "Check this to apply the spline attribute"},
+    {CLineDefApply::kFill, "Check this to apply the fill colour or hatch attribute"},
+    {CLineDefApply::kClosed, "Check this to apply the 'closed' polyline attribute"},
+};
+
+struct tFlagBox {
+    int id;
+    std::int32_t* flag;
+};
+const tFlagBox kFlagBoxes[] = {
+    {CLineDefApply::kAll, &gApplyAll},       {CLineDefApply::kLineType, &gApplyLineType},
+    {CLineDefApply::kPen, &gApplyPen},       {CLineDefApply::kWidth, &gApplyWidth},
+    {CLineDefApply::kSymbol, &gApplySymbol}, {CLineDefApply::kSpline, &gApplySpline},
+    {CLineDefApply::kFill, &gApplyFill},     {CLineDefApply::kClosed, &gApplyClosed},
+};
+
+void ShowHelp(HWND caller, const char* page) {
+    const std::string path = cadHelpFile + "::/" + page;
+    if (!HtmlHelp(caller, path.c_str(), HH_DISPLAY_TOPIC, 0))
+        cadErrorBox("Unable to open help file");
+}
+
+}  // namespace
+
+CLineStyleDlg::CLineStyleDlg(CCadWindow* window, tLineStyle& style, int layerPen, CWnd* parent)
+    : CDialog(kLineStyleTemplate, parent),
+      m_window(window),
+      m_callerStyle(style),
+      m_style(style),
+      m_layerPen(layerPen),
+      m_widthEdit(std::make_unique<CFloatEdit>()) {
+    if (m_window != nullptr) {
+        const std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
+        m_unit = std::clamp<int>(cadGet<std::int16_t>(view, kViewWidthUnit), 0, kPaperUnitCount - 1);
+    }
+}
+
+CLineStyleDlg::~CLineStyleDlg() = default;
+
+int CLineStyleDlg::LineTypeCount() const {
+    return cadLineTypes().GetCount();
+}
+
+int CLineStyleDlg::ListPosition() const {
+    const int count = LineTypeCount();
+    switch (m_style.lineType) {
+        case kFormByLayer:
+            return count;
+        case kFormByBlock:
+            return count + 1;
+        case kFormSymbol:
+            return count + 2;
+        default:
+            return m_style.lineType;
+    }
+}
+
+BOOL CLineStyleDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (m_window == nullptr) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    tCadEngine& engine = m_window->Engine();
+    m_widthEdit->SubclassDlgItem(kWidth, this);
+    m_widthEdit->SetParameters(0, kMaxWidth, "%lg");
+
+    auto* list = static_cast<CComboBox*>(GetDlgItem(kLineTypeList));
+    tLineTypeTable& types = cadLineTypes();
+    char text[80];
+    for (int n = 1; n <= types.GetCount(); ++n) {
+        std::snprintf(text, sizeof text, "%d %s", n, types.Get(n)->name.c_str());
+        list->AddString(text);
+    }
+    list->AddString("ByLayer");
+    list->AddString("ByBlock");
+    const char* symbol = engine.GetVirtualDrawing().GetBlocks().GetNameByHandle(m_style.symbol);
+    std::snprintf(text, sizeof text, "Symbol-%s", symbol != nullptr ? symbol : m_style.symbolName);
+    list->AddString(text);
+
+    const int selected = cadCountSelectedLineElements(engine);
+    GetDlgItem(kApply)->EnableWindow(selected != 0);
+    GetDlgItem(kTakeFrom)->EnableWindow(selected == 1);
+
+    auto* units = static_cast<CComboBox*>(GetDlgItem(kUnits));
+    for (const char* name : kPaperUnitNames)
+        units->AddString(name);
+    units->SetCurSel(m_unit);
+    ShowValues();
+    cadCentreWindow(0, this);
+    if (cadToolTips)
+        for (const tToolTip& tip : kLineStyleTips)
+            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    return TRUE;
+}
+
+void CLineStyleDlg::ShowValues() {
+    static_cast<CComboBox*>(GetDlgItem(kLineTypeList))->SetCurSel(ListPosition());
+    m_widthEdit->SetValue(cadFromPaperUnits(m_style.width, m_unit));
+    ShowPen();
+}
+
+void CLineStyleDlg::ShowPen() {
+    const char* caption = m_style.pen == 256 ? "ByLay" : m_style.pen == 0 ? "ByBlk" : "Pen";
+    SetDlgItemText(kPen, caption);
+}
+
+void CLineStyleDlg::ReadValues() {
+    const double value = m_widthEdit->GetValue();
+    std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
+    cadPut(view, kViewWidthUnit, static_cast<std::int16_t>(m_unit));
+    m_style.width = m_style.endWidth = cadToPaperUnits(value, m_unit);
+    const int position = static_cast<CComboBox*>(GetDlgItem(kLineTypeList))->GetCurSel();
+    const int count = LineTypeCount();
+    // A line type the list cannot show (none selected) stays as it is.
+    if (position == count)
+        m_style.lineType = kFormByLayer;
+    else if (position == count + 1)
+        m_style.lineType = kFormByBlock;
+    else if (position == count + 2)
+        m_style.lineType = kFormSymbol;
+    else if (position >= 0)
+        m_style.lineType = static_cast<std::int16_t>(position);
+}
+
+void CLineStyleDlg::LineTypeChosen() {
+    const int position = static_cast<CComboBox*>(GetDlgItem(kLineTypeList))->GetCurSel();
+    const int count = LineTypeCount();
+    if (position < 0)
+        return;
+    if (position == count + 2) {
+        // The symbol line needs a symbol: the one the style names when the
+        // drawing holds it; otherwise the choice is dropped.
+        if (m_window->Engine().GetVirtualDrawing().GetBlocks().GetByHandle(m_style.symbol) != nullptr) {
+            m_style.lineType = kFormSymbol;
+        } else {
+            m_style.lineType = 0;
+        }
+        ShowValues();
+        return;
+    }
+    m_style.lineType = static_cast<std::int16_t>(position == count       ? kFormByLayer
+                                                 : position == count + 1 ? kFormByBlock
+                                                                         : position);
+}
+
+void CLineStyleDlg::UnitsChosen() {
+    const double tenths = cadToPaperUnits(m_widthEdit->GetValue(), m_unit);
+    const int chosen = static_cast<CComboBox*>(GetDlgItem(kUnits))->GetCurSel();
+    if (chosen >= 0 && chosen < kPaperUnitCount)
+        m_unit = chosen;
+    m_widthEdit->SetValue(cadFromPaperUnits(tenths, m_unit));
+}
+
+BOOL CLineStyleDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    switch (id) {
+        case kLineTypeList:
+            if (code == CBN_SELCHANGE)
+                LineTypeChosen();
+            return TRUE;
+        case kUnits:
+            if (code == CBN_SELCHANGE)
+                UnitsChosen();
+            return TRUE;
+        case kPen:
+            if (code == BN_CLICKED) {
+                std::int32_t pen = m_style.pen;
+                m_window->Engine().ChoosePen(pen, 0);
+                m_style.pen = pen;
+                ShowPen();
+            }
+            return TRUE;
+        case kTakeFrom:
+            cadCollectSelectedLineStyle(m_window->Engine(), m_style);
+            ShowValues();
+            return TRUE;
+        case kApply:
+            ReadValues();
+            cadApplyLineStyle(m_window->Engine(), m_style, 0);
+            ShowValues();
+            return TRUE;
+        default:
+            return CDialog::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CLineStyleDlg::OnHelpInfo(void*) {
+    ShowHelp(m_hWnd, "Dialogs/Line_Defaults_Dialog.htm");
+    return TRUE;
+}
+
+void CLineStyleDlg::OnOK() {
+    ReadValues();
+    m_callerStyle = m_style;
+    CDialog::OnOK();
+}
+
+CLineDefApply::CLineDefApply(CWnd* parent, int polylineFlag)
+    : CDialog(kApplyTemplate, parent), m_polyline(polylineFlag != 0) {
+    cadSetApplyPolylineFlag(m_polyline);
+    cadResetApplyFlags();
+}
+
+BOOL CLineDefApply::OnInitDialog() {
+    CDialog::OnInitDialog();
+    GetDlgItem(kSpline)->EnableWindow(m_polyline);
+    ShowFlags();
+    cadCentreWindow(0, this);
+    if (cadToolTips)
+        for (const tToolTip& tip : kApplyTips)
+            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    return TRUE;
+}
+
+void CLineDefApply::ShowFlags() {
+    for (const tFlagBox& box : kFlagBoxes)
+        CheckDlgButton(box.id, *box.flag != 0);
+}
+
+void CLineDefApply::ReadFlags() {
+    for (const tFlagBox& box : kFlagBoxes)
+        *box.flag = IsDlgButtonChecked(box.id) != 0 ? 1 : 0;
+}
+
+BOOL CLineDefApply::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kAll && HIWORD(wParam) == BN_CLICKED) {
+        ReadFlags();
+        const std::int32_t all = gApplyAll != 0 ? 1 : 0;
+        gApplyLineType = gApplyPen = gApplyWidth = gApplySymbol = gApplyFill = gApplyClosed = all;
+        gApplySpline = all != 0 && m_polyline ? 1 : 0;
+        ShowFlags();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CLineDefApply::OnHelpInfo(void*) {
+    ShowHelp(m_hWnd, "Dialogs/Apply_Line_Attributes_Dialog.htm");
+    return TRUE;
+}
+
+void CLineDefApply::OnOK() {
+    ReadFlags();
+    CDialog::OnOK();
+}
+
+void CLineDefApply::OnCancel() {
+    cadResetApplyFlags();
+    CDialog::OnCancel();
+}
+
+int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, CCadWindow* window, int layerPen) {
+    // Polylines have no dialog of their own yet: their line type, pen and
+    // width are edited in the line defaults dialog.
+    (void)polylineFlag;
+    style.lineType = static_cast<std::int16_t>(style.lineType - 1);
+    CLineStyleDlg dialog(window, style, layerPen, window);
+    const INT_PTR answer = dialog.DoModal();
+    if (window != nullptr)
+        window->SetFocus();
+    style.lineType = static_cast<std::int16_t>(style.lineType + 1);
+    if (window != nullptr)
+        window->SetDataDirty(true);
+    return answer == IDCANCEL ? 1 : 0;
+}
