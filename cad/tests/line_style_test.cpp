@@ -383,6 +383,21 @@ TEST_F(LineStyleTest, LineTypeDialogKeepsSpecialLineTypes) {
     EXPECT_EQ(cadLineTypeDialog(Engine()), 2);
 }
 
+TEST_F(LineStyleTest, DialogTakesTheSelectedLinesStyleAndAPenFromThePenDialog) {
+    AddLine(0, 0, 10, 0, 12, 4, 1);
+    Close(1);
+    SetDefaults(8, 2, 0);
+    uiQueueAnswer(IDOK, "press 105");
+    EXPECT_EQ(cadLineTypeDialog(Engine()), 4);
+    EXPECT_EQ(cadGetLineDefaults(Engine()).pen, 12);
+    EXPECT_DOUBLE_EQ(cadGetLineDefaults(Engine()).width, 1.5);
+
+    uiQueueAnswer(IDOK, "press 102");
+    uiQueueAnswer(IDOK, "type 1009 37");  // the pen dialog
+    EXPECT_EQ(cadLineTypeDialog(Engine()), 4);
+    EXPECT_EQ(cadGetLineDefaults(Engine()).pen, 37);
+}
+
 TEST_F(LineStyleTest, DialogWidthIsReadInTheChosenUnit) {
     cadPut(Engine().GetDrawingState().GetViewDefaults(), kViewWidthUnit, std::int16_t{1});
     SetDefaults(8, 1, 254);  // one inch
