@@ -113,8 +113,8 @@ class ShownDimDefaultDlg : public CDimDefaultDlg {
 public:
     using CDimDefaultDlg::CDimDefaultDlg;
     void OnOK() override {
-        for (int id : {kGap, kOvershoot, kArrowLength, kArrowWidth, kTextHeight, kLineFeed, kSeparator, kDecimals,
-                       kFonts}) {
+        for (int id : {kGap, kOvershoot, kArrowLength, kArrowWidth, kTextHeight, kLineFeed, kSeparator,
+                       kDecimals, kFonts}) {
             std::string text;
             GetDlgItemText(id, text);
             shown[id] = text;
@@ -247,7 +247,7 @@ TEST_F(DimensionDefaultsTest, FontsButtonChoosesAFontThroughPoints) {
         const char* face;
         float height;
     } cases[] = {
-        {"Arial,12", "Arial", 42.3333f},         // a new size: points into tenths of a millimetre
+        {"Arial,12", "Arial", 42.3333f},          // a new size: points into tenths of a millimetre
         {"Courier New,9", "Courier New", 30.0f},  // the size shown: the height kept exactly
     };
     for (const Case& c : cases) {
@@ -362,7 +362,8 @@ TEST(DimensionApplyDialog, OnlyWitnessPenAndDecimalsAreOffered) {
     EnabledApplyDlg dialog(flags);
     dialog.DoModal();
     for (int i = 0; i < CDimDefApplyDlg::kFlagCount; ++i)
-        EXPECT_EQ(dialog.enabled[i], i == CDimDefApplyDlg::kWitnessPen || i == CDimDefApplyDlg::kNumberDecimals)
+        EXPECT_EQ(dialog.enabled[i],
+                  i == CDimDefApplyDlg::kWitnessPen || i == CDimDefApplyDlg::kNumberDecimals)
             << i;
 }
 
@@ -370,9 +371,7 @@ TEST_F(DimensionDefaultsTest, DimparmTakesEveryAnswer) {
     tDimensionDefault start;
     start.SetTextWidth(4.0f);
     Store(start);
-    EXPECT_EQ(Engine().ExecuteCommandLine(
-                  "DIMPARM 2 3 1.5 7.5 4 12 34 1 arch 6 Arial 40 0 \",\""),
-              0);
+    EXPECT_EQ(Engine().ExecuteCommandLine("DIMPARM 2 3 1.5 7.5 4 12 34 1 arch 6 Arial 40 0 \",\""), 0);
     const tDimensionDefault d = Stored();
     EXPECT_EQ(d.GetTextHeight(), 3.0f);  // raised to the lowest height
     EXPECT_EQ(d.GetDecimals(), 3);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cad/render/pen_dialog.h"
@@ -13,8 +13,8 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
 #include "cad/window/all_paths.h"
+#include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/message_boxes.h"
 #include "cad/window/set_vmem_dlg.h"
@@ -71,11 +71,13 @@ const DlgTemplate kDimApplyTemplate{
     "Select Dim ",
     {
         {A::kBoxes[A::kAll], DlgKind::CheckBox, "&All", nullptr, 0, 0, 0, 0, kUnsupported},
-        {A::kBoxes[A::kArrowLength], DlgKind::CheckBox, "Arrowhead &Length", nullptr, 0, 0, 0, 0, kUnsupported},
+        {A::kBoxes[A::kArrowLength], DlgKind::CheckBox, "Arrowhead &Length", nullptr, 0, 0, 0, 0,
+         kUnsupported},
         {A::kBoxes[A::kArrowWidth], DlgKind::CheckBox, "Arrowhead &Width", nullptr, 0, 0, 0, 0, kUnsupported},
         {A::kBoxes[A::kFont], DlgKind::CheckBox, "&Font", nullptr, 0, 0, 0, 0, kUnsupported},
         {A::kBoxes[A::kWitnessGap], DlgKind::CheckBox, "Witness &Gap", nullptr, 0, 0, 0, 0, kUnsupported},
-        {A::kBoxes[A::kSeparator], DlgKind::CheckBox, "&Decimal Separator", nullptr, 0, 0, 0, 0, kUnsupported},
+        {A::kBoxes[A::kSeparator], DlgKind::CheckBox, "&Decimal Separator", nullptr, 0, 0, 0, 0,
+         kUnsupported},
         {A::kBoxes[A::kWitnessPen], DlgKind::CheckBox, "W&itness Pen"},
         {A::kBoxes[A::kWitnessOvershoot], DlgKind::CheckBox, "Witness &Overshoot", nullptr, 0, 0, 0, 0,
          kUnsupported},
@@ -95,7 +97,8 @@ constexpr tToolTip kDefaultTips[] = {
     {D::kOvershoot, "This is the extension of the witness lines beyond the dimension arrow head"},
     {D::kDecimals, "Specify the number of decimal places that will be displayed on a dimension"},
     {D::kAlwaysDecimals,
-     "Check this to force decimal places to be displayed even if the fractional part of the dimension value is "
+     "Check this to force decimal places to be displayed even if the fractional part of the dimension value "
+     "is "
      "zero"},
     {D::kLineFeed, "Specify the 'line spacing' between subsequent dimension lines in running dimensions"},
     {D::kTextHeight, "Specify text height (in the units specified above)"},
@@ -198,7 +201,8 @@ void ChooseTextFont(std::uint8_t* td, CWnd* parent) {
     if (returned == shown)
         cadPut(td, T::kHeight, h0);
     else
-        cadPut(td, T::kHeight, static_cast<float>(cadToPaperUnits(cadGet<float>(td, T::kHeight), kPointsUnit)));
+        cadPut(td, T::kHeight,
+               static_cast<float>(cadToPaperUnits(cadGet<float>(td, T::kHeight), kPointsUnit)));
 }
 
 // A stroke font file of the program folder; the face becomes "+" and its base name.
@@ -316,7 +320,8 @@ void CDimDefaultDlg::ReadDialog() {
     m_record.SetDecimalValues(1);
     m_record.SetWitnessPen(m_witnessPen);
     m_record.SetTextPen(m_textPen);
-    m_record.SetDecimals(static_cast<std::int16_t>(static_cast<int>(GetDlgItemInt(kDecimals, nullptr, TRUE))));
+    m_record.SetDecimals(
+        static_cast<std::int16_t>(static_cast<int>(GetDlgItemInt(kDecimals, nullptr, TRUE))));
     if (IsDlgButtonChecked(kArrow)) {
         m_record.SetBlob(0);
         m_record.SetSlash(0);

@@ -179,7 +179,8 @@ void tDimensionDefault::SetTextWidth(float width) {
     cadPut(TextDefault(), T::kWidth, width);
 }
 std::string tDimensionDefault::GetFontName() const {
-    return std::string(cadTextField(TextDefault(), T::kFont), cadTextFieldLength(TextDefault(), T::kFont, 32));
+    return std::string(cadTextField(TextDefault(), T::kFont),
+                       cadTextFieldLength(TextDefault(), T::kFont, 32));
 }
 void tDimensionDefault::SetFontName(const char* name) {
     cadPutTextField(TextDefault(), T::kFont, 32, name != nullptr ? name : "");

@@ -81,14 +81,14 @@ std::int32_t cadDimensionParameters(tCadEngine& engine) {
         d.SetFontName(font.c_str());
 
     double length = d.GetArrowLength(), arrowWidth = d.GetArrowWidth();
-    prompts.AskTwoDoubles("Dim arrow length and width (in 10ths mm) (width=0 for blob, length=0 for slash)", length,
-                          arrowWidth);
+    prompts.AskTwoDoubles("Dim arrow length and width (in 10ths mm) (width=0 for blob, length=0 for slash)",
+                          length, arrowWidth);
     d.SetArrowLength(length);
     d.SetArrowWidth(arrowWidth);
 
     std::string separator(1, d.GetSeparator());
-    if (prompts.AskString("Enter decimal separator character (Comma or decimal point or whatever)", separator, 2) ==
-            0 &&
+    if (prompts.AskString("Enter decimal separator character (Comma or decimal point or whatever)", separator,
+                          2) == 0 &&
         !separator.empty())
         d.SetSeparator(separator[0]);
 

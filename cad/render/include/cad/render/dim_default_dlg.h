@@ -77,7 +77,8 @@ public:
         kNumberDecimals,
         kFlagCount
     };
-    static constexpr std::array<int, kFlagCount> kBoxes = {2538, 2534, 2535, 2537, 2532, 2536, 2531, 2533, 2539};
+    static constexpr std::array<int, kFlagCount> kBoxes = {2538, 2534, 2535, 2537, 2532,
+                                                           2536, 2531, 2533, 2539};
 
     CDimDefApplyDlg(const std::array<int*, kFlagCount>& flags, CWnd* parent = nullptr);
 

@@ -23,8 +23,8 @@ struct DimDefaultLayout {
     static constexpr std::int32_t kOvershoot = 30;
     static constexpr std::int32_t kArrowLength = 38;
     static constexpr std::int32_t kArrowWidth = 46;
-    static constexpr std::int32_t kLineFeed = 54;  // double, a plain number
-    static constexpr std::int32_t kUnit = 62;      // int16: paper unit of the dialog
+    static constexpr std::int32_t kLineFeed = 54;   // double, a plain number
+    static constexpr std::int32_t kUnit = 62;       // int16: paper unit of the dialog
     static constexpr std::int32_t kSeparator = 64;  // int16 character
     static constexpr std::int32_t kText = 66;       // the embedded text default (type 20)
     static constexpr std::int32_t kFlags = 152;     // int16: bit 0 blob, 1 slash, 2 always decimals
