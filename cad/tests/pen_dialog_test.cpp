@@ -198,6 +198,7 @@ TEST_F(PenColourDialog, TheTypedPenIsReadAtOnceAndTheFieldRewrittenWhenLeft) {
     CColorDlg& dialog = Open();
     dialog.SetDlgItemText(CColorDlg::kColourEdit, "bylayer");
     EXPECT_EQ(Selected(), 256);
+    EXPECT_EQ(TextOf(dialog, CColorDlg::kColourEdit), "bylayer") << "not rewritten under the typist";
     dialog.SendMessage(WM_COMMAND, MAKELONG(CColorDlg::kColourEdit, EN_KILLFOCUS), 0);
     EXPECT_EQ(TextOf(dialog, CColorDlg::kColourEdit), "ByLayer");
     dialog.SetDlgItemText(CColorDlg::kColourEdit, "1x");

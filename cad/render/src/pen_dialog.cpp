@@ -298,6 +298,10 @@ int CColorDlg::PenAt(CPoint point) const {
 }
 
 void CColorDlg::UpdateTexts() {
+    WriteTexts(true);
+}
+
+void CColorDlg::WriteTexts(bool colourEdit) {
     const int pen = cadPenDialogPresets().pen;
     if (pen == kByLayerPen)
         m_colourText = "ByLayer";
@@ -311,7 +315,8 @@ void CColorDlg::UpdateTexts() {
                   GetBValue(colour));
     m_componentsText = text;
     m_writingTexts = true;
-    SetDlgItemText(kColourEdit, m_colourText.c_str());
+    if (colourEdit)
+        SetDlgItemText(kColourEdit, m_colourText.c_str());
     SetDlgItemText(kComponents, m_componentsText.c_str());
     m_writingTexts = false;
     RepaintPictures();
@@ -357,16 +362,7 @@ BOOL CColorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             ReadColourEdit();
             // The field itself is rewritten when it is left: rewriting it under
             // the typist's cursor would turn "b" into "ByBlock".
-            const int pen = cadPenDialogPresets().pen;
-            const COLORREF colour = pen > 0 && pen < kPenCount ? cadPenTable[pen] : RGB(0, 0, 0);
-            char text[64];
-            std::snprintf(text, sizeof text, "Components: R %03d G %03d B %03d", GetRValue(colour),
-                          GetGValue(colour), GetBValue(colour));
-            m_componentsText = text;
-            m_writingTexts = true;
-            SetDlgItemText(kComponents, text);
-            m_writingTexts = false;
-            RepaintPictures();
+            WriteTexts(false);
         }
         return TRUE;
     }

@@ -57,6 +57,7 @@ private:
     class Picture;
     void ShowModeGroups();
     void ComputeRects();
+    void WriteTexts(bool colourEdit);
     void ReadColourEdit();
     void RepaintPictures();
     void EditStandardColour(int pen);
