@@ -16,8 +16,8 @@
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/dialog_settings.h"
 #include "cad/window/message_boxes.h"
-#include "cad/window/set_vmem_dlg.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 
@@ -88,11 +88,7 @@ const DlgTemplate kDimApplyTemplate{
     },
 };
 
-struct tToolTip {
-    int id;
-    const char* text;
-};
-constexpr tToolTip kDefaultTips[] = {
+constexpr tDialogToolTip kDefaultTips[] = {
     {D::kGap, "This is the gap between the item being dimensioned and the start of the witness lines"},
     {D::kOvershoot, "This is the extension of the witness lines beyond the dimension arrow head"},
     {D::kDecimals, "Specify the number of decimal places that will be displayed on a dimension"},
@@ -262,9 +258,7 @@ BOOL CDimDefaultDlg::OnInitDialog() {
     ShowValues();
     CentreOnParent(*this);
     EnableToolTips(TRUE);
-    if (cadToolTips)
-        for (const tToolTip& tip : kDefaultTips)
-            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    cadSetToolTips(*this, kDefaultTips);
     return TRUE;
 }
 

@@ -12,8 +12,8 @@
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/dialog_settings.h"
 #include "cad/window/message_boxes.h"
-#include "cad/window/set_vmem_dlg.h"
 #include "core/number_edit.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
@@ -62,11 +62,7 @@ const DlgTemplate kApplyTemplate{
     },
 };
 
-struct tToolTip {
-    int id;
-    const char* text;
-};
-constexpr tToolTip kLineStyleTips[] = {
+constexpr tDialogToolTip kLineStyleTips[] = {
     {CLineStyleDlg::kLineTypeList, "Select a linetype from the list"},
     {CLineStyleDlg::kPen, "Select a pen colour from the colour palette for the line"},
     {CLineStyleDlg::kWidth, "Enter the line width. '0' allows you to assign each pen a width when you print"},
@@ -74,7 +70,7 @@ constexpr tToolTip kLineStyleTips[] = {
     {CLineStyleDlg::kTakeFrom, "Match the line attributes to a currently selected entity"},
     {CLineStyleDlg::kApply, "Apply the line attributes to selected entities"},
 };
-constexpr tToolTip kApplyTips[] = {
+constexpr tDialogToolTip kApplyTips[] = {
     {CLineDefApply::kAll, "Check this to apply all line attributes"},
     {CLineDefApply::kLineType, "Check this to apply the line type attribute"},
     {CLineDefApply::kPen, "Check this to apply the pen colour attribute"},
@@ -170,9 +166,7 @@ BOOL CLineStyleDlg::OnInitDialog() {
     units->SetCurSel(m_unit);
     ShowValues();
     cadCentreWindow(0, this);
-    if (cadToolTips)
-        for (const tToolTip& tip : kLineStyleTips)
-            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    cadSetToolTips(*this, kLineStyleTips);
     return TRUE;
 }
 
@@ -290,9 +284,7 @@ BOOL CLineDefApply::OnInitDialog() {
     GetDlgItem(kSpline)->EnableWindow(m_polyline);
     ShowFlags();
     cadCentreWindow(0, this);
-    if (cadToolTips)
-        for (const tToolTip& tip : kApplyTips)
-            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    cadSetToolTips(*this, kApplyTips);
     return TRUE;
 }
 

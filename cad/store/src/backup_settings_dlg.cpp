@@ -6,8 +6,8 @@
 #include "cad/store/engine_window.h"
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/dialog_settings.h"
 #include "cad/window/message_boxes.h"
-#include "cad/window/set_vmem_dlg.h"
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"
 
@@ -37,11 +37,7 @@ const DlgTemplate kAutoSaveTemplate{
     },
 };
 
-struct tToolTip {
-    int id;
-    const char* text;
-};
-constexpr tToolTip kToolTips[] = {
+constexpr tDialogToolTip kToolTips[] = {
     {CAutoSaveDlg::kBackupOn, "Store a backup copy of the drawing at regular intervals"},
     {CAutoSaveDlg::kMinutes, "Minutes between automatic backups"},
     {CAutoSaveDlg::kAskBackup, "Ask before each automatic backup"},
@@ -69,9 +65,7 @@ BOOL CAutoSaveDlg::OnInitDialog() {
     CheckDlgButton(kUseDom, m_settings.useDom != 0);
     CheckDlgButton(kDomAllSave, m_settings.domAllSave != 0);
     EnableDependents();
-    if (cadToolTips)
-        for (const tToolTip& tip : kToolTips)
-            GetDlgItem(tip.id)->SetToolTip(tip.text);
+    cadSetToolTips(*this, kToolTips);
     return TRUE;
 }
 

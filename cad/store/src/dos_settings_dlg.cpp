@@ -7,8 +7,8 @@
 #include "cad/store/engine_window.h"
 #include "cad/window/app_info.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/dialog_settings.h"
 #include "cad/window/message_boxes.h"
-#include "cad/window/set_vmem_dlg.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 

@@ -8,9 +8,6 @@
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"
 
-std::string cadHelpFile = "CAD.chm";
-bool cadToolTips = true;
-
 namespace {
 
 constexpr int kMinMegabytes = 1;

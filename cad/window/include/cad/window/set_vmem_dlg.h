@@ -5,12 +5,8 @@
 #include <string>
 
 #include "cad/store/vmem_settings.h"
+#include "cad/window/dialog_settings.h"
 #include "platform/ui/dialog.h"
-
-// The library's help file ("CAD.chm" beside the program's help) and the
-// tool-tip setting of the CAD dialogs ([Global] ToolTips, default on).
-extern std::string cadHelpFile;
-extern bool cadToolTips;
 
 class CSetVMemDlg : public CDialog {
 public:

@@ -1,0 +1,21 @@
+#pragma once
+// What every dialog of the CAD library shares: the library's help file and
+// its tool tips.
+
+#include <span>
+#include <string>
+
+class CDialog;
+
+// The library's help file ("CAD.chm" beside the program's help) and the
+// tool-tip setting of the CAD dialogs ([Global] ToolTips, default on).
+extern std::string cadHelpFile;
+extern bool cadToolTips;
+
+struct tDialogToolTip {
+    int id;
+    const char* text;
+};
+
+// Gives each listed control of the dialog its tip when the library shows tool tips.
+void cadSetToolTips(CDialog& dialog, std::span<const tDialogToolTip> tips);
