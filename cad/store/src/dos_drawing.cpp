@@ -772,22 +772,6 @@ struct tPenMapInUse {
     ~tPenMapInUse() { cadSetDosPenMap(nullptr); }
 };
 
-// The progress of the object loop, removed when the load ends.
-class tDosProgress {
-public:
-    tDosProgress() { cadSetProgress(0, 0, "Loading Dos Drawing "); }
-    ~tDosProgress() { cadSetProgress(0, 0, nullptr); }
-    void Step(std::int64_t done, std::int64_t total) {
-        const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
-        if (percent != m_percent)
-            cadSetProgress(percent, 100, nullptr);
-        m_percent = percent;
-    }
-
-private:
-    int m_percent = -1;
-};
-
 }  // namespace
 
 std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, double referenceX,
@@ -851,7 +835,8 @@ std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, doub
     std::memcpy(clip, entry.clip, sizeof clip);
     const bool clipping = clip[0] != -9.9e100 || clip[1] != -9.9e100;
     const int mark = fresh ? vd.GetLoadMark() : (vd.GetLoadMark() ? vd.GetLoadMark() : 1);
-    tDosProgress progress;
+    tProgressIndicator progress;
+    progress.Show("Loading Dos Drawing ");
     tDosObjectReader reader;
     std::vector<std::uint8_t> buffer;
     while (cadReadDosObject(engine, *file, reader, layers, buffer, mark) != 0) {

@@ -31,29 +31,6 @@
 
 namespace {
 
-// The progress indicator of one load, removed when the load ends.
-class tLoadProgress {
-public:
-    ~tLoadProgress() {
-        if (m_shown)
-            cadSetProgress(0, 0, nullptr);
-    }
-    void Show(const char* title) {
-        cadSetProgress(0, 0, title);
-        m_shown = true;
-    }
-    void Step(std::int64_t done, std::int64_t total) {
-        const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
-        if (percent != m_percent)
-            cadSetProgress(percent, 100, nullptr);
-        m_percent = percent;
-    }
-
-private:
-    bool m_shown = false;
-    int m_percent = -1;
-};
-
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The name with the extension DRG (an extension .drg in any case is kept).
@@ -269,7 +246,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     tDrgReadState state;
     const std::int64_t afterHeader = kDrgHeaderLength;
     tRepairMacro* repair = cadRepairOf(engine);
-    tLoadProgress progress;
+    tProgressIndicator progress;
     progress.Show("Loading Header ");
     if (cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state) != 0) {
         if (repair) {

@@ -146,6 +146,23 @@ void cadSetProgress(int done, int total, const char* title) {
         PeekAndPump();
 }
 
+tProgressIndicator::~tProgressIndicator() {
+    if (m_shown)
+        cadSetProgress(0, 0, nullptr);
+}
+
+void tProgressIndicator::Show(const char* title) {
+    cadSetProgress(0, 0, title);
+    m_shown = true;
+}
+
+void tProgressIndicator::Step(std::int64_t done, std::int64_t total) {
+    const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 0;
+    if (percent != m_percent)
+        cadSetProgress(percent, 100, nullptr);
+    m_percent = percent;
+}
+
 void cadSetMenuFlag(bool on) {
     cadLibrary().menuFlag = on;
 }

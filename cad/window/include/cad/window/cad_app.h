@@ -57,6 +57,23 @@ void cadSetActiveView(CCadWindow* window);
 void cadSetWaitCursor(bool on);
 void cadSetHelpText(const char* text);
 void cadSetProgress(int done, int total, const char* title);
+
+// The progress indicator of one long run (a load), removed when it ends;
+// Step tells the window only when the percentage changes.
+class tProgressIndicator {
+public:
+    tProgressIndicator() = default;
+    ~tProgressIndicator();
+    tProgressIndicator(const tProgressIndicator&) = delete;
+    tProgressIndicator& operator=(const tProgressIndicator&) = delete;
+
+    void Show(const char* title);
+    void Step(std::int64_t done, std::int64_t total);
+
+private:
+    bool m_shown = false;
+    int m_percent = -1;
+};
 void cadSetMenuFlag(bool on);
 // Each of red, green and blue replaced by 255 minus itself.
 COLORREF cadInvertColour(COLORREF colour);
