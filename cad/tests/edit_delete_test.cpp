@@ -1,40 +1,13 @@
 // The delete commands: DELINBOX by kind and polygon, DELEL and DELPAT by
 // pick, DELHATCH by reference points, DELGEOEL and DELGEOM on the
 // construction geometry, and the polygon test they share.
-#include <deque>
-
 #include "cad/edit/delete_commands.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/geometry_edit.h"
+#include "edit_prompts.h"
 #include "macro_fixture.h"
-#include "scripted_prompts.h"
 
 namespace {
-
-// Scripted answers with queues: text answers (points are typed as "x y") and
-// polygons; an empty queue cancels.
-class EditPrompts : public ScriptedPrompts {
-public:
-    std::deque<std::string> answers;
-    std::deque<std::vector<tPolygonPoint>> polygons;
-
-    int AskString(const char* prompt, std::string& answer, int) override {
-        asked.push_back(prompt);
-        if (answers.empty())
-            return -1;
-        answer = answers.front();
-        answers.pop_front();
-        return 0;
-    }
-    int GetPolygon(const char* prompt, std::vector<tPolygonPoint>& out) override {
-        asked.push_back(prompt);
-        if (polygons.empty())
-            return 1;
-        out = polygons.front();
-        polygons.pop_front();
-        return 0;
-    }
-};
 
 // Counts what is erased from the view.
 class ErasePainter : public tObjectPainter {

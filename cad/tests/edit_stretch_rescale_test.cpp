@@ -1,7 +1,5 @@
 // STRETCH, the rescale of NEWSCALE and gsSetScale, CENTERPAPER, ISODRAW and
 // the construction geometry they carry along.
-#include <deque>
-
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/geometry_edit.h"
 #include "cad/edit/rescale.h"
@@ -9,36 +7,11 @@
 #include "cad/input/cursor.h"
 #include "cad/store/block_expand.h"
 #include "cad/window/angle_text.h"
+#include "edit_prompts.h"
 #include "macro_fixture.h"
-#include "scripted_prompts.h"
 #include "window_fixture.h"
 
 namespace {
-
-// Scripted answers with queues: text answers (points are typed as "x y") and
-// polygons; an empty queue cancels.
-class EditPrompts : public ScriptedPrompts {
-public:
-    std::deque<std::string> answers;
-    std::deque<std::vector<tPolygonPoint>> polygons;
-
-    int AskString(const char* prompt, std::string& answer, int) override {
-        asked.push_back(prompt);
-        if (answers.empty())
-            return -1;
-        answer = answers.front();
-        answers.pop_front();
-        return 0;
-    }
-    int GetPolygon(const char* prompt, std::vector<tPolygonPoint>& out) override {
-        asked.push_back(prompt);
-        if (polygons.empty())
-            return 1;
-        out = polygons.front();
-        polygons.pop_front();
-        return 0;
-    }
-};
 
 class EditStretchTest : public MacroTest {
 public:
