@@ -2,6 +2,7 @@
 // its defaults, and the save question for a changed drawing first.
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_state.h"
+#include "cad/store/drg_store.h"
 #include "window_fixture.h"
 
 namespace {
@@ -66,6 +67,19 @@ TEST_F(NewDrawingTest, UnchangedDrawingIsClearedWithoutAQuestion) {
     EXPECT_EQ(w.gsNewDrawing(), 0);
     EXPECT_EQ(Lines(), 0);
     EXPECT_TRUE(uiModalRecords().empty());
+}
+
+TEST_F(NewDrawingTest, FirstSetUpStartsTheStoreAndBackupClocks) {
+    static std::tm now{};
+    now.tm_hour = 9;
+    now.tm_min = 30;
+    std::tm (*keep)() = cadStoreClock;
+    cadStoreClock = [] { return now; };
+    cadStoreTimes().lastStore = cadStoreTimes().lastBackup = std::tm{};
+    Window();
+    cadStoreClock = keep;
+    EXPECT_EQ(cadClockMinutesBetween(cadStoreTimes().lastStore, now), 0);
+    EXPECT_EQ(cadClockMinutesBetween(cadStoreTimes().lastBackup, now), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "cad/render/value_format.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
+#include "cad/store/drg_store.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "platform/ui/paint_dc.h"
@@ -105,6 +106,8 @@ int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
 void CCadWindow::OnInitialUpdate() {
     if (m_initialised)
         return;
+    // Editing time and the backup interval count from the window's first set-up.
+    cadResetStoreTimes();
     // The user's start-up drawing, when there is one, is every new drawing's beginning.
     const std::string startup = GetAllPaths()->StartupDrawingPath();
     std::error_code error;
