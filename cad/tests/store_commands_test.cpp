@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "cad/macro/system_settings.h"
 #include "cad/store/drg_lock.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_app.h"
 #include "drg_fixture.h"
@@ -227,18 +229,27 @@ TEST_F(StoreCommandTest, StoreAsByExtension) {
 
 namespace {
 
-TEST_F(StoreCommandTest, LibraryStartUpReadsTheStoreOptionsAndReleaseWritesThem) {
+TEST_F(StoreCommandTest, LibraryStartUpReadsItsSettingsAndHatchesAndReleaseWritesThem) {
     const std::string ini = GetAllPaths()->cadIniPath;
-    std::ofstream(ini) << "[Storedef]\nAUTOBACKUP=3\nBACKUPPATH=/backups\nUSEDOM=1\n";
+    std::ofstream(ini)
+        << "[Storedef]\nAUTOBACKUP=3\nBACKUPPATH=/backups\nUSEDOM=1\n[SETTINGS]\nCompileMacro=1\n";
+    std::ofstream(GetAllPaths()->userFolder + "/HATCH.PAT")
+        << "*ANSI31, brick\n1.0, 0.0\n0,0,45,0,0,0,3.175\n";
     initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
     EXPECT_EQ(cadAutoSaveSettings().autoBackup, 3);
     EXPECT_EQ(cadAutoSaveSettings().backupPath, "/backups");
     EXPECT_EQ(cadAutoSaveSettings().useDom, 1);
+    EXPECT_EQ(cadSystemSettings().CompileMacro, 1);
+    ASSERT_NE(cadHatchTable(), nullptr);
+    EXPECT_EQ(cadHatchTable()->count, 1);
     cadAutoSaveSettings().askBackup = 1;
+    cadSystemSettings().CompileMacro = 0;
     unInitCadAPI();
+    EXPECT_EQ(cadHatchTable(), nullptr);
     std::ifstream in(ini);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("ASKBACKUP=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("CompileMacro=0"), std::string::npos) << text;
     cadAutoSaveSettings() = tAutoSaveSettings();
 }
 

@@ -6,13 +6,15 @@
 #include <cstdio>
 
 #include "cad/input/point_input.h"
+#include "cad/macro/system_settings.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/os_info.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/os_info.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/win_app.h"
 
@@ -30,7 +32,7 @@ const char* const kCadPaperSizes[18] = {"E 34x44\"",         "D 22x34\"",       
 const char* const kCadUnitSuffixes[9] = {"", " m", "\"", "uu", "", "'", "yd", "km", "mile"};
 const char* const kCadDimensionStyles[3] = {"Architectural", "Engineering", "Metric/Custom"};
 const char* const kCadAreaSuffixes[11] = {"sq uu", "sq \"", "sq '", "sq yd",    "acres", "sq miles",
-                                          "sq mm", "sq cm",  "sq m", "hectares", "sq km"};
+                                          "sq mm", "sq cm", "sq m", "hectares", "sq km"};
 const char* const kCadAreaUnitNames[11] = {"User defined", "Square Inches", "Square Feet", "Square Yards",
                                            "Acres",        "Square Miles",  "Square mm",   "Square cm",
                                            "Square m",     "Hectares",      "Square km"};
@@ -75,13 +77,17 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
     if (lib.clipboardFormat == 0)
         lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
     lib.statusWindow = status;
-    // The store and backup options of the user's CAD.INI.
+    // The store and backup options and the system settings of the user's CAD.INI.
     cadLoadStoreSettings(GetAllPaths()->cadIniPath);
+    cadSystemSettings().Load(GetAllPaths()->cadIniPath);
     cadResetStoreTimes();
+    cadLoadHatchTable(GetAllPaths()->userFolder);
 }
 
 void unInitCadAPI() {
     cadSaveStoreSettings();
+    cadSystemSettings().Save();
+    cadFreeHatchTable();
     cadLibrary().frame = nullptr;
 }
 
@@ -173,7 +179,8 @@ COLORREF cadInvertColour(COLORREF c) {
 
 void cadCaptionPrintf(const char* format, ...) {
     CCadWindow* window = cadLibrary().current;
-    if (window == nullptr || window->GetParentFrame() == nullptr || window->GetParentFrame()->m_hWnd == nullptr)
+    if (window == nullptr || window->GetParentFrame() == nullptr ||
+        window->GetParentFrame()->m_hWnd == nullptr)
         return;
     char text[512];
     va_list args;
@@ -189,8 +196,10 @@ bool cadIsViewCovered(CCadWindow* window) {
     // A hidden window, or one whose frame is minimised, has nothing on the screen to keep.
     if (!window->IsWindowVisible())
         return true;
-    if (CWnd* parent = window->GetParentFrame(); parent != nullptr && parent->m_hWnd != nullptr && parent->IsIconic())
+    if (CWnd* parent = window->GetParentFrame();
+        parent != nullptr && parent->m_hWnd != nullptr && parent->IsIconic())
         return true;
     CWnd* frame = cadLibrary().frame;
-    return frame != nullptr && frame->m_hWnd != nullptr && frame->SendMessage(kCadViewCoveredMessage, 0, 0) != 0;
+    return frame != nullptr && frame->m_hWnd != nullptr &&
+           frame->SendMessage(kCadViewCoveredMessage, 0, 0) != 0;
 }
