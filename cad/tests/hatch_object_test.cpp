@@ -118,8 +118,10 @@ TEST_F(HatchObject, PatternReferencesNameAPatternOfTheTable) {
         std::int32_t value;
         bool reference;
     } cases[] = {
-        {0x0F000001, true},  {0x0F010003, true},  {0x0F000000, true},  {0x0F000004, false},
-        {0x0E000001, false}, {0x10FF0000, false}, {0, false},          {static_cast<std::int32_t>(0xFF000002), true},
+        {0x0F000001, true},  {0x0F010003, true},
+        {0x0F000000, true},  {0x0F000004, false},
+        {0x0E000001, false}, {0x10FF0000, false},
+        {0, false},          {static_cast<std::int32_t>(0xFF000002), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.reference, cadIsHatchPatternRef(c.value)) << std::hex << c.value;
@@ -250,8 +252,8 @@ TEST_F(HatchObject, SortFollowsTheLineDirection) {
         double angle;
         bool byX;
         bool ascending;
-    } cases[] = {{0, true, true},    {30, true, true},    {60, false, true},  {100, false, true},
-                 {150, true, false}, {200, true, false},  {250, false, false}, {300, false, false},
+    } cases[] = {{0, true, true},    {30, true, true},   {60, false, true},   {100, false, true},
+                 {150, true, false}, {200, true, false}, {250, false, false}, {300, false, false},
                  {330, true, true},  {360, true, true}};
     for (const Case& c : cases) {
         tHatchCrossings crossings;
@@ -278,7 +280,7 @@ TEST_F(HatchObject, DashesAndDotsAlongASpan) {
     } cases[] = {
         {{0.5, -0.5}, {{0, 0.5}, {1, 1.5}, {2, 2.5}}},
         {{0, -1}, {{1, 1}, {2, 2}}},  // the start lies past the dot of length 0: dots 1 mm apart
-        {{-0.5, 2}, {{0.5, 2.5}}},  // the last piece is cut at the span's end and too short
+        {{-0.5, 2}, {{0.5, 2.5}}},    // the last piece is cut at the span's end and too short
     };
     for (const Case& c : cases) {
         line.dashCount = static_cast<int>(c.dashes.size());

@@ -88,9 +88,9 @@ public:
 };
 
 TEST_F(HatchPerimeters, PerimetersInTheBoxBecomeGroupsOfLines) {
-    Perimeter(0, 0, 10 * kMm, 0x0F000001);                // converted
-    Perimeter(0, 0, 10 * kMm, 0x10000000 | 0x0000FF);     // a solid fill gives no lines: kept
-    Perimeter(50 * kMm, 0, 10 * kMm, 0x0F000001);         // centre outside the box: kept
+    Perimeter(0, 0, 10 * kMm, 0x0F000001);             // converted
+    Perimeter(0, 0, 10 * kMm, 0x10000000 | 0x0000FF);  // a solid fill gives no lines: kept
+    Perimeter(50 * kMm, 0, 10 * kMm, 0x0F000001);      // centre outside the box: kept
     Type(Box(-1 * kMm, -1 * kMm, 20 * kMm, 20 * kMm));
     EXPECT_EQ(1, cadHatchToLinesCommand(Engine()));
 

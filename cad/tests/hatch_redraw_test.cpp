@@ -49,7 +49,8 @@ public:
         cadPut(h.Bytes(), PatternLayout::kScaleX, static_cast<float>(scale));
     }
     void HatchDisplay(std::int16_t display) {
-        cadPut(Window().Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay, display);
+        cadPut(Window().Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay,
+               display);
     }
     // The horizontal strokes about 100 pixels long that the redraw made.
     int Strokes(std::string* pen = nullptr) {

@@ -104,9 +104,9 @@ TEST_F(CursorShapeTest, HandleUnderTheCursorChoosesItsShape) {
     w.Cursor().Set32(CursorLayout::kHandleMode, 1);
     w.Cursor().Set32(CursorLayout::kHandleCursor, 2);
     const HandleCase cases[] = {
-        {0, 0, 'F', "selcopy"}, {0, 3, 'F', "Rotate"},   {0, 12, 'F', "NESW"},    {0, 5, 'F', "LeftRigh"},
-        {0, 10, 'F', "NWSE"},   {0, 9, 'F', "UpDown"},   {0, 8, 'F', "Handle"},   {2, 1, 'F', "OverNode"},
-        {2, 2, 'F', "Handle"},  {2, 0, 'F', "Selnode"},  {2, 0, 'J', "SelNodej"},
+        {0, 0, 'F', "selcopy"}, {0, 3, 'F', "Rotate"},  {0, 12, 'F', "NESW"},    {0, 5, 'F', "LeftRigh"},
+        {0, 10, 'F', "NWSE"},   {0, 9, 'F', "UpDown"},  {0, 8, 'F', "Handle"},   {2, 1, 'F', "OverNode"},
+        {2, 2, 'F', "Handle"},  {2, 0, 'F', "Selnode"}, {2, 0, 'J', "SelNodej"},
     };
     for (const HandleCase& c : cases) {
         answers.nodes = c.nodes;

@@ -41,8 +41,8 @@ TEST(TangentSnaps, EachPairOfSnapsGivesItsLine) {
         {"tangent from inside", {}, Circle(2, 0, 0, 1000), 100, 0, 900, 0, -1, 100, 0, 900, 0},
         {"first point perpendicular", Line(1, 1, 0, 50), {}, 40, 7, 0, 7, 0, 50, 7, 0, 7},
         {"two lines", Line(1, 1, 0, 50), Line(1, 0, 1, 5), 0, 0, 1, 1, -1, 0, 0, 1, 1},
-        {"concentric perpendiculars", Circle(1, 0, 0, 100), Circle(1, 1000, 0, 300), 90, 10, 710, 10, 0, 100, 0,
-         700, 0},
+        {"concentric perpendiculars", Circle(1, 0, 0, 100), Circle(1, 1000, 0, 300), 90, 10, 710, 10, 0, 100,
+         0, 700, 0},
     };
     for (const ResolveCase& c : cases) {
         tSnapState& state = cadSnapState();

@@ -184,8 +184,8 @@ private:
 
 TEST_F(LineCommandTest, CompiledMacroPointsChainLinesAndItsLastPointEndsThem) {
     CCadWindow& w = Window();
-    MacroPoints macro({{295, 1, 10, 10},     // moves the cursor there too
-                       {295, 2, 5, 0},       // relative to the cursor
+    MacroPoints macro({{295, 1, 10, 10},    // moves the cursor there too
+                       {295, 2, 5, 0},      // relative to the cursor
                        {295, 4, 15, 20}});  // the last point
     tMacroState& state = cadMacroState();
     state.CompiledOperands = &macro;

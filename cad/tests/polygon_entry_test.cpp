@@ -73,7 +73,8 @@ TEST_F(PolygonEntry, EndingAtTheSecondPointGivesAnOrderedBox) {
     std::vector<tPolygonPoint> points;
     EXPECT_EQ(0, Prompts().GetPolygon("Enter polygon", points));
     const tPolygonPoint a = InDrawing(10, 10), b = InDrawing(0, 5);
-    ExpectPoints(points, {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+    ExpectPoints(points,
+                 {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
 }
 
 TEST_F(PolygonEntry, TwoPointsEndedLaterAreStillAnOrderedBox) {

@@ -29,7 +29,8 @@ TEST_F(PrimDimTest, LinearDimensionComesBackAsGivenWithTheHeaderPen) {
     double p[6];
     short flag1, flag2, angle, value1, style, value2;
     char text[160];
-    EXPECT_EQ(w.gsGetDim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, angle, value1, style, value2, text), 6);
+    EXPECT_EQ(
+        w.gsGetDim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, angle, value1, style, value2, text), 6);
     EXPECT_STREQ(text, "100.00");
     const double expected[6] = {0, 0, 100, 0, 50, 20};
     for (int i = 0; i < 6; ++i)
@@ -40,9 +41,9 @@ TEST_F(PrimDimTest, LinearDimensionComesBackAsGivenWithTheHeaderPen) {
     EXPECT_EQ(value1, 7);
     EXPECT_EQ(style, 5);
     EXPECT_EQ(value2, 9);
-    EXPECT_EQ(w.gsGetDim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, angle, value1, style, value2,
-                         nullptr),
-              -2);
+    EXPECT_EQ(
+        w.gsGetDim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, angle, value1, style, value2, nullptr),
+        -2);
     w.gsFreeListHandle(handle);
 }
 
@@ -69,8 +70,8 @@ TEST_F(PrimDimTest, AngularAndRadialDimensionsTakeNoHeaderValues) {
     ASSERT_EQ(w.gsSetRdim(0, 0, 10, 0, 20, 0, 1, 1, 8, 0x1FE, 1, 0, 3, "R10"), 0);
     short radius, flagB, flagC, style;
     char text[160] = {};
-    EXPECT_EQ(w.gsGetRdim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, value1, style, radius, flagB, flagC,
-                          text),
+    EXPECT_EQ(w.gsGetRdim(p[0], p[1], p[2], p[3], p[4], p[5], flag1, flag2, value1, style, radius, flagB,
+                          flagC, text),
               0);
     EXPECT_EQ(style, 0xFE);
     EXPECT_EQ(radius, 1);

@@ -22,7 +22,8 @@ public:
     // block from the base point to (length, 0) world units.
     void AddBlock(double length, int layer) {
         tCadEngine& e = Window().Engine();
-        const double scale = cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+        const double scale =
+            cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
         std::uint8_t header[kBlockHeaderLength];
         cadFillBlockHeader(header, 0, 0, 0, scale, "UNIT", nullptr, 0, 0);
         cadPut(header, RecordHeaderLayout::kKey, std::int32_t{0});

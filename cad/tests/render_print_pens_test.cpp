@@ -22,14 +22,14 @@ struct PrintCase {
 TEST(PrintPens, PensMapOnlyWhilePrinting) {
     const COLORREF background = RGB(192, 192, 192);
     const PrintCase cases[] = {
-        {0, 0, true, false, 3, RGB(0, 255, 0), 3},                                   // the screen
-        {5, 1, true, false, 3, RGB(0, 255, 0), 3},                                   // image output
-        {5, 0, true, false, 3, RGB(0, 255, 0), kDirectColour},                       // all to black
-        {5, 0, true, false, 3, background, kDirectColour | 0xFFFFFF},                // background stays white
-        {5, 0, true, false, kDirectColour | 0x123456, 0, kDirectColour},             // direct colours too
-        {5, 0, false, true, 7, RGB(255, 255, 255), kDirectColour},                   // pen 7 prints black
+        {0, 0, true, false, 3, RGB(0, 255, 0), 3},                        // the screen
+        {5, 1, true, false, 3, RGB(0, 255, 0), 3},                        // image output
+        {5, 0, true, false, 3, RGB(0, 255, 0), kDirectColour},            // all to black
+        {5, 0, true, false, 3, background, kDirectColour | 0xFFFFFF},     // background stays white
+        {5, 0, true, false, kDirectColour | 0x123456, 0, kDirectColour},  // direct colours too
+        {5, 0, false, true, 7, RGB(255, 255, 255), kDirectColour},        // pen 7 prints black
         {5, 0, false, false, kDirectColour | 0xC0C0C0, 0, kDirectColour | 0xFFFFFF},  // background colour
-        {5, 0, false, false, 3, RGB(0, 255, 0), 3},                                  // no printed colours kept
+        {5, 0, false, false, 3, RGB(0, 255, 0), 3},  // no printed colours kept
     };
     tPrintPenSettings& settings = cadPrintPenSettings();
     const tPrintPenSettings saved = settings;
@@ -124,7 +124,8 @@ TEST_F(RedrawExtrasTest, ConstructionLinesCrossTheViewWhenShown) {
         return dc.GetCalls();
     };
     auto calls = redraw();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end()) << ::testing::PrintToString(calls);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end())
+        << ::testing::PrintToString(calls);
     cadPut<std::int16_t>(w.Engine().GetDrawingState().GetViewDefaults(), 12, 0);
     calls = redraw();
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end());
@@ -172,13 +173,15 @@ TEST_F(RedrawExtrasTest, WindowThatMayNotRedrawDrawsNothing) {
     off.ClearCalls();
     w.DrawOn(off);
     const auto calls = off.GetCalls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
               0);
     w.gsSetCanRedraw(true);
     CRecordingDC on(400, 300);
     w.DrawOn(on);
     const auto drawn = on.GetCalls();
-    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
+    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(),
+                            [](const std::string& c) { return c.rfind("LineTo", 0) == 0; }),
               0);
 }
 

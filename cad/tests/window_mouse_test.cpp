@@ -21,7 +21,9 @@ class FakeSelection : public tSelectionHook {
 public:
     int HitHandle(CCadWindow&, double, double) override { return handle; }
     int CountHandles(CCadWindow&) override { return 0; }
-    void StartHandleDrag(CCadWindow&, int h, double, double) override { calls.push_back("start " + std::to_string(h)); }
+    void StartHandleDrag(CCadWindow&, int h, double, double) override {
+        calls.push_back("start " + std::to_string(h));
+    }
     void TrackHandleDrag(CCadWindow&, double, double, double, double) override { calls.push_back("track"); }
     void SelectAtPoint(CCadWindow&, double, double) override { calls.push_back("select"); }
     void SelectInBox(CCadWindow&, double x1, double y1, double x2, double y2, bool) override {

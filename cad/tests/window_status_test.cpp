@@ -35,7 +35,8 @@ TEST_F(StatusTest, SurveyDrawingIsToldByItsHeader) {
         const auto path = m_folder / "plan.drg";
         std::vector<char> header(kDrgHeaderLength, 0);
         header[DrgLayout::kCoordSystem] = static_cast<char>(system);
-        std::ofstream(path, std::ios::binary).write(header.data(), static_cast<std::streamsize>(header.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(header.data(), static_cast<std::streamsize>(header.size()));
         EXPECT_EQ(w.gsIsSurveyDrawing(path.c_str()), system == 1 ? 0 : 1) << int(system);
     }
     const auto shortFile = m_folder / "short.drg";
@@ -103,8 +104,8 @@ struct OsCase {
 };
 
 TEST(OsInfo, VersionCodesFollowPlatformAndVersion) {
-    const OsCase cases[] = {{2, 4, 0, 4},  {2, 4, 10, 5}, {2, 4, 90, 6},  {3, 3, 51, 7}, {3, 4, 0, 8},
-                            {3, 5, 0, 9},  {3, 5, 1, 10}, {3, 5, 2, 0},   {3, 6, 0, 11}, {3, 6, 3, 11}};
+    const OsCase cases[] = {{2, 4, 0, 4}, {2, 4, 10, 5}, {2, 4, 90, 6}, {3, 3, 51, 7}, {3, 4, 0, 8},
+                            {3, 5, 0, 9}, {3, 5, 1, 10}, {3, 5, 2, 0},  {3, 6, 0, 11}, {3, 6, 3, 11}};
     for (const OsCase& c : cases)
         EXPECT_EQ(cadOsVersionCode(c.platform, c.major, c.minor), c.code) << c.major << "." << c.minor;
     initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");

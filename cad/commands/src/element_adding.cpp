@@ -31,7 +31,8 @@ tElementIdState& cadElementIds() {
 }
 
 bool cadObjectWouldOverflow(std::int32_t elementLength, const std::uint8_t* object) {
-    const auto length = static_cast<std::uint32_t>(tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength());
+    const auto length =
+        static_cast<std::uint32_t>(tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength());
     return length + static_cast<std::uint32_t>(elementLength) + kElementRoom >
            static_cast<std::uint32_t>(cadMaxPatternSize);
 }
@@ -80,9 +81,11 @@ std::uint8_t* cadAddElement(tCadEngine& engine, int type) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const std::int32_t length = cadRecordLength(prototype);
     if (cadObjectWouldOverflow(length, vd.CurrentObject())) {
-        cadLogRemark("Overflow --- About to add pat. ndrgs %d\n VIEWVDOC(mcurrpat) len %d element len %d maxpatsize %d",
-                     vd.GetDrawingCount(), tPatternHeader(vd.CurrentObject()).GetObjectLength(), length,
-                     cadMaxPatternSize);
+        cadLogRemark(
+            "Overflow --- About to add pat. ndrgs %d\n VIEWVDOC(mcurrpat) len %d element len %d maxpatsize "
+            "%d",
+            vd.GetDrawingCount(), tPatternHeader(vd.CurrentObject()).GetObjectLength(), length,
+            cadMaxPatternSize);
     }
     // The engine continues an object that would grow too large in a new one.
     std::uint8_t* element = engine.AddRecord(prototype);

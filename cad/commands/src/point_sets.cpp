@@ -272,7 +272,8 @@ int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
     polygon.count = 2;
     feedback.Outline(polygon, false);
     polygon.ComputeExtents();
-    const int result = ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to close)");
+    const int result =
+        ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to close)");
     feedback.BandOff();
     feedback.Outline(polygon, true);
     feedback.RestoreLock();
@@ -298,7 +299,8 @@ int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
     polygon.count = 2;
     feedback.Outline(polygon, false);
     polygon.ComputeExtents();
-    const int result = ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to end)");
+    const int result =
+        ReadFurtherPoints(engine, feedback, polygon, "Next point of polygon (Space bar to end)");
     feedback.BandOff();
     feedback.Outline(polygon, true);
     return result;

@@ -42,8 +42,8 @@ struct GatherContext {
 void GatherObject(tPatternWalk* walk) {
     auto& context = *static_cast<GatherContext*>(walk->data);
     tPatternHeader h(walk->object);
-    const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
-                          h.Get(PatternLayout::kMaxY)};
+    const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                          h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
     if (extents.DisjointFrom(context.box))
         return;
     Shapes& s = *context.shapes;
@@ -64,9 +64,9 @@ void GatherObject(tPatternWalk* walk) {
                 break;
             }
             case kRecArc: {
-                Arc a{cadGet<double>(e, ArcLayout::kStartX), cadGet<double>(e, ArcLayout::kStartY),
+                Arc a{cadGet<double>(e, ArcLayout::kStartX),  cadGet<double>(e, ArcLayout::kStartY),
                       cadGet<double>(e, ArcLayout::kCentreX), cadGet<double>(e, ArcLayout::kCentreY),
-                      cadGet<double>(e, ArcLayout::kEndX),   cadGet<double>(e, ArcLayout::kEndY),
+                      cadGet<double>(e, ArcLayout::kEndX),    cadGet<double>(e, ArcLayout::kEndY),
                       cadGet<std::int16_t>(e, ArcLayout::kCw)};
                 const double r = a.Radius();
                 const CadRect circle{a.cx - r, a.cy - r, a.cx + r, a.cy + r};

@@ -400,7 +400,8 @@ void tInputEngine::AddLine(double x1, double y1, double x2, double y2) {
     cadPut(line, LineLayout::kPen, cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen));
     line[LineLayout::kLineType] =
         static_cast<std::uint8_t>(cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType));
-    cadPut(line, LineLayout::kWidth, static_cast<float>(cadGet<double>(defaults, LineArcDefaultsLayout::kWidth)));
+    cadPut(line, LineLayout::kWidth,
+           static_cast<float>(cadGet<double>(defaults, LineArcDefaultsLayout::kWidth)));
     tRecordFlags(line).SetSelection(0);
     if (std::uint8_t* element = engine.AddRecord(line)) {
         engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
@@ -458,7 +459,8 @@ int tInputEngine::DrawLines(bool chained) {
             double fx = cursor.AnchorX(), fy = cursor.AnchorY();
             const double pickedX = ex, pickedY = ey;
             if (cadResolveTangentSnap(fx, fy, ex, ey) != 0) {
-                MessageBox(m_window.m_hWnd, "Tangent or Perp Snap invalid", "Warning", MB_OK | MB_ICONWARNING);
+                MessageBox(m_window.m_hWnd, "Tangent or Perp Snap invalid", "Warning",
+                           MB_OK | MB_ICONWARNING);
                 if (chained) {
                     ended = true;
                     break;

@@ -245,7 +245,8 @@ int tMacroPrompts::GetPolygon(const char* prompt, std::vector<tPolygonPoint>& po
     // the cursor of its window; only the rest goes to the user prompts.
     const tMacroState& state = cadMacroState();
     if (tCadEngine* engine = Engine()) {
-        if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) || cadWindowOfEngine(*engine) != nullptr)
+        if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) ||
+            cadWindowOfEngine(*engine) != nullptr)
             return cadGetPolygonPoints(*engine, prompt, polygon);
     }
     return m_user->GetPolygon(prompt, polygon);

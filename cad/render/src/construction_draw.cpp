@@ -35,17 +35,18 @@ void tRenderer::DrawGeometryLine(const std::uint8_t* record) {
     const std::uint8_t* style = m_engine.GetDrawingState().GetRecord(kRecGeometryLinePen);
     const int lineType = style != nullptr ? cadGet<std::int16_t>(style, kGeometryLineType) : 1;
     const std::int32_t pen = cadGet<std::int32_t>(record, kGeometryPen);
-    const double a = cadGet<double>(record, 12), b = cadGet<double>(record, 20), c = cadGet<double>(record, 28);
+    const double a = cadGet<double>(record, 12), b = cadGet<double>(record, 20),
+                 c = cadGet<double>(record, 28);
     const CadRect& view = *ViewPort().GetViewRect();
     switch (cadRecordType(record)) {
         case kGeometryLine:
             // a x + b y = c from one side of the view to the other.
             if (std::abs(b) >= std::abs(a) && b != 0)
-                DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b, lineType, pen,
-                            0);
+                DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b,
+                            lineType, pen, 0);
             else if (a != 0)
-                DisplayLine((c - b * view.bottom) / a, view.bottom, (c - b * view.top) / a, view.top, lineType, pen,
-                            0);
+                DisplayLine((c - b * view.bottom) / a, view.bottom, (c - b * view.top) / a, view.top,
+                            lineType, pen, 0);
             break;
         case kGeometryCircle: {
             // Centre (a, b), radius c.

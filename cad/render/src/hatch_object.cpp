@@ -31,9 +31,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
-constexpr double kPointTolerance = 10.0;         // drawing units
+constexpr double kPointTolerance = 10.0;  // drawing units
 constexpr double kPairTolerance = 2 * kPointTolerance;
-constexpr double kShortPiece = 100.0;            // drawing units
+constexpr double kShortPiece = 100.0;  // drawing units
 constexpr double kRangeLimit = 9.9e91;
 constexpr std::uint32_t kPatternBits = 0x0F000000u;
 constexpr std::uint32_t kSolidBit = 0x10000000u;
@@ -139,7 +139,8 @@ tPatternLine WorkingLine(const ::tHatchLine& stored, double hatchAngle) {
     line.pen = cadGet<std::int32_t>(b, HatchLineLayout::kInteger);
     line.width = cadGet<float>(b, HatchLineLayout::kReal1);
     line.angle = cadGet<float>(b, HatchLineLayout::kAngle) + hatchAngle;
-    const double ox = cadGet<float>(b, HatchLineLayout::kOriginX), oy = cadGet<float>(b, HatchLineLayout::kOriginY);
+    const double ox = cadGet<float>(b, HatchLineLayout::kOriginX),
+                 oy = cadGet<float>(b, HatchLineLayout::kOriginY);
     if (hatchAngle == 0) {
         line.originX = ox;
         line.originY = oy;
@@ -152,8 +153,8 @@ tPatternLine WorkingLine(const ::tHatchLine& stored, double hatchAngle) {
     line.shift = cadGet<float>(b, HatchLineLayout::kReal5);
     line.continuous = cadGet<std::int16_t>(b, HatchLineLayout::kContinuous) == 1;
     line.period = cadGet<float>(b, HatchLineLayout::kDashSum);
-    line.dashCount = std::clamp<int>(cadGet<std::int16_t>(b, HatchLineLayout::kDashCount), 0,
-                                     HatchLineLayout::kMaxDashes);
+    line.dashCount =
+        std::clamp<int>(cadGet<std::int16_t>(b, HatchLineLayout::kDashCount), 0, HatchLineLayout::kMaxDashes);
     for (int i = 0; i < line.dashCount; ++i)
         line.dashes[i] = cadGet<float>(b, HatchLineLayout::kDashes + 4 * i);
     return line;
@@ -279,9 +280,8 @@ void HatchRun::Family(tPatternLine& line, double k, double H, int patternIndex) 
         }
         cadCollectHatchCrossings(m_object, x1, y1, x2, y2, patternIndex, m_crossings);
         cadSortHatchCrossings(m_crossings, line.angle);
-        const auto output = [this](double ax, double ay, double bx, double by, std::int32_t pen, float width) {
-            Output(ax, ay, bx, by, pen, width);
-        };
+        const auto output = [this](double ax, double ay, double bx, double by, std::int32_t pen,
+                                   float width) { Output(ax, ay, bx, by, pen, width); };
         for (int i = 0; i < m_crossings.count - 1;) {
             const double ax = m_crossings.x[i], ay = m_crossings.y[i];
             const double bx = m_crossings.x[i + 1], by = m_crossings.y[i + 1];
@@ -393,18 +393,23 @@ void cadAccumulateRange(double value, double& minimum, double& maximum) {
     maximum = std::max(maximum, value);
 }
 
-bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum, double& maximum) {
+bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum,
+                             double& maximum) {
     minimum = kEmptyMin;
     maximum = kEmptyMax;
     cadForEachElement(const_cast<std::uint8_t*>(object), [&](std::uint8_t* e) {
         if (IsElement(e, kRecLine, kLineLength)) {
-            cadAccumulateRange(nx * cadGet<double>(e, LineLayout::kX1) + ny * cadGet<double>(e, LineLayout::kY1),
-                               minimum, maximum);
-            cadAccumulateRange(nx * cadGet<double>(e, LineLayout::kX2) + ny * cadGet<double>(e, LineLayout::kY2),
-                               minimum, maximum);
+            cadAccumulateRange(
+                nx * cadGet<double>(e, LineLayout::kX1) + ny * cadGet<double>(e, LineLayout::kY1), minimum,
+                maximum);
+            cadAccumulateRange(
+                nx * cadGet<double>(e, LineLayout::kX2) + ny * cadGet<double>(e, LineLayout::kY2), minimum,
+                maximum);
         } else if (IsElement(e, kRecArc, kArcLength)) {
-            const double sx = cadGet<double>(e, ArcLayout::kStartX), sy = cadGet<double>(e, ArcLayout::kStartY);
-            const double cx = cadGet<double>(e, ArcLayout::kCentreX), cy = cadGet<double>(e, ArcLayout::kCentreY);
+            const double sx = cadGet<double>(e, ArcLayout::kStartX),
+                         sy = cadGet<double>(e, ArcLayout::kStartY);
+            const double cx = cadGet<double>(e, ArcLayout::kCentreX),
+                         cy = cadGet<double>(e, ArcLayout::kCentreY);
             const double ex = cadGet<double>(e, ArcLayout::kEndX), ey = cadGet<double>(e, ArcLayout::kEndY);
             const double r = std::hypot(sx - cx, sy - cy);
             double start = AtanDegrees(sy - cy, sx - cx), end = AtanDegrees(ey - cy, ex - cx);
@@ -431,22 +436,24 @@ bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, d
     return true;
 }
 
-int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by, int patternIndex,
-                             tHatchCrossings& crossings) {
+int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by,
+                             int patternIndex, tHatchCrossings& crossings) {
     int found = 0;
     cadForEachElement(object, [&](std::uint8_t* e) {
         double x = 0, y = 0;
         if (IsElement(e, kRecLine, kLineLength)) {
             found = IntersectSegments(cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
-                                      cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2), ax,
-                                      ay, bx, by, x, y)
+                                      cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2),
+                                      ax, ay, bx, by, x, y)
                         ? 1
                         : 0;
             if (found)
                 crossings.Push(x, y);
         } else if (IsElement(e, kRecArc, kArcLength)) {
-            const double sx = cadGet<double>(e, ArcLayout::kStartX), sy = cadGet<double>(e, ArcLayout::kStartY);
-            const double cx = cadGet<double>(e, ArcLayout::kCentreX), cy = cadGet<double>(e, ArcLayout::kCentreY);
+            const double sx = cadGet<double>(e, ArcLayout::kStartX),
+                         sy = cadGet<double>(e, ArcLayout::kStartY);
+            const double cx = cadGet<double>(e, ArcLayout::kCentreX),
+                         cy = cadGet<double>(e, ArcLayout::kCentreY);
             const double ex = cadGet<double>(e, ArcLayout::kEndX), ey = cadGet<double>(e, ArcLayout::kEndY);
             const bool cw = cadGet<std::int16_t>(e, ArcLayout::kCw) != 0;
             const double ratio = cadGet<float>(e, ArcLayout::kAspect);
@@ -484,9 +491,10 @@ int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double 
             for (int i = 0; i + 1 < count; ++i) {
                 const std::uint8_t* v = e + PolylineLayout::kVertices + PolylineLayout::kVertexSize * i;
                 const std::uint8_t* w = v + PolylineLayout::kVertexSize;
-                if (IntersectSegments(cadGet<double>(v, PolylineLayout::kVx), cadGet<double>(v, PolylineLayout::kVy),
-                                      cadGet<double>(w, PolylineLayout::kVx), cadGet<double>(w, PolylineLayout::kVy),
-                                      ax, ay, bx, by, x, y)) {
+                if (IntersectSegments(cadGet<double>(v, PolylineLayout::kVx),
+                                      cadGet<double>(v, PolylineLayout::kVy),
+                                      cadGet<double>(w, PolylineLayout::kVx),
+                                      cadGet<double>(w, PolylineLayout::kVy), ax, ay, bx, by, x, y)) {
                     crossings.Push(x, y);
                     found = 1;
                 }
@@ -612,7 +620,8 @@ int cadHatchObject(tCadEngine& engine, std::uint8_t* object, tRenderer* renderer
         return 0;
     const int savedLayer = engine.GetDrawLayer();
     engine.SetDrawLayer(h.GetLayer());
-    if (std::fabs(h.Get(PatternLayout::kHookX)) <= 1e-12 && std::fabs(h.Get(PatternLayout::kHookY)) <= 1e-12) {
+    if (std::fabs(h.Get(PatternLayout::kHookX)) <= 1e-12 &&
+        std::fabs(h.Get(PatternLayout::kHookY)) <= 1e-12) {
         cadForEachElement(work, [&](std::uint8_t* e) {
             if (IsElement(e, kRecLine, kLineLength)) {
                 h.Set(PatternLayout::kHookX, cadGet<double>(e, LineLayout::kX1));
@@ -664,8 +673,8 @@ int cadHatchObjectsInView(tCadEngine& engine, int mode) {
             auto& c = *static_cast<Context*>(w->data);
             tPatternHeader h(w->object);
             const bool marked = h.GetMark() != 0;
-            if (!c.engine->GetLayerTable().IsVisible(h.GetLayer()) || (!marked && c.boxes) || h.GetHatch() == 0 ||
-                (c.mode == 2 && !marked))
+            if (!c.engine->GetLayerTable().IsVisible(h.GetLayer()) || (!marked && c.boxes) ||
+                h.GetHatch() == 0 || (c.mode == 2 && !marked))
                 return;
             if (cadHatchObject(*c.engine, w->object, c.renderer) == -1) {
                 c.result = -1;

@@ -11,8 +11,8 @@ const DlgTemplate kBadHatchTemplate{
     "Bad  Hatch Perimeter",
     {
         {CBadHatchDlg::kMessage, DlgKind::Static, "", "text"},
-        {-1, DlgKind::Static, "If you correct the scale and press Skip, the scale will be corrected on the next redraw.",
-         "text"},
+        {-1, DlgKind::Static,
+         "If you correct the scale and press Skip, the scale will be corrected on the next redraw.", "text"},
         {-1, DlgKind::Static, "You can adjust the timeout period in the Settings/System dialog box.", "text"},
         {-1, DlgKind::Static, "Hatch Scale", "scale"},
         {CBadHatchDlg::kScaleEdit, DlgKind::Edit, "", "scale"},
@@ -30,10 +30,11 @@ CBadHatchDlg::CBadHatchDlg(double scale, int seconds, CWnd* parent)
 BOOL CBadHatchDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     char text[200];
-    std::snprintf(text, sizeof text,
-                  "CAD is taking  longer than %d seconds to hatch in this perimeter. You have probably got a bad "
-                  "scale or perimeter",
-                  m_seconds);
+    std::snprintf(
+        text, sizeof text,
+        "CAD is taking  longer than %d seconds to hatch in this perimeter. You have probably got a bad "
+        "scale or perimeter",
+        m_seconds);
     SetDlgItemText(kMessage, text);
     std::snprintf(text, sizeof text, "%g", m_scale);
     SetDlgItemText(kScaleEdit, text);

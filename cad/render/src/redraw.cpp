@@ -7,8 +7,8 @@
 
 #include "cad/macro/pen_colours.h"
 #include "cad/render/draw_modes.h"
-#include "cad/render/layer_highlight.h"
 #include "cad/render/hatch_object.h"
+#include "cad/render/layer_highlight.h"
 #include "cad/render/line_types.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -359,8 +359,9 @@ int tRenderer::RedrawAll() {
     if (cadRedrawStats.enabled) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        cadCaptionPrintf("Redraw loop time is %ld pchk=%d,pplt=%d,pclp=%d", static_cast<long>(elapsed.count()),
-                         cadRedrawStats.pchk, cadRedrawStats.pplt, cadRedrawStats.pclp);
+        cadCaptionPrintf("Redraw loop time is %ld pchk=%d,pplt=%d,pclp=%d",
+                         static_cast<long>(elapsed.count()), cadRedrawStats.pchk, cadRedrawStats.pplt,
+                         cadRedrawStats.pclp);
     }
     m_redrawing = false;
     return status;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cad/macro/pen_colours.h"
-#include "cad/render/print_pens.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"

@@ -102,8 +102,8 @@ void MarkHatch(tHatchTable* table, std::int32_t value, bool zeroCounts) {
         return;
     const int index = value & 0xFFFF;
     if ((index != 0 || zeroCounts) && index < table->count)
-        cadPut<std::int32_t>(table->patterns[static_cast<std::size_t>(index)].record, HatchEntryLayout::kInUse,
-                             1);
+        cadPut<std::int32_t>(table->patterns[static_cast<std::size_t>(index)].record,
+                             HatchEntryLayout::kInUse, 1);
 }
 
 struct tInUse {

@@ -208,7 +208,8 @@ void tCadEngine::CheckPatternLayer(std::uint8_t* object) {
     const bool meets = !(maxX < v[0] || maxY < v[1] || minX > v[2] || minY > v[3]);
     const bool inside = minX >= v[0] && minY >= v[1] && maxX <= v[2] && maxY <= v[3];
     // Objects of state 9 are hidden; block members show whatever their layer.
-    const bool shown = m_drawingBlockMembers || (object[PatternLayout::kObjectType] != 9 && m_layers.IsVisible(layer));
+    const bool shown =
+        m_drawingBlockMembers || (object[PatternLayout::kObjectType] != 9 && m_layers.IsVisible(layer));
     h.Flags().SetVisible(shown && meets);
     h.Flags().SetClipped(!inside);
 }

@@ -61,7 +61,8 @@ bool tPrimBuffer::DimensionPoints(int type, double* points, int count) const {
 }
 
 int tPrimBuffer::gsSetDim(double x1, double y1, double x2, double y2, double x3, double y3, short flag1,
-                          short flag2, short angle, short value1, short style, short value2, const char* text) {
+                          short flag2, short angle, short value1, short style, short value2,
+                          const char* text) {
     const double points[6] = {x1, y1, x2, y2, x3, y3};
     std::uint8_t* b = StartDimension(kRecLinearDim, points, 3, text);
     b[LinearDimLayout::kArrow1] = static_cast<std::uint8_t>(flag1);
@@ -73,8 +74,9 @@ int tPrimBuffer::gsSetDim(double x1, double y1, double x2, double y2, double x3,
     return 0;
 }
 
-int tPrimBuffer::gsGetDim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, short& flag1,
-                          short& flag2, short& angle, short& value1, short& style, short& value2, char* text) {
+int tPrimBuffer::gsGetDim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3,
+                          short& flag1, short& flag2, short& angle, short& value1, short& style,
+                          short& value2, char* text) {
     if (Type() != kRecLinearDim)
         return -3;
     if (text == nullptr)
@@ -137,17 +139,16 @@ int tPrimBuffer::gsSetRdim(double x1, double y1, double x2, double y2, double x3
     b[92] = static_cast<std::uint8_t>(flag1);
     b[93] = static_cast<std::uint8_t>(flag2);
     cadPut(b, RadialDimLayout::kFlags - 2, value1);
-    const std::uint32_t flags = (static_cast<std::uint32_t>(style) & 0xFFu) |
-                                ((static_cast<std::uint32_t>(radius) & 1u) << 16) |
-                                ((static_cast<std::uint32_t>(flagB) & 1u) << 17) |
-                                ((static_cast<std::uint32_t>(flagC) & 1u) << 18);
+    const std::uint32_t flags =
+        (static_cast<std::uint32_t>(style) & 0xFFu) | ((static_cast<std::uint32_t>(radius) & 1u) << 16) |
+        ((static_cast<std::uint32_t>(flagB) & 1u) << 17) | ((static_cast<std::uint32_t>(flagC) & 1u) << 18);
     cadPut(b, RadialDimLayout::kFlags, flags);
     return 0;
 }
 
-int tPrimBuffer::gsGetRdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, short& flag1,
-                           short& flag2, short& value1, short& style, short& radius, short& flagB, short& flagC,
-                           char* text) {
+int tPrimBuffer::gsGetRdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3,
+                           short& flag1, short& flag2, short& value1, short& style, short& radius,
+                           short& flagB, short& flagC, char* text) {
     double p[6];
     if (!DimensionPoints(kRecRadialDim, p, 3))
         return -3;

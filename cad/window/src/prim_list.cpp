@@ -340,7 +340,8 @@ int tPrimBuffer::gsSelectById(long identifier) {
     if (result == -1)
         return result;
     tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
-    if (vd.foundDrawing >= 0 && vd.foundDrawing != vd.GetCurrentDrawing() && vd.SelectDrawing(vd.foundDrawing) != 0)
+    if (vd.foundDrawing >= 0 && vd.foundDrawing != vd.GetCurrentDrawing() &&
+        vd.SelectDrawing(vd.foundDrawing) != 0)
         return result;
     if (vd.foundObject != nullptr && vd.foundElement != nullptr) {
         m_foundObject = vd.foundObject;

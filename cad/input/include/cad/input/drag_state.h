@@ -7,7 +7,7 @@ class CCadWindow;
 
 // Modes the window's button handlers act on.
 inline constexpr int kDragNone = 0;
-inline constexpr int kDragPress = 5;         // a press that may select
+inline constexpr int kDragPress = 5;  // a press that may select
 inline constexpr int kDragMoveSelection = 6;
 inline constexpr int kDragScale = 8;
 inline constexpr int kDragBox = 9;

@@ -54,7 +54,8 @@ struct tPatternLine {
 };
 
 // A dash to draw or add: end points (drawing units), pen and width.
-using tHatchOutput = std::function<void(double x1, double y1, double x2, double y2, std::int32_t pen, float width)>;
+using tHatchOutput =
+    std::function<void(double x1, double y1, double x2, double y2, std::int32_t pen, float width)>;
 
 // True for a pattern reference (bits 24 to 27 set) naming a pattern of the table.
 bool cadIsHatchPatternRef(std::int32_t value);
@@ -65,11 +66,12 @@ const std::uint8_t* cadObjectLineStyle(const std::uint8_t* object);
 // Widens the range by a value below 9.9e91 in magnitude.
 void cadAccumulateRange(double value, double& minimum, double& maximum);
 // The range of the projections of the object's lines and arcs on (nx, ny).
-bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum, double& maximum);
+bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum,
+                             double& maximum);
 // Crossings of the segment a-b with the perimeter elements; polylines take the
 // pattern index as their fill value. The number found by the last element tried.
-int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by, int patternIndex,
-                             tHatchCrossings& crossings);
+int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by,
+                             int patternIndex, tHatchCrossings& crossings);
 // Orders the crossings along a line of the angle (degrees, 0 to 360).
 void cadSortHatchCrossings(tHatchCrossings& crossings, double angle);
 // The dashes of the inside span (a, b)-(c, d) of a pattern line; spacing H

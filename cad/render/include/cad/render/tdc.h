@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"

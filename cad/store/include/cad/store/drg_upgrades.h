@@ -30,6 +30,6 @@ std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity);
 // elements that fit once grown, in a buffer of capacity bytes); empty when
 // the object fits as it is.
 std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object, tVirtualDrawing& drawing,
-                                                             std::int32_t capacity);
+                                                            std::int32_t capacity);
 // Settings of files before the current format (after a fresh load).
 void cadUpgradeSettings(tCadEngine& engine, int version);

@@ -40,7 +40,7 @@ struct tCadLibrary {
     bool menuFlag = false;
     int pointSource = 0;
     std::int32_t maxObjectSize = 65000;
-    std::string prompt;  // the last prompt shown
+    std::string prompt;        // the last prompt shown
     UINT clipboardFormat = 0;  // "PQPicFormat": drawing objects on the clipboard
 
     int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/view_port.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_walk.h"
-#include "cad/render/view_port.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/window/cad_prompts.h"
 #include "cad/window/layer_table.h"
@@ -50,7 +50,6 @@ public:
     virtual void DrawObject(std::uint8_t* object, bool erase) = 0;
     virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
 };
-
 
 class tCadEngine {
 public:
@@ -170,12 +169,12 @@ public:
 
 private:
     friend class tVirtualDrawing;
-    void TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
-                                  double c, double s, double sx, double sy);
-    void TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
-                                   double c, double s, double sx, double sy);
-    void TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx, double by,
-                                  double c, double s, double sx, double sy);
+    void TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx,
+                                  double by, double c, double s, double sx, double sy);
+    void TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx,
+                                   double by, double c, double s, double sx, double sy);
+    void TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy, double bx,
+                                  double by, double c, double s, double sx, double sy);
 
     tLayerTable m_layers;
     std::unique_ptr<tDrawingState> m_state;

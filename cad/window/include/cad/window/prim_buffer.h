@@ -79,7 +79,8 @@ public:
     int gsSetAdim(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                   short flag1, short flag2, short value1, short kind, short value2, const char* text);
     int gsGetAdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
-                  double& y4, short& flag1, short& flag2, short& value1, short& kind, short& value2, char* text);
+                  double& y4, short& flag1, short& flag2, short& value1, short& kind, short& value2,
+                  char* text);
     int gsSetRdim(double x1, double y1, double x2, double y2, double x3, double y3, short flag1, short flag2,
                   short value1, short style, short radius, short flagB, short flagC, const char* text);
     int gsGetRdim(double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, short& flag1,

@@ -17,7 +17,8 @@ public:
     virtual void TrackHandleDrag(CCadWindow& window, double fromX, double fromY, double toX, double toY) = 0;
     virtual void SelectAtPoint(CCadWindow& window, double x, double y) = 0;
     // Objects (or, with handles set, drag handles) inside the box, corners sorted.
-    virtual void SelectInBox(CCadWindow& window, double x1, double y1, double x2, double y2, bool handles) = 0;
+    virtual void SelectInBox(CCadWindow& window, double x1, double y1, double x2, double y2,
+                             bool handles) = 0;
     // Copies the selected objects; the copies become the selection.
     virtual void CopySelection(CCadWindow& window) = 0;
     virtual void DeselectAll(CCadWindow& window) = 0;
