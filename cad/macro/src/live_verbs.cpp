@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cad/commands/element_adding.h"
+#include "cad/commands/parallel_lines.h"
 #include "cad/commands/perimeters_to_lines.h"
 #include "cad/edit/delete_commands.h"
 #include "cad/edit/geometry_edit.h"
@@ -77,6 +78,7 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
     {"DIMPARM", cadDimensionParameters},
     {"DIMDEF", cadDimensionDefaults},
+    {"PARLLDEF", cadParallelDefaults},
     // The host program acts on these words itself.
     {"SHOWTOOLBAR", cadHostWordCommand},
     {"OPENGRID", cadHostWordCommand},
