@@ -41,11 +41,11 @@ public:
         cadVmemSettings().tempFolder.clear();
     }
 
-    // A window with a client area of that size.
+    // A window whose drawing area (the client area above the ruler) has that size.
     CCadWindow& Window(int width = 400, int height = 300) {
         if (!m_window) {
             m_window = std::make_unique<CCadWindow>(nullptr);
-            EXPECT_TRUE(m_window->CreateView(width, height));
+            EXPECT_TRUE(m_window->CreateView(width, height + m_window->GetRulerHeight()));
         }
         return *m_window;
     }

@@ -48,7 +48,7 @@ TEST_F(OpenDrawingTest, OpenedDrawingDrawsLikeTheOneStored) {
     const auto stored = RedrawOf(first);
 
     CCadWindow second(nullptr);
-    ASSERT_TRUE(second.CreateView(400, 300));
+    ASSERT_TRUE(second.CreateView(400, 300 + second.GetRulerHeight()));
     tDrgLoadRequest request;
     request.path = path;
     ASSERT_EQ(cadLoadDrawing(second.Engine(), request), 1);

@@ -17,7 +17,9 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_dialog.h"
 #include "cad/render/pen_table.h"
+#include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
+#include "cad/render/ruler.h"
 #include "cad/render/tdc.h"
 #include "cad/render/value_format.h"
 #include "cad/store/byte_io.h"
@@ -51,6 +53,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
       m_input(std::make_unique<tInputEngine>(*this)) {
     cadEnsurePenTable();
     engine->GetViewPort().SetOwner(this);
+    m_ruler = std::make_unique<CRuler>(engine.get());
     engine->SetPainter(m_renderer.get());
     engine->Commands().SetHost(this);
     engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
@@ -62,6 +65,7 @@ CCadWindow::~CCadWindow() {
     engine->SetPainter(nullptr);
     engine->Commands().SetHost(nullptr);
     engine->Commands().Prompts().SetUserPrompts(nullptr);
+    m_ruler.reset();  // a child of this window: it goes first
     if (m_hWnd != nullptr)
         DestroyWindow();
     m_renderer->SetDC(nullptr);
@@ -100,6 +104,7 @@ int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
     m_currentDC = m_dc.get();
     m_renderer->SetDC(m_currentDC);
     SetupPlot();
+    m_ruler->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER, RECT{}, this, 0);
     OnInitialUpdate();
     return 0;
 }
@@ -179,7 +184,13 @@ void CCadWindow::FillBackground(CDC& dc, const RECT& r) {
 
 void CCadWindow::AdjustSizeAndRuler() {
     tViewPort& vp = engine->GetViewPort();
-    vp.SetClientRect(nullptr, m_rulerHeight);
+    // The drawing's own switch alone decides the strip, so that the view
+    // keeps its size whatever the window's switch.
+    const bool hidden =
+        cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(), kViewRulersHidden) != 0;
+    vp.SetClientRect(nullptr, hidden ? 0 : m_rulerHeight);
+    if (m_ruler)
+        m_ruler->Layout();
     RECT client;
     GetClientRect(&client);
     const int w = std::max<int>(1, client.right - client.left),
@@ -193,6 +204,28 @@ void CCadWindow::AdjustSizeAndRuler() {
         m_backHeight = h;
     }
     m_viewDirty = true;
+}
+
+bool CCadWindow::RulerShown() const {
+    return m_showRuler &&
+           cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(), kViewRulersHidden) == 0;
+}
+
+void CCadWindow::UpDateRuler() {
+    // Not while the view goes to a printer, an image or another device's wrapper.
+    const bool elsewhere = OutputKind != 0 || ImageOutput != 0 || m_currentDC != m_dc.get() ||
+                           (m_currentDC != nullptr && m_currentDC->IsPrinter());
+    if (elsewhere || !m_ruler || m_ruler->m_hWnd == nullptr)
+        return;
+    m_ruler->Invalidate(TRUE);
+    m_ruler->UpdateWindow();
+}
+
+void CCadWindow::UpdateLayerCombo() {
+    if (m_hWnd == nullptr)
+        return;
+    if (m_renderer->CanRedraw)
+        UpDateRuler();
 }
 
 void CCadWindow::OnSize(UINT type, int cx, int cy) {
@@ -270,6 +303,8 @@ void CCadWindow::OnDraw(CDC* dc) {
         cadSetNormalMode();
         RunPaintHooks(true);
         const int status = m_renderer->RedrawAll();
+        if (RulerShown())
+            UpDateRuler();
         RunPaintHooks(false);
         RECT client;
         GetClientRect(&client);

@@ -63,6 +63,7 @@ void CCadWindow::SetViewChangeStuff() {
     // A drag running in the old view means nothing in the new one.
     if (cadDragState().window == this)
         cadDragState().mode = kDragNone;
+    UpdateLayerCombo();
     UpdatePenCombo();
 }
 

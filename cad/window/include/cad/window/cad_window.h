@@ -23,6 +23,7 @@ class tDC;
 class tRenderer;
 class tInputEngine;
 class tCursor;
+class CRuler;
 
 // The shared rectangle of the hooks: four doubles in world units.
 struct _bsRECT {
@@ -229,6 +230,22 @@ public:
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
 
     int GetRulerHeight() const { return m_rulerHeight; }
+    CRuler* GetRuler() { return m_ruler.get(); }
+    // The view defaults' switch that hides the rulers (1 hides them).
+    static constexpr std::int32_t kViewRulersHidden = 80;
+    // The window's own ruler switch (on at start); the previous value.
+    bool gsSetShowRuler(bool on) {
+        const bool previous = m_showRuler;
+        m_showRuler = on;
+        return previous;
+    }
+    bool gsGetShowRuler() const { return m_showRuler; }
+    // The ruler is shown: the window's switch is on and the drawing does not hide rulers.
+    bool RulerShown() const;
+    // Repaints the ruler unless the view is being drawn for another device.
+    void UpDateRuler();
+    // The layer control follows the layer table; the ruler repaints first.
+    void UpdateLayerCombo();
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
 private:
@@ -274,7 +291,9 @@ private:
     bool m_backBufferUsed = false;
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
-    int m_rulerHeight = 0;
+    int m_rulerHeight = 14;
+    std::unique_ptr<CRuler> m_ruler;
+    bool m_showRuler = true;
     tPaintHook m_paintHooks[8] = {};
     tSnapHook m_snapHooks[5] = {};
     tInputFunction m_inputFunction = nullptr;

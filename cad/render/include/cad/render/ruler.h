@@ -1,0 +1,48 @@
+#pragma once
+// The ruler of a CAD window: a thin child window along the bottom of its
+// client area showing a scale bar for the current view. The major division is
+// a round world length (one significant digit, doubled until its label fits),
+// labelled at the left end with the length, the unit name and, on a magnified
+// current layer, the length on that layer.
+
+#include <string>
+
+#include "platform/ui/wnd.h"
+
+class tCadEngine;
+
+// b rounded to one significant digit: c = 10^floor(log10 b), c * floor(b / c + 0.5).
+double cadRoundSignificant(double b);
+
+// The scale bar of an engine's current view.
+struct tRulerScale {
+    double step = 0;    // world units (feet in feet and inches)
+    double pixels = 0;  // the step on the screen
+    std::string label;
+    bool magnified = false;  // the current layer's magnification is not 1
+};
+
+// False when the view is too small (or the drawing's scale or unit factor
+// unusable) for a scale bar.
+bool cadRulerScale(tCadEngine& engine, tRulerScale& scale);
+
+class CRuler : public CWnd {
+public:
+    explicit CRuler(tCadEngine* engine) : m_engine(engine) {}
+    ~CRuler() override = default;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Places the ruler over the bottom strip of its CAD window's client area
+    // (without repainting) and shows or hides it.
+    void Layout();
+    void OnPaint() override;
+    // The scale bar on any device context, client the ruler's client rectangle.
+    void Paint(CDC& dc, const RECT& client);
+
+private:
+    // Shown when the window's show-ruler switch is on and the drawing does not hide rulers.
+    bool Shown() const;
+    void ShowAsRuled(bool shown);
+
+    tCadEngine* m_engine;
+};
