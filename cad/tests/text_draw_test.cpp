@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/render/tdc.h"
+#include "cad/window/debug_switches.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -219,6 +220,43 @@ TEST_F(TextTest, SelectedUnrotatedTextGetsAGreyedCopy) {
             EXPECT_EQ(greyed, 0);
     }
     cadStandardColours.greyedText = keep;
+}
+
+TEST_F(TextTest, DebugPrintingShowsTheLayoutGuidesOnlyWhileSwitchedOn) {
+    // Pens of the block outline (8), the ascent (10) and internal-leading (12)
+    // guides and the stored extent line (2); the text itself is in pen 3.
+    const std::int32_t pens[] = {2, 8, 10, 12};
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        cadDebugSwitches().debugPrinting = on ? 1 : 0;
+        std::uint8_t* t = AddText("MH 12", 0.5, -0.5, 20, 1);
+        CRecordingDC dc(400, 300);
+        dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+        dc.ClearCalls();
+        const auto calls = Draw(t, dc);
+        int X = 0, Y = 0;
+        for (const std::string& c : calls)
+            std::sscanf(c.c_str(), "TextOut(%d,%d,", &X, &Y);
+        const tDC colours(&dc, nullptr);
+        for (const std::int32_t pen : pens) {
+            int count = 0, above = 0, below = 0;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (dc.GetPixel(x, y) == colours.PenColour(pen)) {
+                        ++count;
+                        above += y < Y - 2 ? 1 : 0;
+                        below += y > Y + 22 ? 1 : 0;
+                    }
+            if (!on) {
+                EXPECT_EQ(count, 0) << pen;
+            } else {
+                EXPECT_GT(count, 0) << pen;
+                if (pen == 10 || pen == 12)
+                    EXPECT_EQ(above + below, 0) << "guide " << pen << " lies in the text's line";
+            }
+        }
+    }
+    cadDebugSwitches().debugPrinting = 0;
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
+#include "cad/window/all_paths.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/debug_switches.h"
 #include "cad/window/layer_commands.h"
 #include "command_line_verbs.h"
 #include "drawing_state_verbs.h"
@@ -74,6 +76,8 @@ constexpr tLiveVerb kLiveVerbs[] = {
     {"DELGEOEL", cadDeleteGeometryElement},
     {"DELGEOM", cadDeleteAllGeometry},
     {"DEBUGROP", cadDebugRopCommand},
+    {"DEBUG99", cadDebugDialogCommand},
+    {"SETASKLOGON", cadSetAskLogonCommand},
     {"SCROLLBARON", cadScrollBarsOnCommand},
     {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
     {"DIMPARM", cadDimensionParameters},

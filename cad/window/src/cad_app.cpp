@@ -4,17 +4,28 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include <filesystem>
+#include <memory>
+
+#include "cad/commands/point_sets.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/macro_state.h"
 #include "cad/macro/system_settings.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"
+#include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/all_paths.h"
+#include "cad/window/app_info.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/debug_switches.h"
+#include "cad/window/dialog_settings.h"
 #include "cad/window/os_info.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/win_app.h"
 
@@ -56,9 +67,24 @@ LRESULT ToFrame(UINT message, WPARAM wParam, LPARAM lParam) {
     return frame->SendMessage(message, wParam, lParam);
 }
 
+std::unique_ptr<tPrinterPage>& PrinterPageSlot() {
+    static std::unique_ptr<tPrinterPage> page;
+    return page;
+}
+
+// A macro or typed-ahead text left from an earlier host must not answer this one's prompts.
+void ResetMacroInput(tMacroState& state) {
+    state.Text[0] = '\0';
+    state.TextPos = state.Text;
+    state.TextActive = 0;
+    state.MacroLineVerb = 0;
+    state.CompiledRunning = 0;
+    state.CompiledOperands = nullptr;
+}
+
 }  // namespace
 
-void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char* appCode) {
+void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, const char* appCode) {
     tCadLibrary& lib = cadLibrary();
     if (appCode != nullptr && appCode[0] != '\0') {
         lib.appCode[0] = appCode[0];
@@ -72,23 +98,56 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int, const char
     }
     lib.frame = frame != nullptr ? frame : AfxGetMainWnd();
     lib.secondWindow = second;
+    lib.statusWindow = status;
     cadMakeOsInfo();
+    ResetMacroInput(cadMacroState());
+    // The login, the user's folders and the settings of the user's CAD.INI.
+    cadLoadPathSettings(askLogin);
+    cadSetHelpFile(nullptr);
+    lib.maxObjectSize = cadMaxPatternSize;
+    cadEffectiveVertexCount();
     cadEnsurePenTable();
+    PrinterPageSlot() = std::make_unique<tPrinterPage>();
+    cadResetDebugSwitches();
     if (lib.clipboardFormat == 0)
         lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
-    lib.statusWindow = status;
-    // The store and backup options and the system settings of the user's CAD.INI.
-    cadLoadStoreSettings(GetAllPaths()->cadIniPath);
-    cadSystemSettings().Load(GetAllPaths()->cadIniPath);
     cadResetStoreTimes();
     cadLoadHatchTable(GetAllPaths()->userFolder);
 }
 
 void unInitCadAPI() {
-    cadSaveStoreSettings();
-    cadSystemSettings().Save();
+    cadSavePathSettings();
+    cadDeleteTempFiles();
+    cadFreeMacroState();
     cadFreeHatchTable();
+    PrinterPageSlot().reset();
+    cadResetDebugSwitches();
     cadLibrary().frame = nullptr;
+}
+
+void cadSetHelpFile(const char* name) {
+    std::string file = name != nullptr && std::strlen(name) > 2 ? name : GetAppInfo()->GetProduct().substr(0, 250);
+    file = std::filesystem::path(file).replace_extension("CHM").string();
+    // A bare name lies in the program folder.
+    if (file.find('/') == std::string::npos && file.find('\\') == std::string::npos) {
+        const AllPaths* paths = cadFindAllPaths();
+        if (paths != nullptr && !paths->programFolder.empty())
+            file = paths->programFolder + "/" + file;
+    }
+    cadHelpFile = file;
+}
+
+void tPrinterPage::Read(CDC* printer) {
+    m_width = 420;
+    m_height = 297;
+    if (printer == nullptr)
+        return;
+    m_width = static_cast<std::int16_t>(printer->GetDeviceCaps(HORZSIZE));
+    m_height = static_cast<std::int16_t>(printer->GetDeviceCaps(VERTSIZE));
+}
+
+tPrinterPage* cadPrinterPage() {
+    return PrinterPageSlot().get();
 }
 
 CCadWindow* cadGetCurrentView() {

@@ -50,7 +50,34 @@ tCadLibrary& cadLibrary();
 // frame null: the library's own main window (none in a test). Only the two
 // characters of appCode are used.
 void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, const char* appCode);
+// Writes the user's settings back to CAD.INI and frees what the library made
+// for the host (macro state, temporary files of the drawing store, hatch
+// table); the frame is forgotten.
 void unInitCadAPI();
+
+// The library's help file: name when it is longer than two characters, else
+// the product name, with the extension "CHM" in the program folder.
+void cadSetHelpFile(const char* name);
+
+class CDC;
+// The default printer's page size in millimetres, read when a host starts the
+// library; 420 x 297 when no printer can be asked.
+class tPrinterPage {
+public:
+    tPrinterPage() { Read(nullptr); }
+    // From an information context of the printer, or the fallback without one.
+    void Read(CDC* printer);
+    void GetSize(std::int16_t& width, std::int16_t& height) const {
+        width = m_width;
+        height = m_height;
+    }
+
+private:
+    std::int16_t m_width = 420;
+    std::int16_t m_height = 297;
+};
+// The start-up page, made by initCadAPI (null before).
+tPrinterPage* cadPrinterPage();
 CCadWindow* cadGetCurrentView();
 void cadSetCurrentView(CCadWindow* window);
 void cadSetActiveView(CCadWindow* window);
