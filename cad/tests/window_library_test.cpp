@@ -26,6 +26,7 @@
 #include "cad/window/dialog_settings.h"
 #include "core/data_folders.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/win/profile.h"
 
 namespace {
@@ -316,6 +317,46 @@ TEST_F(LibraryTest, TheVerbsSetTheLoginQuestionAndTheDebugSwitches) {
         EXPECT_EQ(cadDebugSwitches().debugPrinting, 1);
     }
     unInitCadAPI();
+}
+
+TEST_F(LibraryTest, TheFocusRectangleTimerRunsOnceUntilSwitchedOffOrTheLibraryEnds) {
+    MakePaths();
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    uiQueueAnswer(IDOK, "check 1025");
+    CDebugDlg on(nullptr);
+    on.DoModal();
+    const std::int32_t id = cadDebugSwitches().focusRectTimer;
+    EXPECT_NE(id, 0);
+    cadSetFocusRectTimer(true);
+    EXPECT_EQ(cadDebugSwitches().focusRectTimer, id) << "a running timer is kept";
+    uiQueueAnswer(IDOK, "");
+    CDebugDlg shown(nullptr);
+    shown.DoModal();
+    EXPECT_EQ(cadDebugSwitches().focusRectTimer, id) << "the box showed it on";
+    uiQueueAnswer(IDOK, "uncheck 1025");
+    CDebugDlg off(nullptr);
+    off.DoModal();
+    EXPECT_EQ(cadDebugSwitches().focusRectTimer, 0);
+    cadSetFocusRectTimer(true);
+    EXPECT_NE(cadDebugSwitches().focusRectTimer, 0);
+    unInitCadAPI();
+    EXPECT_EQ(cadDebugSwitches().focusRectTimer, 0);
+    EXPECT_FALSE(Shown("Unable to set timer"));
+}
+
+TEST_F(LibraryTest, ATickFramesTheWindowTwiceAndTheNextTakesTheFrameAway) {
+    CWnd window;
+    ASSERT_TRUE(window.Create(nullptr, "focus", WS_POPUP | WS_VISIBLE, RECT{0, 0, 20, 12}, nullptr, 0));
+    const auto pixel = [&](int x, int y) { return CClientDC(&window).GetPixel(x, y); };
+    CClientDC(&window).FillSolidRect(0, 0, 20, 12, RGB(255, 255, 255));
+    cadFlashFocusRect(&window);
+    for (const POINT p : {POINT{0, 0}, POINT{19, 11}, POINT{1, 1}, POINT{18, 5}})
+        EXPECT_EQ(pixel(p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
+    EXPECT_EQ(pixel(5, 5), RGB(255, 255, 255));
+    cadFlashFocusRect(&window);
+    EXPECT_EQ(pixel(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(pixel(1, 1), RGB(255, 255, 255));
+    window.DestroyWindow();
 }
 
 }  // namespace

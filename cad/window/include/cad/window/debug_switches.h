@@ -13,11 +13,21 @@ class tCadEngine;
 struct tDebugSwitches {
     std::int32_t showVirtualDrawings = 0;  // outline each virtual drawing as a walk loads it
     std::int32_t debugPrinting = 0;        // debug lines and layout overlays (text boxes)
+    std::int32_t focusRectTimer = 0;       // id of the flashing focus rectangle's timer, 0 when off
 };
 
 tDebugSwitches& cadDebugSwitches();
-// All switches off and the redraw counters cleared.
+// All switches off (the focus rectangle stopped) and the redraw counters cleared.
 void cadResetDebugSwitches();
+
+// Starts or stops the flashing focus rectangle: every 500 ms the client area
+// of the window with the keyboard focus is framed by inverting, so the frame
+// shows and goes in turn. "Unable to set timer" when no timer can be had.
+void cadSetFocusRectTimer(bool on);
+class CWnd;
+// One tick of it on the window (the focused one at each tick): frames its
+// client area by inverting, and again one pixel inside.
+void cadFlashFocusRect(CWnd* window);
 
 // "Debug": check boxes for the three switches, the swap and memory sizes of
 // the system, and a button that lists the virtual-drawing table.
@@ -29,6 +39,7 @@ public:
     static constexpr int kRedrawTimer = 104;
     static constexpr int kSwap = 105;
     static constexpr int kMemory = 106;
+    static constexpr int kFocusRect = 1025;
 
     CDebugDlg(tCadEngine* engine, CWnd* parent = nullptr);
 
