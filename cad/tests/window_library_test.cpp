@@ -13,15 +13,15 @@
 
 #include "cad/macro/macro_state.h"
 #include "cad/macro/system_settings.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/render/renderer.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/macro/verb_dispatcher.h"
-#include "cad/window/cad_engine.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/app_info.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/cad_engine.h"
 #include "cad/window/debug_switches.h"
 #include "cad/window/dialog_settings.h"
 #include "core/data_folders.h"
@@ -74,7 +74,8 @@ public:
     // A user folder with the hatch patterns every user folder holds.
     void MakeUser(const char* name) {
         fs::create_directories(m_folder / "Users" / name);
-        std::ofstream(m_folder / "Users" / name / "HATCH.PAT") << "*ANSI31, brick\n1.0, 0.0\n0,0,45,0,0,0,3.175\n";
+        std::ofstream(m_folder / "Users" / name / "HATCH.PAT")
+            << "*ANSI31, brick\n1.0, 0.0\n0,0,45,0,0,0,3.175\n";
     }
     // The paths object as the library makes it at load, from these folders.
     AllPaths& MakePaths() {
@@ -82,7 +83,9 @@ public:
         return *GetAllPaths();
     }
     std::string Shared() const { return (m_folder / "vellmor.ini").string(); }
-    std::string CadIni(const char* user = "Guest") const { return (m_folder / "Users" / user / "CAD.INI").string(); }
+    std::string CadIni(const char* user = "Guest") const {
+        return (m_folder / "Users" / user / "CAD.INI").string();
+    }
     static std::string Read(const std::string& file, const char* section, const char* key) {
         char value[MAX_PATH] = {};
         GetPrivateProfileString(section, key, "<none>", value, sizeof value, file.c_str());
@@ -156,10 +159,10 @@ TEST_F(LibraryTest, WithoutAnyTempFolderTheStoreKeepsAFolderThatExists) {
 }
 
 struct LoginCase {
-    int askArgument;   // initCadAPI's ask-login argument
-    int askLogon;      // [Logon] AskLogon of the shared settings file
-    const char* pick;  // the name chosen in the dialog
-    const char* login; // the login afterwards
+    int askArgument;    // initCadAPI's ask-login argument
+    int askLogon;       // [Logon] AskLogon of the shared settings file
+    const char* pick;   // the name chosen in the dialog
+    const char* login;  // the login afterwards
     bool asked;
 };
 

@@ -179,8 +179,9 @@ public:
         auto* names = static_cast<CComboBox*>(GetDlgItem(kNames));
         const std::vector<std::string> folders = UserFolderNames(m_paths.usersFolder);
         if (folders.empty())
-            cadErrorBox("No user directories found in %s\n Run NETPREP (on the server) from your local machine",
-                        (WithSeparator(m_paths.usersFolder) + "*.*").c_str());
+            cadErrorBox(
+                "No user directories found in %s\n Run NETPREP (on the server) from your local machine",
+                (WithSeparator(m_paths.usersFolder) + "*.*").c_str());
         for (const std::string& name : folders)
             names->AddString(name.c_str());
         if (names->SelectString(-1, m_paths.loginName.c_str()) < 0 && names->GetCount() > 0)

@@ -126,8 +126,8 @@ BOOL CDebugDlg::OnInitDialog() {
     long swapKb = 0, memoryKb = 0;
     if (::sysinfo(&info) == 0) {
         swapKb = static_cast<long>(static_cast<unsigned long long>(info.totalswap) * info.mem_unit / 1024);
-        memoryKb = static_cast<long>(
-            (static_cast<unsigned long long>(info.freeram) + info.freeswap) * info.mem_unit / 1024);
+        memoryKb = static_cast<long>((static_cast<unsigned long long>(info.freeram) + info.freeswap) *
+                                     info.mem_unit / 1024);
     }
     char text[64];
     std::snprintf(text, sizeof text, "Swap %ld kb", swapKb);
