@@ -251,8 +251,9 @@ TEST_F(TextTest, DebugPrintingShowsTheLayoutGuidesOnlyWhileSwitchedOn) {
                 EXPECT_EQ(count, 0) << pen;
             } else {
                 EXPECT_GT(count, 0) << pen;
-                if (pen == 10 || pen == 12)
+                if (pen == 10 || pen == 12) {
                     EXPECT_EQ(above + below, 0) << "guide " << pen << " lies in the text's line";
+                }
             }
         }
     }

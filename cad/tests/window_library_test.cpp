@@ -188,8 +188,9 @@ TEST_F(LibraryTest, TheLoginQuestionIsAskedOnlyWhenBothTheHostAndTheSettingsWant
         EXPECT_EQ(paths.loginName, c.login);
         EXPECT_EQ(paths.userFolder, (m_folder / "Users" / c.login).string());
         EXPECT_EQ(paths.cadIniPath, CadIni(c.login));
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(Read(Shared(), "Logon", "LastLogon"), c.login);
+        }
         unInitCadAPI();
         uiClearAnswers();
     }
