@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
 #include "cad/window/dialog_settings.h"
+#include "cad/window/message_boxes.h"
 #include "cad/window/os_info.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
@@ -242,12 +242,11 @@ void cadCaptionPrintf(const char* format, ...) {
     if (window == nullptr || window->GetParentFrame() == nullptr ||
         window->GetParentFrame()->m_hWnd == nullptr)
         return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string text = cadFormatV(format, args);
     va_end(args);
-    window->GetParentFrame()->SetWindowText(text);
+    window->GetParentFrame()->SetWindowText(text.c_str());
 }
 
 bool cadIsViewCovered(CCadWindow* window) {

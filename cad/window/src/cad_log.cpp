@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdarg>
-#include <cstdio>
 #include <thread>
 
+#include "cad/window/message_boxes.h"
 #include "platform/ui/win_app.h"
 
 namespace {
@@ -23,10 +23,9 @@ void cadSetRemarkSink(tRemarkSink sink) {
 void cadLogRemark(const char* format, ...) {
     if (!Sink())
         return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string text = cadFormatV(format, args);
     va_end(args);
     Sink()(text);
 }

@@ -7,9 +7,7 @@
 #include "core/messages.h"
 #include "platform/ui/message_box.h"
 
-namespace {
-
-std::string Format(const char* format, va_list args) {
+std::string cadFormatV(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -20,12 +18,10 @@ std::string Format(const char* format, va_list args) {
     return text;
 }
 
-}  // namespace
-
 int cadErrorBox(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = cadFormatV(format, args);
     va_end(args);
     MessageBeep(MB_ICONERROR);
     ErrorMessage(text.c_str());
@@ -35,7 +31,7 @@ int cadErrorBox(const char* format, ...) {
 int cadInfoBox(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = cadFormatV(format, args);
     va_end(args);
     InfoMessage(text.c_str());
     return IDOK;
@@ -44,7 +40,7 @@ int cadInfoBox(const char* format, ...) {
 int cadWarningBox(HWND owner, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = cadFormatV(format, args);
     va_end(args);
     return MessageBox(owner, text.c_str(), "", MB_OK | MB_ICONWARNING);
 }
