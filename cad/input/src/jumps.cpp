@@ -78,13 +78,9 @@ void GatherObject(tPatternWalk* walk) {
                 break;
             }
             case kRecPolyline: {
-                const int count = cadGet<std::int16_t>(e, PolylineLayout::kCount);
-                const std::int32_t length = cadRecordLength(e);
                 double px = 0, py = 0;
-                for (int i = 0; i < count; ++i) {
-                    const std::int32_t at = PolylineLayout::kVertices + i * PolylineLayout::kVertexSize;
-                    if (at + PolylineLayout::kVertexSize > length)
-                        break;
+                for (int i = 0, n = cadPolylineVertexCount(e); i < n; ++i) {
+                    const std::int32_t at = cadPolylineVertex(i);
                     const double x = cadGet<double>(e, at + PolylineLayout::kVx);
                     const double y = cadGet<double>(e, at + PolylineLayout::kVy);
                     s.ends.emplace_back(x, y);

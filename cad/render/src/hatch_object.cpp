@@ -485,11 +485,10 @@ int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double 
             }
         } else if (IsElement(e, kRecPolyline, PolylineLayout::kVertices)) {
             cadPut(e, PolylineLayout::kHatch, static_cast<std::int32_t>(patternIndex & 0xFFFF));
-            const int room = (cadRecordLength(e) - PolylineLayout::kVertices) / PolylineLayout::kVertexSize;
-            const int count = std::min<int>(cadGet<std::int16_t>(e, PolylineLayout::kCount), room);
+            const int count = cadPolylineVertexCount(e);
             found = 0;
             for (int i = 0; i + 1 < count; ++i) {
-                const std::uint8_t* v = e + PolylineLayout::kVertices + PolylineLayout::kVertexSize * i;
+                const std::uint8_t* v = e + cadPolylineVertex(i);
                 const std::uint8_t* w = v + PolylineLayout::kVertexSize;
                 if (IntersectSegments(cadGet<double>(v, PolylineLayout::kVx),
                                       cadGet<double>(v, PolylineLayout::kVy),

@@ -1,6 +1,10 @@
 #include "cad/store/record_types.h"
 
+#include <algorithm>
+
+#include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
+#include "cad/store/record_header.h"
 
 namespace {
 
@@ -63,6 +67,11 @@ const char* cadRecordTypeName(int type) {
     if (type < 1 || type > kLastElementType || !kTypeNames[type])
         return "unknown entity";
     return kTypeNames[type];
+}
+
+int cadPolylineVertexCount(const std::uint8_t* e) {
+    const int room = (cadRecordLength(e) - PolylineLayout::kVertices) / PolylineLayout::kVertexSize;
+    return std::max(0, std::min<int>(cadGet<std::int16_t>(e, PolylineLayout::kCount), room));
 }
 
 std::int32_t cadTextOffset(int type) {

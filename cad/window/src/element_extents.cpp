@@ -86,12 +86,8 @@ void cadWidenByElement(std::uint8_t* object, const std::uint8_t* e) {
             WidenPoint(object, e, DataItemLayout::kX, DataItemLayout::kY);
             break;
         case kRecPolyline: {
-            const int count = cadGet<std::int16_t>(e, PolylineLayout::kCount);
-            const std::int32_t length = cadRecordLength(e);
-            for (int i = 0; i < count; ++i) {
-                std::int32_t v = PolylineLayout::kVertices + i * PolylineLayout::kVertexSize;
-                if (v + PolylineLayout::kVertexSize > length)
-                    break;
+            for (int i = 0, n = cadPolylineVertexCount(e); i < n; ++i) {
+                const std::int32_t v = cadPolylineVertex(i);
                 WidenPoint(object, e, v + PolylineLayout::kVx, v + PolylineLayout::kVy);
             }
             break;

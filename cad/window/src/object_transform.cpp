@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "cad/store/block_create.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
-#include "cad/store/block_create.h"
 #include "cad/window/line_symbol.h"
 #include "cad/window/message_boxes.h"
 
@@ -187,12 +187,8 @@ void TransformArc(std::uint8_t* e, const tTransform& t, double tolerance) {
 }
 
 void TransformPolyline(std::uint8_t* e, const tTransform& t) {
-    const int count = cadGet<std::int16_t>(e, PolylineLayout::kCount);
-    const std::int32_t length = cadRecordLength(e);
-    for (int i = 0; i < count; ++i) {
-        std::int32_t v = PolylineLayout::kVertices + i * PolylineLayout::kVertexSize;
-        if (v + PolylineLayout::kVertexSize > length)
-            break;
+    for (int i = 0, n = cadPolylineVertexCount(e); i < n; ++i) {
+        const std::int32_t v = cadPolylineVertex(i);
         t.ApplyAt(e, v + PolylineLayout::kVx);
         if (t.mirror) {
             std::int16_t word = cadGet<std::int16_t>(e, v + PolylineLayout::kVKind);

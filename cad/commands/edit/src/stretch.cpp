@@ -75,15 +75,9 @@ bool StretchElement(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, c
         case kRecDataItem:
             return MovePoint(e, DataItemLayout::kX, s);
         case kRecPolyline: {
-            using L = PolylineLayout;
-            const std::int32_t count = cadGet<std::int16_t>(e, L::kCount);
             bool moved = false;
-            for (std::int32_t i = 0; i < count; ++i) {
-                const std::int32_t v = L::kVertices + i * L::kVertexSize;
-                if (v + L::kVertexSize > cadRecordLength(e))
-                    break;
-                moved = MovePoint(e, v + L::kVx, s) || moved;
-            }
+            for (int i = 0, n = cadPolylineVertexCount(e); i < n; ++i)
+                moved = MovePoint(e, cadPolylineVertex(i) + PolylineLayout::kVx, s) || moved;
             return moved;
         }
         default:

@@ -151,6 +151,14 @@ struct BitmapLayout {
 static_assert(BitmapLayout::kPath + BitmapLayout::kPathSize == BitmapLayout::kRotation);
 static_assert(BitmapLayout::kClipVertices + BitmapLayout::kVertexSize == kNewBitmapBaseLength);
 
+// Offset of vertex i within a polyline record.
+constexpr std::int32_t cadPolylineVertex(int i) {
+    return PolylineLayout::kVertices + i * PolylineLayout::kVertexSize;
+}
+// The vertices a polyline record really holds: its count, cut to what its
+// length has room for, so that a damaged count never leads past the record.
+int cadPolylineVertexCount(const std::uint8_t* e);
+
 // Offset of the text field of a text-bearing record type (6 to 9), 0 for others.
 std::int32_t cadTextOffset(int type);
 // The length a record of a text-bearing type needs for a text of n characters:
