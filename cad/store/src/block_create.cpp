@@ -29,15 +29,6 @@ constexpr std::int32_t kFlushMargin = 500;
 constexpr int kPlaceholderKind = 2;
 
 // Fileblock seed and clip items stay where they are.
-bool HasLiveElements(std::uint8_t* object) {
-    bool live = false;
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        live = cadRecordType(e) != kRecDeleted;
-        return !live;
-    });
-    return live;
-}
-
 bool IsSeedItem(const std::uint8_t* e) {
     if (cadRecordType(e) != kRecDataItem)
         return false;
@@ -127,7 +118,7 @@ void Gather(tPatternWalk* walk) {
     }
     if (moved)
         engine.SetDataDirty(true);
-    if (!HasLiveElements(object)) {
+    if (!cadHasLiveElements(object)) {
         vd.DeletePattern(object);
         walk->continueCode = 0;
     } else {

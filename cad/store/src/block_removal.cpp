@@ -117,10 +117,7 @@ void cadCheckEmptyBlocks(tCadEngine& engine) {
         bool live = false;
         tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
         for (std::int32_t k = 0; !live && objects && k < cadPatListCount(objects); ++k)
-            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-                live = cadRecordType(e) != kRecDeleted;
-                return !live;
-            });
+            live = cadHasLiveElements(cadPatListGet(objects, k));
         SetFlag(blocks.GetStyle(i), kBlockEmpty, !live);
     }
     ForEachElement(engine, false, [&](std::uint8_t* e) {

@@ -44,3 +44,12 @@ std::uint8_t* cadLastElement(std::uint8_t* object) {
     });
     return whole ? last : nullptr;
 }
+
+bool cadHasLiveElements(std::uint8_t* object) {
+    bool live = false;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        live = cadRecordType(e) != kRecDeleted;
+        return !live;
+    });
+    return live;
+}

@@ -91,15 +91,6 @@ bool ElementToDelete(const std::uint8_t* e, const tDeleteWalk& d) {
     }
 }
 
-bool HoldsGeometry(std::uint8_t* object) {
-    bool any = false;
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        any = cadRecordType(e) != kRecDeleted;
-        return !any;
-    });
-    return any;
-}
-
 // Removes a picked element from its object; nothing is recorded for undo.
 void RemovePicked(tCadEngine& engine, std::uint8_t* object, std::uint8_t* element) {
     engine.DrawElement(element, true);
@@ -163,7 +154,7 @@ void cadDeleteElementsVisit(tPatternWalk* walk) {
     });
     if (!recorded)
         return;
-    if (!HoldsGeometry(object) && !current)
+    if (!cadHasLiveElements(object) && !current)
         engine.MarkPatternDeleted(object);
     else
         engine.UpdateObjectExtents(object);

@@ -52,3 +52,5 @@ bool cadForEachElement(std::uint8_t* object, F&& f) {
 
 // The last element of an object, or null when it has none or its chain is damaged.
 std::uint8_t* cadLastElement(std::uint8_t* object);
+// True when the object holds an element that is not deleted.
+bool cadHasLiveElements(std::uint8_t* object);
