@@ -33,10 +33,7 @@ std::string Printf(const char* format, double value) {
 
 double CurrentMagnification(tCadEngine& engine) {
     const tLayerTable& layers = engine.GetLayerTable();
-    const int layer = layers.GetCurrentLayer();
-    if (layer < 0 || layer >= layers.GetCount())
-        return 1.0;
-    return layers.layers[static_cast<std::size_t>(layer)].GetMagX();
+    return layers.MagX(layers.GetCurrentLayer());
 }
 
 }  // namespace

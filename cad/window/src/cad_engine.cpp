@@ -135,26 +135,16 @@ void tCadEngine::WorldToDrawing(double& x, double& y) const {
     }
     double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
     double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
-    double magX = 1, magY = 1;
-    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
-        magX = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
-        magY = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagY();
-    }
-    x = x * factor * magX / scale;
-    y = y * factor * magY / scale;
+    x = x * factor * m_layers.MagX(m_drawLayer) / scale;
+    y = y * factor * m_layers.MagY(m_drawLayer) / scale;
 }
 
 void tCadEngine::DrawingToWorld(double& x, double& y) const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
     double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
     double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
-    double magX = 1, magY = 1;
-    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
-        magX = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
-        magY = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagY();
-    }
-    x = x * scale / (factor * magX);
-    y = y * scale / (factor * magY);
+    x = x * scale / (factor * m_layers.MagX(m_drawLayer));
+    y = y * scale / (factor * m_layers.MagY(m_drawLayer));
     if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
         double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
         double oy = cadGet<double>(dd, DrawingDefaultsLayout::kOriginY);
@@ -168,11 +158,7 @@ double tCadEngine::DrawingToWorldLength(double length) const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
     double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
     double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
-    double mag = 1;
-    if (m_drawLayer >= 0 && m_drawLayer < m_layers.GetCount()) {
-        mag = m_layers.layers[static_cast<std::size_t>(m_drawLayer)].GetMagX();
-    }
-    return length * scale / (factor * mag);
+    return length * scale / (factor * m_layers.MagX(m_drawLayer));
 }
 
 std::string tCadEngine::FormatDistance(double drawingLength) const {

@@ -600,10 +600,7 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
 void CCadWindow::ShowScaleHelp() {
     const std::uint8_t* dd = engine->GetDrawingState().GetDrawingDefaults();
     const tLayerTable& layers = engine->GetLayerTable();
-    const int layer = layers.GetCurrentLayer();
-    const double magnification = layer >= 0 && layer < layers.GetCount()
-                                     ? layers.layers[static_cast<std::size_t>(layer)].GetMagX()
-                                     : 1.0;
+    const double magnification = layers.MagX(layers.GetCurrentLayer());
     const int paper = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize);
     char text[200];
     std::snprintf(

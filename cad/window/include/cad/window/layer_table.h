@@ -39,6 +39,9 @@ public:
     void SetHighlightMode(int mode);
     bool IsVisible(int layer) const;
     bool IsLocked(int layer) const;
+    // A layer's magnification along x and y; 1 for a layer outside the table.
+    double MagX(int layer) const;
+    double MagY(int layer) const;
     // Adds a default layer of that name; its index.
     int Add(const char* name);
     // The index of the layer of exactly that name, -1 when there is none.
