@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "atomic_file.h"
+#include "core/atomic_file.h"
 #include "core/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"

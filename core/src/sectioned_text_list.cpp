@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "atomic_file.h"
+#include "core/atomic_file.h"
 #include "core/file_functions.h"
 #include "core/file_names.h"
 #include "core/messages.h"

@@ -1,7 +1,5 @@
 #include "cad/store/geometry_file.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_log.h"
 #include "cad/window/message_boxes.h"
+#include "core/atomic_file.h"
 #include "core/messages.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
@@ -77,32 +76,16 @@ bool StoreHoldsGeometry(tVirtualDrawing& drawing) {
     return drawing.GeometryStoreLength() > drawing.GeometryBase();
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target once complete; an old file survives every failure.
+// Writes the bytes whole or not at all, so that an old file survives every failure.
 int WriteWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    fs::path folder = fs::path(file).parent_path();
-    std::string temporary = ((folder.empty() ? fs::path(".") : folder) / ".geostoreXXXXXX").string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
+    AtomicFile out(file);
+    std::FILE* stream = out.Open();
+    if (!stream) {
         cadErrorBox("Can't open geometry file");
         return -1;
     }
-    tFile out(::fdopen(fd, "wb"));
-    if (!out) {
-        ::close(fd);
-        std::remove(temporary.c_str());
-        cadErrorBox("Can't open geometry file");
-        return -1;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
-    ok = std::fflush(out.get()) == 0 && ok;
-    ok = ::fsync(::fileno(out.get())) == 0 && ok;
-    ok = std::fclose(out.release()) == 0 && ok;
-    std::error_code error;
-    if (ok)
-        fs::rename(temporary, file, error);
-    if (!ok || error) {
-        std::remove(temporary.c_str());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    if (!written || !out.Commit()) {
         InfoMessage("Error while saving geometry");
         return -1;
     }
