@@ -51,10 +51,8 @@ struct FindContext {
 void FindPerimeterInBox(tPatternWalk* walk) {
     auto& c = *static_cast<FindContext*>(walk->data);
     tPatternHeader h(walk->object);
-    const tLayerTable& layers = walk->engine->GetLayerTable();
-    const int layer = h.GetLayer();
-    if (h.GetObjectType() == kObjDeleted || !layers.IsVisible(layer) || layers.IsLocked(layer) ||
-        (!layers.allLayersOpen && layer != layers.GetCurrentLayer()) || h.GetHatch() == 0)
+    if (h.GetObjectType() == kObjDeleted || !walk->engine->GetLayerTable().IsEditable(h.GetLayer()) ||
+        h.GetHatch() == 0)
         return;
     const double cx = (h.Get(PatternLayout::kMinX) + h.Get(PatternLayout::kMaxX)) / 2;
     const double cy = (h.Get(PatternLayout::kMinY) + h.Get(PatternLayout::kMaxY)) / 2;

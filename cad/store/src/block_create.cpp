@@ -72,10 +72,7 @@ void Flush(tGatherWalk& g, tCadEngine& engine, const tPatternHeader& source) {
 }
 
 bool MayGive(tCadEngine& engine, const tPatternHeader& h) {
-    const tLayerTable& layers = engine.GetLayerTable();
-    const int layer = h.GetLayer();
-    return layers.IsVisible(layer) && !layers.IsLocked(layer) &&
-           (layer == layers.GetCurrentLayer() || layers.allLayersOpen);
+    return engine.GetLayerTable().IsEditable(h.GetLayer());
 }
 
 void Gather(tPatternWalk* walk) {

@@ -146,11 +146,7 @@ void CCadWindow::EditAtCursor() {
     const double pixels = GetVPort()->DrawingToPixels(distance);
     if (!(pixels < kEditAperture) && type != kRecNewBitmap)
         return;
-    const tLayerTable& layers = engine->GetLayerTable();
-    const int layer = tPatternHeader(object).GetLayer();
-    if (!layers.IsVisible(layer) || layers.IsLocked(layer))
-        return;
-    if (layer != layers.GetCurrentLayer() && !layers.allLayersOpen)
+    if (!engine->GetLayerTable().IsEditable(tPatternHeader(object).GetLayer()))
         return;
     switch (type) {
         case kRecLine:

@@ -26,6 +26,10 @@ bool tLayerTable::IsLocked(int layer) const {
     return layer >= 0 && layer < GetCount() && layers[static_cast<std::size_t>(layer)].IsLocked();
 }
 
+bool tLayerTable::IsEditable(int layer) const {
+    return IsVisible(layer) && !IsLocked(layer) && (layer == GetCurrentLayer() || allLayersOpen);
+}
+
 double tLayerTable::MagX(int layer) const {
     return layer >= 0 && layer < GetCount() ? layers[static_cast<std::size_t>(layer)].GetMagX() : 1.0;
 }

@@ -107,10 +107,7 @@ struct GatherWalk {
 // Whether an object may give up elements to the current object.
 bool MayGiveElements(tCadEngine& engine, std::uint8_t* object) {
     tPatternHeader h(object);
-    tLayerTable& layers = engine.GetLayerTable();
-    const int layer = h.GetLayer();
-    return layers.IsVisible(layer) && (layer == layers.GetCurrentLayer() || layers.allLayersOpen) &&
-           !layers.IsLocked(layer) && h.GetMark() != kGatherMark && h.GetHatch() == 0;
+    return engine.GetLayerTable().IsEditable(h.GetLayer()) && h.GetMark() != kGatherMark && h.GetHatch() == 0;
 }
 
 void GatherElements(tPatternWalk* walk) {

@@ -71,10 +71,7 @@ double LinearMeasure(const std::uint8_t* e) {
 }  // namespace
 
 bool cadLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
-    tLayerTable& layers = engine.GetLayerTable();
-    const int layer = tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer();
-    return layers.IsVisible(layer) && (layer == layers.GetCurrentLayer() || layers.allLayersOpen) &&
-           !layers.IsLocked(layer);
+    return engine.GetLayerTable().IsEditable(tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer());
 }
 
 int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object) {

@@ -39,6 +39,9 @@ public:
     void SetHighlightMode(int mode);
     bool IsVisible(int layer) const;
     bool IsLocked(int layer) const;
+    // Whether commands may change objects of the layer: shown, not locked, and
+    // the current layer unless every layer is open.
+    bool IsEditable(int layer) const;
     // A layer's magnification along x and y; 1 for a layer outside the table.
     double MagX(int layer) const;
     double MagY(int layer) const;
