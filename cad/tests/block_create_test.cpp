@@ -3,7 +3,7 @@
 // gathered into a block.
 #include "cad/store/block_create.h"
 #include "cad/store/block_expand.h"
-#include "cad/window/line_symbol.h"
+#include "cad/base/line_symbol.h"
 #include "drg_fixture.h"
 
 namespace {

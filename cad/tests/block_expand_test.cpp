@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cad/store/block_merge.h"
-#include "cad/window/line_symbol.h"
+#include "cad/base/line_symbol.h"
 #include "drg_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "cad/macro/macro_state.h"
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drawing_file_name.h"
 #include "cad/store/drg_lock.h"

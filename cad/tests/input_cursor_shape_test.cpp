@@ -71,7 +71,7 @@ TEST(CursorNames, TablesFollowTheSnapAndHandleNumbers) {
 
 }  // namespace
 
-#include "cad/window/selection_hook.h"
+#include "cad/base/selection_hook.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "cad/macro/input_flags.h"
 #include "cad/macro/macro_state.h"
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "store_fixture.h"
 

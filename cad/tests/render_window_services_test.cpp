@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/wnd.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 
 class ScriptedPrompts : public tCadPrompts {
 public:

@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"

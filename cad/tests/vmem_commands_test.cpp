@@ -1,4 +1,4 @@
-#include "cad/window/cad_log.h"
+#include "cad/base/cad_log.h"
 #include "scripted_prompts.h"
 #include "store_fixture.h"
 

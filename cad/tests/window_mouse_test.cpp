@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/window/selection_hook.h"
+#include "cad/base/selection_hook.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 

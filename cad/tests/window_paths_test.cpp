@@ -6,7 +6,7 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
 #include "cad/window/all_paths.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "core/data_folders.h"
 #include "platform/win/profile.h"
 #include "window_fixture.h"

@@ -10,7 +10,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/cad_log.h"
+#include "cad/base/cad_log.h"
 
 std::int16_t cadMacroUndo = 0;
 

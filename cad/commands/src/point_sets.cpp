@@ -19,7 +19,7 @@
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

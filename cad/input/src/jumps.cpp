@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"

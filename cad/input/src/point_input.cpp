@@ -22,7 +22,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/selection_hook.h"
+#include "cad/base/selection_hook.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 

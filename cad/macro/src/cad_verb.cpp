@@ -3,7 +3,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/macro/verb_table.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 std::int32_t CCadVerb::Invoke(tCadEngine& engine) const {
     if (m_handler != nullptr)

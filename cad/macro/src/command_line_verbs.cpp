@@ -7,7 +7,7 @@
 
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_engine.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"

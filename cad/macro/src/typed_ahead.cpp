@@ -16,7 +16,7 @@
 #include "cad/macro/next_token.h"
 #include "cad/render/value_format.h"
 #include "cad/window/angle_text.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "cad/macro/verb_table.h"
 #include "cad/store/drg_store.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/message_box.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cad/render/pen_dialog.h"
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
@@ -16,8 +16,8 @@
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 

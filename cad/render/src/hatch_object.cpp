@@ -22,7 +22,7 @@
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 bool cadHatchToLines = false;
 int cadMaxSecondsHatch = 10;

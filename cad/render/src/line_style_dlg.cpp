@@ -5,15 +5,15 @@
 #include <string>
 
 #include "cad/render/line_types.h"
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/style_list.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "core/number_edit.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "cad/macro/pen_colours.h"
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "core/ini_list.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"

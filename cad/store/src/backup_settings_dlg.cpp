@@ -6,8 +6,8 @@
 #include "cad/store/engine_window.h"
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"
 

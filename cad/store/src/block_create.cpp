@@ -18,7 +18,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "cad/window/prim_buffer.h"
 #include "platform/win/paths.h"
 

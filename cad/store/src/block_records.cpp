@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

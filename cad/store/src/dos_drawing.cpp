@@ -23,12 +23,12 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/all_paths.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/cad_log.h"
+#include "cad/base/cad_log.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "core/ini_list.h"
 
 namespace {

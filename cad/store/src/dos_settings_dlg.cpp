@@ -5,10 +5,10 @@
 
 #include "cad/macro/macro_state.h"
 #include "cad/store/engine_window.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 

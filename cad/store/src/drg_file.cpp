@@ -10,7 +10,7 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/store/crc32.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 bool cadIsSettingsType(int type) {
     return std::find(std::begin(kDrgSettingsOrder), std::end(kDrgSettingsOrder), type) !=

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cad/macro/macro_state.h"
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
@@ -25,7 +25,7 @@
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 

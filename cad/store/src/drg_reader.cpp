@@ -17,9 +17,9 @@
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/all_paths.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "platform/win/paths.h"
 
 namespace fs = std::filesystem;

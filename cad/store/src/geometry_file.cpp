@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "cad/macro/macro_state.h"
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
 #include "cad/window/all_paths.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/cad_log.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/cad_log.h"
+#include "cad/base/message_boxes.h"
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "platform/ui/common_dialogs.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cad/store/record_header.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

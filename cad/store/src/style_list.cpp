@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cad/store/byte_io.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

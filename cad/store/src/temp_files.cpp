@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "cad/store/vmem_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "cad/store/virtual_drawing.h"
 
 #include "cad/store/pattern_header.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 int tVirtualDrawing::AppendObject(const std::uint8_t* object) {
     std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();

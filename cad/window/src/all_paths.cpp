@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/dialog_settings.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "core/data_folders.h"
 #include "core/ini_list.h"
 #include "platform/ui/common_dialogs.h"

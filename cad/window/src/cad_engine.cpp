@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/element_extents.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 int cadTransformMode = kTransformNormal;
 std::uint16_t cadSingleEntityMark = 0;

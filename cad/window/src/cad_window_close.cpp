@@ -11,7 +11,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_store.h"
 #include "cad/window/all_paths.h"
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 

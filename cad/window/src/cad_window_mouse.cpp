@@ -13,7 +13,7 @@
 #include "cad/store/record_header.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/selection_hook.h"
+#include "cad/base/selection_hook.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_dialogs.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cad/window/cad_engine.h"
 #include "cad/window/layer_commands.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/controls.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/line_symbol.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/line_symbol.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "cad/store/record_header.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/cad_log.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/cad_log.h"
+#include "cad/base/message_boxes.h"
 #include "core/font_info.h"
 #include "prim_list.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 
 class tCadEngine;
 

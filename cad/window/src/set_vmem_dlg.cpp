@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "core/data_folders.h"
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"

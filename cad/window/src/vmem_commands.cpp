@@ -5,7 +5,7 @@
 
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/cad_log.h"
+#include "cad/base/cad_log.h"
 
 namespace {
 

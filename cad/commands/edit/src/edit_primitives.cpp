@@ -13,7 +13,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/window/angle_text.h"
 #include "cad/window/cad_engine.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/line_symbol.h"
-#include "cad/window/message_boxes.h"
+#include "cad/base/line_symbol.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/win_app.h"
 
 double cadPaperSizeTable[kPaperSizeCount][4] = {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 
 class tCadEngine;
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 
 class tDialogPrompts : public tCadPrompts {
 public:

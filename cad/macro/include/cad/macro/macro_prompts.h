@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cad/macro/dialog_prompts.h"
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 
 class tCadEngine;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cad/macro/command_host.h"
+#include "cad/base/command_host.h"
 #include "cad/macro/macro_prompts.h"
 
 class tCadEngine;

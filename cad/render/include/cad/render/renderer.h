@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 #include "cad/window/cad_engine.h"
 
 class tDC;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 #include "platform/gdi/dc.h"
 
 struct tTextBox {

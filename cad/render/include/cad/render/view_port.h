@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 #include "platform/win/windefs.h"
 
 class CCadWindow;

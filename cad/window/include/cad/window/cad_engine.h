@@ -14,7 +14,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 #include "cad/window/layer_table.h"
 
 class UI_LIST;

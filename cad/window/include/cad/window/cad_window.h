@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "cad/macro/command_host.h"
+#include "cad/base/command_host.h"
 #include "cad/macro/dialog_prompts.h"
-#include "cad/render/cad_rect.h"
+#include "cad/base/cad_rect.h"
 #include "cad/window/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 #include "platform/gdi/dc.h"

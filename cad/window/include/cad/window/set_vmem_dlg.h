@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cad/store/vmem_settings.h"
-#include "cad/window/dialog_settings.h"
+#include "cad/base/dialog_settings.h"
 #include "platform/ui/dialog.h"
 
 class CSetVMemDlg : public CDialog {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cad/store/pattern_walk.h"
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_prompts.h"
 
 class tCadEngine;
 

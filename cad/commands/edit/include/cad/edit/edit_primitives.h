@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cad/render/cad_rect.h"
-#include "cad/window/cad_prompts.h"
+#include "cad/base/cad_rect.h"
+#include "cad/base/cad_prompts.h"
 
 class tCadEngine;
 

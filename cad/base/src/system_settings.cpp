@@ -1,4 +1,4 @@
-#include "cad/macro/system_settings.h"
+#include "cad/base/system_settings.h"
 
 #include "platform/win/profile.h"
 

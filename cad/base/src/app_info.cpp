@@ -1,4 +1,4 @@
-#include "cad/window/app_info.h"
+#include "cad/base/app_info.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "cad/render/window_services.h"
+#include "cad/base/window_services.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "cad/window/dialog_settings.h"
+#include "cad/base/dialog_settings.h"
 
 #include "platform/ui/dialog.h"
 

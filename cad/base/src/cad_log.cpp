@@ -1,10 +1,10 @@
-#include "cad/window/cad_log.h"
+#include "cad/base/cad_log.h"
 
 #include <chrono>
 #include <cstdarg>
 #include <thread>
 
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/win_app.h"
 
 namespace {

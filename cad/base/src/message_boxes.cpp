@@ -1,4 +1,4 @@
-#include "cad/window/message_boxes.h"
+#include "cad/base/message_boxes.h"
 
 #include <cstdarg>
 #include <cstdio>

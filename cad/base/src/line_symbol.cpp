@@ -1,4 +1,4 @@
-#include "cad/window/line_symbol.h"
+#include "cad/base/line_symbol.h"
 
 bool cadLineSymbolListHas(const UI_LIST* list, std::int16_t key) {
     if (!list)
