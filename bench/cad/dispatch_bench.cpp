@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 

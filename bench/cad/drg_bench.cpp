@@ -14,7 +14,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 

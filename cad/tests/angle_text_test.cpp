@@ -7,9 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
-#include "cad/window/angle_text.h"
+#include "cad/store/angle_text.h"
+#include "cad/window/cad_app.h"
 #include "store_fixture.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {

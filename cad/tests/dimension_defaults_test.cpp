@@ -14,7 +14,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 

@@ -4,7 +4,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "window_fixture.h"
 
 namespace {

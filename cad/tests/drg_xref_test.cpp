@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "cad/store/block_create.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "drg_fixture.h"
 
 namespace {
@@ -237,7 +237,7 @@ TEST_F(DrgXrefTest, LoadLayReadsTheChosenLayersAndKeepsTheWindowsDrawing) {
         [](tPatternWalk* w) {
             if (tPatternHeader(w->object).HasElements())
                 static_cast<std::vector<std::string>*>(w->data)->push_back(
-                    w->engine->GetLayerTable().layers[tPatternHeader(w->object).GetLayer()].GetName());
+                    w->document->GetLayerTable().layers[tPatternHeader(w->object).GetLayer()].GetName());
         },
         &walk);
     // The drawing's own object (still the current one) and the file's WALLS object only.

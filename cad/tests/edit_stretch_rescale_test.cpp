@@ -6,7 +6,7 @@
 #include "cad/edit/stretch.h"
 #include "cad/input/cursor.h"
 #include "cad/store/block_expand.h"
-#include "cad/window/angle_text.h"
+#include "cad/store/angle_text.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
 #include "window_fixture.h"

@@ -10,7 +10,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "macro_fixture.h"
 
 namespace {

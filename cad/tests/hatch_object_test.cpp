@@ -7,7 +7,7 @@
 
 #include "cad/render/hatch_object.h"
 #include "cad/render/hatch_slow_dialog.h"
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "store_fixture.h"

@@ -8,7 +8,7 @@
 #include "cad/commands/perimeters_to_lines.h"
 #include "cad/commands/point_sets.h"
 #include "cad/render/hatch_object.h"
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "macro_fixture.h"

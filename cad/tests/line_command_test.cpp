@@ -11,6 +11,7 @@
 #include "cad/macro/macro_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
+#include "cad/window/cad_app.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "cad/macro/pen_colours.h"
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "cad/macro/pen_colours.h"
 #include "cad/render/pen_dialog.h"
+#include "cad/render/pen_prompt.h"
 #include "cad/render/pen_table.h"
 #include "macro_fixture.h"
 #include "platform/gdi/recording_dc.h"
@@ -352,14 +353,14 @@ TEST_F(PenPrompt, MacroInputAnswersUnlessOnlyTheDialogWillDo) {
     std::int32_t pen = 3;
     ASSERT_TRUE(state.SetTypedAhead("12"));
     state.TextActive = 1;
-    Engine().ChoosePen(pen, 0);
+    cadChoosePenFor(Engine(), pen, 0);
     EXPECT_EQ(pen, 12);
     EXPECT_TRUE(RecordsOf("Dialog").empty());
 
     ASSERT_TRUE(state.SetTypedAhead("40"));
     state.TextActive = 1;
     uiQueueAnswer(IDOK, "type 1009 77");
-    Engine().ChoosePenDialog(pen, 1);
+    cadChoosePenDialogFor(Engine(), pen, 1);
     EXPECT_EQ(pen, 77);
     EXPECT_EQ(RecordsOf("Dialog").size(), 1u);
 }
@@ -367,19 +368,19 @@ TEST_F(PenPrompt, MacroInputAnswersUnlessOnlyTheDialogWillDo) {
 TEST_F(PenPrompt, WithoutMacroInputTheDialogAsksAndOnlyTheFullFormOffersLogicalPens) {
     std::int32_t pen = 3;
     uiQueueAnswer(IDOK, "press 1012");
-    Engine().ChoosePenDialog(pen, 0);
+    cadChoosePenDialogFor(Engine(), pen, 0);
     EXPECT_EQ(pen, 256);
 
     uiQueueAnswer(IDOK, "type 1009 bylayer");
     pen = 3;
-    Engine().ChoosePen(pen, 0);
+    cadChoosePenFor(Engine(), pen, 0);
     EXPECT_EQ(pen, 3);
 
     uiQueueAnswer(IDOK, "check 1022");
-    Engine().ChoosePen(pen, 0);
+    cadChoosePenFor(Engine(), pen, 0);
     EXPECT_EQ(cadAutoCadColours, 0) << "no colour-mode switch from the short form";
 
-    Engine().ChoosePen(pen, 0);  // headless, unanswered: cancelled
+    cadChoosePenFor(Engine(), pen, 0);  // headless, unanswered: cancelled
     EXPECT_EQ(pen, 3);
 }
 

@@ -6,6 +6,7 @@
 
 #include "cad/render/print_pens.h"
 #include "cad/render/tdc.h"
+#include "cad/window/cad_app.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 

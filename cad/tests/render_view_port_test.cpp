@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "platform/ui/ui_defs.h"
 
 namespace {

@@ -259,12 +259,12 @@ namespace {
 
 TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
     std::vector<std::string> calls;
-    cadDrawingOfficeCalls().editDrawingInfo = [&](tCadEngine& engine) {
+    cadDrawingOfficeCalls().editDrawingInfo = [&](tDrawingDocument& engine) {
         calls.push_back("describe");
         cadPutTextField(engine.GetDrawingState().GetHeader(), DrgLayout::kDescription,
                         DrgLayout::kDescriptionSize, "SITE PLAN");
     };
-    cadDrawingOfficeCalls().updateRegister = [&](tCadEngine&, const std::string& path, int minutes, int month,
+    cadDrawingOfficeCalls().updateRegister = [&](tDrawingDocument&, const std::string& path, int minutes, int month,
                                                  int mode) {
         calls.push_back(std::filesystem::path(path).filename().string() + " " + std::to_string(minutes) +
                         " " + std::to_string(month) + " " + std::to_string(mode));

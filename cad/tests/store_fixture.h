@@ -16,7 +16,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "platform/ui/modal_answers.h"
 
 class StoreTest : public ::testing::Test {

@@ -9,10 +9,10 @@
 #include <limits>
 #include <string>
 
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/window/angle_text.h"
+#include "cad/store/angle_text.h"
 #include "macro_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/window/cad_app.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
 #include "core/data_folders.h"
 #include "platform/win/profile.h"

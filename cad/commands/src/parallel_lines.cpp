@@ -7,8 +7,8 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/store/engine_window.h"
-#include "cad/window/cad_engine.h"
+#include "cad/window/engine_window.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 
 namespace {

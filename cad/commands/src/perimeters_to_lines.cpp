@@ -10,7 +10,7 @@
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ struct FindContext {
 void FindPerimeterInBox(tPatternWalk* walk) {
     auto& c = *static_cast<FindContext*>(walk->data);
     tPatternHeader h(walk->object);
-    if (h.GetObjectType() == kObjDeleted || !walk->engine->GetLayerTable().IsEditable(h.GetLayer()) ||
+    if (h.GetObjectType() == kObjDeleted || !walk->document->GetLayerTable().IsEditable(h.GetLayer()) ||
         h.GetHatch() == 0)
         return;
     const double cx = (h.Get(PatternLayout::kMinX) + h.Get(PatternLayout::kMaxX)) / 2;
@@ -74,7 +74,7 @@ void DeleteFoundPerimeter(tPatternWalk* walk) {
     auto& c = *static_cast<DeleteContext*>(walk->data);
     if (!c.key.Matches(walk->object))
         return;
-    walk->engine->MarkPatternDeleted(walk->object);
+    walk->document->MarkPatternDeleted(walk->object);
     c.done = true;
     walk->continueCode = -1;
 }

@@ -4,7 +4,7 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 int cadDataItemKind(const std::uint8_t* item) {
     return cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags) & 31;

@@ -13,6 +13,7 @@
 #include "cad/input/jumps.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/compiled_operands.h"
+#include "cad/base/macro_input.h"
 #include "cad/macro/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
@@ -20,7 +21,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/selection_hook.h"
 #include "platform/ui/message_box.h"
@@ -470,7 +471,7 @@ int tInputEngine::DrawLines(bool chained) {
                 break;
             }
             // The cursor follows a corrected end unless a macro or typed-ahead text gives the points.
-            if (!cadMacroState().InputPending() && (ex != pickedX || ey != pickedY)) {
+            if (!cadMacroInputPending() && (ex != pickedX || ey != pickedY)) {
                 m_window.SetCursorPosition(ex, ey);
                 JumpToCursor();
             }

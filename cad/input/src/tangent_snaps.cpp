@@ -6,7 +6,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/window/cad_window.h"
 
 namespace {
@@ -112,7 +112,7 @@ int cadSnapTangentPerp(CCadWindow& window, double x, double y) {
     if (letter != 'P' && letter != 'T')
         return 1;
     tSnapState& state = cadSnapState();
-    if (state.lineMode == 0 && !cadMacroState().InputPending())
+    if (state.lineMode == 0 && !cadMacroInputPending())
         return 1;
     const double half = window.GetVPort()->GetViewWidth() * kJumpSquareShare;
     const tNearElement near = cadNearestLineOrArc(window, x, y, half);

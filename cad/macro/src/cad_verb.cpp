@@ -2,7 +2,7 @@
 
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/macro/verb_table.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 
 std::int32_t CCadVerb::Invoke(tCadEngine& engine) const {

@@ -9,7 +9,7 @@
 #include "cad/macro/input_flags.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 std::int32_t cadSetWriteLogCommand(tCadEngine& engine) {
     tSystemSettings& settings = cadSystemSettings();

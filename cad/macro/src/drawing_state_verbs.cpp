@@ -7,7 +7,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 

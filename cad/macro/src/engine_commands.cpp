@@ -1,13 +1,22 @@
-// The engine's side of command dispatch: it owns one dispatcher.
+// The engine's side of command dispatch: every engine owns one dispatcher,
+// registered with the engine layer when the library is loaded.
 
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/window/cad_engine.h"
 
-tVerbDispatcherPtr cadMakeVerbDispatcher(tCadEngine& engine) {
-    return tVerbDispatcherPtr(new tVerbDispatcher(engine),
-                              [](tVerbDispatcher* dispatcher) { delete dispatcher; });
+namespace {
+
+tVerbDispatcherPtr MakeDispatcher(tCadEngine& engine) {
+    return tVerbDispatcherPtr(new tVerbDispatcher(engine), [](tVerbDispatcher* dispatcher) { delete dispatcher; });
 }
 
-int tCadEngine::ExecuteCommandLine(const char* line) {
-    return m_commands->ExecuteCommandLine(line);
+int Execute(tVerbDispatcher& dispatcher, const char* line) {
+    return dispatcher.ExecuteCommandLine(line);
 }
+
+const bool registered = [] {
+    cadRegisterCommandServices({MakeDispatcher, Execute});
+    return true;
+}();
+
+}  // namespace

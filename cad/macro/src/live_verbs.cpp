@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/commands/element_adding.h"
 #include "cad/commands/parallel_lines.h"
 #include "cad/commands/perimeters_to_lines.h"
@@ -21,7 +22,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
-#include "cad/window/all_paths.h"
+#include "cad/window/path_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
 #include "cad/window/layer_commands.h"
@@ -30,69 +31,75 @@
 
 namespace {
 
+// Every command runs on the engine; some need no more of it than its drawing document.
+template <auto Command>
+std::int32_t Verb(tCadEngine& engine) {
+    return Command(engine);
+}
+
 constexpr tLiveVerb kLiveVerbs[] = {
-    {"ABORT_REPEAT", cadAbortRepeatCommand},
-    {"SETWRITELOG", cadSetWriteLogCommand},
-    {"STARTHAT", cadStartHatchedObject},
-    {"STARTSOLID", cadStartSolidObject},
-    {"STARTHATCHEX", cadStartHatchedObjectEx},
-    {"SETMACAUTOCOMP", cadSetMacroAutoCompile},
-    {"LINE", cadLineCommand},
-    {"PTLINE", cadPointLineCommand},
-    {"ESCAPE", cadEscapeCommand},
-    {"DONE", cadDoneCommand},
-    {"ENTERPT", cadEnterPointCommand},
-    {"HOME", cadHomeCommand},
-    {"TORESPONSE", cadFocusResponseCommand},
-    {"LOADLAY", cadLoadLayersCommand},
-    {"SAVE", cadQuickStoreCommand},
-    {"STORE", cadStoreCommand},
-    {"REMOVEBLOCKS", cadRemoveBlocksCommand},
-    {"LOAD", cadLoadCommand},
-    {"WRITEANYFILE", cadWriteAnyFileCommand},
-    {"AUTOSAVEDLG", cadAutoSaveDialogCommand},
-    {"DOSCADSETTINGS", cadShowDosSettings},
-    {"STOREGEOM", StoreGeometryCommand},
-    {"LOADGEOM", LoadGeometryCommand},
-    {"NEWLAYER", cadNewLayerCommand},
-    {"SHOWLAYER", cadShowLayerCommand},
-    {"HATCHTOL", cadHatchToLinesCommand},
-    {"PLOTHAT", cadPlotHatchesCommand},
-    {"PLOTWHAT", cadPlotWhatCommand},
-    {"LINETYPE", cadLineTypeCommand},
-    {"TAKELPEN", cadTakeLinePen},
-    {"PLINEDEF", cadPolylineDefaults},
-    {"LINESTYLEAPPLY", cadApplyLineDefaults},
-    {"LINETYPEDLG", cadLineTypeDialog},
-    {"SETMACUNDO", cadSetMacroUndoCommand},
-    {"NEWSCALE", cadNewScaleCommand},
-    {"STRETCH", cadStretchCommand},
-    {"CENTERPAPER", cadCenterPaperCommand},
-    {"ISODRAW", cadIsoDrawCommand},
-    {"DELINBOX", cadDeleteInBoxCommand},
-    {"DELEL", cadDeletePickedElement},
-    {"DELPAT", cadDeletePickedObject},
-    {"DELHATCH", cadDeleteHatch},
-    {"DELGEOEL", cadDeleteGeometryElement},
-    {"DELGEOM", cadDeleteAllGeometry},
-    {"DEBUGROP", cadDebugRopCommand},
-    {"DEBUG99", cadDebugDialogCommand},
-    {"SETASKLOGON", cadSetAskLogonCommand},
-    {"SCROLLBARON", cadScrollBarsOnCommand},
-    {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
-    {"DIMPARM", cadDimensionParameters},
-    {"DIMDEF", cadDimensionDefaults},
-    {"PARLLDEF", cadParallelDefaults},
+    {"ABORT_REPEAT", Verb<cadAbortRepeatCommand>},
+    {"SETWRITELOG", Verb<cadSetWriteLogCommand>},
+    {"STARTHAT", Verb<cadStartHatchedObject>},
+    {"STARTSOLID", Verb<cadStartSolidObject>},
+    {"STARTHATCHEX", Verb<cadStartHatchedObjectEx>},
+    {"SETMACAUTOCOMP", Verb<cadSetMacroAutoCompile>},
+    {"LINE", Verb<cadLineCommand>},
+    {"PTLINE", Verb<cadPointLineCommand>},
+    {"ESCAPE", Verb<cadEscapeCommand>},
+    {"DONE", Verb<cadDoneCommand>},
+    {"ENTERPT", Verb<cadEnterPointCommand>},
+    {"HOME", Verb<cadHomeCommand>},
+    {"TORESPONSE", Verb<cadFocusResponseCommand>},
+    {"LOADLAY", Verb<cadLoadLayersCommand>},
+    {"SAVE", Verb<cadQuickStoreCommand>},
+    {"STORE", Verb<cadStoreCommand>},
+    {"REMOVEBLOCKS", Verb<cadRemoveBlocksCommand>},
+    {"LOAD", Verb<cadLoadCommand>},
+    {"WRITEANYFILE", Verb<cadWriteAnyFileCommand>},
+    {"AUTOSAVEDLG", Verb<cadAutoSaveDialogCommand>},
+    {"DOSCADSETTINGS", Verb<cadShowDosSettings>},
+    {"STOREGEOM", Verb<StoreGeometryCommand>},
+    {"LOADGEOM", Verb<LoadGeometryCommand>},
+    {"NEWLAYER", Verb<cadNewLayerCommand>},
+    {"SHOWLAYER", Verb<cadShowLayerCommand>},
+    {"HATCHTOL", Verb<cadHatchToLinesCommand>},
+    {"PLOTHAT", Verb<cadPlotHatchesCommand>},
+    {"PLOTWHAT", Verb<cadPlotWhatCommand>},
+    {"LINETYPE", Verb<cadLineTypeCommand>},
+    {"TAKELPEN", Verb<cadTakeLinePen>},
+    {"PLINEDEF", Verb<cadPolylineDefaults>},
+    {"LINESTYLEAPPLY", Verb<cadApplyLineDefaults>},
+    {"LINETYPEDLG", Verb<cadLineTypeDialog>},
+    {"SETMACUNDO", Verb<cadSetMacroUndoCommand>},
+    {"NEWSCALE", Verb<cadNewScaleCommand>},
+    {"STRETCH", Verb<cadStretchCommand>},
+    {"CENTERPAPER", Verb<cadCenterPaperCommand>},
+    {"ISODRAW", Verb<cadIsoDrawCommand>},
+    {"DELINBOX", Verb<cadDeleteInBoxCommand>},
+    {"DELEL", Verb<cadDeletePickedElement>},
+    {"DELPAT", Verb<cadDeletePickedObject>},
+    {"DELHATCH", Verb<cadDeleteHatch>},
+    {"DELGEOEL", Verb<cadDeleteGeometryElement>},
+    {"DELGEOM", Verb<cadDeleteAllGeometry>},
+    {"DEBUGROP", Verb<cadDebugRopCommand>},
+    {"DEBUG99", Verb<cadDebugDialogCommand>},
+    {"SETASKLOGON", Verb<cadSetAskLogonCommand>},
+    {"SCROLLBARON", Verb<cadScrollBarsOnCommand>},
+    {"DEBUGSHOWCLIP", Verb<cadDebugShowClipCommand>},
+    {"DIMPARM", Verb<cadDimensionParameters>},
+    {"DIMDEF", Verb<cadDimensionDefaults>},
+    {"PARLLDEF", Verb<cadParallelDefaults>},
     // The host program acts on these words itself.
-    {"SHOWTOOLBAR", cadHostWordCommand},
-    {"OPENGRID", cadHostWordCommand},
-    {"CLOSEGRD", cadHostWordCommand},
-    {"DTMELEV", cadHostWordCommand},
-    {"LOADTOOLBAR", cadHostWordCommand},
-    {"DELTOOLBAR", cadHostWordCommand},
-    {"LOADMENUITEM", cadHostWordCommand},
-    {"DELMENUITEM", cadHostWordCommand},
-    {"DEBUGREADSPEED", cadHostWordCommand},
+    {"SHOWTOOLBAR", Verb<cadHostWordCommand>},
+    {"OPENGRID", Verb<cadHostWordCommand>},
+    {"CLOSEGRD", Verb<cadHostWordCommand>},
+    {"DTMELEV", Verb<cadHostWordCommand>},
+    {"LOADTOOLBAR", Verb<cadHostWordCommand>},
+    {"DELTOOLBAR", Verb<cadHostWordCommand>},
+    {"LOADMENUITEM", Verb<cadHostWordCommand>},
+    {"DELMENUITEM", Verb<cadHostWordCommand>},
+    {"DEBUGREADSPEED", Verb<cadHostWordCommand>},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/macro_prompts.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 #include "cad/commands/point_sets.h"
 #include "cad/macro/compiled_operands.h"
 #include "cad/macro/macro_state.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/base/macro_input.h"
+
 namespace {
 
 std::unique_ptr<tMacroState>& StateHolder() {
@@ -110,3 +112,13 @@ int macGetStringVar(const char* name, std::string& value) {
     const tVariableMap* variables = TopVariables();
     return variables == nullptr ? -1 : variables->GetString(name, value);
 }
+
+namespace {
+
+// Lower layers ask through the base layer whether a macro answers.
+const bool inputQueryRegistered = [] {
+    cadSetMacroInputQuery([] { return cadMacroState().InputPending(); });
+    return true;
+}();
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 
 COLORREF cadPenTable[kPenCount] = {};
 std::int32_t cadAutoCadColours = 0;

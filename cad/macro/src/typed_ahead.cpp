@@ -10,12 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/compiled_operands.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/macro_state.h"
 #include "cad/macro/next_token.h"
-#include "cad/render/value_format.h"
-#include "cad/window/angle_text.h"
+#include "cad/store/value_format.h"
+#include "cad/store/angle_text.h"
 #include "cad/base/message_boxes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
 #include "cad/store/drg_store.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/message_box.h"
 

@@ -33,7 +33,7 @@ void tRenderer::DrawBlockInsert(const std::uint8_t* insert) {
     m_insertLineType = lineType;
     m_engine.SetDrawingBlockMembers(true);
     tPatternWalk walk;
-    walk.engine = &m_engine;
+    walk.document = &m_engine;
     walk.drawing = &m_engine.GetVirtualDrawing();
     walk.data = this;
     cadExpandBlockInsert(m_engine, insert, BlockMemberCallback, &walk);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "cad/macro/macro_prompts.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 
 namespace {
@@ -98,7 +98,7 @@ std::int32_t cadDimensionParameters(tCadEngine& engine) {
 }
 
 std::int32_t cadDimensionDefaults(tCadEngine& engine) {
-    if (cadMacroState().InputPending()) {
+    if (cadMacroInputPending()) {
         cadDimensionParameters(engine);
     } else {
         CCadWindow* window = cadWindowOf(engine);

@@ -1,6 +1,6 @@
 #include "cad/render/draw_modes.h"
 
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 std::int32_t gDrawMode = kModeNormal;
 std::int16_t gDrawOverride = 0;

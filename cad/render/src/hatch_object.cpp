@@ -11,16 +11,16 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_slow_dialog.h"
 #include "cad/render/renderer.h"
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
 
@@ -169,7 +169,7 @@ bool PlotShrinks() {
 // One hatch run over one object.
 class HatchRun {
 public:
-    HatchRun(tCadEngine& engine, std::uint8_t* object, std::uint8_t* original, tRenderer* renderer)
+    HatchRun(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* original, tRenderer* renderer)
         : m_engine(engine), m_object(object), m_original(original), m_renderer(renderer) {}
 
     // -1 when a user break stopped it.
@@ -185,7 +185,7 @@ private:
         return m_break;
     }
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     std::uint8_t* m_object;    // what is read (a copy while adding lines)
     std::uint8_t* m_original;  // the object in the drawing
     tRenderer* m_renderer;
@@ -590,7 +590,7 @@ void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLin
     }
 }
 
-int cadHatchObject(tCadEngine& engine, std::uint8_t* object, tRenderer* renderer) {
+int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer) {
     tHatchTable* table = cadHatchTable();
     if (table == nullptr)
         return 0;
@@ -653,13 +653,13 @@ int cadHatchObject(tCadEngine& engine, std::uint8_t* object, tRenderer* renderer
     return result;
 }
 
-int cadHatchObjectsInView(tCadEngine& engine, int mode) {
+int cadHatchObjectsInView(tDrawingDocument& engine, int mode) {
     CCadWindow* window = cadWindowOfEngine(engine);
     tRenderer* renderer = window != nullptr ? &window->Renderer() : nullptr;
     const bool boxes = cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(),
                                             ViewSettingsLayout::kWorkingOnly) != 0;
     struct Context {
-        tCadEngine* engine;
+        tDrawingDocument* engine;
         tRenderer* renderer;
         int mode;
         bool boxes;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cad/render/draw_modes.h"
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 
 namespace {
 

@@ -7,20 +7,22 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_prompts.h"
+#include "cad/base/macro_input.h"
 #include "cad/macro/macro_state.h"
+#include "cad/render/pen_prompt.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/line_style_dlg.h"
 #include "cad/render/line_types.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/style_list.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 #include "platform/ui/modal_answers.h"
 
 std::int32_t gApplyAll = 1;
@@ -48,7 +50,7 @@ constexpr std::int32_t kHighestPen = 256;
 // The nearest-element kind of lines, arcs and polylines.
 constexpr int kLineKinds = 13;
 
-void MarkChanged(tCadEngine& engine) {
+void MarkChanged(tDrawingDocument& engine) {
     if (CCadWindow* window = cadWindowOfEngine(engine))
         window->SetDataDirty(true);
     else
@@ -60,7 +62,7 @@ bool IsLineElement(const std::uint8_t* e) {
     return type == kRecLine || type == kRecArc || type == kRecPolyline;
 }
 
-void SetSymbolName(tCadEngine& engine, std::int16_t symbol, tLineStyle& style) {
+void SetSymbolName(tDrawingDocument& engine, std::int16_t symbol, tLineStyle& style) {
     std::memset(style.symbolName, 0, sizeof style.symbolName);
     const char* name = engine.GetVirtualDrawing().GetBlocks().GetNameByHandle(symbol);
     if (name != nullptr)
@@ -97,7 +99,7 @@ void CollectVisit(tPatternWalk* walk) {
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordMark(e) != 1 || !IsLineElement(e))
             return true;
-        cadLineStyleFromElement(*walk->engine, e, *w.style);
+        cadLineStyleFromElement(*walk->document, e, *w.style);
         w.found = true;
         return false;
     });
@@ -118,7 +120,7 @@ void CountVisit(tPatternWalk* walk) {
 
 void ApplyVisit(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<tSelectionWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
     if (tPatternHeader(object).GetMark() != 1)
@@ -145,7 +147,7 @@ bool AnswersFromMacro() {
 
 // The pen asked in the prompt line or the pen dialog.
 void AskPen(tCadEngine& engine, std::int32_t& pen) {
-    engine.ChoosePen(pen, 0);
+    cadChoosePenFor(engine, pen, 0);
 }
 
 }  // namespace
@@ -189,11 +191,11 @@ void cadWriteLineStyle(const tLineStyle& s, std::uint8_t* r) {
     cadPut(r, L::kFillScale, s.fillScale);
 }
 
-tLineStyle cadGetLineDefaults(tCadEngine& engine) {
+tLineStyle cadGetLineDefaults(tDrawingDocument& engine) {
     return cadReadLineStyle(engine.GetDrawingState().GetLineArcDefaults());
 }
 
-void cadSetLineDefaults(tCadEngine& engine, const tLineStyle& style) {
+void cadSetLineDefaults(tDrawingDocument& engine, const tLineStyle& style) {
     cadWriteLineStyle(style, engine.GetDrawingState().GetLineArcDefaults());
 }
 
@@ -210,7 +212,7 @@ void cadResetApplyFlags() {
     gApplySpline = gApplyPolyline ? 1 : 0;
 }
 
-void cadLineStyleFromElement(tCadEngine& engine, const std::uint8_t* e, tLineStyle& s) {
+void cadLineStyleFromElement(tDrawingDocument& engine, const std::uint8_t* e, tLineStyle& s) {
     const int type = cadRecordType(e);
     switch (type) {
         case kRecLine:
@@ -263,7 +265,7 @@ void cadLineStyleFromElement(tCadEngine& engine, const std::uint8_t* e, tLineSty
     MarkChanged(engine);
 }
 
-void cadApplyLineStyleToElement(tCadEngine& engine, std::uint8_t* e, const tLineStyle& s) {
+void cadApplyLineStyleToElement(tDrawingDocument& engine, std::uint8_t* e, const tLineStyle& s) {
     const int type = cadRecordType(e);
     switch (type) {
         case kRecLine:
@@ -325,7 +327,7 @@ void cadApplyLineStyleToElement(tCadEngine& engine, std::uint8_t* e, const tLine
     MarkChanged(engine);
 }
 
-void cadCollectSelectedLineStyle(tCadEngine& engine, tLineStyle& style) {
+void cadCollectSelectedLineStyle(tDrawingDocument& engine, tLineStyle& style) {
     tSelectionWalk w;
     StartSelectionWalk(w);
     tLineStyle found = style;
@@ -338,7 +340,7 @@ void cadCollectSelectedLineStyle(tCadEngine& engine, tLineStyle& style) {
     style.lineType = static_cast<std::int16_t>(style.lineType - 1);
 }
 
-int cadCountSelectedLineElements(tCadEngine& engine) {
+int cadCountSelectedLineElements(tDrawingDocument& engine) {
     tSelectionWalk w;
     StartSelectionWalk(w);
     engine.ForEachPattern(CountVisit, &w.walk);
@@ -377,7 +379,7 @@ std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polyli
 
 int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen) {
     int result = 0;
-    if (cadMacroState().InputPending()) {
+    if (cadMacroInputPending()) {
         tMacroPrompts& prompts = engine.Commands().Prompts();
         std::int16_t lineType = style.lineType;
         prompts.AskShort("Enter new linetype", lineType);

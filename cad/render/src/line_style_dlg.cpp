@@ -1,5 +1,7 @@
 #include "cad/render/line_style_dlg.h"
 
+#include "cad/render/pen_prompt.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -9,8 +11,8 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/style_list.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
@@ -243,7 +245,7 @@ BOOL CLineStyleDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         case kPen:
             if (code == BN_CLICKED) {
                 std::int32_t pen = m_style.pen;
-                m_window->Engine().ChoosePen(pen, 0);
+                cadChoosePenFor(m_window->Engine(), pen, 0);
                 m_style.pen = pen;
                 ShowPen();
             }

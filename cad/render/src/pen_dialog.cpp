@@ -10,8 +10,8 @@
 
 #include "cad/macro/pen_colours.h"
 #include "cad/base/window_services.h"
-#include "cad/window/all_paths.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"

@@ -1,17 +1,16 @@
-// The engine's pen prompt: a running macro or typed-ahead input answers in
-// the prompt line, the user in the pen dialog.
+#include "cad/render/pen_prompt.h"
 
 #include <cstdint>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/render/pen_dialog.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 
 namespace {
 
 void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDialog) {
-    if (dialogOnly == 0 && cadMacroState().InputPending()) {
+    if (dialogOnly == 0 && cadMacroInputPending()) {
         long value = pen;
         // An abandoned answer keeps the pen.
         if (engine.Prompts().AskLong("Enter new pen", value) == 0)
@@ -24,10 +23,10 @@ void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDial
 
 }  // namespace
 
-void tCadEngine::ChoosePenDialog(std::int32_t& pen, int dialogOnly) {
-    AskPen(*this, pen, dialogOnly, true);
+void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly) {
+    AskPen(engine, pen, dialogOnly, true);
 }
 
-void tCadEngine::ChoosePen(std::int32_t& pen, int dialogOnly) {
-    AskPen(*this, pen, dialogOnly, false);
+void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly) {
+    AskPen(engine, pen, dialogOnly, false);
 }

@@ -18,7 +18,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
 
 tRedrawStats cadRedrawStats;
 
@@ -51,7 +51,7 @@ void UseTrueTypeFace(char* face) {
 
 }  // namespace
 
-tRenderer::tRenderer(tCadEngine& engine) : m_engine(engine) {}
+tRenderer::tRenderer(tDrawingDocument& document) : m_engine(document) {}
 
 std::int16_t tRenderer::ViewShort(std::int32_t offset) const {
     return cadGet<std::int16_t>(m_engine.GetDrawingState().GetViewDefaults(), offset);
@@ -240,7 +240,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     int n = vd.GetCurrentDrawing();
     bool stop = false;
     tPatternWalk walk;
-    walk.engine = &m_engine;
+    walk.document = &m_engine;
     walk.drawing = &vd;
     for (;;) {
         if (stop) {

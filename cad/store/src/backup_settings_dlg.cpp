@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
@@ -129,7 +129,7 @@ void CAutoSaveDlg::OnOK() {
     CDialog::OnOK();
 }
 
-std::int32_t cadAutoSaveDialogCommand(tCadEngine& engine) {
+std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine) {
     CCadWindow* window = cadWindowOfEngine(engine);
     CAutoSaveDlg dialog(cadAutoSaveSettings(), window);
     if (dialog.DoModal() != IDOK)

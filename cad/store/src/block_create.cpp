@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drg_reader.h"
@@ -16,8 +16,8 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/all_paths.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/all_paths.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 #include "cad/window/prim_buffer.h"
 #include "platform/win/paths.h"
@@ -56,7 +56,7 @@ void PrepareCurrent(tVirtualDrawing& vd, const tPatternHeader& source, bool take
 }
 
 // Moves the object being built into the block and starts it again.
-void Flush(tGatherWalk& g, tCadEngine& engine, const tPatternHeader& source) {
+void Flush(tGatherWalk& g, tDrawingDocument& engine, const tPatternHeader& source) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* current = vd.CurrentObject();
     tPatternHeader c(current);
@@ -71,13 +71,13 @@ void Flush(tGatherWalk& g, tCadEngine& engine, const tPatternHeader& source) {
     PrepareCurrent(vd, source, false);
 }
 
-bool MayGive(tCadEngine& engine, const tPatternHeader& h) {
+bool MayGive(tDrawingDocument& engine, const tPatternHeader& h) {
     return engine.GetLayerTable().IsEditable(h.GetLayer());
 }
 
 void Gather(tPatternWalk* walk) {
     auto& g = *reinterpret_cast<tGatherWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
     tPatternHeader source(object);
@@ -126,7 +126,7 @@ void Gather(tPatternWalk* walk) {
 }
 
 // A placeholder data item at the base point, so that an empty block still has a body.
-void AddPlaceholder(tCadEngine& engine, const tCreateBlockRequest& request) {
+void AddPlaceholder(tDrawingDocument& engine, const tCreateBlockRequest& request) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const char* text = "PlaceHolder to give empty block some body";
     std::vector<std::uint8_t> item(engine.GetPrototype(kRecDataItem),
@@ -152,7 +152,7 @@ bool& ScaleWarned() {
 
 }  // namespace
 
-std::int32_t cadCreateBlock(tCadEngine& engine, tCreateBlockRequest request) {
+std::int32_t cadCreateBlock(tDrawingDocument& engine, tCreateBlockRequest request) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     if (!request.noSelection && !engine.RequireSelection())
         return -1;
@@ -196,7 +196,7 @@ struct tExplodeWalk {
 
 // Each transformed block object becomes a new object of the drawing.
 void CopyOut(tPatternWalk* walk) {
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     tPatternHeader copy(walk->object);
     vd.InitCurrentPattern("_");
@@ -222,12 +222,12 @@ void CopyOut(tPatternWalk* walk) {
 
 }  // namespace
 
-void cadExplodeInsert(tCadEngine& engine, std::uint8_t* object, std::uint8_t* insert) {
+void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert) {
     std::vector<std::uint8_t> copy(insert, insert + cadRecordLength(insert));
     // One undo step: the current object and the object as it was, so that an
     // undo brings the insert back (a running macro keeps the step it has).
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    if (!cadMacroState().InputPending()) {
+    if (!cadMacroInputPending()) {
         engine.ClearUndo();
         tPatternHeader(vd.CurrentObject())
             .SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - vd.CurrentObject()));
@@ -241,7 +241,7 @@ void cadExplodeInsert(tCadEngine& engine, std::uint8_t* object, std::uint8_t* in
     cadExpandBlockInsert(engine, copy.data(), CopyOut, &walk.walk);
 }
 
-bool cadScaleBlock(tCadEngine& engine, std::int32_t key, double factor) {
+bool cadScaleBlock(tDrawingDocument& engine, std::int32_t key, double factor) {
     const std::uint8_t* header = engine.GetVirtualDrawing().GetBlocks().GetByHandle(key);
     if (!header) {
         if (!ScaleWarned()) {
@@ -258,7 +258,7 @@ bool cadScaleBlock(tCadEngine& engine, std::int32_t key, double factor) {
     return true;
 }
 
-int cadCollectSeedIntoBlock(tCadEngine& engine, std::int16_t seedId, std::int32_t key) {
+int cadCollectSeedIntoBlock(tDrawingDocument& engine, std::int16_t seedId, std::int32_t key) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const int before = vd.GetCurrentDrawing();
     int appended = 0;
@@ -290,7 +290,7 @@ std::string Upper(std::string text) {
 // Reads a drawing file into the drawing under a raised mark and gathers its
 // elements into a block (an external reference to fileName); the block's key,
 // or -1 (warned with failure, which names the path) when the read fails.
-std::int32_t LoadFileIntoBlock(tCadEngine& engine, const std::string& path, const std::string& blockName,
+std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path, const std::string& blockName,
                                const std::string& fileName, std::int32_t key, const char* failure) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     // The file's elements carry a mark of their own, which the block gathers.
@@ -331,7 +331,7 @@ bool IsFile(std::filesystem::path& path) {
 
 }  // namespace
 
-std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, const std::string& blockName,
+std::int32_t cadLoadBlockFromFile(tDrawingDocument& engine, const std::string& path, const std::string& blockName,
                                   std::int32_t key) {
     std::filesystem::path local(path);
     if (!IsFile(local))
@@ -340,7 +340,7 @@ std::int32_t cadLoadBlockFromFile(tCadEngine& engine, const std::string& path, c
                              "LoadBlockFromFile: LoadAnyFileWithClear on %s failed\n");
 }
 
-std::int32_t cadAttemptToLoadBlockDrg(tCadEngine& engine, const std::string& name, std::int32_t key) {
+std::int32_t cadAttemptToLoadBlockDrg(tDrawingDocument& engine, const std::string& name, std::int32_t key) {
     std::filesystem::path path(name);
     if (!path.has_parent_path())
         path = std::filesystem::path(GetAllPaths()->symbolFolder) / path;
@@ -350,7 +350,7 @@ std::int32_t cadAttemptToLoadBlockDrg(tCadEngine& engine, const std::string& nam
                              "AttemptToLoadBlockDrg: LoadAnyFileWithClear on %s failed\n");
 }
 
-void cadLoadXrefs(tCadEngine& engine, std::int32_t first, const std::string& readingPath) {
+void cadLoadXrefs(tDrawingDocument& engine, std::int32_t first, const std::string& readingPath) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     // A drawing that refers back to itself through its references stops at the nesting limit.
     if (cadRepairOf(engine) || vd.loadDepth > kMaxBlockNesting)

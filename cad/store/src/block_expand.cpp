@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/line_symbol.h"
 #include "cad/base/message_boxes.h"
 
@@ -33,20 +33,20 @@ tExpansion& Expansion() {
     return state;
 }
 
-std::uint8_t* HeaderOf(tCadEngine& engine, const std::uint8_t* insert) {
+std::uint8_t* HeaderOf(tDrawingDocument& engine, const std::uint8_t* insert) {
     return engine.GetVirtualDrawing().GetBlocks().GetByHandle(
         tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
 }
 
-bool Quiet(tCadEngine& engine) {
+bool Quiet(tDrawingDocument& engine) {
     return engine.GetVirtualDrawing().GetLoadMark() != 0;
 }
 
 // Runs the callback over a list of objects with the walk's continue rules.
 template <class GetObject>
-void RunCallback(tCadEngine& engine, std::int32_t count, GetObject&& get, tPatternCallback callback,
+void RunCallback(tDrawingDocument& engine, std::int32_t count, GetObject&& get, tPatternCallback callback,
                  tPatternWalk* walk) {
-    walk->engine = &engine;
+    walk->document = &engine;
     walk->drawing = &engine.GetVirtualDrawing();
     for (std::int32_t k = 0; k < count;) {
         walk->object = get(k);
@@ -61,13 +61,13 @@ void RunCallback(tCadEngine& engine, std::int32_t count, GetObject&& get, tPatte
     }
 }
 
-double DrawingScale(tCadEngine& engine) {
+double DrawingScale(tDrawingDocument& engine) {
     return cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
 }
 
 }  // namespace
 
-void cadAddBlockHeader(tCadEngine& engine, double x, double y, std::string& name, const char* fileName,
+void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string& name, const char* fileName,
                        int kind, int purged, std::int32_t& key, bool rename) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     if (key != -1 && blocks.HasHandle(key))
@@ -102,14 +102,14 @@ void cadAddBlockHeader(tCadEngine& engine, double x, double y, std::string& name
     name = chosen;
 }
 
-std::uint8_t* cadAddBlockInsert(tCadEngine& engine, int key, const char* name, double x, double y, double sx,
+std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x, double y, double sx,
                                 double sy, double rotation) {
     std::uint8_t* prototype = engine.GetPrototype(kRecBlockInsert);
     cadFillBlockInsert(prototype, key, name, x, y, 0, sx, sy, 1, rotation, nullptr);
     return engine.AddElement(kRecBlockInsert);
 }
 
-void cadExpandBlockInsert(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, tPatternCallback callback,
                           tPatternWalk* walk) {
     tExpansion& state = Expansion();
     // The ByBlock pen and line type of the elements drawn.
@@ -170,7 +170,7 @@ void cadExpandBlockInsert(tCadEngine& engine, const std::uint8_t* insert, tPatte
     --state.depth;
 }
 
-void cadPassActuall(tCadEngine& engine, const std::uint8_t* insert, tPatternCallback callback,
+void cadPassActuall(tDrawingDocument& engine, const std::uint8_t* insert, tPatternCallback callback,
                     tPatternWalk* walk) {
     std::uint8_t* header = HeaderOf(engine, insert);
     if (!header) {
@@ -187,7 +187,7 @@ void cadPassActuall(tCadEngine& engine, const std::uint8_t* insert, tPatternCall
         [&](std::int32_t k) { return cadPatListGet(objects, k); }, callback, walk);
 }
 
-void cadRedoAllBlockMaxMin(tCadEngine& engine) {
+void cadRedoAllBlockMaxMin(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         std::uint8_t* header = blocks.GetStyle(i);
@@ -203,7 +203,7 @@ void cadRedoAllBlockMaxMin(tCadEngine& engine) {
     engine.GetVirtualDrawing().SetChanged(true);
 }
 
-void cadForEachInsert(tCadEngine& engine, const std::function<void(std::uint8_t*)>& f) {
+void cadForEachInsert(tDrawingDocument& engine, const std::function<void(std::uint8_t*)>& f) {
     auto visitInserts = [&f](std::uint8_t* object) {
         cadForEachElement(object, [&f](std::uint8_t* e) {
             if (cadRecordType(e) == kRecBlockInsert)
@@ -223,7 +223,7 @@ void cadForEachInsert(tCadEngine& engine, const std::function<void(std::uint8_t*
     }
 }
 
-void cadScaleAllInserts(tCadEngine& engine, double factor) {
+void cadScaleAllInserts(tDrawingDocument& engine, double factor) {
     cadForEachInsert(engine, [&](std::uint8_t* e) {
         for (std::int32_t offset :
              {InsertLayout::kScaleX, InsertLayout::kScaleY, InsertRecordLayout::kScaleZ})
@@ -232,7 +232,7 @@ void cadScaleAllInserts(tCadEngine& engine, double factor) {
     engine.GetVirtualDrawing().SetChanged(true);
 }
 
-void cadScaleAllBlocks(tCadEngine& engine, double factor) {
+void cadScaleAllBlocks(tDrawingDocument& engine, double factor) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         const std::uint8_t* header = blocks.GetStyle(i);
@@ -244,7 +244,7 @@ void cadScaleAllBlocks(tCadEngine& engine, double factor) {
     }
 }
 
-void cadDivideInsertScales(tCadEngine& engine, double factor, const UI_LIST* scaled) {
+void cadDivideInsertScales(tDrawingDocument& engine, double factor, const UI_LIST* scaled) {
     if (!scaled || factor == 0)
         return;
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
@@ -272,7 +272,7 @@ void cadDivideInsertScales(tCadEngine& engine, double factor, const UI_LIST* sca
         engine.GetVirtualDrawing().SetChanged(true);
 }
 
-std::int32_t cadCopyBlockIn(tCadEngine& engine, std::int32_t key, const std::uint8_t* other) {
+std::int32_t cadCopyBlockIn(tDrawingDocument& engine, std::int32_t key, const std::uint8_t* other) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     const char* name = cadTextField(other, BlockHeaderLayout::kName);
     if (blocks.FindByName(name) >= 0)
@@ -293,7 +293,7 @@ std::int32_t cadCopyBlockIn(tCadEngine& engine, std::int32_t key, const std::uin
     return key;
 }
 
-int cadIsInsertXRef(tCadEngine& engine, std::int32_t position, char* fileName) {
+int cadIsInsertXRef(tDrawingDocument& engine, std::int32_t position, char* fileName) {
     const std::uint8_t* header = engine.GetVirtualDrawing().GetBlocks().GetStyle(position);
     if (!header || !(cadBlockFlags(header) & kBlockXref))
         return 0;
@@ -304,7 +304,7 @@ int cadIsInsertXRef(tCadEngine& engine, std::int32_t position, char* fileName) {
     return 1;
 }
 
-void cadFixInsertNames(tCadEngine& engine) {
+void cadFixInsertNames(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     cadForEachInsert(engine, [&](std::uint8_t* e) {
         if (const char* name = blocks.GetNameByHandle(tBlockRecord(e).GetKey()))

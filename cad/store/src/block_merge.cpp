@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool SymbolLineFields(std::uint8_t* e, std::int32_t& keyOffset, std::int32_t& ty
 }
 
 template <class F>
-void ForEachBlockObject(tCadEngine& engine, F&& f) {
+void ForEachBlockObject(tDrawingDocument& engine, F&& f) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
@@ -98,7 +98,7 @@ void VisitReferencesWalk(tPatternWalk* walk) {
 
 }  // namespace
 
-void cadClearInsertNew(tCadEngine& engine, int mode, const tBlockKeyMap* map) {
+void cadClearInsertNew(tDrawingDocument& engine, int mode, const tBlockKeyMap* map) {
     tInsertWalk context{mode, map};
     tPatternWalk walk;
     walk.data = &context;
@@ -109,7 +109,7 @@ void cadClearInsertNew(tCadEngine& engine, int mode, const tBlockKeyMap* map) {
     if (context.changed) {
         cadRedoAllBlockMaxMin(engine);
         tPatternWalk redo;
-        engine.ForEachPattern([](tPatternWalk* w) { w->engine->UpdateObjectExtents(w->object); }, &redo);
+        engine.ForEachPattern([](tPatternWalk* w) { w->document->UpdateObjectExtents(w->object); }, &redo);
     }
 }
 
@@ -176,7 +176,7 @@ void VisitBlock(tRecursion& r, std::int32_t key) {
 
 }  // namespace
 
-void cadCheckBlockRecursion(tCadEngine& engine) {
+void cadCheckBlockRecursion(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     tRecursion r{&blocks, std::vector<std::int32_t>(static_cast<std::size_t>(blocks.GetCount()) + 2, -1)};
     for (std::int32_t p = 0; p < blocks.GetCount(); ++p) {
@@ -188,7 +188,7 @@ void cadCheckBlockRecursion(tCadEngine& engine) {
     }
 }
 
-void cadRemapBlockLayers(tCadEngine& engine, const std::int16_t* table, int count) {
+void cadRemapBlockLayers(tDrawingDocument& engine, const std::int16_t* table, int count) {
     ForEachBlockObject(engine, [&](std::uint8_t* object) {
         tPatternHeader h(object);
         int layer = h.GetLayer();
@@ -197,7 +197,7 @@ void cadRemapBlockLayers(tCadEngine& engine, const std::int16_t* table, int coun
     });
 }
 
-tBlockMerge::tBlockMerge(tCadEngine& engine) : m_engine(engine) {
+tBlockMerge::tBlockMerge(tDrawingDocument& engine) : m_engine(engine) {
     cadClearInsertNew(engine, 0, nullptr);
     m_kept.SwapEntries(engine.GetVirtualDrawing().GetBlocks());
 }

@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // Calls f(element) for every element of the drawing's objects and, unless
 // drawingOnly, of every block's objects.
 template <class F>
-void ForEachElement(tCadEngine& engine, bool drawingOnly, F&& f) {
+void ForEachElement(tDrawingDocument& engine, bool drawingOnly, F&& f) {
     tPatternWalk walk;
     walk.data = &f;
     engine.ForEachPattern(
@@ -84,7 +84,7 @@ void MarkUsed(StyleListbyHandle& blocks, std::int32_t key, int depth) {
         });
 }
 
-void PrepareRemoval(tCadEngine& engine) {
+void PrepareRemoval(tDrawingDocument& engine) {
     cadCheckBlockRecursion(engine);
     cadRemoveInsertsThatPointToNonExistentBlocks(engine);
     cadCheckEmptyBlocks(engine);
@@ -102,7 +102,7 @@ bool RemoveIfUnused(StyleListbyHandle& blocks, std::int32_t position) {
 
 }  // namespace
 
-void cadRemoveInsertsThatPointToNonExistentBlocks(tCadEngine& engine) {
+void cadRemoveInsertsThatPointToNonExistentBlocks(tDrawingDocument& engine) {
     // Keys need not be positions after a merge: the list decides which exist.
     const StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     ForEachElement(engine, false, [&](std::uint8_t* e) {
@@ -111,7 +111,7 @@ void cadRemoveInsertsThatPointToNonExistentBlocks(tCadEngine& engine) {
     });
 }
 
-void cadCheckEmptyBlocks(tCadEngine& engine) {
+void cadCheckEmptyBlocks(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         bool live = false;
@@ -129,7 +129,7 @@ void cadCheckEmptyBlocks(tCadEngine& engine) {
     });
 }
 
-void cadMarkReferencedBlocks(tCadEngine& engine) {
+void cadMarkReferencedBlocks(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
         SetFlag(blocks.GetStyle(i), kBlockReferenced, false);
@@ -145,7 +145,7 @@ void cadMarkReferencedBlocks(tCadEngine& engine) {
     });
 }
 
-void cadResetAllInsertKeysToZeroBase(tCadEngine& engine) {
+void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     ForEachElement(engine, false, [&](std::uint8_t* e) {
         std::int32_t offset = ReferenceKeyOffset(e);
@@ -161,7 +161,7 @@ void cadResetAllInsertKeysToZeroBase(tCadEngine& engine) {
     engine.GetVirtualDrawing().SetChanged(true);
 }
 
-int cadRemoveUnreferencedBlocks(tCadEngine& engine) {
+int cadRemoveUnreferencedBlocks(tDrawingDocument& engine) {
     PrepareRemoval(engine);
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     int removed = 0;
@@ -177,7 +177,7 @@ int cadRemoveUnreferencedBlocks(tCadEngine& engine) {
     return removed;
 }
 
-int cadRemoveBlocksInRange(tCadEngine& engine, std::int32_t start, std::int32_t end) {
+int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::int32_t end) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     const std::int32_t count = blocks.GetCount();
     const std::int32_t high = std::clamp(std::max(start, end), 0, std::max(count - 1, 0));
@@ -189,13 +189,13 @@ int cadRemoveBlocksInRange(tCadEngine& engine, std::int32_t start, std::int32_t 
     return removed;
 }
 
-std::int32_t cadRemoveBlocksCommand(tCadEngine& engine) {
+std::int32_t cadRemoveBlocksCommand(tDrawingDocument& engine) {
     PrepareRemoval(engine);
     const std::int32_t count = engine.GetVirtualDrawing().GetBlocks().GetCount();
     std::int32_t start = 0, end = count - 1;
     char prompt[80];
     std::snprintf(prompt, sizeof prompt, "Enter start and end indexes (between 0 and %d)", count - 1);
-    if (engine.Commands().Prompts().AskTwoInts(prompt, start, end) != 0)
+    if (engine.Prompts().AskTwoInts(prompt, start, end) != 0)
         return 0;
     int removed = cadRemoveBlocksInRange(engine, start, end);
     if (removed)

@@ -19,13 +19,13 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/cad_log.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
@@ -178,7 +178,7 @@ void DefaultHook(std::uint8_t* object) {
     });
 }
 
-int AddNamedLayer(tCadEngine& engine, const std::string& name) {
+int AddNamedLayer(tDrawingDocument& engine, const std::string& name) {
     tLayerTable& table = engine.GetLayerTable();
     for (int i = 0; i < table.GetCount(); ++i) {
         if (strcasecmp(table.layers[static_cast<std::size_t>(i)].GetName(), name.c_str()) == 0) {
@@ -342,7 +342,7 @@ std::string tDosLayerMap::LayerName(int c) {
     return name;
 }
 
-int tDosLayerMap::ScanLayers(tCadEngine& engine, tDosFile& file) {
+int tDosLayerMap::ScanLayers(tDrawingDocument& engine, tDosFile& file) {
     cadLogRemark("Scanning for DOS layers\n");
     const std::int64_t start = file.Position();
     for (;;) {
@@ -400,7 +400,7 @@ int tDosLayerMap::ScanLayers(tCadEngine& engine, tDosFile& file) {
 
 // ---------------------------------------------------------------- elements
 
-std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, bool later,
+std::int32_t cadConvertDosElement(tDrawingDocument& engine, const std::uint8_t* e, bool later,
                                   std::vector<std::uint8_t>& destination) {
     const int type = e[1];
     if (e[0] < MinimumElementLength(type, later) || MinimumElementLength(type, later) == 0)
@@ -535,7 +535,7 @@ std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* e, boo
 
 namespace {
 
-void WriteObjectHeader(tCadEngine& engine, const std::uint8_t* d, const tDosLayerMap& layers,
+void WriteObjectHeader(tDrawingDocument& engine, const std::uint8_t* d, const tDosLayerMap& layers,
                        std::uint8_t* out, std::int32_t total) {
     std::memset(out, 0, kPatternHeaderLength);
     cadPut<std::int32_t>(out, 0, kPatternHeaderLength);
@@ -576,7 +576,7 @@ void WriteObjectHeader(tCadEngine& engine, const std::uint8_t* d, const tDosLaye
 
 }  // namespace
 
-std::int32_t cadReadDosObject(tCadEngine& engine, tDosFile& file, tDosObjectReader& reader,
+std::int32_t cadReadDosObject(tDrawingDocument& engine, tDosFile& file, tDosObjectReader& reader,
                               const tDosLayerMap& layers, std::vector<std::uint8_t>& destination, int mark) {
     if (!reader.continuing) {
         const std::int32_t total =
@@ -627,7 +627,7 @@ std::int32_t cadReadDosObject(tCadEngine& engine, tDosFile& file, tDosObjectRead
     return running;
 }
 
-void cadSplitLongObject(tCadEngine& engine, std::vector<std::uint8_t>& buffer) {
+void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buffer) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::size_t at = 0;
     while (at + kPatternHeaderLength <= buffer.size()) {
@@ -671,7 +671,7 @@ void cadSplitLongObject(tCadEngine& engine, std::vector<std::uint8_t>& buffer) {
 
 namespace {
 
-void TakeDosHeaderOver(tCadEngine& engine, const std::uint8_t* dos) {
+void TakeDosHeaderOver(tDrawingDocument& engine, const std::uint8_t* dos) {
     tDrawingState& state = engine.GetDrawingState();
     std::uint8_t* h = state.GetHeader();
     cadPut<std::int32_t>(h, DrgHeaderLayout::kStreamLength,
@@ -720,7 +720,7 @@ struct tDosPlacement {
 };
 
 // Where a merged DOS drawing goes; false when cancelled or refused (reported).
-bool PlaceDosMerge(tCadEngine& engine, const std::uint8_t* dos, double refX, double refY, double scale,
+bool PlaceDosMerge(tDrawingDocument& engine, const std::uint8_t* dos, double refX, double refY, double scale,
                    double cosine, double sine, tDosPlacement& p) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int system = static_cast<std::int8_t>(dos[DosHeaderLayout::kCoordSystem]);
@@ -730,7 +730,7 @@ bool PlaceDosMerge(tCadEngine& engine, const std::uint8_t* dos, double refX, dou
         if (cadAskDrawingPoint(engine, "Enter new ref point position", x, y) != 0)
             return false;
         double rotation = std::atan2(sine, cosine) * kDegreesPerRadian;
-        engine.Commands().Prompts().AskTwoDoubles("Drawing scale and rotation", scale, rotation);
+        engine.Prompts().AskTwoDoubles("Drawing scale and rotation", scale, rotation);
         p.bx = cadGet<std::int32_t>(dos, DosHeaderLayout::kReferenceX);
         p.by = cadGet<std::int32_t>(dos, DosHeaderLayout::kReferenceY);
         p.dx = x - p.bx;
@@ -774,7 +774,7 @@ struct tPenMapInUse {
 
 }  // namespace
 
-std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, double referenceX,
+std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX,
                                double referenceY, double scale, double cosine, double sine) {
     std::unique_ptr<tDosFile> file = cadOpenDosDrawing(path);
     if (!file)

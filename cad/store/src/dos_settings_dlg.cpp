@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/macro/macro_state.h"
-#include "cad/store/engine_window.h"
+#include "cad/base/macro_input.h"
+#include "cad/window/engine_window.h"
 #include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
@@ -160,8 +160,8 @@ void COldDosSettingsDlg::OnOK() {
     CDialog::OnOK();
 }
 
-std::int32_t cadShowDosSettings(tCadEngine& engine) {
-    if (cadMacroState().InputPending())
+std::int32_t cadShowDosSettings(tDrawingDocument& engine) {
+    if (cadMacroInputPending())
         return 0;
     CCadWindow* window = cadWindowOfEngine(engine);
     COldDosSettingsDlg dialog(window);

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_store.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "core/defaults.h"
 #include "platform/ui/common_dialogs.h"
 
@@ -28,9 +28,9 @@ DWORD& TypeIndex() {
 
 }  // namespace
 
-int cadAskDrawingFileName(tCadEngine& engine, std::string& path, bool reading) {
+int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading) {
     const char* prompt = reading ? "Filename to Read" : "Filename to Write";
-    if (cadMacroState().InputPending())
+    if (cadMacroInputPending())
         return engine.Prompts().AskString(prompt, path, kMaxPath) != 0 ? 1 : 0;
     const bool drgOnly = !reading && engine.GetDrawingState().GetHeader()[DrgLayout::kDrgOnly] != 0;
     CFileDialog dialog(reading ? TRUE : FALSE, "DRG", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
@@ -54,7 +54,7 @@ int cadAskDrawingFileName(tCadEngine& engine, std::string& path, bool reading) {
     return 0;
 }
 
-std::int32_t cadWriteAnyFileCommand(tCadEngine& engine) {
+std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine) {
     std::string name = cadIsNewDrawing(engine) ? std::string() : cadDrawingPath(engine);
     std::int32_t result = -1;
     if (cadAskDrawingFileName(engine, name, false) != 0)

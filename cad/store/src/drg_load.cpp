@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
@@ -18,13 +18,13 @@
 #include "cad/store/drg_repair.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/all_paths.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
@@ -43,7 +43,7 @@ std::string WithDrgExtension(const std::string& name) {
 
 }  // namespace
 
-void cadTakeDrgHeaderOver(tCadEngine& engine, const std::uint8_t* header) {
+void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header) {
     tDrawingState& state = engine.GetDrawingState();
     std::memmove(state.GetHeader(), header, kDrgHeaderLength);
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
@@ -82,7 +82,7 @@ struct tPlacement {
 };
 
 // Where a merged file goes; false (reported) when two surveyor drawings disagree.
-bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, const std::uint8_t* header,
+bool PlaceMerge(tDrawingDocument& engine, tDrgLoadRequest& request, bool askPlacing, const std::uint8_t* header,
                 tPlacement& p) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int fileSystem = header[DrgLayout::kCoordSystem];
@@ -113,7 +113,7 @@ bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, c
         if (cadAskDrawingPoint(engine, "Enter new reference point position", request.referenceX,
                                request.referenceY) != 0)
             return false;
-        engine.Commands().Prompts().AskTwoDoubles("Drawing scale and rotation", request.scale,
+        engine.Prompts().AskTwoDoubles("Drawing scale and rotation", request.scale,
                                                   request.rotation);
     }
     p.dx = request.referenceX - p.bx;
@@ -125,7 +125,7 @@ bool PlaceMerge(tCadEngine& engine, tDrgLoadRequest& request, bool askPlacing, c
 }
 
 // Clears the selection marks of every object and element.
-void DeselectAll(tCadEngine& engine) {
+void DeselectAll(tDrawingDocument& engine) {
     tPatternWalk walk;
     engine.ForEachPattern(
         [](tPatternWalk* w) {
@@ -140,9 +140,9 @@ void DeselectAll(tCadEngine& engine) {
 
 // The file to load: typed in the prompt bar while a macro or typed-ahead
 // input answers, else chosen in the file dialog. Non-zero when cancelled.
-int AskLoadPath(tCadEngine& engine, std::string& path) {
+int AskLoadPath(tDrawingDocument& engine, std::string& path) {
     const std::string folder = GetAllPaths()->drawingFolder;
-    if (cadMacroState().InputPending()) {
+    if (cadMacroInputPending()) {
         char prompt[320];
         std::snprintf(prompt, sizeof prompt, "Enter filename to read (path is %.260s)", folder.c_str());
         return engine.Prompts().AskString(prompt, path, 260);
@@ -160,7 +160,7 @@ int AskLoadPath(tCadEngine& engine, std::string& path) {
 // Locks the drawing for this machine. A drawing another machine holds may be
 // opened as a copy ("Copy of " and its name) when the settings allow it; the
 // copy never overwrites an existing file. false (reported) when refused.
-bool LockOrCopy(tCadEngine& engine, std::string& path) {
+bool LockOrCopy(tDrawingDocument& engine, std::string& path) {
     const std::string original = path;
     char holder[512];
     int own = 0;
@@ -198,7 +198,7 @@ bool LockOrCopy(tCadEngine& engine, std::string& path) {
 
 }  // namespace
 
-std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
+std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     tBlockMerge merge(engine);
     tDrgLoadRequest request = given;
@@ -373,7 +373,7 @@ std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& given) {
     return 1;
 }
 
-std::int32_t cadLoadLayersCommand(tCadEngine& engine) {
+std::int32_t cadLoadLayersCommand(tDrawingDocument& engine) {
     std::string selection;
     if (engine.Prompts().AskString("Enter layer names to be loaded, separated by commas. E.g. WALLS,CONTOUR",
                                    selection, 200) != 0)
@@ -394,7 +394,7 @@ std::int32_t cadLoadLayersCommand(tCadEngine& engine) {
     return result;
 }
 
-std::int32_t cadLoadCommand(tCadEngine& engine) {
+std::int32_t cadLoadCommand(tDrawingDocument& engine) {
     tDrgLoadRequest request;
     return cadLoadDrawing(engine, request);
 }

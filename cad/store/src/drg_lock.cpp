@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "platform/win/system_info.h"
 
 namespace {

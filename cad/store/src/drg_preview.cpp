@@ -7,13 +7,13 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/pattern_header.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/drawing_document.h"
 #include "cad/window/cad_window.h"
 #include "platform/gdi/dc.h"
 
@@ -27,7 +27,7 @@ constexpr int kUnitSymbolSize = 12;
 constexpr int kUnitSymbolCopied = 10;
 
 // The cursor of the engine's window, or the engine's own without one.
-void SetCursor(tCadEngine& engine, double x, double y) {
+void SetCursor(tDrawingDocument& engine, double x, double y) {
     if (CCadWindow* window = cadWindowOfEngine(engine))
         window->SetCursorPosition(x, y);
     else
@@ -39,16 +39,16 @@ struct tExtents {
 };
 
 // The extents of the objects on visible layers.
-tExtents DrawingExtents(tCadEngine& engine) {
+tExtents DrawingExtents(tDrawingDocument& engine) {
     tExtents extents;
     tPatternWalk walk;
     walk.visibleLayersOnly = 1;
     walk.data = &extents;
-    walk.engine = &engine;
+    walk.document = &engine;
     engine.ForEachPattern(
         [](tPatternWalk* w) {
             tPatternHeader h(w->object);
-            if (!h.HasElements() || !w->engine->GetLayerTable().IsVisible(h.GetLayer()))
+            if (!h.HasElements() || !w->document->GetLayerTable().IsVisible(h.GetLayer()))
                 return;
             const double minX = h.Get(PatternLayout::kMinX), maxX = h.Get(PatternLayout::kMaxX);
             const double minY = h.Get(PatternLayout::kMinY), maxY = h.Get(PatternLayout::kMaxY);
@@ -67,7 +67,7 @@ tExtents DrawingExtents(tCadEngine& engine) {
 // Puts back the view port, the ruler switch and the cursor on every path.
 class tPreviewState {
 public:
-    explicit tPreviewState(tCadEngine& engine)
+    explicit tPreviewState(tDrawingDocument& engine)
         : m_engine(engine),
           m_view(engine.GetViewPort()),
           m_ruler(cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(), kRulerSwitch)),
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     tViewPort m_view;
     std::int16_t m_ruler;
     std::int32_t m_mode;
@@ -91,7 +91,7 @@ private:
 
 }  // namespace
 
-void cadUpdateUnitDefaults(tCadEngine& engine) {
+void cadUpdateUnitDefaults(tDrawingDocument& engine) {
     std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int code = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode);
     const int slot = code >= 0 && code < kUnitSlots ? code : 3;
@@ -103,7 +103,7 @@ void cadUpdateUnitDefaults(tCadEngine& engine) {
     std::memcpy(d + DrawingDefaultsLayout::kUnitNames + kUnitSymbolSize * slot, symbol, kUnitSymbolSize);
 }
 
-bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view) {
+bool cadRenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view) {
     const tExtents extents = DrawingExtents(engine);
     if (extents.left == kEmptyMin)
         return false;
@@ -159,7 +159,7 @@ bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view) 
     return true;
 }
 
-std::int32_t cadWritePreviewBitmap(tCadEngine& engine, tDrgSink& sink) {
+std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink) {
     tRgbImage image;
     if (!cadRenderPreview(engine, image))
         return 0;

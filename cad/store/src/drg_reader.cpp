@@ -18,7 +18,7 @@
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
 #include "cad/base/app_info.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 constexpr std::int32_t kMaxLayerCount = 32767;
 int gUnnamedBlocks = 0;
 
-std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer,
+std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
                                bool acceptBadLayer, tRepairMacro* repair);
 
 void ReportFault(const tDrgSource& source, std::int64_t at, const char* what) {
@@ -64,7 +64,7 @@ void CorrectLayer(tLayerDef& layer, bool current) {
         layer.SetVisibility(1);
 }
 
-void FixPaperDefaults(tCadEngine& engine) {
+void FixPaperDefaults(tDrawingDocument& engine) {
     std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     auto at = [&](int i) { return cadGet<double>(d, DrawingDefaultsLayout::kPaper + 8 * i); };
     if (std::fabs(at(0) - at(2)) < 2 || std::fabs(at(1) - at(3)) < 2) {
@@ -103,7 +103,7 @@ int FindLayer(tLayerTable& table, const char* name) {
 
 }  // namespace
 
-std::int64_t cadReadSettingsRecords(tCadEngine& engine, tDrgSource& source, bool apply,
+std::int64_t cadReadSettingsRecords(tDrawingDocument& engine, tDrgSource& source, bool apply,
                                     tDrgReadState& state) {
     if (!AtSectionStart(source))
         return 0;
@@ -174,7 +174,7 @@ std::int64_t cadReadSettingsRecords(tCadEngine& engine, tDrgSource& source, bool
     }
 }
 
-std::int64_t cadReadLayerRecords(tCadEngine& engine, tDrgSource& source, tDrgReadState& state) {
+std::int64_t cadReadLayerRecords(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state) {
     if (!AtSectionStart(source))
         return 0;
     std::int64_t total = 0;
@@ -225,7 +225,7 @@ std::int64_t cadReadLayerRecords(tCadEngine& engine, tDrgSource& source, tDrgRea
     }
 }
 
-std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState& state) {
+std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state) {
     const std::int64_t start = source.Position();
     std::int16_t type = 0;
     std::int32_t length = 0;
@@ -309,7 +309,7 @@ namespace {
 // Reads and checks one object; its length, or 0 at the end or on a fault
 // (reported). With a repair attached, an object with a bad header is noted
 // and skipped, and the other faults are left to the repair's own check.
-std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer,
+std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
                                bool acceptBadLayer, tRepairMacro* repair) {
     for (;;) {
         const std::int64_t at = source.Position();
@@ -353,7 +353,7 @@ std::int32_t ReadCheckedObject(tCadEngine& engine, tDrgSource& source, std::uint
 
 }  // namespace
 
-std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
+std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
                               bool acceptBadLayer) {
     tRepairMacro* repair = cadRepairOf(engine);
     for (;;) {
@@ -383,7 +383,7 @@ std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8
     }
 }
 
-int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* header, bool noApply,
+int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header, bool noApply,
                      tDrgSource& source, tDrgReadState& state) {
     if (!source.Open(path)) {
         cadErrorBox("Can't open file %s", path.c_str());

@@ -4,21 +4,21 @@
 
 namespace {
 
-std::unordered_map<const tCadEngine*, tRepairMacro*>& Attached() {
-    static std::unordered_map<const tCadEngine*, tRepairMacro*> attached;
+std::unordered_map<const tDrawingDocument*, tRepairMacro*>& Attached() {
+    static std::unordered_map<const tDrawingDocument*, tRepairMacro*> attached;
     return attached;
 }
 
 }  // namespace
 
-void cadAttachRepair(tCadEngine& engine, tRepairMacro* repair) {
+void cadAttachRepair(tDrawingDocument& engine, tRepairMacro* repair) {
     if (repair)
         Attached()[&engine] = repair;
     else
         Attached().erase(&engine);
 }
 
-tRepairMacro* cadRepairOf(const tCadEngine& engine) {
+tRepairMacro* cadRepairOf(const tDrawingDocument& engine) {
     auto found = Attached().find(&engine);
     return found == Attached().end() ? nullptr : found->second;
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/crc32.h"
 #include "cad/store/drawing_state.h"
@@ -15,14 +15,14 @@
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/drg_writer.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 #include "platform/win/paths.h"
 
@@ -69,7 +69,7 @@ void PutDate(std::uint8_t* header, const std::tm& now) {
 }
 
 // The header fields the store takes from the drawing defaults and the clock.
-void FillHeader(tCadEngine& engine, double referenceX, double referenceY, bool newDrawing,
+void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, bool newDrawing,
                 const std::tm& now) {
     tDrawingState& state = engine.GetDrawingState();
     std::uint8_t* h = state.GetHeader();
@@ -106,7 +106,7 @@ void FillHeader(tCadEngine& engine, double referenceX, double referenceY, bool n
 }
 
 // Writes the drawing to a new temporary file in folder; its path, or empty.
-std::string WriteTemporary(tCadEngine& engine, const std::string& target, const fs::path& folder, int mark,
+std::string WriteTemporary(tDrawingDocument& engine, const std::string& target, const fs::path& folder, int mark,
                            std::uint32_t& crc) {
     std::string pattern = (folder / ".drgstoreXXXXXX").string();
     int fd = ::mkstemp(pattern.data());
@@ -141,12 +141,12 @@ std::string WriteTemporary(tCadEngine& engine, const std::string& target, const 
 // The reference point of a cartesian drawing: asked while answers are typed
 // ahead or a macro runs, picked when REFERENCEPROMPT is set, else 0,0.
 // Non-zero when cancelled.
-int AskReferencePoint(tCadEngine& engine, double& x, double& y) {
+int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     x = y = 0;
     if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0)
         return 0;
-    if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
+    if (!cadMacroInputPending() && cadAutoSaveSettings().referencePrompt == 0)
         return 0;
     return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
 }
@@ -180,16 +180,16 @@ int cadClockMinutesBetween(const std::tm& from, const std::tm& to) {
     return minutes < 0 ? minutes + 24 * 60 : minutes;
 }
 
-const std::string& cadDrawingPath(tCadEngine& engine) {
+const std::string& cadDrawingPath(tDrawingDocument& engine) {
     return engine.GetDrawingPath();
 }
 
-void cadSetDrawingPath(tCadEngine& engine, const std::string& path) {
+void cadSetDrawingPath(tDrawingDocument& engine, const std::string& path) {
     engine.SetDrawingPath(path);
     engine.SetDrawingName(fs::path(path).filename().string());
 }
 
-void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent) {
+void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent) {
     cadSetDrawingPath(engine, path);
     CWnd* frame = cadLibrary().frame;
     if (!frame)
@@ -199,7 +199,7 @@ void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent
     frame->SetWindowText(engine.GetDrawingName().c_str());
 }
 
-bool cadIsNewDrawing(tCadEngine& engine) {
+bool cadIsNewDrawing(tDrawingDocument& engine) {
     std::string stem = fs::path(cadDrawingPath(engine)).stem().string();
     return stem.empty() || strcasecmp(stem.c_str(), "Untitled") == 0 ||
            strcasecmp(stem.c_str(), "Startup") == 0;
@@ -222,7 +222,7 @@ bool cadRestoreFromBackup(const std::string& path) {
     return !error;
 }
 
-std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
+std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark) {
     const bool newDrawing = cadIsNewDrawing(engine);
     const bool suspect = cadCheckObjectBoxes(engine) != 0;
@@ -264,7 +264,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     const tAutoSaveSettings& options = cadAutoSaveSettings();
     tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
     // The description typed in stays with the drawing even if the store fails.
-    if (options.useDom && !backup && !cadMacroState().InputPending() && (newDrawing || options.domAllSave) &&
+    if (options.useDom && !backup && !cadMacroInputPending() && (newDrawing || options.domAllSave) &&
         office.editDrawingInfo)
         office.editDrawingInfo(engine);
     const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
@@ -335,7 +335,7 @@ std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double
     return 0;
 }
 
-int cadStoreDrawingAs(tCadEngine& engine, const std::string& path) {
+int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
     std::string extension = fs::path(path).extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -360,7 +360,7 @@ int cadStoreDrawingAs(tCadEngine& engine, const std::string& path) {
     return cadStoreDrawing(engine, target, 0, 0, 0);
 }
 
-void cadAutoBackup(tCadEngine& engine) {
+void cadAutoBackup(tDrawingDocument& engine) {
     const bool dirty = engine.IsDataDirty();
     const tAutoSaveSettings& settings = cadAutoSaveSettings();
     const std::tm now = cadStoreClock();
@@ -407,10 +407,10 @@ void cadAutoBackup(tCadEngine& engine) {
     engine.SetDataDirty(dirty);
 }
 
-std::int32_t cadQuickStoreCommand(tCadEngine& engine) {
+std::int32_t cadQuickStoreCommand(tDrawingDocument& engine) {
     return cadStoreDrawing(engine, kJustSave, 0, 0, 0);
 }
 
-std::int32_t cadStoreCommand(tCadEngine& engine) {
+std::int32_t cadStoreCommand(tDrawingDocument& engine) {
     return cadStoreDrawing(engine, "", 0, 0, 0);
 }

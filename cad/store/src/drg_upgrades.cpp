@@ -9,7 +9,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void cadMarkBlockReferences(std::uint8_t* object) {
     });
 }
 
-void cadUpgradeOldRecords(tCadEngine& engine, std::uint8_t* object, int version) {
+void cadUpgradeOldRecords(tDrawingDocument& engine, std::uint8_t* object, int version) {
     if (version >= 300)
         return;
     std::uint8_t* dimDefaults = engine.GetPrototype(kRecDimDefault);
@@ -193,7 +193,7 @@ std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object
     return pieces;
 }
 
-void cadUpgradeSettings(tCadEngine& engine, int version) {
+void cadUpgradeSettings(tDrawingDocument& engine, int version) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     if (version <= 210) {
         int code = cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kUnitsCode);

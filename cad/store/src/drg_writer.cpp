@@ -11,7 +11,7 @@
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end) {
     return sink.Write(run, static_cast<std::size_t>(end - run));
 }
 
-bool WriteHeaderAndSections(tCadEngine& engine, tDrgSink& sink) {
+bool WriteHeaderAndSections(tDrawingDocument& engine, tDrgSink& sink) {
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
     return sink.Write(header, kDrgHeaderLength) && cadWriteSettingsRecords(engine, sink) >= 0 &&
@@ -156,7 +156,7 @@ void FillLineTypeRecord(std::uint8_t* record, int index, const tLineType& type) 
 
 }  // namespace
 
-std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tCadEngine& engine) {
+std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tDrawingDocument& engine) {
     std::vector<char> lineTypes(static_cast<std::size_t>(cadLineTypes().GetCount()) + 1, 0);
     tHatchTable* table = cadHatchTable();
     if (table)
@@ -176,7 +176,7 @@ std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tCadEngine& engine) {
     return lineTypes;
 }
 
-void cadSummariseDrgHeader(tCadEngine& engine, bool selection) {
+void cadSummariseDrgHeader(tDrawingDocument& engine, bool selection) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
     tDrawingSummary total = EmptySummary();
@@ -200,7 +200,7 @@ void cadSummariseDrgHeader(tCadEngine& engine, bool selection) {
     cadPut(header, DrgHeaderLayout::kStreamLength, length);
 }
 
-std::int64_t cadWriteSettingsRecords(tCadEngine& engine, tDrgSink& sink) {
+std::int64_t cadWriteSettingsRecords(tDrawingDocument& engine, tDrgSink& sink) {
     std::uint8_t start[kSectionStartLength];
     cadPut<std::int32_t>(start, 0, kSectionStartLength);
     cadPut<std::int16_t>(start, 4, kSectionStart);
@@ -294,7 +294,7 @@ std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
     return total + 6;
 }
 
-bool cadWriteDrawing(tCadEngine& engine, tDrgSink& sink) {
+bool cadWriteDrawing(tDrawingDocument& engine, tDrgSink& sink) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     if (vd.GetDrawingCount() > 1 && vd.SelectDrawing(0) != 0)
         return false;
@@ -350,7 +350,7 @@ void WriteMarkedObject(tPatternWalk* walk) {
 
 }  // namespace
 
-bool cadWriteSelection(tCadEngine& engine, tDrgSink& sink, int mark) {
+bool cadWriteSelection(tDrawingDocument& engine, tDrgSink& sink, int mark) {
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
     if (!sink.WriteUncounted(header, kDrgHeaderLength))
         return false;

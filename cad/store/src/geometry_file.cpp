@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_input.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
-#include "cad/window/all_paths.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/all_paths.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
 #include "core/atomic_file.h"
@@ -54,9 +54,9 @@ std::string CompleteName(const std::string& name) {
 
 // The name from typed-ahead words or a running macro, else from the file
 // dialog. 0 with the name, non-zero when cancelled.
-int AskGeometryName(tCadEngine& engine, const char* title, bool reading, std::string& name) {
+int AskGeometryName(tDrawingDocument& engine, const char* title, bool reading, std::string& name) {
     name = GetAllPaths()->geometryFile;
-    if (cadMacroState().InputPending())
+    if (cadMacroInputPending())
         return engine.Prompts().AskString(title, name, kMaxPath) != 0 || name.empty() ? IDCANCEL : 0;
     CFileDialog dialog(
         reading ? TRUE : FALSE, "GEO", name.empty() ? nullptr : name.c_str(),
@@ -120,7 +120,7 @@ int RefuseDamaged(const std::string& file) {
 
 }  // namespace
 
-int SaveGeometryFile(tCadEngine& engine, const std::string& path) {
+int SaveGeometryFile(tDrawingDocument& engine, const std::string& path) {
     tVirtualDrawing& drawing = engine.GetVirtualDrawing();
     std::string name = path;
     if (name.empty()) {
@@ -152,7 +152,7 @@ int SaveGeometryFile(tCadEngine& engine, const std::string& path) {
     return WriteWhole(file, bytes);
 }
 
-int LoadGeometryFile(tCadEngine& engine, const std::string& path) {
+int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     std::string name = path;
     const bool asked = name.empty();
     if (asked) {
@@ -213,7 +213,7 @@ int LoadGeometryFile(tCadEngine& engine, const std::string& path) {
     return 0;
 }
 
-void BackupGeometryFile(tCadEngine& engine, const std::string& folder, const std::string& title) {
+void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder, const std::string& title) {
     const fs::path first = fs::path(folder) / ("ABACKUP1." + title + ".GEO");
     const fs::path second = fs::path(folder) / ("ABACKUP2." + title + ".GEO");
     std::error_code error;
@@ -223,12 +223,12 @@ void BackupGeometryFile(tCadEngine& engine, const std::string& folder, const std
         SaveGeometryFile(engine, first.string());
 }
 
-std::int32_t StoreGeometryCommand(tCadEngine& engine) {
+std::int32_t StoreGeometryCommand(tDrawingDocument& engine) {
     SaveGeometryFile(engine, "");
     return 0;
 }
 
-std::int32_t LoadGeometryCommand(tCadEngine& engine) {
+std::int32_t LoadGeometryCommand(tDrawingDocument& engine) {
     LoadGeometryFile(engine, "");
     return 0;
 }

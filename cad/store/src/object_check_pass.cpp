@@ -6,7 +6,7 @@
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct tCheckWalk {
     int lastFault = 0;
 };
 
-int CheckOne(tCadEngine& engine, std::uint8_t* object) {
+int CheckOne(tDrawingDocument& engine, std::uint8_t* object) {
     tPatternHeader h(object);
     const int code = cadCheckObject(object, h.End(), engine.GetLayerTable().GetCount(),
                                     engine.GetVirtualDrawing().GetCurrentDrawing(), nullptr);
@@ -33,7 +33,7 @@ double CornerDistance(const tPatternHeader& h, const double before[4]) {
            std::fabs(h.Get(PatternLayout::kMaxY) - before[3]);
 }
 
-void Tidy(tCadEngine& engine, std::uint8_t* object) {
+void Tidy(tDrawingDocument& engine, std::uint8_t* object) {
     tPatternHeader h(object);
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     if (h.GetObjectType() > kLastObjectState) {
@@ -61,12 +61,12 @@ void Visit(tPatternWalk* walk) {
     auto* check = reinterpret_cast<tCheckWalk*>(walk);
     walk->continueCode = 1;
     if (check->tidy)
-        Tidy(*walk->engine, walk->object);
-    if (const int code = CheckOne(*walk->engine, walk->object))
+        Tidy(*walk->document, walk->object);
+    if (const int code = CheckOne(*walk->document, walk->object))
         check->lastFault = code;
 }
 
-int Run(tCadEngine& engine, bool tidy) {
+int Run(tDrawingDocument& engine, bool tidy) {
     tCheckWalk check;
     check.walk.changeableOnly = 1;
     check.tidy = tidy;
@@ -76,10 +76,10 @@ int Run(tCadEngine& engine, bool tidy) {
 
 }  // namespace
 
-int cadCheckObjectBoxes(tCadEngine& engine) {
+int cadCheckObjectBoxes(tDrawingDocument& engine) {
     return Run(engine, true);
 }
 
-int cadFindBadObject(tCadEngine& engine) {
+int cadFindBadObject(tDrawingDocument& engine) {
     return Run(engine, false);
 }

@@ -11,7 +11,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -47,7 +47,7 @@ tDrawingPlacement PlacementOf(const tDrawingEntry& entry) {
 
 }  // namespace
 
-tVirtualDrawing::tVirtualDrawing(tCadEngine& engine) : m_engine(engine) {
+tVirtualDrawing::tVirtualDrawing(tDrawingDocument& engine) : m_engine(engine) {
     m_work.reset(new (std::nothrow) std::uint8_t[kWorkingBlockSize]());
     try {
         m_current.assign(static_cast<std::size_t>(cadMaxPatternSize + 200), 0);

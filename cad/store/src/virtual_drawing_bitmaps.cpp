@@ -9,7 +9,7 @@
 #include "cad/store/object_check.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "cad/render/renderer.h"
 #include "cad/render/ruler.h"
 #include "cad/render/tdc.h"
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -58,7 +58,13 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     engine->Commands().SetHost(this);
     engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
     m_cursor->Reset();
-    cadLibrary().openWindows.push_back(this);
+    tCadLibrary& lib = cadLibrary();
+    lib.openWindows.push_back(this);
+    lib.updateCursorShape = [](CCadWindow* window) {
+        if (window->m_hWnd != nullptr)
+            window->Input().UpdateCursorShape();
+    };
+    lib.parentFrameOf = [](CCadWindow* window) { return window->GetParentFrame(); };
 }
 
 CCadWindow::~CCadWindow() {

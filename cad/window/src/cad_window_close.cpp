@@ -10,7 +10,7 @@
 #include "cad/macro/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_store.h"
-#include "cad/window/all_paths.h"
+#include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"

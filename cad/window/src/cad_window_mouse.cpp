@@ -11,7 +11,7 @@
 #include "cad/render/line_style.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/selection_hook.h"
 

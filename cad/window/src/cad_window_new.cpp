@@ -2,7 +2,7 @@
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 
 void CCadWindow::ResetState() {

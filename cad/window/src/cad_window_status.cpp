@@ -10,7 +10,8 @@
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/angle_text.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -140,4 +141,8 @@ void CCadWindow::gsSetShowPaperBorder(bool on) {
 void CCadWindow::gsSetDrawBitmapsFirst(bool on) {
     m_renderer->SetDrawBitmapsFirst(on);
     m_viewDirty = true;
+}
+
+std::string CCadWindow::gsAngToMinSec(double degrees, int secondsStep) {
+    return cadFormatAngle(Engine(), degrees, secondsStep, false);
 }

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "cad/render/renderer.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/paint_dc.h"

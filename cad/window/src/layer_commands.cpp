@@ -7,8 +7,8 @@
 #include "cad/render/draw_modes.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/pattern_header.h"
-#include "cad/window/cad_app.h"
-#include "cad/window/cad_engine.h"
+#include "cad/base/cad_library.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_dialogs.h"
 #include "cad/base/message_boxes.h"
@@ -84,7 +84,7 @@ void RedrawLayerObject(tPatternWalk* walk) {
     const auto* w = static_cast<RedrawLayerWalk*>(walk->data);
     tPatternHeader h(walk->object);
     if (h.GetLayer() == w->layer && h.GetHatch() == 0 && InView(w->view, h))
-        walk->engine->DrawObject(walk->object);
+        walk->document->DrawObject(walk->object);
 }
 
 struct WeightWalk {

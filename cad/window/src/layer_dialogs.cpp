@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/layer_commands.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/controls.h"

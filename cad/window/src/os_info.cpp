@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "cad/window/cad_app.h"
+#include "cad/base/cad_library.h"
 #include "platform/ui/message_box.h"
 
 namespace {

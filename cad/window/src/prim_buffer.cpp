@@ -9,7 +9,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
 #include "core/font_info.h"

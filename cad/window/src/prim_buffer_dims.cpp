@@ -5,7 +5,7 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {

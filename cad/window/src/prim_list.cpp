@@ -10,8 +10,8 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
-#include "cad/window/element_extents.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/store/element_extents.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {

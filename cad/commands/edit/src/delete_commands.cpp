@@ -9,9 +9,9 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -110,7 +110,7 @@ void Walk(tCadEngine& engine, tDeleteWalk& d, tPatternCallback visit) {
 
 void cadDeleteElementsVisit(tPatternWalk* walk) {
     auto& d = *reinterpret_cast<tDeleteWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
@@ -162,7 +162,7 @@ void cadDeleteElementsVisit(tPatternWalk* walk) {
 
 void cadDeleteHatchVisit(tPatternWalk* walk) {
     auto& d = *reinterpret_cast<tDeleteWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
     if (!cadLayerEditable(engine, object) || cadObjectIsEmpty(object) || h.GetHatch() == 0 ||
@@ -170,7 +170,7 @@ void cadDeleteHatchVisit(tPatternWalk* walk) {
         return;
     }
     engine.EraseObject(object);
-    if (!engine.Commands().Prompts().Confirm("Correct hatch perimeter ?")) {
+    if (!d.engine->Commands().Prompts().Confirm("Correct hatch perimeter ?")) {
         engine.DrawObject(object);
         return;
     }
@@ -185,6 +185,7 @@ void cadDeleteHatchVisit(tPatternWalk* walk) {
 std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2,
                                double y2) {
     tDeleteWalk d;
+    d.engine = &engine;
     if (!interactive) {
         d.polygon = {{x1, y1}, {x2, y2}};
         engine.ClearUndo();
@@ -332,6 +333,7 @@ std::int32_t cadDeletePickedObject(tCadEngine& engine) {
 
 std::int32_t cadDeleteHatch(tCadEngine& engine) {
     tDeleteWalk d;
+    d.engine = &engine;
     if (engine.Commands().Prompts().GetPolygon("Enclose reference points of hatch perimeters to be deleted",
                                                d.polygon) != 0) {
         return -1;

@@ -11,8 +11,8 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/angle_text.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/angle_text.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -70,11 +70,11 @@ double LinearMeasure(const std::uint8_t* e) {
 
 }  // namespace
 
-bool cadLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
+bool cadLayerEditable(tDrawingDocument& engine, const std::uint8_t* object) {
     return engine.GetLayerTable().IsEditable(tPatternHeader(const_cast<std::uint8_t*>(object)).GetLayer());
 }
 
-int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
+int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_t* object) {
     if (cadLayerEditable(engine, object))
         return 0;
     if (!cadMacroState().InputPending()) {
@@ -88,7 +88,7 @@ int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object) {
     return 1;
 }
 
-void cadHighlightElement(tCadEngine& engine, std::uint8_t* element) {
+void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element) {
     cadSetXorMode();
     engine.DrawElement(element);
     cadSetNormalMode();
@@ -155,7 +155,7 @@ bool cadObjectIsEmpty(const std::uint8_t* object) {
     return kindOne(first) && kindOne(second);
 }
 
-void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e,
+void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,
                             const std::uint8_t* old) {
     const bool replace = cadTransformMode != kTransformRescale;
     switch (cadRecordType(e)) {

@@ -10,8 +10,8 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/store/engine_window.h"
-#include "cad/window/cad_engine.h"
+#include "cad/window/engine_window.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 

@@ -9,7 +9,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -278,7 +278,7 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
             w.insertBest = kNone;
             ++w.insertDepth;
             const tPatternWalk outer = w.walk;
-            cadExpandBlockInsert(*w.walk.engine, e, InsertObjectStep, &w.walk);
+            cadExpandBlockInsert(*w.walk.document, e, InsertObjectStep, &w.walk);
             w.walk = outer;
             --w.insertDepth;
             const double found = w.insertBest;
@@ -292,7 +292,7 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
 
 void NearestObjectStep(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<NearestWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
     engine.CheckPatternLayer(object);

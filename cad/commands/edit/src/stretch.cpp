@@ -6,9 +6,9 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
-#include "cad/store/engine_window.h"
+#include "cad/window/engine_window.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool MovePoints(std::uint8_t* e, std::initializer_list<std::int32_t> offsets, co
 }
 
 // Moves the element's points inside the polygon; true when one moved.
-bool StretchElement(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, const StretchWalk& s) {
+bool StretchElement(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e, const StretchWalk& s) {
     switch (cadRecordType(e)) {
         case kRecLine:
             return MovePoints(e, {LineLayout::kX1, LineLayout::kX2}, s);
@@ -87,7 +87,7 @@ bool StretchElement(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, c
 
 void StretchObject(tPatternWalk* walk) {
     auto& s = *reinterpret_cast<StretchWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
     const CadRect extents{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),

@@ -25,6 +25,10 @@ public:
     virtual int AskThreeInts(const char* prompt, int& a, int& b, int& c) = 0;
     virtual int AskLong(const char* prompt, long& value) = 0;
     virtual int AskShort(const char* prompt, std::int16_t& value) = 0;
+    // Two numbers with the given defaults; non-zero when abandoned. Unless an
+    // implementation asks otherwise, they are asked as one text.
+    virtual int AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b);
+    virtual int AskTwoDoubles(const char* prompt, double& a, double& b);
     // Text with the buffer as default; -1 when cancelled.
     virtual int AskString(const char* prompt, std::string& text, int maxLength) = 0;
     // Polygon entry; non-zero when abandoned.

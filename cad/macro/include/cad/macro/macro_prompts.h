@@ -52,10 +52,10 @@ public:
     int AskShort(const char* prompt, std::int16_t& value) override;
     int AskDouble(const char* prompt, double& value);
     int AskFloat(const char* prompt, float& value);
-    int AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b);
+    int AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b) override;
     int AskThreeInts(const char* prompt, int& a, int& b, int& c) override;
     int AskThreeShorts(const char* prompt, std::int16_t& a, std::int16_t& b, std::int16_t& c);
-    int AskTwoDoubles(const char* prompt, double& a, double& b);
+    int AskTwoDoubles(const char* prompt, double& a, double& b) override;
     // Yes or no with the default (1 yes, 0 no); 1 for yes.
     int AskYesNo(const char* prompt, int defaultYes);
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class tCadEngine;
+class tDrawingDocument;
 class tRenderer;
 
 // What plotting sets while it runs (nothing while drawing on the screen).
@@ -81,10 +82,10 @@ void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLin
 
 // Fills one hatch object: drawn through the renderer, or added as lines while
 // cadHatchToLines is set. -1 when a user break stopped it, else 0.
-int cadHatchObject(tCadEngine& engine, std::uint8_t* object, tRenderer* renderer);
+int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer);
 // Hatches the hatch objects of visible layers in the view: mode 1 all,
 // mode 2 only the marked ones.
-int cadHatchObjectsInView(tCadEngine& engine, int mode);
+int cadHatchObjectsInView(tDrawingDocument& engine, int mode);
 // The verbs PLOTHAT and PLOTWHAT.
 std::int32_t cadPlotHatchesCommand(tCadEngine& engine);
 std::int32_t cadPlotWhatCommand(tCadEngine& engine);

@@ -15,6 +15,7 @@
 #include "cad/store/record_types.h"
 
 class tCadEngine;
+class tDrawingDocument;
 class CCadWindow;
 
 struct tLineStyle {
@@ -52,8 +53,8 @@ inline constexpr std::int16_t kLineTypeSymbol = 240;
 tLineStyle cadReadLineStyle(const std::uint8_t* record);
 void cadWriteLineStyle(const tLineStyle& style, std::uint8_t* record);
 // The engine's line and arc defaults.
-tLineStyle cadGetLineDefaults(tCadEngine& engine);
-void cadSetLineDefaults(tCadEngine& engine, const tLineStyle& style);
+tLineStyle cadGetLineDefaults(tDrawingDocument& engine);
+void cadSetLineDefaults(tDrawingDocument& engine, const tLineStyle& style);
 
 // Which attributes cadApplyLineStyleToElement copies. At rest every flag is 1,
 // gApplySpline only when the last "Apply what?" dialog was for polylines.
@@ -72,15 +73,15 @@ void cadResetApplyFlags();
 
 // Fills the style from a line, arc, polyline or block insert; other records
 // leave it as it is. The drawing is marked changed.
-void cadLineStyleFromElement(tCadEngine& engine, const std::uint8_t* element, tLineStyle& style);
+void cadLineStyleFromElement(tDrawingDocument& engine, const std::uint8_t* element, tLineStyle& style);
 // Writes the attributes the apply flags choose into the element (stored line
 // type); the drawing is marked changed.
-void cadApplyLineStyleToElement(tCadEngine& engine, std::uint8_t* element, const tLineStyle& style);
+void cadApplyLineStyleToElement(tDrawingDocument& engine, std::uint8_t* element, const tLineStyle& style);
 // The style of the first selected line, arc or polyline, line type in dialog
 // form; the style stays as it is when none is selected.
-void cadCollectSelectedLineStyle(tCadEngine& engine, tLineStyle& style);
+void cadCollectSelectedLineStyle(tDrawingDocument& engine, tLineStyle& style);
 // The selected lines, arcs and polylines (elements of mark 1 in objects of mark 1).
-int cadCountSelectedLineElements(tCadEngine& engine);
+int cadCountSelectedLineElements(tDrawingDocument& engine);
 // Asks what to apply ("Apply what?", or four prompts while a macro or
 // typed-ahead text answers) and applies the style (dialog form) to the
 // selected elements as one undo step; 0.

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "cad/base/cad_rect.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 class tDC;
 class tViewPort;
@@ -34,12 +34,12 @@ struct tRedrawContext {
 
 class tRenderer : public tObjectPainter {
 public:
-    explicit tRenderer(tCadEngine& engine);
+    explicit tRenderer(tDrawingDocument& document);
 
     void SetDC(tDC* dc) { m_dc = dc; }
     tDC* GetDC() const { return m_dc; }
     tViewPort& ViewPort() { return m_engine.GetViewPort(); }
-    tCadEngine& Engine() { return m_engine; }
+    tDrawingDocument& Document() { return m_engine; }
 
     // Pen, zero-based line type and width in and out; the device pen style.
     int ResolveDrawPen(std::int32_t& pen, int& lineType, int& width);
@@ -103,7 +103,7 @@ private:
     void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
     void OutlineFileblock(const struct tDrawingEntry& entry);
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     tDC* m_dc = nullptr;
     bool m_redrawing = false;
     bool m_showPaperBorder = true;

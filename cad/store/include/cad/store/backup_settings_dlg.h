@@ -36,4 +36,4 @@ private:
 // Verb AUTOSAVEDLG: the dialog over the engine's window on the library's
 // options, which are written to CAD.INI when it ends with OK. 0, or -1 when
 // it is cancelled.
-std::int32_t cadAutoSaveDialogCommand(tCadEngine& engine);
+std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine);

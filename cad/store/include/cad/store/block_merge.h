@@ -11,7 +11,7 @@
 
 #include "cad/store/style_list.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 using tBlockKeyMap = std::unordered_map<std::int32_t, std::int32_t>;
 
@@ -19,18 +19,18 @@ using tBlockKeyMap = std::unordered_map<std::int32_t, std::int32_t>;
 // the new mark, mode 2 sets it, mode 1 re-keys the marked ones through the map
 // and clears their mark. A marked reference whose key the map lacks is warned
 // about once and becomes a deleted record, so it cannot name another block.
-void cadClearInsertNew(tCadEngine& engine, int mode, const tBlockKeyMap* map);
+void cadClearInsertNew(tDrawingDocument& engine, int mode, const tBlockKeyMap* map);
 
 // Circular references in blocks become deleted records (inserts) or solid
 // lines (symbol lines); chains deeper than the block count are cut.
-void cadCheckBlockRecursion(tCadEngine& engine);
+void cadCheckBlockRecursion(tDrawingDocument& engine);
 
 // Layer indices of every block object through a correspondence table.
-void cadRemapBlockLayers(tCadEngine& engine, const std::int16_t* table, int count);
+void cadRemapBlockLayers(tDrawingDocument& engine, const std::int16_t* table, int count);
 
 class tBlockMerge {
 public:
-    explicit tBlockMerge(tCadEngine& engine);
+    explicit tBlockMerge(tDrawingDocument& engine);
     ~tBlockMerge();
     tBlockMerge(const tBlockMerge&) = delete;
     tBlockMerge& operator=(const tBlockMerge&) = delete;
@@ -41,7 +41,7 @@ public:
     const tBlockKeyMap* GetKeyMap() const { return m_merged ? &m_map : nullptr; }
 
 private:
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     StyleListbyHandle m_kept{"BLOCKS"};
     tBlockKeyMap m_map;
     bool m_merged = false;

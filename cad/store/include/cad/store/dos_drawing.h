@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class tCadEngine;
+class tDrawingDocument;
 class INI_LIST;
 
 inline constexpr std::int32_t kDosHeaderLength = 254;
@@ -131,7 +131,7 @@ public:
     // letters used, names them from the companion .INI file or by their
     // letter, and adds the layers. 0, or -1 after a message naming the file
     // and the position of the fault; the position is put back.
-    int ScanLayers(tCadEngine& engine, tDosFile& file);
+    int ScanLayers(tDrawingDocument& engine, tDosFile& file);
     // The layer index of a letter; 0 outside the used slots.
     int GetLayer(int letter) const;
     static std::string LayerName(int letter);
@@ -152,18 +152,18 @@ struct tDosObjectReader {
 // Converts the next DOS object (or the rest of one cut short) into an object
 // of the record stream in destination; its total length, 0 at the end or on
 // a fault (reported).
-std::int32_t cadReadDosObject(tCadEngine& engine, tDosFile& file, tDosObjectReader& reader,
+std::int32_t cadReadDosObject(tDrawingDocument& engine, tDosFile& file, tDosObjectReader& reader,
                               const tDosLayerMap& layers, std::vector<std::uint8_t>& destination, int mark);
 // Appends the record converted from one DOS element to destination; the
 // record's length, 0 for element types that are not converted.
-std::int32_t cadConvertDosElement(tCadEngine& engine, const std::uint8_t* element, bool laterVariant,
+std::int32_t cadConvertDosElement(tDrawingDocument& engine, const std::uint8_t* element, bool laterVariant,
                                   std::vector<std::uint8_t>& destination);
 // Splits the objects of buffer (whole objects one after another) that are
 // longer than the maximum object length at element boundaries.
-void cadSplitLongObject(tCadEngine& engine, std::vector<std::uint8_t>& buffer);
+void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buffer);
 // Loads a DOS drawing into the engine's drawing (fresh or merged); 1 loaded,
 // -1 not a DOS drawing or failed.
-std::int16_t cadLoadDosDrawing(tCadEngine& engine, const std::string& path, double referenceX,
+std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX,
                                double referenceY, double scale, double cosine, double sine);
 // Verb DOSCADSETTINGS: the DOS conversion settings dialog; 0.
-std::int32_t cadShowDosSettings(tCadEngine& engine);
+std::int32_t cadShowDosSettings(tDrawingDocument& engine);

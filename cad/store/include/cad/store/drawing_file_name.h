@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 
 // Asks for a drawing file to read or write: 0 with the path (its extension
 // made to agree with the chosen file type) in path, non-zero when cancelled.
 // path holds the proposed name.
-int cadAskDrawingFileName(tCadEngine& engine, std::string& path, bool reading);
+int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading);
 // Verb WRITEANYFILE: stores the drawing under a name and format asked for;
 // the store's result, -1 when cancelled.
-std::int32_t cadWriteAnyFileCommand(tCadEngine& engine);
+std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine);

@@ -12,7 +12,7 @@
 #include "cad/render/preview_pcx.h"
 #include "cad/store/drg_file.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 inline constexpr int kPreviewWidth = 190;
 inline constexpr int kPreviewHeight = 136;
@@ -28,15 +28,15 @@ struct tPreviewView {
 
 // The unit factor and symbol in force go to the slot of the drawing unit
 // (the user-defined slot 3 for yards, kilometres and miles).
-void cadUpdateUnitDefaults(tCadEngine& engine);
+void cadUpdateUnitDefaults(tDrawingDocument& engine);
 // Draws the whole drawing into image on the view defaults' background. False
 // (nothing drawn) for a drawing without objects on visible layers. The view
 // port, the ruler switch and the engine's devices are as before afterwards.
-bool cadRenderPreview(tCadEngine& engine, tRgbImage& image, tPreviewView* view = nullptr);
+bool cadRenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view = nullptr);
 // Writes the preview record (length n + 6, type 1000, the PCX file) through
 // the sink: the bytes written, 0 when the drawing has no preview; after a
 // short write 0, 4 or 6 as far as it came (the sink then reports the failure).
-std::int32_t cadWritePreviewBitmap(tCadEngine& engine, tDrgSink& sink);
+std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink);
 // The PCX bytes of a DRG file's preview: 1 found, 0 the file has none, -1
 // the file cannot be read or its preview record is damaged.
 int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx);

@@ -12,7 +12,7 @@
 
 #include "cad/store/drg_file.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 struct tDrgLoadRequest {
     std::string path;    // empty: ask for it
@@ -34,26 +34,26 @@ struct tDrgReadState {
 // Reads header, settings and blocks of the file into source (positioned behind
 // them). Settings are applied when noApply is false and the drawing is empty.
 // 0, or -1 after the file was refused.
-int cadReadDrgHeader(tCadEngine& engine, const std::string& path, std::uint8_t* header, bool noApply,
+int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header, bool noApply,
                      tDrgSource& source, tDrgReadState& state);
 // The settings section's bytes, 0 without one (position kept), -1 on a fault.
-std::int64_t cadReadSettingsRecords(tCadEngine& engine, tDrgSource& source, bool apply, tDrgReadState& state);
+std::int64_t cadReadSettingsRecords(tDrawingDocument& engine, tDrgSource& source, bool apply, tDrgReadState& state);
 // Builds the layer correspondence (adding missing layers); the source must
 // stand behind the header. The section's bytes, 0 without one, -1 on a fault.
-std::int64_t cadReadLayerRecords(tCadEngine& engine, tDrgSource& source, tDrgReadState& state);
+std::int64_t cadReadLayerRecords(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
 // Adds the file's blocks to the drawing's block list; bytes read, -1 on a fault.
-std::int64_t cadReadBlocks(tCadEngine& engine, tDrgSource& source, tDrgReadState& state);
+std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
 // Reads the next object into buffer (cadMaxPatternSize bytes); its length, or
 // 0 at the end of the file or on a fault (reported).
-std::int32_t cadReadDrgObject(tCadEngine& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
+std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
                               bool acceptBadLayer);
 bool cadLayerInSelection(const std::string& selection, const std::string& layerName);
 // A fresh load takes the file's header over (it may be the state's own) with
 // its paper, scale, units, coordinate system and origin.
-void cadTakeDrgHeaderOver(tCadEngine& engine, const std::uint8_t* header);
+void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header);
 // Loads a file into the engine's drawing: 1 loaded, -1 refused or failed.
-std::int16_t cadLoadDrawing(tCadEngine& engine, const tDrgLoadRequest& request);
+std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& request);
 // Verb LOADLAY: loads the chosen layers of a drawing into this one.
-std::int32_t cadLoadLayersCommand(tCadEngine& engine);
+std::int32_t cadLoadLayersCommand(tDrawingDocument& engine);
 // Verb LOAD: asks for a drawing and loads it (as the drawing when it is empty, else merged).
-std::int32_t cadLoadCommand(tCadEngine& engine);
+std::int32_t cadLoadCommand(tDrawingDocument& engine);

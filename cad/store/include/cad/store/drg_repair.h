@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 class tDrgSource;
 
 class tRepairMacro {
@@ -32,6 +32,6 @@ public:
 };
 
 // Attaches a repair to the engine (null detaches it).
-void cadAttachRepair(tCadEngine& engine, tRepairMacro* repair);
+void cadAttachRepair(tDrawingDocument& engine, tRepairMacro* repair);
 // The repair attached to the engine, or null when none runs.
-tRepairMacro* cadRepairOf(const tCadEngine& engine);
+tRepairMacro* cadRepairOf(const tDrawingDocument& engine);

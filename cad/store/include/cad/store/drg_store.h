@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 
 // The store options of section [Storedef] (process-wide).
 struct tAutoSaveSettings {
@@ -37,13 +37,13 @@ void cadResetStoreTimes();
 int cadClockMinutesBetween(const std::tm& from, const std::tm& to);
 
 // The full path of an engine's drawing file (empty for a new drawing).
-const std::string& cadDrawingPath(tCadEngine& engine);
-void cadSetDrawingPath(tCadEngine& engine, const std::string& path);
-bool cadIsNewDrawing(tCadEngine& engine);
+const std::string& cadDrawingPath(tDrawingDocument& engine);
+void cadSetDrawingPath(tDrawingDocument& engine, const std::string& path);
+bool cadIsNewDrawing(tDrawingDocument& engine);
 // Makes the path the engine's drawing (path, and name with extension), tells
 // the frame for its recent-files list (WM_USER+6 with the path) when recent is
 // set, and gives the frame the name as its title.
-void cadSetDrawingTitle(tCadEngine& engine, const std::string& path, bool recent);
+void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent);
 
 inline constexpr const char* kJustSave = "***JUSTSAVE***";
 
@@ -54,26 +54,26 @@ inline constexpr const char* kJustSave = "***JUSTSAVE***";
 // one). The drawing-office code of the window library sets them; unset, the
 // store goes on without them.
 struct tDrawingOfficeCalls {
-    std::function<void(tCadEngine& engine)> editDrawingInfo;
-    std::function<void(tCadEngine& engine, const std::string& path, int minutes, int month, int mode)>
+    std::function<void(tDrawingDocument& engine)> editDrawingInfo;
+    std::function<void(tDrawingDocument& engine, const std::string& path, int minutes, int month, int mode)>
         updateRegister;
 };
 tDrawingOfficeCalls& cadDrawingOfficeCalls();
 
 // 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
-std::int16_t cadStoreDrawing(tCadEngine& engine, const std::string& name, double referenceX,
+std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark);
 // Stores under a path by its extension: .DRG stores the drawing (other
 // extensions ask whether to store as DRG; the DWG, DXF and ZDX writers are
 // not part of the store). The drawing's old lock goes, the new path is locked.
 // 0 stored or locked elsewhere, else the store's result or -1.
-int cadStoreDrawingAs(tCadEngine& engine, const std::string& path);
+int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
 // "BAK" copy handling: the old file becomes path.BAK (an older BAK removed first).
 bool cadRenameToBackup(const std::string& path);
 bool cadRestoreFromBackup(const std::string& path);
 // The automatic backup run after each verb.
-void cadAutoBackup(tCadEngine& engine);
+void cadAutoBackup(tDrawingDocument& engine);
 
 // Verbs SAVE and STORE.
-std::int32_t cadQuickStoreCommand(tCadEngine& engine);
-std::int32_t cadStoreCommand(tCadEngine& engine);
+std::int32_t cadQuickStoreCommand(tDrawingDocument& engine);
+std::int32_t cadStoreCommand(tDrawingDocument& engine);

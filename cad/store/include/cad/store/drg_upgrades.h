@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-class tCadEngine;
+class tDrawingDocument;
 class tVirtualDrawing;
 
 // Mark byte of the object and selection mark of each element.
@@ -19,7 +19,7 @@ void cadKeepSequenceAbove(const std::uint8_t* object, tVirtualDrawing& drawing);
 // Sets the new mark of every insert and symbol line of the object.
 void cadMarkBlockReferences(std::uint8_t* object);
 // Drawings before version 300: the by-layer pen 255 becomes 256.
-void cadUpgradeOldRecords(tCadEngine& engine, std::uint8_t* object, int version);
+void cadUpgradeOldRecords(tDrawingDocument& engine, std::uint8_t* object, int version);
 // Old bitmap records (type 22, 132 or 312 bytes) grow in place to the new
 // record (type 48, 352 bytes, tail zero) while the object stays within
 // capacity; other lengths, or a record that no longer fits, become deleted
@@ -32,4 +32,4 @@ std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity);
 std::vector<std::vector<std::uint8_t>> cadSplitBitmapObject(std::uint8_t* object, tVirtualDrawing& drawing,
                                                             std::int32_t capacity);
 // Settings of files before the current format (after a fresh load).
-void cadUpgradeSettings(tCadEngine& engine, int version);
+void cadUpgradeSettings(tDrawingDocument& engine, int version);

@@ -3,11 +3,11 @@
 // object of the changeable virtual drawings and the current object through the
 // object check, tidied on the way (CheckObjectBoxes) or not (FindBadObject).
 
-class tCadEngine;
+class tDrawingDocument;
 
 // Tidies every object (a stray state byte, stale extents, polylines of fewer
 // than two vertices, empty or half-deleted objects) and checks it; 0 when
 // every object passed, else the code of the last one that failed.
-int cadCheckObjectBoxes(tCadEngine& engine);
+int cadCheckObjectBoxes(tDrawingDocument& engine);
 // The same check without tidying.
-int cadFindBadObject(tCadEngine& engine);
+int cadFindBadObject(tDrawingDocument& engine);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class tCadEngine;
+class tDrawingDocument;
 class tVirtualDrawing;
 
 struct tPatternWalk {
@@ -18,7 +18,7 @@ struct tPatternWalk {
     std::int32_t kindFilter = 0;  // object mark filter; 100 any mark from 1 to 7
     std::int32_t changeableOnly = 0;
     tVirtualDrawing* drawing = nullptr;
-    tCadEngine* engine = nullptr;
+    tDrawingDocument* document = nullptr;
     void* data = nullptr;  // free for the callback
 };
 

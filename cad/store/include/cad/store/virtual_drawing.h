@@ -17,7 +17,7 @@
 #include "cad/store/style_list.h"
 #include "cad/store/vmem_settings.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 struct tPointXY {
     double x = 0;
@@ -60,7 +60,7 @@ struct tDrawingPlacement {
 
 class tVirtualDrawing {
 public:
-    explicit tVirtualDrawing(tCadEngine& engine);
+    explicit tVirtualDrawing(tDrawingDocument& engine);
     ~tVirtualDrawing();
     tVirtualDrawing(const tVirtualDrawing&) = delete;
     tVirtualDrawing& operator=(const tVirtualDrawing&) = delete;
@@ -201,7 +201,7 @@ private:
     void ResetPatternPrototype();
     void ReportCorrupted();
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     std::vector<tDrawingEntry> m_table;
     std::vector<std::unique_ptr<std::uint8_t[]>> m_memoryStores;  // side table of "." stores
     int m_currentDrawing = -1;

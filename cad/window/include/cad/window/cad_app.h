@@ -1,51 +1,8 @@
 #pragma once
-// What exists once per process in the CAD library: the host's frame and
-// status windows, the current and open CAD windows, the counted wait cursor,
-// the progress indicator, the menu flag and point source, the name tables,
-// and the messages through which the library talks to the host's frame.
+// The start and end of the CAD library for a host, its help file, and
+// whether the frame hides part of a window.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
-#include "platform/ui/wnd.h"
-
-class CCadWindow;
-
-// Messages to the host frame.
-inline constexpr UINT kCadPromptMessage = WM_USER + 100;
-inline constexpr UINT kCadProgressPosMessage = WM_USER + 102;
-inline constexpr UINT kCadProgressOnOffMessage = WM_USER + 103;
-inline constexpr UINT kCadWaitCursorMessage = WM_USER + 105;
-inline constexpr UINT kCadLegendBarMessage = WM_USER + 106;
-inline constexpr UINT kCadKeyPressedMessage = WM_USER + 7;
-inline constexpr UINT kCadPenListMessage = WM_USER + 8;
-inline constexpr UINT kCadContextMenuMessage = 2032;
-// Asks the frame whether anything lies in front of the CAD windows (non-zero: yes).
-inline constexpr UINT kCadViewCoveredMessage = WM_USER + 41;
-// Status-bar text to the status window: wParam the pane (0x100 the help pane).
-inline constexpr UINT kCadStatusTextMessage = WM_USER + 1;
-
-struct tCadLibrary {
-    CWnd* frame = nullptr;
-    HWND secondWindow = nullptr;
-    HWND statusWindow = nullptr;
-    char appCode[3] = "TC";
-    CCadWindow* current = nullptr;
-    std::vector<CCadWindow*> openWindows;  // in creation order
-    int waitCount = 0;
-    bool progressActive = false;
-    int lastProgress = 0;
-    bool holdHelpText = false;
-    bool menuFlag = false;
-    int pointSource = 0;
-    std::int32_t maxObjectSize = 65000;
-    std::string prompt;        // the last prompt shown
-    UINT clipboardFormat = 0;  // "PQPicFormat": drawing objects on the clipboard
-
-    int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
-};
-tCadLibrary& cadLibrary();
+#include "cad/base/cad_library.h"
 
 // frame null: the library's own main window (none in a test). Only the two
 // characters of appCode are used.
@@ -59,66 +16,5 @@ void unInitCadAPI();
 // the product name, with the extension "CHM" in the program folder.
 void cadSetHelpFile(const char* name);
 
-class CDC;
-// The default printer's page size in millimetres, read when a host starts the
-// library; 420 x 297 when no printer can be asked.
-class tPrinterPage {
-public:
-    tPrinterPage() { Read(nullptr); }
-    // From an information context of the printer, or the fallback without one.
-    void Read(CDC* printer);
-    void GetSize(std::int16_t& width, std::int16_t& height) const {
-        width = m_width;
-        height = m_height;
-    }
-
-private:
-    std::int16_t m_width = 420;
-    std::int16_t m_height = 297;
-};
-// The start-up page, made by initCadAPI (null before).
-tPrinterPage* cadPrinterPage();
-CCadWindow* cadGetCurrentView();
-void cadSetCurrentView(CCadWindow* window);
-void cadSetActiveView(CCadWindow* window);
-void cadSetWaitCursor(bool on);
-void cadSetHelpText(const char* text);
-void cadSetProgress(int done, int total, const char* title);
-
-// The progress indicator of one long run (a load), removed when it ends;
-// Step tells the window only when the percentage changes.
-class tProgressIndicator {
-public:
-    tProgressIndicator() = default;
-    ~tProgressIndicator();
-    tProgressIndicator(const tProgressIndicator&) = delete;
-    tProgressIndicator& operator=(const tProgressIndicator&) = delete;
-
-    void Show(const char* title);
-    void Step(std::int64_t done, std::int64_t total);
-
-private:
-    bool m_shown = false;
-    int m_percent = -1;
-};
-void cadSetMenuFlag(bool on);
-// Each of red, green and blue replaced by 255 minus itself.
-COLORREF cadInvertColour(COLORREF colour);
-
-// Formats like printf into the caption of the current window's frame.
-void cadCaptionPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // True when part of the window may be hidden, so that its picture must not be kept.
 bool cadIsViewCovered(CCadWindow* window);
-
-// Name tables of the library.
-extern const char* const kCadUnitSuffixes[9];
-extern const char* const kCadDimensionStyles[3];
-extern const char* const kCadAreaSuffixes[11];
-extern const char* const kCadAreaUnitNames[11];
-extern const char* const kCadSplineKinds[3];
-extern const char* const kCadNewDrawingName;
-extern const char* const kCadUnknownName;
-extern const char* const kCadByLayerText;
-extern const char* const kCadDrawingUnits[9];
-extern const char* const kCadAngleUnits[6];
-extern const char* const kCadPaperSizes[18];

@@ -13,7 +13,7 @@
 #include "cad/base/command_host.h"
 #include "cad/macro/dialog_prompts.h"
 #include "cad/base/cad_rect.h"
-#include "cad/window/cad_engine.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -54,7 +54,8 @@ struct tCadEngineHolder {
     std::unique_ptr<tCadEngine> engine = std::make_unique<tCadEngine>();
 };
 
-class CCadWindow : private tCadEngineHolder, public CWnd, public tPrimBuffer, public tCommandHost {
+class CCadWindow : private tCadEngineHolder, public CWnd, public tPrimBuffer, public tCommandHost,
+                   public tViewHost {
 public:
     explicit CCadWindow(CWnd* parentFrame);
     ~CCadWindow() override;
@@ -79,7 +80,8 @@ public:
     virtual void OnDraw(CDC* dc);
     void OnInitialUpdate();
     void AdjustSizeAndRuler();
-    void SetupPlot();
+    void SetupPlot() override;
+    CWnd& HostWindow() override { return *this; }
     // A fresh, empty drawing: new drawing objects, the cursor at its defaults,
     // and the first-update steps to run again.
     void ResetState();
@@ -94,7 +96,7 @@ public:
     void ShowLastpt();
 
     // The cursor position in drawing units (the view port moves it).
-    void SetCursorPosition(double x, double y);
+    void SetCursorPosition(double x, double y) override;
 
     // Prompts and status.
     void gsSetPrompt(const char* text);

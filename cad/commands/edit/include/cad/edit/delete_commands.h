@@ -16,6 +16,7 @@ class tCadEngine;
 // the kinds DELINBOX deletes.
 struct tDeleteWalk {
     tPatternWalk walk;
+    tCadEngine* engine = nullptr;  // asks whether a hatch perimeter is corrected
     std::vector<tPolygonPoint> polygon;
     std::int32_t count = 0;
     bool elements = true;  // lines and arcs

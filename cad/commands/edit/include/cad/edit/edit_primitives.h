@@ -10,18 +10,18 @@
 #include "cad/base/cad_rect.h"
 #include "cad/base/cad_prompts.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 // The layer rule of the walks: the object's layer is visible, current (or
 // the all-layers switch is on) and not locked.
-bool cadLayerEditable(tCadEngine& engine, const std::uint8_t* object);
+bool cadLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
 // The same, with the warning "Object is on non editable layer %s" (not while
 // a macro or typed-ahead text answers); 0 when the object may be changed, 1 not.
-int cadCheckLayerEditable(tCadEngine& engine, const std::uint8_t* object);
+int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
 
 // Draws an element in exclusive-or mode: once shows it highlighted, again
 // takes the highlight off.
-void cadHighlightElement(tCadEngine& engine, std::uint8_t* element);
+void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element);
 
 // A two-point polygon is the rectangle spanned by its points; a longer one is
 // tested by a ray from the point, a vertex it passes through counted once.
@@ -36,5 +36,5 @@ bool cadObjectIsEmpty(const std::uint8_t* object);
 // After a dimension's points moved (old: a copy of the record before): a
 // measured value that changed is written as its new text, unless the
 // transform switch says the whole drawing is being rescaled.
-void cadUpdateDimensionText(tCadEngine& engine, std::uint8_t* object, std::uint8_t* element,
+void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element,
                             const std::uint8_t* old);

@@ -9,7 +9,18 @@
 #include "cad/base/cad_rect.h"
 #include "platform/win/windefs.h"
 
-class CCadWindow;
+class CWnd;
+
+// What the view port asks of the window that shows it: the window itself
+// (client area, scroll bars, scrolling), the cursor moved with the view and
+// the plot set-up of a window shown for the first time.
+class tViewHost {
+public:
+    virtual ~tViewHost() = default;
+    virtual CWnd& HostWindow() = 0;
+    virtual void SetCursorPosition(double x, double y) = 0;
+    virtual void SetupPlot() = 0;
+};
 
 inline constexpr double DrawingUnitsPerMm = 100000.0;
 
@@ -18,8 +29,8 @@ void cadMatrixMultiply3(const double a[9], const double b[9], double result[9]);
 class tViewPort {
 public:
     tViewPort() = default;
-    explicit tViewPort(CCadWindow* owner) : Owner(owner) {}
-    void SetOwner(CCadWindow* owner) { Owner = owner; }
+    explicit tViewPort(tViewHost* owner) : Owner(owner) {}
+    void SetOwner(tViewHost* owner) { Owner = owner; }
 
     void ComputeScale();
     double* GetScaleRef() { return Matrix; }
@@ -111,7 +122,7 @@ public:
     std::int32_t HScrollRange = 0, VScrollRange = 0;
     std::int32_t HScrollPos = 0, VScrollPos = 0;
     std::int32_t HScrollBase = 0, VScrollBase = 0;
-    CCadWindow* Owner = nullptr;
+    tViewHost* Owner = nullptr;
     double Matrix[9] = {};
 
 private:

@@ -1,15 +1,15 @@
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/element_extents.h"
+#include "cad/store/element_extents.h"
 #include "cad/base/message_boxes.h"
 
 int cadTransformMode = kTransformNormal;
@@ -26,13 +26,13 @@ constexpr std::int32_t kElementRoom = 500;  // an object is closed this far belo
 }  // namespace
 
 // The virtual drawing is made once every member it reads exists.
-tCadEngine::tCadEngine() : m_state(std::make_unique<tDrawingState>(m_layers.record)) {
+tDrawingDocument::tDrawingDocument() : m_state(std::make_unique<tDrawingState>(m_layers.record)) {
     m_drawing = std::make_unique<tVirtualDrawing>(*this);
 }
 
-tCadEngine::~tCadEngine() = default;
+tDrawingDocument::~tDrawingDocument() = default;
 
-void tCadEngine::DeleteDrawingObjects() {
+void tDrawingDocument::DeleteDrawingObjects() {
     m_drawing.reset();
     m_state.reset();
     m_layers = tLayerTable();
@@ -41,7 +41,7 @@ void tCadEngine::DeleteDrawingObjects() {
         cadUnlockDrawing(m_drawingPath.c_str());
 }
 
-void tCadEngine::CreateDrawingObjects() {
+void tDrawingDocument::CreateDrawingObjects() {
     if (!m_state)
         m_state = std::make_unique<tDrawingState>(m_layers.record);
     if (!m_drawing)
@@ -50,7 +50,7 @@ void tCadEngine::CreateDrawingObjects() {
     m_dataDirty = false;
 }
 
-bool tCadEngine::AnyVisibleLayerInSet(const std::uint8_t* bits) const {
+bool tDrawingDocument::AnyVisibleLayerInSet(const std::uint8_t* bits) const {
     const int count = m_layers.GetCount();
     if (count >= kSummaryLayerLimit)
         return true;
@@ -61,9 +61,9 @@ bool tCadEngine::AnyVisibleLayerInSet(const std::uint8_t* bits) const {
     return false;
 }
 
-void tCadEngine::ForEachPattern(tPatternCallback callback, tPatternWalk* walk) {
+void tDrawingDocument::ForEachPattern(tPatternCallback callback, tPatternWalk* walk) {
     tVirtualDrawing& vd = *m_drawing;
-    walk->engine = this;
+    walk->document = this;
     walk->drawing = &vd;
     if (!vd.HasWorkingBlock())
         return;
@@ -124,7 +124,7 @@ void tCadEngine::ForEachPattern(tPatternCallback callback, tPatternWalk* walk) {
     m_view.UpdateFromClient();
 }
 
-void tCadEngine::WorldToDrawing(double& x, double& y) const {
+void tDrawingDocument::WorldToDrawing(double& x, double& y) const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
     if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0) {
         double ox = cadGet<double>(dd, DrawingDefaultsLayout::kOriginX);
@@ -139,7 +139,7 @@ void tCadEngine::WorldToDrawing(double& x, double& y) const {
     y = y * factor * m_layers.MagY(m_drawLayer) / scale;
 }
 
-void tCadEngine::DrawingToWorld(double& x, double& y) const {
+void tDrawingDocument::DrawingToWorld(double& x, double& y) const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
     double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
     double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
@@ -154,18 +154,18 @@ void tCadEngine::DrawingToWorld(double& x, double& y) const {
     }
 }
 
-double tCadEngine::DrawingToWorldLength(double length) const {
+double tDrawingDocument::DrawingToWorldLength(double length) const {
     const std::uint8_t* dd = m_state->GetDrawingDefaults();
     double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);
     double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
     return length * scale / (factor * m_layers.MagX(m_drawLayer));
 }
 
-std::string tCadEngine::FormatDistance(double drawingLength) const {
+std::string tDrawingDocument::FormatDistance(double drawingLength) const {
     return cadFormatDistance(cadValueFormatOf(*m_state), DrawingToWorldLength(drawingLength));
 }
 
-void tCadEngine::PushUndo(const std::uint8_t* object) {
+void tDrawingDocument::PushUndo(const std::uint8_t* object) {
     if (m_undo.size() >= kUndoLimit)
         return;
     std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
@@ -177,7 +177,7 @@ void tCadEngine::PushUndo(const std::uint8_t* object) {
     }
 }
 
-void tCadEngine::CheckPatternLayer(std::uint8_t* object) {
+void tDrawingDocument::CheckPatternLayer(std::uint8_t* object) {
     tPatternHeader h(object);
     int layer = h.GetLayer();
     if (layer < 0 || layer >= m_layers.GetCount()) {
@@ -200,24 +200,24 @@ void tCadEngine::CheckPatternLayer(std::uint8_t* object) {
     h.Flags().SetClipped(!inside);
 }
 
-void tCadEngine::DrawObject(std::uint8_t* object) {
+void tDrawingDocument::DrawObject(std::uint8_t* object) {
     CheckPatternLayer(object);
     if (m_painter && tPatternHeader(object).Flags().IsVisible())
         m_painter->DrawObject(object, false);
 }
 
-void tCadEngine::EraseObject(std::uint8_t* object) {
+void tDrawingDocument::EraseObject(std::uint8_t* object) {
     CheckPatternLayer(object);
     if (m_painter && tPatternHeader(object).Flags().IsVisible())
         m_painter->DrawObject(object, true);
 }
 
-void tCadEngine::DrawElement(std::uint8_t* element, bool erase) {
+void tDrawingDocument::DrawElement(std::uint8_t* element, bool erase) {
     if (m_painter)
         m_painter->DrawElement(element, erase);
 }
 
-void tCadEngine::DrawDrawingInMemory(bool erase) {
+void tDrawingDocument::DrawDrawingInMemory(bool erase) {
     tVirtualDrawing& vd = *m_drawing;
     for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();) {
         std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
@@ -228,7 +228,7 @@ void tCadEngine::DrawDrawingInMemory(bool erase) {
     }
 }
 
-void tCadEngine::UpdateObjectExtents(std::uint8_t* object) {
+void tDrawingDocument::UpdateObjectExtents(std::uint8_t* object) {
     tPatternHeader h(object);
     if (!h.IsPatternHeader()) {
         cadErrorBox("Patmaxmin of non object");
@@ -243,12 +243,12 @@ void tCadEngine::UpdateObjectExtents(std::uint8_t* object) {
     });
 }
 
-std::uint8_t* tCadEngine::AddElement(int type) {
+std::uint8_t* tDrawingDocument::AddElement(int type) {
     std::uint8_t* prototype = GetPrototype(type);
     return prototype ? AddRecord(prototype) : nullptr;
 }
 
-std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
+std::uint8_t* tDrawingDocument::AddRecord(const std::uint8_t* record) {
     tVirtualDrawing& vd = *m_drawing;
     std::int32_t length = cadRecordLength(record);
     tPatternHeader current(vd.CurrentObject());

@@ -1,28 +1,23 @@
 #pragma once
-// The engine of one CAD window, as far as the drawing store uses it: the
-// drawing state, layer table and virtual drawing it owns, the object walk,
-// world and drawing units, the view's clipping rectangle, the undo stack, the
-// object operations and the object transformation. The window's drawing and
-// input code attaches to it through tCadPrompts and tObjectPainter.
+// One drawing as the store works on it: the drawing state, layer table and
+// virtual drawing it owns, the object walk, world and drawing units, the view
+// it is shown in (whose clipping the walk follows), the undo stack, the
+// object operations and the object transformation. Higher layers attach to
+// it through tCadPrompts (the questions) and tObjectPainter (the drawing).
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/base/cad_prompts.h"
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 
 class UI_LIST;
-class tVerbDispatcher;
-
-// The engine's command lines, verb table and macro prompts (cad/macro).
-using tVerbDispatcherPtr = std::unique_ptr<tVerbDispatcher, void (*)(tVerbDispatcher*)>;
-tVerbDispatcherPtr cadMakeVerbDispatcher(class tCadEngine& engine);
 
 // The drawing tolerance of the construction settings (drawing units).
 extern double cadDrawingTolerance;
@@ -51,12 +46,12 @@ public:
     virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
 };
 
-class tCadEngine {
+class tDrawingDocument {
 public:
-    tCadEngine();
-    ~tCadEngine();
-    tCadEngine(const tCadEngine&) = delete;
-    tCadEngine& operator=(const tCadEngine&) = delete;
+    tDrawingDocument();
+    virtual ~tDrawingDocument();
+    tDrawingDocument(const tDrawingDocument&) = delete;
+    tDrawingDocument& operator=(const tDrawingDocument&) = delete;
 
     // The layer table, drawing state, virtual drawing and undo stack of one
     // drawing; a new drawing gets fresh ones (pointers into the old do not survive).
@@ -88,10 +83,6 @@ public:
     bool IsDataDirty() const { return m_dataDirty; }
     void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
     void SetKeyNumbering(bool on) { m_keyNumbering = on; }
-
-    // Runs one command line (a verb and the answers to its prompts).
-    int ExecuteCommandLine(const char* line);
-    tVerbDispatcher& Commands() { return *m_commands; }
 
     // The object walk over every virtual drawing, then the current object.
     void ForEachPattern(tPatternCallback callback, tPatternWalk* walk);
@@ -161,11 +152,6 @@ public:
     // Formats a length in drawing units as a dimension text in world units.
     std::string FormatDistance(double drawingLength) const;
     double DrawingToWorldLength(double length) const;
-    // The pen prompt: "Enter new pen" from a macro or typed-ahead input
-    // (unless dialogOnly), else the pen dialog; ChoosePenDialog lets the
-    // dialog offer the logical pens and the colour-mode switch.
-    void ChoosePenDialog(std::int32_t& pen, int dialogOnly);
-    void ChoosePen(std::int32_t& pen, int dialogOnly);
 
 private:
     friend class tVirtualDrawing;
@@ -195,6 +181,4 @@ private:
     double m_cursorX = 0, m_cursorY = 0;
     std::vector<std::vector<std::uint8_t>> m_undo;
     UI_LIST* m_scaledKeys = nullptr;
-    // Made last: it becomes the engine's prompts.
-    tVerbDispatcherPtr m_commands = cadMakeVerbDispatcher(*this);
 };

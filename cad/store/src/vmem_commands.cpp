@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/cad_log.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int kDumpPauseMs = 1000;
 
 }  // namespace
 
-int tCadEngine::DumpDrawingTable() {
+int tDrawingDocument::DumpDrawingTable() {
     tVirtualDrawing& vd = *m_drawing;
     for (int i = 0; i < vd.GetDrawingCount(); ++i) {
         const tDrawingEntry& e = vd.GetEntry(i);
@@ -35,7 +35,7 @@ int tCadEngine::DumpDrawingTable() {
     return 0;
 }
 
-int tCadEngine::SetMaxPatternSize() {
+int tDrawingDocument::SetMaxPatternSize() {
     long size = cadMaxPatternSize;
     // Objects must keep room for their header and fit the working block twice.
     if (m_prompts->AskLong("New maxpatsize", size) == 0 && size > kPatternHeaderLength &&
@@ -45,7 +45,7 @@ int tCadEngine::SetMaxPatternSize() {
     return 0;
 }
 
-int tCadEngine::SetKeepSpace() {
+int tDrawingDocument::SetKeepSpace() {
     std::int16_t keep = cadKeepSpace;
     if (m_prompts->AskShort("Keep space for how many pats?", keep) == 0 && keep >= 0)
         cadKeepSpace = keep;

@@ -10,7 +10,7 @@
 #include "cad/store/block_create.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/line_symbol.h"
 #include "cad/base/message_boxes.h"
 
@@ -301,7 +301,7 @@ void cadNormaliseArc(std::uint8_t* arc, double tolerance) {
     cadPut(arc, L::kCentreY, cy);
 }
 
-int tCadEngine::TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c,
+int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c,
                                  double s, double sx, double sy, bool undo) {
     if (sx == 0 || sy == 0) {
         cadErrorBox("Cannot scale with scale factor 0");
@@ -396,7 +396,7 @@ int tCadEngine::TransformPattern(std::uint8_t* object, double dx, double dy, dou
     return count;
 }
 
-void tCadEngine::TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
+void tDrawingDocument::TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
                                           double bx, double by, double c, double s, double sx, double sy) {
     using L = LinearDimLayout;
     tTransform t{
@@ -432,7 +432,7 @@ void tCadEngine::TransformLinearDimension(std::uint8_t* object, std::uint8_t* e,
     }
 }
 
-void tCadEngine::TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
+void tDrawingDocument::TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
                                            double bx, double by, double c, double s, double sx, double sy) {
     using L = AngularDimLayout;
     tTransform t{dx, dy, bx, by, c, s, sx, sy, 0, 0, false, sx * sy < 0, sx == 1 && sy == 1};
@@ -469,7 +469,7 @@ void tCadEngine::TransformAngularDimension(std::uint8_t* object, std::uint8_t* e
     }
 }
 
-void tCadEngine::TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
+void tDrawingDocument::TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
                                           double bx, double by, double c, double s, double sx, double sy) {
     using L = RadialDimLayout;
     tTransform t{dx, dy, bx, by, c, s, sx, sy, 0, 0, false, false, sx == 1 && sy == 1};
@@ -495,7 +495,7 @@ struct TransformWalk {
 
 void TransformMarked(tPatternWalk* walk) {
     auto* w = reinterpret_cast<TransformWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     if (tPatternHeader(walk->object).GetMark() != w->mark)
         return;
     if (w->redraw == 1)
@@ -509,7 +509,7 @@ void TransformMarked(tPatternWalk* walk) {
 
 }  // namespace
 
-void tCadEngine::TransformMarkedPatterns(int mark, int redraw, double dx, double dy, double bx, double by,
+void tDrawingDocument::TransformMarkedPatterns(int mark, int redraw, double dx, double dy, double bx, double by,
                                          double c, double s, double sx, double sy) {
     TransformWalk w{{}, mark, redraw, dx, dy, bx, by, c, s, sx, sy};
     w.walk.kindFilter = mark;

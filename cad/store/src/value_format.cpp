@@ -1,4 +1,4 @@
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ std::string cadFormatDimensionValue(const tValueFormat& f, double v) {
     return negative ? "-" + text : text;
 }
 
-std::string cadFormatDimensionValue(tCadEngine& engine, double value) {
+std::string cadFormatDimensionValue(tDrawingDocument& engine, double value) {
     return cadFormatDimensionValue(cadValueFormatOf(engine.GetDrawingState()), value);
 }
 
@@ -126,10 +126,10 @@ std::string cadFormatValuePrecise(tValueFormat f, double value) {
     return cadFormatDimensionValue(f, value);
 }
 
-std::string cadFormatDistance(tCadEngine& engine, double value) {
+std::string cadFormatDistance(tDrawingDocument& engine, double value) {
     return cadFormatDistance(cadValueFormatOf(engine.GetDrawingState()), value);
 }
 
-std::string cadFormatValuePrecise(tCadEngine& engine, double value) {
+std::string cadFormatValuePrecise(tDrawingDocument& engine, double value) {
     return cadFormatValuePrecise(cadValueFormatOf(engine.GetDrawingState()), value);
 }

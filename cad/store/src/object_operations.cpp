@@ -8,7 +8,7 @@
 
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
 
 namespace {
@@ -105,14 +105,14 @@ struct GatherWalk {
 };
 
 // Whether an object may give up elements to the current object.
-bool MayGiveElements(tCadEngine& engine, std::uint8_t* object) {
+bool MayGiveElements(tDrawingDocument& engine, std::uint8_t* object) {
     tPatternHeader h(object);
     return engine.GetLayerTable().IsEditable(h.GetLayer()) && h.GetMark() != kGatherMark && h.GetHatch() == 0;
 }
 
 void GatherElements(tPatternWalk* walk) {
     auto* g = reinterpret_cast<GatherWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
     tPatternHeader current(vd.CurrentObject());
@@ -187,14 +187,14 @@ void ChangeMarks(tPatternWalk* walk) {
             return true;
         tRecordFlags(e).SetSelection(m->to);
         if (m->from != 0 && m->to == 0)
-            walk->engine->DrawElement(e);
+            walk->document->DrawElement(e);
         return true;
     });
 }
 
 void DeleteMarked(tPatternWalk* walk) {
     auto* m = reinterpret_cast<MarkWalk*>(walk);
-    tCadEngine& engine = *walk->engine;
+    tDrawingDocument& engine = *walk->document;
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
     if (tPatternHeader(object).GetMark() != m->from || vd.IsCurrentObject(object))
@@ -215,7 +215,7 @@ void DeleteMarkedElementsOf(tPatternWalk* walk) {
         return;
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordMark(e) == m->from && cadRecordType(e) != kRecDeleted)
-            walk->engine->DeleteElement(walk->object, e);
+            walk->document->DeleteElement(walk->object, e);
         return true;
     });
 }
@@ -224,7 +224,7 @@ void DrawMarked(tPatternWalk* walk) {
     auto* m = reinterpret_cast<MarkWalk*>(walk);
     if (tPatternHeader(walk->object).GetMark() != m->from)
         return;
-    m->erase ? walk->engine->EraseObject(walk->object) : walk->engine->DrawObject(walk->object);
+    m->erase ? walk->document->EraseObject(walk->object) : walk->document->DrawObject(walk->object);
 }
 
 void FindSelection(tPatternWalk* walk) {
@@ -249,20 +249,20 @@ std::string CorrectObjectName(const std::string& name) {
 
 }  // namespace
 
-void tCadEngine::DeleteElement(std::uint8_t* object, std::uint8_t* element) {
+void tDrawingDocument::DeleteElement(std::uint8_t* object, std::uint8_t* element) {
     tRecordHeader(element).SetType(kRecDeleted);
     tPatternHeader(object).Flags().SetHasDeleted(true);
     m_drawing->SetChanged(true);
     m_drawing->SetTouched(true);
 }
 
-void tCadEngine::MarkPatternDeleted(std::uint8_t* object) {
+void tDrawingDocument::MarkPatternDeleted(std::uint8_t* object) {
     tPatternHeader(object).SetObjectType(kObjDeleted);
     m_drawing->SetChanged(true);
     m_drawing->SetTouched(true);
 }
 
-void tCadEngine::ChangePatternMarks(int from, int to) {
+void tDrawingDocument::ChangePatternMarks(int from, int to) {
     MarkWalk m;
     m.from = from;
     m.to = to;
@@ -274,7 +274,7 @@ void tCadEngine::ChangePatternMarks(int from, int to) {
 
 namespace {
 // Draws (or erases) the visible changeable objects of one mark inside the view.
-void DrawMarkedInView(tCadEngine& engine, int mark, bool erase) {
+void DrawMarkedInView(tDrawingDocument& engine, int mark, bool erase) {
     MarkWalk m;
     m.from = mark;
     m.erase = erase;
@@ -287,15 +287,15 @@ void DrawMarkedInView(tCadEngine& engine, int mark, bool erase) {
 }
 }  // namespace
 
-void tCadEngine::DrawMarkedPatterns(int mark) {
+void tDrawingDocument::DrawMarkedPatterns(int mark) {
     DrawMarkedInView(*this, mark, false);
 }
 
-void tCadEngine::RedrawMarkedPatterns(int mark) {
+void tDrawingDocument::RedrawMarkedPatterns(int mark) {
     DrawMarkedInView(*this, mark, true);
 }
 
-void tCadEngine::DeleteMarkedPatterns(int mark, bool confirm) {
+void tDrawingDocument::DeleteMarkedPatterns(int mark, bool confirm) {
     m_drawing->addpat("_");
     MarkWalk m;
     m.from = mark;
@@ -305,7 +305,7 @@ void tCadEngine::DeleteMarkedPatterns(int mark, bool confirm) {
     ForEachPattern(DeleteMarked, &m.walk);
 }
 
-void tCadEngine::DeleteMarkedElements(int mark) {
+void tDrawingDocument::DeleteMarkedElements(int mark) {
     m_drawing->addpat("_");
     MarkWalk m;
     m.from = mark;
@@ -314,7 +314,7 @@ void tCadEngine::DeleteMarkedElements(int mark) {
     ForEachPattern(DeleteMarkedElementsOf, &m.walk);
 }
 
-int tCadEngine::DeletePreviousElements() {
+int tDrawingDocument::DeletePreviousElements() {
     int deleted = 0;
     while (m_prompts->Confirm("Press Enter to delete previous element")) {
         std::uint8_t* current = m_drawing->CurrentObject();
@@ -336,7 +336,7 @@ int tCadEngine::DeletePreviousElements() {
     return deleted;
 }
 
-int tCadEngine::MoveToCurrentObject(bool interactive, std::vector<tPolygonPoint> polygon) {
+int tDrawingDocument::MoveToCurrentObject(bool interactive, std::vector<tPolygonPoint> polygon) {
     GatherWalk g;
     if (interactive) {
         int answer =
@@ -376,7 +376,7 @@ int tCadEngine::MoveToCurrentObject(bool interactive, std::vector<tPolygonPoint>
     return 0;
 }
 
-bool tCadEngine::RequireSelection() {
+bool tDrawingDocument::RequireSelection() {
     bool selected = false;
     tPatternWalk walk;
     walk.kindFilter = 1;
@@ -387,7 +387,7 @@ bool tCadEngine::RequireSelection() {
     return selected;
 }
 
-int tCadEngine::NewObjectFromSelection(const char* name) {
+int tDrawingDocument::NewObjectFromSelection(const char* name) {
     std::string text = name ? name : "";
     tPatternHeader(m_drawing->CurrentObject()).SetName(text.substr(0, kMaxObjectName).c_str());
     if (!RequireSelection())
@@ -405,7 +405,7 @@ int tCadEngine::NewObjectFromSelection(const char* name) {
     return 0;
 }
 
-int tCadEngine::NewObjectCommand() {
+int tDrawingDocument::NewObjectCommand() {
     std::string name;
     if (m_prompts->AskString("Enter name for new object", name, kMaxObjectName + 1) == -1)
         return -1;
@@ -416,7 +416,7 @@ int tCadEngine::NewObjectCommand() {
     return result;
 }
 
-int tCadEngine::ReplaceRecordText(std::uint8_t* object, std::uint8_t* element, std::int32_t prototypeLength,
+int tDrawingDocument::ReplaceRecordText(std::uint8_t* object, std::uint8_t* element, std::int32_t prototypeLength,
                                   const char* text, std::int32_t textOffset, bool keepSize) {
     const std::int32_t elementLength = cadRecordLength(element);
     const std::int32_t fieldSize = prototypeLength - textOffset;  // text and its terminator

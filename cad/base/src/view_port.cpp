@@ -1,10 +1,10 @@
-#include "cad/render/view_port.h"
+#include "cad/base/view_port.h"
 
 #include <cmath>
 
-#include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ void tViewPort::SetWindowWidth(double width, double cx, double cy) {
     }
     if (DeviceRect.right - DeviceRect.left <= 1) {
         if (Owner != nullptr)
-            Owner->GetClientRect(&DeviceRect);
+            Owner->HostWindow().GetClientRect(&DeviceRect);
         if (DeviceRect.right - DeviceRect.left == 0) {
             DeviceRect.right = 1;
             DeviceRect.bottom = 1;
@@ -178,7 +178,7 @@ void tViewPort::SetClientRect(const RECT* given, int rulerHeight) {
     if (given != nullptr)
         r = *given;
     else if (Owner != nullptr)
-        Owner->GetClientRect(&r);
+        Owner->HostWindow().GetClientRect(&r);
     r.bottom -= rulerHeight;
     if (r.right - r.left < 2 || r.bottom - r.top < 2)
         return;
@@ -250,16 +250,16 @@ int tViewPort::ClipLine(double& x1, double& y1, double& x2, double& y2) const {
 
 void tViewPort::UpdateScrollBars(bool shown) {
     if (Owner != nullptr)
-        Owner->ShowScrollBar(SB_BOTH, shown ? TRUE : FALSE);
+        Owner->HostWindow().ShowScrollBar(SB_BOTH, shown ? TRUE : FALSE);
     if (!shown)
         return;
     HScrollRange = VScrollRange = kScrollRange;
     HScrollPos = VScrollPos = HScrollBase = VScrollBase = kScrollRest;
     if (Owner != nullptr) {
-        Owner->SetScrollRange(SB_HORZ, 0, kScrollRange, FALSE);
-        Owner->SetScrollRange(SB_VERT, 0, kScrollRange, FALSE);
-        Owner->SetScrollPos(SB_HORZ, kScrollRest, TRUE);
-        Owner->SetScrollPos(SB_VERT, kScrollRest, TRUE);
+        Owner->HostWindow().SetScrollRange(SB_HORZ, 0, kScrollRange, FALSE);
+        Owner->HostWindow().SetScrollRange(SB_VERT, 0, kScrollRange, FALSE);
+        Owner->HostWindow().SetScrollPos(SB_HORZ, kScrollRest, TRUE);
+        Owner->HostWindow().SetScrollPos(SB_VERT, kScrollRest, TRUE);
     }
 }
 
@@ -325,7 +325,7 @@ void tViewPort::Scroll(double dX, double dY, int shiftX, int shiftY) {
     SetWindowWidth(ViewRect.Width(), cx + dx, cy + dy);
     if (Owner != nullptr) {
         RECT r = DeviceRect;
-        Owner->ScrollWindow(shiftX, shiftY, &r, &r);
+        Owner->HostWindow().ScrollWindow(shiftX, shiftY, &r, &r);
     }
     UpdateScrollBars(true);
 }

@@ -1,6 +1,4 @@
-#include "cad/window/all_paths.h"
-
-#include <dlfcn.h>
+#include "cad/window/path_settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,13 +7,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/system_settings.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/cad_engine.h"
-#include "cad/base/dialog_settings.h"
-#include "cad/base/message_boxes.h"
 #include "core/data_folders.h"
 #include "core/ini_list.h"
 #include "platform/ui/common_dialogs.h"
@@ -23,131 +22,6 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/win_app.h"
 #include "platform/win/profile.h"
-
-namespace {
-
-std::string CoreFolder(void (*getter)(char*)) {
-    char buffer[MAX_PATH] = {};
-    getter(buffer);
-    return buffer;
-}
-
-std::string WithSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
-std::string StripSeparators(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    return folder;
-}
-
-bool ValidLoginName(const std::string& name) {
-    return !name.empty() && name.find_first_of(" ,") == std::string::npos;
-}
-
-// The folder of the file this library was loaded from.
-std::string LibraryFolder() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&GetAllPaths), &info) == 0 || info.dli_fname == nullptr)
-        return {};
-    return std::filesystem::path(info.dli_fname).parent_path().string();
-}
-
-}  // namespace
-
-AllPaths::AllPaths() : AllPaths(CoreFolder(coreGetVLPath), CoreFolder(coreGetVLUserPath)) {}
-
-AllPaths::AllPaths(const std::string& sharedFolder, const std::string& users) {
-    sharedSettingsFile = WithSeparator(sharedFolder) + "vellmor.ini";
-    usersFolder = users;
-    GetLoginName();
-    UserDirectory();
-    LoadFolders();
-}
-
-AllPaths::~AllPaths() = default;
-
-void AllPaths::GetLoginName() {
-    const char* file = sharedSettingsFile.c_str();
-    askLogin = static_cast<int>(GetPrivateProfileInt("Logon", "AskLogon", 1, file));
-    char name[32] = {};
-    GetPrivateProfileString("Logon", "LastLogon", "Guest", name, sizeof name, file);
-    loginName = name;
-    if (!ValidLoginName(loginName)) {
-        cadErrorBox(
-            "Login directory name doesn't exist, or contains space or commas.\nDefaulting to Guest "
-            "directory.");
-        loginName = "Guest";
-    }
-}
-
-void AllPaths::SetLoginName() {
-    const char* file = sharedSettingsFile.c_str();
-    WritePrivateProfileString("Logon", "AskLogon", std::to_string(askLogin).c_str(), file);
-    WritePrivateProfileString("Logon", "LastLogon", loginName.c_str(), file);
-}
-
-void AllPaths::UserDirectory() {
-    programFolder = LibraryFolder();
-    userFolder = WithSeparator(usersFolder) + loginName;
-    std::error_code error;
-    if (!std::filesystem::is_directory(userFolder, error)) {
-        cadErrorBox("Unable to find user directory. Defaulting to Guest directory");
-        loginName = "Guest";
-        userFolder = WithSeparator(usersFolder) + loginName;
-        askLogin = 1;
-        SetLoginName();
-    }
-    coreSetDefaultPath(userFolder.c_str(), TRUE);
-    cadIniPath = userFolder + "/CAD.INI";
-    settings.reset();
-    settings = std::make_shared<INI_LIST>(cadIniPath.c_str(), "=");
-}
-
-void AllPaths::LoadFolders() {
-    const auto folder = [this](const char* key) {
-        char value[MAX_PATH] = {};
-        settings->GetString("Paths", key, "", value, sizeof value);
-        std::string path = StripSeparators(value);
-        std::error_code error;
-        return !path.empty() && std::filesystem::is_directory(path, error) ? path
-                                                                           : StripSeparators(userFolder);
-    };
-    drawingFolder = folder("drawpath");
-    symbolFolder = folder("symbolpath");
-    macroFolder = folder("macropath");
-    thirdFolder.clear();
-}
-
-std::string AllPaths::StartupDrawingPath() const {
-    return userFolder + "/Startup.drg";
-}
-
-namespace {
-
-std::unique_ptr<AllPaths>& PathsSlot() {
-    static std::unique_ptr<AllPaths> paths;
-    return paths;
-}
-
-}  // namespace
-
-AllPaths* GetAllPaths() {
-    if (!PathsSlot())
-        PathsSlot() = std::make_unique<AllPaths>();
-    return PathsSlot().get();
-}
-
-void cadSetAllPaths(const AllPaths& paths) {
-    PathsSlot() = std::make_unique<AllPaths>(paths);
-}
-
-AllPaths* cadFindAllPaths() {
-    return PathsSlot().get();
-}
 
 namespace {
 
@@ -160,7 +34,7 @@ std::vector<std::string> UserFolderNames(const std::string& usersFolder) {
     for (const auto& entry : std::filesystem::directory_iterator(usersFolder, error)) {
         std::error_code kind;
         const std::string name = entry.path().filename().string();
-        if (entry.is_directory(kind) && ValidLoginName(name))
+        if (entry.is_directory(kind) && cadIsValidLoginName(name))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -181,7 +55,7 @@ public:
         if (folders.empty())
             cadErrorBox(
                 "No user directories found in %s\n Run NETPREP (on the server) from your local machine",
-                (WithSeparator(m_paths.usersFolder) + "*.*").c_str());
+                (cadWithFolderSeparator(m_paths.usersFolder) + "*.*").c_str());
         for (const std::string& name : folders)
             names->AddString(name.c_str());
         if (names->SelectString(-1, m_paths.loginName.c_str()) < 0 && names->GetCount() > 0)
@@ -248,7 +122,7 @@ void LoadTempSettings(const std::string& file) {
     const double megabytes = std::strtod(limit.c_str(), &end);
     vmem.memoryLimit = !limit.empty() && end != limit.c_str() && megabytes > 0 ? megabytes : 32.0;
 
-    std::string folder = StripSeparators(ReadSetting("VMEM", "Vmempath", file));
+    std::string folder = cadStripFolderSeparators(ReadSetting("VMEM", "Vmempath", file));
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
         for (const char* variable : {"TEMP", "TMP"}) {
@@ -294,9 +168,9 @@ void cadSavePathSettings() {
     if (paths == nullptr)
         return;
     const char* file = paths->cadIniPath.c_str();
-    paths->drawingFolder = StripSeparators(paths->drawingFolder);
-    paths->symbolFolder = StripSeparators(paths->symbolFolder);
-    paths->macroFolder = StripSeparators(paths->macroFolder);
+    paths->drawingFolder = cadStripFolderSeparators(paths->drawingFolder);
+    paths->symbolFolder = cadStripFolderSeparators(paths->symbolFolder);
+    paths->macroFolder = cadStripFolderSeparators(paths->macroFolder);
     WritePrivateProfileString("PATHS", "drawpath", paths->drawingFolder.c_str(), file);
     WritePrivateProfileString("PATHS", "symbolpath", paths->symbolFolder.c_str(), file);
     WritePrivateProfileString("PATHS", "macropath", paths->macroFolder.c_str(), file);

@@ -1,4 +1,4 @@
-#include "cad/window/element_extents.h"
+#include "cad/store/element_extents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 
 // Angle formats of the drawing defaults.
 inline constexpr int kAngleRadians = 0;
@@ -29,18 +29,18 @@ std::string cadFormatNumber(int decimals, double value, int width);
 
 // An angle in the drawing's angle format; secondsStep (0 none) cuts the
 // seconds to a step; relative shows a quadrant bearing as d°mm'ss".
-std::string cadFormatAngle(tCadEngine& engine, double degrees, int secondsStep, bool relative);
+std::string cadFormatAngle(tDrawingDocument& engine, double degrees, int secondsStep, bool relative);
 // A direction as the user reads it: turned by the drawing's north offset and
 // sense (except for quadrant bearings), then as cadFormatAngle.
-std::string cadFormatBearing(tCadEngine& engine, double degrees, int secondsStep);
+std::string cadFormatBearing(tDrawingDocument& engine, double degrees, int secondsStep);
 
 // Degrees, minutes and seconds of a typed text; returns the angle in degrees.
 double cadParseDms(const char* text, int& degrees, std::int16_t& minutes, double& seconds);
 // An angle typed in the drawing's angle format, in degrees.
-double cadParseAngle(tCadEngine& engine, const char* text);
+double cadParseAngle(tDrawingDocument& engine, const char* text);
 // A direction typed in the drawing's angle format (quadrant letters or numbers
 // for bearings), as a stored angle in degrees.
-double cadParseBearing(tCadEngine& engine, const char* text);
+double cadParseBearing(tDrawingDocument& engine, const char* text);
 
 // A feet-and-inches text (5'6+1/2", -5'6", 7, 3/4") in feet.
 double cadParseFeetInches(const char* text);
@@ -49,4 +49,4 @@ void cadParseTwoFeetInches(const char* text, double& first, double& second);
 
 // A distance in the drawing's units: feet and inches with 7 decimals in
 // feet-and-inch units, else rounded to the distance decimals.
-std::string cadFormatDistanceText(tCadEngine& engine, double distance);
+std::string cadFormatDistanceText(tDrawingDocument& engine, double distance);

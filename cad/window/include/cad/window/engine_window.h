@@ -6,13 +6,13 @@
 
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 class CCadWindow;
 
 // 0 with the point (drawing units) in x and y; non-zero when cancelled.
-int cadAskDrawingPoint(tCadEngine& engine, const char* prompt, double& x, double& y);
+int cadAskDrawingPoint(tDrawingDocument& engine, const char* prompt, double& x, double& y);
 // The CAD window that shows the engine, or null.
-CCadWindow* cadWindowOfEngine(tCadEngine& engine);
+CCadWindow* cadWindowOfEngine(tDrawingDocument& engine);
 // True when a window of another engine has the drawing of this path open
 // (compared without regard to case).
-bool cadIsLoadedElsewhere(tCadEngine& engine, const std::string& path);
+bool cadIsLoadedElsewhere(tDrawingDocument& engine, const std::string& path);

@@ -1,4 +1,4 @@
-#include "cad/window/angle_text.h"
+#include "cad/store/angle_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,10 +9,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "cad/render/value_format.h"
+#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
-#include "cad/window/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr char kDegreeSign = '\xB0';
 constexpr double kStepTolerance = 1e-9;
 constexpr double kLargestDegrees = 1e9;
 
-std::int16_t Setting(tCadEngine& engine, std::int32_t offset) {
+std::int16_t Setting(tDrawingDocument& engine, std::int32_t offset) {
     return cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(), offset);
 }
 
@@ -95,7 +94,7 @@ std::string cadFormatNumber(int decimals, double value, int width) {
     return Printf("%0*.*f", w + d + 1, d, rounded);
 }
 
-std::string cadFormatAngle(tCadEngine& engine, double angle, int step, bool relative) {
+std::string cadFormatAngle(tDrawingDocument& engine, double angle, int step, bool relative) {
     if (!std::isfinite(angle))
         return Printf("%g", angle);
     int format = Setting(engine, AngleTextLayout::kAngleFormat);
@@ -169,7 +168,7 @@ std::string cadFormatAngle(tCadEngine& engine, double angle, int step, bool rela
     }
 }
 
-std::string cadFormatBearing(tCadEngine& engine, double angle, int step) {
+std::string cadFormatBearing(tDrawingDocument& engine, double angle, int step) {
     if (Setting(engine, AngleTextLayout::kAngleFormat) != kAngleQuadrant) {
         angle -= Setting(engine, AngleTextLayout::kNorthOffset);
         if (Setting(engine, AngleTextLayout::kCounterClockwise) == 0)
@@ -210,7 +209,7 @@ double cadParseDms(const char* text, int& degrees, std::int16_t& minutes, double
     return degrees + sign * minutes / 60.0 + sign * seconds / 3600.0;
 }
 
-double cadParseAngle(tCadEngine& engine, const char* text) {
+double cadParseAngle(tDrawingDocument& engine, const char* text) {
     if (text == nullptr)
         text = "";
     switch (Setting(engine, AngleTextLayout::kAngleFormat)) {
@@ -229,7 +228,7 @@ double cadParseAngle(tCadEngine& engine, const char* text) {
     }
 }
 
-double cadParseBearing(tCadEngine& engine, const char* text) {
+double cadParseBearing(tDrawingDocument& engine, const char* text) {
     if (text == nullptr)
         text = "";
     int d = 0;
@@ -314,12 +313,8 @@ void cadParseTwoFeetInches(const char* text, double& first, double& second) {
         second = cadParseFeetInches(word.c_str());
 }
 
-std::string cadFormatDistanceText(tCadEngine& engine, double distance) {
+std::string cadFormatDistanceText(tDrawingDocument& engine, double distance) {
     if (Setting(engine, AngleTextLayout::kUnits) == kUnitsFeetInches)
         return cadFormatValuePrecise(engine, distance);
     return Printf("%.15lg", RoundTo(distance, Setting(engine, AngleTextLayout::kDistanceDecimals)));
-}
-
-std::string CCadWindow::gsAngToMinSec(double degrees, int secondsStep) {
-    return cadFormatAngle(Engine(), degrees, secondsStep, false);
 }

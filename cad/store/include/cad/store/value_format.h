@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class tCadEngine;
+class tDrawingDocument;
 class tDrawingState;
 
 // Working units of the drawing defaults.
@@ -45,7 +45,7 @@ std::string cadFormatDistance(tValueFormat format, double value);
 // The value with 7 decimals and the always-decimals flag clear.
 std::string cadFormatValuePrecise(tValueFormat format, double value);
 
-// The same by the settings of an engine's drawing.
-std::string cadFormatDimensionValue(tCadEngine& engine, double value);
-std::string cadFormatDistance(tCadEngine& engine, double value);
-std::string cadFormatValuePrecise(tCadEngine& engine, double value);
+// The same by the settings of a drawing.
+std::string cadFormatDimensionValue(tDrawingDocument& engine, double value);
+std::string cadFormatDistance(tDrawingDocument& engine, double value);
+std::string cadFormatValuePrecise(tDrawingDocument& engine, double value);

@@ -33,7 +33,7 @@ public:
 
     int GetCount() const { return static_cast<int>(layers.size()); }
     int GetCurrentLayer() const { return cadGet<std::int16_t>(record, LayerTableLayout::kCurrent); }
-    // Only records the index; tCadEngine's layer operations do the rest.
+    // Only records the index; tDrawingDocument's layer operations do the rest.
     void SetCurrentLayer(int layer);
     int GetHighlightMode() const { return cadGet<std::int16_t>(record, LayerTableLayout::kHighlight); }
     void SetHighlightMode(int mode);

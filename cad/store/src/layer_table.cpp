@@ -1,4 +1,4 @@
-#include "cad/window/layer_table.h"
+#include "cad/store/layer_table.h"
 
 #include <cstring>
 

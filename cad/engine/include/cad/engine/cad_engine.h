@@ -1,0 +1,34 @@
+#pragma once
+// The engine of one CAD window: its drawing document and the command lines
+// that run on it. The macro layer registers how an engine gets its verb
+// dispatcher, so the engine knows the dispatcher only by name.
+
+#include <memory>
+
+#include "cad/store/drawing_document.h"
+
+class tCadEngine;
+class tVerbDispatcher;
+
+using tVerbDispatcherPtr = std::unique_ptr<tVerbDispatcher, void (*)(tVerbDispatcher*)>;
+
+// What the macro layer registers: making an engine's dispatcher (which
+// becomes the engine's prompts) and running one command line on it.
+struct tCommandServices {
+    tVerbDispatcherPtr (*make)(tCadEngine& engine) = nullptr;
+    int (*execute)(tVerbDispatcher& dispatcher, const char* line) = nullptr;
+};
+void cadRegisterCommandServices(const tCommandServices& services);
+
+class tCadEngine : public tDrawingDocument {
+public:
+    tCadEngine();
+    ~tCadEngine() override;
+
+    // Runs one command line (a verb and the answers to its prompts).
+    int ExecuteCommandLine(const char* line);
+    tVerbDispatcher& Commands() { return *m_commands; }
+
+private:
+    tVerbDispatcherPtr m_commands;
+};

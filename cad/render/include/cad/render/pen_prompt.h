@@ -1,0 +1,12 @@
+#pragma once
+// The engine's pen prompt: a running macro or typed-ahead input answers
+// "Enter new pen" in the prompt line (unless dialogOnly), the user in the pen
+// dialog; the full dialog also offers the logical pens and the colour-mode
+// switch.
+
+#include <cstdint>
+
+class tCadEngine;
+
+void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
+void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
