@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -62,6 +65,72 @@ TEST(Crc32, ChainedPiecesEqualOnePass) {
     for (auto b : bytes)
         bytewise = cadCrc32Byte(bytewise, b);
     EXPECT_EQ(crc, bytewise);
+}
+
+TEST(Crc32, EmptyPieceLeavesTheRegister) {
+    auto bytes = RandomBytes(100);
+    std::uint32_t crc = kCrc32Preset;
+    cadCrc32Buffer(bytes.data(), 50, crc);
+    const std::uint32_t before = crc;
+    cadCrc32Buffer(nullptr, 0, crc);  // what an empty vector's data() gives
+    EXPECT_EQ(before, crc);
+    cadCrc32Buffer(bytes.data() + 50, 50, crc);
+    EXPECT_EQ(Checksum(bytes), ~crc);
+}
+
+// One small block mapped again and again over a span of address space: a long
+// buffer that costs a scan, not its length in memory.
+class RepeatedBlock {
+public:
+    RepeatedBlock(std::size_t block, std::size_t count) : m_length(block * count) {
+        m_fd = ::memfd_create("cad_crc", 0);
+        if (m_fd < 0 || ::ftruncate(m_fd, static_cast<off_t>(block)) != 0)
+            return;
+        void* span = ::mmap(nullptr, m_length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (span == MAP_FAILED)
+            return;
+        m_base = static_cast<std::uint8_t*>(span);
+        for (std::size_t i = 0; i < count; ++i)
+            if (::mmap(m_base + i * block, block, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, m_fd,
+                       0) == MAP_FAILED)
+                return;
+        m_mapped = true;
+    }
+    ~RepeatedBlock() {
+        if (m_base)
+            ::munmap(m_base, m_length);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Mapped() const { return m_mapped; }
+    std::uint8_t* Data() const { return m_base; }
+
+private:
+    std::size_t m_length;
+    int m_fd = -1;
+    std::uint8_t* m_base = nullptr;
+    bool m_mapped = false;
+};
+
+// Past 4 GiB the buffer goes to zlib in pieces: a length cut to 32 bits, or a
+// later piece read from the wrong place, changes the checksum.
+TEST(Crc32, BufferLongerThan4GiB) {
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    constexpr std::size_t kBlocks = (std::size_t{1} << 32) / kBlock + 1;
+    RepeatedBlock buffer(kBlock, kBlocks);
+    if (!buffer.Mapped())
+        GTEST_SKIP() << "cannot map a buffer past 4 GiB";
+    const auto block = RandomBytes(kBlock);
+    std::copy(block.begin(), block.end(), buffer.Data());
+
+    std::uint32_t crc = kCrc32Preset;
+    cadCrc32Buffer(buffer.Data(), kBlock * kBlocks, crc);
+
+    const uLong blockCrc = crc32(0L, block.data(), kBlock);
+    uLong expected = 0;
+    for (std::size_t i = 0; i < kBlocks; ++i)
+        expected = crc32_combine(expected, blockCrc, kBlock);
+    EXPECT_EQ(expected, ~crc);
 }
 
 TEST_F(Crc32File, WholeFileAndEmptyFile) {

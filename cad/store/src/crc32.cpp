@@ -1,25 +1,15 @@
 #include "cad/store/crc32.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> MakeTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
 constexpr std::size_t kBlock = 16384;
 
 struct FileCloser {
@@ -67,15 +57,24 @@ int Checksum(const char* path, std::int64_t offset, std::uint32_t& result) {
 }  // namespace
 
 std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte) {
-    return (crc >> 8) ^ kTable[(crc ^ byte) & 0xFF];
+    cadCrc32Buffer(&byte, 1, crc);
+    return crc;
 }
 
+// zlib keeps the register complemented between calls, ours is not; its length
+// is a uInt, so longer buffers go in pieces. zlib is never called with nothing
+// to feed: it answers a null buffer (an empty vector's) with a fresh checksum.
 void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    std::uint32_t c = crc;
-    for (std::size_t i = 0; i < length; ++i)
-        c = (c >> 8) ^ kTable[(c ^ p[i]) & 0xFF];
-    crc = c;
+    constexpr std::size_t kMaxPiece = std::numeric_limits<uInt>::max();
+    const auto* p = static_cast<const Bytef*>(data);
+    uLong c = ~crc;
+    while (length > 0) {
+        const std::size_t piece = std::min(length, kMaxPiece);
+        c = ::crc32(c, p, static_cast<uInt>(piece));
+        p += piece;
+        length -= piece;
+    }
+    crc = ~static_cast<std::uint32_t>(c);
 }
 
 int cadCrc32File(const char* path, std::uint32_t& result) {
