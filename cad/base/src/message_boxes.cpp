@@ -3,11 +3,29 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 
-#include "core/messages.h"
 #include "platform/ui/message_box.h"
 
+namespace {
+
+std::function<bool()>& AnswerQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
+std::function<HWND()>& OwnerQuery() {
+    static std::function<HWND()> query;
+    return query;
+}
+
+}  // namespace
+
+BOOL (*cadBeepSound)(UINT type) = &MessageBeep;
+
 std::string cadFormatV(const char* format, va_list args) {
+    if (format == nullptr)
+        return {};
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -18,23 +36,33 @@ std::string cadFormatV(const char* format, va_list args) {
     return text;
 }
 
+void cadSetMessageAnswerQuery(std::function<bool()> query) {
+    AnswerQuery() = std::move(query);
+}
+
+void cadSetMessageOwnerQuery(std::function<HWND()> query) {
+    OwnerQuery() = std::move(query);
+}
+
 int cadErrorBox(const char* format, ...) {
     va_list args;
     va_start(args, format);
     std::string text = cadFormatV(format, args);
     va_end(args);
-    MessageBeep(MB_ICONERROR);
-    ErrorMessage(text.c_str());
-    return IDOK;
+    if (cadBeepSound != nullptr)
+        cadBeepSound(MB_ICONERROR);
+    return MessageBox(nullptr, text.c_str(), "Error", MB_OK | MB_ICONERROR);
 }
 
 int cadInfoBox(const char* format, ...) {
+    if (AnswerQuery() && AnswerQuery()())
+        return IDOK;
     va_list args;
     va_start(args, format);
     std::string text = cadFormatV(format, args);
     va_end(args);
-    InfoMessage(text.c_str());
-    return IDOK;
+    const HWND owner = OwnerQuery() ? OwnerQuery()() : nullptr;
+    return MessageBox(owner, text.c_str(), "Information", MB_OK | MB_ICONINFORMATION);
 }
 
 int cadWarningBox(HWND owner, const char* format, ...) {
@@ -49,6 +77,12 @@ void cadLowMemoryBox(const char* text) {
     MessageBox(nullptr, text, "Low on Memory", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
-void cadBeep() {
-    MessageBeep(MB_OK);
+void cadBeep(int /*tone*/, int /*length*/) {
+    if (cadBeepSound != nullptr)
+        cadBeepSound(MB_OK);
+}
+
+void cadAlarm() {
+    for (int i = 0; i < 3; ++i)
+        cadBeep();
 }

@@ -1,19 +1,40 @@
 #pragma once
-// The CAD library's message boxes: error (caption "Error", with a beep),
-// information ("Information"), warning (no caption, warning icon) and the
-// system-modal "Low on Memory" box. Texts are printf-style.
+// The CAD library's message boxes: error (caption "Error", with the error
+// beep, no owner), information ("Information", owned by the current CAD view,
+// silent while a running macro answers messages), warning (no caption,
+// warning icon) and the system-modal "Low on Memory" box; and its beeps.
+// Texts are printf-style. Higher layers register what base cannot know: who
+// answers messages and which window owns them.
 
 #include <cstdarg>
+#include <functional>
 #include <string>
 
 #include "platform/win/windefs.h"
 
-// The printf-style text of the boxes, the frame caption and the remark log, whatever its length.
+// The printf-style text of the boxes, the frame caption and the remark log,
+// whatever its length; empty for a null format.
 std::string cadFormatV(const char* format, va_list args);
 
+// True, the answer taken, when a running macro answers the next message box
+// (null: nothing answers).
+void cadSetMessageAnswerQuery(std::function<bool()> query);
+// The window of the current CAD view, null when there is none (null query:
+// no view).
+void cadSetMessageOwnerQuery(std::function<HWND()> query);
+
+// The button chosen (IDOK).
 int cadErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// IDOK, also when a macro answered and nothing was shown.
 int cadInfoBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int cadWarningBox(HWND owner, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Shows text as a system-modal error box captioned "Low on Memory".
 void cadLowMemoryBox(const char* text);
-void cadBeep();
+
+// Every beep of the library sounds through this (MessageBeep with the kind of
+// box); tests put their own here.
+extern BOOL (*cadBeepSound)(UINT type);
+// The system's default beep; tone and length are not used.
+void cadBeep(int tone = 0, int length = 0);
+// Three default beeps in a row.
+void cadAlarm();

@@ -1,0 +1,9 @@
+#pragma once
+// Moving a window to a rectangle given in screen coordinates, whether it is
+// a child (placed in its parent's client coordinates) or a window of its own.
+
+#include "platform/win/windefs.h"
+
+class CWnd;
+
+void cadMoveChildWindow(CWnd* window, int x, int y, int width, int height, BOOL repaint);

@@ -1,0 +1,12 @@
+#pragma once
+// The flash message: a short text shown in a small pop-up centred on the
+// screen for a given time, while the user interface keeps running. One at a
+// time; a flash shown while another is up takes over its window.
+
+class CWnd;
+
+// Shows text for the given milliseconds (by cadTickCount), pumping messages
+// (cadPumpAllMessages) meanwhile, then removes the pop-up.
+void cadFlashMessage(const char* text, int milliseconds);
+// The pop-up while a flash message shows, else null.
+CWnd* cadFlashWindow();

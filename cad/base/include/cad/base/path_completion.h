@@ -1,0 +1,18 @@
+#pragma once
+// Completing the file names commands are given against the user's and the
+// program's folders (library_folders.h). Stored names may use either
+// separator; names made here use '/'.
+
+#include <string>
+
+// Completes name against folder; nothing for a null folder:
+// - ".\rest" (or "./rest") becomes the user folder and rest when that file
+//   exists, else the program folder and rest;
+// - a name holding ':' or a separator, and "<CANCEL>" in any case, stay;
+// - otherwise folder and name are joined, and the user folder is put in front
+//   when folder is empty or a single blank, or is relative (no ':', no
+//   leading separator).
+void cadMakePath(std::string& name, const char* folder);
+// Removes every trailing separator; an empty path stays empty and the root
+// ("/") stays the root.
+void cadStripTrailingBackslash(std::string& path);

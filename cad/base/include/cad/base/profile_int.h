@@ -1,0 +1,8 @@
+#pragma once
+// Writing a whole number into a private INI file (a stored Windows path).
+
+#include "platform/win/windefs.h"
+
+// Writes value as a decimal integer under section and key; FALSE when the
+// file cannot be written.
+BOOL cadWriteProfileInt(const char* section, const char* key, int value, const char* file);

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cad/base/cad_log.h"
+#include "cad/base/message_boxes.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+std::vector<UINT> gBeeps;
+BOOL RecordBeep(UINT type) {
+    gBeeps.push_back(type);
+    return TRUE;
+}
+
+class MessageBoxes : public ::testing::Test {
+public:
+    void SetUp() override {
+        uiClearAnswers();
+        gBeeps.clear();
+        cadBeepSound = &RecordBeep;
+    }
+    void TearDown() override {
+        cadBeepSound = &MessageBeep;
+        cadSetMessageAnswerQuery(nullptr);
+        cadSetMessageOwnerQuery(nullptr);
+        uiClearAnswers();
+    }
+};
+
+TEST_F(MessageBoxes, AnErrorBeepsAndShowsTheFormattedText) {
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadErrorBox("Unable to open %s (%d)", "site.drg", 2), IDOK);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    const ModalRecord& box = uiModalRecords()[0];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text, "Unable to open site.drg (2)");
+    EXPECT_EQ(box.type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(gBeeps, std::vector<UINT>{MB_ICONERROR});
+}
+
+TEST_F(MessageBoxes, InformationIsShownWithItsCaptionAndIcon) {
+    int asked = 0;
+    cadSetMessageAnswerQuery([&] { return ++asked, false; });
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadInfoBox("%d objects deleted", 12), IDOK);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Information");
+    EXPECT_EQ(uiModalRecords()[0].text, "12 objects deleted");
+    EXPECT_EQ(uiModalRecords()[0].type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(gBeeps.empty());
+}
+
+TEST_F(MessageBoxes, InformationStaysSilentWhileAMacroAnswersMessages) {
+    int answers = 1;
+    cadSetMessageAnswerQuery([&] { return answers-- > 0; });
+    EXPECT_EQ(cadInfoBox("Done"), IDOK);
+    EXPECT_TRUE(uiModalRecords().empty());
+    // The macro's answer was taken; the next box shows.
+    uiQueueAnswer(IDOK);
+    cadInfoBox("Done");
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+}
+
+TEST_F(MessageBoxes, AnAlarmIsThreeDefaultBeeps) {
+    cadAlarm();
+    EXPECT_EQ(gBeeps, (std::vector<UINT>{MB_OK, MB_OK, MB_OK}));
+    gBeeps.clear();
+    cadBeep(440, 200);
+    EXPECT_EQ(gBeeps, std::vector<UINT>{MB_OK});
+}
+
+TEST_F(MessageBoxes, ANullFormatGivesAnEmptyText) {
+    std::vector<std::string> remarks;
+    cadSetRemarkSink([&](const std::string& line) { remarks.push_back(line); });
+    const char* none = nullptr;
+    cadLogRemark(none);
+    cadSetRemarkSink(nullptr);
+    EXPECT_EQ(remarks, std::vector<std::string>{""});
+    uiQueueAnswer(IDOK);
+    cadInfoBox(none);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "");
+}
+
+}  // namespace
