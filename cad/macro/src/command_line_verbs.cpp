@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cad/macro/live_verbs.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
 #include "cad/base/system_settings.h"
@@ -57,3 +58,22 @@ std::int32_t cadAbortRepeatCommand(tCadEngine& engine) {
 std::int32_t cadHostWordCommand(tCadEngine&) {
     return 0;
 }
+
+namespace {
+
+const tVerbRegistration kCommandLineVerbs{
+    {"ABORT_REPEAT", cadAbortRepeatCommand},
+    {"SETWRITELOG", cadSetWriteLogCommand},
+    // The host program acts on these words itself.
+    {"SHOWTOOLBAR", cadHostWordCommand},
+    {"OPENGRID", cadHostWordCommand},
+    {"CLOSEGRD", cadHostWordCommand},
+    {"DTMELEV", cadHostWordCommand},
+    {"LOADTOOLBAR", cadHostWordCommand},
+    {"DELTOOLBAR", cadHostWordCommand},
+    {"LOADMENUITEM", cadHostWordCommand},
+    {"DELMENUITEM", cadHostWordCommand},
+    {"DEBUGREADSPEED", cadHostWordCommand},
+};
+
+}  // namespace

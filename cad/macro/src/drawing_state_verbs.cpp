@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "cad/macro/live_verbs.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/hatch_table.h"
@@ -95,3 +96,14 @@ std::int32_t cadSetMacroAutoCompile(tCadEngine& engine) {
     settings.Save();
     return previous;
 }
+
+namespace {
+
+const tVerbRegistration kDrawingStateVerbs{
+    {"STARTHAT", cadStartHatchedObject},
+    {"STARTSOLID", cadStartSolidObject},
+    {"STARTHATCHEX", cadStartHatchedObjectEx},
+    {"SETMACAUTOCOMP", cadSetMacroAutoCompile},
+};
+
+}  // namespace

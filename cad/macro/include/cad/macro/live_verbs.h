@@ -1,9 +1,12 @@
 #pragma once
-// The verbs whose commands are built, with their handlers: the one list that
-// says which verbs are live. Every other verb of the table is registered in its
-// place and answers that its command is not available yet; a command is
-// switched on by implementing its handler and adding it here.
+// The verbs whose commands are built, with their handlers. Each layer above
+// the macro layer registers the verbs of its commands from its own files, at
+// load time, with a tVerbRegistration; the verb table takes the registered
+// handlers when it is first built. Every other verb answers that its command
+// is not available yet.
 
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "cad/macro/cad_verb.h"
@@ -13,4 +16,18 @@ struct tLiveVerb {
     tVerbHandler handler;
 };
 
+// Every verb registered so far, in the order of registration.
 std::span<const tLiveVerb> cadLiveVerbs();
+
+// Registers verbs when constructed (a namespace-scope object of the file that
+// holds the commands).
+struct tVerbRegistration {
+    tVerbRegistration(std::initializer_list<tLiveVerb> verbs);
+};
+
+// A command that runs on the engine, or on what the engine is (its drawing
+// document), as a verb handler. Instantiated where the engine is complete.
+template <auto Command>
+std::int32_t cadVerb(tCadEngine& engine) {
+    return Command(engine);
+}
