@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/pen_colours.h"
 #include "cad/render/line_types.h"
 #include "cad/store/dos_drawing.h"

@@ -4,7 +4,7 @@
 // file-name question.
 #include <fstream>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drawing_file_name.h"

@@ -71,22 +71,22 @@ TEST(CursorNames, TablesFollowTheSnapAndHandleNumbers) {
 
 }  // namespace
 
-#include "cad/base/selection_hook.h"
+#include "cad/input/selection_hook.h"
 
 namespace {
 
 // Answers the handle hit test with a fixed code.
 class HandleAnswers : public tSelectionHook {
 public:
-    int HitHandle(CCadWindow&, double, double) override { return hit; }
-    int CountHandles(CCadWindow&) override { return nodes; }
-    void StartHandleDrag(CCadWindow&, int, double, double) override {}
-    void TrackHandleDrag(CCadWindow&, double, double, double, double) override {}
-    void SelectAtPoint(CCadWindow&, double, double) override {}
-    void SelectInBox(CCadWindow&, double, double, double, double, bool) override {}
-    void CopySelection(CCadWindow&) override {}
-    void DeselectAll(CCadWindow&) override {}
-    void EditElement(CCadWindow&, std::uint8_t*, std::uint8_t*) override {}
+    int HitHandle(tCadView&, double, double) override { return hit; }
+    int CountHandles(tCadView&) override { return nodes; }
+    void StartHandleDrag(tCadView&, int, double, double) override {}
+    void TrackHandleDrag(tCadView&, double, double, double, double) override {}
+    void SelectAtPoint(tCadView&, double, double) override {}
+    void SelectInBox(tCadView&, double, double, double, double, bool) override {}
+    void CopySelection(tCadView&) override {}
+    void DeselectAll(tCadView&) override {}
+    void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
     int hit = 0;
     int nodes = 0;
 };

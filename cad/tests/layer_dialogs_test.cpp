@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/tdc.h"
 #include "cad/window/layer_commands.h"
 #include "cad/window/layer_dialogs.h"

@@ -7,8 +7,8 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
-#include "cad/macro/compiled_operands.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/compiled_operands.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"

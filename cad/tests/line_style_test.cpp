@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cad/input/cursor.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/line_style.h"
 #include "cad/render/line_types.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cad/macro/input_flags.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "store_fixture.h"

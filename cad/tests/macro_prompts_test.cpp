@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/compiled_operands.h"
+#include "cad/base/compiled_operands.h"
 #include "macro_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cad/commands/parallel_lines.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"

@@ -6,7 +6,7 @@
 #include "cad/commands/element_adding.h"
 #include "cad/commands/point_sets.h"
 #include "cad/input/cursor.h"
-#include "cad/macro/compiled_operands.h"
+#include "cad/base/compiled_operands.h"
 #include "macro_fixture.h"
 #include "window_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/drg_store.h"
 #include "platform/ui/modal_answers.h"
 #include "window_fixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/renderer.h"

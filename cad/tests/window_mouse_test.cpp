@@ -10,7 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/base/selection_hook.h"
+#include "cad/input/selection_hook.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -19,20 +19,20 @@ namespace {
 // Notes what the window asks of the selection.
 class FakeSelection : public tSelectionHook {
 public:
-    int HitHandle(CCadWindow&, double, double) override { return handle; }
-    int CountHandles(CCadWindow&) override { return 0; }
-    void StartHandleDrag(CCadWindow&, int h, double, double) override {
+    int HitHandle(tCadView&, double, double) override { return handle; }
+    int CountHandles(tCadView&) override { return 0; }
+    void StartHandleDrag(tCadView&, int h, double, double) override {
         calls.push_back("start " + std::to_string(h));
     }
-    void TrackHandleDrag(CCadWindow&, double, double, double, double) override { calls.push_back("track"); }
-    void SelectAtPoint(CCadWindow&, double, double) override { calls.push_back("select"); }
-    void SelectInBox(CCadWindow&, double x1, double y1, double x2, double y2, bool) override {
+    void TrackHandleDrag(tCadView&, double, double, double, double) override { calls.push_back("track"); }
+    void SelectAtPoint(tCadView&, double, double) override { calls.push_back("select"); }
+    void SelectInBox(tCadView&, double x1, double y1, double x2, double y2, bool) override {
         calls.push_back("box");
         box[0] = x1, box[1] = y1, box[2] = x2, box[3] = y2;
     }
-    void CopySelection(CCadWindow&) override { calls.push_back("copy"); }
-    void DeselectAll(CCadWindow&) override { calls.push_back("deselect"); }
-    void EditElement(CCadWindow&, std::uint8_t*, std::uint8_t* element) override {
+    void CopySelection(tCadView&) override { calls.push_back("copy"); }
+    void DeselectAll(tCadView&) override { calls.push_back("deselect"); }
+    void EditElement(tCadView&, std::uint8_t*, std::uint8_t* element) override {
         calls.push_back("edit " + std::to_string(cadRecordType(element)));
     }
     int handle = 0;

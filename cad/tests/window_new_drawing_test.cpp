@@ -1,7 +1,7 @@
 // A CAD window cleared to a new drawing: fresh drawing objects, the cursor at
 // its defaults, and the save question for a changed drawing first.
 #include "cad/input/cursor.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/drg_store.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/drg_file.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"

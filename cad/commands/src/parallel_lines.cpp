@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cad/macro/macro_prompts.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

@@ -2,35 +2,35 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 
 std::int32_t cadLineCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().DrawLines(true) : 0;
 }
 
 std::int32_t cadPointLineCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().DrawLines(false) : 0;
 }
 
 std::int32_t cadEscapeCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().Escape() : 0;
 }
 
 std::int32_t cadDoneCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().Done() : 0;
 }
 
 std::int32_t cadEnterPointCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().EnterPoint() : 0;
 }
 
 std::int32_t cadHomeCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     if (window == nullptr)
         return 0;
     double cx, cy;
@@ -42,11 +42,11 @@ std::int32_t cadHomeCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadFocusResponseCommand(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().FocusResponse() : 0;
 }
 
-void cadEnterPointAt(double x, double y, CCadWindow* window) {
+void cadEnterPointAt(double x, double y, tCadView* window) {
     if (window != nullptr)
         window->Input().EnterPointAt(x, y);
 }

@@ -13,7 +13,7 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void GatherObject(tPatternWalk* walk) {
     });
 }
 
-Shapes Gather(CCadWindow& window, const CadRect& box) {
+Shapes Gather(tCadView& window, const CadRect& box) {
     Shapes shapes;
     GatherContext context{box, &shapes};
     tPatternWalk walk;
@@ -259,7 +259,7 @@ void NearestOnSegment(const Segment& s, double x, double y, double& ox, double& 
     oy = s.y1 + t * dy;
 }
 
-double ViewWidth(CCadWindow& window) {
+double ViewWidth(tCadView& window) {
     return window.GetVPort()->GetViewWidth();
 }
 
@@ -272,7 +272,7 @@ double RoundToStep(double v, double step) {
 
 }  // namespace
 
-bool cadJumpEndPoint(CCadWindow& window, double& x, double& y, double halfWidth) {
+bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth) {
     const Shapes shapes = Gather(window, Square(x, y, halfWidth));
     Nearest nearest{x, y, halfWidth};
     for (const auto& [px, py] : shapes.ends)
@@ -298,7 +298,7 @@ bool cadJumpEndPoint(CCadWindow& window, double& x, double& y, double halfWidth)
     return nearest.Take(x, y);
 }
 
-bool cadJumpCentre(CCadWindow& window, double& x, double& y, double halfWidth) {
+bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth) {
     const Shapes shapes = Gather(window, Square(x, y, halfWidth));
     Nearest nearest{x, y, halfWidth};
     for (const Arc& a : shapes.arcs)
@@ -306,7 +306,7 @@ bool cadJumpCentre(CCadWindow& window, double& x, double& y, double halfWidth) {
     return nearest.Take(x, y);
 }
 
-bool cadJumpCentre2(CCadWindow& window, double& x, double& y) {
+bool cadJumpCentre2(tCadView& window, double& x, double& y) {
     const double reach = ViewWidth(window) * 0.1;
     const Shapes shapes = Gather(window, Square(x, y, reach));
     double best = kNone;
@@ -327,7 +327,7 @@ bool cadJumpCentre2(CCadWindow& window, double& x, double& y) {
     return true;
 }
 
-bool cadJumpIntersection(CCadWindow& window, double& x, double& y, double halfWidth) {
+bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth) {
     const Shapes s = Gather(window, Square(x, y, halfWidth));
     Nearest nearest{x, y, halfWidth};
     auto add = [&](double px, double py) { nearest.Offer(px, py); };
@@ -343,7 +343,7 @@ bool cadJumpIntersection(CCadWindow& window, double& x, double& y, double halfWi
     return nearest.Take(x, y);
 }
 
-bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth) {
+bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth) {
     const Shapes s = Gather(window, Square(x, y, halfWidth));
     Nearest nearest{x, y, halfWidth};
     for (const Segment& seg : s.segments) {
@@ -359,7 +359,7 @@ bool cadJumpNear(CCadWindow& window, double& x, double& y, double halfWidth) {
     return nearest.Take(x, y);
 }
 
-tNearElement cadNearestLineOrArc(CCadWindow& window, double x, double y, double halfWidth) {
+tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth) {
     const Shapes s = Gather(window, Square(x, y, halfWidth));
     tNearElement found;
     double best = kNone;
@@ -384,7 +384,7 @@ tNearElement cadNearestLineOrArc(CCadWindow& window, double x, double y, double 
     return found;
 }
 
-bool cadJumpGrid(CCadWindow& window, double& x, double& y) {
+bool cadJumpGrid(tCadView& window, double& x, double& y) {
     tCadEngine& engine = window.Engine();
     const std::uint8_t* grid = engine.GetDrawingState().GetRecord(kRecGridDefaults);
     if (grid == nullptr || cadGet<std::int16_t>(grid, 36) == 0)
@@ -416,7 +416,7 @@ struct GeometryItem {
 
 }  // namespace
 
-bool cadJumpGeometry(CCadWindow& window, double& x, double& y) {
+bool cadJumpGeometry(tCadView& window, double& x, double& y) {
     const tVirtualDrawing& vd = window.Engine().GetVirtualDrawing();
     const std::uint8_t* store = vd.GeometryStore();
     // The six items nearest the point, nearest first.
@@ -492,7 +492,7 @@ bool cadJumpGeometry(CCadWindow& window, double& x, double& y) {
     return nearest.Take(x, y);
 }
 
-bool cadJumpAll(CCadWindow& window, double& x, double& y) {
+bool cadJumpAll(tCadView& window, double& x, double& y) {
     const double tolerance = window.GetVPort()->PixelsToDrawing(kPickBoxPixels / 2);
     const double half = ViewWidth(window) * kJumpSquareShare;
     auto accept = [&](double px, double py) {
@@ -528,7 +528,7 @@ bool cadJumpAll(CCadWindow& window, double& x, double& y) {
     return false;
 }
 
-bool cadApplySnapLetter(CCadWindow& window, char letter, double& x, double& y) {
+bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y) {
     const double half = ViewWidth(window) * kJumpSquareShare;
     switch (std::toupper(static_cast<unsigned char>(letter))) {
         case 'A':

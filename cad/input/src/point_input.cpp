@@ -12,9 +12,8 @@
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/tangent_snaps.h"
-#include "cad/macro/compiled_operands.h"
-#include "cad/base/macro_input.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/compiled_operands.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -22,8 +21,8 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/base/cad_library.h"
-#include "cad/window/cad_window.h"
-#include "cad/base/selection_hook.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/selection_hook.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 
@@ -189,7 +188,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         input.owner = &m_window;
         cadUpdateSnapState(m_window);
         m_pendingCommand.clear();
-        while (input.waiting && input.interrupted != 2 && m_window.m_hWnd != nullptr) {
+        while (input.waiting && input.interrupted != 2 && m_window.HostWindow().m_hWnd != nullptr) {
             // The host's frame runs its commands through the queue: one about to
             // run is seen here before it is dispatched.
             CWnd* frame = cadLibrary().frame;
@@ -203,7 +202,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
             if (!PeekAndPump())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (m_window.m_hWnd == nullptr) {
+        if (m_window.HostWindow().m_hWnd == nullptr) {
             --input.depth;
             return 1;
         }
@@ -331,7 +330,7 @@ int tInputEngine::FilterPromptMessage(const MSG& message) {
 }
 
 bool tInputEngine::CancelInput() {
-    if (m_window.m_hWnd == nullptr)
+    if (m_window.HostWindow().m_hWnd == nullptr)
         return false;
     tPointInput& input = cadPointInput();
     tCursor& cursor = m_window.Cursor();
@@ -460,7 +459,7 @@ int tInputEngine::DrawLines(bool chained) {
             double fx = cursor.AnchorX(), fy = cursor.AnchorY();
             const double pickedX = ex, pickedY = ey;
             if (cadResolveTangentSnap(fx, fy, ex, ey) != 0) {
-                MessageBox(m_window.m_hWnd, "Tangent or Perp Snap invalid", "Warning",
+                MessageBox(m_window.HostWindow().m_hWnd, "Tangent or Perp Snap invalid", "Warning",
                            MB_OK | MB_ICONWARNING);
                 if (chained) {
                     ended = true;
@@ -471,7 +470,7 @@ int tInputEngine::DrawLines(bool chained) {
                 break;
             }
             // The cursor follows a corrected end unless a macro or typed-ahead text gives the points.
-            if (!cadMacroInputPending() && (ex != pickedX || ey != pickedY)) {
+            if (!cadMacroState().InputPending() && (ex != pickedX || ey != pickedY)) {
                 m_window.SetCursorPosition(ex, ey);
                 JumpToCursor();
             }

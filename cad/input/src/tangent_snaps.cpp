@@ -6,8 +6,8 @@
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
-#include "cad/base/macro_input.h"
-#include "cad/window/cad_window.h"
+#include "cad/base/macro_state.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ tSnapState& cadSnapState() {
     return state;
 }
 
-void cadUpdateSnapState(CCadWindow& window) {
+void cadUpdateSnapState(tCadView& window) {
     tCursor& cursor = window.Cursor();
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(cursor.SnapLetter())));
     if ((letter == 'P' || letter == 'T') && cadSnapState().lineMode == 0) {
@@ -106,13 +106,13 @@ void cadUpdateSnapState(CCadWindow& window) {
     }
 }
 
-int cadSnapTangentPerp(CCadWindow& window, double x, double y) {
+int cadSnapTangentPerp(tCadView& window, double x, double y) {
     const char letter =
         static_cast<char>(std::toupper(static_cast<unsigned char>(window.Cursor().SnapLetter())));
     if (letter != 'P' && letter != 'T')
         return 1;
     tSnapState& state = cadSnapState();
-    if (state.lineMode == 0 && !cadMacroInputPending())
+    if (state.lineMode == 0 && !cadMacroState().InputPending())
         return 1;
     const double half = window.GetVPort()->GetViewWidth() * kJumpSquareShare;
     const tNearElement near = cadNearestLineOrArc(window, x, y, half);

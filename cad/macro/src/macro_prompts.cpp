@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "cad/commands/point_sets.h"
-#include "cad/macro/compiled_operands.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/compiled_operands.h"
+#include "cad/base/macro_state.h"
 #include "cad/window/engine_window.h"
 
 namespace {

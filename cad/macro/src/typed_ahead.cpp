@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "cad/engine/cad_engine.h"
-#include "cad/macro/compiled_operands.h"
+#include "cad/base/compiled_operands.h"
 #include "cad/macro/macro_prompts.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/next_token.h"
 #include "cad/store/value_format.h"
 #include "cad/store/angle_text.h"

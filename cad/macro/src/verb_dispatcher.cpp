@@ -5,7 +5,7 @@
 
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
 #include "cad/store/drg_store.h"
@@ -246,3 +246,13 @@ bool cadGetFunctionStatus(char* text) {
 bool macAnswersMessage() {
     return gCurrentEngine != nullptr && gCurrentEngine->Commands().Prompts().AnswersMessage();
 }
+
+namespace {
+
+// Message boxes stay silent while a running macro answers them.
+const bool messageAnswersRegistered = [] {
+    cadSetMessageAnswerQuery(&macAnswersMessage);
+    return true;
+}();
+
+}  // namespace

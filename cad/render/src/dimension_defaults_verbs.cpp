@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cad/macro/macro_prompts.h"
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
@@ -98,7 +98,7 @@ std::int32_t cadDimensionParameters(tCadEngine& engine) {
 }
 
 std::int32_t cadDimensionDefaults(tCadEngine& engine) {
-    if (cadMacroInputPending()) {
+    if (cadMacroState().InputPending()) {
         cadDimensionParameters(engine);
     } else {
         CCadWindow* window = cadWindowOf(engine);

@@ -7,8 +7,7 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_prompts.h"
-#include "cad/base/macro_input.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/pen_prompt.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/line_style_dlg.h"
@@ -379,7 +378,7 @@ std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polyli
 
 int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen) {
     int result = 0;
-    if (cadMacroInputPending()) {
+    if (cadMacroState().InputPending()) {
         tMacroPrompts& prompts = engine.Commands().Prompts();
         std::int16_t lineType = style.lineType;
         prompts.AskShort("Enter new linetype", lineType);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/pen_dialog.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
@@ -10,7 +10,7 @@
 namespace {
 
 void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDialog) {
-    if (dialogOnly == 0 && cadMacroInputPending()) {
+    if (dialogOnly == 0 && cadMacroState().InputPending()) {
         long value = pen;
         // An abandoned answer keeps the pen.
         if (engine.Prompts().AskLong("Enter new pen", value) == 0)

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drg_reader.h"
@@ -227,7 +227,7 @@ void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8
     // One undo step: the current object and the object as it was, so that an
     // undo brings the insert back (a running macro keeps the step it has).
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    if (!cadMacroInputPending()) {
+    if (!cadMacroState().InputPending()) {
         engine.ClearUndo();
         tPatternHeader(vd.CurrentObject())
             .SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - vd.CurrentObject()));

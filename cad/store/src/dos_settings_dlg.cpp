@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/window/engine_window.h"
 #include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
@@ -161,7 +161,7 @@ void COldDosSettingsDlg::OnOK() {
 }
 
 std::int32_t cadShowDosSettings(tDrawingDocument& engine) {
-    if (cadMacroInputPending())
+    if (cadMacroState().InputPending())
         return 0;
     CCadWindow* window = cadWindowOfEngine(engine);
     COldDosSettingsDlg dialog(window);

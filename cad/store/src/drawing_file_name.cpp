@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drawing_document.h"
@@ -30,7 +30,7 @@ DWORD& TypeIndex() {
 
 int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading) {
     const char* prompt = reading ? "Filename to Read" : "Filename to Write";
-    if (cadMacroInputPending())
+    if (cadMacroState().InputPending())
         return engine.Prompts().AskString(prompt, path, kMaxPath) != 0 ? 1 : 0;
     const bool drgOnly = !reading && engine.GetDrawingState().GetHeader()[DrgLayout::kDrgOnly] != 0;
     CFileDialog dialog(reading ? TRUE : FALSE, "DRG", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,

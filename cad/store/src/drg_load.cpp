@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
@@ -142,7 +142,7 @@ void DeselectAll(tDrawingDocument& engine) {
 // input answers, else chosen in the file dialog. Non-zero when cancelled.
 int AskLoadPath(tDrawingDocument& engine, std::string& path) {
     const std::string folder = GetAllPaths()->drawingFolder;
-    if (cadMacroInputPending()) {
+    if (cadMacroState().InputPending()) {
         char prompt[320];
         std::snprintf(prompt, sizeof prompt, "Enter filename to read (path is %.260s)", folder.c_str());
         return engine.Prompts().AskString(prompt, path, 260);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/crc32.h"
 #include "cad/store/drawing_state.h"
@@ -146,7 +146,7 @@ int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     x = y = 0;
     if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0)
         return 0;
-    if (!cadMacroInputPending() && cadAutoSaveSettings().referencePrompt == 0)
+    if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
         return 0;
     return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
 }
@@ -264,7 +264,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     const tAutoSaveSettings& options = cadAutoSaveSettings();
     tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
     // The description typed in stays with the drawing even if the store fails.
-    if (options.useDom && !backup && !cadMacroInputPending() && (newDrawing || options.domAllSave) &&
+    if (options.useDom && !backup && !cadMacroState().InputPending() && (newDrawing || options.domAllSave) &&
         office.editDrawingInfo)
         office.editDrawingInfo(engine);
     const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);

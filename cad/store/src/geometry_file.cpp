@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cad/base/macro_input.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -56,7 +56,7 @@ std::string CompleteName(const std::string& name) {
 // dialog. 0 with the name, non-zero when cancelled.
 int AskGeometryName(tDrawingDocument& engine, const char* title, bool reading, std::string& name) {
     name = GetAllPaths()->geometryFile;
-    if (cadMacroInputPending())
+    if (cadMacroState().InputPending())
         return engine.Prompts().AskString(title, name, kMaxPath) != 0 || name.empty() ? IDCANCEL : 0;
     CFileDialog dialog(
         reading ? TRUE : FALSE, "GEO", name.empty() ? nullptr : name.c_str(),

@@ -10,7 +10,7 @@
 
 #include "cad/commands/point_sets.h"
 #include "cad/input/point_input.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"

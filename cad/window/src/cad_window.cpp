@@ -1,5 +1,7 @@
 #include "cad/window/cad_window.h"
 
+#include "cad/base/message_boxes.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +67,11 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
             window->Input().UpdateCursorShape();
     };
     lib.parentFrameOf = [](CCadWindow* window) { return window->GetParentFrame(); };
+    // Information boxes belong to the current view.
+    cadSetMessageOwnerQuery([] {
+        CCadWindow* view = cadGetCurrentView();
+        return view != nullptr ? view->m_hWnd : HWND{};
+    });
 }
 
 CCadWindow::~CCadWindow() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_store.h"
 #include "cad/base/all_paths.h"

@@ -13,24 +13,14 @@
 #include "cad/store/record_header.h"
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
-#include "cad/base/selection_hook.h"
+#include "cad/input/selection_hook.h"
 
 namespace {
-
-tSelectionHook* gSelection = nullptr;
 
 // The pick aperture of double-click editing, in pixels.
 constexpr double kEditAperture = 14;
 
 }  // namespace
-
-void cadSetSelectionHook(tSelectionHook* hook) {
-    gSelection = hook;
-}
-
-tSelectionHook* cadSelectionHook() {
-    return gSelection;
-}
 
 bool CCadWindow::SelectionAllowed() const {
     return m_maySelect && !cadLibrary().menuFlag && m_canSelect;

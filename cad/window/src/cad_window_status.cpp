@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "cad/input/drag_state.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/draw_modes.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/pattern_header.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/render/draw_modes.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"

@@ -8,7 +8,7 @@
 
 #include "cad/edit/nearest_element.h"
 #include "cad/macro/macro_prompts.h"
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/engine_window.h"
 #include "cad/engine/cad_engine.h"

@@ -54,11 +54,14 @@ private:
 // The snap cursor number of a snap letter (1 for none or an unknown letter).
 int cadSnapCursorNumber(char letter);
 
+class tCadView;
+
+// The window waiting for a point, compared as the view that asked.
 struct tPointInput {
     std::int16_t waiting = 0;
     std::int16_t accepted = 0;
     std::int16_t depth = 0;
-    void* owner = nullptr;
+    tCadView* owner = nullptr;
     std::int32_t interrupted = 0;
     std::int32_t pointGiven = 0;
     double currentPoint[2] = {};

@@ -3,7 +3,7 @@
 // it are doing (moving or copying the selection, scaling, dragging a handle,
 // a box), with the points the constraints and the release need.
 
-class CCadWindow;
+class tCadView;
 
 // Modes the window's button handlers act on.
 inline constexpr int kDragNone = 0;
@@ -15,7 +15,7 @@ inline constexpr int kDragHandle = 15;
 
 struct tDragState {
     int mode = kDragNone;
-    CCadWindow* window = nullptr;
+    tCadView* window = nullptr;
     double anchorX = 0, anchorY = 0;        // the fixed point of the drag (drawing units)
     double referenceX = 0, referenceY = 0;  // the reference point of scaling
     double pressX = 0, pressY = 0;          // where the button went down

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class tCadEngine;
-class CCadWindow;
+class tCadView;
 
 std::int32_t cadLineCommand(tCadEngine& engine);
 std::int32_t cadPointLineCommand(tCadEngine& engine);
@@ -17,4 +17,4 @@ std::int32_t cadFocusResponseCommand(tCadEngine& engine);
 
 // Moves the cursor of the window's engine to (x, y) as an unrotated move from
 // the last point and enters it as ENTERPT does (the scale and rotate bars).
-void cadEnterPointAt(double x, double y, CCadWindow* window);
+void cadEnterPointAt(double x, double y, tCadView* window);

@@ -9,7 +9,7 @@
 
 #include "platform/ui/ui_defs.h"
 
-class CCadWindow;
+class tCadView;
 
 // The points a running compiled macro supplies; its run time implements this
 // beside the operands of the other prompts.
@@ -32,7 +32,7 @@ bool cadReadPointNumbers(const char*& p, double& x, double& y);
 
 class tInputEngine {
 public:
-    explicit tInputEngine(CCadWindow& window) : m_window(window) {}
+    explicit tInputEngine(tCadView& window) : m_window(window) {}
 
     // 0 a point was delivered; 1 input ended (escape, end marker, nesting,
     // closed window); -1 a pick mode was set and the wait ended without a point.
@@ -86,7 +86,7 @@ private:
     // A world point (relative: an offset from the cursor) made a drawing point.
     void ToDrawingPoint(double& x, double& y, bool relative) const;
 
-    CCadWindow& m_window;
+    tCadView& m_window;
     bool m_typedPointRead = false;
     std::string m_pendingCommand;
     HCURSOR m_customCursor = nullptr;

@@ -4,7 +4,7 @@
 // the line is corrected to be perpendicular or tangent to it. Points are
 // drawing units.
 
-class CCadWindow;
+class tCadView;
 
 struct tSnapSlot {
     int snap = 0;     // 0 none, 1 perpendicular, 2 tangent
@@ -30,10 +30,10 @@ tSnapState& cadSnapState();
 
 // Before a click: a perpendicular snap without a line, or a tangent snap
 // without a line, falls back to no snap ('F').
-void cadUpdateSnapState(CCadWindow& window);
+void cadUpdateSnapState(tCadView& window);
 // Records the snap of a click at a point: 1 when done or not needed, 0 when
 // nothing lies near (the click is asked again).
-int cadSnapTangentPerp(CCadWindow& window, double x, double y);
+int cadSnapTangentPerp(tCadView& window, double x, double y);
 // Corrects the first and second point of a line by the recorded snaps:
 // 0, or -1 when they cannot be met.
 int cadResolveTangentSnap(double& fx, double& fy, double& sx, double& sy);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cad/base/command_host.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/dialog_prompts.h"
 #include "cad/base/cad_rect.h"
 #include "cad/engine/cad_engine.h"
@@ -32,7 +33,6 @@ struct _bsRECT {
 
 using tInputFunction = void (*)(class CCadWindow* window, short code, double x, double y);
 using tPaintHook = void (*)(_bsRECT* rect);
-using tSnapHook = int (*)(double& x, double& y);
 
 // Input codes of the hooked input function.
 enum : short {
@@ -55,7 +55,7 @@ struct tCadEngineHolder {
 };
 
 class CCadWindow : private tCadEngineHolder, public CWnd, public tPrimBuffer, public tCommandHost,
-                   public tViewHost {
+                   public tCadView {
 public:
     explicit CCadWindow(CWnd* parentFrame);
     ~CCadWindow() override;
@@ -64,15 +64,15 @@ public:
     // window without one) with the given client size.
     BOOL CreateView(int width, int height);
 
-    tCadEngine& Engine() { return *engine; }
+    tCadEngine& Engine() override { return *engine; }
     CWnd* GetParentFrame() const { return m_parentFrame; }
-    tViewPort* GetVPort() { return &engine->GetViewPort(); }
+    tViewPort* GetVPort() override { return &engine->GetViewPort(); }
     tDC* GetpDC() { return m_dc.get(); }
     // Replaces the wrapper; the caller keeps the old one (returned).
     tDC* SetpDC(tDC* dc);
-    tRenderer& Renderer() { return *m_renderer; }
-    tInputEngine& Input() { return *m_input; }
-    tCursor& Cursor();
+    tRenderer& Renderer() override { return *m_renderer; }
+    tInputEngine& Input() override { return *m_input; }
+    tCursor& Cursor() override;
 
     // Redraws the whole view onto another device context (a bitmap, a
     // recording context, a printer) through a temporary wrapper.
@@ -89,26 +89,26 @@ public:
     // first when ask is set; -1 when the user cancelled or storing failed.
     int ClearToNewDrawing(bool ask);
     int gsNewDrawing() { return ClearToNewDrawing(true); }
-    void SetViewDirty() { m_viewDirty = true; }
-    void Refresh();
+    void SetViewDirty() override { m_viewDirty = true; }
+    void Refresh() override;
     // Sets the view to the given width centred on a point (drawing units) and repaints.
     void ZoomTo(double width, double cx, double cy);
-    void ShowLastpt();
+    void ShowLastpt() override;
 
     // The cursor position in drawing units (the view port moves it).
     void SetCursorPosition(double x, double y) override;
 
     // Prompts and status.
-    void gsSetPrompt(const char* text);
-    const std::string& GetStandardPrompt() const { return m_standardPrompt; }
+    void gsSetPrompt(const char* text) override;
+    const std::string& GetStandardPrompt() const override { return m_standardPrompt; }
     void gsSetHelpText(const char* text);
     void SetCoords(double x, double y);
     // An angle in the drawing's angle format, seconds cut to a step (0 none); never relative.
     std::string gsAngToMinSec(double degrees, int secondsStep);
-    void SetDataDirty(bool dirty);
+    void SetDataDirty(bool dirty) override;
     bool GetIsDataDirty() const { return engine->IsDataDirty(); }
     int gsExecuteFunctionFromFrontEnd(const char* line, int pointSource);
-    void SetAbortFlag(bool on);
+    void SetAbortFlag(bool on) override;
     int CheckEscapePressed(int& flag, int clear);
     bool GetAbortFlag() const { return m_abort; }
     int gsGetRedrawFlag() const { return m_redrawing ? 1 : 0; }
@@ -138,7 +138,7 @@ public:
     void ResumeFunc() override;
     bool GetFunctionActive() override { return m_inputFunction != nullptr && !m_suspended; }
     void DLLMouseMess(short message, WPARAM wParam, LPARAM lParam);
-    void OnFuncMessage(short message, double x, double y, long wParam, long lParam);
+    void OnFuncMessage(short message, double x, double y, long wParam, long lParam) override;
     void OtherPaintHook(tPaintHook before, tPaintHook after) {
         m_paintHooks[0] = before;
         m_paintHooks[1] = after;
@@ -155,7 +155,7 @@ public:
     void WaterSnapHook(tSnapHook hook) { m_snapHooks[3] = hook; }
     void MapSnapHook(tSnapHook hook) { m_snapHooks[4] = hook; }
     // The snap hooks in the order terrain, sewer, storm, water, map.
-    tSnapHook GetSnapHook(int index) const { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
+    tSnapHook GetSnapHook(int index) const override { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
 
     // The view defaults' scroll-bar switch and page step.
     static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
@@ -186,7 +186,7 @@ public:
     // The window became the one commands go to, or its view changed.
     void SetViewChangeStuff();
     // Tells the host's pen control to refresh (not while input is pending).
-    void UpdatePenCombo();
+    void UpdatePenCombo() override;
     // A new wrapper of the window's device context, then the pen control refreshed.
     void ColorBoxUpdate();
     void clearwin();
@@ -231,7 +231,7 @@ public:
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
 
-    int GetRulerHeight() const { return m_rulerHeight; }
+    int GetRulerHeight() const override { return m_rulerHeight; }
     CRuler* GetRuler() { return m_ruler.get(); }
     // The view defaults' switch that hides the rulers (1 hides them).
     static constexpr std::int32_t kViewRulersHidden = 80;
@@ -243,7 +243,7 @@ public:
     }
     bool gsGetShowRuler() const { return m_showRuler; }
     // The ruler is shown: the window's switch is on and the drawing does not hide rulers.
-    bool RulerShown() const;
+    bool RulerShown() const override;
     // Repaints the ruler unless the view is being drawn for another device.
     void UpDateRuler();
     // The layer control follows the layer table; the ruler repaints first.

@@ -1,9 +1,8 @@
-#include "cad/macro/macro_state.h"
+#include "cad/base/macro_state.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "cad/base/macro_input.h"
 
 namespace {
 
@@ -113,12 +112,3 @@ int macGetStringVar(const char* name, std::string& value) {
     return variables == nullptr ? -1 : variables->GetString(name, value);
 }
 
-namespace {
-
-// Lower layers ask through the base layer whether a macro answers.
-const bool inputQueryRegistered = [] {
-    cadSetMacroInputQuery([] { return cadMacroState().InputPending(); });
-    return true;
-}();
-
-}  // namespace

@@ -5,27 +5,27 @@
 
 #include <cstdint>
 
-class CCadWindow;
+class tCadView;
 
 class tSelectionHook {
 public:
     virtual ~tSelectionHook() = default;
     // The code of the drag handle under the point, 0 when none.
-    virtual int HitHandle(CCadWindow& window, double x, double y) = 0;
-    virtual int CountHandles(CCadWindow& window) = 0;
-    virtual void StartHandleDrag(CCadWindow& window, int handle, double x, double y) = 0;
-    virtual void TrackHandleDrag(CCadWindow& window, double fromX, double fromY, double toX, double toY) = 0;
-    virtual void SelectAtPoint(CCadWindow& window, double x, double y) = 0;
+    virtual int HitHandle(tCadView& window, double x, double y) = 0;
+    virtual int CountHandles(tCadView& window) = 0;
+    virtual void StartHandleDrag(tCadView& window, int handle, double x, double y) = 0;
+    virtual void TrackHandleDrag(tCadView& window, double fromX, double fromY, double toX, double toY) = 0;
+    virtual void SelectAtPoint(tCadView& window, double x, double y) = 0;
     // Objects (or, with handles set, drag handles) inside the box, corners sorted.
-    virtual void SelectInBox(CCadWindow& window, double x1, double y1, double x2, double y2,
+    virtual void SelectInBox(tCadView& window, double x1, double y1, double x2, double y2,
                              bool handles) = 0;
     // Copies the selected objects; the copies become the selection.
-    virtual void CopySelection(CCadWindow& window) = 0;
-    virtual void DeselectAll(CCadWindow& window) = 0;
+    virtual void CopySelection(tCadView& window) = 0;
+    virtual void DeselectAll(tCadView& window) = 0;
     // The editor of a double-clicked text, dimension, arrow or bitmap (the
     // window edits the line type and pen of lines, arcs, polylines and inserts
     // itself).
-    virtual void EditElement(CCadWindow& window, std::uint8_t* object, std::uint8_t* element) = 0;
+    virtual void EditElement(tCadView& window, std::uint8_t* object, std::uint8_t* element) = 0;
 };
 
 // The installed selection; null until the editing commands install one.

@@ -1,4 +1,4 @@
-#include "cad/macro/macro_variables.h"
+#include "cad/base/macro_variables.h"
 
 #include <cctype>
 #include <cstdio>

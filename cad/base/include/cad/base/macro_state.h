@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "cad/macro/macro_variables.h"
+#include "cad/base/macro_variables.h"
 
 class tCompiledOperands;
 
