@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/byte_io.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "cad/base/macro_state.h"
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/line_types.h"
 #include "cad/store/dos_drawing.h"
 #include "cad/store/dos_settings_dlg.h"

@@ -4,7 +4,7 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "window_fixture.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(DrgWindowTest, OwnLockedDrawingIsNotLoadedTwice) {
 
     CCadWindow second(nullptr);
     ASSERT_TRUE(second.CreateView(400, 300));
-    EXPECT_EQ(cadWindowOfEngine(second.Engine()), &second);
+    EXPECT_EQ(cadViewOf(second.Engine()), &second);
     EXPECT_EQ(cadLoadDrawing(second.Engine(), request), -1);
     EXPECT_NE(Messages().find("is already loaded.\nYou cannot load the same drawing twice"),
               std::string::npos);

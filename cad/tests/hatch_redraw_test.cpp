@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/hatch_object.h"
 #include "cad/base/view_port.h"
 #include "cad/store/element_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/layer_highlight.h"
 #include "cad/render/tdc.h"
 #include "platform/gdi/recording_dc.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/layer_table.h"
 
 namespace {

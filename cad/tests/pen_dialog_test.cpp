@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/pen_dialog.h"
 #include "cad/render/pen_prompt.h"
 #include "cad/render/pen_table.h"

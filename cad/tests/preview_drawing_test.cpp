@@ -3,7 +3,7 @@
 // automatic backups, the unit slots brought up to date before a store, and
 // the hatch patterns a drawing marks as in use.
 #include "cad/input/cursor.h"
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/preview_pcx.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/hatch_table.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"

@@ -7,7 +7,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 
@@ -20,7 +20,7 @@ bool ValidSlot(int line) {
 }
 
 void MarkChanged(tCadEngine& engine) {
-    if (CCadWindow* window = cadWindowOfEngine(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->SetDataDirty(true);
     else
         engine.SetDataDirty(true);
@@ -179,11 +179,11 @@ std::int32_t cadParallelDefaults(tCadEngine& engine) {
     if (cadMacroState().InputPending()) {
         AskDefaults(engine, d);
     } else {
-        CCadWindow* window = cadWindowOfEngine(engine);
-        CNewParallelLineDlg dialog(window, d, window);
+        tCadView* window = cadViewOf(engine);
+        CNewParallelLineDlg dialog(window, d, window != nullptr ? &window->HostWindow() : nullptr);
         const INT_PTR answer = dialog.DoModal();
         if (window != nullptr)
-            window->SetFocus();
+            window->HostWindow().SetFocus();
         if (answer == IDCANCEL)
             return 1;
     }

@@ -13,7 +13,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/angle_text.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "core/number_edit.h"
@@ -114,7 +114,7 @@ CComboBox* Combo(CDialog& dialog, int id) {
 
 }  // namespace
 
-CParallelDefGrid::CParallelDefGrid(CCadWindow* window, CDialog& dialog) : m_window(window), m_dialog(dialog) {
+CParallelDefGrid::CParallelDefGrid(tCadView* window, CDialog& dialog) : m_window(window), m_dialog(dialog) {
     if (m_window != nullptr) {
         const std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
         m_widthUnit = std::clamp<int>(cadGet<std::int16_t>(view, kViewWidthUnit), 0, kPaperUnitCount - 1);
@@ -247,7 +247,7 @@ std::uint32_t CParallelDefGrid::RowTextColour(int row) const {
     return IsRowReadOnly(row) ? kGrey : 0;
 }
 
-CNewParallelLineDlg::CNewParallelLineDlg(CCadWindow* window, tParallelDefaults defaults, CWnd* parent)
+CNewParallelLineDlg::CNewParallelLineDlg(tCadView* window, tParallelDefaults defaults, CWnd* parent)
     : CDialog(Template(), parent),
       m_window(window),
       m_target(defaults),

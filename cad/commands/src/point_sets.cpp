@@ -12,7 +12,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_types.h"
 #include "cad/store/vmem_settings.h"
@@ -71,7 +71,7 @@ int ReadTypedPoint(tCadEngine& engine, double& x, double& y) {
 class EntryFeedback {
 public:
     explicit EntryFeedback(tCadEngine& engine)
-        : m_engine(engine), m_window(cadWindowOfEngine(engine)), m_cursor(engine.GetPrototype(kRecCursor)) {
+        : m_engine(engine), m_window(cadViewOf(engine)), m_cursor(engine.GetPrototype(kRecCursor)) {
         m_snap = m_cursor.SnapLetter();
         m_angleLock = m_cursor.Get16(CursorLayout::kAngleLock);
         m_cursor.SetSnapLetter('F');
@@ -124,7 +124,7 @@ public:
 
 private:
     tCadEngine& m_engine;
-    CCadWindow* m_window;
+    tCadView* m_window;
     tCursor m_cursor;
     char m_snap = 'F';
     std::int16_t m_angleLock = 0;
@@ -216,7 +216,7 @@ int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& 
         y = wy;
         return 0;
     }
-    if (CCadWindow* window = cadWindowOfEngine(engine))
+    if (tCadView* window = cadViewOf(engine))
         return window->Input().GetPoint(prompt, x, y) == 0 ? 0 : 1;
     if (state.TypedAheadLeft())
         return ReadTypedPoint(engine, x, y);
@@ -324,7 +324,7 @@ int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPol
 
 void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2, std::int32_t pen,
                     std::int32_t lineType) {
-    CCadWindow* window = cadWindowOfEngine(engine);
+    tCadView* window = cadViewOf(engine);
     if (window == nullptr || window->Renderer().GetDC() == nullptr)
         return;
     tRenderer& r = window->Renderer();

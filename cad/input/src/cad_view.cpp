@@ -1,7 +1,46 @@
 #include "cad/input/cad_view.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "cad/input/point_input.h"
 #include "cad/store/drawing_document.h"
+
+namespace {
+
+std::vector<tCadView*>& OpenViews() {
+    static std::vector<tCadView*> views;
+    return views;
+}
+
+}  // namespace
+
+tCadView::tCadView() {
+    OpenViews().push_back(this);
+}
+
+tCadView::~tCadView() {
+    auto& views = OpenViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
 
 tCadView* cadViewOf(tDrawingDocument& document) {
     return dynamic_cast<tCadView*>(document.GetViewPort().Owner);
+}
+
+int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y) {
+    if (tCadView* view = cadViewOf(document))
+        return view->Input().GetPoint(prompt, x, y) == 0 ? 0 : 1;
+    return document.Prompts().AskTwoDoubles(prompt, x, y);
+}
+
+bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path) {
+    for (tCadView* view : OpenViews()) {
+        tDrawingDocument& other = view->Engine();
+        if (&other != &document && strcasecmp(other.GetDrawingPath().c_str(), path.c_str()) == 0)
+            return true;
+    }
+    return false;
 }

@@ -9,7 +9,7 @@
 #include "cad/commands/point_sets.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -247,7 +247,7 @@ int tMacroPrompts::GetPolygon(const char* prompt, std::vector<tPolygonPoint>& po
     const tMacroState& state = cadMacroState();
     if (tCadEngine* engine = Engine()) {
         if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) ||
-            cadWindowOfEngine(*engine) != nullptr)
+            cadViewOf(*engine) != nullptr)
             return cadGetPolygonPoints(*engine, prompt, polygon);
     }
     return m_user->GetPolygon(prompt, polygon);

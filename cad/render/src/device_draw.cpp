@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
 #include "cad/render/print_pens.h"

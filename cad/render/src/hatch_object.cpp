@@ -14,7 +14,7 @@
 #include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -300,9 +300,9 @@ void HatchRun::CheckTime(double& offset, double high, double H) {
     if (m_offerMade || cadHatchClock() - m_start <= static_cast<std::int64_t>(cadMaxSecondsHatch) * 1000)
         return;
     m_offerMade = true;
-    CCadWindow* window = cadWindowOfEngine(m_engine);
+    tCadView* window = cadViewOf(m_engine);
     double scale = m_scale;
-    const int button = cadBadHatchDialog(window, scale, cadMaxSecondsHatch);
+    const int button = cadBadHatchDialog(window != nullptr ? &window->HostWindow() : nullptr, scale, cadMaxSecondsHatch);
     const double stored = cadGet<float>(m_original, PatternLayout::kScaleX);
     if (std::fabs(scale - stored) > 0.0001) {
         m_engine.SetDataDirty(true);
@@ -654,7 +654,7 @@ int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* re
 }
 
 int cadHatchObjectsInView(tDrawingDocument& engine, int mode) {
-    CCadWindow* window = cadWindowOfEngine(engine);
+    tCadView* window = cadViewOf(engine);
     tRenderer* renderer = window != nullptr ? &window->Renderer() : nullptr;
     const bool boxes = cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(),
                                             ViewSettingsLayout::kWorkingOnly) != 0;

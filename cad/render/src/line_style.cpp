@@ -15,12 +15,12 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/style_list.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/layer_table.h"
 #include "platform/ui/modal_answers.h"
 
@@ -50,7 +50,7 @@ constexpr std::int32_t kHighestPen = 256;
 constexpr int kLineKinds = 13;
 
 void MarkChanged(tDrawingDocument& engine) {
-    if (CCadWindow* window = cadWindowOfEngine(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->SetDataDirty(true);
     else
         engine.SetDataDirty(true);
@@ -348,8 +348,8 @@ int cadCountSelectedLineElements(tDrawingDocument& engine) {
 
 std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polylineFlag) {
     style.lineType = static_cast<std::int16_t>(style.lineType + 1);
-    CCadWindow* window = cadWindowOfEngine(engine);
-    CLineDefApply dialog(window, polylineFlag);
+    tCadView* window = cadViewOf(engine);
+    CLineDefApply dialog(cadParentWindow(window), polylineFlag);
     bool go = true;
     if (AnswersFromMacro()) {
         tMacroPrompts& prompts = engine.Commands().Prompts();
@@ -362,7 +362,7 @@ std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polyli
     } else {
         go = dialog.DoModal() == IDOK;
         if (window != nullptr)
-            window->SetFocus();
+            window->HostWindow().SetFocus();
     }
     if (go) {
         engine.ClearUndo();
@@ -393,13 +393,13 @@ int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag
         if (pen >= kLowestPen && pen <= kHighestPen)
             style.pen = pen;
     } else {
-        result = cadRunLineStyleDialog(style, polylineFlag, cadWindowOfEngine(engine), layerPen);
+        result = cadRunLineStyleDialog(style, polylineFlag, cadViewOf(engine), layerPen);
     }
     MarkChanged(engine);
     return result;
 }
 
-void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, CCadWindow& window) {
+void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCadView& window) {
     tCadEngine& engine = window.Engine();
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const int type = cadRecordType(element);
@@ -445,14 +445,14 @@ std::int32_t cadLineTypeCommand(tCadEngine& engine) {
     const int result = cadAskLineTypeAndPen(engine, style, 0, -1);
     if (result == 0)
         cadSetLineDefaults(engine, style);
-    if (CCadWindow* window = cadWindowOfEngine(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->UpdatePenCombo();
     return result;
 }
 
 std::int32_t cadTakeLinePen(tCadEngine& engine) {
     double x = engine.GetCursorX(), y = engine.GetCursorY();
-    CCadWindow* window = cadWindowOfEngine(engine);
+    tCadView* window = cadViewOf(engine);
     if (window != nullptr) {
         x = window->Cursor().X();
         y = window->Cursor().Y();
@@ -488,7 +488,7 @@ std::int32_t cadApplyLineDefaults(tCadEngine& engine) {
 std::int32_t cadLineTypeDialog(tCadEngine& engine) {
     tLineStyle style = cadGetLineDefaults(engine);
     style.dialogFlag = 1;
-    if (cadRunLineStyleDialog(style, 0, cadWindowOfEngine(engine), -1) != 0)
+    if (cadRunLineStyleDialog(style, 0, cadViewOf(engine), -1) != 0)
         return -1;
     style.dialogFlag = 0;
     cadSetLineDefaults(engine, style);

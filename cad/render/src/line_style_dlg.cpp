@@ -13,7 +13,7 @@
 #include "cad/store/style_list.h"
 #include "cad/base/cad_library.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "core/number_edit.h"
@@ -102,7 +102,7 @@ void ShowHelp(HWND caller, const char* page) {
 
 }  // namespace
 
-CLineStyleDlg::CLineStyleDlg(CCadWindow* window, tLineStyle& style, int layerPen, CWnd* parent)
+CLineStyleDlg::CLineStyleDlg(tCadView* window, tLineStyle& style, int layerPen, CWnd* parent)
     : CDialog(kLineStyleTemplate, parent),
       m_window(window),
       m_callerStyle(style),
@@ -327,15 +327,15 @@ void CLineDefApply::OnCancel() {
     CDialog::OnCancel();
 }
 
-int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, CCadWindow* window, int layerPen) {
+int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen) {
     // Polylines have no dialog of their own yet: their line type, pen and
     // width are edited in the line defaults dialog.
     (void)polylineFlag;
     style.lineType = static_cast<std::int16_t>(style.lineType - 1);
-    CLineStyleDlg dialog(window, style, layerPen, window);
+    CLineStyleDlg dialog(window, style, layerPen, cadParentWindow(window));
     const INT_PTR answer = dialog.DoModal();
     if (window != nullptr)
-        window->SetFocus();
+        window->HostWindow().SetFocus();
     style.lineType = static_cast<std::int16_t>(style.lineType + 1);
     if (window != nullptr)
         window->SetDataDirty(true);

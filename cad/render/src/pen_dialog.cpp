@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/base/window_services.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 
 void cadEnsurePenTable() {
     if (std::any_of(cadPenTable, cadPenTable + kPenCount, [](COLORREF c) { return c != 0; }))

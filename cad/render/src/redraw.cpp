@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/layer_highlight.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "platform/ui/paint_dc.h"
 
 tDC::tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
@@ -130,8 +130,8 @@ void CAutoSaveDlg::OnOK() {
 }
 
 std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine) {
-    CCadWindow* window = cadWindowOfEngine(engine);
-    CAutoSaveDlg dialog(cadAutoSaveSettings(), window);
+    tCadView* window = cadViewOf(engine);
+    CAutoSaveDlg dialog(cadAutoSaveSettings(), cadParentWindow(window));
     if (dialog.DoModal() != IDOK)
         return -1;
     cadSaveStoreSettings();

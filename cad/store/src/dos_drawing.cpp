@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/line_types.h"
 #include "cad/store/byte_io.h"
@@ -19,7 +19,7 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/base/all_paths.h"
@@ -807,7 +807,7 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
     if (layers.ScanLayers(engine, *file) != 0)
         return -1;
     if (fresh) {
-        if (CCadWindow* window = cadWindowOfEngine(engine)) {
+        if (tCadView* window = cadViewOf(engine)) {
             window->SetupPlot();
             window->Refresh();
         }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cad/base/macro_state.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
@@ -163,10 +163,10 @@ void COldDosSettingsDlg::OnOK() {
 std::int32_t cadShowDosSettings(tDrawingDocument& engine) {
     if (cadMacroState().InputPending())
         return 0;
-    CCadWindow* window = cadWindowOfEngine(engine);
-    COldDosSettingsDlg dialog(window);
+    tCadView* window = cadViewOf(engine);
+    COldDosSettingsDlg dialog(cadParentWindow(window));
     dialog.DoModal();
     if (window)
-        window->SetFocus();
+        window->HostWindow().SetFocus();
     return 0;
 }

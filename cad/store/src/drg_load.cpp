@@ -18,7 +18,7 @@
 #include "cad/store/drg_repair.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_upgrades.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"

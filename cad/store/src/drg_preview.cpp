@@ -10,7 +10,7 @@
 #include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/pattern_header.h"
 #include "cad/base/cad_library.h"
 #include "cad/store/drawing_document.h"
@@ -28,7 +28,7 @@ constexpr int kUnitSymbolCopied = 10;
 
 // The cursor of the engine's window, or the engine's own without one.
 void SetCursor(tDrawingDocument& engine, double x, double y) {
-    if (CCadWindow* window = cadWindowOfEngine(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->SetCursorPosition(x, y);
     else
         engine.SetCursorPosition(x, y);

@@ -15,7 +15,7 @@
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/drg_writer.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"

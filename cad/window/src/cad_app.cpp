@@ -87,18 +87,6 @@ void unInitCadAPI() {
     cadLibrary().frame = nullptr;
 }
 
-void cadSetHelpFile(const char* name) {
-    std::string file =
-        name != nullptr && std::strlen(name) > 2 ? name : GetAppInfo()->GetProduct().substr(0, 250);
-    file = std::filesystem::path(file).replace_extension("CHM").string();
-    // A bare name lies in the program folder.
-    if (file.find('/') == std::string::npos && file.find('\\') == std::string::npos) {
-        const AllPaths* paths = cadFindAllPaths();
-        if (paths != nullptr && !paths->programFolder.empty())
-            file = paths->programFolder + "/" + file;
-    }
-    cadHelpFile = file;
-}
 
 
 

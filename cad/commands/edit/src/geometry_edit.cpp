@@ -10,7 +10,7 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"

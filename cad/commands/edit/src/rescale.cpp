@@ -12,7 +12,7 @@
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/angle_text.h"
 #include "cad/base/cad_library.h"
 #include "cad/engine/cad_engine.h"

@@ -6,7 +6,7 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
-#include "cad/window/engine_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/record_stream.h"
 #include "cad/engine/cad_engine.h"
 

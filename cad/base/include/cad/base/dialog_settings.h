@@ -10,6 +10,9 @@ class CDialog;
 // The library's help file ("CAD.chm" beside the program's help) and the
 // tool-tip setting of the CAD dialogs ([Global] ToolTips, default on).
 extern std::string cadHelpFile;
+// The library's help file: name when it is longer than two characters, else
+// the product name, with the extension "CHM" in the program folder.
+void cadSetHelpFile(const char* name);
 extern bool cadToolTips;
 
 struct tDialogToolTip {

@@ -12,7 +12,7 @@
 #include "cad/store/record_types.h"
 #include "platform/ui/dialog.h"
 
-class CCadWindow;
+class tCadView;
 class CFloatEdit;
 class CIntEdit;
 class tCadEngine;
@@ -109,7 +109,7 @@ public:
     // The control id of a cell: rows from 1, columns from 0.
     static constexpr int CellId(int row, int column) { return 3000 + 10 * row + column; }
 
-    CParallelDefGrid(CCadWindow* window, CDialog& dialog);
+    CParallelDefGrid(tCadView* window, CDialog& dialog);
     ~CParallelDefGrid();
 
     // Binds the cells and fills the line-type lists (the dialog's set-up).
@@ -137,7 +137,7 @@ private:
     std::string CellText(int row, int column) const;
     int LineTypeCount() const;
 
-    CCadWindow* m_window;
+    tCadView* m_window;
     CDialog& m_dialog;
     int m_widthUnit = 0;
     std::array<std::unique_ptr<CIntEdit>, kRows + 1> m_pens;
@@ -162,7 +162,7 @@ public:
     static constexpr int kCountSpin = 2571;
 
     // Works on a copy of the record, written back on OK.
-    CNewParallelLineDlg(CCadWindow* window, tParallelDefaults defaults, CWnd* parent = nullptr);
+    CNewParallelLineDlg(tCadView* window, tParallelDefaults defaults, CWnd* parent = nullptr);
     ~CNewParallelLineDlg() override;
 
     BOOL OnInitDialog() override;
@@ -174,7 +174,7 @@ public:
     CParallelDefGrid& Grid() { return *m_grid; }
 
 private:
-    CCadWindow* m_window;
+    tCadView* m_window;
     tParallelDefaults m_target;
     std::array<std::uint8_t, kParallelDefaultsLength> m_copy{};
     std::unique_ptr<CParallelDefGrid> m_grid;

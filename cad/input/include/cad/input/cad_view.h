@@ -2,7 +2,8 @@
 // A CAD window as the input, macro and command layers see it: its engine,
 // cursor, point input, renderer and view, and the window services they call.
 // The window layer implements it; the view port of the engine's document
-// knows its window, so cadViewOf finds the view of a drawing.
+// knows its window, so cadViewOf finds the view of a drawing; every view
+// is listed while it exists.
 
 #include <string>
 
@@ -20,6 +21,11 @@ using tSnapHook = int (*)(double& x, double& y);
 
 class tCadView : public tViewHost {
 public:
+    tCadView();
+    ~tCadView() override;
+    tCadView(const tCadView&) = delete;
+    tCadView& operator=(const tCadView&) = delete;
+
     virtual tCadEngine& Engine() = 0;
     virtual tCursor& Cursor() = 0;
     virtual tInputEngine& Input() = 0;
@@ -42,3 +48,14 @@ public:
 
 // The window that shows the drawing, or null.
 tCadView* cadViewOf(tDrawingDocument& document);
+// The view's window as the parent of a dialog (null without a view).
+inline CWnd* cadParentWindow(tCadView* view) {
+    return view != nullptr ? &view->HostWindow() : nullptr;
+}
+// 0 with a point (drawing units) through the point input of the drawing's
+// window (typed-ahead points, else a click), or, for a drawing without a
+// window, as two numbers from its prompts; non-zero when cancelled.
+int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y);
+// True when the window of another drawing has the drawing of this path open
+// (compared without regard to case).
+bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path);

@@ -16,7 +16,7 @@
 
 class tCadEngine;
 class tDrawingDocument;
-class CCadWindow;
+class tCadView;
 
 struct tLineStyle {
     std::int32_t pen = 1;
@@ -88,14 +88,14 @@ int cadCountSelectedLineElements(tDrawingDocument& engine);
 std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polylineFlag);
 // Runs the line defaults dialog on the style (stored form in and out): 0 for
 // OK, 1 for Cancel. The window is marked changed.
-int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, CCadWindow* window, int layerPen);
+int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen);
 // Line type and pen typed (macro or typed-ahead input), else the dialog; the
 // dialog's result (0 with typed input). The drawing is marked changed.
 int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen);
 // The left double click on a line, arc, polyline or block insert: asks its
 // line type and pen and writes them into it (into every line, arc and
 // polyline of a group object).
-void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, CCadWindow& window);
+void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCadView& window);
 
 // Verbs.
 std::int32_t cadLineTypeCommand(tCadEngine& engine);    // LINETYPE

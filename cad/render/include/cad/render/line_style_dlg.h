@@ -22,7 +22,7 @@ public:
 
     // Works on a copy of the style (line type in dialog form), which OK
     // copies over the caller's.
-    CLineStyleDlg(CCadWindow* window, tLineStyle& style, int layerPen, CWnd* parent = nullptr);
+    CLineStyleDlg(tCadView* window, tLineStyle& style, int layerPen, CWnd* parent = nullptr);
     ~CLineStyleDlg() override;
 
     BOOL OnInitDialog() override;
@@ -39,7 +39,7 @@ private:
     void LineTypeChosen();
     void UnitsChosen();
 
-    CCadWindow* m_window;
+    tCadView* m_window;
     tLineStyle& m_callerStyle;
     tLineStyle m_style;
     int m_layerPen;

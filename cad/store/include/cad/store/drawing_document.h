@@ -152,6 +152,12 @@ public:
     // Formats a length in drawing units as a dimension text in world units.
     std::string FormatDistance(double drawingLength) const;
     double DrawingToWorldLength(double length) const;
+    double WorldToDrawingLength(double length) const;
+    // A drawing length as a length field shows it, in world units: feet and
+    // inches in feet-and-inch drawings, else rounded to the distance decimals.
+    std::string FormatLength(double length) const;
+    // Such a text back in drawing units; 0 when it is not a number.
+    double ParseLength(const char* text) const;
 
 private:
     friend class tVirtualDrawing;

@@ -1,6 +1,6 @@
 #pragma once
-// The start and end of the CAD library for a host, its help file, and
-// whether the frame hides part of a window.
+// The start and end of the CAD library for a host, and whether the frame
+// hides part of a window.
 
 #include "cad/base/cad_library.h"
 
@@ -12,9 +12,6 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
 // table); the frame is forgotten.
 void unInitCadAPI();
 
-// The library's help file: name when it is longer than two characters, else
-// the product name, with the extension "CHM" in the program folder.
-void cadSetHelpFile(const char* name);
 
 // True when part of the window may be hidden, so that its picture must not be kept.
 bool cadIsViewCovered(CCadWindow* window);

@@ -1,4 +1,4 @@
-#include "cad/macro/pen_colours.h"
+#include "cad/render/pen_colours.h"
 
 #include <algorithm>
 #include <cmath>
