@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"

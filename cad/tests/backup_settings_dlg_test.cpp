@@ -1,4 +1,4 @@
-#include "cad/store/backup_settings_dlg.h"
+#include "cad/file/backup_settings_dlg.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

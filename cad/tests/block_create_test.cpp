@@ -1,6 +1,7 @@
 // Blocks made from the drawing's own elements, inserts exploded back into
 // objects, symbol-line blocks scaled with their lines, and seed objects
 // gathered into a block.
+#include "cad/file/drawing_store.h"
 #include "cad/store/block_create.h"
 #include "cad/store/block_expand.h"
 #include "cad/base/line_symbol.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cad/render/pen_colours.h"
-#include "cad/render/dim_default_dlg.h"
+#include "cad/style/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

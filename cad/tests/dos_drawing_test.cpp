@@ -6,11 +6,12 @@
 #include <cmath>
 #include <fstream>
 
+#include "cad/file/drg_load.h"
 #include "cad/base/macro_state.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/line_types.h"
-#include "cad/store/dos_drawing.h"
-#include "cad/store/dos_settings_dlg.h"
+#include "cad/file/dos_drawing.h"
+#include "cad/file/dos_settings_dlg.h"
 #include "core/ini_list.h"
 #include "drg_fixture.h"
 

@@ -1,5 +1,7 @@
 // Old bitmap records that grow on load: an object that would pass the largest
 // object size is split, and no record is lost.
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "drg_fixture.h"
 

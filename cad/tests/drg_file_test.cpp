@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/object_check.h"
 

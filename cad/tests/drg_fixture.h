@@ -7,6 +7,8 @@
 
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_writer.h"

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_lock.h"
 #include "drg_fixture.h"
 #include "platform/win/system_info.h"

@@ -4,10 +4,12 @@
 // file-name question.
 #include <fstream>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/store/drawing_file_name.h"
+#include "cad/file/drawing_file_name.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/store_settings.h"

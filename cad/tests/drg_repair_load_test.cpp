@@ -1,5 +1,7 @@
 // The drawing loader while a repair is attached: damaged objects are handed
 // on and skipped instead of ending the load, and nothing is kept.
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_repair.h"
 #include "drg_fixture.h"
 

@@ -1,5 +1,7 @@
 // A drawing this machine has locked is not opened in a second window of the
 // process.
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"

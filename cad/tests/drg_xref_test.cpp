@@ -3,6 +3,8 @@
 // symbol folder, and drawings asked for by name (LOAD, LOADLAY).
 #include <algorithm>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/block_create.h"
 #include "cad/base/all_paths.h"
 #include "drg_fixture.h"

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"

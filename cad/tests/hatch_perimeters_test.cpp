@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cad/commands/perimeters_to_lines.h"
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
 #include "cad/base/view_port.h"
 #include "cad/store/hatch_table.h"

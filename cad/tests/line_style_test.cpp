@@ -9,7 +9,7 @@
 #include "cad/input/cursor.h"
 #include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/render/line_style.h"
+#include "cad/style/line_style.h"
 #include "cad/render/line_types.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/commands/parallel_lines.h"
 #include "cad/base/macro_state.h"
 #include "cad/store/byte_io.h"

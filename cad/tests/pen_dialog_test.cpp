@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cad/render/pen_colours.h"
-#include "cad/render/pen_dialog.h"
-#include "cad/render/pen_prompt.h"
+#include "cad/style/pen_dialog.h"
+#include "cad/style/pen_prompt.h"
 #include "cad/render/pen_table.h"
 #include "macro_fixture.h"
 #include "platform/gdi/recording_dc.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cad/commands/element_adding.h"
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 #include "cad/input/cursor.h"
 #include "cad/base/compiled_operands.h"
 #include "macro_fixture.h"

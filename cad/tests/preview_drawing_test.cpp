@@ -2,6 +2,8 @@
 // in the file, how the picture is fitted to the drawing, the plain picture of
 // automatic backups, the unit slots brought up to date before a store, and
 // the hatch patterns a drawing marks as in use.
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/input/cursor.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/preview_pcx.h"

@@ -6,7 +6,7 @@
 
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/print_pens.h"
-#include "cad/render/ruler.h"
+#include "cad/window/ruler.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

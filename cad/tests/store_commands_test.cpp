@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/base/system_settings.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/hatch_table.h"

@@ -9,7 +9,7 @@
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/window/debug_switches.h"
+#include "cad/base/debug_switches.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/file/drg_load.h"
+#include "cad/file/drawing_store.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "cad/store/drg_reader.h"

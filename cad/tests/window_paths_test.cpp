@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
 #include "cad/base/all_paths.h"

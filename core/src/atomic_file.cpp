@@ -10,10 +10,10 @@
 AtomicFile::AtomicFile(std::string localPath) : m_path(std::move(localPath)) {}
 
 AtomicFile::~AtomicFile() {
-    if (m_stream) {
+    if (m_stream)
         std::fclose(m_stream);
+    if (m_stream || m_closed)
         ::unlink(m_tempPath.c_str());
-    }
 }
 
 FILE* AtomicFile::Open() {
@@ -38,7 +38,7 @@ FILE* AtomicFile::Open() {
     return m_stream;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Close() {
     if (!m_stream)
         return false;
     bool good = std::fflush(m_stream) == 0 && !std::ferror(m_stream) && ::fsync(::fileno(m_stream)) == 0;
@@ -48,11 +48,21 @@ bool AtomicFile::Commit() {
         error = errno;
     }
     m_stream = nullptr;
-    if (good) {
-        if (::rename(m_tempPath.c_str(), m_path.c_str()) == 0)
-            return true;
-        error = errno;
+    m_closed = good;
+    if (!good) {
+        ::unlink(m_tempPath.c_str());
+        errno = error;
     }
+    return good;
+}
+
+bool AtomicFile::Commit() {
+    if (!m_closed && !Close())
+        return false;
+    m_closed = false;
+    if (::rename(m_tempPath.c_str(), m_path.c_str()) == 0)
+        return true;
+    const int error = errno;
     ::unlink(m_tempPath.c_str());
     errno = error;
     return false;

@@ -9,7 +9,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/input/cad_view.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 

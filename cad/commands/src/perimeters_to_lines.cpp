@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"

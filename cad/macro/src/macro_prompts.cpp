@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
 #include "cad/input/cad_view.h"

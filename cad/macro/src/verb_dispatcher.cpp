@@ -15,6 +15,12 @@
 
 namespace {
 
+void (*gAfterWindowVerb)(tCadEngine& engine) = nullptr;
+
+}  // namespace
+
+namespace {
+
 tCadEngine* gCurrentEngine = nullptr;
 
 // Operands behind a verb: words separated by blanks or commas (a quoted text
@@ -166,8 +172,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
     }
 
     // Backups follow the commands of a window; a drawing without one has none.
-    if (m_host != &m_noWindow)
-        cadAutoBackup(m_engine);
+    if (m_host != &m_noWindow && gAfterWindowVerb != nullptr)
+        gAfterWindowVerb(m_engine);
     if (transparent) {
         if (!m_holdPrompt) {
             m_prompts.SetPrompt(m_host->StandardPrompt());
@@ -241,6 +247,10 @@ void cadSetCurrentEngine(tCadEngine* engine) {
 
 bool cadGetFunctionStatus(char* text) {
     return gCurrentEngine != nullptr && gCurrentEngine->Commands().GetVerbStatus(text);
+}
+
+void cadSetAfterWindowVerb(void (*afterVerb)(tCadEngine& engine)) {
+    gAfterWindowVerb = afterVerb;
 }
 
 bool macAnswersMessage() {

@@ -14,14 +14,13 @@
 #include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "platform/ui/wnd.h"
 #include "cad/base/message_boxes.h"
 
 bool cadHatchToLines = false;
@@ -300,7 +299,7 @@ void HatchRun::CheckTime(double& offset, double high, double H) {
     if (m_offerMade || cadHatchClock() - m_start <= static_cast<std::int64_t>(cadMaxSecondsHatch) * 1000)
         return;
     m_offerMade = true;
-    tCadView* window = cadViewOf(m_engine);
+    tViewHost* window = m_engine.GetViewPort().Owner;
     double scale = m_scale;
     const int button = cadBadHatchDialog(window != nullptr ? &window->HostWindow() : nullptr, scale, cadMaxSecondsHatch);
     const double stored = cadGet<float>(m_original, PatternLayout::kScaleX);
@@ -654,8 +653,7 @@ int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* re
 }
 
 int cadHatchObjectsInView(tDrawingDocument& engine, int mode) {
-    tCadView* window = cadViewOf(engine);
-    tRenderer* renderer = window != nullptr ? &window->Renderer() : nullptr;
+    auto* renderer = dynamic_cast<tRenderer*>(engine.GetPainter());
     const bool boxes = cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(),
                                             ViewSettingsLayout::kWorkingOnly) != 0;
     struct Context {

@@ -299,7 +299,7 @@ std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path
     tDrgLoadRequest request;
     request.path = path;
     request.newDrawing = 0;
-    const std::int16_t loaded = cadLoadDrawing(engine, request);
+    const std::int16_t loaded = cadLoadDrawingFile(engine, request);
     --vd.loadDepth;
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() - 1));
     if (loaded != 1) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
 #include "cad/store/element_records.h"

@@ -442,3 +442,17 @@ bool cadLayerInSelection(const std::string& selection, const std::string& layerN
     }
     return false;
 }
+
+namespace {
+
+tDrawingLoader gDrawingLoader = nullptr;
+
+}  // namespace
+
+void cadSetDrawingLoader(tDrawingLoader loader) {
+    gDrawingLoader = loader;
+}
+
+std::int16_t cadLoadDrawingFile(tDrawingDocument& engine, const tDrgLoadRequest& request) {
+    return gDrawingLoader != nullptr ? gDrawingLoader(engine, request) : -1;
+}

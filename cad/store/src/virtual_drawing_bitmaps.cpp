@@ -8,8 +8,8 @@
 #include "cad/store/element_records.h"
 #include "cad/store/object_check.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/base/message_boxes.h"
 
 namespace {

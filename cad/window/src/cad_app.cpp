@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 #include "cad/input/point_input.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"

@@ -9,7 +9,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/store/drg_store.h"
+#include "cad/file/drawing_store.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"

@@ -8,7 +8,7 @@
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
-#include "cad/render/line_style.h"
+#include "cad/style/line_style.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/base/cad_library.h"

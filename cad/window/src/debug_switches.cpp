@@ -101,11 +101,6 @@ void cadFlashFocusRect(CWnd* focus) {
     InvertFrame(dc, RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
 }
 
-tDebugSwitches& cadDebugSwitches() {
-    static tDebugSwitches switches;
-    return switches;
-}
-
 void cadResetDebugSwitches() {
     cadSetFocusRectTimer(false);
     cadDebugSwitches() = tDebugSwitches();

@@ -16,12 +16,19 @@ public:
 
     // The stream to write to, or null when no temporary file could be made.
     FILE* Open();
-    // Flushes, syncs and renames over the target; false (temporary removed) on
-    // any failure, errno telling why.
+    // Flushes, syncs and closes the temporary file without replacing the
+    // target, so that the caller can check what was written first; false
+    // (temporary removed) on any failure, errno telling why.
+    bool Close();
+    // Where the text is written until Commit.
+    const std::string& TemporaryPath() const { return m_tempPath; }
+    // Closes (unless Close did) and renames over the target; false
+    // (temporary removed) on any failure, errno telling why.
     bool Commit();
 
 private:
     std::string m_path;
     std::string m_tempPath;
     FILE* m_stream = nullptr;
+    bool m_closed = false;
 };

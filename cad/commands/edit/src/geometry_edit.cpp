@@ -12,7 +12,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/input/cad_view.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -68,7 +68,7 @@ double Get(const std::uint8_t* r, std::int32_t offset) {
 
 // The view shows the geometry again at its next paint.
 void ViewChanged(tCadEngine& engine) {
-    if (CCadWindow* window = cadWindowOf(engine)) {
+    if (tCadView* window = cadViewOf(engine)) {
         window->SetViewDirty();
         window->Refresh();
     }

@@ -16,7 +16,6 @@
 #include "cad/store/angle_text.h"
 #include "cad/base/cad_library.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/line_symbol.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/win_app.h"
@@ -55,7 +54,7 @@ void ShiftOrigin(tCadEngine& engine, double x, double y) {
 
 // Fits the paper in the window's view and repaints it.
 void RefreshPaper(tCadEngine& engine) {
-    CCadWindow* window = cadWindowOf(engine);
+    tCadView* window = cadViewOf(engine);
     if (window == nullptr)
         return;
     double paper[4];
@@ -183,7 +182,7 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
 }
 
 int cadCenterPaper(tCadEngine& engine) {
-    if (CCadWindow* window = cadWindowOf(engine)) {
+    if (tCadView* window = cadViewOf(engine)) {
         double cx, cy;
         window->GetVPort()->GetViewCentre(cx, cy);
         window->Cursor().Set16(CursorLayout::kAngleLock, 0);
@@ -226,7 +225,7 @@ int cadIsoDraw(tCadEngine& engine) {
 
 std::int32_t cadNewScaleCommand(tCadEngine& engine) {
     const int result = cadRescale(engine, 0, 0);
-    if (CCadWindow* window = cadWindowOf(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->SetViewDirty();
     return result;
 }

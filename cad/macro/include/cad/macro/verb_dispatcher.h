@@ -90,3 +90,7 @@ bool cadGetFunctionStatus(char* text);
 // True, the answer taken, when a running macro or the current engine's next
 // typed-ahead answer ('!') answers a message box, which is then not shown.
 bool macAnswersMessage();
+
+// What runs after each verb of an engine shown in a window (the automatic
+// backup, which the file commands register).
+void cadSetAfterWindowVerb(void (*afterVerb)(tCadEngine& engine));

@@ -67,6 +67,7 @@ public:
     void SetPrompts(tCadPrompts* prompts) { m_prompts = prompts ? prompts : &m_defaultPrompts; }
     tCadPrompts& Prompts() { return *m_prompts; }
     void SetPainter(tObjectPainter* painter) { m_painter = painter; }
+    tObjectPainter* GetPainter() const { return m_painter; }
 
     const std::string& GetDrawingName() const { return m_drawingName; }
     void SetDrawingName(const std::string& name) { m_drawingName = name; }

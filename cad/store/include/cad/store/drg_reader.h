@@ -1,7 +1,7 @@
 #pragma once
 // Reading DRG files: the header, the settings section (applied to a fresh
 // drawing, or read for the layer correspondence of a merge), the blocks
-// section and the objects, and the whole load into a window's drawing. Every
+// section and the objects. Every
 // length read from the file is checked against the record, the object and the
 // file before it is followed; a damaged file is refused with its name and the
 // position of the fault, and the drawing in memory stays as it was.
@@ -51,9 +51,10 @@ bool cadLayerInSelection(const std::string& selection, const std::string& layerN
 // A fresh load takes the file's header over (it may be the state's own) with
 // its paper, scale, units, coordinate system and origin.
 void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header);
-// Loads a file into the engine's drawing: 1 loaded, -1 refused or failed.
-std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& request);
-// Verb LOADLAY: loads the chosen layers of a drawing into this one.
-std::int32_t cadLoadLayersCommand(tDrawingDocument& engine);
-// Verb LOAD: asks for a drawing and loads it (as the drawing when it is empty, else merged).
-std::int32_t cadLoadCommand(tDrawingDocument& engine);
+// Loading a whole drawing file asks and shows (the file commands); the store
+// reaches it through the loader those commands register, to read the
+// drawings that blocks and external references name.
+using tDrawingLoader = std::int16_t (*)(tDrawingDocument& engine, const tDrgLoadRequest& request);
+void cadSetDrawingLoader(tDrawingLoader loader);
+// 1 loaded, -1 refused or failed (or no loader registered).
+std::int16_t cadLoadDrawingFile(tDrawingDocument& engine, const tDrgLoadRequest& request);

@@ -1,22 +1,16 @@
 #pragma once
-// The library's debug switches (one set per process, all off when a host
-// starts the library) and the "Debug" dialog of the verb DEBUG99 that sets
-// them. The redraw timer switch and the redraw counters are the redraw's own
+// Resetting the library's debug switches (all off when a host starts the
+// library), the flashing focus rectangle and the "Debug" dialog of the verb
+// DEBUG99 that sets them. The redraw timer switch and the redraw counters are the redraw's own
 // statistics (cadRedrawStats of render/renderer.h).
 
 #include <cstdint>
 
+#include "cad/base/debug_switches.h"
 #include "platform/ui/dialog.h"
 
 class tCadEngine;
 
-struct tDebugSwitches {
-    std::int32_t showVirtualDrawings = 0;  // outline each virtual drawing as a walk loads it
-    std::int32_t debugPrinting = 0;        // debug lines and layout overlays (text boxes)
-    std::int32_t focusRectTimer = 0;       // id of the flashing focus rectangle's timer, 0 when off
-};
-
-tDebugSwitches& cadDebugSwitches();
 // All switches off (the focus rectangle stopped) and the redraw counters cleared.
 void cadResetDebugSwitches();
 

@@ -1,4 +1,4 @@
-#include "cad/render/line_style.h"
+#include "cad/style/line_style.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/base/macro_state.h"
-#include "cad/render/pen_prompt.h"
+#include "cad/style/pen_prompt.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/render/line_style_dlg.h"
+#include "cad/style/line_style_dlg.h"
 #include "cad/render/line_types.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

@@ -1,4 +1,4 @@
-#include "cad/commands/point_sets.h"
+#include "cad/input/point_sets.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,6 @@
 #include "cad/input/point_input.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
-#include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/input/cad_view.h"
@@ -18,7 +17,6 @@
 #include "cad/store/vmem_settings.h"
 #include "cad/base/cad_library.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cad/store/backup_settings_dlg.h"
+#include "cad/file/backup_settings_dlg.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cad/render/pen_dialog.h"
+#include "cad/style/pen_dialog.h"
 
 #include <strings.h>
 

@@ -1,9 +1,9 @@
-#include "cad/render/pen_prompt.h"
+#include "cad/style/pen_prompt.h"
 
 #include <cstdint>
 
 #include "cad/base/macro_state.h"
-#include "cad/render/pen_dialog.h"
+#include "cad/style/pen_dialog.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 

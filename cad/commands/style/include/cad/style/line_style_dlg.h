@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cad/render/line_style.h"
+#include "cad/style/line_style.h"
 #include "platform/ui/dialog.h"
 
 class CFloatEdit;

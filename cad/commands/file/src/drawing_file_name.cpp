@@ -1,4 +1,4 @@
-#include "cad/store/drawing_file_name.h"
+#include "cad/file/drawing_file_name.h"
 
 #include <strings.h>
 
@@ -6,7 +6,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad/store/drg_file.h"
-#include "cad/store/drg_store.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drawing_document.h"
 #include "core/defaults.h"
 #include "platform/ui/common_dialogs.h"

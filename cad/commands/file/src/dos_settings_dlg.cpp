@@ -1,4 +1,4 @@
-#include "cad/store/dos_settings_dlg.h"
+#include "cad/file/dos_settings_dlg.h"
 
 #include <cstdio>
 #include <string>

@@ -6,7 +6,7 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/base/macro_state.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/render/dim_default_dlg.h"
+#include "cad/style/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"

@@ -1,4 +1,4 @@
-#include "cad/render/dim_default_dlg.h"
+#include "cad/style/dim_default_dlg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/render/pen_dialog.h"
+#include "cad/style/pen_dialog.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

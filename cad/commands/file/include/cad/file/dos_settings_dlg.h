@@ -2,7 +2,7 @@
 // The DOS conversion settings dialog: the pen and line-type correspondence
 // used when DOS drawings are read ("From DOS") and written ("To DOS").
 
-#include "cad/store/dos_drawing.h"
+#include "cad/file/dos_drawing.h"
 #include "platform/ui/dialog.h"
 
 class COldDosSettingsDlg : public CDialog {

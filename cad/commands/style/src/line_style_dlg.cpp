@@ -1,6 +1,6 @@
-#include "cad/render/line_style_dlg.h"
+#include "cad/style/line_style_dlg.h"
 
-#include "cad/render/pen_prompt.h"
+#include "cad/style/pen_prompt.h"
 
 #include <algorithm>
 #include <cstdio>

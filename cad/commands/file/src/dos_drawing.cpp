@@ -1,4 +1,4 @@
-#include "cad/store/dos_drawing.h"
+#include "cad/file/dos_drawing.h"
 
 #include <strings.h>
 
@@ -16,7 +16,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_reader.h"
-#include "cad/store/drg_store.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
 #include "cad/input/cad_view.h"

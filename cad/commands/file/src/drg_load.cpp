@@ -11,12 +11,12 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
-#include "cad/store/dos_drawing.h"
+#include "cad/file/dos_drawing.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
-#include "cad/store/drg_reader.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/drg_repair.h"
-#include "cad/store/drg_store.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/geometry_file.h"
@@ -398,3 +398,13 @@ std::int32_t cadLoadCommand(tDrawingDocument& engine) {
     tDrgLoadRequest request;
     return cadLoadDrawing(engine, request);
 }
+
+namespace {
+
+// Blocks and external references read their drawings through this load.
+const bool loaderRegistered = [] {
+    cadSetDrawingLoader(cadLoadDrawing);
+    return true;
+}();
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "cad/render/ruler.h"
+#include "cad/window/ruler.h"
 
 #include <algorithm>
 #include <cmath>

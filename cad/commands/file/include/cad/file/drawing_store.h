@@ -1,0 +1,49 @@
+#pragma once
+// Storing a drawing as a DRG file and the automatic backups: the commands
+// that ask for the name and reference point, respect the lock, write through
+// the quiet DRG writer (cad/store/drg_save.h), tell the user what went wrong
+// and give the frame the drawing's title. A failure leaves the old file and
+// the drawing in memory as they were.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cad/store/drg_store.h"
+
+class tDrawingDocument;
+
+// Makes the path the engine's drawing (path, and name with extension), tells
+// the frame for its recent-files list (WM_USER+6 with the path) when recent is
+// set, and gives the frame the name as its title.
+void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent);
+
+inline constexpr const char* kJustSave = "***JUSTSAVE***";
+
+// The drawing office's part in a store, used when USEDOM is set: the
+// description question (asked of new drawings, or on every store with
+// DOMALLSAVE, never while a macro or typed-ahead input answers) and the
+// register line of the stored file (mode 1 a new drawing, 2 an existing
+// one). The drawing-office code of the window library sets them; unset, the
+// store goes on without them.
+struct tDrawingOfficeCalls {
+    std::function<void(tDrawingDocument& engine)> editDrawingInfo;
+    std::function<void(tDrawingDocument& engine, const std::string& path, int minutes, int month, int mode)>
+        updateRegister;
+};
+tDrawingOfficeCalls& cadDrawingOfficeCalls();
+
+// 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
+std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
+                             double referenceY, int selectionMark);
+// Stores under a path by its extension: .DRG stores the drawing (other
+// extensions ask whether to store as DRG; the DWG, DXF and ZDX writers are
+// not part of the store). The drawing's old lock goes, the new path is locked.
+// 0 stored or locked elsewhere, else the store's result or -1.
+int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
+// The automatic backup run after each verb.
+void cadAutoBackup(tDrawingDocument& engine);
+
+// Verbs SAVE and STORE.
+std::int32_t cadQuickStoreCommand(tDrawingDocument& engine);
+std::int32_t cadStoreCommand(tDrawingDocument& engine);

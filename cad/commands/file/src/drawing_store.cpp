@@ -1,0 +1,329 @@
+#include "cad/file/drawing_store.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "cad/base/macro_state.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_file.h"
+#include "cad/store/drg_lock.h"
+#include "cad/store/drg_preview.h"
+#include "cad/store/drg_save.h"
+#include "cad/store/drg_writer.h"
+#include "cad/input/cad_view.h"
+#include "cad/store/geometry_file.h"
+#include "cad/store/object_check_pass.h"
+#include "cad/store/pattern_header.h"
+#include "cad/base/all_paths.h"
+#include "cad/base/app_info.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/drawing_document.h"
+#include "cad/base/message_boxes.h"
+#include "platform/win/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frame's recent-files message: the path, and whether to list it.
+constexpr UINT kCadRecentFileMessage = WM_USER + 6;
+
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
+}
+
+std::string WithDrgExtension(const std::string& name) {
+    fs::path path(name);
+    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
+        path.replace_extension(".DRG");
+    return path.string();
+}
+
+// The file a drawing name stands for: extension DRG, a bare name in the
+// drawing folder, a stored path found without regard to case.
+std::string DrawingFilePath(const std::string& name) {
+    fs::path path(WithDrgExtension(name));
+    if (!path.has_parent_path())
+        path = fs::path(GetAllPaths()->drawingFolder) / path;
+    return winLocalPath(path.string());
+}
+
+void PutDate(std::uint8_t* header, const std::tm& now) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", (now.tm_year + 1900) % 10000, (now.tm_mon + 1) % 100,
+                  now.tm_mday % 100);
+    cadPutTextField(header, DrgLayout::kDateStarted, DrgLayout::kDateSize, date);
+}
+
+// The header fields the store takes from the drawing defaults and the clock.
+void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, bool newDrawing,
+                const std::tm& now) {
+    tDrawingState& state = engine.GetDrawingState();
+    std::uint8_t* h = state.GetHeader();
+    const std::uint8_t* d = state.GetDrawingDefaults();
+    cadPut<float>(h, DrgLayout::kScale, static_cast<float>(cadGet<double>(d, DrawingDefaultsLayout::kScale)));
+    h[DrgLayout::kPaperSize] =
+        static_cast<std::uint8_t>(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize));
+    const int units = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode);
+    h[DrgLayout::kUnitsCode] = static_cast<std::uint8_t>(units);
+    cadPut<double>(
+        h, DrgLayout::kUnitsFactor,
+        units == 3 ? cadGet<double>(d, DrawingDefaultsLayout::kUnitsFactor) : cadUnitsFactor(units));
+    const bool cartesian = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) != 0;
+    const bool south = cadGet<std::int16_t>(d, DrawingDefaultsLayout::kReverse) != 0;
+    h[DrgLayout::kCoordSystem] = cartesian ? 1 : south ? 0 : 2;
+    cadPut(h, DrgLayout::kReferenceX, referenceX);
+    cadPut(h, DrgLayout::kReferenceY, referenceY);
+    h[DrgLayout::kSignature] = kDrgSignature;
+    cadPut(h, DrgLayout::kOriginX, cadGet<double>(d, DrawingDefaultsLayout::kOriginX));
+    cadPut(h, DrgLayout::kOriginY, cadGet<double>(d, DrawingDefaultsLayout::kOriginY));
+    // Editing minutes, clock minutes since the last store.
+    const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
+    cadPut<std::int16_t>(
+        h, DrgLayout::kEditMinutes,
+        static_cast<std::int16_t>(cadGet<std::int16_t>(h, DrgLayout::kEditMinutes) + minutes));
+    if (newDrawing || std::atol(cadTextField(h, DrgLayout::kDateStarted)) < 19850000)
+        PutDate(h, now);
+    cadPut<std::int32_t>(engine.GetPrototype(kRecVersionInfo), kVersionNumberOffset, kProgramVersion);
+    char format[4];
+    std::snprintf(format, sizeof format, "%3d", kDrgFormatNumber);
+    std::memcpy(h + DrgLayout::kFormat, format, 4);
+    h[DrgLayout::kZero] = 0;
+    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
+}
+
+
+// The reference point of a cartesian drawing: asked while answers are typed
+// ahead or a macro runs, picked when REFERENCEPROMPT is set, else 0,0.
+// Non-zero when cancelled.
+int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
+    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    x = y = 0;
+    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0)
+        return 0;
+    if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
+        return 0;
+    return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
+}
+
+// The store's failures are told as they always were: a write error with a
+// beep in an information box, a refused replacement in an information box,
+// the rest as errors.
+void ShowSaveFailure(const tDrgSaveResult& result) {
+    switch (result.error) {
+    case tDrgSaveError::WriteFailed:
+        cadBeep();
+        cadInfoBox("%s", result.message.c_str());
+        break;
+    case tDrgSaveError::ReplaceFailed:
+        cadInfoBox("%s", result.message.c_str());
+        break;
+    default:
+        cadErrorBox("%s", result.message.c_str());
+        break;
+    }
+}
+
+}  // namespace
+
+
+tDrawingOfficeCalls& cadDrawingOfficeCalls() {
+    static tDrawingOfficeCalls calls;
+    return calls;
+}
+
+
+
+
+
+
+
+void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent) {
+    cadSetDrawingPath(engine, path);
+    CWnd* frame = cadLibrary().frame;
+    if (!frame)
+        return;
+    if (recent)
+        frame->SendMessage(kCadRecentFileMessage, reinterpret_cast<WPARAM>(path.c_str()), 1);
+    frame->SetWindowText(engine.GetDrawingName().c_str());
+}
+
+
+
+
+std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
+                             double referenceY, int selectionMark) {
+    const bool newDrawing = cadIsNewDrawing(engine);
+    const bool suspect = cadCheckObjectBoxes(engine) != 0;
+    std::string path = name;
+    if (name == kJustSave && !newDrawing) {
+        path = cadDrawingPath(engine);
+        referenceX = cadGet<double>(engine.GetDrawingState().GetHeader(), DrgLayout::kReferenceX);
+        referenceY = cadGet<double>(engine.GetDrawingState().GetHeader(), DrgLayout::kReferenceY);
+    } else if (name.empty() || name == kJustSave) {
+        path = newDrawing ? std::string() : cadDrawingPath(engine);
+        if (engine.Prompts().AskString("Save Drawing As..", path, 260) != 0 || path.empty())
+            return -1;
+    }
+    const bool backup = StartsWithNoCase(fs::path(path).filename().string(), "ABACKUP");
+    if (backup)
+        referenceX = referenceY = 0;
+    path = DrawingFilePath(path);
+    char holder[100];
+    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, false, nullptr) != 0) {
+        cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
+        return 0;
+    }
+    if (name.empty() && AskReferencePoint(engine, referenceX, referenceY) != 0)
+        return -1;
+    // A drawing that fails the object check never replaces a stored file.
+    while (suspect && fs::exists(path)) {
+        cadWarningBox(nullptr,
+                      "Drawing appears corrupted. We don't want to overwrite %s  Give a fresh filename",
+                      path.c_str());
+        std::string fresh;
+        if (engine.Prompts().AskString("Save Drawing As..", fresh, 260) != 0 || fresh.empty())
+            return -1;
+        path = DrawingFilePath(fresh);
+    }
+    const std::tm now = cadStoreClock();
+    const tAutoSaveSettings& options = cadAutoSaveSettings();
+    tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
+    // The description typed in stays with the drawing even if the store fails.
+    if (options.useDom && !backup && !cadMacroState().InputPending() && (newDrawing || options.domAllSave) &&
+        office.editDrawingInfo)
+        office.editDrawingInfo(engine);
+    const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
+    // The header is changed only once the file is in place.
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    std::uint8_t keptHeader[kDrgHeaderLength];
+    std::memcpy(keptHeader, header, kDrgHeaderLength);
+    cadSummariseDrgHeader(engine, selectionMark != 0);
+    FillHeader(engine, referenceX, referenceY, newDrawing, now);
+    engine.Prompts().SetHelpText("Saving drawing...please wait");
+    struct tWaitCursor {
+        tWaitCursor() { cadSetWaitCursor(true); }
+        ~tWaitCursor() { cadSetWaitCursor(false); }
+    } wait;
+    const tDrgSaveResult saved =
+        cadSaveDrgFile(engine, path, selectionMark, !backup && cadAutoSaveSettings().verifyOnSave);
+    if (!saved) {
+        ShowSaveFailure(saved);
+        std::memcpy(header, keptHeader, kDrgHeaderLength);
+        engine.Prompts().SetHelpText("");
+        return -1;
+    }
+    if (!backup && options.useDom && office.updateRegister)
+        office.updateRegister(engine, path, minutes, now.tm_mon + 1, newDrawing ? 1 : 2);
+    if (!backup && selectionMark == 0) {
+        cadStoreTimes().lastStore = now;
+        cadStoreTimes().lastBackup = now;
+        tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        vd.SetChanged(false);
+        vd.SetTouched(false);
+        engine.SetDataDirty(false);
+        cadSetDrawingTitle(engine, path, true);
+    }
+    engine.Prompts().SetHelpText("");
+    // A backup writes its own geometry file, after turning the older one over.
+    if (!backup && cadAutoSaveSettings().autoGeom)
+        SaveGeometryFile(engine, path);
+    return 0;
+}
+
+int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
+    std::string extension = fs::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string current = cadDrawingPath(engine);
+    if (!current.empty() && path != current)
+        cadUnlockDrawing(current.c_str());
+    char holder[100];
+    int own = 0;
+    const std::string target =
+        extension.empty() ? path : fs::path(path).replace_extension(extension).string();
+    if (cadCheckDrawingLock(WithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
+        cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
+        return 0;
+    }
+    if (extension != ".DRG") {
+        char question[200];
+        std::snprintf(question, sizeof question, "No file extension given. Save as %s .DRG?",
+                      GetAppInfo()->GetProduct().c_str());
+        if (!engine.Prompts().Confirm(question))
+            return -1;
+    }
+    return cadStoreDrawing(engine, target, 0, 0, 0);
+}
+
+void cadAutoBackup(tDrawingDocument& engine) {
+    const bool dirty = engine.IsDataDirty();
+    const tAutoSaveSettings& settings = cadAutoSaveSettings();
+    const std::tm now = cadStoreClock();
+    const int elapsed = cadClockMinutesBetween(cadStoreTimes().lastBackup, now);
+    if (engine.GetVirtualDrawing().DrawingIsEmpty() || settings.autoBackup == 0 ||
+        elapsed <= settings.autoBackup)
+        return;
+    bool go = true;
+    if (settings.askBackup) {
+        for (int i = 0; i < 5; ++i)
+            cadBeep();
+        go = engine.Prompts().Confirm("About to perform Autobackup .. ");
+    }
+    if (go && cadFindBadObject(engine) != 0) {
+        cadWarningBox(
+            nullptr,
+            "Drawing appears corrupted. Autobackup aborted.\nSave this drawing, then run File/Repair");
+        go = false;
+    }
+    if (go) {
+        fs::path drawing(cadDrawingPath(engine).empty() ? engine.GetDrawingName() : cadDrawingPath(engine));
+        std::string title = drawing.stem().string();
+        for (char& c : title)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (title.empty())
+            title = "UNTITLED";
+        fs::path folder = settings.backupPath.empty() ? drawing.parent_path() : fs::path(settings.backupPath);
+        std::error_code error;
+        fs::path absolute = fs::absolute(folder.empty() ? fs::path(".") : folder, error);
+        if (error || !fs::is_directory(absolute)) {
+            cadErrorBox("Error creating backup store\nPlease check backup path in Save Settings");
+        } else {
+            fs::path first = absolute / ("ABACKUP1." + title + ".DRG");
+            fs::path second = absolute / ("ABACKUP2." + title + ".DRG");
+            fs::remove(second, error);
+            fs::rename(first, second, error);
+            cadBackupRunning = true;  // the backup's preview holds the background only
+            cadStoreDrawing(engine, first.string(), 0, 0, 0);
+            cadBackupRunning = false;
+            BackupGeometryFile(engine, absolute.string(), title);
+        }
+    }
+    cadStoreTimes().lastBackup = now;
+    engine.SetDataDirty(dirty);
+}
+
+std::int32_t cadQuickStoreCommand(tDrawingDocument& engine) {
+    return cadStoreDrawing(engine, kJustSave, 0, 0, 0);
+}
+
+std::int32_t cadStoreCommand(tDrawingDocument& engine) {
+    return cadStoreDrawing(engine, "", 0, 0, 0);
+}
+
+namespace {
+
+// The verbs of a window are followed by the automatic backup.
+const bool backupRegistered = [] {
+    cadSetAfterWindowVerb([](tCadEngine& engine) { cadAutoBackup(engine); });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The verbs of the drawing files: loading, storing, the store's settings, the
+// older DOS drawings, the construction geometry file and block tidying.
+
+#include "cad/engine/cad_engine.h"
+#include "cad/file/backup_settings_dlg.h"
+#include "cad/file/dos_drawing.h"
+#include "cad/file/drawing_file_name.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
+#include "cad/macro/live_verbs.h"
+#include "cad/store/block_removal.h"
+#include "cad/store/geometry_file.h"
+
+namespace {
+
+const tVerbRegistration kFileVerbs{
+    {"LOADLAY", cadVerb<cadLoadLayersCommand>},
+    {"SAVE", cadVerb<cadQuickStoreCommand>},
+    {"STORE", cadVerb<cadStoreCommand>},
+    {"REMOVEBLOCKS", cadVerb<cadRemoveBlocksCommand>},
+    {"LOAD", cadVerb<cadLoadCommand>},
+    {"WRITEANYFILE", cadVerb<cadWriteAnyFileCommand>},
+    {"AUTOSAVEDLG", cadVerb<cadAutoSaveDialogCommand>},
+    {"DOSCADSETTINGS", cadVerb<cadShowDosSettings>},
+    {"STOREGEOM", cadVerb<StoreGeometryCommand>},
+    {"LOADGEOM", cadVerb<LoadGeometryCommand>},
+};
+
+}  // namespace

@@ -1,0 +1,25 @@
+// The verbs of drawing lines, taking points and the element commands.
+
+#include "cad/commands/element_adding.h"
+#include "cad/commands/parallel_lines.h"
+#include "cad/commands/perimeters_to_lines.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/input_verbs.h"
+#include "cad/macro/live_verbs.h"
+
+namespace {
+
+const tVerbRegistration kDrawingVerbs{
+    {"LINE", cadLineCommand},
+    {"PTLINE", cadPointLineCommand},
+    {"ESCAPE", cadEscapeCommand},
+    {"DONE", cadDoneCommand},
+    {"ENTERPT", cadEnterPointCommand},
+    {"HOME", cadHomeCommand},
+    {"TORESPONSE", cadFocusResponseCommand},
+    {"HATCHTOL", cadHatchToLinesCommand},
+    {"SETMACUNDO", cadSetMacroUndoCommand},
+    {"PARLLDEF", cadParallelDefaults},
+};
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The verbs of line styles, dimension defaults and hatch plotting.
+
+#include "cad/engine/cad_engine.h"
+#include "cad/macro/live_verbs.h"
+#include "cad/render/dimension_defaults.h"
+#include "cad/render/hatch_object.h"
+#include "cad/style/line_style.h"
+
+namespace {
+
+const tVerbRegistration kStyleVerbs{
+    {"PLOTHAT", cadPlotHatchesCommand},
+    {"PLOTWHAT", cadPlotWhatCommand},
+    {"LINETYPE", cadLineTypeCommand},
+    {"TAKELPEN", cadTakeLinePen},
+    {"PLINEDEF", cadPolylineDefaults},
+    {"LINESTYLEAPPLY", cadApplyLineDefaults},
+    {"LINETYPEDLG", cadLineTypeDialog},
+    {"DIMPARM", cadDimensionParameters},
+    {"DIMDEF", cadDimensionDefaults},
+};
+
+}  // namespace

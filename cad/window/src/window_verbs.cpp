@@ -1,0 +1,24 @@
+// The verbs of the window: layers, scroll bars, the login question and the
+// debug switches.
+
+#include "cad/engine/cad_engine.h"
+#include "cad/macro/live_verbs.h"
+#include "cad/render/draw_modes.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/debug_switches.h"
+#include "cad/window/layer_commands.h"
+#include "cad/window/path_settings.h"
+
+namespace {
+
+const tVerbRegistration kWindowVerbs{
+    {"NEWLAYER", cadNewLayerCommand},
+    {"SHOWLAYER", cadShowLayerCommand},
+    {"DEBUGROP", cadDebugRopCommand},
+    {"DEBUG99", cadDebugDialogCommand},
+    {"SETASKLOGON", cadSetAskLogonCommand},
+    {"SCROLLBARON", cadScrollBarsOnCommand},
+    {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
+};
+
+}  // namespace
