@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/name_correction.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -267,8 +268,11 @@ TEST_F(PrimTest, ObjectNamesAreCorrected) {
     CCadWindow& w = Window();
     EXPECT_EQ(w.gsStartPat("KERB"), 0);
     EXPECT_EQ(w.gsStartPat(" kerb line"), -1);
-    EXPECT_EQ(cadCorrectName(" kerb line"), "KERB_LINE");
-    EXPECT_EQ(cadCorrectName(""), "_");
+    std::string kerb = " kerb line", empty;
+    cadCorrectName(kerb, true);
+    cadCorrectName(empty, true);
+    EXPECT_EQ(kerb, "KERB_LINE");
+    EXPECT_EQ(empty, "_");
     char group[32] = "edge/2";
     w.gsStartGroup(group);
     EXPECT_STREQ(group, "EDGE_2");

@@ -19,7 +19,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/store/drawing_document.h"
 #include "cad/base/message_boxes.h"
-#include "cad/window/prim_buffer.h"
+#include "cad/base/name_correction.h"
 #include "platform/win/paths.h"
 
 namespace {
@@ -307,7 +307,8 @@ std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path
         return -1;
     }
     tCreateBlockRequest block;
-    block.name = cadCorrectName(Upper(blockName.substr(0, 31)).c_str());
+    block.name = blockName.substr(0, 31);
+    cadCorrectName(block.name, true);
     block.fileName = fileName;
     block.noSelection = true;
     block.kind = 4;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/render/line_types.h"
+#include "cad/store/line_type_table.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_preview.h"

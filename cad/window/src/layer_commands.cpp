@@ -1,3 +1,4 @@
+#include "cad/base/name_correction.h"
 #include "cad/window/layer_commands.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void WeighObject(tPatternWalk* walk) {
 int cadAddLayer(tCadEngine& engine, std::string& name, bool makeCurrent) {
     if (name.empty())
         return -1;
-    name = cadCorrectName(name.c_str());
+    cadCorrectName(name, true);
     tLayerTable& layers = engine.GetLayerTable();
     const int existing = layers.Find(name.c_str());
     if (existing >= 0)

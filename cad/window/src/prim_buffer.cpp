@@ -1,5 +1,7 @@
 #include "cad/window/prim_buffer.h"
 
+#include "cad/base/name_correction.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -39,24 +41,6 @@ bool HasPrototype(int type) {
 
 }  // namespace
 
-std::string cadCorrectName(const char* name) {
-    std::string s = name != nullptr ? name : "";
-    if (s.size() > 31)
-        s.resize(31);
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '$' && c != '_' && c != '-' && c != '|')
-            c = '_';
-    }
-    if (s.empty())
-        s.assign(1, '_');
-    if (name != nullptr && s != name)
-        cadLogRemark("REM  Name '%s' corrected to '%s'", name, s.c_str());
-    return s;
-}
 
 tPrimBuffer::tPrimBuffer(tCadEngine& engine)
     : m_engine(engine), m_buffer(static_cast<std::size_t>(std::max(cadMaxPatternSize, kTextMaxLength)), 0) {
@@ -552,14 +536,16 @@ int tPrimBuffer::gsAddPrim() {
 }
 
 int tPrimBuffer::gsStartPat(const char* name) {
-    const std::string corrected = cadCorrectName(name);
+    std::string corrected = name != nullptr ? name : "";
+    cadCorrectName(corrected, true);
     m_engine.GetVirtualDrawing().addpat(corrected.substr(0, 15).c_str());
     m_engine.SetDataDirty(true);
     return name == nullptr || corrected != name ? -1 : 0;
 }
 
 void tPrimBuffer::gsStartGroup(char* name) {
-    const std::string corrected = cadCorrectName(name);
+    std::string corrected = name != nullptr ? name : "";
+    cadCorrectName(corrected, true);
     if (name != nullptr && corrected != name)
         std::strcpy(name, corrected.c_str());
     m_engine.GetVirtualDrawing().addpat(corrected.substr(0, 15).c_str());

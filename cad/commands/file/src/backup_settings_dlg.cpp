@@ -5,7 +5,6 @@
 
 #include "cad/input/cad_view.h"
 #include "cad/store/store_settings.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "core/file_functions.h"

@@ -27,7 +27,6 @@
 #include "cad/base/cad_library.h"
 #include "cad/store/drawing_document.h"
 #include "cad/base/cad_log.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
 #include "core/ini_list.h"
 

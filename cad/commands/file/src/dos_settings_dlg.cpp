@@ -6,7 +6,6 @@
 #include "cad/base/macro_state.h"
 #include "cad/input/cad_view.h"
 #include "cad/base/app_info.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"

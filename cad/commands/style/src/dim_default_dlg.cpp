@@ -15,7 +15,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/base/all_paths.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
@@ -367,7 +367,7 @@ BOOL CDimDefaultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDimDefaultDlg::ChoosePen(std::int32_t& pen) {
-    pen = cadChoosePen(this, cadWindowOf(m_engine), true, pen, false);
+    pen = cadChoosePen(this, cadViewOf(m_engine), true, pen, false);
 }
 
 BOOL CDimDefaultDlg::OnHelpInfo(void*) {

@@ -9,7 +9,7 @@
 #include "cad/style/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr float kLowestTextHeight = 3.0f;
 constexpr int kFontNameSize = 32;
 
 void MarkModified(tCadEngine& engine) {
-    if (CCadWindow* window = cadWindowOf(engine))
+    if (tCadView* window = cadViewOf(engine))
         window->SetDataDirty(true);
     else
         engine.SetDataDirty(true);
@@ -101,11 +101,11 @@ std::int32_t cadDimensionDefaults(tCadEngine& engine) {
     if (cadMacroState().InputPending()) {
         cadDimensionParameters(engine);
     } else {
-        CCadWindow* window = cadWindowOf(engine);
+        tCadView* window = cadViewOf(engine);
         // The window records its prompts: its standard prompt shows as an empty text.
         if (window != nullptr)
             window->gsSetPrompt("");
-        CDimDefaultDlg dialog(engine, window);
+        CDimDefaultDlg dialog(engine, cadParentWindow(window));
         dialog.DoModal();
     }
     MarkModified(engine);

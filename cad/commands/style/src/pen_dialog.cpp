@@ -12,7 +12,7 @@
 #include "cad/base/window_services.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "core/ini_list.h"
@@ -134,7 +134,7 @@ private:
     CPoint m_origin;
 };
 
-CColorDlg::CColorDlg(CWnd* parent, CCadWindow* view, int currentPen, bool modeSwitch)
+CColorDlg::CColorDlg(CWnd* parent, tCadView* view, int currentPen, bool modeSwitch)
     : CDialog(kColorTemplate, parent), m_view(view), m_originalPen(currentPen), m_modeSwitch(modeSwitch) {}
 
 CColorDlg::~CColorDlg() = default;
@@ -422,8 +422,8 @@ void CColorDlg::ViewColoursChanged() {
         return;
     m_view->ColorBoxUpdate();
     m_view->SetViewDirty();
-    if (m_view->m_hWnd != nullptr)
-        m_view->Invalidate(TRUE);
+    if (m_view->HostWindow().m_hWnd != nullptr)
+        m_view->HostWindow().Invalidate(TRUE);
 }
 
 BOOL CColorDlg::OnHelpInfo(void*) {
@@ -444,7 +444,7 @@ void CColorDlg::OnCancel() {
     CDialog::OnCancel();
 }
 
-int cadChoosePen(CWnd* parent, CCadWindow* view, bool logicalPens, int currentPen, bool modeSwitch) {
+int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen, bool modeSwitch) {
     tPenDialogPresets& presets = cadPenDialogPresets();
     presets.pen = currentPen;
     presets.byLayerAndBlock = logicalPens;

@@ -5,7 +5,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
+#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDial
             pen = static_cast<std::int32_t>(value);
         return;
     }
-    CCadWindow* window = cadWindowOf(engine);
-    pen = cadChoosePen(window, window, fullDialog, pen, fullDialog);
+    tCadView* window = cadViewOf(engine);
+    pen = cadChoosePen(cadParentWindow(window), window, fullDialog, pen, fullDialog);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ public:
     virtual void SetViewDirty() = 0;
     virtual void Refresh() = 0;
     virtual void UpdatePenCombo() = 0;
+    virtual void ColorBoxUpdate() = 0;
     virtual int GetRulerHeight() const = 0;
     virtual bool RulerShown() const = 0;
 };

@@ -1,43 +1,10 @@
 #pragma once
-// The line-type table of the library (type 1 is continuous) and the screen
-// rendering of line types: each type's 128-pixel on/off pattern, built once,
-// which every dashed screen line walks pixel by pixel.
+// The screen rendering of line types: each type's 128-pixel on/off pattern,
+// built once, which every dashed screen line walks pixel by pixel.
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "cad/store/line_type_table.h"
 
 class tDC;
-
-inline constexpr int kSymbolLineStyle = 240;
-
-struct tLineType {
-    std::string name;
-    std::int16_t repeatFactor = 0;
-    std::int16_t screenRepeat = 0;  // pixels
-    std::int16_t points[11] = {};   // switch points in percent of one repeat
-    std::uint32_t pattern[4] = {};  // word 0 holds bits 0-31, word 3 bits 96-127
-};
-
-class tLineTypeTable {
-public:
-    int GetCount() const { return static_cast<int>(m_types.size()); }
-    // Line type n (from 1); null outside the table.
-    tLineType* Get(int n);
-    // Defines (or redefines) a type from a line of the line-style editor:
-    // number, name, repeat factor, pixel repeat, switch points. False when
-    // the line does not hold one.
-    bool Define(const char* text);
-    void Clear() { m_types.clear(); }
-
-private:
-    std::vector<tLineType> m_types;
-};
-
-// The library's table; the twelve built-in styles until a window loads others.
-tLineTypeTable& cadLineTypes();
-// The twelve built-in line-style definitions, one per line.
-extern const char* const kBuiltInLineStyles[12];
 
 void cadPrepareLineTypePattern(int n);
 // Draws a device line with the pattern of zero-based line type k.

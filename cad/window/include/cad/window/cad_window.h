@@ -188,7 +188,7 @@ public:
     // Tells the host's pen control to refresh (not while input is pending).
     void UpdatePenCombo() override;
     // A new wrapper of the window's device context, then the pen control refreshed.
-    void ColorBoxUpdate();
+    void ColorBoxUpdate() override;
     void clearwin();
     // True when the scroll bars are shown and the client point lies on them.
     bool PointInScrollBar(CPoint point, bool) const;

@@ -173,6 +173,3 @@ private:
     std::uint8_t* m_foundRecord = nullptr;
 };
 
-// Corrects an object name: cut to 31 characters, trimmed, upper-cased, other
-// characters than A-Z, 0-9, '$', '_', '-' and '|' made '_'; empty gives "_".
-std::string cadCorrectName(const char* name);

@@ -12,7 +12,7 @@
 
 #include "platform/ui/dialog.h"
 
-class CCadWindow;
+class tCadView;
 
 class CColorDlg : public CDialog {
 public:
@@ -29,7 +29,7 @@ public:
     static constexpr int kComponents = 2649;
 
     // view: the window whose colour box and view follow colour changes (may be null).
-    CColorDlg(CWnd* parent, CCadWindow* view, int currentPen, bool modeSwitch);
+    CColorDlg(CWnd* parent, tCadView* view, int currentPen, bool modeSwitch);
     ~CColorDlg() override;
 
     BOOL OnInitDialog() override;
@@ -66,7 +66,7 @@ private:
     std::string m_colourText;
     int m_acadColours = 0;
     std::string m_componentsText;
-    CCadWindow* m_view;
+    tCadView* m_view;
     RECT m_paletteRect{}, m_standardRect{}, m_greyRect{}, m_swatchRect{};
     int m_originalPen;
     bool m_pensChanged = false;
@@ -77,7 +77,7 @@ private:
 
 // Runs the pen dialog starting at currentPen; the pen it leaves (currentPen
 // after Cancel or when it cannot open). The focus goes back to parent.
-int cadChoosePen(CWnd* parent, CCadWindow* view, bool logicalPens, int currentPen, bool modeSwitch);
+int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen, bool modeSwitch);
 
 // The colour chooser with the custom colours of CAD.INI [COLORS]; true with
 // the chosen colour in colour, false (colour and CAD.INI untouched) after Cancel.

@@ -1,0 +1,40 @@
+#pragma once
+// The line-type table of the library (type 1 is continuous): each type's
+// name, repeat and switch points, and the on/off pattern the renderer builds
+// from them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int kSymbolLineStyle = 240;
+
+struct tLineType {
+    std::string name;
+    std::int16_t repeatFactor = 0;
+    std::int16_t screenRepeat = 0;  // pixels
+    std::int16_t points[11] = {};   // switch points in percent of one repeat
+    std::uint32_t pattern[4] = {};  // word 0 holds bits 0-31, word 3 bits 96-127
+};
+
+class tLineTypeTable {
+public:
+    int GetCount() const { return static_cast<int>(m_types.size()); }
+    // Line type n (from 1); null outside the table.
+    tLineType* Get(int n);
+    // Defines (or redefines) a type from a line of the line-style editor:
+    // number, name, repeat factor, pixel repeat, switch points. False when
+    // the line does not hold one.
+    bool Define(const char* text);
+    void Clear() { m_types.clear(); }
+
+private:
+    std::vector<tLineType> m_types;
+};
+
+// The library's table; the twelve built-in styles until a window loads others.
+tLineTypeTable& cadLineTypes();
+// The twelve built-in line-style definitions, one per line.
+extern const char* const kBuiltInLineStyles[12];
+// Builds the 128-bit on/off pattern of a type from its switch points.
+void cadBuildLineTypePattern(tLineType* type);
