@@ -6,7 +6,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/input/cursor.h"
 #include "cad/render/pen_colours.h"
-#include "cad/render/preview_pcx.h"
+#include "cad/store/preview_pcx.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/hatch_table.h"
 #include "drg_fixture.h"

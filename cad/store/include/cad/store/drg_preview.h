@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/render/preview_pcx.h"
+#include "cad/store/preview_pcx.h"
 #include "cad/store/drg_file.h"
 
 class tDrawingDocument;
@@ -30,9 +30,12 @@ struct tPreviewView {
 // (the user-defined slot 3 for yards, kilometres and miles).
 void cadUpdateUnitDefaults(tDrawingDocument& engine);
 // Draws the whole drawing into image on the view defaults' background. False
-// (nothing drawn) for a drawing without objects on visible layers. The view
-// port, the ruler switch and the engine's devices are as before afterwards.
+// (nothing drawn) for a drawing without objects on visible layers, or when no
+// renderer is registered. The view port, the ruler switch and the engine's
+// devices are as before afterwards.
 bool cadRenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view = nullptr);
+// The renderer registers how a preview is drawn.
+void cadSetPreviewRenderer(bool (*renderer)(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view));
 // Writes the preview record (length n + 6, type 1000, the PCX file) through
 // the sink: the bytes written, 0 when the drawing has no preview; after a
 // short write 0, 4 or 6 as far as it came (the sink then reports the failure).

@@ -1,4 +1,4 @@
-#include "cad/render/preview_pcx.h"
+#include "cad/store/preview_pcx.h"
 
 #include "cad/store/byte_io.h"
 
