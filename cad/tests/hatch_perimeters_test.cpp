@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/commands/perimeters_to_lines.h"
+#include "cad/draw/perimeters_to_lines.h"
 #include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
 #include "cad/base/view_port.h"

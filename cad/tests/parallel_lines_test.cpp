@@ -7,7 +7,7 @@
 
 #include "cad/file/drg_load.h"
 #include "cad/file/drawing_store.h"
-#include "cad/commands/parallel_lines.h"
+#include "cad/draw/parallel_lines.h"
 #include "cad/base/macro_state.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"

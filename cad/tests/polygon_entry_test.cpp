@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/commands/element_adding.h"
+#include "cad/draw/element_adding.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/cursor.h"
 #include "cad/base/compiled_operands.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/commands/parallel_lines.h"
+#include "cad/draw/parallel_lines.h"
 #include "cad/edit/rescale.h"
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"

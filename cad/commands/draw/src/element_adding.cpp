@@ -1,4 +1,4 @@
-#include "cad/commands/element_adding.h"
+#include "cad/draw/element_adding.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "cad/commands/perimeters_to_lines.h"
+#include "cad/draw/perimeters_to_lines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "cad/commands/parallel_lines.h"
+#include "cad/draw/parallel_lines.h"
 
 #include <algorithm>
 

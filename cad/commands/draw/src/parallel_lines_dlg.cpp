@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/commands/parallel_lines.h"
+#include "cad/draw/parallel_lines.h"
 #include "cad/render/line_types.h"
 #include "cad/store/value_format.h"
 #include "cad/base/window_services.h"

@@ -1,8 +1,8 @@
 // The verbs of drawing lines, taking points and the element commands.
 
-#include "cad/commands/element_adding.h"
-#include "cad/commands/parallel_lines.h"
-#include "cad/commands/perimeters_to_lines.h"
+#include "cad/draw/element_adding.h"
+#include "cad/draw/parallel_lines.h"
+#include "cad/draw/perimeters_to_lines.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/input_verbs.h"
 #include "cad/macro/live_verbs.h"
