@@ -8,7 +8,8 @@
 #     functions ("Unknown" when a library has none).
 #
 #   tv_add_tests(Core [LINKS ...])
-#     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest.
+#     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest
+#     (tv_add_test_program makes a program of any sources).
 
 function(tv_add_library)
   cmake_parse_arguments(TV "" "NAME" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
@@ -25,25 +26,28 @@ function(tv_add_library)
 endfunction()
 
 function(tv_add_tests LIBRARY)
+  cmake_parse_arguments(TV "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  tv_add_test_program(${LIBRARY}_tests SOURCES ${sources}
+                      INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests
+                      LINKS ${LIBRARY} ${TV_LINKS} DATA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+endfunction()
+
+# tv_add_test_program(NAME SOURCES ... [INCLUDES ...] [LINKS ...] [DATA_DIR dir])
+#   One GoogleTest program of the given sources, discovered by CTest.
+function(tv_add_test_program NAME)
   if(NOT TV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(TV "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(NOT sources)
+  cmake_parse_arguments(TV "" "DATA_DIR" "SOURCES;INCLUDES;LINKS" ${ARGN})
+  if(NOT TV_SOURCES)
     return()
   endif()
-  set(test_target ${LIBRARY}_tests)
-  add_executable(${test_target} ${sources})
-  target_include_directories(${test_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src
-                             ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(${test_target} PRIVATE ${LIBRARY} ${TV_LINKS} GTest::gtest GTest::gmock
-                        GTest::gtest_main)
-  target_compile_definitions(${test_target} PRIVATE
-                             TV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-                             TV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${test_target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_executable(${NAME} ${TV_SOURCES})
+  target_include_directories(${NAME} PRIVATE ${TV_INCLUDES})
+  target_link_libraries(${NAME} PRIVATE ${TV_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${NAME} PRIVATE TV_TEST_DATA_DIR="${TV_DATA_DIR}" TV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # tv_add_benchmark(core LINKS Core)
