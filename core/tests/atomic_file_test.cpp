@@ -1,0 +1,53 @@
+// Whole-or-nothing files: the target changes only on Commit, and a file
+// closed for checking is either committed or removed.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/atomic_file.h"
+#include "test_folder.h"
+
+namespace {
+
+TEST(AtomicFile, ClosedFileCanBeCheckedBeforeItReplacesTheTarget) {
+    TestFolder folder;
+    folder.Write("plan.txt", "old");
+    AtomicFile file(folder.Path("plan.txt"));
+    std::FILE* stream = file.Open();
+    ASSERT_NE(stream, nullptr);
+    std::fputs("new", stream);
+    ASSERT_TRUE(file.Close());
+    std::ifstream written(file.TemporaryPath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "new");
+    EXPECT_EQ(folder.Read("plan.txt"), "old") << "the target waits for Commit";
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(folder.Read("plan.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(file.TemporaryPath()));
+}
+
+TEST(AtomicFile, ClosedFileNotCommittedLeavesTheTargetAndNoTemporary) {
+    TestFolder folder;
+    folder.Write("plan.txt", "old");
+    std::string temporary;
+    {
+        AtomicFile file(folder.Path("plan.txt"));
+        std::fputs("new", file.Open());
+        ASSERT_TRUE(file.Close());
+        temporary = file.TemporaryPath();
+    }
+    EXPECT_EQ(folder.Read("plan.txt"), "old");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+TEST(AtomicFile, CommitWithoutCloseStillReplacesTheTarget) {
+    TestFolder folder;
+    AtomicFile file(folder.Path("plan.txt"));
+    std::fputs("first", file.Open());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(folder.Read("plan.txt"), "first");
+    EXPECT_FALSE(file.Commit()) << "nothing left to commit";
+}
+
+}  // namespace
