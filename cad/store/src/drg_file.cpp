@@ -10,7 +10,6 @@
 
 #include "cad/store/byte_io.h"
 #include "cad/store/crc32.h"
-#include "cad/base/message_boxes.h"
 
 bool cadIsSettingsType(int type) {
     return std::find(std::begin(kDrgSettingsOrder), std::end(kDrgSettingsOrder), type) !=
@@ -145,8 +144,9 @@ int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length
                       std::uint8_t* buffer) {
     const std::int64_t at = source.Position() - 6;
     if (length < 6 || length - 6 > source.Left()) {
-        cadErrorBox("Record of type %d at offset %lld of %s has a bad length (%d)", type,
-                    static_cast<long long>(at), source.Path().c_str(), length);
+        source.Report(tDrgNoticeKind::Error, "Record of type " + std::to_string(type) + " at offset " +
+                                                 std::to_string(at) + " of " + source.Path() +
+                                                 " has a bad length (" + std::to_string(length) + ")");
         return -1;
     }
     if (!buffer)

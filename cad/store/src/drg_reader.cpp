@@ -19,7 +19,6 @@
 #include "cad/store/pattern_header.h"
 #include "cad/base/app_info.h"
 #include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -29,8 +28,9 @@ int gUnnamedBlocks = 0;
 std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
                                bool acceptBadLayer, tRepairMacro* repair);
 
-void ReportFault(const tDrgSource& source, std::int64_t at, const char* what) {
-    cadErrorBox("%s\n%s at offset %lld", what, source.Path().c_str(), static_cast<long long>(at));
+void ReportFault(tDrgSource& source, std::int64_t at, const char* what) {
+    source.Report(tDrgNoticeKind::Error,
+                  std::string(what) + "\n" + source.Path() + " at offset " + std::to_string(at));
 }
 
 // Reads the start record of a settings section; false on a fault.
@@ -280,7 +280,7 @@ std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgRea
             cadMarkPattern(buffer.data(), 0);
             if (cadUpgradeDataItems(buffer.data()) && !state.fileblockNoticeShown) {
                 state.fileblockNoticeShown = true;
-                cadInfoBox("This drawing contains fileblocks.");
+                source.Report(tDrgNoticeKind::Information, "This drawing contains fileblocks.");
             }
             cadFixBitmapRecords(buffer.data(), cadMaxPatternSize);
             cadMarkBlockReferences(buffer.data());
@@ -386,13 +386,13 @@ std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std:
 int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header, bool noApply,
                      tDrgSource& source, tDrgReadState& state) {
     if (!source.Open(path)) {
-        cadErrorBox("Can't open file %s", path.c_str());
+        source.Report(tDrgNoticeKind::Error, "Can't open file " + path);
         return -1;
     }
     if (!source.Read(header, kDrgHeaderLength))
         return -1;
     if (header[DrgLayout::kSignature] != kDrgSignature || cadRecordType(header) != kRecDrgHeader) {
-        cadErrorBox("Not a %s Windows file", GetAppInfo()->GetProduct().c_str());
+        source.Report(tDrgNoticeKind::Error, "Not a " + GetAppInfo()->GetProduct() + " Windows file");
         return -1;
     }
     char format[5] = {};
@@ -402,10 +402,9 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     const bool repairing = cadRepairOf(engine) != nullptr;
     if (cadReadSettingsRecords(engine, source, apply, state) < 0) {
         if (!repairing)
-            cadWarningBox(
-                nullptr,
-                "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                path.c_str());
+            source.Report(tDrgNoticeKind::Warning, "Drawing " + path +
+                                                       " has a bad header. Load Aborted.\nTry running "
+                                                       "File/Repair on this drawing");
         return -1;
     }
     state.version = std::max(state.version, cadGet<std::int32_t>(state.versionRecord, kVersionNumberOffset));
@@ -414,10 +413,9 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     const std::int32_t firstBlock = engine.GetVirtualDrawing().GetBlocks().GetCount();
     if (cadReadBlocks(engine, source, state) < 0) {
         if (!repairing)
-            cadWarningBox(
-                nullptr,
-                "Drawing %s has a bad header. Load Aborted.\nTry running File/Repair on this drawing",
-                path.c_str());
+            source.Report(tDrgNoticeKind::Warning, "Drawing " + path +
+                                                       " has a bad header. Load Aborted.\nTry running "
+                                                       "File/Repair on this drawing");
         return -1;
     }
     cadLoadXrefs(engine, firstBlock, path);

@@ -15,6 +15,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/file/drg_load.h"
+#include "cad/file/drg_notices.h"
 #include "cad/store/drg_repair.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
@@ -248,7 +249,9 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     tRepairMacro* repair = cadRepairOf(engine);
     tProgressIndicator progress;
     progress.Show("Loading Header ");
-    if (cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state) != 0) {
+    const int headerRead = cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state);
+    cadShowDrgNotices(source);
+    if (headerRead != 0) {
         if (repair) {
             repair->NoteLostHeader();
             repair->RecoverObjects(path);
@@ -272,7 +275,9 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     const bool correspond = !fresh || vd.GetBlocks().GetCount() > 0 || engine.GetLayerTable().GetCount() > 1;
     if (correspond) {
         source.Seek(afterHeader);
-        if (cadReadLayerRecords(engine, source, state) < 0) {
+        const std::int64_t layersRead = cadReadLayerRecords(engine, source, state);
+        cadShowDrgNotices(source);
+        if (layersRead < 0) {
             cadErrorBox("Unable to build layer correspondance table");
             return -1;
         }
@@ -362,6 +367,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
         if (full)
             break;
     }
+    cadShowDrgNotices(source);
     if (fileblocks)
         vd.Entry(vd.GetCurrentDrawing()).holdsFileblocks = 1;
     if (!currentRead)

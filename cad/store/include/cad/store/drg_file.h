@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/store/record_types.h"
+#include "cad/base/cad_export.h"
 
 struct DrgLayout {
     static constexpr std::int32_t kReferenceX = 16, kReferenceY = 24;  // doubles
@@ -59,11 +61,11 @@ inline constexpr std::int16_t kPreviewRecord = 1000;
 // The settings records in file order.
 inline constexpr std::int16_t kDrgSettingsOrder[] = {38, 35, 20, 21, 23, 24, 25, 26,
                                                      27, 28, 32, 41, 42, 45, 31};
-bool cadIsSettingsType(int type);
+CAD_EXPORT bool cadIsSettingsType(int type);
 // Drawing units per unit of a units code (code 3 keeps its own factor: 0 here).
-double cadUnitsFactor(int unitsCode);
+CAD_EXPORT double cadUnitsFactor(int unitsCode);
 
-class tDrgSink {
+class CAD_EXPORT tDrgSink {
 public:
     explicit tDrgSink(std::FILE* file) : m_file(file) {}
     // Writes and feeds the CRC; false (and failed from then on) on a short write.
@@ -84,7 +86,15 @@ private:
 };
 
 // A whole DRG file in memory (mapped when read from disk) with a read position.
-class tDrgSource {
+// What reading a file has to tell the user, in order: the reader reports,
+// the command that reads shows (cad/commands/file).
+enum class tDrgNoticeKind { Error, Warning, Information };
+struct tDrgNotice {
+    tDrgNoticeKind kind;
+    std::string text;
+};
+
+class CAD_EXPORT tDrgSource {
 public:
     tDrgSource() = default;
     ~tDrgSource();
@@ -105,6 +115,10 @@ public:
     bool Read(void* buffer, std::int64_t length);
     bool Skip(std::int64_t length);
 
+    void Report(tDrgNoticeKind kind, std::string text) { m_notices.push_back({kind, std::move(text)}); }
+    // The notices reported since the last call, oldest first.
+    std::vector<tDrgNotice> TakeNotices() { return std::exchange(m_notices, {}); }
+
 private:
     void Release();
 
@@ -114,16 +128,17 @@ private:
     const std::uint8_t* m_data = nullptr;
     std::int64_t m_size = 0;
     std::int64_t m_pos = 0;
+    std::vector<tDrgNotice> m_notices;
 };
 
 // Writes a record of its own length; its length, or -1 on a short write.
-std::int32_t cadWriteRecord(tDrgSink& sink, const std::uint8_t* record);
-std::int32_t cadWriteRecordHead(tDrgSink& sink, std::int32_t length, std::int16_t type);
+CAD_EXPORT std::int32_t cadWriteRecord(tDrgSink& sink, const std::uint8_t* record);
+CAD_EXPORT std::int32_t cadWriteRecordHead(tDrgSink& sink, std::int32_t length, std::int16_t type);
 // Reads a record head; -1 when the 6 bytes are not there.
-int cadReadRecordHeader(tDrgSource& source, std::int16_t& type, std::int32_t& length);
+CAD_EXPORT int cadReadRecordHeader(tDrgSource& source, std::int16_t& type, std::int32_t& length);
 // Reads the body of a record whose head was read: into buffer from offset 6,
 // at most capacity - 6 bytes, skipping the rest; no buffer skips it all.
 // -1 for a length below 6 or one that runs past the end of the file, with the
 // file's name and the record's position in the message.
-int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length, std::int32_t capacity,
+CAD_EXPORT int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length, std::int32_t capacity,
                       std::uint8_t* buffer);
