@@ -90,4 +90,41 @@ TEST(ArcToBulge, NoResultAddressStoresNothing) {
     cadArcToBulge({10, 0}, {0, 0, 2}, {0, 10}, nullptr);
 }
 
+// The arc a DXF reader makes of a chord and its bulge: the sweep is four
+// times the bulge's arc tangent, the centre lies on the chord's normal.
+struct ArcFromBulge {
+    double cx, cy;
+    bool clockwise;
+};
+ArcFromBulge ArcOf(double x1, double y1, double x2, double y2, double bulge) {
+    const double sweep = 4 * std::atan(bulge);
+    const double chord = std::hypot(x2 - x1, y2 - y1);
+    const double radius = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    const double sagittaToCentre = radius * std::cos(sweep / 2);
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    // Unit normal to the left of the chord; the centre lies left for a counter-clockwise arc.
+    const double nx = -(y2 - y1) / chord, ny = (x2 - x1) / chord;
+    const double side = bulge > 0 ? 1 : -1;
+    return {mx + side * nx * sagittaToCentre, my + side * ny * sagittaToCentre, bulge < 0};
+}
+
+TEST(ArcToBulge, BulgeGivesBackTheArcItWasMadeOf) {
+    const double pi = std::numbers::pi;
+    for (int kind : {1, 2}) {
+        for (double start = -170; start < 180; start += 37) {
+            for (double sweep = 5; sweep < 360; sweep += 23) {
+                const double a = start * pi / 180;
+                const double b = (start + (kind == 2 ? sweep : -sweep)) * pi / 180;
+                const CadBulgeVertex s{100 + 10 * std::cos(a), 200 + 10 * std::sin(a)};
+                const CadBulgeVertex e{100 + 10 * std::cos(b), 200 + 10 * std::sin(b)};
+                const ArcFromBulge arc =
+                    ArcOf(s.x, s.y, e.x, e.y, Bulge(s, {100, 200, std::int16_t(kind)}, e));
+                EXPECT_NEAR(arc.cx, 100, 1e-7) << kind << " " << start << " " << sweep;
+                EXPECT_NEAR(arc.cy, 200, 1e-7) << kind << " " << start << " " << sweep;
+                EXPECT_EQ(arc.clockwise, kind == 1) << kind << " " << start << " " << sweep;
+            }
+        }
+    }
+}
+
 }  // namespace
