@@ -1,6 +1,7 @@
-// The verbs of the window: layers, scroll bars, the login question and the
-// debug switches.
+// The verbs of the window: layers, scroll bars, the login question, the
+// debug switches and the save-bits switch.
 
+#include "cad/base/save_bits.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/render/draw_modes.h"
@@ -11,6 +12,10 @@
 
 namespace {
 
+std::int32_t SaveBitsCommand(tCadEngine& engine) {
+    return cadSaveBitsCommand(engine.Prompts());
+}
+
 const tVerbRegistration kWindowVerbs{
     {"NEWLAYER", cadNewLayerCommand},
     {"SHOWLAYER", cadShowLayerCommand},
@@ -19,6 +24,7 @@ const tVerbRegistration kWindowVerbs{
     {"SETASKLOGON", cadSetAskLogonCommand},
     {"SCROLLBARON", cadScrollBarsOnCommand},
     {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
+    {"SAVEBITS", SaveBitsCommand},
 };
 
 }  // namespace
