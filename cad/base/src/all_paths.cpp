@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/base/message_boxes.h"
+#include "cad/base/profile_int.h"
 #include "core/data_folders.h"
 #include "core/ini_list.h"
 #include "platform/win/profile.h"
@@ -60,7 +61,7 @@ void AllPaths::GetLoginName() {
 
 void AllPaths::SetLoginName() {
     const char* file = sharedSettingsFile.c_str();
-    WritePrivateProfileString("Logon", "AskLogon", std::to_string(askLogin).c_str(), file);
+    cadWriteProfileInt("Logon", "AskLogon", askLogin, file);
     WritePrivateProfileString("Logon", "LastLogon", loginName.c_str(), file);
 }
 

@@ -1,5 +1,6 @@
 #include "cad/base/system_settings.h"
 
+#include "cad/base/profile_int.h"
 #include "platform/win/profile.h"
 
 void tSystemSettings::Load(const std::string& iniPath) {
@@ -15,10 +16,8 @@ void tSystemSettings::Load(const std::string& iniPath) {
 bool tSystemSettings::Save() const {
     if (m_iniPath.empty())
         return false;
-    const std::string log = std::to_string(WriteLogFile);
-    const std::string compile = std::to_string(CompileMacro);
-    return WritePrivateProfileString("LOGFILE", "WriteLogFile", log.c_str(), m_iniPath.c_str()) &&
-           WritePrivateProfileString("SETTINGS", "CompileMacro", compile.c_str(), m_iniPath.c_str());
+    return cadWriteProfileInt("LOGFILE", "WriteLogFile", WriteLogFile, m_iniPath.c_str()) &&
+           cadWriteProfileInt("SETTINGS", "CompileMacro", CompileMacro, m_iniPath.c_str());
 }
 
 tSystemSettings& cadSystemSettings() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/message_box.h"
+#include "cad/base/message_boxes.h"
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/wnd.h"
 
@@ -135,10 +135,10 @@ void tViewPort::SetWindowWidth(double width, double cx, double cy) {
         ExtentsRect = {-width / 2, -width / 2, width / 2, width / 2};
     const double ratio = width / ExtentsRect.Width();
     if (std::fabs(ratio) < 1e-6) {
-        MessageBeep(static_cast<UINT>(-1));
+        cadBeep();
         width = ExtentsRect.Width() * 2e-6;
     } else if (ratio > 1e8) {
-        MessageBeep(static_cast<UINT>(-1));
+        cadBeep();
         width = ExtentsRect.Width() * 1e8 / 2;
     }
     if (DeviceRect.right - DeviceRect.left <= 1) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "cad/base/message_boxes.h"
 #include "cad/base/view_port.h"
 #include "platform/ui/ui_defs.h"
 
@@ -48,6 +50,29 @@ TEST(ViewPort, FirstWidthMakesSquareExtentsAndZoomIsLimited) {
     EXPECT_DOUBLE_EQ(vp.GetViewWidth(), 1000 * 2e-6);
     vp.SetWindowWidth(1e12, 0, 0);
     EXPECT_DOUBLE_EQ(vp.GetViewWidth(), 1000 * 1e8 / 2);
+}
+
+// The zoom limits are met with the library's beep, which a host or test can
+// take over; a width inside the limits is silent.
+TEST(ViewPort, ZoomingPastEitherLimitBeepsThroughTheLibrarysBeep) {
+    static std::vector<UINT> beeps;
+    beeps.clear();
+    BOOL (*const before)(UINT) = cadBeepSound;
+    cadBeepSound = [](UINT type) -> BOOL {
+        beeps.push_back(type);
+        return TRUE;
+    };
+    tViewPort vp = PortOf(100, 100);
+    vp.SetWindowWidth(1000, 0, 0);
+    vp.SetWindowWidth(500, 0, 0);
+    const std::size_t inside = beeps.size();
+    vp.SetWindowWidth(1e-4, 0, 0);
+    const std::size_t tooNear = beeps.size();
+    vp.SetWindowWidth(1e12, 0, 0);
+    cadBeepSound = before;
+    EXPECT_EQ(inside, 0u);
+    EXPECT_EQ(tooNear, 1u);
+    EXPECT_EQ(beeps.size(), 2u);
 }
 
 TEST(ViewPort, DefaultPaperFitsByHeightOrWidthByAspect) {

@@ -8,13 +8,13 @@
 #include <map>
 #include <string>
 
-#include "cad/render/pen_colours.h"
-#include "cad/style/dim_default_dlg.h"
+#include "cad/base/all_paths.h"
 #include "cad/render/dimension_defaults.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
-#include "cad/base/all_paths.h"
+#include "cad/style/dim_default_dlg.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -207,6 +207,19 @@ TEST_F(DimensionDefaultsTest, BadTextReadsAsZeroAndABlankSeparatorAsPoint) {
         EXPECT_EQ(cadGet<std::int16_t>(Stored().Bytes(), L::kSeparator), c.separator) << c.script;
         EXPECT_EQ(Stored().GetGap(), 0.0);
         EXPECT_EQ(Stored().GetDecimals(), 0);
+    }
+}
+
+// A size that is no finite number would be stored as one; it reads as 0
+// like any other bad text.
+TEST_F(DimensionDefaultsTest, TextsBeyondAnyFiniteNumberReadAsZero) {
+    for (const std::string text : {"inf", "-inf", "nan", "1e999"}) {
+        uiQueueAnswer(IDOK, "type 101 " + text + ";type 107 " + text + ";type 118 " + text);
+        CDimDefaultDlg dialog(Engine());
+        ASSERT_EQ(dialog.DoModal(), IDOK) << text;
+        EXPECT_EQ(Stored().GetGap(), 0.0) << text;
+        EXPECT_EQ(Stored().GetArrowLength(), 0.0) << text;
+        EXPECT_EQ(Stored().GetLineFeed(), 0.0) << text;
     }
 }
 

@@ -1,9 +1,12 @@
 // The delete commands: DELINBOX by kind and polygon, DELEL and DELPAT by
 // pick, DELHATCH by reference points, DELGEOEL and DELGEOM on the
 // construction geometry, and the polygon test they share.
+#include <cmath>
+
 #include "cad/edit/delete_commands.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/geometry_edit.h"
+#include "cad/edit/nearest_element.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
 
@@ -118,6 +121,28 @@ TEST_F(EditDeleteTest, PointInPolygon) {
     for (const Case& c : cases)
         EXPECT_EQ(cadPointInPolygon(c.x, c.y, *c.polygon), c.inside) << c.x << "," << c.y;
     EXPECT_FALSE(cadPointInPolygon(0, 0, {{0, 0}}));
+}
+
+// Beside a segment (within its run along the axis it mostly follows) the
+// distance is the perpendicular one, else the distance to the nearer end.
+TEST(PointSegmentDistance, PerpendicularBesideTheSegmentElseToTheNearerEnd) {
+    struct Case {
+        double px, py, x1, y1, x2, y2;
+        double distance;
+        const char* what;
+    } cases[] = {
+        {500, 300, 0, 0, 1000, 0, 300, "beside a level segment"},
+        {500, -300, 1000, 0, 0, 0, 300, "the other side, ends given the other way"},
+        {-300, 400, 0, 0, 1000, 0, 500, "before the first end"},
+        {1300, -400, 0, 0, 1000, 0, 500, "past the second end"},
+        {200, 500, 0, 0, 0, 1000, 200, "beside an upright segment"},
+        {30, 1040, 0, 0, 0, 1000, 50, "above an upright segment"},
+        {600, 200, 0, 0, 1000, 1000, 200 * std::sqrt(2.0), "beside a diagonal"},
+        {500, 0, 0, 0, 1000, 0, 0, "on the segment"},
+        {8, 9, 5, 5, 5, 5, 5, "a segment of no length"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(cadPointSegmentDistance(c.px, c.py, c.x1, c.y1, c.x2, c.y2), c.distance, 1e-9) << c.what;
 }
 
 TEST_F(EditDeleteTest, FinishingAnswerDeletesDimensionsTextAndArrowsButNotLinesAndArcs) {

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "cad/base/cad_distances.h"
 #include "cad/base/cad_rect.h"
+#include "cad/base/cad_vector.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -13,7 +16,6 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ struct Segment {
 struct Arc {
     double sx, sy, cx, cy, ex, ey;
     int cw;
-    double Radius() const { return std::hypot(sx - cx, sy - cy); }
+    double Radius() const { return cadDistance(sx, sy, cx, cy); }
 };
 struct Shapes {
     std::vector<Segment> segments;
@@ -127,7 +129,7 @@ double AngleOf(double cx, double cy, double x, double y) {
 
 // Whether a point lies within the sweep of an arc (a full circle when its ends meet).
 bool InSweep(const Arc& a, double x, double y, double slack = 0) {
-    if (std::hypot(a.sx - a.ex, a.sy - a.ey) < 10)
+    if (cadDistance(a.sx, a.sy, a.ex, a.ey) < 10)
         return true;
     double from = AngleOf(a.cx, a.cy, a.sx, a.sy), to = AngleOf(a.cx, a.cy, a.ex, a.ey);
     if (a.cw == 1)
@@ -140,7 +142,9 @@ bool InSweep(const Arc& a, double x, double y, double slack = 0) {
     return p - slack < to;
 }
 
-// The line through two points as a x + b y = c with a unit normal.
+// The line through two points as a x + b y = c with a unit normal, turned by
+// the segment's own direction: a segment's crossings with a circle are offered
+// in that order, which settles two equally near ones.
 void LineEquation(const Segment& s, double& a, double& b, double& c) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
     a = len > 0 ? -dy / len : 0;
@@ -191,7 +195,7 @@ void SegmentArc(const Segment& s, const Arc& arc, Add add) {
 template <class Add>
 void ArcArc(const Arc& p, const Arc& q, Add add) {
     const double r1 = p.Radius(), r2 = q.Radius();
-    const double g = std::hypot(q.cx - p.cx, q.cy - p.cy);
+    const double g = cadDistance(q.cx, q.cy, p.cx, p.cy);
     if (g < 1e-9 || g > r1 + r2 || g < std::abs(r1 - r2))
         return;
     const double along = (g * g + r1 * r1 - r2 * r2) / (2 * g);
@@ -214,7 +218,7 @@ struct Nearest {
     void Offer(double px, double py) {
         if (!InSquare(px, py, x, y, half))
             return;
-        const double d = std::hypot(px - x, py - y);
+        const double d = cadDistance(px, py, x, y);
         if (d < best) {
             best = d;
             bestX = px;
@@ -232,7 +236,7 @@ struct Nearest {
 
 // The point of an arc nearest to a point: onto the circle, then onto the arc's nearer end.
 void NearestOnArc(const Arc& a, double x, double y, double& ox, double& oy) {
-    const double r = a.Radius(), d = std::hypot(x - a.cx, y - a.cy);
+    const double r = a.Radius(), d = cadDistance(x, y, a.cx, a.cy);
     if (d < 1e-12) {
         ox = a.sx;
         oy = a.sy;
@@ -242,7 +246,7 @@ void NearestOnArc(const Arc& a, double x, double y, double& ox, double& oy) {
     oy = a.cy + (y - a.cy) * r / d;
     if (InSweep(a, ox, oy))
         return;
-    if (std::hypot(ox - a.sx, oy - a.sy) <= std::hypot(ox - a.ex, oy - a.ey)) {
+    if (cadDistance(ox, oy, a.sx, a.sy) <= cadDistance(ox, oy, a.ex, a.ey)) {
         ox = a.sx;
         oy = a.sy;
     } else {
@@ -252,11 +256,12 @@ void NearestOnArc(const Arc& a, double x, double y, double& ox, double& oy) {
 }
 
 void NearestOnSegment(const Segment& s, double x, double y, double& ox, double& oy) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
-    double t = l2 > 1e-12 ? ((x - s.x1) * dx + (y - s.y1) * dy) / l2 : 0;
+    const CadVector along{s.x2 - s.x1, s.y2 - s.y1};
+    const double l2 = cadVectorDot(along, along);
+    double t = l2 > 1e-12 ? cadVectorDot({x - s.x1, y - s.y1}, along) / l2 : 0;
     t = std::max(0.0, std::min(1.0, t));
-    ox = s.x1 + t * dx;
-    oy = s.y1 + t * dy;
+    ox = s.x1 + t * along.x;
+    oy = s.y1 + t * along.y;
 }
 
 double ViewWidth(tCadView& window) {
@@ -288,7 +293,7 @@ bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth) {
         if (hook(wx, wy) == 0)
             continue;
         engine.WorldToDrawing(wx, wy);
-        const double d = std::hypot(wx - x, wy - y);
+        const double d = cadDistance(wx, wy, x, y);
         if (d < nearest.best) {
             nearest.best = d;
             nearest.bestX = wx;
@@ -314,7 +319,7 @@ bool cadJumpCentre2(tCadView& window, double& x, double& y) {
     for (const Arc& a : shapes.arcs) {
         double ox, oy;
         NearestOnArc(a, x, y, ox, oy);
-        const double d = std::hypot(ox - x, oy - y);
+        const double d = cadDistance(ox, oy, x, y);
         if (d <= reach && d < best) {
             best = d;
             found = &a;
@@ -366,7 +371,7 @@ tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double ha
     for (const Segment& seg : s.segments) {
         double ox, oy;
         NearestOnSegment(seg, x, y, ox, oy);
-        const double d = std::hypot(ox - x, oy - y);
+        const double d = cadDistance(ox, oy, x, y);
         if (d <= halfWidth && d < best) {
             best = d;
             found = tNearElement{3, seg.x1, seg.y1, seg.x2, seg.y2};
@@ -375,7 +380,7 @@ tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double ha
     for (const Arc& a : s.arcs) {
         double ox, oy;
         NearestOnArc(a, x, y, ox, oy);
-        const double d = std::hypot(ox - x, oy - y);
+        const double d = cadDistance(ox, oy, x, y);
         if (d <= halfWidth && d < best) {
             best = d;
             found = tNearElement{4, 0, 0, 0, 0, a.cx, a.cy, a.Radius()};
@@ -434,13 +439,13 @@ bool cadJumpGeometry(tCadView& window, double& x, double& y) {
             continue;
         GeometryItem item{type, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
         if (type == 52) {
-            const double n = std::hypot(item.a, item.b);
+            const double n = cadVectorLength({item.a, item.b});
             if (n < 1e-12)
                 continue;
             item.a /= n, item.b /= n, item.c /= n;
             item.distance = std::abs(item.a * x + item.b * y - item.c);
         } else {
-            item.distance = std::abs(std::hypot(x - item.a, y - item.b) - item.c);
+            item.distance = std::abs(cadDistance(x, y, item.a, item.b) - item.c);
             circles.push_back(item);
         }
         auto place = std::find_if(kept.begin(), kept.end(),
@@ -451,7 +456,7 @@ bool cadJumpGeometry(tCadView& window, double& x, double& y) {
     }
     double bestCentre = kNone;
     for (const GeometryItem& c : circles) {
-        const double d = std::hypot(c.a - x, c.b - y);
+        const double d = cadDistance(c.a, c.b, x, y);
         if (d < bestCentre) {
             bestCentre = d;
             nearestCircle = &c;
@@ -495,9 +500,7 @@ bool cadJumpGeometry(tCadView& window, double& x, double& y) {
 bool cadJumpAll(tCadView& window, double& x, double& y) {
     const double tolerance = window.GetVPort()->PixelsToDrawing(kPickBoxPixels / 2);
     const double half = ViewWidth(window) * kJumpSquareShare;
-    auto accept = [&](double px, double py) {
-        return std::max(std::abs(px - x), std::abs(py - y)) <= tolerance;
-    };
+    auto accept = [&](double px, double py) { return cadChebyshevDistance(px, py, x, y) <= tolerance; };
     double px = x, py = y;
     if (cadJumpEndPoint(window, px, py, half) && accept(px, py)) {
         x = px;

@@ -7,22 +7,23 @@
 #include <string>
 #include <thread>
 
+#include "cad/base/cad_library.h"
+#include "cad/base/compiled_operands.h"
+#include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
+#include "cad/input/selection_hook.h"
 #include "cad/input/tangent_snaps.h"
-#include "cad/base/compiled_operands.h"
-#include "cad/base/macro_state.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/base/cad_library.h"
-#include "cad/input/cad_view.h"
-#include "cad/input/selection_hook.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 
@@ -209,7 +210,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         if (input.accepted || cursor.Get16(CursorLayout::kDeliverOnExit)) {
             input.pointGiven = 1;
             if (!ApplySnap()) {
-                MessageBeep(0);
+                cadBeep();
                 const std::string retry = std::string(prompt) + " (No snap found, Try again.)";
                 m_window.gsSetPrompt(retry.c_str());
                 continue;

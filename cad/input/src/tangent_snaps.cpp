@@ -3,11 +3,13 @@
 #include <cctype>
 #include <cmath>
 
+#include "cad/base/cad_distances.h"
+#include "cad/base/cad_vector.h"
+#include "cad/base/macro_state.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
-#include "cad/base/macro_state.h"
-#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -17,13 +19,10 @@ struct P {
     double x, y;
 };
 
-double Dist(P a, P b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // The first when strictly nearer the reference, else the second.
 P Nearer(P first, P second, P ref) {
-    return Dist(first, ref) < Dist(second, ref) ? first : second;
+    const double toFirst = cadDistance(first.x, first.y, ref.x, ref.y);
+    return toFirst < cadDistance(second.x, second.y, ref.x, ref.y) ? first : second;
 }
 
 // Foot of the perpendicular from a point on a line a x + b y = c (unit normal).
@@ -35,7 +34,7 @@ P Foot(const double* l, P p) {
 // Where the line through a point of the circle's plane along a direction meets
 // the circle, nearer the reference.
 P AlongThroughCentre(const double* c, double dx, double dy, P ref) {
-    const double n = std::hypot(dx, dy);
+    const double n = cadVectorLength({dx, dy});
     if (n < 1e-12)
         return ref;
     dx /= n, dy /= n;
@@ -44,8 +43,7 @@ P AlongThroughCentre(const double* c, double dx, double dy, P ref) {
 
 // The touching point of the tangent from p to a circle, the one nearer ref; false when p lies inside.
 bool TangentFrom(P p, const double* c, P ref, P& touch) {
-    const P centre{c[0], c[1]};
-    const double r = c[2], h = Dist(p, centre);
+    const double r = c[2], h = cadDistance(p.x, p.y, c[0], c[1]);
     if (std::abs(h - r) < 10) {
         touch = AlongThroughCentre(c, p.x - c[0], p.y - c[1], p);
         return true;
@@ -61,7 +59,7 @@ bool TangentFrom(P p, const double* c, P ref, P& touch) {
 
 // The common tangent of two circles whose touching points lie nearest the references.
 bool CommonTangent(const double* c1, const double* c2, P r1, P r2, P& t1, P& t2) {
-    const double d = std::hypot(c2[0] - c1[0], c2[1] - c1[1]);
+    const double d = cadDistance(c2[0], c2[1], c1[0], c1[1]);
     if (std::abs(c1[2] - c2[2]) > d || d < 10)
         return false;
     const double u = std::atan2(c2[1] - c1[1], c2[0] - c1[0]);
@@ -80,7 +78,7 @@ bool CommonTangent(const double* c1, const double* c2, P r1, P r2, P& t1, P& t2)
     for (int i = 0; i < count; ++i) {
         const P a{c1[0] + c1[2] * std::cos(pairs[i].a1), c1[1] + c1[2] * std::sin(pairs[i].a1)};
         const P b{c2[0] + c2[2] * std::cos(pairs[i].a2), c2[1] + c2[2] * std::sin(pairs[i].a2)};
-        const double sum = Dist(a, r1) + Dist(b, r2);
+        const double sum = cadDistance(a.x, a.y, r1.x, r1.y) + cadDistance(b.x, b.y, r2.x, r2.y);
         if (sum < best) {
             best = sum;
             t1 = a;
@@ -124,7 +122,7 @@ int cadSnapTangentPerp(tCadView& window, double x, double y) {
     slot.px = x;
     slot.py = y;
     if (near.kind == 3) {
-        const double dx = near.x2 - near.x1, dy = near.y2 - near.y1, n = std::hypot(dx, dy);
+        const double dx = near.x2 - near.x1, dy = near.y2 - near.y1, n = cadVectorLength({dx, dy});
         if (n < 1e-12)
             return 0;
         slot.g[0] = -dy / n;

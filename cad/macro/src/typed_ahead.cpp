@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "cad/engine/cad_engine.h"
 #include "cad/base/compiled_operands.h"
-#include "cad/macro/macro_prompts.h"
 #include "cad/base/macro_state.h"
-#include "cad/macro/next_token.h"
-#include "cad/store/value_format.h"
-#include "cad/store/angle_text.h"
 #include "cad/base/message_boxes.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/next_token.h"
+#include "cad/store/angle_text.h"
+#include "cad/store/value_format.h"
 
 namespace {
 
@@ -37,6 +37,7 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+// Quoted answers run to thousands of characters; trimming never cuts them.
 std::string Trimmed(const std::string& text, bool left, bool right) {
     std::size_t first = 0;
     std::size_t last = text.size();

@@ -8,10 +8,14 @@
 #include <new>
 #include <vector>
 
+#include "cad/base/cad_distances.h"
+#include "cad/base/cad_vector.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/view_port.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_slow_dialog.h"
 #include "cad/render/renderer.h"
-#include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
@@ -19,9 +23,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
 #include "platform/ui/wnd.h"
-#include "cad/base/message_boxes.h"
 
 bool cadHatchToLines = false;
 int cadMaxSecondsHatch = 10;
@@ -47,10 +49,6 @@ std::int64_t SteadyMilliseconds() {
         .count();
 }
 
-double Manhattan(double x1, double y1, double x2, double y2) {
-    return std::fabs(x1 - x2) + std::fabs(y1 - y2);
-}
-
 // The crossing of two segments, each widened at its ends by the point tolerance.
 bool IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                        double& x, double& y) {
@@ -61,7 +59,7 @@ bool IntersectSegments(double x1, double y1, double x2, double y2, double x3, do
         return false;
     const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
     const double denominator = dx1 * dy2 - dy1 * dx2;
-    const double length1 = std::hypot(dx1, dy1), length2 = std::hypot(dx2, dy2);
+    const double length1 = cadVectorLength({dx1, dy1}), length2 = cadVectorLength({dx2, dy2});
     if (length1 <= 0 || length2 <= 0 || std::fabs(denominator) <= 1e-12 * length1 * length2)
         return false;
     const double t = ((x3 - x1) * dy2 - (y3 - y1) * dx2) / denominator;
@@ -91,29 +89,29 @@ bool OnArc(double angle, double start, double end, bool cw, bool full) {
 // Crossings of the segment a-b with a circular arc; 0 to 2 points.
 int IntersectLineArc(double ax, double ay, double bx, double by, double sx, double sy, double cx, double cy,
                      double ex, double ey, bool cw, double out[4]) {
-    const double r = std::hypot(sx - cx, sy - cy);
+    const double r = cadDistance(sx, sy, cx, cy);
     if (r <= 0)
         return 0;
-    const double dx = bx - ax, dy = by - ay;
-    const double a = dx * dx + dy * dy;
+    const CadVector d{bx - ax, by - ay};
+    const double a = cadVectorDot(d, d);
     if (a <= 0)
         return 0;
-    const double fx = ax - cx, fy = ay - cy;
-    const double b = 2 * (fx * dx + fy * dy);
-    const double c = fx * fx + fy * fy - r * r;
+    const CadVector f{ax - cx, ay - cy};
+    const double b = 2 * cadVectorDot(f, d);
+    const double c = cadVectorDot(f, f) - r * r;
     const double discriminant = b * b - 4 * a * c;
     if (discriminant < 0)
         return 0;
     const double root = std::sqrt(discriminant);
     const double start = std::atan2(sy - cy, sx - cx), end = std::atan2(ey - cy, ex - cx);
-    const bool full = Manhattan(sx, sy, ex, ey) < kPointTolerance * 1e-3;
+    const bool full = cadManhattanDistance(sx, sy, ex, ey) < kPointTolerance * 1e-3;
     int found = 0;
     const double ts[2] = {(-b - root) / (2 * a), (-b + root) / (2 * a)};
     for (int i = 0; i < (root > 0 ? 2 : 1); ++i) {
         const double t = ts[i];
         if (t < 0 || t > 1)
             continue;
-        const double px = ax + t * dx, py = ay + t * dy;
+        const double px = ax + t * d.x, py = ay + t * d.y;
         if (!OnArc(std::atan2(py - cy, px - cx), start, end, cw, full))
             continue;
         out[2 * found] = px;
@@ -284,7 +282,7 @@ void HatchRun::Family(tPatternLine& line, double k, double H, int patternIndex) 
         for (int i = 0; i < m_crossings.count - 1;) {
             const double ax = m_crossings.x[i], ay = m_crossings.y[i];
             const double bx = m_crossings.x[i + 1], by = m_crossings.y[i + 1];
-            if (Manhattan(ax, ay, bx, by) < kPairTolerance) {
+            if (cadManhattanDistance(ax, ay, bx, by) < kPairTolerance) {
                 ++i;  // one crossing found twice (a vertex)
                 continue;
             }
@@ -301,7 +299,8 @@ void HatchRun::CheckTime(double& offset, double high, double H) {
     m_offerMade = true;
     tViewHost* window = m_engine.GetViewPort().Owner;
     double scale = m_scale;
-    const int button = cadBadHatchDialog(window != nullptr ? &window->HostWindow() : nullptr, scale, cadMaxSecondsHatch);
+    const int button =
+        cadBadHatchDialog(window != nullptr ? &window->HostWindow() : nullptr, scale, cadMaxSecondsHatch);
     const double stored = cadGet<float>(m_original, PatternLayout::kScaleX);
     if (std::fabs(scale - stored) > 0.0001) {
         m_engine.SetDataDirty(true);
@@ -410,7 +409,7 @@ bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, d
             const double cx = cadGet<double>(e, ArcLayout::kCentreX),
                          cy = cadGet<double>(e, ArcLayout::kCentreY);
             const double ex = cadGet<double>(e, ArcLayout::kEndX), ey = cadGet<double>(e, ArcLayout::kEndY);
-            const double r = std::hypot(sx - cx, sy - cy);
+            const double r = cadDistance(sx, sy, cx, cy);
             double start = AtanDegrees(sy - cy, sx - cx), end = AtanDegrees(ey - cy, ex - cx);
             const bool full = std::fabs(start - end) < 0.001;
             if (cadGet<std::int16_t>(e, ArcLayout::kCw) != 0)
@@ -553,7 +552,7 @@ void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLin
     u -= m * shift;
     if (std::fabs(u) < 0.001)
         u = 0;
-    const double L = std::hypot(c - a, d - b);
+    const double L = cadDistance(c, d, a, b);
     if (!(L > 0) || !(period > 0))
         return;
     const double dirX = (c - a) / L, dirY = (d - b) / L;
@@ -577,7 +576,7 @@ void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLin
         if (dash >= 0) {
             const double x1 = a + dirX * at, y1 = b + dirY * at;
             const double x2 = a + dirX * endAt, y2 = b + dirY * endAt;
-            const bool stub = endAt - at < kShortPiece && Manhattan(x2, y2, c, d) < kShortPiece;
+            const bool stub = endAt - at < kShortPiece && cadManhattanDistance(x2, y2, c, d) < kShortPiece;
             if (!stub)
                 output(x1, y1, x2, y2, line.pen, line.width);
         }

@@ -45,6 +45,8 @@ BOOL CBadHatchDlg::OnInitDialog() {
     return TRUE;
 }
 
+// Text that is no number keeps the scale; the field is written and read in
+// the desktop's notation alike.
 void CBadHatchDlg::ReadScale() {
     std::string text;
     GetDlgItemText(kScaleEdit, text);

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "cad/render/pen_colours.h"
+#include "cad/base/cad_distances.h"
+#include "cad/base/debug_switches.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/base/debug_switches.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     }
     double right = side;
     if (rotated && box.fontPixelHeight < 20)
-        right += 0.07 * std::hypot(c[1][0] - c[0][0], c[1][1] - c[0][1]);
+        right += 0.07 * cadDistance(c[1][0], c[1][1], c[0][0], c[0][1]);
     for (int k : {1, 2}) {
         c[k][0] += right * cs;
         c[k][1] += right * sn;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cad/base/cad_distances.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -83,7 +84,7 @@ void cadBuildTextBox(std::uint8_t* t, int n, tTextBox* box) {
     const double h = Height(t) * kTextUnit / 15;
     const double x1 = cadGet<double>(t, TextLayout::kP1X), y1 = cadGet<double>(t, TextLayout::kP1Y);
     const double x2 = cadGet<double>(t, TextLayout::kP2X), y2 = cadGet<double>(t, TextLayout::kP2Y);
-    const double s = std::hypot(x2 - x1, y2 - y1);
+    const double s = cadDistance(x2, y2, x1, y1);
     double f, g;
     if (box->fontHeight == 0) {
         f = 3 * h;

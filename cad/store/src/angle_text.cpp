@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/value_format.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ std::string Printf(const char* format, auto... args) {
     return text;
 }
 
+// Scaled values past 2^52 are divided back too: texts of 13 to 15 decimals
+// keep the last digits they have always shown.
 double RoundTo(double value, int decimals) {
     const double p = std::pow(10.0, std::clamp(decimals, 0, kMostDecimals));
     const double scaled = value * p;

@@ -7,19 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/file_copy.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/name_correction.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_repair.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/base/all_paths.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
-#include "cad/base/name_correction.h"
 #include "platform/win/paths.h"
 
 namespace {
@@ -290,8 +291,9 @@ std::string Upper(std::string text) {
 // Reads a drawing file into the drawing under a raised mark and gathers its
 // elements into a block (an external reference to fileName); the block's key,
 // or -1 (warned with failure, which names the path) when the read fails.
-std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path, const std::string& blockName,
-                               const std::string& fileName, std::int32_t key, const char* failure) {
+std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path,
+                               const std::string& blockName, const std::string& fileName, std::int32_t key,
+                               const char* failure) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     // The file's elements carry a mark of their own, which the block gathers.
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() + 1));
@@ -323,17 +325,14 @@ std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path
 // True when the path names a file; a stored path (either separator, any
 // case) becomes the local one.
 bool IsFile(std::filesystem::path& path) {
-    if (path.empty())
-        return false;
     path = winLocalPath(path.string());
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return cadFileExists(path.c_str());
 }
 
 }  // namespace
 
-std::int32_t cadLoadBlockFromFile(tDrawingDocument& engine, const std::string& path, const std::string& blockName,
-                                  std::int32_t key) {
+std::int32_t cadLoadBlockFromFile(tDrawingDocument& engine, const std::string& path,
+                                  const std::string& blockName, std::int32_t key) {
     std::filesystem::path local(path);
     if (!IsFile(local))
         return -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/base/cad_distances.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 
@@ -29,7 +30,7 @@ void WidenArc(std::uint8_t* object, const std::uint8_t* e) {
     const double cx = cadGet<double>(e, L::kCentreX), cy = cadGet<double>(e, L::kCentreY);
     const double sx = cadGet<double>(e, L::kStartX), sy = cadGet<double>(e, L::kStartY);
     const double ex = cadGet<double>(e, L::kEndX), ey = cadGet<double>(e, L::kEndY);
-    const double r = std::hypot(sx - cx, sy - cy);
+    const double r = cadDistance(sx, sy, cx, cy);
     const float aspect = cadGet<float>(e, L::kAspect);
     Widen(object, sx, sy);
     Widen(object, ex, ey);

@@ -6,15 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_log.h"
+#include "cad/base/file_copy.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
-#include "cad/base/all_paths.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/cad_log.h"
-#include "cad/base/message_boxes.h"
 #include "core/atomic_file.h"
 #include "core/messages.h"
 #include "platform/ui/common_dialogs.h"
@@ -161,8 +162,7 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     }
     GetAllPaths()->geometryFile = name;
     const std::string file = CompleteName(name);
-    std::error_code error;
-    tFile in(fs::is_regular_file(file, error) ? std::fopen(file.c_str(), "rb") : nullptr);
+    tFile in(cadFileExists(file.c_str()) ? std::fopen(file.c_str(), "rb") : nullptr);
     if (!in) {
         if (asked)
             cadErrorBox("Can't open geometry file");
@@ -192,6 +192,7 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
         cadPumpMessages(kMismatchPauseMs);
     }
 
+    std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error)
         return RefuseDamaged(file);

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cad/store/record_header.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/text_trim.h"
+#include "cad/store/record_header.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ bool NextLine(std::FILE* f, std::string& line) {
         }
     }
     line = buffer;
-    std::size_t first = line.find_first_not_of(" \t\r\n");
-    std::size_t last = line.find_last_not_of(" \t\r\n");
-    line = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+    cadTrimString(line);
     return true;
 }
 

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "cad/store/block_create.h"
-#include "cad/store/element_records.h"
-#include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
+#include "cad/base/cad_distances.h"
 #include "cad/base/line_symbol.h"
 #include "cad/base/message_boxes.h"
+#include "cad/store/block_create.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/element_records.h"
+#include "cad/store/record_stream.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ struct tTransform {
 };
 
 double Distance(const std::uint8_t* r, std::int32_t a, std::int32_t b) {
-    return std::hypot(cadGet<double>(r, b) - cadGet<double>(r, a),
-                      cadGet<double>(r, b + 8) - cadGet<double>(r, a + 8));
+    return cadDistance(cadGet<double>(r, b), cadGet<double>(r, b + 8), cadGet<double>(r, a),
+                       cadGet<double>(r, a + 8));
 }
 
 double Direction(const std::uint8_t* r, std::int32_t from, std::int32_t to) {
@@ -273,7 +274,7 @@ void cadArcCentreFromEnds(double x1, double y1, double x2, double y2, double rad
         double ax, ay, bx2, by2;
         at(a + b, ax, ay);
         at(b - a, bx2, by2);
-        const bool first = std::hypot(ax - cx, ay - cy) < std::hypot(bx2 - cx, by2 - cy);
+        const bool first = cadDistance(ax, ay, cx, cy) < cadDistance(bx2, by2, cx, cy);
         cx = first ? ax : bx2;
         cy = first ? ay : by2;
         return;
@@ -301,8 +302,8 @@ void cadNormaliseArc(std::uint8_t* arc, double tolerance) {
     cadPut(arc, L::kCentreY, cy);
 }
 
-int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by, double c,
-                                 double s, double sx, double sy, bool undo) {
+int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by,
+                                       double c, double s, double sx, double sy, bool undo) {
     if (sx == 0 || sy == 0) {
         cadErrorBox("Cannot scale with scale factor 0");
         return 0;
@@ -397,7 +398,8 @@ int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double d
 }
 
 void tDrawingDocument::TransformLinearDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
-                                          double bx, double by, double c, double s, double sx, double sy) {
+                                                double bx, double by, double c, double s, double sx,
+                                                double sy) {
     using L = LinearDimLayout;
     tTransform t{
         dx, dy, bx, by, c, s, sx, sy, std::atan2(s, c) * kDegrees, 0, false, false, sx == 1 && sy == 1};
@@ -433,7 +435,8 @@ void tDrawingDocument::TransformLinearDimension(std::uint8_t* object, std::uint8
 }
 
 void tDrawingDocument::TransformAngularDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
-                                           double bx, double by, double c, double s, double sx, double sy) {
+                                                 double bx, double by, double c, double s, double sx,
+                                                 double sy) {
     using L = AngularDimLayout;
     tTransform t{dx, dy, bx, by, c, s, sx, sy, 0, 0, false, sx * sy < 0, sx == 1 && sy == 1};
     const double a0 = AngleBetween(e, L::kCentreX, L::kLeg1X, L::kLeg2X);
@@ -470,7 +473,8 @@ void tDrawingDocument::TransformAngularDimension(std::uint8_t* object, std::uint
 }
 
 void tDrawingDocument::TransformRadialDimension(std::uint8_t* object, std::uint8_t* e, double dx, double dy,
-                                          double bx, double by, double c, double s, double sx, double sy) {
+                                                double bx, double by, double c, double s, double sx,
+                                                double sy) {
     using L = RadialDimLayout;
     tTransform t{dx, dy, bx, by, c, s, sx, sy, 0, 0, false, false, sx == 1 && sy == 1};
     const double r0 = Distance(e, L::kCentreX, L::kRimX);
@@ -509,8 +513,8 @@ void TransformMarked(tPatternWalk* walk) {
 
 }  // namespace
 
-void tDrawingDocument::TransformMarkedPatterns(int mark, int redraw, double dx, double dy, double bx, double by,
-                                         double c, double s, double sx, double sy) {
+void tDrawingDocument::TransformMarkedPatterns(int mark, int redraw, double dx, double dy, double bx,
+                                               double by, double c, double s, double sx, double sy) {
     TransformWalk w{{}, mark, redraw, dx, dy, bx, by, c, s, sx, sy};
     w.walk.kindFilter = mark;
     ForEachPattern(TransformMarked, &w.walk);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cad/base/profile_int.h"
 #include "cad/store/drg_store.h"
 #include "platform/win/profile.h"
 
@@ -20,7 +21,7 @@ std::int16_t ReadShort(const char* key, int fallback, const char* file) {
 }
 
 bool WriteNumber(const char* key, int value, const char* file) {
-    return WritePrivateProfileString(kSection, key, std::to_string(value).c_str(), file) != FALSE;
+    return cadWriteProfileInt(kSection, key, value, file) != FALSE;
 }
 
 }  // namespace

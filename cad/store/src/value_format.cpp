@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "cad/store/byte_io.h"
-#include "cad/store/drawing_state.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
 
 namespace {
 
@@ -83,6 +83,8 @@ std::string cadFormatDimensionValue(const tValueFormat& f, double v) {
     const double p = std::pow(10.0, d);
     std::string text;
     if (d <= 0) {
+        // The half is added before the floor, so a value a hair below a half
+        // (0.7 - 0.2) shows as the half it stands for.
         text = Printf("%.0f", std::floor(b * p + 0.5) / p);
     } else if (f.units == kUnitsFeetInches) {
         text = FeetInches(f, b, d, p);

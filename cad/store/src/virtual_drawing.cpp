@@ -8,11 +8,12 @@
 #include <new>
 #include <thread>
 
+#include "cad/base/message_boxes.h"
+#include "cad/base/text_trim.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ std::string TrimmedName(const char* name) {
     std::string text = name ? name : "";
     if (text.size() > static_cast<std::size_t>(kMaxNameChars))
         text.resize(kMaxNameChars);
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    std::size_t last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    cadTrimString(text);
+    return text;
 }
 
 tDrawingPlacement PlacementOf(const tDrawingEntry& entry) {

@@ -1,15 +1,15 @@
 #include "cad/window/debug_switches.h"
 
-#include <sys/sysinfo.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
-#include "cad/render/renderer.h"
 #include "cad/base/cad_library.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/window/cad_window.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/system_status.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/render/renderer.h"
+#include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
 
 namespace {
@@ -117,17 +117,12 @@ BOOL CDebugDlg::OnInitDialog() {
     CheckDlgButton(kShowVirtual, s.showVirtualDrawings != 0 ? 1 : 0);
     CheckDlgButton(kRedrawTimer, cadRedrawStats.enabled != 0 ? 1 : 0);
     CheckDlgButton(kFocusRect, s.focusRectTimer != 0 ? 1 : 0);
-    struct sysinfo info {};
-    long swapKb = 0, memoryKb = 0;
-    if (::sysinfo(&info) == 0) {
-        swapKb = static_cast<long>(static_cast<unsigned long long>(info.totalswap) * info.mem_unit / 1024);
-        memoryKb = static_cast<long>((static_cast<unsigned long long>(info.freeram) + info.freeswap) *
-                                     info.mem_unit / 1024);
-    }
+    std::uint64_t available = 0, pageFile = 0;
+    cadMemoryStatus(available, pageFile);
     char text[64];
-    std::snprintf(text, sizeof text, "Swap %ld kb", swapKb);
+    std::snprintf(text, sizeof text, "Swap %ld kb", static_cast<long>(pageFile / 1024));
     SetDlgItemText(kSwap, text);
-    std::snprintf(text, sizeof text, "Memory %ld kb", memoryKb);
+    std::snprintf(text, sizeof text, "Memory %ld kb", static_cast<long>(available / 1024));
     SetDlgItemText(kMemory, text);
     return TRUE;
 }

@@ -6,12 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/base/cad_distances.h"
+#include "cad/base/cad_vector.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/store/element_extents.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {
@@ -265,17 +267,18 @@ double DistanceTo(const std::uint8_t* object, const std::uint8_t* e, double x, d
     if (cadRecordType(e) == kRecLine) {
         const double x1 = cadGet<double>(e, 12), y1 = cadGet<double>(e, 20);
         const double x2 = cadGet<double>(e, 28), y2 = cadGet<double>(e, 36);
-        const double dx = x2 - x1, dy = y2 - y1, len2 = dx * dx + dy * dy;
-        double t = len2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / len2 : 0;
+        const CadVector along{x2 - x1, y2 - y1};
+        const double len2 = cadVectorDot(along, along);
+        double t = len2 > 0 ? cadVectorDot({x - x1, y - y1}, along) / len2 : 0;
         t = std::max(0.0, std::min(1.0, t));
-        return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+        return cadDistance(x, y, x1 + t * along.x, y1 + t * along.y);
     }
     const CadRect box = ElementBox(object, e);
     if (box.left > box.right)
         return 9.9e100;
     const double cx = std::max(box.left, std::min(x, box.right));
     const double cy = std::max(box.bottom, std::min(y, box.top));
-    return std::hypot(x - cx, y - cy);
+    return cadDistance(x, y, cx, cy);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,19 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/app_info.h"
+#include "cad/base/dialog_settings.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
+#include "cad/base/system_status.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/renderer.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/base/all_paths.h"
-#include "cad/base/app_info.h"
 #include "cad/window/cad_app.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/window/debug_switches.h"
-#include "cad/base/dialog_settings.h"
 #include "core/data_folders.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
@@ -303,6 +306,41 @@ TEST_F(LibraryTest, TheDebugDialogSetsTheSwitchesOnOkOnly) {
         EXPECT_EQ(cadRedrawStats.enabled, 1) << "left as shown";
     }
     unInitCadAPI();
+}
+
+// Notes the two memory figures of the debug dialog when OK is pressed.
+class MemoryShownDebugDlg : public CDebugDlg {
+public:
+    using CDebugDlg::CDebugDlg;
+    void OnOK() override {
+        GetDlgItemText(kSwap, swap);
+        GetDlgItemText(kMemory, memory);
+        CDebugDlg::OnOK();
+    }
+    std::string swap;
+    std::string memory;
+};
+
+// The figures are the library's memory status: the whole that can be
+// committed (fixed for the machine) and the part still to be had (it moves,
+// but never beyond the whole).
+TEST_F(LibraryTest, TheDebugDialogShowsTheLibrarysMemoryStatus) {
+    std::uint64_t available = 0, pageFile = 0;
+    ASSERT_TRUE(cadMemoryStatus(available, pageFile));
+    MakePaths();
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    uiQueueAnswer(IDOK, "");
+    MemoryShownDebugDlg dialog(nullptr);
+    const INT_PTR result = dialog.DoModal();
+    unInitCadAPI();
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.swap, "Swap " + std::to_string(pageFile / 1024) + " kb");
+    long shownMemory = -1;
+    char unit[8] = {};
+    ASSERT_EQ(std::sscanf(dialog.memory.c_str(), "Memory %ld %7s", &shownMemory, unit), 2) << dialog.memory;
+    EXPECT_STREQ(unit, "kb");
+    EXPECT_GT(shownMemory, 0);
+    EXPECT_LE(static_cast<std::uint64_t>(shownMemory), pageFile / 1024);
 }
 
 TEST_F(LibraryTest, TheVerbsSetTheLoginQuestionAndTheDebugSwitches) {

@@ -4,15 +4,15 @@
 #include <cctype>
 #include <cmath>
 
+#include "cad/base/message_boxes.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/nearest_element.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
 #include "cad/store/record_stream.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ const char* LayerName(tCadEngine& engine, int layer) {
 }
 
 // The unit normal and offset of the line through two points, signed so that
-// one line always gives one triple.
+// one line always gives one triple. The sign follows the normal's x part, so
+// nearly level lines sloping opposite ways never count as overlapping.
 void LineEquation(double x1, double y1, double x2, double y2, double& nx, double& ny, double& c) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     nx = length > 0 ? -(y2 - y1) / length : 0;

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "cad/base/cad_distances.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/render/draw_modes.h"
+#include "cad/store/angle_text.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/angle_text.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ double Angle(const std::uint8_t* e, std::int32_t vertex, std::int32_t from, std:
 }
 
 double Distance(const std::uint8_t* e, std::int32_t p, std::int32_t q) {
-    return std::hypot(cadGet<double>(e, q) - cadGet<double>(e, p),
-                      cadGet<double>(e, q + 8) - cadGet<double>(e, p + 8));
+    return cadDistance(cadGet<double>(e, q), cadGet<double>(e, q + 8), cadGet<double>(e, p),
+                       cadGet<double>(e, p + 8));
 }
 
 double LinearMeasure(const std::uint8_t* e) {
@@ -125,7 +126,7 @@ bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& pol
     }
     const tPolygonPoint& last = polygon[count - 1];
     const tPolygonPoint& first = polygon[0];
-    if (!skip && std::fabs(last.x - first.x) + std::fabs(last.y - first.y) > kClosedPolygon) {
+    if (!skip && cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon) {
         double hx, hy;
         if (RayMeetsEdge(x, y, last, first, hx, hy))
             ++hits;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cad/edit/nearest_element.h"
-#include "cad/macro/macro_prompts.h"
+#include "cad/base/cad_distances.h"
 #include "cad/base/macro_state.h"
-#include "cad/macro/verb_dispatcher.h"
-#include "cad/input/cad_view.h"
+#include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -102,7 +102,7 @@ double cadNearestGeometry(tCadEngine& engine, double x, double y, std::int32_t& 
                 line = at;
             }
         } else if (cadRecordType(r) == kGeometryCircle) {
-            const double d = std::fabs(Get(r, kC) - std::hypot(x - Get(r, kA), y - Get(r, kB)));
+            const double d = std::fabs(Get(r, kC) - cadDistance(x, y, Get(r, kA), Get(r, kB)));
             if (d < bestCircle) {
                 bestCircle = d;
                 circle = at;

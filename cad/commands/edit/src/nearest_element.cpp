@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "cad/base/cad_distances.h"
 #include "cad/edit/edit_primitives.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ struct NearestWalk {
     tElementPicks* picks = nullptr;
 };
 
-double Manhattan(double ax, double ay, double bx, double by) {
-    return std::fabs(ax - bx) + std::fabs(ay - by);
-}
-
 double At(const std::uint8_t* e, std::int32_t offset) {
     return cadGet<double>(e, offset);
 }
@@ -47,8 +44,8 @@ double Direction(double cx, double cy, double px, double py) {
 
 double ArcDistance(double px, double py, double sx, double sy, double cx, double cy, double ex, double ey,
                    bool reverse) {
-    const double radius = std::hypot(sx - cx, sy - cy);
-    bool within = Manhattan(sx, sy, ex, ey) < kClosedArc;
+    const double radius = cadDistance(sx, sy, cx, cy);
+    bool within = cadManhattanDistance(sx, sy, ex, ey) < kClosedArc;
     if (!within) {
         if (reverse) {
             std::swap(sx, ex);
@@ -64,8 +61,8 @@ double ArcDistance(double px, double py, double sx, double sy, double cx, double
         within = p < end;
     }
     if (within)
-        return std::fabs(radius - std::hypot(px - cx, py - cy));
-    return std::min(Manhattan(px, py, sx, sy), Manhattan(px, py, ex, ey));
+        return std::fabs(radius - cadDistance(px, py, cx, cy));
+    return std::min(cadManhattanDistance(px, py, sx, sy), cadManhattanDistance(px, py, ex, ey));
 }
 
 bool TypeWanted(int filter, int type, const std::uint8_t* e) {
@@ -245,14 +242,15 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
             return w.finishing == kFinishNone || w.finishing == kFinishDims ? kNone : TextDistance(e, px, py);
         case kRecLinearDim:
             return noDims ? kNone
-                          : Manhattan(px, py, At(e, LinearDimLayout::kX3), At(e, LinearDimLayout::kY3));
+                          : cadManhattanDistance(px, py, At(e, LinearDimLayout::kX3),
+                                                 At(e, LinearDimLayout::kY3));
         case kRecAngularDim: {
             using L = AngularDimLayout;
             if (noDims)
                 return kNone;
             const double arc = ArcDistance(px, py, At(e, L::kLeg1X), At(e, L::kLeg1Y), At(e, L::kCentreX),
                                            At(e, L::kCentreY), At(e, L::kLeg2X), At(e, L::kLeg2Y), false);
-            return std::min(arc, Manhattan(px, py, At(e, L::kTextX), At(e, L::kTextY)));
+            return std::min(arc, cadManhattanDistance(px, py, At(e, L::kTextX), At(e, L::kTextY)));
         }
         case kRecRadialDim:
             return noDims ? kNone
@@ -265,7 +263,7 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
             const int kind = cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F;
             if ((kind != 0 && kind != 2) || (kind == 2 && w.insertDepth > 0))
                 return kNone;
-            return Manhattan(px, py, At(e, DataItemLayout::kX), At(e, DataItemLayout::kY));
+            return cadManhattanDistance(px, py, At(e, DataItemLayout::kX), At(e, DataItemLayout::kY));
         }
         case kRecPolyline:
             return bit7 ? kNone : PolylineDistance(e, px, py);
@@ -302,7 +300,8 @@ void NearestObjectStep(tPatternWalk* walk) {
     }
     if (h.GetObjectType() == kObjFileblock) {
         Offer(w, object, h.End(),
-              Manhattan(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)), nullptr);
+              cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
+              nullptr);
         return;
     }
     cadForEachElement(object, [&](std::uint8_t* e) {
@@ -316,14 +315,14 @@ void NearestObjectStep(tPatternWalk* walk) {
 }  // namespace
 
 double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
-    const double d1 = (px - x1) * (px - x1) + (py - y1) * (py - y1);
-    const double d2 = (px - x2) * (px - x2) + (py - y2) * (py - y2);
     const double length = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
     const bool beside = std::fabs(y2 - y1) >= std::fabs(x2 - x1)
                             ? (py > std::min(y1, y2) && py < std::max(y1, y2))
                             : (px > std::min(x1, x2) && px < std::max(x1, x2));
     if (!beside || length <= 0)
-        return std::sqrt(std::min(d1, d2));
+        return std::min(cadDistance(px, py, x1, y1), cadDistance(px, py, x2, y2));
+    const double d1 = (px - x1) * (px - x1) + (py - y1) * (py - y1);
+    const double d2 = (px - x2) * (px - x2) + (py - y2) * (py - y2);
     const double k = d2 + length - d1;
     const double squared = d2 - k * k / (4 * length);
     return squared > 0 ? std::sqrt(squared) : 0;

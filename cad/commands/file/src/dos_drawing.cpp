@@ -9,25 +9,26 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cad/render/pen_colours.h"
-#include "cad/macro/verb_dispatcher.h"
-#include "cad/render/line_types.h"
-#include "cad/store/byte_io.h"
-#include "cad/store/drawing_state.h"
-#include "cad/store/drg_file.h"
-#include "cad/store/drg_reader.h"
-#include "cad/file/drawing_store.h"
-#include "cad/store/drg_upgrades.h"
-#include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
-#include "cad/store/pattern_header.h"
-#include "cad/store/record_stream.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
 #include "cad/base/cad_library.h"
-#include "cad/store/drawing_document.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/text_trim.h"
+#include "cad/file/drawing_store.h"
+#include "cad/input/cad_view.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_file.h"
+#include "cad/store/drg_reader.h"
+#include "cad/store/drg_upgrades.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
 #include "core/ini_list.h"
 
 namespace {
@@ -190,14 +191,6 @@ int AddNamedLayer(tDrawingDocument& engine, const std::string& name) {
     const int index = table.Add(name.c_str());
     table.SetCurrentLayer(index);
     return index;
-}
-
-std::string Trim(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return "";
-    const std::size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
 }
 
 }  // namespace
@@ -365,7 +358,8 @@ int tDosLayerMap::ScanLayers(tDrawingDocument& engine, tDosFile& file) {
     while (in && std::getline(in, line)) {
         line = line.substr(0, 80);
         const std::size_t wordEnd = line.find_first_of(" \t=");
-        const std::string word = Trim(line.substr(0, wordEnd));
+        std::string word = line.substr(0, wordEnd);
+        cadTrimString(word);
         if (wordEnd == std::string::npos || strcasecmp(word.c_str(), "Layer_Info") != 0)
             continue;
         int number = 0;

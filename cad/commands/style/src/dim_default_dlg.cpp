@@ -2,22 +2,22 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "cad/style/pen_dialog.h"
+#include "cad/base/all_paths.h"
+#include "cad/base/dialog_numbers.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/base/all_paths.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/input/cad_view.h"
-#include "cad/base/dialog_settings.h"
-#include "cad/base/message_boxes.h"
+#include "cad/style/pen_dialog.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 
@@ -101,13 +101,6 @@ constexpr tDialogToolTip kDefaultTips[] = {
     {D::kBlob, "Select this option to draw the arrow head as a 'blob' (filled circle)"},
     {D::kUnits, "Select the units to use when specifying witness, text and arrow sizes"},
 };
-
-// Sizes as the dialog shows them: six significant digits.
-std::string Number(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%lg", value);
-    return text;
-}
 
 // Moves a dialog to the centre of its parent (of the screen without one).
 void CentreOnParent(CWnd& dialog) {
@@ -254,7 +247,7 @@ BOOL CDimDefaultDlg::OnInitDialog() {
     m_witnessPen = m_record.GetWitnessPen();
     m_textPen = m_record.GetTextPen();
     GetDlgItem(kApply)->EnableWindow(cadCountSelectedDimensions(m_engine) > 0);
-    SetDlgItemText(kLineFeed, Number(m_record.GetLineFeed()).c_str());
+    cadSetDlgItemDouble(*this, kLineFeed, m_record.GetLineFeed());
     ShowValues();
     CentreOnParent(*this);
     EnableToolTips(TRUE);
@@ -263,11 +256,11 @@ BOOL CDimDefaultDlg::OnInitDialog() {
 }
 
 void CDimDefaultDlg::ShowSizes() {
-    SetDlgItemText(kGap, Number(cadFromPaperUnits(m_record.GetGap(), m_unit)).c_str());
-    SetDlgItemText(kOvershoot, Number(cadFromPaperUnits(m_record.GetOvershoot(), m_unit)).c_str());
-    SetDlgItemText(kArrowLength, Number(cadFromPaperUnits(m_record.GetArrowLength(), m_unit)).c_str());
-    SetDlgItemText(kArrowWidth, Number(cadFromPaperUnits(m_record.GetArrowWidth(), m_unit)).c_str());
-    SetDlgItemText(kTextHeight, Number(cadFromPaperUnits(m_record.GetTextHeight(), m_unit)).c_str());
+    cadSetDlgItemDouble(*this, kGap, cadFromPaperUnits(m_record.GetGap(), m_unit));
+    cadSetDlgItemDouble(*this, kOvershoot, cadFromPaperUnits(m_record.GetOvershoot(), m_unit));
+    cadSetDlgItemDouble(*this, kArrowLength, cadFromPaperUnits(m_record.GetArrowLength(), m_unit));
+    cadSetDlgItemDouble(*this, kArrowWidth, cadFromPaperUnits(m_record.GetArrowWidth(), m_unit));
+    cadSetDlgItemDouble(*this, kTextHeight, cadFromPaperUnits(m_record.GetTextHeight(), m_unit));
 }
 
 void CDimDefaultDlg::ShowValues() {
@@ -286,11 +279,7 @@ void CDimDefaultDlg::ShowValues() {
 }
 
 void CDimDefaultDlg::ReadSizes() {
-    auto read = [this](int id) {
-        std::string text;
-        GetDlgItemText(id, text);
-        return cadToPaperUnits(std::atof(text.c_str()), m_unit);
-    };
+    auto read = [this](int id) { return cadToPaperUnits(cadGetDlgItemDouble(*this, id), m_unit); };
     m_record.SetArrowLength(read(kArrowLength));
     m_record.SetArrowWidth(read(kArrowWidth));
     m_record.SetGap(read(kGap));
@@ -308,9 +297,7 @@ void CDimDefaultDlg::ReadDialog() {
     char separator[4] = {};
     GetDlgItemText(kSeparator, separator, sizeof separator);
     m_record.SetSeparator(separator[0] == ' ' || separator[0] == '\0' ? '.' : separator[0]);
-    std::string feed;
-    GetDlgItemText(kLineFeed, feed);
-    m_record.SetLineFeed(std::atof(feed.c_str()));
+    m_record.SetLineFeed(cadGetDlgItemDouble(*this, kLineFeed));
     m_record.SetDecimalValues(1);
     m_record.SetWitnessPen(m_witnessPen);
     m_record.SetTextPen(m_textPen);
