@@ -7,6 +7,10 @@
 #     Every library carries its file version, read back by the version
 #     functions ("Unknown" when a library has none).
 #
+#   tv_hide_symbols(CAD ...)
+#     Builds the targets' code with hidden visibility, so that a library
+#     exports only what its public headers mark with its export macro.
+#
 #   tv_add_tests(Core [LINKS ...])
 #     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest
 #     (tv_add_test_program makes a program of any sources).
@@ -23,6 +27,10 @@ function(tv_add_library)
   target_include_directories(${TV_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                              PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${TV_NAME} PUBLIC ${TV_LINKS} PRIVATE ${TV_PRIVATE_LINKS})
+endfunction()
+
+function(tv_hide_symbols)
+  set_target_properties(${ARGN} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
 function(tv_add_tests LIBRARY)

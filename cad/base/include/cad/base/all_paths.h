@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class INI_LIST;
 
-class AllPaths {
+class CAD_EXPORT AllPaths {
 public:
     // The shared data folder and users folder of Core.
     AllPaths();
@@ -58,14 +60,13 @@ private:
 
 // The process's paths object, made from Core's folders at the first call
 // unless a host (or a test) set one before.
-AllPaths* GetAllPaths();
-void cadSetAllPaths(const AllPaths& paths);
+CAD_EXPORT AllPaths* GetAllPaths();
+CAD_EXPORT void cadSetAllPaths(const AllPaths& paths);
 // The paths object when one exists, else null (makes none).
-AllPaths* cadFindAllPaths();
+CAD_EXPORT AllPaths* cadFindAllPaths();
 // A folder without its trailing separators (the root keeps its one).
-std::string cadStripFolderSeparators(std::string folder);
+CAD_EXPORT std::string cadStripFolderSeparators(std::string folder);
 // A folder with one trailing separator (an empty folder stays empty).
-std::string cadWithFolderSeparator(std::string folder);
+CAD_EXPORT std::string cadWithFolderSeparator(std::string folder);
 // A login name is not empty and holds no blank or comma.
-bool cadIsValidLoginName(const std::string& name);
-
+CAD_EXPORT bool cadIsValidLoginName(const std::string& name);

@@ -4,7 +4,9 @@
 
 #include <string>
 
-class AppInfo {
+#include "cad/base/cad_export.h"
+
+class CAD_EXPORT AppInfo {
 public:
     // Reads the version block of a library of the suite, named as its target
     // ("CAD"); a library without one gives the fixed values of this release.
@@ -36,6 +38,6 @@ private:
 };
 
 // The process's version-block object, made at the first call.
-AppInfo* GetAppInfo();
+CAD_EXPORT AppInfo* GetAppInfo();
 // The library's FileVersion text, "Unknown" when it has none.
-std::string cadGetAppVersion();
+CAD_EXPORT std::string cadGetAppVersion();

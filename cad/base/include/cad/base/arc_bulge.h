@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 // A polyline vertex as the bulge needs it: its position and its stored kind
 // word, whose low four bits on an arc's centre vertex give the direction.
 struct CadBulgeVertex {
@@ -17,5 +19,5 @@ inline constexpr int kVertexCounterClockwiseCentre = 2;
 
 // Stores in *bulge the bulge of the arc from start about centre to end; a half
 // circle gives exactly -1 (clockwise) or 1. Nothing for a null bulge.
-void cadArcToBulge(const CadBulgeVertex& start, const CadBulgeVertex& centre, const CadBulgeVertex& end,
-                   double* bulge);
+CAD_EXPORT void cadArcToBulge(const CadBulgeVertex& start, const CadBulgeVertex& centre,
+                              const CadBulgeVertex& end, double* bulge);

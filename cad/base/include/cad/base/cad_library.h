@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/wnd.h"
 
 class CCadWindow;
@@ -51,14 +52,12 @@ struct tCadLibrary {
 
     int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
 };
-tCadLibrary& cadLibrary();
-
-
+CAD_EXPORT tCadLibrary& cadLibrary();
 
 class CDC;
 // The default printer's page size in millimetres, read when a host starts the
 // library; 420 x 297 when no printer can be asked.
-class tPrinterPage {
+class CAD_EXPORT tPrinterPage {
 public:
     tPrinterPage() { Read(nullptr); }
     // From an information context of the printer, or the fallback without one.
@@ -73,18 +72,18 @@ private:
     std::int16_t m_height = 297;
 };
 // The start-up page, made by the library's start (null before).
-tPrinterPage* cadPrinterPage();
-std::unique_ptr<tPrinterPage>& cadPrinterPageSlot();
-CCadWindow* cadGetCurrentView();
-void cadSetCurrentView(CCadWindow* window);
-void cadSetActiveView(CCadWindow* window);
-void cadSetWaitCursor(bool on);
-void cadSetHelpText(const char* text);
-void cadSetProgress(int done, int total, const char* title);
+CAD_EXPORT tPrinterPage* cadPrinterPage();
+CAD_EXPORT std::unique_ptr<tPrinterPage>& cadPrinterPageSlot();
+CAD_EXPORT CCadWindow* cadGetCurrentView();
+CAD_EXPORT void cadSetCurrentView(CCadWindow* window);
+CAD_EXPORT void cadSetActiveView(CCadWindow* window);
+CAD_EXPORT void cadSetWaitCursor(bool on);
+CAD_EXPORT void cadSetHelpText(const char* text);
+CAD_EXPORT void cadSetProgress(int done, int total, const char* title);
 
 // The progress indicator of one long run (a load), removed when it ends;
 // Step tells the window only when the percentage changes.
-class tProgressIndicator {
+class CAD_EXPORT tProgressIndicator {
 public:
     tProgressIndicator() = default;
     ~tProgressIndicator();
@@ -98,22 +97,21 @@ private:
     bool m_shown = false;
     int m_percent = -1;
 };
-void cadSetMenuFlag(bool on);
+CAD_EXPORT void cadSetMenuFlag(bool on);
 // Each of red, green and blue replaced by 255 minus itself.
-COLORREF cadInvertColour(COLORREF colour);
+CAD_EXPORT COLORREF cadInvertColour(COLORREF colour);
 // Formats like printf into the caption of the current window's frame.
-void cadCaptionPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
+CAD_EXPORT void cadCaptionPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Name tables of the library.
-extern const char* const kCadUnitSuffixes[9];
-extern const char* const kCadDimensionStyles[3];
-extern const char* const kCadAreaSuffixes[11];
-extern const char* const kCadAreaUnitNames[11];
-extern const char* const kCadSplineKinds[3];
-extern const char* const kCadNewDrawingName;
-extern const char* const kCadUnknownName;
-extern const char* const kCadByLayerText;
-extern const char* const kCadDrawingUnits[9];
-extern const char* const kCadAngleUnits[6];
-extern const char* const kCadPaperSizes[18];
+extern CAD_EXPORT const char* const kCadUnitSuffixes[9];
+extern CAD_EXPORT const char* const kCadDimensionStyles[3];
+extern CAD_EXPORT const char* const kCadAreaSuffixes[11];
+extern CAD_EXPORT const char* const kCadAreaUnitNames[11];
+extern CAD_EXPORT const char* const kCadSplineKinds[3];
+extern CAD_EXPORT const char* const kCadNewDrawingName;
+extern CAD_EXPORT const char* const kCadUnknownName;
+extern CAD_EXPORT const char* const kCadByLayerText;
+extern CAD_EXPORT const char* const kCadDrawingUnits[9];
+extern CAD_EXPORT const char* const kCadAngleUnits[6];
+extern CAD_EXPORT const char* const kCadPaperSizes[18];

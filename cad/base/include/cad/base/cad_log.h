@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 using tRemarkSink = std::function<void(const std::string& line)>;
 
-void cadSetRemarkSink(tRemarkSink sink);
-void cadLogRemark(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CAD_EXPORT void cadSetRemarkSink(tRemarkSink sink);
+CAD_EXPORT void cadLogRemark(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Dispatches window messages for the given time.
-void cadPumpMessages(int milliseconds);
+CAD_EXPORT void cadPumpMessages(int milliseconds);

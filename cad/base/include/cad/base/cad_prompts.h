@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 struct tPolygonPoint {
     double x = 0;
     double y = 0;
 };
 
-class tCadPrompts {
+class CAD_EXPORT tCadPrompts {
 public:
     virtual ~tCadPrompts() = default;
 
@@ -42,7 +44,7 @@ public:
 
 // Answers every question with its default and shows nothing: the engine of a
 // drawing that has no window.
-class tDefaultPrompts : public tCadPrompts {
+class CAD_EXPORT tDefaultPrompts : public tCadPrompts {
 public:
     bool Confirm(const char*) override { return true; }
     int AskMenu(const char*) override { return -1; }

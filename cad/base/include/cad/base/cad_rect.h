@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr double kLargestCoordinate = 9.9e100;
 
-struct CadRect {
+struct CAD_EXPORT CadRect {
     double left = 0, bottom = 0, right = 0, top = 0;
 
     static CadRect Empty() {

@@ -5,7 +5,9 @@
 // have no input step, function or redraw running; only an engine shown in a
 // window gets automatic backups after its verbs.
 
-class tCommandHost {
+#include "cad/base/cad_export.h"
+
+class CAD_EXPORT tCommandHost {
 public:
     virtual ~tCommandHost() = default;
     // Cancels the current input step; true when one was active.

@@ -4,7 +4,9 @@
 
 #include <string>
 
-class tCompiledOperands {
+#include "cad/base/cad_export.h"
+
+class CAD_EXPORT tCompiledOperands {
 public:
     virtual ~tCompiledOperands() = default;
     // 0 with the next operand, -1 when the macro has none left (the user is asked).

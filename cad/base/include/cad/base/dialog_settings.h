@@ -5,15 +5,17 @@
 #include <span>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class CDialog;
 
 // The library's help file ("CAD.chm" beside the program's help) and the
 // tool-tip setting of the CAD dialogs ([Global] ToolTips, default on).
-extern std::string cadHelpFile;
+extern CAD_EXPORT std::string cadHelpFile;
 // The library's help file: name when it is longer than two characters, else
 // the product name, with the extension "CHM" in the program folder.
-void cadSetHelpFile(const char* name);
-extern bool cadToolTips;
+CAD_EXPORT void cadSetHelpFile(const char* name);
+extern CAD_EXPORT bool cadToolTips;
 
 struct tDialogToolTip {
     int id;
@@ -21,4 +23,4 @@ struct tDialogToolTip {
 };
 
 // Gives each listed control of the dialog its tip when the library shows tool tips.
-void cadSetToolTips(CDialog& dialog, std::span<const tDialogToolTip> tips);
+CAD_EXPORT void cadSetToolTips(CDialog& dialog, std::span<const tDialogToolTip> tips);

@@ -2,5 +2,7 @@
 // Dialog units to pixels: a horizontal unit is a quarter of the dialog base
 // width, a vertical unit an eighth of the base height, as dialogs are laid out.
 
-int cadDialogUnitsX(int units);
-int cadDialogUnitsY(int units);
+#include "cad/base/cad_export.h"
+
+CAD_EXPORT int cadDialogUnitsX(int units);
+CAD_EXPORT int cadDialogUnitsY(int units);

@@ -2,10 +2,11 @@
 // An arc edge of a hatch boundary list: start point, centre and end point,
 // and the directions of its two ends seen from the centre.
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_vector.h"
 #include "core/ui_list.h"
 
-class HatchEdgeEl : public UI_ELEMENT {
+class CAD_EXPORT HatchEdgeEl : public UI_ELEMENT {
 public:
     HatchEdgeEl(const CadVector& start, const CadVector& centre, const CadVector& end)
         : m_start(start), m_centre(centre), m_end(end) {}

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class INI_LIST;
 
 struct tLibraryFolders {
@@ -19,6 +21,6 @@ struct tLibraryFolders {
 using tLibraryFoldersQuery = std::function<tLibraryFolders()>;
 
 // Sets the query that answers instead of the paths object (null: the paths object again).
-void cadSetLibraryFoldersQuery(tLibraryFoldersQuery query);
+CAD_EXPORT void cadSetLibraryFoldersQuery(tLibraryFoldersQuery query);
 // The folders now; empty folders and no settings without a paths object or query.
-tLibraryFolders cadLibraryFolders();
+CAD_EXPORT tLibraryFolders cadLibraryFolders();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/macro_variables.h"
 
 class tCompiledOperands;
@@ -18,7 +19,7 @@ inline constexpr int kMacroTextSize = 1024;
 inline constexpr int kMacroTraceLength = 199;
 
 // One execution level of text macros.
-class CExecStatus {
+class CAD_EXPORT CExecStatus {
 public:
     std::string name;                // full path of the text macro last started
     std::int32_t blockPosition = 0;  // offset of the block where a too-long line stopped it
@@ -27,7 +28,7 @@ public:
 };
 
 // The execution levels of text macros; there is never more than one.
-class CCallStack {
+class CAD_EXPORT CCallStack {
 public:
     CExecStatus* GetTop() const { return m_top.get(); }
     void FreeAll() { m_top.reset(); }
@@ -37,7 +38,7 @@ private:
     std::unique_ptr<CExecStatus> m_top;
 };
 
-class tMacroState {
+class CAD_EXPORT tMacroState {
 public:
     tMacroState();
     tMacroState(const tMacroState&) = delete;
@@ -81,12 +82,12 @@ private:
 };
 
 // The library's macro state, made on first use.
-tMacroState& cadMacroState();
+CAD_EXPORT tMacroState& cadMacroState();
 // Frees it (the library's end); the next use makes a new, empty one.
-void cadFreeMacroState();
+CAD_EXPORT void cadFreeMacroState();
 
 // The variables of the current execution level; -1 when no text macro has run yet.
-int macSetNumericVar(const char* name, double value);
-int macSetStringVar(const char* name, const char* value);
-int macGetNumericVar(const char* name, double& value);
-int macGetStringVar(const char* name, std::string& value);
+CAD_EXPORT int macSetNumericVar(const char* name, double value);
+CAD_EXPORT int macSetStringVar(const char* name, const char* value);
+CAD_EXPORT int macGetNumericVar(const char* name, double& value);
+CAD_EXPORT int macGetStringVar(const char* name, std::string& value);

@@ -7,15 +7,17 @@
 #include <string>
 #include <unordered_map>
 
+#include "cad/base/cad_export.h"
+
 // Most variables one execution level holds; making one more is refused.
 inline constexpr int kMaxMacroVariables = 10000;
 
 // The normalised form of a variable name: upper case, cut before the first
 // character that is not a letter, digit, '_' or '$', or before a '_' or '$'
 // that directly follows a '$' (A$B stays A$B, A$$ is A$, X1+2 is X1).
-std::string macVariableName(const char* name);
+CAD_EXPORT std::string macVariableName(const char* name);
 
-class CVariable {
+class CAD_EXPORT CVariable {
 public:
     enum Kind : std::uint8_t { kNumber = 0, kString = 1 };
 
@@ -28,7 +30,7 @@ private:
     Kind m_kind;
 };
 
-class tVariableMap {
+class CAD_EXPORT tVariableMap {
 public:
     // 1 when the variable existed, 0 when it was made, -1 when the map is full.
     int SetNumber(const char* name, double value);

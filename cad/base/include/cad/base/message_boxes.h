@@ -10,31 +10,32 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "platform/win/windefs.h"
 
 // The printf-style text of the boxes, the frame caption and the remark log,
 // whatever its length; empty for a null format.
-std::string cadFormatV(const char* format, va_list args);
+CAD_EXPORT std::string cadFormatV(const char* format, va_list args);
 
 // True, the answer taken, when a running macro answers the next message box
 // (null: nothing answers).
-void cadSetMessageAnswerQuery(std::function<bool()> query);
+CAD_EXPORT void cadSetMessageAnswerQuery(std::function<bool()> query);
 // The window of the current CAD view, null when there is none (null query:
 // no view).
-void cadSetMessageOwnerQuery(std::function<HWND()> query);
+CAD_EXPORT void cadSetMessageOwnerQuery(std::function<HWND()> query);
 
 // The button chosen (IDOK).
-int cadErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CAD_EXPORT int cadErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // IDOK, also when a macro answered and nothing was shown.
-int cadInfoBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int cadWarningBox(HWND owner, const char* format, ...) __attribute__((format(printf, 2, 3)));
+CAD_EXPORT int cadInfoBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CAD_EXPORT int cadWarningBox(HWND owner, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Shows text as a system-modal error box captioned "Low on Memory".
-void cadLowMemoryBox(const char* text);
+CAD_EXPORT void cadLowMemoryBox(const char* text);
 
 // Every beep of the library sounds through this (MessageBeep with the kind of
 // box); tests put their own here.
-extern BOOL (*cadBeepSound)(UINT type);
+extern CAD_EXPORT BOOL (*cadBeepSound)(UINT type);
 // The system's default beep; tone and length are not used.
-void cadBeep(int tone = 0, int length = 0);
+CAD_EXPORT void cadBeep(int tone = 0, int length = 0);
 // Three default beeps in a row.
-void cadAlarm();
+CAD_EXPORT void cadAlarm();

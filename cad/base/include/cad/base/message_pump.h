@@ -5,19 +5,20 @@
 
 #include <functional>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/ui_defs.h"
 
 // The filter of the library's modeless dialogs: it sees each message first
 // and returns true when it took it (null: none).
-void cadSetModelessDialogFilter(std::function<bool(MSG&)> filter);
+CAD_EXPORT void cadSetModelessDialogFilter(std::function<bool(MSG&)> filter);
 
 // At most once every kPumpInputInterval milliseconds, dispatches at most one
 // waiting key press, one mouse move, one prompt-area message (1124 to 1129)
 // and one message of the status bar the host handed to the library
 // (cad_library.h). Always true.
 inline constexpr DWORD kPumpInputInterval = 30;
-bool cadPumpInput();
+CAD_EXPORT bool cadPumpInput();
 // Dispatches every waiting message, each offered to the modeless-dialog
 // filter first. A quit request is left posted for the main loop, and ends the
 // pumping.
-void cadPumpAllMessages();
+CAD_EXPORT void cadPumpAllMessages();

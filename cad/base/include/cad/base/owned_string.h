@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-class tString {
+#include "cad/base/cad_export.h"
+
+class CAD_EXPORT tString {
 public:
     // The empty text: a buffer holding only the terminator.
     tString();

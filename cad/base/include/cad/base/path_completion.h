@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 // Completes name against folder; nothing for a null folder:
 // - ".\rest" (or "./rest") becomes the user folder and rest when that file
 //   exists, else the program folder and rest;
@@ -12,7 +14,7 @@
 // - otherwise folder and name are joined, and the user folder is put in front
 //   when folder is empty or a single blank, or is relative (no ':', no
 //   leading separator).
-void cadMakePath(std::string& name, const char* folder);
+CAD_EXPORT void cadMakePath(std::string& name, const char* folder);
 // Removes every trailing separator; an empty path stays empty and the root
 // ("/") stays the root.
-void cadStripTrailingBackslash(std::string& path);
+CAD_EXPORT void cadStripTrailingBackslash(std::string& path);

@@ -5,14 +5,16 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class CWnd;
 class tCadPrompts;
 
-extern std::int16_t cadSaveBits;
+extern CAD_EXPORT std::int16_t cadSaveBits;
 
 // True when the switch is on. The desktop keeps every window's picture
 // itself, so there is no style left to add to the window.
-bool cadSaveBitsStyle(CWnd* window);
+CAD_EXPORT bool cadSaveBitsStyle(CWnd* window);
 // SAVEBITS: asks "Enter savebits value" with the switch as default and sets
 // it from the answer (a cancelled question keeps it). Returns the switch before.
-std::int32_t cadSaveBitsCommand(tCadPrompts& prompts);
+CAD_EXPORT std::int32_t cadSaveBitsCommand(tCadPrompts& prompts);

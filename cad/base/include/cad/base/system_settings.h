@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-class tSystemSettings {
+#include "cad/base/cad_export.h"
+
+class CAD_EXPORT tSystemSettings {
 public:
     // Reads the settings from the file; missing keys give the defaults.
     void Load(const std::string& iniPath);
@@ -21,4 +23,4 @@ private:
     std::string m_iniPath;
 };
 
-tSystemSettings& cadSystemSettings();
+CAD_EXPORT tSystemSettings& cadSystemSettings();

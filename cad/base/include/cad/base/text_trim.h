@@ -6,17 +6,19 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr std::size_t kTrimmedTextMax = 150;
 
 // Removes leading and trailing white space.
-void cadTrimString(std::string& text);
+CAD_EXPORT void cadTrimString(std::string& text);
 // Removes leading white space.
-void cadTrimLeft(std::string& text);
+CAD_EXPORT void cadTrimLeft(std::string& text);
 // Removes trailing white space.
-void cadTrimRight(std::string& text);
+CAD_EXPORT void cadTrimRight(std::string& text);
 // The first character that is not white space (the terminator when there is
 // none); null for null.
-const char* cadSkipSpaces(const char* text);
-char* cadSkipSpaces(char* text);
+CAD_EXPORT const char* cadSkipSpaces(const char* text);
+CAD_EXPORT char* cadSkipSpaces(char* text);
 // Inserts prefix (null: nothing) at the front of text; returns its length.
-int cadStrPrepend(std::string& text, const char* prefix);
+CAD_EXPORT int cadStrPrepend(std::string& text, const char* prefix);

@@ -3,11 +3,12 @@
 // wraps after 49.7 days, so compare ticks by unsigned difference, never by
 // order. Tests put their own counter here.
 
+#include "cad/base/cad_export.h"
 #include "platform/win/windefs.h"
 
-extern DWORD (*cadTickSource)();
+extern CAD_EXPORT DWORD (*cadTickSource)();
 
 // Milliseconds of a steady clock, from cadTickSource.
-DWORD cadTickCount();
+CAD_EXPORT DWORD cadTickCount();
 // The steady clock cadTickSource starts with.
-DWORD cadSystemTickCount();
+CAD_EXPORT DWORD cadSystemTickCount();

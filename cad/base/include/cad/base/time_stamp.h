@@ -7,11 +7,14 @@
 #include <ctime>
 #include <span>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr std::size_t kTimeStampSize = 8;
 
 // The stamp of the local time now.
-void cadTimeStamp(std::span<std::uint8_t, kTimeStampSize> stamp);
+CAD_EXPORT void cadTimeStamp(std::span<std::uint8_t, kTimeStampSize> stamp);
 // The stamp of a calendar time (tm_year, tm_mon, tm_mday, tm_hour, tm_min,
 // tm_sec; the day of the week follows from the date) and its milliseconds.
 // Years outside 1980 to 2235 are held at the nearer end.
-void cadTimeStampOf(const std::tm& time, int milliseconds, std::span<std::uint8_t, kTimeStampSize> stamp);
+CAD_EXPORT void cadTimeStampOf(const std::tm& time, int milliseconds,
+                               std::span<std::uint8_t, kTimeStampSize> stamp);

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_vector.h"
 #include "core/ui_list.h"
 
-class CTrackInt : public UI_ELEMENT {
+class CAD_EXPORT CTrackInt : public UI_ELEMENT {
 public:
     // offset: the point less the tracer's current point. aheadFlag: non-zero
     // when the offset points the way the tracer is going.
@@ -30,4 +31,4 @@ private:
 // ahead; within one group the farther record goes after, and a distance equal
 // to b's within 1e-12·|b| + 1e-12 gives -1, so records of equal distance keep
 // the order in which they were added.
-int cadCompareTrackInts(void* a, void* b);
+CAD_EXPORT int cadCompareTrackInts(void* a, void* b);

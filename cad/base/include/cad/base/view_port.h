@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
 #include "platform/win/windefs.h"
 
@@ -14,7 +15,7 @@ class CWnd;
 // What the view port asks of the window that shows it: the window itself
 // (client area, scroll bars, scrolling), the cursor moved with the view and
 // the plot set-up of a window shown for the first time.
-class tViewHost {
+class CAD_EXPORT tViewHost {
 public:
     virtual ~tViewHost() = default;
     virtual CWnd& HostWindow() = 0;
@@ -24,9 +25,9 @@ public:
 
 inline constexpr double DrawingUnitsPerMm = 100000.0;
 
-void cadMatrixMultiply3(const double a[9], const double b[9], double result[9]);
+CAD_EXPORT void cadMatrixMultiply3(const double a[9], const double b[9], double result[9]);
 
-class tViewPort {
+class CAD_EXPORT tViewPort {
 public:
     tViewPort() = default;
     explicit tViewPort(tViewHost* owner) : Owner(owner) {}

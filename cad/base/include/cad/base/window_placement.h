@@ -4,11 +4,13 @@
 // Keys: Sizing (1 when the rest was written), Flags, ShowCmd, MinX, MinY,
 // MaxX, MaxY, RectL, RectR, RectT, RectB.
 
+#include "cad/base/cad_export.h"
+
 class CWnd;
 
 // Writes the window's placement; a minimised or maximised window, or one
 // whose placement cannot be read, gets Sizing 0 and nothing else.
-void cadSaveWindowPlacement(CWnd* window, const char* section);
+CAD_EXPORT void cadSaveWindowPlacement(CWnd* window, const char* section);
 // With Sizing 1, puts the window back at its stored normal rectangle when the
 // stored show state is hidden (0) or normal (1); otherwise leaves it as it is.
-void cadRestoreWindowPlacement(CWnd* window, const char* section);
+CAD_EXPORT void cadRestoreWindowPlacement(CWnd* window, const char* section);

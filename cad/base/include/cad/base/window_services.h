@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "platform/win/windefs.h"
 
 class CDC;
@@ -13,23 +14,23 @@ class CWnd;
 
 // Paper lengths are tenths of a millimetre; units: 0 mm, 1 inches, 2 points.
 inline constexpr int kPaperUnitCount = 3;
-extern const char* const kPaperUnitNames[kPaperUnitCount];
-double cadToPaperUnits(double value, int unit);
-double cadFromPaperUnits(double value, int unit);
+extern CAD_EXPORT const char* const kPaperUnitNames[kPaperUnitCount];
+CAD_EXPORT double cadToPaperUnits(double value, int unit);
+CAD_EXPORT double cadFromPaperUnits(double value, int unit);
 // True when every edge of inner lies strictly inside outer.
-bool cadRectInside(const RECT& inner, const RECT& outer);
+CAD_EXPORT bool cadRectInside(const RECT& inner, const RECT& outer);
 // Paints the rectangle grown by a pixel with white behind dark colours and
 // greys, else with grey; 1 when grey was used.
-int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect);
+CAD_EXPORT int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect);
 // Moves a window, keeping its size, to the centre of the screen (a window
 // larger than the screen gets a negative offset).
-void cadCentreWindow(int unused, CWnd* window);
+CAD_EXPORT void cadCentreWindow(int unused, CWnd* window);
 // The identifier of the first ticked button from first to last, else -1.
-int cadFirstCheckedButton(const CWnd& dialog, int first, int last);
+CAD_EXPORT int cadFirstCheckedButton(const CWnd& dialog, int first, int last);
 // Waits the given milliseconds, spinning.
-void cadBusyWait(unsigned milliseconds);
+CAD_EXPORT void cadBusyWait(unsigned milliseconds);
 // Replaces the extension of a path's file name (at most 255 characters; a
 // leading dot is added when missing, an empty one removes the extension).
-void cadChangeExtension(std::string& path, const char* extension);
+CAD_EXPORT void cadChangeExtension(std::string& path, const char* extension);
 // Keeps the file's name and extension and takes the folder given.
-void cadMovePath(std::string& path, const char* folder);
+CAD_EXPORT void cadMovePath(std::string& path, const char* folder);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/drawing_document.h"
 
 class tCadEngine;
@@ -18,9 +19,9 @@ struct tCommandServices {
     tVerbDispatcherPtr (*make)(tCadEngine& engine) = nullptr;
     int (*execute)(tVerbDispatcher& dispatcher, const char* line) = nullptr;
 };
-void cadRegisterCommandServices(const tCommandServices& services);
+CAD_EXPORT void cadRegisterCommandServices(const tCommandServices& services);
 
-class tCadEngine : public tDrawingDocument {
+class CAD_EXPORT tCadEngine : public tDrawingDocument {
 public:
     tCadEngine();
     ~tCadEngine() override;

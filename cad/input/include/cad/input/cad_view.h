@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/view_port.h"
 #include "cad/engine/cad_engine.h"
 
@@ -19,7 +20,7 @@ class tRenderer;
 // A snap of another library: moves the point; 0 when it snapped.
 using tSnapHook = int (*)(double& x, double& y);
 
-class tCadView : public tViewHost {
+class CAD_EXPORT tCadView : public tViewHost {
 public:
     tCadView();
     ~tCadView() override;
@@ -48,7 +49,7 @@ public:
 };
 
 // The window that shows the drawing, or null.
-tCadView* cadViewOf(tDrawingDocument& document);
+CAD_EXPORT tCadView* cadViewOf(tDrawingDocument& document);
 // The view's window as the parent of a dialog (null without a view).
 inline CWnd* cadParentWindow(tCadView* view) {
     return view != nullptr ? &view->HostWindow() : nullptr;
@@ -56,7 +57,7 @@ inline CWnd* cadParentWindow(tCadView* view) {
 // 0 with a point (drawing units) through the point input of the drawing's
 // window (typed-ahead points, else a click), or, for a drawing without a
 // window, as two numbers from its prompts; non-zero when cancelled.
-int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y);
+CAD_EXPORT int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y);
 // True when the window of another drawing has the drawing of this path open
 // (compared without regard to case).
-bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path);
+CAD_EXPORT bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path);

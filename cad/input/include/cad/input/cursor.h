@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 
 inline constexpr std::int32_t kCursorRecordLength = 496;
@@ -21,7 +22,7 @@ struct CursorLayout {
 };
 static_assert(CursorLayout::kBandDrawn + 8 == kCursorRecordLength);
 
-class tCursor {
+class CAD_EXPORT tCursor {
 public:
     explicit tCursor(std::uint8_t* record) : m_r(record) {}
     // Zero-fills the record and sets the defaults.
@@ -52,7 +53,7 @@ private:
 };
 
 // The snap cursor number of a snap letter (1 for none or an unknown letter).
-int cadSnapCursorNumber(char letter);
+CAD_EXPORT int cadSnapCursorNumber(char letter);
 
 class tCadView;
 
@@ -69,4 +70,4 @@ struct tPointInput {
     double lastTypedPoint[2] = {};
     double lastMacroPoint[2] = {};
 };
-tPointInput& cadPointInput();
+CAD_EXPORT tPointInput& cadPointInput();

@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
 inline constexpr int kDataItemAddedText = 148;
 
 // The data-item flags word: kind in bits 0-4, a flag in bit 5, other bits kept.
-int cadDataItemKind(const std::uint8_t* item);
-void cadSetDataItemKind(std::uint8_t* item, int kind);
-int cadDataItemFlag(const std::uint8_t* item);
-void cadSetDataItemFlag(std::uint8_t* item, int flag);
+CAD_EXPORT int cadDataItemKind(const std::uint8_t* item);
+CAD_EXPORT void cadSetDataItemKind(std::uint8_t* item, int kind);
+CAD_EXPORT int cadDataItemFlag(const std::uint8_t* item);
+CAD_EXPORT void cadSetDataItemFlag(std::uint8_t* item, int flag);
 
 // Fills the prototype (text cut to 148 characters, length 35 + text, made
 // even), adds it to the current object and draws it; 0.
-int cadAddDataItem(tCadEngine& engine, double x, double y, int kind, std::int32_t value, int flag,
-                   const char* text);
+CAD_EXPORT int cadAddDataItem(tCadEngine& engine, double x, double y, int kind, std::int32_t value, int flag,
+                              const char* text);

@@ -3,6 +3,8 @@
 // it are doing (moving or copying the selection, scaling, dragging a handle,
 // a box), with the points the constraints and the release need.
 
+#include "cad/base/cad_export.h"
+
 class tCadView;
 
 // Modes the window's button handlers act on.
@@ -21,8 +23,8 @@ struct tDragState {
     double pressX = 0, pressY = 0;          // where the button went down
     bool control = false;                   // Control was held at the press
 };
-tDragState& cadDragState();
+CAD_EXPORT tDragState& cadDragState();
 
 // With Shift held while the selection moves, scales or a handle is dragged,
 // keeps the cursor on the constrained position (drawing units, in and out).
-void cadApplyShiftConstraint(double& x, double& y, bool shiftDown);
+CAD_EXPORT void cadApplyShiftConstraint(double& x, double& y, bool shiftDown);

@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 class tCadView;
 
-std::int32_t cadLineCommand(tCadEngine& engine);
-std::int32_t cadPointLineCommand(tCadEngine& engine);
-std::int32_t cadEscapeCommand(tCadEngine& engine);
-std::int32_t cadDoneCommand(tCadEngine& engine);
-std::int32_t cadEnterPointCommand(tCadEngine& engine);
-std::int32_t cadHomeCommand(tCadEngine& engine);
-std::int32_t cadFocusResponseCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadLineCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadPointLineCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadEscapeCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDoneCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadEnterPointCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadHomeCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadFocusResponseCommand(tCadEngine& engine);
 
 // Moves the cursor of the window's engine to (x, y) as an unrotated move from
 // the last point and enters it as ENTERPT does (the scale and rotate bars).
-void cadEnterPointAt(double x, double y, tCadView* window);
+CAD_EXPORT void cadEnterPointAt(double x, double y, tCadView* window);

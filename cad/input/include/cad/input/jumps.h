@@ -3,6 +3,8 @@
 // search takes a point in drawing units and moves it to what it found; false
 // (the point unchanged) when nothing was found.
 
+#include "cad/base/cad_export.h"
+
 class tCadView;
 
 // Half-width of the square the end-point and centre searches look in, as a
@@ -13,31 +15,31 @@ inline constexpr int kPickBoxPixels = 14;
 
 // The nearest element end point (line ends, arc ends, polyline vertices) or
 // point offered by a snap hook of the window, within the square.
-bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth);
+CAD_EXPORT bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth);
 // The nearest centre of an arc element within the square.
-bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth);
+CAD_EXPORT bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth);
 // The centre of the nearest arc (within a tenth of the view width).
-bool cadJumpCentre2(tCadView& window, double& x, double& y);
+CAD_EXPORT bool cadJumpCentre2(tCadView& window, double& x, double& y);
 // The nearest crossing of two lines, arcs or polyline segments within the square.
-bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth);
+CAD_EXPORT bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth);
 // The nearest point on a line, arc or polyline segment within the square.
-bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth);
+CAD_EXPORT bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth);
 // The nearest crossing of construction-geometry lines and circles, or the
 // centre of a geometry circle when that is nearer.
-bool cadJumpGeometry(tCadView& window, double& x, double& y);
+CAD_EXPORT bool cadJumpGeometry(tCadView& window, double& x, double& y);
 // The nearest point of the drawing's grid; false when the grid has no spacing.
-bool cadJumpGrid(tCadView& window, double& x, double& y);
+CAD_EXPORT bool cadJumpGrid(tCadView& window, double& x, double& y);
 // The first of the nearest end point, geometry point, intersection and grid point that lies
 // within half the pick box (larger coordinate difference); else the point stays.
-bool cadJumpAll(tCadView& window, double& x, double& y);
+CAD_EXPORT bool cadJumpAll(tCadView& window, double& x, double& y);
 // The line, polyline segment or arc nearest a point within the square.
 struct tNearElement {
     int kind = 0;  // 0 none, 3 a line (its two ends), 4 an arc (its circle)
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double cx = 0, cy = 0, radius = 0;
 };
-tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth);
+CAD_EXPORT tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth);
 
 // The snap of a snap letter applied to a point; false when the letter's
 // search found nothing. Letters without a search always succeed.
-bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y);
+CAD_EXPORT bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y);

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/ui_defs.h"
 
 class tCadView;
 
 // The points a running compiled macro supplies; its run time implements this
 // beside the operands of the other prompts.
-class tCompiledPoints {
+class CAD_EXPORT tCompiledPoints {
 public:
     virtual ~tCompiledPoints() = default;
     static constexpr int kCodePoint = 295, kCodeNoMorePoints = 304, kCodeAskUser = 307;
@@ -28,9 +29,9 @@ public:
 // Reads the two numbers of a typed-ahead point ("x,y]", blanks allowed): true
 // with p past the closing bracket and the blanks behind it; false with p where
 // a number was wanted, so that the text is left for the next question.
-bool cadReadPointNumbers(const char*& p, double& x, double& y);
+CAD_EXPORT bool cadReadPointNumbers(const char*& p, double& x, double& y);
 
-class tInputEngine {
+class CAD_EXPORT tInputEngine {
 public:
     explicit tInputEngine(tCadView& window) : m_window(window) {}
 

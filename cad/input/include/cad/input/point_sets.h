@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
 
 class tCadEngine;
@@ -15,11 +16,11 @@ class tCadEngine;
 // The most points of a point set or polyline: (maxpatsize - 82) / 30 - 5 of
 // the maximum object size in force the first time it is asked (2158 for the
 // default 65000); later changes of the maximum do not move it.
-int cadEffectiveVertexCount();
+CAD_EXPORT int cadEffectiveVertexCount();
 
 // The point buffer of one entry. Two points are a box: lower-left and
 // upper-right corners.
-struct tPolygon {
+struct CAD_EXPORT tPolygon {
     tPolygon();
     ~tPolygon();
     tPolygon(const tPolygon&) = delete;
@@ -42,23 +43,25 @@ private:
 // One point of an entry in drawing units: 0 with a point; non-zero when the
 // input ends (space bar, cancel, the end of the macro's points). On an ending
 // from the cursor the point still holds the cursor's position.
-int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& y);
+CAD_EXPORT int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& y);
 
 // 0 with two corners ordered so that x1 <= x2 and y1 <= y2; 1 when cancelled.
-int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& y1, double& x2, double& y2);
+CAD_EXPORT int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& y1, double& x2,
+                               double& y2);
 // 0 with a polygon (or a box when the input ends at the second point);
 // 1 when cancelled or the vertex limit was reached. A buffer holding points
 // keeps its first as point 0.
-int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon);
+CAD_EXPORT int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon);
 // 0 with an open polyline of at least two points; 1 when cancelled at the
 // second point or the vertex limit was reached.
-int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon);
+CAD_EXPORT int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon);
 
 // The polygon entry behind tCadPrompts::GetPolygon of an engine's macro
 // prompts: as cadGetPolygon, the points handed over in drawing units.
-int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPolygonPoint>& polygon);
+CAD_EXPORT int cadGetPolygonPoints(tCadEngine& engine, const char* prompt,
+                                   std::vector<tPolygonPoint>& polygon);
 
 // Draws the outline of the rectangle (x1, y1)-(x2, y2) on the engine's view
 // with a pen and line type, width 0; nothing is stored.
-void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2, std::int32_t pen,
-                    std::int32_t lineType);
+CAD_EXPORT void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2,
+                               std::int32_t pen, std::int32_t lineType);

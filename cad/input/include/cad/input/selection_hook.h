@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadView;
 
-class tSelectionHook {
+class CAD_EXPORT tSelectionHook {
 public:
     virtual ~tSelectionHook() = default;
     // The code of the drag handle under the point, 0 when none.
@@ -17,8 +19,7 @@ public:
     virtual void TrackHandleDrag(tCadView& window, double fromX, double fromY, double toX, double toY) = 0;
     virtual void SelectAtPoint(tCadView& window, double x, double y) = 0;
     // Objects (or, with handles set, drag handles) inside the box, corners sorted.
-    virtual void SelectInBox(tCadView& window, double x1, double y1, double x2, double y2,
-                             bool handles) = 0;
+    virtual void SelectInBox(tCadView& window, double x1, double y1, double x2, double y2, bool handles) = 0;
     // Copies the selected objects; the copies become the selection.
     virtual void CopySelection(tCadView& window) = 0;
     virtual void DeselectAll(tCadView& window) = 0;
@@ -29,5 +30,5 @@ public:
 };
 
 // The installed selection; null until the editing commands install one.
-void cadSetSelectionHook(tSelectionHook* hook);
-tSelectionHook* cadSelectionHook();
+CAD_EXPORT void cadSetSelectionHook(tSelectionHook* hook);
+CAD_EXPORT tSelectionHook* cadSelectionHook();

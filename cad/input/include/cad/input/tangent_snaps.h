@@ -4,6 +4,8 @@
 // the line is corrected to be perpendicular or tangent to it. Points are
 // drawing units.
 
+#include "cad/base/cad_export.h"
+
 class tCadView;
 
 struct tSnapSlot {
@@ -26,14 +28,14 @@ struct tSnapState {
     }
     void SetSecondPick() { pickIndex = 1; }
 };
-tSnapState& cadSnapState();
+CAD_EXPORT tSnapState& cadSnapState();
 
 // Before a click: a perpendicular snap without a line, or a tangent snap
 // without a line, falls back to no snap ('F').
-void cadUpdateSnapState(tCadView& window);
+CAD_EXPORT void cadUpdateSnapState(tCadView& window);
 // Records the snap of a click at a point: 1 when done or not needed, 0 when
 // nothing lies near (the click is asked again).
-int cadSnapTangentPerp(tCadView& window, double x, double y);
+CAD_EXPORT int cadSnapTangentPerp(tCadView& window, double x, double y);
 // Corrects the first and second point of a line by the recorded snaps:
 // 0, or -1 when they cannot be met.
-int cadResolveTangentSnap(double& fx, double& fy, double& sx, double& sy);
+CAD_EXPORT int cadResolveTangentSnap(double& fx, double& fy, double& sx, double& sy);

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
 // A command: it reads its operands through the engine's prompts and returns
 // its result (0 done, negative cancelled or failed, or a count or an old value).
 using tVerbHandler = std::int32_t (*)(tCadEngine& engine);
 
-class CCadVerb {
+class CAD_EXPORT CCadVerb {
 public:
     // A null handler registers a verb whose command is not available yet.
     CCadVerb(tVerbHandler handler, std::int32_t index) : m_handler(handler), m_index(index) {}

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr int kCommandHistorySize = 1024;
 
-class tCommandHistory {
+class CAD_EXPORT tCommandHistory {
 public:
     // Puts a line at the front (cut to what fits) and resets the read position.
     void Push(const char* line);
@@ -19,4 +21,4 @@ private:
     int m_read = 0;
 };
 
-tCommandHistory& cadCommandHistory();
+CAD_EXPORT tCommandHistory& cadCommandHistory();

@@ -7,9 +7,10 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
 
-class tDialogPrompts : public tCadPrompts {
+class CAD_EXPORT tDialogPrompts : public tCadPrompts {
 public:
     // The yes/no box with yes the default.
     bool Confirm(const char* prompt) override { return AskYesNo(prompt, 1) == 1; }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 // 0 none, 2 stop: Escape was pressed or a verb started during a redraw.
-extern std::int32_t cadAbortFlag;
+extern CAD_EXPORT std::int32_t cadAbortFlag;
 // A point request in a special mode; cleared when a verb returns.
-extern std::int32_t cadPendingPointMode;
+extern CAD_EXPORT std::int32_t cadPendingPointMode;
 // Set while an input step waits for a point or an answer.
-extern std::int32_t cadInputWaiting;
+extern CAD_EXPORT std::int32_t cadInputWaiting;

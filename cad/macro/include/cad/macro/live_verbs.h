@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "cad/base/cad_export.h"
 #include "cad/macro/cad_verb.h"
 
 struct tLiveVerb {
@@ -17,11 +18,11 @@ struct tLiveVerb {
 };
 
 // Every verb registered so far, in the order of registration.
-std::span<const tLiveVerb> cadLiveVerbs();
+CAD_EXPORT std::span<const tLiveVerb> cadLiveVerbs();
 
 // Registers verbs when constructed (a namespace-scope object of the file that
 // holds the commands).
-struct tVerbRegistration {
+struct CAD_EXPORT tVerbRegistration {
     tVerbRegistration(std::initializer_list<tLiveVerb> verbs);
 };
 

@@ -8,8 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "cad/macro/dialog_prompts.h"
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
+#include "cad/macro/dialog_prompts.h"
 
 class tCadEngine;
 
@@ -19,7 +20,7 @@ inline constexpr int kMaxAnswerNesting = 16;
 // Evaluates an expression answer; false when it is not a value.
 using tExpressionEvaluator = std::function<bool(const char* text, double& value)>;
 
-class tMacroPrompts : public tCadPrompts {
+class CAD_EXPORT tMacroPrompts : public tCadPrompts {
 public:
     tMacroPrompts();
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/command_host.h"
 #include "cad/macro/macro_prompts.h"
 
@@ -24,7 +25,7 @@ inline constexpr int kMaxCommandOperands = 256;
 // Deepest nesting of handler calls (a handler may run command lines itself).
 inline constexpr int kMaxVerbDepth = 64;
 
-class tVerbDispatcher {
+class CAD_EXPORT tVerbDispatcher {
 public:
     // Becomes the engine's prompts: macro, typed-ahead text, then the user.
     explicit tVerbDispatcher(tCadEngine& engine);
@@ -82,15 +83,15 @@ private:
 
 // The engine that command lines from outside reach (the current CAD window's);
 // an engine becomes it when it runs a verb while there is none.
-tCadEngine* cadCurrentEngine();
-void cadSetCurrentEngine(tCadEngine* engine);
+CAD_EXPORT tCadEngine* cadCurrentEngine();
+CAD_EXPORT void cadSetCurrentEngine(tCadEngine* engine);
 // False when there is no current engine, else whether the first word of text
 // is a verb (a leading '#' is removed in place). Menus grey items it refuses.
-bool cadGetFunctionStatus(char* text);
+CAD_EXPORT bool cadGetFunctionStatus(char* text);
 // True, the answer taken, when a running macro or the current engine's next
 // typed-ahead answer ('!') answers a message box, which is then not shown.
-bool macAnswersMessage();
+CAD_EXPORT bool macAnswersMessage();
 
 // What runs after each verb of an engine shown in a window (the automatic
 // backup, which the file commands register).
-void cadSetAfterWindowVerb(void (*afterVerb)(tCadEngine& engine));
+CAD_EXPORT void cadSetAfterWindowVerb(void (*afterVerb)(tCadEngine& engine));

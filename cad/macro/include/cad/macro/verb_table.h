@@ -8,12 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/macro/cad_verb.h"
 
 inline constexpr int kVerbCount = 492;
 inline constexpr int kLongestVerbName = 18;
 
-class tVerbTable {
+class CAD_EXPORT tVerbTable {
 public:
     // The library's table, built on first use.
     static const tVerbTable& Instance();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 
 class tCadEngine;
@@ -38,9 +39,9 @@ static_assert(DimDefaultLayout::kBearingCcw + 2 == kDimDefaultLength);
 
 // The pen number of one of the sixteen standard colours in the colour mode in
 // use (5 the dark green of witness lines, 8 the blue of texts).
-std::int32_t cadStandardPen(int colour);
+CAD_EXPORT std::int32_t cadStandardPen(int colour);
 
-class tDimensionDefault {
+class CAD_EXPORT tDimensionDefault {
 public:
     // The start values.
     tDimensionDefault();
@@ -108,12 +109,12 @@ private:
 };
 
 // The drawing's dimension defaults of an engine (its record of type 21).
-std::uint8_t* cadDimensionDefaultRecord(tCadEngine& engine);
+CAD_EXPORT std::uint8_t* cadDimensionDefaultRecord(tCadEngine& engine);
 
 // DIMPARM: asks every dimension default in the prompt line; marks the drawing
 // modified; 0.
-std::int32_t cadDimensionParameters(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDimensionParameters(tCadEngine& engine);
 // DIMDEF: under a running macro or typed-ahead input DIMPARM's prompts, else
 // the dimension settings dialog over the engine's window; marks the drawing
 // modified; 0.
-std::int32_t cadDimensionDefaults(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDimensionDefaults(tCadEngine& engine);

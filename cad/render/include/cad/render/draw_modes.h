@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr std::int32_t kModeNormal = 0;
 inline constexpr std::int32_t kModeErase = 1;
 inline constexpr std::int32_t kModeInvert = 2;
@@ -13,31 +15,31 @@ inline constexpr std::int32_t kModeOverride = 4;
 inline constexpr std::int32_t kModeSelected = 5;
 inline constexpr std::int32_t kModeConstruction = 6;
 
-extern std::int32_t gDrawMode;
-extern std::int16_t gDrawOverride;
-extern std::int16_t gOverridePen;
-extern std::int16_t gOverrideLineType;
-extern std::int16_t gOverrideWidth;
+extern CAD_EXPORT std::int32_t gDrawMode;
+extern CAD_EXPORT std::int16_t gDrawOverride;
+extern CAD_EXPORT std::int16_t gOverridePen;
+extern CAD_EXPORT std::int16_t gOverrideLineType;
+extern CAD_EXPORT std::int16_t gOverrideWidth;
 // Raster operation of the rubber bands (exclusive-or pen at start).
-extern std::int32_t RasterOpValue;
+extern CAD_EXPORT std::int32_t RasterOpValue;
 // 0 on the screen; 5 while printing or rendering an image.
-extern std::int32_t OutputKind;
+extern CAD_EXPORT std::int32_t OutputKind;
 // Non-zero: only lines of this pen are drawn (pen-by-pen plotting).
-extern std::int32_t CurrentPlotPen;
+extern CAD_EXPORT std::int32_t CurrentPlotPen;
 // The pen settings' switch that shows pen 7 in black or white against the background.
-extern bool cadContrastPen7;
+extern CAD_EXPORT bool cadContrastPen7;
 
-void cadSetNormalMode();
-void cadSetEraseMode();
-void cadSetInvertMode();
-void cadSetXorMode();
-void cadSetConstructionMode();
-void cadSetOverridePen(std::int16_t pen, std::int16_t lineType, std::int16_t width);
-void cadSetHighlightMode();
+CAD_EXPORT void cadSetNormalMode();
+CAD_EXPORT void cadSetEraseMode();
+CAD_EXPORT void cadSetInvertMode();
+CAD_EXPORT void cadSetXorMode();
+CAD_EXPORT void cadSetConstructionMode();
+CAD_EXPORT void cadSetOverridePen(std::int16_t pen, std::int16_t lineType, std::int16_t width);
+CAD_EXPORT void cadSetHighlightMode();
 // The verb DEBUGROP: asks the raster operation of the rubber bands; 0.
-std::int32_t cadDebugRopCommand(class tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugRopCommand(class tCadEngine& engine);
 // Maps the public codes of the window's draw-mode call (10, 1000, 1001, 1002).
-void cadSetDrawModeCode(int code);
+CAD_EXPORT void cadSetDrawModeCode(int code);
 
 // Standard colour slots of the pen settings (pen numbers).
 struct tStandardColours {
@@ -48,4 +50,4 @@ struct tStandardColours {
     std::int32_t paperBorder = 11;          // slot 11
     std::int32_t greyedText = 7;            // slot 7: the greyed copy of selected texts
 };
-extern tStandardColours cadStandardColours;
+extern CAD_EXPORT tStandardColours cadStandardColours;

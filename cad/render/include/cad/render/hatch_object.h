@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 class tDrawingDocument;
 class tRenderer;
@@ -19,19 +21,19 @@ struct tHatchPlotState {
     bool scaleHatch = false;   // print profile SCALEHATCH
     std::int32_t plotPen = 0;  // the only pen drawn while a plot runs pen by pen
 };
-tHatchPlotState& cadHatchPlot();
+CAD_EXPORT tHatchPlotState& cadHatchPlot();
 
 // While set, every dash becomes a line element of the current object.
-extern bool cadHatchToLines;
+extern CAD_EXPORT bool cadHatchToLines;
 // [SETTINGS] MaxSecondsHatch of CAD.INI: whole seconds before a slow
 // perimeter is offered to be skipped.
-extern int cadMaxSecondsHatch;
+extern CAD_EXPORT int cadMaxSecondsHatch;
 // Milliseconds of a steady clock; tests may put their own clock here.
-extern std::int64_t (*cadHatchClock)();
+extern CAD_EXPORT std::int64_t (*cadHatchClock)();
 
 inline constexpr int kHatchCrossingRoom = 200;  // at most 199 crossings count
 
-struct tHatchCrossings {
+struct CAD_EXPORT tHatchCrossings {
     double x[kHatchCrossingRoom] = {};
     double y[kHatchCrossingRoom] = {};
     std::int16_t count = 0;
@@ -59,33 +61,33 @@ using tHatchOutput =
     std::function<void(double x1, double y1, double x2, double y2, std::int32_t pen, float width)>;
 
 // True for a pattern reference (bits 24 to 27 set) naming a pattern of the table.
-bool cadIsHatchPatternRef(std::int32_t value);
+CAD_EXPORT bool cadIsHatchPatternRef(std::int32_t value);
 // The style record (pen first) of the object's first element when the object
 // is hatched and that element is a line or arc; else the library's default
 // style, pen 34.
-const std::uint8_t* cadObjectLineStyle(const std::uint8_t* object);
+CAD_EXPORT const std::uint8_t* cadObjectLineStyle(const std::uint8_t* object);
 // Widens the range by a value below 9.9e91 in magnitude.
-void cadAccumulateRange(double value, double& minimum, double& maximum);
+CAD_EXPORT void cadAccumulateRange(double value, double& minimum, double& maximum);
 // The range of the projections of the object's lines and arcs on (nx, ny).
-bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum,
-                             double& maximum);
+CAD_EXPORT bool cadHatchProjectionRange(double nx, double ny, const std::uint8_t* object, double& minimum,
+                                        double& maximum);
 // Crossings of the segment a-b with the perimeter elements; polylines take the
 // pattern index as their fill value. The number found by the last element tried.
-int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by,
-                             int patternIndex, tHatchCrossings& crossings);
+CAD_EXPORT int cadCollectHatchCrossings(std::uint8_t* object, double ax, double ay, double bx, double by,
+                                        int patternIndex, tHatchCrossings& crossings);
 // Orders the crossings along a line of the angle (degrees, 0 to 360).
-void cadSortHatchCrossings(tHatchCrossings& crossings, double angle);
+CAD_EXPORT void cadSortHatchCrossings(tHatchCrossings& crossings, double angle);
 // The dashes of the inside span (a, b)-(c, d) of a pattern line; spacing H
 // in drawing units, k the pattern scale.
-void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLine& line, double spacing,
-                       double scale, const tHatchOutput& output);
+CAD_EXPORT void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLine& line,
+                                  double spacing, double scale, const tHatchOutput& output);
 
 // Fills one hatch object: drawn through the renderer, or added as lines while
 // cadHatchToLines is set. -1 when a user break stopped it, else 0.
-int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer);
+CAD_EXPORT int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer);
 // Hatches the hatch objects of visible layers in the view: mode 1 all,
 // mode 2 only the marked ones.
-int cadHatchObjectsInView(tDrawingDocument& engine, int mode);
+CAD_EXPORT int cadHatchObjectsInView(tDrawingDocument& engine, int mode);
 // The verbs PLOTHAT and PLOTWHAT.
-std::int32_t cadPlotHatchesCommand(tCadEngine& engine);
-std::int32_t cadPlotWhatCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadPlotHatchesCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadPlotWhatCommand(tCadEngine& engine);

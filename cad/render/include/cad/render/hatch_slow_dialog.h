@@ -2,9 +2,10 @@
 // The question asked when one hatch perimeter takes too long: skip it,
 // delete it or go on, with the hatch scale open for correction.
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/dialog.h"
 
-class CBadHatchDlg : public CDialog {
+class CAD_EXPORT CBadHatchDlg : public CDialog {
 public:
     enum { IDD = 115 };
     static constexpr int kDelete = 1064;
@@ -30,4 +31,4 @@ private:
 
 // Runs the dialog with the scale, which receives the edited scale whatever
 // ended it; returns 1065 skip, 1064 delete, 1066 continue or IDCANCEL.
-int cadBadHatchDialog(CWnd* parent, double& scale, int seconds);
+CAD_EXPORT int cadBadHatchDialog(CWnd* parent, double& scale, int seconds);

@@ -2,10 +2,11 @@
 // The screen rendering of line types: each type's 128-pixel on/off pattern,
 // built once, which every dashed screen line walks pixel by pixel.
 
+#include "cad/base/cad_export.h"
 #include "cad/store/line_type_table.h"
 
 class tDC;
 
-void cadPrepareLineTypePattern(int n);
+CAD_EXPORT void cadPrepareLineTypePattern(int n);
 // Draws a device line with the pattern of zero-based line type k.
-void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc);
+CAD_EXPORT void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "platform/win/windefs.h"
 
 class tLayerTable;
@@ -15,24 +16,24 @@ inline constexpr int kByLayerPen = 256;
 inline constexpr COLORREF kNoPenColour = 0xA3EBF8;
 
 // The pen colour table, filled by the pen colour code for the colour mode in use.
-extern COLORREF cadPenTable[kPenCount];
+extern CAD_EXPORT COLORREF cadPenTable[kPenCount];
 // Non-zero while the AutoCAD-compatible colour mode is in use.
-extern std::int32_t cadAutoCadColours;
+extern CAD_EXPORT std::int32_t cadAutoCadColours;
 
 // Pens 0 to 255 give their table colour; pen 256 the colour of the layer's pen
 // (the current layer's when layer is negative); anything else kNoPenColour.
-COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
+CAD_EXPORT COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
 // Hue in degrees, saturation and lightness from 0 to 1.
-COLORREF cadHlsToRgb(double hue, double saturation, double lightness);
-double cadHlsValue(double m1, double m2, double hue);
+CAD_EXPORT COLORREF cadHlsToRgb(double hue, double saturation, double lightness);
+CAD_EXPORT double cadHlsValue(double m1, double m2, double hue);
 
 // What the pen-colour dialog shows when it opens.
 struct tPenDialogPresets {
     bool byLayerAndBlock = false;  // the "By&Layer" and "By&Block" buttons enabled
     int pen = 0;                   // the pen shown first
 };
-tPenDialogPresets& cadPenDialogPresets();
+CAD_EXPORT tPenDialogPresets& cadPenDialogPresets();
 // Switches back from the AutoCAD-compatible colours to the native pen colours.
-void cadUseNativeColours();
+CAD_EXPORT void cadUseNativeColours();
 // At library start: native colours, by-layer and by-block pens allowed, pen 256 shown.
-void cadResetPenDialog();
+CAD_EXPORT void cadResetPenDialog();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "platform/win/windefs.h"
 
 // The print settings' colour handling (the current print profile fills it).
@@ -16,15 +17,15 @@ struct tPrintPenSettings {
     double penWidth[256] = {};  // printed width of each pen in millimetres; 0 the element's own
     bool scaleFatLines = true;  // widths follow the plot factor of a zoomed plot
 };
-tPrintPenSettings& cadPrintPenSettings();
+CAD_EXPORT tPrintPenSettings& cadPrintPenSettings();
 
 // 1 while the drawing is rendered into an image or a copy through the print path.
-extern std::int16_t ImageOutput;
+extern CAD_EXPORT std::int16_t ImageOutput;
 // A zoomed plot runs, with the factor its widths are divided by unless they scale.
-extern std::int16_t ZoomPlotActive;
-extern double PlotFactor;
+extern CAD_EXPORT std::int16_t ZoomPlotActive;
+extern CAD_EXPORT double PlotFactor;
 
 // A pen number (without bit 28) or a direct colour (bit 28 over 0x00BBGGRR)
 // mapped for printing. penColour gives a pen number's colour on the screen,
 // background the view's background colour.
-std::int32_t cadPrintPenColour(std::int32_t value, COLORREF penColour, COLORREF background);
+CAD_EXPORT std::int32_t cadPrintPenColour(std::int32_t value, COLORREF penColour, COLORREF background);

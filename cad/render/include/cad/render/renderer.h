@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
 #include "cad/store/drawing_document.h"
 
@@ -22,7 +23,7 @@ struct tRedrawStats {
     std::int32_t pclp = 0;  // objects needing clipping
     std::int32_t showBoxes = 0;
 };
-extern tRedrawStats cadRedrawStats;
+extern CAD_EXPORT tRedrawStats cadRedrawStats;
 
 // The walk context of the redraw walks.
 struct tRedrawContext {
@@ -32,7 +33,7 @@ struct tRedrawContext {
     CadRect view;
 };
 
-class tRenderer : public tObjectPainter {
+class CAD_EXPORT tRenderer : public tObjectPainter {
 public:
     explicit tRenderer(tDrawingDocument& document);
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 
@@ -21,7 +22,7 @@ inline constexpr std::int32_t kDirectColour = 0x10000000;
 inline constexpr std::int32_t kSelectionPenKey = 256;
 inline constexpr std::int32_t kNullPenKey = 257;
 
-class tDC {
+class CAD_EXPORT tDC {
 public:
     // layers gives the colours of pen numbers (256: the current layer's pen).
     tDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen = 12);
@@ -80,7 +81,7 @@ private:
 
 // The wrapper of a window's client area: it takes the window's device
 // context and gives it back, the initial objects restored, when destroyed.
-class tClientDC : public tDC {
+class CAD_EXPORT tClientDC : public tDC {
 public:
     tClientDC(CWnd* window, const tLayerTable* layers, std::int32_t selectionPen = 12);
     ~tClientDC() override;
@@ -88,7 +89,7 @@ public:
 
 // The wrapper of a device context the caller owns (a control's, a printer's):
 // the initial objects are restored when it is destroyed, the context stays.
-class tUseOtherhDC : public tDC {
+class CAD_EXPORT tUseOtherhDC : public tDC {
 public:
     tUseOtherhDC(CDC* dc, const tLayerTable* layers, std::int32_t selectionPen = 12)
         : tDC(dc, layers, selectionPen) {}

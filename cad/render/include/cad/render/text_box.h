@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
 #include "platform/gdi/dc.h"
 
@@ -25,11 +26,11 @@ struct tTextBox {
 
 // Lines of a text: 1 plus the number of "\N" (either case); longest receives
 // the longest line in characters, the break pair counted with the line it opens.
-int cadCountTextLines(const char* text, short* longest = nullptr);
+CAD_EXPORT int cadCountTextLines(const char* text, short* longest = nullptr);
 // The record's extent line from its justification and the measured metrics.
-void cadPlaceTextMidLine(std::uint8_t* text, tTextBox& box);
+CAD_EXPORT void cadPlaceTextMidLine(std::uint8_t* text, tTextBox& box);
 // The box from the record's extent line; the extent line becomes the block's middle line.
-void cadBuildTextBox(std::uint8_t* text, int lines, tTextBox* box);
+CAD_EXPORT void cadBuildTextBox(std::uint8_t* text, int lines, tTextBox* box);
 
 // What the greyed copy of a text line draws: the line in the drawing font.
 struct tGrayText {
@@ -38,4 +39,4 @@ struct tGrayText {
 };
 // Output routine of the greyed copy (data a tGrayText): the line at 0, 0,
 // aligned left and top; FALSE when the font cannot be made.
-BOOL cadGrayTextOutput(HDC dc, LPARAM data, int length);
+CAD_EXPORT BOOL cadGrayTextOutput(HDC dc, LPARAM data, int length);

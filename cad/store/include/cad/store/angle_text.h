@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 // Angle formats of the drawing defaults.
@@ -25,28 +27,29 @@ struct AngleTextLayout {
 
 // value rounded half away from zero to decimals (at most 15); no decimals when
 // the rounded value is whole; the whole part zero-padded to width.
-std::string cadFormatNumber(int decimals, double value, int width);
+CAD_EXPORT std::string cadFormatNumber(int decimals, double value, int width);
 
 // An angle in the drawing's angle format; secondsStep (0 none) cuts the
 // seconds to a step; relative shows a quadrant bearing as d°mm'ss".
-std::string cadFormatAngle(tDrawingDocument& engine, double degrees, int secondsStep, bool relative);
+CAD_EXPORT std::string cadFormatAngle(tDrawingDocument& engine, double degrees, int secondsStep,
+                                      bool relative);
 // A direction as the user reads it: turned by the drawing's north offset and
 // sense (except for quadrant bearings), then as cadFormatAngle.
-std::string cadFormatBearing(tDrawingDocument& engine, double degrees, int secondsStep);
+CAD_EXPORT std::string cadFormatBearing(tDrawingDocument& engine, double degrees, int secondsStep);
 
 // Degrees, minutes and seconds of a typed text; returns the angle in degrees.
-double cadParseDms(const char* text, int& degrees, std::int16_t& minutes, double& seconds);
+CAD_EXPORT double cadParseDms(const char* text, int& degrees, std::int16_t& minutes, double& seconds);
 // An angle typed in the drawing's angle format, in degrees.
-double cadParseAngle(tDrawingDocument& engine, const char* text);
+CAD_EXPORT double cadParseAngle(tDrawingDocument& engine, const char* text);
 // A direction typed in the drawing's angle format (quadrant letters or numbers
 // for bearings), as a stored angle in degrees.
-double cadParseBearing(tDrawingDocument& engine, const char* text);
+CAD_EXPORT double cadParseBearing(tDrawingDocument& engine, const char* text);
 
 // A feet-and-inches text (5'6+1/2", -5'6", 7, 3/4") in feet.
-double cadParseFeetInches(const char* text);
+CAD_EXPORT double cadParseFeetInches(const char* text);
 // The first two blank-separated words, each read as feet and inches.
-void cadParseTwoFeetInches(const char* text, double& first, double& second);
+CAD_EXPORT void cadParseTwoFeetInches(const char* text, double& first, double& second);
 
 // A distance in the drawing's units: feet and inches with 7 decimals in
 // feet-and-inch units, else rounded to the distance decimals.
-std::string cadFormatDistanceText(tDrawingDocument& engine, double distance);
+CAD_EXPORT std::string cadFormatDistanceText(tDrawingDocument& engine, double distance);

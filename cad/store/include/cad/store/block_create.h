@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 struct tCreateBlockRequest {
@@ -24,29 +26,30 @@ struct tCreateBlockRequest {
 // Moves the elements of the gather mark out of the drawing into a new block
 // (one block object per source object at least, flushed before the maximum
 // object size); the block's key, or -1 when nothing was made (no selection).
-std::int32_t cadCreateBlock(tDrawingDocument& engine, tCreateBlockRequest request);
+CAD_EXPORT std::int32_t cadCreateBlock(tDrawingDocument& engine, tCreateBlockRequest request);
 // Reads a drawing file into a block of the given name (an external reference
 // to the path; a clashing name is numbered) under the given key (-1 for a new
 // one): the block's key, or -1 when the file does not exist or cannot be read.
-std::int32_t cadLoadBlockFromFile(tDrawingDocument& engine, const std::string& path, const std::string& blockName,
-                                  std::int32_t key);
+CAD_EXPORT std::int32_t cadLoadBlockFromFile(tDrawingDocument& engine, const std::string& path,
+                                             const std::string& blockName, std::int32_t key);
 // Reads a drawing file, completed with the symbol folder when it names no
 // folder, into a block named after the file (an external reference to the
 // name) under the given key (-1 for a new one): the block's key, or -1 when
 // the file does not exist or cannot be read.
-std::int32_t cadAttemptToLoadBlockDrg(tDrawingDocument& engine, const std::string& name, std::int32_t key);
+CAD_EXPORT std::int32_t cadAttemptToLoadBlockDrg(tDrawingDocument& engine, const std::string& name,
+                                                 std::int32_t key);
 // Reads the files of the external references among the blocks from position
 // first on: the stored file, else its name in the drawing folder, else beside
 // the drawing being read (readingPath), else beside the window's drawing
 // ("Unable to find xref file %s" when none exists). Nothing while a repair runs.
-void cadLoadXrefs(tDrawingDocument& engine, std::int32_t first, const std::string& readingPath);
+CAD_EXPORT void cadLoadXrefs(tDrawingDocument& engine, std::int32_t first, const std::string& readingPath);
 // Replaces an insert of the object by its block's objects, transformed, each a
 // new object of the drawing (nested inserts stay inserts); the object goes on
 // the undo stack first.
-void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert);
+CAD_EXPORT void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert);
 // Scales the objects of the block with the key about its base point; false
 // (reported once per process) when no block has the key.
-bool cadScaleBlock(tDrawingDocument& engine, std::int32_t key, double factor);
+CAD_EXPORT bool cadScaleBlock(tDrawingDocument& engine, std::int32_t key, double factor);
 // Appends every object of the virtual drawings of a seed to the block with the
 // key; the number of objects appended.
-int cadCollectSeedIntoBlock(tDrawingDocument& engine, std::int16_t seedId, std::int32_t key);
+CAD_EXPORT int cadCollectSeedIntoBlock(tDrawingDocument& engine, std::int16_t seedId, std::int32_t key);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/pattern_walk.h"
 
 class tDrawingDocument;
@@ -19,34 +20,35 @@ inline constexpr int kMaxBlockNesting = 5;  // expansion depths 0 to 5
 // (not -1) already in use changes nothing; a name in use is renamed
 // (NAME0, NAME1 ...) with rename set, else the old block is replaced. The
 // key and the final name come back through the arguments.
-void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string& name, const char* fileName,
-                       int kind, int purged, std::int32_t& key, bool rename);
+CAD_EXPORT void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string& name,
+                                  const char* fileName, int kind, int purged, std::int32_t& key, bool rename);
 // Appends an insert built in the insert prototype to the current object.
-std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x, double y, double sx,
-                                double sy, double rotation);
+CAD_EXPORT std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x,
+                                           double y, double sx, double sy, double rotation);
 // Calls the walk's callback with each transformed copy of the insert's block objects.
-void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, tPatternCallback callback,
-                          tPatternWalk* walk);
+CAD_EXPORT void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert,
+                                     tPatternCallback callback, tPatternWalk* walk);
 // Calls the callback with each stored object of the insert's block in place.
-void cadPassActuall(tDrawingDocument& engine, const std::uint8_t* insert, tPatternCallback callback,
-                    tPatternWalk* walk);
+CAD_EXPORT void cadPassActuall(tDrawingDocument& engine, const std::uint8_t* insert,
+                               tPatternCallback callback, tPatternWalk* walk);
 // Recomputes every block's extents summary from its objects.
-void cadRedoAllBlockMaxMin(tDrawingDocument& engine);
+CAD_EXPORT void cadRedoAllBlockMaxMin(tDrawingDocument& engine);
 // Calls f with every insert element of the drawing and of its blocks.
-void cadForEachInsert(tDrawingDocument& engine, const std::function<void(std::uint8_t*)>& f);
+CAD_EXPORT void cadForEachInsert(tDrawingDocument& engine, const std::function<void(std::uint8_t*)>& f);
 // Multiplies the three scales of every insert (drawing and blocks).
-void cadScaleAllInserts(tDrawingDocument& engine, double factor);
+CAD_EXPORT void cadScaleAllInserts(tDrawingDocument& engine, double factor);
 // Scales every block's objects about its base point.
-void cadScaleAllBlocks(tDrawingDocument& engine, double factor);
+CAD_EXPORT void cadScaleAllBlocks(tDrawingDocument& engine, double factor);
 // Divides the x and y scales of the inserts whose block (keys are positions
 // here) is among the keys of the blocks scaled during a rescale; nothing
 // without that list.
-void cadDivideInsertScales(tDrawingDocument& engine, double factor, const UI_LIST* scaledKeys);
+CAD_EXPORT void cadDivideInsertScales(tDrawingDocument& engine, double factor, const UI_LIST* scaledKeys);
 // A header of another drawing copied in under the key with an empty object
 // list: the key, or -1 when a block of that name exists.
-std::int32_t cadCopyBlockIn(tDrawingDocument& engine, std::int32_t key, const std::uint8_t* otherHeader);
+CAD_EXPORT std::int32_t cadCopyBlockIn(tDrawingDocument& engine, std::int32_t key,
+                                       const std::uint8_t* otherHeader);
 // 1 and the file name (at most 259 characters) when the block at the position
 // is an external reference, else 0.
-int cadIsInsertXRef(tDrawingDocument& engine, std::int32_t position, char* fileName);
+CAD_EXPORT int cadIsInsertXRef(tDrawingDocument& engine, std::int32_t position, char* fileName);
 // Gives every insert the current name of its block.
-void cadFixInsertNames(tDrawingDocument& engine);
+CAD_EXPORT void cadFixInsertNames(tDrawingDocument& engine);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/style_list.h"
 
 class tDrawingDocument;
@@ -19,16 +20,16 @@ using tBlockKeyMap = std::unordered_map<std::int32_t, std::int32_t>;
 // the new mark, mode 2 sets it, mode 1 re-keys the marked ones through the map
 // and clears their mark. A marked reference whose key the map lacks is warned
 // about once and becomes a deleted record, so it cannot name another block.
-void cadClearInsertNew(tDrawingDocument& engine, int mode, const tBlockKeyMap* map);
+CAD_EXPORT void cadClearInsertNew(tDrawingDocument& engine, int mode, const tBlockKeyMap* map);
 
 // Circular references in blocks become deleted records (inserts) or solid
 // lines (symbol lines); chains deeper than the block count are cut.
-void cadCheckBlockRecursion(tDrawingDocument& engine);
+CAD_EXPORT void cadCheckBlockRecursion(tDrawingDocument& engine);
 
 // Layer indices of every block object through a correspondence table.
-void cadRemapBlockLayers(tDrawingDocument& engine, const std::int16_t* table, int count);
+CAD_EXPORT void cadRemapBlockLayers(tDrawingDocument& engine, const std::int16_t* table, int count);
 
-class tBlockMerge {
+class CAD_EXPORT tBlockMerge {
 public:
     explicit tBlockMerge(tDrawingDocument& engine);
     ~tBlockMerge();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/record_types.h"
 #include "cad/store/style_list.h"
@@ -44,7 +45,7 @@ struct InsertRecordLayout {
 static_assert(InsertRecordLayout::kName + InsertRecordLayout::kNameSize == kBlockInsertLength);
 
 // The insert flags word of a block insert record: bit 2 attributes, bit 3 new.
-class tBlockRecord {
+class CAD_EXPORT tBlockRecord {
 public:
     explicit tBlockRecord(std::uint8_t* record) : m_p(record) {}
 
@@ -69,33 +70,34 @@ private:
     std::uint8_t* m_p;
 };
 
-std::uint32_t cadBlockFlags(const std::uint8_t* header);
-void cadSetBlockFlags(std::uint8_t* header, std::uint32_t flags);
+CAD_EXPORT std::uint32_t cadBlockFlags(const std::uint8_t* header);
+CAD_EXPORT void cadSetBlockFlags(std::uint8_t* header, std::uint32_t flags);
 
 // Zero-fills a header and makes it: key 0, base point, store scale, kind and
 // purged bytes, a new empty object list, the name (31 characters at most) and,
 // for an external reference, the file name.
-void cadFillBlockHeader(std::uint8_t* header, double x, double y, double z, double storeScale,
-                        const char* name, const char* fileName, int kind, int purged);
+CAD_EXPORT void cadFillBlockHeader(std::uint8_t* header, double x, double y, double z, double storeScale,
+                                   const char* name, const char* fileName, int kind, int purged);
 // Fills an insert (the new bit set; length, type, pen and line type kept).
-void cadFillBlockInsert(std::uint8_t* insert, int key, const char* name, double x, double y, double z,
-                        double sx, double sy, double sz, double rotation, const char* externalFile);
+CAD_EXPORT void cadFillBlockInsert(std::uint8_t* insert, int key, const char* name, double x, double y,
+                                   double z, double sx, double sy, double sz, double rotation,
+                                   const char* externalFile);
 // name with number appended, cut so that the result is at most width characters.
-void cadNumberedName(char* result, const char* name, int number, int width);
+CAD_EXPORT void cadNumberedName(char* result, const char* name, int number, int width);
 
 // The object list of a header (null when it has none) and a fresh one for it.
-tPatList* cadBlockObjects(const std::uint8_t* header);
-tPatList* cadNewBlockObjects(std::uint8_t* header);
+CAD_EXPORT tPatList* cadBlockObjects(const std::uint8_t* header);
+CAD_EXPORT tPatList* cadNewBlockObjects(std::uint8_t* header);
 // Frees the object list of a header that is in no list.
-void cadReleaseBlockObjects(std::uint8_t* header);
+CAD_EXPORT void cadReleaseBlockObjects(std::uint8_t* header);
 // Frees the object list of the block with the key / at the position; the entry stays.
-void cadFreeBlockObjects(StyleListbyHandle& blocks, std::int32_t key);
-void cadFreeBlockObjectsAt(StyleListbyHandle& blocks, std::int32_t position);
+CAD_EXPORT void cadFreeBlockObjects(StyleListbyHandle& blocks, std::int32_t key);
+CAD_EXPORT void cadFreeBlockObjectsAt(StyleListbyHandle& blocks, std::int32_t position);
 // Frees every block's objects and empties the list.
-void cadDeleteAllBlocks(StyleListbyHandle& blocks);
+CAD_EXPORT void cadDeleteAllBlocks(StyleListbyHandle& blocks);
 // Appends a copy of an object to the block and widens its extents summary;
 // false when no block has the key.
-bool cadAddPatternToBlock(StyleListbyHandle& blocks, const std::uint8_t* object, std::int32_t key);
+CAD_EXPORT bool cadAddPatternToBlock(StyleListbyHandle& blocks, const std::uint8_t* object, std::int32_t key);
 // A new zero-filled buffer of the maximum object length holding a copy of the
 // object; empty (after the low-memory box "Block Writing") when none can be had.
-std::unique_ptr<std::uint8_t[]> cadCopyObjectToBuffer(const std::uint8_t* object);
+CAD_EXPORT std::unique_ptr<std::uint8_t[]> cadCopyObjectToBuffer(const std::uint8_t* object);

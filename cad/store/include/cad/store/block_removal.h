@@ -5,22 +5,24 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 // Inserts whose key names no block of the list become deleted records.
-void cadRemoveInsertsThatPointToNonExistentBlocks(tDrawingDocument& engine);
+CAD_EXPORT void cadRemoveInsertsThatPointToNonExistentBlocks(tDrawingDocument& engine);
 // Flags blocks without live elements (bit 18), then deletes the inserts of
 // such blocks and of missing ones.
-void cadCheckEmptyBlocks(tDrawingDocument& engine);
+CAD_EXPORT void cadCheckEmptyBlocks(tDrawingDocument& engine);
 // Flags (bit 17) every block that the drawing's objects use, directly, through
 // used blocks or as a line symbol.
-void cadMarkReferencedBlocks(tDrawingDocument& engine);
+CAD_EXPORT void cadMarkReferencedBlocks(tDrawingDocument& engine);
 // Renumbers the blocks 0 to n - 1 in list order and re-keys their references.
-void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine);
+CAD_EXPORT void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine);
 // Removes every unreferenced block; the number removed.
-int cadRemoveUnreferencedBlocks(tDrawingDocument& engine);
+CAD_EXPORT int cadRemoveUnreferencedBlocks(tDrawingDocument& engine);
 // Removes the unreferenced blocks at positions between the two indexes
 // (inclusive, visited from the higher down); the number removed.
-int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::int32_t end);
+CAD_EXPORT int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::int32_t end);
 // Verb REMOVEBLOCKS.
-std::int32_t cadRemoveBlocksCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadRemoveBlocksCommand(tDrawingDocument& engine);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "cad/base/cad_export.h"
+
 template <class T>
 T cadGet(const std::uint8_t* record, std::int32_t offset) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -40,6 +42,7 @@ void cadPut(std::uint8_t* record, std::int32_t offset, T value) {
 inline const char* cadTextField(const std::uint8_t* record, std::int32_t offset) {
     return reinterpret_cast<const char*>(record + offset);
 }
-std::size_t cadTextFieldLength(const std::uint8_t* record, std::int32_t offset, std::int32_t size);
+CAD_EXPORT std::size_t cadTextFieldLength(const std::uint8_t* record, std::int32_t offset, std::int32_t size);
 // Writes at most size - 1 characters and zero-fills the rest of the field.
-void cadPutTextField(std::uint8_t* record, std::int32_t offset, std::int32_t size, const char* text);
+CAD_EXPORT void cadPutTextField(std::uint8_t* record, std::int32_t offset, std::int32_t size,
+                                const char* text);

@@ -6,21 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr std::uint32_t kCrc32Preset = 0xFFFFFFFFu;
 inline constexpr int kCrc32ReadFault = 23;
 
 // Has no data; its operations are the free functions below.
-class CCrc32Static {
+class CAD_EXPORT CCrc32Static {
 public:
     virtual ~CCrc32Static() = default;
 };
 
-std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte);
+CAD_EXPORT std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte);
 // Feeds length bytes into the register (neither preset nor complemented).
-void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc);
+CAD_EXPORT void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc);
 // The complemented checksum of a whole file. 0 on success; the system error
 // code when it cannot be opened (result 0); 23 when reading failed.
-int cadCrc32File(const char* path, std::uint32_t& result);
+CAD_EXPORT int cadCrc32File(const char* path, std::uint32_t& result);
 // The checksum of the file's bytes from offset to the end followed by those
 // before offset. Results as cadCrc32File.
-int cadCrc32FileFromOffset(const char* path, std::int64_t offset, std::uint32_t& result);
+CAD_EXPORT int cadCrc32FileFromOffset(const char* path, std::int64_t offset, std::uint32_t& result);

@@ -10,43 +10,44 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+#include "cad/base/cad_prompts.h"
 #include "cad/base/view_port.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/base/cad_prompts.h"
-#include "cad/store/layer_table.h"
 
 class UI_LIST;
 
 // The drawing tolerance of the construction settings (drawing units).
-extern double cadDrawingTolerance;
+extern CAD_EXPORT double cadDrawingTolerance;
 // Makes an arc's centre agree with both end points within the tolerance.
-void cadNormaliseArc(std::uint8_t* arc, double tolerance);
+CAD_EXPORT void cadNormaliseArc(std::uint8_t* arc, double tolerance);
 // The centre of an arc through two points with a radius; a given centre (not
 // 9.9e100) chooses between the two candidates.
-void cadArcCentreFromEnds(double x1, double y1, double x2, double y2, double radius, double chord, int cw,
-                          double& cx, double& cy);
+CAD_EXPORT void cadArcCentreFromEnds(double x1, double y1, double x2, double y2, double radius, double chord,
+                                     int cw, double& cx, double& cy);
 
 // Library-wide switches, each set for the duration of one operation.
 inline constexpr int kTransformNormal = 1;
 inline constexpr int kTransformRescale = 2;
-extern int cadTransformMode;
-extern std::uint16_t cadSingleEntityMark;
-extern bool cadPlotRunning;
-extern bool cadTraceSwitch;
-extern bool cadScaleWidth;  // CAD.INI [SETTINGS] ScaleWidth
+extern CAD_EXPORT int cadTransformMode;
+extern CAD_EXPORT std::uint16_t cadSingleEntityMark;
+extern CAD_EXPORT bool cadPlotRunning;
+extern CAD_EXPORT bool cadTraceSwitch;
+extern CAD_EXPORT bool cadScaleWidth;  // CAD.INI [SETTINGS] ScaleWidth
 
 // Draws objects on the window's view; the engine of a drawing without a
 // window has none.
-class tObjectPainter {
+class CAD_EXPORT tObjectPainter {
 public:
     virtual ~tObjectPainter() = default;
     virtual void DrawObject(std::uint8_t* object, bool erase) = 0;
     virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
 };
 
-class tDrawingDocument {
+class CAD_EXPORT tDrawingDocument {
 public:
     tDrawingDocument();
     virtual ~tDrawingDocument();

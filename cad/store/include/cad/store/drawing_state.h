@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 
 // Offsets inside settings records that other code reads.
@@ -61,15 +62,15 @@ struct tCurrentPens {
     std::int32_t arrow = 5;
     std::int32_t grid = 14;
 };
-extern tCurrentPens cadCurrentPens;
+extern CAD_EXPORT tCurrentPens cadCurrentPens;
 // The line type number of the line style "Dot2" (0 until the line styles are read).
-extern std::int16_t cadDottedLineTypeNumber;
+extern CAD_EXPORT std::int16_t cadDottedLineTypeNumber;
 
 // A library-wide record shared by every window's state (types 29, 34, 36,
 // 37, 39, 40, 48); null for other types. Made on first use.
-std::uint8_t* cadLibraryRecord(int type);
+CAD_EXPORT std::uint8_t* cadLibraryRecord(int type);
 
-class tDrawingState {
+class CAD_EXPORT tDrawingState {
 public:
     // layerTableRecord: the owning window's layer table record (type 31).
     explicit tDrawingState(std::uint8_t* layerTableRecord);

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "cad/store/record_types.h"
 #include "cad/base/cad_export.h"
+#include "cad/store/record_types.h"
 
 struct DrgLayout {
     static constexpr std::int32_t kReferenceX = 16, kReferenceY = 24;  // doubles
@@ -140,5 +140,5 @@ CAD_EXPORT int cadReadRecordHeader(tDrgSource& source, std::int16_t& type, std::
 // at most capacity - 6 bytes, skipping the rest; no buffer skips it all.
 // -1 for a length below 6 or one that runs past the end of the file, with the
 // file's name and the record's position in the message.
-CAD_EXPORT int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length, std::int32_t capacity,
-                      std::uint8_t* buffer);
+CAD_EXPORT int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length,
+                                 std::int32_t capacity, std::uint8_t* buffer);

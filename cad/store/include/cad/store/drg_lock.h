@@ -7,17 +7,19 @@
 #include <cstddef>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 // The lock file's path, or empty for drawings that are never locked
 // ("Untitled", "Startup", or an extension other than .drg).
-std::string cadLockPath(const std::string& drawingPath);
+CAD_EXPORT std::string cadLockPath(const std::string& drawingPath);
 // Non-zero when another machine holds the drawing; the holder's line goes to
 // holder (at most size - 1 characters); own is 1 when a lock already there
 // is this machine's. With create set, a free drawing is locked for this
 // machine (own stays 0).
-int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
+CAD_EXPORT int cadCheckDrawingLock(const char* path, char* holder, std::size_t size, bool create, int* own);
 // Deletes the drawing's lock file.
-void cadUnlockDrawing(const char* path);
+CAD_EXPORT void cadUnlockDrawing(const char* path);
 // The machine number named by a lock line ("%s on Machine %X (%s) at ..."),
 // read after the last " on Machine " so that user names may hold blanks;
 // false when the line does not have one.
-bool cadParseLockLine(const std::string& line, unsigned long& machine);
+CAD_EXPORT bool cadParseLockLine(const std::string& line, unsigned long& machine);

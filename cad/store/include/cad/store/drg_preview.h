@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/store/preview_pcx.h"
+#include "cad/base/cad_export.h"
 #include "cad/store/drg_file.h"
+#include "cad/store/preview_pcx.h"
 
 class tDrawingDocument;
 
@@ -18,7 +19,7 @@ inline constexpr int kPreviewWidth = 190;
 inline constexpr int kPreviewHeight = 136;
 
 // Set while an automatic backup is written: its preview holds the background only.
-extern bool cadBackupRunning;
+extern CAD_EXPORT bool cadBackupRunning;
 
 // Where the preview looked: the centre and width of its view (drawing units).
 struct tPreviewView {
@@ -28,18 +29,19 @@ struct tPreviewView {
 
 // The unit factor and symbol in force go to the slot of the drawing unit
 // (the user-defined slot 3 for yards, kilometres and miles).
-void cadUpdateUnitDefaults(tDrawingDocument& engine);
+CAD_EXPORT void cadUpdateUnitDefaults(tDrawingDocument& engine);
 // Draws the whole drawing into image on the view defaults' background. False
 // (nothing drawn) for a drawing without objects on visible layers, or when no
 // renderer is registered. The view port, the ruler switch and the engine's
 // devices are as before afterwards.
-bool cadRenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view = nullptr);
+CAD_EXPORT bool cadRenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view = nullptr);
 // The renderer registers how a preview is drawn.
-void cadSetPreviewRenderer(bool (*renderer)(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view));
+CAD_EXPORT void cadSetPreviewRenderer(bool (*renderer)(tDrawingDocument& engine, tRgbImage& image,
+                                                       tPreviewView* view));
 // Writes the preview record (length n + 6, type 1000, the PCX file) through
 // the sink: the bytes written, 0 when the drawing has no preview; after a
 // short write 0, 4 or 6 as far as it came (the sink then reports the failure).
-std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink);
+CAD_EXPORT std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink);
 // The PCX bytes of a DRG file's preview: 1 found, 0 the file has none, -1
 // the file cannot be read or its preview record is damaged.
-int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx);
+CAD_EXPORT int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx);

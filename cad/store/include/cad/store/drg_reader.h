@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/drg_file.h"
 
 class tDrawingDocument;
@@ -34,27 +35,29 @@ struct tDrgReadState {
 // Reads header, settings and blocks of the file into source (positioned behind
 // them). Settings are applied when noApply is false and the drawing is empty.
 // 0, or -1 after the file was refused.
-int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header, bool noApply,
-                     tDrgSource& source, tDrgReadState& state);
+CAD_EXPORT int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header,
+                                bool noApply, tDrgSource& source, tDrgReadState& state);
 // The settings section's bytes, 0 without one (position kept), -1 on a fault.
-std::int64_t cadReadSettingsRecords(tDrawingDocument& engine, tDrgSource& source, bool apply, tDrgReadState& state);
+CAD_EXPORT std::int64_t cadReadSettingsRecords(tDrawingDocument& engine, tDrgSource& source, bool apply,
+                                               tDrgReadState& state);
 // Builds the layer correspondence (adding missing layers); the source must
 // stand behind the header. The section's bytes, 0 without one, -1 on a fault.
-std::int64_t cadReadLayerRecords(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
+CAD_EXPORT std::int64_t cadReadLayerRecords(tDrawingDocument& engine, tDrgSource& source,
+                                            tDrgReadState& state);
 // Adds the file's blocks to the drawing's block list; bytes read, -1 on a fault.
-std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
+CAD_EXPORT std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
 // Reads the next object into buffer (cadMaxPatternSize bytes); its length, or
 // 0 at the end of the file or on a fault (reported).
-std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
-                              bool acceptBadLayer);
-bool cadLayerInSelection(const std::string& selection, const std::string& layerName);
+CAD_EXPORT std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
+                                         int mark, bool acceptBadLayer);
+CAD_EXPORT bool cadLayerInSelection(const std::string& selection, const std::string& layerName);
 // A fresh load takes the file's header over (it may be the state's own) with
 // its paper, scale, units, coordinate system and origin.
-void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header);
+CAD_EXPORT void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header);
 // Loading a whole drawing file asks and shows (the file commands); the store
 // reaches it through the loader those commands register, to read the
 // drawings that blocks and external references name.
 using tDrawingLoader = std::int16_t (*)(tDrawingDocument& engine, const tDrgLoadRequest& request);
-void cadSetDrawingLoader(tDrawingLoader loader);
+CAD_EXPORT void cadSetDrawingLoader(tDrawingLoader loader);
 // 1 loaded, -1 refused or failed (or no loader registered).
-std::int16_t cadLoadDrawingFile(tDrawingDocument& engine, const tDrgLoadRequest& request);
+CAD_EXPORT std::int16_t cadLoadDrawingFile(tDrawingDocument& engine, const tDrgLoadRequest& request);

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 class tDrgSource;
 
-class tRepairMacro {
+class CAD_EXPORT tRepairMacro {
 public:
     virtual ~tRepairMacro() = default;
     // The file's header could not be read: a remark, then a scan of the file.
@@ -32,6 +34,6 @@ public:
 };
 
 // Attaches a repair to the engine (null detaches it).
-void cadAttachRepair(tDrawingDocument& engine, tRepairMacro* repair);
+CAD_EXPORT void cadAttachRepair(tDrawingDocument& engine, tRepairMacro* repair);
 // The repair attached to the engine, or null when none runs.
-tRepairMacro* cadRepairOf(const tDrawingDocument& engine);
+CAD_EXPORT tRepairMacro* cadRepairOf(const tDrawingDocument& engine);

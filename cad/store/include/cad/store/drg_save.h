@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 enum class tDrgSaveError {
@@ -27,8 +29,9 @@ struct tDrgSaveResult {
 
 // selectionMark non-zero writes only the objects of that mark (the header
 // then is not part of the checksum).
-tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path, int selectionMark, bool verify);
+CAD_EXPORT tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path,
+                                         int selectionMark, bool verify);
 
 // "BAK" copy handling: the old file becomes path.BAK (an older BAK removed first).
-bool cadRenameToBackup(const std::string& path);
-bool cadRestoreFromBackup(const std::string& path);
+CAD_EXPORT bool cadRenameToBackup(const std::string& path);
+CAD_EXPORT bool cadRestoreFromBackup(const std::string& path);

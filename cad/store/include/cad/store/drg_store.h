@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 // The store options of section [Storedef] (process-wide).
@@ -20,21 +22,21 @@ struct tAutoSaveSettings {
     std::int16_t domAllSave = 0;
     bool verifyOnSave = true;  // [SETTINGS] VerifyOnSave
 };
-tAutoSaveSettings& cadAutoSaveSettings();
+CAD_EXPORT tAutoSaveSettings& cadAutoSaveSettings();
 
 // The clock of stores and backups (the local time); tests replace it.
-extern std::tm (*cadStoreClock)();
+extern CAD_EXPORT std::tm (*cadStoreClock)();
 // Times of the last store and of the last backup (process-wide).
 struct tStoreTimes {
     std::tm lastStore{};
     std::tm lastBackup{};
 };
-tStoreTimes& cadStoreTimes();
-void cadResetStoreTimes();
+CAD_EXPORT tStoreTimes& cadStoreTimes();
+CAD_EXPORT void cadResetStoreTimes();
 // Clock minutes from one time to another, wrapping across midnight.
-int cadClockMinutesBetween(const std::tm& from, const std::tm& to);
+CAD_EXPORT int cadClockMinutesBetween(const std::tm& from, const std::tm& to);
 
 // The full path of an engine's drawing file (empty for a new drawing).
-const std::string& cadDrawingPath(tDrawingDocument& engine);
-void cadSetDrawingPath(tDrawingDocument& engine, const std::string& path);
-bool cadIsNewDrawing(tDrawingDocument& engine);
+CAD_EXPORT const std::string& cadDrawingPath(tDrawingDocument& engine);
+CAD_EXPORT void cadSetDrawingPath(tDrawingDocument& engine, const std::string& path);
+CAD_EXPORT bool cadIsNewDrawing(tDrawingDocument& engine);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 // Widens an object's extents (header offsets 68 to 99) by one element; types
 // without a position leave them as they are.
-void cadWidenByElement(std::uint8_t* object, const std::uint8_t* element);
+CAD_EXPORT void cadWidenByElement(std::uint8_t* object, const std::uint8_t* element);

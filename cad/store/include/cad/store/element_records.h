@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 
 struct LineLayout {
@@ -157,12 +158,12 @@ constexpr std::int32_t cadPolylineVertex(int i) {
 }
 // The vertices a polyline record really holds: its count, cut to what its
 // length has room for, so that a damaged count never leads past the record.
-int cadPolylineVertexCount(const std::uint8_t* e);
+CAD_EXPORT int cadPolylineVertexCount(const std::uint8_t* e);
 
 // Offset of the text field of a text-bearing record type (6 to 9), 0 for others.
-std::int32_t cadTextOffset(int type);
+CAD_EXPORT std::int32_t cadTextOffset(int type);
 // The length a record of a text-bearing type needs for a text of n characters:
 // offset + n + 1, rounded up to even. Other types keep the length they have.
-std::int32_t cadTextRecordLength(int type, std::int32_t textLength);
+CAD_EXPORT std::int32_t cadTextRecordLength(int type, std::int32_t textLength);
 // The most characters the text field of a text-bearing type holds.
-std::int32_t cadMaxTextLength(int type);
+CAD_EXPORT std::int32_t cadMaxTextLength(int type);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 inline constexpr std::int32_t kGeometryFileHeaderLength = 100;
@@ -33,19 +35,20 @@ static_assert(GeometryFileLayout::kMagic + sizeof kGeometryFileMagic + 2 == Geom
 // geometry says so. A store without geometry deletes the file of a given path.
 // 0 written or deleted; the dialog's result when cancelled; -1 when the file
 // could not be written (the old file is then kept).
-int SaveGeometryFile(tDrawingDocument& engine, const std::string& path);
+CAD_EXPORT int SaveGeometryFile(tDrawingDocument& engine, const std::string& path);
 
 // Reads a geometry file into the store; an empty path asks for it. A file that
 // is missing (said only when asked for), of another version, damaged or larger
 // than the store is refused and the store keeps what it held. A file stored at
 // another scale or paper size is loaded after a warning.
 // 0 loaded, the dialog's result when cancelled, -1 refused.
-int LoadGeometryFile(tDrawingDocument& engine, const std::string& path);
+CAD_EXPORT int LoadGeometryFile(tDrawingDocument& engine, const std::string& path);
 
 // The automatic backup's geometry step: ABACKUP1.<title>.GEO in folder becomes
 // ABACKUP2, and the store (when it holds geometry) is written as ABACKUP1.
-void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder, const std::string& title);
+CAD_EXPORT void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder,
+                                   const std::string& title);
 
 // Verbs STOREGEOM and LOADGEOM: the two files asked for.
-std::int32_t StoreGeometryCommand(tDrawingDocument& engine);
-std::int32_t LoadGeometryCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t StoreGeometryCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t LoadGeometryCommand(tDrawingDocument& engine);

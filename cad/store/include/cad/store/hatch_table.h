@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/record_types.h"
 
@@ -56,7 +57,7 @@ struct tHatchPattern {
     const char* GetName() const { return cadTextField(record, HatchEntryLayout::kName); }
 };
 
-class tHatchTable {
+class CAD_EXPORT tHatchTable {
 public:
     tHatchTable();
     ~tHatchTable();
@@ -73,9 +74,9 @@ public:
 };
 
 // The process's table (null before the library started).
-tHatchTable* cadHatchTable();
+CAD_EXPORT tHatchTable* cadHatchTable();
 // Reads HATCH.PAT of the user folder into the process's table. Faults are
 // reported in warning boxes; the patterns read before a faulty line stay.
-void cadLoadHatchTable(const std::string& userFolder);
+CAD_EXPORT void cadLoadHatchTable(const std::string& userFolder);
 // Ends the process's table.
-void cadFreeHatchTable();
+CAD_EXPORT void cadFreeHatchTable();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/record_types.h"
 
@@ -19,9 +20,9 @@ struct LayerDefLayout {
 static_assert(LayerDefLayout::kName + LayerDefLayout::kNameSize == kLayerDefLength);
 
 // The pen new and corrected layer records take (process-wide, 1 at start).
-extern std::int32_t cadDefaultPen;
+extern CAD_EXPORT std::int32_t cadDefaultPen;
 
-class tLayerDef {
+class CAD_EXPORT tLayerDef {
 public:
     tLayerDef();
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/layer_def.h"
 
 struct LayerTableLayout {
@@ -23,7 +24,7 @@ inline constexpr int kHighlightRainbow = 2;  // their layer's pen, line type and
 // The count is a 16-bit field.
 inline constexpr int kMaxLayers = 32767;
 
-class tLayerTable {
+class CAD_EXPORT tLayerTable {
 public:
     tLayerTable();
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr int kSymbolLineStyle = 240;
 
 struct tLineType {
@@ -17,7 +19,7 @@ struct tLineType {
     std::uint32_t pattern[4] = {};  // word 0 holds bits 0-31, word 3 bits 96-127
 };
 
-class tLineTypeTable {
+class CAD_EXPORT tLineTypeTable {
 public:
     int GetCount() const { return static_cast<int>(m_types.size()); }
     // Line type n (from 1); null outside the table.
@@ -33,8 +35,8 @@ private:
 };
 
 // The library's table; the twelve built-in styles until a window loads others.
-tLineTypeTable& cadLineTypes();
+CAD_EXPORT tLineTypeTable& cadLineTypes();
 // The twelve built-in line-style definitions, one per line.
-extern const char* const kBuiltInLineStyles[12];
+extern CAD_EXPORT const char* const kBuiltInLineStyles[12];
 // Builds the 128-bit on/off pattern of a type from its switch points.
-void cadBuildLineTypePattern(tLineType* type);
+CAD_EXPORT void cadBuildLineTypePattern(tLineType* type);

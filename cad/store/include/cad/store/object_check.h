@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr int kCheckHeader = 1;
 inline constexpr int kCheckLayer = 2;
 inline constexpr int kCheckNames = 3;
@@ -15,5 +17,5 @@ inline constexpr int kCheckHatchElements = 8;
 
 // 0 for a valid object lying before end, else the code of its first fault.
 // With diagnostics given, it receives the object's description and the fault.
-int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount, int drawingNumber,
-                   std::string* diagnostics);
+CAD_EXPORT int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount,
+                              int drawingNumber, std::string* diagnostics);

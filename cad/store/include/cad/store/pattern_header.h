@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_types.h"
@@ -42,7 +43,7 @@ inline constexpr std::uint8_t kObjFileblock = 1;
 inline constexpr std::uint8_t kObjDeleted = 4;
 
 // View over an object header.
-class tPatternHeader {
+class CAD_EXPORT tPatternHeader {
 public:
     explicit tPatternHeader(std::uint8_t* object) : m_p(object) {}
 
@@ -124,11 +125,11 @@ struct tDrawingSummary {
 };
 
 // Clears a summary and makes its extents empty.
-void cadInitDrawingEntry(tDrawingSummary& summary);
+CAD_EXPORT void cadInitDrawingEntry(tDrawingSummary& summary);
 // Widens the summary by one object: extents, mark bit, layer bit (below 1024).
-void cadGrowExtents(tDrawingSummary& summary, const std::uint8_t* object);
+CAD_EXPORT void cadGrowExtents(tDrawingSummary& summary, const std::uint8_t* object);
 // Limits the summary's extents to a clip window (min x, min y, max x, max y).
-void cadClipSummary(tDrawingSummary& summary, const double clip[4]);
+CAD_EXPORT void cadClipSummary(tDrawingSummary& summary, const double clip[4]);
 
 // Drawing header fields kept by the store.
 struct DrgHeaderLayout {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 class tVirtualDrawing;
 
@@ -25,6 +27,6 @@ struct tPatternWalk {
 using tPatternCallback = void (*)(tPatternWalk* walk);
 
 // False only when the extents lie wholly beside the rectangle (touching overlaps).
-bool cadRectsOverlap(const double rect[4], const double extents[4]);
+CAD_EXPORT bool cadRectsOverlap(const double rect[4], const double extents[4]);
 // Code 100: any of bits 1 to 7 of the summary; otherwise bit (code mod 8).
-bool cadKindFilterMatches(std::uint8_t code, std::uint8_t summary);
+CAD_EXPORT bool cadKindFilterMatches(std::uint8_t code, std::uint8_t summary);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 // Pixels as red, green, blue bytes, rows from the top.
 struct tRgbImage {
     int width = 0;
@@ -28,6 +30,6 @@ struct tRgbImage {
 inline constexpr std::int32_t kPcxHeaderLength = 128;
 
 // The whole file.
-std::vector<std::uint8_t> cadEncodePcx24(const tRgbImage& image);
+CAD_EXPORT std::vector<std::uint8_t> cadEncodePcx24(const tRgbImage& image);
 // False when the bytes are not a whole 24-bit PCX image.
-bool cadDecodePcx24(const std::uint8_t* bytes, std::size_t length, tRgbImage& image);
+CAD_EXPORT bool cadDecodePcx24(const std::uint8_t* bytes, std::size_t length, tRgbImage& image);

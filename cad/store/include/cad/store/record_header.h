@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/byte_io.h"
 
 struct RecordHeaderLayout {
@@ -15,7 +16,7 @@ struct RecordHeaderLayout {
 static_assert(RecordHeaderLayout::kFlags + 2 == RecordHeaderLayout::kSize);
 
 // View over the head of a record in a stream.
-class tRecordHeader {
+class CAD_EXPORT tRecordHeader {
 public:
     explicit tRecordHeader(std::uint8_t* record) : m_record(record) {}
 
@@ -35,7 +36,7 @@ private:
 
 // View over the flags word at offset 10 of a record. Each setter changes only
 // its own bits.
-class tRecordFlags {
+class CAD_EXPORT tRecordFlags {
 public:
     explicit tRecordFlags(std::uint8_t* record) : m_record(record) {}
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/pattern_header.h"
 
 // The length of the record at p when it holds at least a record head and ends
@@ -51,6 +52,6 @@ bool cadForEachElement(std::uint8_t* object, F&& f) {
 }
 
 // The last element of an object, or null when it has none or its chain is damaged.
-std::uint8_t* cadLastElement(std::uint8_t* object);
+CAD_EXPORT std::uint8_t* cadLastElement(std::uint8_t* object);
 // True when the object holds an element that is not deleted.
-bool cadHasLiveElements(std::uint8_t* object);
+CAD_EXPORT bool cadHasLiveElements(std::uint8_t* object);

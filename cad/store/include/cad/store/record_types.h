@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 enum tRecordType : std::int16_t {
     kRecDrgHeader = 1,
     kRecPatternHeader = 2,
@@ -103,4 +105,4 @@ inline constexpr std::int32_t kNewBitmapBaseLength = 352;
 
 // The display name of a record type ("line", "pattern header" ...); "unknown
 // entity" for types without one and for ids outside 1 to 48.
-const char* cadRecordTypeName(int type);
+CAD_EXPORT const char* cadRecordTypeName(int type);

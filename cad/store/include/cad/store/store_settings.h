@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 // Reads the options from the file (missing keys give the defaults) and
 // remembers the file for cadSaveStoreSettings.
-void cadLoadStoreSettings(const std::string& iniPath);
+CAD_EXPORT void cadLoadStoreSettings(const std::string& iniPath);
 // Writes the options to the file they were loaded from; false when none was
 // loaded or the file cannot be written.
-bool cadSaveStoreSettings();
+CAD_EXPORT bool cadSaveStoreSettings();

@@ -10,11 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr int kStyleNameSize = 34;
 inline constexpr int kStyleListGrowth = 10;
 inline constexpr int kHandleOffset = 6;
 
-class UnNamedStyle {
+class CAD_EXPORT UnNamedStyle {
 public:
     // Copies length bytes; on failure shows "Style Creation" and stays empty.
     UnNamedStyle(std::int32_t length, const void* bytes);
@@ -33,7 +35,7 @@ private:
     std::unique_ptr<std::uint8_t[]> m_data;
 };
 
-class NamedStyle : public UnNamedStyle {
+class CAD_EXPORT NamedStyle : public UnNamedStyle {
 public:
     NamedStyle(const char* name, std::int32_t length, const void* bytes);
     const char* GetName() const { return m_name; }
@@ -45,7 +47,7 @@ private:
 
 // The core shared by StyleList and tPatList: owned entries in order, with a
 // pointer-slot capacity that grows by 10 and always keeps one slot free.
-struct tStyleArray {
+struct CAD_EXPORT tStyleArray {
     char name[kStyleNameSize] = {};
     std::vector<std::unique_ptr<UnNamedStyle>> entries;
     std::int32_t capacity = 0;
@@ -63,19 +65,20 @@ struct tPatList {
     tStyleArray core;
 };
 
-tPatList* cadPatListInit(tPatList* list, const char* name);
-std::int32_t cadPatListAppend(tPatList* list, std::int32_t length, const void* bytes);
-int cadPatListReplace(tPatList* list, std::int32_t position, std::int32_t length, const void* bytes);
-int cadPatListWriteAt(tPatList* list, std::int32_t position, std::int32_t offset, std::int32_t length,
-                      const void* bytes);
-std::uint8_t* cadPatListGet(const tPatList* list, std::int32_t position);
-std::int32_t cadPatListSize(const tPatList* list, std::int32_t position);
-std::int32_t cadPatListCount(const tPatList* list);
-void cadPatListFreeEntries(tPatList* list);
+CAD_EXPORT tPatList* cadPatListInit(tPatList* list, const char* name);
+CAD_EXPORT std::int32_t cadPatListAppend(tPatList* list, std::int32_t length, const void* bytes);
+CAD_EXPORT int cadPatListReplace(tPatList* list, std::int32_t position, std::int32_t length,
+                                 const void* bytes);
+CAD_EXPORT int cadPatListWriteAt(tPatList* list, std::int32_t position, std::int32_t offset,
+                                 std::int32_t length, const void* bytes);
+CAD_EXPORT std::uint8_t* cadPatListGet(const tPatList* list, std::int32_t position);
+CAD_EXPORT std::int32_t cadPatListSize(const tPatList* list, std::int32_t position);
+CAD_EXPORT std::int32_t cadPatListCount(const tPatList* list);
+CAD_EXPORT void cadPatListFreeEntries(tPatList* list);
 // Frees the entries, then the list itself (made with new) when bit 0 of flags is set.
-tPatList* cadPatListDelete(tPatList* list, int flags);
+CAD_EXPORT tPatList* cadPatListDelete(tPatList* list, int flags);
 
-class StyleList {
+class CAD_EXPORT StyleList {
 public:
     explicit StyleList(const char* name);
     virtual ~StyleList();
@@ -106,7 +109,7 @@ protected:
     tStyleArray m_core;
 };
 
-class StyleListbyHandle : public StyleList {
+class CAD_EXPORT StyleListbyHandle : public StyleList {
 public:
     explicit StyleListbyHandle(const char* name);
     ~StyleListbyHandle() override;

@@ -4,19 +4,21 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr long kMaxTempFiles = 268435456;
 
 // A new file name "<prefix><counter / 4096 in 4 hex digits>.<counter % 4096 in
 // 3 hex digits>" that names no existing file of the temporary folder.
-std::string cadNewTempFileName();
+CAD_EXPORT std::string cadNewTempFileName();
 // The temporary folder, "/" and the name.
-std::string cadTempFilePath(const std::string& name);
+CAD_EXPORT std::string cadTempFilePath(const std::string& name);
 // Reserves this process's prefix (once per process, before the first name).
 // Returns false when no prefix could be reserved.
-bool cadReserveTempPrefix();
+CAD_EXPORT bool cadReserveTempPrefix();
 // Releases the prefix and removes every file of the temporary folder that
 // begins with it.
-void cadDeleteTempFiles();
+CAD_EXPORT void cadDeleteTempFiles();
 // The temporary folder for a configured one: the folder itself when it exists,
 // else TEMP, else TMP, else the system's temporary folder.
-std::string cadResolveTempFolder(const std::string& configured);
+CAD_EXPORT std::string cadResolveTempFolder(const std::string& configured);

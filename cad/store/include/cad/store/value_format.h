@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 class tDrawingState;
 
@@ -35,17 +37,17 @@ struct ValueFormatLayout {
     static constexpr int kAlwaysDecimalsBit = 2;
 };
 
-tValueFormat cadValueFormatOf(const tDrawingState& state);
+CAD_EXPORT tValueFormat cadValueFormatOf(const tDrawingState& state);
 
 // A value by the settings (feet and inches when the units are 4).
-std::string cadFormatDimensionValue(const tValueFormat& format, double value);
+CAD_EXPORT std::string cadFormatDimensionValue(const tValueFormat& format, double value);
 // A distance in working units: metres below one metre as whole millimetres
 // without a suffix, else the value and, except in feet and inches, the unit symbol.
-std::string cadFormatDistance(tValueFormat format, double value);
+CAD_EXPORT std::string cadFormatDistance(tValueFormat format, double value);
 // The value with 7 decimals and the always-decimals flag clear.
-std::string cadFormatValuePrecise(tValueFormat format, double value);
+CAD_EXPORT std::string cadFormatValuePrecise(tValueFormat format, double value);
 
 // The same by the settings of a drawing.
-std::string cadFormatDimensionValue(tDrawingDocument& engine, double value);
-std::string cadFormatDistance(tDrawingDocument& engine, double value);
-std::string cadFormatValuePrecise(tDrawingDocument& engine, double value);
+CAD_EXPORT std::string cadFormatDimensionValue(tDrawingDocument& engine, double value);
+CAD_EXPORT std::string cadFormatDistance(tDrawingDocument& engine, double value);
+CAD_EXPORT std::string cadFormatValuePrecise(tDrawingDocument& engine, double value);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/style_list.h"
@@ -58,7 +59,7 @@ struct tDrawingPlacement {
     std::uint8_t further = 0;
 };
 
-class tVirtualDrawing {
+class CAD_EXPORT tVirtualDrawing {
 public:
     explicit tVirtualDrawing(tDrawingDocument& engine);
     ~tVirtualDrawing();

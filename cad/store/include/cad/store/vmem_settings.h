@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 inline constexpr std::int32_t kWorkingBlockSize = 524000;
 inline constexpr std::int32_t kUsableStreamSize = 523900;  // 100 bytes spare at the end
 inline constexpr std::int32_t kDefaultMaxPatternSize = 65000;
@@ -19,11 +21,11 @@ struct tVmemSettings {
 };
 
 // The process's settings (one for the whole library).
-tVmemSettings& cadVmemSettings();
+CAD_EXPORT tVmemSettings& cadVmemSettings();
 
 // The maximum object length ("MaxPatternSize"); buffers follow it when raised.
-extern std::int32_t cadMaxPatternSize;
+extern CAD_EXPORT std::int32_t cadMaxPatternSize;
 // The number of maximum-size objects kept free in the drawing in memory.
-extern std::int16_t cadKeepSpace;
+extern CAD_EXPORT std::int16_t cadKeepSpace;
 // The temporary-file name counter shared by every window.
-extern std::int32_t cadTempFileCounter;
+extern CAD_EXPORT std::int32_t cadTempFileCounter;

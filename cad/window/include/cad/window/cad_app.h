@@ -2,16 +2,17 @@
 // The start and end of the CAD library for a host, and whether the frame
 // hides part of a window.
 
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_library.h"
 
 // frame null: the library's own main window (none in a test). Only the two
 // characters of appCode are used.
-void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, const char* appCode);
+CAD_EXPORT void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin,
+                           const char* appCode);
 // Writes the user's settings back to CAD.INI and frees what the library made
 // for the host (macro state, temporary files of the drawing store, hatch
 // table); the frame is forgotten.
-void unInitCadAPI();
-
+CAD_EXPORT void unInitCadAPI();
 
 // True when part of the window may be hidden, so that its picture must not be kept.
-bool cadIsViewCovered(CCadWindow* window);
+CAD_EXPORT bool cadIsViewCovered(CCadWindow* window);

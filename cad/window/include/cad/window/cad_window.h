@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "cad/base/cad_export.h"
+#include "cad/base/cad_rect.h"
 #include "cad/base/command_host.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/dialog_prompts.h"
-#include "cad/base/cad_rect.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -50,12 +51,15 @@ enum : short {
 };
 
 // Holds the engine, so that it exists before the gs protocol that works on it.
-struct tCadEngineHolder {
+struct CAD_EXPORT tCadEngineHolder {
     std::unique_ptr<tCadEngine> engine = std::make_unique<tCadEngine>();
 };
 
-class CCadWindow : private tCadEngineHolder, public CWnd, public tPrimBuffer, public tCommandHost,
-                   public tCadView {
+class CAD_EXPORT CCadWindow : private tCadEngineHolder,
+                              public CWnd,
+                              public tPrimBuffer,
+                              public tCommandHost,
+                              public tCadView {
 public:
     explicit CCadWindow(CWnd* parentFrame);
     ~CCadWindow() override;
@@ -155,7 +159,9 @@ public:
     void WaterSnapHook(tSnapHook hook) { m_snapHooks[3] = hook; }
     void MapSnapHook(tSnapHook hook) { m_snapHooks[4] = hook; }
     // The snap hooks in the order terrain, sewer, storm, water, map.
-    tSnapHook GetSnapHook(int index) const override { return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr; }
+    tSnapHook GetSnapHook(int index) const override {
+        return index >= 0 && index < 5 ? m_snapHooks[index] : nullptr;
+    }
 
     // The view defaults' scroll-bar switch and page step.
     static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
@@ -320,12 +326,12 @@ private:
 };
 
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
-std::int32_t cadScrollBarsOnCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadScrollBarsOnCommand(tCadEngine& engine);
 
 // A square marker of the given size in pixels, only for a point strictly inside the view.
-void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window);
+CAD_EXPORT void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window);
 // The verb DEBUGSHOWCLIP: paints the client area white, then black.
-std::int32_t cadDebugShowClipCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugShowClipCommand(tCadEngine& engine);
 
 // The window that shows an engine; null when none does.
-CCadWindow* cadWindowOf(tCadEngine& engine);
+CAD_EXPORT CCadWindow* cadWindowOf(tCadEngine& engine);

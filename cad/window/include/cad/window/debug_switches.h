@@ -6,26 +6,27 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/base/debug_switches.h"
 #include "platform/ui/dialog.h"
 
 class tCadEngine;
 
 // All switches off (the focus rectangle stopped) and the redraw counters cleared.
-void cadResetDebugSwitches();
+CAD_EXPORT void cadResetDebugSwitches();
 
 // Starts or stops the flashing focus rectangle: every 500 ms the client area
 // of the window with the keyboard focus is framed by inverting, so the frame
 // shows and goes in turn. "Unable to set timer" when no timer can be had.
-void cadSetFocusRectTimer(bool on);
+CAD_EXPORT void cadSetFocusRectTimer(bool on);
 class CWnd;
 // One tick of it on the window (the focused one at each tick): frames its
 // client area by inverting, and again one pixel inside.
-void cadFlashFocusRect(CWnd* window);
+CAD_EXPORT void cadFlashFocusRect(CWnd* window);
 
 // "Debug": check boxes for the three switches, the swap and memory sizes of
 // the system, and a button that lists the virtual-drawing table.
-class CDebugDlg : public CDialog {
+class CAD_EXPORT CDebugDlg : public CDialog {
 public:
     static constexpr int kDebugPrinting = 101;
     static constexpr int kShowVirtual = 102;
@@ -46,4 +47,4 @@ private:
 };
 
 // DEBUG99.
-std::int32_t cadDebugDialogCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugDialogCommand(tCadEngine& engine);

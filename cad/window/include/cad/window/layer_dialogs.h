@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/dialog.h"
 
 class tCadEngine;
 class tLayerTable;
 
-class CLayerSelectionDlg : public CDialog {
+class CAD_EXPORT CLayerSelectionDlg : public CDialog {
 public:
     static constexpr int IDD = 134;
     static constexpr int kLayerList = 101;
@@ -28,7 +29,7 @@ private:
     int m_chosen = -1;
 };
 
-class CLayerMultiSelectionDlg : public CDialog {
+class CAD_EXPORT CLayerMultiSelectionDlg : public CDialog {
 public:
     static constexpr int IDD = 135;
     static constexpr int kLayerList = 101;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-struct tOperatingSystem {
+#include "cad/base/cad_export.h"
+
+struct CAD_EXPORT tOperatingSystem {
     std::int32_t platform = 2;  // 2 the old consumer family, 3 the current family
     std::int32_t constant = 1;
     std::int32_t major = 4;
@@ -20,9 +22,9 @@ struct tOperatingSystem {
 };
 
 // The version code of a platform and version (4 to 11, 0 for others).
-std::int32_t cadOsVersionCode(std::int32_t platform, std::int32_t major, std::int32_t minor);
+CAD_EXPORT std::int32_t cadOsVersionCode(std::int32_t platform, std::int32_t major, std::int32_t minor);
 
 // Made by initCadAPI; before that an error box "OSInfo not yet initialized" and null.
-tOperatingSystem* GetOSInfo();
+CAD_EXPORT tOperatingSystem* GetOSInfo();
 // Makes the record (initCadAPI).
-void cadMakeOsInfo();
+CAD_EXPORT void cadMakeOsInfo();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 class tPrimList;
 
@@ -25,7 +27,7 @@ struct tPrimHeader {
     std::int32_t symbol = 0;
 };
 
-class tPrimBuffer {
+class CAD_EXPORT tPrimBuffer {
 public:
     explicit tPrimBuffer(tCadEngine& engine);
     ~tPrimBuffer();
@@ -172,4 +174,3 @@ private:
     std::uint8_t* m_foundObject = nullptr;
     std::uint8_t* m_foundRecord = nullptr;
 };
-

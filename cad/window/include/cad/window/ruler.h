@@ -7,12 +7,13 @@
 
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/wnd.h"
 
 class tCadEngine;
 
 // b rounded to one significant digit: c = 10^floor(log10 b), c * floor(b / c + 0.5).
-double cadRoundSignificant(double b);
+CAD_EXPORT double cadRoundSignificant(double b);
 
 // The scale bar of an engine's current view.
 struct tRulerScale {
@@ -24,9 +25,9 @@ struct tRulerScale {
 
 // False when the view is too small (or the drawing's scale or unit factor
 // unusable) for a scale bar.
-bool cadRulerScale(tCadEngine& engine, tRulerScale& scale);
+CAD_EXPORT bool cadRulerScale(tCadEngine& engine, tRulerScale& scale);
 
-class CRuler : public CWnd {
+class CAD_EXPORT CRuler : public CWnd {
 public:
     explicit CRuler(tCadEngine* engine) : m_engine(engine) {}
     ~CRuler() override = default;

@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "cad/store/vmem_settings.h"
+#include "cad/base/cad_export.h"
 #include "cad/base/dialog_settings.h"
+#include "cad/store/vmem_settings.h"
 #include "platform/ui/dialog.h"
 
-class CSetVMemDlg : public CDialog {
+class CAD_EXPORT CSetVMemDlg : public CDialog {
 public:
     static constexpr int IDD = 140;
     static constexpr int kPathEdit = 101;

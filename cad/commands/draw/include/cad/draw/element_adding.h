@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
 inline constexpr int kMaxPendingIds = 10;
@@ -16,28 +18,28 @@ struct tElementIdState {
     std::int32_t count = 0;    // 0 to 10
     std::int32_t gisMode = 0;  // non-zero: ids one past the layer's largest
 };
-tElementIdState& cadElementIds();
+CAD_EXPORT tElementIdState& cadElementIds();
 
 // The macro-undo switch (SETMACUNDO): while it is on, macros record undo too.
-extern std::int16_t cadMacroUndo;
+extern CAD_EXPORT std::int16_t cadMacroUndo;
 
 // True when an element of that length would take the object past the
 // maximum object size less the 500 bytes kept free.
-bool cadObjectWouldOverflow(std::int32_t elementLength, const std::uint8_t* object);
+CAD_EXPORT bool cadObjectWouldOverflow(std::int32_t elementLength, const std::uint8_t* object);
 // Copies a record of its own length (its first int32); the destination.
-std::uint8_t* cadCopyRecord(std::uint8_t* destination, const std::uint8_t* record);
+CAD_EXPORT std::uint8_t* cadCopyRecord(std::uint8_t* destination, const std::uint8_t* record);
 
 // Opens the undo step of a command: the current object as it is now is the
 // one step kept. Nothing while a macro runs, unless the macro-undo switch is on.
-void cadBeginCommand(tCadEngine& engine);
+CAD_EXPORT void cadBeginCommand(tCadEngine& engine);
 // Appends the type's prototype to the current object; the new element, or
 // null when it cannot be placed.
-std::uint8_t* cadAddElement(tCadEngine& engine, int type);
+CAD_EXPORT std::uint8_t* cadAddElement(tCadEngine& engine, int type);
 // The same, then drawn on the view (not while blocks load); 0, or -1 when
 // the element was not added.
-int cadAddAndDrawElement(tCadEngine& engine, int type);
+CAD_EXPORT int cadAddAndDrawElement(tCadEngine& engine, int type);
 // The largest element id of the objects on a layer (0 for none).
-std::int32_t cadLargestElementId(tCadEngine& engine, int layer);
+CAD_EXPORT std::int32_t cadLargestElementId(tCadEngine& engine, int layer);
 
 // SETMACUNDO: the previous switch.
-std::int32_t cadSetMacroUndoCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadSetMacroUndoCommand(tCadEngine& engine);

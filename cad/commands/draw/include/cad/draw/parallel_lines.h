@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 #include "platform/ui/dialog.h"
 
@@ -49,7 +50,7 @@ inline constexpr double kParallelMostAngle = 175.0;
 
 // A view of a parallel defaults record (it does not own the bytes). Line
 // numbers outside 0 to 9 read as zero and are not written.
-class tParallelDefaults {
+class CAD_EXPORT tParallelDefaults {
 public:
     explicit tParallelDefaults(std::uint8_t* record) : m_r(record) {}
     std::uint8_t* Record() const { return m_r; }
@@ -88,21 +89,21 @@ private:
 };
 
 // The drawing's parallel defaults record.
-tParallelDefaults cadParallelDefaultsOf(tCadEngine& engine);
+CAD_EXPORT tParallelDefaults cadParallelDefaultsOf(tCadEngine& engine);
 // The values a window's drawing set-up gives the record: one line; lines 1
 // to 9 with line type 1, pen 1 and offset -5 x line number; both angles 90;
 // straight legs and closed-off ends. The other fields are left alone.
-void cadResetParallelDefaults(tParallelDefaults defaults);
+CAD_EXPORT void cadResetParallelDefaults(tParallelDefaults defaults);
 
 // The verb PARLLDEF: the record from typed answers while a macro runs or
 // typed-ahead text waits, else from the dialog. 1 when the dialog is
 // cancelled, else 0 with both angles kept within 5 to 175 degrees and the
 // drawing marked changed.
-std::int32_t cadParallelDefaults(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadParallelDefaults(tCadEngine& engine);
 
 // The grid of the nine lines inside the dialog: one row of cells per line
 // (pen, line type, width in the width unit, offset as a length).
-class CParallelDefGrid {
+class CAD_EXPORT CParallelDefGrid {
 public:
     static constexpr int kRows = kMaxParallelLines;
     static constexpr int kColumns = 4;
@@ -147,7 +148,7 @@ private:
     std::array<std::array<std::string, kColumns>, kRows + 1> m_shown;
 };
 
-class CNewParallelLineDlg : public CDialog {
+class CAD_EXPORT CNewParallelLineDlg : public CDialog {
 public:
     static constexpr int IDD = 165;
     static constexpr int kDrawFresh = 100;

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "cad/store/pattern_walk.h"
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
+#include "cad/store/pattern_walk.h"
 
 class tCadEngine;
 
@@ -29,21 +30,21 @@ struct tDeleteWalk {
 // Per object: the elements of the chosen kinds inside the polygon are turned
 // into deleted records, or the whole object is marked deleted when a
 // rectangle holds all of it and every kind but fileblocks is chosen.
-void cadDeleteElementsVisit(tPatternWalk* walk);
+CAD_EXPORT void cadDeleteElementsVisit(tPatternWalk* walk);
 // Per object: a hatched object whose reference point lies in the polygon is
 // removed after "Correct hatch perimeter ?".
-void cadDeleteHatchVisit(tPatternWalk* walk);
+CAD_EXPORT void cadDeleteHatchVisit(tPatternWalk* walk);
 
 // Interactive: asks for the kinds, then for polygons until one is cancelled
 // (-1). Otherwise deletes the elements of every kind but fileblocks in the
 // rectangle (x1, y1)-(x2, y2) once; the number of deletions.
-std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1, double x2,
-                               double y2);
+CAD_EXPORT std::int32_t cadDeleteElements(tCadEngine& engine, bool interactive, double x1, double y1,
+                                          double x2, double y2);
 // DELEL, DELPAT: picks until the point entry is cancelled; the number deleted.
-std::int32_t cadDeletePickedElement(tCadEngine& engine);
-std::int32_t cadDeletePickedObject(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDeletePickedElement(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDeletePickedObject(tCadEngine& engine);
 // DELHATCH: the number of hatched objects deleted, -1 when the polygon is cancelled.
-std::int32_t cadDeleteHatch(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDeleteHatch(tCadEngine& engine);
 
 // The verb DELINBOX.
-std::int32_t cadDeleteInBoxCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDeleteInBoxCommand(tCadEngine& engine);

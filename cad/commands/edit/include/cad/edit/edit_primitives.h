@@ -7,34 +7,35 @@
 #include <cstdint>
 #include <vector>
 
-#include "cad/base/cad_rect.h"
+#include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
+#include "cad/base/cad_rect.h"
 
 class tDrawingDocument;
 
 // The layer rule of the walks: the object's layer is visible, current (or
 // the all-layers switch is on) and not locked.
-bool cadLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
+CAD_EXPORT bool cadLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
 // The same, with the warning "Object is on non editable layer %s" (not while
 // a macro or typed-ahead text answers); 0 when the object may be changed, 1 not.
-int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
+CAD_EXPORT int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
 
 // Draws an element in exclusive-or mode: once shows it highlighted, again
 // takes the highlight off.
-void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element);
+CAD_EXPORT void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element);
 
 // A two-point polygon is the rectangle spanned by its points; a longer one is
 // tested by a ray from the point, a vertex it passes through counted once.
-bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& polygon);
+CAD_EXPORT bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& polygon);
 // The bounding rectangle of the polygon's points (empty for no points).
-CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon);
+CAD_EXPORT CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon);
 
 // True when the object holds no geometry: no elements (states 0, 4, 5, 11),
 // only the 42-byte extrusion record, exactly two data items of kind 1, or state 9.
-bool cadObjectIsEmpty(const std::uint8_t* object);
+CAD_EXPORT bool cadObjectIsEmpty(const std::uint8_t* object);
 
 // After a dimension's points moved (old: a copy of the record before): a
 // measured value that changed is written as its new text, unless the
 // transform switch says the whole drawing is being rescaled.
-void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element,
-                            const std::uint8_t* old);
+CAD_EXPORT void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element,
+                                       const std::uint8_t* old);

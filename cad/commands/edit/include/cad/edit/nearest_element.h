@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
 inline constexpr double kNothingFound = 9.99e101;
@@ -34,11 +36,12 @@ struct tElementPicks {
 // lines, arcs and polylines) among the shown objects that meet the view; the
 // picks are filled and the first pick's drawing is left in memory (also in the
 // virtual drawing's found registers). kNothingFound when there is none.
-double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tElementPicks& picks);
+CAD_EXPORT double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tElementPicks& picks);
 
 // Makes the pick's virtual drawing the one in memory (nothing for the current
 // object) and gives its object and element there; false when that fails.
-bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object, std::uint8_t*& element);
+CAD_EXPORT bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object,
+                            std::uint8_t*& element);
 
 // Distance from P to the segment from 1 to 2.
-double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2);
+CAD_EXPORT double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2);

@@ -5,27 +5,29 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
 inline constexpr int kPaperSizeCount = 18;
 // Paper extents by paper index: x1, y1, x2, y2 in fortieths of a millimetre.
-extern double cadPaperSizeTable[kPaperSizeCount][4];
+extern CAD_EXPORT double cadPaperSizeTable[kPaperSizeCount][4];
 // Copies the table entry of the record's paper index into its paper extents,
 // turned to the record's portrait flag.
-void cadSetPaperSize(std::uint8_t* drawingDefaults);
+CAD_EXPORT void cadSetPaperSize(std::uint8_t* drawingDefaults);
 
 // With a scale of 0 asks for the paper index, the scale and the centre; else
 // sets both from the arguments and scales about the drawing origin. 0 done,
 // 1 scale changed without resizing (the centre was not given), -1 refused.
-int cadRescale(tCadEngine& engine, int paperIndex, double scale);
+CAD_EXPORT int cadRescale(tCadEngine& engine, int paperIndex, double scale);
 // Asks for the new paper centre and moves the drawing so that it lands on the
 // paper's centre (world coordinates stay). 0 done, -1 cancelled.
-int cadCenterPaper(tCadEngine& engine);
+CAD_EXPORT int cadCenterPaper(tCadEngine& engine);
 // Asks whether to draw in iso mode and locks or frees the cursor angle; the
 // iso mode before the change.
-int cadIsoDraw(tCadEngine& engine);
+CAD_EXPORT int cadIsoDraw(tCadEngine& engine);
 
 // Verbs.
-std::int32_t cadNewScaleCommand(tCadEngine& engine);
-std::int32_t cadCenterPaperCommand(tCadEngine& engine);
-std::int32_t cadIsoDrawCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadNewScaleCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadCenterPaperCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadIsoDrawCommand(tCadEngine& engine);

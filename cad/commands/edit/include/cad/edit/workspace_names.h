@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/pattern_walk.h"
 
 class tDrawingDocument;
@@ -22,8 +23,8 @@ struct tWorkspaceNameWalk {
 // names match and whose layer may be edited (shown, current or all layers
 // open, not locked) gets mark 1, the virtual drawing marked changed when the
 // mark was another, and is drawn highlighted and counted.
-void cadObjectNameMatches(tPatternWalk* walk);
+CAD_EXPORT void cadObjectNameMatches(tPatternWalk* walk);
 
 // Draws an object in exclusive-or mode: once shows it highlighted, again
 // takes the highlight off.
-void cadHighlightObject(tDrawingDocument& document, std::uint8_t* object);
+CAD_EXPORT void cadHighlightObject(tDrawingDocument& document, std::uint8_t* object);

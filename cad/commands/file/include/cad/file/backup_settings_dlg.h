@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/drg_store.h"
 #include "platform/ui/dialog.h"
 
-class CAutoSaveDlg : public CDialog {
+class CAD_EXPORT CAutoSaveDlg : public CDialog {
 public:
     static constexpr int IDD = 161;
     static constexpr int kBackupOn = 101;
@@ -36,4 +37,4 @@ private:
 // Verb AUTOSAVEDLG: the dialog over the engine's window on the library's
 // options, which are written to CAD.INI when it ends with OK. 0, or -1 when
 // it is cancelled.
-std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 class INI_LIST;
 
@@ -65,7 +67,7 @@ static_assert(DosObjectLayout::kFlag9 + 1 == kDosObjectHeaderLength);
 static_assert(DosObjectLayout::kPoints + 24 == DosObjectLayout::kScale);
 
 // A DOS drawing file held in memory with a read position.
-class tDosFile {
+class CAD_EXPORT tDosFile {
 public:
     const std::string& Path() const { return m_path; }
     bool IsLaterVariant() const { return m_later; }  // 'C' rather than 'c'
@@ -77,7 +79,7 @@ public:
     const std::uint8_t* At(std::int64_t position) const { return m_bytes.data() + position; }
 
 private:
-    friend std::unique_ptr<tDosFile> cadOpenDosDrawing(const std::string& path);
+    friend CAD_EXPORT std::unique_ptr<tDosFile> cadOpenDosDrawing(const std::string& path);
     std::string m_path;
     std::vector<std::uint8_t> m_bytes;
     std::int64_t m_pos = 0;
@@ -86,10 +88,10 @@ private:
 
 // The open file when it is a DOS drawing; null (no message) when it is not,
 // null after "Can't open file %s" when it cannot be read.
-std::unique_ptr<tDosFile> cadOpenDosDrawing(const std::string& path);
+CAD_EXPORT std::unique_ptr<tDosFile> cadOpenDosDrawing(const std::string& path);
 
 // Pen and line-type correspondence between this system and DOS drawings.
-class tDosPenMap {
+class CAD_EXPORT tDosPenMap {
 public:
     static constexpr int kCadPens = 256;
     static constexpr int kDosPens = 18;
@@ -110,15 +112,15 @@ public:
 };
 
 // The pen map in use while a DOS drawing is read or written (none: defaults).
-void cadSetDosPenMap(tDosPenMap* map);
-tDosPenMap* cadDosPenMap();
-std::int32_t cadDosPenToCad(int dosPen);
-int cadDosLinetypeToCad(int dosLinetype);
+CAD_EXPORT void cadSetDosPenMap(tDosPenMap* map);
+CAD_EXPORT tDosPenMap* cadDosPenMap();
+CAD_EXPORT std::int32_t cadDosPenToCad(int dosPen);
+CAD_EXPORT int cadDosLinetypeToCad(int dosLinetype);
 // DOS drawing characters: the byte 4 becomes 176 and the byte 15 becomes 216.
-void cadDosCharacters(std::string& text);
+CAD_EXPORT void cadDosCharacters(std::string& text);
 
 // DOS layer letters (from 'A') to layer indexes.
-class tDosLayerMap {
+class CAD_EXPORT tDosLayerMap {
 public:
     struct Slot {
         std::uint8_t seen = 0;
@@ -152,18 +154,20 @@ struct tDosObjectReader {
 // Converts the next DOS object (or the rest of one cut short) into an object
 // of the record stream in destination; its total length, 0 at the end or on
 // a fault (reported).
-std::int32_t cadReadDosObject(tDrawingDocument& engine, tDosFile& file, tDosObjectReader& reader,
-                              const tDosLayerMap& layers, std::vector<std::uint8_t>& destination, int mark);
+CAD_EXPORT std::int32_t cadReadDosObject(tDrawingDocument& engine, tDosFile& file, tDosObjectReader& reader,
+                                         const tDosLayerMap& layers, std::vector<std::uint8_t>& destination,
+                                         int mark);
 // Appends the record converted from one DOS element to destination; the
 // record's length, 0 for element types that are not converted.
-std::int32_t cadConvertDosElement(tDrawingDocument& engine, const std::uint8_t* element, bool laterVariant,
-                                  std::vector<std::uint8_t>& destination);
+CAD_EXPORT std::int32_t cadConvertDosElement(tDrawingDocument& engine, const std::uint8_t* element,
+                                             bool laterVariant, std::vector<std::uint8_t>& destination);
 // Splits the objects of buffer (whole objects one after another) that are
 // longer than the maximum object length at element boundaries.
-void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buffer);
+CAD_EXPORT void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buffer);
 // Loads a DOS drawing into the engine's drawing (fresh or merged); 1 loaded,
 // -1 not a DOS drawing or failed.
-std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX,
-                               double referenceY, double scale, double cosine, double sine);
+CAD_EXPORT std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path,
+                                          double referenceX, double referenceY, double scale, double cosine,
+                                          double sine);
 // Verb DOSCADSETTINGS: the DOS conversion settings dialog; 0.
-std::int32_t cadShowDosSettings(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadShowDosSettings(tDrawingDocument& engine);

@@ -2,10 +2,11 @@
 // The DOS conversion settings dialog: the pen and line-type correspondence
 // used when DOS drawings are read ("From DOS") and written ("To DOS").
 
+#include "cad/base/cad_export.h"
 #include "cad/file/dos_drawing.h"
 #include "platform/ui/dialog.h"
 
-class COldDosSettingsDlg : public CDialog {
+class CAD_EXPORT COldDosSettingsDlg : public CDialog {
 public:
     static constexpr int IDD = 147;
     static constexpr int kPenLabelFrom = 101, kPenListFrom = 102, kPenLabelTo = 103, kPenListTo = 104;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/base/cad_export.h"
+
 class tDrawingDocument;
 
 // Asks for a drawing file to read or write: 0 with the path (its extension
 // made to agree with the chosen file type) in path, non-zero when cancelled.
 // path holds the proposed name.
-int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading);
+CAD_EXPORT int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading);
 // Verb WRITEANYFILE: stores the drawing under a name and format asked for;
 // the store's result, -1 when cancelled.
-std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/drg_store.h"
 
 class tDrawingDocument;
@@ -16,7 +17,7 @@ class tDrawingDocument;
 // Makes the path the engine's drawing (path, and name with extension), tells
 // the frame for its recent-files list (WM_USER+6 with the path) when recent is
 // set, and gives the frame the name as its title.
-void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent);
+CAD_EXPORT void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent);
 
 inline constexpr const char* kJustSave = "***JUSTSAVE***";
 
@@ -31,19 +32,19 @@ struct tDrawingOfficeCalls {
     std::function<void(tDrawingDocument& engine, const std::string& path, int minutes, int month, int mode)>
         updateRegister;
 };
-tDrawingOfficeCalls& cadDrawingOfficeCalls();
+CAD_EXPORT tDrawingOfficeCalls& cadDrawingOfficeCalls();
 
 // 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
-std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
-                             double referenceY, int selectionMark);
+CAD_EXPORT std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
+                                        double referenceY, int selectionMark);
 // Stores under a path by its extension: .DRG stores the drawing (other
 // extensions ask whether to store as DRG; the DWG, DXF and ZDX writers are
 // not part of the store). The drawing's old lock goes, the new path is locked.
 // 0 stored or locked elsewhere, else the store's result or -1.
-int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
+CAD_EXPORT int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
 // The automatic backup run after each verb.
-void cadAutoBackup(tDrawingDocument& engine);
+CAD_EXPORT void cadAutoBackup(tDrawingDocument& engine);
 
 // Verbs SAVE and STORE.
-std::int32_t cadQuickStoreCommand(tDrawingDocument& engine);
-std::int32_t cadStoreCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadQuickStoreCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadStoreCommand(tDrawingDocument& engine);

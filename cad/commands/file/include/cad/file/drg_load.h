@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/drg_reader.h"
 
 class tDrawingDocument;
 
 // Loads a file into the engine's drawing: 1 loaded, -1 refused or failed.
-std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& request);
+CAD_EXPORT std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& request);
 // Verb LOADLAY: loads the chosen layers of a drawing into this one.
-std::int32_t cadLoadLayersCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadLoadLayersCommand(tDrawingDocument& engine);
 // Verb LOAD: asks for a drawing and loads it (as the drawing when it is empty, else merged).
-std::int32_t cadLoadCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadLoadCommand(tDrawingDocument& engine);

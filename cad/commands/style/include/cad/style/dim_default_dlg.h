@@ -5,12 +5,13 @@
 
 #include <array>
 
+#include "cad/base/cad_export.h"
 #include "cad/render/dimension_defaults.h"
 #include "platform/ui/dialog.h"
 
 class tCadEngine;
 
-class CDimDefaultDlg : public CDialog {
+class CAD_EXPORT CDimDefaultDlg : public CDialog {
 public:
     static constexpr int IDD = 154;
     static constexpr int kGap = 101;
@@ -59,9 +60,9 @@ private:
 };
 
 // The number of selected dimension elements (record types 7 to 9).
-int cadCountSelectedDimensions(tCadEngine& engine);
+CAD_EXPORT int cadCountSelectedDimensions(tCadEngine& engine);
 
-class CDimDefApplyDlg : public CDialog {
+class CAD_EXPORT CDimDefApplyDlg : public CDialog {
 public:
     static constexpr int IDD = 156;
     // The flags in the order the dialog takes them, and their check boxes.

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 
 class tCadEngine;
@@ -50,56 +51,58 @@ inline constexpr std::int16_t kLineTypeByBlock = 0;
 inline constexpr std::int16_t kLineTypeSymbol = 240;
 
 // The fields of a 96-byte line-style record (its head is not touched).
-tLineStyle cadReadLineStyle(const std::uint8_t* record);
-void cadWriteLineStyle(const tLineStyle& style, std::uint8_t* record);
+CAD_EXPORT tLineStyle cadReadLineStyle(const std::uint8_t* record);
+CAD_EXPORT void cadWriteLineStyle(const tLineStyle& style, std::uint8_t* record);
 // The engine's line and arc defaults.
-tLineStyle cadGetLineDefaults(tDrawingDocument& engine);
-void cadSetLineDefaults(tDrawingDocument& engine, const tLineStyle& style);
+CAD_EXPORT tLineStyle cadGetLineDefaults(tDrawingDocument& engine);
+CAD_EXPORT void cadSetLineDefaults(tDrawingDocument& engine, const tLineStyle& style);
 
 // Which attributes cadApplyLineStyleToElement copies. At rest every flag is 1,
 // gApplySpline only when the last "Apply what?" dialog was for polylines.
-extern std::int32_t gApplyAll;
-extern std::int32_t gApplyClosed;
-extern std::int32_t gApplyFill;
-extern std::int32_t gApplyLineType;
-extern std::int32_t gApplyPen;
-extern std::int32_t gApplySpline;
-extern std::int32_t gApplySymbol;
-extern std::int32_t gApplyWidth;
+extern CAD_EXPORT std::int32_t gApplyAll;
+extern CAD_EXPORT std::int32_t gApplyClosed;
+extern CAD_EXPORT std::int32_t gApplyFill;
+extern CAD_EXPORT std::int32_t gApplyLineType;
+extern CAD_EXPORT std::int32_t gApplyPen;
+extern CAD_EXPORT std::int32_t gApplySpline;
+extern CAD_EXPORT std::int32_t gApplySymbol;
+extern CAD_EXPORT std::int32_t gApplyWidth;
 // The polyline flag of the last "Apply what?" dialog, and the rest state.
-void cadSetApplyPolylineFlag(bool polyline);
-bool cadApplyPolylineFlag();
-void cadResetApplyFlags();
+CAD_EXPORT void cadSetApplyPolylineFlag(bool polyline);
+CAD_EXPORT bool cadApplyPolylineFlag();
+CAD_EXPORT void cadResetApplyFlags();
 
 // Fills the style from a line, arc, polyline or block insert; other records
 // leave it as it is. The drawing is marked changed.
-void cadLineStyleFromElement(tDrawingDocument& engine, const std::uint8_t* element, tLineStyle& style);
+CAD_EXPORT void cadLineStyleFromElement(tDrawingDocument& engine, const std::uint8_t* element,
+                                        tLineStyle& style);
 // Writes the attributes the apply flags choose into the element (stored line
 // type); the drawing is marked changed.
-void cadApplyLineStyleToElement(tDrawingDocument& engine, std::uint8_t* element, const tLineStyle& style);
+CAD_EXPORT void cadApplyLineStyleToElement(tDrawingDocument& engine, std::uint8_t* element,
+                                           const tLineStyle& style);
 // The style of the first selected line, arc or polyline, line type in dialog
 // form; the style stays as it is when none is selected.
-void cadCollectSelectedLineStyle(tDrawingDocument& engine, tLineStyle& style);
+CAD_EXPORT void cadCollectSelectedLineStyle(tDrawingDocument& engine, tLineStyle& style);
 // The selected lines, arcs and polylines (elements of mark 1 in objects of mark 1).
-int cadCountSelectedLineElements(tDrawingDocument& engine);
+CAD_EXPORT int cadCountSelectedLineElements(tDrawingDocument& engine);
 // Asks what to apply ("Apply what?", or four prompts while a macro or
 // typed-ahead text answers) and applies the style (dialog form) to the
 // selected elements as one undo step; 0.
-std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polylineFlag);
+CAD_EXPORT std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polylineFlag);
 // Runs the line defaults dialog on the style (stored form in and out): 0 for
 // OK, 1 for Cancel. The window is marked changed.
-int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen);
+CAD_EXPORT int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen);
 // Line type and pen typed (macro or typed-ahead input), else the dialog; the
 // dialog's result (0 with typed input). The drawing is marked changed.
-int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen);
+CAD_EXPORT int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen);
 // The left double click on a line, arc, polyline or block insert: asks its
 // line type and pen and writes them into it (into every line, arc and
 // polyline of a group object).
-void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCadView& window);
+CAD_EXPORT void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCadView& window);
 
 // Verbs.
-std::int32_t cadLineTypeCommand(tCadEngine& engine);    // LINETYPE
-std::int32_t cadTakeLinePen(tCadEngine& engine);        // TAKELPEN
-std::int32_t cadPolylineDefaults(tCadEngine& engine);   // PLINEDEF
-std::int32_t cadApplyLineDefaults(tCadEngine& engine);  // LINESTYLEAPPLY
-std::int32_t cadLineTypeDialog(tCadEngine& engine);     // LINETYPEDLG
+CAD_EXPORT std::int32_t cadLineTypeCommand(tCadEngine& engine);    // LINETYPE
+CAD_EXPORT std::int32_t cadTakeLinePen(tCadEngine& engine);        // TAKELPEN
+CAD_EXPORT std::int32_t cadPolylineDefaults(tCadEngine& engine);   // PLINEDEF
+CAD_EXPORT std::int32_t cadApplyLineDefaults(tCadEngine& engine);  // LINESTYLEAPPLY
+CAD_EXPORT std::int32_t cadLineTypeDialog(tCadEngine& engine);     // LINETYPEDLG

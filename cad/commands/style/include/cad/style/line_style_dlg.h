@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "cad/base/cad_export.h"
 #include "cad/style/line_style.h"
 #include "platform/ui/dialog.h"
 
 class CFloatEdit;
 
-class CLineStyleDlg : public CDialog {
+class CAD_EXPORT CLineStyleDlg : public CDialog {
 public:
     static constexpr int IDD = 142;
     static constexpr int kLineTypeList = 101;
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<CFloatEdit> m_widthEdit;
 };
 
-class CLineDefApply : public CDialog {
+class CAD_EXPORT CLineDefApply : public CDialog {
 public:
     static constexpr int IDD = 108;
     static constexpr int kAll = 101;

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_export.h"
 #include "platform/ui/dialog.h"
 
 class tCadView;
 
-class CColorDlg : public CDialog {
+class CAD_EXPORT CColorDlg : public CDialog {
 public:
     static constexpr int IDD = 103;
     static constexpr int kColourEdit = 1009;
@@ -77,16 +78,16 @@ private:
 
 // Runs the pen dialog starting at currentPen; the pen it leaves (currentPen
 // after Cancel or when it cannot open). The focus goes back to parent.
-int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen, bool modeSwitch);
+CAD_EXPORT int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen, bool modeSwitch);
 
 // The colour chooser with the custom colours of CAD.INI [COLORS]; true with
 // the chosen colour in colour, false (colour and CAD.INI untouched) after Cancel.
 // fromCadPen: offer picking a pen's colour; the platform's chooser has no room
 // for the extra button, so it is not offered.
-bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen);
+CAD_EXPORT bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen);
 
 // The number of standard pens the dialog shows (15 native, 9 AutoCAD-compatible),
 // the shade of each palette row and the six greys (pens 250 to 255).
-int cadStandardPenCount();
-int cadPaletteRowShade(int row);
-COLORREF cadGreyShade(int index);
+CAD_EXPORT int cadStandardPenCount();
+CAD_EXPORT int cadPaletteRowShade(int row);
+CAD_EXPORT COLORREF cadGreyShade(int index);

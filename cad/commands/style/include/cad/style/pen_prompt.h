@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "cad/base/cad_export.h"
+
 class tCadEngine;
 
-void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
-void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
+CAD_EXPORT void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
+CAD_EXPORT void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
