@@ -22,7 +22,7 @@ int cadCorrectName(std::string& name, bool upper) {
             c = '_';
     }
     if (corrected.empty())
-        corrected = "_";
+        corrected.push_back('_');
     if (corrected == name)
         return 0;
     cadLogRemark("REM  Name '%s' corrected to '%s'", name.c_str(), corrected.c_str());
