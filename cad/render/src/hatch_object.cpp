@@ -14,7 +14,6 @@
 #include "cad/base/view_port.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/render/draw_modes.h"
-#include "cad/render/hatch_slow_dialog.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -293,14 +292,18 @@ void HatchRun::Family(tPatternLine& line, double k, double H, int patternIndex) 
     }
 }
 
+tSlowHatchQuestion gSlowHatchQuestion = nullptr;
+
 void HatchRun::CheckTime(double& offset, double high, double H) {
     if (m_offerMade || cadHatchClock() - m_start <= static_cast<std::int64_t>(cadMaxSecondsHatch) * 1000)
         return;
     m_offerMade = true;
     tViewHost* window = m_engine.GetViewPort().Owner;
     double scale = m_scale;
-    const int button =
-        cadBadHatchDialog(window != nullptr ? &window->HostWindow() : nullptr, scale, cadMaxSecondsHatch);
+    const int button = gSlowHatchQuestion != nullptr
+                           ? gSlowHatchQuestion(window != nullptr ? &window->HostWindow() : nullptr, scale,
+                                                cadMaxSecondsHatch)
+                           : kSlowHatchContinue;
     const double stored = cadGet<float>(m_original, PatternLayout::kScaleX);
     if (std::fabs(scale - stored) > 0.0001) {
         m_engine.SetDataDirty(true);
@@ -308,11 +311,11 @@ void HatchRun::CheckTime(double& offset, double high, double H) {
         if (m_object != m_original)
             cadPut(m_object, PatternLayout::kScaleX, static_cast<float>(scale));
     }
-    if (button == CBadHatchDlg::kContinue)
+    if (button == kSlowHatchContinue)
         return;
     offset = high + H;
     m_break = true;
-    if (button == CBadHatchDlg::kDelete)
+    if (button == kSlowHatchDelete)
         m_engine.MarkPatternDeleted(m_original);
 }
 
@@ -689,4 +692,8 @@ std::int32_t cadPlotHatchesCommand(tCadEngine& engine) {
 std::int32_t cadPlotWhatCommand(tCadEngine& engine) {
     cadHatchObjectsInView(engine, 2);
     return 0;
+}
+
+void cadSetSlowHatchQuestion(tSlowHatchQuestion question) {
+    gSlowHatchQuestion = question;
 }

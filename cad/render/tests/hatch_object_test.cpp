@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cad/render/hatch_object.h"
-#include "cad/render/hatch_slow_dialog.h"
 #include "cad/base/view_port.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
@@ -322,7 +321,7 @@ TEST_F(HatchObject, DashListWithoutLengthIsDrawnSolid) {
 TEST_F(HatchObject, SlowPerimeterContinuedAsksOncePerFamily) {
     cadHatchClock = FakeClock;
     for (int i = 0; i < 3; ++i)
-        uiQueueAnswer(CBadHatchDlg::kContinue);
+        uiQueueAnswer(kSlowHatchContinue);
     Square(0, 0, 4 * kMm);
     auto perimeter = Perimeter(0x0F010002);
     EXPECT_FALSE(AddedLines(perimeter).empty());
@@ -335,7 +334,7 @@ TEST_F(HatchObject, SlowPerimeterContinuedAsksOncePerFamily) {
 
 TEST_F(HatchObject, SlowPerimeterDeletedStopsWithABreakAndTakesTheNewScale) {
     cadHatchClock = FakeClock;
-    uiQueueAnswer(CBadHatchDlg::kDelete, "type 1068 2.5");
+    uiQueueAnswer(kSlowHatchDelete, "type 1068 2.5");
     Square(0, 0, 4 * kMm);
     tPatternHeader h(Drawing().CurrentObject());
     h.SetHatch(0x0F000001);

@@ -8,6 +8,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/style/dim_default_dlg.h"
 #include "cad/render/dimension_defaults.h"
+#include "cad/style/dimension_verbs.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 

@@ -4,6 +4,7 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/hatch_object.h"
+#include "cad/style/dimension_verbs.h"
 #include "cad/style/line_style.h"
 
 namespace {

@@ -111,10 +111,3 @@ private:
 // The drawing's dimension defaults of an engine (its record of type 21).
 CAD_EXPORT std::uint8_t* cadDimensionDefaultRecord(tCadEngine& engine);
 
-// DIMPARM: asks every dimension default in the prompt line; marks the drawing
-// modified; 0.
-CAD_EXPORT std::int32_t cadDimensionParameters(tCadEngine& engine);
-// DIMDEF: under a running macro or typed-ahead input DIMPARM's prompts, else
-// the dimension settings dialog over the engine's window; marks the drawing
-// modified; 0.
-CAD_EXPORT std::int32_t cadDimensionDefaults(tCadEngine& engine);

@@ -10,6 +10,8 @@
 
 #include "cad/base/cad_export.h"
 
+class CWnd;
+
 class tCadEngine;
 class tDrawingDocument;
 class tRenderer;
@@ -84,6 +86,16 @@ CAD_EXPORT void cadDrawDashedSpan(double a, double b, double c, double d, const 
 
 // Fills one hatch object: drawn through the renderer, or added as lines while
 // cadHatchToLines is set. -1 when a user break stopped it, else 0.
+// The question asked when one perimeter takes too long (the style commands
+// register their dialog): the scale, which receives the edited scale, and the
+// seconds allowed; 1065 skip, 1064 delete, 1066 continue or IDCANCEL. Without
+// one the hatching goes on.
+inline constexpr int kSlowHatchDelete = 1064;
+inline constexpr int kSlowHatchSkip = 1065;
+inline constexpr int kSlowHatchContinue = 1066;
+using tSlowHatchQuestion = int (*)(CWnd* parent, double& scale, int seconds);
+CAD_EXPORT void cadSetSlowHatchQuestion(tSlowHatchQuestion question);
+
 CAD_EXPORT int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer);
 // Hatches the hatch objects of visible layers in the view: mode 1 all,
 // mode 2 only the marked ones.

@@ -1,4 +1,4 @@
-#include "cad/render/hatch_slow_dialog.h"
+#include "cad/style/hatch_slow_dialog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,3 +79,13 @@ int cadBadHatchDialog(CWnd* parent, double& scale, int seconds) {
         parent->SetFocus();
     return result;
 }
+
+namespace {
+
+// The hatching asks this dialog when a perimeter takes too long.
+const bool questionRegistered = [] {
+    cadSetSlowHatchQuestion(cadBadHatchDialog);
+    return true;
+}();
+
+}  // namespace

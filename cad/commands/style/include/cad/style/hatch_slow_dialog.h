@@ -3,14 +3,15 @@
 // delete it or go on, with the hatch scale open for correction.
 
 #include "cad/base/cad_export.h"
+#include "cad/render/hatch_object.h"
 #include "platform/ui/dialog.h"
 
 class CAD_EXPORT CBadHatchDlg : public CDialog {
 public:
     enum { IDD = 115 };
-    static constexpr int kDelete = 1064;
-    static constexpr int kSkip = 1065;
-    static constexpr int kContinue = 1066;
+    static constexpr int kDelete = kSlowHatchDelete;
+    static constexpr int kSkip = kSlowHatchSkip;
+    static constexpr int kContinue = kSlowHatchContinue;
     static constexpr int kScaleEdit = 1068;
     static constexpr int kMessage = 1069;
 
