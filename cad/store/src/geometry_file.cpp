@@ -9,7 +9,6 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/file_copy.h"
-#include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
@@ -18,15 +17,12 @@
 #include "cad/store/record_header.h"
 #include "core/atomic_file.h"
 #include "core/messages.h"
-#include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxPath = 260;
-constexpr const char* kGeometryFilter = "Geometry files (*.GEO)|*.GEO|All files (*.*)|*.*||";
 constexpr int kHeaderType = 51;
 constexpr int kLineType = 52;
 constexpr int kCircleType = 53;
@@ -53,25 +49,12 @@ std::string CompleteName(const std::string& name) {
     return winLocalPath(file);
 }
 
-// The name from typed-ahead words or a running macro, else from the file
-// dialog. 0 with the name, non-zero when cancelled.
+tGeometryNameQuestion gNameQuestion = nullptr;
+
 int AskGeometryName(tDrawingDocument& engine, const char* title, bool reading, std::string& name) {
-    name = GetAllPaths()->geometryFile;
-    if (cadMacroState().InputPending())
-        return engine.Prompts().AskString(title, name, kMaxPath) != 0 || name.empty() ? IDCANCEL : 0;
-    CFileDialog dialog(
-        reading ? TRUE : FALSE, "GEO", name.empty() ? nullptr : name.c_str(),
-        reading ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-        kGeometryFilter);
-    dialog.m_ofn.lpstrTitle = title;
-    const std::string folder = GetAllPaths()->drawingFolder;
-    dialog.m_ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    const INT_PTR result = dialog.DoModal();
-    if (result != IDOK)
-        return result != 0 ? static_cast<int>(result) : IDCANCEL;
-    name = dialog.GetPathName();
-    return name.empty() ? IDCANCEL : 0;
+    return gNameQuestion != nullptr ? gNameQuestion(engine, title, reading, name) : IDCANCEL;
 }
+
 
 bool StoreHoldsGeometry(tVirtualDrawing& drawing) {
     return drawing.GeometryStoreLength() > drawing.GeometryBase();
@@ -232,4 +215,8 @@ std::int32_t StoreGeometryCommand(tDrawingDocument& engine) {
 std::int32_t LoadGeometryCommand(tDrawingDocument& engine) {
     LoadGeometryFile(engine, "");
     return 0;
+}
+
+void cadSetGeometryNameQuestion(tGeometryNameQuestion question) {
+    gNameQuestion = question;
 }

@@ -49,6 +49,13 @@ CAD_EXPORT int LoadGeometryFile(tDrawingDocument& engine, const std::string& pat
 CAD_EXPORT void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder,
                                    const std::string& title);
 
+// The question for a geometry file's name, which the file commands register:
+// 0 with the name, non-zero (the dialog's result) when cancelled. Without one
+// every question is cancelled.
+using tGeometryNameQuestion = int (*)(tDrawingDocument& engine, const char* title, bool reading,
+                                      std::string& name);
+CAD_EXPORT void cadSetGeometryNameQuestion(tGeometryNameQuestion question);
+
 // Verbs STOREGEOM and LOADGEOM: the two files asked for.
 CAD_EXPORT std::int32_t StoreGeometryCommand(tDrawingDocument& engine);
 CAD_EXPORT std::int32_t LoadGeometryCommand(tDrawingDocument& engine);
