@@ -29,7 +29,7 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
                                bool acceptBadLayer, tRepairMacro* repair);
 
 void ReportFault(tDrgSource& source, std::int64_t at, const char* what) {
-    source.Report(tDrgNoticeKind::Error,
+    source.Report(tNoticeKind::Error,
                   std::string(what) + "\n" + source.Path() + " at offset " + std::to_string(at));
 }
 
@@ -280,7 +280,7 @@ std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgRea
             cadMarkPattern(buffer.data(), 0);
             if (cadUpgradeDataItems(buffer.data()) && !state.fileblockNoticeShown) {
                 state.fileblockNoticeShown = true;
-                source.Report(tDrgNoticeKind::Information, "This drawing contains fileblocks.");
+                source.Report(tNoticeKind::Information, "This drawing contains fileblocks.");
             }
             cadFixBitmapRecords(buffer.data(), cadMaxPatternSize);
             cadMarkBlockReferences(buffer.data());
@@ -386,13 +386,13 @@ std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std:
 int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header, bool noApply,
                      tDrgSource& source, tDrgReadState& state) {
     if (!source.Open(path)) {
-        source.Report(tDrgNoticeKind::Error, "Can't open file " + path);
+        source.Report(tNoticeKind::Error, "Can't open file " + path);
         return -1;
     }
     if (!source.Read(header, kDrgHeaderLength))
         return -1;
     if (header[DrgLayout::kSignature] != kDrgSignature || cadRecordType(header) != kRecDrgHeader) {
-        source.Report(tDrgNoticeKind::Error, "Not a " + GetAppInfo()->GetProduct() + " Windows file");
+        source.Report(tNoticeKind::Error, "Not a " + GetAppInfo()->GetProduct() + " Windows file");
         return -1;
     }
     char format[5] = {};
@@ -402,7 +402,7 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     const bool repairing = cadRepairOf(engine) != nullptr;
     if (cadReadSettingsRecords(engine, source, apply, state) < 0) {
         if (!repairing)
-            source.Report(tDrgNoticeKind::Warning, "Drawing " + path +
+            source.Report(tNoticeKind::Warning, "Drawing " + path +
                                                        " has a bad header. Load Aborted.\nTry running "
                                                        "File/Repair on this drawing");
         return -1;
@@ -413,7 +413,7 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     const std::int32_t firstBlock = engine.GetVirtualDrawing().GetBlocks().GetCount();
     if (cadReadBlocks(engine, source, state) < 0) {
         if (!repairing)
-            source.Report(tDrgNoticeKind::Warning, "Drawing " + path +
+            source.Report(tNoticeKind::Warning, "Drawing " + path +
                                                        " has a bad header. Load Aborted.\nTry running "
                                                        "File/Repair on this drawing");
         return -1;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cad/base/message_boxes.h"
 #include "cad/base/text_trim.h"
 #include "cad/store/record_header.h"
 
@@ -49,20 +48,25 @@ void StartPattern(tHatchPattern& p, int number, const std::string& line) {
         p.description = line.substr(comma + 1);
 }
 
-// Parses a pattern line; false with the message shown when it is refused.
-bool AddPatternLine(tHatchPattern& p, const std::string& line, const std::string& path, int lineNumber) {
+std::string BadLine(const char* what, const std::string& path, int lineNumber, const std::string& line) {
+    return std::string(what) + " '" + path + "' line " + std::to_string(lineNumber) + "\n" + line;
+}
+
+// Parses a pattern line; false with the fault reported when it is refused.
+bool AddPatternLine(tHatchPattern& p, const std::string& line, const std::string& path, int lineNumber,
+                    tNotices& notices) {
     int integer = 0;
     float r[6 + HatchLineLayout::kMaxDashes] = {};
     int n = std::sscanf(line.c_str(), "%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &integer, &r[0], &r[1], &r[2],
                         &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]);
     if (n < 7) {
-        cadWarningBox(nullptr, "Bad hatch table input file '%s' line %d\n%s", path.c_str(), lineNumber,
-                      line.c_str());
+        notices.push_back(
+            {tNoticeKind::Warning, BadLine("Bad hatch table input file", path, lineNumber, line)});
         return false;
     }
     if (std::fabs(r[5]) <= kMinSpacing) {
-        cadWarningBox(nullptr, "Bad hatch table spacing. File '%s' line %d\n%s", path.c_str(), lineNumber,
-                      line.c_str());
+        notices.push_back(
+            {tNoticeKind::Warning, BadLine("Bad hatch table spacing. File", path, lineNumber, line)});
         return false;
     }
     tHatchLine hl;
@@ -89,7 +93,7 @@ bool AddPatternLine(tHatchPattern& p, const std::string& line, const std::string
 }
 
 // The second pass: fills the table; returns the number of whole patterns.
-int ReadPatterns(std::FILE* f, const std::string& path, tHatchTable& table) {
+int ReadPatterns(std::FILE* f, const std::string& path, tHatchTable& table, tNotices& notices) {
     std::string line;
     int number = -1;
     int lineNumber = 0;
@@ -110,14 +114,14 @@ int ReadPatterns(std::FILE* f, const std::string& path, tHatchTable& table) {
         if (expectValues) {
             double v1 = 0, v2 = 0;
             if (std::sscanf(line.c_str(), "%lf,%lf", &v1, &v2) < 2) {
-                cadWarningBox(nullptr, "Bad hatch table input file '%s' line %d\n%s", path.c_str(),
-                              lineNumber, line.c_str());
+                notices.push_back(
+                    {tNoticeKind::Warning, BadLine("Bad hatch table input file", path, lineNumber, line)});
                 return number;
             }
             cadPut(p.record, HatchEntryLayout::kValue1, v1);
             cadPut(p.record, HatchEntryLayout::kValue2, v2);
             expectValues = false;
-        } else if (!AddPatternLine(p, line, path, lineNumber)) {
+        } else if (!AddPatternLine(p, line, path, lineNumber, notices)) {
             return number;
         }
     }
@@ -146,12 +150,13 @@ void cadFreeHatchTable() {
     gHatchTable.reset();
 }
 
-void cadLoadHatchTable(const std::string& userFolder) {
+tNotices cadLoadHatchTable(const std::string& userFolder) {
+    tNotices notices;
     std::string path = userFolder.empty() ? std::string("HATCH.PAT") : userFolder + "/HATCH.PAT";
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "r"));
     if (!file) {
-        cadWarningBox(nullptr, "Unable to open hatch file '%s'", path.c_str());
-        return;
+        notices.push_back({tNoticeKind::Warning, "Unable to open hatch file '" + path + "'"});
+        return notices;
     }
     gHatchTable = std::make_unique<tHatchTable>();
     tHatchTable& table = *gHatchTable;
@@ -164,12 +169,13 @@ void cadLoadHatchTable(const std::string& userFolder) {
     try {
         table.patterns.resize(starts);
     } catch (const std::bad_alloc&) {
-        cadWarningBox(nullptr, "Out of memory on loading hatch table");
-        return;
+        notices.push_back({tNoticeKind::Warning, "Out of memory on loading hatch table"});
+        return notices;
     }
     std::rewind(file.get());
-    int whole = ReadPatterns(file.get(), path, table);
+    int whole = ReadPatterns(file.get(), path, table, notices);
     table.patterns.resize(static_cast<std::size_t>(whole));
     table.count = static_cast<std::int16_t>(whole);
     table.bitmaps.assign(static_cast<std::size_t>(whole) + 2, nullptr);
+    return notices;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "cad/base/notices.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/record_header.h"
 #include "platform/ui/modal_answers.h"
@@ -26,7 +27,8 @@ public:
     }
     void Load(const std::string& text) {
         std::ofstream(m_folder / "HATCH.PAT") << text;
-        cadLoadHatchTable(m_folder.string());
+        tNotices notices = cadLoadHatchTable(m_folder.string());
+        cadShowNotices(notices);
     }
     float LineValue(int pattern, int line, std::int32_t offset) {
         return cadGet<float>(cadHatchTable()
@@ -105,7 +107,8 @@ TEST_F(HatchTable, LongNamesAreCutAndAMissingFileKeepsTheOldTable) {
     EXPECT_EQ(std::string(31, 'N'), cadHatchTable()->patterns[0].GetName());
     fs::remove(m_folder / "HATCH.PAT");
     uiClearAnswers();
-    cadLoadHatchTable(m_folder.string());
+    tNotices notices = cadLoadHatchTable(m_folder.string());
+    cadShowNotices(notices);
     EXPECT_EQ(1, cadHatchTable()->count);
     ASSERT_EQ(1u, uiModalRecords().size());
     EXPECT_EQ("Unable to open hatch file '" + (m_folder / "HATCH.PAT").string() + "'",

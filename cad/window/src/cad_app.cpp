@@ -24,6 +24,7 @@
 #include "cad/window/debug_switches.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/window/os_info.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
@@ -74,7 +75,8 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     if (lib.clipboardFormat == 0)
         lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
     cadResetStoreTimes();
-    cadLoadHatchTable(GetAllPaths()->userFolder);
+    tNotices notices = cadLoadHatchTable(GetAllPaths()->userFolder);
+    cadShowNotices(notices);
 }
 
 void unInitCadAPI() {

@@ -15,7 +15,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/file/drg_load.h"
-#include "cad/file/drg_notices.h"
+#include "cad/base/notices.h"
 #include "cad/store/drg_repair.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
@@ -250,7 +250,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     tProgressIndicator progress;
     progress.Show("Loading Header ");
     const int headerRead = cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state);
-    cadShowDrgNotices(source);
+    cadShowNotices(source.Notices());
     if (headerRead != 0) {
         if (repair) {
             repair->NoteLostHeader();
@@ -276,7 +276,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     if (correspond) {
         source.Seek(afterHeader);
         const std::int64_t layersRead = cadReadLayerRecords(engine, source, state);
-        cadShowDrgNotices(source);
+        cadShowNotices(source.Notices());
         if (layersRead < 0) {
             cadErrorBox("Unable to build layer correspondance table");
             return -1;
@@ -367,7 +367,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
         if (full)
             break;
     }
-    cadShowDrgNotices(source);
+    cadShowNotices(source.Notices());
     if (fileblocks)
         vd.Entry(vd.GetCurrentDrawing()).holdsFileblocks = 1;
     if (!currentRead)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
+#include "cad/base/notices.h"
 #include "cad/store/record_types.h"
 
 struct DrgLayout {
@@ -86,14 +87,6 @@ private:
 };
 
 // A whole DRG file in memory (mapped when read from disk) with a read position.
-// What reading a file has to tell the user, in order: the reader reports,
-// the command that reads shows (cad/commands/file).
-enum class tDrgNoticeKind { Error, Warning, Information };
-struct tDrgNotice {
-    tDrgNoticeKind kind;
-    std::string text;
-};
-
 class CAD_EXPORT tDrgSource {
 public:
     tDrgSource() = default;
@@ -115,9 +108,9 @@ public:
     bool Read(void* buffer, std::int64_t length);
     bool Skip(std::int64_t length);
 
-    void Report(tDrgNoticeKind kind, std::string text) { m_notices.push_back({kind, std::move(text)}); }
-    // The notices reported since the last call, oldest first.
-    std::vector<tDrgNotice> TakeNotices() { return std::exchange(m_notices, {}); }
+    // What reading the file has to tell the user; the command that reads shows it.
+    void Report(tNoticeKind kind, std::string text) { m_notices.push_back({kind, std::move(text)}); }
+    tNotices& Notices() { return m_notices; }
 
 private:
     void Release();
@@ -128,7 +121,7 @@ private:
     const std::uint8_t* m_data = nullptr;
     std::int64_t m_size = 0;
     std::int64_t m_pos = 0;
-    std::vector<tDrgNotice> m_notices;
+    tNotices m_notices;
 };
 
 // Writes a record of its own length; its length, or -1 on a short write.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
+#include "cad/base/notices.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/record_types.h"
 
@@ -75,8 +76,9 @@ public:
 
 // The process's table (null before the library started).
 CAD_EXPORT tHatchTable* cadHatchTable();
-// Reads HATCH.PAT of the user folder into the process's table. Faults are
-// reported in warning boxes; the patterns read before a faulty line stay.
-CAD_EXPORT void cadLoadHatchTable(const std::string& userFolder);
+// Reads HATCH.PAT of the user folder into the process's table. Faults come
+// back as warnings for the caller to show; the patterns read before a faulty
+// line stay.
+CAD_EXPORT tNotices cadLoadHatchTable(const std::string& userFolder);
 // Ends the process's table.
 CAD_EXPORT void cadFreeHatchTable();
