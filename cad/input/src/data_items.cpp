@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/engine/cad_engine.h"
 
 int cadDataItemKind(const std::uint8_t* item) {
     return cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags) & 31;
@@ -24,7 +24,7 @@ void cadSetDataItemFlag(std::uint8_t* item, int flag) {
     cadPut(item, DataItemLayout::kItemFlags, static_cast<std::uint16_t>((word & ~32u) | ((flag & 1) << 5)));
 }
 
-int cadAddDataItem(tCadEngine& engine, double x, double y, int kind, std::int32_t value, int flag,
+int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value, int flag,
                    const char* text) {
     std::uint8_t* item = engine.GetDrawingState().GetDataItemPrototype();
     const std::size_t length =

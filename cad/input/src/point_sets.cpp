@@ -5,19 +5,19 @@
 #include <cstring>
 #include <new>
 
-#include "cad/input/cursor.h"
-#include "cad/input/point_input.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
-#include "cad/input/cad_view.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_types.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/base/cad_library.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ const char* SkipBlanks(const char* p) {
 // A typed-ahead point "[x,y]" (world units) of an engine without a window;
 // "[#]" ends the input, "[# x,y]" gives a last point. Text that is no point
 // ends the input and is left for the next question.
-int ReadTypedPoint(tCadEngine& engine, double& x, double& y) {
+int ReadTypedPoint(tDrawingDocument& engine, double& x, double& y) {
     tMacroState& state = cadMacroState();
     const char* p = SkipBlanks(state.TextPos);
     if (*p != '[')
@@ -68,7 +68,7 @@ int ReadTypedPoint(tCadEngine& engine, double& x, double& y) {
 // letter and angle lock) is released on entry and put back on every exit.
 class EntryFeedback {
 public:
-    explicit EntryFeedback(tCadEngine& engine)
+    explicit EntryFeedback(tDrawingDocument& engine)
         : m_engine(engine), m_window(cadViewOf(engine)), m_cursor(engine.GetPrototype(kRecCursor)) {
         m_snap = m_cursor.SnapLetter();
         m_angleLock = m_cursor.Get16(CursorLayout::kAngleLock);
@@ -121,7 +121,7 @@ public:
     }
 
 private:
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     tCadView* m_window;
     tCursor m_cursor;
     char m_snap = 'F';
@@ -129,7 +129,7 @@ private:
     bool m_restored = false;
 };
 
-int ReadPoint(tCadEngine& engine, EntryFeedback& feedback, const char* prompt, double& x, double& y) {
+int ReadPoint(tDrawingDocument& engine, EntryFeedback& feedback, const char* prompt, double& x, double& y) {
     feedback.CursorPoint(x, y);
     return cadGetEntryPoint(engine, prompt, x, y);
 }
@@ -147,7 +147,8 @@ int VertexLimit(const tPolygon& polygon) {
 }
 
 // The shared part of the polygon and polyline entries after the second point.
-int ReadFurtherPoints(tCadEngine& engine, EntryFeedback& feedback, tPolygon& polygon, const char* prompt) {
+int ReadFurtherPoints(tDrawingDocument& engine, EntryFeedback& feedback, tPolygon& polygon,
+                      const char* prompt) {
     const int limit = VertexLimit(polygon);
     for (;;) {
         if (polygon.count >= limit) {
@@ -203,7 +204,7 @@ void tPolygon::ComputeExtents() {
     }
 }
 
-int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& y) {
+int cadGetEntryPoint(tDrawingDocument& engine, const char* prompt, double& x, double& y) {
     tMacroState& state = cadMacroState();
     if (state.CompiledRunning && state.CompiledOperands != nullptr) {
         double wx = 0, wy = 0;
@@ -221,7 +222,8 @@ int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& 
     return 1;
 }
 
-int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& y1, double& x2, double& y2) {
+int cadGetRectangle(tDrawingDocument& engine, const char* prompt, double& x1, double& y1, double& x2,
+                    double& y2) {
     EntryFeedback feedback(engine);
     tCursor& cursor = feedback.Cursor();
     const bool standard = prompt != nullptr && std::strcmp(prompt, "Enter first rectangle corner") == 0;
@@ -244,7 +246,7 @@ int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& 
     return 0;
 }
 
-int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
+int cadGetPolygon(tDrawingDocument& engine, const char* prompt, tPolygon& polygon) {
     if (VertexLimit(polygon) < 2)
         return 1;  // a buffer without its arrays takes no points
     EntryFeedback feedback(engine);
@@ -283,7 +285,7 @@ int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
     return result;
 }
 
-int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
+int cadGetPolyline(tDrawingDocument& engine, const char* prompt, tPolygon& polygon) {
     if (VertexLimit(polygon) < 2)
         return 1;
     EntryFeedback feedback(engine);
@@ -304,7 +306,7 @@ int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon) {
     return result;
 }
 
-int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPolygonPoint>& points) {
+int cadGetPolygonPoints(tDrawingDocument& engine, const char* prompt, std::vector<tPolygonPoint>& points) {
     tPolygon polygon;
     if (polygon.Capacity() < 2)
         return 1;
@@ -320,7 +322,7 @@ int cadGetPolygonPoints(tCadEngine& engine, const char* prompt, std::vector<tPol
     return result;
 }
 
-void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2, std::int32_t pen,
+void cadDisplayRect(tDrawingDocument& engine, double x1, double y1, double x2, double y2, std::int32_t pen,
                     std::int32_t lineType) {
     tCadView* window = cadViewOf(engine);
     if (window == nullptr || window->Renderer().GetDC() == nullptr)

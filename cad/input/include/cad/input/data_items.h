@@ -6,7 +6,7 @@
 
 #include "cad/base/cad_export.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 inline constexpr int kDataItemAddedText = 148;
 
@@ -18,5 +18,5 @@ CAD_EXPORT void cadSetDataItemFlag(std::uint8_t* item, int flag);
 
 // Fills the prototype (text cut to 148 characters, length 35 + text, made
 // even), adds it to the current object and draws it; 0.
-CAD_EXPORT int cadAddDataItem(tCadEngine& engine, double x, double y, int kind, std::int32_t value, int flag,
-                              const char* text);
+CAD_EXPORT int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value,
+                              int flag, const char* text);

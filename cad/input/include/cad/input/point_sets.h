@@ -11,7 +11,7 @@
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 // The most points of a point set or polyline: (maxpatsize - 82) / 30 - 5 of
 // the maximum object size in force the first time it is asked (2158 for the
@@ -43,25 +43,25 @@ private:
 // One point of an entry in drawing units: 0 with a point; non-zero when the
 // input ends (space bar, cancel, the end of the macro's points). On an ending
 // from the cursor the point still holds the cursor's position.
-CAD_EXPORT int cadGetEntryPoint(tCadEngine& engine, const char* prompt, double& x, double& y);
+CAD_EXPORT int cadGetEntryPoint(tDrawingDocument& engine, const char* prompt, double& x, double& y);
 
 // 0 with two corners ordered so that x1 <= x2 and y1 <= y2; 1 when cancelled.
-CAD_EXPORT int cadGetRectangle(tCadEngine& engine, const char* prompt, double& x1, double& y1, double& x2,
-                               double& y2);
+CAD_EXPORT int cadGetRectangle(tDrawingDocument& engine, const char* prompt, double& x1, double& y1,
+                               double& x2, double& y2);
 // 0 with a polygon (or a box when the input ends at the second point);
 // 1 when cancelled or the vertex limit was reached. A buffer holding points
 // keeps its first as point 0.
-CAD_EXPORT int cadGetPolygon(tCadEngine& engine, const char* prompt, tPolygon& polygon);
+CAD_EXPORT int cadGetPolygon(tDrawingDocument& engine, const char* prompt, tPolygon& polygon);
 // 0 with an open polyline of at least two points; 1 when cancelled at the
 // second point or the vertex limit was reached.
-CAD_EXPORT int cadGetPolyline(tCadEngine& engine, const char* prompt, tPolygon& polygon);
+CAD_EXPORT int cadGetPolyline(tDrawingDocument& engine, const char* prompt, tPolygon& polygon);
 
 // The polygon entry behind tCadPrompts::GetPolygon of an engine's macro
 // prompts: as cadGetPolygon, the points handed over in drawing units.
-CAD_EXPORT int cadGetPolygonPoints(tCadEngine& engine, const char* prompt,
+CAD_EXPORT int cadGetPolygonPoints(tDrawingDocument& engine, const char* prompt,
                                    std::vector<tPolygonPoint>& polygon);
 
 // Draws the outline of the rectangle (x1, y1)-(x2, y2) on the engine's view
 // with a pen and line type, width 0; nothing is stored.
-CAD_EXPORT void cadDisplayRect(tCadEngine& engine, double x1, double y1, double x2, double y2,
+CAD_EXPORT void cadDisplayRect(tDrawingDocument& engine, double x1, double y1, double x2, double y2,
                                std::int32_t pen, std::int32_t lineType);
