@@ -11,6 +11,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 #include "cad/base/all_paths.h"
 #include "macro_fixture.h"

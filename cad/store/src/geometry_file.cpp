@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "cad/base/all_paths.h"
-#include "cad/base/cad_log.h"
 #include "cad/base/file_copy.h"
-#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
 #include "core/atomic_file.h"
-#include "core/messages.h"
 #include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +23,6 @@ namespace {
 constexpr int kHeaderType = 51;
 constexpr int kLineType = 52;
 constexpr int kCircleType = 53;
-constexpr int kMismatchPauseMs = 1500;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -49,28 +45,25 @@ std::string CompleteName(const std::string& name) {
     return winLocalPath(file);
 }
 
-tGeometryNameQuestion gNameQuestion = nullptr;
+}  // namespace
 
-int AskGeometryName(tDrawingDocument& engine, const char* title, bool reading, std::string& name) {
-    return gNameQuestion != nullptr ? gNameQuestion(engine, title, reading, name) : IDCANCEL;
-}
-
-
-bool StoreHoldsGeometry(tVirtualDrawing& drawing) {
+bool cadHoldsGeometry(tVirtualDrawing& drawing) {
     return drawing.GeometryStoreLength() > drawing.GeometryBase();
 }
 
+namespace {
+
 // Writes the bytes whole or not at all, so that an old file survives every failure.
-int WriteWhole(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+int WriteWhole(const std::string& file, const std::vector<std::uint8_t>& bytes, tNotices& notices) {
     AtomicFile out(file);
     std::FILE* stream = out.Open();
     if (!stream) {
-        cadErrorBox("Can't open geometry file");
+        notices.push_back({tNoticeKind::Error, "Can't open geometry file"});
         return -1;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     if (!written || !out.Commit()) {
-        InfoMessage("Error while saving geometry");
+        notices.push_back({tNoticeKind::Information, "Error while saving geometry"});
         return -1;
     }
     return 0;
@@ -97,27 +90,18 @@ bool RecordsWalk(const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-int RefuseDamaged(const std::string& file) {
-    cadErrorBox("Geometry file %s is damaged or incomplete", file.c_str());
+int RefuseDamaged(const std::string& file, tNotices& notices) {
+    notices.push_back({tNoticeKind::Error, "Geometry file " + file + " is damaged or incomplete"});
     return -1;
 }
 
 }  // namespace
 
-int SaveGeometryFile(tDrawingDocument& engine, const std::string& path) {
+int cadWriteGeometryFile(tDrawingDocument& engine, const std::string& name, tNotices& notices) {
     tVirtualDrawing& drawing = engine.GetVirtualDrawing();
-    std::string name = path;
-    if (name.empty()) {
-        if (!StoreHoldsGeometry(drawing)) {
-            cadErrorBox("no geometry to store");
-            return 0;
-        }
-        if (const int cancelled = AskGeometryName(engine, "Save Geometry file as ...", false, name))
-            return cancelled;
-    }
     GetAllPaths()->geometryFile = name;
     const std::string file = CompleteName(name);
-    if (!StoreHoldsGeometry(drawing)) {
+    if (!cadHoldsGeometry(drawing)) {
         std::error_code error;
         fs::remove(file, error);
         return 0;
@@ -133,22 +117,16 @@ int SaveGeometryFile(tDrawingDocument& engine, const std::string& path) {
            static_cast<double>(cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kPaperSize)));
     std::memcpy(header + GeometryFileLayout::kMagic, kGeometryFileMagic, sizeof kGeometryFileMagic);
     cadPut(header, GeometryFileLayout::kFileLength, length);
-    return WriteWhole(file, bytes);
+    return WriteWhole(file, bytes, notices);
 }
 
-int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
-    std::string name = path;
-    const bool asked = name.empty();
-    if (asked) {
-        if (const int cancelled = AskGeometryName(engine, "Select Geometry file to load", true, name))
-            return cancelled;
-    }
+int cadReadGeometryFile(tDrawingDocument& engine, const std::string& name, bool asked, tNotices& notices) {
     GetAllPaths()->geometryFile = name;
     const std::string file = CompleteName(name);
     tFile in(cadFileExists(file.c_str()) ? std::fopen(file.c_str(), "rb") : nullptr);
     if (!in) {
         if (asked)
-            cadErrorBox("Can't open geometry file");
+            notices.push_back({tNoticeKind::Error, "Can't open geometry file"});
         return -1;
     }
     std::uint8_t header[kGeometryFileHeaderLength] = {};
@@ -156,13 +134,13 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     const bool magicRead = got >= GeometryFileLayout::kMagic + sizeof kGeometryFileMagic;
     if (magicRead && std::memcmp(header + GeometryFileLayout::kMagic, kGeometryFileMagic,
                                  sizeof kGeometryFileMagic) != 0) {
-        cadErrorBox("Wrong version geom file");
+        notices.push_back({tNoticeKind::Error, "Wrong version geom file"});
         return -1;
     }
     if (got < sizeof header ||
         cadGet<std::int32_t>(header, GeometryFileLayout::kLength) != kGeometryFileHeaderLength ||
         cadGet<std::int16_t>(header, GeometryFileLayout::kType) != kHeaderType)
-        return RefuseDamaged(file);
+        return RefuseDamaged(file, notices);
 
     const std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     const double storedScale = cadGet<double>(header, GeometryFileLayout::kScale);
@@ -170,17 +148,18 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     if (storedScale != cadGet<double>(defaults, DrawingDefaultsLayout::kScale) ||
         storedPaper !=
             static_cast<double>(cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kPaperSize))) {
-        cadErrorBox("Warning : geom file was stored at scale %g on paper size %g  ", storedScale,
-                    storedPaper);
-        cadPumpMessages(kMismatchPauseMs);
+        char text[120];
+        std::snprintf(text, sizeof text, "Warning : geom file was stored at scale %g on paper size %g  ",
+                      storedScale, storedPaper);
+        notices.push_back({tNoticeKind::Error, text});
     }
 
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error)
-        return RefuseDamaged(file);
+        return RefuseDamaged(file, notices);
     if (size > static_cast<std::uintmax_t>(kGeometryStoreSize)) {
-        cadErrorBox("Not enough memory to load geom ");
+        notices.push_back({tNoticeKind::Error, "Not enough memory to load geom "});
         return -1;
     }
     // Read whole and checked before the store is touched.
@@ -190,33 +169,9 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
         cadGet<std::int32_t>(bytes.data(), GeometryFileLayout::kFileLength) !=
             static_cast<std::int32_t>(size) ||
         !RecordsWalk(bytes))
-        return RefuseDamaged(file);
+        return RefuseDamaged(file, notices);
     in.reset();
     engine.GetVirtualDrawing().ReplaceGeometryStore(bytes.data(), static_cast<std::int32_t>(size),
                                                     kGeometryFileHeaderLength);
     return 0;
-}
-
-void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder, const std::string& title) {
-    const fs::path first = fs::path(folder) / ("ABACKUP1." + title + ".GEO");
-    const fs::path second = fs::path(folder) / ("ABACKUP2." + title + ".GEO");
-    std::error_code error;
-    fs::remove(second, error);
-    fs::rename(first, second, error);
-    if (StoreHoldsGeometry(engine.GetVirtualDrawing()))
-        SaveGeometryFile(engine, first.string());
-}
-
-std::int32_t StoreGeometryCommand(tDrawingDocument& engine) {
-    SaveGeometryFile(engine, "");
-    return 0;
-}
-
-std::int32_t LoadGeometryCommand(tDrawingDocument& engine) {
-    LoadGeometryFile(engine, "");
-    return 0;
-}
-
-void cadSetGeometryNameQuestion(tGeometryNameQuestion question) {
-    gNameQuestion = question;
 }

@@ -17,6 +17,7 @@
 #include "cad/store/drg_save.h"
 #include "cad/store/drg_writer.h"
 #include "cad/input/cad_view.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"

@@ -20,6 +20,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/input/cad_view.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"

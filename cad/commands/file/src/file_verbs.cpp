@@ -9,6 +9,7 @@
 #include "cad/file/drg_load.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/store/block_removal.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 
 namespace {

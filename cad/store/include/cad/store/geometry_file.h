@@ -3,11 +3,13 @@
 // the virtual drawing's geometry store written out whole, its 100-byte header
 // record first, then the 40-byte line and circle records. The DRG file does not
 // hold them; stores and backups write the file beside the drawing when asked to.
+// Reading and writing here are quiet; the file commands ask and show.
 
 #include <cstdint>
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/base/notices.h"
 
 class tDrawingDocument;
 
@@ -30,32 +32,21 @@ struct GeometryFileLayout {
 static_assert(GeometryFileLayout::kUnused + 57 == kGeometryFileHeaderLength);
 static_assert(GeometryFileLayout::kMagic + sizeof kGeometryFileMagic + 2 == GeometryFileLayout::kScale);
 
-// Writes the geometry store to path (completed with the drawing folder and the
-// extension GEO); an empty path asks for the file, and when the store holds no
-// geometry says so. A store without geometry deletes the file of a given path.
-// 0 written or deleted; the dialog's result when cancelled; -1 when the file
-// could not be written (the old file is then kept).
-CAD_EXPORT int SaveGeometryFile(tDrawingDocument& engine, const std::string& path);
+class tVirtualDrawing;
 
-// Reads a geometry file into the store; an empty path asks for it. A file that
-// is missing (said only when asked for), of another version, damaged or larger
-// than the store is refused and the store keeps what it held. A file stored at
-// another scale or paper size is loaded after a warning.
-// 0 loaded, the dialog's result when cancelled, -1 refused.
-CAD_EXPORT int LoadGeometryFile(tDrawingDocument& engine, const std::string& path);
+// True when the virtual drawing's geometry store holds records.
+CAD_EXPORT bool cadHoldsGeometry(tVirtualDrawing& drawing);
 
-// The automatic backup's geometry step: ABACKUP1.<title>.GEO in folder becomes
-// ABACKUP2, and the store (when it holds geometry) is written as ABACKUP1.
-CAD_EXPORT void BackupGeometryFile(tDrawingDocument& engine, const std::string& folder,
-                                   const std::string& title);
+// Writes the geometry store to the file of a name (completed with the drawing
+// folder and the extension GEO), whole or not at all; a store without
+// geometry deletes the file. 0 written or deleted, -1 when the file could not
+// be written (the old file is kept, the reason in notices).
+CAD_EXPORT int cadWriteGeometryFile(tDrawingDocument& engine, const std::string& name, tNotices& notices);
 
-// The question for a geometry file's name, which the file commands register:
-// 0 with the name, non-zero (the dialog's result) when cancelled. Without one
-// every question is cancelled.
-using tGeometryNameQuestion = int (*)(tDrawingDocument& engine, const char* title, bool reading,
-                                      std::string& name);
-CAD_EXPORT void cadSetGeometryNameQuestion(tGeometryNameQuestion question);
-
-// Verbs STOREGEOM and LOADGEOM: the two files asked for.
-CAD_EXPORT std::int32_t StoreGeometryCommand(tDrawingDocument& engine);
-CAD_EXPORT std::int32_t LoadGeometryCommand(tDrawingDocument& engine);
+// Reads the geometry file of a name into the store. A file that is missing
+// (reported only when it was asked for), of another version, damaged or
+// larger than the store is refused and the store keeps what it held; a file
+// stored at another scale or paper size is loaded with a warning. 0 loaded,
+// -1 refused.
+CAD_EXPORT int cadReadGeometryFile(tDrawingDocument& engine, const std::string& name, bool asked,
+                                   tNotices& notices);
