@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cad/base/cad_log.h"
 #include "cad/base/macro_state.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/cad_log.h"
 
 std::int16_t cadMacroUndo = 0;
 
@@ -44,7 +44,7 @@ std::uint8_t* cadCopyRecord(std::uint8_t* destination, const std::uint8_t* recor
     return destination;
 }
 
-void cadBeginCommand(tCadEngine& engine) {
+void cadBeginCommand(tDrawingDocument& engine) {
     if (MacroInputActive() && cadMacroUndo == 0)
         return;
     engine.ClearUndo();
@@ -52,7 +52,7 @@ void cadBeginCommand(tCadEngine& engine) {
     engine.SetDataDirty(true);
 }
 
-std::int32_t cadLargestElementId(tCadEngine& engine, int layer) {
+std::int32_t cadLargestElementId(tDrawingDocument& engine, int layer) {
     struct Context {
         int layer;
         std::int32_t largest = 0;
@@ -74,7 +74,7 @@ std::int32_t cadLargestElementId(tCadEngine& engine, int layer) {
     return context.largest;
 }
 
-std::uint8_t* cadAddElement(tCadEngine& engine, int type) {
+std::uint8_t* cadAddElement(tDrawingDocument& engine, int type) {
     const std::uint8_t* prototype = engine.GetPrototype(type);
     if (prototype == nullptr)
         return nullptr;
@@ -110,7 +110,7 @@ std::uint8_t* cadAddElement(tCadEngine& engine, int type) {
     return element;
 }
 
-int cadAddAndDrawElement(tCadEngine& engine, int type) {
+int cadAddAndDrawElement(tDrawingDocument& engine, int type) {
     std::uint8_t* element = cadAddElement(engine, type);
     if (element == nullptr)
         return -1;

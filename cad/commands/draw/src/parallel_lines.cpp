@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "cad/macro/macro_prompts.h"
 #include "cad/base/macro_state.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/input/cad_view.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/input/cad_view.h"
 
 namespace {
 
@@ -157,7 +156,7 @@ void tParallelDefaults::SetEndWidth(float value) {
     cadPut(m_r, L::kEndWidth, value);
 }
 
-tParallelDefaults cadParallelDefaultsOf(tCadEngine& engine) {
+tParallelDefaults cadParallelDefaultsOf(tDrawingDocument& engine) {
     return tParallelDefaults(engine.GetDrawingState().GetParallelDefaults());
 }
 

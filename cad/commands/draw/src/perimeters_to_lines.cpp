@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ private:
 
 }  // namespace
 
-int cadPerimetersToLines(tCadEngine& engine, int mode, tPolygon& box) {
+int cadPerimetersToLines(tDrawingDocument& engine, int mode, tPolygon& box) {
     if (mode == 1) {
         box.count = 0;
         if (cadGetPolygon(engine, "Enter box about hatch perimeters to be converted to lines", box) != 0)

@@ -67,7 +67,7 @@ double Get(const std::uint8_t* r, std::int32_t offset) {
 }
 
 // The view shows the geometry again at its next paint.
-void ViewChanged(tCadEngine& engine) {
+void ViewChanged(tDrawingDocument& engine) {
     if (tCadView* window = cadViewOf(engine)) {
         window->SetViewDirty();
         window->Refresh();
@@ -76,7 +76,7 @@ void ViewChanged(tCadEngine& engine) {
 
 }  // namespace
 
-void cadScaleConstructionGeometry(tCadEngine& engine, double cx, double cy, double factor) {
+void cadScaleConstructionGeometry(tDrawingDocument& engine, double cx, double cy, double factor) {
     tGeometryCopy store(engine.GetVirtualDrawing());
     store.ForEach([&](std::int32_t, std::uint8_t* r) {
         if (cadRecordType(r) == kGeometryLine) {
@@ -90,7 +90,7 @@ void cadScaleConstructionGeometry(tCadEngine& engine, double cx, double cy, doub
     store.WriteBack();
 }
 
-double cadNearestGeometry(tCadEngine& engine, double x, double y, std::int32_t& offset) {
+double cadNearestGeometry(tDrawingDocument& engine, double x, double y, std::int32_t& offset) {
     double bestLine = kNothingFound, bestCircle = kNothingFound;
     std::int32_t line = -1, circle = -1;
     tGeometryCopy store(engine.GetVirtualDrawing());
@@ -117,7 +117,7 @@ double cadNearestGeometry(tCadEngine& engine, double x, double y, std::int32_t& 
     return line >= 0 ? bestLine : kNothingFound;
 }
 
-int cadRemoveGeometryRecord(tCadEngine& engine, std::int32_t offset) {
+int cadRemoveGeometryRecord(tDrawingDocument& engine, std::int32_t offset) {
     tGeometryCopy store(engine.GetVirtualDrawing());
     const std::uint8_t* record = store.At(offset);
     if (record == nullptr ||

@@ -328,7 +328,7 @@ double cadPointSegmentDistance(double px, double py, double x1, double y1, doubl
     return squared > 0 ? std::sqrt(squared) : 0;
 }
 
-double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tElementPicks& picks) {
+double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
     picks = tElementPicks{};
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.foundElement = nullptr;
@@ -361,7 +361,7 @@ double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tEl
     return picks.first.distance;
 }
 
-bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object,
+bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                  std::uint8_t*& element) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     object = element = nullptr;

@@ -214,7 +214,7 @@ void SelectStrokeFont(std::uint8_t* td, CWnd* parent) {
 
 }  // namespace
 
-int cadCountSelectedDimensions(tCadEngine& engine) {
+int cadCountSelectedDimensions(tDrawingDocument& engine) {
     int count = 0;
     tPatternWalk walk;
     walk.data = &count;

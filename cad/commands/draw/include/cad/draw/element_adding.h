@@ -9,6 +9,7 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+class tDrawingDocument;
 
 inline constexpr int kMaxPendingIds = 10;
 
@@ -31,15 +32,15 @@ CAD_EXPORT std::uint8_t* cadCopyRecord(std::uint8_t* destination, const std::uin
 
 // Opens the undo step of a command: the current object as it is now is the
 // one step kept. Nothing while a macro runs, unless the macro-undo switch is on.
-CAD_EXPORT void cadBeginCommand(tCadEngine& engine);
+CAD_EXPORT void cadBeginCommand(tDrawingDocument& engine);
 // Appends the type's prototype to the current object; the new element, or
 // null when it cannot be placed.
-CAD_EXPORT std::uint8_t* cadAddElement(tCadEngine& engine, int type);
+CAD_EXPORT std::uint8_t* cadAddElement(tDrawingDocument& engine, int type);
 // The same, then drawn on the view (not while blocks load); 0, or -1 when
 // the element was not added.
-CAD_EXPORT int cadAddAndDrawElement(tCadEngine& engine, int type);
+CAD_EXPORT int cadAddAndDrawElement(tDrawingDocument& engine, int type);
 // The largest element id of the objects on a layer (0 for none).
-CAD_EXPORT std::int32_t cadLargestElementId(tCadEngine& engine, int layer);
+CAD_EXPORT std::int32_t cadLargestElementId(tDrawingDocument& engine, int layer);
 
 // SETMACUNDO: the previous switch.
 CAD_EXPORT std::int32_t cadSetMacroUndoCommand(tCadEngine& engine);

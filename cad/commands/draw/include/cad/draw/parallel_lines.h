@@ -17,6 +17,7 @@ class tCadView;
 class CFloatEdit;
 class CIntEdit;
 class tCadEngine;
+class tDrawingDocument;
 
 // Field offsets of the parallel defaults record. The per-line arrays have
 // ten slots; lines are numbered 1 to 9 and slot 0 is not used.
@@ -89,7 +90,7 @@ private:
 };
 
 // The drawing's parallel defaults record.
-CAD_EXPORT tParallelDefaults cadParallelDefaultsOf(tCadEngine& engine);
+CAD_EXPORT tParallelDefaults cadParallelDefaultsOf(tDrawingDocument& engine);
 // The values a window's drawing set-up gives the record: one line; lines 1
 // to 9 with line type 1, pen 1 and offset -5 x line number; both angles 90;
 // straight legs and closed-off ends. The other fields are left alone.

@@ -8,10 +8,11 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+class tDrawingDocument;
 struct tPolygon;
 
 // Mode 1 asks for the box ("Enter box about hatch perimeters to be converted
 // to lines"); mode 0 takes the buffer's extents. The number converted.
-CAD_EXPORT int cadPerimetersToLines(tCadEngine& engine, int mode, tPolygon& box);
+CAD_EXPORT int cadPerimetersToLines(tDrawingDocument& engine, int mode, tPolygon& box);
 // The verb HATCHTOL: the conversion with the box asked for.
 CAD_EXPORT std::int32_t cadHatchToLinesCommand(tCadEngine& engine);

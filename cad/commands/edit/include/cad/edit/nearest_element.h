@@ -9,6 +9,7 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+class tDrawingDocument;
 
 inline constexpr double kNothingFound = 9.99e101;
 
@@ -36,11 +37,12 @@ struct tElementPicks {
 // lines, arcs and polylines) among the shown objects that meet the view; the
 // picks are filled and the first pick's drawing is left in memory (also in the
 // virtual drawing's found registers). kNothingFound when there is none.
-CAD_EXPORT double cadNearestElement(tCadEngine& engine, double x, double y, int filter, tElementPicks& picks);
+CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter,
+                                    tElementPicks& picks);
 
 // Makes the pick's virtual drawing the one in memory (nothing for the current
 // object) and gives its object and element there; false when that fails.
-CAD_EXPORT bool cadLoadPick(tCadEngine& engine, const tElementPick& pick, std::uint8_t*& object,
+CAD_EXPORT bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                             std::uint8_t*& element);
 
 // Distance from P to the segment from 1 to 2.

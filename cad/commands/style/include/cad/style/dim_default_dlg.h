@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 
 class tCadEngine;
+class tDrawingDocument;
 
 class CAD_EXPORT CDimDefaultDlg : public CDialog {
 public:
@@ -60,7 +61,7 @@ private:
 };
 
 // The number of selected dimension elements (record types 7 to 9).
-CAD_EXPORT int cadCountSelectedDimensions(tCadEngine& engine);
+CAD_EXPORT int cadCountSelectedDimensions(tDrawingDocument& engine);
 
 class CAD_EXPORT CDimDefApplyDlg : public CDialog {
 public:
