@@ -40,6 +40,26 @@ constexpr int kLastPointOffset = 15;
 
 }  // namespace
 
+namespace {
+
+// What the base asks of the windows, registered once when the library loads.
+const bool windowHooksRegistered = [] {
+    tCadLibrary& lib = cadLibrary();
+    lib.updateCursorShape = [](CCadWindow* window) {
+        if (window->m_hWnd != nullptr)
+            window->Input().UpdateCursorShape();
+    };
+    lib.parentFrameOf = [](CCadWindow* window) { return window->GetParentFrame(); };
+    // Information boxes belong to the current view.
+    cadSetMessageOwnerQuery([] {
+        CCadWindow* view = cadGetCurrentView();
+        return view != nullptr ? view->m_hWnd : HWND{};
+    });
+    return true;
+}();
+
+}  // namespace
+
 CCadWindow* cadWindowOf(tCadEngine& e) {
     for (CCadWindow* w : cadLibrary().openWindows)
         if (&w->Engine() == &e)
@@ -60,18 +80,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     engine->Commands().SetHost(this);
     engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
     m_cursor->Reset();
-    tCadLibrary& lib = cadLibrary();
-    lib.openWindows.push_back(this);
-    lib.updateCursorShape = [](CCadWindow* window) {
-        if (window->m_hWnd != nullptr)
-            window->Input().UpdateCursorShape();
-    };
-    lib.parentFrameOf = [](CCadWindow* window) { return window->GetParentFrame(); };
-    // Information boxes belong to the current view.
-    cadSetMessageOwnerQuery([] {
-        CCadWindow* view = cadGetCurrentView();
-        return view != nullptr ? view->m_hWnd : HWND{};
-    });
+    cadLibrary().openWindows.push_back(this);
 }
 
 CCadWindow::~CCadWindow() {
