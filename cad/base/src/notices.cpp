@@ -1,5 +1,7 @@
 #include "cad/base/notices.h"
 
+#include <cstdarg>
+
 #include "cad/base/message_boxes.h"
 
 void cadShowNotices(tNotices& notices) {
@@ -16,6 +18,26 @@ void cadShowNotices(tNotices& notices) {
             case tNoticeKind::Information:
                 cadInfoBox("%s", notice.text.c_str());
                 break;
+            case tNoticeKind::LowMemory:
+                cadLowMemoryBox(notice.text.c_str());
+                break;
         }
     }
+}
+
+tNotices& cadPendingNotices() {
+    static tNotices pending;
+    return pending;
+}
+
+void cadReport(tNoticeKind kind, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    cadPendingNotices().push_back({kind, cadFormatV(format, args)});
+    va_end(args);
+}
+
+void cadShowPendingNotices() {
+    if (!cadPendingNotices().empty())
+        cadShowNotices(cadPendingNotices());
 }

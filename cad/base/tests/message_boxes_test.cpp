@@ -5,6 +5,7 @@
 
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_answers.h"
 
@@ -85,6 +86,31 @@ TEST_F(MessageBoxes, ANullFormatGivesAnEmptyText) {
     cadInfoBox(none);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].text, "");
+}
+
+TEST_F(MessageBoxes, ReportedNoticesAreShownInOrderEachInItsOwnBox) {
+    cadPendingNotices().clear();
+    cadReport(tNoticeKind::Error, "drgno %d out of range", 4);
+    cadReport(tNoticeKind::Warning, "Block index %d not found", 2);
+    cadReport(tNoticeKind::Information, "Removed %d blocks", 3);
+    cadReport(tNoticeKind::LowMemory, "Style Update");
+    EXPECT_TRUE(uiModalRecords().empty());  // reporting shows nothing
+    cadShowPendingNotices();
+    EXPECT_TRUE(cadPendingNotices().empty());
+    struct Expected {
+        const char* caption;
+        const char* text;
+    } expected[] = {{"Error", "drgno 4 out of range"},
+                    {"", "Block index 2 not found"},
+                    {"Information", "Removed 3 blocks"},
+                    {"Low on Memory", "Style Update"}};
+    ASSERT_EQ(uiModalRecords().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(uiModalRecords()[i].caption, expected[i].caption) << i;
+        EXPECT_EQ(uiModalRecords()[i].text, expected[i].text) << i;
+    }
+    cadShowPendingNotices();  // nothing left: nothing shown again
+    EXPECT_EQ(uiModalRecords().size(), std::size(expected));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Blocks made from the drawing's own elements, inserts exploded back into
 // objects, symbol-line blocks scaled with their lines, and seed objects
 // gathered into a block.
-#include "cad/file/drawing_store.h"
 #include "cad/store/block_create.h"
-#include "cad/store/block_expand.h"
 #include "cad/base/line_symbol.h"
+#include "cad/file/drawing_store.h"
+#include "cad/store/block_expand.h"
 #include "drg_fixture.h"
 
 namespace {
@@ -176,7 +176,7 @@ TEST_F(BlockCreateTest, SymbolBlockIsScaledOncePerRunWithItsLines) {
 
 TEST_F(BlockCreateTest, MissingBlockIsNotScaled) {
     EXPECT_FALSE(cadScaleBlock(Engine(), 7, 2.0));
-    EXPECT_NE(Messages().find("Scale block: block key 7 not found in drawing"), std::string::npos);
+    EXPECT_NE(Reported().find("Scale block: block key 7 not found in drawing"), std::string::npos);
 }
 
 TEST_F(BlockCreateTest, SeedObjectsAreGatheredIntoABlock) {

@@ -50,7 +50,7 @@ TEST_F(BlockRemovalTest, UnreferencedBlocksGoAndKeysBecomePositions) {
     EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 5);  // N1, N3, N4, N5 and the emptied E6
     EXPECT_EQ(Names(), (std::vector<std::string>{"U0", "U2"}));
     ExpectZeroBasedAndLive();
-    EXPECT_NE(Messages().find("Removed 5 unreferenced blocks"), std::string::npos);
+    EXPECT_NE(Reported().find("Removed 5 unreferenced blocks"), std::string::npos);
 }
 
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {

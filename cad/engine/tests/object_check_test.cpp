@@ -61,10 +61,8 @@ TEST_F(ObjectCheck, SanityCheckOfTheDrawingInMemoryNamesTheOffset) {
     EXPECT_TRUE(Drawing().CheckStoredObjects());
     std::uint8_t* second = Drawing().FirstObject() + kPatternHeaderLength + kLineLength;
     tPatternHeader(second).SetLayer(40);
-    uiClearAnswers();
     EXPECT_FALSE(Drawing().CheckStoredObjects());
-    ASSERT_EQ(1u, uiModalRecords().size());
-    EXPECT_EQ("REM *** VMEM Sanity Check bad pattern at offset 184", uiModalRecords()[0].text);
+    EXPECT_EQ("REM *** VMEM Sanity Check bad pattern at offset 184\n", Reported());
 }
 
 class ElementMoves : public StoreTest {};

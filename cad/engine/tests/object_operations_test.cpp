@@ -136,10 +136,8 @@ TEST_F(ObjectOps, DeletingPreviousElementsMovesTheCursorToTheLastLineEnd) {
     EXPECT_EQ(4.0, Engine().GetCursorX());
     EXPECT_EQ(5.0, Engine().GetCursorY());
     prompts.confirms = {true, true};
-    uiClearAnswers();
     EXPECT_EQ(1, Engine().DeletePreviousElements());
-    ASSERT_EQ(1u, uiModalRecords().size());
-    EXPECT_EQ("current object empty", uiModalRecords()[0].text);
+    EXPECT_EQ("current object empty\n", Reported());
 }
 
 TEST_F(ObjectOps, ReplacingDimensionTextKeepsTheRecordWellFormed) {

@@ -65,11 +65,9 @@ TEST_F(Transform, PointsRotateAboutTheBaseThenScaleThenMove) {
 TEST_F(Transform, ZeroScaleChangesNothing) {
     std::uint8_t* e = AddLine(2, 1, 3, 1);
     std::vector<std::uint8_t> before(Current(), Current() + tPatternHeader(Current()).GetObjectLength());
-    uiClearAnswers();
     EXPECT_EQ(0, Apply(5, 5, 0, 0, 30, 0, 1));
     EXPECT_EQ(0, std::memcmp(before.data(), Current(), before.size()));
-    ASSERT_EQ(1u, uiModalRecords().size());
-    EXPECT_EQ("Cannot scale with scale factor 0", uiModalRecords()[0].text);
+    EXPECT_EQ("Cannot scale with scale factor 0\n", Reported());
     (void)e;
 }
 

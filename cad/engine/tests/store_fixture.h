@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/notices.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
 #include "platform/ui/modal_answers.h"
 
 class StoreTest : public ::testing::Test {
@@ -36,6 +37,7 @@ public:
         cadSingleEntityMark = 0;
         cadTransformMode = kTransformNormal;
         uiClearAnswers();
+        cadPendingNotices().clear();
     }
     void TearDown() override {
         m_engine.reset();
@@ -51,6 +53,14 @@ public:
         return *m_engine;
     }
     tVirtualDrawing& Drawing() { return Engine().GetVirtualDrawing(); }
+
+    // The texts the store reported and nobody showed yet, one per line.
+    static std::string Reported() {
+        std::string all;
+        for (const tNotice& notice : cadPendingNotices())
+            all += notice.text + "\n";
+        return all;
+    }
 
     // A copy of the type's prototype, of the given length (its own when 0).
     std::vector<std::uint8_t> FromPrototype(int type, std::int32_t length = 0) {

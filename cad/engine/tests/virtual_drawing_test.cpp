@@ -148,10 +148,11 @@ TEST_F(VirtualDrawing, CopyIntoCurrentObjectUpToTheMaximumSize) {
 
     h.SetObjectLength(cadMaxPatternSize + 1);
     cadPut(object.data(), kPatternHeaderLength, elements + 1);
-    uiClearAnswers();
+    cadPendingNotices().clear();
     EXPECT_EQ(-1, vd.reprodpat(object.data(), 1));
-    ASSERT_FALSE(uiModalRecords().empty());
-    EXPECT_EQ("Warning: object '' 'BIG' too long. Split it using linK>curpat", uiModalRecords().back().text);
+    ASSERT_FALSE(cadPendingNotices().empty());
+    EXPECT_EQ("Warning: object '' 'BIG' too long. Split it using linK>curpat",
+              cadPendingNotices().back().text);
 }
 
 TEST_F(VirtualDrawing, ShortTemporaryFileLeavesHeaderOnly) {
@@ -162,27 +163,34 @@ TEST_F(VirtualDrawing, ShortTemporaryFileLeavesHeaderOnly) {
     vd.SelectDrawing(1);  // drawing 0 is written to its file
     fs::path file = m_folder / vd.GetEntry(0).store;
     fs::resize_file(file, 1000);
-    uiClearAnswers();
+    cadPendingNotices().clear();
     EXPECT_EQ(-1, vd.loadram(0));
     EXPECT_TRUE(vd.IsEmpty());
-    ASSERT_FALSE(uiModalRecords().empty());
+    ASSERT_FALSE(cadPendingNotices().empty());
     EXPECT_NE(std::string::npos,
-              uiModalRecords().back().text.find("Error reading temp drg 0, bytesread 1000"));
+              cadPendingNotices().back().text.find("Error reading temp drg 0, bytesread 1000"));
 }
 
 TEST_F(VirtualDrawing, TableNumbersOutOfRangeAreReported) {
     tVirtualDrawing& vd = Drawing();
-    uiClearAnswers();
     vd.deldrg(0);  // the current drawing: nothing
     EXPECT_EQ(1, vd.GetDrawingCount());
-    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_TRUE(cadPendingNotices().empty());
     vd.deldrg(4);
     EXPECT_EQ(-1, vd.loadram(7));
     EXPECT_EQ(-1, vd.getdrglevel(2));
+    const tNotices& reported = cadPendingNotices();
+    ASSERT_EQ(3u, reported.size());
+    EXPECT_EQ("***deldrg: asked to delete drgno 4 > than numdrawings=1", reported[0].text);
+    EXPECT_EQ("***loadram: asked to load drgno 7 > than numdrawings=1", reported[1].text);
+    EXPECT_EQ(tNoticeKind::Error, reported[1].kind);
+    // Shown, each is the error box it always was.
+    uiClearAnswers();
+    cadShowPendingNotices();
     ASSERT_EQ(3u, uiModalRecords().size());
-    EXPECT_EQ("***deldrg: asked to delete drgno 4 > than numdrawings=1", uiModalRecords()[0].text);
     EXPECT_EQ("***loadram: asked to load drgno 7 > than numdrawings=1", uiModalRecords()[1].text);
     EXPECT_EQ("Error", uiModalRecords()[1].caption);
+    EXPECT_TRUE(cadPendingNotices().empty());
 }
 
 TEST_F(VirtualDrawing, PurgeRemovesDeletedAndEmptiedObjects) {

@@ -3,14 +3,15 @@
 #include <cctype>
 #include <cstring>
 
+#include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
-#include "cad/base/macro_state.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
 #include "cad/store/drg_store.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/message_boxes.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -219,6 +220,8 @@ bool tVerbDispatcher::Run(const CCadVerb& verb, int& result) {
     EnterVerb();
     result = verb.Invoke(m_engine);
     LeaveVerb();
+    // What the drawing reported during the verb is shown when it ends.
+    cadShowPendingNotices();
     return true;
 }
 

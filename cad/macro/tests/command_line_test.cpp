@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
@@ -94,6 +95,14 @@ TEST_F(MacroTest, UnknownVerbWarnsWithItsSpelling) {
     EXPECT_EQ(Engine().ExecuteCommandLine("NoSuchVerb"), 0);
     const std::vector<std::string> expected(2, "Unable to find function 'NoSuchVerb'");
     EXPECT_EQ(Shown("MessageBox"), expected);
+}
+
+TEST_F(MacroTest, WhatTheDrawingReportedDuringAVerbIsShownWhenItEnds) {
+    cadReport(tNoticeKind::Warning, "Block index %d not found in drawing", 3);
+    EXPECT_TRUE(uiModalRecords().empty());
+    Engine().ExecuteCommandLine("#SETWRITELOG 0");
+    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"Block index 3 not found in drawing"});
+    EXPECT_TRUE(cadPendingNotices().empty());
 }
 
 TEST_F(MacroTest, BlankLineRunsNothingButIsRemembered) {

@@ -10,7 +10,7 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_vector.h"
-#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/base/view_port.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/render/draw_modes.h"
@@ -606,7 +606,7 @@ int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* re
             copy.reserve(static_cast<std::size_t>(std::max(cadMaxPatternSize, length)));
             copy.assign(object, object + length);
         } catch (const std::bad_alloc&) {
-            cadLowMemoryBox("");
+            cadPendingNotices().push_back({tNoticeKind::LowMemory, ""});
             return 0;
         }
         work = copy.data();

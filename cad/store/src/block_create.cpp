@@ -10,8 +10,8 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/file_copy.h"
 #include "cad/base/macro_state.h"
-#include "cad/base/message_boxes.h"
 #include "cad/base/name_correction.h"
+#include "cad/base/notices.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
@@ -247,7 +247,7 @@ bool cadScaleBlock(tDrawingDocument& engine, std::int32_t key, double factor) {
     if (!header) {
         if (!ScaleWarned()) {
             ScaleWarned() = true;
-            cadWarningBox(nullptr, "Scale block: block key %d not found in drawing", key);
+            cadReport(tNoticeKind::Warning, "Scale block: block key %d not found in drawing", key);
         }
         return false;
     }
@@ -305,7 +305,7 @@ std::int32_t LoadFileIntoBlock(tDrawingDocument& engine, const std::string& path
     --vd.loadDepth;
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() - 1));
     if (loaded != 1) {
-        cadWarningBox(nullptr, failure, path.c_str());
+        cadReport(tNoticeKind::Warning, failure, path.c_str());
         return -1;
     }
     tCreateBlockRequest block;
@@ -377,7 +377,7 @@ void cadLoadXrefs(tDrawingDocument& engine, std::int32_t first, const std::strin
             if (!IsFile(found) && !beside.empty())
                 found = std::filesystem::path(beside).parent_path() / named.filename();
         if (!IsFile(found)) {
-            cadWarningBox(nullptr, "Unable to find xref file %s", stored.c_str());
+            cadReport(tNoticeKind::Warning, "Unable to find xref file %s", stored.c_str());
             continue;
         }
         const std::int32_t key = cadGet<std::int32_t>(header, RecordHeaderLayout::kKey);

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "cad/base/line_symbol.h"
+#include "cad/base/notices.h"
 #include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/line_symbol.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string
     name = chosen;
 }
 
-std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x, double y, double sx,
-                                double sy, double rotation) {
+std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x, double y,
+                                double sx, double sy, double rotation) {
     std::uint8_t* prototype = engine.GetPrototype(kRecBlockInsert);
     cadFillBlockInsert(prototype, key, name, x, y, 0, sx, sy, 1, rotation, nullptr);
     return engine.AddElement(kRecBlockInsert);
@@ -124,8 +124,8 @@ void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, 
     if (!header) {
         if (!state.missingWarned && !Quiet(engine)) {
             state.missingWarned = true;
-            cadWarningBox(nullptr, "Block index %d not found in drawing",
-                          tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
+            cadReport(tNoticeKind::Warning, "Block index %d not found in drawing",
+                      tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
         }
         return;
     }
@@ -176,8 +176,8 @@ void cadPassActuall(tDrawingDocument& engine, const std::uint8_t* insert, tPatte
     if (!header) {
         if (!Expansion().passWarned && !Quiet(engine)) {
             Expansion().passWarned = true;
-            cadWarningBox(nullptr, "PassActuall: Block index %d not found in drawing",
-                          tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
+            cadReport(tNoticeKind::Warning, "PassActuall: Block index %d not found in drawing",
+                      tBlockRecord(const_cast<std::uint8_t*>(insert)).GetKey());
         }
         return;
     }
@@ -257,7 +257,7 @@ void cadDivideInsertScales(tDrawingDocument& engine, double factor, const UI_LIS
             static bool warned = false;
             if (!warned) {
                 warned = true;
-                cadWarningBox(nullptr, "Scale block: block key %d not found in drawing", key);
+                cadReport(tNoticeKind::Warning, "Scale block: block key %d not found in drawing", key);
             }
             return;
         }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void VisitReferences(std::uint8_t* object, tInsertWalk& w) {
         }
         if (!gLookupWarned) {
             gLookupWarned = true;
-            cadWarningBox(nullptr, "Block Correspondance .. map lookup failed");
+            cadReport(tNoticeKind::Warning, "Block Correspondance .. map lookup failed");
         }
         // Its block is not in the file: keeping the key would name a block of the drawing.
         if (insert) {
@@ -127,7 +127,7 @@ void VisitBlock(tRecursion& r, std::int32_t key);
 void VisitObject(tRecursion& r, std::uint8_t* object) {
     ++r.depth;
     if (r.depth > static_cast<int>(r.chain.size()) - 2) {
-        cadWarningBox(nullptr, "Block index %d recursion depth too deep, block deleted", r.chain[0]);
+        cadReport(tNoticeKind::Warning, "Block index %d recursion depth too deep, block deleted", r.chain[0]);
         r.deleteFlag = true;
         --r.depth;
         return;
@@ -142,7 +142,8 @@ void VisitObject(tRecursion& r, std::uint8_t* object) {
             std::find(r.chain.begin(), r.chain.begin() + r.depth, key) != r.chain.begin() + r.depth;
         if (insert) {
             if (circular) {
-                cadWarningBox(nullptr, "Block index %d is a circular reference. References deleted", key);
+                cadReport(tNoticeKind::Warning, "Block index %d is a circular reference. References deleted",
+                          key);
                 cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
                 return true;
             }
@@ -154,8 +155,9 @@ void VisitObject(tRecursion& r, std::uint8_t* object) {
         } else if (circular) {
             static const char* const kWhat[] = {"Line", "ArcLine", "PolyLine"};
             int which = cadRecordType(e) == kRecLine ? 0 : cadRecordType(e) == kRecArc ? 1 : 2;
-            cadWarningBox(nullptr, "%s Symbol index %d is a circular reference. Linetype changed to solid",
-                          kWhat[which], key);
+            cadReport(tNoticeKind::Warning,
+                      "%s Symbol index %d is a circular reference. Linetype changed to solid", kWhat[which],
+                      key);
             e[typeOffset] = 1;
             cadPut<std::int16_t>(e, keyOffset, 0);
         } else {

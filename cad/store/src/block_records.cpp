@@ -7,10 +7,10 @@
 #include <new>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ bool cadAddPatternToBlock(StyleListbyHandle& blocks, const std::uint8_t* object,
 std::unique_ptr<std::uint8_t[]> cadCopyObjectToBuffer(const std::uint8_t* object) {
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[cadMaxPatternSize]());
     if (!buffer) {
-        cadLowMemoryBox("Block Writing");
+        cadReport(tNoticeKind::LowMemory, "Block Writing");
         return buffer;
     }
     const std::int32_t length = cadGet<std::int32_t>(object, PatternLayout::kObjectLength);

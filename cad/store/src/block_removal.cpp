@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ int cadRemoveUnreferencedBlocks(tDrawingDocument& engine) {
     }
     cadResetAllInsertKeysToZeroBase(engine);
     if (removed)
-        cadInfoBox("Removed %d unreferenced blocks", removed);
+        cadReport(tNoticeKind::Information, "Removed %d unreferenced blocks", removed);
     return removed;
 }
 
@@ -198,6 +198,7 @@ std::int32_t cadRemoveBlocksCommand(tDrawingDocument& engine) {
         return 0;
     int removed = cadRemoveBlocksInRange(engine, start, end);
     if (removed)
-        cadInfoBox("Removed %d blocks out of %d. From index %d to %d", removed, count, start, end);
+        cadReport(tNoticeKind::Information, "Removed %d blocks out of %d. From index %d to %d", removed,
+                  count, start, end);
     return 0;
 }

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cad/store/value_format.h"
+#include "cad/base/notices.h"
 #include "cad/store/drg_lock.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/element_extents.h"
-#include "cad/base/message_boxes.h"
+#include "cad/store/value_format.h"
 
 int cadTransformMode = kTransformNormal;
 std::uint16_t cadSingleEntityMark = 0;
@@ -181,9 +181,9 @@ void tDrawingDocument::CheckPatternLayer(std::uint8_t* object) {
     tPatternHeader h(object);
     int layer = h.GetLayer();
     if (layer < 0 || layer >= m_layers.GetCount()) {
-        cadWarningBox(nullptr,
-                      "Pattern layer index %d out of range, assuming first layer\nDrawing Repair is required",
-                      layer);
+        cadReport(tNoticeKind::Warning,
+                  "Pattern layer index %d out of range, assuming first layer\nDrawing Repair is required",
+                  layer);
         h.SetLayer(0);
         layer = 0;
     }
@@ -231,7 +231,7 @@ void tDrawingDocument::DrawDrawingInMemory(bool erase) {
 void tDrawingDocument::UpdateObjectExtents(std::uint8_t* object) {
     tPatternHeader h(object);
     if (!h.IsPatternHeader()) {
-        cadErrorBox("Patmaxmin of non object");
+        cadReport(tNoticeKind::Error, "Patmaxmin of non object");
         return;
     }
     if (h.GetObjectType() != 0 && h.GetObjectType() != 11)

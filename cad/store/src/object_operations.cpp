@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "cad/base/notices.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ int tDrawingDocument::DeletePreviousElements() {
         std::uint8_t* current = m_drawing->CurrentObject();
         std::uint8_t* last = cadLastElement(current);
         if (!last) {
-            cadErrorBox("current object empty");
+            cadReport(tNoticeKind::Error, "current object empty");
             break;
         }
         DrawElement(last, true);
@@ -416,8 +416,9 @@ int tDrawingDocument::NewObjectCommand() {
     return result;
 }
 
-int tDrawingDocument::ReplaceRecordText(std::uint8_t* object, std::uint8_t* element, std::int32_t prototypeLength,
-                                  const char* text, std::int32_t textOffset, bool keepSize) {
+int tDrawingDocument::ReplaceRecordText(std::uint8_t* object, std::uint8_t* element,
+                                        std::int32_t prototypeLength, const char* text,
+                                        std::int32_t textOffset, bool keepSize) {
     const std::int32_t elementLength = cadRecordLength(element);
     const std::int32_t fieldSize = prototypeLength - textOffset;  // text and its terminator
     if (fieldSize < 1 || elementLength < textOffset)

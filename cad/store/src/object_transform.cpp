@@ -9,7 +9,7 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/line_symbol.h"
-#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/store/block_create.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
@@ -305,7 +305,7 @@ void cadNormaliseArc(std::uint8_t* arc, double tolerance) {
 int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double dy, double bx, double by,
                                        double c, double s, double sx, double sy, bool undo) {
     if (sx == 0 || sy == 0) {
-        cadErrorBox("Cannot scale with scale factor 0");
+        cadReport(tNoticeKind::Error, "Cannot scale with scale factor 0");
         return 0;
     }
     tTransform t{dx,

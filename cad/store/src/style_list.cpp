@@ -5,8 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "cad/base/notices.h"
 #include "cad/store/byte_io.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::int32_t HandleOf(const void* bytes, std::int32_t length) {
 UnNamedStyle::UnNamedStyle(std::int32_t length, const void* bytes) {
     m_data.reset(NewBlock(length));
     if (!m_data) {
-        cadLowMemoryBox("Style Creation");
+        cadReport(tNoticeKind::LowMemory, "Style Creation");
         return;
     }
     m_length = length;
@@ -49,7 +49,7 @@ int UnNamedStyle::Replace(std::int32_t length, const void* bytes) {
     if (length != m_length || !m_data) {
         std::unique_ptr<std::uint8_t[]> block(NewBlock(length));
         if (!block) {
-            cadLowMemoryBox("Style Update");
+            cadReport(tNoticeKind::LowMemory, "Style Update");
             return -1;
         }
         m_data = std::move(block);
@@ -66,7 +66,7 @@ int UnNamedStyle::WriteAt(std::int32_t offset, std::int32_t length, const void* 
     if (offset + length > m_length) {
         std::unique_ptr<std::uint8_t[]> block(NewBlock(offset + length));
         if (!block) {
-            cadLowMemoryBox("Style Update");
+            cadReport(tNoticeKind::LowMemory, "Style Update");
             return -1;
         }
         if (m_data && m_length > 0)
@@ -95,7 +95,7 @@ void tStyleArray::Init(const char* listName) {
         entries.reserve(kStyleListGrowth);
         capacity = kStyleListGrowth;
     } catch (const std::bad_alloc&) {
-        cadLowMemoryBox("Style List Creation");
+        cadReport(tNoticeKind::LowMemory, "Style List Creation");
         capacity = 0;
     }
 }
@@ -106,7 +106,7 @@ bool tStyleArray::Reserve() {
     try {
         entries.reserve(static_cast<std::size_t>(capacity + kStyleListGrowth));
     } catch (const std::bad_alloc&) {
-        cadLowMemoryBox("Style List Growth");
+        cadReport(tNoticeKind::LowMemory, "Style List Growth");
         return false;
     }
     capacity += kStyleListGrowth;

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cad/base/notices.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/base/message_boxes.h"
 
 namespace fs = std::filesystem;
 
@@ -122,7 +122,7 @@ std::string cadNewTempFileName() {
                       static_cast<unsigned long>(cadTempFileCounter % 4096));
         ++cadTempFileCounter;
         if (cadTempFileCounter > kMaxTempFiles) {
-            cadWarningBox(nullptr, "Max Number of Temp files (268435456) exceeded");
+            cadReport(tNoticeKind::Warning, "Max Number of Temp files (268435456) exceeded");
             return name;
         }
         if (!fs::exists(cadTempFilePath(name), ec))

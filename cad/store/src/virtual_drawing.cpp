@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/base/text_trim.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
@@ -57,7 +58,7 @@ tVirtualDrawing::tVirtualDrawing(tDrawingDocument& engine) : m_engine(engine) {
         m_work.reset();
     }
     if (!m_work) {
-        cadErrorBox("Not enough memory to run %s", "Draftmere");
+        cadReport(tNoticeKind::Error, "Not enough memory to run %s", "Draftmere");
         std::exit(EXIT_FAILURE);
     }
     std::uint8_t* header = m_engine.GetDrawingState().GetHeader();
@@ -165,7 +166,8 @@ int tVirtualDrawing::adddrg(int position, bool changeable, const char* name,
                             const tDrawingPlacement& placement) {
     int count = GetDrawingCount();
     if (position < 0 || position > count) {
-        cadErrorBox("***adddrg: asked to add drgno %d > than numdrawings=%d", position, count);
+        cadReport(tNoticeKind::Error, "***adddrg: asked to add drgno %d > than numdrawings=%d", position,
+                  count);
         return -1;
     }
     tDrawingEntry entry;
@@ -187,7 +189,7 @@ int tVirtualDrawing::adddrg(int position, bool changeable, const char* name,
         m_table.insert(m_table.begin() + position, entry);
     } catch (const std::bad_alloc&) {
         ReleaseStore(entry);
-        cadLowMemoryBox("Vmem Drawing Table");
+        cadReport(tNoticeKind::LowMemory, "Vmem Drawing Table");
         return -1;
     }
     if (m_currentDrawing >= position && m_currentDrawing >= 0 && count > 0)
@@ -203,7 +205,8 @@ int tVirtualDrawing::adddrg(int position, bool changeable, const char* name,
 
 void tVirtualDrawing::deltmpstorage(int n) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***deltmpstorage: asked to delete drgno %d > than numdrawings=%d", n, GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***deltmpstorage: asked to delete drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return;
     }
     ReleaseStore(Entry(n));
@@ -211,7 +214,8 @@ void tVirtualDrawing::deltmpstorage(int n) {
 
 void tVirtualDrawing::deldrg(int n) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***deldrg: asked to delete drgno %d > than numdrawings=%d", n, GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***deldrg: asked to delete drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return;
     }
     if (n == m_currentDrawing)
@@ -224,7 +228,8 @@ void tVirtualDrawing::deldrg(int n) {
 
 void tVirtualDrawing::removedrg(int n) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***removedrg: asked to delete drgno %d > than numdrawings=%d", n, GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***removedrg: asked to delete drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return;
     }
     if (m_changed && WriteTempDrawing() != 0)
@@ -247,8 +252,8 @@ void tVirtualDrawing::DropEmptyDrawings() {
 
 int tVirtualDrawing::getdrglevel(int n) const {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***getdrglevel: asked to get level drgno %d > than numdrawings=%d", n,
-                    GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***getdrglevel: asked to get level drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return -1;
     }
     return GetEntry(n).level;
@@ -256,7 +261,8 @@ int tVirtualDrawing::getdrglevel(int n) const {
 
 void tVirtualDrawing::setclip(int n) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***setclip: asked to set clip drgno %d > than numdrawings=%d", n, GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***setclip: asked to set clip drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return;
     }
     m_engine.GetViewPort().ExtendWorldRect(GetEntry(n).clip);
@@ -328,13 +334,14 @@ int tVirtualDrawing::WriteTempDrawing() {
     std::string path = cadTempFilePath(entry.store);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
-        cadErrorBox("Unable to open temporary drawing file '%s' for writing", path.c_str());
+        cadReport(tNoticeKind::Error, "Unable to open temporary drawing file '%s' for writing", path.c_str());
         return -1;
     }
     std::size_t written = std::fwrite(m_drawStart, 1, static_cast<std::size_t>(length), file);
     bool closed = std::fclose(file) == 0;
     if (written != static_cast<std::size_t>(length) || !closed) {
-        cadInfoBox("Hard disk (or virtual memory path) full. Clean up your hard disk");
+        cadReport(tNoticeKind::Information,
+                  "Hard disk (or virtual memory path) full. Clean up your hard disk");
         return -1;
     }
     m_changed = false;
@@ -343,14 +350,16 @@ int tVirtualDrawing::WriteTempDrawing() {
 
 int tVirtualDrawing::loadram(int n) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***loadram: asked to load drgno %d > than numdrawings=%d", n, GetDrawingCount());
+        cadReport(tNoticeKind::Error, "***loadram: asked to load drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return -1;
     }
     const tDrawingEntry& entry = GetEntry(n);
     std::int32_t length = std::max(entry.storedLength, kDrgHeaderLength);
     if (entry.storedLength + cadMaxPatternSize > kUsableStreamSize) {
-        cadErrorBox("Warning: Ram free space not enough to hold temp drg.");
-        cadInfoBox("Store drawing immediately, then rubout everything and reload it");
+        cadReport(tNoticeKind::Error, "Warning: Ram free space not enough to hold temp drg.");
+        cadReport(tNoticeKind::Information,
+                  "Store drawing immediately, then rubout everything and reload it");
     }
     if (std::uint8_t* store = MemoryStore(entry)) {
         m_drawStart = store;
@@ -362,9 +371,10 @@ int tVirtualDrawing::loadram(int n) {
         std::string path = cadTempFilePath(entry.store);
         std::FILE* file = entry.storedLength > 0 ? std::fopen(path.c_str(), "rb") : nullptr;
         if (entry.storedLength > 0 && !file) {
-            cadErrorBox("Temporary drawing file '%s' not found. Number=%d, drawep=%p, drawtabstart=%p",
-                        path.c_str(), n, static_cast<const void*>(&entry),
-                        static_cast<const void*>(m_table.data()));
+            cadReport(tNoticeKind::Error,
+                      "Temporary drawing file '%s' not found. Number=%d, drawep=%p, drawtabstart=%p",
+                      path.c_str(), n, static_cast<const void*>(&entry),
+                      static_cast<const void*>(m_table.data()));
             return -1;
         }
         std::size_t got = 0;
@@ -375,8 +385,8 @@ int tVirtualDrawing::loadram(int n) {
         }
         if (entry.storedLength > 0 &&
             (got != static_cast<std::size_t>(length) || length > kWorkingBlockSize)) {
-            cadErrorBox("Error reading temp drg %d, bytesread %ld, bytes wanted %ld", n,
-                        static_cast<long>(got), static_cast<long>(length));
+            cadReport(tNoticeKind::Error, "Error reading temp drg %d, bytesread %ld, bytes wanted %ld", n,
+                      static_cast<long>(got), static_cast<long>(length));
             std::memcpy(m_drawStart, m_engine.GetDrawingState().GetHeader(), kDrgHeaderLength);
             m_top = FirstObject();
             m_currentDrawing = n;
@@ -407,7 +417,7 @@ int tVirtualDrawing::SelectChangeableDrawing() {
         if (GetEntry(i).changeable)
             return SelectDrawing(i);
     }
-    cadErrorBox("Changeable drawing not found");
+    cadReport(tNoticeKind::Error, "Changeable drawing not found");
     return -1;
 }
 
@@ -417,8 +427,9 @@ bool tVirtualDrawing::IsNearlyFull() const {
 
 int tVirtualDrawing::throw_and_load(int n, int /*pass*/, const tPatternWalk& walk) {
     if (n < 0 || n >= GetDrawingCount()) {
-        cadErrorBox("***throw_and_load: asked to throw_and_load drgno %d > than numdrawings=%d", n,
-                    GetDrawingCount());
+        cadReport(tNoticeKind::Error,
+                  "***throw_and_load: asked to throw_and_load drgno %d > than numdrawings=%d", n,
+                  GetDrawingCount());
         return -1;
     }
     const tDrawingEntry& entry = GetEntry(n);
@@ -440,9 +451,10 @@ int tVirtualDrawing::throw_and_load(int n, int /*pass*/, const tPatternWalk& wal
     const tDrawingEntry& current = GetEntry(m_currentDrawing);
     if (!m_changed && current.storedLength != StreamLength()) {
         m_changed = true;
-        cadInfoBox("Setting VIEWVDOC(mreadedit) to 1");
-        cadErrorBox("VIEWVDOC(mReadedit) is zero !BUT  drawep(length) is %ld toppat-startdr %ld",
-                    static_cast<long>(current.storedLength), static_cast<long>(StreamLength()));
+        cadReport(tNoticeKind::Information, "Setting VIEWVDOC(mreadedit) to 1");
+        cadReport(tNoticeKind::Error,
+                  "VIEWVDOC(mReadedit) is zero !BUT  drawep(length) is %ld toppat-startdr %ld",
+                  static_cast<long>(current.storedLength), static_cast<long>(StreamLength()));
     }
     if ((m_changed && current.changeable) || cadPlotRunning) {
         if (WriteTempDrawing() != 0)
@@ -487,7 +499,7 @@ std::uint8_t* tVirtualDrawing::AppendElement(const std::uint8_t* record) {
     std::int32_t length = cadRecordLength(record);
     if (length < RecordHeaderLayout::kSize ||
         m_currentEnd + static_cast<std::size_t>(length) > static_cast<std::size_t>(cadMaxPatternSize)) {
-        cadErrorBox("addel: object size overflow");
+        cadReport(tNoticeKind::Error, "addel: object size overflow");
         return nullptr;
     }
     std::uint8_t* element = m_current.data() + m_currentEnd;
@@ -527,7 +539,7 @@ int tVirtualDrawing::addpat(const char* name) {
         return -1;
     }
     if (StreamLength() + length > kUsableStreamSize) {
-        cadErrorBox("addpat: no room for the object in the drawing");
+        cadReport(tNoticeKind::Error, "addpat: no room for the object in the drawing");
         return -1;
     }
     m_changed = true;
@@ -569,12 +581,12 @@ int tVirtualDrawing::reprodpat(std::uint8_t* object, int mark) {
     m_touched = true;
     std::int32_t length = stored.GetObjectLength();
     if (length > cadMaxPatternSize) {
-        cadErrorBox("Warning: object '%s' '%s' too long. Split it using linK>curpat", stored.GetParentName(),
-                    stored.GetName());
+        cadReport(tNoticeKind::Error, "Warning: object '%s' '%s' too long. Split it using linK>curpat",
+                  stored.GetParentName(), stored.GetName());
         return -1;
     }
     if (length < kPatternHeaderLength || kUsableStreamSize < StreamLength() + length + 20) {
-        cadErrorBox("reprodpat: memory overflow");
+        cadReport(tNoticeKind::Error, "reprodpat: memory overflow");
         return -1;
     }
     // The stored copy may move when the current object is closed; work from a copy.
@@ -624,12 +636,12 @@ int tVirtualDrawing::DeletePattern(std::uint8_t* object) {
         return 0;
     }
     if (object >= m_top) {
-        cadErrorBox("object delete above top of objects");
+        cadReport(tNoticeKind::Error, "object delete above top of objects");
         return -1;
     }
     std::int32_t length = object >= FirstObject() ? cadCheckedObjectLength(object, m_top) : 0;
     if (length == 0) {
-        cadErrorBox("object delete of non object");
+        cadReport(tNoticeKind::Error, "object delete of non object");
         return -1;
     }
     m_changed = true;
@@ -663,14 +675,14 @@ int tVirtualDrawing::ResizeElement(std::uint8_t* object, std::uint8_t* element, 
     const std::int32_t length = cadCheckedLength(element, current ? CurrentObjectEnd() : h.End());
     const std::ptrdiff_t toMove = end - (element + length);
     if (length == 0 || toMove < 0) {
-        cadErrorBox("Bad memory operation: Bytes to move can't be negative!");
+        cadReport(tNoticeKind::Error, "Bad memory operation: Bytes to move can't be negative!");
         return -1;
     }
     const std::int32_t diff = newLength - length;
     const bool fits = current ? h.GetObjectLength() + diff <= cadMaxPatternSize
                               : StreamLength() + diff <= kUsableStreamSize;
     if (!fits) {
-        cadErrorBox("addel: object size overflow");
+        cadReport(tNoticeKind::Error, "addel: object size overflow");
         return -1;
     }
     std::memmove(element + newLength, element + length, static_cast<std::size_t>(toMove));
@@ -728,7 +740,7 @@ void tVirtualDrawing::CheckStoreNames() {
     for (int i = 0; i < GetDrawingCount(); ++i) {
         const tDrawingEntry& e = GetEntry(i);
         if (!e.InMemoryStore() && std::strncmp(e.store, prefix, 4) != 0) {
-            cadErrorBox("Bad Tempory drawing file '%s' not found. Number=%d", e.store, i);
+            cadReport(tNoticeKind::Error, "Bad Tempory drawing file '%s' not found. Number=%d", e.store, i);
         }
     }
 }
@@ -797,7 +809,7 @@ void tVirtualDrawing::MoveOverFlowPatsToNewDrg() {
         AppendAtTop(m_scratch.data(), length);
         m_changed = true;
         if (IsNearlyFull()) {
-            cadWarningBox(nullptr, "MoveOverFlowPatsToNewDrg .. out of space");
+            cadReport(tNoticeKind::Warning, "MoveOverFlowPatsToNewDrg .. out of space");
             return;
         }
         if (SelectDrawing(start) != 0)
@@ -828,13 +840,13 @@ int tVirtualDrawing::MovePatternBetweenDrawings(int to, int /*position*/, int& f
         buffer.assign(source, source + length);
         buffer.resize(static_cast<std::size_t>(length) + 200);
     } catch (const std::bad_alloc&) {
-        cadErrorBox("Not enough free ram for this operation");
+        cadReport(tNoticeKind::Error, "Not enough free ram for this operation");
         return -1;
     }
     if (DeletePattern(source) != 0 || WriteTempDrawing() != 0 || loadram(to) != 0)
         return -1;
     if (StreamLength() + length > kUsableStreamSize) {
-        cadErrorBox("Not enough free ram for this operation");
+        cadReport(tNoticeKind::Error, "Not enough free ram for this operation");
         return -1;
     }
     AppendAtTop(buffer.data(), length);
@@ -987,7 +999,7 @@ std::uint8_t* tVirtualDrawing::AddGeometryRecord(int type) {
         return nullptr;
     std::int32_t length = type == 51 ? kGeometryHeaderLength : kGeometryRecordLength;
     if (m_geometryTop + length > kGeometryStoreSize - kGeometryMargin) {
-        cadInfoBox("Geom overflow");
+        cadReport(tNoticeKind::Information, "Geom overflow");
         cadBeep();
         return nullptr;
     }

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/base/notices.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/object_check.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/base/message_boxes.h"
 
 namespace {
 
@@ -158,8 +158,8 @@ bool tVirtualDrawing::CheckStoredObjects() {
         std::int32_t length =
             code == 0 || code == kCheckDeletedElements ? tPatternHeader(p).GetObjectLength() : 0;
         if (length <= 0) {
-            cadWarningBox(nullptr, "REM *** VMEM Sanity Check bad pattern at offset %ld",
-                          static_cast<long>(p - FirstObject()));
+            cadReport(tNoticeKind::Warning, "REM *** VMEM Sanity Check bad pattern at offset %ld",
+                      static_cast<long>(p - FirstObject()));
             return false;
         }
         p += length;

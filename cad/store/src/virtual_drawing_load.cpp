@@ -1,7 +1,7 @@
 #include "cad/store/virtual_drawing.h"
 
+#include "cad/base/notices.h"
 #include "cad/store/pattern_header.h"
-#include "cad/base/message_boxes.h"
 
 int tVirtualDrawing::AppendObject(const std::uint8_t* object) {
     std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
@@ -12,7 +12,7 @@ int tVirtualDrawing::AppendObject(const std::uint8_t* object) {
     if (kUsableStreamSize < StreamLength() + cadMaxPatternSize + length && NewDrawingForOverflow(length) != 0)
         return -1;
     if (StreamLength() + length > kUsableStreamSize) {
-        cadErrorBox("AppendObject: no room for the object in the drawing");
+        cadReport(tNoticeKind::Error, "AppendObject: no room for the object in the drawing");
         return -1;
     }
     AppendAtTop(object, length);

@@ -1,15 +1,18 @@
 #include "cad/window/cad_window.h"
 
-#include "cad/base/message_boxes.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/edit/rescale.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
@@ -17,18 +20,15 @@
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
-#include "cad/style/pen_dialog.h"
 #include "cad/render/pen_table.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
-#include "cad/window/ruler.h"
 #include "cad/render/tdc.h"
-#include "cad/store/value_format.h"
 #include "cad/store/byte_io.h"
-#include "cad/file/drg_load.h"
-#include "cad/file/drawing_store.h"
-#include "cad/base/all_paths.h"
+#include "cad/store/value_format.h"
+#include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/ruler.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
@@ -112,6 +112,13 @@ tCursor& CCadWindow::Cursor() {
 BOOL CCadWindow::CreateView(int width, int height) {
     const DWORD style = (m_parentFrame != nullptr ? WS_CHILD : WS_POPUP) | WS_VISIBLE;
     return CreateEx(WS_EX_CLIENTEDGE, nullptr, "", style, RECT{0, 0, width, height}, m_parentFrame, 0);
+}
+
+LRESULT CCadWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    // What the drawing reported while the message was handled is shown now.
+    cadShowPendingNotices();
+    return result;
 }
 
 int CCadWindow::OnCreate(LPCREATESTRUCT cs) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -165,6 +166,17 @@ TEST_F(HooksTest, WaitCursorIsCountedAndProgressSendsOnlyChanges) {
     EXPECT_EQ(m_frame->seen[1].message, kCadProgressPosMessage);
     EXPECT_EQ(m_frame->seen[1].wParam, 0u);
     cadSetProgress(0, 0, nullptr);
+}
+
+TEST_F(HooksTest, WhatTheDrawingReportedIsShownOnceTheWindowHandledTheMessage) {
+    CCadWindow& w = Window();
+    uiClearAnswers();
+    cadReport(tNoticeKind::Error, "***loadram: asked to load drgno %d > than numdrawings=%d", 7, 1);
+    EXPECT_TRUE(uiModalRecords().empty());
+    w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Error");
+    EXPECT_EQ(uiModalRecords()[0].text, "***loadram: asked to load drgno 7 > than numdrawings=1");
 }
 
 TEST_F(HooksTest, MouseMoveShowsScaleAndPaperInTheHelpPane) {

@@ -6,28 +6,28 @@
 #include <filesystem>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
+#include "cad/file/dos_drawing.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
+#include "cad/file/geometry_commands.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
-#include "cad/file/dos_drawing.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
-#include "cad/file/drg_load.h"
-#include "cad/base/notices.h"
 #include "cad/store/drg_repair.h"
-#include "cad/file/drawing_store.h"
 #include "cad/store/drg_upgrades.h"
-#include "cad/input/cad_view.h"
-#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/base/all_paths.h"
-#include "cad/base/cad_library.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 
@@ -84,8 +84,8 @@ struct tPlacement {
 };
 
 // Where a merged file goes; false (reported) when two surveyor drawings disagree.
-bool PlaceMerge(tDrawingDocument& engine, tDrgLoadRequest& request, bool askPlacing, const std::uint8_t* header,
-                tPlacement& p) {
+bool PlaceMerge(tDrawingDocument& engine, tDrgLoadRequest& request, bool askPlacing,
+                const std::uint8_t* header, tPlacement& p) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     const int fileSystem = header[DrgLayout::kCoordSystem];
     if ((fileSystem == 0 || fileSystem == 2) &&
@@ -115,8 +115,7 @@ bool PlaceMerge(tDrawingDocument& engine, tDrgLoadRequest& request, bool askPlac
         if (cadAskDrawingPoint(engine, "Enter new reference point position", request.referenceX,
                                request.referenceY) != 0)
             return false;
-        engine.Prompts().AskTwoDoubles("Drawing scale and rotation", request.scale,
-                                                  request.rotation);
+        engine.Prompts().AskTwoDoubles("Drawing scale and rotation", request.scale, request.rotation);
     }
     p.dx = request.referenceX - p.bx;
     p.dy = request.referenceY - p.by;
@@ -198,9 +197,13 @@ bool LockOrCopy(tDrawingDocument& engine, std::string& path) {
     return true;
 }
 
-}  // namespace
+// What the drawing reported while it was read comes first, then the file's own.
+void ShowReported(tDrgSource& source) {
+    cadShowPendingNotices();
+    cadShowNotices(source.Notices());
+}
 
-std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
+std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     tBlockMerge merge(engine);
     tDrgLoadRequest request = given;
@@ -251,7 +254,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     tProgressIndicator progress;
     progress.Show("Loading Header ");
     const int headerRead = cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state);
-    cadShowNotices(source.Notices());
+    ShowReported(source);
     if (headerRead != 0) {
         if (repair) {
             repair->NoteLostHeader();
@@ -277,7 +280,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
     if (correspond) {
         source.Seek(afterHeader);
         const std::int64_t layersRead = cadReadLayerRecords(engine, source, state);
-        cadShowNotices(source.Notices());
+        ShowReported(source);
         if (layersRead < 0) {
             cadErrorBox("Unable to build layer correspondance table");
             return -1;
@@ -368,7 +371,7 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
         if (full)
             break;
     }
-    cadShowNotices(source.Notices());
+    ShowReported(source);
     if (fileblocks)
         vd.Entry(vd.GetCurrentDrawing()).holdsFileblocks = 1;
     if (!currentRead)
@@ -378,6 +381,14 @@ std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& giv
                             static_cast<int>(state.correspondence.size()));
     merge.Merge();
     return 1;
+}
+
+}  // namespace
+
+std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
+    const std::int16_t loaded = LoadDrawing(engine, given);
+    cadShowPendingNotices();
+    return loaded;
 }
 
 std::int32_t cadLoadLayersCommand(tDrawingDocument& engine) {

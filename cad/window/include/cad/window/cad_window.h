@@ -220,6 +220,7 @@ public:
     const char* StandardPrompt() override { return m_standardPrompt.c_str(); }
 
     // Window messages.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
     void OnPaint() override;
