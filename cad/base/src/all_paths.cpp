@@ -125,6 +125,10 @@ AllPaths* cadFindAllPaths() {
     return PathsSlot().get();
 }
 
+void cadForgetAllPaths() {
+    PathsSlot().reset();
+}
+
 std::string cadStripFolderSeparators(std::string folder) {
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
         folder.pop_back();

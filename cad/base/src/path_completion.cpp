@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "cad/base/file_copy.h"
-#include "cad/base/library_folders.h"
+#include "cad/base/all_paths.h"
 #include "platform/win/paths.h"
 
 namespace {
@@ -30,12 +30,16 @@ bool HoldsFolder(const std::string& name) {
 void cadMakePath(std::string& name, const char* folder) {
     if (folder == nullptr)
         return;
-    const tLibraryFolders folders = cadLibraryFolders();
+    // The paths object is not made here: completing a name must not start
+    // the login and its boxes. Without one, names stay relative.
+    const AllPaths* paths = cadFindAllPaths();
+    const std::string userFolder = paths ? paths->userFolder : std::string();
+    const std::string programFolder = paths ? paths->programFolder : std::string();
     // Only ".\" marks a name relative to the user's folder; ".cfg" is a name.
     if (name.size() >= 2 && name[0] == '.' && winIsPathSeparator(name[1])) {
         const std::string rest = name.substr(2);
-        const std::string inUserFolder = Join(folders.userFolder, rest);
-        name = cadFileExists(inUserFolder.c_str()) ? inUserFolder : Join(folders.programFolder, rest);
+        const std::string inUserFolder = Join(userFolder, rest);
+        name = cadFileExists(inUserFolder.c_str()) ? inUserFolder : Join(programFolder, rest);
         return;
     }
     if (HoldsFolder(name) || strcasecmp(name.c_str(), kCancelMarker) == 0)
@@ -47,7 +51,7 @@ void cadMakePath(std::string& name, const char* folder) {
         name = (last == ':' || winIsPathSeparator(last)) ? given + name : given + "/" + name;
     }
     if (blank || (given.find(':') == std::string::npos && !winIsPathSeparator(given.front())))
-        name = Join(folders.userFolder, name);
+        name = Join(userFolder, name);
 }
 
 // A lone separator is the root, not an empty (current) folder, so it stays.

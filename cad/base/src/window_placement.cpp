@@ -1,11 +1,21 @@
 #include "cad/base/window_placement.h"
 
-#include "cad/base/library_folders.h"
+#include "cad/base/all_paths.h"
 #include "core/ini_list.h"
 #include "platform/ui/wnd.h"
 
+namespace {
+
+// The user's CAD.INI when the paths object exists (placing a window does not make it).
+INI_LIST* UserSettings() {
+    const AllPaths* paths = cadFindAllPaths();
+    return paths ? paths->Settings() : nullptr;
+}
+
+}  // namespace
+
 void cadSaveWindowPlacement(CWnd* window, const char* section) {
-    INI_LIST* settings = cadLibraryFolders().settings;
+    INI_LIST* settings = UserSettings();
     if (settings == nullptr || section == nullptr)
         return;
     WINDOWPLACEMENT placement;
@@ -30,7 +40,7 @@ void cadSaveWindowPlacement(CWnd* window, const char* section) {
 }
 
 void cadRestoreWindowPlacement(CWnd* window, const char* section) {
-    INI_LIST* settings = cadLibraryFolders().settings;
+    INI_LIST* settings = UserSettings();
     if (settings == nullptr || section == nullptr || window == nullptr)
         return;
     if (settings->GetInt(section, "Sizing", 0) != 1)

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "cad/base/file_copy.h"
-#include "cad/base/library_folders.h"
 #include "cad/base/path_completion.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -19,17 +19,14 @@ class FilePaths : public ::testing::Test {
 public:
     void SetUp() override {
         root = fs::temp_directory_path() / ("cad_base_paths_" + std::to_string(::getpid()));
-        fs::create_directories(root / "user");
         fs::create_directories(root / "program");
-        cadSetLibraryFoldersQuery([this] {
-            return tLibraryFolders{User(), (root / "program").string(), nullptr};
-        });
+        UseTestPaths(root, Program());
     }
     void TearDown() override {
-        cadSetLibraryFoldersQuery(nullptr);
+        cadForgetAllPaths();
         fs::remove_all(root);
     }
-    std::string User() const { return (root / "user").string(); }
+    std::string User() const { return (root / "users" / "Guest").string(); }
     std::string Program() const { return (root / "program").string(); }
     static void Write(const fs::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -73,7 +70,7 @@ TEST_F(FilePaths, NamesAreCompletedAgainstTheFolderAndTheUserFolder) {
 }
 
 TEST_F(FilePaths, ARelativeNameIsFoundInTheUserFolderElseTheProgramFolder) {
-    Write(root / "user" / "mine.mac", "");
+    Write(fs::path(User()) / "mine.mac", "");
     for (const char* prefix : {".\\", "./"}) {
         std::string mine = std::string(prefix) + "mine.mac";
         cadMakePath(mine, "");
@@ -91,7 +88,7 @@ TEST_F(FilePaths, ANullFolderLeavesTheNameAlone) {
 }
 
 TEST_F(FilePaths, WithoutFoldersANameStaysRelative) {
-    cadSetLibraryFoldersQuery([] { return tLibraryFolders{}; });
+    cadForgetAllPaths();
     std::string name = "site.drg";
     cadMakePath(name, "");
     EXPECT_EQ(name, "site.drg");
@@ -114,19 +111,19 @@ TEST(StripTrailingBackslash, EveryTrailingSeparatorGoesButTheRootStays) {
 }
 
 TEST_F(FilePaths, FilesExistButFoldersAndMissingNamesDoNot) {
-    Write(root / "user" / "Site.DRG", "x");
-    EXPECT_TRUE(cadFileExists((root / "user" / "Site.DRG").c_str()));
+    Write(fs::path(User()) / "Site.DRG", "x");
+    EXPECT_TRUE(cadFileExists((fs::path(User()) / "Site.DRG").c_str()));
     // Stored names are found without regard to case.
-    EXPECT_TRUE(cadFileExists((root / "user" / "site.drg").c_str()));
-    EXPECT_FALSE(cadFileExists((root / "user").c_str()));
-    EXPECT_FALSE(cadFileExists((root / "user" / "none.drg").c_str()));
+    EXPECT_TRUE(cadFileExists((fs::path(User()) / "site.drg").c_str()));
+    EXPECT_FALSE(cadFileExists(fs::path(User()).c_str()));
+    EXPECT_FALSE(cadFileExists((fs::path(User()) / "none.drg").c_str()));
     EXPECT_FALSE(cadFileExists(""));
     EXPECT_FALSE(cadFileExists(nullptr));
 }
 
 TEST_F(FilePaths, ACopyReplacesTheTargetWhole) {
-    const fs::path source = root / "user" / "source.drg";
-    const fs::path target = root / "user" / "target.drg";
+    const fs::path source = fs::path(User()) / "source.drg";
+    const fs::path target = fs::path(User()) / "target.drg";
     std::string bytes(200000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
@@ -138,16 +135,16 @@ TEST_F(FilePaths, ACopyReplacesTheTargetWhole) {
 }
 
 TEST_F(FilePaths, AFailedCopyLeavesTheTargetAsItWas) {
-    const fs::path target = root / "user" / "target.drg";
+    const fs::path target = fs::path(User()) / "target.drg";
     Write(target, "kept");
-    EXPECT_EQ(cadCopyFile(target.c_str(), (root / "user" / "missing.drg").c_str()), 1);
-    EXPECT_EQ(cadCopyFile(target.c_str(), (root / "user").c_str()), 1);
+    EXPECT_EQ(cadCopyFile(target.c_str(), (fs::path(User()) / "missing.drg").c_str()), 1);
+    EXPECT_EQ(cadCopyFile(target.c_str(), fs::path(User()).c_str()), 1);
     EXPECT_EQ(cadCopyFile((root / "no" / "folder" / "x.drg").c_str(), target.c_str()), 1);
     EXPECT_EQ(cadCopyFile(nullptr, target.c_str()), 1);
     EXPECT_EQ(Read(target), "kept");
     // No temporary file is left behind.
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root / "user"))
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(User()))
         ++files;
     EXPECT_EQ(files, 1);
 }

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "cad/base/library_folders.h"
 #include "cad/base/window_placement.h"
 #include "core/ini_list.h"
 #include "platform/ui/wnd.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -19,15 +19,14 @@ public:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("cad_base_placement_" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        settings = std::make_unique<INI_LIST>((folder / "CAD.INI").c_str(), "=");
-        cadSetLibraryFoldersQuery([this] { return tLibraryFolders{folder.string(), "", settings.get()}; });
+        UseTestPaths(folder, "");
+        settings = cadFindAllPaths()->Settings();
         ASSERT_TRUE(window.Create(nullptr, "Done", WS_OVERLAPPEDWINDOW, RECT{50, 60, 250, 160}, nullptr, 0));
         window.ShowWindow(SW_SHOW);
     }
     void TearDown() override {
-        cadSetLibraryFoldersQuery(nullptr);
         window.DestroyWindow();
-        settings.reset();
+        cadForgetAllPaths();
         fs::remove_all(folder);
     }
     int Key(const char* key) { return settings->GetInt("DoneButton", key); }
@@ -45,7 +44,7 @@ public:
         return r;
     }
     fs::path folder;
-    std::unique_ptr<INI_LIST> settings;
+    INI_LIST* settings = nullptr;  // the paths object's CAD.INI
     CWnd window;
 };
 

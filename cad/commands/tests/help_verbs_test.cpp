@@ -12,7 +12,7 @@
 
 #include "cad/base/app_info.h"
 #include "cad/base/dialog_settings.h"
-#include "cad/base/library_folders.h"
+#include "test_paths.h"
 #include "cad/help/help_verbs.h"
 #include "macro_fixture.h"
 #include "scripted_prompts.h"
@@ -50,7 +50,7 @@ public:
     }
     void TearDown() override {
         Prompts().SetUserPrompts(nullptr);
-        cadSetLibraryFoldersQuery(nullptr);
+        cadForgetAllPaths();
         cadHelpFile = m_savedHelpFile;
         MacroTest::TearDown();
     }
@@ -131,7 +131,7 @@ TEST_F(HelpVerbs, CancellingTheNameKeepsTheHelpFile) {
 }
 
 TEST_F(HelpVerbs, ShowCadHelpOpensATopicOfCadHelpInTheProgramFolder) {
-    cadSetLibraryFoldersQuery([this] { return tLibraryFolders{"", m_folder.string(), nullptr}; });
+    UseTestPaths(m_folder, m_folder.string());
     EXPECT_EQ(cadProgramHelpFile(), (m_folder / "CAD.chm").string());
     Page("CAD/Dialogs/Digitizer_Setup_Dialog.htm");
 
@@ -149,7 +149,7 @@ TEST_F(HelpVerbs, ShowCadHelpOpensATopicOfCadHelpInTheProgramFolder) {
 }
 
 TEST_F(HelpVerbs, WithoutAProgramFolderCadHelpLiesBesideTheRunningProgram) {
-    cadSetLibraryFoldersQuery([] { return tLibraryFolders{}; });
+    UseTestPaths(m_folder, "");
     const fs::path program = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(cadProgramHelpFile(), (program.parent_path() / "CAD.chm").string());
 }

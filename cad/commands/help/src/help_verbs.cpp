@@ -6,7 +6,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
-#include "cad/base/library_folders.h"
+#include "cad/base/all_paths.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
@@ -34,7 +34,8 @@ std::int32_t OpenHelpPage(const std::string& file, const std::string& page) {
 }  // namespace
 
 std::string cadProgramHelpFile() {
-    std::string folder = cadLibraryFolders().programFolder;
+    const AllPaths* paths = cadFindAllPaths();
+    std::string folder = paths ? paths->programFolder : std::string();
     if (folder.empty()) {
         std::error_code error;
         folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();

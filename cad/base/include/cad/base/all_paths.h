@@ -64,6 +64,8 @@ CAD_EXPORT AllPaths* GetAllPaths();
 CAD_EXPORT void cadSetAllPaths(const AllPaths& paths);
 // The paths object when one exists, else null (makes none).
 CAD_EXPORT AllPaths* cadFindAllPaths();
+// Drops the paths object, saving its settings; the next GetAllPaths makes one.
+CAD_EXPORT void cadForgetAllPaths();
 // A folder without its trailing separators (the root keeps its one).
 CAD_EXPORT std::string cadStripFolderSeparators(std::string folder);
 // A folder with one trailing separator (an empty folder stays empty).

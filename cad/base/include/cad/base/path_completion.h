@@ -1,6 +1,6 @@
 #pragma once
 // Completing the file names commands are given against the user's and the
-// program's folders (library_folders.h). Stored names may use either
+// program's folders (all_paths.h). Stored names may use either
 // separator; names made here use '/'.
 
 #include <string>

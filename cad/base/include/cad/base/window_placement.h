@@ -1,5 +1,5 @@
 #pragma once
-// Window placements kept in the user's CAD.INI (library_folders.h), one
+// Window placements kept in the user's CAD.INI (all_paths.h), one
 // section per window, so a floating window reopens where the user left it.
 // Keys: Sizing (1 when the rest was written), Flags, ShowCmd, MinX, MinY,
 // MaxX, MaxY, RectL, RectR, RectT, RectB.
