@@ -1,35 +1,35 @@
 #include "cad/input/input_verbs.h"
 
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
-#include "cad/input/cad_view.h"
 
-std::int32_t cadLineCommand(tCadEngine& engine) {
+std::int32_t cadLineCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().DrawLines(true) : 0;
 }
 
-std::int32_t cadPointLineCommand(tCadEngine& engine) {
+std::int32_t cadPointLineCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().DrawLines(false) : 0;
 }
 
-std::int32_t cadEscapeCommand(tCadEngine& engine) {
+std::int32_t cadEscapeCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().Escape() : 0;
 }
 
-std::int32_t cadDoneCommand(tCadEngine& engine) {
+std::int32_t cadDoneCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().Done() : 0;
 }
 
-std::int32_t cadEnterPointCommand(tCadEngine& engine) {
+std::int32_t cadEnterPointCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().EnterPoint() : 0;
 }
 
-std::int32_t cadHomeCommand(tCadEngine& engine) {
+std::int32_t cadHomeCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     if (window == nullptr)
         return 0;
@@ -41,7 +41,7 @@ std::int32_t cadHomeCommand(tCadEngine& engine) {
     return 0;
 }
 
-std::int32_t cadFocusResponseCommand(tCadEngine& engine) {
+std::int32_t cadFocusResponseCommand(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     return window != nullptr ? window->Input().FocusResponse() : 0;
 }

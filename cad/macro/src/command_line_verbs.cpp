@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "cad/macro/live_verbs.h"
+#include "cad/base/system_settings.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
-#include "cad/base/system_settings.h"
+#include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/engine/cad_engine.h"
 
 std::int32_t cadSetWriteLogCommand(tCadEngine& engine) {
     tSystemSettings& settings = cadSystemSettings();
@@ -55,7 +55,7 @@ std::int32_t cadAbortRepeatCommand(tCadEngine& engine) {
     return 0;
 }
 
-std::int32_t cadHostWordCommand(tCadEngine&) {
+std::int32_t cadHostWordCommand(tDrawingDocument&) {
     return 0;
 }
 
@@ -65,15 +65,15 @@ const tVerbRegistration kCommandLineVerbs{
     {"ABORT_REPEAT", cadAbortRepeatCommand},
     {"SETWRITELOG", cadSetWriteLogCommand},
     // The host program acts on these words itself.
-    {"SHOWTOOLBAR", cadHostWordCommand},
-    {"OPENGRID", cadHostWordCommand},
-    {"CLOSEGRD", cadHostWordCommand},
-    {"DTMELEV", cadHostWordCommand},
-    {"LOADTOOLBAR", cadHostWordCommand},
-    {"DELTOOLBAR", cadHostWordCommand},
-    {"LOADMENUITEM", cadHostWordCommand},
-    {"DELMENUITEM", cadHostWordCommand},
-    {"DEBUGREADSPEED", cadHostWordCommand},
+    {"SHOWTOOLBAR", cadVerb<cadHostWordCommand>},
+    {"OPENGRID", cadVerb<cadHostWordCommand>},
+    {"CLOSEGRD", cadVerb<cadHostWordCommand>},
+    {"DTMELEV", cadVerb<cadHostWordCommand>},
+    {"LOADTOOLBAR", cadVerb<cadHostWordCommand>},
+    {"DELTOOLBAR", cadVerb<cadHostWordCommand>},
+    {"LOADMENUITEM", cadVerb<cadHostWordCommand>},
+    {"DELMENUITEM", cadVerb<cadHostWordCommand>},
+    {"DEBUGREADSPEED", cadVerb<cadHostWordCommand>},
 };
 
 }  // namespace

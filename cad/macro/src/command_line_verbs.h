@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class tCadEngine;
+class tDrawingDocument;
 
 // SETWRITELOG: asks whether to write the log file; the previous setting.
 std::int32_t cadSetWriteLogCommand(tCadEngine& engine);
@@ -11,4 +12,4 @@ std::int32_t cadSetWriteLogCommand(tCadEngine& engine);
 // command line again that is not itself a repeat or an escape.
 std::int32_t cadAbortRepeatCommand(tCadEngine& engine);
 // The words the host program acts on itself (SHOWTOOLBAR, OPENGRID ...): nothing, 0.
-std::int32_t cadHostWordCommand(tCadEngine& engine);
+std::int32_t cadHostWordCommand(tDrawingDocument& engine);

@@ -4,9 +4,9 @@
 
 #include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -189,6 +189,6 @@ bool tDimensionDefault::IsStrokeFont() const {
     return ((cadGet<std::int16_t>(TextDefault(), T::kStyle) >> kStrokeFontBit) & 1) != 0;
 }
 
-std::uint8_t* cadDimensionDefaultRecord(tCadEngine& engine) {
+std::uint8_t* cadDimensionDefaultRecord(tDrawingDocument& engine) {
     return engine.GetDrawingState().GetRecord(kRecDimDefault);
 }

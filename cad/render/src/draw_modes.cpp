@@ -1,6 +1,6 @@
 #include "cad/render/draw_modes.h"
 
-#include "cad/engine/cad_engine.h"
+#include "cad/store/drawing_document.h"
 
 std::int32_t gDrawMode = kModeNormal;
 std::int16_t gDrawOverride = 0;
@@ -68,7 +68,7 @@ void cadSetDrawModeCode(int code) {
     }
 }
 
-std::int32_t cadDebugRopCommand(tCadEngine& engine) {
+std::int32_t cadDebugRopCommand(tDrawingDocument& engine) {
     long value = RasterOpValue;
     if (engine.Prompts().AskLong("Enter values for Or ROP", value) == 0)
         RasterOpValue = static_cast<std::int32_t>(value);

@@ -12,10 +12,10 @@
 #include "cad/base/cad_vector.h"
 #include "cad/base/notices.h"
 #include "cad/base/view_port.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
@@ -684,12 +684,12 @@ int cadHatchObjectsInView(tDrawingDocument& engine, int mode) {
     return context.result;
 }
 
-std::int32_t cadPlotHatchesCommand(tCadEngine& engine) {
+std::int32_t cadPlotHatchesCommand(tDrawingDocument& engine) {
     cadHatchObjectsInView(engine, 1);
     return 0;
 }
 
-std::int32_t cadPlotWhatCommand(tCadEngine& engine) {
+std::int32_t cadPlotWhatCommand(tDrawingDocument& engine) {
     cadHatchObjectsInView(engine, 2);
     return 0;
 }

@@ -17,14 +17,10 @@ std::int32_t SaveBitsCommand(tCadEngine& engine) {
 }
 
 const tVerbRegistration kWindowVerbs{
-    {"NEWLAYER", cadNewLayerCommand},
-    {"SHOWLAYER", cadShowLayerCommand},
-    {"DEBUGROP", cadDebugRopCommand},
-    {"DEBUG99", cadDebugDialogCommand},
-    {"SETASKLOGON", cadSetAskLogonCommand},
-    {"SCROLLBARON", cadScrollBarsOnCommand},
-    {"DEBUGSHOWCLIP", cadDebugShowClipCommand},
-    {"SAVEBITS", SaveBitsCommand},
+    {"NEWLAYER", cadNewLayerCommand},           {"SHOWLAYER", cadShowLayerCommand},
+    {"DEBUGROP", cadVerb<cadDebugRopCommand>},  {"DEBUG99", cadDebugDialogCommand},
+    {"SETASKLOGON", cadSetAskLogonCommand},     {"SCROLLBARON", cadScrollBarsOnCommand},
+    {"DEBUGSHOWCLIP", cadDebugShowClipCommand}, {"SAVEBITS", SaveBitsCommand},
 };
 
 }  // namespace

@@ -10,13 +10,13 @@
 namespace {
 
 const tVerbRegistration kDrawingVerbs{
-    {"LINE", cadLineCommand},
-    {"PTLINE", cadPointLineCommand},
-    {"ESCAPE", cadEscapeCommand},
-    {"DONE", cadDoneCommand},
-    {"ENTERPT", cadEnterPointCommand},
-    {"HOME", cadHomeCommand},
-    {"TORESPONSE", cadFocusResponseCommand},
+    {"LINE", cadVerb<cadLineCommand>},
+    {"PTLINE", cadVerb<cadPointLineCommand>},
+    {"ESCAPE", cadVerb<cadEscapeCommand>},
+    {"DONE", cadVerb<cadDoneCommand>},
+    {"ENTERPT", cadVerb<cadEnterPointCommand>},
+    {"HOME", cadVerb<cadHomeCommand>},
+    {"TORESPONSE", cadVerb<cadFocusResponseCommand>},
     {"HATCHTOL", cadHatchToLinesCommand},
     {"SETMACUNDO", cadSetMacroUndoCommand},
     {"PARLLDEF", cadParallelDefaults},

@@ -10,8 +10,8 @@
 namespace {
 
 const tVerbRegistration kStyleVerbs{
-    {"PLOTHAT", cadPlotHatchesCommand},
-    {"PLOTWHAT", cadPlotWhatCommand},
+    {"PLOTHAT", cadVerb<cadPlotHatchesCommand>},
+    {"PLOTWHAT", cadVerb<cadPlotWhatCommand>},
     {"LINETYPE", cadLineTypeCommand},
     {"TAKELPEN", cadTakeLinePen},
     {"PLINEDEF", cadPolylineDefaults},

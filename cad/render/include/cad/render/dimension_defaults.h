@@ -11,7 +11,7 @@
 #include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 struct DimDefaultLayout {
     static constexpr std::int32_t kReserved = 6;        // int32
@@ -108,6 +108,5 @@ private:
     std::array<std::uint8_t, kDimDefaultLength> m_bytes{};
 };
 
-// The drawing's dimension defaults of an engine (its record of type 21).
-CAD_EXPORT std::uint8_t* cadDimensionDefaultRecord(tCadEngine& engine);
-
+// The drawing's dimension defaults (its record of type 21).
+CAD_EXPORT std::uint8_t* cadDimensionDefaultRecord(tDrawingDocument& engine);

@@ -37,7 +37,7 @@ CAD_EXPORT void cadSetConstructionMode();
 CAD_EXPORT void cadSetOverridePen(std::int16_t pen, std::int16_t lineType, std::int16_t width);
 CAD_EXPORT void cadSetHighlightMode();
 // The verb DEBUGROP: asks the raster operation of the rubber bands; 0.
-CAD_EXPORT std::int32_t cadDebugRopCommand(class tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugRopCommand(class tDrawingDocument& engine);
 // Maps the public codes of the window's draw-mode call (10, 1000, 1001, 1002).
 CAD_EXPORT void cadSetDrawModeCode(int code);
 

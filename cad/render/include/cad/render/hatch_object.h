@@ -12,7 +12,6 @@
 
 class CWnd;
 
-class tCadEngine;
 class tDrawingDocument;
 class tRenderer;
 
@@ -101,5 +100,5 @@ CAD_EXPORT int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tR
 // mode 2 only the marked ones.
 CAD_EXPORT int cadHatchObjectsInView(tDrawingDocument& engine, int mode);
 // The verbs PLOTHAT and PLOTWHAT.
-CAD_EXPORT std::int32_t cadPlotHatchesCommand(tCadEngine& engine);
-CAD_EXPORT std::int32_t cadPlotWhatCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadPlotHatchesCommand(tDrawingDocument& engine);
+CAD_EXPORT std::int32_t cadPlotWhatCommand(tDrawingDocument& engine);
