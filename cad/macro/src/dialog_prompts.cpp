@@ -22,21 +22,6 @@ bool TakeDialogAnswer(const char* kind, const char* caption, const char* text, s
     return true;
 }
 
-// Reads whole numbers from text into the values in order; those missing stay.
-void ReadWholeNumbers(const std::string& text, long* values[], int count) {
-    const char* p = text.c_str();
-    for (int i = 0; i < count; ++i) {
-        char* end = nullptr;
-        const long value = std::strtol(p, &end, 10);
-        if (end == p)
-            return;
-        *values[i] = value;
-        p = end;
-        while (*p == ' ' || *p == ',')
-            ++p;
-    }
-}
-
 }  // namespace
 
 int tDialogPrompts::AskYesNo(const char* prompt, int defaultYes) {
@@ -64,33 +49,25 @@ int tDialogPrompts::AskString(const char* prompt, std::string& text, int maxLeng
 }
 
 int tDialogPrompts::AskThreeInts(const char* prompt, int& a, int& b, int& c) {
-    char proposed[64];
-    std::snprintf(proposed, sizeof proposed, "%d %d %d", a, b, c);
-    std::string text = proposed;
-    if (AskString(prompt, text, 255) != 0)
-        return -1;
-    long values[3] = {a, b, c};
-    long* targets[3] = {&values[0], &values[1], &values[2]};
-    ReadWholeNumbers(text, targets, 3);
-    a = static_cast<int>(values[0]);
-    b = static_cast<int>(values[1]);
-    c = static_cast<int>(values[2]);
-    return 0;
+    double values[3] = {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)};
+    const int result = AskNumbers(prompt, values, 3, true);
+    a = cadCutTo<int>(values[0]);
+    b = cadCutTo<int>(values[1]);
+    c = cadCutTo<int>(values[2]);
+    return result;
 }
 
 int tDialogPrompts::AskLong(const char* prompt, long& value) {
-    std::string text = std::to_string(value);
-    if (AskString(prompt, text, 255) != 0)
-        return -1;
-    long* targets[1] = {&value};
-    ReadWholeNumbers(text, targets, 1);
-    return 0;
+    double wide = static_cast<double>(value);
+    const int result = AskNumbers(prompt, &wide, 1, true);
+    value = cadCutTo<long>(wide);
+    return result;
 }
 
 int tDialogPrompts::AskShort(const char* prompt, std::int16_t& value) {
-    long wide = value;
-    const int result = AskLong(prompt, wide);
-    value = static_cast<std::int16_t>(wide);
+    double wide = value;
+    const int result = AskNumbers(prompt, &wide, 1, true);
+    value = cadCutTo<std::int16_t>(wide);
     return result;
 }
 

@@ -1,15 +1,15 @@
-#include "cad/engine/cad_engine.h"
 #include "cad/macro/macro_prompts.h"
+#include "cad/engine/cad_engine.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-#include "cad/input/point_sets.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/point_sets.h"
 
 namespace {
 
@@ -21,40 +21,6 @@ bool TypedAheadAnswers(const tMacroState& state) {
 
 tCompiledOperands* RunningMacro(const tMacroState& state) {
     return state.CompiledRunning ? state.CompiledOperands : nullptr;
-}
-
-std::string FormatValue(double value, bool integral) {
-    char text[64];
-    if (integral)
-        std::snprintf(text, sizeof text, "%.0f", value);
-    else
-        std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
-}
-
-// A value cut to an integer type's range, so that no cast overflows.
-template <typename Int>
-Int CutTo(double value) {
-    if (!(value == value))
-        return 0;
-    const double low = static_cast<double>(std::numeric_limits<Int>::min());
-    const double high = static_cast<double>(std::numeric_limits<Int>::max());
-    return static_cast<Int>(std::trunc(value < low ? low : value > high ? high : value));
-}
-
-// An answer of the user read as numbers in order; those missing stay.
-void ReadUserValues(const std::string& text, double* values, int count, bool integral) {
-    const char* p = text.c_str();
-    for (int i = 0; i < count; ++i) {
-        while (*p == ' ' || *p == ',')
-            ++p;
-        char* end = nullptr;
-        const double value = integral ? static_cast<double>(std::strtol(p, &end, 10)) : std::strtod(p, &end);
-        if (end == p)
-            return;
-        values[i] = value;
-        p = end;
-    }
 }
 
 }  // namespace
@@ -116,7 +82,7 @@ int tMacroPrompts::AskValues(const char* prompt, double* values, int count, bool
     } else if (TypedAheadAnswers(state)) {
         // One answer per value, each an expression; '!' keeps the default.
         for (int i = 0; i < count; ++i) {
-            std::string text = FormatValue(values[i], integral);
+            std::string text = cadProposedNumber(values[i], integral);
             NextTypedAhead(text);
             double value = 0;
             if (Evaluate(text, value))
@@ -124,33 +90,27 @@ int tMacroPrompts::AskValues(const char* prompt, double* values, int count, bool
         }
         return 0;
     }
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? " " : "") + FormatValue(values[i], integral);
-    if (m_user->AskString(prompt, text, 255) != 0)
-        return -1;
-    ReadUserValues(text, values, count, integral);
-    return 0;
+    return m_user->AskNumbers(prompt, values, count, integral);
 }
 
 int tMacroPrompts::AskInt(const char* prompt, std::int32_t& value) {
     double v = value;
     const int result = AskValues(prompt, &v, 1, true);
-    value = CutTo<std::int32_t>(v);
+    value = cadCutTo<std::int32_t>(v);
     return result;
 }
 
 int tMacroPrompts::AskLong(const char* prompt, long& value) {
     double v = static_cast<double>(value);
     const int result = AskValues(prompt, &v, 1, true);
-    value = CutTo<std::int32_t>(v);
+    value = cadCutTo<std::int32_t>(v);
     return result;
 }
 
 int tMacroPrompts::AskShort(const char* prompt, std::int16_t& value) {
     double v = value;
     const int result = AskValues(prompt, &v, 1, true);
-    value = CutTo<std::int16_t>(v);
+    value = cadCutTo<std::int16_t>(v);
     return result;
 }
 
@@ -168,26 +128,26 @@ int tMacroPrompts::AskFloat(const char* prompt, float& value) {
 int tMacroPrompts::AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b) {
     double v[2] = {static_cast<double>(a), static_cast<double>(b)};
     const int result = AskValues(prompt, v, 2, true);
-    a = CutTo<std::int32_t>(v[0]);
-    b = CutTo<std::int32_t>(v[1]);
+    a = cadCutTo<std::int32_t>(v[0]);
+    b = cadCutTo<std::int32_t>(v[1]);
     return result;
 }
 
 int tMacroPrompts::AskThreeInts(const char* prompt, int& a, int& b, int& c) {
     double v[3] = {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)};
     const int result = AskValues(prompt, v, 3, true);
-    a = CutTo<int>(v[0]);
-    b = CutTo<int>(v[1]);
-    c = CutTo<int>(v[2]);
+    a = cadCutTo<int>(v[0]);
+    b = cadCutTo<int>(v[1]);
+    c = cadCutTo<int>(v[2]);
     return result;
 }
 
 int tMacroPrompts::AskThreeShorts(const char* prompt, std::int16_t& a, std::int16_t& b, std::int16_t& c) {
     double v[3] = {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)};
     const int result = AskValues(prompt, v, 3, true);
-    a = CutTo<std::int16_t>(v[0]);
-    b = CutTo<std::int16_t>(v[1]);
-    c = CutTo<std::int16_t>(v[2]);
+    a = cadCutTo<std::int16_t>(v[0]);
+    b = cadCutTo<std::int16_t>(v[1]);
+    c = cadCutTo<std::int16_t>(v[2]);
     return result;
 }
 
@@ -220,7 +180,7 @@ int tMacroPrompts::AskMenu(const char* items) {
     if (tCompiledOperands* macro = RunningMacro(state)) {
         double value = 0;
         if (macro->ReadNumber(value) == 0)
-            return CutTo<int>(value);
+            return cadCutTo<int>(value);
     } else if (TypedAheadAnswers(state)) {
         // A number chooses the item; anything else answers with its first letter.
         std::string text;
@@ -246,8 +206,7 @@ int tMacroPrompts::GetPolygon(const char* prompt, std::vector<tPolygonPoint>& po
     // the cursor of its window; only the rest goes to the user prompts.
     const tMacroState& state = cadMacroState();
     if (tCadEngine* engine = Engine()) {
-        if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) ||
-            cadViewOf(*engine) != nullptr)
+        if (RunningMacro(state) != nullptr || TypedAheadAnswers(state) || cadViewOf(*engine) != nullptr)
             return cadGetPolygonPoints(*engine, prompt, polygon);
     }
     return m_user->GetPolygon(prompt, polygon);

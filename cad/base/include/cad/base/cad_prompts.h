@@ -3,7 +3,9 @@
 // running macro, typed-ahead input or the user; without a window (and in
 // tests) another implementation answers them.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,27 @@ public:
     virtual void SetHelpText(const char* text) = 0;
     // The user's break: non-zero once a break was asked for.
     virtual int CheckUserBreak() = 0;
+
+    // Asks count numbers as one text, the values proposed (whole numbers when
+    // integral); those the answer lacks keep their values. Non-zero when abandoned.
+    int AskNumbers(const char* prompt, double* values, int count, bool integral);
 };
+
+// A number as a question proposes it: whole, or with all its digits.
+CAD_EXPORT std::string cadProposedNumber(double value, bool integral);
+
+// A value cut to an integer type's range (NaN to 0), so that no cast overflows.
+template <typename Int>
+Int cadCutTo(double value) {
+    if (std::isnan(value))
+        return 0;
+    // The ends compared as doubles: a 64-bit maximum rounds up to 2^63, which no cast may take.
+    if (value <= static_cast<double>(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(std::trunc(value));
+}
 
 // Answers every question with its default and shows nothing: the engine of a
 // drawing that has no window.
