@@ -6,26 +6,27 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/app_info.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/file/geometry_commands.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/drg_save.h"
 #include "cad/store/drg_writer.h"
-#include "cad/input/cad_view.h"
-#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
-#include "cad/base/all_paths.h"
-#include "cad/base/app_info.h"
-#include "cad/base/cad_library.h"
-#include "cad/store/drawing_document.h"
-#include "cad/base/message_boxes.h"
 #include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,6 @@ namespace {
 
 // The frame's recent-files message: the path, and whether to list it.
 constexpr UINT kCadRecentFileMessage = WM_USER + 6;
-
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
@@ -100,7 +100,6 @@ void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, 
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
 }
 
-
 // The reference point of a cartesian drawing: asked while answers are typed
 // ahead or a macro runs, picked when REFERENCEPROMPT is set, else 0,0.
 // Non-zero when cancelled.
@@ -114,37 +113,22 @@ int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
 }
 
-// The store's failures are told as they always were: a write error with a
-// beep in an information box, a refused replacement in an information box,
-// the rest as errors.
+// A failed write beeps; it and a failed replace are information, the rest errors.
 void ShowSaveFailure(const tDrgSaveResult& result) {
-    switch (result.error) {
-    case tDrgSaveError::WriteFailed:
+    if (result.error == tDrgSaveError::WriteFailed)
         cadBeep();
-        cadInfoBox("%s", result.message.c_str());
-        break;
-    case tDrgSaveError::ReplaceFailed:
-        cadInfoBox("%s", result.message.c_str());
-        break;
-    default:
-        cadErrorBox("%s", result.message.c_str());
-        break;
-    }
+    const bool information =
+        result.error == tDrgSaveError::WriteFailed || result.error == tDrgSaveError::ReplaceFailed;
+    tNotices notices{{information ? tNoticeKind::Information : tNoticeKind::Error, result.message}};
+    cadShowNotices(notices);
 }
 
 }  // namespace
-
 
 tDrawingOfficeCalls& cadDrawingOfficeCalls() {
     static tDrawingOfficeCalls calls;
     return calls;
 }
-
-
-
-
-
-
 
 void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent) {
     cadSetDrawingPath(engine, path);
@@ -155,9 +139,6 @@ void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool 
         frame->SendMessage(kCadRecentFileMessage, reinterpret_cast<WPARAM>(path.c_str()), 1);
     frame->SetWindowText(engine.GetDrawingName().c_str());
 }
-
-
-
 
 std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark) {

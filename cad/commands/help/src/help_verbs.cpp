@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
-#include "cad/base/all_paths.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
