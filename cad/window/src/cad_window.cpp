@@ -60,7 +60,7 @@ const bool windowHooksRegistered = [] {
 
 }  // namespace
 
-CCadWindow* cadWindowOf(tCadEngine& e) {
+CCadWindow* cadWindowOf(tDrawingDocument& e) {
     for (CCadWindow* w : cadLibrary().openWindows)
         if (&w->Engine() == &e)
             return w;

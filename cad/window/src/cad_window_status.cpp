@@ -2,16 +2,16 @@
 #include <cstdio>
 #include <fstream>
 
-#include "cad/input/drag_state.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
+#include "cad/input/drag_state.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
+#include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
-#include "cad/base/cad_library.h"
-#include "cad/store/angle_text.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -96,7 +96,7 @@ bool CCadWindow::PointInScrollBar(CPoint point, bool) const {
     return point.x > client.right || point.y > client.bottom;
 }
 
-std::int32_t cadScrollBarsOnCommand(tCadEngine& engine) {
+std::int32_t cadScrollBarsOnCommand(tDrawingDocument& engine) {
     std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
     if (cadGet<std::int16_t>(view, CCadWindow::kViewPageStep) <= 0)
         cadPut<std::int16_t>(view, CCadWindow::kViewPageStep, 20);
@@ -114,7 +114,7 @@ void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow
     window->Renderer().DrawMarker(x, y, pen, 4, size);
 }
 
-std::int32_t cadDebugShowClipCommand(tCadEngine& engine) {
+std::int32_t cadDebugShowClipCommand(tDrawingDocument& engine) {
     CCadWindow* window = cadWindowOf(engine);
     if (window == nullptr || window->m_hWnd == nullptr)
         return 0;

@@ -7,8 +7,8 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/system_status.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/render/renderer.h"
+#include "cad/store/drawing_document.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
 
@@ -108,7 +108,8 @@ void cadResetDebugSwitches() {
     cadRedrawStats.pchk = cadRedrawStats.pplt = cadRedrawStats.pclp = 0;
 }
 
-CDebugDlg::CDebugDlg(tCadEngine* engine, CWnd* parent) : CDialog(kDebugTemplate, parent), m_engine(engine) {}
+CDebugDlg::CDebugDlg(tDrawingDocument* engine, CWnd* parent)
+    : CDialog(kDebugTemplate, parent), m_engine(engine) {}
 
 BOOL CDebugDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -145,7 +146,7 @@ void CDebugDlg::OnOK() {
     CDialog::OnOK();
 }
 
-std::int32_t cadDebugDialogCommand(tCadEngine& engine) {
+std::int32_t cadDebugDialogCommand(tDrawingDocument& engine) {
     CDebugDlg dialog(&engine, cadGetCurrentView());
     dialog.DoModal();
     return 0;

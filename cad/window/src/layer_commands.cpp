@@ -1,18 +1,18 @@
-#include "cad/base/name_correction.h"
 #include "cad/window/layer_commands.h"
+#include "cad/base/name_correction.h"
 
 #include <algorithm>
 #include <new>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
 #include "cad/render/draw_modes.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/pattern_header.h"
-#include "cad/base/cad_library.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_dialogs.h"
-#include "cad/base/message_boxes.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {
@@ -28,13 +28,13 @@ bool MacroAnswers() {
 }
 
 // A drawing file is being read into a block: layer changes draw nothing.
-bool LoadingBlockFile(tCadEngine& engine) {
+bool LoadingBlockFile(tDrawingDocument& engine) {
     return engine.GetVirtualDrawing().loadDepth != 0;
 }
 
 // A partial redraw may have left traces of erased objects under others: the
 // window's next repaint walks the whole drawing.
-void SetViewDirty(tCadEngine& engine) {
+void SetViewDirty(tDrawingDocument& engine) {
     if (CCadWindow* window = cadWindowOf(engine)) {
         window->SetViewDirty();
         if (window->m_hWnd != nullptr)
@@ -43,7 +43,7 @@ void SetViewDirty(tCadEngine& engine) {
 }
 
 // The view window as min x, min y, max x, max y.
-void ViewExtents(tCadEngine& engine, double extents[4]) {
+void ViewExtents(tDrawingDocument& engine, double extents[4]) {
     const CadRect& view = engine.GetViewPort().ViewWindow();
     extents[0] = view.left;
     extents[1] = view.bottom;
@@ -60,7 +60,7 @@ bool InView(const double view[4], tPatternHeader h) {
 // The common part of making a layer current: the layer shown (redrawn when
 // it was hidden or highlighting is on, the old current layer then redrawn
 // in the highlight pen), and a new current object begun on it.
-void MakeCurrent(tCadEngine& engine, int layer) {
+void MakeCurrent(tDrawingDocument& engine, int layer) {
     tLayerTable& layers = engine.GetLayerTable();
     const int previous = layers.GetCurrentLayer();
     const bool wasHidden = !layers.IsVisible(layer);
@@ -115,7 +115,7 @@ void WeighObject(tPatternWalk* walk) {
 
 }  // namespace
 
-int cadAddLayer(tCadEngine& engine, std::string& name, bool makeCurrent) {
+int cadAddLayer(tDrawingDocument& engine, std::string& name, bool makeCurrent) {
     if (name.empty())
         return -1;
     cadCorrectName(name, true);
@@ -141,7 +141,7 @@ int cadAddLayer(tCadEngine& engine, std::string& name, bool makeCurrent) {
     return layer;
 }
 
-void cadSetCurrentLayer(tCadEngine& engine, int layer) {
+void cadSetCurrentLayer(tDrawingDocument& engine, int layer) {
     tLayerTable& layers = engine.GetLayerTable();
     if (layer == -1 || layer == layers.GetCurrentLayer())
         return;
@@ -158,7 +158,7 @@ void cadSetCurrentLayer(tCadEngine& engine, int layer) {
     MakeCurrent(engine, std::min(layer, layers.GetCount() - 1));
 }
 
-int cadNewCurrentLayer(tCadEngine& engine) {
+int cadNewCurrentLayer(tDrawingDocument& engine) {
     int layer = cadChooseLayer(engine, "New current layer");
     tLayerTable& layers = engine.GetLayerTable();
     if (layer == -1 || layers.GetCount() == 0)
@@ -170,7 +170,7 @@ int cadNewCurrentLayer(tCadEngine& engine) {
     return layer;
 }
 
-int cadChooseLayer(tCadEngine& engine, const char* prompt) {
+int cadChooseLayer(tDrawingDocument& engine, const char* prompt) {
     tLayerTable& layers = engine.GetLayerTable();
     if (MacroAnswers()) {
         const int current = layers.GetCurrentLayer();
@@ -187,7 +187,7 @@ int cadChooseLayer(tCadEngine& engine, const char* prompt) {
     return dialog.GetChosen();
 }
 
-void cadRedrawLayer(tCadEngine& engine, int layer) {
+void cadRedrawLayer(tDrawingDocument& engine, int layer) {
     tLayerTable& layers = engine.GetLayerTable();
     if (layer < 0 || layer >= layers.GetCount())
         return;
@@ -206,7 +206,7 @@ void cadRedrawLayer(tCadEngine& engine, int layer) {
     SetViewDirty(engine);
 }
 
-bool cadNeedsFullRedraw(tCadEngine& engine, const std::vector<std::int16_t>& before,
+bool cadNeedsFullRedraw(tDrawingDocument& engine, const std::vector<std::int16_t>& before,
                         const std::vector<std::int16_t>& after) {
     WeightWalk context;
     context.before = &before;
@@ -220,7 +220,7 @@ bool cadNeedsFullRedraw(tCadEngine& engine, const std::vector<std::int16_t>& bef
     return context.hidden + context.shown >= context.visibleAfter;
 }
 
-void cadChooseVisibleLayers(tCadEngine& engine) {
+void cadChooseVisibleLayers(tDrawingDocument& engine) {
     tLayerTable& layers = engine.GetLayerTable();
     if (MacroAnswers()) {
         std::string selection;
@@ -235,7 +235,7 @@ void cadChooseVisibleLayers(tCadEngine& engine) {
     engine.SetDataDirty(true);
 }
 
-void cadShowLayers(tCadEngine& engine) {
+void cadShowLayers(tDrawingDocument& engine) {
     tLayerTable& layers = engine.GetLayerTable();
     std::vector<std::int16_t> before, after;
     try {
@@ -274,11 +274,11 @@ void cadShowLayers(tCadEngine& engine) {
     }
 }
 
-std::int32_t cadNewLayerCommand(tCadEngine& engine) {
+std::int32_t cadNewLayerCommand(tDrawingDocument& engine) {
     return cadNewCurrentLayer(engine);
 }
 
-std::int32_t cadShowLayerCommand(tCadEngine& engine) {
+std::int32_t cadShowLayerCommand(tDrawingDocument& engine) {
     cadShowLayers(engine);
     return 0;
 }

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "cad/engine/cad_engine.h"
-#include "cad/window/layer_commands.h"
 #include "cad/base/message_boxes.h"
+#include "cad/store/drawing_document.h"
+#include "cad/window/layer_commands.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -58,7 +58,7 @@ void CLayerSelectionDlg::OnOK() {
     CDialog::OnOK();
 }
 
-CLayerMultiSelectionDlg::CLayerMultiSelectionDlg(tCadEngine& engine, CWnd* parent)
+CLayerMultiSelectionDlg::CLayerMultiSelectionDlg(tDrawingDocument& engine, CWnd* parent)
     : CDialog(kLayerMultiSelectionTemplate, parent), m_engine(engine) {}
 
 void CLayerMultiSelectionDlg::WriteLine(int layer, bool current) {

@@ -11,7 +11,7 @@
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/system_settings.h"
-#include "cad/engine/cad_engine.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -183,7 +183,7 @@ void cadSavePathSettings() {
     cadSystemSettings().Save();
 }
 
-std::int32_t cadSetAskLogonCommand(tCadEngine& engine) {
+std::int32_t cadSetAskLogonCommand(tDrawingDocument& engine) {
     AllPaths* paths = GetAllPaths();
     const int before = paths->askLogin;
     long ask = before;

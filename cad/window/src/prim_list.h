@@ -7,7 +7,7 @@
 
 #include "cad/base/cad_rect.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 struct tPrimFilter {
     std::int16_t kind = 0;  // 0 all
@@ -22,7 +22,7 @@ struct tPrimFilter {
 
 class tPrimList {
 public:
-    tPrimList(tCadEngine& engine, const tPrimFilter& filter) : m_engine(engine), m_filter(filter) {}
+    tPrimList(tDrawingDocument& engine, const tPrimFilter& filter) : m_engine(engine), m_filter(filter) {}
     // The next matching record (its object in object), or null when finished.
     std::uint8_t* Next(std::uint8_t*& object);
     std::uint8_t* CurrentRecord() const { return m_record; }
@@ -32,7 +32,7 @@ private:
     // The record after the walk position; null past the end of everything.
     std::uint8_t* Step();
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     tPrimFilter m_filter;
     int m_drawing = 0;
     std::int32_t m_objectOffset = -1;  // from the first object of the drawing in memory

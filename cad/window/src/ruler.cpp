@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cad/base/view_port.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/tdc.h"
-#include "cad/store/value_format.h"
-#include "cad/base/view_port.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/value_format.h"
 #include "cad/window/cad_window.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/paint_dc.h"
@@ -31,7 +31,7 @@ std::string Printf(const char* format, double value) {
     return text;
 }
 
-double CurrentMagnification(tCadEngine& engine) {
+double CurrentMagnification(tDrawingDocument& engine) {
     const tLayerTable& layers = engine.GetLayerTable();
     return layers.MagX(layers.GetCurrentLayer());
 }
@@ -43,7 +43,7 @@ double cadRoundSignificant(double b) {
     return c * std::floor(b / c + 0.5);
 }
 
-bool cadRulerScale(tCadEngine& engine, tRulerScale& out) {
+bool cadRulerScale(tDrawingDocument& engine, tRulerScale& out) {
     const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
     const double scale = cadGet<double>(dd, DrawingDefaultsLayout::kScale);
     const double factor = cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor);

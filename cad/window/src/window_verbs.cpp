@@ -17,10 +17,10 @@ std::int32_t SaveBitsCommand(tCadEngine& engine) {
 }
 
 const tVerbRegistration kWindowVerbs{
-    {"NEWLAYER", cadNewLayerCommand},           {"SHOWLAYER", cadShowLayerCommand},
-    {"DEBUGROP", cadVerb<cadDebugRopCommand>},  {"DEBUG99", cadDebugDialogCommand},
-    {"SETASKLOGON", cadSetAskLogonCommand},     {"SCROLLBARON", cadScrollBarsOnCommand},
-    {"DEBUGSHOWCLIP", cadDebugShowClipCommand}, {"SAVEBITS", SaveBitsCommand},
+    {"NEWLAYER", cadVerb<cadNewLayerCommand>},           {"SHOWLAYER", cadVerb<cadShowLayerCommand>},
+    {"DEBUGROP", cadVerb<cadDebugRopCommand>},           {"DEBUG99", cadVerb<cadDebugDialogCommand>},
+    {"SETASKLOGON", cadVerb<cadSetAskLogonCommand>},     {"SCROLLBARON", cadVerb<cadScrollBarsOnCommand>},
+    {"DEBUGSHOWCLIP", cadVerb<cadDebugShowClipCommand>}, {"SAVEBITS", SaveBitsCommand},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ const tVerbRegistration kDrawingVerbs{
     {"ENTERPT", cadVerb<cadEnterPointCommand>},
     {"HOME", cadVerb<cadHomeCommand>},
     {"TORESPONSE", cadVerb<cadFocusResponseCommand>},
-    {"HATCHTOL", cadHatchToLinesCommand},
+    {"HATCHTOL", cadVerb<cadHatchToLinesCommand>},
     {"SETMACUNDO", cadSetMacroUndoCommand},
     {"PARLLDEF", cadParallelDefaults},
 };

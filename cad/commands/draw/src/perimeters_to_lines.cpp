@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "cad/engine/cad_engine.h"
 #include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -159,7 +159,7 @@ int cadPerimetersToLines(tDrawingDocument& engine, int mode, tPolygon& box) {
     return converted;
 }
 
-std::int32_t cadHatchToLinesCommand(tCadEngine& engine) {
+std::int32_t cadHatchToLinesCommand(tDrawingDocument& engine) {
     tPolygon box;
     return cadPerimetersToLines(engine, 1, box);
 }

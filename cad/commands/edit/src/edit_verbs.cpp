@@ -12,7 +12,7 @@ namespace {
 const tVerbRegistration kEditVerbs{
     {"NEWSCALE", cadNewScaleCommand},
     {"STRETCH", cadStretchCommand},
-    {"CENTERPAPER", cadCenterPaperCommand},
+    {"CENTERPAPER", cadVerb<cadCenterPaperCommand>},
     {"ISODRAW", cadIsoDrawCommand},
     {"DELINBOX", cadDeleteInBoxCommand},
     {"DELEL", cadDeletePickedElement},

@@ -4,20 +4,20 @@
 #include <string>
 #include <utility>
 
+#include "cad/base/cad_library.h"
+#include "cad/base/line_symbol.h"
+#include "cad/base/message_boxes.h"
 #include "cad/edit/geometry_edit.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/store/angle_text.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
-#include "cad/store/angle_text.h"
-#include "cad/base/cad_library.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/line_symbol.h"
-#include "cad/base/message_boxes.h"
 #include "platform/ui/win_app.h"
 
 double cadPaperSizeTable[kPaperSizeCount][4] = {
@@ -37,13 +37,13 @@ constexpr std::int32_t kIsoMode = 184;    // int16
 constexpr double kPaperToDrawing = 2500;  // drawing units per fortieth of a millimetre
 constexpr double kDegrees = 57.29577951308232;
 
-std::uint8_t* Defaults(tCadEngine& engine) {
+std::uint8_t* Defaults(tDrawingDocument& engine) {
     return engine.GetDrawingState().GetDrawingDefaults();
 }
 
 // Moves the world origin so that the drawing point (x, y) keeps its world
 // position once it has become the drawing origin.
-void ShiftOrigin(tCadEngine& engine, double x, double y) {
+void ShiftOrigin(tDrawingDocument& engine, double x, double y) {
     std::uint8_t* dd = Defaults(engine);
     if (cadGet<std::int16_t>(dd, D::kOriginSwitch) != 0)
         return;
@@ -53,7 +53,7 @@ void ShiftOrigin(tCadEngine& engine, double x, double y) {
 }
 
 // Fits the paper in the window's view and repaints it.
-void RefreshPaper(tCadEngine& engine) {
+void RefreshPaper(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     if (window == nullptr)
         return;
@@ -67,7 +67,7 @@ void RefreshPaper(tCadEngine& engine) {
 
 // The lock pane of the status bar: "LOKARC", "LOCK " and the locked angle as a
 // bearing, or blanks.
-void ShowLockStatus(tCadEngine& engine) {
+void ShowLockStatus(tDrawingDocument& engine) {
     const tCadLibrary& lib = cadLibrary();
     if (lib.statusWindow == nullptr || lib.progressActive ||
         engine.GetVirtualDrawing().macroOutput != nullptr)
@@ -82,7 +82,7 @@ void ShowLockStatus(tCadEngine& engine) {
     SendMessage(lib.statusWindow, kCadStatusTextMessage, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-bool FileblocksLoaded(tCadEngine& engine) {
+bool FileblocksLoaded(tDrawingDocument& engine) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     for (int n = 0; n < vd.GetDrawingCount(); ++n)
         if (vd.GetEntry(n).holdsFileblocks)
@@ -96,7 +96,7 @@ int ClampPaperIndex(int index) {
 
 // Every object of mark 0 and of mark 1 transformed as the whole drawing, with
 // dimension texts kept.
-void TransformDrawing(tCadEngine& engine, double cx, double cy, double factor, double dx, double dy) {
+void TransformDrawing(tDrawingDocument& engine, double cx, double cy, double factor, double dx, double dy) {
     const int mode = cadTransformMode;
     cadTransformMode = kTransformRescale;
     for (int mark : {0, 1})
@@ -105,7 +105,7 @@ void TransformDrawing(tCadEngine& engine, double cx, double cy, double factor, d
 }
 
 // The inserts of the symbol-line blocks the transformation scaled keep their size.
-void ScaleListedBlockInserts(tCadEngine& engine, const UI_LIST& scaled, double factor) {
+void ScaleListedBlockInserts(tDrawingDocument& engine, const UI_LIST& scaled, double factor) {
     cadForEachInsert(engine, [&](std::uint8_t* e) {
         if (!cadLineSymbolListHas(&scaled, cadGet<std::int16_t>(e, InsertLayout::kBlockKey)))
             return;
@@ -181,7 +181,7 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
     return 0;
 }
 
-int cadCenterPaper(tCadEngine& engine) {
+int cadCenterPaper(tDrawingDocument& engine) {
     if (tCadView* window = cadViewOf(engine)) {
         double cx, cy;
         window->GetVPort()->GetViewCentre(cx, cy);
@@ -230,7 +230,7 @@ std::int32_t cadNewScaleCommand(tCadEngine& engine) {
     return result;
 }
 
-std::int32_t cadCenterPaperCommand(tCadEngine& engine) {
+std::int32_t cadCenterPaperCommand(tDrawingDocument& engine) {
     return cadCenterPaper(engine);
 }
 

@@ -10,9 +10,9 @@
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -232,7 +232,7 @@ int cadCountSelectedDimensions(tDrawingDocument& engine) {
     return count;
 }
 
-CDimDefaultDlg::CDimDefaultDlg(tCadEngine& engine, CWnd* parent)
+CDimDefaultDlg::CDimDefaultDlg(tDrawingDocument& engine, CWnd* parent)
     : CDialog(kDimDefaultTemplate, parent), m_engine(engine), m_record(cadDimensionDefaultRecord(engine)) {}
 
 BOOL CDimDefaultDlg::OnInitDialog() {

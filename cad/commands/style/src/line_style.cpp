@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cad/base/macro_state.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/nearest_element.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/macro_prompts.h"
-#include "cad/base/macro_state.h"
-#include "cad/style/pen_prompt.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/style/line_style_dlg.h"
 #include "cad/render/line_types.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/style_list.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/input/cad_view.h"
-#include "cad/store/layer_table.h"
+#include "cad/style/line_style_dlg.h"
+#include "cad/style/pen_prompt.h"
 #include "platform/ui/modal_answers.h"
 
 std::int32_t gApplyAll = 1;
@@ -145,7 +144,7 @@ bool AnswersFromMacro() {
 }
 
 // The pen asked in the prompt line or the pen dialog.
-void AskPen(tCadEngine& engine, std::int32_t& pen) {
+void AskPen(tDrawingDocument& engine, std::int32_t& pen) {
     cadChoosePenFor(engine, pen, 0);
 }
 
@@ -450,7 +449,7 @@ std::int32_t cadLineTypeCommand(tCadEngine& engine) {
     return result;
 }
 
-std::int32_t cadTakeLinePen(tCadEngine& engine) {
+std::int32_t cadTakeLinePen(tDrawingDocument& engine) {
     double x = engine.GetCursorX(), y = engine.GetCursorY();
     tCadView* window = cadViewOf(engine);
     if (window != nullptr) {
@@ -485,7 +484,7 @@ std::int32_t cadApplyLineDefaults(tCadEngine& engine) {
     return cadApplyLineStyle(engine, style, 0);
 }
 
-std::int32_t cadLineTypeDialog(tCadEngine& engine) {
+std::int32_t cadLineTypeDialog(tDrawingDocument& engine) {
     tLineStyle style = cadGetLineDefaults(engine);
     style.dialogFlag = 1;
     if (cadRunLineStyleDialog(style, 0, cadViewOf(engine), -1) != 0)

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "cad/base/macro_state.h"
-#include "cad/style/pen_dialog.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
+#include "cad/store/drawing_document.h"
+#include "cad/style/pen_dialog.h"
 
 namespace {
 
-void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDialog) {
+void AskPen(tDrawingDocument& engine, std::int32_t& pen, int dialogOnly, bool fullDialog) {
     if (dialogOnly == 0 && cadMacroState().InputPending()) {
         long value = pen;
         // An abandoned answer keeps the pen.
@@ -23,10 +23,10 @@ void AskPen(tCadEngine& engine, std::int32_t& pen, int dialogOnly, bool fullDial
 
 }  // namespace
 
-void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly) {
+void cadChoosePenDialogFor(tDrawingDocument& engine, std::int32_t& pen, int dialogOnly) {
     AskPen(engine, pen, dialogOnly, true);
 }
 
-void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly) {
+void cadChoosePenFor(tDrawingDocument& engine, std::int32_t& pen, int dialogOnly) {
     AskPen(engine, pen, dialogOnly, false);
 }

@@ -13,10 +13,10 @@ const tVerbRegistration kStyleVerbs{
     {"PLOTHAT", cadVerb<cadPlotHatchesCommand>},
     {"PLOTWHAT", cadVerb<cadPlotWhatCommand>},
     {"LINETYPE", cadLineTypeCommand},
-    {"TAKELPEN", cadTakeLinePen},
+    {"TAKELPEN", cadVerb<cadTakeLinePen>},
     {"PLINEDEF", cadPolylineDefaults},
     {"LINESTYLEAPPLY", cadApplyLineDefaults},
-    {"LINETYPEDLG", cadLineTypeDialog},
+    {"LINETYPEDLG", cadVerb<cadLineTypeDialog>},
     {"DIMPARM", cadDimensionParameters},
     {"DIMDEF", cadDimensionDefaults},
 };

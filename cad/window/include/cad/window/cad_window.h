@@ -327,12 +327,12 @@ private:
 };
 
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
-CAD_EXPORT std::int32_t cadScrollBarsOnCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadScrollBarsOnCommand(tDrawingDocument& engine);
 
 // A square marker of the given size in pixels, only for a point strictly inside the view.
 CAD_EXPORT void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window);
 // The verb DEBUGSHOWCLIP: paints the client area white, then black.
-CAD_EXPORT std::int32_t cadDebugShowClipCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugShowClipCommand(tDrawingDocument& engine);
 
-// The window that shows an engine; null when none does.
-CAD_EXPORT CCadWindow* cadWindowOf(tCadEngine& engine);
+// The window that shows the drawing; null when none does.
+CAD_EXPORT CCadWindow* cadWindowOf(tDrawingDocument& engine);

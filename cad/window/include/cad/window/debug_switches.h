@@ -10,7 +10,7 @@
 #include "cad/base/debug_switches.h"
 #include "platform/ui/dialog.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 // All switches off (the focus rectangle stopped) and the redraw counters cleared.
 CAD_EXPORT void cadResetDebugSwitches();
@@ -36,15 +36,15 @@ public:
     static constexpr int kMemory = 106;
     static constexpr int kFocusRect = 1025;
 
-    CDebugDlg(tCadEngine* engine, CWnd* parent = nullptr);
+    CDebugDlg(tDrawingDocument* engine, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
 
 private:
-    tCadEngine* m_engine;
+    tDrawingDocument* m_engine;
 };
 
 // DEBUG99.
-CAD_EXPORT std::int32_t cadDebugDialogCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadDebugDialogCommand(tDrawingDocument& engine);

@@ -7,7 +7,7 @@
 #include "cad/base/cad_export.h"
 #include "platform/ui/dialog.h"
 
-class tCadEngine;
+class tDrawingDocument;
 class tLayerTable;
 
 class CAD_EXPORT CLayerSelectionDlg : public CDialog {
@@ -37,7 +37,7 @@ public:
     static constexpr int kAll = 107;
     static constexpr int kCurrentOnly = 108;
 
-    explicit CLayerMultiSelectionDlg(tCadEngine& engine, CWnd* parent = nullptr);
+    explicit CLayerMultiSelectionDlg(tDrawingDocument& engine, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -48,5 +48,5 @@ private:
     void WriteLine(int layer, bool current);
     void SetCurrentFromList();
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
 };

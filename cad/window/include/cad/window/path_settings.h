@@ -22,8 +22,8 @@ CAD_EXPORT void cadLoadPathSettings(int askLogin);
 // CAD.INI; nothing without a paths object.
 CAD_EXPORT void cadSavePathSettings();
 
-class tCadEngine;
+class tDrawingDocument;
 // SETASKLOGON: asks whether the login dialog shows at start-up (1 ask, 0 do
 // not); the shared settings file gets it the next time the login is written.
 // The setting before.
-CAD_EXPORT std::int32_t cadSetAskLogonCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadSetAskLogonCommand(tDrawingDocument& engine);

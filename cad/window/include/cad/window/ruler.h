@@ -10,12 +10,12 @@
 #include "cad/base/cad_export.h"
 #include "platform/ui/wnd.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
 // b rounded to one significant digit: c = 10^floor(log10 b), c * floor(b / c + 0.5).
 CAD_EXPORT double cadRoundSignificant(double b);
 
-// The scale bar of an engine's current view.
+// The scale bar of a drawing's current view.
 struct tRulerScale {
     double step = 0;    // world units (feet in feet and inches)
     double pixels = 0;  // the step on the screen
@@ -25,11 +25,11 @@ struct tRulerScale {
 
 // False when the view is too small (or the drawing's scale or unit factor
 // unusable) for a scale bar.
-CAD_EXPORT bool cadRulerScale(tCadEngine& engine, tRulerScale& scale);
+CAD_EXPORT bool cadRulerScale(tDrawingDocument& engine, tRulerScale& scale);
 
 class CAD_EXPORT CRuler : public CWnd {
 public:
-    explicit CRuler(tCadEngine* engine) : m_engine(engine) {}
+    explicit CRuler(tDrawingDocument* engine) : m_engine(engine) {}
     ~CRuler() override = default;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -45,5 +45,5 @@ private:
     bool Shown() const;
     void ShowAsRuled(bool shown);
 
-    tCadEngine* m_engine;
+    tDrawingDocument* m_engine;
 };

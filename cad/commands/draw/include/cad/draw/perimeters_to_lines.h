@@ -7,7 +7,6 @@
 
 #include "cad/base/cad_export.h"
 
-class tCadEngine;
 class tDrawingDocument;
 struct tPolygon;
 
@@ -15,4 +14,4 @@ struct tPolygon;
 // to lines"); mode 0 takes the buffer's extents. The number converted.
 CAD_EXPORT int cadPerimetersToLines(tDrawingDocument& engine, int mode, tPolygon& box);
 // The verb HATCHTOL: the conversion with the box asked for.
-CAD_EXPORT std::int32_t cadHatchToLinesCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadHatchToLinesCommand(tDrawingDocument& engine);

@@ -8,6 +8,7 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+class tDrawingDocument;
 
 inline constexpr int kPaperSizeCount = 18;
 // Paper extents by paper index: x1, y1, x2, y2 in fortieths of a millimetre.
@@ -22,12 +23,12 @@ CAD_EXPORT void cadSetPaperSize(std::uint8_t* drawingDefaults);
 CAD_EXPORT int cadRescale(tCadEngine& engine, int paperIndex, double scale);
 // Asks for the new paper centre and moves the drawing so that it lands on the
 // paper's centre (world coordinates stay). 0 done, -1 cancelled.
-CAD_EXPORT int cadCenterPaper(tCadEngine& engine);
+CAD_EXPORT int cadCenterPaper(tDrawingDocument& engine);
 // Asks whether to draw in iso mode and locks or frees the cursor angle; the
 // iso mode before the change.
 CAD_EXPORT int cadIsoDraw(tCadEngine& engine);
 
 // Verbs.
 CAD_EXPORT std::int32_t cadNewScaleCommand(tCadEngine& engine);
-CAD_EXPORT std::int32_t cadCenterPaperCommand(tCadEngine& engine);
+CAD_EXPORT std::int32_t cadCenterPaperCommand(tDrawingDocument& engine);
 CAD_EXPORT std::int32_t cadIsoDrawCommand(tCadEngine& engine);

@@ -9,7 +9,6 @@
 #include "cad/render/dimension_defaults.h"
 #include "platform/ui/dialog.h"
 
-class tCadEngine;
 class tDrawingDocument;
 
 class CAD_EXPORT CDimDefaultDlg : public CDialog {
@@ -35,8 +34,8 @@ public:
     static constexpr int kApply = 2530;
     static constexpr int kAlwaysDecimals = 2647;
 
-    // Edits the dimension defaults of the engine's drawing.
-    CDimDefaultDlg(tCadEngine& engine, CWnd* parent = nullptr);
+    // Edits the drawing's dimension defaults.
+    CDimDefaultDlg(tDrawingDocument& engine, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -53,7 +52,7 @@ private:
     void ReadDialog();
     void ChoosePen(std::int32_t& pen);
 
-    tCadEngine& m_engine;
+    tDrawingDocument& m_engine;
     tDimensionDefault m_record;
     int m_unit = 0;
     std::int32_t m_witnessPen = 0;

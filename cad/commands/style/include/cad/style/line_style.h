@@ -101,8 +101,8 @@ CAD_EXPORT int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int p
 CAD_EXPORT void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCadView& window);
 
 // Verbs.
-CAD_EXPORT std::int32_t cadLineTypeCommand(tCadEngine& engine);    // LINETYPE
-CAD_EXPORT std::int32_t cadTakeLinePen(tCadEngine& engine);        // TAKELPEN
-CAD_EXPORT std::int32_t cadPolylineDefaults(tCadEngine& engine);   // PLINEDEF
-CAD_EXPORT std::int32_t cadApplyLineDefaults(tCadEngine& engine);  // LINESTYLEAPPLY
-CAD_EXPORT std::int32_t cadLineTypeDialog(tCadEngine& engine);     // LINETYPEDLG
+CAD_EXPORT std::int32_t cadLineTypeCommand(tCadEngine& engine);       // LINETYPE
+CAD_EXPORT std::int32_t cadTakeLinePen(tDrawingDocument& engine);     // TAKELPEN
+CAD_EXPORT std::int32_t cadPolylineDefaults(tCadEngine& engine);      // PLINEDEF
+CAD_EXPORT std::int32_t cadApplyLineDefaults(tCadEngine& engine);     // LINESTYLEAPPLY
+CAD_EXPORT std::int32_t cadLineTypeDialog(tDrawingDocument& engine);  // LINETYPEDLG

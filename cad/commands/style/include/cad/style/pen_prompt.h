@@ -1,5 +1,5 @@
 #pragma once
-// The engine's pen prompt: a running macro or typed-ahead input answers
+// The drawing's pen prompt: a running macro or typed-ahead input answers
 // "Enter new pen" in the prompt line (unless dialogOnly), the user in the pen
 // dialog; the full dialog also offers the logical pens and the colour-mode
 // switch.
@@ -8,7 +8,7 @@
 
 #include "cad/base/cad_export.h"
 
-class tCadEngine;
+class tDrawingDocument;
 
-CAD_EXPORT void cadChoosePenFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
-CAD_EXPORT void cadChoosePenDialogFor(tCadEngine& engine, std::int32_t& pen, int dialogOnly);
+CAD_EXPORT void cadChoosePenFor(tDrawingDocument& engine, std::int32_t& pen, int dialogOnly);
+CAD_EXPORT void cadChoosePenDialogFor(tDrawingDocument& engine, std::int32_t& pen, int dialogOnly);
