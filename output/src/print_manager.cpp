@@ -82,7 +82,6 @@ const DlgTemplate& CPrintManager::Template() {
 BOOL CPrintManager::OnInitDialog() {
     CDialog::OnInitDialog();
     const COutputWnd::Settings& s = m_wnd->m_settings;
-    m_saved = s;
     CheckDlgButton(kScreen, s.screen ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kPrinter, s.printer ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kFile, s.file ? BST_CHECKED : BST_UNCHECKED);
@@ -172,12 +171,6 @@ void CPrintManager::OnOK() {
     }
     SaveSettings();
     CDialog::OnOK();
-}
-
-void CPrintManager::OnCancel() {
-    // The window may already hold values from an OK that was not confirmed.
-    m_wnd->m_settings = m_saved;
-    CDialog::OnCancel();
 }
 
 void CPrintManager::SaveSettings() const {

@@ -73,25 +73,33 @@ TEST_F(PrintManager, OverwriteQuestionAnsweredNoKeepsTheDialogOpen) {
     EXPECT_EQ(ProgramValue("Append"), "1");
 }
 
-// The window's settings after No and then Cancel are the ones it had before.
-TEST_F(PrintManager, CancelAfterRefusedOverwriteLeavesTheWindowAsItWas) {
+// No to the overwrite question leaves the new values in the window; a Cancel
+// then keeps them there, unsaved, and opens no destination.
+TEST_F(PrintManager, CancelAfterRefusedOverwriteKeepsTheNewValuesUnsaved) {
     const std::string list = Path("kept.txt");
     COutputWnd& wnd = MakeWindow();
     uiQueueAnswer(IDOK, "uncheck 2002; check 2004; uncheck 2016; type 2010 " + list + "; type 2008 Changed");
     uiQueueAnswer(IDNO);
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(wnd.Setup(FALSE), 0);
-    wnd.Add("still on screen");
-    EXPECT_EQ(wnd.GetLineCount(), 1);
     EXPECT_FALSE(wnd.IsFileOpen());
     EXPECT_FALSE(std::filesystem::exists(list));
     EXPECT_EQ(ProgramValue("Screen"), "");
-    // The next showing starts from the old values: confirming it keeps screen on and no file.
+    EXPECT_EQ(ProgramValue("File"), "");
+    EXPECT_EQ(ProjectValue("Heading"), "");
+    // The next showing starts from the new values: confirming it as it stands
+    // asks about overwriting again and then stores them.
+    uiClearAnswers();
     uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDYES);
     ASSERT_EQ(wnd.Setup(FALSE), 1);
-    EXPECT_EQ(ProgramValue("Screen"), "1");
-    EXPECT_EQ(ProgramValue("File"), "0");
-    EXPECT_EQ(ProjectValue("Heading"), "Vellmora cc");
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Overwrite File");
+    EXPECT_EQ(ProgramValue("Screen"), "0");
+    EXPECT_EQ(ProgramValue("File"), "1");
+    EXPECT_EQ(ProgramValue("FilePath"), list);
+    EXPECT_EQ(ProjectValue("Heading"), "Changed");
+    EXPECT_TRUE(wnd.IsFileOpen());
 }
 
 TEST_F(PrintManager, ChoosingAFileTicksAppend) {

@@ -61,7 +61,7 @@ public:
 private:
     friend class CPrintManager;
 
-    // What the Print Manager changes; kept whole so a cancelled dialog can put it back.
+    // What the Print Manager changes.
     struct Settings {
         int warn = 1;
         int pageNo = 1;

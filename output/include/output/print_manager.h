@@ -1,7 +1,8 @@
 #pragma once
 // CPrintManager: the "Print Manager" dialog a report window shows before a
 // report. It works on that window's settings directly and stores them under
-// the window's section when confirmed; a cancel puts back what the window held.
+// the window's section when confirmed. Values read by an OK the user did not
+// confirm stay in the window after a cancel, unsaved.
 
 #include "core/number_edit.h"
 #include "output/output_wnd.h"
@@ -16,7 +17,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnHelpInfo(void* helpInfo) override;
 
@@ -27,6 +27,5 @@ private:
     void SaveSettings() const;
 
     COutputWnd* m_wnd;
-    COutputWnd::Settings m_saved;  // the window's settings as they were shown
     CIntEdit m_pageNumber;
 };
