@@ -140,7 +140,7 @@ TEST(NumberKeys, EachEditRefusesWhatCannotBelongToItsNumbers) {
     }
 }
 
-TEST_F(NumberEdits, SpinStepsItsBuddyAgainstTheNotifiedChange) {
+TEST_F(NumberEdits, SpinStepsItsBuddyByTheArrowThatMovedTheCarrier) {
     CFloatSpinCtrl spin;
     ASSERT_TRUE(spin.SubclassDlgItem(101, &dialog));
     real.SetParameters(0, 10, "%.2lf");
