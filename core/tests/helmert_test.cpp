@@ -197,6 +197,20 @@ TEST_F(Helmert, RemovingAPairGivesBackTheEarlierSolution) {
     EXPECT_EQ(helmertRemoveCommonPoint(m_handle, -1, 1), 0);
 }
 
+// A pair leaves with the weight it came with, whatever weight the caller
+// names: the solution cannot be left with sums of a pair no longer held.
+TEST_F(Helmert, RemovingWithAnotherWeightStillTakesThePairOutWhole) {
+    add({{0, 0, 10, 20}, {1, 0, 11.01, 20}, {0, 1, 10, 21.02}});
+    const Params before = params();
+    ASSERT_EQ(helmertAddCommonPoint(m_handle, 3, 4, 99, -7, 3), 1);
+    ASSERT_EQ(helmertRemoveCommonPoint(m_handle, 3, 1), 1);
+    const Params after = params();
+    EXPECT_NEAR(after.a, before.a, 1e-12);
+    EXPECT_NEAR(after.b, before.b, 1e-12);
+    EXPECT_NEAR(after.scx, before.scx, 1e-12);
+    EXPECT_NEAR(after.tcy, before.tcy, 1e-12);
+}
+
 TEST_F(Helmert, WalkingTheCommonPoints) {
     add({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
     double sx = 0, sy = 0, tx = 0, ty = 0;
