@@ -1,0 +1,55 @@
+#pragma once
+// What every fuzz target shares: a private folder of this process, removed
+// when it ends, and the input written whole to one file of it. Readers that
+// take a path read the same name on every run, so a run leaves nothing behind
+// but that file. The process is headless, so a message box takes its default
+// at once and never waits for a person.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace tvfuzz {
+
+inline const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::error_code ec;
+        // Memory-backed when there is one: every run writes its input.
+        std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tv_fuzz_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        static const std::string made = pattern;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+inline std::string PathOf(const std::string& name) { return (Folder() / name).string(); }
+
+// Writes the bytes as the named file of the folder; its path.
+inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = PathOf(name);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr || (size && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
+        std::perror(path.c_str());
+        std::abort();
+    }
+    return path;
+}
+
+}  // namespace tvfuzz

@@ -1,0 +1,306 @@
+// Writes the first inputs of every fuzz target with the project's own
+// writers, into <corpus>/<target>/: drawings stored by the DRG writer (with
+// their preview pictures), geometry files, PCX pictures, DOS drawings built
+// field by field (the system reads them but has no writer) and INI files.
+// Names are fixed and so is the store's clock, so a second run writes the
+// same bytes.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cad/cad_fuzz_support.h"
+#include "cad/file/dos_drawing.h"
+#include "cad/store/drg_save.h"
+#include "cad/store/drg_store.h"
+#include "cad/store/geometry_file.h"
+#include "cad/store/preview_pcx.h"
+#include "cad/store/virtual_drawing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+fs::path corpusRoot;
+int failures = 0;
+
+void Keep(const std::string& target, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(corpusRoot / target);
+    std::ofstream out(corpusRoot / target / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s/%s\n", target.c_str(), name.c_str());
+        ++failures;
+    }
+}
+
+Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::tm FixedClock() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 5;
+    t.tm_mday = 1;
+    t.tm_hour = 10;
+    t.tm_min = 30;
+    return t;
+}
+
+// ---- DRG drawings, for the loads and the preview reader
+
+// Stored in the private folder first: the writer keeps the old file as BAK.
+Bytes StoreDrg(tCadEngine& engine, const std::string& name) {
+    const std::string path = tvfuzz::PathOf(name);
+    const tDrgSaveResult result = cadSaveDrgFile(engine, path, 0, false);
+    if (!result) {
+        std::fprintf(stderr, "store of %s failed: %s\n", name.c_str(), result.message.c_str());
+        ++failures;
+        return {};
+    }
+    return ReadBytes(path);
+}
+
+void DrgSeeds() {
+    std::vector<std::pair<std::string, Bytes>> drawings;
+    {
+        tCadEngine engine;
+        drawings.emplace_back("empty.drg", StoreDrg(engine, "empty.drg"));
+    }
+    {
+        tCadEngine engine;
+        tvfuzz::AddLine(engine, 0, 0, 100, 50);
+        tvfuzz::AddText(engine, 3, 4, "NOTE");
+        drawings.emplace_back("line_text.drg", StoreDrg(engine, "line_text.drg"));
+    }
+    {
+        tCadEngine engine;
+        tvfuzz::BuildHeldDrawing(engine);
+        drawings.emplace_back("layers_blocks.drg", StoreDrg(engine, "layers_blocks.drg"));
+    }
+    {
+        // One object of every other element type, from the prototypes.
+        tCadEngine engine;
+        engine.GetLayerTable().Add("DIMS");
+        for (int type : {kRecMarker, kRecDataItem, kRecArrow, kRecPoint, kRecExtrusion, kRecFacet3D, kRecLine3D,
+                         kRecLinearDim, kRecAngularDim, kRecRadialDim}) {
+            engine.GetVirtualDrawing().addpat("TYPES");
+            std::vector<std::uint8_t> record = tvfuzz::FromPrototype(engine, type);
+            engine.AddRecord(record.data());
+        }
+        tvfuzz::AddArc(engine, 10, 10, 5, 0, 1.5);
+        drawings.emplace_back("element_types.drg", StoreDrg(engine, "element_types.drg"));
+    }
+    for (const auto& [name, bytes] : drawings) {
+        Keep("drg_fresh", name, bytes);
+        Keep("drg_merge", name, bytes);
+        Keep("drg_preview", name, bytes);
+    }
+}
+
+// ---- Geometry files
+
+void GeometrySeeds() {
+    tCadEngine engine;
+    std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    cadPut(d, DrawingDefaultsLayout::kScale, 500.0);
+    cadPut(d, DrawingDefaultsLayout::kPaperSize, std::int16_t(3));
+    auto add = [&](int type, double a, double b, double c, std::int32_t pen) {
+        std::uint8_t* record = engine.GetVirtualDrawing().AddGeometryRecord(type);
+        cadPut(record, 12, a);
+        cadPut(record, 20, b);
+        cadPut(record, 28, c);
+        cadPut(record, 36, pen);
+    };
+    tNotices notices;
+    add(52, 0.6, 0.8, 12.5, 3);
+    if (cadWriteGeometryFile(engine, tvfuzz::PathOf("line.GEO"), notices) != 0)
+        ++failures;
+    Keep("geometry_file", "line.GEO", ReadBytes(tvfuzz::PathOf("line.GEO")));
+    add(53, 10, 20, 2.5, 4);
+    add(52, 1, 0, 5, 1);
+    if (cadWriteGeometryFile(engine, tvfuzz::PathOf("three.GEO"), notices) != 0)
+        ++failures;
+    Keep("geometry_file", "three.GEO", ReadBytes(tvfuzz::PathOf("three.GEO")));
+}
+
+// ---- PCX pictures
+
+void PcxSeeds() {
+    tRgbImage one;
+    one.Resize(1, 1);
+    one.rgb = {200, 100, 50};
+    Keep("pcx", "one_pixel.pcx", cadEncodePcx24(one));
+
+    tRgbImage gradient;
+    gradient.Resize(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            std::uint8_t* p = gradient.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 50);
+            p[1] = static_cast<std::uint8_t>(y * 80);
+            p[2] = static_cast<std::uint8_t>(0xC0 + x);  // values that need a run byte of their own
+        }
+    Keep("pcx", "gradient.pcx", cadEncodePcx24(gradient));
+
+    tRgbImage runs;
+    runs.Resize(70, 2);  // runs longer than one run byte holds
+    for (int x = 0; x < 70; ++x)
+        runs.At(x, 1)[1] = 255;
+    Keep("pcx", "long_runs.pcx", cadEncodePcx24(runs));
+}
+
+// ---- DOS drawings: a 254-byte header, then objects of a 78-byte header and elements
+
+template <class T>
+void Put(Bytes& b, std::size_t at, T value) {
+    std::memcpy(b.data() + at, &value, sizeof value);
+}
+void PutText(Bytes& b, std::size_t at, const std::string& text) { std::memcpy(b.data() + at, text.data(), text.size()); }
+
+Bytes DosHeader(char variant) {
+    Bytes h(kDosHeaderLength, 0);
+    h[DosHeaderLayout::kOne] = 1;
+    Put<std::int32_t>(h, DosHeaderLayout::kDrawingLength, 123456);
+    Put<std::int32_t>(h, DosHeaderLayout::kReferenceX, 1000);
+    Put<std::int32_t>(h, DosHeaderLayout::kReferenceY, 2000);
+    h[DosHeaderLayout::kVariant] = static_cast<std::uint8_t>(variant);
+    h[DosHeaderLayout::kUnitsCode] = 1;
+    h[DosHeaderLayout::kPaperSize] = 3;
+    h[DosHeaderLayout::kCoordSystem] = 1;
+    Put<float>(h, DosHeaderLayout::kScale, 200.0f);
+    PutText(h, DosHeaderLayout::kDescription, "SITE PLAN");
+    PutText(h, DosHeaderLayout::kDraftsperson, "J SMITH");
+    PutText(h, DosHeaderLayout::kDateStarted, "01/02/1991");
+    Put<std::int16_t>(h, DosHeaderLayout::kEditMinutes, 75);
+    Put<double>(h, DosHeaderLayout::kOriginX, 5000.5);
+    Put<double>(h, DosHeaderLayout::kOriginY, 7000.25);
+    Put<double>(h, DosHeaderLayout::kUnitsFactor, 1234.0);
+    return h;
+}
+
+Bytes Element(int type, int length, std::initializer_list<std::int32_t> ints, const std::string& text = {}) {
+    Bytes e(static_cast<std::size_t>(length), 0);
+    e[1] = static_cast<std::uint8_t>(type);
+    std::size_t at = 3;
+    for (std::int32_t v : ints) {
+        Put(e, at, v);
+        at += 4;
+    }
+    if (!text.empty()) {
+        e.resize(static_cast<std::size_t>(length) + text.size() + 1, 0);
+        PutText(e, static_cast<std::size_t>(length), text);
+    }
+    e[0] = static_cast<std::uint8_t>(e.size());
+    return e;
+}
+
+Bytes DosObject(char layer, const char* name, std::uint8_t hatch, const std::vector<Bytes>& elements) {
+    Bytes o(kDosObjectHeaderLength, 0);
+    o[DosObjectLayout::kHeaderLength] = kDosObjectHeaderLength;
+    o[DosObjectLayout::kType] = 2;
+    Put<std::uint16_t>(o, DosObjectLayout::kSequence, 7);
+    PutText(o, DosObjectLayout::kParentName, "HOUSE");
+    PutText(o, DosObjectLayout::kName, name);
+    const std::int32_t points[6] = {10, 20, 0, 0, 500, 600};
+    for (int i = 0; i < 6; ++i)
+        Put(o, DosObjectLayout::kPoints + 4 * static_cast<std::size_t>(i), points[i]);
+    Put(o, DosObjectLayout::kScale, 1.5f);
+    Put(o, DosObjectLayout::kAngle, 30.0f);
+    o[DosObjectLayout::kMark] = 5;
+    o[DosObjectLayout::kLayer] = static_cast<std::uint8_t>(layer);
+    o[DosObjectLayout::kHatch] = hatch;
+    for (const Bytes& e : elements)
+        o.insert(o.end(), e.begin(), e.end());
+    Put<std::uint16_t>(o, DosObjectLayout::kTotalLength, static_cast<std::uint16_t>(o.size()));
+    return o;
+}
+
+void DosSeeds() {
+    const std::uint16_t attribute = (7 << 2) | (3 << 8) | (2 << 12);
+    Bytes line = Element(3, 22, {-5, 6, 70, 80});
+    Put(line, 19, attribute);
+    Bytes arc = Element(4, 39, {1, 2, 3, 4, 5, 6});
+    Put(arc, 27, attribute);
+    Put(arc, 31, 0.5f);
+    Put(arc, 35, 45.0f);
+    Bytes earlyText = Element(6, 29, {300, 400}, "45\x04 \x0f" "9");
+    Put<std::int16_t>(earlyText, 15, 900);
+    Put<float>(earlyText, 19, 10.0f);
+    Bytes laterText = Element(6, 25, {300, 400}, "LATER");
+    Put<std::int16_t>(laterText, 17, 10);
+    Bytes linear = Element(7, 33, {1, 2, 3, 4, 5, 6}, "12.50");
+    Bytes angular = Element(8, 38, {1, 2, 3, 4, 5, 6, 0}, "30");
+    Bytes radial = Element(9, 30, {1, 2, 3, 4, 5, 6}, "R5");
+    Bytes earlyArrow = Element(10, 29, {1, 2, 3, 4});
+    Bytes laterArrow = Element(10, 22, {1, 2, 3, 4});
+    Bytes item = Element(12, 14, {11, 12}, "MH12");
+
+    auto file = [](char variant, const std::vector<Bytes>& objects) {
+        Bytes f = DosHeader(variant);
+        for (const Bytes& o : objects)
+            f.insert(f.end(), o.begin(), o.end());
+        return f;
+    };
+    const Bytes early =
+        file('c', {DosObject('A', "WALL", 5, {line, arc, earlyText}), DosObject('b', "", 103, {linear, angular}),
+                   DosObject('^', "SYM", 0, {radial, earlyArrow, item})});
+    const Bytes later = file('C', {DosObject('C', "PIPE", 0, {line, laterText, laterArrow})});
+    // One object longer than the store's objects: split at element boundaries.
+    std::vector<Bytes> many(300, line);
+    const Bytes split = file('c', {DosObject('A', "LONG", 0, many)});
+    for (const char* target : {"dos_drawing", "drg_fresh"}) {
+        Keep(target, "early.dos.drg", early);
+        Keep(target, "later.dos.drg", later);
+    }
+    Keep("dos_drawing", "long.dos.drg", split);
+    Keep("drg_merge", "early.dos.drg", early);
+}
+
+// ---- INI files, for INI_LIST and the private-profile functions
+
+void IniSeeds() {
+    const std::pair<const char*, const char*> files[] = {
+        {"project.ini",
+         "; project file\nVersion=6\n\n[Global]\nThisPath=C:\\Jobs\\Site 4\\\nDrawing = site.drg\n"
+         "Filter=NAME=A*;H>5\nfree text line\n\n[Plot]\nScale=500\nEmpty=\nItem1=a\nItem2=b\n\n"
+         "[Global]\nDrawing=second.drg\n"},
+        {"crlf.ini", "[A]\r\nx=1\r\n\r\n[B]\r\ny=  -0x1F  \r\nz=\"quoted value\"\r\nw='single'\r\n"},
+        {"numbers.ini", "\xEF\xBB\xBF[S]\nbig=2147483647\nn=42\nneg=-17\nr=2.5e3\nblank=   \ntext=abc\n"},
+        {"odd.ini", "[unclosed\nkey without value\n=nokey\n[]\n[ Spaced ]\n  Width   =4\n[S]]\na=b=c\n"},
+    };
+    for (const auto& [name, text] : files) {
+        const Bytes bytes(text, text + std::strlen(text));
+        Keep("ini_list", name, bytes);
+        Keep("profile", name, bytes);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    corpusRoot = argv[1];
+    tvfuzz::UseCadFolders();
+    cadStoreClock = FixedClock;
+    cadResetStoreTimes();
+    DrgSeeds();
+    GeometrySeeds();
+    PcxSeeds();
+    DosSeeds();
+    IniSeeds();
+    tvfuzz::ForgetLastRun();
+    if (failures)
+        std::fprintf(stderr, "%d seeds could not be made\n", failures);
+    return failures ? 1 : 0;
+}
