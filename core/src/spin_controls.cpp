@@ -39,9 +39,10 @@ void CNumberSpinCtrl<Edit, T>::GetRange(T& minimum, T& maximum) {
 
 template <typename Edit, typename T>
 void CNumberSpinCtrl<Edit, T>::SetRange(T minimum, T maximum) {
-    CSpinButtonCtrl::SetRange32(kCarrierLower, kCarrierUpper);
-    if (Edit* buddy = Buddy())
+    if (Edit* buddy = Buddy()) {
+        CSpinButtonCtrl::SetRange32(kCarrierLower, kCarrierUpper);
         buddy->SetRange(minimum, maximum);
+    }
 }
 
 template <typename Edit, typename T>
@@ -52,9 +53,10 @@ T CNumberSpinCtrl<Edit, T>::GetPos() {
 
 template <typename Edit, typename T>
 void CNumberSpinCtrl<Edit, T>::SetPos(T value) {
-    CSpinButtonCtrl::SetPos(kCarrierMiddle);
-    if (Edit* buddy = Buddy())
+    if (Edit* buddy = Buddy()) {
+        CSpinButtonCtrl::SetPos(kCarrierMiddle);
         buddy->SetValue(value);
+    }
 }
 
 template <typename Edit, typename T>

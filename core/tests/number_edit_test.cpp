@@ -239,13 +239,24 @@ TEST_F(NumberEdits, SpinWithoutAMatchingBuddyDoesNothing) {
     real.SetWindowText("keep");
     spin.SetBuddy(&real);  // a floating edit is not an integer spin's buddy
     EXPECT_EQ(Text(real), "keep");
+    int carrierLower = 0;
+    int carrierUpper = 0;
+    spin.CSpinButtonCtrl::GetRange(carrierLower, carrierUpper);
+    const int carrierPos = spin.CSpinButtonCtrl::GetPos();
     spin.SetPos(4);
+    spin.SetRange(1, 9);
     EXPECT_EQ(spin.GetPos(), 0);
     int low = 11;
     int high = 22;
     spin.GetRange(low, high);
     EXPECT_EQ(low, 11);
     EXPECT_EQ(high, 22);
+    int lower = -1;
+    int upper = -1;
+    spin.CSpinButtonCtrl::GetRange(lower, upper);
+    EXPECT_EQ(std::vector<int>({lower, upper, spin.CSpinButtonCtrl::GetPos()}),
+              std::vector<int>({carrierLower, carrierUpper, carrierPos}))
+        << "the carrier is left alone too";
     spin.SetBuddy(&whole);
     whole.SetParameters(0, 100, "%d");
     spin.SetPos(4);
