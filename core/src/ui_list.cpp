@@ -42,6 +42,8 @@ void UI_LIST::TakeChain(UI_LIST& other) noexcept {
         e->m_owner = this;
     other.m_first = other.m_last = other.m_current = nullptr;
     other.m_count = 0;
+    other.m_index.reset();
+    m_index.reset();
 }
 
 void UI_LIST::Destroy() {
@@ -167,6 +169,8 @@ UI_ELEMENT* UI_LIST::Subtract(UI_ELEMENT* element) {
         m_last = element->m_previous;
     if (m_current == element)
         m_current = nullptr;
+    // The position index would still hold the element and count it.
+    m_index.reset();
     element->m_previous = element->m_next = nullptr;
     element->m_owner = nullptr;
     --m_count;

@@ -215,6 +215,40 @@ TEST(UiList, SubtractUnlinksAndKeepsInvariants) {
     EXPECT_EQ(list.Subtract(nullptr), nullptr);
 }
 
+// Long ordered lists find their probes through a position index; removing
+// elements must not leave it pointing at them.
+TEST(UiList, LongOrderedListStaysWholeAfterSubtractAndAdd) {
+    UI_LIST list(CompareKeys);
+    for (int key = 0; key < 99; ++key)
+        list.Add(new KeyEle(key * 2, 'a'));
+    list.Add(new KeyEle(101, 'a'));  // a bisection: the list is indexed now
+    // Remove and delete every other element from the middle, so the index
+    // would hold freed elements.
+    for (int n = 0; n < 24; ++n) {
+        UI_ELEMENT* victim = list.Get(30 + n);
+        list.Subtract(victim);
+        delete victim;
+    }
+    ASSERT_EQ(list.Count(), 76);
+    for (int key : {61, 1, 197, 99, 63, 150})
+        list.Add(new KeyEle(key, 'n'));
+
+    int walked = 0;
+    int previousKey = -1;
+    const UI_ELEMENT* previous = nullptr;
+    for (UI_ELEMENT* e = list.First(); e; e = e->Next()) {
+        EXPECT_EQ(e->Previous(), previous);
+        const int key = static_cast<KeyEle*>(e)->key;
+        EXPECT_LE(previousKey, key);
+        previousKey = key;
+        previous = e;
+        ++walked;
+    }
+    EXPECT_EQ(list.Last(), previous);
+    EXPECT_EQ(walked, 82);
+    EXPECT_EQ(list.Count(), walked);
+}
+
 TEST(UiList, SubtractOfAnotherListsElementChangesNothing) {
     UI_LIST one, two;
     AddAll(one, {{1, 'a'}, {2, 'b'}});
