@@ -20,7 +20,9 @@ struct ParsedLine {
 };
 
 ParsedLine ParseLine(std::string_view line) {
-    std::string_view text = iniTrim(line);
+    // Windows reads a line as text, which ends at a NUL byte; the bytes after
+    // it are kept in the file but not read.
+    std::string_view text = iniTrim(line.substr(0, line.find('\0')));
     if (text.empty())
         return {LineKind::Blank, {}, {}};
     if (text.front() == ';')
@@ -74,16 +76,20 @@ IniDocument IniDocument::Parse(std::string_view text) {
         doc.m_byteOrderMark = true;
         text.remove_prefix(kByteOrderMark.size());
     }
+    // Lines end at CR LF, LF or a bare CR, as Windows breaks them.
     bool firstLine = true;
     while (!text.empty()) {
-        std::size_t end = text.find('\n');
+        std::size_t end = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        bool crlf = !line.empty() && line.back() == '\r';
-        if (crlf)
-            line.remove_suffix(1);
-        if (firstLine && end != std::string_view::npos)
-            doc.m_lineEnd = crlf ? "\r\n" : "\n";
+        std::string_view lineEnd;
+        if (end == std::string_view::npos) {
+            text = {};
+        } else {
+            lineEnd = text.substr(end, text[end] == '\r' && text.substr(end + 1).starts_with('\n') ? 2 : 1);
+            text.remove_prefix(end + lineEnd.size());
+        }
+        if (firstLine && !lineEnd.empty())
+            doc.m_lineEnd = std::string(lineEnd);
         firstLine = false;
         doc.m_lines.emplace_back(line);
     }

@@ -10,8 +10,9 @@
 
 class IniDocument {
 public:
-    // Splits text at "\n" or "\r\n"; the file's line ending (CRLF when its first
-    // line ends so) and a leading UTF-8 byte-order mark are kept for Serialize.
+    // Splits text at "\r\n", "\n" or a bare "\r"; the file's line ending (that
+    // of its first line) and a leading UTF-8 byte-order mark are kept for
+    // Serialize.
     static IniDocument Parse(std::string_view text);
     std::string Serialize() const;
 

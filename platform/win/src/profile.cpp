@@ -48,6 +48,32 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
     return size - 2;
 }
 
+// Section names as Windows hands them out: each name terminated and the list
+// ended by one more terminator; without names a single terminator. A list
+// that needs the whole buffer counts as cut: the result is then size - 2.
+DWORD CopyNames(const std::vector<std::string>& names, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0)
+        return 0;
+    std::string list;
+    for (const std::string& name : names) {
+        list += name;
+        list += '\0';
+    }
+    if (list.size() + 1 < size) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        return static_cast<DWORD>(list.size());
+    }
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, list.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
 std::shared_ptr<const IniDocument> Load(LPCSTR fileName) {
     return iniLoad(winLocalPath(fileName));
 }
@@ -70,7 +96,7 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
         return CopyString(DefaultText(defaultValue), buffer, size);
     std::shared_ptr<const IniDocument> document = Load(fileName);
     if (!section)
-        return CopyList(document->SectionNames(), buffer, size);
+        return CopyNames(document->SectionNames(), buffer, size);
     if (!key) {
         std::vector<std::string> keys = document->KeyNames(section);
         if (keys.empty())
@@ -150,6 +176,6 @@ DWORD GetPrivateProfileSectionNames(LPSTR buffer, DWORD size, LPCSTR fileName) {
     if (!buffer || size == 0)
         return 0;
     if (!fileName)
-        return CopyList({}, buffer, size);
-    return CopyList(Load(fileName)->SectionNames(), buffer, size);
+        return CopyNames({}, buffer, size);
+    return CopyNames(Load(fileName)->SectionNames(), buffer, size);
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,6 +137,60 @@ TEST(Profile, ListsSectionsKeysAndLines) {
     n = GetPrivateProfileSectionNames(buffer, 8, file.c_str());
     EXPECT_EQ(n, 6u);
     EXPECT_EQ(List(buffer, 8), std::string("Main\0S\0\0", 8));
+}
+
+TEST(Profile, SectionNamesFillingTheBufferCountAsCut) {
+    TestFolder folder;
+    folder.Write("two.ini", "[a]\nx=1\n[b]\n");
+    std::string file = folder.File("two.ini");
+    struct {
+        DWORD size;
+        DWORD expected;
+        std::string content;
+    } cases[] = {
+        {6, 4, std::string("a\0b\0\0", 5)},  // room to spare
+        {5, 3, std::string("a\0b\0\0", 5)},  // exactly the list: counted as cut
+        {4, 2, std::string("a\0\0\0", 4)},   // cut
+        {1, 0, std::string("\0", 1)},
+    };
+    for (const auto& c : cases) {
+        char buffer[8];
+        std::memset(buffer, '?', sizeof buffer);
+        EXPECT_EQ(GetPrivateProfileSectionNames(buffer, c.size, file.c_str()), c.expected) << c.size;
+        EXPECT_EQ(std::string(buffer, c.content.size()), c.content) << c.size;
+        EXPECT_EQ(buffer[c.content.size()], '?') << c.size;
+    }
+    // No sections: one terminator and nothing written after it.
+    for (const char* name : {"none.ini", "empty.ini"}) {
+        folder.Write("empty.ini", "");
+        char buffer[8] = "???????";
+        EXPECT_EQ(GetPrivateProfileSectionNames(buffer, sizeof buffer, folder.File(name).c_str()), 0u);
+        EXPECT_EQ(buffer[0], '\0');
+        EXPECT_EQ(buffer[1], '?') << name;
+    }
+}
+
+TEST(Profile, BareCarriageReturnsEndLines) {
+    TestFolder folder;
+    folder.Write("mac.ini", "[Main]\rJobPath=C:\\A.prj\rWidth=3\r[Road]\rLanes=2\r");
+    std::string file = folder.File("mac.ini");
+    EXPECT_EQ(Read("Main", "JobPath", "def", file), "C:\\A.prj");
+    EXPECT_EQ(Read("Road", "Lanes", "def", file), "2");
+    // A write changes the key in place and keeps the file's line ending.
+    ASSERT_TRUE(WritePrivateProfileString("Main", "Width", "4", file.c_str()));
+    EXPECT_EQ(folder.Read("mac.ini"), "[Main]\rJobPath=C:\\A.prj\rWidth=4\r[Road]\rLanes=2\r");
+    // Mixed endings: each of CR LF, LF and CR ends one line.
+    folder.Write("mixed.ini", "[A]\r\nx=1\ny=2\rz=3\r\n");
+    EXPECT_EQ(Read("A", "y", "def", folder.File("mixed.ini")), "2");
+    EXPECT_EQ(Read("A", "z", "def", folder.File("mixed.ini")), "3");
+}
+
+TEST(Profile, NulByteAtTheEndIsNoLine) {
+    TestFolder folder;
+    folder.Write("nul.ini", std::string("[A]\nx=1\n\0", 9));
+    char buffer[64];
+    DWORD n = GetPrivateProfileSection("A", buffer, sizeof buffer, folder.File("nul.ini").c_str());
+    EXPECT_EQ(std::string(buffer, n + 1), std::string("x=1\0\0", 5));
 }
 
 TEST(Profile, WriteCreatesFileSectionAndKey) {
