@@ -12,15 +12,25 @@ void INI_LINE::DataSet(const char* text) {
     Split(text ? text : "", false);
 }
 
-INI_LIST::INI_LIST() : SectionedTextList("", "=", false) {}
+void INI_LINE::Assign(const std::string& text) {
+    Split(text, false);
+}
+
+namespace {
+constexpr int kMaxLine = 5118;
+}
+
+INI_LIST::INI_LIST() : SectionedTextList("", "=", false, kMaxLine) {}
 
 INI_LIST::INI_LIST(const char* fileName, const char* separator)
-    : SectionedTextList(fileName, separator, false) {
+    : SectionedTextList(fileName, separator, false, kMaxLine) {
     Load();
 }
 
 TextLine* INI_LIST::MakeLine(const std::string& text) const {
-    return new INI_LINE(text.c_str(), Separator().c_str());
+    auto* line = new INI_LINE("", Separator().c_str());
+    line->Assign(text);
+    return line;
 }
 
 bool INI_LIST::KeyMatches(TextLine& line, const char* key) const {

@@ -37,10 +37,12 @@ std::string Printed(const char* format, ...) {
 
 }  // namespace
 
-SectionedTextList::SectionedTextList(const char* fileName, const char* separator, bool keepBlankLines)
+SectionedTextList::SectionedTextList(const char* fileName, const char* separator, bool keepBlankLines,
+                                     int maxLineLength)
     : m_fileName(fileName ? fileName : ""),
       m_separator(separator && *separator ? separator : "="),
-      m_keepBlankLines(keepBlankLines) {
+      m_keepBlankLines(keepBlankLines),
+      m_maxLineLength(static_cast<std::size_t>(maxLineLength)) {
     if (m_separator.size() > 7)
         m_separator.resize(7);
 }
@@ -67,16 +69,23 @@ void SectionedTextList::GetFileName(char* buffer) const {
     coreStrncpy(buffer, m_fileName.c_str(), MAX_PATH);
 }
 
-void SectionedTextList::Load() {
+BOOL SectionedTextList::Load() {
     if (!HasFile())
-        return;
+        return TRUE;
     if (!Save())
-        return;
-    FILE* file = std::fopen(winLocalPath(m_fileName).c_str(), "rb");
-    if (!file)
-        return;
+        return FALSE;
+    const std::string path = winLocalPath(m_fileName);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        // A missing file is a new one; one that is there but cannot be read is
+        // reported.
+        m_damaged = coreFileExist(m_fileName.c_str()) != 0;
+        return m_damaged ? FALSE : TRUE;
+    }
     Destroy();
     m_modified = false;
+    m_damaged = false;
+    m_trailingBlankLine = false;
     m_lineEnd = "\n";
 
     char* buffer = nullptr;
@@ -98,13 +107,21 @@ void SectionedTextList::Load() {
             blankPending = m_keepBlankLines;
             continue;
         }
-        if (blankPending && buffer[0] != '[')
+        if (n > m_maxLineLength || std::memchr(buffer, '\0', n))
+            m_damaged = true;
+        TextLine* line = MakeLine(std::string(buffer, n));
+        if (blankPending && !IsHeader(*line))
             Add(MakeLine(std::string()));
         blankPending = false;
-        Add(MakeLine(std::string(buffer, n)));
+        Add(line);
     }
+    if (std::ferror(file))
+        m_damaged = true;
+    // Empty lines at the end of the file are written back as one.
+    m_trailingBlankLine = blankPending;
     std::free(buffer);
     std::fclose(file);
+    return m_damaged ? FALSE : TRUE;
 }
 
 BOOL SectionedTextList::Save() {
@@ -112,10 +129,13 @@ BOOL SectionedTextList::Save() {
         return TRUE;
     const std::string path = winLocalPath(m_fileName);
     if (coreFileExist(m_fileName.c_str())) {
-        char backup[MAX_PATH];
-        coreStrncpy(backup, m_fileName.c_str(), sizeof backup);
-        coreChangeFileExt(backup, "bak");
-        coreBackFile(m_fileName.c_str(), backup);
+        // The backup name is at most the file name and ".bak" long, however
+        // long the path.
+        std::string backup(m_fileName.size() + 8, '\0');
+        std::memcpy(backup.data(), m_fileName.c_str(), m_fileName.size() + 1);
+        coreChangeFileExt(backup.data(), "bak");
+        backup.resize(std::strlen(backup.c_str()));
+        coreBackFile(m_fileName.c_str(), backup.c_str());
     }
 
     AtomicFile target(path);
@@ -123,12 +143,14 @@ BOOL SectionedTextList::Save() {
     if (FILE* out = target.Open()) {
         for (UI_ELEMENT* e = First(); e; e = e->Next()) {
             auto* line = static_cast<TextLine*>(e);
-            if (line->IsSectionHeader() && e != First())
+            if (IsHeader(*line) && e != First())
                 std::fputs(m_lineEnd.c_str(), out);
             const std::string text = line->Text();
             std::fwrite(text.data(), 1, text.size(), out);
             std::fputs(m_lineEnd.c_str(), out);
         }
+        if (m_trailingBlankLine && First())
+            std::fputs(m_lineEnd.c_str(), out);
         written = target.Commit();
     }
     // Failed or not, the automatic saves start counting afresh, so a file that
@@ -148,10 +170,21 @@ void SectionedTextList::Changed() {
         Save();
 }
 
+bool SectionedTextList::IsHeaderOf(const TextLine& line, const char* section) const {
+    return SameText(line.m_key, HeaderOf(section));
+}
+
+const char* SectionedTextList::ValueOf(const TextLine& line, std::string&) const {
+    return line.GetData();
+}
+
+std::string SectionedTextList::SetText(const TextLine&, const char* key, const char* value) const {
+    return std::string(key) + m_separator + (value ? value : "");
+}
+
 TextLine* SectionedTextList::FindHeader(const char* section) const {
-    const std::string header = HeaderOf(section);
     for (UI_ELEMENT* e = First(); e; e = e->Next())
-        if (SameText(static_cast<TextLine*>(e)->m_key, header))
+        if (IsHeaderOf(*static_cast<TextLine*>(e), section))
             return static_cast<TextLine*>(e);
     return nullptr;
 }
@@ -164,7 +197,7 @@ TextLine* SectionedTextList::FindLine(const char* section, const char* key) {
         return nullptr;
     for (UI_ELEMENT* e = header->Next(); e; e = e->Next()) {
         auto* line = static_cast<TextLine*>(e);
-        if (line->IsSectionHeader())
+        if (IsHeader(*line))
             return nullptr;
         if (KeyMatches(*line, key))
             return line;
@@ -183,7 +216,7 @@ int SectionedTextList::GetSectionLimits(const char* section, int* first, int* la
     *first = index;
     for (UI_ELEMENT* e = header; e; e = e->Next(), ++index) {
         UI_ELEMENT* next = e->Next();
-        if (!next || static_cast<TextLine*>(next)->IsSectionHeader())
+        if (!next || IsHeader(*static_cast<TextLine*>(next)))
             break;
     }
     *last = index;
@@ -198,7 +231,7 @@ void SectionedTextList::InsertInSection(const char* section, TextLine* line) {
         return;
     }
     UI_ELEMENT* stop = header->Next();
-    while (stop && !static_cast<TextLine*>(stop)->IsSectionHeader())
+    while (stop && !IsHeader(*static_cast<TextLine*>(stop)))
         stop = stop->Next();
     Add(stop, line);
 }
@@ -209,7 +242,7 @@ int SectionedTextList::Set(const char* section, const char* key, const char* val
     TextLine* line = FindLine(section, key);
     if (!line)
         return Append(section, key, value);
-    line->DataSet((std::string(key) + m_separator + (value ? value : "")).c_str());
+    line->Assign(SetText(*line, key, value));
     Changed();
     return 1;
 }
@@ -252,7 +285,7 @@ void SectionedTextList::AppendString(const char* text) {
 int SectionedTextList::DeleteLinesAfter(TextLine* from) {
     int deleted = 0;
     UI_ELEMENT* e = from->Next();
-    while (e && !static_cast<TextLine*>(e)->IsSectionHeader()) {
+    while (e && !IsHeader(*static_cast<TextLine*>(e))) {
         UI_ELEMENT* next = Subtract(e);
         delete e;
         e = next;
@@ -276,9 +309,11 @@ int SectionedTextList::GetString(const char* section, const char* key, char* buf
         return 0;
     buffer[0] = '\0';
     TextLine* line = FindLine(section, key);
-    if (!line || !line->m_hasData)
+    std::string scratch;
+    const char* value = line ? ValueOf(*line, scratch) : nullptr;
+    if (!value)
         return 0;
-    coreStrncpy(buffer, line->m_data.c_str(), static_cast<std::size_t>(size));
+    coreStrncpy(buffer, value, static_cast<std::size_t>(size));
     return static_cast<int>(std::strlen(coreTrimStr(buffer)));
 }
 
@@ -293,7 +328,9 @@ int SectionedTextList::GetString(const char* section, const char* key, const cha
 
 int SectionedTextList::GetInt(const char* section, const char* key) {
     TextLine* line = FindLine(section, key);
-    return line && line->m_hasData ? std::atoi(line->m_data.c_str()) : kMissingInt;
+    std::string scratch;
+    const char* value = line ? ValueOf(*line, scratch) : nullptr;
+    return value ? std::atoi(value) : kMissingInt;
 }
 
 int SectionedTextList::GetInt(const char* section, const char* key, int defaultValue) {
@@ -303,7 +340,9 @@ int SectionedTextList::GetInt(const char* section, const char* key, int defaultV
 
 long SectionedTextList::GetLong(const char* section, const char* key) {
     TextLine* line = FindLine(section, key);
-    return line && line->m_hasData ? std::atol(line->m_data.c_str()) : kMissingInt;
+    std::string scratch;
+    const char* value = line ? ValueOf(*line, scratch) : nullptr;
+    return value ? std::atol(value) : kMissingInt;
 }
 
 long SectionedTextList::GetLong(const char* section, const char* key, long defaultValue) {
@@ -313,7 +352,9 @@ long SectionedTextList::GetLong(const char* section, const char* key, long defau
 
 double SectionedTextList::GetReal(const char* section, const char* key) {
     TextLine* line = FindLine(section, key);
-    return line && line->m_hasData ? std::atof(line->m_data.c_str()) : DBL_MAX;
+    std::string scratch;
+    const char* value = line ? ValueOf(*line, scratch) : nullptr;
+    return value ? std::atof(value) : DBL_MAX;
 }
 
 double SectionedTextList::GetReal(const char* section, const char* key, double defaultValue) {

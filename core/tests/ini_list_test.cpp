@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/ui/modal_answers.h"
@@ -176,6 +178,29 @@ TEST_F(IniList, TheHundredthChangeSaves) {
     list.SetInt("S", "v", 100);
     EXPECT_EQ(folder.Read("job.ini"), "[S]\nv=100\n");
     EXPECT_EQ(folder.Read("job.bak"), "[S]\nv=0\n");
+}
+
+// Paths longer than the classic 260 characters keep their whole name, and the
+// backup its own beside the file.
+TEST_F(IniList, LongPathsSaveWithTheirBackup) {
+    std::string folderPath = folder.Path();
+    while (folderPath.size() < 280)
+        folderPath += "/" + std::string(60, 'd');
+    std::filesystem::create_directories(folderPath);
+    for (const char* name : {"settings", "settings.ini"}) {
+        const std::string path = folderPath + "/" + name;
+        ASSERT_GE(path.size(), 290u);
+        folder.Write(path.substr(folder.Path().size() + 1), "[S]\nv=1\n");
+        {
+            INI_LIST list(path.c_str());
+            list.SetInt("S", "v", 2);
+            EXPECT_TRUE(list.Save()) << name;
+        }
+        std::ifstream saved(path), backup(folderPath + "/settings.bak");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "[S]\nv=2\n") << name;
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), "[S]\nv=1\n") << name;
+        std::filesystem::remove(folderPath + "/settings.bak");
+    }
 }
 
 TEST_F(IniList, AFailedSaveKeepsTheChangesPending) {

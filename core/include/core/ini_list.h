@@ -10,6 +10,7 @@ public:
     // after the separator's first character (none without a separator).
     INI_LINE(const char* text, const char* separator);
     void DataSet(const char* text) override;
+    void Assign(const std::string& text) override;
 };
 
 class INI_LIST : public SectionedTextList {

@@ -25,7 +25,12 @@ public:
 
     // Saves pending changes, then reads the file; a missing or unreadable file
     // (or changes that could not be saved) leaves the lines as they are.
-    void Load();
+    // FALSE when the file is there but could not be read, or was read whole
+    // but is damaged (NUL bytes, a line longer than the format allows): its
+    // lines are then kept as read, so a save writes them back unchanged.
+    BOOL Load();
+    // Whether the last Load found the file unreadable or damaged.
+    BOOL Damaged() const { return m_damaged ? TRUE : FALSE; }
     // TRUE when nothing was pending or the file was written; FALSE (with the
     // message "Unable to open <file>.") leaves the changes pending.
     BOOL Save();
@@ -68,11 +73,20 @@ public:
 protected:
     // keepBlankLines: runs of empty lines inside sections load as one empty
     // line (else empty lines are dropped).
-    SectionedTextList(const char* fileName, const char* separator, bool keepBlankLines);
+    SectionedTextList(const char* fileName, const char* separator, bool keepBlankLines, int maxLineLength);
 
     virtual TextLine* MakeLine(const std::string& text) const = 0;
     // Whether the line's key is the requested key.
     virtual bool KeyMatches(TextLine& line, const char* key) const = 0;
+    // Whether the line starts a section, and whether it is the header of the
+    // named one.
+    virtual bool IsHeader(const TextLine& line) const { return line.IsSectionHeader(); }
+    virtual bool IsHeaderOf(const TextLine& line, const char* section) const;
+    // The value text of a found line (null when it has none); scratch may
+    // hold it.
+    virtual const char* ValueOf(const TextLine& line, std::string& scratch) const;
+    // The new text of a found line that Set gives the value.
+    virtual std::string SetText(const TextLine& line, const char* key, const char* value) const;
 
     bool HasFile() const { return !m_fileName.empty(); }
     TextLine* LineAt(int index) const { return static_cast<TextLine*>(UI_LIST::Get(index)); }
@@ -93,6 +107,9 @@ private:
     std::string m_separator;
     std::string m_lineEnd = "\n";
     bool m_keepBlankLines;
+    bool m_trailingBlankLine = false;  // the file ended in empty lines
+    bool m_damaged = false;
+    std::size_t m_maxLineLength;
     bool m_modified = false;
     int m_changeCount = 0;
 };

@@ -15,6 +15,8 @@ public:
     const char* GetSeparator() const { return m_separator.c_str(); }
     // Replaces key and data by the split of a new text.
     virtual void DataSet(const char* text) = 0;
+    // The same for a text that may hold NUL bytes (a line read from a file).
+    virtual void Assign(const std::string& text) = 0;
     // The line as it was read: key, the separator's first character, data.
     std::string Text() const;
     bool IsSectionHeader() const { return !m_key.empty() && m_key.front() == '['; }
