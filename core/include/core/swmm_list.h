@@ -14,6 +14,7 @@ class SWMM_LINE : public TextLine {
 public:
     explicit SWMM_LINE(const char* text, const char* separator = "=");
     void DataSet(const char* text) override;
+    void Assign(const std::string& text) override;
     // Splits a text into key and data: "=" as in settings files; any other
     // separator is looked for after the text's leading blanks, which stay in
     // the key.
@@ -29,8 +30,11 @@ public:
     SWMM_LIST(const char* fileName, const char* separator);
 
     SWMM_LINE* Get(int index) const { return static_cast<SWMM_LINE*>(LineAt(index)); }
-    // The key's line in the first section of that name, keys compared trimmed
-    // of blanks and ignoring case; null without a file name.
+    // The item's line in the first section of that name: the line whose first
+    // field (fields end at blanks, tabs, CR and LF, as SWMM reads them) is the
+    // name, ignoring case; null without a file name. Set gives the line the
+    // new value after its own indentation and name; GetString and the typed
+    // reads take the text after the name.
     SWMM_LINE* Get(const char* section, const char* key) {
         return static_cast<SWMM_LINE*>(FindLine(section, key));
     }
@@ -43,4 +47,10 @@ public:
 protected:
     TextLine* MakeLine(const std::string& text) const override;
     bool KeyMatches(TextLine& line, const char* key) const override;
+    // A header as SWMM finds one: the first field begins with "[" (after a
+    // byte-order mark, blanks or tabs); the name ends at "]" or with the field.
+    bool IsHeader(const TextLine& line) const override;
+    bool IsHeaderOf(const TextLine& line, const char* section) const override;
+    const char* ValueOf(const TextLine& line, std::string& scratch) const override;
+    std::string SetText(const TextLine& line, const char* key, const char* value) const override;
 };
