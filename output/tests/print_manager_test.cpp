@@ -102,6 +102,19 @@ TEST_F(PrintManager, CancelAfterRefusedOverwriteKeepsTheNewValuesUnsaved) {
     EXPECT_TRUE(wnd.IsFileOpen());
 }
 
+TEST_F(PrintManager, WithoutAProjectThePageSettingsStayInTheWindowOnly) {
+    COutputWnd& wnd = MakeWindow();
+    coreEndProject();
+    uiQueueAnswer(IDOK, "check 2003; type 2014 7; type 2008 No project");
+    uiQueueAnswer(IDCANCEL);  // the print set-up that follows
+    ASSERT_EQ(wnd.Setup(FALSE), 1);
+    EXPECT_EQ(wnd.GetPageNumber(), 7);
+    EXPECT_EQ(ProgramValue("Printer"), "1") << "program settings are stored all the same";
+    coreStartProject();
+    EXPECT_EQ(ProjectValue("PageNo"), "");
+    EXPECT_EQ(ProjectValue("Heading"), "");
+}
+
 TEST_F(PrintManager, ChoosingAFileTicksAppend) {
     const std::string chosen = Path("chosen");
     std::ofstream(chosen + ".txt") << "an earlier report\n";  // no question about creating it
