@@ -1,0 +1,108 @@
+// The convex hull of a million points against Andrew's monotone chain of
+// CGAL (when its headers are found) in the same process: rounds alternate
+// between the two on fresh copies of the same points, and the counter "ratio"
+// is the median of ours over the median of the reference.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "core/convex_hull.h"
+
+#if __has_include(<CGAL/ch_graham_andrew.h>)
+#include <CGAL/Simple_cartesian.h>
+#include <CGAL/ch_graham_andrew.h>
+#define TV_HAVE_CGAL 1
+#endif
+
+namespace {
+
+constexpr unsigned kPoints = 1000000;
+constexpr int kRounds = 7;
+
+std::vector<double> Points(bool allCorners) {
+    std::mt19937 random(3);
+    std::normal_distribution<double> coordinate(0, 1000);
+    std::uniform_real_distribution<double> angle(0, 2 * M_PI);
+    std::vector<double> points(2 * kPoints);
+    for (unsigned i = 0; i < kPoints; ++i) {
+        if (!allCorners) {
+            points[2 * i] = coordinate(random);
+            points[2 * i + 1] = coordinate(random);
+        } else {
+            const double a = angle(random);
+            points[2 * i] = 1000 * std::cos(a);
+            points[2 * i + 1] = 1000 * std::sin(a);
+        }
+    }
+    return points;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+#ifdef TV_HAVE_CGAL
+using Kernel = CGAL::Simple_cartesian<double>;
+
+#endif
+
+// Argument 0: normally scattered points; 1: every point on a circle (every point a corner).
+void BM_ConvexHullAgainstReference(benchmark::State& state) {
+    const std::vector<double> points = Points(state.range(0) != 0);
+    std::vector<double> ours, theirs;
+    unsigned corners = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            auto runOurs = [&] {
+                std::vector<double> work = points;
+                unsigned count = kPoints;
+                ours.push_back(Seconds([&] { coreConvexHull(work.data(), count); }));
+                corners = count;
+            };
+#ifdef TV_HAVE_CGAL
+            auto runTheirs = [&] {
+                // Their points are ready in their own type: only the hull is timed.
+                std::vector<Kernel::Point_2> in;
+                in.reserve(kPoints);
+                for (std::size_t i = 0; i < points.size(); i += 2)
+                    in.emplace_back(points[i], points[i + 1]);
+                std::vector<Kernel::Point_2> out;
+                theirs.push_back(
+                    Seconds([&] { CGAL::ch_graham_andrew(in.begin(), in.end(), std::back_inserter(out)); }));
+                benchmark::DoNotOptimize(out.data());
+            };
+            if (round % 2 == 0) {
+                runOurs();
+                runTheirs();
+            } else {
+                runTheirs();
+                runOurs();
+            }
+#else
+            runOurs();
+#endif
+        }
+    }
+    state.counters["corners"] = corners;
+    state.counters["ours_ms"] = Median(ours) * 1e3;
+#ifdef TV_HAVE_CGAL
+    state.counters["cgal_ms"] = Median(theirs) * 1e3;
+    state.counters["ratio"] = Median(ours) / Median(theirs);
+#endif
+}
+BENCHMARK(BM_ConvexHullAgainstReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
