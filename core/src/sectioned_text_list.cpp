@@ -61,6 +61,8 @@ void SectionedTextList::SetFile(const char* fileName) {
     m_fileName = name;
     m_modified = false;
     m_changeCount = 0;
+    m_trailingBlankLine = false;
+    m_damaged = false;
     if (HasFile())
         Load();
 }
