@@ -5,20 +5,21 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/render/pen_colours.h"
+#include "cad/base/cad_library.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/layer_highlight.h"
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
+#include "cad/store/object_index.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/base/cad_library.h"
 
 tRedrawStats cadRedrawStats;
 
@@ -236,6 +237,22 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     tViewPort& vp = ViewPort();
     if (vd.StartWalk() != 0)
         return;
+    // The redraw's own callback draws only objects whose boxes meet the view, so
+    // an object index may pick them; boxes mode and hatching into lines touch every object.
+    const bool indexed = UseObjectIndex && callback == RedrawObjectCallback && !cadHatchToLines &&
+                         !(cadRedrawStats.showBoxes == 0 && ViewShort(ViewOffsets::kBoxes) != 0);
+    std::vector<std::int32_t> offsets;
+    // The objects of drawing n that may be drawn, when its index can tell.
+    auto pickObjects = [&](int n) {
+        const tObjectIndex* index = indexed ? vd.ValidIndex(n) : nullptr;
+        if (index == nullptr || index->Purgeable())
+            return false;
+        double view[4];
+        vp.WorldClip().CopyTo(view);
+        offsets.clear();
+        index->Query(view, offsets);
+        return true;
+    };
     int visits = 0;
     int n = vd.GetCurrentDrawing();
     bool stop = false;
@@ -254,13 +271,24 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         vp.UpdateFromClient();
         OutlineFileblock(vd.GetEntry(n));
         vp.IntersectWorldClip(CadRect::From(vd.GetEntry(n).clip));
-        const int loaded = vd.throw_and_load(n, visits, walk);
+        // A stored drawing with nothing in view is not even loaded.
+        const bool skip = n != vd.GetCurrentDrawing() && pickObjects(n) && offsets.empty();
+        const int loaded = skip ? 0 : vd.throw_and_load(n, visits, walk);
         if (loaded < 0)
             return;
         if (loaded > 0) {
-            vd.Purge();
-            vd.CheckTopPattern();
-            for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
+            bool picked = !vd.IsNearlyFull() && pickObjects(vd.GetCurrentDrawing());
+            if (!picked) {
+                vd.Purge();
+                vd.CheckTopPattern();
+            }
+            std::size_t next = 0;
+            std::uint8_t* p = nullptr;
+            if (!picked)
+                p = vd.FirstObject();
+            else if (!offsets.empty())
+                p = vd.DrawingStart() + offsets[0];
+            while (p != nullptr && p >= vd.FirstObject() && p < vd.TopOfObjects()) {
                 context.object = p;
                 context.status = 1;
                 if (layer < 0 || tPatternHeader(p).GetLayer() == layer)
@@ -270,14 +298,22 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
                     break;
                 }
                 const int resync = vd.ResyncWalk(n, p);
+                // Once the drawing changes under the walk, every further object is read.
+                if (picked && (resync != 0 || vd.IsChanged()))
+                    picked = false;
                 if (context.status == 1 && resync != 1) {
+                    if (picked) {
+                        p = ++next < offsets.size() ? vd.DrawingStart() + offsets[next] : nullptr;
+                        continue;
+                    }
                     const std::int32_t length = cadCheckedObjectLength(p, vd.TopOfObjects());
                     if (length == 0)
                         break;
                     p += length;
                 }
             }
-            vd.Purge();
+            if (!picked)
+                vd.Purge();
         }
         if (m_fileblockClipped) {
             m_dc->GetDC()->SelectClipRgn(nullptr);

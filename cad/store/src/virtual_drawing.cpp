@@ -70,7 +70,7 @@ tVirtualDrawing::tVirtualDrawing(tDrawingDocument& engine) : m_engine(engine) {
     m_top = FirstObject();
     adddrg(0, true, "Untitled", tDrawingPlacement{});
     m_currentDrawing = 0;
-    m_changed = true;  // its store holds nothing yet
+    MarkChanged();  // its store holds nothing yet
     m_objectCounter = 1;
     ResetPatternPrototype();
     std::memcpy(m_current.data(), m_engine.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
@@ -132,7 +132,10 @@ bool tVirtualDrawing::GiveStore(tDrawingEntry& entry) {
     const double allowed = cadVmemSettings().memoryLimit * 1048576.0;
     const double needed = static_cast<double>(m_table.size() + 1) * kUsableStreamSize;
     if (allowed >= needed) {
-        std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[kWorkingBlockSize]());
+        // Not zero-filled: a store is read only up to its stored length, which
+        // the header written by loadram or the stream written by
+        // WriteTempDrawing covers first; untouched pages then cost nothing.
+        std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[kWorkingBlockSize]);
         if (block) {
             auto free = std::find(m_memoryStores.begin(), m_memoryStores.end(), nullptr);
             std::size_t index = static_cast<std::size_t>(free - m_memoryStores.begin());
@@ -151,6 +154,7 @@ bool tVirtualDrawing::GiveStore(tDrawingEntry& entry) {
 }
 
 void tVirtualDrawing::ReleaseStore(tDrawingEntry& entry) {
+    entry.index.reset();
     if (entry.InMemoryStore()) {
         std::size_t index = static_cast<std::size_t>(std::atoi(entry.store + 1));
         if (index < m_memoryStores.size())
@@ -311,6 +315,49 @@ void tVirtualDrawing::RebuildSummary(tDrawingEntry& entry) {
     entry.summary = summary;
 }
 
+void tVirtualDrawing::MarkChanged() {
+    m_changed = true;
+    if (m_currentDrawing >= 0 && m_currentDrawing < GetDrawingCount())
+        Entry(m_currentDrawing).index.reset();
+}
+
+const tObjectIndex* tVirtualDrawing::ValidIndex(int n) const {
+    if (n < 0 || n >= GetDrawingCount())
+        return nullptr;
+    const tDrawingEntry& entry = GetEntry(n);
+    if (!entry.index || entry.index->StreamLength() != entry.storedLength)
+        return nullptr;
+    if (n == m_currentDrawing && (m_changed || StreamLength() != entry.storedLength))
+        return nullptr;
+    return entry.index.get();
+}
+
+void tVirtualDrawing::BuildIndex(tDrawingEntry& entry) {
+    entry.index.reset();
+    std::vector<tObjectBox> boxes;
+    bool purgeable = false;
+    try {
+        std::uint8_t* p = FirstObject();
+        while (p < m_top) {
+            const std::int32_t length = cadCheckedObjectLength(p, m_top);
+            if (length == 0)
+                return;  // a broken chain: walks read every object
+            tPatternHeader h(p);
+            // What the purge before each redraw walk would remove or report.
+            if (length > cadMaxPatternSize || h.GetObjectType() == kObjDeleted || h.Flags().HasDeleted() ||
+                IsEmptyObject(p))
+                purgeable = true;
+            boxes.push_back({static_cast<std::int32_t>(p - m_drawStart), h.Get(PatternLayout::kMinX),
+                             h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
+                             h.Get(PatternLayout::kMaxY)});
+            p += length;
+        }
+        entry.index = std::make_shared<const tObjectIndex>(std::move(boxes), StreamLength(), purgeable);
+    } catch (const std::bad_alloc&) {
+        entry.index.reset();  // walks read every object
+    }
+}
+
 int tVirtualDrawing::WriteTempDrawing() {
     tDrawingEntry& entry = Entry(m_currentDrawing);
     std::uint8_t* header = m_engine.GetDrawingState().GetHeader();
@@ -320,6 +367,7 @@ int tVirtualDrawing::WriteTempDrawing() {
     cadPut(header, DrgHeaderLayout::kStreamLength, length);
     entry.storedLength = length;
     std::memcpy(m_drawStart, header, kDrgHeaderLength);
+    BuildIndex(entry);
     if (std::uint8_t* store = MemoryStore(entry)) {
         if (store == m_drawStart) {  // detach from the store into the working block
             std::memcpy(m_work.get(), store, static_cast<std::size_t>(length));
@@ -335,6 +383,7 @@ int tVirtualDrawing::WriteTempDrawing() {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         cadReport(tNoticeKind::Error, "Unable to open temporary drawing file '%s' for writing", path.c_str());
+        entry.index.reset();
         return -1;
     }
     std::size_t written = std::fwrite(m_drawStart, 1, static_cast<std::size_t>(length), file);
@@ -342,6 +391,7 @@ int tVirtualDrawing::WriteTempDrawing() {
     if (written != static_cast<std::size_t>(length) || !closed) {
         cadReport(tNoticeKind::Information,
                   "Hard disk (or virtual memory path) full. Clean up your hard disk");
+        entry.index.reset();
         return -1;
     }
     m_changed = false;
@@ -450,7 +500,7 @@ int tVirtualDrawing::throw_and_load(int n, int /*pass*/, const tPatternWalk& wal
         return 0;
     const tDrawingEntry& current = GetEntry(m_currentDrawing);
     if (!m_changed && current.storedLength != StreamLength()) {
-        m_changed = true;
+        MarkChanged();
         cadReport(tNoticeKind::Information, "Setting VIEWVDOC(mreadedit) to 1");
         cadReport(tNoticeKind::Error,
                   "VIEWVDOC(mReadedit) is zero !BUT  drawep(length) is %ld toppat-startdr %ld",
@@ -542,7 +592,7 @@ int tVirtualDrawing::addpat(const char* name) {
         cadReport(tNoticeKind::Error, "addpat: no room for the object in the drawing");
         return -1;
     }
-    m_changed = true;
+    MarkChanged();
     AppendAtTop(current, length);
     std::string next = TrimmedName(name);
     if (next.empty() || next == "_")
@@ -577,7 +627,7 @@ int tVirtualDrawing::reprodpat(std::uint8_t* object, int mark) {
     tPatternHeader stored(object);
     if (!stored.HasElements() && stored.GetObjectType() == 0)
         return 0;
-    m_changed = true;
+    MarkChanged();
     m_touched = true;
     std::int32_t length = stored.GetObjectLength();
     if (length > cadMaxPatternSize) {
@@ -644,7 +694,7 @@ int tVirtualDrawing::DeletePattern(std::uint8_t* object) {
         cadReport(tNoticeKind::Error, "object delete of non object");
         return -1;
     }
-    m_changed = true;
+    MarkChanged();
     RemoveFromStream(object, length);
     return 0;
 }
@@ -664,7 +714,7 @@ void tVirtualDrawing::RemoveElement(std::uint8_t* object, std::uint8_t* element)
         m_top -= length;
     }
     h.SetObjectLength(h.GetObjectLength() - length);
-    m_changed = true;
+    MarkChanged();
     m_touched = true;
 }
 
@@ -697,7 +747,7 @@ int tVirtualDrawing::ResizeElement(std::uint8_t* object, std::uint8_t* element, 
     }
     cadPut(element, RecordHeaderLayout::kLength, newLength);
     h.SetObjectLength(h.GetObjectLength() + diff);
-    m_changed = true;
+    MarkChanged();
     m_touched = true;
     return 0;
 }
@@ -758,7 +808,7 @@ int tVirtualDrawing::AddDrawingLikeCurrent() {
     m_drawStart = m_work.get();
     std::memcpy(m_drawStart, m_engine.GetDrawingState().GetHeader(), kDrgHeaderLength);
     m_top = FirstObject();
-    m_changed = true;
+    MarkChanged();
     return position;
 }
 
@@ -796,7 +846,7 @@ void tVirtualDrawing::MoveOverFlowPatsToNewDrg() {
         std::int32_t length = tPatternHeader(last).GetObjectLength();
         std::memcpy(m_scratch.data(), last, static_cast<std::size_t>(length));
         RemoveFromStream(last, length);
-        m_changed = true;
+        MarkChanged();
         if (target < 0) {
             target = AddDrawingLikeCurrent();
             if (target < 0) {
@@ -807,7 +857,7 @@ void tVirtualDrawing::MoveOverFlowPatsToNewDrg() {
             return;
         }
         AppendAtTop(m_scratch.data(), length);
-        m_changed = true;
+        MarkChanged();
         if (IsNearlyFull()) {
             cadReport(tNoticeKind::Warning, "MoveOverFlowPatsToNewDrg .. out of space");
             return;
@@ -850,7 +900,7 @@ int tVirtualDrawing::MovePatternBetweenDrawings(int to, int /*position*/, int& f
         return -1;
     }
     AppendAtTop(buffer.data(), length);
-    m_changed = true;
+    MarkChanged();
     from = to;
     object = m_top - length;
     element = elementOffset >= 0 ? object + elementOffset : nullptr;
@@ -954,7 +1004,7 @@ int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     const int n = m_currentDrawing;
     const tDrawingEntry like = GetEntry(n);
     m_top = split;
-    m_changed = true;
+    MarkChanged();
     if (WriteTempDrawing() != 0)
         return 0;
     int added = adddrg(n + 1, like.changeable, like.name, PlacementOf(like));
@@ -965,7 +1015,7 @@ int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     std::memcpy(m_drawStart, m_engine.GetDrawingState().GetHeader(), kDrgHeaderLength);
     m_top = FirstObject();
     AppendAtTop(tail.data(), static_cast<std::int32_t>(tail.size()));
-    m_changed = true;
+    MarkChanged();
     if (WriteTempDrawing() != 0)
         return 0;
     if (firstHalf) {

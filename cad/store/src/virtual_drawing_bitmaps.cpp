@@ -147,7 +147,7 @@ int tVirtualDrawing::MoveElementToBack(std::uint8_t* object, std::uint8_t* eleme
     h.SetName(("P" + std::to_string(h.GetSequence())).c_str());
     std::memcpy(first + kPatternHeaderLength, copy.data(), copy.size());
     m_top += objectLength;
-    m_changed = true;
+    MarkChanged();
     m_engine.UpdateObjectExtents(first);
     return 0;
 }

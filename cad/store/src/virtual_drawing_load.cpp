@@ -16,6 +16,6 @@ int tVirtualDrawing::AppendObject(const std::uint8_t* object) {
         return -1;
     }
     AppendAtTop(object, length);
-    m_changed = true;
+    MarkChanged();
     return 0;
 }

@@ -94,6 +94,8 @@ public:
     bool IsRedrawing() const { return m_redrawing; }
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
     bool CanRedraw = true;       // off: the window's redraws do nothing
+    // Off: every stored object is read and tested against the view, as before the object index.
+    bool UseObjectIndex = true;
 
 private:
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
+#include "cad/store/object_index.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/style_list.h"
@@ -45,6 +46,8 @@ struct tDrawingEntry {
     std::int16_t seedId = 0;
     std::uint8_t level = 0;
     std::uint8_t further = 0;
+    // The boxes of the stored objects, built when the drawing is written to its store.
+    std::shared_ptr<const tObjectIndex> index;
 
     bool InMemoryStore() const { return store[0] == '.'; }
 };
@@ -168,7 +171,15 @@ public:
 
     // State read and set by the engine and the commands.
     bool IsChanged() const { return m_changed; }
-    void SetChanged(bool on) { m_changed = on; }
+    void SetChanged(bool on) {
+        if (on)
+            MarkChanged();
+        else
+            m_changed = false;
+    }
+    // The index of drawing n when it describes the drawing's objects as they
+    // are now (for the drawing in memory: unchanged since it was stored), else null.
+    const tObjectIndex* ValidIndex(int n) const;
     bool IsTouched() const { return m_touched; }
     void SetTouched(bool on) { m_touched = on; }
     std::int32_t GetObjectCounter() const { return m_objectCounter; }
@@ -191,6 +202,9 @@ private:
     // Buffers follow the maximum object length when it is raised at run time.
     void FollowMaxPatternSize();
     void RebuildSummary(tDrawingEntry& entry);
+    // The drawing in memory changes: its stored index no longer describes it.
+    void MarkChanged();
+    void BuildIndex(tDrawingEntry& entry);
     void ReleaseStore(tDrawingEntry& entry);
     std::uint8_t* MemoryStore(const tDrawingEntry& entry) const;
     bool GiveStore(tDrawingEntry& entry);
