@@ -138,10 +138,15 @@ void TransformEllipseShape(const tTransform& t, double& angleDegrees, double& as
     aspect = minor > 0 ? major / minor : 1.0;
 }
 
+// Into (-90, 90] by a remainder, so that no stored angle however large takes
+// steps; one that is not a number at all becomes 0.
 void BringIntoHalfTurn(double& angle) {
-    while (angle > 90)
-        angle -= 180;
-    while (angle <= -90)
+    if (!std::isfinite(angle)) {
+        angle = 0;
+        return;
+    }
+    angle = std::remainder(angle, 180.0);
+    if (angle <= -90)
         angle += 180;
 }
 
