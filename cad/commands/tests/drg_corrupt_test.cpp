@@ -146,7 +146,7 @@ TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
     }
 }
 
-TEST_F(DrgCorruptTest, DamagedObjectEndsTheLoadKeepingWhatCameBefore) {
+TEST_F(DrgCorruptTest, DamagedObjectRefusesTheWholeFile) {
     const std::vector<std::uint8_t> sound = SoundFile();
     const auto records = MapFile(sound);
     // Objects of the drawing follow the six block objects.
@@ -176,12 +176,12 @@ TEST_F(DrgCorruptTest, DamagedObjectEndsTheLoadKeepingWhatCameBefore) {
         WriteBytes(path, bytes);
         auto target = Target();
         uiClearAnswers();
-        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), 1);
+        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
         const std::string messages = Messages();
         EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
         EXPECT_NE(messages.find(path + " at offset " + std::to_string(second.offset)), std::string::npos)
             << messages;
-        EXPECT_EQ(ObjectsWithElements(*target), 2);  // its own and the file's first
+        EXPECT_EQ(ObjectsWithElements(*target), 1);  // its own only
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(DrgCorruptTest, HeaderFaults) {
         std::function<void(std::vector<std::uint8_t>&)> damage;
         const char* message;  // empty: refused without a message
     } cases[] = {
-        {"shorter than a header", [](auto& b) { b.resize(300); }, ""},
+        {"shorter than a header", [](auto& b) { b.resize(300); }, "ends inside the drawing header"},
         {"capital C", [](auto& b) { b[DrgLayout::kSignature] = 'C'; }, "Not a"},
         {"record type 2", [](auto& b) { cadPut<std::int16_t>(b.data(), 4, 2); }, "Not a"},
         {"section version 2", [](auto& b) { cadPut<std::int32_t>(b.data(), kDrgHeaderLength + 6, 2); },

@@ -144,9 +144,9 @@ int cadReadRecordBody(tDrgSource& source, std::int16_t type, std::int32_t length
                       std::uint8_t* buffer) {
     const std::int64_t at = source.Position() - 6;
     if (length < 6 || length - 6 > source.Left()) {
-        source.Report(tNoticeKind::Error, "Record of type " + std::to_string(type) + " at offset " +
-                                                 std::to_string(at) + " of " + source.Path() +
-                                                 " has a bad length (" + std::to_string(length) + ")");
+        source.Report(tNoticeKind::Error, "Record of type " + std::to_string(type) + " has a bad length (" +
+                                              std::to_string(length) + ")\n" + source.Path() + " at offset " +
+                                              std::to_string(at));
         return -1;
     }
     if (!buffer)

@@ -7,22 +7,29 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
+#include "cad/base/app_info.h"
 #include "cad/store/block_create.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/drg_repair.h"
 #include "cad/store/drg_upgrades.h"
+#include "cad/store/element_records.h"
 #include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
-#include "cad/base/app_info.h"
-#include "cad/store/drawing_document.h"
+#include "cad/store/record_stream.h"
 
 namespace {
 
 constexpr std::int32_t kMaxLayerCount = 32767;
+constexpr const char* kBadObject = "Bad object (or pattern too long) in drawing.. run File/Repair on drawing";
+constexpr const char* kCutObject = "File ends inside object .. run File/Repair on drawing";
+constexpr const char* kNotFinite = "A coordinate or angle is not a finite number";
 int gUnnamedBlocks = 0;
 
 std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
@@ -51,6 +58,8 @@ bool AtSectionStart(tDrgSource& source) {
 }
 
 void CorrectLayer(tLayerDef& layer, bool current) {
+    // A name filling its field is cut to 31 characters, as object names are.
+    layer.bytes[LayerDefLayout::kName + LayerDefLayout::kNameSize - 1] = 0;
     std::string name = layer.GetName();
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -313,15 +322,19 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
                                bool acceptBadLayer, tRepairMacro* repair) {
     for (;;) {
         const std::int64_t at = source.Position();
-        if (source.Left() < kPatternHeaderLength)
+        if (source.Left() == 0)
             return 0;
+        if (source.Left() < kPatternHeaderLength) {
+            if (!repair)
+                ReportFault(source, at, kCutObject);
+            return 0;
+        }
         const std::uint8_t* head = source.At(at);
         std::int32_t length = cadGet<std::int32_t>(head, PatternLayout::kObjectLength);
         if (cadRecordLength(head) != kPatternHeaderLength || cadRecordType(head) != kRecPatternHeader ||
             length < kPatternHeaderLength || length > cadMaxPatternSize) {
             if (!repair) {
-                ReportFault(source, at,
-                            "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+                ReportFault(source, at, kBadObject);
                 return 0;
             }
             repair->NoteBadObject(head, at);
@@ -332,7 +345,7 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
         }
         if (length > source.Left()) {
             if (!repair)
-                ReportFault(source, at, "File ends inside object .. run File/Repair on drawing");
+                ReportFault(source, at, kCutObject);
             return 0;
         }
         source.Read(buffer, length);
@@ -343,8 +356,7 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
         if (code == kCheckLayer && acceptBadLayer)
             code = 0;
         if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements && !repair) {
-            ReportFault(source, at,
-                        "Bad object (or pattern too long) in drawing.. run File/Repair on drawing");
+            ReportFault(source, at, kBadObject);
             return 0;
         }
         return length;
@@ -352,6 +364,306 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
 }
 
 }  // namespace
+
+namespace {
+
+bool Finite(const std::uint8_t* record, std::int32_t offset, bool single) {
+    return single ? std::isfinite(cadGet<float>(record, offset))
+                  : std::isfinite(cadGet<double>(record, offset));
+}
+
+// The first field of a list (offset, single precision) that is not a finite
+// number and lies inside the record's length; -1 when all are.
+std::int32_t FirstNonFinite(const std::uint8_t* record, std::int32_t length,
+                            std::initializer_list<std::pair<std::int32_t, bool>> fields) {
+    for (const auto& [offset, single] : fields)
+        if (offset + (single ? 4 : 8) <= length && !Finite(record, offset, single))
+            return offset;
+    return -1;
+}
+
+// Doubles from first to last (inclusive) as one list of coordinates.
+std::int32_t FirstNonFiniteRun(const std::uint8_t* record, std::int32_t length, std::int32_t first,
+                               std::int32_t last) {
+    for (std::int32_t offset = first; offset <= last && offset + 8 <= length; offset += 8)
+        if (!Finite(record, offset, false))
+            return offset;
+    return -1;
+}
+
+std::int32_t ElementNonFinite(const std::uint8_t* e, std::int32_t length) {
+    switch (cadRecordType(e)) {
+        case kRecLine:
+            return FirstNonFiniteRun(e, length, LineLayout::kX1, LineLayout::kY2);
+        case kRecArc: {
+            const std::int32_t at = FirstNonFiniteRun(e, length, ArcLayout::kStartX, ArcLayout::kEndY);
+            return at >= 0 ? at
+                           : FirstNonFinite(e, length,
+                                            {{ArcLayout::kWidth, true},
+                                             {ArcLayout::kAspect, true},
+                                             {ArcLayout::kAngle, true}});
+        }
+        case kRecText: {
+            const std::int32_t at = FirstNonFiniteRun(e, length, TextLayout::kX, TextLayout::kP2Y);
+            return at >= 0
+                       ? at
+                       : FirstNonFinite(e, length, {{TextLayout::kHeight, true}, {TextLayout::kWidth, true}});
+        }
+        case kRecLinearDim:
+        case kRecRadialDim:
+            return FirstNonFiniteRun(e, length, LinearDimLayout::kX1, LinearDimLayout::kP2Y);
+        case kRecAngularDim: {
+            const std::int32_t at =
+                FirstNonFiniteRun(e, length, AngularDimLayout::kCentreX, AngularDimLayout::kP2Y);
+            return at >= 0 ? at
+                           : FirstNonFiniteRun(e, length, AngularDimLayout::kTextX, AngularDimLayout::kTextY);
+        }
+        case kRecArrow: {
+            const std::int32_t at = FirstNonFiniteRun(e, length, ArrowLayout::kX1, ArrowLayout::kY2);
+            return at >= 0
+                       ? at
+                       : FirstNonFinite(e, length,
+                                        {{ArrowLayout::kHeadLength, true}, {ArrowLayout::kHeadWidth, true}});
+        }
+        case kRecDataItem:
+            return FirstNonFiniteRun(e, length, DataItemLayout::kX, DataItemLayout::kY);
+        case kRecPoint:
+            return FirstNonFiniteRun(e, length, PointLayout::kX, PointLayout::kY);
+        case kRecBlockInsert:
+            return FirstNonFinite(e, length,
+                                  {{InsertLayout::kX, false},
+                                   {InsertLayout::kY, false},
+                                   {InsertLayout::kScaleX, false},
+                                   {InsertLayout::kScaleY, false},
+                                   {InsertLayout::kRotation, false}});
+        case kRecPolyline: {
+            std::int32_t at = FirstNonFinite(
+                e, length, {{PolylineLayout::kStartWidth, true}, {PolylineLayout::kEndWidth, true}});
+            for (int i = 0, n = cadPolylineVertexCount(e); at < 0 && i < n; ++i) {
+                const std::int32_t v = cadPolylineVertex(i);
+                at = FirstNonFinite(e, length,
+                                    {{v + PolylineLayout::kVx, false},
+                                     {v + PolylineLayout::kVy, false},
+                                     {v + PolylineLayout::kVStartWidth, true},
+                                     {v + PolylineLayout::kVEndWidth, true}});
+            }
+            return at;
+        }
+        case kRecNewBitmap: {
+            using L = BitmapLayout;
+            std::int32_t at = FirstNonFinite(e, length,
+                                             {{L::kX, false},
+                                              {L::kY, false},
+                                              {L::kPixelSizeX, false},
+                                              {L::kPixelSizeY, false},
+                                              {L::kRotation, false}});
+            const int count = L::kClipCount + 2 <= length ? cadGet<std::int16_t>(e, L::kClipCount) : 0;
+            for (int i = 0; at < 0 && i < count; ++i) {
+                const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
+                at = FirstNonFiniteRun(e, length, v, v + 8);
+            }
+            return at;
+        }
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+std::int32_t cadNonFiniteField(const std::uint8_t* object, std::int32_t length) {
+    std::int32_t at = FirstNonFiniteRun(object, length, PatternLayout::kHookX, PatternLayout::kMaxY);
+    if (at < 0)
+        at = FirstNonFinite(object, length,
+                            {{PatternLayout::kScaleX, true},
+                             {PatternLayout::kScaleY, true},
+                             {PatternLayout::kRotation, true}});
+    if (at >= 0)
+        return at;
+    for (std::int32_t e = kPatternHeaderLength; e < length;) {
+        const std::int32_t elementLength = cadCheckedLength(object + e, object + length);
+        if (elementLength == 0)
+            return -1;
+        const std::int32_t inside = ElementNonFinite(object + e, elementLength);
+        if (inside >= 0)
+            return e + inside;
+        e += elementLength;
+    }
+    return -1;
+}
+
+namespace {
+
+bool Refuse(tDrgSource& source, std::int64_t at, const char* what) {
+    ReportFault(source, at, what);
+    return false;
+}
+
+// One object as the reader checks it, without keeping it; layerCount -1 takes
+// any layer index.
+bool WalkObject(tDrgSource& source, std::vector<std::uint8_t>& buffer, int layerCount) {
+    const std::int64_t at = source.Position();
+    if (source.Left() < kPatternHeaderLength)
+        return Refuse(source, at, kCutObject);
+    const std::uint8_t* head = source.At(at);
+    const std::int32_t length = cadGet<std::int32_t>(head, PatternLayout::kObjectLength);
+    if (cadRecordLength(head) != kPatternHeaderLength || cadRecordType(head) != kRecPatternHeader ||
+        length < kPatternHeaderLength || length > cadMaxPatternSize)
+        return Refuse(source, at, kBadObject);
+    if (length > source.Left())
+        return Refuse(source, at, kCutObject);
+    std::memcpy(buffer.data(), head, static_cast<std::size_t>(length));
+    buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
+    buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
+    // Any layer: every index of the field is in range, so the rest is checked.
+    int code = cadCheckObject(buffer.data(), buffer.data() + length, layerCount < 0 ? 32768 : layerCount, 0,
+                              nullptr);
+    if (code == kCheckLayer && layerCount < 0)
+        code = 0;
+    if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements)
+        return Refuse(source, at, kBadObject);
+    const std::int32_t bad = cadNonFiniteField(buffer.data(), length);
+    if (bad >= 0)
+        return Refuse(source, at + bad, kNotFinite);
+    source.Seek(at + length);
+    return true;
+}
+
+bool WalkHeader(tDrgSource& source, const std::uint8_t* header) {
+    std::initializer_list<std::pair<std::int32_t, bool>> fields = {{DrgLayout::kReferenceX, false},
+                                                                   {DrgLayout::kReferenceY, false},
+                                                                   {DrgLayout::kScale, true},
+                                                                   {DrgLayout::kOriginX, false},
+                                                                   {DrgLayout::kOriginY, false}};
+    std::int32_t bad = FirstNonFinite(header, kDrgHeaderLength, fields);
+    // The header's own units factor counts only for user-defined units.
+    if (bad < 0 && header[DrgLayout::kUnitsCode] == 3)
+        bad = FirstNonFinite(header, kDrgHeaderLength, {{DrgLayout::kUnitsFactor, false}});
+    return bad < 0 || Refuse(source, bad, kNotFinite);
+}
+
+// The settings section: every record within the file, a sound layer count,
+// finite drawing defaults. Notes the version and the file's layer count.
+bool WalkSettings(tDrgSource& source, int& version, int& layerCount) {
+    if (!AtSectionStart(source))
+        return true;
+    const std::int64_t start = source.Position();
+    std::int64_t total = 0;
+    if (!ReadSectionStart(source, total))
+        return Refuse(source, start, "The drawing has a bad header: its settings section starts wrongly");
+    for (;;) {
+        const std::int64_t at = source.Position();
+        std::int16_t type = 0;
+        std::int32_t length = 0;
+        if (cadReadRecordHeader(source, type, length) != 0)
+            return Refuse(source, at, "File ends inside the settings section");
+        if (type == kRecLayerTable) {
+            std::uint8_t table[kLayerTableLength] = {};
+            if (cadReadRecordBody(source, type, length, kLayerTableLength, table) != 0)
+                return false;
+            layerCount = cadGet<std::int16_t>(table, LayerTableLayout::kCount);
+            if (layerCount < 0 || layerCount > kMaxLayerCount ||
+                static_cast<std::int64_t>(layerCount) * kLayerDefLength > source.Left())
+                return Refuse(source, at, "The layer table announces more layers than the file holds");
+        } else if (type == kRecVersionInfo) {
+            std::uint8_t record[kVersionInfoLength] = {};
+            if (cadReadRecordBody(source, type, length, kVersionInfoLength, record) != 0)
+                return false;
+            if (length >= kVersionInfoLength)
+                version = std::max(version, cadGet<std::int32_t>(record, kVersionNumberOffset));
+        } else if (type == kRecDrawingDefaults) {
+            std::uint8_t d[kDrawingDefaultsLength] = {};
+            if (cadReadRecordBody(source, type, length, kDrawingDefaultsLength, d) != 0)
+                return false;
+            using L = DrawingDefaultsLayout;
+            const std::int32_t bad = FirstNonFinite(d, std::min(length, kDrawingDefaultsLength),
+                                                    {{L::kScale, false},
+                                                     {L::kOriginX, false},
+                                                     {L::kOriginY, false},
+                                                     {L::kPaper, false},
+                                                     {L::kPaper + 8, false},
+                                                     {L::kPaper + 16, false},
+                                                     {L::kPaper + 24, false}});
+            if (bad >= 0)
+                return Refuse(source, at + bad, kNotFinite);
+        } else if (cadReadRecordBody(source, type, length, 0, nullptr) != 0) {
+            return false;
+        } else if (type == kSectionEnd) {
+            return true;
+        }
+    }
+}
+
+// The blocks section, as cadReadBlocks reads it.
+bool WalkBlocks(tDrgSource& source, int version, std::vector<std::uint8_t>& buffer) {
+    const std::int64_t start = source.Position();
+    std::int16_t type = 0;
+    std::int32_t length = 0;
+    if (cadReadRecordHeader(source, type, length) != 0 || (type != kRecBlockHeader && type != kBlockEnd)) {
+        source.Seek(start);
+        return true;
+    }
+    std::uint8_t header[kBlockHeaderLength];
+    while (type == kRecBlockHeader) {
+        std::int64_t at = source.Position() - 6;
+        std::memset(header, 0, sizeof header);
+        if (cadReadRecordBody(source, type, length, kBlockHeaderLength, header) != 0)
+            return false;
+        const std::int32_t key = cadGet<std::int32_t>(header, RecordHeaderLayout::kKey);
+        if (version >= 300 && (key < 0 || key > 32767))
+            return Refuse(source, at, "Block header with a key outside 0 to 32767");
+        for (;;) {
+            at = source.Position();
+            if (cadReadRecordHeader(source, type, length) != 0)
+                return Refuse(source, at, "File ends inside the blocks section");
+            if (type != kRecPatternHeader)
+                break;
+            source.Seek(at);
+            if (!WalkObject(source, buffer, -1))
+                return false;
+        }
+        if (type != kBlockEnd || cadReadRecordBody(source, type, length, 0, nullptr) != 0)
+            return Refuse(source, at, "Block without its closing record");
+        at = source.Position();
+        if (cadReadRecordHeader(source, type, length) != 0)
+            return Refuse(source, at, "File ends inside the blocks section");
+    }
+    if (type != kBlockEnd || cadReadRecordBody(source, type, length, 0, nullptr) != 0)
+        return Refuse(source, source.Position() - 6, "Blocks section without its closing record");
+    return true;
+}
+
+}  // namespace
+
+bool cadCheckDrgFile(tDrgSource& source, const std::uint8_t* header, int layerCount) {
+    const std::int64_t kept = source.Position();
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cadMaxPatternSize));
+    char format[5] = {};
+    std::memcpy(format, header + DrgLayout::kFormat, 4);
+    int version = std::atoi(format);
+    int fileLayers = -1;
+    source.Seek(kDrgHeaderLength);
+    bool sound = WalkHeader(source, header) && WalkSettings(source, version, fileLayers) &&
+                 WalkBlocks(source, version, buffer);
+    const std::int64_t objects = source.Left();
+    if (layerCount >= 0 && fileLayers >= 0)
+        layerCount = fileLayers;
+    while (sound && source.Left() > 0)
+        sound = WalkObject(source, buffer, layerCount);
+    // The stored stream length counts the header and the objects; a selection
+    // file stores its whole size instead, and old files may store less. Only
+    // a file too short for either lost objects at their end.
+    const std::int64_t stored = cadGet<std::int32_t>(header, DrgHeaderLayout::kStreamLength);
+    if (sound && stored > kDrgHeaderLength && stored != source.Size() &&
+        stored - kDrgHeaderLength > objects) {
+        const std::string what = "File ends before its last object (" +
+                                 std::to_string(stored - kDrgHeaderLength - objects) +
+                                 " bytes missing) .. run File/Repair on drawing";
+        sound = Refuse(source, source.Size(), what.c_str());
+    }
+    source.Seek(kept);
+    return sound;
+}
 
 std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer, int mark,
                               bool acceptBadLayer) {
@@ -389,8 +701,10 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
         source.Report(tNoticeKind::Error, "Can't open file " + path);
         return -1;
     }
-    if (!source.Read(header, kDrgHeaderLength))
+    if (!source.Read(header, kDrgHeaderLength)) {
+        ReportFault(source, source.Size(), "File ends inside the drawing header");
         return -1;
+    }
     if (header[DrgLayout::kSignature] != kDrgSignature || cadRecordType(header) != kRecDrgHeader) {
         source.Report(tNoticeKind::Error, "Not a " + GetAppInfo()->GetProduct() + " Windows file");
         return -1;
@@ -400,11 +714,15 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     state.version = std::atoi(format);
     const bool apply = !noApply && engine.GetVirtualDrawing().DrawingIsEmpty();
     const bool repairing = cadRepairOf(engine) != nullptr;
+    // The whole file is checked before anything in memory changes; a repair
+    // reads what it can instead.
+    if (!repairing && !cadCheckDrgFile(source, header, apply ? engine.GetLayerTable().GetCount() : -1))
+        return -1;
     if (cadReadSettingsRecords(engine, source, apply, state) < 0) {
         if (!repairing)
             source.Report(tNoticeKind::Warning, "Drawing " + path +
-                                                       " has a bad header. Load Aborted.\nTry running "
-                                                       "File/Repair on this drawing");
+                                                    " has a bad header. Load Aborted.\nTry running "
+                                                    "File/Repair on this drawing");
         return -1;
     }
     state.version = std::max(state.version, cadGet<std::int32_t>(state.versionRecord, kVersionNumberOffset));
@@ -414,8 +732,8 @@ int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uin
     if (cadReadBlocks(engine, source, state) < 0) {
         if (!repairing)
             source.Report(tNoticeKind::Warning, "Drawing " + path +
-                                                       " has a bad header. Load Aborted.\nTry running "
-                                                       "File/Repair on this drawing");
+                                                    " has a bad header. Load Aborted.\nTry running "
+                                                    "File/Repair on this drawing");
         return -1;
     }
     cadLoadXrefs(engine, firstBlock, path);

@@ -307,6 +307,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     source.Seek(objectsStart);
     bool fileblocks = false;
     bool currentRead = false;  // the file's last, empty object: the current object when stored
+    bool stopped = false;      // by a full store, not by the file
     while (std::int32_t length = cadReadDrgObject(engine, source, buffer.data(), mark, !fresh)) {
         (void)length;
         progress.Step(source.Position(), source.Size());
@@ -368,10 +369,14 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
                     break;
             }
         }
-        if (full)
+        if ((stopped = full))
             break;
     }
     ShowReported(source);
+    // The file was checked whole before it was read, so a fault here is one
+    // the check does not know; the load is refused, not taken as complete.
+    if (!stopped && !repair && source.Left() > 0)
+        return -1;
     if (fileblocks)
         vd.Entry(vd.GetCurrentDrawing()).holdsFileblocks = 1;
     if (!currentRead)

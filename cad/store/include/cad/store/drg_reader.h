@@ -33,7 +33,8 @@ struct tDrgReadState {
 };
 
 // Reads header, settings and blocks of the file into source (positioned behind
-// them). Settings are applied when noApply is false and the drawing is empty.
+// them), after the whole file was checked (cadCheckDrgFile; not while a repair
+// runs). Settings are applied when noApply is false and the drawing is empty.
 // 0, or -1 after the file was refused.
 CAD_EXPORT int cadReadDrgHeader(tDrawingDocument& engine, const std::string& path, std::uint8_t* header,
                                 bool noApply, tDrgSource& source, tDrgReadState& state);
@@ -46,6 +47,16 @@ CAD_EXPORT std::int64_t cadReadLayerRecords(tDrawingDocument& engine, tDrgSource
                                             tDrgReadState& state);
 // Adds the file's blocks to the drawing's block list; bytes read, -1 on a fault.
 CAD_EXPORT std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgReadState& state);
+// Walks the whole file behind header (already read) as the reader would,
+// changing nothing: settings, blocks, objects, the stored stream length and
+// every stored coordinate and angle. False after the first fault is reported
+// with the file's name and offset. Objects keep to the file's own layer
+// table (to layerCount without one); layerCount -1 accepts any layer index.
+// The position is kept.
+CAD_EXPORT bool cadCheckDrgFile(tDrgSource& source, const std::uint8_t* header, int layerCount);
+// Offset in the object (length bytes) of its first stored coordinate, extent,
+// scale or angle that is not a finite number; -1 when all are.
+CAD_EXPORT std::int32_t cadNonFiniteField(const std::uint8_t* object, std::int32_t length);
 // Reads the next object into buffer (cadMaxPatternSize bytes); its length, or
 // 0 at the end of the file or on a fault (reported).
 CAD_EXPORT std::int32_t cadReadDrgObject(tDrawingDocument& engine, tDrgSource& source, std::uint8_t* buffer,
