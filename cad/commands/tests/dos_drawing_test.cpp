@@ -152,6 +152,7 @@ public:
         Bytes file = header;
         for (const Bytes& o : objects)
             file.insert(file.end(), o.begin(), o.end());
+        Put<std::int32_t>(file, 3, static_cast<std::int32_t>(file.size()));  // the drawing length
         const std::string path = PathOf(name);
         WriteBytes(path, file);
         return path;

@@ -38,6 +38,8 @@ constexpr std::uint32_t kRgbFlag = 1u << 28;
 constexpr std::int32_t kPatternRef = 0x0F000000;
 constexpr const char* kBadObject = "Bad object (or pattern too long) in drawing.. run Repair";
 constexpr const char* kBadBody = " bad object in drawing .. run Repair on drawing";
+constexpr const char* kCutHeader = "File ends inside an object header .. run Repair on drawing";
+constexpr const char* kNotFinite = "A coordinate or angle is not a finite number";
 
 tDosPenMap* gPenMap = nullptr;
 
@@ -85,13 +87,44 @@ std::int32_t FindBadElement(const std::uint8_t* object, std::int32_t length, boo
     return -1;
 }
 
+bool FiniteFloat(const std::uint8_t* bytes, std::int32_t offset) {
+    return std::isfinite(cadGet<float>(bytes, offset));
+}
+
+// Offset in the object of its first scale, angle or size stored as a number
+// that is not finite; -1 when all are. The element chain is sound.
+std::int32_t FindNonFinite(const std::uint8_t* object, std::int32_t length, bool later) {
+    for (std::int32_t offset : {DosObjectLayout::kScale, DosObjectLayout::kAngle})
+        if (!FiniteFloat(object, offset))
+            return offset;
+    for (std::int32_t at = kDosObjectHeaderLength; at < length; at += object[at]) {
+        const std::uint8_t* e = object + at;
+        // Aspect and angle of an arc, height of a text, head of an arrow.
+        std::int32_t floats[2] = {0, 0};
+        if (e[1] == 4)
+            floats[0] = 31, floats[1] = 35;
+        else if (e[1] == 6 && !later)
+            floats[0] = 19;
+        else if (e[1] == 10 && !later)
+            floats[0] = 21, floats[1] = 25;
+        for (std::int32_t offset : floats)
+            if (offset != 0 && !FiniteFloat(e, offset))
+                return at + offset;
+    }
+    return -1;
+}
+
 // Checks the object header at the file's position; its total length, or 0
-// after the message (kBadObject or kBadBody) when it is damaged. Fewer than
-// 78 bytes left: -1 (the end).
+// after the message (kBadObject or kBadBody) when it is damaged or the file
+// ends inside the header. Nothing left: -1 (the end).
 std::int32_t CheckObjectAt(const tDosFile& file, const char* badHeader) {
     const std::int64_t at = file.Position();
-    if (file.Left() < kDosObjectHeaderLength)
+    if (file.Left() == 0)
         return -1;
+    if (file.Left() < kDosObjectHeaderLength) {
+        ReportFault(file, at, kCutHeader);
+        return 0;
+    }
     const std::uint8_t* h = file.At(at);
     const std::int32_t total = cadGet<std::uint16_t>(h, DosObjectLayout::kTotalLength);
     if (total < kDosObjectHeaderLength || h[DosObjectLayout::kHeaderLength] != kDosObjectHeaderLength ||
@@ -106,6 +139,11 @@ std::int32_t CheckObjectAt(const tDosFile& file, const char* badHeader) {
     const std::int32_t bad = FindBadElement(h, total, file.IsLaterVariant());
     if (bad >= 0) {
         ReportFault(file, at + bad, kBadBody);
+        return 0;
+    }
+    const std::int32_t notFinite = FindNonFinite(h, total, file.IsLaterVariant());
+    if (notFinite >= 0) {
+        ReportFault(file, at + notFinite, kNotFinite);
         return 0;
     }
     return total;
@@ -755,6 +793,30 @@ bool PlaceDosMerge(tDrawingDocument& engine, const std::uint8_t* dos, double ref
     return true;
 }
 
+// The header's numbers, and its drawing length against the file: a file
+// shorter than the length it stores is cut. False after the message.
+bool CheckDosHeader(const tDosFile& file) {
+    const std::uint8_t* h = file.Header();
+    const bool userUnits = h[DosHeaderLayout::kUnitsCode] == 3;
+    for (std::int32_t offset : {DosHeaderLayout::kScale, DosHeaderLayout::kOriginX, DosHeaderLayout::kOriginY,
+                                DosHeaderLayout::kUnitsFactor}) {
+        const bool finite = offset == DosHeaderLayout::kScale ? std::isfinite(cadGet<float>(h, offset))
+                                                              : std::isfinite(cadGet<double>(h, offset));
+        if (!finite && (offset != DosHeaderLayout::kUnitsFactor || userUnits)) {
+            ReportFault(file, offset, kNotFinite);
+            return false;
+        }
+    }
+    const std::int64_t stored = cadGet<std::int32_t>(h, DosHeaderLayout::kDrawingLength);
+    if (stored > file.Size()) {
+        const std::string what = "File ends before its last object (" + std::to_string(stored - file.Size()) +
+                                 " bytes missing) .. run Repair on drawing";
+        ReportFault(file, file.Size(), what.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Frees the pen map in use when the load ends, on every path.
 struct tPenMapInUse {
     tDosPenMap map;
@@ -783,6 +845,8 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
     {
         // A first pass only checks; layers are added once the file is known sound.
         tDosFile& f = *file;
+        if (!CheckDosHeader(f))
+            return -1;
         for (;;) {
             const std::int32_t total = CheckObjectAt(f, kBadObject);
             if (total < 0)
