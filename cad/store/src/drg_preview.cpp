@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "cad/store/byte_io.h"
-#include "cad/store/drawing_state.h"
-#include "cad/store/pattern_header.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_reader.h"
+#include "cad/store/pattern_header.h"
 
 bool cadBackupRunning = false;
 
@@ -62,7 +63,12 @@ std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink) {
 int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx) {
     pcx.clear();
     tDrgSource source;
-    if (!source.Open(path) || !source.Skip(kDrgHeaderLength))
+    std::uint8_t header[kDrgHeaderLength];
+    if (!source.Open(path) || !source.Read(header, kDrgHeaderLength))
+        return -1;
+    // No picture of a file the loader would refuse.
+    if (header[DrgLayout::kSignature] != kDrgSignature || cadRecordType(header) != kRecDrgHeader ||
+        !cadCheckDrgFile(source, header, -1))
         return -1;
     std::int16_t type = 0;
     std::int32_t length = 0;

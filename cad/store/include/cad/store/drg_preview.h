@@ -43,5 +43,6 @@ CAD_EXPORT void cadSetPreviewRenderer(bool (*renderer)(tDrawingDocument& engine,
 // short write 0, 4 or 6 as far as it came (the sink then reports the failure).
 CAD_EXPORT std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink& sink);
 // The PCX bytes of a DRG file's preview: 1 found, 0 the file has none, -1
-// the file cannot be read or its preview record is damaged.
+// the file cannot be read, is not a sound DRG drawing (cadCheckDrgFile) or
+// its preview record is damaged.
 CAD_EXPORT int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx);
