@@ -1,5 +1,6 @@
 #include "cad/store/geometry_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -70,13 +71,14 @@ int WriteWhole(const std::string& file, const std::vector<std::uint8_t>& bytes, 
 }
 
 // The records behind the header: lines and circles of 40 bytes (and header
-// copies of 100) laid end to end up to the end of the file.
-bool RecordsWalk(const std::vector<std::uint8_t>& bytes) {
+// copies of 100) laid end to end up to the end of the file. The offset of
+// the first that is not, or -1.
+std::int64_t RecordsWalk(const std::vector<std::uint8_t>& bytes) {
     const std::size_t total = bytes.size();
     std::size_t at = kGeometryFileHeaderLength;
     while (at < total) {
         if (total - at < static_cast<std::size_t>(RecordHeaderLayout::kType + 2))
-            return false;
+            return static_cast<std::int64_t>(at);
         const std::int32_t length = cadGet<std::int32_t>(bytes.data(), static_cast<std::int32_t>(at));
         const int type =
             cadGet<std::int16_t>(bytes.data(), static_cast<std::int32_t>(at) + RecordHeaderLayout::kType);
@@ -84,14 +86,15 @@ bool RecordsWalk(const std::vector<std::uint8_t>& bytes) {
             ((type == kLineType || type == kCircleType) && length == kGeometryFileRecordLength) ||
             (type == kHeaderType && length == kGeometryFileHeaderLength);
         if (!known || total - at < static_cast<std::size_t>(length))
-            return false;
+            return static_cast<std::int64_t>(at);
         at += static_cast<std::size_t>(length);
     }
-    return true;
+    return -1;
 }
 
-int RefuseDamaged(const std::string& file, tNotices& notices) {
-    notices.push_back({tNoticeKind::Error, "Geometry file " + file + " is damaged or incomplete"});
+int RefuseDamaged(const std::string& file, tNotices& notices, std::int64_t at) {
+    notices.push_back({tNoticeKind::Error, "Geometry file " + file + " is damaged or incomplete at offset " +
+                                               std::to_string(at)});
     return -1;
 }
 
@@ -140,8 +143,31 @@ int cadReadGeometryFile(tDrawingDocument& engine, const std::string& name, bool 
     if (got < sizeof header ||
         cadGet<std::int32_t>(header, GeometryFileLayout::kLength) != kGeometryFileHeaderLength ||
         cadGet<std::int16_t>(header, GeometryFileLayout::kType) != kHeaderType)
-        return RefuseDamaged(file, notices);
+        return RefuseDamaged(file, notices, 0);
 
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error)
+        return RefuseDamaged(file, notices, 0);
+    if (size > static_cast<std::uintmax_t>(kGeometryStoreSize)) {
+        notices.push_back({tNoticeKind::Error, "Not enough memory to load geom "});
+        return -1;
+    }
+    // Read whole and checked before the store is touched.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::rewind(in.get());
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size())
+        return RefuseDamaged(file, notices, 0);
+    if (cadGet<std::int32_t>(bytes.data(), GeometryFileLayout::kFileLength) !=
+        static_cast<std::int32_t>(size))
+        return RefuseDamaged(
+            file, notices,
+            std::clamp<std::int64_t>(cadGet<std::int32_t>(bytes.data(), GeometryFileLayout::kFileLength), 0,
+                                     static_cast<std::int64_t>(size)));
+    if (const std::int64_t at = RecordsWalk(bytes); at >= 0)
+        return RefuseDamaged(file, notices, at);
+    in.reset();
+    // Only a sound file is worth the warning about its scale.
     const std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     const double storedScale = cadGet<double>(header, GeometryFileLayout::kScale);
     const double storedPaper = cadGet<double>(header, GeometryFileLayout::kPaperSize);
@@ -153,24 +179,6 @@ int cadReadGeometryFile(tDrawingDocument& engine, const std::string& name, bool 
                       storedScale, storedPaper);
         notices.push_back({tNoticeKind::Error, text});
     }
-
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error)
-        return RefuseDamaged(file, notices);
-    if (size > static_cast<std::uintmax_t>(kGeometryStoreSize)) {
-        notices.push_back({tNoticeKind::Error, "Not enough memory to load geom "});
-        return -1;
-    }
-    // Read whole and checked before the store is touched.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::rewind(in.get());
-    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size() ||
-        cadGet<std::int32_t>(bytes.data(), GeometryFileLayout::kFileLength) !=
-            static_cast<std::int32_t>(size) ||
-        !RecordsWalk(bytes))
-        return RefuseDamaged(file, notices);
-    in.reset();
     engine.GetVirtualDrawing().ReplaceGeometryStore(bytes.data(), static_cast<std::int32_t>(size),
                                                     kGeometryFileHeaderLength);
     return 0;
