@@ -6,6 +6,20 @@
 #include <cstdio>
 #include <string>
 
+// The steps of writing and replacing that can fail.
+enum class AtomicFileStep {
+    Sync,     // the bytes reach the disk (flush and sync): a full disk fails here
+    Link,     // the old target gets a second name, to become the backup
+    Copy,     // where it cannot: the old target is copied instead
+    Backup,   // that name is renamed over the backup
+    Replace,  // the new file is renamed over the target
+};
+
+// Tests make a step fail as the system would: the hook returns the error
+// (errno) to fail that step with, 0 to let it run. Null: no faults.
+using AtomicFileFault = int (*)(AtomicFileStep step);
+void SetAtomicFileFault(AtomicFileFault fault);
+
 class AtomicFile {
 public:
     // localPath: the target on this system.
@@ -25,8 +39,18 @@ public:
     // Closes (unless Close did) and renames over the target; false
     // (temporary removed) on any failure, errno telling why.
     bool Commit();
+    // As Commit, but an existing target first becomes backupPath: it is
+    // linked (or, where the file system has no links, copied) to a temporary
+    // name that is renamed over the backup, and only then is the new file
+    // renamed over the target. The target always names a whole file, the old
+    // or the new, and the backup is replaced only by the old target. False
+    // on any failure (temporary removed, the target as it was), errno telling
+    // why; a failure of the last rename leaves the backup already refreshed.
+    bool CommitWithBackup(const std::string& backupPath);
 
 private:
+    bool Fail(int error);
+
     std::string m_path;
     std::string m_tempPath;
     FILE* m_stream = nullptr;
