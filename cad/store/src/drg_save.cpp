@@ -28,12 +28,13 @@ tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& pat
         return Failed(tDrgSaveError::CannotOpen, "Can't open file " + path);
     std::setvbuf(stream, nullptr, _IOFBF, kWriteBuffer);
     tDrgSink sink(stream);
-    const bool written = selectionMark ? cadWriteSelection(document, sink, selectionMark)
-                                       : cadWriteDrawing(document, sink);
+    const bool written =
+        selectionMark ? cadWriteSelection(document, sink, selectionMark) : cadWriteDrawing(document, sink);
     if (!file.Close() || !written || sink.Failed()) {
-        return Failed(tDrgSaveError::WriteFailed,
-                      "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try "
-                      "again on a different drive");
+        return Failed(
+            tDrgSaveError::WriteFailed,
+            "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try "
+            "again on a different drive");
     }
     if (verify) {
         std::uint32_t onDisk = 0;
@@ -48,12 +49,11 @@ tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& pat
                           "Drawing has been saved but verification has failed!\nPlease store again to a "
                           "different folder");
     }
-    if (!cadRenameToBackup(path))
+    // The old drawing becomes the backup by a second name, so that the
+    // drawing's path names a whole drawing at every moment.
+    const std::string backup = fs::path(path).replace_extension(".BAK").string();
+    if (!file.CommitWithBackup(backup))
         return Failed(tDrgSaveError::ReplaceFailed, "An error occurred while trying to save drawing");
-    if (!file.Commit()) {
-        cadRestoreFromBackup(path);
-        return Failed(tDrgSaveError::ReplaceFailed, "An error occurred while trying to save drawing");
-    }
     return {};
 }
 
