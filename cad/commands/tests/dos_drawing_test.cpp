@@ -6,12 +6,12 @@
 #include <cmath>
 #include <fstream>
 
-#include "cad/file/drg_load.h"
 #include "cad/base/macro_state.h"
-#include "cad/render/pen_colours.h"
-#include "cad/render/line_types.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/dos_settings_dlg.h"
+#include "cad/file/drg_load.h"
+#include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "core/ini_list.h"
 #include "drg_fixture.h"
 
@@ -212,14 +212,20 @@ TEST_F(DosDrawingTest, LinesAndArcsTakeTheirPointsAttributesAndMappedPens) {
 
 TEST_F(DosDrawingTest, PenAndLineTypeNumbersAreClampedBeforeTheLookUp) {
     tDosPenMap map;
+    map.fromDosPens[0] = 100;
     map.fromDosPens[1] = 101;
     map.fromDosPens[17] = 117;
     map.fromDosLinetypes[1] = 3;
     map.fromDosLinetypes[25] = 99;  // more than the line types there are
     cadSetDosPenMap(&map);
-    EXPECT_EQ(cadDosPenToCad(0), 101);
-    EXPECT_EQ(cadDosPenToCad(-4), 101);
-    EXPECT_EQ(cadDosPenToCad(40), 117);
+    // DOS pen 0 has an entry of its own in the map and the dialog: the user's
+    // mapping of it is used, not that of pen 1.
+    struct Case {
+        int dos;
+        std::int32_t pen;
+    };
+    for (const Case& c : {Case{0, 100}, Case{1, 101}, Case{-4, 100}, Case{17, 117}, Case{40, 117}})
+        EXPECT_EQ(cadDosPenToCad(c.dos), c.pen) << c.dos;
     EXPECT_EQ(cadDosLinetypeToCad(0), 3);
     EXPECT_EQ(cadDosLinetypeToCad(30), cadLineTypes().GetCount());
     map.fromDosLinetypes[4] = 0;
@@ -476,6 +482,29 @@ TEST_F(DosDrawingTest, AnObjectTooLongAfterConversionContinuesInAFurtherObject) 
     // The lines keep their order across the two objects.
     EXPECT_EQ(cadGet<double>(Elements(objects[1])[0], LineLayout::kX1),
               static_cast<double>(Elements(objects[0]).size()));
+}
+
+TEST_F(DosDrawingTest, ConversionOfAnObjectStopsAtAnElementThatGivesNoRecord) {
+    Bytes unknown = Element(5, 12);  // a type that is not converted
+    DosObjectSpec first;
+    first.layer = 'A';
+    DosObjectSpec second;
+    second.layer = 'B';
+    second.name = "KERB";
+    const std::string path =
+        WriteDos("stop.drg", DosHeader('c'),
+                 {DosObject(first, {DosLine(1, 0, 1, 10), unknown, DosLine(2, 0, 2, 10)}),
+                  DosObject(second, {DosLine(3, 0, 3, 10), DosLine(4, 0, 4, 10)})});
+    ASSERT_EQ(cadLoadDosDrawing(Engine(), path, 0, 0, 1, 1, 0), 1);
+    auto objects = Objects(Engine());
+    ASSERT_EQ(objects.size(), 2u);
+    // The line behind the unconverted element is not taken; the next DOS
+    // object is converted whole.
+    ASSERT_EQ(Elements(objects[0]).size(), 1u);
+    EXPECT_EQ(cadGet<double>(Elements(objects[0])[0], LineLayout::kX1), 1);
+    EXPECT_EQ(tPatternHeader(objects[0].data()).GetObjectLength(), kPatternHeaderLength + kLineLength);
+    EXPECT_STREQ(tPatternHeader(objects[1].data()).GetName(), "KERB");
+    EXPECT_EQ(Elements(objects[1]).size(), 2u);
 }
 
 TEST_F(DosDrawingTest, SplittingALongObjectKeepsEveryElementAndGivesEachPartItsExtents) {

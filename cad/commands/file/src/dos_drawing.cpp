@@ -322,7 +322,8 @@ tDosPenMap* cadDosPenMap() {
 }
 
 std::int32_t cadDosPenToCad(int pen) {
-    pen = std::clamp(pen, 1, 17);
+    // DOS pen 0 has an entry of its own that the user may map.
+    pen = std::clamp(pen, 0, 17);
     return gPenMap ? gPenMap->fromDosPens[pen] : pen;
 }
 
@@ -633,7 +634,13 @@ std::int32_t cadReadDosObject(tDrawingDocument& engine, tDosFile& file, tDosObje
     while (reader.next < end) {
         const std::uint8_t* e = d + reader.next;
         reader.next += e[0];
-        running += cadConvertDosElement(engine, e, file.IsLaterVariant(), destination);
+        const std::int32_t converted = cadConvertDosElement(engine, e, file.IsLaterVariant(), destination);
+        if (converted == 0) {
+            // The rest of this DOS object is not converted.
+            reader.next = end;
+            break;
+        }
+        running += converted;
         if (reader.next >= end)
             break;
         bool cut = false;
