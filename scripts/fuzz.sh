@@ -87,14 +87,14 @@ export build work root seconds rss
 echo "Fuzzing ${targets[*]} for ${seconds}s each, $jobs at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one {}'
 
-# The summary: libFuzzer's last status line of each run.
+# The summary: the last status line of each run ("#runs: cov: ... exec/s N ...").
 status=0
 printf '\n%-16s %12s %10s %8s %8s %s\n' target inputs "inputs/s" corpus failures "kept in"
 for t in "${targets[@]}"; do
   log="$work/$t/fuzz.log"
   line=$(grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 || true)
   runs=$(sed -nE 's/^#([0-9]+):.*/\1/p' <<<"$line")
-  rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$line")
+  rate=$(sed -nE 's/.*exec\/s:? ([0-9]+).*/\1/p' <<<"$line")
   failed=$(ls -1 "$work/$t/artifacts" | wc -l)
   kept=$(ls -1 "$root/fuzz/corpus/$t" | wc -l)
   printf '%-16s %12s %10s %8s %8s %s\n' "$t" "${runs:-?}" "${rate:-?}" "$kept" "$failed" \

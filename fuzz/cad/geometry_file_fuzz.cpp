@@ -1,6 +1,6 @@
 // A geometry file read into a store that already holds a line. A refused file
 // must leave the store as it was; an accepted one must write back and read
-// again to the same store.
+// again to the same records (the header takes the drawing's scale and paper).
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +13,11 @@ namespace {
 std::vector<std::uint8_t> Store(tCadEngine& engine) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     return {vd.GeometryStore(), vd.GeometryStore() + vd.GeometryStoreLength()};
+}
+
+std::vector<std::uint8_t> Records(tCadEngine& engine) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    return {vd.GeometryStore() + vd.GeometryBase(), vd.GeometryStore() + vd.GeometryStoreLength()};
 }
 
 }  // namespace
@@ -33,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (Store(engine) != before)
                 std::abort();  // a refused file changed the store
         } else {
-            const std::vector<std::uint8_t> loaded = Store(engine);
+            const std::vector<std::uint8_t> loaded = Records(engine);
             const std::string again = tvfuzz::PathOf("again.GEO");
             if (cadWriteGeometryFile(engine, again, notices) == 0 &&
                 std::filesystem::exists(again)) {
-                if (cadReadGeometryFile(engine, again, true, notices) != 0 || Store(engine) != loaded)
+                if (cadReadGeometryFile(engine, again, true, notices) != 0 || Records(engine) != loaded)
                     std::abort();  // what was read does not read back as itself
             }
         }
