@@ -1,10 +1,12 @@
 // The preview picture of a DRG file: the whole drawing drawn in memory by
 // the renderer on the view defaults' background, registered with the store's
-// writer when the library loads.
+// writer when the library loads. At preview size most lines of a large
+// drawing are dots, many on the same pixel: each such dot is drawn once.
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/view_port.h"
@@ -15,7 +17,10 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_preview.h"
+#include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
 #include "platform/gdi/dc.h"
 
 namespace {
@@ -85,6 +90,167 @@ private:
     std::int32_t m_mode;
 };
 
+constexpr std::int32_t kViewBoxes = 10;        // int16 of the view defaults: objects shown as boxes
+constexpr std::int32_t kViewSmallFactor = 36;  // double: the redraw's level of detail
+
+// Draws the objects as the redraw does, except that a line the renderer
+// would draw as a one-pixel dot is drawn only when that pixel does not
+// already hold the same dot: the renderer draws what it draws, the painter
+// only leaves out repeats. Anything else goes to the renderer whole.
+class tPreviewPainter {
+public:
+    tPreviewPainter(tDrawingDocument& engine, tRenderer& renderer)
+        : m_engine(engine),
+          m_renderer(renderer),
+          m_view(engine.GetViewPort()),
+          m_cells(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight),
+          m_boxes(renderer.ViewShort(kViewBoxes) != 0) {}
+
+    // False when the user stopped the drawing.
+    bool Draw(std::uint8_t* object) {
+        tPatternHeader h(object);
+        if (!CollectDots(object)) {
+            tRedrawContext context;
+            context.object = object;
+            m_renderer.DrawBlockMember(context);
+            ++m_generation;  // the renderer may have drawn over any recorded dot
+            return context.status != -1;
+        }
+        m_engine.CheckPatternLayer(object);
+        if (!h.Flags().IsVisible())
+            return true;
+        const int layer = h.GetLayer();
+        const int savedLayer = m_engine.GetDrawLayer();
+        m_engine.SetDrawLayer(layer);
+        m_view.SetObjectFlag(h.Flags().IsClipped() ? 1 : 0);
+        // The redraw's level of detail: a small object shows its first element only.
+        const double limit = m_renderer.ViewDouble(kViewSmallFactor) * m_view.GetViewWidth();
+        const bool small = OutputKind == 0 &&
+                           h.Get(PatternLayout::kMaxX) - h.Get(PatternLayout::kMinX) <= limit &&
+                           h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
+        for (const tDot& dot : m_dots) {
+            const std::uint64_t key =
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 32) ^
+                static_cast<std::uint32_t>(cadGet<std::int32_t>(dot.line, LineLayout::kPen)) ^
+                (static_cast<std::uint64_t>(dot.line[LineLayout::kLineType]) << 56);
+            tCell& cell =
+                m_cells[static_cast<std::size_t>(dot.y) * kPreviewWidth + static_cast<std::size_t>(dot.x)];
+            if (cell.generation != m_generation || cell.key != key) {
+                m_renderer.DrawElement(dot.line);
+                cell = {key, m_generation};
+            }
+            if (small)
+                break;
+        }
+        m_engine.SetDrawLayer(savedLayer);
+        m_view.SetObjectFlag(1);
+        return true;
+    }
+
+private:
+    struct tCell {
+        std::uint64_t key = 0;
+        std::uint32_t generation = 0;
+    };
+    struct tDot {
+        std::uint8_t* line;
+        int x, y;
+    };
+
+    // The dots of an object that the redraw would draw as one-pixel dots of
+    // lines well inside the picture, in plain colours; false for any other.
+    bool CollectDots(std::uint8_t* object) {
+        m_dots.clear();
+        tPatternHeader h(object);
+        if (h.GetHatch() != 0 || (m_boxes && h.GetMark() == 0))
+            return false;
+        const tLayerTable& layers = m_engine.GetLayerTable();
+        if (layers.GetHighlightMode() != kHighlightOff && h.GetLayer() != layers.GetCurrentLayer())
+            return false;
+        bool dots = true;
+        cadForEachElement(object, [&](std::uint8_t* e) {
+            dots = tRecordHeader(e).GetType() == kRecLine && AddDot(e);
+            return dots;
+        });
+        return dots;
+    }
+
+    bool AddDot(std::uint8_t* e) {
+        if (tRecordFlags(e).GetSelection() != 0 || cadGet<float>(e, LineLayout::kWidth) != 0)
+            return false;
+        const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
+        const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
+        const double dx = x2 - x1, dy = y2 - y1;
+        if (dx == 0 && dy == 0)
+            return false;  // a point: drawn as a marker
+        // Wholly inside the clip window, where the renderer draws it as it lies.
+        const CadRect& clip = m_view.WorldClip();
+        auto inside = [&](double x, double y) {
+            return x >= clip.left && x <= clip.right && y >= clip.bottom && y <= clip.top;
+        };
+        if (!inside(x1, y1) || !inside(x2, y2))
+            return false;
+        // Less than a pixel from end to end: the device ends lie at most one
+        // pixel apart, which the renderer draws as a dot at the start.
+        const double* m = m_view.GetScaleRef();
+        if (!(std::fabs(dx * m[0] + dy * m[1]) < 1 && std::fabs(dx * m[3] + dy * m[4]) < 1))
+            return false;
+        int x = 0, y = 0;
+        if (m[1] == 0 && m[3] == 0) {
+            // The view port's own sums, without a call for each of a million lines.
+            double X = 0, Y = 0;
+            m_view.WorldToScreenLinear(x1, y1, X, Y);
+            x = static_cast<int>(std::fmax(-1e9, std::fmin(1e9, X)));
+            y = static_cast<int>(std::fmax(-1e9, std::fmin(1e9, Y)));
+        } else {
+            m_view.WorldToScreen(x1, y1, x, y);
+        }
+        if (x < 0 || y < 0 || x >= kPreviewWidth || y >= kPreviewHeight)
+            return false;
+        m_dots.push_back({e, x, y});
+        return true;
+    }
+
+    tDrawingDocument& m_engine;
+    tRenderer& m_renderer;
+    tViewPort& m_view;
+    std::vector<tCell> m_cells;
+    std::vector<tDot> m_dots;
+    std::uint32_t m_generation = 1;
+    bool m_boxes;
+};
+
+// Every object, then what the redraw draws after them; drawings with
+// fileblocks (outlined and clipped per drawing) go through the redraw itself.
+void DrawPreview(tDrawingDocument& engine, tRenderer& renderer) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    for (int n = 0; n < vd.GetDrawingCount(); ++n)
+        if (vd.GetEntry(n).seedId > 0) {
+            renderer.RedrawAll();
+            return;
+        }
+    if (!vd.HasWorkingBlock())
+        return;
+    cadSetNormalMode();
+    tPreviewPainter painter(engine, renderer);
+    tPatternWalk walk;
+    walk.visibleLayersOnly = 1;  // nothing of a hidden layer is drawn
+    walk.data = &painter;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            if (!static_cast<tPreviewPainter*>(w->data)->Draw(w->object))
+                w->continueCode = -1;
+        },
+        &walk);
+    if (OutputKind == 0 && renderer.ViewShort(tRenderer::kViewConstruction) != 0) {
+        renderer.DrawConstructionGeometry();
+        cadSetNormalMode();
+    }
+    if (OutputKind == 0)
+        renderer.DisplayRect(*engine.GetViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
+    cadSetNormalMode();
+}
+
 bool RenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view) {
     const tExtents extents = DrawingExtents(engine);
     if (extents.left == kEmptyMin)
@@ -118,7 +284,7 @@ bool RenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* vie
     memory.FillSolidRect(&client, renderer.Background());
     if (!cadBackupRunning) {
         renderer.SetDC(&dc);
-        renderer.RedrawAll();
+        DrawPreview(engine, renderer);
         renderer.SetDC(nullptr);
     }
     dc.RestoreObjects();
