@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t kBlock = 16384;
+// Large reads: the check of a stored drawing reads the whole file back.
+constexpr std::size_t kBlock = 1 << 20;
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -22,12 +24,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 bool FeedRange(std::FILE* f, std::int64_t from, std::int64_t to, std::uint32_t& crc) {
     if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0)
         return false;
-    std::uint8_t buffer[kBlock];
+    std::vector<std::uint8_t> buffer(kBlock);
     std::int64_t left = to < 0 ? -1 : to - from;
     while (left != 0) {
         std::size_t want = left < 0 ? kBlock : static_cast<std::size_t>(std::min<std::int64_t>(left, kBlock));
-        std::size_t got = std::fread(buffer, 1, want, f);
-        cadCrc32Buffer(buffer, got, crc);
+        std::size_t got = std::fread(buffer.data(), 1, want, f);
+        cadCrc32Buffer(buffer.data(), got, crc);
         if (left > 0)
             left -= static_cast<std::int64_t>(got);
         if (got < want)
@@ -42,6 +44,7 @@ int Checksum(const char* path, std::int64_t offset, std::uint32_t& result) {
     FilePtr file(std::fopen(path, "rb"));
     if (!file)
         return errno ? errno : ENOENT;
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);  // the reads are large already
     std::fseek(file.get(), 0, SEEK_END);
     std::int64_t size = std::ftell(file.get());
     if (offset < 0 || offset > size)
