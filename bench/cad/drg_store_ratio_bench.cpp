@@ -1,0 +1,177 @@
+// Storing a drawing of 1,000,000 line elements (about 60 MB) against the
+// plainest store of the same bytes the machine can do, in the same process
+// with the rounds alternating, so that a shared machine's noise falls on both:
+// - StoreAgainstPlainWrite: the STORE command with verification against
+//   write + crc32 + fsync + read-back + crc32 + rename;
+// - FirstStoreAgainstLater: the first store of a freshly built drawing
+//   against the store that follows it.
+// The counters are the medians of the rounds (ms) and their ratio.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/engine/cad_engine.h"
+#include "cad/file/drawing_store.h"
+#include "cad/store/crc32.h"
+#include "cad/store/element_records.h"
+#include "cad/store/temp_files.h"
+#include "cad/store/vmem_settings.h"
+
+namespace {
+
+constexpr long kElements = 1000000;
+constexpr int kElementsPerObject = 50;
+constexpr int kRounds = 7;
+constexpr std::size_t kChunk = 1 << 20;
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        path = fs::temp_directory_path() / ("drg_ratio_bench_" + std::to_string(::getpid()));
+        fs::create_directories(path);
+        cadVmemSettings().tempFolder = path.string();
+        cadVmemSettings().memoryLimit = 512.0;
+    }
+    ~Folder() {
+        cadDeleteTempFiles();
+        fs::remove_all(path);
+    }
+};
+
+// The drawing of the DRG benchmark: a grid of 1,000,000 short lines, 50 to an object.
+std::unique_ptr<tCadEngine> Build() {
+    auto engine = std::make_unique<tCadEngine>();
+    std::uint8_t* proto = engine->GetPrototype(kRecLine);
+    std::vector<std::uint8_t> line(proto, proto + cadRecordLength(proto));
+    tVirtualDrawing& vd = engine->GetVirtualDrawing();
+    for (long i = 0; i < kElements; ++i) {
+        const double x = static_cast<double>(i % 1000) * 1000.0, y = static_cast<double>(i / 1000) * 1000.0;
+        cadPut(line.data(), LineLayout::kX1, x);
+        cadPut(line.data(), LineLayout::kY1, y);
+        cadPut(line.data(), LineLayout::kX2, x + 500);
+        cadPut(line.data(), LineLayout::kY2, y + 500);
+        engine->AddRecord(line.data());
+        if (i % kElementsPerObject == kElementsPerObject - 1)
+            vd.addpat("_");
+    }
+    return engine;
+}
+
+template <class F>
+double Milliseconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The plain store: the bytes written in large calls with their crc32 (zlib's),
+// synced, read back with crc32 and renamed over the target.
+bool PlainStore(const std::vector<std::uint8_t>& bytes, const fs::path& target) {
+    const std::string temporary = target.string() + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    std::uint32_t written = kCrc32Preset;
+    for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+        const std::size_t n = std::min(kChunk, bytes.size() - at);
+        cadCrc32Buffer(bytes.data() + at, n, written);
+        if (::write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n))
+            return ::close(fd), false;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0)
+        return false;
+    fd = ::open(temporary.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    std::vector<std::uint8_t> buffer(kChunk);
+    std::uint32_t read = kCrc32Preset;
+    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        cadCrc32Buffer(buffer.data(), static_cast<std::size_t>(n), read);
+    ::close(fd);
+    return read == written && ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+std::vector<std::uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_StoreAgainstPlainWrite(benchmark::State& state) {
+    Folder folder;
+    auto engine = Build();
+    const fs::path drawing = folder.path / "million.drg", plain = folder.path / "plain.drg";
+    cadStoreDrawing(*engine, drawing.string(), 0, 0, 0);
+    const std::vector<std::uint8_t> bytes = ReadFile(drawing);
+    PlainStore(bytes, plain);
+    for (auto _ : state) {
+        std::vector<double> stores, plains;
+        bool good = true;
+        for (int round = 0; round < kRounds; ++round) {
+            auto store = [&] {
+                stores.push_back(
+                    Milliseconds([&] { good &= cadStoreDrawing(*engine, drawing.string(), 0, 0, 0) == 0; }));
+            };
+            auto write = [&] { plains.push_back(Milliseconds([&] { good &= PlainStore(bytes, plain); })); };
+            if (round % 2) {
+                store();
+                write();
+            } else {
+                write();
+                store();
+            }
+        }
+        if (!good)
+            state.SkipWithError("a store failed");
+        state.counters["store_ms"] = Median(stores);
+        state.counters["plain_ms"] = Median(plains);
+        state.counters["ratio"] = Median(stores) / Median(plains);
+    }
+    state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+    state.counters["rounds"] = kRounds;
+}
+BENCHMARK(BM_StoreAgainstPlainWrite)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FirstStoreAgainstLater(benchmark::State& state) {
+    Folder folder;
+    const fs::path drawing = folder.path / "million.drg";
+    std::ofstream(drawing) << "an older drawing";  // every store replaces a file
+    for (auto _ : state) {
+        std::vector<double> firsts, laters;
+        bool good = true;
+        for (int round = 0; round < kRounds; ++round) {
+            auto engine = Build();
+            firsts.push_back(
+                Milliseconds([&] { good &= cadStoreDrawing(*engine, drawing.string(), 0, 0, 0) == 0; }));
+            laters.push_back(
+                Milliseconds([&] { good &= cadStoreDrawing(*engine, drawing.string(), 0, 0, 0) == 0; }));
+            engine.reset();
+        }
+        if (!good)
+            state.SkipWithError("a store failed");
+        state.counters["first_ms"] = Median(firsts);
+        state.counters["later_ms"] = Median(laters);
+        state.counters["ratio"] = Median(firsts) / Median(laters);
+    }
+    state.counters["rounds"] = kRounds;
+}
+BENCHMARK(BM_FirstStoreAgainstLater)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
