@@ -1,14 +1,26 @@
 // DRG files at the size of large surveys: storing (with the CRC check of the
 // written file) and loading a drawing of 1,000,000 line elements (about 60 MB).
+//
+// The ratio benchmarks run rounds and report medians: the first store after
+// building a drawing over the store right after it, and a load over reading
+// the file into fresh memory (rounds alternate), with the peak resident
+// memory the load added over the file's size.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/store/drg_reader.h"
@@ -16,7 +28,6 @@
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -88,5 +99,118 @@ void BM_LoadMillionElements(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 BENCHMARK(BM_LoadMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kRounds = 5;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A field of /proc/self/status in bytes (VmRSS, VmHWM), or -1.
+double StatusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) * 1024.0;
+    }
+    return -1;
+}
+
+// Starts a new peak of the resident memory; false where the system does not allow it.
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+void BM_FirstStoreAgainstLaterStore(benchmark::State& state) {
+    Folder folder;
+    const std::string path = (folder.path / "million.drg").string();
+    std::vector<double> first, later;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            auto engine = std::make_unique<tCadEngine>();
+            Build(*engine);
+            first.push_back(Seconds([&] { cadStoreDrawing(*engine, path, 0, 0, 0); }));
+            later.push_back(Seconds([&] { cadStoreDrawing(*engine, path, 0, 0, 0); }));
+        }
+    }
+    state.counters["first_ms"] = Median(first) * 1e3;
+    state.counters["later_ms"] = Median(later) * 1e3;
+    state.counters["ratio"] = Median(first) / Median(later);
+}
+BENCHMARK(BM_FirstStoreAgainstLaterStore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
+    Folder folder;
+    const std::string path = (folder.path / "million.drg").string();
+    {
+        tCadEngine engine;
+        Build(engine);
+        cadStoreDrawing(engine, path, 0, 0, 0);
+    }
+    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+    std::vector<double> load, read, peak;
+    auto loadOnce = [&] {
+        auto engine = std::make_unique<tCadEngine>();
+        malloc_trim(0);
+        const double before = StatusBytes("VmRSS");
+        const bool peakKnown = ResetPeakMemory();
+        tDrgLoadRequest request;
+        request.path = path;
+        request.newDrawing = 0;  // no lock file
+        load.push_back(Seconds([&] { cadLoadDrawing(*engine, request); }));
+        if (peakKnown)
+            peak.push_back((StatusBytes("VmHWM") - before) / static_cast<double>(size));
+        engine.reset();
+        malloc_trim(0);
+    };
+    auto readOnce = [&] {
+        read.push_back(Seconds([&] {
+            std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            std::size_t got = 0;
+            while (fd >= 0 && got < size) {
+                const ssize_t n = ::read(fd, bytes.get() + got, size - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<std::size_t>(n);
+            }
+            if (fd >= 0)
+                ::close(fd);
+            benchmark::DoNotOptimize(bytes.get());
+        }));
+        malloc_trim(0);
+    };
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (round % 2 == 0) {
+                loadOnce();
+                readOnce();
+            } else {
+                readOnce();
+                loadOnce();
+            }
+        }
+    }
+    state.counters["MB"] = static_cast<double>(size) / 1e6;
+    state.counters["load_ms"] = Median(load) * 1e3;
+    state.counters["read_ms"] = Median(read) * 1e3;
+    state.counters["ratio"] = Median(load) / Median(read);
+    if (!peak.empty())
+        state.counters["peak_over_file"] = Median(peak);
+}
+BENCHMARK(BM_LoadAgainstReadingTheFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

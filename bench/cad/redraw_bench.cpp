@@ -2,14 +2,26 @@
 // 40,000 small objects (a lot outline, a house and its hatching lines each)
 // drawn into a 1920x1080 bitmap, first whole (the level-of-detail rule cuts
 // each small object to its first element), then zoomed to 1% of its area (the
-// extents test skips every object outside the view).
+// object index of each virtual drawing picks the objects that meet the view).
+//
+// The ratio benchmarks time the redraw against QPainter drawing, on a bitmap
+// of the same size, exactly the lines the redraw drew (taken from a recording
+// of it): rounds alternate between the two, and "ratio" is the median redraw
+// over the median reference. Their argument is the number of lots along a
+// side (200: 1,000,000 lines; 632: 9,985,600 lines); the zoomed view is the
+// same at every size (1% of the 1,000,000-line drawing), so its figures
+// should not grow with the drawing.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
@@ -17,6 +29,12 @@
 #include "cad/window/cad_window.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recording_dc.h"
+
+#ifdef TV_BENCH_QPAINTER
+#include <QImage>
+#include <QPainter>
+#endif
 
 namespace {
 
@@ -24,22 +42,24 @@ constexpr int kCells = 200;  // 200 x 200 objects
 constexpr int kLinesPerObject = 25;
 constexpr double kCellSize = 1200.0;  // world units
 constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kRounds = 7;
 
 struct Fixture {
     std::filesystem::path folder;
     std::unique_ptr<CCadWindow> window;
     CDC dc;
     CBitmap bitmap;
+    int cells;
 
-    Fixture() {
+    explicit Fixture(int cellsAlongSide) : cells(cellsAlongSide) {
         folder = std::filesystem::temp_directory_path() / ("cad_redraw_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         cadVmemSettings().tempFolder = folder.string();
         window = std::make_unique<CCadWindow>(nullptr);
         window->CreateView(kWidth, kHeight);
         CCadWindow& w = *window;
-        for (int i = 0; i < kCells; ++i) {
-            for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            for (int j = 0; j < cells; ++j) {
                 const double x = i * kCellSize, y = j * kCellSize;
                 w.gsStartPat("LOT");
                 w.gsSetPrimHeader(3, 0, 0, 0, 1 + (i + j) % 8, 1, 0, 0, 0);
@@ -72,19 +92,27 @@ struct Fixture {
         cadDeleteTempFiles();
         std::filesystem::remove_all(folder);
     }
-    // Shows the given share of the drawing's width, centred on the drawing.
+    // Shows the given share of the width of the 1,000,000-line drawing, centred
+    // on this drawing: the same view over any size of drawing.
     void Zoom(double share) {
-        const double full = kCells * kCellSize;
-        double x1 = 0, y1 = 0, x2 = full, y2 = full;
+        const double full = cells * kCellSize, width = kCells * kCellSize * share;
+        double x1 = 0, y1 = 0, x2 = full, y2 = full, w1 = 0, y0 = 0, w2 = width;
         window->Engine().WorldToDrawing(x1, y1);
         window->Engine().WorldToDrawing(x2, y2);
-        window->GetVPort()->SetWindowWidth((x2 - x1) * share, (x1 + x2) / 2, (y1 + y2) / 2);
+        window->Engine().WorldToDrawing(w1, y0);
+        window->Engine().WorldToDrawing(w2, y0);
+        window->GetVPort()->SetWindowWidth(w2 - w1, (x1 + x2) / 2, (y1 + y2) / 2);
     }
 };
 
-Fixture& TheFixture() {
-    static Fixture fixture;
-    return fixture;
+// One drawing at a time: the largest takes gigabytes.
+Fixture& TheFixture(int cells = kCells) {
+    static std::unique_ptr<Fixture> fixture;
+    if (!fixture || fixture->cells != cells) {
+        fixture.reset();
+        fixture = std::make_unique<Fixture>(cells);
+    }
+    return *fixture;
 }
 
 void Redraw(benchmark::State& state, double share) {
@@ -106,5 +134,109 @@ void BM_RedrawMillionLinesZoomedToOnePercent(benchmark::State& state) {
     Redraw(state, 0.1333);
 }
 BENCHMARK(BM_RedrawMillionLinesZoomedToOnePercent)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+#ifdef TV_BENCH_QPAINTER
+
+struct Segment {
+    int x1, y1, x2, y2;
+    long pen;  // the colour of the pen the redraw selected before it, else -1
+};
+
+// The lines a redraw draws, as it draws them.
+std::vector<Segment> RecordedLines(CCadWindow& window) {
+    CRecordingDC recording(kWidth, kHeight);
+    recording.ClearCalls();
+    window.DrawOn(recording);
+    std::vector<Segment> lines;
+    int x = 0, y = 0;
+    long pen = 0;
+    for (const std::string& call : recording.GetCalls()) {
+        int a = 0, b = 0;
+        long colour = 0;
+        if (std::sscanf(call.c_str(), "SelectPen(%d,%d,%ld)", &a, &b, &colour) == 3) {
+            pen = colour;
+        } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
+            x = a, y = b;
+        } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
+            lines.push_back({x, y, a, b, pen});
+            pen = -1;
+            x = a, y = b;
+        }
+    }
+    return lines;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RedrawAgainstQPainter(benchmark::State& state, double share) {
+    Fixture& f = TheFixture(static_cast<int>(state.range(0)));
+    f.Zoom(share);
+    f.window->DrawOn(f.dc);  // the first redraw after building splits full drawings
+    const std::vector<Segment> lines = RecordedLines(*f.window);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::vector<double> redraw, reference;
+    int checked = 0, shown = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            auto ours = [&] {
+                redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
+                checked = cadRedrawStats.pchk;
+                shown = cadRedrawStats.pplt;
+            };
+            auto theirs = [&] {
+                reference.push_back(Seconds([&] {
+                    QPainter painter(&image);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    for (const Segment& s : lines) {
+                        if (s.pen >= 0)  // a COLORREF: red in the low byte
+                            painter.setPen(
+                                QPen(QColor(s.pen & 0xFF, (s.pen >> 8) & 0xFF, (s.pen >> 16) & 0xFF), 0));
+                        painter.drawLine(s.x1, s.y1, s.x2, s.y2);
+                    }
+                }));
+            };
+            if (round % 2 == 0) {
+                ours();
+                theirs();
+            } else {
+                theirs();
+                ours();
+            }
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["checked"] = checked;
+    state.counters["shown"] = shown;
+    state.counters["redraw_ms"] = Median(redraw) * 1e3;
+    state.counters["qpainter_ms"] = Median(reference) * 1e3;
+    state.counters["ratio"] = Median(redraw) / Median(reference);
+}
+
+void BM_RedrawWholeAgainstQPainter(benchmark::State& state) {
+    RedrawAgainstQPainter(state, 1.8);
+}
+BENCHMARK(BM_RedrawWholeAgainstQPainter)->Arg(kCells)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RedrawOnePercentAgainstQPainter(benchmark::State& state) {
+    RedrawAgainstQPainter(state, 0.1333);
+}
+BENCHMARK(BM_RedrawOnePercentAgainstQPainter)
+    ->Arg(kCells)
+    ->Arg(632)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+#endif
 
 }  // namespace
