@@ -3,15 +3,15 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/store/line_type_table.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
+#include "cad/store/line_type_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -62,8 +62,11 @@ void ZeroImageReferences(std::uint8_t* object) {
 }
 
 // Writes the objects in [first, end) as they lie, except that the image
-// reference of a loaded bitmap (an index of this process) goes to the file as 0.
-bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end) {
+// reference of a loaded bitmap (an index of this process) goes to the file as
+// 0; a drawing known to hold no such reference is written without a look.
+bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end, bool images = true) {
+    if (!images)
+        return sink.Write(first, static_cast<std::size_t>(end - first));
     std::uint8_t* run = first;
     std::vector<std::uint8_t> copy;
     for (std::uint8_t* p = first; p < end;) {
@@ -84,13 +87,6 @@ bool WriteObjects(tDrgSink& sink, std::uint8_t* first, std::uint8_t* end) {
     return sink.Write(run, static_cast<std::size_t>(end - run));
 }
 
-bool WriteHeaderAndSections(tDrawingDocument& engine, tDrgSink& sink) {
-    std::uint8_t* header = engine.GetDrawingState().GetHeader();
-    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
-    return sink.Write(header, kDrgHeaderLength) && cadWriteSettingsRecords(engine, sink) >= 0 &&
-           cadWriteBlocks(engine.GetVirtualDrawing().GetBlocks(), sink) >= 0;
-}
-
 }  // namespace
 
 namespace {
@@ -109,6 +105,7 @@ void MarkHatch(tHatchTable* table, std::int32_t value, bool zeroCounts) {
 struct tInUse {
     tHatchTable* hatches;
     std::vector<char>* lineTypes;  // indexed by line type, 0 to the count
+    bool images = false;           // an object holds a loaded bitmap's reference
 };
 
 void MarkLineType(const tInUse& use, int lineType) {
@@ -116,7 +113,7 @@ void MarkLineType(const tInUse& use, int lineType) {
         (*use.lineTypes)[static_cast<std::size_t>(lineType)] = 1;
 }
 
-void MarkObject(const tInUse& use, std::uint8_t* object) {
+void MarkObject(tInUse& use, std::uint8_t* object) {
     MarkHatch(use.hatches, tPatternHeader(object).GetHatch(), false);
     cadForEachElement(object, [&](std::uint8_t* e) {
         switch (cadRecordType(e)) {
@@ -132,6 +129,10 @@ void MarkObject(const tInUse& use, std::uint8_t* object) {
             case kRecPolyline:
                 MarkLineType(use, e[PolylineLayout::kLineType]);
                 MarkHatch(use.hatches, cadGet<std::int32_t>(e, PolylineLayout::kHatch), true);
+                break;
+            case kRecNewBitmap:
+                use.images = use.images || (cadRecordLength(e) >= kNewBitmapBaseLength &&
+                                            cadGet<std::int32_t>(e, BitmapLayout::kImageRef) != 0);
                 break;
             default:
                 break;
@@ -156,7 +157,11 @@ void FillLineTypeRecord(std::uint8_t* record, int index, const tLineType& type) 
 
 }  // namespace
 
-std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tDrawingDocument& engine) {
+namespace {
+
+// The line types and hatches in use; whether an object holds a loaded
+// bitmap's reference, when asked.
+std::vector<char> MarkInUse(tDrawingDocument& engine, bool* images) {
     std::vector<char> lineTypes(static_cast<std::size_t>(cadLineTypes().GetCount()) + 1, 0);
     tHatchTable* table = cadHatchTable();
     if (table)
@@ -173,7 +178,15 @@ std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tDrawingDocument& engine) 
         for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
             MarkObject(use, cadPatListGet(objects, k));
     }
+    if (images)
+        *images = use.images;
     return lineTypes;
+}
+
+}  // namespace
+
+std::vector<char> cadMarkLineTypesandHatchesInThisDoc(tDrawingDocument& engine) {
+    return MarkInUse(engine, nullptr);
 }
 
 void cadSummariseDrgHeader(tDrawingDocument& engine, bool selection) {
@@ -200,7 +213,9 @@ void cadSummariseDrgHeader(tDrawingDocument& engine, bool selection) {
     cadPut(header, DrgHeaderLayout::kStreamLength, length);
 }
 
-std::int64_t cadWriteSettingsRecords(tDrawingDocument& engine, tDrgSink& sink) {
+namespace {
+
+std::int64_t WriteSettings(tDrawingDocument& engine, tDrgSink& sink, bool* images) {
     std::uint8_t start[kSectionStartLength];
     cadPut<std::int32_t>(start, 0, kSectionStartLength);
     cadPut<std::int16_t>(start, 4, kSectionStart);
@@ -213,7 +228,7 @@ std::int64_t cadWriteSettingsRecords(tDrawingDocument& engine, tDrgSink& sink) {
     total += cadWritePreviewBitmap(engine, sink);
     if (sink.Failed())
         return -1;
-    const std::vector<char> lineTypes = cadMarkLineTypesandHatchesInThisDoc(engine);
+    const std::vector<char> lineTypes = MarkInUse(engine, images);
     std::uint8_t lineTypeRecord[kLinetypeDataLength];
     for (std::size_t n = 1; n < lineTypes.size(); ++n) {
         const tLineType* type = cadLineTypes().Get(static_cast<int>(n));
@@ -255,7 +270,7 @@ std::int64_t cadWriteSettingsRecords(tDrawingDocument& engine, tDrgSink& sink) {
     return total + 6;
 }
 
-std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
+std::int64_t WriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink, bool images) {
     if (blocks.GetCount() == 0)
         return 0;
     std::int64_t total = 0;
@@ -281,7 +296,7 @@ std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
         for (std::int32_t k = 0; withObjects && objects && k < cadPatListCount(objects); ++k) {
             std::uint8_t* object = cadPatListGet(objects, k);
             std::int32_t length = tPatternHeader(object).GetObjectLength();
-            if (!WriteObjects(sink, object, object + length))
+            if (!WriteObjects(sink, object, object + length, images))
                 return -1;
             total += length;
         }
@@ -294,22 +309,41 @@ std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
     return total + 6;
 }
 
+// images: set when an object holds a loaded bitmap's reference.
+bool WriteHeaderAndSections(tDrawingDocument& engine, tDrgSink& sink, bool& images) {
+    std::uint8_t* header = engine.GetDrawingState().GetHeader();
+    std::memcpy(engine.GetVirtualDrawing().DrawingStart(), header, kDrgHeaderLength);
+    return sink.Write(header, kDrgHeaderLength) && WriteSettings(engine, sink, &images) >= 0 &&
+           WriteBlocks(engine.GetVirtualDrawing().GetBlocks(), sink, images) >= 0;
+}
+
+}  // namespace
+
+std::int64_t cadWriteSettingsRecords(tDrawingDocument& engine, tDrgSink& sink) {
+    return WriteSettings(engine, sink, nullptr);
+}
+
+std::int64_t cadWriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink) {
+    return WriteBlocks(blocks, sink, true);
+}
+
 bool cadWriteDrawing(tDrawingDocument& engine, tDrgSink& sink) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     if (vd.GetDrawingCount() > 1 && vd.SelectDrawing(0) != 0)
         return false;
-    if (!WriteHeaderAndSections(engine, sink))
+    bool images = true;
+    if (!WriteHeaderAndSections(engine, sink, images))
         return false;
     for (int n = 0; n < vd.GetDrawingCount(); ++n) {
         if (!vd.GetEntry(n).changeable)
             continue;
         if (n != vd.GetCurrentDrawing() && vd.SelectDrawing(n) != 0)
             return false;
-        if (!WriteObjects(sink, vd.FirstObject(), vd.TopOfObjects()))
+        if (!WriteObjects(sink, vd.FirstObject(), vd.TopOfObjects(), images))
             return false;
     }
     std::uint8_t* current = CloseCurrentObjectLength(vd);
-    return WriteObjects(sink, current, current + tPatternHeader(current).GetObjectLength());
+    return WriteObjects(sink, current, current + tPatternHeader(current).GetObjectLength(), images);
 }
 
 namespace {
