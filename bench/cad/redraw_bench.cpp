@@ -181,6 +181,8 @@ double Seconds(F&& f) {
 void RedrawAgainstQPainter(benchmark::State& state, double share) {
     Fixture& f = TheFixture(static_cast<int>(state.range(0)));
     f.Zoom(share);
+    // A second argument of 0 reads every object, as the redraw did before the object index.
+    f.window->Renderer().UseObjectIndex = state.range(1) != 0;
     f.window->DrawOn(f.dc);  // the first redraw after building splits full drawings
     const std::vector<Segment> lines = RecordedLines(*f.window);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -226,14 +228,20 @@ void RedrawAgainstQPainter(benchmark::State& state, double share) {
 void BM_RedrawWholeAgainstQPainter(benchmark::State& state) {
     RedrawAgainstQPainter(state, 1.8);
 }
-BENCHMARK(BM_RedrawWholeAgainstQPainter)->Arg(kCells)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RedrawWholeAgainstQPainter)
+    ->Args({kCells, 1})
+    ->Args({kCells, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_RedrawOnePercentAgainstQPainter(benchmark::State& state) {
     RedrawAgainstQPainter(state, 0.1333);
 }
 BENCHMARK(BM_RedrawOnePercentAgainstQPainter)
-    ->Arg(kCells)
-    ->Arg(632)
+    ->Args({kCells, 1})
+    ->Args({kCells, 0})
+    ->Args({632, 1})
+    ->Args({632, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -359,6 +359,14 @@ void tVirtualDrawing::BuildIndex(tDrawingEntry& entry) {
 }
 
 int tVirtualDrawing::WriteTempDrawing() {
+    return WriteTempDrawing(false);
+}
+
+int tVirtualDrawing::WriteTempDrawingAndLeave() {
+    return WriteTempDrawing(true);
+}
+
+int tVirtualDrawing::WriteTempDrawing(bool leaving) {
     tDrawingEntry& entry = Entry(m_currentDrawing);
     std::uint8_t* header = m_engine.GetDrawingState().GetHeader();
     RebuildSummary(entry);
@@ -372,6 +380,12 @@ int tVirtualDrawing::WriteTempDrawing() {
         if (store == m_drawStart) {  // detach from the store into the working block
             std::memcpy(m_work.get(), store, static_cast<std::size_t>(length));
             m_drawStart = m_work.get();
+            m_top = m_drawStart + length;
+        } else if (leaving && m_drawStart == m_work.get()) {
+            // The drawing stays in memory, in place in its store, as loadram leaves it.
+            std::size_t index = static_cast<std::size_t>(std::atoi(entry.store + 1));
+            std::swap(m_memoryStores[index], m_work);
+            m_drawStart = store = m_memoryStores[index].get();
             m_top = m_drawStart + length;
         } else {
             std::memcpy(store, m_drawStart, static_cast<std::size_t>(length));
@@ -455,7 +469,7 @@ int tVirtualDrawing::loadram(int n) {
 int tVirtualDrawing::SelectDrawing(int n) {
     if (n == m_currentDrawing)
         return 0;
-    if (m_changed && m_currentDrawing >= 0 && WriteTempDrawing() != 0)
+    if (m_changed && m_currentDrawing >= 0 && WriteTempDrawingAndLeave() != 0)
         return -1;
     return loadram(n);
 }
@@ -799,7 +813,7 @@ void tVirtualDrawing::CheckStoreNames() {
 
 int tVirtualDrawing::AddDrawingLikeCurrent() {
     const tDrawingEntry like = GetEntry(m_currentDrawing);
-    if (m_changed && WriteTempDrawing() != 0)
+    if (m_changed && WriteTempDrawingAndLeave() != 0)
         return -1;
     int position = adddrg(GetDrawingCount(), like.changeable, like.name, PlacementOf(like));
     if (position < 0)

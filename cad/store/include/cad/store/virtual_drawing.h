@@ -205,6 +205,11 @@ private:
     // The drawing in memory changes: its stored index no longer describes it.
     void MarkChanged();
     void BuildIndex(tDrawingEntry& entry);
+    // Writes the drawing in memory before another takes the working block: a
+    // memory store then takes the working block itself, and its own block
+    // becomes the working block, with no copy.
+    int WriteTempDrawingAndLeave();
+    int WriteTempDrawing(bool leaving);
     void ReleaseStore(tDrawingEntry& entry);
     std::uint8_t* MemoryStore(const tDrawingEntry& entry) const;
     bool GiveStore(tDrawingEntry& entry);
