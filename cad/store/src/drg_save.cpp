@@ -56,20 +56,3 @@ tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& pat
         return Failed(tDrgSaveError::ReplaceFailed, "An error occurred while trying to save drawing");
     return {};
 }
-
-bool cadRenameToBackup(const std::string& path) {
-    if (!fs::exists(path))
-        return true;
-    std::string bak = fs::path(path).replace_extension(".BAK").string();
-    std::error_code error;
-    fs::remove(bak, error);
-    fs::rename(path, bak, error);
-    return !error;
-}
-
-bool cadRestoreFromBackup(const std::string& path) {
-    std::string bak = fs::path(path).replace_extension(".BAK").string();
-    std::error_code error;
-    fs::rename(bak, path, error);
-    return !error;
-}

@@ -31,7 +31,3 @@ struct tDrgSaveResult {
 // then is not part of the checksum).
 CAD_EXPORT tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path,
                                          int selectionMark, bool verify);
-
-// "BAK" copy handling: the old file becomes path.BAK (an older BAK removed first).
-CAD_EXPORT bool cadRenameToBackup(const std::string& path);
-CAD_EXPORT bool cadRestoreFromBackup(const std::string& path);
