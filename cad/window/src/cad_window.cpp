@@ -1,6 +1,7 @@
 #include "cad/window/cad_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,7 +25,9 @@
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
+#include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/line_type_table.h"
 #include "cad/store/value_format.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
@@ -83,6 +86,11 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     cadLibrary().openWindows.push_back(this);
 }
 
+CCadWindow::CCadWindow() : CCadWindow(nullptr) {
+    m_incorrect = true;
+    cadErrorBox("Incorrect CCadWindow constructor");
+}
+
 CCadWindow::~CCadWindow() {
     engine->SetPainter(nullptr);
     engine->Commands().SetHost(nullptr);
@@ -122,10 +130,12 @@ LRESULT CCadWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
-    if (CWnd::OnCreate(cs) == -1)
+    if (CWnd::OnCreate(cs) == -1 || m_incorrect)
         return -1;
     cadSetCurrentView(this);
     cadSetCurrentEngine(engine.get());
+    Setup();
+    LoadLineStyles();
     m_backDC.CreateCompatibleDC(nullptr);
     m_backBitmap.CreateCompatibleBitmap(&m_backDC, 10, 10);
     m_backOld = m_backDC.SelectObject(&m_backBitmap);
@@ -172,6 +182,24 @@ void CCadWindow::OnDestroy() {
     // No other window shows this drawing: it is closed with the window.
     engine->GetVirtualDrawing().Close();
     CWnd::OnDestroy();
+}
+
+void CCadWindow::Setup() {
+    tCadLibrary& lib = cadLibrary();
+    lib.folderName = "CAD";
+    lib.plotterSerial = tSerialSettings{};
+    for (int degree = 0; degree <= 180; ++degree)
+        lib.sineTable[degree] = std::sin(degree * M_PI / 180.0);
+}
+
+void CCadWindow::LoadLineStyles() {
+    tCadLibrary& lib = cadLibrary();
+    if (lib.runUserMacro != nullptr && lib.runUserMacro(this, "LINETYPE") != -1)
+        return;
+    // No user macro: the built-in styles, as the line-style editor would take them.
+    tLineTypeTable& table = cadLineTypes();
+    for (const char* line : kBuiltInLineStyles)
+        table.Define(line);
 }
 
 void CCadWindow::SetupPlot() {
@@ -377,24 +405,41 @@ void CCadWindow::ZoomTo(double width, double cx, double cy) {
     Refresh();
 }
 
+// The "lastposn" bitmap: a cross through a small square, white on black so
+// that drawing it inverted twice leaves the screen as it was.
+static const CBitmap& LastPositionBitmap() {
+    static CBitmap bitmap;
+    static const bool made = [] {
+        std::uint32_t bits[kLastPointSize * kLastPointSize] = {};
+        const int c = kLastPointOffset;
+        for (int i = 0; i < kLastPointSize; ++i) {
+            bits[c * kLastPointSize + i] = 0xFFFFFF;
+            bits[i * kLastPointSize + c] = 0xFFFFFF;
+        }
+        for (int i = c - 6; i <= c + 6; ++i)
+            for (const int edge : {c - 6, c + 6}) {
+                bits[edge * kLastPointSize + i] = 0xFFFFFF;
+                bits[i * kLastPointSize + edge] = 0xFFFFFF;
+            }
+        return bitmap.CreateBitmap(kLastPointSize, kLastPointSize, 1, 32, bits) != FALSE;
+    }();
+    (void)made;
+    return bitmap;
+}
+
 void CCadWindow::ShowLastpt() {
     if (m_hWnd == nullptr || OutputKind != 0)
         return;
     const tPointInput& input = cadPointInput();
     int X, Y;
     engine->GetViewPort().WorldToScreen(input.lastPoint[0], input.lastPoint[1], X, Y);
-    const RECT box{X - kLastPointOffset, Y - kLastPointOffset, X - kLastPointOffset + kLastPointSize,
-                   Y - kLastPointOffset + kLastPointSize};
     CClientDC dc(this);
-    const int old = dc.SetROP2(R2_XORPEN);
-    CPen pen(PS_SOLID, 0, RGB(255, 255, 255));
-    CPen* oldPen = dc.SelectObject(&pen);
-    dc.MoveTo(box.left, Y);
-    dc.LineTo(box.right, Y);
-    dc.MoveTo(X, box.top);
-    dc.LineTo(X, box.bottom);
-    dc.SelectObject(oldPen);
-    dc.SetROP2(old);
+    CDC source;
+    source.CreateCompatibleDC(&dc);
+    CBitmap* old = source.SelectObject(const_cast<CBitmap*>(&LastPositionBitmap()));
+    dc.BitBlt(X - kLastPointOffset, Y - kLastPointOffset, kLastPointSize, kLastPointSize, &source, 0, 0,
+              SRCINVERT);
+    source.SelectObject(old);
     m_lastShown = !m_lastShown;
 }
 
@@ -417,23 +462,40 @@ void CCadWindow::SetCoords(double x, double y) {
     tCadLibrary& lib = cadLibrary();
     if (lib.statusWindow == nullptr || lib.progressActive)
         return;
-    if (x == 0 || y == 0) {
-        x = m_cursor->X();
-        y = m_cursor->Y();
-        engine->DrawingToWorld(x, y);
-    }
-    char pane2[32], pane3[32];
-    if (cadGet<std::int16_t>(engine->GetDrawingState().GetDrawingDefaults(), ValueFormatLayout::kUnits) ==
-        kUnitsFeetInches) {
-        std::snprintf(pane2, sizeof pane2, "%s", cadFormatDimensionValue(*engine, x).c_str());
-        std::snprintf(pane3, sizeof pane3, "%s", cadFormatDimensionValue(*engine, y).c_str());
+    m_lastCoords[0] = x;
+    m_lastCoords[1] = y;
+    const std::uint8_t* dd = engine->GetDrawingState().GetDrawingDefaults();
+    const int decimals = std::clamp<int>(cadGet<std::int16_t>(dd, kCoordDecimals), 0, 15);
+    char text[2][64];
+    if (x != 0 && y != 0) {
+        std::snprintf(text[0], sizeof text[0], "%.*f", decimals, x);
+        std::snprintf(text[1], sizeof text[1], "%.*f", decimals, y);
+    } else if (cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(), kViewPolarCoords) != 0) {
+        // Distance and bearing from the cursor's reference point.
+        const double dx = m_cursor->X() - m_cursor->AnchorX(), dy = m_cursor->Y() - m_cursor->AnchorY();
+        const double bearing = dx == 0 && dy == 0 ? 0.0 : std::atan2(dy, dx) * 180.0 / M_PI;
+        std::snprintf(text[0], sizeof text[0], "%s", engine->FormatLength(std::hypot(dx, dy)).c_str());
+        std::snprintf(text[1], sizeof text[1], "%s", cadFormatBearing(*engine, bearing, 0).c_str());
     } else {
-        std::snprintf(pane2, sizeof pane2, "%-12.*lf", 3, x);
-        std::snprintf(pane3, sizeof pane3, "%-12.*lf", 3, y);
+        double world[2] = {m_cursor->X(), m_cursor->Y()};
+        engine->DrawingToWorld(world[0], world[1]);
+        for (int i = 0; i < 2; ++i) {
+            if (cadGet<std::int16_t>(dd, ValueFormatLayout::kUnits) == kUnitsFeetInches)
+                std::snprintf(text[i], sizeof text[i], "%s",
+                              cadFormatDimensionValue(*engine, world[i]).c_str());
+            else
+                std::snprintf(text[i], sizeof text[i], "%-12.*lf", decimals, world[i]);
+            text[i][20] = '\0';
+        }
     }
+    // Surveyors read northing first.
+    const int first = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) == 0 &&
+                              cadGet<std::int16_t>(dd, kCoordOrder) == 1
+                          ? 1
+                          : 0;
     PeekAndPump();
-    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 2, reinterpret_cast<LPARAM>(pane2));
-    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 3, reinterpret_cast<LPARAM>(pane3));
+    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 2, reinterpret_cast<LPARAM>(text[first]));
+    ::SendMessage(lib.statusWindow, kCadStatusTextMessage, 3, reinterpret_cast<LPARAM>(text[1 - first]));
 }
 
 void CCadWindow::SetDataDirty(bool dirty) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <thread>
 
-#include "cad/base/macro_state.h"
-#include "cad/macro/verb_dispatcher.h"
-#include "cad/file/drawing_store.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
+#include "cad/base/cad_library.h"
+#include "cad/base/macro_state.h"
+#include "cad/file/drawing_store.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
 
@@ -55,11 +56,11 @@ int CCadWindow::SavePromptOnClosing(bool terrainHooked) {
     if (answer != IDYES)
         return 0;
     std::string path = cadDrawingPath(*engine);
-    if (path.empty()) {  // a new drawing is stored under a name asked for
-        if (engine->Commands().Prompts().AskString("Enter drawing name", path, 259) != 0 || path.empty())
-            return -1;
-    }
-    return cadStoreDrawing(*engine, path, 0, 0, 0) == 0 ? 0 : -1;
+    // The host's project drawing goes back to its own path, in the format its extension names.
+    if (m_projectFlag && !path.empty() && engine->GetDrawingName() != "Untitled")
+        return cadStoreDrawingAs(*engine, path) == 0 ? 0 : -1;
+    // The quick store asks for a name when the drawing is new.
+    return cadQuickStoreCommand(*engine) == 0 ? 0 : -1;
 }
 
 bool CCadWindow::gsCanClose() {
@@ -67,9 +68,13 @@ bool CCadWindow::gsCanClose() {
         m_abort = true;
         return true;
     }
+    if (cadLibrary().controlBarModal) {
+        MessageBox(m_hWnd, "Please terminate input functions first", "", MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
     CancelInput();
     EndFunc();
-    if (CancelInput()) {
+    if (CancelInput() || m_loopFlag) {
         MessageBox(m_hWnd, "Please wait while terminating active functions", "", MB_OK);
         return true;
     }

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "cad/store/value_format.h"
-#include "cad/store/byte_io.h"
+#include "cad/input/cursor.h"
 #include "cad/store/angle_text.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/value_format.h"
 #include "cad/window/cad_app.h"
 #include "store_fixture.h"
 #include "window_fixture.h"
@@ -305,7 +306,11 @@ TEST_F(AngleTextWindow, CoordinatePanesInFeetAndInchesAndTheWindowsAngleFormatte
     std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
     cadPut<std::int16_t>(dd, ValueFormatLayout::kUnits, kUnitsFeetInches);
     cadPut<std::int16_t>(dd, ValueFormatLayout::kInchDenominator, 8);
-    w.SetCoords(5.5, -2.25);
+    // The cursor's coordinates (given values are shown as numbers).
+    double cx = 5.5, cy = -2.25;
+    w.Engine().WorldToDrawing(cx, cy);
+    w.Cursor().SetPosition(cx, cy);
+    w.SetCoords(0, 0);
     EXPECT_EQ(status.panes[0], "5'6\"");
     EXPECT_EQ(status.panes[1], "-2'3\"");
 

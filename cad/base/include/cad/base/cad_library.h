@@ -28,6 +28,15 @@ inline constexpr UINT kCadViewCoveredMessage = WM_USER + 41;
 // Status-bar text to the status window: wParam the pane (0x100 the help pane).
 inline constexpr UINT kCadStatusTextMessage = WM_USER + 1;
 
+// The serial settings of the plotter channel.
+struct tSerialSettings {
+    int port = 1;  // COM1
+    int baud = 9600;
+    char parity = 'N';
+    int dataBits = 8;
+    int stopBits = 1;
+};
+
 struct tCadLibrary {
     CWnd* frame = nullptr;
     HWND secondWindow = nullptr;
@@ -50,6 +59,16 @@ struct tCadLibrary {
     // Set by the window layer: the frame that holds a window.
     CWnd* (*parentFrameOf)(CCadWindow* window) = nullptr;
 
+    // The subfolder of the user folder that holds the library's own files.
+    std::string folderName;
+    tSerialSettings plotterSerial;
+    // Sines of the whole degrees 0 to 180.
+    double sineTable[181] = {};
+    // Set by the control-bar toolkit while it runs a modal control bar.
+    bool controlBarModal = false;
+    // Set by the macro runner: runs the named macro of the user folder for a
+    // window; -1 when it cannot be found.
+    int (*runUserMacro)(CCadWindow* window, const char* name) = nullptr;
     int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
 };
 CAD_EXPORT tCadLibrary& cadLibrary();

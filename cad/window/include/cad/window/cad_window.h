@@ -62,6 +62,9 @@ class CAD_EXPORT CCadWindow : private tCadEngineHolder,
                               public tCadView {
 public:
     explicit CCadWindow(CWnd* parentFrame);
+    // Only for creation by class at run time, which is not supported: reports
+    // "Incorrect CCadWindow constructor" and the window cannot be created.
+    CCadWindow();
     ~CCadWindow() override;
 
     // Creates the window as a child of the parent frame (or a top-level
@@ -85,6 +88,10 @@ public:
     void OnInitialUpdate();
     void AdjustSizeAndRuler();
     void SetupPlot() override;
+    // Library-wide set-up of a new window: folder name, plotter channel, sine
+    // table, stroke-font table and tablet.
+    void Setup();
+    void AllocMemory() {}
     CWnd& HostWindow() override { return *this; }
     // A fresh, empty drawing: new drawing objects, the cursor at its defaults,
     // and the first-update steps to run again.
@@ -107,6 +114,13 @@ public:
     const std::string& GetStandardPrompt() const override { return m_standardPrompt; }
     void gsSetHelpText(const char* text);
     void SetCoords(double x, double y);
+    // The pair last given to SetCoords.
+    double GetLastCoordX() const { return m_lastCoords[0]; }
+    double GetLastCoordY() const { return m_lastCoords[1]; }
+    // Drawing-defaults fields of the coordinate panes (int16).
+    static constexpr std::int32_t kCoordOrder = 24, kCoordDecimals = 190;
+    // The view defaults' polar (distance and bearing) coordinate switch.
+    static constexpr std::int32_t kViewPolarCoords = 18;
     // An angle in the drawing's angle format, seconds cut to a step (0 none); never relative.
     std::string gsAngToMinSec(double degrees, int secondsStep);
     void SetDataDirty(bool dirty) override;
@@ -271,6 +285,8 @@ private:
         CCadWindow& m_window;
     };
     void ShowScaleHelp();
+    // The user's LINETYPE macro, or the built-in line styles when it is missing.
+    void LoadLineStyles();
     // 0 to go on closing, -1 to cancel.
     int SavePromptOnClosing(bool terrainHooked);
     void NotifyFunc(short code, double x, double y);
@@ -324,6 +340,8 @@ private:
     bool m_lastShown = false;
     bool m_projectFlag = false;
     int m_openOptions[2] = {};
+    double m_lastCoords[2] = {};
+    bool m_incorrect = false;
 };
 
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
