@@ -169,6 +169,7 @@ void tInputEngine::ToDrawingPoint(double& x, double& y, bool relative) const {
 
 int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
     m_typedPointRead = false;
+    m_inPointInput = false;
     tPointInput& input = cadPointInput();
     tCursor& cursor = m_window.Cursor();
     if (input.depth >= 2)
@@ -187,8 +188,10 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         input.waiting = 1;
         input.accepted = 0;
         input.owner = &m_window;
+        m_window.ShowDoneButton(true);
         cadUpdateSnapState(m_window);
         m_pendingCommand.clear();
+        m_inPointInput = true;
         while (input.waiting && input.interrupted != 2 && m_window.HostWindow().m_hWnd != nullptr) {
             // The host's frame runs its commands through the queue: one about to
             // run is seen here before it is dispatched.
@@ -204,7 +207,9 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (m_window.HostWindow().m_hWnd == nullptr) {
-            --input.depth;
+            if (input.depth > 0)
+                --input.depth;
+            m_inPointInput = false;
             return 1;
         }
         if (input.accepted || cursor.Get16(CursorLayout::kDeliverOnExit)) {
@@ -231,10 +236,13 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
     }
     if (input.depth > 0)
         --input.depth;
+    if (result != 0 && pickMode == 0)
+        m_window.ShowDoneButton(false);
     if (pickMode < 2)
         m_window.gsSetPrompt(m_window.GetStandardPrompt().c_str());
     input.waiting = oldWaiting;
     cursor.Set32(CursorLayout::kHandleMode, oldHandleMode);
+    m_inPointInput = false;
     return result;
 }
 
@@ -311,6 +319,16 @@ void tInputEngine::JumpToCursor() {
     input.currentPoint[0] = cursor.X();
     input.currentPoint[1] = cursor.Y();
     SetLastPoint(cursor.X(), cursor.Y());
+    MoveMousePointer(cursor.X(), cursor.Y());
+}
+
+void tInputEngine::MoveMousePointer(double x, double y) {
+    tViewPort* view = m_window.GetVPort();
+    if (view == nullptr)
+        return;
+    int px = 0, py = 0;
+    view->WorldToScreen(x, y, px, py);
+    m_window.MoveMousePointer(px, py);
 }
 
 void tInputEngine::SetPendingCommand(const char* text) {
@@ -363,6 +381,16 @@ int tInputEngine::Done() {
     input.waiting = 0;
     input.accepted = 0;
     return old;
+}
+
+int tInputEngine::AbortRepeat() {
+    return Done();
+}
+
+void cadAcceptPoint() {
+    tPointInput& input = cadPointInput();
+    input.waiting = 0;
+    input.accepted = 1;
 }
 
 int tInputEngine::EnterPoint() {

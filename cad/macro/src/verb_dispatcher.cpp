@@ -7,6 +7,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
 #include "cad/macro/next_token.h"
@@ -167,8 +168,13 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
             else
                 m_host->EndFunc();
         }
+        // A window's point wait is an input step waiting too (ABORT_REPEAT ends it).
+        const std::int32_t inputWaiting = cadInputWaiting;
+        if (cadPointInput().waiting != 0)
+            cadInputWaiting = 1;
         Run(*found, result);
-        if ((!cadInputWaiting && !transparent) || m_depth == 0)
+        cadInputWaiting = inputWaiting;
+        if ((!cadInputWaiting && !cadPointInput().waiting && !transparent) || m_depth == 0)
             m_host->HideDoneButton();
     }
 

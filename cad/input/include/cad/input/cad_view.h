@@ -46,6 +46,11 @@ public:
     virtual void ColorBoxUpdate() = 0;
     virtual int GetRulerHeight() const = 0;
     virtual bool RulerShown() const = 0;
+    // The floating Done button of a point wait; a window without one ignores it.
+    virtual void ShowDoneButton(bool /*show*/) {}
+    // Puts the system pointer on a pixel of the window; the mouse move that
+    // follows is the window's own and must not move the cursor again.
+    virtual void MoveMousePointer(int /*pixelX*/, int /*pixelY*/) {}
 };
 
 // The window that shows the drawing, or null.

@@ -31,6 +31,9 @@ public:
 // a number was wanted, so that the text is left for the next question.
 CAD_EXPORT bool cadReadPointNumbers(const char*& p, double& x, double& y);
 
+// Ends the point wait with a point (the window's left-button-up).
+CAD_EXPORT void cadAcceptPoint();
+
 class CAD_EXPORT tInputEngine {
 public:
     explicit tInputEngine(tCadView& window) : m_window(window) {}
@@ -54,7 +57,12 @@ public:
     // not beginning with '#' ends the running command (1); others run inside it (0).
     int FilterPromptMessage(const MSG& message);
     void SetLastPoint(double x, double y);
+    // The cursor becomes the current and the last point, and the pointer goes there.
     void JumpToCursor();
+    // Puts the system pointer on a drawing point of the window.
+    void MoveMousePointer(double x, double y);
+    // True while a wait of this window's point input is in progress.
+    bool InPointInput() const { return m_inPointInput; }
     // The snap of the cursor's snap letter applied to the current point;
     // false when the letter's snap found nothing.
     bool ApplySnap();
@@ -75,6 +83,8 @@ public:
     // Key verbs.
     int Escape();
     int Done();
+    // ABORT_REPEAT while a wait is in progress: ends it without a point; the old wait flag.
+    int AbortRepeat();
     int EnterPoint();
     // Moves the cursor by (dx, dy) drawing units from the last point and enters it as ENTERPT does.
     int EnterPointAt(double dx, double dy);
@@ -89,6 +99,7 @@ private:
 
     tCadView& m_window;
     bool m_typedPointRead = false;
+    bool m_inPointInput = false;
     std::string m_pendingCommand;
     HCURSOR m_customCursor = nullptr;
 };
