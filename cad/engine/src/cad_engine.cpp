@@ -1,5 +1,11 @@
 #include "cad/engine/cad_engine.h"
 
+#include "cad/base/cad_log.h"
+#include "cad/engine/element_adding.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/store/vmem_settings.h"
+
 namespace {
 
 tCommandServices registeredServices;
@@ -17,4 +23,26 @@ tCadEngine::~tCadEngine() = default;
 
 int tCadEngine::ExecuteCommandLine(const char* line) {
     return registeredServices.execute(*m_commands, line);
+}
+
+void tCadEngine::BeginCommand() {
+    cadBeginCommand(*this);
+}
+
+std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
+    tVirtualDrawing& vd = GetVirtualDrawing();
+    const std::int32_t length = cadRecordLength(record);
+    if (cadObjectWouldOverflow(length, vd.CurrentObject())) {
+        cadLogRemark(
+            "Overflow --- About to add pat. ndrgs %d\n VIEWVDOC(mcurrpat) len %d element len %d maxpatsize "
+            "%d",
+            vd.GetDrawingCount(), tPatternHeader(vd.CurrentObject()).GetObjectLength(), length,
+            cadMaxPatternSize);
+    }
+    std::uint8_t* element = tDrawingDocument::AddRecord(record);
+    return element != nullptr ? cadAssignElementId(*this, element) : nullptr;
+}
+
+int tCadEngine::AddAndDrawElement(int type) {
+    return cadAddAndDrawElement(*this, type);
 }

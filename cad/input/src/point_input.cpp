@@ -483,6 +483,8 @@ int tInputEngine::DrawLines(bool chained) {
                 break;
             }
             ended = got != 0;
+            // Each line is an undo step of its own.
+            engine.BeginCommand();
             if (std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'T')
                 tangential = true;
             double fx = cursor.AnchorX(), fy = cursor.AnchorY();

@@ -261,7 +261,6 @@ std::uint8_t* tDrawingDocument::AddRecord(const std::uint8_t* record) {
         tPatternHeader next(vd.CurrentObject());
         next.SetObjectLength(kPatternHeaderLength);
         next.SetSequence(sequence);
-        next.SetName("_");
         next.SetEmptyExtents();
     }
     std::uint8_t* element = vd.AppendElement(record);

@@ -30,6 +30,14 @@ public:
     int ExecuteCommandLine(const char* line);
     tVerbDispatcher& Commands() { return *m_commands; }
 
+    // Opens the undo step of a command about to change the current object.
+    void BeginCommand();
+    // The element id rule on every element added to the current object, and
+    // a log line when the object is continued in a new one.
+    std::uint8_t* AddRecord(const std::uint8_t* record) override;
+    // Adds the type's prototype and draws it; 0, or -1 when it was not added.
+    int AddAndDrawElement(int type);
+
 private:
     tVerbDispatcherPtr m_commands;
 };

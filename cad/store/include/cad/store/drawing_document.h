@@ -113,7 +113,8 @@ public:
     // Appends the prototype of a type to the current object; the new element.
     std::uint8_t* AddElement(int type);
     // The same for a ready record of its own length (a polyline of many vertices).
-    std::uint8_t* AddRecord(const std::uint8_t* record);
+    // An engine adds its element ids here.
+    virtual std::uint8_t* AddRecord(const std::uint8_t* record);
 
     // Object operations.
     void DeleteElement(std::uint8_t* object, std::uint8_t* element);
