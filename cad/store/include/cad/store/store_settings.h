@@ -1,6 +1,8 @@
 #pragma once
 // The store options (tAutoSaveSettings) kept in CAD.INI: section [Storedef]
-// with the backup and store keys, and VerifyOnSave of section [SETTINGS].
+// with the backup and store keys, and VerifyOnSave, MaxPatternSize and
+// Create16BitCompatible (which fixes the maximum object size at 15800 and
+// keeps it from being written back) of section [SETTINGS].
 
 #include <string>
 
