@@ -48,6 +48,26 @@ void tDrawingDocument::CreateDrawingObjects() {
         m_drawing = std::make_unique<tVirtualDrawing>(*this);
     m_undo.clear();
     m_dataDirty = false;
+    ResetLibraryPrototypes();
+}
+
+void tDrawingDocument::ResetLibraryPrototypes() {
+    // The library keeps these three outside the drawing state; a new drawing
+    // must not inherit what the last one's commands left in them.
+    const auto head = [](std::uint8_t* r, std::int32_t length, std::int16_t type, bool zero) {
+        if (r == nullptr)
+            return;
+        if (zero)
+            std::memset(r, 0, static_cast<std::size_t>(length));
+        cadPut(r, RecordHeaderLayout::kLength, length);
+        cadPut(r, RecordHeaderLayout::kType, type);
+    };
+    head(cadLibraryRecord(kRecPolyline), kPolylinePrototypeLength, kRecPolyline, true);
+    head(cadLibraryRecord(kRecPoint), kPointLength, kRecPoint, false);
+    std::uint8_t* bitmap = cadLibraryRecord(kRecNewBitmap);
+    head(bitmap, kNewBitmapBaseLength, kRecNewBitmap, true);
+    if (bitmap != nullptr)
+        tRecordFlags(bitmap).SetBitmapState(2);
 }
 
 bool tDrawingDocument::AnyVisibleLayerInSet(const std::uint8_t* bits) const {

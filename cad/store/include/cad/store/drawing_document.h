@@ -58,6 +58,8 @@ public:
     // drawing; a new drawing gets fresh ones (pointers into the old do not survive).
     void CreateDrawingObjects();
     void DeleteDrawingObjects();
+    // The polyline, point and bitmap prototypes the library keeps, as a new drawing starts them.
+    static void ResetLibraryPrototypes();
 
     tDrawingState& GetDrawingState() { return *m_state; }
     tLayerTable& GetLayerTable() { return m_layers; }
