@@ -242,11 +242,15 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     const bool indexed = UseObjectIndex && callback == RedrawObjectCallback && !cadHatchToLines &&
                          !(cadRedrawStats.showBoxes == 0 && ViewShort(ViewOffsets::kBoxes) != 0);
     std::vector<std::int32_t> offsets;
+    const tObjectIndex* picked = nullptr;  // the index the offsets came from
     // The objects of drawing n that may be drawn, when its index can tell.
     auto pickObjects = [&](int n) {
         const tObjectIndex* index = indexed ? vd.ValidIndex(n) : nullptr;
         if (index == nullptr || index->Purgeable())
             return false;
+        if (index == picked)
+            return true;  // asked before the drawing was loaded
+        picked = index;
         double view[4];
         vp.WorldClip().CopyTo(view);
         offsets.clear();
@@ -271,20 +275,21 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         vp.UpdateFromClient();
         OutlineFileblock(vd.GetEntry(n));
         vp.IntersectWorldClip(CadRect::From(vd.GetEntry(n).clip));
+        picked = nullptr;
         // A stored drawing with nothing in view is not even loaded.
         const bool skip = n != vd.GetCurrentDrawing() && pickObjects(n) && offsets.empty();
         const int loaded = skip ? 0 : vd.throw_and_load(n, visits, walk);
         if (loaded < 0)
             return;
         if (loaded > 0) {
-            bool picked = !vd.IsNearlyFull() && pickObjects(vd.GetCurrentDrawing());
-            if (!picked) {
+            bool chosen = !vd.IsNearlyFull() && pickObjects(vd.GetCurrentDrawing());
+            if (!chosen) {
                 vd.Purge();
                 vd.CheckTopPattern();
             }
             std::size_t next = 0;
             std::uint8_t* p = nullptr;
-            if (!picked)
+            if (!chosen)
                 p = vd.FirstObject();
             else if (!offsets.empty())
                 p = vd.DrawingStart() + offsets[0];
@@ -299,10 +304,10 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
                 }
                 const int resync = vd.ResyncWalk(n, p);
                 // Once the drawing changes under the walk, every further object is read.
-                if (picked && (resync != 0 || vd.IsChanged()))
-                    picked = false;
+                if (chosen && (resync != 0 || vd.IsChanged()))
+                    chosen = false;
                 if (context.status == 1 && resync != 1) {
-                    if (picked) {
+                    if (chosen) {
                         p = ++next < offsets.size() ? vd.DrawingStart() + offsets[next] : nullptr;
                         continue;
                     }
@@ -312,7 +317,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
                     p += length;
                 }
             }
-            if (!picked)
+            if (!chosen)
                 vd.Purge();
         }
         if (m_fileblockClipped) {

@@ -40,6 +40,8 @@ tObjectIndex::tObjectIndex(std::vector<tObjectBox> boxes, std::int32_t length, b
     m_columns = m_rows = side;
     m_x0 = minX;
     m_y0 = minY;
+    m_x1 = maxX;
+    m_y1 = maxY;
     m_cellWidth = (maxX - minX) / side;
     m_cellHeight = (maxY - minY) / side;
     if (!(m_cellWidth > 0) || !std::isfinite(m_cellWidth))
@@ -91,8 +93,10 @@ int tObjectIndex::CellY(double y) const {
 
 void tObjectIndex::Query(const double rect[4], std::vector<std::int32_t>& offsets) const {
     const std::size_t first = offsets.size();
-    // Not a rectangle the grid can cut (NaN or inverted): every box is tested.
-    if (!(rect[0] <= rect[2] && rect[1] <= rect[3])) {
+    // Not a rectangle the grid can cut (NaN or inverted), or one holding every
+    // placed box: every box is tested, in stream order.
+    const bool all = rect[0] <= m_x0 && rect[1] <= m_y0 && rect[2] >= m_x1 && rect[3] >= m_y1;
+    if (!(rect[0] <= rect[2] && rect[1] <= rect[3]) || all) {
         for (const tObjectBox& b : m_boxes)
             if (Meets(b, rect))
                 offsets.push_back(b.offset);
