@@ -8,6 +8,7 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_vector.h"
+#include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_extents.h"
@@ -260,63 +261,23 @@ int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double&
     return wanted == 0 ? total : ofKind;
 }
 
-namespace {
-
-// Distance from a point to an element: to the segment of a line, else to its extents box.
-double DistanceTo(const std::uint8_t* object, const std::uint8_t* e, double x, double y) {
-    if (cadRecordType(e) == kRecLine) {
-        const double x1 = cadGet<double>(e, 12), y1 = cadGet<double>(e, 20);
-        const double x2 = cadGet<double>(e, 28), y2 = cadGet<double>(e, 36);
-        const CadVector along{x2 - x1, y2 - y1};
-        const double len2 = cadVectorDot(along, along);
-        double t = len2 > 0 ? cadVectorDot({x - x1, y - y1}, along) / len2 : 0;
-        t = std::max(0.0, std::min(1.0, t));
-        return cadDistance(x, y, x1 + t * along.x, y1 + t * along.y);
-    }
-    const CadRect box = ElementBox(object, e);
-    if (box.left > box.right)
-        return 9.9e100;
-    const double cx = std::max(box.left, std::min(x, box.right));
-    const double cy = std::max(box.bottom, std::min(y, box.top));
-    return cadDistance(x, y, cx, cy);
-}
-
-}  // namespace
-
 int tPrimBuffer::gsNearestPrimDistance(short kind, double x, double y, double& distance) {
     m_engine.WorldToDrawing(x, y);
-    const double reach = m_engine.GetViewPort().GetViewWidth() * 0.1;
-    tPrimFilter filter;
-    filter.kind = kind;
-    filter.area = {x - reach, y - reach, x + reach, y + reach};
-    filter.areaMode = 2;
-    filter.areaGiven = true;
-    tPrimList walk(m_engine, filter);
+    // The picking commands' search: a box reaching a tenth of the view width each side.
+    tElementPicks picks;
+    const double found = cadNearestElement(m_engine, x, y, kind, picks);
     distance = 9.9e100;
-    std::uint8_t* object = nullptr;
-    std::uint8_t* bestObject = nullptr;
-    std::uint8_t* best = nullptr;
-    int bestLayer = 0;
-    // The walk moves virtual drawings through memory: the best record is copied at once.
-    std::vector<std::uint8_t> copy;
-    while (std::uint8_t* record = walk.Next(object)) {
-        if (record == object)
-            continue;
-        const double d = DistanceTo(object, record, x, y);
-        if (d <= reach && d < distance) {
-            distance = d;
-            bestObject = object;
-            best = record;
-            bestLayer = tPatternHeader(object).GetLayer();
-            copy.assign(record, record + cadRecordLength(record));
-        }
-    }
-    if (best == nullptr)
+    // The search also looks through the open object whole: beyond the box is not near.
+    if (found >= kNothingFound || !picks.first.found || found > m_engine.GetViewPort().GetViewWidth() * 0.1)
         return -1;
-    m_foundObject = bestObject;
-    m_foundRecord = best;
-    LoadElement(copy.data(), bestLayer);
-    return cadRecordType(copy.data());
+    std::uint8_t *object = nullptr, *element = nullptr;
+    if (!cadLoadPick(m_engine, picks.first, object, element) || object == nullptr || element == nullptr)
+        return -1;
+    distance = found;
+    m_foundObject = object;
+    m_foundRecord = element;
+    LoadElement(element, tPatternHeader(object).GetLayer());
+    return cadRecordType(element);
 }
 
 int tPrimBuffer::gsNearestPrim(short kind, double x, double y) {
@@ -339,17 +300,22 @@ void tPrimBuffer::ForgetDrawingPointers() {
 int tPrimBuffer::gsSelectById(long identifier) {
     char line[64];
     std::snprintf(line, sizeof line, "#GISSELECTBYID %ld", identifier);
-    const int result = m_engine.ExecuteCommandLine(line);
-    if (result == -1)
-        return result;
     tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
+    // An earlier pick must not pass for this one.
+    vd.foundDrawing = -1;
+    vd.foundObject = vd.foundElement = nullptr;
+    const int result = m_engine.ExecuteCommandLine(line);
     if (vd.foundDrawing >= 0 && vd.foundDrawing != vd.GetCurrentDrawing() &&
         vd.SelectDrawing(vd.foundDrawing) != 0)
         return result;
-    if (vd.foundObject != nullptr && vd.foundElement != nullptr) {
+    // The verb answers -1 whether or not it found the element: what it put in
+    // the first pick register, when it carries the identifier, is the answer.
+    if (vd.foundObject != nullptr && vd.foundElement != nullptr &&
+        cadGet<std::int32_t>(vd.foundElement, 6) == static_cast<std::int32_t>(identifier)) {
         m_foundObject = vd.foundObject;
         m_foundRecord = vd.foundElement;
         LoadElement(vd.foundElement, tPatternHeader(vd.foundObject).GetLayer());
+        return cadRecordType(vd.foundElement);
     }
     return result;
 }

@@ -146,8 +146,7 @@ namespace {
 TEST_F(PrimDimTest, SelectionByIdentifierWithoutAFindLeavesTheBuffer) {
     CCadWindow& w = Window();
     w.gsSetLine(1, 2, 3, 4);
-    uiQueueAnswer(IDOK);  // a command this build does not know is reported
-    EXPECT_EQ(w.gsSelectById(5), -1);
+    EXPECT_EQ(w.gsSelectById(5), -1);  // no element carries the key
     double x1, y1, x2, y2;
     EXPECT_EQ(w.gsGetLine(x1, y1, x2, y2), 0);
     EXPECT_NEAR(x2, 3, 1e-9);
