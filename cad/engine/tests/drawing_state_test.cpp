@@ -1,3 +1,4 @@
+#include "cad/store/line_type_table.h"
 #include "store_fixture.h"
 
 namespace {
@@ -54,6 +55,18 @@ TEST_F(DrawingState, PrototypeLengthsTypesAndDefaults) {
     EXPECT_EQ('D', state.GetRecord(45)[440]);
     EXPECT_EQ(10, cadGet<std::int16_t>(state.GetRecord(29), 32));
     EXPECT_EQ(2, tRecordFlags(state.GetRecord(48)).GetBitmapState());
+}
+
+TEST_F(DrawingState, GeometryLinesTakePen221AndTheDot2LineStyle) {
+    // The built-in styles name it "DOT2": the name is matched in any case.
+    const int dot2 = cadLineTypes().Find("Dot2");
+    ASSERT_EQ(7, dot2);
+    EXPECT_EQ(0, cadLineTypes().Find("NOSUCHSTYLE"));
+    std::uint8_t* geometry = Engine().GetDrawingState().GetRecord(42);
+    EXPECT_EQ(221, cadGet<std::int32_t>(geometry, 10));
+    EXPECT_EQ(dot2, cadGet<std::int16_t>(geometry, 14));
+    tCadEngine other;
+    EXPECT_EQ(dot2, cadGet<std::int16_t>(other.GetDrawingState().GetRecord(42), 14));
 }
 
 TEST_F(DrawingState, LibraryPrototypesAreSharedByWindows) {

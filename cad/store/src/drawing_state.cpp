@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cad/store/byte_io.h"
+#include "cad/store/line_type_table.h"
 #include "cad/store/record_header.h"
 
 tCurrentPens cadCurrentPens;
@@ -210,6 +211,9 @@ void FillDefaults(std::uint8_t* r, std::int16_t type) {
             LineArcDefaults(r);
             break;
         case kRecGeometryLinePen:
+            // The number of "Dot2" is looked up once and kept.
+            if (cadDottedLineTypeNumber == 0)
+                cadDottedLineTypeNumber = static_cast<std::int16_t>(cadLineTypes().Find("Dot2"));
             I32(r, 10, 221);
             I16(r, 14, cadDottedLineTypeNumber);
             break;

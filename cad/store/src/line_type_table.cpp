@@ -1,7 +1,9 @@
 #include "cad/store/line_type_table.h"
 
-#include <cstdio>
+#include <strings.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 const char* const kBuiltInLineStyles[12] = {
@@ -70,6 +72,13 @@ bool tLineTypeTable::Define(const char* text) {
     cadBuildLineTypePattern(&type);
     m_types[static_cast<std::size_t>(number - 1)] = std::move(type);
     return true;
+}
+
+int tLineTypeTable::Find(const char* name) const {
+    for (std::size_t i = 0; i < m_types.size(); ++i)
+        if (!m_types[i].name.empty() && strcasecmp(m_types[i].name.c_str(), name) == 0)
+            return static_cast<int>(i) + 1;
+    return 0;
 }
 
 tLineTypeTable& cadLineTypes() {

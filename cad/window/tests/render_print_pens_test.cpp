@@ -124,12 +124,15 @@ TEST_F(RedrawExtrasTest, ConstructionLinesCrossTheViewWhenShown) {
         w.DrawOn(dc);
         return dc.GetCalls();
     };
+    // Drawn in the geometry line type, the dotted style "Dot2", from the view's left edge.
     auto calls = redraw();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end())
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "MoveTo(0,129)"), calls.end())
+        << ::testing::PrintToString(calls);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "MoveTo(9,129)"), calls.end())
         << ::testing::PrintToString(calls);
     cadPut<std::int16_t>(w.Engine().GetDrawingState().GetViewDefaults(), 12, 0);
     calls = redraw();
-    EXPECT_EQ(std::find(calls.begin(), calls.end(), "LineTo(0,129)"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "MoveTo(0,129)"), calls.end());
 }
 
 }  // namespace

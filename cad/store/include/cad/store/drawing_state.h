@@ -63,7 +63,8 @@ struct tCurrentPens {
     std::int32_t grid = 14;
 };
 extern CAD_EXPORT tCurrentPens cadCurrentPens;
-// The line type number of the line style "Dot2" (0 until the line styles are read).
+// The line type number of the line style "Dot2", looked up when the first
+// state is made (0 when no style has that name).
 extern CAD_EXPORT std::int16_t cadDottedLineTypeNumber;
 
 // A library-wide record shared by every window's state (types 29, 34, 36,

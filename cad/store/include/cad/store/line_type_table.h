@@ -29,6 +29,8 @@ public:
     // the line does not hold one.
     bool Define(const char* text);
     void Clear() { m_types.clear(); }
+    // The number of the type of that name, any case; 0 when none has it.
+    int Find(const char* name) const;
 
 private:
     std::vector<tLineType> m_types;
