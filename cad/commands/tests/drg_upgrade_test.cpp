@@ -105,7 +105,9 @@ TEST_F(DrgUpgradeTest, OldBitmapRecordsGrowToTheNewLayout) {
         for (std::int32_t k = oldLengths[i]; k < kNewBitmapBaseLength; ++k)
             ASSERT_EQ(bitmaps[i][k], 0) << k;
     }
-    EXPECT_EQ(Elements(*loaded, kRecDeleted).size(), 1u);  // the record of unknown length
+    // The record of unknown length was deleted in place like any element, and
+    // the purge of the walks since removed it.
+    EXPECT_TRUE(Elements(*loaded, kRecDeleted).empty());
     EXPECT_TRUE(Elements(*loaded, kRecOldBitmap).empty());
 }
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
-#include "cad/store/drawing_document.h"
 
 namespace {
 
@@ -140,7 +140,9 @@ std::int32_t cadFixBitmapRecords(std::uint8_t* object, std::int32_t capacity) {
                 header.SetObjectLength(header.GetObjectLength() + growth);
                 length = kNewBitmapBaseLength;
             } else {
+                // Deleted in place: the object says so, so that a purge removes it.
                 cadPut<std::int16_t>(e, 4, kRecDeleted);
+                header.Flags().SetHasDeleted(true);
             }
         }
         e += length;
