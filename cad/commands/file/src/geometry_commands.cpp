@@ -11,6 +11,9 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
+#include "cad/input/cad_view.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/geometry_file.h"
 #include "platform/ui/common_dialogs.h"
@@ -70,6 +73,13 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     tNotices notices;
     const int result = cadReadGeometryFile(engine, name, asked, notices);
     cadShowNotices(notices);
+    // The geometry just read is shown at once, as construction geometry.
+    if (result == 0) {
+        if (tCadView* view = cadViewOf(engine)) {
+            view->Renderer().DrawConstructionGeometry();
+            cadSetNormalMode();
+        }
+    }
     return result;
 }
 

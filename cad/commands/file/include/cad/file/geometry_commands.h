@@ -20,7 +20,8 @@ CAD_EXPORT int SaveGeometryFile(tDrawingDocument& engine, const std::string& pat
 // Reads a geometry file into the store; an empty path asks for it. A file that
 // is missing (said only when asked for), of another version, damaged or larger
 // than the store is refused and the store keeps what it held. A file stored at
-// another scale or paper size is loaded after a warning.
+// another scale or paper size is loaded after a warning. A loaded file is drawn
+// on the drawing's view.
 // 0 loaded, the dialog's result when cancelled, -1 refused.
 CAD_EXPORT int LoadGeometryFile(tDrawingDocument& engine, const std::string& path);
 
