@@ -28,6 +28,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/vmem_settings.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 
@@ -205,6 +206,7 @@ void ShowReported(tDrgSource& source) {
 
 std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    const bool wasEmpty = vd.IsEmpty();
     tBlockMerge merge(engine);
     tDrgLoadRequest request = given;
     const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
@@ -297,6 +299,12 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
                           std::fabs(place.scale - 1) > 0.001 || std::fabs(place.c - 1) > 0.001 ||
                           std::fabs(place.s) > 0.001;
     }
+    // A store too full for the file goes on in a new virtual drawing.
+    const double limit = 0.7 * kUsableStreamSize;
+    if (!wasEmpty &&
+        (source.Size() + cadMaxPatternSize > limit || vd.StreamLength() + cadMaxPatternSize > limit ||
+         vd.StreamLength() + source.Size() + cadMaxPatternSize > kUsableStreamSize))
+        vd.AddDrawingLikeCurrent();
     const int mark = fresh ? vd.GetLoadMark() : (vd.GetLoadMark() ? vd.GetLoadMark() : 1);
     const bool remap = correspond && !state.correspondence.empty();
     // The clip window of the drawing being loaded into, when it has one.
