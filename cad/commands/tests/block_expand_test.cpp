@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cad/store/block_merge.h"
 #include "cad/base/line_symbol.h"
+#include "cad/store/block_merge.h"
 #include "drg_fixture.h"
 
 namespace {
@@ -79,6 +79,69 @@ TEST_F(BlockExpandTest, SevenNestedLevelsShowSix) {
     Seen seen = Expand(MakeInsert(Engine(), 6, "LEVEL6"));
     EXPECT_EQ(seen.objects, 6);
     EXPECT_FALSE(Engine().GetVirtualDrawing().blockExpansion);
+}
+
+TEST_F(BlockExpandTest, PenFilterPassesOnlyInsertsOfItsPen) {
+    SetDrawingScale(1.0);
+    AddBlock(Engine(), "UNIT", 0, -1);
+    auto insert = MakeInsert(Engine(), 0, "UNIT");
+    cadPut<std::int32_t>(insert.data(), InsertLayout::kPen, 3);
+    struct Case {
+        std::int16_t filter;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{0, 1}, Case{3, 1}, Case{5, 0}}) {
+        cadInsertPenFilter = c.filter;
+        EXPECT_EQ(Expand(insert).lines.size(), c.lines) << c.filter;
+    }
+    cadInsertPenFilter = 0;
+}
+
+TEST_F(BlockExpandTest, AddedInsertTakesThePrototypesPenAndItsOwnFields) {
+    std::uint8_t* prototype = Engine().GetPrototype(kRecBlockInsert);
+    cadPut<std::int32_t>(prototype, InsertLayout::kPen, 7);
+    Engine().GetVirtualDrawing().addpat("HOUSE");
+    std::uint8_t* insert =
+        cadAddBlockInsert(Engine(), 4, "TREE", 10, 20, 0, 2, 3, 1, 45, true, "C:\\REF\\TREE.DRG");
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(tBlockRecord(insert).GetKey(), 4);
+    EXPECT_EQ(cadGet<double>(insert, InsertLayout::kX), 10);
+    EXPECT_EQ(cadGet<double>(insert, InsertLayout::kScaleY), 3);
+    EXPECT_EQ(cadGet<double>(insert, InsertLayout::kRotation), 45);
+    EXPECT_EQ(cadGet<std::int32_t>(insert, InsertLayout::kPen), 7);
+    const std::uint16_t flags = cadGet<std::uint16_t>(insert, 76);
+    EXPECT_EQ(flags & 0x4, 0x4);  // made for an external reference
+    EXPECT_EQ(flags & 0x8, 0x8);  // new
+    cadPut<std::int32_t>(prototype, InsertLayout::kPen, 0);
+}
+
+TEST_F(BlockExpandTest, AnInsertWhoseKeyTheMergeMapLacksIsDeletedForThePurge) {
+    Engine().GetVirtualDrawing().addpat("HOUSE");
+    auto insert = MakeInsert(Engine(), 9, "GONE");  // new, as every fill leaves it
+    Engine().AddRecord(insert.data());
+    Engine().GetVirtualDrawing().addpat("_");
+    tBlockKeyMap map;
+    map[0] = 1;
+    cadClearInsertNew(Engine(), 1, &map);
+    struct Found {
+        int inserts = 0, deleted = 0;
+    } found;
+    tPatternWalk walk;
+    walk.data = &found;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            auto& f = *static_cast<Found*>(w->data);
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                f.inserts += cadRecordType(e) == kRecBlockInsert;
+                f.deleted += cadRecordType(e) == kRecDeleted;
+                return true;
+            });
+        },
+        &walk);
+    // Deleted in place with the object told, so the purge of the next walk
+    // removed the record.
+    EXPECT_EQ(found.inserts, 0);
+    EXPECT_EQ(found.deleted, 0);
 }
 
 TEST_F(BlockExpandTest, HeaderNamesOnAClash) {

@@ -51,6 +51,20 @@ TEST_F(BlockRemovalTest, UnreferencedBlocksGoAndKeysBecomePositions) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"U0", "U2"}));
     ExpectZeroBasedAndLive();
     EXPECT_NE(Reported().find("Removed 5 unreferenced blocks"), std::string::npos);
+    // The insert of the empty block was deleted in place with its object told,
+    // so the purge of the next walk removed the record.
+    int deleted = 0;
+    tPatternWalk walk;
+    walk.data = &deleted;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                *static_cast<int*>(w->data) += cadRecordType(e) == kRecDeleted;
+                return true;
+            });
+        },
+        &walk);
+    EXPECT_EQ(deleted, 0);
 }
 
 TEST_F(BlockRemovalTest, RangeIsVisitedFromTheHigherIndexDown) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cad/file/drg_load.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/object_check.h"
 
@@ -144,6 +144,12 @@ TEST_F(DrgTest, CircularBlockReferenceIsDeletedOnLoad) {
     ForEachInsert(*target, [&](std::uint8_t*) { ++inserts; });
     EXPECT_EQ(inserts, 0);
     EXPECT_NE(Messages().find("Block index 0 is a circular reference"), std::string::npos);
+    // Deleted in place: the block's object says so, so that a purge removes the record.
+    const std::uint8_t* self = target->GetVirtualDrawing().GetBlocks().GetStyle(0);
+    ASSERT_NE(self, nullptr);
+    tPatList* objects = cadBlockObjects(self);
+    ASSERT_TRUE(objects && cadPatListCount(objects) > 0);
+    EXPECT_TRUE(tPatternHeader(cadPatListGet(objects, 0)).Flags().HasDeleted());
 }
 
 TEST_F(DrgTest, LayerSelection) {
@@ -448,6 +454,53 @@ TEST_F(DrgTest, MergedObjectsBecomeTheOnlySelection) {
         },
         &walk);
     EXPECT_EQ(marks, (std::vector<std::pair<std::string, int>>{{"MINE", 0}, {"THEIRS", 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrgTest, AMergeIntoAStoreWithoutRoomForTheFileGoesOnInANewVirtualDrawing) {
+    auto source = FreshEngine();
+    source->GetVirtualDrawing().addpat("PART");
+    auto line = FromPrototype(kRecLine);
+    source->AddRecord(line.data());
+    source->GetVirtualDrawing().addpat("_");
+    const std::string path = PathOf("part.drg");
+    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    struct Case {
+        std::int32_t maxObject;
+        bool ownLine;  // the store already holds an object
+        int drawings;
+    } cases[] = {{kDefaultMaxPatternSize, true, 1},
+                 // the file and one largest object would pass 70 per cent of the memory
+                 {static_cast<std::int32_t>(0.7 * kUsableStreamSize), true, 2},
+                 {static_cast<std::int32_t>(0.7 * kUsableStreamSize), false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxObject);
+        cadMaxPatternSize = c.maxObject;
+        auto target = FreshEngine();
+        target->GetVirtualDrawing().addpat("OWN");
+        if (c.ownLine) {
+            target->AddRecord(line.data());
+            target->GetVirtualDrawing().addpat("_");
+        }
+        ASSERT_EQ(cadLoadDrawing(*target, {path, 0}), 1);
+        EXPECT_EQ(target->GetVirtualDrawing().GetDrawingCount(), c.drawings);
+        int lines = 0;
+        tPatternWalk walk;
+        walk.data = &lines;
+        target->ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    *static_cast<int*>(w->data) += cadRecordType(e) == kRecLine;
+                    return true;
+                });
+            },
+            &walk);
+        EXPECT_EQ(lines, c.ownLine ? 2 : 1);
+    }
+    cadMaxPatternSize = kDefaultMaxPatternSize;
 }
 
 }  // namespace

@@ -102,11 +102,17 @@ void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string
     name = chosen;
 }
 
+std::int16_t cadInsertPenFilter = 0;
+
 std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x, double y,
-                                double sx, double sy, double rotation) {
+                                double z, double sx, double sy, double sz, double rotation, bool draw,
+                                const char* externalFile) {
     std::uint8_t* prototype = engine.GetPrototype(kRecBlockInsert);
-    cadFillBlockInsert(prototype, key, name, x, y, 0, sx, sy, 1, rotation, nullptr);
-    return engine.AddElement(kRecBlockInsert);
+    cadFillBlockInsert(prototype, key, name, x, y, z, sx, sy, sz, rotation, externalFile);
+    std::uint8_t* added = engine.AddElement(kRecBlockInsert);
+    if (draw && added && engine.GetVirtualDrawing().GetLoadMark() == 0)
+        engine.DrawElement(added);
+    return added;
 }
 
 void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, tPatternCallback callback,
@@ -119,6 +125,8 @@ void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, 
     if (pen == 256 && engine.GetDrawLayer() >= 0 && engine.GetDrawLayer() < layers.GetCount())
         pen = layers.layers[static_cast<std::size_t>(engine.GetDrawLayer())].GetPen();
     cadPut(prototype, InsertLayout::kPen, pen);
+    if (cadInsertPenFilter != 0 && cadInsertPenFilter != pen)
+        return;
     cadPut(prototype, InsertLayout::kLineType, cadGet<std::int16_t>(insert, InsertLayout::kLineType));
     std::uint8_t* header = HeaderOf(engine, insert);
     if (!header) {

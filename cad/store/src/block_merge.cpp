@@ -84,6 +84,7 @@ void VisitReferences(std::uint8_t* object, tInsertWalk& w) {
         // Its block is not in the file: keeping the key would name a block of the drawing.
         if (insert) {
             cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+            tPatternHeader(object).Flags().SetHasDeleted(true);
         } else {
             e[typeOffset] = 1;
             cadPut<std::int16_t>(e, keyOffset, 0);
@@ -145,13 +146,16 @@ void VisitObject(tRecursion& r, std::uint8_t* object) {
                 cadReport(tNoticeKind::Warning, "Block index %d is a circular reference. References deleted",
                           key);
                 cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+                tPatternHeader(object).Flags().SetHasDeleted(true);
                 return true;
             }
             r.chain[static_cast<std::size_t>(r.depth)] = key;
             r.deleteFlag = false;
             VisitBlock(r, key);
-            if (r.deleteFlag)
+            if (r.deleteFlag) {
                 cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+                tPatternHeader(object).Flags().SetHasDeleted(true);
+            }
         } else if (circular) {
             static const char* const kWhat[] = {"Line", "ArcLine", "PolyLine"};
             int which = cadRecordType(e) == kRecLine ? 0 : cadRecordType(e) == kRecArc ? 1 : 2;

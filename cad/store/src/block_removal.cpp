@@ -14,8 +14,8 @@
 
 namespace {
 
-// Calls f(element) for every element of the drawing's objects and, unless
-// drawingOnly, of every block's objects.
+// Calls f(object, element) for every element of the drawing's objects and,
+// unless drawingOnly, of every block's objects.
 template <class F>
 void ForEachElement(tDrawingDocument& engine, bool drawingOnly, F&& f) {
     tPatternWalk walk;
@@ -23,7 +23,7 @@ void ForEachElement(tDrawingDocument& engine, bool drawingOnly, F&& f) {
     engine.ForEachPattern(
         [](tPatternWalk* w) {
             cadForEachElement(w->object, [&](std::uint8_t* e) {
-                (*static_cast<F*>(w->data))(e);
+                (*static_cast<F*>(w->data))(w->object, e);
                 return true;
             });
         },
@@ -33,11 +33,13 @@ void ForEachElement(tDrawingDocument& engine, bool drawingOnly, F&& f) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
         tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
-        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
-            cadForEachElement(cadPatListGet(objects, k), [&](std::uint8_t* e) {
-                f(e);
+        for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k) {
+            std::uint8_t* object = cadPatListGet(objects, k);
+            cadForEachElement(object, [&](std::uint8_t* e) {
+                f(object, e);
                 return true;
             });
+        }
     }
 }
 
@@ -57,8 +59,10 @@ std::int32_t ReferenceKeyOffset(const std::uint8_t* e) {
     }
 }
 
-void DeleteRecord(std::uint8_t* e) {
+// Deleted in place; the object says so, so that a purge removes it.
+void DeleteRecord(std::uint8_t* object, std::uint8_t* e) {
     cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
+    tPatternHeader(object).Flags().SetHasDeleted(true);
 }
 
 void SetFlag(std::uint8_t* header, std::uint32_t bit, bool on) {
@@ -104,9 +108,9 @@ bool RemoveIfUnused(StyleListbyHandle& blocks, std::int32_t position) {
 void cadRemoveInsertsThatPointToNonExistentBlocks(tDrawingDocument& engine) {
     // Keys need not be positions after a merge: the list decides which exist.
     const StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
-    ForEachElement(engine, false, [&](std::uint8_t* e) {
+    ForEachElement(engine, false, [&](std::uint8_t* object, std::uint8_t* e) {
         if (cadRecordType(e) == kRecBlockInsert && !blocks.HasHandle(tBlockRecord(e).GetKey()))
-            DeleteRecord(e);
+            DeleteRecord(object, e);
     });
 }
 
@@ -119,12 +123,12 @@ void cadCheckEmptyBlocks(tDrawingDocument& engine) {
             live = cadHasLiveElements(cadPatListGet(objects, k));
         SetFlag(blocks.GetStyle(i), kBlockEmpty, !live);
     }
-    ForEachElement(engine, false, [&](std::uint8_t* e) {
+    ForEachElement(engine, false, [&](std::uint8_t* object, std::uint8_t* e) {
         if (cadRecordType(e) != kRecBlockInsert)
             return;
         const std::uint8_t* header = blocks.GetByHandle(tBlockRecord(e).GetKey());
         if (!header || (cadBlockFlags(header) & kBlockEmpty))
-            DeleteRecord(e);
+            DeleteRecord(object, e);
     });
 }
 
@@ -132,7 +136,7 @@ void cadMarkReferencedBlocks(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
         SetFlag(blocks.GetStyle(i), kBlockReferenced, false);
-    ForEachElement(engine, true, [&](std::uint8_t* e) {
+    ForEachElement(engine, true, [&](std::uint8_t*, std::uint8_t* e) {
         std::int32_t offset = ReferenceKeyOffset(e);
         if (offset < 0)
             return;
@@ -146,7 +150,7 @@ void cadMarkReferencedBlocks(tDrawingDocument& engine) {
 
 void cadResetAllInsertKeysToZeroBase(tDrawingDocument& engine) {
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
-    ForEachElement(engine, false, [&](std::uint8_t* e) {
+    ForEachElement(engine, false, [&](std::uint8_t*, std::uint8_t* e) {
         std::int32_t offset = ReferenceKeyOffset(e);
         if (offset < 0)
             return;

@@ -22,9 +22,17 @@ inline constexpr int kMaxBlockNesting = 5;  // expansion depths 0 to 5
 // key and the final name come back through the arguments.
 CAD_EXPORT void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string& name,
                                   const char* fileName, int kind, int purged, std::int32_t& key, bool rename);
-// Appends an insert built in the insert prototype to the current object.
+// When not 0, an insert whose resolved pen differs from it is not expanded.
+extern CAD_EXPORT std::int16_t cadInsertPenFilter;
+
+// Appends an insert built in the insert prototype (which keeps its pen and
+// line type) to the current object; an external file given sets the insert's
+// reference bit. With draw set the new insert is drawn unless new elements
+// carry a mark. The insert added, or null.
 CAD_EXPORT std::uint8_t* cadAddBlockInsert(tDrawingDocument& engine, int key, const char* name, double x,
-                                           double y, double sx, double sy, double rotation);
+                                           double y, double z, double sx, double sy, double sz,
+                                           double rotation, bool draw = false,
+                                           const char* externalFile = nullptr);
 // Calls the walk's callback with each transformed copy of the insert's block objects.
 CAD_EXPORT void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert,
                                      tPatternCallback callback, tPatternWalk* walk);
