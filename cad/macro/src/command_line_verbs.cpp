@@ -16,8 +16,9 @@ std::int32_t cadSetWriteLogCommand(tCadEngine& engine) {
     tSystemSettings& settings = cadSystemSettings();
     const std::int32_t previous = settings.WriteLogFile;
     std::int32_t answer = previous;
-    engine.Commands().Prompts().AskInt("Write Log File?", answer);
-    settings.WriteLogFile = answer;
+    // A cancelled question keeps the setting.
+    if (engine.Commands().Prompts().AskInt("Write Log File?", answer) == 0)
+        settings.WriteLogFile = answer;
     return previous;
 }
 

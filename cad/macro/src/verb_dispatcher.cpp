@@ -148,6 +148,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
     } else {
         m_currentVerb.assign(verb, std::min<std::size_t>(std::strlen(verb), 255));
         tTypedAheadScope typedAhead(arguments, false);
+        // The command draws its own rubber band: the cross goes while it runs.
+        m_host->ShowCursorCross(false);
         if (m_host->RedrawRunning()) {
             cadAbortFlag = 2;
             m_redrawInterrupted = true;
@@ -176,6 +178,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
         cadInputWaiting = inputWaiting;
         if ((!cadInputWaiting && !cadPointInput().waiting && !transparent) || m_depth == 0)
             m_host->HideDoneButton();
+        // A window closed by the verb has left the windowless host behind.
+        m_host->ShowCursorCross(true);
     }
 
     // Backups follow the commands of a window; a drawing without one has none.

@@ -8,6 +8,7 @@
 
 #include "cad/base/notices.h"
 #include "cad/macro/command_history.h"
+#include "cad/macro/dialog_prompts.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
 #include "macro_fixture.h"
@@ -346,6 +347,52 @@ TEST_F(MacroTest, VerbDuringRedrawStopsItAndAbortIsClearedAfter) {
     Engine().ExecuteCommandLine("#SHOWTOOLBAR");
     EXPECT_TRUE(Commands().WasRedrawInterrupted());
     EXPECT_EQ(cadAbortFlag, 0);
+    Commands().SetHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The user types an answer and then cancels the question.
+class CancellingUser : public tDialogPrompts {
+public:
+    int AskString(const char*, std::string& text, int) override {
+        text = "7";
+        return -1;
+    }
+};
+
+// A window that records what dispatch does to its cursor cross around a verb.
+class CrossWindow : public tCommandHost {
+public:
+    void ShowCursorCross(bool show) override { calls.push_back(show ? "show" : "hide"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(MacroTest, CancelledWriteLogQuestionKeepsTheSetting) {
+    cadSystemSettings().WriteLogFile = 1;
+    CancellingUser user;
+    Commands().Prompts().SetUserPrompts(&user);
+    EXPECT_EQ(Engine().ExecuteCommandLine("#SETWRITELOG"), 1);
+    EXPECT_EQ(cadSystemSettings().WriteLogFile, 1);
+    Commands().Prompts().SetUserPrompts(nullptr);
+    EXPECT_EQ(Engine().ExecuteCommandLine("#SETWRITELOG 0"), 1);  // answered: stored, the old value back
+    EXPECT_EQ(cadSystemSettings().WriteLogFile, 0);
+}
+
+TEST_F(MacroTest, CursorCrossIsHiddenWhileAVerbRunsAndShownAfter) {
+    CrossWindow window;
+    Commands().SetHost(&window);
+    for (const char* line : {"#SETWRITELOG 1", "SETWRITELOG 0"}) {
+        window.calls.clear();
+        Engine().ExecuteCommandLine(line);
+        EXPECT_EQ(window.calls, (std::vector<std::string>{"hide", "show"})) << line;
+    }
+    // An unknown verb runs nothing and leaves the cross alone.
+    window.calls.clear();
+    EXPECT_EQ(Commands().InvokeVerb("NOTAVERB", "", true), -1);
+    EXPECT_TRUE(window.calls.empty());
     Commands().SetHost(nullptr);
 }
 

@@ -21,4 +21,7 @@ public:
     virtual bool RedrawRunning() { return false; }
     virtual const char* StandardPrompt() { return ""; }
     virtual void HideDoneButton() {}
+    // Draws (true) or erases (false) the cursor cross at the cursor position;
+    // nothing when it is already so.
+    virtual void ShowCursorCross(bool /*show*/) {}
 };
