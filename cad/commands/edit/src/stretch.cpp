@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "cad/edit/edit_primitives.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/drag_state.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
-#include "cad/input/cad_view.h"
 #include "cad/store/record_stream.h"
-#include "cad/engine/cad_engine.h"
 
 namespace {
 
@@ -127,7 +128,20 @@ int cadStretch(tCadEngine& engine, bool interactive, bool selectedOnly, double x
         double fromX = 0, fromY = 0, toX = 0, toY = 0;
         if (cadAskDrawingPoint(engine, "Enter point that must move", fromX, fromY) != 0)
             return -1;
-        if (cadAskDrawingPoint(engine, "Enter point it must move to", toX, toY) != 0)
+        // The polygon's box follows the cursor from the point that must move.
+        const CadRect box = cadPolygonBox(s.polygon);
+        tDragState& drag = cadDragState();
+        drag.mode = kDragBoxFollows;
+        drag.window = cadViewOf(engine);
+        drag.anchorX = fromX;
+        drag.anchorY = fromY;
+        drag.boxMinX = box.left;
+        drag.boxMinY = box.bottom;
+        drag.boxMaxX = box.right;
+        drag.boxMaxY = box.top;
+        const int to = cadAskDrawingPoint(engine, "Enter point it must move to", toX, toY);
+        drag.mode = kDragNone;
+        if (to != 0)
             return -1;
         s.dx = toX - fromX;
         s.dy = toY - fromY;

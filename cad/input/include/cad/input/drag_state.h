@@ -9,7 +9,8 @@ class tCadView;
 
 // Modes the window's button handlers act on.
 inline constexpr int kDragNone = 0;
-inline constexpr int kDragPress = 5;  // a press that may select
+inline constexpr int kDragBoxFollows = 2;  // the drag box moves with the cursor
+inline constexpr int kDragPress = 5;       // a press that may select
 inline constexpr int kDragMoveSelection = 6;
 inline constexpr int kDragScale = 8;
 inline constexpr int kDragBox = 9;
@@ -22,6 +23,8 @@ struct tDragState {
     double referenceX = 0, referenceY = 0;  // the reference point of scaling
     double pressX = 0, pressY = 0;          // where the button went down
     bool control = false;                   // Control was held at the press
+    // The box of mode 2 as it lies while the cursor is on the anchor (drawing units).
+    double boxMinX = 0, boxMinY = 0, boxMaxX = 0, boxMaxY = 0;
 };
 CAD_EXPORT tDragState& cadDragState();
 
