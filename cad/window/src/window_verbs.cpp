@@ -1,14 +1,19 @@
 // The verbs of the window: layers, scroll bars, the login question, the
-// debug switches and the save-bits switch.
+// debug switches, the save-bits switch, the store's memory settings and the
+// library's help file.
 
+#include "cad/base/dialog_settings.h"
 #include "cad/base/save_bits.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/render/draw_modes.h"
+#include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
 #include "cad/window/layer_commands.h"
 #include "cad/window/path_settings.h"
+#include "cad/window/set_vmem_dlg.h"
+#include "platform/ui/common_dialogs.h"
 
 namespace {
 
@@ -16,11 +21,42 @@ std::int32_t SaveBitsCommand(tCadEngine& engine) {
     return cadSaveBitsCommand(engine.Prompts());
 }
 
+std::int32_t SetVmemCommand(tCadEngine& engine) {
+    CSetVMemDlg dialog(cadVmemSettings(), cadWindowOf(engine));
+    return dialog.DoModal() == IDOK ? 0 : -1;
+}
+
+// The library's help file, with the CAD window as owner.
+std::int32_t ShowHelp(tCadEngine& engine, UINT command) {
+    CCadWindow* window = cadWindowOf(engine);
+    HtmlHelp(window != nullptr ? window->m_hWnd : HWND{}, cadHelpFile.c_str(), command, 0);
+    return 0;
+}
+constexpr UINT kHelpContents = 1, kHelpIndex = 2;  // HH_DISPLAY_TOC, HH_DISPLAY_INDEX
+
+std::int32_t HelpCommand(tCadEngine& engine) {
+    return ShowHelp(engine, kHelpContents);
+}
+std::int32_t HelpIndexCommand(tCadEngine& engine) {
+    return ShowHelp(engine, kHelpIndex);
+}
+std::int32_t TestHelpCommand(tCadEngine&) {
+    return 0;
+}
+
 const tVerbRegistration kWindowVerbs{
-    {"NEWLAYER", cadVerb<cadNewLayerCommand>},           {"SHOWLAYER", cadVerb<cadShowLayerCommand>},
-    {"DEBUGROP", cadVerb<cadDebugRopCommand>},           {"DEBUG99", cadVerb<cadDebugDialogCommand>},
-    {"SETASKLOGON", cadVerb<cadSetAskLogonCommand>},     {"SCROLLBARON", cadVerb<cadScrollBarsOnCommand>},
-    {"DEBUGSHOWCLIP", cadVerb<cadDebugShowClipCommand>}, {"SAVEBITS", SaveBitsCommand},
+    {"NEWLAYER", cadVerb<cadNewLayerCommand>},
+    {"SHOWLAYER", cadVerb<cadShowLayerCommand>},
+    {"DEBUGROP", cadVerb<cadDebugRopCommand>},
+    {"DEBUG99", cadVerb<cadDebugDialogCommand>},
+    {"SETASKLOGON", cadVerb<cadSetAskLogonCommand>},
+    {"SCROLLBARON", cadVerb<cadScrollBarsOnCommand>},
+    {"DEBUGSHOWCLIP", cadVerb<cadDebugShowClipCommand>},
+    {"SAVEBITS", SaveBitsCommand},
+    {"SETVMEM", SetVmemCommand},
+    {"HELP", HelpCommand},
+    {"HELPINDEX", HelpIndexCommand},
+    {"TESTHELP", TestHelpCommand},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_store.h"
@@ -207,6 +208,24 @@ TEST_F(CreateTest, ProjectDrawingIsStoredToItsPathByExtension) {
     state.SetTypedAhead("");
     state.TextActive = 0;
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreateTest, SettingsVerbsOfTheWindow) {
+    tCadEngine& engine = Window().Engine();
+    // Headless, the memory dialog is cancelled: the verb says so.
+    EXPECT_EQ(engine.Commands().InvokeVerb("SETVMEM", "", false), -1);
+    ASSERT_FALSE(uiModalRecords().empty());
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(engine.Commands().InvokeVerb("SETVMEM", "", false), 0);
+    // No "not available" box for the help verbs.
+    const std::size_t shown = uiModalRecords().size();
+    for (const char* verb : {"HELP", "HELPINDEX", "TESTHELP"})
+        EXPECT_EQ(engine.Commands().InvokeVerb(verb, "", false), 0) << verb;
+    EXPECT_EQ(uiModalRecords().size(), shown);
 }
 
 }  // namespace
