@@ -347,8 +347,9 @@ TEST_F(SwmmList, SwmmSampleFilesKeepTheirItems) {
         // Runs of empty lines become one, and a line of blanks in front of a
         // header keeps the empty line the saver writes there; other files come
         // back unchanged.
-        if (original.find("\n\n\n") == std::string::npos && original.find("\n \n[") == std::string::npos)
+        if (original.find("\n\n\n") == std::string::npos && original.find("\n \n[") == std::string::npos) {
             EXPECT_EQ(saved, original) << name << " comes back byte for byte";
+        }
 
         std::string section;
         std::vector<std::string> seen;
@@ -375,9 +376,11 @@ TEST_F(SwmmList, SwmmSampleFilesKeepTheirItems) {
             ASSERT_EQ(list.Set(section.c_str(), field.c_str(), "X  1"), 1);
             std::vector<std::string> after = LineTexts(list);
             ASSERT_EQ(after.size(), before.size());
-            for (std::size_t i = 0; i < after.size(); ++i)
-                if (static_cast<int>(i) != index)
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                if (static_cast<int>(i) != index) {
                     ASSERT_EQ(after[i], before[i]);
+                }
+            }
             EXPECT_EQ(after[index], text.substr(0, from + field.size()) + "  X  1");
             char value[64];
             list.GetString(section.c_str(), field.c_str(), value, sizeof value);

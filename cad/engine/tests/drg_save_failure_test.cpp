@@ -124,8 +124,9 @@ TEST_F(DrgSaveFailureTest, DrawingPathNamesAWholeDrawingAtEveryStep) {
     std::vector<std::string> seen;
     gFaults.watch = [&](AtomicFileStep step) {
         seen.push_back(ReadAll(m_path));
-        if (step == AtomicFileStep::Replace)
+        if (step == AtomicFileStep::Replace) {
             EXPECT_EQ(ReadAll(m_backup), kOldDrawing) << "the backup is in place before the drawing moves";
+        }
     };
     const tDrgSaveResult result = Save();
     ASSERT_TRUE(result) << result.message;
