@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../ratio_rounds.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
@@ -101,18 +102,6 @@ void BM_LoadMillionElements(benchmark::State& state) {
 BENCHMARK(BM_LoadMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 constexpr int kRounds = 5;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double Seconds(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A field of /proc/self/status in bytes (VmRSS, VmHWM), or -1.
 double StatusBytes(const char* field) {

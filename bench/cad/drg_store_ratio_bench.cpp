@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../ratio_rounds.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/crc32.h"
@@ -74,12 +75,6 @@ double Milliseconds(F&& f) {
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The plain store: the bytes written in large calls with their crc32 (zlib's),

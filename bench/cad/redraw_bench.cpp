@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../ratio_rounds.h"
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -164,18 +165,6 @@ std::vector<Segment> RecordedLines(CCadWindow& window) {
         }
     }
     return lines;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double Seconds(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RedrawAgainstQPainter(benchmark::State& state, double share) {

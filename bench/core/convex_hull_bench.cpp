@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "../ratio_rounds.h"
 #include "core/convex_hull.h"
 
 #if __has_include(<CGAL/ch_graham_andrew.h>)
@@ -40,18 +41,6 @@ std::vector<double> Points(bool allCorners) {
         }
     }
     return points;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <class F>
-double Seconds(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 #ifdef TV_HAVE_CGAL
