@@ -219,11 +219,15 @@ TEST_F(StoreCommandTest, StoreAsByExtension) {
     prompts.confirms = {true};
     EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("notes.txt")), 0);
     EXPECT_TRUE(std::filesystem::exists(PathOf("notes.DRG")));
-    // Stored under another name, the old lock goes and the new one is this machine's.
+    // Stored under another name, the old lock goes and the new one is this
+    // machine's; the name keeps its spelling, as "plan.drg" and "plan.DRG" are
+    // two files here.
     EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("plan.drg")), 0);
     EXPECT_FALSE(std::filesystem::exists(cadLockPath(PathOf("notes.DRG"))));
-    EXPECT_TRUE(std::filesystem::exists(cadLockPath(PathOf("plan.DRG"))));
-    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.DRG"));
+    EXPECT_TRUE(std::filesystem::exists(cadLockPath(PathOf("plan.drg"))));
+    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.drg"));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("plan.drg")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("plan.DRG")));
     Engine().SetPrompts(nullptr);
 }
 

@@ -229,8 +229,9 @@ int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
         cadUnlockDrawing(current.c_str());
     char holder[100];
     int own = 0;
-    const std::string target =
-        extension.empty() ? path : fs::path(path).replace_extension(extension).string();
+    // The name is kept as given: on a case-sensitive file system "site.drg"
+    // and "site.DRG" are two files, and the drawing must go where it came from.
+    const std::string& target = path;
     if (cadCheckDrawingLock(WithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
         cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
         return 0;
