@@ -31,11 +31,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
-
-#ifdef TV_BENCH_QPAINTER
-#include <QImage>
-#include <QPainter>
-#endif
+#include "platform/gdi/reference_lines.h"
 
 namespace {
 
@@ -136,19 +132,12 @@ void BM_RedrawMillionLinesZoomedToOnePercent(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawMillionLinesZoomedToOnePercent)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-#ifdef TV_BENCH_QPAINTER
-
-struct Segment {
-    int x1, y1, x2, y2;
-    long pen;  // the colour of the pen the redraw selected before it, else -1
-};
-
 // The lines a redraw draws, as it draws them.
-std::vector<Segment> RecordedLines(CCadWindow& window) {
+std::vector<tReferenceSegment> RecordedLines(CCadWindow& window) {
     CRecordingDC recording(kWidth, kHeight);
     recording.ClearCalls();
     window.DrawOn(recording);
-    std::vector<Segment> lines;
+    std::vector<tReferenceSegment> lines;
     int x = 0, y = 0;
     long pen = 0;
     for (const std::string& call : recording.GetCalls()) {
@@ -173,9 +162,8 @@ void RedrawAgainstQPainter(benchmark::State& state, double share) {
     // A second argument of 0 reads every object, as the redraw did before the object index.
     f.window->Renderer().UseObjectIndex = state.range(1) != 0;
     f.window->DrawOn(f.dc);  // the first redraw after building splits full drawings
-    const std::vector<Segment> lines = RecordedLines(*f.window);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window);
+    tReferenceLines image(kWidth, kHeight);
     std::vector<double> redraw, reference;
     int checked = 0, shown = 0;
     for (auto _ : state) {
@@ -185,18 +173,7 @@ void RedrawAgainstQPainter(benchmark::State& state, double share) {
                 checked = cadRedrawStats.pchk;
                 shown = cadRedrawStats.pplt;
             };
-            auto theirs = [&] {
-                reference.push_back(Seconds([&] {
-                    QPainter painter(&image);
-                    painter.setRenderHint(QPainter::Antialiasing, false);
-                    for (const Segment& s : lines) {
-                        if (s.pen >= 0)  // a COLORREF: red in the low byte
-                            painter.setPen(
-                                QPen(QColor(s.pen & 0xFF, (s.pen >> 8) & 0xFF, (s.pen >> 16) & 0xFF), 0));
-                        painter.drawLine(s.x1, s.y1, s.x2, s.y2);
-                    }
-                }));
-            };
+            auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
             if (round % 2 == 0) {
                 ours();
                 theirs();
@@ -233,7 +210,5 @@ BENCHMARK(BM_RedrawOnePercentAgainstQPainter)
     ->Args({632, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-
-#endif
 
 }  // namespace
