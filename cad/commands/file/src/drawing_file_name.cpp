@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "cad/base/macro_state.h"
-#include "cad/store/drg_file.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drg_file.h"
 #include "core/defaults.h"
 #include "platform/ui/common_dialogs.h"
 
@@ -63,4 +63,11 @@ std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine) {
         result = cadStoreDrawingAs(engine, name);
     coreSetDefault("Plot", "LastSaved", name.c_str());
     return result;
+}
+
+std::string cadWithDrgExtension(const std::string& name) {
+    std::filesystem::path path(name);
+    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
+        path.replace_extension(".DRG");
+    return path.string();
 }

@@ -13,6 +13,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/file/drawing_file_name.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -40,17 +41,10 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
 }
 
-std::string WithDrgExtension(const std::string& name) {
-    fs::path path(name);
-    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
-        path.replace_extension(".DRG");
-    return path.string();
-}
-
 // The file a drawing name stands for: extension DRG, a bare name in the
 // drawing folder, a stored path found without regard to case.
 std::string DrawingFilePath(const std::string& name) {
-    fs::path path(WithDrgExtension(name));
+    fs::path path(cadWithDrgExtension(name));
     if (!path.has_parent_path())
         path = fs::path(GetAllPaths()->drawingFolder) / path;
     return winLocalPath(path.string());
@@ -232,7 +226,7 @@ int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
     // The name is kept as given: on a case-sensitive file system "site.drg"
     // and "site.DRG" are two files, and the drawing must go where it came from.
     const std::string& target = path;
-    if (cadCheckDrawingLock(WithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
+    if (cadCheckDrawingLock(cadWithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
         cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
         return 0;
     }

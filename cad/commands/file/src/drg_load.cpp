@@ -15,6 +15,8 @@
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
+
+#include "cad/file/drawing_file_name.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -35,14 +37,6 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
-
-// The name with the extension DRG (an extension .drg in any case is kept).
-std::string WithDrgExtension(const std::string& name) {
-    std::filesystem::path path(name);
-    if (strcasecmp(path.extension().string().c_str(), ".drg") != 0)
-        path.replace_extension(".DRG");
-    return path.string();
-}
 
 }  // namespace
 
@@ -237,7 +231,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     // A bare name is looked for in the drawing folder.
     if (!std::filesystem::path(path).has_parent_path())
         path = (std::filesystem::path(GetAllPaths()->drawingFolder) / path).string();
-    path = winLocalPath(WithDrgExtension(path));
+    path = winLocalPath(cadWithDrgExtension(path));
     if (!std::filesystem::exists(path)) {
         cadErrorBox("Can't open file %s", path.c_str());
         return -1;
