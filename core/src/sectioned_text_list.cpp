@@ -90,39 +90,46 @@ BOOL SectionedTextList::Load() {
     m_trailingBlankLine = false;
     m_lineEnd = "\n";
 
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t length;
+    std::string text;
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, got);
+    if (std::ferror(file))
+        m_damaged = true;
+    std::fclose(file);
+
+    // A line ends at LF, CR LF or a lone CR, as the files' first editors wrote them:
+    // a lone CR kept inside a line would hide a header or key from every lookup.
     bool firstLine = true;
     bool blankPending = false;
-    while ((length = ::getline(&buffer, &capacity, file)) >= 0) {
-        std::size_t n = static_cast<std::size_t>(length);
-        if (n > 0 && buffer[n - 1] == '\n')
-            --n;
-        const bool crlf = n > 0 && buffer[n - 1] == '\r';
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t n = (end == std::string::npos ? text.size() : end) - start;
+        std::size_t next = end == std::string::npos ? text.size() : end + 1;
+        const bool crlf = end != std::string::npos && text[end] == '\r' && next < text.size() && text[next] == '\n';
         if (crlf)
-            --n;
+            ++next;
         if (firstLine && crlf)
             m_lineEnd = "\r\n";
         firstLine = false;
+        const char* line = text.data() + start;
+        start = next;
         if (n == 0) {
             blankPending = m_keepBlankLines;
             continue;
         }
-        if (n > m_maxLineLength || std::memchr(buffer, '\0', n))
+        if (n > m_maxLineLength || std::memchr(line, '\0', n))
             m_damaged = true;
-        TextLine* line = MakeLine(std::string(buffer, n));
-        if (blankPending && !IsHeader(*line))
+        TextLine* made = MakeLine(std::string(line, n));
+        if (blankPending && !IsHeader(*made))
             Add(MakeLine(std::string()));
         blankPending = false;
-        Add(line);
+        Add(made);
     }
-    if (std::ferror(file))
-        m_damaged = true;
     // Empty lines at the end of the file are written back as one.
     m_trailingBlankLine = blankPending;
-    std::free(buffer);
-    std::fclose(file);
     return m_damaged ? FALSE : TRUE;
 }
 

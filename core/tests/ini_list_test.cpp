@@ -80,6 +80,25 @@ TEST_F(IniList, WindowsLineEndsAreKept) {
     EXPECT_EQ(folder.Read("job.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=3\r\n");
 }
 
+TEST_F(IniList, ALoneCarriageReturnEndsALine) {
+    // Old Mac editors end lines with CR alone; a header followed by one must still be found, and an
+    // edit to it must read back rather than land in a second section of the same name.
+    folder.Write("job.ini", "[A]\rx=1\r[B]\r\ry=2");
+    {
+        INI_LIST list(Path().c_str());
+        char value[8] = {};
+        EXPECT_EQ(list.GetString("A", "x", "", value, sizeof value), 1);
+        EXPECT_STREQ(value, "1");
+        list.SetString("B", "z", "new");
+    }
+    INI_LIST again(Path().c_str());
+    char value[8] = {};
+    EXPECT_EQ(again.GetString("B", "z", "", value, sizeof value), 3);
+    EXPECT_EQ(again.GetInt("B", "y", 0), 2);
+    const std::string saved = folder.Read("job.ini");
+    EXPECT_EQ(saved.find("[B]"), saved.rfind("[B]"));
+}
+
 TEST_F(IniList, EmptyLinesCollapseToTheOneBeforeAHeader) {
     folder.Write("job.ini", "a=1\n\n\n[S]\nb=2");
     {
