@@ -1,39 +1,46 @@
 #include "cad/store/crc32.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
-#include <vector>
 
 namespace {
 
-// Large reads: the check of a stored drawing reads the whole file back.
-constexpr std::size_t kBlock = 1 << 20;
+constexpr std::size_t kBlock = 16384;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+struct tReadOnlyFile {
+    int fd;
+    explicit tReadOnlyFile(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC)) {
+        if (fd >= 0)
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+    ~tReadOnlyFile() {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Feeds the file's bytes from `from` up to `to` (or the end when to < 0).
-// False when a read reported an error.
-bool FeedRange(std::FILE* f, std::int64_t from, std::int64_t to, std::uint32_t& crc) {
-    if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0)
-        return false;
-    std::vector<std::uint8_t> buffer(kBlock);
-    std::int64_t left = to < 0 ? -1 : to - from;
-    while (left != 0) {
-        std::size_t want = left < 0 ? kBlock : static_cast<std::size_t>(std::min<std::int64_t>(left, kBlock));
-        std::size_t got = std::fread(buffer.data(), 1, want, f);
-        cadCrc32Buffer(buffer.data(), got, crc);
-        if (left > 0)
-            left -= static_cast<std::int64_t>(got);
-        if (got < want)
-            return !std::ferror(f);
+// Feeds the file's bytes from `from` up to `to` (or the end when to < 0), in
+// blocks. False when a read reported an error; the bytes read so far count.
+bool FeedRange(int fd, std::int64_t from, std::int64_t to, std::uint32_t& crc) {
+    std::uint8_t buffer[kBlock];
+    std::int64_t at = from;
+    while (to < 0 || at < to) {
+        const std::size_t want =
+            to < 0 ? kBlock : static_cast<std::size_t>(std::min<std::int64_t>(to - at, kBlock));
+        const ssize_t got = ::pread(fd, buffer, want, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        cadCrc32Buffer(buffer, static_cast<std::size_t>(got), crc);
+        at += got;
     }
     return true;
 }
@@ -41,20 +48,15 @@ bool FeedRange(std::FILE* f, std::int64_t from, std::int64_t to, std::uint32_t& 
 int Checksum(const char* path, std::int64_t offset, std::uint32_t& result) {
     std::uint32_t crc = kCrc32Preset;
     result = ~crc;
-    FilePtr file(std::fopen(path, "rb"));
-    if (!file)
+    tReadOnlyFile file(path);
+    if (file.fd < 0)
         return errno ? errno : ENOENT;
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);  // the reads are large already
-    std::fseek(file.get(), 0, SEEK_END);
-    std::int64_t size = std::ftell(file.get());
+    const std::int64_t size = ::lseek(file.fd, 0, SEEK_END);
     if (offset < 0 || offset > size)
         offset = 0;
-    if (!FeedRange(file.get(), offset, -1, crc) || !FeedRange(file.get(), 0, offset, crc)) {
-        result = ~crc;
-        return kCrc32ReadFault;
-    }
+    const bool read = FeedRange(file.fd, offset, -1, crc) && FeedRange(file.fd, 0, offset, crc);
     result = ~crc;
-    return 0;
+    return read ? 0 : kCrc32ReadFault;
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ public:
             return;
         m_base = static_cast<std::uint8_t*>(span);
         for (std::size_t i = 0; i < count; ++i)
-            if (::mmap(m_base + i * block, block, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, m_fd,
-                       0) == MAP_FAILED)
+            if (::mmap(m_base + i * block, block, PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_FIXED | MAP_POPULATE, m_fd, 0) == MAP_FAILED)
                 return;
         m_mapped = true;
     }
@@ -160,6 +160,15 @@ TEST_F(Crc32File, MissingFileGivesTheSystemCode) {
     std::uint32_t result = 7;
     EXPECT_EQ(ENOENT, cadCrc32File(m_path.c_str(), result));
     EXPECT_EQ(0u, result);
+}
+
+// A folder opens for reading, but its first read fails.
+TEST_F(Crc32File, ReadThatFailsGivesTheReadFault) {
+    std::filesystem::create_directory(m_path);
+    std::uint32_t result = 7;
+    EXPECT_EQ(kCrc32ReadFault, cadCrc32File(m_path.c_str(), result));
+    EXPECT_EQ(0u, result);
+    EXPECT_EQ(kCrc32ReadFault, cadCrc32FileFromOffset(m_path.c_str(), 428, result));
 }
 
 }  // namespace

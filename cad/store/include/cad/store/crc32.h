@@ -20,8 +20,9 @@ public:
 CAD_EXPORT std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte);
 // Feeds length bytes into the register (neither preset nor complemented).
 CAD_EXPORT void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc);
-// The complemented checksum of a whole file. 0 on success; the system error
-// code when it cannot be opened (result 0); 23 when reading failed.
+// The complemented checksum of a whole file, read in blocks of 16384 bytes.
+// 0 on success; the system error code when it cannot be opened (result 0);
+// 23 when a read failed (result: the bytes read before it).
 CAD_EXPORT int cadCrc32File(const char* path, std::uint32_t& result);
 // The checksum of the file's bytes from offset to the end followed by those
 // before offset. Results as cadCrc32File.
