@@ -383,10 +383,6 @@ int tInputEngine::Done() {
     return old;
 }
 
-int tInputEngine::AbortRepeat() {
-    return Done();
-}
-
 void cadAcceptPoint() {
     tPointInput& input = cadPointInput();
     input.waiting = 0;

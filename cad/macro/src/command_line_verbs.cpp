@@ -7,8 +7,8 @@
 
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
-#include "cad/macro/input_flags.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 
@@ -39,11 +39,15 @@ bool IsRepeatOrEscape(const std::string& line) {
 }  // namespace
 
 std::int32_t cadAbortRepeatCommand(tCadEngine& engine) {
-    tVerbDispatcher& commands = engine.Commands();
-    if (cadInputWaiting) {
-        commands.Host().CancelInput();
-        return 0;
+    // Inside a point wait the repeat ends the wait without a point.
+    tPointInput& input = cadPointInput();
+    if (input.waiting != 0) {
+        const std::int32_t old = input.waiting;
+        input.waiting = 0;
+        input.accepted = 0;
+        return old;
     }
+    tVerbDispatcher& commands = engine.Commands();
     tCommandHistory& history = cadCommandHistory();
     history.ResetReadPosition();
     std::string line;

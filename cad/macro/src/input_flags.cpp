@@ -2,4 +2,3 @@
 
 std::int32_t cadAbortFlag = 0;
 std::int32_t cadPendingPointMode = 0;
-std::int32_t cadInputWaiting = 0;

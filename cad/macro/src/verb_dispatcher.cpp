@@ -170,13 +170,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
             else
                 m_host->EndFunc();
         }
-        // A window's point wait is an input step waiting too (ABORT_REPEAT ends it).
-        const std::int32_t inputWaiting = cadInputWaiting;
-        if (cadPointInput().waiting != 0)
-            cadInputWaiting = 1;
         Run(*found, result);
-        cadInputWaiting = inputWaiting;
-        if ((!cadInputWaiting && !cadPointInput().waiting && !transparent) || m_depth == 0)
+        if ((cadPointInput().waiting == 0 && !transparent) || m_depth == 0)
             m_host->HideDoneButton();
         // A window closed by the verb has left the windowless host behind.
         m_host->ShowCursorCross(true);

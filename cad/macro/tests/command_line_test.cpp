@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/base/notices.h"
+#include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/dialog_prompts.h"
 #include "cad/macro/next_token.h"
@@ -245,16 +246,6 @@ TEST_F(MacroTest, VerbStatusAndFunctionStatus) {
     EXPECT_FALSE(Commands().GetVerbStatus(nullptr));
 }
 
-// A window that counts how often its input step is cancelled.
-class CountingWindow : public tCommandHost {
-public:
-    bool CancelInput() override {
-        ++m_cancels;
-        return false;
-    }
-    int m_cancels = 0;
-};
-
 TEST_F(MacroTest, RepeatRunsTheNewestLineThatIsNoRepeatOrEscape) {
     EXPECT_EQ(Engine().ExecuteCommandLine("SETWRITELOG 1"), 0);
     cadCommandHistory().Push(" #Escape");
@@ -266,16 +257,15 @@ TEST_F(MacroTest, RepeatRunsTheNewestLineThatIsNoRepeatOrEscape) {
     ASSERT_TRUE(cadCommandHistory().ReadNext(newest));
     EXPECT_EQ(newest, "SETWRITELOG 1");
 
-    // While an input step waits, the repeat only cancels it.
-    CountingWindow window;
-    Commands().SetHost(&window);
+    // While a point wait is in progress, the repeat only ends it without a point.
+    tPointInput& input = cadPointInput();
     cadSystemSettings().WriteLogFile = 0;
-    cadInputWaiting = 1;
-    EXPECT_EQ(Engine().ExecuteCommandLine("#ABORT_REPEAT"), 0);
-    EXPECT_EQ(window.m_cancels, 1);
+    input.waiting = 1;
+    input.accepted = 1;
+    EXPECT_EQ(Engine().ExecuteCommandLine("#ABORT_REPEAT"), 1);
+    EXPECT_EQ(input.waiting, 0);
+    EXPECT_EQ(input.accepted, 0);
     EXPECT_EQ(cadSystemSettings().WriteLogFile, 0);
-    cadInputWaiting = 0;
-    Commands().SetHost(nullptr);
 }
 
 TEST_F(MacroTest, ClosedEngineIsNoLongerCurrent) {
@@ -393,6 +383,41 @@ TEST_F(MacroTest, CursorCrossIsHiddenWhileAVerbRunsAndShownAfter) {
     window.calls.clear();
     EXPECT_EQ(Commands().InvokeVerb("NOTAVERB", "", true), -1);
     EXPECT_TRUE(window.calls.empty());
+    Commands().SetHost(nullptr);
+}
+
+// A window that counts how often dispatch hides its Done button.
+class DoneButtonWindow : public tCommandHost {
+public:
+    void HideDoneButton() override { ++hides; }
+    int hides = 0;
+};
+
+TEST_F(MacroTest, DoneButtonGoesWhenNoPointWaitsAfterAPlainVerbOrWhenTheOutermostVerbEnds) {
+    DoneButtonWindow window;
+    Commands().SetHost(&window);
+    struct Case {
+        bool transparent;
+        std::int16_t waiting;
+        bool nested;
+        int hides;
+    };
+    const Case cases[] = {
+        {false, 0, true, 1},  // plain, no wait: gone
+        {false, 1, true, 0},  // plain inside a command whose point wait goes on: kept
+        {true, 0, true, 0},   // transparent inside a command: kept
+        {true, 1, false, 1},  // the outermost verb ended: gone
+    };
+    for (const Case& c : cases) {
+        window.hides = 0;
+        cadPointInput().waiting = c.waiting;
+        if (c.nested)
+            Commands().EnterVerb();
+        Commands().InvokeVerb("SHOWTOOLBAR", "", c.transparent);
+        Commands().ResetVerbDepth();
+        EXPECT_EQ(window.hides, c.hides) << c.transparent << c.waiting << c.nested;
+    }
+    cadPointInput().waiting = 0;
     Commands().SetHost(nullptr);
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "cad/macro/input_flags.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
+#include "cad/macro/input_flags.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "store_fixture.h"
 
@@ -18,7 +18,6 @@ public:
         cadSystemSettings() = tSystemSettings();
         cadSetCurrentEngine(nullptr);
         cadAbortFlag = 0;
-        cadInputWaiting = 0;
     }
     void TearDown() override {
         cadSetCurrentEngine(nullptr);

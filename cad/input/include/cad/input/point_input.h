@@ -83,8 +83,6 @@ public:
     // Key verbs.
     int Escape();
     int Done();
-    // ABORT_REPEAT while a wait is in progress: ends it without a point; the old wait flag.
-    int AbortRepeat();
     int EnterPoint();
     // Moves the cursor by (dx, dy) drawing units from the last point and enters it as ENTERPT does.
     int EnterPointAt(double dx, double dy);

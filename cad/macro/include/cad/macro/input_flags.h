@@ -9,5 +9,3 @@
 extern CAD_EXPORT std::int32_t cadAbortFlag;
 // A point request in a special mode; cleared when a verb returns.
 extern CAD_EXPORT std::int32_t cadPendingPointMode;
-// Set while an input step waits for a point or an answer.
-extern CAD_EXPORT std::int32_t cadInputWaiting;
