@@ -363,6 +363,10 @@ bool tInputEngine::CancelInput() {
     UpdateCursorShape();
     input.accepted = 0;
     input.depth = 0;
+    if (m_window.RedrawRunning())
+        m_window.ShowLastpt();
+    // A text-macro line's verb ends with its input step: later prompts ask the user.
+    cadMacroState().MacroLineVerb = 0;
     return active;
 }
 

@@ -46,6 +46,8 @@ public:
     virtual void ColorBoxUpdate() = 0;
     virtual int GetRulerHeight() const = 0;
     virtual bool RulerShown() const = 0;
+    // True while the window's full redraw loop runs.
+    virtual bool RedrawRunning() { return false; }
     // The floating Done button of a point wait; a window without one ignores it.
     virtual void ShowDoneButton(bool /*show*/) {}
     // Puts the system pointer on a pixel of the window; the mouse move that
