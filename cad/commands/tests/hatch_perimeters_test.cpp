@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/view_port.h"
 #include "cad/draw/perimeters_to_lines.h"
 #include "cad/input/point_sets.h"
 #include "cad/render/hatch_object.h"
-#include "cad/base/view_port.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "macro_fixture.h"
@@ -34,6 +34,11 @@ public:
         cadLoadHatchTable(m_folder.string());
         ASSERT_NE(nullptr, cadHatchTable());
         cadSetCurrentEngine(&Engine());
+        // Only perimeters in the view are hatched: a view a metre wide holds every one of these.
+        tViewPort& view = Engine().GetViewPort();
+        view.SetDeviceRect(RECT{0, 0, 1000, 1000});
+        view.SetWindowWidth(1000 * kMm, 0, 0);
+        view.UpdateFromClient();
     }
     void TearDown() override {
         cadFreeHatchTable();

@@ -209,6 +209,9 @@ int HatchRun::Run(const tHatchPattern& pattern, int patternIndex, bool ownPens) 
         tPatternLine line = WorkingLine(stored, hatchAngle);
         if (!ownPens) {
             line.pen = cadGet<std::int32_t>(cadObjectLineStyle(m_object), 0);
+            // A perimeter by block takes the pen of the insert it is drawn in.
+            if (line.pen == 0 && m_renderer != nullptr)
+                line.pen = m_renderer->InsertPen();
             if (line.pen == 0)
                 line.pen = kByLayerPen;
         }
@@ -610,11 +613,11 @@ int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* re
             return 0;
         }
         work = copy.data();
-    } else {
-        engine.CheckPatternLayer(work);
-        if (!tPatternHeader(work).Flags().IsVisible())
-            return 0;
     }
+    // Only an object shown in the view is hatched, also when its hatching becomes lines.
+    engine.CheckPatternLayer(work);
+    if (!tPatternHeader(work).Flags().IsVisible())
+        return 0;
     tPatternHeader h(work);
     if (h.GetObjectType() == kNeverHatched)
         return 0;

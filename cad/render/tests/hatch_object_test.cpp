@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/render/hatch_object.h"
 #include "cad/base/view_port.h"
+#include "cad/render/hatch_object.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "store_fixture.h"
@@ -57,6 +57,8 @@ public:
         cadHatchToLines = false;
         cadHatchClock = m_realClock;
         cadMaxSecondsHatch = 10;
+        // Every perimeter of these tests lies in the view.
+        *Engine().GetViewPort().GetWorldRect() = CadRect{-1e12, -1e12, 1e12, 1e12};
     }
     void TearDown() override {
         cadHatchToLines = false;
@@ -199,7 +201,7 @@ TEST_F(HatchObject, AngleOfTheObjectTurnsEveryFamily) {
     }
 }
 
-TEST_F(HatchObject, NothingForPatternZeroOrNeverHatchedObjects) {
+TEST_F(HatchObject, NothingForPatternZeroNeverHatchedOrOutOfViewObjects) {
     Square(0, 0, 10 * kMm);
     auto zero = Perimeter(0x0F000000);
     EXPECT_TRUE(AddedLines(zero).empty());
@@ -207,6 +209,13 @@ TEST_F(HatchObject, NothingForPatternZeroOrNeverHatchedObjects) {
     auto never = Perimeter(0x0F000001);
     never[PatternLayout::kObjectType] = 11;
     EXPECT_TRUE(AddedLines(never).empty());
+    // Off the view nothing is hatched, not even into lines.
+    Square(0, 0, 10 * kMm);
+    auto outside = Perimeter(0x0F000001);
+    *Engine().GetViewPort().GetWorldRect() = CadRect{20 * kMm, 20 * kMm, 30 * kMm, 30 * kMm};
+    EXPECT_TRUE(AddedLines(outside).empty());
+    *Engine().GetViewPort().GetWorldRect() = CadRect{-20 * kMm, -20 * kMm, 30 * kMm, 30 * kMm};
+    EXPECT_EQ(10u, AddedLines(outside).size());
 }
 
 TEST_F(HatchObject, OriginIsTakenFromTheLastLineAndMarksTheDrawing) {

@@ -92,6 +92,8 @@ public:
     void SetDrawBitmapsFirst(bool on) { m_bitmapsFirst = on; }
     bool GetDrawBitmapsFirst() const { return m_bitmapsFirst; }
     bool IsRedrawing() const { return m_redrawing; }
+    // The pen of the block insert being drawn (0 outside inserts).
+    std::int32_t InsertPen() const { return m_insertPen; }
     bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
     bool CanRedraw = true;       // off: the window's redraws do nothing
     // Off: every stored object is read and tested against the view, as before the object index.
