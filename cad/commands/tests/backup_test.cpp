@@ -1,6 +1,6 @@
 // Automatic backups: the interval, the two rotating files, the question.
+#include "cad/base/message_boxes.h"
 #include "drg_fixture.h"
-#include "scripted_prompts.h"
 
 namespace {
 
@@ -70,21 +70,29 @@ TEST_F(BackupTest, EmptyDrawingIsNeverBackedUpAndItsClockRuns) {
 
 TEST_F(BackupTest, CancelledQuestionPostponesAFullInterval) {
     cadAutoSaveSettings().askBackup = 1;
+    static int beeps = 0;
+    beeps = 0;
+    const auto before = cadBeepSound;
+    cadBeepSound = [](UINT) -> BOOL { return ++beeps, TRUE; };
     DrawSomething();
-    ScriptedPrompts prompts;
-    prompts.confirms = {false};
-    Engine().SetPrompts(&prompts);
+    uiQueueAnswer(IDCANCEL);
     Advance(11);
     cadAutoBackup(Engine());
     EXPECT_FALSE(std::filesystem::exists(PathOf("ABACKUP1.ROAD.DRG")));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Backup");
+    EXPECT_EQ(uiModalRecords()[0].text, "About to perform Autobackup .. ");
+    EXPECT_EQ(uiModalRecords()[0].type & 0xF, static_cast<UINT>(MB_OKCANCEL));
+    EXPECT_EQ(beeps, 5);
     Advance(10);
     cadAutoBackup(Engine());
     EXPECT_FALSE(std::filesystem::exists(PathOf("ABACKUP1.ROAD.DRG")));
+    EXPECT_EQ(uiModalRecords().size(), 1u);  // not asked again within the interval
     Advance(1);
-    prompts.confirms = {true};
+    uiQueueAnswer(IDOK);
     cadAutoBackup(Engine());
     EXPECT_TRUE(std::filesystem::exists(PathOf("ABACKUP1.ROAD.DRG")));
-    Engine().SetPrompts(nullptr);
+    cadBeepSound = before;
 }
 
 TEST_F(BackupTest, BackupPathFolderAndBadPath) {

@@ -1,8 +1,11 @@
 #include "cad/store/drg_writer.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "cad/base/notices.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -141,6 +144,11 @@ void MarkObject(tInUse& use, std::uint8_t* object) {
     });
 }
 
+// A block list entry that holds a whole block header.
+bool HasBlockHeader(const StyleListbyHandle& blocks, std::int32_t i) {
+    return blocks.GetStyle(i) != nullptr && blocks.GetSize(i) >= kBlockHeaderLength;
+}
+
 // The line-type record of a DRG file: the type's definition under its index.
 void FillLineTypeRecord(std::uint8_t* record, int index, const tLineType& type) {
     std::memset(record, 0, kLinetypeDataLength);
@@ -174,6 +182,13 @@ std::vector<char> MarkInUse(tDrawingDocument& engine, bool* images) {
                           &walk);
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        if (!HasBlockHeader(blocks, i)) {
+            static bool reported = false;  // once while the program runs
+            if (!std::exchange(reported, true))
+                cadReport(tNoticeKind::Warning,
+                          "MarkLineTypesandHatchesInThisDoc: Block index %d not found in drawing", i);
+            continue;
+        }
         tPatList* objects = cadBlockObjects(blocks.GetStyle(i));
         for (std::int32_t k = 0; objects && k < cadPatListCount(objects); ++k)
             MarkObject(use, cadPatListGet(objects, k));
@@ -194,9 +209,9 @@ void cadSummariseDrgHeader(tDrawingDocument& engine, bool selection) {
     std::uint8_t* header = engine.GetDrawingState().GetHeader();
     tDrawingSummary total = EmptySummary();
     std::int32_t length = kDrgHeaderLength;
+    if (vd.IsChanged())
+        vd.WriteTempDrawing();
     if (!selection) {
-        if (vd.IsChanged())
-            vd.WriteTempDrawing();
         for (int n = 0; n < vd.GetDrawingCount(); ++n) {
             const tDrawingEntry& entry = vd.GetEntry(n);
             if (!entry.changeable)
@@ -276,9 +291,9 @@ std::int64_t WriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink, bool images)
     std::int64_t total = 0;
     std::uint8_t header[kBlockHeaderLength];
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
-        const std::uint8_t* stored = blocks.GetStyle(i);
-        if (!stored)
+        if (!HasBlockHeader(blocks, i))
             return -1;
+        const std::uint8_t* stored = blocks.GetStyle(i);
         std::memcpy(header, stored, kBlockHeaderLength);
         cadPutTextField(header, BlockHeaderLayout::kName, BlockHeaderLayout::kNameSize, blocks.GetName(i));
         std::uint32_t flags = cadBlockFlags(header) & ~kBlockXrefLoading;
@@ -370,7 +385,8 @@ void WriteMarkedObject(tPatternWalk* walk) {
     PutSummary(w.header, summary);
     w.header[DrgLayout::kMarkBits] = 0;
     std::int32_t length = object.GetObjectLength();
-    std::memcpy(w.buffer.data(), walk->object, static_cast<std::size_t>(length));
+    // An object longer than today's maximum size (made under a larger one) still goes whole.
+    w.buffer.assign(walk->object, walk->object + length);
     cadForEachElement(w.buffer.data(), [&](std::uint8_t* e) {
         if (cadRecordMark(e) != w.mark)
             cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecDeleted);
@@ -391,13 +407,19 @@ bool cadWriteSelection(tDrawingDocument& engine, tDrgSink& sink, int mark) {
     if (cadWriteSettingsRecords(engine, sink) < 0 ||
         cadWriteBlocks(engine.GetVirtualDrawing().GetBlocks(), sink) < 0)
         return false;
-    tSelectionWalk context{&sink, header,
-                           std::vector<std::uint8_t>(static_cast<std::size_t>(cadMaxPatternSize)), mark};
-    tPatternWalk walk;
-    walk.changeableOnly = 1;
-    walk.data = &context;
+    tSelectionWalk context{&sink, header, {}, mark};
     CloseCurrentObjectLength(engine.GetVirtualDrawing());
-    engine.ForEachPattern(WriteMarkedObject, &walk);
+    try {
+        context.buffer.reserve(static_cast<std::size_t>(cadMaxPatternSize));
+    } catch (const std::bad_alloc&) {
+        cadReport(tNoticeKind::LowMemory, "Selection Save");  // and no objects written
+    }
+    if (context.buffer.capacity() != 0) {
+        tPatternWalk walk;
+        walk.changeableOnly = 1;
+        walk.data = &context;
+        engine.ForEachPattern(WriteMarkedObject, &walk);
+    }
     if (context.failed)
         return false;
     cadPut(header, DrgHeaderLayout::kStreamLength, static_cast<std::int32_t>(sink.Written()));

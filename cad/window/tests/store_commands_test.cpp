@@ -3,9 +3,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "cad/file/drg_load.h"
-#include "cad/file/drawing_store.h"
+#include "cad/base/app_info.h"
 #include "cad/base/system_settings.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"
@@ -211,12 +212,14 @@ namespace {
 TEST_F(StoreCommandTest, StoreAsByExtension) {
     Engine().GetVirtualDrawing().addpat("A");
     AddLine(0, 0, 1, 1);
-    ScriptedPrompts prompts;
-    Engine().SetPrompts(&prompts);
-    prompts.confirms = {false};
+    uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("notes.txt")), -1);
     EXPECT_FALSE(std::filesystem::exists(PathOf("notes.DRG")));
-    prompts.confirms = {true};
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Warning");
+    EXPECT_EQ(uiModalRecords()[0].text,
+              "No file extension given. Save as " + GetAppInfo()->GetProduct() + " .DRG?");
+    uiQueueAnswer(IDOK);
     EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("notes.txt")), 0);
     EXPECT_TRUE(std::filesystem::exists(PathOf("notes.DRG")));
     // Stored under another name, the old lock goes and the new one is this
@@ -228,7 +231,6 @@ TEST_F(StoreCommandTest, StoreAsByExtension) {
     EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.drg"));
     EXPECT_TRUE(std::filesystem::exists(PathOf("plan.drg")));
     EXPECT_FALSE(std::filesystem::exists(PathOf("plan.DRG")));
-    Engine().SetPrompts(nullptr);
 }
 
 }  // namespace
@@ -270,8 +272,8 @@ TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
         cadPutTextField(engine.GetDrawingState().GetHeader(), DrgLayout::kDescription,
                         DrgLayout::kDescriptionSize, "SITE PLAN");
     };
-    cadDrawingOfficeCalls().updateRegister = [&](tDrawingDocument&, const std::string& path, int minutes, int month,
-                                                 int mode) {
+    cadDrawingOfficeCalls().updateRegister = [&](tDrawingDocument&, const std::string& path, int minutes,
+                                                 int month, int mode) {
         calls.push_back(std::filesystem::path(path).filename().string() + " " + std::to_string(minutes) +
                         " " + std::to_string(month) + " " + std::to_string(mode));
     };

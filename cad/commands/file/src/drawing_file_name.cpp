@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "cad/base/app_info.h"
 #include "cad/base/macro_state.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drawing_document.h"
@@ -14,9 +15,7 @@
 namespace {
 
 constexpr int kMaxPath = 260;
-constexpr const char* kAnyTypes =
-    "Terravane DRG|*.DRG|AutoCAD DWG|*.DWG|AutoCAD DXF|*.DXF|Zeddix ZDX|*.ZDX||";
-constexpr const char* kDrgOnly = "Terravane DRG|*.DRG||";
+constexpr const char* kOtherTypes = "AutoCAD DWG|*.DWG|AutoCAD DXF|*.DXF|Zeddix ZDX|*.ZDX|";
 // By file type index from 1; index 5 is only ever given by the answer's extension.
 constexpr const char* kExtensions[] = {".DRG", ".DWG", ".DXF", ".ZDX", ".DGN"};
 
@@ -33,8 +32,10 @@ int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool read
     if (cadMacroState().InputPending())
         return engine.Prompts().AskString(prompt, path, kMaxPath) != 0 ? 1 : 0;
     const bool drgOnly = !reading && engine.GetDrawingState().GetHeader()[DrgLayout::kDrgOnly] != 0;
+    // The program's own type is named after the product.
+    const std::string types = GetAppInfo()->GetProduct() + " DRG|*.DRG|" + (drgOnly ? "" : kOtherTypes) + "|";
     CFileDialog dialog(reading ? TRUE : FALSE, "DRG", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       drgOnly ? kDrgOnly : kAnyTypes);
+                       types.c_str());
     dialog.m_ofn.lpstrTitle = prompt;
     dialog.m_ofn.nFilterIndex = drgOnly ? 1 : TypeIndex();
     if (dialog.DoModal() != IDOK)

@@ -9,6 +9,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
 #include "cad/base/cad_library.h"
+#include "cad/base/cad_log.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
@@ -28,6 +29,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +38,37 @@ namespace {
 
 // The frame's recent-files message: the path, and whether to list it.
 constexpr UINT kCadRecentFileMessage = WM_USER + 6;
+// The holder's line of a lock file, as much as the warning shows of it.
+constexpr std::size_t kLockLineShown = 98;
+// How long the window goes on being served after a write error is shown.
+constexpr int kWriteErrorPauseMs = 2000;
+
+struct tWaitCursor {
+    tWaitCursor() { cadSetWaitCursor(true); }
+    ~tWaitCursor() { cadSetWaitCursor(false); }
+    tWaitCursor(const tWaitCursor&) = delete;
+    tWaitCursor& operator=(const tWaitCursor&) = delete;
+};
+
+HWND FrameWindow() {
+    CWnd* frame = cadLibrary().frame;
+    return frame != nullptr ? frame->m_hWnd : nullptr;
+}
+
+HWND ViewWindow(tDrawingDocument& engine) {
+    CWnd* window = cadParentWindow(cadViewOf(engine));
+    return window != nullptr ? window->m_hWnd : nullptr;
+}
+
+// 0, or the warning shown and non-zero, when another machine holds the path.
+int RefuseLocked(const std::string& path, bool create) {
+    char holder[kLockLineShown + 1];
+    int own = 0;
+    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, create, &own) == 0)
+        return 0;
+    cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
+    return 1;
+}
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
@@ -95,29 +128,39 @@ void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, 
 }
 
 // The reference point of a cartesian drawing: asked while answers are typed
-// ahead or a macro runs, picked when REFERENCEPROMPT is set, else 0,0.
-// Non-zero when cancelled.
+// ahead or a macro runs, picked when REFERENCEPROMPT is set, else the one the
+// caller gave; other drawings take 0,0. Non-zero when cancelled.
 int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
-    x = y = 0;
-    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0)
+    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0) {
+        x = y = 0;
         return 0;
+    }
     if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
         return 0;
     return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
 }
 
-// A failed write beeps; it and a failed replace are information, the rest errors.
+// A failed write beeps and leaves the window served a while; it and the
+// other failures of writing are information, the rest errors.
 void ShowSaveFailure(const tDrgSaveResult& result) {
-    if (result.error == tDrgSaveError::WriteFailed)
+    const bool writeError = result.error == tDrgSaveError::WriteFailed;
+    if (writeError)
         cadBeep();
     const bool information =
-        result.error == tDrgSaveError::WriteFailed || result.error == tDrgSaveError::ReplaceFailed;
+        writeError || result.error == tDrgSaveError::ReplaceFailed || result.error == tDrgSaveError::Failed;
     tNotices notices{{information ? tNoticeKind::Information : tNoticeKind::Error, result.message}};
     cadShowNotices(notices);
+    if (writeError)
+        cadPumpMessages(kWriteErrorPauseMs);
 }
 
 }  // namespace
+
+void cadBackupBeeps() {
+    for (int i = 0; i < 5; ++i)
+        cadBeep();
+}
 
 tDrawingOfficeCalls& cadDrawingOfficeCalls() {
     static tDrawingOfficeCalls calls;
@@ -137,7 +180,11 @@ void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool 
 std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark) {
     const bool newDrawing = cadIsNewDrawing(engine);
-    const bool suspect = cadCheckObjectBoxes(engine) != 0;
+    bool suspect = false;
+    {
+        tWaitCursor wait;
+        suspect = cadCheckObjectBoxes(engine) != 0;
+    }
     std::string path = name;
     if (name == kJustSave && !newDrawing) {
         path = cadDrawingPath(engine);
@@ -152,16 +199,13 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     if (backup)
         referenceX = referenceY = 0;
     path = DrawingFilePath(path);
-    char holder[100];
-    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, false, nullptr) != 0) {
-        cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
+    if (RefuseLocked(path, false) != 0)
         return 0;
-    }
-    if (name.empty() && AskReferencePoint(engine, referenceX, referenceY) != 0)
+    if (name != kJustSave && !backup && AskReferencePoint(engine, referenceX, referenceY) != 0)
         return -1;
     // A drawing that fails the object check never replaces a stored file.
     while (suspect && fs::exists(path)) {
-        cadWarningBox(nullptr,
+        cadWarningBox(FrameWindow(),
                       "Drawing appears corrupted. We don't want to overwrite %s  Give a fresh filename",
                       path.c_str());
         std::string fresh;
@@ -183,19 +227,18 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     std::memcpy(keptHeader, header, kDrgHeaderLength);
     cadSummariseDrgHeader(engine, selectionMark != 0);
     FillHeader(engine, referenceX, referenceY, newDrawing, now);
+    tWaitCursor wait;
     engine.Prompts().SetHelpText("Saving drawing...please wait");
-    struct tWaitCursor {
-        tWaitCursor() { cadSetWaitCursor(true); }
-        ~tWaitCursor() { cadSetWaitCursor(false); }
-    } wait;
     const tDrgSaveResult saved =
-        cadSaveDrgFile(engine, path, selectionMark, !backup && cadAutoSaveSettings().verifyOnSave);
-    if (!saved) {
+        cadSaveDrgFile(engine, path, selectionMark, !backup && options.verifyOnSave,
+                       [&engine] { engine.Prompts().SetHelpText("Verifying drawing...please wait"); });
+    if (!saved.Stored()) {
         ShowSaveFailure(saved);
         std::memcpy(header, keptHeader, kDrgHeaderLength);
         engine.Prompts().SetHelpText("");
         return -1;
     }
+    // The register and the clocks count only stores that put a file in place.
     if (!backup && options.useDom && office.updateRegister)
         office.updateRegister(engine, path, minutes, now.tm_mon + 1, newDrawing ? 1 : 2);
     if (!backup && selectionMark == 0) {
@@ -204,40 +247,39 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
         tVirtualDrawing& vd = engine.GetVirtualDrawing();
         vd.SetChanged(false);
         vd.SetTouched(false);
-        engine.SetDataDirty(false);
+        // A file read back with other bytes than were written is no copy of
+        // the drawing: it stays modified, so that it is not closed unstored.
+        engine.SetDataDirty(saved.error == tDrgSaveError::VerifyFailed);
         cadSetDrawingTitle(engine, path, true);
     }
+    if (!saved)
+        ShowSaveFailure(saved);  // the check: the store counts as done
     engine.Prompts().SetHelpText("");
     // A backup writes its own geometry file, after turning the older one over.
-    if (!backup && cadAutoSaveSettings().autoGeom)
+    if (!backup && options.autoGeom)
         SaveGeometryFile(engine, path);
     return 0;
 }
 
 int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
+    tWaitCursor wait;
     std::string extension = fs::path(path).extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const std::string current = cadDrawingPath(engine);
     if (!current.empty() && path != current)
         cadUnlockDrawing(current.c_str());
-    char holder[100];
-    int own = 0;
     // The name is kept as given: on a case-sensitive file system "site.drg"
     // and "site.DRG" are two files, and the drawing must go where it came from.
-    const std::string& target = path;
-    if (cadCheckDrawingLock(cadWithDrgExtension(target).c_str(), holder, sizeof holder, true, &own) != 0) {
-        cadWarningBox(nullptr, "File %s is locked by\n%s", target.c_str(), holder);
+    if (RefuseLocked(cadWithDrgExtension(path), true) != 0)
         return 0;
-    }
     if (extension != ".DRG") {
-        char question[200];
-        std::snprintf(question, sizeof question, "No file extension given. Save as %s .DRG?",
-                      GetAppInfo()->GetProduct().c_str());
-        if (!engine.Prompts().Confirm(question))
+        const std::string question =
+            "No file extension given. Save as " + GetAppInfo()->GetProduct() + " .DRG?";
+        if (MessageBox(ViewWindow(engine), question.c_str(), "Warning", MB_OKCANCEL) != IDOK)
             return -1;
     }
-    return cadStoreDrawing(engine, target, 0, 0, 0);
+    return cadStoreDrawing(engine, path, 0, 0, 0);
 }
 
 void cadAutoBackup(tDrawingDocument& engine) {
@@ -250,13 +292,12 @@ void cadAutoBackup(tDrawingDocument& engine) {
         return;
     bool go = true;
     if (settings.askBackup) {
-        for (int i = 0; i < 5; ++i)
-            cadBeep();
-        go = engine.Prompts().Confirm("About to perform Autobackup .. ");
+        cadBackupBeeps();
+        go = MessageBox(ViewWindow(engine), "About to perform Autobackup .. ", "Backup", MB_OKCANCEL) == IDOK;
     }
     if (go && cadFindBadObject(engine) != 0) {
         cadWarningBox(
-            nullptr,
+            FrameWindow(),
             "Drawing appears corrupted. Autobackup aborted.\nSave this drawing, then run File/Repair");
         go = false;
     }

@@ -2,10 +2,12 @@
 // Writing a drawing's DRG file whole or not at all, without a word to the
 // user: the file is written beside the target through Core's whole-or-nothing
 // writer, its CRC-32 checked against the bytes written when asked, the old
-// file kept as the "BAK" copy and the new one renamed into place. Any failure
-// leaves the old file as it was and says why in the result.
+// file kept as the "BAK" copy and the new one renamed into place. A failure
+// to write or to replace leaves the old file as it was; a check that cannot
+// be made or fails still puts the new file in place. The result says which.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cad/base/cad_export.h"
@@ -16,18 +18,25 @@ enum class tDrgSaveError {
     None,
     CannotOpen,           // no temporary file beside the target
     WriteFailed,          // the disk refused the bytes
-    ChecksumUnavailable,  // the written file could not be read back
-    VerifyFailed,         // it was read back with another checksum
+    ChecksumUnavailable,  // stored, but the written file could not be read back
+    VerifyFailed,         // stored, but it was read back with another checksum
     ReplaceFailed,        // the old file could not be moved aside or replaced
+    Failed,               // anything else went wrong while writing
 };
 
 struct tDrgSaveResult {
     tDrgSaveError error = tDrgSaveError::None;
     std::string message;  // the text the user is shown
     explicit operator bool() const { return error == tDrgSaveError::None; }
+    // The new file is in place, checked or not.
+    bool Stored() const {
+        return error == tDrgSaveError::None || error == tDrgSaveError::ChecksumUnavailable ||
+               error == tDrgSaveError::VerifyFailed;
+    }
 };
 
 // selectionMark non-zero writes only the objects of that mark (the header
-// then is not part of the checksum).
+// then is checked last). verifying, when given, is called as the check starts.
 CAD_EXPORT tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path,
-                                         int selectionMark, bool verify);
+                                         int selectionMark, bool verify,
+                                         const std::function<void()>& verifying = {});

@@ -35,15 +35,19 @@ struct tDrawingOfficeCalls {
 CAD_EXPORT tDrawingOfficeCalls& cadDrawingOfficeCalls();
 
 // 0 stored (or refused because another machine holds the lock), -1 cancelled or failed.
+// A stored file whose check cannot be made or fails is reported and counts as
+// stored; after a failed check the drawing stays modified.
 CAD_EXPORT std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                                         double referenceY, int selectionMark);
 // Stores under a path by its extension: .DRG stores the drawing (other
-// extensions ask whether to store as DRG; the DWG, DXF and ZDX writers are
-// not part of the store). The drawing's old lock goes, the new path is locked.
+// extensions ask, captioned "Warning", whether to store as DRG; the DWG, DXF
+// and ZDX writers are not part of the store). The drawing's old lock goes, the new path is locked.
 // 0 stored or locked elsewhere, else the store's result or -1.
 CAD_EXPORT int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
 // The automatic backup run after each verb.
 CAD_EXPORT void cadAutoBackup(tDrawingDocument& engine);
+// Five plain system beeps: a backup is about to be asked for.
+CAD_EXPORT void cadBackupBeeps();
 
 // Verbs SAVE and STORE.
 CAD_EXPORT std::int32_t cadQuickStoreCommand(tDrawingDocument& engine);
