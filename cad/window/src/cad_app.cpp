@@ -8,32 +8,29 @@
 #include <filesystem>
 #include <memory>
 
-#include "cad/input/point_sets.h"
-#include "cad/input/point_input.h"
+#include "cad/base/app_info.h"
+#include "cad/base/dialog_settings.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
+#include "cad/input/point_input.h"
+#include "cad/input/point_sets.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/window/path_settings.h"
-#include "cad/base/app_info.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
-#include "cad/base/dialog_settings.h"
-#include "cad/base/message_boxes.h"
-#include "cad/base/notices.h"
 #include "cad/window/os_info.h"
+#include "cad/window/path_settings.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/win_app.h"
 
-
 namespace {
-
-
 
 // A macro or typed-ahead text left from an earlier host must not answer this one's prompts.
 void ResetMacroInput(tMacroState& state) {
@@ -88,21 +85,6 @@ void unInitCadAPI() {
     cadResetDebugSwitches();
     cadLibrary().frame = nullptr;
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 bool cadIsViewCovered(CCadWindow* window) {
     if (window == nullptr || window->m_hWnd == nullptr)

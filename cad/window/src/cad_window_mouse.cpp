@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/base/cad_library.h"
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
-#include "cad/style/line_style.h"
+#include "cad/input/selection_hook.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/base/cad_library.h"
+#include "cad/style/line_style.h"
 #include "cad/window/cad_window.h"
-#include "cad/input/selection_hook.h"
 
 namespace {
 

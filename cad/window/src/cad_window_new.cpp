@@ -1,8 +1,8 @@
 // A CAD window cleared to a new drawing.
+#include "cad/base/cad_library.h"
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
-#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 
 void CCadWindow::ResetState() {

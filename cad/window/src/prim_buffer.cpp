@@ -6,14 +6,14 @@
 #include <cctype>
 #include <cstring>
 
+#include "cad/base/cad_log.h"
+#include "cad/base/message_boxes.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/base/cad_log.h"
-#include "cad/base/message_boxes.h"
 #include "core/font_info.h"
 #include "prim_list.h"
 
@@ -40,7 +40,6 @@ bool HasPrototype(int type) {
 }
 
 }  // namespace
-
 
 tPrimBuffer::tPrimBuffer(tCadEngine& engine)
     : m_engine(engine), m_buffer(static_cast<std::size_t>(std::max(cadMaxPatternSize, kTextMaxLength)), 0) {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {

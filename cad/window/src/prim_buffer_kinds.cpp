@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/engine/cad_engine.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/window/entity_statistics.h"
 #include "cad/window/prim_buffer.h"
 
 namespace {
@@ -215,23 +216,10 @@ int tPrimBuffer::gsGetPrimByID(long identifier) {
 int tPrimBuffer::gsCountPrim(short type) {
     if (type < 3 || type > 48)
         return -999;
-    if (type == kRecBlockHeader)
-        return static_cast<int>(m_engine.GetVirtualDrawing().GetBlocks().GetCount());
-    tPrimFilter filter;
-    tPrimList walk(m_engine, filter);
-    int count = 0;
-    std::uint8_t* object = nullptr;
-    while (std::uint8_t* record = walk.Next(object)) {
-        if (record == object)
-            continue;
-        int kind = cadRecordType(record);
-        if (kind == kRecLine && cadGet<double>(record, 12) == cadGet<double>(record, 28) &&
-            cadGet<double>(record, 20) == cadGet<double>(record, 36))
-            kind = kRecPoint;
-        if (kind == type)
-            ++count;
-    }
-    return count;
+    // Counter t + 1 holds type t; type 39 (block headers) reads the block count.
+    tEntityTable counts{};
+    cadCountDrawingEntities(m_engine, counts);
+    return counts[static_cast<std::size_t>(type) + 1];
 }
 
 int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double& maxX, double& maxY) {

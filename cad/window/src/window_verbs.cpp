@@ -1,6 +1,7 @@
 // The verbs of the window: layers, scroll bars, the login question, the
-// debug switches, the save-bits switch, the store's memory settings and the
-// library's help file.
+// debug switches, the save-bits switch, the store's memory settings, the
+// library's help file, the snap mode, the grid settings and the drawing
+// description.
 
 #include "cad/base/dialog_settings.h"
 #include "cad/base/save_bits.h"
@@ -10,9 +11,12 @@
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
+#include "cad/window/description_verb.h"
+#include "cad/window/grid_dialog.h"
 #include "cad/window/layer_commands.h"
 #include "cad/window/path_settings.h"
 #include "cad/window/set_vmem_dlg.h"
+#include "cad/window/snap_dialog.h"
 #include "platform/ui/common_dialogs.h"
 
 namespace {
@@ -57,6 +61,9 @@ const tVerbRegistration kWindowVerbs{
     {"HELP", HelpCommand},
     {"HELPINDEX", HelpIndexCommand},
     {"TESTHELP", TestHelpCommand},
+    {"SNAPDLG", cadVerb<cadSnapDialogCommand>},
+    {"GRIDDEF", cadVerb<cadGridDefCommand>},
+    {"DESCRIP", cadVerb<cadDescriptionCommand>},
 };
 
 }  // namespace
