@@ -72,6 +72,7 @@ void tDrgSource::Release() {
     m_data = nullptr;
     m_size = 0;
     m_pos = 0;
+    m_dropped = 0;
 }
 
 bool tDrgSource::Open(const std::string& path) {
@@ -109,6 +110,7 @@ bool tDrgSource::Read(void* buffer, std::int64_t length) {
         return false;
     std::memcpy(buffer, m_data + m_pos, static_cast<std::size_t>(length));
     m_pos += length;
+    DropBehind();
     return true;
 }
 
@@ -116,7 +118,24 @@ bool tDrgSource::Skip(std::int64_t length) {
     if (length < 0 || length > Left())
         return false;
     m_pos += length;
+    DropBehind();
     return true;
+}
+
+void tDrgSource::DropBehind() {
+    constexpr std::int64_t kStep = std::int64_t{8} << 20;
+    if (!m_mapping)
+        return;
+    static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+    const std::int64_t behind = m_pos / page * page;
+    if (behind < m_dropped) {
+        m_dropped = behind;  // read again from here: the pages come back from the file
+    } else if (behind - m_dropped >= kStep) {
+        // Unchanged pages of a private mapping read back from the file, so nothing is lost.
+        ::madvise(static_cast<std::uint8_t*>(m_mapping) + m_dropped,
+                  static_cast<std::size_t>(behind - m_dropped), MADV_DONTNEED);
+        m_dropped = behind;
+    }
 }
 
 std::int32_t cadWriteRecord(tDrgSink& sink, const std::uint8_t* record) {

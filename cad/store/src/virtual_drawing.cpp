@@ -49,7 +49,7 @@ tDrawingPlacement PlacementOf(const tDrawingEntry& entry) {
 }  // namespace
 
 tVirtualDrawing::tVirtualDrawing(tDrawingDocument& engine) : m_engine(engine) {
-    m_work.reset(new (std::nothrow) std::uint8_t[kWorkingBlockSize]());
+    m_work = cadTakeStoreBlock(true);
     try {
         m_current.assign(static_cast<std::size_t>(cadMaxPatternSize + 200), 0);
         m_scratch.assign(static_cast<std::size_t>(cadMaxPatternSize), 0);
@@ -134,9 +134,8 @@ bool tVirtualDrawing::GiveStore(tDrawingEntry& entry) {
     if (allowed >= needed) {
         // Not zero-filled: a store is read only up to its stored length, which
         // the header written by loadram or the stream written by
-        // WriteTempDrawing covers first; untouched pages then cost nothing.
-        std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[kWorkingBlockSize]);
-        if (block) {
+        // WriteTempDrawing covers first.
+        if (tStoreBlock block = cadTakeStoreBlock()) {
             auto free = std::find(m_memoryStores.begin(), m_memoryStores.end(), nullptr);
             std::size_t index = static_cast<std::size_t>(free - m_memoryStores.begin());
             if (free == m_memoryStores.end()) {
@@ -377,10 +376,14 @@ int tVirtualDrawing::WriteTempDrawing(bool leaving) {
     std::memcpy(m_drawStart, header, kDrgHeaderLength);
     BuildIndex(entry);
     if (std::uint8_t* store = MemoryStore(entry)) {
-        if (store == m_drawStart) {  // detach from the store into the working block
-            std::memcpy(m_work.get(), store, static_cast<std::size_t>(length));
-            m_drawStart = m_work.get();
-            m_top = m_drawStart + length;
+        if (store == m_drawStart) {
+            // In place the store already holds the stream; one that stays in
+            // memory is detached into the working block.
+            if (!leaving) {
+                std::memcpy(m_work.get(), store, static_cast<std::size_t>(length));
+                m_drawStart = m_work.get();
+                m_top = m_drawStart + length;
+            }
         } else if (leaving && m_drawStart == m_work.get()) {
             // The drawing stays in memory, in place in its store, as loadram leaves it.
             std::size_t index = static_cast<std::size_t>(std::atoi(entry.store + 1));
@@ -827,7 +830,8 @@ int tVirtualDrawing::AddDrawingLikeCurrent() {
 }
 
 int tVirtualDrawing::NewDrawingForOverflow(std::int32_t objectLength) {
-    if (m_changed && WriteTempDrawing() != 0)
+    // Another drawing takes the working block next, or this one stays in place in its store.
+    if (m_changed && WriteTempDrawingAndLeave() != 0)
         return -1;
     // Only a changeable drawing may take the object: a seed level is never stored.
     for (int i = GetDrawingCount() - 1; i >= 0; --i) {
@@ -989,7 +993,7 @@ int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     if (!IsNearlyFull() || IsCurrentObject(position))
         return 0;
     const std::ptrdiff_t offset = position - m_drawStart;
-    if (WriteTempDrawing() != 0 || loadram(m_currentDrawing) != 0)
+    if (WriteTempDrawingAndLeave() != 0 || loadram(m_currentDrawing) != 0)
         return 0;
     position = m_drawStart + offset;
     const std::ptrdiff_t objects = m_top - FirstObject();
@@ -1014,13 +1018,17 @@ int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     }
     if (!split || split >= m_top)
         return 0;
-    std::vector<std::uint8_t> tail(split, m_top);
+    // The objects from the split point on stay where they are while the front
+    // is written: a write that leaves copies nothing, so they move only once.
+    const std::ptrdiff_t tailOffset = split - m_drawStart;
+    const std::int32_t tailLength = static_cast<std::int32_t>(m_top - split);
     const int n = m_currentDrawing;
     const tDrawingEntry like = GetEntry(n);
     m_top = split;
     MarkChanged();
-    if (WriteTempDrawing() != 0)
+    if (WriteTempDrawingAndLeave() != 0)
         return 0;
+    const std::uint8_t* tail = m_drawStart + tailOffset;
     int added = adddrg(n + 1, like.changeable, like.name, PlacementOf(like));
     if (added < 0)
         return 0;
@@ -1028,9 +1036,9 @@ int tVirtualDrawing::ResyncWalk(int& drawingNumber, std::uint8_t*& position) {
     m_drawStart = m_work.get();
     std::memcpy(m_drawStart, m_engine.GetDrawingState().GetHeader(), kDrgHeaderLength);
     m_top = FirstObject();
-    AppendAtTop(tail.data(), static_cast<std::int32_t>(tail.size()));
+    AppendAtTop(tail, tailLength);
     MarkChanged();
-    if (WriteTempDrawing() != 0)
+    if (WriteTempDrawingAndLeave() != 0)
         return 0;
     if (firstHalf) {
         SelectDrawing(n);

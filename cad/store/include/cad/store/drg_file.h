@@ -114,6 +114,9 @@ public:
 
 private:
     void Release();
+    // Unmaps the pages behind the read position: a file read front to back then
+    // holds a few pages of memory at a time, not the whole file.
+    void DropBehind();
 
     std::string m_path;
     std::vector<std::uint8_t> m_bytes;  // assigned bytes
@@ -121,6 +124,7 @@ private:
     const std::uint8_t* m_data = nullptr;
     std::int64_t m_size = 0;
     std::int64_t m_pos = 0;
+    std::int64_t m_dropped = 0;  // the mapped pages before this are given back
     tNotices m_notices;
 };
 

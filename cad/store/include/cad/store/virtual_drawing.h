@@ -16,6 +16,7 @@
 #include "cad/store/object_index.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
+#include "cad/store/store_blocks.h"
 #include "cad/store/style_list.h"
 #include "cad/store/vmem_settings.h"
 
@@ -223,11 +224,11 @@ private:
 
     tDrawingDocument& m_engine;
     std::vector<tDrawingEntry> m_table;
-    std::vector<std::unique_ptr<std::uint8_t[]>> m_memoryStores;  // side table of "." stores
+    std::vector<tStoreBlock> m_memoryStores;  // side table of "." stores
     int m_currentDrawing = -1;
     bool m_changed = false;
     bool m_touched = false;
-    std::unique_ptr<std::uint8_t[]> m_work;
+    tStoreBlock m_work;
     std::uint8_t* m_drawStart = nullptr;
     std::uint8_t* m_top = nullptr;
     std::vector<std::uint8_t> m_current;
