@@ -2,13 +2,17 @@
 // check of the stored file against the bytes written, the reference point and
 // the lock holder's line.
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_lock.h"
+#include "core/atomic_file.h"
 #include "drg_fixture.h"
 #include "scripted_prompts.h"
 
@@ -124,6 +128,54 @@ TEST_F(DrgStoreTest, FileOnDiskThatDiffersFromTheBytesWrittenIsKeptAndReported) 
         EXPECT_EQ(m_pane.texts.back(), "");
         fs::remove(PathOf("plan.BAK"));
     }
+}
+
+TEST_F(DrgStoreTest, FailedStoreLeavesTheOldFileAndSaysWhy) {
+    struct Case {
+        AtomicFileStep step;
+        int error;
+        const char* message;
+        UINT beep;  // the beep sounded, 0 for none
+    } cases[] = {
+        {AtomicFileStep::Sync, ENOSPC,
+         "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try again on a "
+         "different drive",
+         MB_ICONERROR},
+        {AtomicFileStep::Replace, EIO, "An error occurred while trying to save drawing", 0},
+    };
+    static Case failing{};
+    static std::vector<UINT> beeps;
+    const auto beepBefore = cadBeepSound;
+    cadBeepSound = [](UINT type) -> BOOL { return beeps.push_back(type), TRUE; };
+    SetAtomicFileFault([](AtomicFileStep step) { return step == failing.step ? failing.error : 0; });
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    Engine().SetDataDirty(true);
+    const std::string path = PathOf("plan.drg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        failing = c;
+        beeps.clear();
+        uiClearAnswers();
+        WriteBytes(path, {1, 2, 3});
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), -1);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(uiModalRecords().size(), 1u);
+        EXPECT_EQ(uiModalRecords()[0].caption, "Information");
+        EXPECT_EQ(uiModalRecords()[0].text, c.message);
+        EXPECT_EQ(beeps, c.beep ? std::vector<UINT>{c.beep} : std::vector<UINT>{});
+        // After a write error the window goes on being served for two seconds.
+        EXPECT_EQ(took >= std::chrono::milliseconds(2000), c.beep != 0);
+        EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+        // Only a failed last rename has already made the old file the BAK copy too.
+        EXPECT_EQ(fs::exists(PathOf("plan.BAK")), c.step == AtomicFileStep::Replace);
+        fs::remove(PathOf("plan.BAK"));
+        EXPECT_TRUE(Engine().IsDataDirty());
+        EXPECT_EQ(m_pane.texts.back(), "");
+    }
+    SetAtomicFileFault(nullptr);
+    cadBeepSound = beepBefore;
 }
 
 TEST_F(DrgStoreTest, StoredFileIsCheckedUnlessABackupOrSwitchedOff) {

@@ -141,12 +141,12 @@ int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
 }
 
-// A failed write beeps and leaves the window served a while; it and the
+// A failed write sounds the error beep and leaves the window served a while; it and the
 // other failures of writing are information, the rest errors.
 void ShowSaveFailure(const tDrgSaveResult& result) {
     const bool writeError = result.error == tDrgSaveError::WriteFailed;
-    if (writeError)
-        cadBeep();
+    if (writeError && cadBeepSound != nullptr)
+        cadBeepSound(MB_ICONERROR);
     const bool information =
         writeError || result.error == tDrgSaveError::ReplaceFailed || result.error == tDrgSaveError::Failed;
     tNotices notices{{information ? tNoticeKind::Information : tNoticeKind::Error, result.message}};
