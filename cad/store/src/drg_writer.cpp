@@ -295,6 +295,7 @@ std::int64_t WriteBlocks(StyleListbyHandle& blocks, tDrgSink& sink, bool images)
             return -1;
         const std::uint8_t* stored = blocks.GetStyle(i);
         std::memcpy(header, stored, kBlockHeaderLength);
+        cadPut<std::int32_t>(header, 0, kBlockHeaderLength);  // what is written, whatever the entry says
         cadPutTextField(header, BlockHeaderLayout::kName, BlockHeaderLayout::kNameSize, blocks.GetName(i));
         std::uint32_t flags = cadBlockFlags(header) & ~kBlockXrefLoading;
         bool withObjects = !(flags & kBlockXref);
