@@ -287,28 +287,35 @@ TEST_F(DrgStoreTest, ReferencePointOfANamedStore) {
         const char* what;
         int cartesian;
         const char* typedAhead;  // null: no answers waiting
+        int referencePrompt;
         double x, y;
     } cases[] = {
-        {"asked while answers wait", 1, "50,60", 50, 60},
-        {"the caller's when nothing is asked", 1, nullptr, 7, 8},
-        {"0,0 for a surveyor drawing", 0, "50,60", 0, 0},
+        {"asked while answers wait", 1, "50,60", 0, 50, 60},
+        {"picked when the option says so", 1, nullptr, 1, 11, 12},
+        {"the caller's when nothing is asked", 1, nullptr, 0, 7, 8},
+        {"0,0 for a surveyor drawing", 0, "50,60", 1, 0, 0},
     };
-    Engine().SetPrompts(&Engine().Commands().Prompts());  // its questions read the typed-ahead answers
+    m_pane.text = "11,12";  // the user's pick
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         cadPut<std::int16_t>(Defaults(), DrawingDefaultsLayout::kOriginSwitch,
                              static_cast<std::int16_t>(c.cartesian));
+        cadAutoSaveSettings().referencePrompt = static_cast<std::int16_t>(c.referencePrompt);
         cadFreeMacroState();
         if (c.typedAhead) {
             ASSERT_TRUE(cadMacroState().SetTypedAhead(c.typedAhead));
             cadMacroState().TextActive = 1;
         }
+        // Typed-ahead answers go to the engine's own questions.
+        Engine().SetPrompts(c.typedAhead ? static_cast<tCadPrompts*>(&Engine().Commands().Prompts())
+                                         : &m_pane);
         const std::string path = PathOf("ref.drg");
         ASSERT_EQ(cadStoreDrawing(Engine(), path, 7, 8, 0), 0);
         const auto bytes = ReadBytes(path);
         EXPECT_EQ(cadGet<double>(bytes.data(), DrgLayout::kReferenceX), c.x);
         EXPECT_EQ(cadGet<double>(bytes.data(), DrgLayout::kReferenceY), c.y);
     }
+    cadAutoSaveSettings().referencePrompt = 0;
     // The quick store keeps the point the drawing was stored with.
     cadFreeMacroState();
     cadPut<std::int16_t>(Defaults(), DrawingDefaultsLayout::kOriginSwitch, 1);

@@ -136,9 +136,15 @@ int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
         x = y = 0;
         return 0;
     }
-    if (!cadMacroState().InputPending() && cadAutoSaveSettings().referencePrompt == 0)
+    constexpr const char* kPrompt = "Enter drawing reference point";
+    if (cadMacroState().InputPending())
+        return cadAskDrawingPoint(engine, kPrompt, x, y);
+    if (cadAutoSaveSettings().referencePrompt == 0)
         return 0;
-    return cadAskDrawingPoint(engine, "Enter drawing reference point", x, y);
+    const int cancelled = cadAskDrawingPoint(engine, kPrompt, x, y);
+    if (tCadView* view = cadViewOf(engine))
+        view->ShowDoneButton(false);  // the pick is one point, not a series
+    return cancelled;
 }
 
 // A failed write sounds the error beep and leaves the window served a while; it and the
