@@ -1,10 +1,15 @@
 #include "cad/base/tick_count.h"
 
-#include <chrono>
+#include <time.h>
 
 DWORD cadSystemTickCount() {
-    using namespace std::chrono;
-    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    // The coarse clock is read without asking the hardware: it is polled
+    // between every two objects of a redraw, and a few milliseconds of
+    // resolution are all a tick count promises.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<DWORD>(static_cast<unsigned long long>(now.tv_sec) * 1000u +
+                              static_cast<unsigned long long>(now.tv_nsec) / 1000000u);
 }
 
 DWORD (*cadTickSource)() = &cadSystemTickCount;

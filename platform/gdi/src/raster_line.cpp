@@ -1,5 +1,6 @@
 #include "raster_line.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tvgdi {
@@ -62,46 +63,14 @@ inline QRgb Apply(int rop2, QRgb p, QRgb d) {
     return 0xFF000000u | (r & 0x00FFFFFFu);
 }
 
-}  // namespace
-
-bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
-    if (d.image == nullptr || d.image->format() != QImage::Format_RGB32 || d.PenIsNull()) {
-        return false;
-    }
-    const LOGPEN& pen = d.state.pen->Description();
-    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1) {
-        return false;
-    }
-    QRect bounds = d.image->rect();
-    if (d.state.clip) {
-        if (d.state.clip->rectCount() != 1) {
-            return false;
-        }
-        bounds &= d.state.clip->boundingRect();
-    }
-    const QTransform t = d.LogicalToDevice();
-    const QPointF a = t.map(from);
-    const QPointF b = t.map(to);
-    int x0 = static_cast<int>(std::floor(a.x()));
-    int y0 = static_cast<int>(std::floor(a.y()));
-    const int x1 = static_cast<int>(std::floor(b.x()));
-    const int y1 = static_cast<int>(std::floor(b.y()));
-    const QRgb colour = QtColorOf(pen.lopnColor).rgb() & 0x00FFFFFFu;
-    const int rop = d.state.rop2;
+// Bresenham from (x0, y0) towards (x1, y1): every pixel but the last, as GDI draws.
+template <class Plot>
+void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     const int dx = std::abs(x1 - x0);
     const int dy = std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
-    const int steps = std::max(dx, dy);  // pixels drawn: all but the last
-    const bool inside = bounds.contains(x0, y0) && bounds.contains(x1, y1);
-    uchar* bits = d.image->bits();
-    const qsizetype stride = d.image->bytesPerLine();
-    auto plot = [&](int x, int y) {
-        if (inside || bounds.contains(x, y)) {
-            QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-            *pixel = Apply(rop, colour, *pixel & 0x00FFFFFFu);
-        }
-    };
+    const int steps = std::max(dx, dy);
     if (dx >= dy) {
         int error = 2 * dy - dx;
         for (int i = 0; i < steps; ++i) {
@@ -124,6 +93,50 @@ bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
             error += 2 * dx;
             y0 += sy;
         }
+    }
+}
+
+}  // namespace
+
+bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
+    if (d.image == nullptr || d.image->format() != QImage::Format_RGB32 || d.PenIsNull()) {
+        return false;
+    }
+    const LOGPEN& pen = d.state.pen->Description();
+    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1) {
+        return false;
+    }
+    QRect bounds = d.image->rect();
+    if (d.state.clip) {
+        if (d.state.clip->rectCount() != 1) {
+            return false;
+        }
+        bounds &= d.state.clip->boundingRect();
+    }
+    const QTransform t = d.LogicalToDevice();
+    const QPointF a = t.map(from);
+    const QPointF b = t.map(to);
+    const int x0 = static_cast<int>(std::floor(a.x()));
+    const int y0 = static_cast<int>(std::floor(a.y()));
+    const int x1 = static_cast<int>(std::floor(b.x()));
+    const int y1 = static_cast<int>(std::floor(b.y()));
+    const QRgb colour = QtColorOf(pen.lopnColor).rgb() & 0x00FFFFFFu;
+    const int rop = d.state.rop2;
+    const bool inside = bounds.contains(x0, y0) && bounds.contains(x1, y1);
+    uchar* bits = d.image->bits();
+    const qsizetype stride = d.image->bytesPerLine();
+    auto pixelAt = [&](int x, int y) { return reinterpret_cast<QRgb*>(bits + y * stride) + x; };
+    if (inside && rop == R2_COPYPEN) {
+        // The common case: every pixel is on the bitmap and takes the pen's colour.
+        const QRgb opaque = 0xFF000000u | colour;
+        WalkLine(x0, y0, x1, y1, [&](int x, int y) { *pixelAt(x, y) = opaque; });
+    } else {
+        WalkLine(x0, y0, x1, y1, [&](int x, int y) {
+            if (inside || bounds.contains(x, y)) {
+                QRgb* pixel = pixelAt(x, y);
+                *pixel = Apply(rop, colour, *pixel & 0x00FFFFFFu);
+            }
+        });
     }
     if (d.drawn) {
         d.Touched(QRectF(a, b).normalized());
