@@ -282,6 +282,37 @@ TEST_F(DrgStoreTest, HeaderTakesUnitsAndCoordinateSystemFromTheDrawingDefaults) 
     }
 }
 
+TEST_F(DrgStoreTest, LayersInUseRecordLayersBelow1024Only) {
+    for (std::int16_t layer : {5, 1023, 1024, 2000}) {
+        Engine().GetVirtualDrawing().addpat("_");
+        AddLine(layer, 0, layer, 1);
+        tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetLayer(layer);
+    }
+    Engine().GetVirtualDrawing().addpat("_");
+    for (int mark : {0, 1}) {
+        SCOPED_TRACE(mark);
+        if (mark) {
+            tPatternWalk walk;
+            Engine().ForEachPattern(
+                [](tPatternWalk* w) {
+                    if (tPatternHeader(w->object).HasElements())
+                        tPatternHeader(w->object).SetMark(1);
+                },
+                &walk);
+        }
+        const std::string path = PathOf(mark ? "part.drg" : "all.drg");
+        ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, mark), 0);
+        const auto bytes = ReadBytes(path);
+        std::vector<std::uint8_t> layers(
+            bytes.begin() + DrgLayout::kSummary + SummaryLayout::kLayerBits,
+            bytes.begin() + DrgLayout::kSummary + SummaryLayout::kLayerBits + 128);
+        std::vector<std::uint8_t> expected(128, 0);
+        expected[0] = 1u << 5;
+        expected[127] = 1u << 7;
+        EXPECT_EQ(layers, expected);
+    }
+}
+
 TEST_F(DrgStoreTest, ReferencePointOfANamedStore) {
     struct Case {
         const char* what;
