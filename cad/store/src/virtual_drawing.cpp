@@ -1,6 +1,10 @@
 #include "cad/store/virtual_drawing.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +35,21 @@ std::string TrimmedName(const char* name) {
         text.resize(kMaxNameChars);
     cadTrimString(text);
     return text;
+}
+
+// Reads until wanted bytes are in or the file ends; a redraw loads every file
+// store, so there is no stream buffer between the file and the block.
+std::size_t ReadUpTo(int file, std::uint8_t* into, std::size_t wanted) {
+    std::size_t got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(file, into + got, wanted - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
 }
 
 tDrawingPlacement PlacementOf(const tDrawingEntry& entry) {
@@ -436,8 +455,8 @@ int tVirtualDrawing::loadram(int n) {
     } else {
         m_drawStart = m_work.get();
         std::string path = cadTempFilePath(entry.store);
-        std::FILE* file = entry.storedLength > 0 ? std::fopen(path.c_str(), "rb") : nullptr;
-        if (entry.storedLength > 0 && !file) {
+        const int file = entry.storedLength > 0 ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (entry.storedLength > 0 && file < 0) {
             cadReport(tNoticeKind::Error,
                       "Temporary drawing file '%s' not found. Number=%d, drawep=%p, drawtabstart=%p",
                       path.c_str(), n, static_cast<const void*>(&entry),
@@ -445,10 +464,9 @@ int tVirtualDrawing::loadram(int n) {
             return -1;
         }
         std::size_t got = 0;
-        if (file) {
-            std::size_t wanted = static_cast<std::size_t>(std::min(length, kWorkingBlockSize));
-            got = std::fread(m_drawStart, 1, wanted, file);
-            std::fclose(file);
+        if (file >= 0) {
+            got = ReadUpTo(file, m_drawStart, static_cast<std::size_t>(std::min(length, kWorkingBlockSize)));
+            ::close(file);
         }
         if (entry.storedLength > 0 &&
             (got != static_cast<std::size_t>(length) || length > kWorkingBlockSize)) {
