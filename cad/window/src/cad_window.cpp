@@ -63,6 +63,10 @@ const bool windowHooksRegistered = [] {
 
 }  // namespace
 
+const char* const CCadWindow::szTCDigitize = "TCDigitize";
+// Tablet points arrive under this message until a digitiser driver registers its own.
+UINT CCadWindow::WM_PQDIGITIZE = RegisterWindowMessage(CCadWindow::szTCDigitize);
+
 CCadWindow* cadWindowOf(tDrawingDocument& e) {
     for (CCadWindow* w : cadLibrary().openWindows)
         if (&w->Engine() == &e)
@@ -205,8 +209,9 @@ void CCadWindow::LoadLineStyles() {
 void CCadWindow::SetupPlot() {
     cadPut<std::int32_t>(engine->GetDrawingState().GetLineArcDefaults(), LineArcDefaultsLayout::kPen, 1);
     cadResetParallelDefaults(cadParallelDefaultsOf(*engine));
-    // The cursor's lock is released.
+    // The cursor's angle and arc locks are released.
     m_cursor->Set16(CursorLayout::kAngleLock, 0);
+    m_cursor->Set16(CursorLayout::kArcLock, 0);
     cadPut(m_cursor->Record(), CursorLayout::kLockedAngle, 0.0);
     cadPut(m_cursor->Record(), CursorLayout::kLockCos, 1.0);
     cadPut(m_cursor->Record(), CursorLayout::kLockSin, 0.0);
@@ -445,11 +450,11 @@ void CCadWindow::ShowLastpt() {
 
 void CCadWindow::gsSetPrompt(const char* text) {
     tCadLibrary& lib = cadLibrary();
+    if (lib.frame == nullptr || m_hWnd == nullptr)
+        return;
     lib.prompt = text != nullptr ? text : "";
     if (m_recordPrompts)
         m_standardPrompt = lib.prompt;
-    if (lib.frame == nullptr || m_hWnd == nullptr)
-        return;
     PeekAndPump();
     lib.frame->SendMessage(kCadPromptMessage, reinterpret_cast<WPARAM>(lib.prompt.c_str()), 0);
 }

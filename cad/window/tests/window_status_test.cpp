@@ -63,6 +63,17 @@ TEST_F(StatusTest, LegendBarAndPenListGoToTheFrame) {
     EXPECT_EQ(frame.seen, expected);
 }
 
+TEST_F(StatusTest, PromptsAreShownAndRecordedOnlyWithAHostFrame) {
+    CCadWindow& w = Window();
+    w.gsSetPrompt("Enter first point");
+    EXPECT_EQ(w.GetStandardPrompt(), "");  // no frame: nothing happens
+    Frame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    w.gsSetPrompt("Enter first point");
+    unInitCadAPI();
+    EXPECT_EQ(w.GetStandardPrompt(), "Enter first point");
+}
+
 TEST_F(StatusTest, ScrollBarVerbSetsTheSwitchAndReturnsTheOldOne) {
     CCadWindow& w = Window();
     std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
@@ -156,11 +167,13 @@ namespace {
 TEST_F(StatusTest, SetupPlotReleasesTheCursorLockAndTakesPenOne) {
     CCadWindow& w = Window();
     w.Cursor().Set16(CursorLayout::kAngleLock, 1);
+    w.Cursor().Set16(CursorLayout::kArcLock, 1);
     cadPut(w.Cursor().Record(), CursorLayout::kLockedAngle, 30.0);
     std::uint8_t* defaults = w.Engine().GetDrawingState().GetLineArcDefaults();
     cadPut<std::int32_t>(defaults, LineArcDefaultsLayout::kPen, 7);
     w.SetupPlot();
     EXPECT_EQ(w.Cursor().Get16(CursorLayout::kAngleLock), 0);
+    EXPECT_EQ(w.Cursor().Get16(CursorLayout::kArcLock), 0);
     EXPECT_EQ(cadGet<double>(w.Cursor().Record(), CursorLayout::kLockedAngle), 0.0);
     EXPECT_EQ(cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen), 1);
     EXPECT_EQ(w.Cursor().SnapLetter(), 'A');

@@ -61,6 +61,11 @@ class CAD_EXPORT CCadWindow : private tCadEngineHolder,
                               public tCommandHost,
                               public tCadView {
 public:
+    // The name under which the tablet message is registered when the library
+    // loads, and that message's number.
+    static const char* const szTCDigitize;
+    static UINT WM_PQDIGITIZE;
+
     explicit CCadWindow(CWnd* parentFrame);
     // Only for creation by class at run time, which is not supported: reports
     // "Incorrect CCadWindow constructor" and the window cannot be created.
