@@ -2,8 +2,8 @@
 // Storing a drawing as a DRG file and the automatic backups: the commands
 // that ask for the name and reference point, respect the lock, write through
 // the quiet DRG writer (cad/store/drg_save.h), tell the user what went wrong
-// and give the frame the drawing's title. A failure leaves the old file and
-// the drawing in memory as they were.
+// and give the frame the drawing's title. A failure to write leaves the old
+// file and the drawing in memory as they were.
 
 #include <cstdint>
 #include <functional>
