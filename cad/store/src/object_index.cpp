@@ -40,8 +40,6 @@ tObjectIndex::tObjectIndex(std::vector<tObjectBox> boxes, std::int32_t length, b
     m_columns = m_rows = side;
     m_x0 = minX;
     m_y0 = minY;
-    m_x1 = maxX;
-    m_y1 = maxY;
     m_cellWidth = (maxX - minX) / side;
     m_cellHeight = (maxY - minY) / side;
     if (!(m_cellWidth > 0) || !std::isfinite(m_cellWidth))
@@ -93,10 +91,13 @@ int tObjectIndex::CellY(double y) const {
 
 void tObjectIndex::Query(const double rect[4], std::vector<std::int32_t>& offsets) const {
     const std::size_t first = offsets.size();
-    // Not a rectangle the grid can cut (NaN or inverted), or one holding every
-    // placed box: every box is tested, in stream order.
-    const bool all = rect[0] <= m_x0 && rect[1] <= m_y0 && rect[2] >= m_x1 && rect[3] >= m_y1;
-    if (!(rect[0] <= rect[2] && rect[1] <= rect[3]) || all) {
+    // Not a rectangle the grid can cut (NaN or inverted), or one over half the
+    // grid or more: every box is tested, in stream order, which is then cheaper.
+    const bool cuttable = rect[0] <= rect[2] && rect[1] <= rect[3];
+    const int x1 = cuttable ? CellX(rect[0]) : 0, x2 = cuttable ? CellX(rect[2]) : 0;
+    const int y1 = cuttable ? CellY(rect[1]) : 0, y2 = cuttable ? CellY(rect[3]) : 0;
+    const long covered = static_cast<long>(x2 - x1 + 1) * (y2 - y1 + 1);
+    if (!cuttable || 2 * covered >= static_cast<long>(m_columns) * m_rows) {
         for (const tObjectBox& b : m_boxes)
             if (Meets(b, rect))
                 offsets.push_back(b.offset);
@@ -106,7 +107,6 @@ void tObjectIndex::Query(const double rect[4], std::vector<std::int32_t>& offset
         if (Meets(m_boxes[static_cast<std::size_t>(i)], rect))
             offsets.push_back(m_boxes[static_cast<std::size_t>(i)].offset);
     if (!m_cellItems.empty()) {
-        const int x1 = CellX(rect[0]), x2 = CellX(rect[2]), y1 = CellY(rect[1]), y2 = CellY(rect[3]);
         for (int y = y1; y <= y2; ++y) {
             for (int x = x1; x <= x2; ++x) {
                 const std::size_t cell = static_cast<std::size_t>(y) * m_columns + x;

@@ -40,7 +40,6 @@ private:
     // inverted) or spanning many cells.
     std::vector<std::int32_t> m_always;
     double m_x0 = 0, m_y0 = 0, m_cellWidth = 1, m_cellHeight = 1;
-    double m_x1 = 0, m_y1 = 0;  // the far corner of the placed boxes
     int m_columns = 0, m_rows = 0;
     std::vector<std::int32_t> m_cellStart;  // per cell, into m_cellItems; one more at the end
     std::vector<std::int32_t> m_cellItems;  // box numbers
