@@ -1,10 +1,10 @@
 // DRG files at the size of large surveys: storing (with the CRC check of the
 // written file) and loading a drawing of 1,000,000 line elements (about 60 MB).
 //
-// The ratio benchmarks run rounds and report medians: the first store after
-// building a drawing over the store right after it, and a load over reading
+// The ratio benchmark runs rounds and reports medians: a load over reading
 // the file into fresh memory (rounds alternate), with the peak resident
-// memory the load added over the file's size.
+// memory the load added over the file's size. The first store against a
+// later one is in drg_store_ratio_bench.cpp.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -122,24 +122,6 @@ bool ResetPeakMemory() {
     clear.flush();
     return static_cast<bool>(clear);
 }
-
-void BM_FirstStoreAgainstLaterStore(benchmark::State& state) {
-    Folder folder;
-    const std::string path = (folder.path / "million.drg").string();
-    std::vector<double> first, later;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            auto engine = std::make_unique<tCadEngine>();
-            Build(*engine);
-            first.push_back(Seconds([&] { cadStoreDrawing(*engine, path, 0, 0, 0); }));
-            later.push_back(Seconds([&] { cadStoreDrawing(*engine, path, 0, 0, 0); }));
-        }
-    }
-    state.counters["first_ms"] = Median(first) * 1e3;
-    state.counters["later_ms"] = Median(later) * 1e3;
-    state.counters["ratio"] = Median(first) / Median(later);
-}
-BENCHMARK(BM_FirstStoreAgainstLaterStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
     Folder folder;
