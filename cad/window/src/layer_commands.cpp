@@ -42,6 +42,12 @@ void SetViewDirty(tDrawingDocument& engine) {
     }
 }
 
+// The layer control of the window follows the layer table.
+void RefreshLayerCombo(tDrawingDocument& engine) {
+    if (CCadWindow* window = cadWindowOf(engine))
+        window->UpdateLayerCombo();
+}
+
 // The view window as min x, min y, max x, max y.
 void ViewExtents(tDrawingDocument& engine, double extents[4]) {
     const CadRect& view = engine.GetViewPort().ViewWindow();
@@ -150,12 +156,17 @@ void cadSetCurrentLayer(tDrawingDocument& engine, int layer) {
         std::string name;
         if (engine.Prompts().AskString("Enter name of new layer", name, kNewLayerNameLength) != 0)
             return;
-        cadAddLayer(engine, name, true);
+        // A new name becomes current through here again; an existing one only refreshes the control.
+        if (const int count = layers.GetCount();
+            cadAddLayer(engine, name, true) >= 0 && layers.GetCount() == count)
+            RefreshLayerCombo(engine);
         return;
     }
     if (layers.GetCount() == 0)
         return;
     MakeCurrent(engine, std::min(layer, layers.GetCount() - 1));
+    if (!LoadingBlockFile(engine))
+        RefreshLayerCombo(engine);
 }
 
 int cadNewCurrentLayer(tDrawingDocument& engine) {
@@ -167,6 +178,8 @@ int cadNewCurrentLayer(tDrawingDocument& engine) {
     MakeCurrent(engine, layer);
     if (!LoadingBlockFile(engine))
         engine.ChangePatternMarks(0, 0);
+    if (!MacroAnswers())
+        RefreshLayerCombo(engine);
     return layer;
 }
 
@@ -231,6 +244,7 @@ void cadChooseVisibleLayers(tDrawingDocument& engine) {
     } else {
         CLayerMultiSelectionDlg dialog(engine, cadLibrary().frame);
         dialog.DoModal();
+        RefreshLayerCombo(engine);
     }
     engine.SetDataDirty(true);
 }
