@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
 #include "platform/ui/modal_answers.h"
 
@@ -75,6 +76,25 @@ TEST_F(AutoSaveDialog, VerbEditsTheLibrarysOptionsAndCancelKeepsThem) {
     uiQueueAnswer(IDCANCEL, "type 102 9");
     EXPECT_EQ(cadAutoSaveDialogCommand(engine), -1);
     EXPECT_EQ(cadAutoSaveSettings().autoBackup, 7);
+    cadAutoSaveSettings() = kept;
+}
+
+TEST_F(AutoSaveDialog, AMacroAnswersSixQuestionsAndTheIntervalIsTheSecond) {
+    tCadEngine engine;
+    const tAutoSaveSettings kept = cadAutoSaveSettings();
+    tMacroState& state = cadMacroState();
+    ASSERT_TRUE(state.SetTypedAhead("1 15 1 1 0 1"));
+    state.TextActive = 1;
+    EXPECT_EQ(cadAutoSaveDialogCommand(engine), 0);
+    state.SetTypedAhead("");
+    state.TextActive = 0;
+    const tAutoSaveSettings& s = cadAutoSaveSettings();
+    EXPECT_EQ(s.autoBackup, 15);
+    EXPECT_EQ(s.askBackup, 1);
+    EXPECT_EQ(s.referencePrompt, 1);
+    EXPECT_EQ(s.autoGeom, 0);
+    EXPECT_EQ(s.useDom, 1);
+    EXPECT_TRUE(uiModalRecords().empty());  // no dialog
     cadAutoSaveSettings() = kept;
 }
 

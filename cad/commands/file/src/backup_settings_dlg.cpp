@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
-#include "cad/input/cad_view.h"
-#include "cad/store/store_settings.h"
 #include "cad/base/dialog_settings.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/input/cad_view.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/store_settings.h"
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"
 
@@ -129,6 +132,21 @@ void CAutoSaveDlg::OnOK() {
 }
 
 std::int32_t cadAutoSaveDialogCommand(tDrawingDocument& engine) {
+    if (cadMacroState().InputPending()) {
+        // A macro answers six questions; the second answer for AUTOBACKUP is the one kept.
+        tAutoSaveSettings& s = cadAutoSaveSettings();
+        const std::pair<const char*, std::int16_t*> questions[] = {
+            {"Do autobackup?", &s.autoBackup},
+            {"Autobackup interval", &s.autoBackup},
+            {"Ask before Autobackup", &s.askBackup},
+            {"Get Drawing Reference Point?", &s.referencePrompt},
+            {"Save Geometry with drawing?", &s.autoGeom},
+            {"Use Drawing Office Manager?", &s.useDom},
+        };
+        for (const auto& [question, value] : questions)
+            engine.Prompts().AskShort(question, *value);
+        return 0;
+    }
     tCadView* window = cadViewOf(engine);
     CAutoSaveDlg dialog(cadAutoSaveSettings(), cadParentWindow(window));
     if (dialog.DoModal() != IDOK)
