@@ -2,6 +2,7 @@
 
 #include "cad/base/cad_log.h"
 #include "cad/engine/element_adding.h"
+#include "cad/engine/object_content.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
@@ -32,7 +33,10 @@ void tCadEngine::BeginCommand() {
 std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
     tVirtualDrawing& vd = GetVirtualDrawing();
     const std::int32_t length = cadRecordLength(record);
-    if (cadObjectWouldOverflow(length, vd.CurrentObject())) {
+    // An object continued for size starts without geometry.
+    const bool overflow = cadObjectWouldOverflow(length, vd.CurrentObject());
+    const bool wasEmpty = overflow || cadObjectIsEmpty(vd.CurrentObject());
+    if (overflow) {
         cadLogRemark(
             "Overflow --- About to add pat. ndrgs %d\n VIEWVDOC(mcurrpat) len %d element len %d maxpatsize "
             "%d",
@@ -40,7 +44,12 @@ std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
             cadMaxPatternSize);
     }
     std::uint8_t* element = tDrawingDocument::AddRecord(record);
-    return element != nullptr ? cadAssignElementId(*this, element) : nullptr;
+    if (element == nullptr)
+        return nullptr;
+    // The first geometry of an object gives it its hook point.
+    if (wasEmpty)
+        cadObjectDefaultHook(vd.CurrentObject());
+    return cadAssignElementId(*this, element);
 }
 
 int tCadEngine::AddAndDrawElement(int type) {

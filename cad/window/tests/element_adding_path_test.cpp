@@ -90,4 +90,16 @@ TEST_F(AddingPathTest, AnObjectContinuedForSizeKeepsItsName) {
     EXPECT_EQ(current.GetObjectLength(), kPatternHeaderLength + length);
 }
 
+TEST_F(AddingPathTest, TheFirstLineOfAnObjectGivesItsHookPoint) {
+    CCadWindow& w = Window();
+    tVirtualDrawing& vd = w.Engine().GetVirtualDrawing();
+    w.Engine().ExecuteCommandLine("PTLINE [30,40] [100,0] [-5,-6] [7,8] [#]");
+    tPatternHeader h(vd.CurrentObject());
+    ASSERT_EQ(LineCount(vd.CurrentObject()), 2);
+    double x = 30, y = 40;
+    w.Engine().WorldToDrawing(x, y);
+    EXPECT_DOUBLE_EQ(h.Get(PatternLayout::kHookX), x);  // the second line leaves it
+    EXPECT_DOUBLE_EQ(h.Get(PatternLayout::kHookY), y);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/object_content.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"

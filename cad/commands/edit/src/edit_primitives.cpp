@@ -134,28 +134,6 @@ bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& pol
     return hits % 2 == 1;
 }
 
-bool cadObjectIsEmpty(const std::uint8_t* object) {
-    tPatternHeader h(const_cast<std::uint8_t*>(object));
-    const std::uint8_t state = h.GetObjectType();
-    if (state == 9)
-        return true;
-    if (!h.HasElements())
-        return state == 0 || state == 4 || state == 5 || state == 11;
-    const std::uint8_t* first = h.FirstElement();
-    const std::int32_t elements = h.GetObjectLength() - kPatternHeaderLength;
-    const std::int32_t length = cadRecordLength(first);
-    if (cadRecordType(first) == kRecExtrusion && length == kExtrusionLength && elements == kExtrusionLength)
-        return true;
-    if (cadRecordType(first) != kRecDataItem || elements != 2 * length || length < DataItemLayout::kText)
-        return false;
-    const std::uint8_t* second = first + length;
-    auto kindOne = [](const std::uint8_t* e) {
-        return cadRecordType(e) == kRecDataItem &&
-               (cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F) == 1;
-    };
-    return kindOne(first) && kindOne(second);
-}
-
 void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,
                             const std::uint8_t* old) {
     const bool replace = cadTransformMode != kTransformRescale;

@@ -7,6 +7,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/object_content.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"

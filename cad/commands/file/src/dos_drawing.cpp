@@ -15,6 +15,7 @@
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/text_trim.h"
+#include "cad/engine/object_content.h"
 #include "cad/file/drawing_store.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -202,18 +203,6 @@ bool ObjectIsEmpty(std::uint8_t* object) {
         return true;
     });
     return (count == 1 && extrusions == 1) || (count == 2 && kindOneItems == 2);
-}
-
-// The first point of the first drawable element becomes the hook point.
-void DefaultHook(std::uint8_t* object) {
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        const int type = cadRecordType(e);
-        if (type < 3 || type > 12 || type == 5 || type == 11)
-            return true;
-        tPatternHeader(object).Set(PatternLayout::kHookX, cadGet<double>(e, 12));
-        tPatternHeader(object).Set(PatternLayout::kHookY, cadGet<double>(e, 20));
-        return false;
-    });
 }
 
 int AddNamedLayer(tDrawingDocument& engine, const std::string& name) {
@@ -695,7 +684,7 @@ void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buf
         tPatternHeader(second).SetObjectLength(length - boundary + kPatternHeaderLength);
         vd.SetObjectCounter(vd.GetObjectCounter() + 1);
         tPatternHeader(second).SetSequence(vd.GetObjectCounter());
-        DefaultHook(second);
+        cadObjectDefaultHook(second);
         engine.UpdateObjectExtents(object);
         engine.UpdateObjectExtents(second);
         cadLogRemark("Object %s of %d bytes split at %d\n", tPatternHeader(object).GetName(), length,

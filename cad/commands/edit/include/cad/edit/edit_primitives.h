@@ -30,10 +30,6 @@ CAD_EXPORT bool cadPointInPolygon(double x, double y, const std::vector<tPolygon
 // The bounding rectangle of the polygon's points (empty for no points).
 CAD_EXPORT CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon);
 
-// True when the object holds no geometry: no elements (states 0, 4, 5, 11),
-// only the 42-byte extrusion record, exactly two data items of kind 1, or state 9.
-CAD_EXPORT bool cadObjectIsEmpty(const std::uint8_t* object);
-
 // After a dimension's points moved (old: a copy of the record before): a
 // measured value that changed is written as its new text, unless the
 // transform switch says the whole drawing is being rescaled.
