@@ -247,7 +247,7 @@ void DrawPreview(tDrawingDocument& engine, tRenderer& renderer) {
         cadSetNormalMode();
     }
     if (OutputKind == 0)
-        renderer.DisplayRect(*engine.GetViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
+        renderer.DisplayPaperBorder();
     cadSetNormalMode();
 }
 

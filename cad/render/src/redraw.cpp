@@ -130,7 +130,8 @@ void tRenderer::DrawObject(std::uint8_t* object) {
 
 int tRenderer::DrawElement(std::uint8_t* e) {
     ModeKeeper keep;
-    if (m_dc == nullptr)
+    // A window that may not redraw shows nothing; a print still gets everything.
+    if (m_dc == nullptr || (!CanRedraw && OutputKind == 0))
         return keep.Mode();
     if (tRecordFlags(e).GetSelection() == 1)
         cadSetHighlightMode();
@@ -194,7 +195,7 @@ void tRenderer::DrawDataItem(const std::uint8_t* e) {
     const auto flags = cadGet<std::uint16_t>(e, DataItemLayout::kItemFlags);
     const int kind = flags & 31, display = ViewShort(ViewOffsets::kDataItems);
     const bool shown = display == 1 || (display == 0 && (flags & 32) != 0);
-    if ((kind != 0 && kind != 2) || !shown)
+    if ((kind != 0 && kind != 2) || (kind == 2 && m_engine.DrawingBlockMembers()) || !shown)
         return;
     // Drawn as a text of the text prototype at the item's position.
     const std::uint8_t* prototype = m_engine.GetDrawingState().GetTextPrototype();
@@ -395,7 +396,7 @@ int tRenderer::RedrawAll() {
         cadSetNormalMode();
     }
     if (OutputKind == 0 && m_showPaperBorder)
-        DisplayRect(*ViewPort().GetPaperRect(), 2, cadStandardColours.paperBorder);
+        DisplayPaperBorder();
     cadSetNormalMode();
     if (cadRedrawStats.enabled) {
         const auto elapsed =
@@ -406,4 +407,10 @@ int tRenderer::RedrawAll() {
     }
     m_redrawing = false;
     return status;
+}
+
+void tRenderer::DisplayPaperBorder() {
+    // The paper outline is dashed in the style "Dashed2", or the plain dashes where that is not defined.
+    const int dashed2 = cadLineTypes().Find("Dashed2");
+    DisplayRect(*ViewPort().GetPaperRect(), dashed2 != 0 ? dashed2 : 2, cadStandardColours.paperBorder);
 }

@@ -81,6 +81,8 @@ public:
     // Walks the whole drawing onto the current device: objects, then the paper outline.
     // Returns the walk status (-1 when it was stopped).
     int RedrawAll();
+    // The paper outline in the paper border's pen, dashed.
+    void DisplayPaperBorder();
 
     // The view defaults' values read while drawing.
     std::int16_t ViewShort(std::int32_t offset) const;
