@@ -64,7 +64,10 @@ fuzz_one() {
   mkdir -p "$dir/new" "$dir/merged" "$dir/artifacts" "$corpus"
   cp -n "$work/seeds/$t/"* "$corpus/" 2>/dev/null || true
   # Fork mode goes on after a failure, so one known fault does not hide the rest.
-  "$bin" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  # On a loaded machine a run's timeout alarm can land inside the sanitizer's
+  # allocator and leave that run waiting for ever: the whole process group goes
+  # a few minutes after the set time, keeping what was found.
+  timeout -k 10 $(( seconds + 300 )) "$bin" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=1 -rss_limit_mb="$rss" -close_fd_mask=2 \
     -artifact_prefix="$dir/artifacts/" "$dir/new" "$corpus" $( [[ -d "$regressions" ]] && echo "$regressions") \
     >"$dir/fuzz.log" 2>&1 || true
