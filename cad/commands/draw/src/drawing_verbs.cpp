@@ -3,6 +3,7 @@
 #include "cad/draw/element_adding.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/draw/perimeters_to_lines.h"
+#include "cad/draw/symbol_files.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/input_verbs.h"
 #include "cad/macro/live_verbs.h"
@@ -20,6 +21,7 @@ const tVerbRegistration kDrawingVerbs{
     {"HATCHTOL", cadVerb<cadHatchToLinesCommand>},
     {"SETMACUNDO", cadSetMacroUndoCommand},
     {"PARLLDEF", cadParallelDefaults},
+    {"NEWSYMFL", cadVerb<cadNewSymbolFileCommand>},
 };
 
 }  // namespace
