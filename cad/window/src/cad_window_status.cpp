@@ -5,6 +5,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
 #include "cad/input/drag_state.h"
+#include "cad/input/lock_status.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
@@ -66,6 +67,7 @@ void CCadWindow::SetViewChangeStuff() {
         cadDragState().mode = kDragNone;
     UpdateLayerCombo();
     UpdatePenCombo();
+    cadShowLockStatus(*engine);
 }
 
 void CCadWindow::ColorBoxUpdate() {

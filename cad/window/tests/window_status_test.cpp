@@ -1,9 +1,11 @@
 // Small services of the CAD window: survey drawings, the legend bar and pen
 // list messages, the scroll-bar verb, closing while a command loops.
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "cad/base/macro_state.h"
+#include "cad/input/cursor.h"
 #include "cad/store/drg_file.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
@@ -27,6 +29,42 @@ public:
 };
 
 class StatusTest : public WindowTest {};
+
+// Keeps the lock pane's texts.
+class StatusBar : public CWnd {
+public:
+    StatusBar() { Create(nullptr, "status", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadStatusTextMessage && wParam == 1)
+            lockPane.push_back(reinterpret_cast<const char*>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> lockPane;
+};
+
+TEST_F(StatusTest, AViewChangeShowsTheCursorsLockInTheLockPane) {
+    CCadWindow& w = Window();
+    StatusBar status;
+    initCadAPI(nullptr, nullptr, status.m_hWnd, 0, 0, 0, "TV");
+    struct Case {
+        int angleLock, arcLock;
+        const char* text;
+    } cases[] = {{0, 0, "     "}, {1, 1, "LOKARC"}, {0, 1, "LOKARC"}};
+    for (const Case& c : cases) {
+        w.Cursor().Set16(CursorLayout::kAngleLock, static_cast<std::int16_t>(c.angleLock));
+        w.Cursor().Set16(CursorLayout::kArcLock, static_cast<std::int16_t>(c.arcLock));
+        status.lockPane.clear();
+        w.SetViewChangeStuff();
+        EXPECT_EQ(status.lockPane, std::vector<std::string>{c.text}) << c.angleLock << c.arcLock;
+    }
+    w.Cursor().Set16(CursorLayout::kArcLock, 0);
+    w.Cursor().Set16(CursorLayout::kAngleLock, 1);
+    status.lockPane.clear();
+    w.SetViewChangeStuff();
+    unInitCadAPI();
+    ASSERT_EQ(status.lockPane.size(), 1u);
+    EXPECT_EQ(status.lockPane[0].rfind("LOCK ", 0), 0u) << status.lockPane[0];
+}
 
 TEST_F(StatusTest, SurveyDrawingIsToldByItsHeader) {
     CCadWindow& w = Window();

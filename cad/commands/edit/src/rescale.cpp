@@ -11,9 +11,9 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
+#include "cad/input/lock_status.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/store/angle_text.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
@@ -63,23 +63,6 @@ void RefreshPaper(tDrawingDocument& engine) {
     window->SetViewDirty();
     window->GetVPort()->FitPaper(paper);
     window->Refresh();
-}
-
-// The lock pane of the status bar: "LOKARC", "LOCK " and the locked angle as a
-// bearing, or blanks.
-void ShowLockStatus(tDrawingDocument& engine) {
-    const tCadLibrary& lib = cadLibrary();
-    if (lib.statusWindow == nullptr || lib.progressActive ||
-        engine.GetVirtualDrawing().macroOutput != nullptr)
-        return;
-    tCursor cursor(engine.GetPrototype(kRecCursor));
-    std::string text = "     ";
-    if (cursor.Get16(CursorLayout::kArcLock) != 0)
-        text = "LOKARC";
-    else if (cursor.Get16(CursorLayout::kAngleLock) != 0)
-        text = "LOCK " +
-               cadFormatBearing(engine, cadGet<double>(cursor.Record(), CursorLayout::kLockedAngle), 0);
-    SendMessage(lib.statusWindow, kCadStatusTextMessage, 1, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 bool FileblocksLoaded(tDrawingDocument& engine) {
@@ -218,7 +201,7 @@ int cadIsoDraw(tCadEngine& engine) {
     } else {
         cursor.Set16(CursorLayout::kAngleLock, 0);
     }
-    ShowLockStatus(engine);
+    cadShowLockStatus(engine);
     engine.SetDataDirty(true);
     return before;
 }
