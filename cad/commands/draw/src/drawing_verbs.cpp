@@ -22,6 +22,7 @@ const tVerbRegistration kDrawingVerbs{
     {"SETMACUNDO", cadSetMacroUndoCommand},
     {"PARLLDEF", cadParallelDefaults},
     {"NEWSYMFL", cadVerb<cadNewSymbolFileCommand>},
+    {"MAKESYM", cadVerb<cadMakeSymbolsCommand>},
 };
 
 }  // namespace

@@ -45,3 +45,7 @@ CAD_EXPORT bool cadSymbolLimitReached(int count);
 CAD_EXPORT int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name);
 // The verb NEWSYMFL: a symbol file chosen by the user.
 CAD_EXPORT std::int32_t cadNewSymbolFileCommand(tDrawingDocument& engine);
+// The verb MAKESYM: named symbol objects made from the drawing, each with its
+// hook point, two "cutpt" data items at its snip box and its attributes; the
+// number made.
+CAD_EXPORT std::int32_t cadMakeSymbolsCommand(tDrawingDocument& engine);
