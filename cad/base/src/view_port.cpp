@@ -319,13 +319,18 @@ void tViewPort::ScrollVertical() {
 }
 
 void tViewPort::Scroll(double dX, double dY, int shiftX, int shiftY) {
+    // A scroll is no break, before or after.
+    if (Owner != nullptr)
+        Owner->ClearUserBreak();
     double dx, dy, cx, cy;
     PixelDeltaToDrawing(dX, dY, dx, dy);
     GetViewCentre(cx, cy);
     SetWindowWidth(ViewRect.Width(), cx + dx, cy + dy);
     if (Owner != nullptr) {
-        RECT r = DeviceRect;
+        RECT r = Owner->ScrollRect();
         Owner->HostWindow().ScrollWindow(shiftX, shiftY, &r, &r);
     }
     UpdateScrollBars(true);
+    if (Owner != nullptr)
+        Owner->ClearUserBreak();
 }

@@ -7,6 +7,7 @@
 
 #include "cad/input/point_input.h"
 #include "cad/store/drawing_document.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ tCadView::tCadView() {
 tCadView::~tCadView() {
     auto& views = OpenViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+RECT tCadView::ScrollRect() {
+    RECT r{};
+    HostWindow().GetClientRect(&r);
+    if (RulerShown())
+        r.bottom -= GetRulerHeight();
+    return r;
 }
 
 tCadView* cadViewOf(tDrawingDocument& document) {

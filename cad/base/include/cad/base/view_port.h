@@ -13,14 +13,17 @@
 class CWnd;
 
 // What the view port asks of the window that shows it: the window itself
-// (client area, scroll bars, scrolling), the cursor moved with the view and
-// the plot set-up of a window shown for the first time.
+// (client area, scroll bars, scrolling), the cursor moved with the view, the
+// plot set-up of a window shown for the first time and its user-break flag.
 class CAD_EXPORT tViewHost {
 public:
     virtual ~tViewHost() = default;
     virtual CWnd& HostWindow() = 0;
     virtual void SetCursorPosition(double x, double y) = 0;
     virtual void SetupPlot() = 0;
+    virtual void ClearUserBreak() = 0;
+    // The part of the client area whose picture a scroll moves.
+    virtual RECT ScrollRect() = 0;
 };
 
 inline constexpr double DrawingUnitsPerMm = 100000.0;

@@ -46,6 +46,9 @@ public:
     virtual void ColorBoxUpdate() = 0;
     virtual int GetRulerHeight() const = 0;
     virtual bool RulerShown() const = 0;
+    void ClearUserBreak() override { SetAbortFlag(false); }
+    // The client area, less the ruler strip while the rulers show.
+    RECT ScrollRect() override;
     // True while the window's full redraw loop runs.
     virtual bool RedrawRunning() { return false; }
     // The floating Done button of a point wait; a window without one ignores it.
