@@ -1,0 +1,55 @@
+// Scrolling a CAD window: a scroll is no user break, and the picture that
+// moves is the client area above the ruler strip while the rulers show.
+#include "cad/store/byte_io.h"
+#include "window_fixture.h"
+
+namespace {
+
+class ViewScrollTest : public WindowTest {};
+
+TEST_F(ViewScrollTest, ScrollClearsTheUserBreakAndPansByAShareOfTheWidth) {
+    CCadWindow& w = Window(400, 300);
+    tViewPort& vp = *w.GetVPort();
+    vp.UpdateScrollBars(true);
+    for (bool horizontal : {true, false}) {
+        w.SetAbortFlag(true);
+        ASSERT_TRUE(w.GetAbortFlag());
+        double x0, y0;
+        vp.GetViewCentre(x0, y0);
+        if (horizontal)
+            vp.OnHScroll(SB_PAGEDOWN, 0, 20);
+        else
+            vp.OnVScroll(SB_PAGEDOWN, 0, 20);
+        EXPECT_FALSE(w.GetAbortFlag());
+        double x1, y1;
+        vp.GetViewCentre(x1, y1);
+        // 20 of 200 steps of the drawing area's width: right, or down the drawing.
+        const RECT& device = vp.GetDeviceRect();
+        const double step = vp.PixelsToDrawing((device.right - device.left) * 20 / 200);
+        EXPECT_NEAR(horizontal ? step : 0, x1 - x0, 1e-6 * step);
+        EXPECT_NEAR(horizontal ? 0 : -step, y1 - y0, 1e-6 * step);
+        EXPECT_EQ(100, horizontal ? vp.GetHScrollPos() : vp.GetVScrollPos());
+    }
+}
+
+TEST_F(ViewScrollTest, ScrolledPictureLeavesOutTheRulerStripWhileTheRulersShow) {
+    CCadWindow& w = Window(400, 300);
+    RECT client;
+    w.GetClientRect(&client);
+    std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    struct Case {
+        bool windowShows;
+        std::int16_t drawingHides;
+        int ruler;
+    } cases[] = {{true, 0, w.GetRulerHeight()}, {false, 0, 0}, {true, 1, 0}};
+    for (const Case& c : cases) {
+        w.gsSetShowRuler(c.windowShows);
+        cadPut(view, CCadWindow::kViewRulersHidden, c.drawingHides);
+        const RECT r = w.ScrollRect();
+        EXPECT_EQ(client.top, r.top);
+        EXPECT_EQ(client.right, r.right);
+        EXPECT_EQ(client.bottom - c.ruler, r.bottom) << c.windowShows << c.drawingHides;
+    }
+}
+
+}  // namespace
