@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/line_symbol.h"
@@ -11,6 +12,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
+#include "cad/input/drag_state.h"
 #include "cad/input/lock_status.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -18,6 +20,7 @@
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/record_stream.h"
 #include "platform/ui/win_app.h"
 
 double cadPaperSizeTable[kPaperSizeCount][4] = {
@@ -63,6 +66,28 @@ void RefreshPaper(tDrawingDocument& engine) {
     window->SetViewDirty();
     window->GetVPort()->FitPaper(paper);
     window->Refresh();
+}
+
+// Where the cursor of the drawing's window (or of a drawing without one) is.
+void CursorAt(tDrawingDocument& engine, double& x, double& y) {
+    if (tCadView* window = cadViewOf(engine)) {
+        x = window->Cursor().X();
+        y = window->Cursor().Y();
+    } else {
+        x = engine.GetCursorX();
+        y = engine.GetCursorY();
+    }
+}
+
+// A rubber rectangle of the paper extents of dd, times factor, centred on the
+// cursor, follows it while the next point is asked.
+void BeginPaperDrag(tDrawingDocument& engine, const std::uint8_t* dd, double factor) {
+    const double w = std::fabs(cadGet<double>(dd, D::kPaper + 16) - cadGet<double>(dd, D::kPaper)) * factor;
+    const double h =
+        std::fabs(cadGet<double>(dd, D::kPaper + 24) - cadGet<double>(dd, D::kPaper + 8)) * factor;
+    double x = 0, y = 0;
+    CursorAt(engine, x, y);
+    cadBeginBoxDrag(cadViewOf(engine), x, y, x - w / 2, y - h / 2, x + w / 2, y + h / 2);
 }
 
 bool FileblocksLoaded(tDrawingDocument& engine) {
@@ -141,11 +166,18 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
     }
     cadPut<std::int16_t>(dd, D::kPaperSize, static_cast<std::int16_t>(ClampPaperIndex(paperIndex)));
     cadPut(dd, D::kScale, scale);
-    if (!centreGiven &&
-        cadAskDrawingPoint(engine, "Enter center point of new scale (ESC to alter scale without resizing)",
-                           cx, cy) != 0) {
-        cadScaleAllInserts(engine, scale / oldScale);
-        return 1;
+    if (!centreGiven) {
+        // The new paper, at the new scale, follows the cursor.
+        std::vector<std::uint8_t> newPaper(dd, dd + cadRecordLength(dd));
+        cadSetPaperSize(newPaper.data());
+        BeginPaperDrag(engine, newPaper.data(), kPaperToDrawing * scale / oldScale);
+        const int centre = cadAskDrawingPoint(
+            engine, "Enter center point of new scale (ESC to alter scale without resizing)", cx, cy);
+        cadEndDrag();
+        if (centre != 0) {
+            cadScaleAllInserts(engine, scale / oldScale);
+            return 1;
+        }
     }
     const double q = oldScale / scale;
     ShiftOrigin(engine, cx * q, cy * q);
@@ -171,8 +203,11 @@ int cadCenterPaper(tDrawingDocument& engine) {
         window->Cursor().Set16(CursorLayout::kAngleLock, 0);
         window->SetCursorPosition(cx, cy);
     }
+    BeginPaperDrag(engine, Defaults(engine), kPaperToDrawing);
     double x = 0, y = 0;
-    if (cadAskDrawingPoint(engine, "Enter new paper center", x, y) != 0)
+    const int centre = cadAskDrawingPoint(engine, "Enter new paper center", x, y);
+    cadEndDrag();
+    if (centre != 0)
         return -1;
     ShiftOrigin(engine, x, y);
     cadSetWaitCursor(true);

@@ -130,17 +130,9 @@ int cadStretch(tCadEngine& engine, bool interactive, bool selectedOnly, double x
             return -1;
         // The polygon's box follows the cursor from the point that must move.
         const CadRect box = cadPolygonBox(s.polygon);
-        tDragState& drag = cadDragState();
-        drag.mode = kDragBoxFollows;
-        drag.window = cadViewOf(engine);
-        drag.anchorX = fromX;
-        drag.anchorY = fromY;
-        drag.boxMinX = box.left;
-        drag.boxMinY = box.bottom;
-        drag.boxMaxX = box.right;
-        drag.boxMaxY = box.top;
+        cadBeginBoxDrag(cadViewOf(engine), fromX, fromY, box.left, box.bottom, box.right, box.top);
         const int to = cadAskDrawingPoint(engine, "Enter point it must move to", toX, toY);
-        drag.mode = kDragNone;
+        cadEndDrag();
         if (to != 0)
             return -1;
         s.dx = toX - fromX;

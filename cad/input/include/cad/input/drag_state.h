@@ -31,3 +31,9 @@ CAD_EXPORT tDragState& cadDragState();
 // With Shift held while the selection moves, scales or a handle is dragged,
 // keeps the cursor on the constrained position (drawing units, in and out).
 CAD_EXPORT void cadApplyShiftConstraint(double& x, double& y, bool shiftDown);
+
+// Drag mode 2 for the window: the box (drawing units, as it lies while the
+// cursor is on the anchor) follows the cursor until the drag ends.
+CAD_EXPORT void cadBeginBoxDrag(tCadView* window, double anchorX, double anchorY, double minX, double minY,
+                                double maxX, double maxY);
+CAD_EXPORT void cadEndDrag();
