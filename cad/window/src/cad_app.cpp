@@ -16,6 +16,7 @@
 #include "cad/base/system_settings.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/hatch_table.h"
@@ -67,6 +68,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     lib.maxObjectSize = cadMaxPatternSize;
     cadEffectiveVertexCount();
     cadEnsurePenTable();
+    cadResetPenDialog();
     cadPrinterPageSlot() = std::make_unique<tPrinterPage>();
     cadResetDebugSwitches();
     if (lib.clipboardFormat == 0)

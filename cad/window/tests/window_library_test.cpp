@@ -21,6 +21,7 @@
 #include "cad/base/system_status.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/renderer.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/temp_files.h"
@@ -158,6 +159,17 @@ TEST_F(LibraryTest, WithoutAnyTempFolderTheStoreKeepsAFolderThatExists) {
     MakePaths();
     initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
     EXPECT_TRUE(fs::is_directory(cadVmemSettings().tempFolder)) << cadVmemSettings().tempFolder;
+    unInitCadAPI();
+}
+
+TEST_F(LibraryTest, StartGivesNativePenColoursAndAPenDialogOpeningByLayer) {
+    MakePaths();
+    cadAutoCadColours = 1;
+    cadPenDialogPresets() = tPenDialogPresets{false, 3};
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    EXPECT_EQ(cadAutoCadColours, 0);
+    EXPECT_TRUE(cadPenDialogPresets().byLayerAndBlock);
+    EXPECT_EQ(cadPenDialogPresets().pen, 256);
     unInitCadAPI();
 }
 
