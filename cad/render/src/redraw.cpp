@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/debug_switches.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/layer_highlight.h"
@@ -271,6 +272,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         }
         if (n >= vd.GetDrawingCount())
             n = 0;
+        OutlineVirtualDrawing(n);
         if (visits > 0 && vd.GetEntry(n).visited)
             break;
         vp.UpdateFromClient();
@@ -357,6 +359,18 @@ void tRenderer::RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& contex
     for (int layer = 0; layer < m_engine.GetLayerTable().GetCount(); ++layer)
         WalkPass(callback, context, layer);
     ViewPort().UpdateFromClient();
+}
+
+void tRenderer::OutlineVirtualDrawing(int n) {
+    // The debug settings' clip display: each drawing's box in a pen of its own, unless a pen override is on.
+    const tDrawingSummary& s = m_engine.GetVirtualDrawing().GetEntry(n).summary;
+    if (cadDebugSwitches().showVirtualDrawings == 0 || gDrawOverride != 0 || !(s.MinX() <= s.MaxX()) ||
+        !(s.MinY() <= s.MaxY()))
+        return;
+    const auto pen = static_cast<std::int16_t>(n % 15 != 0 ? n % 15 : 15);
+    cadSetOverridePen(pen, 4, 0);
+    DisplayRect(CadRect{s.MinX(), s.MinY(), s.MaxX(), s.MaxY()}, 4, pen);
+    cadSetNormalMode();
 }
 
 void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {

@@ -109,6 +109,7 @@ private:
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
     void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
     void OutlineFileblock(const struct tDrawingEntry& entry);
+    void OutlineVirtualDrawing(int n);
 
     tDrawingDocument& m_engine;
     tDC* m_dc = nullptr;
