@@ -12,6 +12,7 @@
 #include <new>
 #include <thread>
 
+#include "cad/base/app_info.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/text_trim.h"
@@ -77,7 +78,7 @@ tVirtualDrawing::tVirtualDrawing(tDrawingDocument& engine) : m_engine(engine) {
         m_work.reset();
     }
     if (!m_work) {
-        cadReport(tNoticeKind::Error, "Not enough memory to run %s", "Draftmere");
+        cadReport(tNoticeKind::Error, "Not enough memory to run %s", GetAppInfo()->GetProduct().c_str());
         std::exit(EXIT_FAILURE);
     }
     std::uint8_t* header = m_engine.GetDrawingState().GetHeader();
