@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/base/cad_library.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void TraceIfStepping(const tVariableMap& variables, const char* name) {
         entry = key + "<-" + text + " : ";
     }
     state.TraceAssignment(entry);
+    cadCaptionPrintf("%s", state.GetTrace().c_str());
 }
 
 }  // namespace
@@ -111,4 +113,3 @@ int macGetStringVar(const char* name, std::string& value) {
     const tVariableMap* variables = TopVariables();
     return variables == nullptr ? -1 : variables->GetString(name, value);
 }
-
