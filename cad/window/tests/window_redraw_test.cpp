@@ -132,6 +132,26 @@ TEST_F(RedrawTest, EachDrawModeChoosesItsPenAndRasterOperation) {
     Window().SetpDC(nullptr);
 }
 
+TEST_F(RedrawTest, WindowThatMayNotRedrawDrawsNoElementButAPrintDoes) {
+    UnitView();
+    Line(0, 0, 80, 0, 3);
+    std::uint8_t* line = Window().Engine().GetVirtualDrawing().CurrentObject() + kPatternHeaderLength;
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &Window().Engine().GetLayerTable());
+    Window().SetpDC(&wrapper);
+    tRenderer& r = Window().Renderer();
+    r.CanRedraw = false;
+    for (int output : {0, 5}) {
+        OutputKind = output;
+        dc.ClearCalls();
+        r.DrawElement(line);
+        EXPECT_EQ(Has(dc.GetCalls(), "LineTo(280,150)"), output != 0) << output;
+    }
+    OutputKind = 0;
+    r.CanRedraw = true;
+    Window().SetpDC(nullptr);
+}
+
 TEST_F(RedrawTest, SmallObjectShowsOnlyItsFirstLineUntilZoomedIn) {
     UnitView();
     Window().gsStartPat("TINY");
