@@ -142,6 +142,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
 
     int result = -1;
     bool functionWasActive = false;
+    // A "#" verb's prompts must not replace the prompt of the command it interrupts.
+    const bool recorded = transparent ? m_host->SetRecordPrompts(false) : true;
     const CCadVerb* found = tVerbTable::Instance().Find(verb);
     if (found == nullptr) {
         ShowNotFound(verb);
@@ -181,6 +183,7 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
     if (m_host != &m_noWindow && gAfterWindowVerb != nullptr)
         gAfterWindowVerb(m_engine);
     if (transparent) {
+        m_host->SetRecordPrompts(recorded);
         if (!m_holdPrompt) {
             m_prompts.SetPrompt(m_host->StandardPrompt());
             m_holdPrompt = true;

@@ -307,8 +307,15 @@ public:
     void ResumeFunc() override { m_calls += "resume "; }
     bool RedrawRunning() override { return m_redraw; }
     const char* StandardPrompt() override { return "Enter point"; }
+    bool SetRecordPrompts(bool on) override {
+        m_calls += on ? "record " : "hold ";
+        const bool previous = m_record;
+        m_record = on;
+        return previous;
+    }
 
     bool m_active = true;
+    bool m_record = true;
     bool m_redraw = false;
     std::string m_calls;
 };
@@ -319,7 +326,8 @@ TEST_F(MacroTest, TransparentVerbKeepsTheWaitingFunctionPlainEndsIt) {
     tDialogPrompts& user = Prompts().Dialogs();
 
     EXPECT_EQ(Engine().ExecuteCommandLine("#SHOWTOOLBAR"), 0);
-    EXPECT_EQ(window.m_calls, "suspend resume ");
+    // The interrupted command's prompt is not overwritten while the verb runs.
+    EXPECT_EQ(window.m_calls, "hold suspend record resume ");
     EXPECT_EQ(user.GetPrompt(), "Enter point");
 
     window.m_calls.clear();

@@ -112,6 +112,19 @@ TEST_F(StatusTest, PromptsAreShownAndRecordedOnlyWithAHostFrame) {
     EXPECT_EQ(w.GetStandardPrompt(), "Enter first point");
 }
 
+TEST_F(StatusTest, AfterAHashVerbTheInterruptedPromptShowsAndRecordingGoesOn) {
+    CCadWindow& w = Window();
+    Frame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    w.gsSetPrompt("Enter first point");
+    w.Engine().ExecuteCommandLine("#SCROLLBARON 1");
+    const std::string shown = cadLibrary().prompt;
+    w.gsSetPrompt("Enter second point");  // recording goes on after the verb
+    unInitCadAPI();
+    EXPECT_EQ(shown, "Enter first point");
+    EXPECT_EQ(w.GetStandardPrompt(), "Enter second point");
+}
+
 TEST_F(StatusTest, ScrollBarVerbSetsTheSwitchAndReturnsTheOldOne) {
     CCadWindow& w = Window();
     std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();

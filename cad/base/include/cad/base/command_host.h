@@ -20,6 +20,9 @@ public:
     // True while the full redraw loop runs.
     virtual bool RedrawRunning() { return false; }
     virtual const char* StandardPrompt() { return ""; }
+    // While off, the prompts shown are not recorded as the standard prompt
+    // (a "#" verb runs inside another command); the previous setting.
+    virtual bool SetRecordPrompts(bool /*on*/) { return true; }
     virtual void HideDoneButton() {}
     // Draws (true) or erases (false) the cursor cross at the cursor position;
     // nothing when it is already so.

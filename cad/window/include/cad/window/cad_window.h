@@ -237,6 +237,11 @@ public:
     bool CancelInput() override;
     bool RedrawRunning() override { return m_redrawing; }
     const char* StandardPrompt() override { return m_standardPrompt.c_str(); }
+    bool SetRecordPrompts(bool on) override {
+        const bool previous = m_recordPrompts;
+        m_recordPrompts = on;
+        return previous;
+    }
 
     // Window messages.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
