@@ -2,13 +2,18 @@
 // place, scale and rotation, in the insert's pen when drawn by block, and
 // shows even when its own object lies on a hidden layer.
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cad/render/pen_colours.h"
 #include "cad/store/block_records.h"
 #include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
@@ -20,7 +25,11 @@ class BlockDrawTest : public WindowTest {
 public:
     // A block "UNIT" of one object (on the given layer) holding a line by
     // block from the base point to (length, 0) world units.
-    void AddBlock(double length, int layer) {
+    void AddBlock(double length, int layer) { AddBlock({{0, 0, length, 0}}, layer); }
+    // A block "UNIT" of one object of lines by block (world units from the
+    // base point), hatched when hatch is not 0.
+    void AddBlock(const std::vector<std::array<double, 4>>& lines, int layer, std::int32_t hatch = 0,
+                  float hatchScale = 1) {
         tCadEngine& e = Window().Engine();
         const double scale =
             cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
@@ -33,11 +42,17 @@ public:
         std::memcpy(object.data(), e.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
         tPatternHeader(object.data()).SetName("BLK");
         tPatternHeader(object.data()).SetLayer(layer);
-        std::vector<std::uint8_t> line(e.GetPrototype(kRecLine), e.GetPrototype(kRecLine) + kLineLength);
-        cadPut(line.data(), LineLayout::kX2, length / e.DrawingToWorldLength(1.0));
-        cadPut(line.data(), LineLayout::kPen, std::int32_t{0});
-        line[LineLayout::kLineType] = 1;
-        object.insert(object.end(), line.begin(), line.end());
+        tPatternHeader(object.data()).SetHatch(hatch);
+        cadPut(object.data(), PatternLayout::kScaleX, hatchScale);
+        const double unit = 1 / e.DrawingToWorldLength(1.0);
+        for (const auto& ends : lines) {
+            std::vector<std::uint8_t> line(e.GetPrototype(kRecLine), e.GetPrototype(kRecLine) + kLineLength);
+            for (int i = 0; i < 4; ++i)
+                cadPut(line.data(), LineLayout::kX1 + 8 * i, ends[static_cast<std::size_t>(i)] * unit);
+            cadPut(line.data(), LineLayout::kPen, std::int32_t{0});
+            line[LineLayout::kLineType] = 1;
+            object.insert(object.end(), line.begin(), line.end());
+        }
         tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
         e.UpdateObjectExtents(object.data());
         ASSERT_TRUE(cadAddPatternToBlock(blocks, object.data(), 0));
@@ -78,6 +93,38 @@ TEST_F(BlockDrawTest, InsertDrawsItsBlockInPlaceInTheInsertsPen) {
     // Turned a quarter: the line runs up from the insertion point.
     EXPECT_TRUE(Has(calls, "MoveTo(139,150)"));
     EXPECT_TRUE(Has(calls, "LineTo(139,100)"));
+}
+
+TEST_F(BlockDrawTest, HatchedPerimeterByBlockHatchesInTheInsertsPen) {
+    std::ofstream(m_folder / "HATCH.PAT") << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n"
+                                             "*LINES\n1.0,0\n7,0,0,0,0,0,0.5\n";
+    cadLoadHatchTable(m_folder.string());
+    ASSERT_NE(nullptr, cadHatchTable());
+    UnitView();
+    // A 100 world unit square hatched with lines 10 world units apart.
+    const double scale = 10 / Window().Engine().DrawingToWorldLength(1.0) / (0.5 * DrawingUnitsPerMm);
+    AddBlock({{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}}, 0, 0x0F000001,
+             static_cast<float>(scale));
+    Insert(-50, -50, 0, 3);
+    const auto calls = Redraw();
+    cadFreeHatchTable();
+    const std::string pen3 =
+        "SelectPen(0,0," + std::to_string(cadGetPenRGB(Window().Engine().GetLayerTable(), 3, -1)) + ")";
+    // Every hatch line lies across the square, drawn in the insert's pen.
+    int strokes = 0;
+    std::string pen;
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+        if (calls[i].rfind("SelectPen(", 0) == 0)
+            pen = calls[i];
+        int x1, y1, x2, y2;
+        if (std::sscanf(calls[i].c_str(), "MoveTo(%d,%d)", &x1, &y1) == 2 &&
+            std::sscanf(calls[i + 1].c_str(), "LineTo(%d,%d)", &x2, &y2) == 2 && y1 == y2 &&
+            std::abs(std::abs(x2 - x1) - 100) <= 2) {
+            ++strokes;
+            EXPECT_EQ(pen, pen3);
+        }
+    }
+    EXPECT_GE(strokes, 9);
 }
 
 }  // namespace
