@@ -24,7 +24,6 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 
 namespace {
@@ -490,8 +489,7 @@ int tInputEngine::DrawLines(bool chained) {
             double fx = cursor.AnchorX(), fy = cursor.AnchorY();
             const double pickedX = ex, pickedY = ey;
             if (cadResolveTangentSnap(fx, fy, ex, ey) != 0) {
-                MessageBox(m_window.HostWindow().m_hWnd, "Tangent or Perp Snap invalid", "Warning",
-                           MB_OK | MB_ICONWARNING);
+                cadWarningBox(m_window.HostWindow().m_hWnd, "Tangent or Perp Snap invalid");
                 if (chained) {
                     ended = true;
                     break;
