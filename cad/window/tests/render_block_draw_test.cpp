@@ -2,20 +2,15 @@
 // place, scale and rotation, in the insert's pen when drawn by block, and
 // shows even when its own object lies on a hidden layer.
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "block_fixture.h"
 #include "cad/render/pen_colours.h"
-#include "cad/store/block_records.h"
-#include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
-#include "cad/store/pattern_header.h"
-#include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -25,46 +20,9 @@ class BlockDrawTest : public WindowTest {
 public:
     // A block "UNIT" of one object (on the given layer) holding a line by
     // block from the base point to (length, 0) world units.
-    void AddBlock(double length, int layer) { AddBlock({{0, 0, length, 0}}, layer); }
-    // A block "UNIT" of one object of lines by block (world units from the
-    // base point), hatched when hatch is not 0.
-    void AddBlock(const std::vector<std::array<double, 4>>& lines, int layer, std::int32_t hatch = 0,
-                  float hatchScale = 1) {
-        tCadEngine& e = Window().Engine();
-        const double scale =
-            cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
-        std::uint8_t header[kBlockHeaderLength];
-        cadFillBlockHeader(header, 0, 0, 0, scale, "UNIT", nullptr, 0, 0);
-        cadPut(header, RecordHeaderLayout::kKey, std::int32_t{0});
-        StyleListbyHandle& blocks = e.GetVirtualDrawing().GetBlocks();
-        ASSERT_GE(blocks.AddWithHandle("UNIT", kBlockHeaderLength, header), 0);
-        std::vector<std::uint8_t> object(kPatternHeaderLength);
-        std::memcpy(object.data(), e.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
-        tPatternHeader(object.data()).SetName("BLK");
-        tPatternHeader(object.data()).SetLayer(layer);
-        tPatternHeader(object.data()).SetHatch(hatch);
-        cadPut(object.data(), PatternLayout::kScaleX, hatchScale);
-        const double unit = 1 / e.DrawingToWorldLength(1.0);
-        for (const auto& ends : lines) {
-            std::vector<std::uint8_t> line(e.GetPrototype(kRecLine), e.GetPrototype(kRecLine) + kLineLength);
-            for (int i = 0; i < 4; ++i)
-                cadPut(line.data(), LineLayout::kX1 + 8 * i, ends[static_cast<std::size_t>(i)] * unit);
-            cadPut(line.data(), LineLayout::kPen, std::int32_t{0});
-            line[LineLayout::kLineType] = 1;
-            object.insert(object.end(), line.begin(), line.end());
-        }
-        tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
-        e.UpdateObjectExtents(object.data());
-        ASSERT_TRUE(cadAddPatternToBlock(blocks, object.data(), 0));
-    }
+    void AddBlock(double length, int layer) { AddUnitBlock(Window().Engine(), {{0, 0, length, 0}}, layer); }
     void Insert(double x, double y, double rotation, std::int32_t pen) {
-        tCadEngine& e = Window().Engine();
-        std::uint8_t* proto = e.GetPrototype(kRecBlockInsert);
-        std::vector<std::uint8_t> insert(proto, proto + kBlockInsertLength);
-        e.WorldToDrawing(x, y);
-        cadFillBlockInsert(insert.data(), 0, "UNIT", x, y, 0, 1, 1, 1, rotation, nullptr);
-        cadPut(insert.data(), InsertLayout::kPen, pen);
-        ASSERT_NE(e.AddRecord(insert.data()), nullptr);
+        InsertUnit(Window().Engine(), x, y, rotation, pen);
     }
     std::vector<std::string> Redraw() {
         CRecordingDC dc(400, 300);
@@ -103,8 +61,8 @@ TEST_F(BlockDrawTest, HatchedPerimeterByBlockHatchesInTheInsertsPen) {
     UnitView();
     // A 100 world unit square hatched with lines 10 world units apart.
     const double scale = 10 / Window().Engine().DrawingToWorldLength(1.0) / (0.5 * DrawingUnitsPerMm);
-    AddBlock({{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}}, 0, 0x0F000001,
-             static_cast<float>(scale));
+    AddUnitBlock(Window().Engine(), {{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}},
+                 0, 0x0F000001, static_cast<float>(scale));
     Insert(-50, -50, 0, 3);
     const auto calls = Redraw();
     cadFreeHatchTable();

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "block_fixture.h"
 #include "cad/input/data_items.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
-#include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
@@ -77,35 +77,14 @@ public:
         Window().GetVPort()->ScreenToDrawing(X, Y, x, y);
         cadAddDataItem(e, x, y, 0, 7, 1, text);
     }
-    // A block "UNIT" holding a line by block from its base point to (length, 0)
-    // world units, inserted with the insert pen.
+    // A block "UNIT" holding a line by block from its base point, inserted
+    // at a pixel with the insert pen.
     void BlockInsert(int X, int Y, int pixels) {
         tCadEngine& e = Window().Engine();
-        const double scale =
-            cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
-        std::uint8_t header[kBlockHeaderLength];
-        cadFillBlockHeader(header, 0, 0, 0, scale, "UNIT", nullptr, 0, 0);
-        cadPut(header, RecordHeaderLayout::kKey, std::int32_t{0});
-        StyleListbyHandle& blocks = e.GetVirtualDrawing().GetBlocks();
-        ASSERT_GE(blocks.AddWithHandle("UNIT", kBlockHeaderLength, header), 0);
-        std::vector<std::uint8_t> object(e.GetPrototype(kRecPatternHeader),
-                                         e.GetPrototype(kRecPatternHeader) + kPatternHeaderLength);
-        tPatternHeader(object.data()).SetName("BLK");
-        std::vector<std::uint8_t> line(e.GetPrototype(kRecLine), e.GetPrototype(kRecLine) + kLineLength);
-        cadPut(line.data(), LineLayout::kX2, Window().GetVPort()->PixelsToDrawing(pixels));
-        cadPut(line.data(), LineLayout::kPen, std::int32_t{0});
-        line[LineLayout::kLineType] = 1;
-        object.insert(object.end(), line.begin(), line.end());
-        tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
-        e.UpdateObjectExtents(object.data());
-        ASSERT_TRUE(cadAddPatternToBlock(blocks, object.data(), 0));
-        std::vector<std::uint8_t> insert(e.GetPrototype(kRecBlockInsert),
-                                         e.GetPrototype(kRecBlockInsert) + kBlockInsertLength);
+        AddUnitBlock(e, {{0, 0, e.DrawingToWorldLength(Window().GetVPort()->PixelsToDrawing(pixels)), 0}}, 0);
         double x, y;
-        Window().GetVPort()->ScreenToDrawing(X, Y, x, y);
-        cadFillBlockInsert(insert.data(), 0, "UNIT", x, y, 0, 1, 1, 1, 0, nullptr);
-        cadPut(insert.data(), InsertLayout::kPen, kInsertPen);
-        ASSERT_NE(e.AddRecord(insert.data()), nullptr);
+        World(X, Y, x, y);
+        InsertUnit(e, x, y, 0, kInsertPen);
     }
     // A square of the given side hatched with lines eight pixels apart.
     void HatchedSquare(int X, int Y, int side) {
