@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cad/file/drawing_store.h"
 #include "cad/window/cad_window.h"
 
 namespace {
@@ -60,6 +61,19 @@ void CRefPointDlg::OnOK() {
 void CRefPointDlg::OnCancel() {
     EndDialog(1);
 }
+
+namespace {
+
+// The store shows this dialog for REFERENCEPROMPT over the drawing's window.
+const bool referenceDialogRegistered = [] {
+    cadDrawingOfficeCalls().referencePointDialog = [](tDrawingDocument& engine, double& x, double& y) {
+        CCadWindow* window = cadWindowOf(engine);
+        return window != nullptr && window->m_hWnd != nullptr ? cadAskReferencePoint(*window, x, y) : -1;
+    };
+    return true;
+}();
+
+}  // namespace
 
 std::int16_t cadAskReferencePoint(CCadWindow& window, double& x, double& y) {
     double cx = x, cy = y;

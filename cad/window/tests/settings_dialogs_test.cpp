@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/file/drawing_store.h"
 #include "cad/input/cursor.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
+#include "cad/store/drg_store.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_types.h"
 #include "cad/window/description_verb.h"
@@ -148,6 +151,25 @@ TEST_F(ReferencePointTest, EachWayOfEndingTheDialog) {
         EXPECT_NEAR(x, c.x, 1e-9) << c.script;
         EXPECT_NEAR(y, c.y, 1e-9) << c.script;
     }
+}
+
+TEST_F(ReferencePointTest, TheStoreAsksThroughTheDialogWhenTheOptionIsSet) {
+    CCadWindow& w = Window();
+    tCadEngine& e = w.Engine();
+    cadPut<std::int16_t>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kOriginSwitch, 1);
+    cadAutoSaveSettings().referencePrompt = 1;
+    uiQueueAnswer(IDOK, "type 100 12;type 101 34");
+    const std::string path = (m_folder / "ref.drg").string();
+    const int stored = cadStoreDrawing(e, path, 0, 0, 0);
+    cadAutoSaveSettings().referencePrompt = 0;
+    ASSERT_EQ(stored, 0);
+    std::ifstream file(path, std::ios::binary);
+    std::uint8_t header[kDrgHeaderLength];
+    ASSERT_TRUE(file.read(reinterpret_cast<char*>(header), sizeof header));
+    double x = 12, y = 34;
+    e.WorldToDrawing(x, y);
+    EXPECT_NEAR(cadGet<double>(header, DrgLayout::kReferenceX), x, 1e-6);
+    EXPECT_NEAR(cadGet<double>(header, DrgLayout::kReferenceY), y, 1e-6);
 }
 
 class StatisticsTest : public WindowTest {

@@ -297,7 +297,8 @@ TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
     ASSERT_EQ(cadStoreDrawing(*fresh, kJustSave, 0, 0, 0), 0);  // asked on every store
     EXPECT_EQ(calls, (std::vector<std::string>{"describe", "new.drg 0 6 1", "new.drg 15 6 2", "describe",
                                                "new.drg 0 6 2"}));
-    cadDrawingOfficeCalls() = tDrawingOfficeCalls();
+    cadDrawingOfficeCalls().editDrawingInfo = nullptr;
+    cadDrawingOfficeCalls().updateRegister = nullptr;
     cadAutoSaveSettings() = tAutoSaveSettings();
 }
 

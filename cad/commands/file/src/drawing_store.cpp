@@ -128,8 +128,10 @@ void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, 
 }
 
 // The reference point of a cartesian drawing: asked while answers are typed
-// ahead or a macro runs, picked when REFERENCEPROMPT is set, else the one the
-// caller gave; other drawings take 0,0. Non-zero when cancelled.
+// ahead or a macro runs; with REFERENCEPROMPT the dialog until it gives one,
+// picked in the drawing whenever the user asks to (or when there is no
+// dialog); else the one the caller gave. Other drawings take 0,0. Non-zero
+// when cancelled.
 int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
     if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0) {
@@ -141,10 +143,17 @@ int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
         return cadAskDrawingPoint(engine, kPrompt, x, y);
     if (cadAutoSaveSettings().referencePrompt == 0)
         return 0;
-    const int cancelled = cadAskDrawingPoint(engine, kPrompt, x, y);
-    if (tCadView* view = cadViewOf(engine))
-        view->ShowDoneButton(false);  // the pick is one point, not a series
-    return cancelled;
+    const auto& dialog = cadDrawingOfficeCalls().referencePointDialog;
+    for (;;) {
+        const int shown = dialog ? dialog(engine, x, y) : -1;
+        if (shown > 0)
+            return 0;
+        const int cancelled = cadAskDrawingPoint(engine, kPrompt, x, y);
+        if (tCadView* view = cadViewOf(engine))
+            view->ShowDoneButton(false);  // the pick is one point, not a series
+        if (cancelled != 0 || shown < 0)
+            return cancelled;
+    }
 }
 
 // A failed write sounds the error beep and leaves the window served a while; it and the

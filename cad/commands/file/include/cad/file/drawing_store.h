@@ -31,6 +31,9 @@ struct tDrawingOfficeCalls {
     std::function<void(tDrawingDocument& engine)> editDrawingInfo;
     std::function<void(tDrawingDocument& engine, const std::string& path, int minutes, int month, int mode)>
         updateRegister;
+    // The reference-point dialog of REFERENCEPROMPT (point in drawing units):
+    // 1 entered, 0 to be picked in the drawing, -1 when it cannot be shown.
+    std::function<int(tDrawingDocument& engine, double& x, double& y)> referencePointDialog;
 };
 CAD_EXPORT tDrawingOfficeCalls& cadDrawingOfficeCalls();
 
