@@ -44,7 +44,8 @@ void tDC::SelectPen(int style, int width, std::int32_t colour) {
     CPen* pen = nullptr;
     std::unique_ptr<CPen> made;
     const bool number = (colour & kDirectColour) == 0;
-    if (number && style == PS_SOLID && width < 2)
+    // Only drawing pens 0 to 255 are cached under their number: 256 and 257 key the special pens.
+    if (number && colour >= 0 && colour < kSelectionPenKey && style == PS_SOLID && width < 2)
         pen = CachedPen(colour, PS_SOLID, PenColour(colour));
     else if (number && colour == m_selectionPen && style == PS_DOT && width < 2)
         pen = CachedPen(kSelectionPenKey, PS_DOT, PenColour(colour));

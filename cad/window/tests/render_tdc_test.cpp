@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
@@ -40,6 +41,19 @@ TEST(PenCache, RepeatedRequestsAndThinPensReuseTheirPens) {
         EXPECT_EQ(w.PensMade(), made + 5);  // a direct colour is never cached
     }
     EXPECT_EQ(dc.GetCurrentPen(), initial);
+}
+
+TEST(PenCache, SolidByLayerPenIsNotTheCachedSelectionOutline) {
+    CRecordingDC dc(20, 20);
+    tDC w(&dc, nullptr);
+    dc.ClearCalls();
+    w.SelectPen(PS_SOLID, 0, kByLayerPen);
+    const std::string solid = "SelectPen(0,0," + std::to_string(w.PenColour(kByLayerPen)) + ")";
+    EXPECT_EQ(dc.GetCalls(), std::vector<std::string>{solid});
+    const int made = w.PensMade();
+    w.SelectPen(PS_SOLID, 0, 3);
+    w.SelectPen(PS_SOLID, 0, kByLayerPen);
+    EXPECT_EQ(w.PensMade(), made + 1);  // made per request, as the colour follows the layer
 }
 
 TEST(PenCache, ZeroLengthSegmentSetsOnePixel) {
