@@ -32,6 +32,16 @@ public:
         cadAddDataItem(Engine(), ox, oy, 1, 0, 0, "cutpt");
         cadAddDataItem(Engine(), ox, oy, 1, 0, 0, "cutpt");
         cadAddDataItem(Engine(), ox, oy, 2, 0, 0, "SIZE:10");
+        // A selected line well outside the symbol's polygon.
+        Drawing().addpat("FAR");
+        std::uint8_t* far = Engine().AddElement(kRecLine);
+        const auto [fx, fy] = At(500, 500);
+        cadPut(far, LineLayout::kX1, fx);
+        cadPut(far, LineLayout::kY1, fy);
+        cadPut(far, LineLayout::kX2, fx);
+        cadPut(far, LineLayout::kY2, fy);
+        tRecordFlags(far).SetSelection(1);
+        tPatternHeader(Drawing().CurrentObject()).SetMark(1);
         Drawing().addpat("_");
     }
     std::uint8_t* Stored(const char* name) {
@@ -66,6 +76,11 @@ TEST_F(SymbolMakingTest, TheSymbolKeepsItsOwnCutPointsAndAttributesAndItsHook) {
     EXPECT_EQ(items, (std::vector<std::string>{"1 cutpt", "1 cutpt", "2 DIA:150"}));
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(Engine().IsDataDirty());
+    // Nothing stays selected.
+    std::uint8_t* far = Stored("FAR");
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(tPatternHeader(far).GetMark(), 0);
+    EXPECT_EQ(cadRecordMark(tPatternHeader(far).FirstElement()), 0);
 }
 
 TEST_F(SymbolMakingTest, ABlankNameStopsAtOnce) {

@@ -8,6 +8,7 @@
 #include "cad/base/text_trim.h"
 #include "cad/draw/perimeters_to_lines.h"
 #include "cad/draw/symbol_files.h"
+#include "cad/engine/selection_marks.h"
 #include "cad/input/data_items.h"
 #include "cad/input/point_sets.h"
 #include "cad/store/drawing_document.h"
@@ -92,6 +93,7 @@ std::int32_t cadMakeSymbolsCommand(tDrawingDocument& engine) {
         if (name.empty())
             return made;
         cadCorrectName(name, true);
+        cadClearSelectionMarks(engine);
         vd.addpat(name.c_str());
         double hookX = 0, hookY = 0, lowX = 0, lowY = 0, highX = 0, highY = 0;
         tPolygon polygon;

@@ -12,6 +12,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
+#include "cad/engine/selection_marks.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
@@ -120,20 +121,6 @@ bool PlaceMerge(tDrawingDocument& engine, tDrgLoadRequest& request, bool askPlac
     return true;
 }
 
-// Clears the selection marks of every object and element.
-void DeselectAll(tDrawingDocument& engine) {
-    tPatternWalk walk;
-    engine.ForEachPattern(
-        [](tPatternWalk* w) {
-            tPatternHeader(w->object).SetMark(0);
-            cadForEachElement(w->object, [](std::uint8_t* e) {
-                tRecordFlags(e).SetSelection(0);
-                return true;
-            });
-        },
-        &walk);
-}
-
 // The file to load: typed in the prompt bar while a macro or typed-ahead
 // input answers, else chosen in the file dialog. Non-zero when cancelled.
 int AskLoadPath(tDrawingDocument& engine, std::string& path) {
@@ -206,7 +193,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
     // What a merge brings in becomes the selection, and only that.
     if (!fresh)
-        DeselectAll(engine);
+        cadClearSelectionMarks(engine);
     bool askPlacing = request.layers == "@++++";
     std::string layers = askPlacing ? "@" : request.layers;
     std::string path = request.path;
