@@ -7,6 +7,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/system_status.h"
+#include "cad/base/window_services.h"
 #include "cad/render/renderer.h"
 #include "cad/store/drawing_document.h"
 #include "cad/window/cad_window.h"
@@ -113,6 +114,7 @@ CDebugDlg::CDebugDlg(tDrawingDocument* engine, CWnd* parent)
 
 BOOL CDebugDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     const tDebugSwitches& s = cadDebugSwitches();
     CheckDlgButton(kDebugPrinting, s.debugPrinting != 0 ? 1 : 0);
     CheckDlgButton(kShowVirtual, s.showVirtualDrawings != 0 ? 1 : 0);

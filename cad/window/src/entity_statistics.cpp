@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cad/base/window_services.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
@@ -123,6 +124,7 @@ BOOL CStatisticsDlg::OnInitDialog() {
     cadCountEntities(view->Engine(), entities, blocks);
     const tEntityTable& t = m_kind == 0 ? entities : blocks;
     SetWindowText(m_kind == 0 ? "Entity Statistics" : "Block Statistics");
+    cadCentreWindow(0, this);
     // Counter t + 1 holds element type t.
     const struct {
         int id;

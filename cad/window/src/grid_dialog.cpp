@@ -7,6 +7,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/style/pen_dialog.h"
@@ -50,6 +51,7 @@ CGridDefDlg::CGridDefDlg(std::uint8_t* record, tCadView* view, CWnd* parent)
 
 BOOL CGridDefDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     char text[64];
     std::snprintf(text, sizeof text, "%lg", cadGet<double>(m_record, G::kSpacingX));
     SetDlgItemText(kSpacingX, text);

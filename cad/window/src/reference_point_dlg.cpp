@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cad/base/window_services.h"
 #include "cad/file/drawing_store.h"
 #include "cad/window/cad_window.h"
 
@@ -28,6 +29,7 @@ CRefPointDlg::CRefPointDlg(CCadWindow& window, double& x, double& y)
 
 BOOL CRefPointDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     double x = m_x, y = m_y;
     m_window.Engine().DrawingToWorld(x, y);
     char text[64];

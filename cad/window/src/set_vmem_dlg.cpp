@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
 #include "core/data_folders.h"
 #include "core/file_functions.h"
 #include "platform/ui/common_dialogs.h"
@@ -37,6 +38,7 @@ CSetVMemDlg::CSetVMemDlg(tVmemSettings& settings, CWnd* parent)
 
 BOOL CSetVMemDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     SetDlgItemText(kPathEdit, m_settings.tempFolder.c_str());
     SetDlgItemInt(kMemoryEdit, static_cast<UINT>(m_settings.memoryLimit));
     if (cadToolTips) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "cad/base/window_services.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/window/cad_window.h"
@@ -40,6 +41,7 @@ CSnapDlg::CSnapDlg(CCadWindow& window) : CDialog(kSnapTemplate, &window), m_wind
 
 BOOL CSnapDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     // Free movement is stored as '0' as well as 'F'.
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(m_window.Cursor().SnapLetter())));
     if (letter == '0')
