@@ -70,29 +70,19 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     const int dy = std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
-    const int steps = std::max(dx, dy);
-    if (dx >= dy) {
-        int error = 2 * dy - dx;
-        for (int i = 0; i < steps; ++i) {
-            plot(x0, y0);
-            if (error > 0) {
-                y0 += sy;
-                error -= 2 * dx;
-            }
-            error += 2 * dy;
-            x0 += sx;
+    // One step along the longer axis per pixel, along the shorter one when the error says.
+    const bool alongX = dx >= dy;
+    const int major = alongX ? dx : dy;
+    const int minor = alongX ? dy : dx;
+    int error = 2 * minor - major;
+    for (int i = 0; i < major; ++i) {
+        plot(x0, y0);
+        if (error > 0) {
+            (alongX ? y0 : x0) += alongX ? sy : sx;
+            error -= 2 * major;
         }
-    } else {
-        int error = 2 * dx - dy;
-        for (int i = 0; i < steps; ++i) {
-            plot(x0, y0);
-            if (error > 0) {
-                x0 += sx;
-                error -= 2 * dy;
-            }
-            error += 2 * dx;
-            y0 += sy;
-        }
+        error += 2 * minor;
+        (alongX ? x0 : y0) += alongX ? sx : sy;
     }
 }
 
