@@ -120,17 +120,12 @@ void CCadWindow::EditAtCursor() {
     tSelectionHook* selection = cadSelectionHook();
     if (selection != nullptr)
         selection->DeselectAll(*this);
-    double x = m_cursor->X(), y = m_cursor->Y();
-    engine->DrawingToWorld(x, y);
+    // Not through the prim buffer: what another library built there stays.
     double distance = 0;
-    const int type = gsNearestPrimDistance(0, x, y, distance);
+    std::uint8_t *object = nullptr, *element = nullptr;
+    const int type = FindNearestElement(0, m_cursor->X(), m_cursor->Y(), distance, object, element);
     if (type <= 0)
         return;
-    char* objectBytes = nullptr;
-    char* elementBytes = nullptr;
-    gsFoundPointers(objectBytes, elementBytes);
-    auto* object = reinterpret_cast<std::uint8_t*>(objectBytes);
-    auto* element = reinterpret_cast<std::uint8_t*>(elementBytes);
     if (object == nullptr || element == nullptr || engine->GetVirtualDrawing().IsProtectedPattern())
         return;
     const double pixels = GetVPort()->DrawingToPixels(distance);

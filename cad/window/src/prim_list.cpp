@@ -249,23 +249,32 @@ int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double&
     return wanted == 0 ? total : ofKind;
 }
 
-int tPrimBuffer::gsNearestPrimDistance(short kind, double x, double y, double& distance) {
-    m_engine.WorldToDrawing(x, y);
+int tPrimBuffer::FindNearestElement(short kind, double x, double y, double& distance, std::uint8_t*& object,
+                                    std::uint8_t*& element) {
     // The picking commands' search: a box reaching a tenth of the view width each side.
     tElementPicks picks;
     const double found = cadNearestElement(m_engine, x, y, kind, picks);
     distance = 9.9e100;
+    object = element = nullptr;
     // The search also looks through the open object whole: beyond the box is not near.
     if (found >= kNothingFound || !picks.first.found || found > m_engine.GetViewPort().GetViewWidth() * 0.1)
         return -1;
-    std::uint8_t *object = nullptr, *element = nullptr;
     if (!cadLoadPick(m_engine, picks.first, object, element) || object == nullptr || element == nullptr)
         return -1;
     distance = found;
+    return cadRecordType(element);
+}
+
+int tPrimBuffer::gsNearestPrimDistance(short kind, double x, double y, double& distance) {
+    m_engine.WorldToDrawing(x, y);
+    std::uint8_t *object = nullptr, *element = nullptr;
+    const int type = FindNearestElement(kind, x, y, distance, object, element);
+    if (type < 0)
+        return -1;
     m_foundObject = object;
     m_foundRecord = element;
     LoadElement(element, tPatternHeader(object).GetLayer());
-    return cadRecordType(element);
+    return type;
 }
 
 int tPrimBuffer::gsNearestPrim(short kind, double x, double y) {

@@ -7,10 +7,10 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
+#include "cad/input/selection_hook.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "cad/input/selection_hook.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -150,6 +150,22 @@ TEST_F(MouseTest, DoubleClickEditsTheElementUnderTheCursorUnlessItsLayerIsLocked
     Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
     EXPECT_EQ(m_selection.calls, std::vector<std::string>{"deselect"});
     EXPECT_TRUE(uiModalRecords().empty());
+}
+
+TEST_F(MouseTest, DoubleClickEditingLeavesThePrimBufferAlone) {
+    CCadWindow& w = Window();
+    w.gsSetLine(-50, 0, 50, 0);
+    w.gsAddPrim();
+    w.gsSetArrow(1, 2, 3, 4, 5, 6, 0, 0, 7);  // another library's record in the making
+    Window().SendMessage(WM_MOUSEMOVE, 0, At(210, 147));
+    Window().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(210, 147));
+    ASSERT_EQ(uiModalRecords().size(), 1u);  // the line was edited
+    double x1, y1, x2, y2;
+    float length, width;
+    short blob, slash, pen;
+    EXPECT_EQ(w.gsGetArrow(x1, y1, x2, y2, length, width, blob, slash, pen), 0);
+    EXPECT_NEAR(x2, 3, 1e-9);
+    EXPECT_EQ(pen, 7);
 }
 
 struct ShiftCase {

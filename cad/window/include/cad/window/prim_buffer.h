@@ -128,6 +128,10 @@ public:
     // view's width: its type, loaded into the buffer; -1 when none.
     int gsNearestPrim(short kind, double x, double y);
     int gsNearestPrimDistance(short kind, double x, double y, double& distance);
+    // The same search (point in drawing units) leaving the buffer and the
+    // current font alone: the element's type and its object and record, -1 when none.
+    int FindNearestElement(short kind, double x, double y, double& distance, std::uint8_t*& object,
+                           std::uint8_t*& element);
     // The object and record found last.
     void gsFoundPointers(char*& object, char*& record) {
         object = reinterpret_cast<char*>(m_foundObject);
