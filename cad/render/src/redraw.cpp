@@ -234,11 +234,11 @@ void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {
         context.status = -1;  // the user stopped hatching: the redraw ends too
 }
 
-void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int layer) {
+bool tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int layer) {
     tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
     tViewPort& vp = ViewPort();
     if (vd.StartWalk() != 0)
-        return;
+        return false;
     // The redraw's own callback draws only objects whose boxes meet the view, so
     // an object index may pick them; boxes mode and hatching into lines touch every object.
     const bool indexed = UseObjectIndex && callback == RedrawObjectCallback && !cadHatchToLines &&
@@ -268,7 +268,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     for (;;) {
         if (stop) {
             vp.UpdateFromClient();
-            return;
+            return true;
         }
         if (n >= vd.GetDrawingCount())
             n = 0;
@@ -283,7 +283,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
         const bool skip = n != vd.GetCurrentDrawing() && pickObjects(n) && offsets.empty();
         const int loaded = skip ? 0 : vd.throw_and_load(n, visits, walk);
         if (loaded < 0)
-            return;
+            return false;
         if (loaded > 0) {
             bool chosen = !vd.IsNearlyFull() && pickObjects(vd.GetCurrentDrawing());
             if (!chosen) {
@@ -339,6 +339,7 @@ void tRenderer::WalkPass(tWalkCallback callback, tRedrawContext& context, int la
     context.status = 1;
     callback(*this, context);
     vd.PurgePattern(vd.CurrentObject());
+    return true;
 }
 
 void tRenderer::RedrawWalk(tWalkCallback callback, tRedrawContext& context) {
@@ -356,8 +357,10 @@ void tRenderer::RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& contex
         return;
     if (vd.IsChanged())
         vd.SetTouched(true);
+    // A drawing that cannot be loaded ends every pass, not only its own.
     for (int layer = 0; layer < m_engine.GetLayerTable().GetCount(); ++layer)
-        WalkPass(callback, context, layer);
+        if (!WalkPass(callback, context, layer))
+            break;
     ViewPort().UpdateFromClient();
 }
 

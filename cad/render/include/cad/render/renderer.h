@@ -107,7 +107,8 @@ private:
     std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;
     void DrawDataItem(const std::uint8_t* item);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
-    void WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
+    // False when a virtual drawing could not be loaded.
+    bool WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
     void OutlineFileblock(const struct tDrawingEntry& entry);
     void OutlineVirtualDrawing(int n);
 

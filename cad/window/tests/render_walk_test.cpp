@@ -1,0 +1,90 @@
+// The redraw's walks over virtual drawings kept in temporary files: the debug
+// settings' clip display outlines each one's box in a pen of its own (drawing
+// 0 in pen 15), and a drawing that cannot be loaded ends the walk.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cad/base/debug_switches.h"
+#include "cad/base/notices.h"
+#include "cad/render/pen_colours.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
+
+namespace {
+
+class WalkTest : public WindowTest {
+public:
+    // Lots of ten lines each, every one on the next of the given layers:
+    // several virtual drawings.
+    void Lots(CCadWindow& w, const std::vector<short>& layers) {
+        for (int i = 0; i < 2000; ++i) {
+            w.gsStartPat("LOT");
+            for (int k = 0; k < 10; ++k) {
+                w.gsSetPrimHeader(3, 0, 0, layers[static_cast<std::size_t>(i) % layers.size()], 1, 1, 0, 0,
+                                  0);
+                w.gsSetLine(i, k, i + 1, k);
+                w.gsAddPrim();
+            }
+        }
+    }
+    void TearDown() override {
+        cadDebugSwitches().showVirtualDrawings = 0;
+        cadVmemSettings().memoryLimit = 32.0;
+        WindowTest::TearDown();
+    }
+    bool SelectsPen(CCadWindow& w, std::int32_t pen) {
+        CRecordingDC dc(400, 300);
+        w.SetViewDirty();
+        w.DrawOn(dc);
+        const std::string colour =
+            "," + std::to_string(cadGetPenRGB(w.Engine().GetLayerTable(), pen, -1)) + ")";
+        const auto calls = dc.GetCalls();
+        return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
+            return c.rfind("SelectPen(", 0) == 0 && c.size() > colour.size() &&
+                   c.compare(c.size() - colour.size(), colour.size(), colour) == 0;
+        });
+    }
+};
+
+TEST_F(WalkTest, EachVirtualDrawingIsOutlinedWhileTheClipDisplayIsOn) {
+    cadVmemSettings().memoryLimit = 0;  // every virtual drawing in a temporary file
+    CCadWindow& w = Window();
+    Lots(w, {0});
+    ASSERT_GT(w.Engine().GetVirtualDrawing().GetDrawingCount(), 1);
+    // The whole drawing in view.
+    double x = 1000, y = 5;
+    w.Engine().WorldToDrawing(x, y);
+    w.GetVPort()->SetWindowWidth(2200 / w.Engine().DrawingToWorldLength(1.0), x, y);
+    EXPECT_FALSE(SelectsPen(w, 15));
+    cadDebugSwitches().showVirtualDrawings = 1;
+    EXPECT_TRUE(SelectsPen(w, 15));
+}
+
+TEST_F(WalkTest, DrawingThatCannotBeLoadedEndsEveryLayerPass) {
+    cadVmemSettings().memoryLimit = 0;
+    CCadWindow& w = Window();
+    tLayerTable& layers = w.Engine().GetLayerTable();
+    const auto roads = static_cast<short>(layers.Add("ROADS")), lots = static_cast<short>(layers.Add("LOTS"));
+    Lots(w, {0, roads, lots});
+    ASSERT_GT(w.Engine().GetVirtualDrawing().GetDrawingCount(), 1);
+    // The temporary files of the stored drawings are lost.
+    for (const auto& file : std::filesystem::directory_iterator(m_folder))
+        if (file.is_regular_file())
+            std::filesystem::remove(file.path());
+    auto reports = [&](bool byLayer) {
+        cadPendingNotices().clear();
+        w.Renderer().RedrawByLayer = byLayer;
+        CRecordingDC dc(400, 300);
+        w.SetViewDirty();
+        w.DrawOn(dc);
+        w.Renderer().RedrawByLayer = false;
+        return cadPendingNotices().size();
+    };
+    const std::size_t once = reports(false);
+    ASSERT_GT(once, 0u);
+    EXPECT_EQ(reports(true), once);  // not once for each of the three layers
+}
+
+}  // namespace
