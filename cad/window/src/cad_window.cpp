@@ -662,6 +662,8 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
             const tPointInput& input = cadPointInput();
             double px = input.lastPoint[0], py = input.lastPoint[1];
             engine->DrawingToWorld(px, py);
+            m_lastCoords[0] = px;
+            m_lastCoords[1] = py;
             if (m_inputFunction != nullptr)
                 m_inputFunction(this, kCodePoint, px, py);
             break;

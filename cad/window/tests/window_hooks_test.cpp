@@ -8,6 +8,7 @@
 
 #include "cad/base/notices.h"
 #include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/window/cad_app.h"
@@ -92,9 +93,21 @@ TEST_F(HooksTest, SuspendedFunctionHearsOnlyTheResentPoint) {
     w.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(210, 140));
     w.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(210, 140));
     EXPECT_TRUE(g_calls.empty());
+    tPointInput& input = cadPointInput();
+    const double kept[2] = {input.lastPoint[0], input.lastPoint[1]};
+    input.lastPoint[0] = 25;
+    input.lastPoint[1] = -5;
     w.OnFuncMessage(2035, 0, 0, 0, 0);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].code, kCodePoint);
+    // The point sent is the last entered one, also kept as the last shown coordinates.
+    double x = 25, y = -5;
+    w.Engine().DrawingToWorld(x, y);
+    EXPECT_DOUBLE_EQ(g_calls[0].x, x);
+    EXPECT_DOUBLE_EQ(w.GetLastCoordX(), x);
+    EXPECT_DOUBLE_EQ(w.GetLastCoordY(), y);
+    input.lastPoint[0] = kept[0];
+    input.lastPoint[1] = kept[1];
     w.ResumeFunc();
     EXPECT_EQ(g_calls.back().code, kCodeResume);
 }
