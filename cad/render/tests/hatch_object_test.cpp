@@ -224,6 +224,9 @@ TEST_F(HatchObject, OriginIsTakenFromTheLastLineAndMarksTheDrawing) {
     tPatternHeader h(Drawing().CurrentObject());
     h.SetHatch(0x0F000001);
     cadPut(h.Bytes(), PatternLayout::kScaleX, 1.0f);
+    // A perimeter without an origin yet (as read from an older file).
+    h.Set(PatternLayout::kHookX, 0.0);
+    h.Set(PatternLayout::kHookY, 0.0);
     Engine().SetDataDirty(false);
     cadHatchObject(Engine(), h.Bytes(), nullptr);
     EXPECT_DOUBLE_EQ(2 * kMm, h.Get(PatternLayout::kHookX));
