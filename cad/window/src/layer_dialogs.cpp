@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "cad/base/message_boxes.h"
+#include "cad/base/save_bits.h"
+#include "cad/base/window_services.h"
 #include "cad/store/drawing_document.h"
 #include "cad/window/layer_commands.h"
 #include "platform/ui/controls.h"
@@ -44,6 +46,8 @@ CLayerSelectionDlg::CLayerSelectionDlg(const tLayerTable& layers, const char* pr
 
 BOOL CLayerSelectionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
+    cadSaveBitsStyle(this);
     SetWindowText(m_prompt.c_str());
     CListBox* list = ListOf(*this, kLayerList);
     for (const tLayerDef& layer : m_layers.layers)
@@ -76,6 +80,8 @@ void CLayerMultiSelectionDlg::WriteLine(int layer, bool current) {
 
 BOOL CLayerMultiSelectionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
+    cadSaveBitsStyle(this);
     const tLayerTable& layers = m_engine.GetLayerTable();
     CListBox* list = ListOf(*this, kLayerList);
     const int current = layers.GetCurrentLayer();
