@@ -16,10 +16,11 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 
-// Lines from the base point (x1, y1, x2, y2 in world units), on a layer,
-// hatched when hatch is not 0.
+// Lines from the base point (x1, y1, x2, y2 in world units) and other
+// element records after them, on a layer, hatched when hatch is not 0.
 inline void AddUnitBlock(tCadEngine& e, const std::vector<std::array<double, 4>>& lines, int layer,
-                         std::int32_t hatch = 0, float hatchScale = 1) {
+                         std::int32_t hatch = 0, float hatchScale = 1,
+                         const std::vector<std::vector<std::uint8_t>>& others = {}) {
     const double scale =
         cadGet<double>(e.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
     std::uint8_t header[kBlockHeaderLength];
@@ -42,6 +43,8 @@ inline void AddUnitBlock(tCadEngine& e, const std::vector<std::array<double, 4>>
         line[LineLayout::kLineType] = 1;
         object.insert(object.end(), line.begin(), line.end());
     }
+    for (const auto& record : others)
+        object.insert(object.end(), record.begin(), record.end());
     tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
     e.UpdateObjectExtents(object.data());
     ASSERT_TRUE(cadAddPatternToBlock(blocks, object.data(), 0));

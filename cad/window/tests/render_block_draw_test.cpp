@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "block_fixture.h"
+#include "cad/input/data_items.h"
 #include "cad/render/pen_colours.h"
 #include "cad/store/hatch_table.h"
 #include "platform/gdi/recording_dc.h"
@@ -51,6 +53,30 @@ TEST_F(BlockDrawTest, InsertDrawsItsBlockInPlaceInTheInsertsPen) {
     // Turned a quarter: the line runs up from the insertion point.
     EXPECT_TRUE(Has(calls, "MoveTo(139,150)"));
     EXPECT_TRUE(Has(calls, "LineTo(139,100)"));
+}
+
+TEST_F(BlockDrawTest, DataItemsOfKindTwoStayHiddenInsideInserts) {
+    UnitView();
+    tCadEngine& e = Window().Engine();
+    cadPut(e.GetDrawingState().GetTextPrototype(), TextLayout::kHeight,
+           static_cast<float>(20 / e.DrawingToWorldLength(1.0) / 10000));
+    auto item = [&](int kind, const char* text) {
+        std::uint8_t* prototype = e.GetDrawingState().GetDataItemPrototype();
+        cadSetDataItemKind(prototype, kind);
+        cadSetDataItemFlag(prototype, 1);
+        std::memset(prototype + DataItemLayout::kText, 0, std::strlen(text) + 2);
+        std::memcpy(prototype + DataItemLayout::kText, text, std::strlen(text));
+        const auto length = static_cast<std::int32_t>((35 + std::strlen(text) + 1) / 2 * 2);  // made even
+        cadPut(prototype, 0, length);
+        return std::vector<std::uint8_t>(prototype, prototype + length);
+    };
+    AddUnitBlock(e, {{0, 0, 10, 0}}, 0, 0, 1, {item(0, "KIND ZERO"), item(2, "KIND TWO")});
+    Insert(0, 0, 0, 3);
+    std::vector<std::string> texts;
+    for (const std::string& c : Redraw())
+        if (c.rfind("TextOut(", 0) == 0)
+            texts.push_back(c.substr(c.find('"')));
+    EXPECT_EQ(texts, std::vector<std::string>{"\"KIND ZERO\")"});
 }
 
 TEST_F(BlockDrawTest, HatchedPerimeterByBlockHatchesInTheInsertsPen) {
