@@ -791,7 +791,7 @@ void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
 
 void CCadWindow::OnSetFocus(CWnd* oldWnd) {
     CWnd::OnSetFocus(oldWnd);
-    m_abort = false;
+    cadPointInput().interrupted = 0;  // the library's abort request, not the engine's flag
     SetViewChangeStuff();
 }
 

@@ -104,7 +104,7 @@ void CCadWindow::SelectionRelease(UINT flags) {
                 if (m_pressMaySelect && selection != nullptr)
                     selection->SelectAtPoint(*this, x, y);
             } else {
-                m_abort = false;  // a pending abort request is dropped
+                cadPointInput().interrupted = 0;  // a pending abort request is dropped
             }
             break;
     }

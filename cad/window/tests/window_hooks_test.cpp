@@ -112,6 +112,15 @@ TEST_F(HooksTest, SuspendedFunctionHearsOnlyTheResentPoint) {
     EXPECT_EQ(g_calls.back().code, kCodeResume);
 }
 
+TEST_F(HooksTest, FocusClearsThePointInputsAbortRequestAndMakesTheWindowCurrent) {
+    CCadWindow& w = Window();
+    cadSetCurrentView(nullptr);
+    cadPointInput().interrupted = 2;
+    w.SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(cadPointInput().interrupted, 0);
+    EXPECT_EQ(cadGetCurrentView(), &w);
+}
+
 TEST_F(HooksTest, MouseReachesTheFunctionInWorldUnitsAndTheEndSnapMovesAClick) {
     CCadWindow& w = Window();
     UnitView();
