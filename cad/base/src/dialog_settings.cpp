@@ -5,10 +5,24 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
+#include "cad/base/message_boxes.h"
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
 
 std::string cadHelpFile = "CAD.chm";
 bool cadToolTips = true;
+
+bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page) {
+    const std::string target = page.empty() ? file : file + "::/" + page;
+    if (HtmlHelp(owner, target.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr)
+        return true;
+    cadErrorBox("Unable to open help file");
+    return false;
+}
+
+bool cadShowDialogHelp(HWND owner, const std::string& page) {
+    return cadOpenHelpPage(owner, cadHelpFile, page);
+}
 
 void cadSetToolTips(CDialog& dialog, std::span<const tDialogToolTip> tips) {
     if (!cadToolTips)

@@ -67,9 +67,7 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         if (LOWORD(wParam) == IDHELP) {
-            const std::string page = cadHelpFile + "::/Dialogs/Login_Dialog.htm";
-            if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
-                cadErrorBox("Unable to open help file");
+            cadShowDialogHelp(m_hWnd, "Dialogs/Login_Dialog.htm");
             return TRUE;
         }
         return CDialog::OnCommand(wParam, lParam);

@@ -65,9 +65,7 @@ BOOL CSetVMemDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CSetVMemDlg::OnHelpInfo(void*) {
-    std::string page = cadHelpFile + "::/Dialogs/Virtual_Memory_Settings_Dialog.htm";
-    if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Virtual_Memory_Settings_Dialog.htm");
     return TRUE;
 }
 

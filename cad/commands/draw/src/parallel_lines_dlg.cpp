@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "cad/draw/parallel_lines.h"
-#include "cad/render/line_types.h"
-#include "cad/store/value_format.h"
-#include "cad/base/window_services.h"
-#include "cad/store/byte_io.h"
-#include "cad/store/drawing_state.h"
-#include "cad/store/angle_text.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
+#include "cad/draw/parallel_lines.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/render/line_types.h"
+#include "cad/store/angle_text.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/value_format.h"
 #include "core/number_edit.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
@@ -101,12 +101,6 @@ constexpr tDialogToolTip kTips[] = {
     {Dlg::kEndAngle,
      "Specify the angle at which to end the generated parallel lines relative to the original line"},
 };
-
-void ShowHelp(HWND caller, const char* page) {
-    const std::string path = cadHelpFile + "::/" + page;
-    if (!HtmlHelp(caller, path.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
-}
 
 CComboBox* Combo(CDialog& dialog, int id) {
     return static_cast<CComboBox*>(dialog.GetDlgItem(id));
@@ -330,7 +324,7 @@ BOOL CNewParallelLineDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
 }
 
 BOOL CNewParallelLineDlg::OnHelpInfo(void*) {
-    ShowHelp(m_hWnd, "Dialogs/Parallel_Defaults_Dialog.htm");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Parallel_Defaults_Dialog.htm");
     return TRUE;
 }
 

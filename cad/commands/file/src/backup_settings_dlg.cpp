@@ -102,9 +102,7 @@ BOOL CAutoSaveDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CAutoSaveDlg::OnHelpInfo(void*) {
-    std::string page = cadHelpFile + "::/Dialogs/Save_Settings_Dialog.htm";
-    if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Save_Settings_Dialog.htm");
     return TRUE;
 }
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/base/macro_state.h"
-#include "cad/input/cad_view.h"
 #include "cad/base/app_info.h"
 #include "cad/base/dialog_settings.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/input/cad_view.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 
@@ -146,11 +146,8 @@ BOOL COldDosSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL COldDosSettingsDlg::OnHelpInfo(void*) {
-    const std::string page =
-        cadHelpFile + (m_map.direction == 1 ? "::/Dialogs/To_DOS_Conversion_Settings_Dialog.htm"
-                                            : "::/Dialogs/From_DOS_Conversion_Settings_Dialog.htm");
-    if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
+    cadShowDialogHelp(m_hWnd, m_map.direction == 1 ? "Dialogs/To_DOS_Conversion_Settings_Dialog.htm"
+                                                   : "Dialogs/From_DOS_Conversion_Settings_Dialog.htm");
     return TRUE;
 }
 

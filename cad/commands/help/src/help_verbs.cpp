@@ -24,11 +24,7 @@ HWND HelpOwner() {
 
 // Opens a page of a help file (an empty page: its contents page).
 std::int32_t OpenHelpPage(const std::string& file, const std::string& page) {
-    const std::string target = page.empty() ? file : file + "::/" + page;
-    if (HtmlHelp(HelpOwner(), target.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr)
-        return 0;
-    cadErrorBox("Unable to open help file");
-    return -1;
+    return cadOpenHelpPage(HelpOwner(), file, page) ? 0 : -1;
 }
 
 }  // namespace

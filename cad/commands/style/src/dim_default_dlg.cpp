@@ -117,12 +117,6 @@ void CentreOnParent(CWnd& dialog) {
                       outer.top + (outer.bottom - outer.top - height) / 2, width, height, FALSE);
 }
 
-void ShowHelpPage(HWND owner, const char* page) {
-    const std::string path = cadHelpFile + "::/" + page;
-    if (!HtmlHelp(owner, path.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
-}
-
 using T = TextDefaultLayout;
 constexpr int kPointsUnit = 2;
 constexpr int kItalicBit = 0, kBoldBit = 1, kUnderlineBit = 2, kStrikeOutBit = 3;
@@ -358,7 +352,7 @@ void CDimDefaultDlg::ChoosePen(std::int32_t& pen) {
 }
 
 BOOL CDimDefaultDlg::OnHelpInfo(void*) {
-    ShowHelpPage(m_hWnd, "Dialogs/Dimension_Settings_Dialog.htm");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Dimension_Settings_Dialog.htm");
     return TRUE;
 }
 
@@ -391,7 +385,7 @@ BOOL CDimDefApplyDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CDimDefApplyDlg::OnHelpInfo(void*) {
-    ShowHelpPage(m_hWnd, "Dialogs/Apply_Dim_Attributes_Dialog.htm");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Apply_Dim_Attributes_Dialog.htm");
     return TRUE;
 }
 

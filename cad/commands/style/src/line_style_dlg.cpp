@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "cad/render/line_types.h"
+#include "cad/base/cad_library.h"
+#include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/render/line_types.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/style_list.h"
-#include "cad/base/cad_library.h"
-#include "cad/engine/cad_engine.h"
-#include "cad/input/cad_view.h"
-#include "cad/base/dialog_settings.h"
-#include "cad/base/message_boxes.h"
 #include "core/number_edit.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
@@ -93,12 +93,6 @@ const tFlagBox kFlagBoxes[] = {
     {CLineDefApply::kSymbol, &gApplySymbol}, {CLineDefApply::kSpline, &gApplySpline},
     {CLineDefApply::kFill, &gApplyFill},     {CLineDefApply::kClosed, &gApplyClosed},
 };
-
-void ShowHelp(HWND caller, const char* page) {
-    const std::string path = cadHelpFile + "::/" + page;
-    if (!HtmlHelp(caller, path.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
-}
 
 }  // namespace
 
@@ -265,7 +259,7 @@ BOOL CLineStyleDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CLineStyleDlg::OnHelpInfo(void*) {
-    ShowHelp(m_hWnd, "Dialogs/Line_Defaults_Dialog.htm");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Line_Defaults_Dialog.htm");
     return TRUE;
 }
 
@@ -313,7 +307,7 @@ BOOL CLineDefApply::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CLineDefApply::OnHelpInfo(void*) {
-    ShowHelp(m_hWnd, "Dialogs/Apply_Line_Attributes_Dialog.htm");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Apply_Line_Attributes_Dialog.htm");
     return TRUE;
 }
 

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cad/render/pen_colours.h"
-#include "cad/base/window_services.h"
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
-#include "cad/input/cad_view.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
+#include "cad/input/cad_view.h"
+#include "cad/render/pen_colours.h"
 #include "core/ini_list.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -427,9 +427,7 @@ void CColorDlg::ViewColoursChanged() {
 }
 
 BOOL CColorDlg::OnHelpInfo(void*) {
-    const std::string page = cadHelpFile + "::/Dialogs/Color_Dialog.htm";
-    if (!HtmlHelp(m_hWnd, page.c_str(), HH_DISPLAY_TOPIC, 0))
-        cadErrorBox("Unable to open help file");
+    cadShowDialogHelp(m_hWnd, "Dialogs/Color_Dialog.htm");
     return TRUE;
 }
 

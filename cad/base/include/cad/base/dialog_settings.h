@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "platform/win/windefs.h"
 
 class CDialog;
 
@@ -16,6 +17,12 @@ extern CAD_EXPORT std::string cadHelpFile;
 // the product name, with the extension "CHM" in the program folder.
 CAD_EXPORT void cadSetHelpFile(const char* name);
 extern CAD_EXPORT bool cadToolTips;
+
+// Opens a page of a help file (an empty page: its contents page) for the
+// owner; false after "Unable to open help file" when it cannot.
+CAD_EXPORT bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page);
+// A dialog's page ("Dialogs/....htm") of the library's help file.
+CAD_EXPORT bool cadShowDialogHelp(HWND owner, const std::string& page);
 
 struct tDialogToolTip {
     int id;
