@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <new>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t kBlock = 16384;
+// Sixty-four blocks of 16384 bytes to a read: the checksum does not depend on
+// the size of the reads, and fewer calls keep the check of a stored drawing
+// near the speed of the disk.
+constexpr std::size_t kBlock = 16384 * 64;
 
 struct tReadOnlyFile {
     int fd;
@@ -26,20 +31,20 @@ struct tReadOnlyFile {
 
 // Feeds the file's bytes from `from` up to `to` (or the end when to < 0), in
 // blocks. False when a read reported an error; the bytes read so far count.
-bool FeedRange(int fd, std::int64_t from, std::int64_t to, std::uint32_t& crc) {
-    std::uint8_t buffer[kBlock];
+bool FeedRange(int fd, std::int64_t from, std::int64_t to, std::vector<std::uint8_t>& buffer,
+               std::uint32_t& crc) {
     std::int64_t at = from;
     while (to < 0 || at < to) {
         const std::size_t want =
             to < 0 ? kBlock : static_cast<std::size_t>(std::min<std::int64_t>(to - at, kBlock));
-        const ssize_t got = ::pread(fd, buffer, want, at);
+        const ssize_t got = ::pread(fd, buffer.data(), want, at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
             break;
-        cadCrc32Buffer(buffer, static_cast<std::size_t>(got), crc);
+        cadCrc32Buffer(buffer.data(), static_cast<std::size_t>(got), crc);
         at += got;
     }
     return true;
@@ -54,7 +59,14 @@ int Checksum(const char* path, std::int64_t offset, std::uint32_t& result) {
     const std::int64_t size = ::lseek(file.fd, 0, SEEK_END);
     if (offset < 0 || offset > size)
         offset = 0;
-    const bool read = FeedRange(file.fd, offset, -1, crc) && FeedRange(file.fd, 0, offset, crc);
+    std::vector<std::uint8_t> buffer;
+    try {
+        buffer.resize(kBlock);
+    } catch (const std::bad_alloc&) {
+        return kCrc32ReadFault;
+    }
+    const bool read =
+        FeedRange(file.fd, offset, -1, buffer, crc) && FeedRange(file.fd, 0, offset, buffer, crc);
     result = ~crc;
     return read ? 0 : kCrc32ReadFault;
 }

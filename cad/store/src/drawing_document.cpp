@@ -257,10 +257,13 @@ void tDrawingDocument::UpdateObjectExtents(std::uint8_t* object) {
     if (h.GetObjectType() != 0 && h.GetObjectType() != 11)
         return;
     h.SetEmptyExtents();
+    // Widened in a box of its own and stored once: a million elements are measured on every store.
+    tExtentsBox box = cadObjectBox(object);
     cadForEachElement(object, [&](std::uint8_t* e) {
-        cadWidenByElement(object, e);
+        cadWidenBoxByElement(box, e);
         return true;
     });
+    cadSetObjectBox(object, box);
 }
 
 std::uint8_t* tDrawingDocument::AddElement(int type) {

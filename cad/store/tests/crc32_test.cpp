@@ -138,16 +138,16 @@ TEST_F(Crc32File, WholeFileAndEmptyFile) {
     Write({});
     EXPECT_EQ(0, cadCrc32File(m_path.c_str(), result));
     EXPECT_EQ(0u, result);
-    auto bytes = RandomBytes(40000);  // more than two read blocks
+    auto bytes = RandomBytes(2500000);  // more than two reads
     Write(bytes);
     EXPECT_EQ(0, cadCrc32File(m_path.c_str(), result));
     EXPECT_EQ(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())), result);
 }
 
 TEST_F(Crc32File, FromOffsetIsTheRotatedSequence) {
-    auto bytes = RandomBytes(40000);
+    auto bytes = RandomBytes(2500000);
     Write(bytes);
-    for (std::int64_t offset : {0, 428, 16384, 20000, 39999}) {
+    for (std::int64_t offset : {0, 428, 16384, 1048576, 1500000, 2499999}) {
         std::vector<std::uint8_t> rotated(bytes.begin() + offset, bytes.end());
         rotated.insert(rotated.end(), bytes.begin(), bytes.begin() + offset);
         std::uint32_t result = 0;
