@@ -109,7 +109,12 @@ public:
     // False when the user stopped the drawing.
     bool Draw(std::uint8_t* object) {
         tPatternHeader h(object);
-        if (!CollectDots(object)) {
+        // The redraw's level of detail: a small object shows its first element only.
+        const double limit = m_renderer.ViewDouble(kViewSmallFactor) * m_view.GetViewWidth();
+        const bool small = OutputKind == 0 &&
+                           h.Get(PatternLayout::kMaxX) - h.Get(PatternLayout::kMinX) <= limit &&
+                           h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
+        if (!CollectDots(object, small)) {
             tRedrawContext context;
             context.object = object;
             m_renderer.DrawBlockMember(context);
@@ -123,11 +128,6 @@ public:
         const int savedLayer = m_engine.GetDrawLayer();
         m_engine.SetDrawLayer(layer);
         m_view.SetObjectFlag(h.Flags().IsClipped() ? 1 : 0);
-        // The redraw's level of detail: a small object shows its first element only.
-        const double limit = m_renderer.ViewDouble(kViewSmallFactor) * m_view.GetViewWidth();
-        const bool small = OutputKind == 0 &&
-                           h.Get(PatternLayout::kMaxX) - h.Get(PatternLayout::kMinX) <= limit &&
-                           h.Get(PatternLayout::kMaxY) - h.Get(PatternLayout::kMinY) <= limit;
         for (const tDot& dot : m_dots) {
             const std::uint64_t key =
                 (static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 32) ^
@@ -139,8 +139,6 @@ public:
                 m_renderer.DrawElement(dot.line);
                 cell = {key, m_generation};
             }
-            if (small)
-                break;
         }
         m_engine.SetDrawLayer(savedLayer);
         m_view.SetObjectFlag(1);
@@ -159,7 +157,8 @@ private:
 
     // The dots of an object that the redraw would draw as one-pixel dots of
     // lines well inside the picture, in plain colours; false for any other.
-    bool CollectDots(std::uint8_t* object) {
+    // Of a small object only the first element counts: the redraw draws no other.
+    bool CollectDots(std::uint8_t* object, bool firstOnly) {
         m_dots.clear();
         tPatternHeader h(object);
         if (h.GetHatch() != 0 || (m_boxes && h.GetMark() == 0))
@@ -170,7 +169,7 @@ private:
         bool dots = true;
         cadForEachElement(object, [&](std::uint8_t* e) {
             dots = tRecordHeader(e).GetType() == kRecLine && AddDot(e);
-            return dots;
+            return dots && !firstOnly;
         });
         return dots;
     }

@@ -121,4 +121,20 @@ TEST_F(DrawingPreviewTest, GridOfShortLinesFillsItsArea) {
     EXPECT_LE(shown, 101 * 51);
 }
 
+TEST_F(DrawingPreviewTest, ASmallObjectShowsItsFirstElementOnly) {
+    // As in the redraw: an object a fraction of a pixel across draws its first
+    // line, not the lines after it, whatever they are.
+    Drawing().addpat("FRAME");
+    AddPenLine(0, 0, 1900, 0, kFrame);
+    AddPenLine(0, 1000, 1900, 1000, kFrame);
+    Drawing().addpat("SMALL");
+    AddPenLine(955, 500, 956, 500.5, kFirst);
+    AddPenLine(957, 502, 958, 502.5, kSecond);
+    Drawing().addpat("_");
+    tRgbImage image;
+    ASSERT_TRUE(cadRenderPreview(Engine(), image));
+    EXPECT_GT(Count(image, kFirst), 0);
+    EXPECT_EQ(Count(image, kSecond), 0);
+}
+
 }  // namespace
