@@ -206,6 +206,14 @@ private:
         }
         if (x < 0 || y < 0 || x >= kPreviewWidth || y >= kPreviewHeight)
             return false;
+        // The same dot as the one before it changes no pixel.
+        if (!m_dots.empty()) {
+            const tDot& last = m_dots.back();
+            if (last.x == x && last.y == y && last.line[LineLayout::kLineType] == e[LineLayout::kLineType] &&
+                cadGet<std::int32_t>(last.line, LineLayout::kPen) ==
+                    cadGet<std::int32_t>(e, LineLayout::kPen))
+                return true;
+        }
         m_dots.push_back({e, x, y});
         return true;
     }
