@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "cad/store/byte_io.h"
@@ -45,11 +46,33 @@ void tDrgSink::Feed(const void* bytes, std::size_t length) {
 bool tDrgSink::WriteUncounted(const void* bytes, std::size_t length) {
     if (m_failed)
         return false;
-    if (std::fwrite(bytes, 1, length, m_file) != length) {
+    if (!(length >= kDirectWrite ? WriteDirect(bytes, length)
+                                 : std::fwrite(bytes, 1, length, m_file) == length)) {
         m_failed = true;
         return false;
     }
     m_written += static_cast<std::int64_t>(length);
+    return true;
+}
+
+// A whole drawing's objects go to the file from where they lie, not through
+// the stream's buffer: what the buffer holds goes first.
+bool tDrgSink::WriteDirect(const void* bytes, std::size_t length) {
+    const int fd = ::fileno(m_file);
+    if (fd < 0)
+        return std::fwrite(bytes, 1, length, m_file) == length;  // a stream without a file
+    if (std::fflush(m_file) != 0)
+        return false;
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    while (length > 0) {
+        const ssize_t n = ::write(fd, p, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        length -= static_cast<std::size_t>(n);
+    }
     return true;
 }
 

@@ -80,6 +80,9 @@ public:
     std::FILE* File() const { return m_file; }
 
 private:
+    static constexpr std::size_t kDirectWrite = 65536;
+    bool WriteDirect(const void* bytes, std::size_t length);
+
     std::FILE* m_file;
     std::uint32_t m_crc = 0xFFFFFFFFu;
     std::int64_t m_written = 0;
