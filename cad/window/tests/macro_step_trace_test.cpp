@@ -17,14 +17,8 @@ public:
     }
 };
 
-// A frame whose caption receives the trace.
-class TraceFrame : public CWnd {
-public:
-    TraceFrame() { Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, RECT{0, 0, 500, 400}, nullptr, 0); }
-};
-
 TEST_F(StepTraceTest, EachAssignmentShowsTheTraceInTheFrameCaption) {
-    TraceFrame frame;
+    CaptionFrame frame;
     auto window = std::make_unique<CCadWindow>(&frame);
     ASSERT_TRUE(window->CreateView(400, 300));
     cadSetCurrentView(window.get());

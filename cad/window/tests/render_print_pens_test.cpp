@@ -60,12 +60,6 @@ TEST_F(RedrawExtrasTest, DebugRopAsksTheRubberBandRasterOperation) {
     RasterOpValue = saved;
 }
 
-// A frame whose caption receives the statistics.
-class CaptionFrame : public CWnd {
-public:
-    CaptionFrame() { Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, RECT{0, 0, 500, 400}, nullptr, 0); }
-};
-
 TEST_F(RedrawExtrasTest, StatisticsGoToTheFrameCaption) {
     CaptionFrame frame;
     auto window = std::make_unique<CCadWindow>(&frame);

@@ -10,15 +10,21 @@
 #include <memory>
 #include <string>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
-#include "cad/base/all_paths.h"
-#include "cad/base/cad_library.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/modal_answers.h"
+
+// A top-level frame for a window whose output goes to its frame's caption.
+class CaptionFrame : public CWnd {
+public:
+    CaptionFrame() { Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, RECT{0, 0, 500, 400}, nullptr, 0); }
+};
 
 class WindowTest : public ::testing::Test {
 public:
