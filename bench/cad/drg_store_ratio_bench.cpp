@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +24,6 @@
 #include "../ratio_rounds.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
-#include "cad/store/crc32.h"
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -77,17 +77,17 @@ double Milliseconds(F&& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The plain store: the bytes written in large calls with their crc32 (zlib's),
-// synced, read back with crc32 and renamed over the target.
+// The plain store: the bytes written in large calls with zlib's crc32 of
+// them, synced, read back with zlib's crc32 and renamed over the target.
 bool PlainStore(const std::vector<std::uint8_t>& bytes, const fs::path& target) {
     const std::string temporary = target.string() + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    std::uint32_t written = kCrc32Preset;
+    uLong written = crc32(0L, Z_NULL, 0);
     for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
         const std::size_t n = std::min(kChunk, bytes.size() - at);
-        cadCrc32Buffer(bytes.data() + at, n, written);
+        written = crc32(written, bytes.data() + at, static_cast<uInt>(n));
         if (::write(fd, bytes.data() + at, n) != static_cast<ssize_t>(n))
             return ::close(fd), false;
     }
@@ -97,9 +97,9 @@ bool PlainStore(const std::vector<std::uint8_t>& bytes, const fs::path& target) 
     if (fd < 0)
         return false;
     std::vector<std::uint8_t> buffer(kChunk);
-    std::uint32_t read = kCrc32Preset;
+    uLong read = crc32(0L, Z_NULL, 0);
     for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-        cadCrc32Buffer(buffer.data(), static_cast<std::size_t>(n), read);
+        read = crc32(read, buffer.data(), static_cast<uInt>(n));
     ::close(fd);
     return read == written && ::rename(temporary.c_str(), target.c_str()) == 0;
 }

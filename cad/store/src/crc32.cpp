@@ -1,5 +1,7 @@
 #include "cad/store/crc32.h"
 
+#include "crc32_folding.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -84,6 +86,13 @@ std::uint32_t cadCrc32Byte(std::uint32_t crc, std::uint8_t byte) {
 void cadCrc32Buffer(const void* data, std::size_t length, std::uint32_t& crc) {
     constexpr std::size_t kMaxPiece = std::numeric_limits<uInt>::max();
     const auto* p = static_cast<const Bytef*>(data);
+    // A long buffer is folded 64 bytes a step where the processor can; zlib takes what is left.
+    if (length >= 64 && cadFoldingCrcAvailable()) {
+        const std::size_t folded = length & ~std::size_t{15};
+        crc = cadFoldCrc32(p, folded, crc);
+        p += folded;
+        length -= folded;
+    }
     uLong c = ~crc;
     while (length > 0) {
         const std::size_t piece = std::min(length, kMaxPiece);

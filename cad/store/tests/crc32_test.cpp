@@ -55,6 +55,21 @@ TEST(Crc32, CheckValueAndAgreementWithZlib) {
     }
 }
 
+TEST(Crc32, LongBuffersAgreeWithZlibAtEveryLengthAndAlignment) {
+    // Around the lengths where the folding of long buffers starts and hands the tail on.
+    const auto bytes = RandomBytes(5000);
+    for (std::size_t start = 0; start < 4; ++start) {
+        for (std::size_t n = 0; n <= 300; ++n) {
+            std::uint32_t crc = kCrc32Preset;
+            cadCrc32Buffer(bytes.data() + start, n, crc);
+            ASSERT_EQ(crc32(0L, bytes.data() + start, static_cast<uInt>(n)), ~crc) << start << " " << n;
+        }
+        std::uint32_t crc = 0x12345678;  // a register in the middle of a stream
+        cadCrc32Buffer(bytes.data() + start, 4093, crc);
+        ASSERT_EQ(crc32(~0x12345678u, bytes.data() + start, 4093), ~crc) << start;
+    }
+}
+
 TEST(Crc32, ChainedPiecesEqualOnePass) {
     auto bytes = RandomBytes(1001);
     std::uint32_t crc = kCrc32Preset;
