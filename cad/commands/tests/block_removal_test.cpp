@@ -1,6 +1,8 @@
 #include "cad/store/block_removal.h"
 
+#include "cad/base/cad_library.h"
 #include "drg_fixture.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -84,6 +86,31 @@ TEST_F(BlockRemovalTest, DrawingWithoutBlocksChangesNothing) {
     EXPECT_EQ(cadRemoveUnreferencedBlocks(Engine()), 0);
     EXPECT_EQ(Engine().ExecuteCommandLine("REMOVEBLOCKS 0 0"), 0);
     EXPECT_EQ(Messages(), "");
+}
+
+// The host's frame: keeps the titles of the progress indicators it is asked to show.
+class ProgressFrame : public CWnd {
+public:
+    ProgressFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadProgressOnOffMessage)
+            shown.push_back(wParam != 0 ? reinterpret_cast<const char*>(lParam) : "(off)");
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(BlockRemovalTest, RemovalsShowTheirProgressAndTakeItAway) {
+    BuildBlocks();
+    uiClearAnswers();
+    ProgressFrame frame;
+    CWnd* host = cadLibrary().frame;
+    cadLibrary().frame = &frame;
+    cadRemoveBlocksInRange(Engine(), 5, 2);
+    cadRemoveUnreferencedBlocks(Engine());
+    cadLibrary().frame = host;
+    EXPECT_EQ(frame.shown, (std::vector<std::string>{"Removing Blocks in Range ", "(off)",
+                                                     "Removing Unreferenced Blocks ", "(off)"}));
 }
 
 }  // namespace

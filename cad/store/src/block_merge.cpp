@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/notices.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
@@ -225,7 +226,10 @@ void tBlockMerge::Merge() {
         return;
     }
     std::vector<std::uint8_t> header(kBlockHeaderLength);
+    tProgressIndicator progress;
+    progress.Show("Merging Blocks ");
     for (std::int32_t i = 0; i < fresh.GetCount(); ++i) {
+        progress.Step(i, fresh.GetCount());
         std::memcpy(header.data(), fresh.GetStyle(i), kBlockHeaderLength);
         std::string name = fresh.GetName(i);
         std::int32_t key = cadGet<std::int32_t>(header.data(), RecordHeaderLayout::kKey);

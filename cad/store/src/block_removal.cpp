@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/notices.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
@@ -168,7 +169,10 @@ int cadRemoveUnreferencedBlocks(tDrawingDocument& engine) {
     PrepareRemoval(engine);
     StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
     int removed = 0;
+    tProgressIndicator progress;
+    progress.Show("Removing Unreferenced Blocks ");
     for (std::int32_t i = 0; i < blocks.GetCount();) {
+        progress.Step(i, blocks.GetCount());
         if (RemoveIfUnused(blocks, i))
             ++removed;
         else
@@ -186,8 +190,12 @@ int cadRemoveBlocksInRange(tDrawingDocument& engine, std::int32_t start, std::in
     const std::int32_t high = std::clamp(std::max(start, end), 0, std::max(count - 1, 0));
     const std::int32_t low = std::clamp(std::min(start, end), 0, std::max(count - 1, 0));
     int removed = 0;
-    for (std::int32_t i = high; count > 0 && i >= low; --i)
+    tProgressIndicator progress;
+    progress.Show("Removing Blocks in Range ");
+    for (std::int32_t i = high; count > 0 && i >= low; --i) {
+        progress.Step(high - i, high - low + 1);
         removed += RemoveIfUnused(blocks, i);
+    }
     cadResetAllInsertKeysToZeroBase(engine);
     return removed;
 }
