@@ -789,6 +789,13 @@ void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
     CWnd::OnKeyDown(key, repeatCount, flags);
 }
 
+void CCadWindow::OnSysKeyUp(UINT key, UINT repeatCount, UINT flags) {
+    // Alt takes the user to the menus: a drag in progress lets the mouse go.
+    if (CWnd::GetCapture() == this)
+        ReleaseCapture();
+    CWnd::OnSysKeyUp(key, repeatCount, flags);
+}
+
 void CCadWindow::OnSetFocus(CWnd* oldWnd) {
     CWnd::OnSetFocus(oldWnd);
     cadPointInput().interrupted = 0;  // the library's abort request, not the engine's flag

@@ -253,4 +253,13 @@ TEST_F(MouseTest, HeldCursorGivesItsConstrainedPosition) {
     w.EndFunc();
 }
 
+TEST_F(MouseTest, ASystemKeyLetsTheMouseGoAndAPlainKeyDoesNot) {
+    CCadWindow& w = Window();
+    w.SetCapture();
+    w.SendMessage(WM_KEYUP, 'A', static_cast<LPARAM>(0xC0000001u));
+    EXPECT_EQ(CWnd::GetCapture(), &w);
+    w.SendMessage(WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 }  // namespace

@@ -64,7 +64,7 @@ MSG MessageOf(QObject* receiver, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            msg.message = tvui::KeyMessageOf(event->type(), key->key(), key->modifiers());
             msg.wParam = tvui::VirtualKeyOf(key->key());
             msg.lParam = event->type() == QEvent::KeyPress ? 1 : static_cast<LPARAM>(0xC0000001u);
             break;

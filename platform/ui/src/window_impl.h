@@ -71,6 +71,9 @@ void SetTextOf(QWidget* widget, const QString& text);
 
 // Translations between Qt input and Windows message parameters.
 UINT VirtualKeyOf(int qtKey);
+// WM_KEYDOWN for a press; for a release WM_SYSKEYUP when Alt is held or the key is
+// Alt or F10 (as on the system the programs were written for), else WM_KEYUP.
+UINT KeyMessageOf(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers);
 UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 }  // namespace tvui

@@ -305,6 +305,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnKeyUp(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
                     HIWORD(static_cast<std::uintptr_t>(lParam)));
             return 0;
+        case WM_SYSKEYUP:
+            OnSysKeyUp(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
+                       HIWORD(static_cast<std::uintptr_t>(lParam)));
+            return 0;
         case WM_CHAR:
             OnChar(flags, LOWORD(static_cast<std::uintptr_t>(lParam)),
                    HIWORD(static_cast<std::uintptr_t>(lParam)));
@@ -410,6 +414,9 @@ void CWnd::OnKeyDown(UINT, UINT, UINT) {
     Default();
 }
 void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) {
     Default();
 }
 void CWnd::OnChar(UINT, UINT, UINT) {

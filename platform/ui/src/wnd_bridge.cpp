@@ -88,6 +88,13 @@ UINT VirtualKeyOf(int key) {
     }
 }
 
+UINT KeyMessageOf(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+    if (type == QEvent::KeyPress)
+        return WM_KEYDOWN;
+    const bool system = (modifiers & Qt::AltModifier) != 0 || key == Qt::Key_Alt || key == Qt::Key_F10;
+    return system ? WM_SYSKEYUP : WM_KEYUP;
+}
+
 UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     UINT flags = 0;
     flags |= (buttons & Qt::LeftButton) ? MK_LBUTTON : 0;
@@ -258,7 +265,8 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
             }
             bool passed = true;
             if (vk != 0) {
-                passed = Dispatch(wnd, event, down ? WM_KEYDOWN : WM_KEYUP, vk, flags);
+                passed = Dispatch(wnd, event, KeyMessageOf(event->type(), key->key(), key->modifiers()), vk,
+                                  flags);
             }
             const QString text = key->text();
             if (down && !text.isEmpty() && wnd.m_hWnd != nullptr) {

@@ -30,6 +30,7 @@ public:
     std::vector<Seen> seen;
     std::vector<UINT_PTR> timers;
     std::vector<UINT> keys;
+    std::vector<UINT> keysUp, systemKeysUp;
     std::vector<UINT> chars;
     std::vector<std::pair<UINT, CPoint>> clicks;
     std::vector<UINT> vscrolls;
@@ -45,6 +46,8 @@ public:
     }
     void OnTimer(UINT_PTR id) override { timers.push_back(id); }
     void OnKeyDown(UINT key, UINT, UINT) override { keys.push_back(key); }
+    void OnKeyUp(UINT key, UINT, UINT) override { keysUp.push_back(key); }
+    void OnSysKeyUp(UINT key, UINT, UINT) override { systemKeysUp.push_back(key); }
     void OnChar(UINT c, UINT, UINT) override { chars.push_back(c); }
     void OnLButtonDown(UINT flags, CPoint p) override { clicks.emplace_back(flags, p); }
     void OnVScroll(UINT code, UINT, CScrollBar*) override { vscrolls.push_back(code); }
@@ -189,6 +192,26 @@ TEST(Window, InputArrivesWithVirtualKeysAndModifierFlags) {
     EXPECT_EQ(wnd.clicks[0].second, CPoint(40, 25));
     EXPECT_EQ(wnd.keys, (std::vector<UINT>{'A', VK_F1 + 4, VK_DELETE}));
     EXPECT_EQ(wnd.chars, std::vector<UINT>{'a'});
+}
+
+TEST(Window, KeysLetGoWithAltAndAltOrF10ThemselvesAreSystemKeys) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    QWidget* client = ClientOf(wnd);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } releases[] = {{Qt::Key_A, Qt::NoModifier},
+                    {Qt::Key_A, Qt::AltModifier},
+                    {Qt::Key_Alt, Qt::NoModifier},
+                    {Qt::Key_F10, Qt::NoModifier},
+                    {Qt::Key_F9, Qt::NoModifier}};
+    for (const auto& r : releases) {
+        QKeyEvent release(QEvent::KeyRelease, r.key, r.modifiers);
+        QCoreApplication::sendEvent(client, &release);
+    }
+    EXPECT_EQ(wnd.keysUp, (std::vector<UINT>{'A', VK_F1 + 8}));
+    EXPECT_EQ(wnd.systemKeysUp, (std::vector<UINT>{'A', VK_MENU, VK_F1 + 9}));
 }
 
 TEST(Window, TimersFireWithTheirIdUntilKilled) {

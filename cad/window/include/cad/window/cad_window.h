@@ -258,6 +258,7 @@ public:
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnRButtonDblClk(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void OnSysKeyUp(UINT key, UINT repeatCount, UINT flags) override;
     void OnSetFocus(CWnd* oldWnd) override;
     void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;

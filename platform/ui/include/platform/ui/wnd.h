@@ -121,6 +121,8 @@ public:
     virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     virtual void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
     virtual void OnKeyUp(UINT key, UINT repeatCount, UINT flags);
+    // A key let go while Alt is held, or Alt or F10 itself.
+    virtual void OnSysKeyUp(UINT key, UINT repeatCount, UINT flags);
     virtual void OnChar(UINT character, UINT repeatCount, UINT flags);
     virtual void OnSetFocus(CWnd* oldWnd);
     virtual void OnKillFocus(CWnd* newWnd);
