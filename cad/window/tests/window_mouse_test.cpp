@@ -262,16 +262,4 @@ TEST_F(MouseTest, ASystemKeyLetsTheMouseGoAndAPlainKeyDoesNot) {
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
-TEST_F(MouseTest, TheMoveOfAPointerPutOnAPointIsNotTheUsers) {
-    CCadWindow& w = Window();
-    Window().SendMessage(WM_MOUSEMOVE, 0, At(100, 100));
-    const double x = w.Cursor().X(), y = w.Cursor().Y();
-    w.MoveMousePointer(40, 30);
-    Window().SendMessage(WM_MOUSEMOVE, 0, At(40, 30));  // the pointer's own move
-    EXPECT_EQ(w.Cursor().X(), x);
-    EXPECT_EQ(w.Cursor().Y(), y);
-    Window().SendMessage(WM_MOUSEMOVE, 0, At(60, 50));  // the user's next one
-    EXPECT_NE(w.Cursor().X(), x);
-}
-
 }  // namespace

@@ -84,8 +84,7 @@ QWidget* InputWidget(const CWnd::Impl& d) {
 // The client area: a scroll area's viewport (inside the border and scroll
 // bars of a tree or list), the widget of other controls.
 const QWidget* ClientWidget(const CWnd::Impl& d) {
-    if (auto* area = qobject_cast<const QAbstractScrollArea*>(d.widget.data());
-        area != nullptr && !d.client) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(d.widget.data()); area != nullptr && !d.client) {
         return area->viewport();
     }
     return InputWidget(d);
@@ -132,11 +131,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
         }
     }
     return previous;
-}
-
-BOOL SetCursorPos(int x, int y) {
-    QCursor::setPos(x, y);
-    return TRUE;
 }
 
 BOOL ReleaseCapture() {
