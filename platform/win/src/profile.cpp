@@ -20,24 +20,19 @@ DWORD CopyString(std::string_view text, LPSTR buffer, DWORD size) {
     return static_cast<DWORD>(n);
 }
 
-// Copies the strings each terminated and the list ended by one more
-// terminator. A list that does not fit is cut, its last string ending in two
-// terminators, and size - 2 is returned.
-DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
-    if (!buffer || size == 0)
-        return 0;
+// The strings, each ended by a terminator.
+std::string Terminated(const std::vector<std::string>& items) {
     std::string list;
     for (const std::string& item : items) {
         list += item;
         list += '\0';
     }
-    list += '\0';
-    if (list.size() == 1)
-        list += '\0';  // an empty list reads as "\0\0" where it fits
-    if (list.size() <= size) {
-        std::memcpy(buffer, list.data(), list.size());
-        return static_cast<DWORD>(items.empty() ? 0 : list.size() - 1);
-    }
+    return list;
+}
+
+// A list that does not fit is cut, its last string ending in two terminators,
+// and size - 2 is returned.
+DWORD CutList(const std::string& list, LPSTR buffer, DWORD size) {
     if (size < 2) {
         buffer[0] = '\0';
         return 0;
@@ -48,30 +43,34 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
     return size - 2;
 }
 
+// Copies the strings each terminated and the list ended by one more terminator.
+DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0)
+        return 0;
+    std::string list = Terminated(items);
+    list += '\0';
+    if (list.size() == 1)
+        list += '\0';  // an empty list reads as "\0\0" where it fits
+    if (list.size() <= size) {
+        std::memcpy(buffer, list.data(), list.size());
+        return static_cast<DWORD>(items.empty() ? 0 : list.size() - 1);
+    }
+    return CutList(list, buffer, size);
+}
+
 // Section names as Windows hands them out: each name terminated and the list
 // ended by one more terminator; without names a single terminator. A list
 // that needs the whole buffer counts as cut: the result is then size - 2.
 DWORD CopyNames(const std::vector<std::string>& names, LPSTR buffer, DWORD size) {
     if (!buffer || size == 0)
         return 0;
-    std::string list;
-    for (const std::string& name : names) {
-        list += name;
-        list += '\0';
-    }
+    const std::string list = Terminated(names);
     if (list.size() + 1 < size) {
         std::memcpy(buffer, list.data(), list.size());
         buffer[list.size()] = '\0';
         return static_cast<DWORD>(list.size());
     }
-    if (size < 2) {
-        buffer[0] = '\0';
-        return 0;
-    }
-    std::memcpy(buffer, list.data(), size - 2);
-    buffer[size - 2] = '\0';
-    buffer[size - 1] = '\0';
-    return size - 2;
+    return CutList(list, buffer, size);
 }
 
 std::shared_ptr<const IniDocument> Load(LPCSTR fileName) {
