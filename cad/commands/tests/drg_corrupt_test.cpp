@@ -55,27 +55,6 @@ public:
         EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
         return ReadBytes(path);
     }
-
-    // A drawing with one object and one block, to merge into.
-    std::unique_ptr<tCadEngine> Target() {
-        auto target = FreshEngine();
-        AddBlock(*target, "KEEP", 0, -1);
-        target->GetVirtualDrawing().addpat("MINE");
-        std::vector<std::uint8_t> line = FromPrototype(kRecLine);
-        target->AddRecord(line.data());
-        target->GetVirtualDrawing().addpat("_");
-        return target;
-    }
-
-    static int ObjectsWithElements(tCadEngine& engine) {
-        int count = 0;
-        tPatternWalk walk;
-        walk.data = &count;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
-            &walk);
-        return count;
-    }
 };
 
 TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
@@ -130,7 +109,7 @@ TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
         c.damage(bytes);
         const std::string path = PathOf("damaged.drg");
         WriteBytes(path, bytes);
-        auto target = Target();
+        auto target = MergeTarget();
         uiClearAnswers();
         EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
         const std::string messages = Messages();
@@ -174,7 +153,7 @@ TEST_F(DrgCorruptTest, DamagedObjectRefusesTheWholeFile) {
         c.damage(bytes);
         const std::string path = PathOf("damaged_object.drg");
         WriteBytes(path, bytes);
-        auto target = Target();
+        auto target = MergeTarget();
         uiClearAnswers();
         EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
         const std::string messages = Messages();
@@ -204,7 +183,7 @@ TEST_F(DrgCorruptTest, HeaderFaults) {
         c.damage(bytes);
         const std::string path = PathOf("header.drg");
         WriteBytes(path, bytes);
-        auto target = Target();
+        auto target = MergeTarget();
         uiClearAnswers();
         EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
         if (*c.message)

@@ -37,28 +37,6 @@ public:
         return ReadBytes(path);
     }
 
-    // A drawing with one block and one object, to merge into.
-    static std::unique_ptr<tCadEngine> Target() {
-        auto target = std::make_unique<tCadEngine>();
-        AddBlock(*target, "KEEP", 0, -1);
-        target->GetVirtualDrawing().addpat("MINE");
-        std::vector<std::uint8_t> line(target->GetPrototype(kRecLine),
-                                       target->GetPrototype(kRecLine) + kLineLength);
-        target->AddRecord(line.data());
-        target->GetVirtualDrawing().addpat("_");
-        return target;
-    }
-
-    static int ObjectsWithElements(tCadEngine& engine) {
-        int count = 0;
-        tPatternWalk walk;
-        walk.data = &count;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
-            &walk);
-        return count;
-    }
-
     // Offset of the n-th object header (type 2) behind the settings section.
     static std::size_t ObjectOffset(const Bytes& b, int n) {
         std::size_t found = 0;
@@ -94,14 +72,14 @@ TEST_F(DrgCutTest, EveryCutOfAStoredDrawingIsRefusedWithNameAndOffset) {
     const std::string path = PathOf("cut.drg");
     const Bytes whole = SmallDrawing(path);
     ASSERT_GT(whole.size(), static_cast<std::size_t>(kDrgHeaderLength));
-    auto target = Target();
+    auto target = MergeTarget();
     auto [loaded, messages] = Merge(*target, path);
     ASSERT_EQ(loaded, 1) << messages;
     const int complete = ObjectsWithElements(*target);
     ASSERT_EQ(complete, 1 + 2);
 
     // A refused merge changes nothing, so one target serves every length.
-    target = Target();
+    target = MergeTarget();
     for (std::size_t length = whole.size() - 1; length-- > 0;) {
         std::filesystem::resize_file(path, length);
         auto [result, shown] = Merge(*target, path);
@@ -158,7 +136,7 @@ TEST_F(DrgCutTest, StoredStreamLengthDecidesWhetherAFileEndingAtAnObjectIsWhole)
         Bytes bytes = whole;
         cadPut<std::int32_t>(bytes.data(), DrgHeaderLayout::kStreamLength, c.stored);
         WriteBytes(path, bytes);
-        auto target = Target();
+        auto target = MergeTarget();
         auto [result, shown] = Merge(*target, path);
         EXPECT_EQ(result, c.result) << shown;
         EXPECT_EQ(ObjectsWithElements(*target), c.result == 1 ? 3 : 1);
@@ -177,7 +155,7 @@ TEST_F(DrgCutTest, SelectionFilesStoreTheirWholeSizeAndLoadComplete) {
     const Bytes bytes = ReadBytes(path);
     ASSERT_EQ(cadGet<std::int32_t>(bytes.data(), DrgHeaderLayout::kStreamLength),
               static_cast<std::int32_t>(bytes.size()));
-    auto target = Target();
+    auto target = MergeTarget();
     EXPECT_EQ(Merge(*target, path).first, 1);
     EXPECT_EQ(ObjectsWithElements(*target), 2);
     std::filesystem::resize_file(path, bytes.size() - 1);
@@ -215,7 +193,7 @@ TEST_F(DrgCutTest, NumbersThatAreNotFiniteAreRefusedAtTheirOffset) {
         else
             cadPut(bytes.data(), static_cast<std::int32_t>(c.offset), c.value);
         WriteBytes(path, bytes);
-        auto target = Target();
+        auto target = MergeTarget();
         auto [result, shown] = Merge(*target, path);
         EXPECT_EQ(result, -1);
         EXPECT_NE(shown.find("not a finite number\n" + path + " at offset " + std::to_string(c.offset)),
@@ -273,7 +251,7 @@ TEST_F(DrgCutTest, LayerNamesFillingTheirFieldAreCutTo31Characters) {
     ASSERT_EQ(window->GetLayerTable().GetCount(), 2);
     EXPECT_EQ(window->GetLayerTable().layers[1].GetName(), cut);
     cadUnlockDrawing(path.c_str());
-    auto target = Target();
+    auto target = MergeTarget();
     ASSERT_EQ(Merge(*target, path).first, 1);
     ASSERT_EQ(target->GetLayerTable().GetCount(), 2);
     EXPECT_EQ(target->GetLayerTable().layers[1].GetName(), cut);
@@ -401,13 +379,13 @@ TEST_F(DrgCutTest, EveryCutOfADosDrawingIsRefusedWithNameAndOffset) {
     const Bytes whole = DosFile({DosObject({DosLine(0), DosArc(30)}), DosObject({DosLine(50)})});
     const std::string path = PathOf("dos.drg");
     WriteBytes(path, whole);
-    auto target = Target();
+    auto target = MergeTarget();
     AskAhead("0,0 1,0");
     auto [loaded, messages] = Merge(*target, path);
     ASSERT_EQ(loaded, 1) << messages;
     ASSERT_EQ(ObjectsWithElements(*target), 3);
 
-    target = Target();
+    target = MergeTarget();
     for (std::size_t length = whole.size() - 1; length-- > 0;) {
         std::filesystem::resize_file(path, length);
         auto [result, shown] = Merge(*target, path);
@@ -438,7 +416,7 @@ TEST_F(DrgCutTest, DosNumbersThatAreNotFiniteAreRefusedAtTheirOffset) {
         Put(file, c.offset, inf);
         const std::string path = PathOf("dos_numbers.drg");
         WriteBytes(path, file);
-        auto target = Target();
+        auto target = MergeTarget();
         auto [result, shown] = Merge(*target, path);
         EXPECT_EQ(result, -1);
         EXPECT_NE(shown.find("not a finite number\n" + path + " at offset " + std::to_string(c.offset)),
@@ -451,7 +429,7 @@ TEST_F(DrgCutTest, DosNumbersThatAreNotFiniteAreRefusedAtTheirOffset) {
 TEST_F(DrgCutTest, DosMergeWithAHugeArcAngleEnds) {
     const std::string path = PathOf("dos_huge.drg");
     WriteBytes(path, DosFile({DosObject({DosArc(1e17f)})}));
-    auto target = Target();
+    auto target = MergeTarget();
     AskAhead("0,0 2,90");
     const int result = cadLoadDosDrawing(*target, path, 0, 0, 1, 1, 0);
     EXPECT_EQ(result, 1) << Messages();

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "cad/store/block_expand.h"
-#include "cad/store/block_records.h"
+#include "cad/base/all_paths.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
+#include "cad/store/block_expand.h"
+#include "cad/store/block_records.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/drg_writer.h"
-#include "cad/base/all_paths.h"
 #include "store_fixture.h"
 
 inline std::tm FixedClock() {
@@ -38,6 +38,26 @@ public:
     }
 
     std::unique_ptr<tCadEngine> FreshEngine() { return std::make_unique<tCadEngine>(); }
+    // A drawing to merge into: one block "KEEP" and one object "MINE" holding a line.
+    static std::unique_ptr<tCadEngine> MergeTarget() {
+        auto target = std::make_unique<tCadEngine>();
+        AddBlock(*target, "KEEP", 0, -1);
+        target->GetVirtualDrawing().addpat("MINE");
+        const std::uint8_t* line = target->GetPrototype(kRecLine);
+        std::vector<std::uint8_t> record(line, line + cadRecordLength(line));
+        target->AddRecord(record.data());
+        target->GetVirtualDrawing().addpat("_");
+        return target;
+    }
+    static int ObjectsWithElements(tCadEngine& engine) {
+        int count = 0;
+        tPatternWalk walk;
+        walk.data = &count;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
+            &walk);
+        return count;
+    }
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
     static std::vector<std::uint8_t> ReadBytes(const std::string& path) {

@@ -3,10 +3,10 @@
 // symbol folder, and drawings asked for by name (LOAD, LOADLAY).
 #include <algorithm>
 
-#include "cad/file/drg_load.h"
-#include "cad/file/drawing_store.h"
-#include "cad/store/block_create.h"
 #include "cad/base/all_paths.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
+#include "cad/store/block_create.h"
 #include "drg_fixture.h"
 
 namespace {
@@ -72,16 +72,6 @@ public:
         StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
         const std::int32_t at = blocks.FindByName(name);
         return at < 0 ? -1 : cadGet<std::int32_t>(blocks.GetStyle(at), RecordHeaderLayout::kKey);
-    }
-
-    static int ObjectsWithElements(tCadEngine& engine) {
-        int count = 0;
-        tPatternWalk walk;
-        walk.data = &count;
-        engine.ForEachPattern(
-            [](tPatternWalk* w) { *static_cast<int*>(w->data) += tPatternHeader(w->object).HasElements(); },
-            &walk);
-        return count;
     }
 };
 
