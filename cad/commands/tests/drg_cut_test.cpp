@@ -37,6 +37,18 @@ public:
         return ReadBytes(path);
     }
 
+    // Merging the file is refused with its name and the offset of the number, and the target keeps
+    // only its own object.
+    void ExpectRefusedAsNotFinite(const std::string& path, std::size_t offset) {
+        auto target = MergeTarget();
+        auto [result, shown] = Merge(*target, path);
+        EXPECT_EQ(result, -1);
+        EXPECT_NE(shown.find("not a finite number\n" + path + " at offset " + std::to_string(offset)),
+                  std::string::npos)
+            << shown;
+        EXPECT_EQ(ObjectsWithElements(*target), 1);
+    }
+
     // Offset of the n-th object header (type 2) behind the settings section.
     static std::size_t ObjectOffset(const Bytes& b, int n) {
         std::size_t found = 0;
@@ -193,13 +205,7 @@ TEST_F(DrgCutTest, NumbersThatAreNotFiniteAreRefusedAtTheirOffset) {
         else
             cadPut(bytes.data(), static_cast<std::int32_t>(c.offset), c.value);
         WriteBytes(path, bytes);
-        auto target = MergeTarget();
-        auto [result, shown] = Merge(*target, path);
-        EXPECT_EQ(result, -1);
-        EXPECT_NE(shown.find("not a finite number\n" + path + " at offset " + std::to_string(c.offset)),
-                  std::string::npos)
-            << shown;
-        EXPECT_EQ(ObjectsWithElements(*target), 1);
+        ExpectRefusedAsNotFinite(path, c.offset);
     }
 }
 
@@ -416,13 +422,7 @@ TEST_F(DrgCutTest, DosNumbersThatAreNotFiniteAreRefusedAtTheirOffset) {
         Put(file, c.offset, inf);
         const std::string path = PathOf("dos_numbers.drg");
         WriteBytes(path, file);
-        auto target = MergeTarget();
-        auto [result, shown] = Merge(*target, path);
-        EXPECT_EQ(result, -1);
-        EXPECT_NE(shown.find("not a finite number\n" + path + " at offset " + std::to_string(c.offset)),
-                  std::string::npos)
-            << shown;
-        EXPECT_EQ(ObjectsWithElements(*target), 1);
+        ExpectRefusedAsNotFinite(path, c.offset);
     }
 }
 
