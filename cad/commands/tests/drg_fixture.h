@@ -74,37 +74,12 @@ public:
     // unless innerName says otherwise).
     static std::int32_t AddBlock(tCadEngine& engine, const char* name, std::int32_t key, std::int32_t inner,
                                  const char* innerName = nullptr) {
-        std::uint8_t header[kBlockHeaderLength];
-        cadFillBlockHeader(header, 0, 0, 0, 1.0, name, nullptr, 0, 0);
-        cadPut(header, RecordHeaderLayout::kKey, key);
-        StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
-        EXPECT_GE(blocks.AddWithHandle(name, kBlockHeaderLength, header), 0);
-        std::vector<std::uint8_t> object(kPatternHeaderLength);
-        std::memcpy(object.data(), engine.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
-        tPatternHeader(object.data()).SetName("BLK");
-        tPatternHeader(object.data()).SetMark(0);
-        auto append = [&](const std::uint8_t* record) {
-            object.insert(object.end(), record, record + cadRecordLength(record));
-        };
-        std::vector<std::uint8_t> line(engine.GetPrototype(kRecLine),
-                                       engine.GetPrototype(kRecLine) + kLineLength);
-        cadPut(line.data(), LineLayout::kX2, 10.0 + key);
-        append(line.data());
-        if (inner >= 0)
-            append(
-                MakeInsert(engine, inner, innerName ? innerName : ("LEVEL" + std::to_string(inner)).c_str())
-                    .data());
-        tPatternHeader(object.data()).SetObjectLength(static_cast<std::int32_t>(object.size()));
-        engine.UpdateObjectExtents(object.data());
-        EXPECT_TRUE(cadAddPatternToBlock(blocks, object.data(), key));
+        EXPECT_TRUE(cadbuild::AddBlock(engine, name, key, inner, innerName));
         return key;
     }
 
     static std::vector<std::uint8_t> MakeInsert(tCadEngine& engine, int key, const char* name) {
-        std::uint8_t* proto = engine.GetPrototype(kRecBlockInsert);
-        std::vector<std::uint8_t> insert(proto, proto + kBlockInsertLength);
-        cadFillBlockInsert(insert.data(), key, name, 5, 5, 0, 1, 1, 1, 0, nullptr);
-        return insert;
+        return cadbuild::MakeInsert(engine, key, name);
     }
 
     // Every insert of the drawing and of its blocks.

@@ -18,6 +18,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
+#include "drawing_builders.h"
 #include "platform/ui/modal_answers.h"
 
 class StoreTest : public ::testing::Test {
@@ -62,61 +63,21 @@ public:
         return all;
     }
 
-    // A copy of the type's prototype, of the given length (its own when 0).
+    // The builders of drawing_builders.h on this test's engine.
     std::vector<std::uint8_t> FromPrototype(int type, std::int32_t length = 0) {
-        std::uint8_t* proto = Engine().GetPrototype(type);
-        std::int32_t own = cadRecordLength(proto);
-        std::vector<std::uint8_t> record(proto, proto + own);
-        if (length) {
-            record.resize(static_cast<std::size_t>(length), 0);
-            cadPut(record.data(), 0, length);
-        }
-        return record;
+        return cadbuild::FromPrototype(Engine(), type, length);
     }
     std::uint8_t* AddLine(double x1, double y1, double x2, double y2) {
-        auto r = FromPrototype(kRecLine);
-        cadPut(r.data(), LineLayout::kX1, x1);
-        cadPut(r.data(), LineLayout::kY1, y1);
-        cadPut(r.data(), LineLayout::kX2, x2);
-        cadPut(r.data(), LineLayout::kY2, y2);
-        cadPut(r.data(), LineLayout::kPen, std::int32_t(1));
-        return Engine().AddRecord(r.data());
+        return cadbuild::AddLine(Engine(), x1, y1, x2, y2);
     }
     std::uint8_t* AddText(double x, double y, const std::string& text) {
-        auto r =
-            FromPrototype(kRecText, cadTextRecordLength(kRecText, static_cast<std::int32_t>(text.size())));
-        cadPut(r.data(), TextLayout::kX, x);
-        cadPut(r.data(), TextLayout::kY, y);
-        r[TextLayout::kLorg] = 1;
-        std::memcpy(r.data() + TextLayout::kText, text.c_str(), text.size());
-        return Engine().AddRecord(r.data());
+        return cadbuild::AddText(Engine(), x, y, text);
     }
     std::uint8_t* AddArc(double cx, double cy, double r, double a0, double a1) {
-        auto rec = FromPrototype(kRecArc);
-        std::uint8_t* e = rec.data();
-        cadPut(e, ArcLayout::kCentreX, cx);
-        cadPut(e, ArcLayout::kCentreY, cy);
-        cadPut(e, ArcLayout::kStartX, cx + r * std::cos(a0));
-        cadPut(e, ArcLayout::kStartY, cy + r * std::sin(a0));
-        cadPut(e, ArcLayout::kEndX, cx + r * std::cos(a1));
-        cadPut(e, ArcLayout::kEndY, cy + r * std::sin(a1));
-        cadPut(e, ArcLayout::kAspect, 1.0f);
-        return Engine().AddRecord(e);
+        return cadbuild::AddArc(Engine(), cx, cy, r, a0, a1);
     }
     std::uint8_t* AddPolyline(const std::vector<std::pair<double, double>>& points) {
-        const std::int32_t length = PolylineLayout::kVertices +
-                                    PolylineLayout::kVertexSize * static_cast<std::int32_t>(points.size());
-        std::vector<std::uint8_t> record(static_cast<std::size_t>(length), 0);
-        std::memcpy(record.data(), Engine().GetPrototype(kRecPolyline), PolylineLayout::kVertices);
-        cadPut(record.data(), 0, length);
-        cadPut(record.data(), PolylineLayout::kCount, static_cast<std::int16_t>(points.size()));
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            std::int32_t v =
-                PolylineLayout::kVertices + PolylineLayout::kVertexSize * static_cast<std::int32_t>(i);
-            cadPut(record.data(), v + PolylineLayout::kVx, points[i].first);
-            cadPut(record.data(), v + PolylineLayout::kVy, points[i].second);
-        }
-        return Engine().AddRecord(record.data());
+        return cadbuild::AddPolyline(Engine(), points);
     }
 
     std::filesystem::path m_folder;
