@@ -29,46 +29,20 @@
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
+#include "million_lines.h"
 
 namespace {
 
-constexpr long kElements = 1000000;
-constexpr int kElementsPerObject = 50;
+using bench::BuildMillionLines;
 
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        path = std::filesystem::temp_directory_path() / ("drg_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        cadVmemSettings().tempFolder = path.string();
-        cadVmemSettings().memoryLimit = 512.0;
-    }
-    ~Folder() {
-        cadDeleteTempFiles();
-        std::filesystem::remove_all(path);
-    }
+struct Folder : bench::DrawingFolder {
+    Folder() : DrawingFolder("drg_bench") {}
 };
-
-void Build(tCadEngine& engine) {
-    std::uint8_t* proto = engine.GetPrototype(kRecLine);
-    std::vector<std::uint8_t> line(proto, proto + cadRecordLength(proto));
-    tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    for (long i = 0; i < kElements; ++i) {
-        const double x = static_cast<double>(i % 1000) * 1000.0, y = static_cast<double>(i / 1000) * 1000.0;
-        cadPut(line.data(), LineLayout::kX1, x);
-        cadPut(line.data(), LineLayout::kY1, y);
-        cadPut(line.data(), LineLayout::kX2, x + 500);
-        cadPut(line.data(), LineLayout::kY2, y + 500);
-        engine.AddRecord(line.data());
-        if (i % kElementsPerObject == kElementsPerObject - 1)
-            vd.addpat("_");
-    }
-}
 
 void BM_StoreAndVerifyMillionElements(benchmark::State& state) {
     Folder folder;
     tCadEngine engine;
-    Build(engine);
+    BuildMillionLines(engine);
     const std::string path = (folder.path / "million.drg").string();
     for (auto _ : state)
         cadStoreDrawing(engine, path, 0, 0, 0);
@@ -81,7 +55,7 @@ void BM_LoadMillionElements(benchmark::State& state) {
     const std::string path = (folder.path / "million.drg").string();
     {
         tCadEngine engine;
-        Build(engine);
+        BuildMillionLines(engine);
         cadStoreDrawing(engine, path, 0, 0, 0);
     }
     for (auto _ : state) {
@@ -128,7 +102,7 @@ void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
     const std::string path = (folder.path / "million.drg").string();
     {
         tCadEngine engine;
-        Build(engine);
+        BuildMillionLines(engine);
         cadStoreDrawing(engine, path, 0, 0, 0);
     }
     const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));

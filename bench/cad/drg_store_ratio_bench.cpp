@@ -27,54 +27,28 @@
 #include "cad/store/element_records.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
+#include "million_lines.h"
 
 namespace {
 
-constexpr long kElements = 1000000;
-constexpr int kElementsPerObject = 50;
 constexpr int kRounds = 7;
 constexpr std::size_t kChunk = 1 << 20;
 
 namespace fs = std::filesystem;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        path = fs::temp_directory_path() / ("drg_ratio_bench_" + std::to_string(::getpid()));
-        fs::create_directories(path);
-        cadVmemSettings().tempFolder = path.string();
-        cadVmemSettings().memoryLimit = 512.0;
-    }
-    ~Folder() {
-        cadDeleteTempFiles();
-        fs::remove_all(path);
-    }
+struct Folder : bench::DrawingFolder {
+    Folder() : DrawingFolder("drg_ratio_bench") {}
 };
 
-// The drawing of the DRG benchmark: a grid of 1,000,000 short lines, 50 to an object.
 std::unique_ptr<tCadEngine> Build() {
     auto engine = std::make_unique<tCadEngine>();
-    std::uint8_t* proto = engine->GetPrototype(kRecLine);
-    std::vector<std::uint8_t> line(proto, proto + cadRecordLength(proto));
-    tVirtualDrawing& vd = engine->GetVirtualDrawing();
-    for (long i = 0; i < kElements; ++i) {
-        const double x = static_cast<double>(i % 1000) * 1000.0, y = static_cast<double>(i / 1000) * 1000.0;
-        cadPut(line.data(), LineLayout::kX1, x);
-        cadPut(line.data(), LineLayout::kY1, y);
-        cadPut(line.data(), LineLayout::kX2, x + 500);
-        cadPut(line.data(), LineLayout::kY2, y + 500);
-        engine->AddRecord(line.data());
-        if (i % kElementsPerObject == kElementsPerObject - 1)
-            vd.addpat("_");
-    }
+    bench::BuildMillionLines(*engine);
     return engine;
 }
 
 template <class F>
 double Milliseconds(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return 1e3 * Seconds(f);
 }
 
 // The plain store: the bytes written in large calls with zlib's crc32 of
