@@ -44,16 +44,6 @@ Bytes ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::tm FixedClock() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 5;
-    t.tm_mday = 1;
-    t.tm_hour = 10;
-    t.tm_min = 30;
-    return t;
-}
-
 // ---- DRG drawings, for the loads and the preview reader
 
 // Stored in the private folder first: the writer keeps the old file as BAK.
@@ -89,8 +79,8 @@ void DrgSeeds() {
         // One object of every other element type, from the prototypes.
         tCadEngine engine;
         engine.GetLayerTable().Add("DIMS");
-        for (int type : {kRecMarker, kRecDataItem, kRecArrow, kRecPoint, kRecExtrusion, kRecFacet3D, kRecLine3D,
-                         kRecLinearDim, kRecAngularDim, kRecRadialDim}) {
+        for (int type : {kRecMarker, kRecDataItem, kRecArrow, kRecPoint, kRecExtrusion, kRecFacet3D,
+                         kRecLine3D, kRecLinearDim, kRecAngularDim, kRecRadialDim}) {
             engine.GetVirtualDrawing().addpat("TYPES");
             std::vector<std::uint8_t> record = tvfuzz::FromPrototype(engine, type);
             engine.AddRecord(record.data());
@@ -163,7 +153,9 @@ template <class T>
 void Put(Bytes& b, std::size_t at, T value) {
     std::memcpy(b.data() + at, &value, sizeof value);
 }
-void PutText(Bytes& b, std::size_t at, const std::string& text) { std::memcpy(b.data() + at, text.data(), text.size()); }
+void PutText(Bytes& b, std::size_t at, const std::string& text) {
+    std::memcpy(b.data() + at, text.data(), text.size());
+}
 
 Bytes DosHeader(char variant) {
     Bytes h(kDosHeaderLength, 0);
@@ -231,7 +223,9 @@ void DosSeeds() {
     Put(arc, 27, attribute);
     Put(arc, 31, 0.5f);
     Put(arc, 35, 45.0f);
-    Bytes earlyText = Element(6, 29, {300, 400}, "45\x04 \x0f" "9");
+    Bytes earlyText = Element(6, 29, {300, 400},
+                              "45\x04 \x0f"
+                              "9");
     Put<std::int16_t>(earlyText, 15, 900);
     Put<float>(earlyText, 19, 10.0f);
     Bytes laterText = Element(6, 25, {300, 400}, "LATER");
@@ -249,9 +243,9 @@ void DosSeeds() {
             f.insert(f.end(), o.begin(), o.end());
         return f;
     };
-    const Bytes early =
-        file('c', {DosObject('A', "WALL", 5, {line, arc, earlyText}), DosObject('b', "", 103, {linear, angular}),
-                   DosObject('^', "SYM", 0, {radial, earlyArrow, item})});
+    const Bytes early = file(
+        'c', {DosObject('A', "WALL", 5, {line, arc, earlyText}), DosObject('b', "", 103, {linear, angular}),
+              DosObject('^', "SYM", 0, {radial, earlyArrow, item})});
     const Bytes later = file('C', {DosObject('C', "PIPE", 0, {line, laterText, laterArrow})});
     // One object longer than the store's objects: split at element boundaries.
     std::vector<Bytes> many(300, line);
@@ -292,7 +286,7 @@ int main(int argc, char** argv) {
     }
     corpusRoot = argv[1];
     tvfuzz::UseCadFolders();
-    cadStoreClock = FixedClock;
+    cadStoreClock = cadbuild::FixedClock;
     cadResetStoreTimes();
     DrgSeeds();
     GeometrySeeds();

@@ -10,7 +10,7 @@ public:
         DrgTest::SetUp();
         cadAutoSaveSettings() = tAutoSaveSettings();
         cadStoreClock = Clock;
-        now = FixedClock();
+        now = cadbuild::FixedClock();
         cadResetStoreTimes();
     }
     void TearDown() override {

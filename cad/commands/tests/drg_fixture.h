@@ -15,21 +15,11 @@
 #include "cad/store/drg_writer.h"
 #include "store_fixture.h"
 
-inline std::tm FixedClock() {
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 5;
-    t.tm_mday = 1;
-    t.tm_hour = 10;
-    t.tm_min = 30;
-    return t;
-}
-
 class DrgTest : public StoreTest {
 public:
     void SetUp() override {
         StoreTest::SetUp();
-        cadStoreClock = FixedClock;
+        cadStoreClock = cadbuild::FixedClock;
         cadResetStoreTimes();
         // The library's paths (the lock file names their login) in the test's folder.
         std::filesystem::create_directories(m_folder / "Users" / "Guest");

@@ -227,7 +227,7 @@ TEST_F(OpenStoreTest, StoreOptionsComeFromAndGoToStoredef) {
 
 TEST_F(OpenStoreTest, VerbsOfAWindowRunTheAutomaticBackup) {
     static std::tm now{};
-    now = FixedClock();
+    now = cadbuild::FixedClock();
     cadStoreClock = [] { return now; };
     cadResetStoreTimes();
     cadSetDrawingPath(Engine(), PathOf("road.drg"));

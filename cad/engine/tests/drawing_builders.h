@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,17 @@
 #include "cad/store/record_stream.h"
 
 namespace cadbuild {
+
+// A store clock that always reads 1 June 2026, 10:30, so that stored files repeat byte for byte.
+inline std::tm FixedClock() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 5;
+    t.tm_mday = 1;
+    t.tm_hour = 10;
+    t.tm_min = 30;
+    return t;
+}
 
 // A copy of the type's prototype, of the given length (its own when 0).
 inline std::vector<std::uint8_t> FromPrototype(tCadEngine& engine, int type, std::int32_t length = 0) {

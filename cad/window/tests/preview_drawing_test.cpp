@@ -258,7 +258,7 @@ TEST_F(PreviewTest, ObjectsOnHiddenLayersDoNotCountForThePicture) {
 
 TEST_F(PreviewTest, AutomaticBackupCarriesAPlainPicture) {
     static std::tm now{};
-    now = FixedClock();
+    now = cadbuild::FixedClock();
     cadStoreClock = [] { return now; };
     cadResetStoreTimes();
     cadSetDrawingPath(Engine(), PathOf("site.drg"));

@@ -24,7 +24,7 @@ public:
         return path;
     }
     static std::tm At(int hour, int minute) {
-        std::tm t = FixedClock();
+        std::tm t = cadbuild::FixedClock();
         t.tm_hour = hour;
         t.tm_min = minute;
         return t;
