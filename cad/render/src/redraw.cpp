@@ -51,6 +51,11 @@ void UseTrueTypeFace(char* face) {
     }
 }
 
+// The debug pen of virtual drawing n: one of pens 1 to 15.
+std::int16_t DebugPen(int n) {
+    return static_cast<std::int16_t>(n % 15 != 0 ? n % 15 : 15);
+}
+
 }  // namespace
 
 tRenderer::tRenderer(tDrawingDocument& document) : m_engine(document) {}
@@ -365,15 +370,30 @@ void tRenderer::RedrawWalkByLayer(tWalkCallback callback, tRedrawContext& contex
 }
 
 void tRenderer::OutlineVirtualDrawing(int n) {
-    // The debug settings' clip display: each drawing's box in a pen of its own, unless a pen override is on.
+    // The redraw's clip display: each drawing's box in a pen of its own, unless a pen override is on.
+    if (cadDebugSwitches().showVirtualDrawings != 0 && gDrawOverride == 0 && OutlineInDebugPen(n))
+        cadSetNormalMode();
+}
+
+void tRenderer::OutlineWalkedDrawing(int n) {
+    // Any other walk keeps the drawing's pen on, so what it draws shows which drawing it came from.
+    cadSetNormalMode();
+    OutlineInDebugPen(n);
+    cadSetOverridePen(DebugPen(n), 1, 0);
+}
+
+void tRenderer::EndWalkOutlines() {
+    cadSetNormalMode();
+}
+
+bool tRenderer::OutlineInDebugPen(int n) {
     const tDrawingSummary& s = m_engine.GetVirtualDrawing().GetEntry(n).summary;
-    if (cadDebugSwitches().showVirtualDrawings == 0 || gDrawOverride != 0 || !(s.MinX() <= s.MaxX()) ||
-        !(s.MinY() <= s.MaxY()))
-        return;
-    const auto pen = static_cast<std::int16_t>(n % 15 != 0 ? n % 15 : 15);
+    if (!(s.MinX() <= s.MaxX()) || !(s.MinY() <= s.MaxY()))
+        return false;
+    const std::int16_t pen = DebugPen(n);
     cadSetOverridePen(pen, 4, 0);
     DisplayRect(CadRect{s.MinX(), s.MinY(), s.MaxX(), s.MaxY()}, 4, pen);
-    cadSetNormalMode();
+    return true;
 }
 
 void tRenderer::OutlineFileblock(const tDrawingEntry& entry) {

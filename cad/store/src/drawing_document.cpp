@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/base/debug_switches.h"
 #include "cad/base/notices.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/element_extents.h"
@@ -94,9 +95,12 @@ void tDrawingDocument::ForEachPattern(tPatternCallback callback, tPatternWalk* w
     int visits = 0;
     int n = vd.GetCurrentDrawing();
     bool stop = false;
+    const bool outline = m_painter != nullptr && cadDebugSwitches().showVirtualDrawings != 0;
     while (!stop) {
         if (n >= vd.GetDrawingCount())
             n = 0;
+        if (outline)
+            m_painter->OutlineWalkedDrawing(n);
         if (visits > 0 && vd.GetEntry(n).visited) {
             vd.DropEmptyDrawings();
             m_view.UpdateFromClient();
@@ -117,8 +121,11 @@ void tDrawingDocument::ForEachPattern(tPatternCallback callback, tPatternWalk* w
             ++n;
             continue;
         }
-        if (loaded < 0)
+        if (loaded < 0) {
+            if (outline)
+                m_painter->EndWalkOutlines();
             return;
+        }
         vd.Purge();
         vd.CheckTopPattern();
         for (std::uint8_t* p = vd.FirstObject(); p >= vd.FirstObject() && p < vd.TopOfObjects();) {
@@ -141,6 +148,8 @@ void tDrawingDocument::ForEachPattern(tPatternCallback callback, tPatternWalk* w
         ++visits;
         ++n;
     }
+    if (outline)
+        m_painter->EndWalkOutlines();
     m_view.UpdateFromClient();
 }
 

@@ -8,7 +8,9 @@
 
 #include "cad/base/debug_switches.h"
 #include "cad/base/notices.h"
+#include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/tdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -60,6 +62,53 @@ TEST_F(WalkTest, EachVirtualDrawingIsOutlinedWhileTheClipDisplayIsOn) {
     EXPECT_FALSE(SelectsPen(w, 15));
     cadDebugSwitches().showVirtualDrawings = 1;
     EXPECT_TRUE(SelectsPen(w, 15));
+}
+
+TEST_F(WalkTest, AnyObjectWalkDrawsEachVirtualDrawingInItsDebugPen) {
+    cadVmemSettings().memoryLimit = 0;
+    CCadWindow& w = Window();
+    Lots(w, {0});
+    tVirtualDrawing& vd = w.Engine().GetVirtualDrawing();
+    ASSERT_GT(vd.GetDrawingCount(), 2);
+    CRecordingDC dc(400, 300);
+    tUseOtherhDC target(&dc, &w.Engine().GetLayerTable());
+    tDC* before = w.Renderer().GetDC();
+    w.Renderer().SetDC(&target);
+    // A walk that draws what it visits, and the pen each object was drawn in.
+    struct Drawn {
+        tPatternWalk walk;
+        std::vector<std::pair<int, std::int16_t>> pens;  // virtual drawing, override pen
+    } drawn;
+    auto drawEach = [&] {
+        drawn.pens.clear();
+        w.Engine().ForEachPattern(
+            [](tPatternWalk* walk) {
+                auto* d = reinterpret_cast<Drawn*>(walk);
+                walk->document->DrawObject(walk->object);
+                d->pens.emplace_back(walk->drawing->GetCurrentDrawing(),
+                                     gDrawOverride != 0 ? gOverridePen : -1);
+            },
+            &drawn.walk);
+    };
+    drawEach();
+    EXPECT_TRUE(
+        std::all_of(drawn.pens.begin(), drawn.pens.end(), [](const auto& p) { return p.second == -1; }));
+
+    cadDebugSwitches().showVirtualDrawings = 1;
+    dc.ClearCalls();
+    drawEach();
+    w.Renderer().SetDC(before);
+    ASSERT_FALSE(drawn.pens.empty());
+    drawn.pens.pop_back();  // the object being built belongs to no virtual drawing
+    for (const auto& [n, pen] : drawn.pens)
+        EXPECT_EQ(pen, n % 15 != 0 ? n % 15 : 15) << "virtual drawing " << n;
+    EXPECT_EQ(gDrawOverride, 0);  // the walk leaves no pen behind
+    // Drawing 1's box: a dashed outline in pen 1 precedes its objects.
+    const std::string pen1 = "," + std::to_string(cadGetPenRGB(w.Engine().GetLayerTable(), 1, -1)) + ")";
+    const auto calls = dc.GetCalls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
+        return c.rfind("SelectPen(", 0) == 0 && c.find(pen1) != std::string::npos;
+    }));
 }
 
 TEST_F(WalkTest, DrawingThatCannotBeLoadedEndsEveryLayerPass) {

@@ -62,6 +62,8 @@ public:
     // Object and element drawing (also the engine's painter).
     void DrawObject(std::uint8_t* object, bool erase) override;
     void DrawElement(std::uint8_t* element, bool erase) override;
+    void OutlineWalkedDrawing(int n) override;
+    void EndWalkOutlines() override;
     int DrawElement(std::uint8_t* element);
     void DrawObject(std::uint8_t* object);
 
@@ -111,6 +113,8 @@ private:
     bool WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
     void OutlineFileblock(const struct tDrawingEntry& entry);
     void OutlineVirtualDrawing(int n);
+    // Outlines virtual drawing n in its debug pen; false when it has no extents.
+    bool OutlineInDebugPen(int n);
 
     tDrawingDocument& m_engine;
     tDC* m_dc = nullptr;

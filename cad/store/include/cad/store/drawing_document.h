@@ -45,6 +45,10 @@ public:
     virtual ~tObjectPainter() = default;
     virtual void DrawObject(std::uint8_t* object, bool erase) = 0;
     virtual void DrawElement(std::uint8_t* element, bool erase) = 0;
+    // The debug display of an object walk: virtual drawing n outlined as the walk reaches
+    // it, the objects the walk draws then in its pen; EndWalkOutlines leaves that pen.
+    virtual void OutlineWalkedDrawing(int /*n*/) {}
+    virtual void EndWalkOutlines() {}
 };
 
 class CAD_EXPORT tDrawingDocument {
