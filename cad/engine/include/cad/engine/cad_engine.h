@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cad/base/cad_export.h"
+#include "cad/engine/selection_def.h"
 #include "cad/store/drawing_document.h"
 
 class tCadEngine;
@@ -37,7 +38,10 @@ public:
     std::uint8_t* AddRecord(const std::uint8_t* record) override;
     // Adds the type's prototype and draws it; 0, or -1 when it was not added.
     int AddAndDrawElement(int type);
+    // The filter the selection commands pick by.
+    tSelectionDef& SelectionDef() { return m_selectionDef; }
 
 private:
     tVerbDispatcherPtr m_commands;
+    tSelectionDef m_selectionDef;
 };

@@ -282,6 +282,61 @@ public:
     void UpdateLayerCombo();
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
+    // Input, command, selection and drawing-file calls (gs_*.cpp); points in world coordinates.
+    short gsGetPointFromUser(const char* prompt, double* x, double* y);
+    short gsGetRectFromUser(const char* prompt, double* x1, double* y1, double* x2, double* y2);
+    // -1 when abandoned, else the points written (count in: the most wanted, 0 any).
+    long gsGetPolygonFromUser(const char* prompt, long* count, double* points);
+    long gsGetPolylineFromUser(const char* prompt, long* count, double* points);
+    int gsReply(const char* question);
+    int gsSubMenu(const char* items);
+    int gsEscapePressed();
+    short gsSetSnapMode(short mode);
+    void gsSetRubberBand(int shape);
+    int gsSetCursor(HCURSOR icon);
+    int gsCursorFree();
+    int gsCursorSnapPoint();
+    int gsCursorSnapLine();
+    void gsCursorWait(bool on);
+    short gsClearCursorFlags();
+    void gsSetCursorHold(int hold);
+    void gsEndFunc() { EndFunc(); }
+    int gsSetNewId();
+    int gsExecuteMacro(const char* line);
+    int gsGetMacVar(const char* name, double* value);
+    int gsSetMacVar(const char* name, double value);
+    // The value's full length; the buffer gets at most size - 1 characters and a zero.
+    long gsGetMacStrVar(const char* name, char* buffer, long size);
+    long gsSetMacStrVar(const char* name, const char* value);
+    int gsAutoPerim(int takeFirstLine, double x, double y);
+    int gsAutoPerimTol(int takeFirstLine, double x, double y, double tolerance);
+    double gsGetAutoPerimTol();
+    void gsSelect(double x, double y);
+    int gsSelectByName(const char* pattern);
+    int gsSelectByPolygon(long count, const double* points);
+    void gsClearSelection();
+    void gsClearFilter() { engine->SelectionDef().Reset(); }
+    int gsWriteDrawing();
+    int gsWriteDrawing(const char* path);
+    int gsWriteTevanProjectDrawing(const char* path, bool option1, bool option2);
+    int gsLoadDrawing();
+    int gsLoadDrawing(const char* path, double x, double y, double scale, double rotation);
+    // Texts copied in get at most size - 1 characters and a zero.
+    void gsGetDrawingName(char* buffer, int size);
+    void gsGetDrawingPath(char* buffer, int size);
+    void gsGetVirtualPath(char* buffer, int size = MAX_PATH);
+    const char* gsGetPathName();
+    // Paper names are at most 17 characters.
+    void gsGetDrawingParms(double* scale, long* units, double* unitFactor, char* paperName, long* paperUnits,
+                           long* cartesian, long* northEast, double* originX, double* originY, long* reversed);
+    void gsSetDrawingParms(double scale, long units, double unitFactor, const char* paperName, long paperUnits,
+                           long cartesian, long northEast, double originX, double originY, long reversed);
+    void gsSetDrawingParmsEx(double scale, long units, double unitFactor, const char* paperName,
+                             long paperUnits, long cartesian, long northEast, double originX, double originY,
+                             long reversed, long refresh);
+    int gsCheckObjBoxes();
+    bool gsDrawingIsEmpty();
+
 private:
     // The user's side of the engine's prompts: the prompt line and help pane
     // are the window's; a set abort flag is the user's break.
