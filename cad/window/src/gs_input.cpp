@@ -1,15 +1,18 @@
 // The gs calls through which another library asks the user for points,
 // rectangles, polygons and answers, and steers the cursor and its snap.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/str_copy_n.h"
 #include "cad/edit/gis_new_id.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
+#include "cad/macro/input_flags.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/win_app.h"
@@ -18,6 +21,8 @@ namespace {
 
 // Prompts handed in are cut to the prompt line's length.
 constexpr std::size_t kMaxPrompt = 199;
+// Longest text of the prompt bar's text input.
+constexpr int kMaxText = 999;
 
 std::string PromptText(const char* prompt) {
     std::string text = prompt != nullptr ? prompt : "";
@@ -95,6 +100,16 @@ long CCadWindow::gsGetPolylineFromUser(const char* prompt, long* count, double* 
     tPolygon polygon;
     const int result = cadGetPolyline(*engine, PromptText(prompt).c_str(), polygon);
     return HandOverPoints(*engine, result, polygon, count, points);
+}
+
+int CCadWindow::gsGetTextFromPromptBar(const char* prompt, char* text, long /*flag*/) {
+    std::string answer = text != nullptr ? std::string(text, strnlen(text, kMaxText)) : std::string();
+    const int result = engine->Commands().Prompts().PromptInput(PromptText(prompt).c_str(), answer);
+    // A break asked for while the text was typed is over with it.
+    cadAbortFlag = 0;
+    if (result == 0 && text != nullptr)
+        cadStrCopyN(text, answer.c_str(), kMaxText);
+    return result;
 }
 
 int CCadWindow::gsReply(const char* question) {

@@ -1,5 +1,6 @@
 // Points, rectangles, polygons, answers and cursor settings asked through
 // the gs calls, as another library asks them.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/input_flags.h"
 #include "window_fixture.h"
 
 namespace {
@@ -108,6 +110,41 @@ TEST_F(GsInput, AbandonedPolygonReturnsMinusOneAndKeepsTheCount) {
 TEST_F(GsInput, PolygonWithoutArraysOnlyCounts) {
     Type("[0,0] [10,0] [10,10] [#]");
     EXPECT_EQ(Window().gsGetPolygonFromUser("Enter polygon", nullptr, nullptr), 3);
+}
+
+struct TextCase {
+    const char* typed;  // null: the dialog answers
+    int dialogResult;
+    int result;  // 0 confirmed, else cancelled
+    const char* text;
+};
+
+TEST_F(GsInput, TextFromThePromptBarComesTypedAheadOrFromTheDialog) {
+    const TextCase cases[] = {
+        {"Main_road", 0, 0, "Main_road"}, {nullptr, IDOK, 0, "Kerb line"}, {nullptr, IDCANCEL, 1, "Default"}};
+    for (const TextCase& c : cases) {
+        if (c.typed != nullptr) {
+            Type(c.typed);
+        } else {
+            Type("");
+            uiQueueAnswer(c.dialogResult, "Kerb line");
+        }
+        cadAbortFlag = 2;
+        char text[1000] = "Default";
+        const int result = Window().gsGetTextFromPromptBar("Enter name", text, 0);
+        EXPECT_EQ(result != 0, c.result != 0) << c.text;
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(cadAbortFlag, 0) << c.text;
+    }
+}
+
+TEST_F(GsInput, LongTextIsCutTo999Characters) {
+    const std::string typed(1200, 'k');
+    Type("");
+    uiQueueAnswer(IDOK, typed);
+    std::string text(1000, '\0');
+    EXPECT_EQ(Window().gsGetTextFromPromptBar("Enter name", text.data(), 1), 0);
+    EXPECT_EQ(std::strlen(text.c_str()), 999u);
 }
 
 TEST_F(GsInput, ReplyAndSubMenuTakeTypedAheadAnswers) {

@@ -288,6 +288,9 @@ public:
     // -1 when abandoned, else the points written (count in: the most wanted, 0 any).
     long gsGetPolygonFromUser(const char* prompt, long* count, double* points);
     long gsGetPolylineFromUser(const char* prompt, long* count, double* points);
+    // The default in text (at most 999 characters), the answer out (the buffer holds 1000);
+    // 0 when confirmed. The flag is the caller's, for the prompt bar's selection.
+    int gsGetTextFromPromptBar(const char* prompt, char* text, long flag);
     int gsReply(const char* question);
     int gsSubMenu(const char* items);
     int gsEscapePressed();
