@@ -2,6 +2,7 @@
 // name, and clearing the selection.
 #include <vector>
 
+#include "cad/input/selection_hook.h"
 #include "cad/store/pattern_header.h"
 #include "window_fixture.h"
 
@@ -79,6 +80,37 @@ TEST_F(GsSelection, ObjectsOfLayersThatMayNotBeEditedAreLeftOut) {
     layers.allLayersOpen = false;
     const double points[] = {-500, -500, 500, 500};
     EXPECT_EQ(w.gsSelectByPolygon(2, points), 0);
+}
+
+// The editing commands' selection, as far as the window hands points to it.
+class RecordingSelection : public tSelectionHook {
+public:
+    std::vector<std::pair<double, double>> picks;
+    int deselected = 0;
+    int HitHandle(tCadView&, double, double) override { return 0; }
+    int CountHandles(tCadView&) override { return 0; }
+    void StartHandleDrag(tCadView&, int, double, double) override {}
+    void TrackHandleDrag(tCadView&, double, double, double, double) override {}
+    void SelectAtPoint(tCadView&, double x, double y) override { picks.emplace_back(x, y); }
+    void SelectInBox(tCadView&, double, double, double, double, bool) override {}
+    void CopySelection(tCadView&) override {}
+    void DeselectAll(tCadView&) override { ++deselected; }
+    void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
+};
+
+TEST_F(GsSelection, PointSelectionAndClearingGoToTheInstalledSelection) {
+    CCadWindow& w = Window();
+    RecordingSelection selection;
+    cadSetSelectionHook(&selection);
+    w.gsSelect(1500, -250);  // drawing units, handed on as they are
+    w.gsClearSelection();
+    cadSetSelectionHook(nullptr);
+    EXPECT_EQ(selection.picks, (std::vector<std::pair<double, double>>{{1500, -250}}));
+    EXPECT_EQ(selection.deselected, 1);
+    // Without one the marks of the drawing are cleared all the same.
+    ASSERT_EQ(w.gsSelectByName("KERB*"), 2);
+    w.gsClearSelection();
+    EXPECT_EQ(SelectedLines(), 0);
 }
 
 TEST_F(GsSelection, ClearFilterMakesEveryKindTextAndPropertySelectable) {
