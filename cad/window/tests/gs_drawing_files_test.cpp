@@ -43,6 +43,23 @@ TEST_F(GsDrawingFiles, StoredDrawingLoadsBackAtAPoint) {
     EXPECT_EQ(other.gsCountPrim(3), 2);
 }
 
+TEST_F(GsDrawingFiles, LoadAndWriteWithoutAPathAskForTheFile) {
+    CCadWindow& w = Window();
+    AddLine(w, 0, 0, 10, 0);
+    const std::string path = PathOf("asked.DRG");
+    uiQueueAnswer(IDOK, path);
+    EXPECT_EQ(w.gsWriteDrawing(), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    m_window.reset();
+    CCadWindow& other = Window();
+    uiQueueAnswer(IDOK, path);
+    EXPECT_EQ(other.gsLoadDrawing(), 1);
+    EXPECT_EQ(other.gsCountPrim(3), 1);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(other.gsLoadDrawing(), -1);
+}
+
 TEST_F(GsDrawingFiles, LoadOfAMissingFileFails) {
     EXPECT_EQ(Window().gsLoadDrawing(PathOf("missing.DRG").c_str(), 0, 0, 1, 0), -1);
 }
