@@ -1,0 +1,245 @@
+// The CAD window as another library of the suite uses it: primitives of every
+// kind built through the gs calls and read back through a list handle, and
+// every kind of question answered from typed-ahead text, from a running
+// macro and from the queued dialog answers.
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "cad/base/compiled_operands.h"
+#include "cad/base/macro_state.h"
+#include "cad/input/point_input.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A running compiled macro: its points, numbers, strings and yes/no answers in
+// turn. Point sets take their corners as numbers; a NaN stands where the macro
+// gives no answer (the end of a polygon).
+class ScriptedMacro : public tCompiledOperands, public tCompiledPoints {
+public:
+    std::deque<std::pair<double, double>> points;
+    std::deque<double> numbers;
+    std::deque<std::string> strings;
+    std::deque<bool> answers;
+
+    int ReadString(std::string& text) override { return Take(strings, text); }
+    int ReadNumber(double& value) override {
+        return Take(numbers, value) == 0 && !std::isnan(value) ? 0 : -1;
+    }
+    int ReadYesNo(bool& yes) override { return Take(answers, yes); }
+    bool TakeKeepDefault() override { return false; }
+    bool TakeMessageAnswer() override { return false; }
+    int ReadMacroPoint(int& flags, double& x, double& y) override {
+        if (points.empty())
+            return kCodeNoMorePoints;
+        flags = 0;
+        x = points.front().first;
+        y = points.front().second;
+        points.pop_front();
+        return kCodePoint;
+    }
+
+private:
+    template <typename T>
+    static int Take(std::deque<T>& queue, T& value) {
+        if (queue.empty())
+            return -1;
+        value = queue.front();
+        queue.pop_front();
+        return 0;
+    }
+};
+
+class GsApiClient : public WindowTest {
+public:
+    void TearDown() override {
+        tMacroState& state = cadMacroState();
+        state.CompiledRunning = 0;
+        state.CompiledOperands = nullptr;
+        Type("");
+        state.TextActive = 0;
+        WindowTest::TearDown();
+    }
+    void Type(const char* text) {
+        tMacroState& state = cadMacroState();
+        ASSERT_TRUE(state.SetTypedAhead(text));
+        state.TextActive = 1;
+    }
+    void Run(ScriptedMacro& macro) {
+        tMacroState& state = cadMacroState();
+        state.CompiledOperands = &macro;
+        state.CompiledRunning = 1;
+    }
+    // The six questions a library asks, with what came back.
+    struct Answers {
+        int pointResult = -9, rectResult = -9, polygonCount = -9, textResult = -9, reply = -9, menu = -9;
+        double point[2] = {};
+        double rect[4] = {};
+        double polygon[8] = {};
+        char text[1000] = "Default";
+    };
+    Answers AskAll(bool points, bool menu = true) {
+        CCadWindow& w = Window();
+        Answers a;
+        if (points) {
+            a.pointResult = w.gsGetPointFromUser("Pick the manhole", &a.point[0], &a.point[1]);
+            a.rectResult =
+                w.gsGetRectFromUser("Box the site", &a.rect[0], &a.rect[1], &a.rect[2], &a.rect[3]);
+            long count = 4;
+            a.polygonCount = w.gsGetPolygonFromUser("Outline the erf", &count, a.polygon);
+        }
+        a.textResult = w.gsGetTextFromPromptBar("Name of the road", a.text, 0);
+        a.reply = w.gsReply("Keep the kerbs?");
+        if (menu)
+            a.menu = w.gsSubMenu("Sewer,Storm,Water");
+        return a;
+    }
+};
+
+TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsStartPat("SITE"), 0);
+    w.gsSetPrimHeader(3, 101, 0, 0, 5, 1, 0, 0, 0);
+    w.gsSetLine(0, 0, 10, 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetPrimHeader(4, 102, 0, 0, 5, 1, 0, 0, 0);
+    w.gsSetArc(10, 0, 10, 5, 10, 10, 0, 1, 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetFont("Arial", 7, 2.5f, 0, 0, 1, 1, 0, 0, 0);
+    w.gsSetText(3, 4, "MH 12");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetPrimHeader(36, 104, 0, 0, 5, 1, 0, 0, 0);
+    w.gsSetPolylineheader(0, 1, 0, 0, 0, 0);
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {5, 0}, {5, 5}})
+        ASSERT_EQ(w.gsSetPolyvertex(x, y, 0, 0, 0, 0), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetArrow(0, 0, 20, 10, 2.5f, 1.5f, 1, 0, 6);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsSetDataItem(7, 8, 1, 0, 42, "pipe 300");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_EQ(w.gsSetDim(0, 0, 100, 0, 50, 20, 0, 0, 0, 0, 0, 0, "100.00"), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+
+    std::vector<int> kinds;
+    const long handle = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = w.gsGetNextPrim(handle)) > 0;) {
+        kinds.push_back(type);
+        double p[8] = {};
+        switch (type) {
+            case 3:
+                ASSERT_EQ(w.gsGetLine(p[0], p[1], p[2], p[3]), 0);
+                EXPECT_NEAR(p[2], 10, 1e-9);
+                break;
+            case 4: {
+                short reverse = 0;
+                float ratio = 0, rotation = 0;
+                ASSERT_EQ(w.gsGetArc(p[0], p[1], p[2], p[3], p[4], p[5], reverse, ratio, rotation), 0);
+                EXPECT_NEAR(p[3], 5, 1e-9);
+                EXPECT_NEAR(p[5], 10, 1e-9);
+                break;
+            }
+            case 6: {
+                char text[32] = {};
+                ASSERT_GE(w.gsGetText(p[0], p[1], text, sizeof text), 0);
+                EXPECT_STREQ(text, "MH 12");
+                EXPECT_NEAR(p[1], 4, 1e-9);
+                break;
+            }
+            case 36: {
+                short spline = 0, closed = 0, count = 0, kind = 0;
+                long first = 0, second = 0;
+                float width = 0, start = 0, end = 0, third = 0;
+                double carried = 0;
+                ASSERT_EQ(w.gsGetPolylineheader(spline, closed, first, second, width, carried, count), 0);
+                EXPECT_EQ(closed, 1);
+                ASSERT_EQ(count, 3);
+                ASSERT_EQ(w.gsGetPolyvertex(2, p[0], p[1], start, end, third, kind), 0);
+                EXPECT_NEAR(p[0], 5, 1e-9);
+                EXPECT_NEAR(p[1], 5, 1e-9);
+                break;
+            }
+            case 10: {
+                float length = 0, width = 0;
+                short blob = 0, slash = 0, pen = 0;
+                ASSERT_EQ(w.gsGetArrow(p[0], p[1], p[2], p[3], length, width, blob, slash, pen), 0);
+                EXPECT_NEAR(p[3], 10, 1e-9);
+                EXPECT_EQ(pen, 6);
+                break;
+            }
+            case 12: {
+                short kind = 0, flag = 0;
+                long value = 0;
+                char text[64] = {};
+                ASSERT_GE(w.gsGetDataItem(p[0], p[1], kind, flag, value, text), 0);
+                EXPECT_EQ(value, 42);
+                EXPECT_STREQ(text, "pipe 300");
+                break;
+            }
+            case 7: {
+                short f1 = 0, f2 = 0, angle = 0, v1 = 0, style = 0, v2 = 0;
+                char text[32] = {};
+                ASSERT_GE(w.gsGetDim(p[0], p[1], p[2], p[3], p[4], p[5], f1, f2, angle, v1, style, v2, text),
+                          0);
+                EXPECT_NEAR(p[2], 100, 1e-9);
+                EXPECT_STREQ(text, "100.00");
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    w.gsFreeListHandle(handle);
+    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 4, 6, 36, 10, 12, 7}));
+}
+
+TEST_F(GsApiClient, QuestionsAreAnsweredFromTypedAheadText) {
+    UnitView();
+    Type("[12,34] [0,0] [20,10] [0,0] [10,0] [10,10] [#] Main_road no S");
+    const Answers a = AskAll(true);
+    EXPECT_EQ(a.pointResult, 0);
+    EXPECT_NEAR(a.point[0], 12, 1e-9);
+    EXPECT_NEAR(a.point[1], 34, 1e-9);
+    EXPECT_EQ(a.rectResult, 0);
+    EXPECT_NEAR(a.rect[2], 20, 1e-9);
+    EXPECT_NEAR(a.rect[3], 10, 1e-9);
+    EXPECT_EQ(a.polygonCount, 3);
+    EXPECT_NEAR(a.polygon[4], 10, 1e-9);
+    EXPECT_EQ(a.textResult, 0);
+    EXPECT_STREQ(a.text, "Main_road");
+    EXPECT_EQ(a.reply, 0);
+    EXPECT_EQ(a.menu, 'S');  // typed ahead, a menu is answered by a letter
+}
+
+TEST_F(GsApiClient, QuestionsAreAnsweredByARunningMacro) {
+    UnitView();
+    ScriptedMacro macro;
+    macro.points = {{12, 34}};
+    macro.numbers = {0, 0, 20, 10, 0, 0, 10, 0, 10, 10, std::nan("")};
+    macro.strings = {"Main road"};
+    macro.answers = {false};
+    Run(macro);
+    const Answers a = AskAll(true, false);
+    EXPECT_EQ(a.pointResult, 0);
+    EXPECT_NEAR(a.point[1], 34, 1e-9);
+    EXPECT_EQ(a.rectResult, 0);
+    EXPECT_NEAR(a.rect[2], 20, 1e-9);
+    EXPECT_EQ(a.polygonCount, 3);
+    EXPECT_EQ(a.textResult, 0);
+    EXPECT_STREQ(a.text, "Main road");
+    EXPECT_EQ(a.reply, 0);
+}
+
+TEST_F(GsApiClient, QuestionsAreAnsweredFromTheQueuedDialogAnswers) {
+    uiQueueAnswer(IDOK, "Main road");
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "2");
+    const Answers a = AskAll(false);
+    EXPECT_EQ(a.textResult, 0);
+    EXPECT_STREQ(a.text, "Main road");
+    EXPECT_EQ(a.reply, 0);
+    EXPECT_EQ(a.menu, 2);
+}
+
+}  // namespace
