@@ -20,6 +20,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/preview_pcx.h"
 #include "cad/store/virtual_drawing.h"
+#include "platform/dde/dde_wire.h"
 
 namespace {
 
@@ -277,6 +278,38 @@ void IniSeeds() {
     }
 }
 
+// ---- DDE conversations: what a client sends the service, and its answers
+
+void DdeSeeds() {
+    auto message = [](tDdeKind kind, const char* item, const char* data) {
+        tDdeMessage m(kind);
+        m.service = "ZO_ZED";
+        m.topic = "SYSTEM";
+        m.item = item;
+        m.format = 1;
+        m.status = kind == tDdeKind::Reply ? 0x8000 : 0;
+        m.data.assign(data, data + std::strlen(data) + 1);
+        return ddeEncode(m);
+    };
+    Bytes conversation;
+    for (const Bytes& frame :
+         {message(tDdeKind::Connect, "", ""), message(tDdeKind::Execute, "", "#ZOOM 2"),
+          message(tDdeKind::Poke, "Item", "value"), message(tDdeKind::Request, "Item", ""),
+          message(tDdeKind::Disconnect, "", "")})
+        conversation.insert(conversation.end(), frame.begin(), frame.end());
+    // The first byte sets the size of the pieces the stream arrives in.
+    Bytes whole{63};
+    whole.insert(whole.end(), conversation.begin(), conversation.end());
+    Keep("dde_message", "conversation", whole);
+    Bytes bytewise{0};
+    bytewise.insert(bytewise.end(), conversation.begin(), conversation.end());
+    Keep("dde_message", "bytewise", bytewise);
+    Bytes reply{7};
+    const Bytes answer = message(tDdeKind::Reply, "", "42");
+    reply.insert(reply.end(), answer.begin(), answer.end());
+    Keep("dde_message", "reply", reply);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,6 +326,7 @@ int main(int argc, char** argv) {
     PcxSeeds();
     DosSeeds();
     IniSeeds();
+    DdeSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

@@ -24,6 +24,8 @@
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/control_bar_area.h"
+#include "cad/window/dde_service.h"
 #include "cad/window/debug_switches.h"
 #include "cad/window/os_info.h"
 #include "cad/window/path_settings.h"
@@ -70,6 +72,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     cadEnsurePenTable();
     cadResetPenDialog();
     cadPrinterPageSlot() = std::make_unique<tPrinterPage>();
+    cadStartDdeService();
     cadResetDebugSwitches();
     if (lib.clipboardFormat == 0)
         lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
@@ -79,11 +82,13 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
 }
 
 void unInitCadAPI() {
+    cadCloseControlBarArea();
     cadSavePathSettings();
     cadDeleteTempFiles();
     cadFreeMacroState();
     cadFreeHatchTable();
     cadPrinterPageSlot().reset();
+    cadEndDdeService();
     cadResetDebugSwitches();
     cadLibrary().frame = nullptr;
 }

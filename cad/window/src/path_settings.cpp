@@ -22,45 +22,30 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/win_app.h"
 #include "platform/win/profile.h"
+#include "login_add_new_dlg.h"
 
 namespace {
 
 constexpr std::size_t kMaxLoginName = 31;
 
-// The user folders a login may name: subfolders without blanks or commas, sorted.
-std::vector<std::string> UserFolderNames(const std::string& usersFolder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(usersFolder, error)) {
-        std::error_code kind;
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory(kind) && cadIsValidLoginName(name))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class CLoginDlg : public CDialog {
 public:
     static constexpr int IDD = 114;
     static constexpr int kNames = 118;
+    static constexpr int kAddNew = 119;
 
     CLoginDlg(AllPaths& paths, CWnd* parent) : CDialog(Template(), parent), m_paths(paths) {}
 
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         auto* names = static_cast<CComboBox*>(GetDlgItem(kNames));
-        const std::vector<std::string> folders = UserFolderNames(m_paths.usersFolder);
-        if (folders.empty())
-            cadErrorBox(
-                "No user directories found in %s\n Run NETPREP (on the server) from your local machine",
-                (cadWithFolderSeparator(m_paths.usersFolder) + "*.*").c_str());
-        for (const std::string& name : folders)
-            names->AddString(name.c_str());
+        cadFillUserFolders(*names, m_paths);
         if (names->SelectString(-1, m_paths.loginName.c_str()) < 0 && names->GetCount() > 0)
             names->SetCurSel(0);
-        static constexpr tDialogToolTip kTips[] = {{kNames, "Select a login name from the list"}};
+        static constexpr tDialogToolTip kTips[] = {
+            {kNames, "Select a login name from the list"},
+            {kAddNew, "Select this to create a new login directory"},
+        };
         cadSetToolTips(*this, kTips);
         return TRUE;
     }
@@ -68,6 +53,10 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         if (LOWORD(wParam) == IDHELP) {
             cadShowDialogHelp(m_hWnd, "Dialogs/Login_Dialog.htm");
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kAddNew) {
+            AddNewName();
             return TRUE;
         }
         return CDialog::OnCommand(wParam, lParam);
@@ -87,6 +76,17 @@ public:
     }
 
 private:
+    // A new user folder made by "Add New Login" joins the list, chosen.
+    void AddNewName() {
+        CLoginAddNewDlg dialog(m_paths, this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        auto* names = static_cast<CComboBox*>(GetDlgItem(kNames));
+        if (names->FindStringExact(-1, dialog.NewName().c_str()) < 0)
+            names->AddString(dialog.NewName().c_str());
+        names->SelectString(-1, dialog.NewName().c_str());
+    }
+
     static const DlgTemplate& Template() {
         static const DlgTemplate dialog{
             IDD,
@@ -94,6 +94,7 @@ private:
             {
                 {-1, DlgKind::Static, "Login Name", "name"},
                 {kNames, DlgKind::ComboDropList, "", "name"},
+                {kAddNew, DlgKind::PushButton, "&Add New Name", "name"},
                 {IDOK, DlgKind::DefPushButton, "OK"},
                 {IDCANCEL, DlgKind::PushButton, "Cancel"},
                 {IDHELP, DlgKind::PushButton, "&Help"},
