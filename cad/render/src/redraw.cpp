@@ -124,8 +124,12 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     cadForEachElement(object, [&](std::uint8_t* e) {
         const int type = tRecordHeader(e).GetType();
         // With bitmaps drawn first, each pass draws its own kind only.
-        if (!m_bitmapsFirst || (type == kRecNewBitmap) == m_bitmapPass)
-            DrawElement(e);
+        if (!m_bitmapsFirst || (type == kRecNewBitmap) == m_bitmapPass) {
+            if (NotifyPrimPaint && PrimPaintNotice)
+                PrimPaintNotice(e, layer);
+            if (!NotifyPrimPaint || PaintPrim)
+                DrawElement(e);
+        }
         return !(small && type != kRecDataItem && type != kRecExtrusion);
     });
     m_engine.SetDrawLayer(savedLayer);

@@ -53,6 +53,11 @@ int tLayerTable::Find(const char* name) const {
     return -1;
 }
 
+void tLayerTable::Remove(int layer) {
+    layers.erase(layers.begin() + layer);
+    cadPut(record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.size()));
+}
+
 void tLayerTable::FreeEntries() {
     layers.clear();
     cadPut<std::int16_t>(record, LayerTableLayout::kCount, 0);

@@ -131,20 +131,6 @@ std::int32_t cadDebugShowClipCommand(tDrawingDocument& engine) {
     return 0;
 }
 
-void CCadWindow::gsSetCanRedraw(bool on) {
-    m_renderer->CanRedraw = on;
-}
-
-void CCadWindow::gsSetShowPaperBorder(bool on) {
-    m_renderer->SetShowPaperBorder(on);
-    m_viewDirty = true;
-}
-
-void CCadWindow::gsSetDrawBitmapsFirst(bool on) {
-    m_renderer->SetDrawBitmapsFirst(on);
-    m_viewDirty = true;
-}
-
 std::string CCadWindow::gsAngToMinSec(double degrees, int secondsStep) {
     return cadFormatAngle(Engine(), degrees, secondsStep, false);
 }

@@ -55,19 +55,6 @@ void ShiftOrigin(tDrawingDocument& engine, double x, double y) {
     cadPut(dd, D::kOriginY, cadGet<double>(dd, D::kOriginY) + sign * engine.DrawingToWorldLength(y));
 }
 
-// Fits the paper in the window's view and repaints it.
-void RefreshPaper(tDrawingDocument& engine) {
-    tCadView* window = cadViewOf(engine);
-    if (window == nullptr)
-        return;
-    double paper[4];
-    for (int i = 0; i < 4; ++i)
-        paper[i] = cadGet<double>(Defaults(engine), D::kPaper + 8 * i);
-    window->SetViewDirty();
-    window->GetVPort()->FitPaper(paper);
-    window->Refresh();
-}
-
 // Where the cursor of the drawing's window (or of a drawing without one) is.
 void CursorAt(tDrawingDocument& engine, double& x, double& y) {
     if (tCadView* window = cadViewOf(engine)) {
@@ -123,6 +110,18 @@ void ScaleListedBlockInserts(tDrawingDocument& engine, const UI_LIST& scaled, do
 }
 
 }  // namespace
+
+void cadRefreshPaper(tDrawingDocument& engine) {
+    tCadView* window = cadViewOf(engine);
+    if (window == nullptr)
+        return;
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(Defaults(engine), D::kPaper + 8 * i);
+    window->SetViewDirty();
+    window->GetVPort()->FitPaper(paper);
+    window->Refresh();
+}
 
 void cadSetPaperSize(std::uint8_t* dd) {
     const int index = ClampPaperIndex(cadGet<std::int16_t>(dd, D::kPaperSize));
@@ -191,7 +190,7 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
     ScaleListedBlockInserts(engine, scaled, q);
     cadScaleConstructionGeometry(engine, cx, cy, q);
     cadScaleAllInserts(engine, 1 / q);
-    RefreshPaper(engine);
+    cadRefreshPaper(engine);
     cadSetWaitCursor(false);
     return 0;
 }
@@ -209,15 +208,19 @@ int cadCenterPaper(tDrawingDocument& engine) {
     cadEndDrag();
     if (centre != 0)
         return -1;
+    cadCenterPaperAt(engine, x, y);
+    return 0;
+}
+
+void cadCenterPaperAt(tDrawingDocument& engine, double x, double y) {
     ShiftOrigin(engine, x, y);
     cadSetWaitCursor(true);
     engine.ClearUndo();
     TransformDrawing(engine, 0, 0, 1, -x, -y);
     cadScaleConstructionGeometry(engine, x, y, 1);
-    RefreshPaper(engine);
+    cadRefreshPaper(engine);
     cadSetWaitCursor(false);
     engine.SetDataDirty(true);
-    return 0;
 }
 
 int cadIsoDraw(tCadEngine& engine) {

@@ -7,6 +7,7 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/engine/selection_def.h"
+#include "cad/engine/zoom_all_limits.h"
 #include "cad/store/drawing_document.h"
 
 class tCadEngine;
@@ -38,6 +39,9 @@ public:
     std::uint8_t* AddRecord(const std::uint8_t* record) override;
     // Adds the type's prototype and draws it; 0, or -1 when it was not added.
     int AddAndDrawElement(int type);
+    // Set by the host through the window: the plot's rotation and the box zoom-all takes in.
+    double plotRotation = 0;
+    tZoomAllLimits zoomAllLimits;
     // The filter the selection commands pick by.
     tSelectionDef& SelectionDef() { return m_selectionDef; }
 

@@ -6,6 +6,7 @@
 // walk and loop. It draws through the window's current device-context wrapper.
 
 #include <cstdint>
+#include <functional>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
@@ -92,6 +93,7 @@ public:
     COLORREF Background() const;
 
     void SetShowPaperBorder(bool on) { m_showPaperBorder = on; }
+    bool GetShowPaperBorder() const { return m_showPaperBorder; }
     // Bitmaps drawn in a pass of their own before everything else.
     void SetDrawBitmapsFirst(bool on) { m_bitmapsFirst = on; }
     bool GetDrawBitmapsFirst() const { return m_bitmapsFirst; }
@@ -102,6 +104,12 @@ public:
     bool CanRedraw = true;       // off: the window's redraws do nothing
     // Off: every stored object is read and tested against the view, as before the object index.
     bool UseObjectIndex = true;
+    // Primitive-paint notification: while on, the notice learns of each element
+    // (with its object's layer) just before it is drawn, and the element is
+    // drawn only while PaintPrim is on too.
+    bool NotifyPrimPaint = false;
+    bool PaintPrim = false;
+    std::function<void(const std::uint8_t* element, int layer)> PrimPaintNotice;
 
 private:
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

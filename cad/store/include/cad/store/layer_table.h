@@ -50,5 +50,7 @@ public:
     int Add(const char* name);
     // The index of the layer of exactly that name, -1 when there is none.
     int Find(const char* name) const;
+    // Takes the entry out; the entries after it move down by one.
+    void Remove(int layer);
     void FreeEntries();
 };

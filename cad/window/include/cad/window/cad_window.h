@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
@@ -186,10 +187,10 @@ public:
     static constexpr std::int32_t kViewScrollBars = 66, kViewPageStep = 68;
 
     // Redraw switches of the window.
-    void gsSetCanRedraw(bool on);
+    bool gsSetCanRedraw(bool on);
     void gsSetViewDirty(bool dirty) { m_viewDirty = dirty; }
-    void gsSetShowPaperBorder(bool on);
-    void gsSetDrawBitmapsFirst(bool on);
+    bool gsSetShowPaperBorder(bool on);
+    bool gsSetDrawBitmapsFirst(bool on);
 
     // Status and small services of the window.
     void gsSetStatus(const char* text) { gsSetHelpText(text); }
@@ -221,17 +222,117 @@ public:
     void PopCurrView() {}
 
     // Selection by the mouse when no input function is hooked.
-    void gsSetCanSelect(bool on) { m_canSelect = on; }
+    bool gsSetCanSelect(bool on) { return std::exchange(m_canSelect, on); }
     bool gsGetCanSelect() const { return m_canSelect; }
     // Whether a double click edits the element under the cursor.
-    void gsSetCanEdit(bool on) { m_canEdit = on; }
+    bool gsSetCanEdit(bool on) { return std::exchange(m_canEdit, on); }
     // While off (a drawing is loading) button presses are dropped.
     void EnableInput(bool on) { m_inputEnabled = on; }
     bool InputEnabled() const { return m_inputEnabled; }
     // While off, every mouse move ends a drag.
-    void gsSetCanDrag(bool on) { m_canDrag = on; }
+    bool gsSetCanDrag(bool on) { return std::exchange(m_canDrag, on); }
     // The cursor's may-select flag: cleared while an input function is hooked.
     bool MaySelect() const { return m_maySelect; }
+
+    // Window state, layers, pens and view (gs_window_state.cpp, gs_layers.cpp, gs_pens.cpp,
+    // gs_view.cpp); a switch setter returns the value it replaces.
+    bool gsGetShowPaperBorder() const;
+    bool gsGetCanRedraw() const;
+    bool gsGetDrawBitmapsFirst() const;
+    bool gsGetCanEdit() const { return m_canEdit; }
+    bool gsGetCanDrag() const { return m_canDrag; }
+    bool gsGetViewDirty() const { return m_viewDirty; }
+    // While set, each element drawn is first loaded into the prim buffer, and
+    // drawn only while paint-prim is set too.
+    bool gsSetNotifyPrimPaint(bool on);
+    bool gsGetNotifyPrimPaint() const;
+    bool gsSetPaintPrim(bool on);
+    bool gsGetPaintPrim() const;
+    // Also runs "#USEHANDLES" with 1 or 0.
+    bool gsSetShowHandles(bool on);
+    bool gsGetShowHandles() const { return m_showHandles; }
+    short gsSetShowRotateHandles(short on) { return std::exchange(m_showRotateHandles, on); }
+    short gsGetShowRotateHandles() const { return m_showRotateHandles; }
+    // The drawing's scroll-bar switch; the bars follow at once.
+    bool gsSetShowScrollBars(bool on);
+    bool gsGetShowScrollBars() const;
+    // CAD.INI [SETTINGS] PopUpDoneButton, in memory.
+    bool gsSetShowDoneButton(bool on);
+    bool gsGetShowDoneButton() const;
+    bool gsEnableAccelerators(bool on) { return std::exchange(m_accelerators, on); }
+    bool AcceleratorsEnabled() const { return m_accelerators; }
+    long gsSetGisIDMode(long mode);
+    long gsGetGisIDMode() const;
+    void gsSetAutoPerimError(bool on) { m_autoPerimErrors = on; }
+    bool AutoPerimErrorsReported() const { return m_autoPerimErrors; }
+    int gsGetDragType() const;
+    // The window draws on a printer, not on a raster display.
+    bool gsIsPrinting() const;
+
+    int gsGetLayerCount();
+    int gsGetCurrentLayer();
+    // Stores the index unchecked.
+    void gsSetCurrentLayer(int layer);
+    // At most 31 characters and a zero.
+    void gsGetCurrentLayerName(char* name);
+    // Case ignored; -1 when none.
+    int gsGetLayerIndexFromName(const char* name);
+    // The layer's index (added when new, not made current); -1 for an empty name.
+    int gsAddLayer(const char* name);
+    void gsDeleteLayer(int layer);
+    void gsDeleteLayer(const char* name);
+    int gsGetLayerDefIndex(short index, char* name, short* visibility, short* lock, long* pen, short* lineType,
+                           float* width, float* magnification, float* second);
+    int gsSetLayerDefIndex(short index, const char* name, short visibility, short lock, long pen,
+                           short lineType, float width, float magnification, float second);
+    // 1 when the visibility changed, 0 when not, -1 for a layer out of range.
+    int gsSetLayerVisibility(short index, short visibility, short redraw);
+    int gsGetLayerHighlight();
+    void gsSetLayerHighlight(int mode);
+    // Only the current layer may be edited.
+    bool gsGetLayerLockedState();
+    void gsSetLayerLockedState(bool locked);
+
+    COLORREF gsGetPenColor(long pen);
+    long gsGetMatchingPen(unsigned long rgb);
+    long gsGetMatchingPen(double hue, double saturation, double lightness);
+    long gsSetCurrPen(long pen);
+    long gsGetCurrPen();
+    short gsGetCurrLType();
+    // Angle in tenths of a degree; the eight bytes after it: bold, italic,
+    // underline, strike-out, paragraph justification, style bit 7, pitch and family, character set.
+    void gsSetTextParameters(double height, unsigned char justification, double width, double boxSize,
+                             double lineSpacing, const char* face, unsigned char pen, int angle,
+                             unsigned char bold, unsigned char italic, unsigned char underline,
+                             unsigned char strikeOut, unsigned char paragraph, unsigned char styleBit7,
+                             unsigned char pitchAndFamily, unsigned char charset);
+    // face: a 32-byte buffer.
+    void gsGetTextDefaultParams(double* height, double* width, char* face, long* pen);
+    int gsGetHatchIndexFromName(const char* name);
+
+    // View calls; points in world coordinates.
+    void gsGetZoomRect(double* x1, double* y1, double* x2, double* y2);
+    int gsZoomRect(double x1, double y1, double x2, double y2);
+    int gsZoomAll();
+    // Keeps the rectangle as the plot clip limits, then zooms to it.
+    int gsPlotZoomRect(double x1, double y1, double x2, double y2);
+    void gsGetPlotClipLimits(double* x1, double* y1, double* x2, double* y2);
+    void gsSetPlotRotation(double rotation) { engine->plotRotation = rotation; }
+    int gsPlotScale(double first, double second, double unused);
+    // The paper fitted in the view, which is drawn again.
+    void gsRedraw();
+    void gsRefresh() { Refresh(); }
+    // The drawing moves so that the point lands at the paper centre (world coordinates stay).
+    void gsCenterPaper(double x, double y);
+    void gsResetZoomAllLimits() { engine->zoomAllLimits.Reset(); }
+    void gsSetZoomAllMyLimits(double x1, double y1, double x2, double y2);
+    // The view port's clip rectangle, for paint hooks.
+    void gsGetCadUpdateRect(double* x1, double* y1, double* x2, double* y2);
+    void gsScreenPixelToWorld(long px, long py, double* x, double* y);
+    void gsWorldToScreenPixel(double x, double y, long* px, long* py);
+    void gsSetCurrCoord(double x, double y);
+    void gsGetCurrCoord(double* x, double* y);
+    int gsIsNorthEast();
 
     // The command host of the engine's dispatcher.
     bool CancelInput() override;
@@ -409,8 +510,14 @@ private:
     bool m_lastShown = false;
     bool m_projectFlag = false;
     int m_openOptions[2] = {};
+    double m_plotClipLimits[4] = {};
     double m_lastCoords[2] = {};
     bool m_incorrect = false;
+    // Window state of the gs API.
+    short m_showRotateHandles = 1;
+    bool m_showHandles = true;
+    bool m_accelerators = true;
+    bool m_autoPerimErrors = true;
 };
 
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-drawing edits: a new drawing scale and paper about a picked centre
-// (NEWSCALE, and the host's gsSetScale), a picked point made the paper
-// centre (CENTERPAPER), and iso drawing switched on or off (ISODRAW).
+// (NEWSCALE, and the host's gsSetScale), a picked or given point made the
+// paper centre (CENTERPAPER, gsCenterPaper), the paper fitted in the view
+// (gsRedraw), and iso drawing switched on or off (ISODRAW).
 
 #include <cstdint>
 
@@ -24,6 +25,10 @@ CAD_EXPORT int cadRescale(tCadEngine& engine, int paperIndex, double scale);
 // Asks for the new paper centre and moves the drawing so that it lands on the
 // paper's centre (world coordinates stay). 0 done, -1 cancelled.
 CAD_EXPORT int cadCenterPaper(tDrawingDocument& engine);
+// The same without asking: the drawing point (x, y) becomes the paper centre.
+CAD_EXPORT void cadCenterPaperAt(tDrawingDocument& engine, double x, double y);
+// Fits the paper in the view of the drawing's window and repaints it.
+CAD_EXPORT void cadRefreshPaper(tDrawingDocument& engine);
 // Asks whether to draw in iso mode and locks or frees the cursor angle; the
 // iso mode before the change.
 CAD_EXPORT int cadIsoDraw(tCadEngine& engine);

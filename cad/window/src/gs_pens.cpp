@@ -1,0 +1,113 @@
+// The pen, text-default and hatch-name calls of the gs API.
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "cad/base/str_copy_n.h"
+#include "cad/render/pen_colours.h"
+#include "cad/render/pen_matching.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/hatch_table.h"
+#include "cad/window/cad_window.h"
+
+namespace {
+
+using T = TextDefaultLayout;
+
+// The view defaults' size below which texts are drawn as boxes (double).
+constexpr std::int32_t kViewTextBoxSize = 28;
+constexpr int kFaceLength = 31;
+constexpr std::int32_t kLowestCurrentPen = 1;
+constexpr std::int32_t kHighestCurrentPen = 254;
+
+// Style bits of a text default set by gsSetTextParameters.
+constexpr std::uint16_t kItalic = 1u << 0, kBold = 1u << 1, kUnderline = 1u << 2, kStrikeOut = 1u << 3;
+constexpr int kParagraphShift = 4;
+constexpr std::uint16_t kParagraph = 3u << kParagraphShift;
+constexpr std::uint16_t kStyleBit7 = 1u << 7;
+
+std::uint16_t StyleBit(unsigned char on, std::uint16_t bit) {
+    return on != 0 ? bit : 0;
+}
+
+}  // namespace
+
+COLORREF CCadWindow::gsGetPenColor(long pen) {
+    return cadPenToRGB(engine->GetLayerTable(), static_cast<std::int32_t>(pen));
+}
+
+long CCadWindow::gsGetMatchingPen(unsigned long rgb) {
+    return cadNearestPen(engine->GetLayerTable(), static_cast<COLORREF>(rgb & 0xFFFFFF));
+}
+
+long CCadWindow::gsGetMatchingPen(double hue, double saturation, double lightness) {
+    return cadNearestPen(engine->GetLayerTable(), cadHlsToRgb(hue, saturation, lightness));
+}
+
+long CCadWindow::gsSetCurrPen(long pen) {
+    std::uint8_t* defaults = engine->GetDrawingState().GetLineArcDefaults();
+    const long previous = cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen);
+    cadPut(defaults, LineArcDefaultsLayout::kPen,
+           static_cast<std::int32_t>(std::clamp<long>(pen, kLowestCurrentPen, kHighestCurrentPen)));
+    return previous;
+}
+
+long CCadWindow::gsGetCurrPen() {
+    return cadGet<std::int32_t>(engine->GetDrawingState().GetLineArcDefaults(), LineArcDefaultsLayout::kPen);
+}
+
+short CCadWindow::gsGetCurrLType() {
+    return cadGet<std::int16_t>(engine->GetDrawingState().GetLineArcDefaults(),
+                                LineArcDefaultsLayout::kLineType);
+}
+
+void CCadWindow::gsSetTextParameters(double height, unsigned char justification, double width, double boxSize,
+                                     double lineSpacing, const char* face, unsigned char pen, int angle,
+                                     unsigned char bold, unsigned char italic, unsigned char underline,
+                                     unsigned char strikeOut, unsigned char paragraph,
+                                     unsigned char styleBit7, unsigned char pitchAndFamily,
+                                     unsigned char charset) {
+    tDrawingState& state = engine->GetDrawingState();
+    std::uint8_t* text = state.GetTextDefault();
+    cadPut(text, T::kHeight, static_cast<float>(height));
+    text[T::kLorg] = justification;
+    cadPut(text, T::kWidth, static_cast<float>(width));
+    cadPut(state.GetViewDefaults(), kViewTextBoxSize, boxSize);
+    cadPut(text, T::kSpacing, static_cast<float>(lineSpacing));
+    char name[kFaceLength + 1];
+    cadPutTextField(text, T::kFont, kFaceLength + 1, cadStrCopyN(name, face, kFaceLength));
+    cadPut(text, T::kPen, static_cast<std::int32_t>(pen));
+    cadPut(text, T::kAngle, static_cast<std::int16_t>(angle));
+    // The other style bits (the stroke font's among them) stay as they are.
+    const auto kept =
+        static_cast<std::uint16_t>(cadGet<std::uint16_t>(text, T::kStyle) &
+                                   ~(kItalic | kBold | kUnderline | kStrikeOut | kParagraph | kStyleBit7));
+    const auto style = static_cast<std::uint16_t>(
+        kept | StyleBit(bold, kBold) | StyleBit(italic, kItalic) | StyleBit(underline, kUnderline) |
+        StyleBit(strikeOut, kStrikeOut) | ((paragraph << kParagraphShift) & kParagraph) |
+        StyleBit(styleBit7, kStyleBit7));
+    cadPut(text, T::kStyle, style);
+    text[T::kPitch] = pitchAndFamily;
+    text[T::kCharset] = charset;
+}
+
+void CCadWindow::gsGetTextDefaultParams(double* height, double* width, char* face, long* pen) {
+    const std::uint8_t* text = engine->GetDrawingState().GetTextDefault();
+    *height = cadGet<float>(text, T::kHeight);
+    *width = cadGet<float>(text, T::kWidth);
+    std::memset(face, 0, kFaceLength + 1);
+    cadStrCopyN(face, cadTextField(text, T::kFont), kFaceLength);
+    *pen = cadGet<std::int32_t>(text, T::kPen);
+}
+
+int CCadWindow::gsGetHatchIndexFromName(const char* name) {
+    const tHatchTable* table = cadHatchTable();
+    if (table == nullptr || name == nullptr)
+        return -1;
+    for (std::size_t i = 0; i < table->patterns.size(); ++i)
+        if (strcasecmp(table->patterns[i].GetName(), name) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
