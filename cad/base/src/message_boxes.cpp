@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kLongestWarning = 1024;
+
 std::function<bool()>& AnswerQuery() {
     static std::function<bool()> query;
     return query;
@@ -66,10 +68,15 @@ int cadInfoBox(const char* format, ...) {
 }
 
 int cadWarningBox(HWND owner, const char* format, ...) {
+    // A macro's answer stands for the user's OK.
+    if (AnswerQuery() && AnswerQuery()())
+        return 1;
     va_list args;
     va_start(args, format);
     std::string text = cadFormatV(format, args);
     va_end(args);
+    if (text.size() > kLongestWarning)
+        text.resize(kLongestWarning);
     return MessageBox(owner, text.c_str(), "", MB_OK | MB_ICONWARNING);
 }
 

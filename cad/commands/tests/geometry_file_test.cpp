@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -196,7 +197,10 @@ TEST_F(GeometryFileTest, DamagedOrForeignFilesAreRefusedAndTheStoreKept) {
 TEST_F(GeometryFileTest, FileOfAnotherScaleWarnsAndIsLoaded) {
     const Bytes records = WriteSample("old.GEO");
     SetScale(Engine(), 1000, 3);
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(LoadGeometryFile(Engine(), PathOf("old")), 0);
+    // The warning is left a second and a half to be read.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].text, "Warning : geom file was stored at scale 500 on paper size 3  ");
     EXPECT_EQ(uiModalRecords()[0].caption, "Error");

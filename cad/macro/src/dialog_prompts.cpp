@@ -3,45 +3,56 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ui/message_box.h"
+#include "cad/base/cad_library.h"
+#include "cad/macro/item_menu.h"
+#include "cad/macro/text_inp_dlg.h"
+#include "cad/macro/yes_no_dlg.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
 
-// One modal interaction: true with the answer's text when answered with OK.
-bool TakeDialogAnswer(const char* kind, const char* caption, const char* text, std::string& answer) {
-    ModalAnswer taken;
-    // With a screen and nothing queued the window's own prompt bar asks; this
-    // layer has no dialog of its own to show, so the question is cancelled.
-    if (!uiTakeAnswer(taken, IDCANCEL))
-        taken = ModalAnswer{IDCANCEL, {}};
-    uiRecord(ModalRecord{kind, caption, text != nullptr ? text : "", 0, taken.result});
-    if (taken.result != IDOK)
+// One modal interaction standing in for the prompt bar:
+// true with the answer's text when answered with OK; result says whether it
+// was answered at all (false: the user must be asked).
+bool TakeDialogAnswer(const char* kind, const char* caption, const char* text, std::string& answer,
+                      bool& taken) {
+    ModalAnswer queued;
+    taken = uiTakeAnswer(queued, IDCANCEL);
+    if (!taken)
         return false;
-    answer = taken.text;
+    uiRecord(ModalRecord{kind, caption, text != nullptr ? text : "", 0, queued.result});
+    if (queued.result != IDOK)
+        return false;
+    answer = queued.text;
     return true;
+}
+
+// The host's prompt bar exists but is not shown.
+bool PromptBarHidden() {
+    CWnd* bar = CWnd::FromHandle(cadLibrary().statusWindow);
+    return bar != nullptr && !bar->IsWindowVisible();
 }
 
 }  // namespace
 
-int tDialogPrompts::AskYesNo(const char* prompt, int defaultYes) {
-    const UINT type = MB_YESNO | MB_ICONQUESTION | (defaultYes ? MB_DEFBUTTON1 : MB_DEFBUTTON2);
-    return MessageBox(nullptr, prompt, "", type) == IDYES ? 1 : 0;
+int tDialogPrompts::AskYesNo(const char* prompt, int defaultYes, CWnd* corner) {
+    return cadYesNoDialog(prompt, defaultYes, corner);
 }
 
 int tDialogPrompts::AskMenu(const char* items) {
-    std::string answer;
-    if (!TakeDialogAnswer("Menu", "Cadpopup", items, answer) || answer.empty())
-        return -1;
-    char* end = nullptr;
-    const long number = std::strtol(answer.c_str(), &end, 10);
-    return *end == '\0' ? static_cast<int>(number) : static_cast<unsigned char>(answer[0]);
+    return cadTrackItemMenu(items);
 }
 
 int tDialogPrompts::AskString(const char* prompt, std::string& text, int maxLength) {
-    std::string answer;
-    if (!TakeDialogAnswer("Dialog", "Input", prompt, answer))
-        return -1;
+    std::string answer = text;
+    int result = 0;
+    bool taken = true;
+    if (PromptBarHidden())
+        result = cadTextInputDialog(prompt, answer);
+    else if (!TakeDialogAnswer("Dialog", "Input", prompt, answer, taken))
+        result = taken ? -1 : cadTextInputDialog(prompt, answer);
+    if (result != 0)
+        return result;
     text = maxLength >= 0 && answer.size() > static_cast<std::size_t>(maxLength)
                ? answer.substr(0, static_cast<std::size_t>(maxLength))
                : answer;

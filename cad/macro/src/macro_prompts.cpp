@@ -1,17 +1,23 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/engine/cad_engine.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
+#include <type_traits>
 
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/real_text.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/point_sets.h"
 
 namespace {
+
+// A compiled macro's string answers are cut to its string length.
+constexpr std::size_t kMacroStringLength = 149;
+// The longest text a question offers and takes back.
+constexpr int kLongestAnswer = 3999;
+constexpr int kByteAnswerLength = 80;
 
 // Whether the typed-ahead text answers now: words are left, or a text-macro
 // line's verb runs (its prompts keep their defaults once the line is used up).
@@ -21,6 +27,38 @@ bool TypedAheadAnswers(const tMacroState& state) {
 
 tCompiledOperands* RunningMacro(const tMacroState& state) {
     return state.CompiledRunning ? state.CompiledOperands : nullptr;
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Whole numbers in order, blanks or commas between; those missing stay.
+void ReadIntegers(const char* text, double* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        while (*text == ' ' || *text == '\t' || *text == ',')
+            ++text;
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end == text)
+            return;
+        values[i] = static_cast<double>(value);
+        text = end;
+    }
+}
+
+void ReadReals(const char* text, double* values, int count) {
+    if (count == 2)
+        cadParseTwoReals(text, values[0], values[1]);
+    else
+        cadParseThreeReals(text, values[0], values[1], values[2]);
+}
+
+void ReadFloats(const char* text, double* values, int count) {
+    float read[2] = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+    const int n = std::sscanf(text, "%f %f", &read[0], &read[1]);
+    for (int i = 0; i < n && i < count; ++i)
+        values[i] = read[i];
 }
 
 }  // namespace
@@ -56,145 +94,193 @@ bool tMacroPrompts::Evaluate(const std::string& text, double& value) const {
 int tMacroPrompts::PromptInput(const char* prompt, std::string& text) {
     tMacroState& state = cadMacroState();
     if (tCompiledOperands* macro = RunningMacro(state)) {
-        if (macro->ReadString(text) == 0)
+        if (macro->TakeKeepDefault())
             return 0;
+        std::string answer;
+        if (macro->ReadString(answer) == 0) {
+            text = answer.substr(0, kMacroStringLength);
+            return 0;
+        }
     } else if (TypedAheadAnswers(state)) {
         NextTypedAhead(text);
         return 0;
     }
-    return m_user->AskString(prompt, text, 255) == 0 ? 0 : -1;
+    return m_user->AskString(prompt, text, kLongestAnswer);
 }
 
-int tMacroPrompts::AskValues(const char* prompt, double* values, int count, bool integral) {
-    tMacroState& state = cadMacroState();
-    if (tCompiledOperands* macro = RunningMacro(state)) {
-        bool answered = true;
-        for (int i = 0; i < count && answered; ++i) {
-            if (macro->TakeKeepDefault())
-                continue;
-            double value = 0;
-            answered = macro->ReadNumber(value) == 0;
-            if (answered)
-                values[i] = integral ? std::trunc(value) : value;
+tMacroPrompts::tMacroAnswer tMacroPrompts::ReadMacroNumbers(double* values, int count) {
+    tCompiledOperands* macro = RunningMacro(cadMacroState());
+    if (macro == nullptr)
+        return tMacroAnswer::None;
+    bool kept = false;
+    for (int i = 0; i < count; ++i) {
+        if (macro->TakeKeepDefault()) {
+            kept = true;
+            continue;
         }
-        if (answered)
-            return 0;
-    } else if (TypedAheadAnswers(state)) {
+        double value = 0;
+        if (macro->ReadNumber(value) != 0)
+            return tMacroAnswer::None;
+        values[i] = value;
+    }
+    return kept && count == 1 ? tMacroAnswer::Kept : tMacroAnswer::Read;
+}
+
+int tMacroPrompts::AskValue(const char* prompt, double& value, bool integral, tMacroAnswer& macro) {
+    macro = ReadMacroNumbers(&value, 1);
+    if (macro != tMacroAnswer::None)
+        return 0;
+    std::string text = cadProposedNumber(value, integral);
+    const int result = PromptInput(prompt, text);
+    if (result != 0 || IsBlank(text))
+        return result;
+    if (cadMacroState().TextActive) {
+        double evaluated = 0;
+        if (Evaluate(text, evaluated))
+            value = evaluated;
+    } else {
+        value =
+            integral ? static_cast<double>(std::strtol(text.c_str(), nullptr, 10)) : cadAtof(text.c_str());
+    }
+    return result;
+}
+
+int tMacroPrompts::AskValues(const char* prompt, double* values, int count, bool integral,
+                             void (*reader)(const char* text, double* values, int count)) {
+    if (ReadMacroNumbers(values, count) != tMacroAnswer::None)
+        return 0;
+    if (TypedAheadAnswers(cadMacroState())) {
         // One answer per value, each an expression; '!' keeps the default.
         for (int i = 0; i < count; ++i) {
             std::string text = cadProposedNumber(values[i], integral);
-            NextTypedAhead(text);
+            PromptInput(prompt, text);
             double value = 0;
-            if (Evaluate(text, value))
-                values[i] = integral ? std::trunc(value) : value;
+            if (!IsBlank(text) && Evaluate(text, value))
+                values[i] = value;
         }
         return 0;
     }
-    return m_user->AskNumbers(prompt, values, count, integral);
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? " " : "") + cadProposedNumber(values[i], integral);
+    const int result = PromptInput(prompt, text);
+    if (result == 0)
+        reader(text.c_str(), values, count);
+    return result;
 }
 
 int tMacroPrompts::AskInt(const char* prompt, std::int32_t& value) {
     double v = value;
-    const int result = AskValues(prompt, &v, 1, true);
+    tMacroAnswer macro;
+    const int result = AskValue(prompt, v, true, macro);
     value = cadCutTo<std::int32_t>(v);
     return result;
 }
 
 int tMacroPrompts::AskLong(const char* prompt, long& value) {
     double v = static_cast<double>(value);
-    const int result = AskValues(prompt, &v, 1, true);
+    tMacroAnswer macro;
+    const int result = AskValue(prompt, v, true, macro);
     value = cadCutTo<std::int32_t>(v);
     return result;
 }
 
 int tMacroPrompts::AskShort(const char* prompt, std::int16_t& value) {
     double v = value;
-    const int result = AskValues(prompt, &v, 1, true);
+    tMacroAnswer macro;
+    const int result = AskValue(prompt, v, true, macro);
     value = cadCutTo<std::int16_t>(v);
     return result;
 }
 
+void tMacroPrompts::AskByte(const char* prompt, std::uint8_t& value) {
+    if (double v = value; ReadMacroNumbers(&v, 1) != tMacroAnswer::None) {
+        value = cadCutTo<std::uint8_t>(v);
+        return;
+    }
+    std::string text = std::to_string(value);
+    if (AskString(prompt, text, kByteAnswerLength) != 0 || IsBlank(text))
+        return;
+    double v = 0;
+    if (!cadMacroState().TextActive)
+        value = cadCutTo<std::uint8_t>(static_cast<double>(std::strtol(text.c_str(), nullptr, 10)));
+    else if (Evaluate(text, v))
+        value = cadCutTo<std::uint8_t>(v);
+}
+
 int tMacroPrompts::AskDouble(const char* prompt, double& value) {
-    return AskValues(prompt, &value, 1, false);
+    tMacroAnswer macro;
+    AskValue(prompt, value, false, macro);
+    return macro == tMacroAnswer::Kept ? kMacroCodeKeepDefault : 0;
+}
+
+int tMacroPrompts::AskDoubleResult(const char* prompt, double& value) {
+    tMacroAnswer macro;
+    const int result = AskValue(prompt, value, false, macro);
+    return macro != tMacroAnswer::None ? 1 : result;
 }
 
 int tMacroPrompts::AskFloat(const char* prompt, float& value) {
     double v = value;
-    const int result = AskValues(prompt, &v, 1, false);
+    tMacroAnswer macro;
+    const int result = AskValue(prompt, v, false, macro);
     value = static_cast<float>(v);
     return result;
 }
 
-int tMacroPrompts::AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b) {
-    double v[2] = {static_cast<double>(a), static_cast<double>(b)};
-    const int result = AskValues(prompt, v, 2, true);
-    a = cadCutTo<std::int32_t>(v[0]);
-    b = cadCutTo<std::int32_t>(v[1]);
+template <typename T>
+int tMacroPrompts::AskSeveral(const char* prompt, std::initializer_list<T*> values,
+                              void (*reader)(const char* text, double* values, int count)) {
+    double v[3] = {};
+    int count = 0;
+    for (T* value : values)
+        v[count++] = static_cast<double>(*value);
+    const int result = AskValues(prompt, v, count, std::is_integral_v<T>, reader);
+    count = 0;
+    for (T* value : values) {
+        if constexpr (std::is_integral_v<T>)
+            *value = cadCutTo<T>(v[count++]);
+        else
+            *value = static_cast<T>(v[count++]);
+    }
     return result;
+}
+
+int tMacroPrompts::AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b) {
+    return AskSeveral(prompt, {&a, &b}, ReadIntegers);
+}
+
+int tMacroPrompts::AskTwoLongs(const char* prompt, std::int32_t& a, std::int32_t& b) {
+    return AskSeveral(prompt, {&a, &b}, ReadIntegers);
+}
+
+int tMacroPrompts::AskTwoShorts(const char* prompt, std::int16_t& a, std::int16_t& b) {
+    return AskSeveral(prompt, {&a, &b}, ReadIntegers);
 }
 
 int tMacroPrompts::AskThreeInts(const char* prompt, int& a, int& b, int& c) {
-    double v[3] = {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)};
-    const int result = AskValues(prompt, v, 3, true);
-    a = cadCutTo<int>(v[0]);
-    b = cadCutTo<int>(v[1]);
-    c = cadCutTo<int>(v[2]);
-    return result;
+    return AskSeveral(prompt, {&a, &b, &c}, ReadIntegers);
 }
 
 int tMacroPrompts::AskThreeShorts(const char* prompt, std::int16_t& a, std::int16_t& b, std::int16_t& c) {
-    double v[3] = {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)};
-    const int result = AskValues(prompt, v, 3, true);
-    a = cadCutTo<std::int16_t>(v[0]);
-    b = cadCutTo<std::int16_t>(v[1]);
-    c = cadCutTo<std::int16_t>(v[2]);
-    return result;
+    return AskSeveral(prompt, {&a, &b, &c}, ReadIntegers);
 }
 
 int tMacroPrompts::AskTwoDoubles(const char* prompt, double& a, double& b) {
-    double v[2] = {a, b};
-    const int result = AskValues(prompt, v, 2, false);
-    a = v[0];
-    b = v[1];
-    return result;
+    return AskSeveral(prompt, {&a, &b}, ReadReals);
 }
 
-int tMacroPrompts::AskYesNo(const char* prompt, int defaultYes) {
-    tMacroState& state = cadMacroState();
-    if (tCompiledOperands* macro = RunningMacro(state)) {
-        bool yes = false;
-        if (macro->ReadYesNo(yes) == 0)
-            return yes ? 1 : 0;
-    } else if (TypedAheadAnswers(state)) {
-        std::string text = defaultYes ? "YES" : "NO";
-        NextTypedAhead(text);
-        return !text.empty() && (text[0] == 'Y' || text[0] == 'y') ? 1 : 0;
-    }
-    if (m_user == &m_dialogs)
-        return m_dialogs.AskYesNo(prompt, defaultYes);
-    return m_user->Confirm(prompt) ? 1 : 0;
+int tMacroPrompts::AskTwoFloats(const char* prompt, float& a, float& b) {
+    return AskSeveral(prompt, {&a, &b}, ReadFloats);
 }
 
-int tMacroPrompts::AskMenu(const char* items) {
-    tMacroState& state = cadMacroState();
-    if (tCompiledOperands* macro = RunningMacro(state)) {
-        double value = 0;
-        if (macro->ReadNumber(value) == 0)
-            return cadCutTo<int>(value);
-    } else if (TypedAheadAnswers(state)) {
-        // A number chooses the item; anything else answers with its first letter.
-        std::string text;
-        NextTypedAhead(text);
-        if (text.empty())
-            return -1;
-        char* end = nullptr;
-        const long number = std::strtol(text.c_str(), &end, 10);
-        return *end == '\0' ? static_cast<int>(number) : static_cast<unsigned char>(text[0]);
-    }
-    return m_user->AskMenu(items);
+int tMacroPrompts::AskThreeDoubles(const char* prompt, double& a, double& b, double& c) {
+    return AskSeveral(prompt, {&a, &b, &c}, ReadReals);
 }
 
 int tMacroPrompts::AskString(const char* prompt, std::string& text, int maxLength) {
+    if (text.size() > static_cast<std::size_t>(kLongestAnswer))
+        text.resize(kLongestAnswer);
     const int result = PromptInput(prompt, text);
     if (result == 0 && maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength))
         text.resize(static_cast<std::size_t>(maxLength));

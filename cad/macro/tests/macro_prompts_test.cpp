@@ -218,12 +218,25 @@ TEST_F(MacroPromptsTest, UsedUpMacroLineKeepsDefaultsWithoutAsking) {
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
-TEST_F(MacroPromptsTest, UnansweredYesNoTakesItsDefault) {
-    EXPECT_EQ(Prompts().AskYesNo("Store it?", 1), 1);
-    EXPECT_EQ(Prompts().AskYesNo("Delete it?", 0), 0);
-    uiQueueAnswer(IDYES);
-    EXPECT_TRUE(Prompts().Confirm("Really?"));
-    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Store it?", "Delete it?", "Really?"}));
+TEST_F(MacroPromptsTest, UserAnswersYesNoInTheYesNoDialogCancelBeingNo) {
+    // Button 1 gives the default answer, 101 the other; Cancel (or no answer) is no.
+    struct Case {
+        int button;
+        int defaultYes;
+        int yes;
+    } cases[] = {{IDOK, 1, 1}, {101, 1, 0}, {IDCANCEL, 1, 0}, {IDOK, 0, 0}, {101, 0, 1}, {IDCANCEL, 0, 0}};
+    for (const Case& c : cases) {
+        uiQueueAnswer(c.button);
+        EXPECT_EQ(Prompts().AskYesNo("Store it?", c.defaultYes), c.yes) << c.button << " " << c.defaultYes;
+    }
+    uiQueueAnswer(101);
+    EXPECT_EQ(Prompts().ConfirmNo("Keep it?"), 0);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(Prompts().ConfirmNo("Keep it?"), 1);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_FALSE(Prompts().Confirm("Really?"));
+    EXPECT_EQ(Prompts().AskYesNo("Unanswered?", 1), 0);
+    EXPECT_EQ(uiModalRecords().back().caption, "YesNo");
 }
 
 TEST_F(MacroPromptsTest, UserAnswersSeveralValuesInOneText) {

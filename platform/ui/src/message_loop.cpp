@@ -152,6 +152,22 @@ BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(static_cast<int>(wParam));
         return TRUE;
     }
+    // A posted key press joins the window's input, where PeekMessage sees it as typed.
+    if (message == WM_KEYDOWN || message == WM_KEYUP) {
+        // Keys go where the window takes its input: the client area of a window that has one.
+        CWnd* target = CWnd::FromHandle(wnd);
+        QWidget* widget = target != nullptr && target->Data().client ? target->Data().client.data()
+                                                                      : tvui::WidgetOf(wnd);
+        const int key = tvui::QtKeyOf(static_cast<UINT>(wParam));
+        if (widget == nullptr || key == 0) {
+            return FALSE;
+        }
+        const QString text = key < 0x80 && QChar(key).isLetterOrNumber() ? QString(QChar(key)) : QString();
+        QCoreApplication::postEvent(
+            widget, new QKeyEvent(message == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                  Qt::NoModifier, text));
+        return TRUE;
+    }
     return tvui::PostToHandle(wnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 

@@ -71,6 +71,8 @@ void SetTextOf(QWidget* widget, const QString& text);
 
 // Translations between Qt input and Windows message parameters.
 UINT VirtualKeyOf(int qtKey);
+// The Qt key of a virtual key; 0 for a key the layer does not translate.
+int QtKeyOf(UINT virtualKey);
 // WM_KEYDOWN for a press; for a release WM_SYSKEYUP when Alt is held or the key is
 // Alt or F10 (as on the system the programs were written for), else WM_KEYUP.
 UINT KeyMessageOf(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers);

@@ -88,6 +88,26 @@ UINT VirtualKeyOf(int key) {
     }
 }
 
+int QtKeyOf(UINT virtualKey) {
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
+        return static_cast<int>(virtualKey);
+    }
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24) {
+        return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
+    }
+    static constexpr int kKeys[] = {Qt::Key_Backspace, Qt::Key_Tab,    Qt::Key_Return,   Qt::Key_Shift,
+                                    Qt::Key_Control,   Qt::Key_Alt,    Qt::Key_Pause,    Qt::Key_CapsLock,
+                                    Qt::Key_Escape,    Qt::Key_Space,  Qt::Key_PageUp,   Qt::Key_PageDown,
+                                    Qt::Key_End,       Qt::Key_Home,   Qt::Key_Left,     Qt::Key_Up,
+                                    Qt::Key_Right,     Qt::Key_Down,   Qt::Key_Insert,   Qt::Key_Delete};
+    for (int key : kKeys) {
+        if (VirtualKeyOf(key) == virtualKey) {
+            return key;
+        }
+    }
+    return 0;
+}
+
 UINT KeyMessageOf(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
     if (type == QEvent::KeyPress)
         return WM_KEYDOWN;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cad/base/all_paths.h"
+#include "cad/base/key_polling.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxPath = 260;
+// Hundredths of a second.
+constexpr int kScaleWarningPause = 150;
 constexpr const char* kGeometryFilter = "Geometry files (*.GEO)|*.GEO|All files (*.*)|*.*||";
 
 // The name from typed-ahead words or a running macro, else from the file
@@ -72,7 +75,11 @@ int LoadGeometryFile(tDrawingDocument& engine, const std::string& path) {
     }
     tNotices notices;
     const int result = cadReadGeometryFile(engine, name, asked, notices);
+    // A file that loads reports nothing but its scale warning, which is left a moment to be read.
+    const bool scaleWarned = result == 0 && !notices.empty();
     cadShowNotices(notices);
+    if (scaleWarned)
+        cadDelay(kScaleWarningPause);
     // The geometry just read is shown at once, as construction geometry.
     if (result == 0) {
         if (tCadView* view = cadViewOf(engine)) {

@@ -27,4 +27,6 @@ public:
     // Draws (true) or erases (false) the cursor cross at the cursor position;
     // nothing when it is already so.
     virtual void ShowCursorCross(bool /*show*/) {}
+    // True while a library runs an interruptible loop (a key press breaks it).
+    virtual bool LoopFlag() { return false; }
 };

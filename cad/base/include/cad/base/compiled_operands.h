@@ -6,6 +6,14 @@
 
 #include "cad/base/cad_export.h"
 
+// Codes of a compiled macro's answers.
+inline constexpr int kMacroCodeNumber = 276;
+inline constexpr int kMacroCodeString = 278;
+inline constexpr int kMacroCodeStringVariable = 279;
+inline constexpr int kMacroCodeNumberVariable = 280;
+inline constexpr int kMacroCodeNoAnswer = 298;
+inline constexpr int kMacroCodeKeepDefault = 303;
+
 class CAD_EXPORT tCompiledOperands {
 public:
     virtual ~tCompiledOperands() = default;
@@ -17,4 +25,6 @@ public:
     virtual bool TakeKeepDefault() = 0;
     // True, the code taken, when the next code answers a message box.
     virtual bool TakeMessageAnswer() = 0;
+    // The next code, not taken; a macro that shows no codes has no answer to peek at.
+    virtual int PeekCode() { return kMacroCodeNoAnswer; }
 };

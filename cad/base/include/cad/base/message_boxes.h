@@ -28,6 +28,8 @@ CAD_EXPORT void cadSetMessageOwnerQuery(std::function<HWND()> query);
 CAD_EXPORT int cadErrorBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // IDOK, also when a macro answered and nothing was shown.
 CAD_EXPORT int cadInfoBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Shows nothing and returns 1 when a running macro answers it; the text is cut
+// at 1024 characters.
 CAD_EXPORT int cadWarningBox(HWND owner, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Shows text as a system-modal error box captioned "Low on Memory".
 CAD_EXPORT void cadLowMemoryBox(const char* text);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "cad/base/cad_export.h"
@@ -37,7 +38,8 @@ public:
     tCadEngine* Engine() const { return m_engine; }
 
     // The base text prompt: text holds the proposed answer and receives the
-    // answer. 0 when answered, -1 when the user cancels.
+    // answer (a compiled macro's at most 149 characters; '!' typed ahead keeps
+    // it). 0 when answered, the input's non-zero result when cancelled.
     int PromptInput(const char* prompt, std::string& text);
     // Reads the next typed-ahead answer into answer (which holds the default)
     // and returns the new read position.
@@ -47,18 +49,56 @@ public:
     bool AnswersMessage();
 
     // Numbers: the values hold the proposed answers and receive the answers;
-    // 0 when answered, non-zero when cancelled.
+    // a cancelled or blank answer keeps them. A compiled macro gives one
+    // number per value (its keep-default code leaves one); typed-ahead and
+    // text-macro answers are expressions; the user's answer is read as the C
+    // library reads numbers (0 for text that is not one). 0 when answered
+    // (always for a macro's answer), non-zero when cancelled.
     int AskInt(const char* prompt, std::int32_t& value);
     int AskLong(const char* prompt, long& value) override;
     int AskShort(const char* prompt, std::int16_t& value) override;
+    void AskByte(const char* prompt, std::uint8_t& value);
+    // 0, also when the user cancels; 303 when a compiled macro keeps the default.
     int AskDouble(const char* prompt, double& value);
+    // The prompt's result; 1 for a compiled macro's answer.
+    int AskDoubleResult(const char* prompt, double& value);
     int AskFloat(const char* prompt, float& value);
+    // Two or three values: typed ahead, each is its own answer (the question is
+    // put once per value); from the user, all are read from one answer.
     int AskTwoInts(const char* prompt, std::int32_t& a, std::int32_t& b) override;
+    int AskTwoShorts(const char* prompt, std::int16_t& a, std::int16_t& b);
+    int AskTwoLongs(const char* prompt, std::int32_t& a, std::int32_t& b);
     int AskThreeInts(const char* prompt, int& a, int& b, int& c) override;
     int AskThreeShorts(const char* prompt, std::int16_t& a, std::int16_t& b, std::int16_t& c);
     int AskTwoDoubles(const char* prompt, double& a, double& b) override;
-    // Yes or no with the default (1 yes, 0 no); 1 for yes.
+    int AskTwoFloats(const char* prompt, float& a, float& b);
+    int AskThreeDoubles(const char* prompt, double& a, double& b, double& c);
+
+    // A coordinate pair in drawing units, shown with the distance decimals (or
+    // feet and inches); surveyor drawings name the order in the prompt.
+    void AskPoint(const char* prompt, double& first, double& second);
+    // An angle in degrees in the drawing's angle format; with bearing set, a
+    // direction as the user reads it (north offset, sense, quadrants).
+    void AskAngle(const char* prompt, double& degrees, bool bearing);
+    // Distances in the drawing's units: feet and inches in units 4, else
+    // rounded to the distance decimals.
+    void AskDistance(const char* prompt, double& distance);
+    void AskTwoDistances(const char* prompt, double& first, double& second);
+    // The prompt's result; 1 for a compiled macro's answer.
+    int AskDistanceResult(const char* prompt, double& distance);
+
+    // A file name, the title also the prompt: a running macro's or typed-ahead
+    // answer through PromptInput (0 whatever it gave); else the file dialog
+    // in the folder with the filter index (both taken back): 0 when a file
+    // was chosen, 27 when cancelled.
+    std::int16_t AskFileName(const char* title, std::string& path, const char* defaultExtension,
+                             std::string& folder, const char* filter, int& filterIndex, bool open);
+
+    // Yes or no with a default (1 yes, 0 no); 1 for yes, 0 for no. A macro
+    // answers with a word whose first letter counts; the user's Cancel is no.
     int AskYesNo(const char* prompt, int defaultYes);
+    // No as the default: 1 for no, 0 for yes.
+    int ConfirmNo(const char* prompt) { return 1 - AskYesNo(prompt, 0); }
 
     bool Confirm(const char* prompt) override { return AskYesNo(prompt, 1) == 1; }
     int AskMenu(const char* items) override;
@@ -66,11 +106,26 @@ public:
     int GetPolygon(const char* prompt, std::vector<tPolygonPoint>& polygon) override;
     void SetPrompt(const char* text) override { m_user->SetPrompt(text); }
     void SetHelpText(const char* text) override { m_user->SetHelpText(text); }
-    int CheckUserBreak() override { return m_user->CheckUserBreak(); }
+    // The program-wide abort flag after a look at the queue (0 while breaks
+    // are suspended): a key press while a point is asked (2 for Escape, else
+    // 1), a key press (2) or a click on a window frame (1 while a point is
+    // asked, else 2) while an interruptible loop runs; else the window's own break.
+    int CheckUserBreak() override;
 
 private:
-    // Asks count numbers at once; whole numbers when integral.
-    int AskValues(const char* prompt, double* values, int count, bool integral);
+    enum class tMacroAnswer { None, Kept, Read };
+    // The compiled macro's numbers for the values; None when it has none left.
+    tMacroAnswer ReadMacroNumbers(double* values, int count);
+    // Asks one value: the prompt's result (0 for a macro's answer), macro
+    // telling whether a compiled macro answered or kept the value.
+    int AskValue(const char* prompt, double& value, bool integral, tMacroAnswer& macro);
+    // Asks count values: each its own answer typed ahead, else one answer read by reader.
+    int AskValues(const char* prompt, double* values, int count, bool integral,
+                  void (*reader)(const char* text, double* values, int count));
+    // Two or three values of one type, whole for an integer type.
+    template <typename T>
+    int AskSeveral(const char* prompt, std::initializer_list<T*> values,
+                   void (*reader)(const char* text, double* values, int count));
     bool Evaluate(const std::string& text, double& value) const;
     // The answer of a string function called by name at the read position
     // (just past its '('); false for a name that is not a function.

@@ -203,6 +203,7 @@ public:
     // A command that repeats until it is ended keeps this set.
     void gsSetLoopFlag(bool on) { m_loopFlag = on; }
     bool gsGetLoopFlag() const { return m_loopFlag; }
+    bool LoopFlag() override { return m_loopFlag; }
     void gsSetAutoperimPromptFlag(bool on) { m_autoperimPrompts = on; }
     bool gsGetAutoperimPromptFlag() const { return m_autoperimPrompts; }
     void gsWorldToCad(double x, double y, double* cx, double* cy);

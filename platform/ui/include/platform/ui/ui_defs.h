@@ -18,6 +18,8 @@ inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_KEYFIRST = WM_KEYDOWN;
 inline constexpr UINT WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_MOUSEFIRST = WM_MOUSEMOVE;
+// A left click on a window's frame (title bar, border); the desktop's frames do not report it here.
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 inline constexpr UINT WM_MOUSELAST = 0x020E;
 
 // Virtual-key codes; letters and digits are their upper-case ASCII codes.
