@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "cad/engine/cad_engine.h"
+#include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/dde_service.h"
 #include "platform/dde/dde_socket.h"
@@ -71,6 +74,31 @@ TEST_F(DdeServiceTest, AnExecuteRunsItsLineInTheCurrentWindow) {
     EXPECT_EQ(Verb("DDEDISCONNECT", std::to_string(conversation).c_str()), FALSE);
 }
 
+std::vector<short> gCodes;
+void Hooked(CCadWindow*, short code, double, double) {
+    gCodes.push_back(code);
+}
+
+TEST_F(DdeServiceTest, AnExecuteIsHandledAsALineTypedInTheWindow) {
+    CCadWindow& server = Window();
+    cadStartDdeService();
+    Client();  // made before the server is made current: a new window becomes current
+    cadSetCurrentView(&server);
+    const std::string handle = std::to_string(Verb("DDECONNECT", "LINK ZO_ZED SYSTEM"));
+    gCodes.clear();
+    server.FunctionHook(Hooked);
+    // A "#" line runs inside the hooked function, which goes on.
+    EXPECT_EQ(Verb("DDEEXECUTE", (handle + " \"#NEWLAYER Kerbs\"").c_str()), 0);
+    EXPECT_GE(server.Engine().GetLayerTable().Find("KERBS"), 0);
+    EXPECT_TRUE(server.GetFunctionActive());
+    EXPECT_EQ(std::count(gCodes.begin(), gCodes.end(), kCodeEnd), 0);
+    // Any other line ends the function first.
+    EXPECT_EQ(Verb("DDEEXECUTE", (handle + " \"NEWLAYER Pipes\"").c_str()), 0);
+    EXPECT_GE(server.Engine().GetLayerTable().Find("PIPES"), 0);
+    EXPECT_FALSE(server.GetFunctionActive());
+    EXPECT_EQ(std::count(gCodes.begin(), gCodes.end(), kCodeEnd), 1);
+}
+
 TEST_F(DdeServiceTest, WhatTheServiceDoesNotProcessIsReportedToTheMacro) {
     CCadWindow& server = Window();
     cadStartDdeService();
@@ -102,6 +130,7 @@ TEST_F(DdeServiceTest, WhatTheServiceDoesNotProcessIsReportedToTheMacro) {
 TEST_F(DdeServiceTest, AnExecuteArrivingWhileAnotherRunsGetsTheBusyAnswer) {
     CCadWindow& server = Window();
     cadStartDdeService();
+    Client();
     cadSetCurrentView(&server);
     const int outer = Verb("DDECONNECT", "LINK ZO_ZED SYSTEM");
     const int inner = Verb("DDECONNECT", "LINK ZO_ZED SYSTEM");
