@@ -198,7 +198,9 @@ public:
     void gsShowLegendBar(int show);
     // While set, mouse moves leave the help pane alone.
     void gsSetHoldStdPrompt(bool hold);
-    void gsSetPromptDialog(HWND dialog) { m_promptDialog = dialog; }
+    // Once per program: the host's prompt dialog takes the control bars; 0, or -1 (refused
+    // with a warning).
+    int gsSetPromptDialog(HWND dialog);
     HWND GetPromptHwnd() const { return m_promptDialog; }
     // A command that repeats until it is ended keeps this set.
     void gsSetLoopFlag(bool on) { m_loopFlag = on; }
