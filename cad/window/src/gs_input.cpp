@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/key_polling.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/edit/gis_new_id.h"
@@ -15,7 +16,6 @@
 #include "cad/macro/input_flags.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_window.h"
-#include "platform/ui/win_app.h"
 
 namespace {
 
@@ -121,10 +121,7 @@ int CCadWindow::gsSubMenu(const char* items) {
 }
 
 int CCadWindow::gsEscapePressed() {
-    MSG message{};
-    if (!::PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE))
-        return 0;
-    return message.wParam == VK_ESCAPE ? 1 : 0;
+    return cadEscapePending();
 }
 
 short CCadWindow::gsSetSnapMode(short mode) {

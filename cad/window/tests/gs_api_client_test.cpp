@@ -80,7 +80,7 @@ public:
         double polygon[8] = {};
         char text[1000] = "Default";
     };
-    Answers AskAll(bool points, bool menu = true) {
+    Answers AskAll(bool points) {
         CCadWindow& w = Window();
         Answers a;
         if (points) {
@@ -92,8 +92,7 @@ public:
         }
         a.textResult = w.gsGetTextFromPromptBar("Name of the road", a.text, 0);
         a.reply = w.gsReply("Keep the kerbs?");
-        if (menu)
-            a.menu = w.gsSubMenu("Sewer,Storm,Water");
+        a.menu = w.gsSubMenu("Sewer,Storm,Water");
         return a;
     }
 };
@@ -217,10 +216,10 @@ TEST_F(GsApiClient, QuestionsAreAnsweredByARunningMacro) {
     ScriptedMacro macro;
     macro.points = {{12, 34}};
     macro.numbers = {0, 0, 20, 10, 0, 0, 10, 0, 10, 10, std::nan("")};
-    macro.strings = {"Main road"};
+    macro.strings = {"Main road", "Storm"};
     macro.answers = {false};
     Run(macro);
-    const Answers a = AskAll(true, false);
+    const Answers a = AskAll(true);
     EXPECT_EQ(a.pointResult, 0);
     EXPECT_NEAR(a.point[1], 34, 1e-9);
     EXPECT_EQ(a.rectResult, 0);
@@ -229,6 +228,7 @@ TEST_F(GsApiClient, QuestionsAreAnsweredByARunningMacro) {
     EXPECT_EQ(a.textResult, 0);
     EXPECT_STREQ(a.text, "Main road");
     EXPECT_EQ(a.reply, 0);
+    EXPECT_EQ(a.menu, 'S');  // a macro answers a menu with the item's first letter
 }
 
 TEST_F(GsApiClient, QuestionsAreAnsweredFromTheQueuedDialogAnswers) {

@@ -9,6 +9,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/input_flags.h"
+#include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
@@ -266,8 +267,18 @@ TEST_F(GsInput, NewIdGivesThePickedElementTheTypedKey) {
     EXPECT_EQ(w.gsSetNewId(), -1);  // no entity picked
 }
 
-TEST_F(GsInput, NoEscapeWaitingWhenTheQueueIsEmpty) {
-    EXPECT_EQ(Window().gsEscapePressed(), 0);
+TEST_F(GsInput, EscapeWaitingInTheQueueIsSeenAndLeftThere) {
+    CCadWindow& w = Window();
+    EXPECT_EQ(w.gsEscapePressed(), 0);
+    ASSERT_TRUE(::PostMessage(w.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0));
+    EXPECT_EQ(w.gsEscapePressed(), 1);
+    EXPECT_EQ(w.gsEscapePressed(), 1);  // still waiting
+    MSG message{};
+    ASSERT_TRUE(::PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(w.gsEscapePressed(), 0);
+    ASSERT_TRUE(::PostMessage(w.m_hWnd, WM_KEYDOWN, 'A', 0));
+    EXPECT_EQ(w.gsEscapePressed(), 0);  // another key is no Escape
+    ::PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
 }
 
 }  // namespace
