@@ -1,6 +1,7 @@
 #include "cad/macro/yes_no_dlg.h"
 
 #include "cad/base/save_bits.h"
+#include "platform/ui/modal_defaults.h"
 
 namespace {
 
@@ -65,12 +66,9 @@ BOOL CYesNoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 int cadYesNoDialog(const char* question, int defaultYes, CWnd* corner) {
     const short yes = defaultYes ? 1 : 0;
     CYesNoQuestionDlg dialog(question != nullptr ? question : "", yes, corner);
-    switch (dialog.DoModal()) {
-        case IDOK:
-            return yes;
-        case CYesNoDlg::kOtherAnswer:
-            return 1 - yes;
-        default:
-            return 0;
-    }
+    const INT_PTR button = dialog.DoModal();
+    // Unanswered without a screen, the question takes its default answer.
+    if (button == IDOK || (button == IDCANCEL && uiLastAnswerDefaulted()))
+        return yes;
+    return button == CYesNoDlg::kOtherAnswer ? 1 - yes : 0;
 }

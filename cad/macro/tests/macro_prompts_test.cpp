@@ -235,7 +235,9 @@ TEST_F(MacroPromptsTest, UserAnswersYesNoInTheYesNoDialogCancelBeingNo) {
     EXPECT_EQ(Prompts().ConfirmNo("Keep it?"), 1);
     uiQueueAnswer(IDCANCEL);
     EXPECT_FALSE(Prompts().Confirm("Really?"));
-    EXPECT_EQ(Prompts().AskYesNo("Unanswered?", 1), 0);
+    // Unanswered without a screen, the default.
+    EXPECT_EQ(Prompts().AskYesNo("Unanswered?", 1), 1);
+    EXPECT_EQ(Prompts().AskYesNo("Unanswered?", 0), 0);
     EXPECT_EQ(uiModalRecords().back().caption, "YesNo");
 }
 

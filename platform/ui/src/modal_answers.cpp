@@ -1,4 +1,5 @@
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/modal_defaults.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -18,6 +19,8 @@ struct AnswerBook {
 // Set when the last answer taken on this thread was a headless default, so
 // that recording the interaction names it as unanswered.
 thread_local bool lastAnswerDefaulted = false;
+// The same, kept after the interaction is recorded.
+thread_local bool lastTakeDefaulted = false;
 
 AnswerBook& Book() {
     static AnswerBook book;
@@ -67,15 +70,21 @@ bool uiTakeAnswer(ModalAnswer& answer, int defaultResult) {
             answer = std::move(book.queued.front());
             book.queued.pop_front();
             lastAnswerDefaulted = false;
+            lastTakeDefaulted = false;
             return true;
         }
     }
     lastAnswerDefaulted = uiIsHeadless();
+    lastTakeDefaulted = lastAnswerDefaulted;
     if (lastAnswerDefaulted) {
         answer = ModalAnswer{defaultResult, {}};
         return true;
     }
     return false;
+}
+
+bool uiLastAnswerDefaulted() {
+    return lastTakeDefaulted;
 }
 
 void uiRecord(ModalRecord record) {

@@ -29,5 +29,5 @@ protected:
 // The "YesNo" dialog of a question: as dialog 153, captioned with the
 // question and moved, keeping its size, to the top-left corner of corner (the
 // prompt window, else the CAD window) when there is one. 1 for yes, 0 for no;
-// Cancel is no.
+// Cancel is no; unanswered without a screen it takes the default.
 CAD_EXPORT int cadYesNoDialog(const char* question, int defaultYes, CWnd* corner);
