@@ -15,6 +15,7 @@
 
 #include "cad/cad_fuzz_support.h"
 #include "cad/file/dos_drawing.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/drg_save.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
@@ -93,6 +94,39 @@ void DrgSeeds() {
         Keep("drg_fresh", name, bytes);
         Keep("drg_merge", name, bytes);
         Keep("drg_preview", name, bytes);
+    }
+}
+
+// ---- Symbol files: drawings stored as the store command stores them
+
+Bytes StoreSymbolFile(tCadEngine& engine, const std::string& name) {
+    const std::string path = tvfuzz::PathOf(name);
+    if (cadStoreDrawing(engine, path, 0, 0, 0) != 0) {
+        std::fprintf(stderr, "store of %s failed\n", name.c_str());
+        ++failures;
+    }
+    return ReadBytes(path);
+}
+
+void SymbolSeeds() {
+    {
+        // Symbols whose names differ in letter case only, a label and an empty object.
+        tCadEngine engine;
+        for (const char* name : {"VALVE", "Valve", "ANCHOR"}) {
+            engine.GetVirtualDrawing().addpat(name);
+            tvfuzz::AddLine(engine, 0, 0, 100, 0);
+        }
+        engine.GetVirtualDrawing().addpat("TAG");
+        tPatternHeader(engine.GetVirtualDrawing().CurrentObject()).SetParentName("__LABEL__");
+        tvfuzz::AddText(engine, 0, 0, "LABEL");
+        engine.GetVirtualDrawing().addpat("EMPTY");
+        engine.GetVirtualDrawing().addpat("_");
+        Keep("symbol_file", "symbols.drg", StoreSymbolFile(engine, "symbols.drg"));
+    }
+    {
+        tCadEngine engine;
+        tvfuzz::BuildHeldDrawing(engine);
+        Keep("symbol_file", "layers_blocks.drg", StoreSymbolFile(engine, "symbol_blocks.drg"));
     }
 }
 
@@ -322,6 +356,7 @@ int main(int argc, char** argv) {
     cadStoreClock = cadbuild::FixedClock;
     cadResetStoreTimes();
     DrgSeeds();
+    SymbolSeeds();
     GeometrySeeds();
     PcxSeeds();
     DosSeeds();

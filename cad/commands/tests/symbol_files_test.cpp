@@ -4,49 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/draw/symbol_files.h"
-#include "cad/engine/element_adding.h"
-#include "cad/store/block_merge.h"
-#include "drg_fixture.h"
+#include "symbol_file_fixture.h"
 
 namespace {
-
-class SymbolFileTest : public DrgTest {
-public:
-    void TearDown() override {
-        cadSymbolTable().entries.clear();
-        cadSymbolTable().merge.reset();
-        DrgTest::TearDown();
-    }
-    // An object of that name holding one line; a label object when parent says so.
-    void AddObject(tCadEngine& engine, const std::string& name, const char* parent = "") {
-        tVirtualDrawing& vd = engine.GetVirtualDrawing();
-        vd.addpat(name.c_str());
-        tPatternHeader(vd.CurrentObject()).SetParentName(parent);
-        std::uint8_t* line = cadAddElement(engine, kRecLine);
-        ASSERT_NE(line, nullptr);
-        cadPut(line, LineLayout::kX2, 100.0);
-    }
-    // Stores a drawing of those symbols and a label object as the symbol file.
-    std::string SymbolFile(const std::vector<std::string>& names) {
-        auto engine = FreshEngine();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            AddObject(*engine, names[i]);
-            if (i == 0)
-                AddObject(*engine, "TAG", "__label__");
-        }
-        engine->GetVirtualDrawing().addpat("_");
-        const std::string path = PathOf("symbols.drg");
-        EXPECT_EQ(cadStoreDrawing(*engine, path, 0, 0, 0), 0);
-        return path;
-    }
-    static std::vector<std::string> Names() {
-        std::vector<std::string> names;
-        for (const tSymbolEntry& e : cadSymbolTable().entries)
-            names.push_back(e.name);
-        return names;
-    }
-};
 
 TEST_F(SymbolFileTest, NamedObjectsBecomeSymbolsSortedByteByByteAtTheirOwnOffsets) {
     const std::string path = SymbolFile({"VALVE", "Valve", "ANCHOR"});

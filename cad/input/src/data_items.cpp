@@ -24,8 +24,8 @@ void cadSetDataItemFlag(std::uint8_t* item, int flag) {
     cadPut(item, DataItemLayout::kItemFlags, static_cast<std::uint16_t>((word & ~32u) | ((flag & 1) << 5)));
 }
 
-int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value, int flag,
-                   const char* text) {
+std::uint8_t* cadFillDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value,
+                              int flag, const char* text) {
     std::uint8_t* item = engine.GetDrawingState().GetDataItemPrototype();
     const std::size_t length =
         text != nullptr ? std::min(std::strlen(text), std::size_t{kDataItemAddedText}) : 0;
@@ -40,6 +40,12 @@ int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::
     std::int32_t recordLength = 35 + static_cast<std::int32_t>(length);
     recordLength += recordLength % 2;
     cadPut(item, 0, recordLength);
+    return item;
+}
+
+int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value, int flag,
+                   const char* text) {
+    std::uint8_t* item = cadFillDataItem(engine, x, y, kind, value, flag, text);
     if (std::uint8_t* element = engine.AddRecord(item))
         engine.DrawElement(element);
     return 0;

@@ -5,6 +5,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/geometry_store.h"
 #include "cad/store/record_header.h"
 
 namespace {
@@ -19,16 +20,10 @@ constexpr int kCircleChords = 72;
 void tRenderer::DrawConstructionGeometry() {
     if (gDrawOverride == 0)
         cadSetConstructionMode();
-    const tVirtualDrawing& vd = m_engine.GetVirtualDrawing();
-    const std::uint8_t* store = vd.GeometryStore();
-    for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
-        const std::uint8_t* record = store + at;
-        const std::int32_t length = cadRecordLength(record);
-        if (length <= 0 || at + length > vd.GeometryStoreLength())
-            break;
+    cadForEachGeometryRecord(m_engine.GetVirtualDrawing(), [&](const std::uint8_t* record) {
         DrawGeometryLine(record);
-        at += length;
-    }
+        return true;
+    });
 }
 
 void tRenderer::DrawGeometryLine(const std::uint8_t* record) {

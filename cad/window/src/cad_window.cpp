@@ -11,6 +11,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/draw/parallel_lines.h"
+#include "cad/draw/symbol_files.h"
 #include "cad/edit/rescale.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
@@ -218,6 +219,8 @@ void CCadWindow::SetupPlot() {
     OutputKind = 0;
     tViewPort& vp = engine->GetViewPort();
     vp.SetObjectFlag(1);
+    // The next symbol-file load fills the index again.
+    cadSymbolTable().entries.clear();
     double paper[4];
     for (int i = 0; i < 4; ++i)
         paper[i] = cadGet<double>(engine->GetDrawingState().GetDrawingDefaults(),

@@ -6,6 +6,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/lock_status.h"
+#include "cad/input/object_marks.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
@@ -111,9 +112,8 @@ std::int32_t cadScrollBarsOnCommand(tDrawingDocument& engine) {
 }
 
 void cadDisplayMarker(double x, double y, std::int32_t pen, int size, CCadWindow* window) {
-    if (window == nullptr || !window->GetVPort()->GetViewRect()->ContainsPoint(x, y))
-        return;
-    window->Renderer().DrawMarker(x, y, pen, 4, size);
+    if (window != nullptr)
+        cadDrawViewMarker(*window, x, y, pen, size);
 }
 
 std::int32_t cadDebugShowClipCommand(tDrawingDocument& engine) {

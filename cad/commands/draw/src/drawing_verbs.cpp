@@ -6,6 +6,7 @@
 #include "cad/draw/symbol_files.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/input_verbs.h"
+#include "cad/input/spline_switches.h"
 #include "cad/macro/live_verbs.h"
 
 namespace {
@@ -23,6 +24,7 @@ const tVerbRegistration kDrawingVerbs{
     {"PARLLDEF", cadParallelDefaults},
     {"NEWSYMFL", cadVerb<cadNewSymbolFileCommand>},
     {"MAKESYM", cadVerb<cadMakeSymbolsCommand>},
+    {"SPNLINEARC", cadVerb<cadSplineLineArcCommand>},
 };
 
 }  // namespace

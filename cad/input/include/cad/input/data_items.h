@@ -17,6 +17,9 @@ CAD_EXPORT int cadDataItemFlag(const std::uint8_t* item);
 CAD_EXPORT void cadSetDataItemFlag(std::uint8_t* item, int flag);
 
 // Fills the prototype (text cut to 148 characters, length 35 + text, made
-// even), adds it to the current object and draws it; 0.
+// even); the prototype.
+CAD_EXPORT std::uint8_t* cadFillDataItem(tDrawingDocument& engine, double x, double y, int kind,
+                                         std::int32_t value, int flag, const char* text);
+// The same, then adds it to the current object and draws it; 0.
 CAD_EXPORT int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value,
                               int flag, const char* text);

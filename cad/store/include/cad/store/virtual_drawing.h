@@ -198,6 +198,8 @@ public:
     std::int32_t loadDepth = 0;
     bool blockExpansion = false;
     std::int32_t seedCounter = 0;
+    // While set, data items of kind 2 get no mark on the view.
+    bool kind2MarksSuppressed = false;
 
 private:
     // Buffers follow the maximum object length when it is raised at run time.

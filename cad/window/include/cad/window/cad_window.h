@@ -386,6 +386,63 @@ public:
     void UpdateLayerCombo();
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
+    // Immediate adds (gs_immediate_add.cpp): one element to the current object, points in drawing units.
+    int gsAddLine(double x1, double y1, double x2, double y2, int pen, int lineType, double width, int symbol);
+    int gsAddLine(double x1, double y1, double x2, double y2);
+    int gsAddRect(double x1, double y1, double x2, double y2, int pen, int lineType);
+    int gsAddRect(double x1, double y1, double x2, double y2);
+    int gsAddArc(double sx, double sy, double cx, double cy, double ex, double ey, int reverse, int lineType,
+                 long pen, double width, int symbol, double ratio, double rotation);
+    int gsAddCircle(double cx, double cy, double x, double y);
+    int gsAddText(double x, double y, const char* text);
+    int gsAddText();
+    int gsAddData(double x, double y, short kind, int value, short flag, const char* text);
+    int gsAddData(double x, double y, const char* text, bool flag);
+    int gsAddDim(double x1, double y1, double x2, double y2, double x3, double y3, const char* text,
+                 double angle, short style);
+    int gsAddArcDim(double cx, double cy, double x1, double y1, double x2, double y2, double x3, double y3,
+                    short arcLength, const char* text);
+    int gsAddRadialDim(double cx, double cy, double x1, double y1, double x2, double y2, short textOnArrow,
+                       short radius, const char* text);
+    // The construction line through a point at a slope (radians); 0.
+    int gsAddGeomLineSlp(double x, double y, double slope);
+    // The symbol file's path (at most MAX_PATH - 1 characters) and the symbols in its index.
+    long gsGetSymbolFileInfo(char* path, long* count);
+    int gsGetSymbolNameFromIndex(char* name, long index);
+
+    // Display-only drawing (gs_display.cpp): world coordinates; when a plot copy
+    // window is set, what is painted is also added to its drawing on the named layer.
+    void gsDisplayLine(double x1, double y1, double x2, double y2, long pen, short lineType, float width,
+                       const char* layer);
+    void gsDisplayPoint(double x, double y, long pen, short, float, const char* layer);
+    void gsDisplayRect(double x1, double y1, double x2, double y2, long pen, short lineType, float width,
+                       const char* layer);
+    void gsDisplayCircle(double cx, double cy, double radius, long pen, short lineType, float width,
+                         const char* layer);
+    void gsDisplayArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse, long pen,
+                      short lineType, float width, const char* layer);
+    void gsDisplayEllipse(double cx, double cy, double ax, double ay, double ratio, double rotation, long pen,
+                          short lineType, float width, const char* layer);
+    void gsDisplayText(const char* text, double x, double y, long pen, short justification, short angle,
+                       float height, float width, const char* layer, bool framed, bool filled);
+    void gsDisplayArrow(double x1, double y1, double x2, double y2, float length, float width, long pen,
+                        bool blob, bool slash, const char* layer);
+    void gsDisplayFilledPolygon(short count, const double* points, long fill, long pen, float width,
+                                const char* layer);
+    void gsDisplayPolyline(short count, const double* points, int pen, int lineType, const char* layer);
+    // The symbol's number, -1 when the index has no symbol of that name.
+    int gsDisplaySymbol(const char* name, double x, double y, double size, double angle, long layerIndex,
+                        const char* layer);
+    void gsPaintPrim(const char* layer);
+    // The plot copy window (plot_copy_window.cpp); null ends copying.
+    void gsSetDisplayToCopy(CCadWindow* copy);
+    CCadWindow* GetDisplayToCopy() const { return m_displayCopy; }
+    int gsCopyPrimHeader();
+    int gsCopyPrim();
+    // The four corners of the text's box (x, y pairs, world coordinates).
+    void gsGetTextBox(const char* text, double x, double y, long pen, short justification, short angle,
+                      float height, float width, const char*, double, double, double* corners);
+
     // Input, command, selection and drawing-file calls (gs_*.cpp); points in world coordinates.
     short gsGetPointFromUser(const char* prompt, double* x, double* y);
     short gsGetRectFromUser(const char* prompt, double* x1, double* y1, double* x2, double* y2);
@@ -516,6 +573,7 @@ private:
     double m_plotClipLimits[4] = {};
     double m_lastCoords[2] = {};
     bool m_incorrect = false;
+    CCadWindow* m_displayCopy = nullptr;  // the plot copy window
     // Window state of the gs API.
     short m_showRotateHandles = 1;
     bool m_showHandles = true;

@@ -146,6 +146,13 @@ public:
     void ForgetDrawingPointers();
     // Copies a record (by its own length) into the buffer, as a read does.
     void LoadElement(const std::uint8_t* record, int layer);
+    // The plot copy: this header, and this record (by its own length, at most
+    // the maximum object size), handed to another window's buffer.
+    void CopyHeaderTo(tPrimBuffer& other) const { other.m_header = m_header; }
+    void CopyRecordTo(tPrimBuffer& other) const;
+    // Sets the current font definition's justification, angle, height and
+    // width, and its frame byte unless frame is negative.
+    void SetFontShape(short justification, short angle, float height, float width, int frame);
 
 private:
     std::uint8_t* Start(int type, std::int32_t length);

@@ -1,0 +1,135 @@
+// The display calls: primitives built in the prim buffer (identifier, mark
+// and layer 0), painted on the window in the current draw mode and not
+// stored; while a plot copy window is set, each is also added to its drawing.
+#include <cmath>
+#include <vector>
+
+#include "cad/draw/symbol_files.h"
+#include "cad/draw/symbol_loading.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/store/vmem_settings.h"
+#include "cad/window/cad_window.h"
+#include "plot_copy.h"
+
+namespace {
+
+constexpr short kContinuous = 1;
+
+}  // namespace
+
+void CCadWindow::gsDisplayLine(double x1, double y1, double x2, double y2, long pen, short lineType,
+                               float width, const char* layer) {
+    gsSetPrimHeader(kRecLine, 0, 0, 0, pen, lineType, width, 0, 0);
+    gsSetLine(x1, y1, x2, y2);
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayPoint(double x, double y, long pen, short, float, const char* layer) {
+    gsDisplayLine(x, y, x, y, pen, kContinuous, 0, layer);
+}
+
+void CCadWindow::gsDisplayRect(double x1, double y1, double x2, double y2, long pen, short lineType,
+                               float width, const char* layer) {
+    gsDisplayLine(x1, y1, x2, y1, pen, lineType, width, layer);
+    gsDisplayLine(x2, y1, x2, y2, pen, lineType, width, layer);
+    gsDisplayLine(x2, y2, x1, y2, pen, lineType, width, layer);
+    gsDisplayLine(x1, y2, x1, y1, pen, lineType, width, layer);
+}
+
+void CCadWindow::gsDisplayCircle(double cx, double cy, double radius, long pen, short lineType, float width,
+                                 const char* layer) {
+    gsDisplayArc(cx + radius, cy, cx, cy, cx + radius, cy, 0, pen, lineType, width, layer);
+}
+
+void CCadWindow::gsDisplayArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse,
+                              long pen, short lineType, float width, const char* layer) {
+    gsSetPrimHeader(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
+    gsSetArc(sx, sy, cx, cy, ex, ey, reverse, 1, 0);
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayEllipse(double cx, double cy, double ax, double ay, double ratio, double rotation,
+                                  long pen, short lineType, float width, const char* layer) {
+    gsSetPrimHeader(kRecArc, 0, 0, 0, pen, lineType, width, 0, 0);
+    gsSetArc(ax, ay, cx, cy, ax, ay, 1, static_cast<float>(ratio), static_cast<float>(rotation));
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayText(const char* text, double x, double y, long pen, short justification,
+                               short angle, float height, float width, const char* layer, bool framed,
+                               bool filled) {
+    SetFontShape(justification, angle, height, width, (framed ? 1 : 0) + (filled ? 2 : 0));
+    gsSetPrimHeader(kRecText, 0, 0, 0, pen, 0, 0, 0, 0);
+    gsSetText(x, y, text);
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayArrow(double x1, double y1, double x2, double y2, float length, float width,
+                                long pen, bool blob, bool slash, const char* layer) {
+    gsSetPrimHeader(kRecArrow, 0, 0, 0, pen, 0, 0, 0, 0);
+    gsSetArrow(x1, y1, x2, y2, length, width, blob ? 1 : 0, slash ? 1 : 0, static_cast<short>(pen));
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayFilledPolygon(short count, const double* points, long fill, long pen, float width,
+                                        const char* layer) {
+    gsSetPrimHeader(kRecPolyline, 0, 0, 0, pen, kContinuous, width, fill, 0);
+    gsSetPolylineheader(0, 1, 0, 0, width, 0);
+    // A vertex past the limit is refused by the buffer and left out.
+    for (short i = 0; points != nullptr && i < count; ++i)
+        gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0);
+    gsPaintPrim(layer);
+}
+
+void CCadWindow::gsDisplayPolyline(short count, const double* points, int pen, int lineType,
+                                   const char* layer) {
+    gsSetPrimHeader(kRecPolyline, 0, 0, 0, pen, static_cast<short>(lineType), 0, 0, 0);
+    gsSetPolylineheader(0, 0, 0, 0, 0, 0);
+    for (short i = 0; points != nullptr && i < count; ++i)
+        gsSetPolyvertex(points[2 * i], points[2 * i + 1], 0, 0, 0, 0);
+    gsPaintPrim(layer);
+}
+
+int CCadWindow::gsDisplaySymbol(const char* name, double x, double y, double size, double angle,
+                                long layerIndex, const char* layer) {
+    const int n = cadFindSymbol(name, false);
+    if (n < 0)
+        return -1;
+    std::vector<std::uint8_t> object(static_cast<std::size_t>(cadMaxPatternSize));
+    if (cadLoadSymbol(*engine, n, object.data()) != 0)
+        return n;
+    tPatternHeader h(object.data());
+    h.SetLayer(static_cast<std::int16_t>(layerIndex));
+    const tSymbolTable& symbols = cadSymbolTable();
+    const double drawingScale =
+        cadGet<double>(engine->GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+    if (symbols.absolute == 0 && drawingScale != 0)
+        size = size * symbols.fileScale / drawingScale;
+    // Scaled and turned about its hook point, which lands on the point.
+    engine->WorldToDrawing(x, y);
+    const double hx = h.Get(PatternLayout::kHookX), hy = h.Get(PatternLayout::kHookY);
+    engine->TransformPattern(object.data(), x - hx, y - hy, hx, hy, std::cos(angle), std::sin(angle), size,
+                             size, false);
+    engine->DrawObject(object.data());
+    if (m_displayCopy != nullptr) {
+        const int target = cadPlotCopyLayer(*m_displayCopy, layer);
+        cadForEachElement(object.data(), [&](std::uint8_t* e) {
+            LoadElement(e, 0);
+            cadAddToPlotCopy(*this, target);
+            return true;
+        });
+    }
+    return n;
+}
+
+void CCadWindow::gsPaintPrim(const char* layer) {
+    const int kept = engine->GetDrawLayer();
+    engine->SetDrawLayer(gsGetPrimLayer());
+    engine->DrawElement(const_cast<std::uint8_t*>(PrimBuffer()));
+    engine->SetDrawLayer(kept);
+    if (m_displayCopy != nullptr)
+        cadAddToPlotCopy(*this, cadPlotCopyLayer(*m_displayCopy, layer));
+}
