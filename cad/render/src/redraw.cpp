@@ -7,6 +7,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
+#include "cad/base/message_pump.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/layer_highlight.h"
@@ -223,6 +224,13 @@ void tRenderer::DrawDataItem(const std::uint8_t* e) {
 }
 
 void tRenderer::RedrawObjectCallback(tRenderer& r, tRedrawContext& context) {
+    context.status = 1;
+    // A key pressed during a long redraw reaches the window between objects (never inside a block).
+    cadPumpInput();
+    DrawWalkedObject(r, context);
+}
+
+void tRenderer::DrawWalkedObject(tRenderer& r, tRedrawContext& context) {
     context.status = 1;
     tPatternHeader h(context.object);
     if (cadRedrawStats.showBoxes == 0 && r.ViewShort(ViewOffsets::kBoxes) != 0 && h.GetMark() == 0 &&

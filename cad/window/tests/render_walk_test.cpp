@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
 #include "cad/base/notices.h"
+#include "cad/base/tick_count.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
@@ -109,6 +111,52 @@ TEST_F(WalkTest, AnyObjectWalkDrawsEachVirtualDrawingInItsDebugPen) {
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
         return c.rfind("SelectPen(", 0) == 0 && c.find(pen1) != std::string::npos;
     }));
+}
+
+// Breaks the window's redraw when a prompt-area message reaches it, as a key would.
+class BreakOnMessage : public CWnd {
+public:
+    explicit BreakOnMessage(CCadWindow& w) : m_window(w) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadPromptMessage)
+            m_window.SetAbortFlag(true);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CCadWindow& m_window;
+};
+
+DWORD gTicks = 0;
+DWORD TicksOf31() {
+    return gTicks += 31;
+}  // every pump finds its interval passed
+
+TEST_F(WalkTest, InputThatArrivesDuringARedrawIsTakenBetweenObjects) {
+    CCadWindow& w = Window();
+    Lots(w, {0});
+    double x = 1000, y = 5;
+    w.Engine().WorldToDrawing(x, y);
+    w.GetVPort()->SetWindowWidth(2200 / w.Engine().DrawingToWorldLength(1.0), x, y);
+    auto linesDrawn = [&] {
+        CRecordingDC dc(400, 300);
+        w.SetViewDirty();
+        w.DrawOn(dc);
+        const auto calls = dc.GetCalls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& c) { return c.rfind("LineTo(", 0) == 0; });
+    };
+    const auto all = linesDrawn();
+    BreakOnMessage keyboard(w);
+    ASSERT_TRUE(keyboard.Create(nullptr, "Keyboard", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    cadTickSource = &TicksOf31;
+    keyboard.PostMessage(kCadPromptMessage, 0, 0);
+    const auto broken = linesDrawn();
+    cadTickSource = &cadSystemTickCount;
+    w.SetAbortFlag(false);
+    keyboard.DestroyWindow();
+    EXPECT_GT(all, 1000);
+    EXPECT_LT(broken, all / 10);
 }
 
 TEST_F(WalkTest, DrawingThatCannotBeLoadedEndsEveryLayerPass) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -94,17 +95,60 @@ MSG MessageOf(QObject* receiver, QEvent* event) {
     return msg;
 }
 
+// A paint held back by a peek that does not take every window's WM_PAINT, as
+// Windows leaves a window invalid until a loop takes it: asked for again when
+// the peek ends.
+struct DeferredPaint {
+    QPointer<QObject> receiver;
+    QEvent::Type type;
+};
+
+bool IsPaint(QEvent::Type type) {
+    return type == QEvent::UpdateRequest || type == QEvent::UpdateLater || type == QEvent::Expose;
+}
+
 class InputCatcher : public QObject {
 public:
     bool catching = false;
+    bool deferringPaints = false;
+    std::vector<DeferredPaint> deferred;
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!catching || !receiver->isWidgetType() || !IsInput(event->type())) {
+        if (!catching) {
+            return false;
+        }
+        if (deferringPaints && IsPaint(event->type())) {
+            deferred.push_back(DeferredPaint{receiver, event->type()});
+            return true;
+        }
+        if (!receiver->isWidgetType() || !IsInput(event->type())) {
             return false;
         }
         InputQueue().push_back(
             QueuedInput{MessageOf(receiver, event), receiver, std::unique_ptr<QEvent>(event->clone())});
         return true;
+    }
+
+    void RepostDeferredPaints() {
+        std::vector<DeferredPaint> paints;
+        paints.swap(deferred);
+        for (DeferredPaint& paint : paints) {
+            if (!paint.receiver) {
+                continue;
+            }
+            // The regions of later updates and exposures are not public: the whole
+            // widget or window is painted again instead.
+            if (auto* widget = qobject_cast<QWidget*>(paint.receiver.data());
+                widget != nullptr && paint.type == QEvent::UpdateLater) {
+                widget->update();
+            } else if (auto* window = qobject_cast<QWindow*>(paint.receiver.data());
+                       window != nullptr && paint.type == QEvent::Expose) {
+                QCoreApplication::postEvent(
+                    window, new QExposeEvent(QRegion(QRect(QPoint(), window->size()))), Qt::LowEventPriority);
+            } else {
+                QCoreApplication::postEvent(paint.receiver, new QEvent(paint.type), Qt::LowEventPriority);
+            }
+        }
     }
 };
 
@@ -193,9 +237,15 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     InputCatcher& catcher = Catcher();
+    // Only a peek at every window's messages, paints among them, lets paints run.
+    const bool takesPaint = wnd == nullptr && ((filterMin == 0 && filterMax == 0) ||
+                                               (filterMin <= WM_PAINT && WM_PAINT <= filterMax));
     catcher.catching = true;
+    catcher.deferringPaints = !takesPaint;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     catcher.catching = false;
+    catcher.deferringPaints = false;
+    catcher.RepostDeferredPaints();
     MSG quit;
     quit.message = WM_QUIT;
     if (g_quitPosted && wnd == nullptr && Matches(quit, nullptr, filterMin, filterMax)) {

@@ -76,7 +76,7 @@ public:
     // A block insert: its block's objects through the insert's transformation.
     void DrawBlockInsert(const std::uint8_t* insert);
     // One object of a block being inserted (as the redraw draws an object).
-    void DrawBlockMember(tRedrawContext& context) { RedrawObjectCallback(*this, context); }
+    void DrawBlockMember(tRedrawContext& context) { DrawWalkedObject(*this, context); }
 
     using tWalkCallback = void (*)(tRenderer&, tRedrawContext&);
     void RedrawWalk(tWalkCallback callback, tRedrawContext& context);
@@ -117,6 +117,7 @@ private:
     std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;
     void DrawDataItem(const std::uint8_t* item);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
+    static void DrawWalkedObject(tRenderer& r, tRedrawContext& context);
     // False when a virtual drawing could not be loaded.
     bool WalkPass(tWalkCallback callback, tRedrawContext& context, int layer);
     void OutlineFileblock(const struct tDrawingEntry& entry);
