@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/file/drg_load.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "cad/store/drg_reader.h"
@@ -47,13 +47,26 @@ TEST_F(OpenDrawingTest, OpenedDrawingDrawsLikeTheOneStored) {
     first.gsAddPrim();
     const std::string path = (m_folder / "plan.drg").string();
     ASSERT_EQ(cadStoreDrawing(first.Engine(), path, 0, 0, 0), 0);
+    // The paper's outline follows each window's own fitting; the objects are compared.
+    first.gsSetShowPaperBorder(false);
     const auto stored = RedrawOf(first);
 
     CCadWindow second(nullptr);
     ASSERT_TRUE(second.CreateView(400, 300 + second.GetRulerHeight()));
+    second.gsSetShowPaperBorder(false);
+    second.GetVPort()->SetWindowWidth(123, 5000, 5000);
     tDrgLoadRequest request;
     request.path = path;
     ASSERT_EQ(cadLoadDrawing(second.Engine(), request), 1);
+    // A fresh load opens on the whole paper, centred in the window.
+    CadRect view;
+    second.GetVPort()->CopyViewRect(view);
+    const CadRect paper = *second.GetVPort()->GetPaperRect();
+    EXPECT_GT(view.Width(), 123);
+    EXPECT_NEAR(view.left + view.right, 0, view.Width() * 1e-9);
+    EXPECT_NEAR(view.bottom + view.top, 0, view.Width() * 1e-9);
+    EXPECT_TRUE(view.left <= paper.left && paper.right <= view.right && view.bottom <= paper.bottom &&
+                paper.top <= view.top);
     double cx, cy;
     first.GetVPort()->GetViewCentre(cx, cy);
     second.GetVPort()->SetWindowWidth(first.GetVPort()->GetViewWidth(), cx, cy);

@@ -74,6 +74,19 @@ void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header) 
 
 namespace {
 
+// A freshly loaded drawing opens with its whole paper in the window.
+void FitPaperToWindow(tDrawingDocument& engine) {
+    tCadView* window = cadViewOf(engine);
+    if (window == nullptr)
+        return;
+    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(d, DrawingDefaultsLayout::kPaper + 8 * i);
+    window->GetVPort()->FitPaper(paper);
+    window->Refresh();
+}
+
 struct tPlacement {
     double dx = 0, dy = 0, bx = 0, by = 0, c = 1, s = 0, scale = 1;
     bool transform = false;
@@ -374,6 +387,8 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
         cadRemapBlockLayers(engine, state.correspondence.data(),
                             static_cast<int>(state.correspondence.size()));
     merge.Merge();
+    if (fresh)
+        FitPaperToWindow(engine);
     return 1;
 }
 
