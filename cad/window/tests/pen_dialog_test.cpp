@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/pen_table.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/style/pen_prompt.h"
-#include "cad/render/pen_table.h"
 #include "macro_fixture.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/modal_answers.h"
@@ -341,6 +342,39 @@ TEST_F(PenColourDialog, TheColourChooserKeepsItsCustomColoursInCadIni) {
     for (int i = 0; i < 16; ++i)
         EXPECT_NE(after.find("CustColor" + std::to_string(i) + "="), std::string::npos) << i;
     EXPECT_EQ(after.find("oops"), std::string::npos);
+}
+
+TEST_F(PenColourDialog, FromCadPenPutsAPensColourIntoTheChooser) {
+    CCadWindow* before = cadGetCurrentView();
+    struct Case {
+        const char* what;
+        bool allowed, view;
+        const char* penScript;
+        COLORREF expected;
+        bool penDialogShown;
+    };
+    const Case cases[] = {
+        {"a pen", true, true, "type 1009 12", cadPenTable[12], true},
+        {"ByLayer has no colour of its own", true, true, "press 1012", RGB(1, 2, 3), true},
+        {"pen dialog cancelled", true, true, nullptr, RGB(1, 2, 3), true},
+        {"button not allowed", false, true, "type 1009 12", RGB(1, 2, 3), false},
+        {"no view to take pens from", true, false, "type 1009 12", RGB(1, 2, 3), false},
+    };
+    for (const Case& c : cases) {
+        uiClearAnswers();
+        cadSetCurrentView(c.view ? &Window() : nullptr);
+        uiQueueAnswer(IDOK, "press extra");
+        if (c.penScript != nullptr)
+            uiQueueAnswer(IDOK, c.penScript);
+        else
+            uiQueueAnswer(IDCANCEL);
+        COLORREF colour = RGB(1, 2, 3);
+        EXPECT_TRUE(cadChooseColour(nullptr, colour, c.allowed)) << c.what;
+        EXPECT_EQ(colour, c.expected) << c.what;
+        EXPECT_EQ(RecordsOf("Dialog").size(), c.penDialogShown ? 1u : 0u) << c.what;
+    }
+    uiClearAnswers();
+    cadSetCurrentView(before);
 }
 
 class PenPrompt : public MacroTest {

@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 #include <cmath>
 #include <cstdio>
@@ -255,6 +257,15 @@ CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_pare
     m_cc.lpCustColors = GetSavedCustomColors();
 }
 
+namespace {
+
+// The caller's button of a colour chooser: its action, when there is one to run.
+bool PressExtraButton(const CHOOSECOLOR& cc, COLORREF& colour) {
+    return !cc.extraButton.empty() && cc.extraEnabled && cc.extraAction && cc.extraAction(colour);
+}
+
+}  // namespace
+
 INT_PTR CColorDialog::DoModal() {
     ModalAnswer answer;
     if (uiTakeAnswer(answer, IDCANCEL)) {
@@ -262,7 +273,9 @@ INT_PTR CColorDialog::DoModal() {
         unsigned r = 0;
         unsigned g = 0;
         unsigned b = 0;
-        if (result == IDOK) {
+        if (result == IDOK && answer.text == "press extra") {
+            PressExtraButton(m_cc, m_cc.rgbResult);
+        } else if (result == IDOK) {
             if (answer.text.size() == 7 &&
                 std::sscanf(answer.text.c_str(), "#%02x%02x%02x", &r, &g, &b) == 3) {
                 m_cc.rgbResult = RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b));
@@ -277,7 +290,20 @@ INT_PTR CColorDialog::DoModal() {
     for (int i = 0; i < 16 && m_cc.lpCustColors != nullptr; ++i) {
         QColorDialog::setCustomColor(i, QtColorOf(m_cc.lpCustColors[i]));
     }
-    const QColor chosen = QColorDialog::getColor(QtColorOf(m_cc.rgbResult), ParentWidget(m_parent), "Color");
+    QColorDialog dialog(QtColorOf(m_cc.rgbResult), ParentWidget(m_parent));
+    dialog.setWindowTitle("Color");
+    if (!m_cc.extraButton.empty()) {
+        auto* button = new QPushButton(QString::fromStdString(m_cc.extraButton), &dialog);
+        button->setEnabled(m_cc.extraEnabled);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [this, &dialog] {
+            COLORREF colour = ColorRefOf(dialog.currentColor().rgb());
+            if (PressExtraButton(m_cc, colour)) {
+                dialog.setCurrentColor(QtColorOf(colour));
+            }
+        });
+        dialog.layout()->addWidget(button);
+    }
+    const QColor chosen = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     for (int i = 0; i < 16 && m_cc.lpCustColors != nullptr; ++i) {
         m_cc.lpCustColors[i] = ColorRefOf(QColorDialog::customColor(i).rgb());
     }

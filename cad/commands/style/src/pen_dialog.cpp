@@ -454,7 +454,7 @@ int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen,
     return presets.pen;
 }
 
-bool cadChooseColour(CWnd* owner, COLORREF& colour, bool) {
+bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen) {
     COLORREF custom[16];
     std::memcpy(custom, CColorDialog::GetSavedCustomColors(), sizeof custom);
     INI_LIST* ini = CadSettings();
@@ -469,6 +469,18 @@ bool cadChooseColour(CWnd* owner, COLORREF& colour, bool) {
     }
     CColorDialog chooser(colour, CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR, owner);
     chooser.m_cc.lpCustColors = custom;
+    // "From CAD Pen" takes a pen's colour into the chooser, when a view is open to take pens from.
+    chooser.m_cc.extraButton = "&From CAD Pen";
+    chooser.m_cc.extraEnabled = fromCadPen;
+    chooser.m_cc.extraAction = [owner](COLORREF& shown) {
+        if (cadGetCurrentView() == nullptr)
+            return false;
+        const int pen = cadChoosePen(owner, nullptr, true, 0, false);
+        if (pen <= 0 || pen >= kPenCount)
+            return false;
+        shown = cadPenTable[pen];
+        return true;
+    };
     if (chooser.DoModal() != IDOK)
         return false;
     colour = chooser.GetColor();

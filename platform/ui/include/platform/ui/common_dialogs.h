@@ -10,6 +10,7 @@
 // with the result IDOK or IDCANCEL. Headless and with no answer queued,
 // every one of them is cancelled.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,12 @@ struct CHOOSECOLOR {
     COLORREF rgbResult = 0;
     COLORREF* lpCustColors = nullptr;  // 16 colours, kept by the caller between showings
     DWORD Flags = 0;
+    // A button of the caller's under the chooser (no caption: none). Its action
+    // may give a colour, which the chooser then shows as its choice. A queued
+    // answer "press extra" presses it and then takes the colour shown.
+    std::string extraButton;
+    bool extraEnabled = true;
+    std::function<bool(COLORREF&)> extraAction;
 };
 
 class CColorDialog {
