@@ -48,8 +48,10 @@ TEST_F(DisplayTest, WithoutACopyWindowNothingIsStored) {
 
 TEST_F(DisplayTest, ARectanglePaintedForAPlotLandsInTheCopyOnItsNamedLayer) {
     CCadWindow& w = Window();
+    EXPECT_FALSE(w.gsIsPlotting());
     w.gsSetDisplayToCopy(&Copy());
     EXPECT_EQ(w.GetDisplayToCopy(), &Copy());
+    EXPECT_TRUE(w.gsIsPlotting());
     w.gsDisplayRect(0, 0, 10, 5, 3, 2, 0.5f, "grid");
     const int grid = Copy().Engine().GetLayerTable().Find("GRID");
     ASSERT_GT(grid, 0);
@@ -72,6 +74,7 @@ TEST_F(DisplayTest, ARectanglePaintedForAPlotLandsInTheCopyOnItsNamedLayer) {
     w.gsDisplayPoint(1, 1, 4, 0, 0, "GRID");
     EXPECT_EQ(Stored(Copy()).size(), 5u);
     w.gsSetDisplayToCopy(nullptr);
+    EXPECT_FALSE(w.gsIsPlotting());
     w.gsDisplayPoint(1, 1, 4, 0, 0, "GRID");
     EXPECT_EQ(Stored(Copy()).size(), 5u);
 }

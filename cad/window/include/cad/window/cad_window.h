@@ -437,6 +437,7 @@ public:
     // The plot copy window (plot_copy_window.cpp); null ends copying.
     void gsSetDisplayToCopy(CCadWindow* copy);
     CCadWindow* GetDisplayToCopy() const { return m_displayCopy; }
+    bool gsIsPlotting() const { return m_displayCopy != nullptr; }
     int gsCopyPrimHeader();
     int gsCopyPrim();
     // The four corners of the text's box (x, y pairs, world coordinates).
