@@ -9,6 +9,7 @@
 #include "cad/base/window_services.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
+#include "platform/ui/window_font.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(kAboutTemplate, parent) {}
 
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The product's name in the dialog's own font, large and italic.
+    LOGFONT title;
+    if (GetWindowFont(this, title)) {
+        title.lfHeight = 36;
+        title.lfItalic = TRUE;
+        SetWindowFont(GetDlgItem(kTitle), title);
+    }
     const AppInfo& info = *GetAppInfo();
     SetDlgItemText(kTitle, info.GetProduct().c_str());
     SetDlgItemText(kVersion, cadAboutVersionText(info.GetVersionNumber(), info.GetBuildText()).c_str());
