@@ -16,7 +16,6 @@
 #include "cad/cad_fuzz_support.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
-#include "cad/store/drg_save.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/preview_pcx.h"
@@ -48,12 +47,12 @@ Bytes ReadBytes(const std::string& path) {
 
 // ---- DRG drawings, for the loads and the preview reader
 
-// Stored in the private folder first: the writer keeps the old file as BAK.
+// Stored as the store command stores a drawing (header signature and all), in
+// the private folder first: the writer keeps the old file as BAK.
 Bytes StoreDrg(tCadEngine& engine, const std::string& name) {
     const std::string path = tvfuzz::PathOf(name);
-    const tDrgSaveResult result = cadSaveDrgFile(engine, path, 0, false);
-    if (!result) {
-        std::fprintf(stderr, "store of %s failed: %s\n", name.c_str(), result.message.c_str());
+    if (cadStoreDrawing(engine, path, 0, 0, 0) != 0) {
+        std::fprintf(stderr, "store of %s failed\n", name.c_str());
         ++failures;
         return {};
     }
@@ -99,15 +98,6 @@ void DrgSeeds() {
 
 // ---- Symbol files: drawings stored as the store command stores them
 
-Bytes StoreSymbolFile(tCadEngine& engine, const std::string& name) {
-    const std::string path = tvfuzz::PathOf(name);
-    if (cadStoreDrawing(engine, path, 0, 0, 0) != 0) {
-        std::fprintf(stderr, "store of %s failed\n", name.c_str());
-        ++failures;
-    }
-    return ReadBytes(path);
-}
-
 void SymbolSeeds() {
     {
         // Symbols whose names differ in letter case only, a label and an empty object.
@@ -121,12 +111,12 @@ void SymbolSeeds() {
         tvfuzz::AddText(engine, 0, 0, "LABEL");
         engine.GetVirtualDrawing().addpat("EMPTY");
         engine.GetVirtualDrawing().addpat("_");
-        Keep("symbol_file", "symbols.drg", StoreSymbolFile(engine, "symbols.drg"));
+        Keep("symbol_file", "symbols.drg", StoreDrg(engine, "symbols.drg"));
     }
     {
         tCadEngine engine;
         tvfuzz::BuildHeldDrawing(engine);
-        Keep("symbol_file", "layers_blocks.drg", StoreSymbolFile(engine, "symbol_blocks.drg"));
+        Keep("symbol_file", "layers_blocks.drg", StoreDrg(engine, "symbol_blocks.drg"));
     }
 }
 
