@@ -274,7 +274,13 @@ std::int64_t cadReadBlocks(tDrawingDocument& engine, tDrgSource& source, tDrgRea
             ReportFault(source, at, "Block header repeats a block key");
             return -1;
         }
-        cadNewBlockObjects(blocks.GetByHandle(key));
+        // A name met before keeps its first block: this key then names none.
+        std::uint8_t* added = blocks.GetByHandle(key);
+        if (added == nullptr) {
+            ReportFault(source, at, "Block header repeats a block name");
+            return -1;
+        }
+        cadNewBlockObjects(added);
         for (;;) {
             at = source.Position();
             if (cadReadRecordHeader(source, type, length) != 0) {
