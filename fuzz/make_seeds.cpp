@@ -316,10 +316,9 @@ void DdeSeeds() {
         return ddeEncode(m);
     };
     Bytes conversation;
-    for (const Bytes& frame :
-         {message(tDdeKind::Connect, "", ""), message(tDdeKind::Execute, "", "#ZOOM 2"),
-          message(tDdeKind::Poke, "Item", "value"), message(tDdeKind::Request, "Item", ""),
-          message(tDdeKind::Disconnect, "", "")})
+    for (const Bytes& frame : {message(tDdeKind::Connect, "", ""), message(tDdeKind::Execute, "", "#ZOOM 2"),
+                               message(tDdeKind::Poke, "Item", "value"),
+                               message(tDdeKind::Request, "Item", ""), message(tDdeKind::Disconnect, "", "")})
         conversation.insert(conversation.end(), frame.begin(), frame.end());
     // The first byte sets the size of the pieces the stream arrives in.
     Bytes whole{63};
