@@ -1,7 +1,8 @@
 // Writes the first inputs of every fuzz target with the project's own
 // writers, into <corpus>/<target>/: drawings stored by the DRG writer (with
 // their preview pictures), geometry files, PCX pictures, DOS drawings built
-// field by field (the system reads them but has no writer) and INI files.
+// field by field (the system reads them but has no writer), INI files and
+// CSV tables.
 // Names are fixed and so is the store's clock, so a second run writes the
 // same bytes.
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/preview_pcx.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/csv_records.h"
 #include "platform/dde/dde_wire.h"
 
 namespace {
@@ -302,6 +304,30 @@ void IniSeeds() {
     }
 }
 
+// ---- CSV tables, for the record reader
+
+// Each seed is a table as the grids write it; "lf.csv" as an editor on this
+// system saves one, "loose.csv" as other programs quote.
+void CsvSeeds() {
+    using Table = std::vector<std::vector<std::string>>;
+    const std::pair<const char*, Table> tables[] = {
+        {"plain.csv", {{"Name", "Level", "Use"}, {"MH1", "12.50", "Yes"}, {"MH2", "11.25", "No"}}},
+        {"quoted.csv",
+         {{"Pipe, main", "6\" dia", "line one\r\nline two"}, {}, {""}, {"", "", "after empty row"}}},
+        {"wide.csv", {std::vector<std::string>(40, "0.000"), {std::string(600, 'x'), "\"\""}}},
+    };
+    for (const auto& [name, table] : tables) {
+        std::string text;
+        for (const auto& record : table)
+            text += csvFormatRecord(record) + "\r\n";
+        Keep("csv_records", name, Bytes(text.begin(), text.end()));
+    }
+    const std::string lf = "a,b\n\"c\nd\",e\n\n";
+    Keep("csv_records", "lf.csv", Bytes(lf.begin(), lf.end()));
+    const std::string loose = "\"open\"tail,x\"y\r\"never closed,\n";
+    Keep("csv_records", "loose.csv", Bytes(loose.begin(), loose.end()));
+}
+
 // ---- DDE conversations: what a client sends the service, and its answers
 
 void DdeSeeds() {
@@ -350,6 +376,7 @@ int main(int argc, char** argv) {
     PcxSeeds();
     DosSeeds();
     IniSeeds();
+    CsvSeeds();
     DdeSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
