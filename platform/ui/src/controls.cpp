@@ -58,7 +58,7 @@ DlgKind ButtonKindOf(DWORD style) {
 
 BOOL CreateControl(CWnd& control, DlgKind kind, LPCSTR text, DWORD style, const RECT& rect, CWnd* parent,
                    UINT id) {
-    QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
+    QWidget* parentWidget = parent != nullptr ? tvui::ChildHostOf(*parent) : nullptr;
     if (control.m_hWnd != nullptr || parentWidget == nullptr) {
         return FALSE;
     }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "platform/ui/wnd.h"
@@ -59,6 +60,9 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns);
 // Lets a control that paints items on a viewport (trees, lists) hear
 // WM_ERASEBKGND before each paint.
 void AttachItemArea(CWnd& wnd);
+// The widget a child window of wnd goes into: the one holding wnd's client
+// area (so child coordinates are client coordinates), or the control itself.
+QWidget* ChildHostOf(const CWnd& wnd);
 // The client area of a window the layer paints: WM_PAINT into the surface,
 // then the surface onto the screen.
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
@@ -87,10 +91,15 @@ struct CWnd::Impl {
     bool ownsWidget = false;
     std::unique_ptr<tvui::WndBridge> bridge;
     DWORD style = 0;
+    DWORD exStyle = 0;
     UINT id = 0;
     COLORREF background = RGB(255, 255, 255);
     HCURSOR cursor = nullptr;
     bool toolTips = false;  // the controls' tips are asked of this window
+    int icons[2] = {0, 0};  // small and large icon resources given to SetIcon
+    // While set, creation puts the new window's frame into the widget it returns
+    // (a multiple-document child's sub-window), which then stands for the window.
+    std::function<QWidget*(QWidget* frame)> host;
 
     QImage surface;
     QRegion invalid;

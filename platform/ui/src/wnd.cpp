@@ -74,6 +74,14 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
         "tvHwnd", QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(wnd.m_hWnd))));
 }
 
+QWidget* ChildHostOf(const CWnd& wnd) {
+    const CWnd::Impl& d = wnd.Data();
+    if (d.client && d.client->parentWidget() != nullptr) {
+        return d.client->parentWidget();
+    }
+    return d.widget.data();
+}
+
 LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (control.OnChildNotify(message, wParam, lParam, &result)) {
@@ -149,7 +157,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             windowClass = found->second;
         }
     }
-    QWidget* parentWidget = parent != nullptr ? parent->m_impl->widget.data() : nullptr;
+    QWidget* parentWidget = parent != nullptr ? tvui::ChildHostOf(*parent) : nullptr;
     if (!(cs.style & WS_CHILD)) {
         parentWidget = nullptr;  // a popup or overlapped window is a window of its own
     }
@@ -171,17 +179,25 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         QObject::connect(bar, &QScrollBar::sliderReleased, [this, which] { m_impl->OnBarReleased(which); });
         m_impl->ApplyBar(which);
     }
-    tvui::AttachWidget(*this, frame, cs.id, cs.style, true);
+    QWidget* outer = m_impl->host ? m_impl->host(frame) : frame;
+    tvui::AttachWidget(*this, outer, cs.id, cs.style, true);
+    m_impl->exStyle = cs.dwExStyle;
     m_impl->client = client;
     client->installEventFilter(m_impl->bridge.get());
-    client->setProperty("tvHwnd", frame->property("tvHwnd"));
+    client->setProperty("tvHwnd", outer->property("tvHwnd"));
+    if (outer != frame) {
+        frame->setProperty("tvHwnd", outer->property("tvHwnd"));
+    }
     if (m_impl->cursor != nullptr) {
         SetClassCursor(m_impl->cursor);
     }
     if (cs.lpszName != nullptr) {
-        frame->setWindowTitle(QString::fromUtf8(cs.lpszName));
+        outer->setWindowTitle(QString::fromUtf8(cs.lpszName));
     }
-    frame->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
+    outer->setGeometry(cs.x, cs.y, std::max(cs.cx, 1), std::max(cs.cy, 1));
+    if (outer->layout() != nullptr) {
+        outer->layout()->activate();
+    }
     layout->activate();
     m_impl->ResizeSurface(client->size());
     PreSubclassWindow();
@@ -190,10 +206,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         return FALSE;
     }
     if (cs.style & WS_DISABLED) {
-        frame->setEnabled(false);
+        outer->setEnabled(false);
     }
     if (cs.style & WS_VISIBLE) {
-        frame->show();
+        outer->show();
     }
     return TRUE;
 }
@@ -357,7 +373,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(message, wParam, lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM /*lParam*/) {
+    return OnCmdMsg(LOWORD(wParam), static_cast<int>(HIWORD(wParam)), nullptr, nullptr);
+}
+BOOL CWnd::OnCmdMsg(UINT /*id*/, int /*code*/, void* /*extra*/, void* /*handlerInfo*/) {
     return FALSE;
 }
 BOOL CWnd::OnNotify(WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT* /*result*/) {

@@ -293,8 +293,14 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
                 passed = Dispatch(wnd, event, WM_CHAR, text.at(0).unicode(), flags) && passed;
             }
             if (down && vk == VK_F1 && wnd.m_hWnd != nullptr) {
-                if (CWnd* top = WndOfWidget(d.widget->window())) {
-                    top->SendMessage(WM_HELP, 0, 0);
+                // Help goes to the window with the focus, then up its parents
+                // until one handles it, as far as the top window.
+                for (CWnd* asked = &wnd; asked != nullptr && asked->m_hWnd != nullptr;) {
+                    const bool top = asked->Data().widget == nullptr || asked->Data().widget->isWindow();
+                    if (asked->SendMessage(WM_HELP, 0, 0) != 0 || top) {
+                        break;
+                    }
+                    asked = asked->GetParent();
                 }
             }
             return result(passed);

@@ -393,8 +393,17 @@ DWORD CWnd::GetStyle() const {
     return style;
 }
 
-void CWnd::SetIcon(int /*iconResource*/, BOOL /*bigIcon*/) {
-    // Icons are the desktop's business here; the program's icon serves every window.
+DWORD CWnd::GetExStyle() const {
+    return m_impl->exStyle;
+}
+
+void CWnd::SetIcon(int iconResource, BOOL bigIcon) {
+    // There are no icon resources to load; the program's icon serves every window.
+    m_impl->icons[bigIcon ? 1 : 0] = iconResource;
+}
+
+int CWnd::GetIcon(BOOL bigIcon) const {
+    return m_impl->icons[bigIcon ? 1 : 0];
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR eventId, UINT elapse, void* /*timerProc*/) {

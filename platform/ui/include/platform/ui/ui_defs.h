@@ -100,6 +100,14 @@ inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+// Frame style: the frame's title names its document too.
+inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+// The class library's standard command and pane identifiers.
+inline constexpr UINT ID_EDIT_COPY = 0xE122;
+inline constexpr UINT ID_EDIT_CUT = 0xE123;
+inline constexpr UINT ID_EDIT_PASTE = 0xE125;
+inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
 // Window-class styles.
 inline constexpr UINT CS_VREDRAW = 0x0001;

@@ -94,7 +94,11 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Lets the window (or control) handle the message being dispatched its own way.
     LRESULT Default();
+    // WM_COMMAND: the base hands the command to OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // A command (id, notification code) offered to this object; TRUE when
+    // handled. Frames offer it to their view before themselves.
+    virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual BOOL PreTranslateMessage(MSG* msg);
     // A control sees its own notifications (WM_COMMAND, WM_NOTIFY) before its
@@ -175,7 +179,11 @@ public:
     // this window for the text (WM_NOTIFY TTN_NEEDTEXT); no text, no tip.
     BOOL EnableToolTips(BOOL enable = TRUE);
     DWORD GetStyle() const;
+    // The extended style the window was created with (WS_EX_...).
+    DWORD GetExStyle() const;
     void SetIcon(int iconResource, BOOL bigIcon);
+    // The icon resource last given for the large or small icon, 0 for none.
+    int GetIcon(BOOL bigIcon) const;
 
     // Controls of a dialog (or any window) by id.
     void SetDlgItemText(int id, LPCSTR text);

@@ -1,0 +1,40 @@
+#pragma once
+// CMDIFrameWnd: the main window that holds multiple-document child frames in
+// its client area. Commands from its menus and keys go to the active child
+// first (and through it to the child's view), then to the frame itself.
+
+#include <memory>
+
+#include "platform/ui/runtime_class.h"
+#include "platform/ui/wnd.h"
+
+class CMDIChildWnd;
+
+class CMDIFrameWnd : public CWnd {
+public:
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    // A top-level window whose client area holds the child frames.
+    BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id) override;
+    // The child frames go first, each with its own destruction.
+    BOOL DestroyWindow() override;
+
+    // Makes a child frame of the class (a CMDIChildWnd) with the frame
+    // resource id, shows and activates it; null when the class makes no child
+    // frame or its creation fails (the object is then deleted).
+    CMDIChildWnd* CreateNewChild(const CRuntimeClass* childClass, UINT resourceId);
+    // The active child frame, null when there is none.
+    CMDIChildWnd* MDIGetActive() const;
+    void MDIActivate(CWnd* child);
+
+    // The active child first (its view, then the child), then this frame.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+
+    struct FrameData;
+    FrameData& Frame() const { return *m_frame; }
+
+private:
+    std::unique_ptr<FrameData> m_frame;
+};

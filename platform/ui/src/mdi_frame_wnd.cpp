@@ -1,0 +1,129 @@
+#include "platform/ui/mdi_frame_wnd.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "mdi_private.h"
+#include "platform/ui/mdi_child_wnd.h"
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace tvui {
+
+CMDIChildWnd* ChildOfSubWindow(const QWidget* sub) {
+    const QVariant handle = sub != nullptr ? sub->property("tvHwnd") : QVariant();
+    if (!handle.isValid()) {
+        return nullptr;
+    }
+    return dynamic_cast<CMDIChildWnd*>(WndOf(reinterpret_cast<HWND>(handle.value<qulonglong>())));
+}
+
+}  // namespace tvui
+
+CMDIFrameWnd::CMDIFrameWnd() : m_frame(std::make_unique<FrameData>()) {}
+
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                            CWnd* /*parent*/, UINT id) {
+    if (m_hWnd != nullptr) {
+        return FALSE;
+    }
+    tvui::EnsureApplication();
+    CREATESTRUCT cs;
+    cs.lpszClass = className;
+    cs.lpszName = windowName;
+    cs.style = style & ~WS_CHILD;
+    cs.dwExStyle = exStyle;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.id = id;
+    if (!PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    auto* window = new QMainWindow;
+    auto* area = new QMdiArea(window);
+    window->setCentralWidget(area);
+    m_frame->area = area;
+    tvui::AttachWidget(*this, window, cs.id, cs.style, true);
+    m_impl->exStyle = cs.dwExStyle;
+    // The client area is the area the child frames live in.
+    m_impl->client = area->viewport();
+    area->viewport()->installEventFilter(m_impl->bridge.get());
+    if (cs.lpszName != nullptr) {
+        window->setWindowTitle(QString::fromUtf8(cs.lpszName));
+    }
+    if (cs.cx > 0 && cs.cy > 0) {
+        window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    } else {
+        window->resize(1024, 768);
+    }
+    PreSubclassWindow();
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (cs.style & WS_VISIBLE) {
+        window->show();
+    }
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::DestroyWindow() {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    if (m_frame->area) {
+        for (QMdiSubWindow* sub : m_frame->area->subWindowList()) {
+            if (CMDIChildWnd* child = tvui::ChildOfSubWindow(sub)) {
+                child->DestroyWindow();
+            }
+        }
+    }
+    return CWnd::DestroyWindow();
+}
+
+CMDIChildWnd* CMDIFrameWnd::CreateNewChild(const CRuntimeClass* childClass, UINT resourceId) {
+    if (childClass == nullptr || m_hWnd == nullptr) {
+        return nullptr;
+    }
+    CWnd* object = childClass->CreateObject();
+    auto* child = dynamic_cast<CMDIChildWnd*>(object);
+    if (child == nullptr) {
+        delete object;
+        return nullptr;
+    }
+    // A frame that fails to be created deletes itself.
+    if (!child->LoadFrame(resourceId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, this)) {
+        return nullptr;
+    }
+    child->ShowWindow(SW_SHOW);
+    MDIActivate(child);
+    return child;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+    // The current sub-window is the active one even while another program has the focus.
+    return m_frame->area ? tvui::ChildOfSubWindow(m_frame->area->currentSubWindow()) : nullptr;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* child) {
+    if (child == nullptr || !m_frame->area) {
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->Data().widget.data());
+        sub != nullptr && sub->mdiArea() == m_frame->area) {
+        m_frame->area->setActiveSubWindow(sub);
+    }
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+    if (CMDIChildWnd* active = MDIGetActive();
+        active != nullptr && active->OnCmdMsg(id, code, extra, handlerInfo)) {
+        return TRUE;
+    }
+    return CWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/mdi_child_wnd.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/win_app.h"
+#include "window_impl.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        PeekAndPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// A view that handles the copy command only.
+class ProbeView : public CWnd {
+public:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* info) override {
+        if (id == ID_EDIT_COPY) {
+            g_events.push_back("view copy");
+            return TRUE;
+        }
+        return CWnd::OnCmdMsg(id, code, extra, info);
+    }
+    BOOL OnHelpInfo(void*) override {
+        g_events.push_back("view help");
+        return FALSE;  // left to the frame
+    }
+};
+
+class ProbeChild : public CMDIChildWnd {
+public:
+    static CWnd* CreateObject() { return new ProbeChild; }
+    static inline const CRuntimeClass kClass{"ProbeChild", &ProbeChild::CreateObject};
+    static inline int s_alive = 0;
+    static inline bool s_failCreate = false;
+
+    ProbeChild() { ++s_alive; }
+    ~ProbeChild() override { --s_alive; }
+
+    ProbeView view;
+    bool refuseClose = false;
+
+    int OnCreate(LPCREATESTRUCT cs) override {
+        if (s_failCreate || CMDIChildWnd::OnCreate(cs) == -1) {
+            return -1;
+        }
+        const BOOL made = view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 0, 0},
+                                      this, AFX_IDW_PANE_FIRST);
+        return made ? 0 : -1;
+    }
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* info) override {
+        if (CMDIChildWnd::OnCmdMsg(id, code, extra, info)) {
+            return TRUE;
+        }
+        if (id == ID_EDIT_COPY || id == ID_EDIT_PASTE) {
+            g_events.push_back(id == ID_EDIT_COPY ? "frame copy" : "frame paste");
+            return TRUE;
+        }
+        return FALSE;
+    }
+    void OnClose() override {
+        g_events.push_back("close");
+        if (!refuseClose) {
+            CMDIChildWnd::OnClose();
+        }
+    }
+    void OnDestroy() override {
+        g_events.push_back("destroy");
+        CMDIChildWnd::OnDestroy();
+    }
+    BOOL OnHelpInfo(void*) override {
+        g_events.push_back("frame help");
+        return TRUE;
+    }
+};
+
+// Any window, not a child frame.
+CWnd* MakePlainWindow() {
+    return new CWnd;
+}
+const CRuntimeClass kPlainClass{"CWnd", &MakePlainWindow};
+
+class MdiFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        ProbeChild::s_failCreate = false;
+        ASSERT_TRUE(m_main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                    RECT{0, 0, 900, 700}, nullptr, 0));
+    }
+    void TearDown() override {
+        m_main.DestroyWindow();
+        PumpUntil([] { return ProbeChild::s_alive == 0; });
+        EXPECT_EQ(ProbeChild::s_alive, 0);
+    }
+    ProbeChild* NewChild() {
+        return static_cast<ProbeChild*>(m_main.CreateNewChild(&ProbeChild::kClass, 101));
+    }
+    static QMdiSubWindow* SubOf(CWnd& wnd) { return qobject_cast<QMdiSubWindow*>(wnd.Data().widget.data()); }
+
+    CMDIFrameWnd m_main;
+};
+
+TEST_F(MdiFrameTest, CreatesAChildOfTheGivenClassInsideTheMainFrame) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->m_nIDHelp, 101u);
+    EXPECT_EQ(child->GetMDIFrame(), &m_main);
+    EXPECT_EQ(m_main.MDIGetActive(), child);
+    EXPECT_TRUE(child->IsWindowVisible());
+    EXPECT_TRUE(child->GetStyle() & WS_CHILD);
+    EXPECT_EQ(child->GetPane(), &child->view);
+    QMdiSubWindow* sub = SubOf(*child);
+    ASSERT_NE(sub, nullptr);
+    child->SetWindowText("Field Book");
+    EXPECT_EQ(sub->windowTitle().toStdString(), "Field Book");
+
+    ProbeChild* second = NewChild();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(m_main.MDIGetActive(), second);
+    m_main.MDIActivate(child);
+    EXPECT_EQ(m_main.MDIGetActive(), child);
+}
+
+TEST_F(MdiFrameTest, AClassThatMakesNoChildFrameOrFailsGivesNone) {
+    EXPECT_EQ(m_main.CreateNewChild(&kPlainClass, 101), nullptr);
+    EXPECT_EQ(m_main.CreateNewChild(nullptr, 101), nullptr);
+    ProbeChild::s_failCreate = true;
+    EXPECT_EQ(NewChild(), nullptr);
+    // The failed frame deletes itself once the message is handled.
+    EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
+    EXPECT_EQ(m_main.MDIGetActive(), nullptr);
+}
+
+TEST_F(MdiFrameTest, TheViewPaneFillsTheClientAreaAsTheFrameIsSized) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    SubOf(*child)->resize(500, 400);
+    RECT client{}, view{};
+    auto filled = [&] {
+        child->GetClientRect(&client);
+        child->view.GetWindowRect(&view);
+        child->ScreenToClient(&view);
+        return client.right > 400 && CRect(client) == CRect(view);
+    };
+    EXPECT_TRUE(PumpUntil(filled)) << client.right << "x" << client.bottom << " view " << view.left << ","
+                                   << view.top << "," << view.right << "," << view.bottom;
+}
+
+TEST_F(MdiFrameTest, CommandsGoToTheViewFirstThenTheFrame) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        UINT id;
+        const char* expected;
+        LRESULT sentTo;  // 0: the child frame, 1: the main frame
+    };
+    const Case cases[] = {{ID_EDIT_COPY, "view copy", 0},
+                          {ID_EDIT_PASTE, "frame paste", 0},
+                          {ID_EDIT_COPY, "view copy", 1},
+                          {ID_EDIT_PASTE, "frame paste", 1}};
+    for (const Case& c : cases) {
+        g_events.clear();
+        CWnd& target = c.sentTo == 0 ? static_cast<CWnd&>(*child) : static_cast<CWnd&>(m_main);
+        target.SendMessage(WM_COMMAND, c.id, 0);
+        ASSERT_EQ(g_events.size(), 1u) << c.id;
+        EXPECT_EQ(g_events[0], c.expected);
+    }
+    g_events.clear();
+    EXPECT_FALSE(m_main.OnCmdMsg(ID_EDIT_CUT, 0, nullptr, nullptr));
+    EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(MdiFrameTest, ClosingTheChildDestroysAndDeletesIt) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    child->refuseClose = true;
+    SubOf(*child)->close();  // the user's close button
+    EXPECT_EQ(g_events, std::vector<std::string>{"close"});
+    EXPECT_TRUE(child->IsWindow());
+
+    child->refuseClose = false;
+    g_events.clear();
+    SubOf(*child)->close();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"close", "destroy"}));
+    EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
+    EXPECT_EQ(m_main.MDIGetActive(), nullptr);
+}
+
+TEST_F(MdiFrameTest, TheMainFrameDestroysItsChildrenFirst) {
+    ASSERT_NE(NewChild(), nullptr);
+    ASSERT_NE(NewChild(), nullptr);
+    m_main.DestroyWindow();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"destroy", "destroy"}));
+    EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
+}
+
+TEST_F(MdiFrameTest, FocusGivenToTheFramePassesToItsView) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    QWidget* window = m_main.Data().widget;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    child->SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &child->view; }));
+}
+
+TEST_F(MdiFrameTest, HelpKeyInTheViewReachesTheFrame) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(child->view.Data().client.data(), &f1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"view help", "frame help"}));
+}
+
+TEST_F(MdiFrameTest, TheBaseStylesCanBeTakenOffBeforeCreation) {
+    class PlainChild : public CMDIChildWnd {
+    public:
+        BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+            CMDIChildWnd::PreCreateWindow(cs);
+            cs.style &= ~FWS_ADDTOTITLE;
+            cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+            return TRUE;
+        }
+    };
+    CMDIChildWnd framed;
+    framed.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(framed.LoadFrame(7, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, &m_main));
+    EXPECT_TRUE(framed.GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_TRUE(framed.GetStyle() & FWS_ADDTOTITLE);
+    PlainChild plain;
+    plain.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(plain.LoadFrame(7, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, &m_main));
+    EXPECT_FALSE(plain.GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_FALSE(plain.GetStyle() & FWS_ADDTOTITLE);
+    plain.SetIcon(17000, TRUE);
+    EXPECT_EQ(plain.GetIcon(TRUE), 17000);
+    EXPECT_EQ(plain.GetIcon(FALSE), 0);
+    // A child frame needs a main frame.
+    CMDIChildWnd orphan;
+    orphan.m_bAutoDelete = FALSE;
+    EXPECT_FALSE(orphan.LoadFrame(7, WS_OVERLAPPEDWINDOW, nullptr));
+    framed.DestroyWindow();
+    plain.DestroyWindow();
+}
+
+}  // namespace
