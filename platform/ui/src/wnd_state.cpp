@@ -158,6 +158,9 @@ COLORREF GetSysColor(int index) {
         case COLOR_WINDOWTEXT:
             role = QPalette::Text;
             break;
+        case COLOR_APPWORKSPACE:
+            role = QPalette::Mid;
+            break;
         case COLOR_HIGHLIGHT:
             role = QPalette::Highlight;
             break;

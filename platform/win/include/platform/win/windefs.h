@@ -34,6 +34,20 @@ inline constexpr BOOL FALSE = 0;
 
 inline constexpr int MAX_PATH = 260;
 
+// number * numerator / denominator through 64 bits, rounded half away from
+// zero; -1 when the denominator is 0 or the result does not fit.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(number) * numerator;
+    const std::int64_t magnitude = product < 0 ? -product : product;
+    const std::int64_t divisor = denominator < 0 ? -static_cast<std::int64_t>(denominator) : denominator;
+    std::int64_t result = (magnitude + divisor / 2) / divisor;
+    if ((product < 0) != (denominator < 0))
+        result = -result;
+    return result < INT32_MIN || result > INT32_MAX ? -1 : static_cast<int>(result);
+}
+
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
