@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/message_boxes.h"
@@ -676,7 +677,19 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
     }
 }
 
+void CCadWindow::MoveMousePointer(int pixelX, int pixelY) {
+    POINT point{pixelX, pixelY};
+    ClientToScreen(&point);
+    m_pointerMoved = true;
+    m_pointerTarget = CPoint(pixelX, pixelY);
+    SetCursorPos(point.x, point.y);
+}
+
 void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
+    // The move the pointer made when this window put it on a point is not the user's
+    // (where the system makes none, the next move is the user's own).
+    if (std::exchange(m_pointerMoved, false) && point == m_pointerTarget)
+        return;
     tViewPort& vp = engine->GetViewPort();
     if (vp.GetScaleRef()[0] != 0) {
         double x, y;

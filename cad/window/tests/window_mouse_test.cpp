@@ -1,17 +1,21 @@
 // The mouse of a CAD window with no input function hooked: selection and
 // drags through the installed selection, double-click editing, the Shift
 // constraint, and what hooking a function does to selection and scroll bars.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
+#include "cad/input/point_input.h"
 #include "cad/input/selection_hook.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
@@ -260,6 +264,34 @@ TEST_F(MouseTest, ASystemKeyLetsTheMouseGoAndAPlainKeyDoesNot) {
     EXPECT_EQ(CWnd::GetCapture(), &w);
     w.SendMessage(WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(MouseTest, JumpingToTheCursorPutsThePointerOnItAndThatMoveIsNotTheUsers) {
+    CCadWindow& w = Window();
+    w.ShowWindow(SW_SHOW);
+    w.SendMessage(WM_MOUSEMOVE, 0, At(100, 100));
+    // A point between pixels: taking the pointer's move as the user's would round it.
+    const double x = w.Cursor().X() + 0.37, y = w.Cursor().Y() - 0.61;
+    w.SetCursorPosition(x, y);
+    w.Input().JumpToCursor();
+
+    int px = 0, py = 0;
+    w.GetVPort()->WorldToScreen(x, y, px, py);
+    POINT expected{px, py};
+    w.ClientToScreen(&expected);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, expected.x);
+    EXPECT_EQ(pointer.y, expected.y);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (std::chrono::steady_clock::now() < end) {
+        PeekAndPump();
+    }
+    EXPECT_EQ(w.Cursor().X(), x);
+    EXPECT_EQ(w.Cursor().Y(), y);
+
+    w.SendMessage(WM_MOUSEMOVE, 0, At(60, 50));  // the user's next move counts
+    EXPECT_NE(w.Cursor().X(), x);
 }
 
 }  // namespace

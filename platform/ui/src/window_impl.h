@@ -81,6 +81,10 @@ int QtKeyOf(UINT virtualKey);
 // Alt or F10 (as on the system the programs were written for), else WM_KEYUP.
 UINT KeyMessageOf(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers);
 UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// A pointer move the program made (SetCursorPos) and the desktop reports now:
+// true once for it, so it does not reach a window a second time.
+void RememberProgramPointerMove(QPoint global);
+bool TakeProgramPointerMove(QPoint global);
 
 }  // namespace tvui
 

@@ -260,6 +260,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            if (TakeProgramPointerMove(mouse->globalPosition().toPoint())) {
+                return true;
+            }
             return result(Dispatch(wnd, event, WM_MOUSEMOVE,
                                    MouseFlagsOf(mouse->buttons(), mouse->modifiers()),
                                    PointParam(mouse->position())));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
 #include "window_impl.h"
@@ -33,6 +34,7 @@ public:
     std::vector<UINT> keysUp, systemKeysUp;
     std::vector<UINT> chars;
     std::vector<std::pair<UINT, CPoint>> clicks;
+    std::vector<CPoint> moves;
     std::vector<UINT> vscrolls;
     RECT lastPaint{};
     int paints = 0;
@@ -50,6 +52,7 @@ public:
     void OnSysKeyUp(UINT key, UINT, UINT) override { systemKeysUp.push_back(key); }
     void OnChar(UINT c, UINT, UINT) override { chars.push_back(c); }
     void OnLButtonDown(UINT flags, CPoint p) override { clicks.emplace_back(flags, p); }
+    void OnMouseMove(UINT, CPoint p) override { moves.push_back(p); }
     void OnVScroll(UINT code, UINT, CScrollBar*) override { vscrolls.push_back(code); }
     void OnPaint() override {
         CPaintDC dc(this);
@@ -192,6 +195,35 @@ TEST(Window, InputArrivesWithVirtualKeysAndModifierFlags) {
     EXPECT_EQ(wnd.clicks[0].second, CPoint(40, 25));
     EXPECT_EQ(wnd.keys, (std::vector<UINT>{'A', VK_F1 + 4, VK_DELETE}));
     EXPECT_EQ(wnd.chars, std::vector<UINT>{'a'});
+}
+
+TEST(Window, MovingThePointerTellsTheWindowUnderItOnce) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    wnd.ShowWindow(SW_SHOW);
+    POINT target{50, 40};
+    wnd.ClientToScreen(&target);
+    ASSERT_TRUE(SetCursorPos(target.x, target.y));
+    ASSERT_EQ(wnd.moves, std::vector<CPoint>{CPoint(50, 40)});  // before the call returned
+    POINT at{};
+    GetCursorPos(&at);
+    EXPECT_EQ(at.x, target.x);
+    EXPECT_EQ(at.y, target.y);
+
+    // The desktop's own report of that move does not come a second time ...
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    while (std::chrono::steady_clock::now() < end) {
+        PeekAndPump();
+    }
+    EXPECT_EQ(wnd.moves.size(), 1u);
+    // ... but the user's next move to the same place does.
+    QMouseEvent again(QEvent::MouseMove, QPointF(50, 40), QPointF(target.x, target.y), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ClientOf(wnd), &again);
+    EXPECT_EQ(wnd.moves.size(), 2u);
+
+    SetCursorPos(target.x, target.y);  // already there: no move at all
+    EXPECT_EQ(wnd.moves.size(), 2u);
 }
 
 TEST(Window, KeysLetGoWithAltAndAltOrF10ThemselvesAreSystemKeys) {

@@ -114,6 +114,7 @@ public:
 
     // The cursor position in drawing units (the view port moves it).
     void SetCursorPosition(double x, double y) override;
+    void MoveMousePointer(int pixelX, int pixelY) override;
 
     // Prompts and status.
     void gsSetPrompt(const char* text) override;
@@ -564,6 +565,9 @@ private:
     bool m_canEdit = true;
     bool m_inputEnabled = true;
     bool m_canDrag = true;
+    // Where this window put the mouse pointer, until the next mouse move.
+    bool m_pointerMoved = false;
+    CPoint m_pointerTarget;
     bool m_loopFlag = false;
     bool m_autoperimPrompts = true;
     HWND m_promptDialog = nullptr;

@@ -36,6 +36,10 @@ HCURSOR LoadStandardCursor(LPCSTR cursorName);
 // Sets the cursor shape of the window under the mouse; returns the previous one.
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL ReleaseCapture();
+// Moves the mouse pointer to a point of the screen. The window under it (or
+// the one holding the mouse) gets the WM_MOUSEMOVE of that move before the
+// call returns; none when the pointer is there already.
+BOOL SetCursorPos(int x, int y);
 // The desktop's colours for window parts.
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
