@@ -22,6 +22,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using ULONG_PTR = std::uintptr_t;
+using LONG_PTR = std::intptr_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
 

@@ -1,0 +1,381 @@
+// The Qt side of the grid: the model of the current sheet, the view, its
+// headings and the painting of cells from the sheet.
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "ug_impl.h"
+
+namespace tvgrid {
+
+namespace {
+
+QColor ColorOf(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+int AlignmentOf(short alignment) {
+    int flags = Qt::AlignLeft;
+    if (alignment & UG_ALIGNRIGHT)
+        flags = Qt::AlignRight;
+    else if (alignment & UG_ALIGNCENTER)
+        flags = Qt::AlignHCenter;
+    if (alignment & UG_ALIGNTOP)
+        flags |= Qt::AlignTop;
+    else if (alignment & UG_ALIGNBOTTOM)
+        flags |= Qt::AlignBottom;
+    else
+        flags |= Qt::AlignVCenter;
+    return flags;
+}
+
+}  // namespace
+
+// Model.
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shownRows);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownCols;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !m_ug->sheet->InRange(index.column(), index.row())) {
+        return {};
+    }
+    CUGCell cell;
+    m_ug->sheet->Merged(index.column(), index.row(), &cell);
+    return QString::fromStdString(m_ug->Shown(cell));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& /*index*/) const {
+    return Qt::ItemIsEnabled;
+}
+
+void GridModel::Reset() {
+    beginResetModel();
+    shownRows = m_ug->sheet->rows;
+    shownCols = m_ug->sheet->cols;
+    endResetModel();
+}
+
+void GridModel::InsertRows(long row, long count) {
+    if (count <= 0) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + count - 1));
+    shownRows += count;
+    endInsertRows();
+}
+
+void GridModel::RemoveRows(long row, long count) {
+    if (count <= 0) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row + count - 1));
+    shownRows -= count;
+    endRemoveRows();
+}
+
+void GridModel::Changed(int startCol, long startRow, int endCol, long endRow) {
+    emit dataChanged(index(static_cast<int>(startRow), startCol), index(static_cast<int>(endRow), endCol));
+}
+
+// Delegate.
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    m_ug->PaintCell(*painter, option.rect, index.column(), index.row());
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
+    return QSize(m_ug->ctrl->GetColWidth(index.column()), m_ug->ctrl->GetRowHeight(index.row()));
+}
+
+// Headings.
+
+HeadingView::HeadingView(Qt::Orientation orientation, UG* ug) : QHeaderView(orientation), m_ug(ug) {
+    setMinimumSectionSize(0);
+    setHighlightSections(false);
+    setSectionsClickable(false);
+}
+
+void HeadingView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const Sheet& sheet = *m_ug->sheet;
+    if (orientation() == Qt::Vertical) {
+        m_ug->PaintCell(*painter, rect, -1, logicalIndex);
+        return;
+    }
+    const int rows = std::max(sheet.thRows, 1);
+    for (int k = 0; k < rows; ++k) {
+        const int top = rect.top() + rect.height() * k / rows;
+        const int bottom = rect.top() + rect.height() * (k + 1) / rows;
+        m_ug->PaintCell(*painter, QRect(rect.left(), top, rect.width(), bottom - top), logicalIndex,
+                        -(rows - k));
+    }
+}
+
+bool HeadingView::NearHandle(const QPoint& point) const {
+    if (sectionResizeMode(0) != QHeaderView::Interactive) {
+        return false;
+    }
+    const int along = orientation() == Qt::Horizontal ? point.x() : point.y();
+    const int index = logicalIndexAt(along);
+    if (index < 0) {
+        return false;
+    }
+    const int start = sectionViewportPosition(index);
+    const int end = start + sectionSize(index);
+    return along - start <= 3 || end - along <= 3;
+}
+
+void HeadingView::mousePressEvent(QMouseEvent* event) {
+    m_sizing = NearHandle(event->position().toPoint());
+    const bool moving = orientation() == Qt::Horizontal && m_ug->colSwapping;
+    if (m_sizing || moving) {
+        QHeaderView::mousePressEvent(event);
+    }
+    if (!m_sizing) {
+        const QPoint at = event->position().toPoint();
+        m_ug->HeadingPress(orientation(), event, logicalIndexAt(at), true);
+    }
+}
+
+void HeadingView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_sizing || (orientation() == Qt::Horizontal && m_ug->colSwapping)) {
+        QHeaderView::mouseMoveEvent(event);
+    }
+}
+
+void HeadingView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool moving = orientation() == Qt::Horizontal && m_ug->colSwapping;
+    if (m_sizing || moving) {
+        QHeaderView::mouseReleaseEvent(event);
+    }
+    if (!m_sizing) {
+        m_ug->HeadingPress(orientation(), event, logicalIndexAt(event->position().toPoint()), false);
+    }
+    m_sizing = false;
+}
+
+void HeadingView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!NearHandle(event->position().toPoint())) {
+        m_ug->HeadingDouble(orientation(), event, logicalIndexAt(event->position().toPoint()));
+    }
+}
+
+bool HeadingView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = logicalIndexAt(help->pos());
+        const bool top = orientation() == Qt::Horizontal;
+        if (index >= 0 && m_ug->hints) {
+            m_ug->ShowHint(help->globalPos(), top ? index : -1, top ? -1 : index,
+                           top ? UG_TOPHEADING : UG_SIDEHEADING);
+        }
+        return true;
+    }
+    return QHeaderView::viewportEvent(event);
+}
+
+// View.
+
+GridView::GridView(UG* ug) : m_ug(ug) {}
+
+bool GridView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            m_ug->KeyPress(key);
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    m_ug->KeyPress(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    m_ug->MousePress(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    m_ug->MouseMove(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    m_ug->MouseRelease(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_ug->MouseDouble(event);
+}
+
+void GridView::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y() / 120;
+    if (steps == 0) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    const int rowsPerStep = m_ug->ballistic > 0 ? m_ug->ballistic + 2 : 1;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() - steps * rowsPerStep);
+    event->accept();
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const Hit hit = m_ug->HitAt(help->pos());
+        if (hit.section != 0 && m_ug->hints) {
+            m_ug->ShowHint(help->globalPos(), hit.col, hit.row, hit.section);
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    m_ug->PlaceEditor();
+}
+
+GridWidget::GridWidget(UG* ug, QWidget* parent) : QWidget(parent), m_ug(ug) {}
+
+void GridWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (layout() != nullptr) {
+        layout()->setGeometry(rect());
+    }
+    if (m_ug->ctrl->m_hWnd != nullptr) {
+        m_ug->ctrl->SendMessage(WM_SIZE, 0,
+                                MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
+    }
+}
+
+// Painting.
+
+QFont UG::FontOf(int index) const {
+    if (index < 0) {
+        index = sheet->gridDefault.GetFontIndex();
+    }
+    if (index >= 0 && index < static_cast<int>(qtFonts.size())) {
+        return qtFonts[static_cast<std::size_t>(index)];
+    }
+    return view != nullptr ? view->font() : QApplication::font();
+}
+
+CUGCellType::Kind UG::KindOf(const CUGCell& cell) const {
+    const int type = cell.GetCellType();
+    if (type < 0 || type >= static_cast<int>(types.size()) ||
+        types[static_cast<std::size_t>(type)] == nullptr) {
+        return CUGCellType::Kind::Normal;
+    }
+    return types[static_cast<std::size_t>(type)]->GetKind();
+}
+
+std::string UG::Shown(const CUGCell& cell) const {
+    if (CUGCellFormat* format = cell.GetFormatClass()) {
+        CUGCell copy = cell;
+        format->ApplyDisplayFormat(&copy);
+        return copy.Text();
+    }
+    if (cell.GetDataType() == UGCELLDATA_NUMBER && cell.GetNumberDecimals() >= 0 && !cell.Text().empty()) {
+        double number = 0;
+        if (cell.GetNumber(&number) == UG_SUCCESS) {
+            return QString::number(number, 'f', cell.GetNumberDecimals()).toStdString();
+        }
+    }
+    return cell.Text();
+}
+
+QRect UG::ButtonRect(const QRect& cell) const {
+    const int side = std::min(cell.height(), 18);
+    return QRect(cell.right() - side + 1, cell.top(), side, cell.height());
+}
+
+void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) const {
+    painter.save();
+    const bool heading = col < 0 || row < 0;
+    if (!sheet->InRange(col, row)) {
+        painter.fillRect(rect, ColorOf(ctrl->OnGetDefBackColor(UG_GRID)));
+        painter.restore();
+        return;
+    }
+    CUGCell cell;
+    sheet->Merged(col, row, &cell);
+    const CUGCellType::Kind kind = KindOf(cell);
+    QColor back = ColorOf(cell.GetBackColor());
+    if (!heading && kind != CUGCellType::Kind::Color && ctrl->IsSelected(col, row) &&
+        !sheet->blocks.empty()) {
+        back = QColor((back.red() + 51) / 2, (back.green() + 153) / 2, (back.blue() + 255) / 2);
+    }
+    painter.fillRect(rect, back);
+    QRect textRect = rect.adjusted(3, 1, -3, -1);
+    if (kind == CUGCellType::Kind::DropList || kind == CUGCellType::Kind::Ellipsis) {
+        const QRect button = ButtonRect(rect);
+        painter.fillRect(button.adjusted(1, 1, -1, -1), QColor(224, 224, 224));
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawRect(button.adjusted(1, 1, -2, -2));
+        painter.setPen(Qt::black);
+        if (kind == CUGCellType::Kind::DropList) {
+            const QPoint c = button.center();
+            const QPolygon arrow(
+                {QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)});
+            painter.setBrush(Qt::black);
+            painter.drawPolygon(arrow);
+        } else {
+            painter.drawText(button, Qt::AlignCenter, QStringLiteral("..."));
+        }
+        textRect.setRight(button.left() - 2);
+    }
+    if (kind == CUGCellType::Kind::CheckBox) {
+        const QRect box = ButtonRect(rect).adjusted(3, 3, -3, -3);
+        const QRect square(rect.left() + 3, box.top(), box.width(), box.width());
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(square);
+        if (std::atoi(cell.GetText()) != 0) {
+            painter.drawLine(square.topLeft() + QPoint(2, square.height() / 2),
+                             square.bottomLeft() + QPoint(square.width() / 2, -2));
+            painter.drawLine(square.bottomLeft() + QPoint(square.width() / 2, -2),
+                             square.topRight() + QPoint(-2, 2));
+        }
+    } else if (kind != CUGCellType::Kind::Color) {
+        QString text = QString::fromStdString(Shown(cell));
+        int flags = AlignmentOf(cell.GetAlignment());
+        if (cell.GetMultiLine()) {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        } else {
+            flags |= Qt::TextSingleLine;
+        }
+        painter.setFont(FontOf(cell.GetFontIndex()));
+        painter.setPen(ColorOf(cell.GetTextColor()));
+        painter.setClipRect(rect);
+        painter.drawText(textRect, flags, text);
+        painter.setClipping(false);
+    }
+    if (heading) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    } else if (col == sheet->curCol && row == sheet->curRow) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+    painter.restore();
+}
+
+}  // namespace tvgrid
