@@ -285,7 +285,7 @@ BOOL CUGCtrl::CreateGrid(DWORD style, RECT rect, CWnd* parent, UINT id) {
         return FALSE;
     }
     tvui::EnsureApplication();
-    QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
+    QWidget* parentWidget = parent != nullptr ? tvui::ChildHostOf(*parent) : nullptr;
     m_ug->Build(parentWidget, id, style | WS_CHILD);
     m_ug->widget->setGeometry(rect.left, rect.top, std::max<int>(rect.right - rect.left, 1),
                               std::max<int>(rect.bottom - rect.top, 1));
