@@ -1,0 +1,157 @@
+#include "platform/ui/user_input.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <cctype>
+
+#include "qt_app.h"
+#include "window_impl.h"
+
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(UINT keys) {
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (keys & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (keys & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    return modifiers;
+}
+
+Qt::MouseButton ButtonOf(UINT button) {
+    if (button & MK_RBUTTON)
+        return Qt::RightButton;
+    if (button & MK_MBUTTON)
+        return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+bool Within(const QWidget* root, const QWidget* widget) {
+    return widget != nullptr && widget->isVisible() && (widget == root || root->isAncestorOf(widget));
+}
+
+// Where the keyboard goes: an open pop-up (a drop list, a menu) holds it;
+// else the focus inside the window.
+QWidget* KeyTarget(CWnd* wnd) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    QWidget* root = wnd->Data().widget.data();
+    if (root == nullptr)
+        return nullptr;
+    if (Within(root, QApplication::focusWidget()))
+        return QApplication::focusWidget();
+    if (Within(root, root->focusWidget()))
+        return root->focusWidget();
+    if (Within(root, root->focusProxy()))
+        return root->focusProxy();
+    QWidget* client = wnd->Data().client.data();
+    return client != nullptr ? client : root;
+}
+
+void SendKey(CWnd* wnd, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QPointer<QWidget> target = KeyTarget(wnd);
+    if (target.isNull())
+        return;
+    QKeyEvent event(type, key, modifiers, text);
+    QApplication::sendEvent(target.data(), &event);
+}
+
+// The child at a point of the window's client area, and the point in it.
+QWidget* MouseTarget(CWnd* wnd, POINT point, QPoint* local) {
+    QWidget* root = wnd->Data().widget.data();
+    if (root == nullptr)
+        return nullptr;
+    QPoint at(point.x, point.y);
+    if (QWidget* client = wnd->Data().client.data())
+        at = client->mapTo(root, at);
+    QWidget* child = root->childAt(at);
+    if (child == nullptr)
+        child = root;
+    *local = child->mapFrom(root, at);
+    return child;
+}
+
+void SendMouse(CWnd* wnd, QEvent::Type type, POINT point, UINT button, UINT keys) {
+    QPoint local;
+    QPointer<QWidget> target = MouseTarget(wnd, point, &local);
+    if (target.isNull())
+        return;
+    const Qt::MouseButton pressed = ButtonOf(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(pressed);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), pressed, held,
+                      ModifiersOf(keys));
+    QApplication::sendEvent(target.data(), &event);
+}
+
+}  // namespace
+
+void uiPressKey(CWnd* wnd, UINT virtualKey, UINT keys, char character) {
+    if (wnd == nullptr)
+        return;
+    tvui::EnsureApplication();
+    int key = tvui::QtKeyOf(virtualKey);
+    if (key == 0 && std::isprint(static_cast<unsigned char>(character)))
+        key = std::toupper(static_cast<unsigned char>(character));
+    if (key == 0)
+        return;
+    const QString text = character != 0 ? QString(QChar::fromLatin1(character)) : QString();
+    const Qt::KeyboardModifiers modifiers = ModifiersOf(keys);
+    SendKey(wnd, QEvent::KeyPress, key, modifiers, text);
+    SendKey(wnd, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void uiTypeText(CWnd* wnd, const char* text) {
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+        switch (*c) {
+            case '\n':
+                uiPressKey(wnd, VK_RETURN, 0, '\r');
+                break;
+            case '\t':
+                uiPressKey(wnd, VK_TAB, 0, '\t');
+                break;
+            case '\b':
+                uiPressKey(wnd, VK_BACK, 0, '\b');
+                break;
+            default:
+                uiPressKey(wnd, 0, 0, *c);
+                break;
+        }
+    }
+}
+
+void uiMouseDown(CWnd* wnd, POINT point, UINT button, UINT keys) {
+    if (wnd != nullptr)
+        SendMouse(wnd, QEvent::MouseButtonPress, point, button, keys);
+}
+
+void uiMouseUp(CWnd* wnd, POINT point, UINT button, UINT keys) {
+    if (wnd != nullptr)
+        SendMouse(wnd, QEvent::MouseButtonRelease, point, button, keys);
+}
+
+void uiClick(CWnd* wnd, POINT point, UINT button, UINT keys) {
+    uiMouseDown(wnd, point, button, keys);
+    uiMouseUp(wnd, point, button, keys);
+}
+
+void uiDoubleClick(CWnd* wnd, POINT point) {
+    uiClick(wnd, point);
+    if (wnd != nullptr)
+        SendMouse(wnd, QEvent::MouseButtonDblClick, point, MK_LBUTTON, 0);
+    uiMouseUp(wnd, point);
+}
+
+void uiHover(CWnd* wnd, POINT point) {
+    if (wnd == nullptr)
+        return;
+    QPoint local;
+    QPointer<QWidget> target = MouseTarget(wnd, point, &local);
+    if (target.isNull())
+        return;
+    QHelpEvent event(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target.data(), &event);
+}
