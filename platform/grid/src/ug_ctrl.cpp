@@ -62,6 +62,7 @@ void UG::Build(QWidget* parent, UINT id, DWORD style) {
     view->setAutoScroll(false);
     view->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(view, 1);
+    widget->setFocusProxy(view);
     auto* bottom = new QHBoxLayout();
     bottom->setContentsMargins(0, 0, 0, 0);
     tabBar = new QTabBar();

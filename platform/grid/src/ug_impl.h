@@ -223,6 +223,7 @@ struct UG {
     void HeadingPress(Qt::Orientation orientation, QMouseEvent* event, int index, bool down);
     void HeadingDouble(Qt::Orientation orientation, QMouseEvent* event, int index);
     void KeyPress(QKeyEvent* event);
+    void AskHelp();
     bool ShowHint(const QPoint& globalPoint, int col, long row, int section);
     void ContextMenu(int col, long row, int section, const QPoint& globalPoint);
     int Move(int col, long row, bool extend);

@@ -263,6 +263,10 @@ void UG::KeyPress(QKeyEvent* event) {
     bool moves = true;
     bool processed = true;
     switch (key) {
+        case Qt::Key_F1:
+            moves = false;
+            AskHelp();
+            break;
         case Qt::Key_Up:
             row -= step;
             break;
@@ -348,6 +352,17 @@ void UG::KeyPress(QKeyEvent* event) {
         !editing) {
         UINT character = text.at(0).unicode();
         ctrl->OnCharDown(&character, FALSE);
+    }
+}
+
+void UG::AskHelp() {
+    // As for any window: the grid first, then its parents up to the top window.
+    for (CWnd* asked = ctrl; asked != nullptr && asked->m_hWnd != nullptr;) {
+        const bool top = asked->Data().widget == nullptr || asked->Data().widget->isWindow();
+        if (asked->SendMessage(WM_HELP, 0, 0) != 0 || top) {
+            break;
+        }
+        asked = asked->GetParent();
     }
 }
 

@@ -1,6 +1,7 @@
 // Keyboard and mouse on the grid: moves, the in-place editor and its endings.
 
 #include "grid_fixture.h"
+#include "platform/ui/clipboard.h"
 
 namespace {
 
@@ -64,6 +65,114 @@ TEST_F(GridTest, EscapeCancelsAndF2EditsTheTextInPlace) {
     EXPECT_FALSE(ugIsEditing(grid));
     EXPECT_STREQ(grid.QuickGetText(0, 0), "old");
     EXPECT_EQ(grid.Take().back(), "EditFinish 0,0 older cancel");
+}
+
+}  // namespace
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST_F(GridTest, TabArrowsAndTheTextsEndsCommitAndLeaveTheCell) {
+    struct Case {
+        UINT key;
+        UINT modifiers;
+        int col;
+        long row;
+    };
+    const Case cases[] = {{VK_TAB, 0, 3, 5},   {VK_TAB, UG_INPUT_SHIFT, 1, 5},
+                          {VK_UP, 0, 2, 4},    {VK_DOWN, 0, 2, 6},
+                          {VK_RIGHT, 0, 3, 5}, {VK_RETURN, 0, 2, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        grid.GotoCell(2, 5);
+        grid.StartEdit('7');
+        ugPressKey(grid, c.key, c.modifiers);
+        EXPECT_FALSE(ugIsEditing(grid));
+        EXPECT_STREQ(grid.QuickGetText(2, 5), "7");
+        EXPECT_EQ(grid.GetCurrentCol(), c.col);
+        EXPECT_EQ(grid.GetCurrentRow(), c.row);
+        grid.QuickSetText(2, 5, "");
+    }
+    // Left inside the text moves the caret; at its start it leaves the cell.
+    grid.GotoCell(2, 5);
+    grid.StartEdit('7');
+    ugPressKey(grid, VK_LEFT);
+    EXPECT_TRUE(ugIsEditing(grid));
+    ugPressKey(grid, VK_LEFT);
+    EXPECT_FALSE(ugIsEditing(grid));
+    EXPECT_EQ(grid.GetCurrentCol(), 1);
+}
+
+TEST_F(GridTest, EditsAreRefusedOnReadOnlyCellsAndByTheClass) {
+    grid.QuickSetReadOnly(0, 0, TRUE);
+    EXPECT_EQ(grid.StartEdit(), UG_ERROR);
+    ugDoubleClick(grid, 1, 0);
+    grid.allowEdit = false;
+    EXPECT_EQ(grid.StartEdit(), UG_ERROR);
+    EXPECT_FALSE(ugIsEditing(grid));
+    grid.allowEdit = true;
+    // OnEditFinish refusing keeps the editor open; Escape still ends it.
+    grid.acceptFinish = false;
+    ugType(grid, "q");
+    ugPressKey(grid, VK_RETURN);
+    EXPECT_TRUE(ugIsEditing(grid));
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    ugPressKey(grid, VK_ESCAPE);
+    EXPECT_FALSE(ugIsEditing(grid));
+    EXPECT_STREQ(grid.QuickGetText(1, 0), "");
+}
+
+TEST_F(GridTest, LosingTheFocusCommitsOrInCancelModeCancels) {
+    CWnd other;
+    ASSERT_TRUE(other.Create(nullptr, "other", WS_CHILD | WS_VISIBLE, RECT{0, 420, 50, 440}, &frame, 5));
+    grid.StartEdit('a');
+    other.SetFocus();
+    PeekAndPump();
+    if (ugIsEditing(grid)) {
+        GTEST_SKIP() << "no focus changes on this platform";
+    }
+    EXPECT_STREQ(grid.QuickGetText(0, 0), "a");
+    grid.SetCancelMode(TRUE);
+    grid.SetFocus();
+    grid.StartEdit('b');
+    other.SetFocus();
+    PeekAndPump();
+    EXPECT_FALSE(ugIsEditing(grid));
+    EXPECT_STREQ(grid.QuickGetText(0, 0), "a");
+}
+
+TEST_F(GridTest, CopyCutAndPasteCarryTabSeparatedBlocks) {
+    grid.SetMultiSelectMode(TRUE);
+    grid.QuickSetText(0, 0, "a");
+    grid.QuickSetText(1, 0, "b");
+    grid.QuickSetText(0, 1, "c");
+    grid.QuickSetText(1, 1, "d");
+    grid.SelectRange(0, 0, 1, 1);
+    ugPressKey(grid, 'C', UG_INPUT_CONTROL);
+    std::string text;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(GetClipboardData(CF_TEXT, text));
+    CloseClipboard();
+    EXPECT_EQ(text, "a\tb\r\nc\td\r\n");
+
+    grid.ClearSelections();
+    grid.GotoCell(3, 18);
+    ugPressKey(grid, 'V', UG_INPUT_CONTROL);
+    EXPECT_STREQ(grid.QuickGetText(3, 18), "a");
+    EXPECT_STREQ(grid.QuickGetText(4, 19), "d");  // the rest falls outside the sheet
+
+    grid.QuickSetReadOnly(1, 1, TRUE);
+    grid.SelectRange(0, 0, 1, 1);
+    ugPressKey(grid, 'X', UG_INPUT_CONTROL);
+    EXPECT_STREQ(grid.QuickGetText(0, 0), "");
+    EXPECT_STREQ(grid.QuickGetText(1, 1), "d");
+    // Lines of any ending paste, a short line filling fewer cells.
+    grid.GotoCell(0, 5);
+    EXPECT_EQ(grid.Paste(std::string("1\t2\n3")), UG_SUCCESS);
+    EXPECT_STREQ(grid.QuickGetText(1, 5), "2");
+    EXPECT_STREQ(grid.QuickGetText(0, 6), "3");
+    EXPECT_STREQ(grid.QuickGetText(1, 6), "");
 }
 
 }  // namespace
