@@ -66,6 +66,9 @@ QWidget* ChildHostOf(const CWnd& wnd);
 // The client area of a window the layer paints: WM_PAINT into the surface,
 // then the surface onto the screen.
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
+// Dispatches one message for the Qt event being handled (PreTranslateMessage,
+// then WindowProc); true when the handler passed it on to the widget.
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends a control's notification to the control first, then its parent.
 LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam);
 

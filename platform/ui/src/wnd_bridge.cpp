@@ -125,6 +125,24 @@ UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+// Dispatches one message for the Qt event being handled; true when the
+// handler passed it on to the widget.
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd::Impl& d = wnd.Data();
+    QEvent* outerEvent = d.current;
+    const bool outerPass = d.passOn;
+    d.current = event;
+    d.passOn = false;
+    MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
+    if (!wnd.PreTranslateMessage(&msg)) {
+        wnd.WindowProc(message, wParam, lParam);
+    }
+    const bool passed = d.passOn;
+    d.current = outerEvent;
+    d.passOn = outerPass;
+    return passed;
+}
+
 namespace {
 
 LPARAM PointParam(QPointF p) {
@@ -145,24 +163,6 @@ UINT MouseMessageOf(QEvent::Type type, Qt::MouseButton button) {
         default:
             return kDouble[column];
     }
-}
-
-// Dispatches one message for the Qt event being handled; true when the
-// handler passed it on to the widget.
-bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd::Impl& d = wnd.Data();
-    QEvent* outerEvent = d.current;
-    const bool outerPass = d.passOn;
-    d.current = event;
-    d.passOn = false;
-    MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
-    if (!wnd.PreTranslateMessage(&msg)) {
-        wnd.WindowProc(message, wParam, lParam);
-    }
-    const bool passed = d.passOn;
-    d.current = outerEvent;
-    d.passOn = outerPass;
-    return passed;
 }
 
 // The area a control paints its items on: a scroll area's viewport.

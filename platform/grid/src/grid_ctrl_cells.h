@@ -1,0 +1,48 @@
+#pragma once
+// The cells of a grid, kept compactly: a row holds cells only up to the last
+// one set, so a grid of many rows costs little until its cells are filled.
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi_defs.h"
+
+namespace tvgridctrl {
+
+inline constexpr UINT kDefaultFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+
+struct Cell {
+    std::string text;
+    UINT format = kDefaultFormat;
+    bool modified = false;
+};
+
+class CellStore {
+public:
+    int Rows() const { return static_cast<int>(m_rows.size()); }
+    int Cols() const { return m_cols; }
+    // The cell, or null when it was never set (empty, default format).
+    const Cell* Find(int row, int col) const;
+    // The cell, made when missing; row and column must lie inside.
+    Cell& At(int row, int col);
+    void SetRows(int rows);
+    void SetCols(int cols);
+    void InsertRow(int at);
+    void RemoveRow(int at);
+    void InsertCol(int at);
+    void RemoveCol(int at);
+    // Puts row order[i] at place first + i.
+    void Reorder(int first, const std::vector<int>& order);
+    template <typename F>
+    void ForEach(F&& visit) {
+        for (auto& row : m_rows)
+            for (Cell& cell : row)
+                visit(cell);
+    }
+
+private:
+    std::vector<std::vector<Cell>> m_rows;
+    int m_cols = 0;
+};
+
+}  // namespace tvgridctrl
