@@ -253,6 +253,11 @@ void GridView::scrollContentsBy(int dx, int dy) {
 
 GridWidget::GridWidget(UG* ug, QWidget* parent) : QWidget(parent), m_ug(ug) {}
 
+GridWidget::~GridWidget() {
+    // Before the children go, so that their handlers leave the grid alone.
+    m_ug->Detach();
+}
+
 void GridWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (layout() != nullptr) {
@@ -305,6 +310,35 @@ QRect UG::ButtonRect(const QRect& cell) const {
     return QRect(cell.right() - side + 1, cell.top(), side, cell.height());
 }
 
+void UG::PaintOverflow(QPainter& painter, const QRect& rect, int col, long row) const {
+    // The nearest text to the left may run on through empty cells.
+    for (int c = col - 1; c >= std::max(0, col - 32); --c) {
+        const CellRec* rec = sheet->Find(c, row);
+        if (rec == nullptr || rec->text.empty()) {
+            continue;
+        }
+        CUGCell left;
+        sheet->Merged(c, row, &left);
+        const short across = left.GetAlignment() & (UG_ALIGNRIGHT | UG_ALIGNCENTER);
+        if (KindOf(left) != CUGCellType::Kind::Normal || left.GetMultiLine() || across != 0) {
+            return;
+        }
+        const QString text = QString::fromStdString(Shown(left));
+        const QFont font = FontOf(left.GetFontIndex());
+        const int start = view->columnViewportPosition(c) + 3;
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        if (start + width > rect.left()) {
+            painter.setFont(font);
+            painter.setPen(ColorOf(left.GetTextColor()));
+            painter.setClipRect(rect);
+            painter.drawText(QRect(start, rect.top() + 1, width + 1, rect.height() - 2),
+                             AlignmentOf(left.GetAlignment()) | Qt::TextSingleLine, text);
+            painter.setClipping(false);
+        }
+        return;
+    }
+}
+
 void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) const {
     painter.save();
     const bool heading = col < 0 || row < 0;
@@ -352,6 +386,8 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) cons
             painter.drawLine(square.bottomLeft() + QPoint(square.width() / 2, -2),
                              square.topRight() + QPoint(-2, 2));
         }
+    } else if (kind == CUGCellType::Kind::Normal && overlap && !heading && cell.Text().empty()) {
+        PaintOverflow(painter, rect, col, row);
     } else if (kind != CUGCellType::Kind::Color) {
         QString text = QString::fromStdString(Shown(cell));
         int flags = AlignmentOf(cell.GetAlignment());

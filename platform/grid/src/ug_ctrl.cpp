@@ -90,7 +90,6 @@ void UG::Build(QWidget* parent, UINT id, DWORD style) {
         }
     });
     MakeEditors();
-    QObject::connect(widget, &QObject::destroyed, [this] { Detach(); });
     tvui::AttachWidget(*ctrl, widget, id, style, true);
     ApplyModes();
     model->Reset();
@@ -119,11 +118,14 @@ void UG::Start() {
 
 void UG::NewSheet(int index) {
     Sheet* shown = sheet;
+    const int shownIndex = acting;
     const bool wasSettingUp = settingUp;
     settingUp = true;
     sheet = sheets[static_cast<std::size_t>(index)].get();
+    acting = index;
     ctrl->OnSheetSetup(index);
     sheet = shown;
+    acting = shownIndex;
     settingUp = wasSettingUp;
     if (sheet == sheets[static_cast<std::size_t>(index)].get()) {
         structureDirty = true;
@@ -137,6 +139,7 @@ void UG::SwitchTo(int index) {
     }
     CloseDropList();
     current = index;
+    acting = index;
     sheet = sheets[static_cast<std::size_t>(index)].get();
     structureDirty = true;
     Refresh();
@@ -391,7 +394,7 @@ int CUGCtrl::SetSheetNumber(int index, BOOL update) {
 }
 
 int CUGCtrl::GetSheetNumber() const {
-    return m_ug->current;
+    return m_ug->acting;
 }
 
 int CUGCtrl::AddTab(LPCSTR label, long ID) {

@@ -98,6 +98,7 @@ private:
 class GridWidget : public QWidget {
 public:
     explicit GridWidget(UG* ug, QWidget* parent);
+    ~GridWidget() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -116,8 +117,9 @@ struct Hit {
 struct UG {
     CUGCtrl* ctrl = nullptr;
     std::vector<std::unique_ptr<Sheet>> sheets;
-    int current = 0;
-    Sheet* sheet = nullptr;
+    int current = 0;         // the sheet shown
+    Sheet* sheet = nullptr;  // the sheet the calls act on: the shown one, or one being set up
+    int acting = 0;
 
     // Grid-wide settings.
     std::vector<std::unique_ptr<CFont>> fonts;
@@ -210,6 +212,7 @@ struct UG {
     CUGCellType::Kind KindOf(const CUGCell& cell) const;
     std::string Shown(const CUGCell& cell) const;
     void PaintCell(QPainter& painter, const QRect& rect, int col, long row) const;
+    void PaintOverflow(QPainter& painter, const QRect& rect, int col, long row) const;
     QRect ButtonRect(const QRect& cell) const;
     QRect CellRect(int col, long row) const;  // in the view's viewport
     long RowsPerPage() const;

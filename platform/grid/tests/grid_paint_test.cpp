@@ -1,0 +1,58 @@
+// What the grid paints: colour cells, long texts running on, the current cell.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "grid_fixture.h"
+#include "ug_impl.h"
+
+namespace {
+
+// The pixels of a cell as the view shows them.
+QImage CellPicture(CUGCtrl& grid, int col, long row) {
+    tvgrid::UG& ug = grid.Grid();
+    const QImage all = ug.view->viewport()->grab().toImage();
+    return all.copy(ug.CellRect(col, row).adjusted(3, 3, -3, -3));
+}
+
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+}
+
+TEST_F(GridTest, AColourCellShowsItsBackColour) {
+    grid.QuickSetCellType(1, 1, UGCT_COLOR);
+    grid.QuickSetBackColor(1, 1, RGB(0, 128, 255));
+    grid.QuickSetText(1, 1, "hidden");
+    const QImage cell = CellPicture(grid, 1, 1);
+    EXPECT_EQ(cell.pixel(cell.width() / 2, cell.height() / 2), qRgb(0, 128, 255));
+    EXPECT_EQ(DarkPixels(cell), 0);
+}
+
+TEST_F(GridTest, ALongTextRunsIntoEmptyCellsOnlyWithOverlapOn) {
+    grid.SetColWidth(0, 30);
+    grid.QuickSetText(0, 3, "A long legend text");
+    grid.EnableCellOverLap(TRUE);
+    EXPECT_GT(DarkPixels(CellPicture(grid, 1, 3)), 0);
+    grid.EnableCellOverLap(FALSE);
+    EXPECT_EQ(DarkPixels(CellPicture(grid, 1, 3)), 0);
+    // A text in the next cell stops it.
+    grid.EnableCellOverLap(TRUE);
+    grid.QuickSetCellType(1, 3, UGCT_COLOR);
+    grid.QuickSetBackColor(1, 3, RGB(255, 255, 255));
+    EXPECT_EQ(DarkPixels(CellPicture(grid, 1, 3)), 0);
+}
+
+TEST_F(GridTest, TextsWrittenWithPaintingOffShowOnceItIsBack) {
+    grid.SetPaintMode(FALSE);
+    grid.QuickSetText(2, 2, "WWWW");
+    EXPECT_FALSE(grid.GetPaintMode());
+    grid.SetPaintMode(TRUE);
+    EXPECT_GT(DarkPixels(CellPicture(grid, 2, 2)), 0);
+}
+
+}  // namespace
