@@ -319,6 +319,25 @@ TEST_F(SpreadFrame, SheetsHaveTabsAndSwitchWithoutTakingTheFocus) {
     EXPECT_EQ(view.GetTabWidth(), 120);
 }
 
+TEST_F(SpreadFrame, TheFocusGoesToTheViewAndStaysPutWhileSheetsAreFilled) {
+    CSpreadFrame& first = Frame("First");
+    first.NumSheets(2);
+    CSpreadFrame& second = Frame("Second");
+    first.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &ViewOf(first); }));
+    // A caller fills the other frame's sheets while the user works in the first.
+    second.NumSheets(3);
+    second.Sheet(3, 0);
+    second.TextRC(1, 1, "filled");
+    second.Sheet(1, 0);
+    Pump();
+    EXPECT_EQ(CWnd::GetFocus(), &ViewOf(first));
+    first.Sheet(2, 0);
+    Pump();
+    EXPECT_EQ(first.Sheet(), 2);
+    EXPECT_EQ(CWnd::GetFocus(), &ViewOf(first));
+}
+
 TEST_F(SpreadFrame, ARefusedSheetCountIsReported) {
     CSpreadFrame& frame = Frame();
     uiQueueAnswer(IDOK);
@@ -395,7 +414,7 @@ TEST_F(SpreadFrame, HelpOpensTheTopicOfTheHelpFileBesideTheLibrary) {
     std::filesystem::create_directories(Path("lib/Tevan6/Survey/Reductions_Menu"));
     env.folder.Write("lib/Tevan6/Survey/Reductions_Menu/Levelling_Menu.htm", "<html></html>");
     uiClearAnswers();
-    EXPECT_TRUE(frame.SendMessage(WM_HELP));
+    ugPressKey(ViewOf(frame), VK_F1);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].kind, "Help");
     EXPECT_EQ(uiModalRecords()[0].caption, Path("lib/Tevan6.chm"));
