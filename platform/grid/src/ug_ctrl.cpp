@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -223,6 +224,11 @@ void UG::Refresh() {
         ApplySizes();
         ApplyModes();
     }
+    // Where no cell is, the class's colour shows.
+    const COLORREF back = ctrl->OnGetDefBackColor(UG_GRID);
+    QPalette palette = view->viewport()->palette();
+    palette.setColor(QPalette::Base, QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+    view->viewport()->setPalette(palette);
     view->viewport()->update();
     top->viewport()->update();
     sideHeading->viewport()->update();

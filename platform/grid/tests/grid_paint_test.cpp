@@ -56,3 +56,27 @@ TEST_F(GridTest, TextsWrittenWithPaintingOffShowOnceItIsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+class GreyGrid : public CUGCtrl {
+public:
+    COLORREF OnGetDefBackColor(int section) override {
+        return section == UG_GRID ? RGB(128, 128, 128) : RGB(255, 255, 255);
+    }
+};
+
+TEST(GridBackground, TheAreaBeyondTheCellsTakesTheClasssColour) {
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.Create(nullptr, "grey", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300}, nullptr, 0));
+    GreyGrid grid;
+    ASSERT_TRUE(grid.CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 380, 280}, &frame, 1));
+    grid.SetNumberCols(1);
+    grid.SetNumberRows(1);
+    const QImage all = grid.Grid().view->viewport()->grab().toImage();
+    EXPECT_EQ(all.pixel(all.width() - 5, all.height() - 5), qRgb(128, 128, 128));
+    EXPECT_EQ(QColor(all.pixel(10, 8)).lightness(), 255);  // the one cell is white
+}
+
+}  // namespace
