@@ -120,6 +120,15 @@ int CUGCtrl::InsertRow(long row) {
         heights[r >= row ? r + 1 : r] = h;
     }
     sheet.rowHeights = std::move(heights);
+    // Joined blocks move with their rows, and one the new row falls in grows.
+    for (Range& join : sheet.joins) {
+        if (join.startRow >= row) {
+            ++join.startRow;
+        }
+        if (join.endRow >= row) {
+            ++join.endRow;
+        }
+    }
     ++sheet.rows;
     if (ug.Live() && !ug.structureDirty) {
         ug.model->InsertRows(row, 1);
@@ -150,6 +159,17 @@ int CUGCtrl::DeleteRow(long row) {
         }
     }
     sheet.rowHeights = std::move(heights);
+    for (Range& join : sheet.joins) {
+        if (join.startRow > row) {
+            --join.startRow;
+        }
+        if (join.endRow >= row) {
+            --join.endRow;
+        }
+    }
+    std::erase_if(sheet.joins, [](const Range& join) {
+        return join.endRow < join.startRow || (join.endRow == join.startRow && join.endCol == join.startCol);
+    });
     --sheet.rows;
     sheet.curRow = std::clamp(sheet.curRow, 0L, std::max(sheet.rows - 1, 0L));
     if (ug.Live() && !ug.structureDirty) {

@@ -192,6 +192,11 @@ TEST_F(GridTest, JoinedCellsAnswerAsTheirFirstCell) {
     ugClick(grid, 2, 2);
     EXPECT_EQ(grid.GetCurrentCol(), 0);
     EXPECT_EQ(grid.GetCurrentRow(), 2);
+    // The block moves with its row.
+    grid.InsertRow(0);
+    ugClick(grid, 2, 3);
+    EXPECT_EQ(grid.GetCurrentCol(), 0);
+    grid.DeleteRow(0);
     ASSERT_EQ(grid.UnJoinCells(1, 2), UG_SUCCESS);
     EXPECT_EQ(grid.UnJoinCells(1, 2), UG_ERROR);
     ugClick(grid, 2, 2);
