@@ -110,7 +110,6 @@ int UG::BeginEdit(const std::string* initial) {
             return UG_ERROR;
         }
     }
-    CloseDropList();
     const int col = sheet->curCol;
     const long row = sheet->curRow;
     CUGCell cell;
@@ -123,6 +122,8 @@ int UG::BeginEdit(const std::string* initial) {
     if (!ctrl->OnEditStart(col, row, &edit)) {
         return UG_ERROR;
     }
+    // Only an edit that starts closes an open drop list.
+    CloseDropList();
     editCol = col;
     editRow = row;
     editing = true;
