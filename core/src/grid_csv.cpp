@@ -1,0 +1,165 @@
+#include "core/grid_csv.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/csv_records.h"
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "grid_texts.h"
+#include "platform/grid/ug_ctrl.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/win/paths.h"
+
+namespace {
+
+constexpr const char* kFilter = "CSV Files (*.csv)|*.csv|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+// The wait cursor while a file is read or written.
+class WaitCursor {
+public:
+    WaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(m_previous); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR m_previous;
+};
+
+std::string RememberedFolder(CsvFolderMemory memory) {
+    char folder[MAX_PATH] = "";
+    if (memory == CsvFolderMemory::Program)
+        coreGetDefault("File Paths", "csv", "", folder, MAX_PATH);
+    else
+        coreGetJobDefault("File Paths", "csv", "", folder, MAX_PATH);
+    return folder;
+}
+
+void RememberFolder(CsvFolderMemory memory, const std::string& path) {
+    char folder[MAX_PATH] = "";
+    coreExtractFilePath(path.c_str(), folder);
+    if (memory == CsvFolderMemory::Program)
+        coreSetDefault("File Paths", "csv", folder);
+    else
+        coreSetJobDefault("File Paths", "csv", folder);
+}
+
+// The dialog's choice, or false when it was cancelled.
+bool ChooseFile(CUGCtrl& grid, bool open, CsvFolderMemory memory, std::string& lastPath) {
+    const DWORD flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                        (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    const std::string folder = RememberedFolder(memory);
+    CFileDialog dialog(open ? TRUE : FALSE, "csv", nullptr, flags, kFilter, &grid);
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    if (dialog.DoModal() != IDOK)
+        return false;
+    lastPath = dialog.GetPathName();
+    RememberFolder(memory, lastPath);
+    return true;
+}
+
+}  // namespace
+
+const char* gridCsvMessage(GridCsvResult result) {
+    switch (result) {
+        case GridCsvResult::OpenFailed:
+            return "Unable to open selected file";
+        case GridCsvResult::WriteFailed:
+            return "Error writing to selected file";
+        default:
+            return "";
+    }
+}
+
+void gridLoadCsv(CUGCtrl& grid, std::FILE* stream) {
+    const int cols = grid.GetNumberCols();
+    const long rows = grid.GetNumberRows();
+    // Painting waits for the whole sheet.
+    const int paint = grid.GetPaintMode();
+    grid.SetPaintMode(FALSE);
+    gridEmptyTexts(grid);
+    CsvRecordReader reader(stream);
+    std::vector<std::string> fields;
+    for (long row = 0; row < rows && reader.Next(fields); ++row) {
+        const int count =
+            static_cast<int>(std::min<std::size_t>(fields.size(), static_cast<std::size_t>(cols)));
+        for (int col = 0; col < count; ++col) {
+            if (!fields[col].empty())
+                grid.QuickSetText(col, row, fields[col].c_str());
+        }
+    }
+    grid.SetPaintMode(paint);
+}
+
+GridCsvResult gridSaveCsv(const CUGCtrl& grid, const std::string& path) {
+    long lastRow = -1;
+    int lastCol = -1;
+    gridTextExtent(grid, &lastRow, &lastCol);
+    AtomicFile file(winLocalPath(path));
+    std::FILE* out = file.Open();
+    if (out == nullptr)
+        return GridCsvResult::OpenFailed;
+    std::string text;
+    std::string line;
+    bool written = true;
+    for (long row = 0; row <= lastRow && written; ++row) {
+        line.clear();
+        bool any = false;
+        for (int col = 0; col <= lastCol; ++col) {
+            const char* cell = grid.QuickGetText(col, row);
+            if (col > 0)
+                line += ',';
+            if (cell != nullptr && *cell != '\0') {
+                csvAppendField(line, cell);
+                any = true;
+            }
+        }
+        // A row without text is an empty line, not a line of commas.
+        if (any)
+            text += line;
+        text += "\r\n";
+        if (text.size() >= kWriteChunk || row == lastRow) {
+            written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+            text.clear();
+        }
+    }
+    if (!written || !file.Commit())
+        return GridCsvResult::WriteFailed;
+    return GridCsvResult::Done;
+}
+
+GridCsvResult gridReadCsvFile(CUGCtrl& grid, CsvFolderMemory memory, std::string& lastPath) {
+    if (!ChooseFile(grid, true, memory, lastPath))
+        return GridCsvResult::Cancelled;
+    std::FILE* stream = coreFileOpen(lastPath.c_str(), "r");
+    if (stream == nullptr) {
+        ErrorMessage(gridCsvMessage(GridCsvResult::OpenFailed), grid.m_hWnd);
+        return GridCsvResult::OpenFailed;
+    }
+    {
+        WaitCursor wait;
+        gridLoadCsv(grid, stream);
+    }
+    coreFileClose(stream);
+    grid.RedrawAll();
+    return GridCsvResult::Done;
+}
+
+GridCsvResult gridWriteCsvFile(CUGCtrl& grid, CsvFolderMemory memory, std::string& lastPath) {
+    if (!ChooseFile(grid, false, memory, lastPath))
+        return GridCsvResult::Cancelled;
+    GridCsvResult result;
+    {
+        WaitCursor wait;
+        result = gridSaveCsv(grid, lastPath);
+    }
+    if (result != GridCsvResult::Done)
+        ErrorMessage(gridCsvMessage(result), grid.m_hWnd);
+    return result;
+}
