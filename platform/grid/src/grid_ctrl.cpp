@@ -589,3 +589,38 @@ CCellID CGridCtrl::GetCellFromPt(CPoint point) const {
     }
     return row >= 0 && col >= 0 ? CCellID(row, col) : CCellID();
 }
+
+BOOL CGridCtrl::GetCellRect(int row, int col, RECT* rect) const {
+    const Grid& g = *m_grid;
+    if (!g.view || rect == nullptr || !g.IsCell(row, col)) {
+        return FALSE;
+    }
+    const QHeaderView* across = g.view->horizontalHeader();
+    const QHeaderView* down = g.view->verticalHeader();
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    if (row < g.fixedRows) {
+        if (across->isHidden()) {
+            return FALSE;
+        }
+        top = -across->height();
+        height = across->height();
+    } else {
+        top = g.view->rowViewportPosition(row - g.fixedRows);
+        height = g.view->rowHeight(row - g.fixedRows);
+    }
+    if (col < g.fixedCols) {
+        if (down->isHidden()) {
+            return FALSE;
+        }
+        left = -down->width();
+        width = down->width();
+    } else {
+        left = g.view->columnViewportPosition(col - g.fixedCols);
+        width = g.view->columnWidth(col - g.fixedCols);
+    }
+    *rect = RECT{left, top, left + width, top + height};
+    return TRUE;
+}

@@ -71,6 +71,15 @@ TEST_F(GridCtrlTest, HitTestFindsHeadingsAboveAndLeftOfTheCells) {
     for (const Case& c : cases) {
         EXPECT_EQ(grid.GetCellFromPt(c.point), c.cell) << c.point.x << "," << c.point.y;
     }
+    // Every cell's rectangle, headings included, holds the points that find it.
+    for (CCellID cell : {CCellID(0, 0), CCellID(0, 3), CCellID(4, 0), CCellID(5, 4)}) {
+        RECT rect;
+        ASSERT_TRUE(grid.GetCellRect(cell.row, cell.col, &rect));
+        EXPECT_EQ(grid.GetCellFromPt(CRect(rect).TopLeft()), cell);
+        EXPECT_EQ(grid.GetCellFromPt(CPoint(rect.right - 1, rect.bottom - 1)), cell);
+    }
+    RECT rect;
+    EXPECT_FALSE(grid.GetCellRect(6, 1, &rect));
 }
 
 TEST_F(GridCtrlTest, TypingOpensAnEditThatEnterStoresAndMovesDown) {

@@ -118,6 +118,8 @@ public:
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol);
     // The cell under a client point, fixed cells included; invalid when none.
     CCellID GetCellFromPt(CPoint point) const;
+    // A cell's rectangle in client coordinates; FALSE when it is not shown.
+    BOOL GetCellRect(int row, int col, RECT* rect) const;
 
     // Opens the in-place editor on a cell (firstChar: a typed character, or 0).
     BOOL EditCell(int row, int col, UINT firstChar = 0);
