@@ -64,8 +64,6 @@ public:
 private:
     // The rows from the selection's first row to the row of its last cell.
     bool SelectedRowSpan(long& first, long& count);
-    // Whether the CSV dialog was answered; path receives the choice.
-    bool ChooseCsvFile(BOOL open, std::string& path);
 
     int m_changed = 0;
     int m_recount = 1;

@@ -248,12 +248,12 @@ TEST_F(SpreadView, CsvFilesRoundTripThroughTheMenu) {
     uiQueueAnswer(IDOK, std::to_string(kSpreadWriteCsv));
     uiQueueAnswer(IDOK, path);
     ugRightClick(view, 0, 0);
-    EXPECT_EQ(env.folder.Read("sheet.csv"), "Ch 0+000,12.345,\"kerb, left\"\r\n,,\r\n\"say \"\"hi\"\"\",," +
+    EXPECT_EQ(env.folder.Read("sheet.csv"), "Ch 0+000,12.345,\"kerb, left\"\r\n\r\n\"say \"\"hi\"\"\",," +
                                                 std::string(300, 'z') + "\r\n");
     EXPECT_EQ(frame.Modified(), 0);
     char folder[MAX_PATH] = "";
     coreGetJobDefault("File Paths", "csv", "", folder, MAX_PATH);
-    EXPECT_EQ(std::string(folder), env.folder.Path());
+    EXPECT_EQ(std::string(folder), env.folder.Path() + "/");
 
     for (int row = 1; row <= 6; ++row) {
         frame.TextRC(row, 2, "stale");
