@@ -11,6 +11,8 @@ void tSystemSettings::Load(const std::string& iniPath) {
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "CompileMacro", 0, iniPath.c_str()));
     MakeOpenDrgCopy =
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MakeOpenDrgCopy", 0, iniPath.c_str()));
+    MouseToDefBtn =
+        static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MouseToDefBtn", 1, iniPath.c_str()));
 }
 
 bool tSystemSettings::Save() const {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cad/base/system_settings.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/wnd.h"
 
 const char* const kPaperUnitNames[kPaperUnitCount] = {"mm", "inches", "points"};
@@ -16,6 +18,27 @@ constexpr double kPaperUnitFactors[kPaperUnitCount] = {10.0, 254.0, 3.527777778}
 
 double FactorOf(int unit) {
     return unit >= 0 && unit < kPaperUnitCount ? kPaperUnitFactors[unit] : 1.0;
+}
+
+POINT CentreOf(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void MouseToDefaultButton(CWnd& window) {
+    RECT windowRect{};
+    window.GetWindowRect(&windowRect);
+    POINT target = CentreOf(windowRect);
+    if (const auto* dialog = dynamic_cast<const CDialog*>(&window)) {
+        const DWORD def = dialog->GetDefID();
+        const CWnd* button = HIWORD(def) == DC_HASDEFID ? dialog->GetDlgItem(LOWORD(def)) : nullptr;
+        RECT buttonRect{};
+        if (button != nullptr) {
+            button->GetWindowRect(&buttonRect);
+            if (cadRectInside(buttonRect, windowRect))
+                target = CentreOf(buttonRect);
+        }
+    }
+    SetCursorPos(target.x, target.y);
 }
 
 }  // namespace
@@ -55,6 +78,8 @@ void cadCentreWindow(int, CWnd* window) {
     const int width = r.right - r.left, height = r.bottom - r.top;
     window->MoveWindow((GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, FALSE);
+    if (cadSystemSettings().MouseToDefBtn != 0)
+        MouseToDefaultButton(*window);
 }
 
 int cadFirstCheckedButton(const CWnd& dialog, int first, int last) {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <string>
 
+#include "cad/base/system_settings.h"
 #include "cad/base/window_services.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -76,6 +79,44 @@ TEST(CentreWindow, CentresOnTheScreenKeepingTheSize) {
         EXPECT_EQ(r.left, -grow / 2) << grow;
         EXPECT_EQ(r.top, -grow / 2) << grow;
     }
+}
+
+const DlgTemplate kTwoButtons{
+    7001, "two buttons", {{IDCANCEL, DlgKind::PushButton, "Cancel"}, {IDOK, DlgKind::DefPushButton, "OK"}}};
+
+POINT Pointer() {
+    POINT at{};
+    GetCursorPos(&at);
+    return at;
+}
+
+TEST(CentreWindow, TakesTheMouseToTheDefaultButtonWhenTheSettingIsOn) {
+    CDialog dialog(kTwoButtons);
+    ASSERT_TRUE(dialog.Create());
+    RECT ok{}, cancel{};
+    dialog.GetDlgItem(IDOK)->GetWindowRect(&ok);
+    dialog.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+    ASSERT_NE(ok.left, cancel.left);
+
+    cadSystemSettings().MouseToDefBtn = 0;
+    SetCursorPos(3, 4);
+    cadCentreWindow(0, &dialog);
+    EXPECT_EQ(Pointer().x, 3);
+
+    cadSystemSettings().MouseToDefBtn = 1;
+    cadCentreWindow(0, &dialog);
+    dialog.GetDlgItem(IDOK)->GetWindowRect(&ok);  // the dialog has moved
+    EXPECT_EQ(Pointer().x, (ok.left + ok.right) / 2);
+    EXPECT_EQ(Pointer().y, (ok.top + ok.bottom) / 2);
+
+    CWnd plain;  // no default button: the window's centre
+    plain.Create(nullptr, "box", WS_POPUP, RECT{0, 0, 100, 60}, nullptr, 0);
+    cadCentreWindow(0, &plain);
+    RECT r{};
+    plain.GetWindowRect(&r);
+    EXPECT_EQ(Pointer().x, (r.left + r.right) / 2);
+    EXPECT_EQ(Pointer().y, (r.top + r.bottom) / 2);
+    dialog.DestroyWindow();
 }
 
 TEST(BusyWait, WaitsAtLeastTheTimeGiven) {

@@ -2,6 +2,7 @@
 
 #include "cad/base/save_bits.h"
 #include "platform/ui/modal_defaults.h"
+#include "platform/ui/popup_menu.h"
 
 namespace {
 
@@ -30,7 +31,20 @@ public:
             m_corner->GetWindowRect(&corner);
             MoveWindow(corner.left, corner.top, own.right - own.left, own.bottom - own.top);
         }
+        if (CWnd* button = GetDlgItem(IDOK)) {
+            RECT r{};
+            button->GetWindowRect(&r);
+            SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        }
         return TRUE;
+    }
+
+    // Every answer gives the mouse back where the question found it.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        const int id = LOWORD(wParam);
+        if (id == IDOK || id == IDCANCEL || id == kOtherAnswer)
+            SetCursorPos(m_savedMouse.x, m_savedMouse.y);
+        return CYesNoDlg::OnCommand(wParam, lParam);
     }
 
 private:
@@ -48,6 +62,7 @@ CYesNoDlg::CYesNoDlg(const DlgTemplate& dialogTemplate, short defaultYes, CWnd* 
 BOOL CYesNoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     cadSaveBitsStyle(this);
+    GetCursorPos(&m_savedMouse);
     if (m_default == 0) {
         SetDlgItemText(IDOK, "&NO");
         SetDlgItemText(kOtherAnswer, "&YES");

@@ -12,6 +12,7 @@
 #include "cad/macro/yes_no_dlg.h"
 #include "compiled_answers.h"
 #include "macro_fixture.h"
+#include "platform/ui/popup_menu.h"
 
 namespace {
 
@@ -105,6 +106,18 @@ TEST_F(ChoiceAsksTest, YesNoDialogsRelabelForNoAsTheDefault) {
     EXPECT_EQ(yes.first, "&Yes");
     EXPECT_EQ(yes.second, "&No");
     EXPECT_EQ(uiModalRecords()[0].text, "153");
+}
+
+TEST_F(ChoiceAsksTest, TheYesNoQuestionGivesTheMouseBackWhereItWas) {
+    for (const int answer : {IDOK, static_cast<int>(CYesNoDlg::kOtherAnswer)}) {
+        SetCursorPos(5, 6);
+        uiQueueAnswer(answer);
+        EXPECT_EQ(cadYesNoDialog("Keep the layer?", 1, nullptr), answer == IDOK ? 1 : 0);
+        POINT at{};
+        GetCursorPos(&at);
+        EXPECT_EQ(at.x, 5) << answer;
+        EXPECT_EQ(at.y, 6) << answer;
+    }
 }
 
 TEST_F(ChoiceAsksTest, TextInputDialogHandsBackAtMost149Characters) {

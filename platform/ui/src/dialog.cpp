@@ -182,6 +182,15 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
     }
 }
 
+DWORD CDialog::GetDefID() const {
+    for (const DlgControl& control : m_template.controls) {
+        if (control.kind == DlgKind::DefPushButton) {
+            return MAKELONG(static_cast<WORD>(control.id), DC_HASDEFID);
+        }
+    }
+    return 0;
+}
+
 void CDialog::PressButton(int id) {
     CWnd* control = GetDlgItem(id);
     if (auto* button =

@@ -23,7 +23,9 @@ CAD_EXPORT bool cadRectInside(const RECT& inner, const RECT& outer);
 // greys, else with grey; 1 when grey was used.
 CAD_EXPORT int cadDrawSwatchBackground(CDC& dc, COLORREF colour, const RECT& rect);
 // Moves a window, keeping its size, to the centre of the screen (a window
-// larger than the screen gets a negative offset).
+// larger than the screen gets a negative offset); with MouseToDefBtn on, the
+// mouse goes to the centre of a dialog's default button (of the window when
+// it has none or the button lies outside it).
 CAD_EXPORT void cadCentreWindow(int unused, CWnd* window);
 // The identifier of the first ticked button from first to last, else -1.
 CAD_EXPORT int cadFirstCheckedButton(const CWnd& dialog, int first, int last);

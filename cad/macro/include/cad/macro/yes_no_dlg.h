@@ -24,10 +24,12 @@ protected:
     CYesNoDlg(const DlgTemplate& dialogTemplate, short defaultYes, CWnd* parent);
 
     short m_default;
+    POINT m_savedMouse{};  // where the mouse was when the dialog opened
 };
 
 // The "YesNo" dialog of a question: as dialog 153, captioned with the
 // question and moved, keeping its size, to the top-left corner of corner (the
-// prompt window, else the CAD window) when there is one. 1 for yes, 0 for no;
+// prompt window, else the CAD window) when there is one, with the mouse on
+// button 1 until an answer puts it back. 1 for yes, 0 for no;
 // Cancel is no; unanswered without a screen it takes the default.
 CAD_EXPORT int cadYesNoDialog(const char* question, int defaultYes, CWnd* corner);

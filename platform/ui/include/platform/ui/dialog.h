@@ -21,6 +21,9 @@
 
 using INT_PTR = std::intptr_t;
 
+// The high word of GetDefID when the dialog has a default button.
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(const DlgTemplate& dialogTemplate, CWnd* parent = nullptr);
@@ -38,6 +41,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void GotoDlgCtrl(CWnd* control);
+    // MAKELONG(id, DC_HASDEFID) of the button Enter presses; 0 when there is none.
+    DWORD GetDefID() const;
     const DlgTemplate& GetTemplate() const { return m_template; }
 
 private:
