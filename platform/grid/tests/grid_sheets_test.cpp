@@ -226,3 +226,22 @@ TEST_F(GridTest, RowHeightsAreUniformOrEachRowsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridTest, ADestroyedGridKeepsItsCellsAndIgnoresTheScreen) {
+    grid.QuickSetText(1, 1, "kept");
+    grid.StartEdit('x');
+    ASSERT_TRUE(grid.DestroyWindow());
+    EXPECT_EQ(grid.m_hWnd, nullptr);
+    EXPECT_FALSE(ugIsEditing(grid));
+    EXPECT_STREQ(grid.QuickGetText(1, 1), "kept");
+    EXPECT_EQ(grid.QuickSetText(2, 2, "late"), UG_SUCCESS);
+    EXPECT_EQ(grid.GotoCell(2, 2), UG_SUCCESS);
+    EXPECT_EQ(grid.StartEdit(), UG_ERROR);
+    EXPECT_EQ(grid.InsertRow(0), UG_SUCCESS);
+    EXPECT_EQ(grid.FitToWindow(0, 1), UG_ERROR);
+    grid.RedrawAll();
+}
+
+}  // namespace
