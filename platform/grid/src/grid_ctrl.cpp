@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 #include <QStringList>
 #include <algorithm>
@@ -80,21 +81,30 @@ CGridCtrl::~CGridCtrl() {
     }
 }
 
+// Makes the view in host at geometry and takes it as this window.
+static tvgridctrl::GridView* Build(CGridCtrl& grid, CGridCtrl::Grid& g, QWidget* host, const QRect& geometry,
+                                   UINT id, DWORD style) {
+    auto* view = new tvgridctrl::GridView(g, host);
+    if (!(style & WS_BORDER)) {
+        view->setFrameShape(QFrame::NoFrame);
+    }
+    tvui::AttachWidget(grid, view, id, style, true);
+    view->setGeometry(geometry);
+    g.Attach(view);
+    view->setEnabled(!(style & WS_DISABLED));
+    grid.PreSubclassWindow();
+    return view;
+}
+
 BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
     QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
     if (m_hWnd != nullptr || parentWidget == nullptr) {
         return FALSE;
     }
-    auto* view = new tvgridctrl::GridView(*m_grid, parentWidget);
-    if (!(style & WS_BORDER)) {
-        view->setFrameShape(QFrame::NoFrame);
-    }
-    tvui::AttachWidget(*this, view, id, style, true);
-    view->setGeometry(rect.left, rect.top, std::max<int>(rect.right - rect.left, 0),
-                      std::max<int>(rect.bottom - rect.top, 0));
-    m_grid->Attach(view);
-    view->setEnabled(!(style & WS_DISABLED));
-    PreSubclassWindow();
+    auto* view = Build(*this, *m_grid, parentWidget,
+                       QRect(rect.left, rect.top, std::max<int>(rect.right - rect.left, 0),
+                             std::max<int>(rect.bottom - rect.top, 0)),
+                       id, style);
     CREATESTRUCT cs;
     cs.style = style;
     cs.x = rect.left;
@@ -108,6 +118,27 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
         return FALSE;
     }
     view->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+BOOL CGridCtrl::SubclassDlgItem(UINT id, CWnd* parent) {
+    CWnd* placeholder = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (m_hWnd != nullptr || placeholder == nullptr || !placeholder->Data().widget) {
+        return FALSE;
+    }
+    QWidget* old = placeholder->Data().widget;
+    QWidget* host = old->parentWidget();
+    const bool visible = !old->isHidden();
+    old->setProperty("tvId", QVariant());
+    old->setProperty("tvHwnd", QVariant());
+    old->hide();
+    auto* view = Build(*this, *m_grid, host, old->geometry(), id,
+                       WS_CHILD | WS_BORDER | WS_TABSTOP | (visible ? WS_VISIBLE : 0));
+    if (host != nullptr && host->layout() != nullptr) {
+        delete host->layout()->replaceWidget(old, view);
+    }
+    view->setGeometry(old->geometry());
+    view->setVisible(visible);
     return TRUE;
 }
 

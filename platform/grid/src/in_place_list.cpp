@@ -1,7 +1,7 @@
 #include "platform/grid/in_place_list.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <cctype>
 
 #include "grid_ctrl_impl.h"
@@ -96,10 +96,9 @@ void CInPlaceList::OnChar(UINT character, UINT /*repeatCount*/, UINT /*flags*/) 
 
 void CInPlaceList::OnKillFocus(CWnd* newWnd) {
     CComboBox::OnKillFocus(newWnd);
-    // Dropping the list takes the focus for a moment; that ends nothing.
-    const QEvent* event = Data().current;
-    if (event != nullptr && event->type() == QEvent::FocusOut &&
-        static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
+    // The dropped list takes the focus while it is open; that ends nothing.
+    auto* combo = qobject_cast<QComboBox*>(Data().widget.data());
+    if (combo != nullptr && combo->view() != nullptr && combo->view()->isVisible()) {
         return;
     }
     EndEdit();

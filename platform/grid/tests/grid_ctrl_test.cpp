@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QThread>
+#include <QToolTip>
 
 #include "grid_ctrl_support.h"
 #include "platform/grid/in_place_list.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dialog.h"
 
 namespace {
 
@@ -367,6 +372,46 @@ TEST_F(GridCtrlTest, CellsChangedWhilePaintingIsOffShowOnceItIsOn) {
     EXPECT_EQ(grid.GetFocusCell(), CCellID(3, 3));
 }
 
+TEST_F(GridCtrlTest, ACellTooNarrowForItsTextShowsItWholeAsATip) {
+    parent.ShowWindow(SW_SHOW);
+    const char* wide = "a text far wider than its column can show";
+    grid.SetItemText(1, 1, wide);
+    QWidget* cells = ViewOf(grid)->viewport();
+    auto tipOver = [&](int row, int col) {
+        QToolTip::hideText();  // a tip goes after a moment
+        QElapsedTimer waited;
+        waited.start();
+        while (QToolTip::isVisible() && waited.elapsed() < 2000) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        const QPoint at = CellCentre(grid, row, col);
+        QHelpEvent event(QEvent::ToolTip, at, cells->mapToGlobal(at));
+        QApplication::sendEvent(cells, &event);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tipOver(1, 1), wide);
+    EXPECT_EQ(tipOver(1, 2), "");  // its text fits
+    grid.EnableTitleTips(FALSE);
+    EXPECT_EQ(tipOver(1, 1), "");
+}
+
+TEST_F(GridCtrlTest, GoingToAnotherControlEndsTheEditWithItsText) {
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, RECT{0, 410, 100, 430}, &parent, 300));
+    parent.ShowWindow(SW_SHOW);
+    parent.Data().widget->activateWindow();
+    Pump();
+    ClickCell(1, 1);
+    Type(grid, "zz");
+    ASSERT_TRUE(grid.IsEditing());
+    other.SetFocus();
+    Pump();
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetItemText(1, 1), "zz");
+    EXPECT_EQ(parent.Codes(GVN_ENDLABELEDIT).size(), 1u);
+}
+
 // A grid editing its first column through a drop-down list.
 class ListGrid : public CGridCtrl {
 public:
@@ -386,6 +431,10 @@ struct InPlaceListTest : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(parent.Create(nullptr, "Grid", WS_OVERLAPPEDWINDOW, RECT{0, 0, 640, 480}, nullptr, 0));
         ASSERT_TRUE(grid.Create(RECT{0, 0, 600, 400}, &parent, 1210));
+        // Shown and active, so the dropped list takes the focus as it does for a person.
+        parent.ShowWindow(SW_SHOW);
+        parent.Data().widget->activateWindow();
+        Pump();
         grid.SetItemText(1, 1, "Integer");
         grid.SetFocusCell(1, 1);
     }
@@ -421,6 +470,34 @@ TEST_F(InPlaceListTest, KeysStepThroughTheEntriesAndEndOrCancel) {
     Key(Combo(), Qt::Key_Tab);
     EXPECT_EQ(grid.GetItemText(1, 1), "Integer");
     EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 2));
+}
+
+const DlgTemplate kFileDetails{
+    201,
+    "File Details",
+    {
+        {1210, DlgKind::Static, nullptr, nullptr, 7, 7, 172, 100},
+        {IDOK, DlgKind::DefPushButton, "OK", nullptr, 68, 116, 50, 14},
+    },
+    186,
+    137,
+};
+
+TEST(GridCtrlInDialog, TheGridTakesThePlaceAndIdOfItsDialogControl) {
+    CDialog dialog(kFileDetails);
+    ASSERT_TRUE(dialog.Create());
+    RECT placeholder;
+    dialog.GetDlgItem(1210)->GetWindowRect(&placeholder);
+    CGridCtrl grid(3, 2, 1, 0);
+    ASSERT_TRUE(grid.SubclassDlgItem(1210, &dialog));
+    EXPECT_EQ(dialog.GetDlgItem(1210), &grid);
+    EXPECT_EQ(grid.GetDlgCtrlID(), 1210);
+    RECT placed;
+    grid.GetWindowRect(&placed);
+    EXPECT_EQ(CRect(placed), CRect(placeholder));
+    EXPECT_FALSE(grid.SubclassDlgItem(1210, &dialog));
+    grid.SetItemText(1, 1, "Version");
+    EXPECT_EQ(ViewOf(grid)->model()->index(0, 1).data().toString(), "Version");
 }
 
 TEST(GridCtrlSize, TensOfThousandsOfRowsMakeNoWidgetPerCell) {

@@ -46,6 +46,9 @@ public:
     // A child grid of parent at rect (the parent's client coordinates).
     BOOL Create(const RECT& rect, CWnd* parent, UINT id,
                 DWORD style = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
+    // Takes the place of a dialog's control (its placeholder): its position,
+    // its place in the dialog's layout and its id. The placeholder stays hidden.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
     // Size. Fixed counts are 0 or 1 and grow the row or column count to hold them.
     BOOL SetRowCount(int rows);
