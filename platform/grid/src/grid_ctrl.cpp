@@ -74,11 +74,12 @@ CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
 }
 
 CGridCtrl::~CGridCtrl() {
-    m_grid->editor.reset();
-    m_grid->retired.clear();
     if (m_grid->view) {
+        m_grid->view->Forget();
         m_grid->view->setModel(nullptr);
     }
+    m_grid->editor.reset();
+    m_grid->retired.clear();
 }
 
 // Makes the view in host at geometry and takes it as this window.

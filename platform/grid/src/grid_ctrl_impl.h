@@ -26,6 +26,10 @@ class GridModel;
 class GridView : public QTableView {
 public:
     explicit GridView(CGridCtrl::Grid& grid, QWidget* parent);
+    // Going with its dialog, the view first ends an open edit, keeping its text.
+    ~GridView() override;
+    // The grid object is going first: the view no longer calls on it.
+    void Forget() { m_grid = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +41,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    CGridCtrl::Grid& m_grid;
+    CGridCtrl::Grid* m_grid;
 };
 
 // Puts an in-place editor made as a child of the grid over its cell: inside

@@ -72,7 +72,7 @@ private:
 
 }  // namespace
 
-GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent), m_grid(grid) {
+GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent), m_grid(&grid) {
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -87,6 +87,13 @@ GridView::GridView(CGridCtrl::Grid& grid, QWidget* parent) : QTableView(parent),
     viewport()->installEventFilter(input);
     horizontalHeader()->viewport()->installEventFilter(input);
     verticalHeader()->viewport()->installEventFilter(input);
+}
+
+GridView::~GridView() {
+    if (m_grid != nullptr) {
+        m_grid->view = nullptr;
+        m_grid->EndEditNow();
+    }
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -119,7 +126,7 @@ bool GridView::viewportEvent(QEvent* event) {
     const QModelIndex index = indexAt(help->pos());
     const QString text = index.data().toString();
     const QRect cell = visualRect(index);
-    if (m_grid.titleTips && index.isValid() &&
+    if (m_grid != nullptr && m_grid->titleTips && index.isValid() &&
         fontMetrics().boundingRect(text).width() + 2 * kCellMargin > cell.width()) {
         QToolTip::showText(help->globalPos(), text, viewport(), cell);
     } else {

@@ -500,6 +500,24 @@ TEST(GridCtrlInDialog, TheGridTakesThePlaceAndIdOfItsDialogControl) {
     EXPECT_EQ(ViewOf(grid)->model()->index(0, 1).data().toString(), "Version");
 }
 
+TEST(GridCtrlInDialog, ADialogClosedDuringAnEditKeepsWhatWasTyped) {
+    GridParent owner;
+    ASSERT_TRUE(owner.Create(nullptr, "Owner", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200}, nullptr, 0));
+    CDialog dialog(kFileDetails, &owner);
+    ASSERT_TRUE(dialog.Create(&owner));
+    CGridCtrl grid(3, 2, 1, 0);
+    ASSERT_TRUE(grid.SubclassDlgItem(1210, &dialog));
+    grid.SetFocusCell(1, 1);
+    Key(ViewOf(grid), Qt::Key_F2);
+    Type(grid, "kept");
+    ASSERT_TRUE(grid.IsEditing());
+    dialog.DestroyWindow();
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_EQ(grid.GetItemText(1, 1), "kept");
+    EXPECT_TRUE(grid.SetItemText(2, 1, "still a grid"));
+    EXPECT_FALSE(grid.EditCell(2, 1));
+}
+
 TEST(GridCtrlSize, TensOfThousandsOfRowsMakeNoWidgetPerCell) {
     GridParent parent;
     ASSERT_TRUE(parent.Create(nullptr, "Grid", WS_OVERLAPPEDWINDOW, RECT{0, 0, 640, 480}, nullptr, 0));
