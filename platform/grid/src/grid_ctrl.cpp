@@ -98,7 +98,7 @@ static tvgridctrl::GridView* Build(CGridCtrl& grid, CGridCtrl::Grid& g, QWidget*
 }
 
 BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
-    QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
+    QWidget* parentWidget = parent != nullptr ? tvui::ChildHostOf(*parent) : nullptr;
     if (m_hWnd != nullptr || parentWidget == nullptr) {
         return FALSE;
     }

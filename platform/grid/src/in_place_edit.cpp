@@ -25,7 +25,6 @@ CInPlaceEdit::CInPlaceEdit(CWnd* parent, const CRect& rect, DWORD style, UINT id
         edit->setFrame(false);
     }
     SetWindowText(m_typed ? Utf8Of(firstChar) : initText);
-    SetSel(-1, -1);
     const int end = GetWindowTextLength();
     SetSel(end, end);
     tvgridctrl::PlaceEditor(*this, parent, rect);

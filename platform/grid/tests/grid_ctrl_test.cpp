@@ -38,6 +38,11 @@ struct GridCtrlTest : ::testing::Test {
 };
 
 TEST_F(GridCtrlTest, FixedRowAndColumnAreTheHeadingsAndCountAsRowsAndColumns) {
+    RECT placed;
+    grid.GetWindowRect(&placed);
+    POINT origin{0, 0};
+    parent.ClientToScreen(&origin);
+    EXPECT_EQ(CRect(placed).TopLeft(), CPoint(origin));  // placed in the parent's client area
     EXPECT_EQ(grid.GetRowCount(), 6);
     EXPECT_EQ(grid.GetColumnCount(), 5);
     EXPECT_EQ(ViewOf(grid)->model()->rowCount(), 5);
