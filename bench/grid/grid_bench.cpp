@@ -81,3 +81,24 @@ void BM_PageDown(benchmark::State& state) {
 BENCHMARK(BM_PageDown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A table's Clear: every cell of a 16384 x 256 sheet emptied, painting on, ten rows filled.
+void BM_ClearLargeSheet(benchmark::State& state) {
+    Shown shown;
+    shown.grid.SetNumberCols(256);
+    shown.grid.SetNumberRows(16384);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (long r = 0; r < 10; ++r)
+            shown.grid.QuickSetText(0, r, "x");
+        state.ResumeTiming();
+        for (long r = 0; r < 16384; ++r)
+            for (int c = 0; c < 256; ++c)
+                shown.grid.QuickSetText(c, r, "");
+    }
+}
+BENCHMARK(BM_ClearLargeSheet)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -223,10 +223,15 @@ int CUGCtrl::QuickSetText(int col, long row, LPCSTR string) {
     if (!sheet.InRange(col, row)) {
         return UG_ERROR;
     }
+    // Clearing a grid writes empty texts over mostly empty cells: those cost nothing.
+    CellRec* rec = const_cast<CellRec*>(sheet.Find(col, row));
     if (string == nullptr || *string == '\0') {
-        if (CellRec* rec = const_cast<CellRec*>(sheet.Find(col, row))) {
-            rec->text.clear();
+        if (rec == nullptr || rec->text.empty()) {
+            return UG_SUCCESS;
         }
+        rec->text.clear();
+    } else if (rec != nullptr && rec->text == string) {
+        return UG_SUCCESS;
     } else {
         sheet.At(col, row).text = string;
     }
