@@ -168,9 +168,8 @@ void HeadingView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HeadingView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!NearHandle(event->position().toPoint())) {
-        m_ug->HeadingDouble(orientation(), event, logicalIndexAt(event->position().toPoint()));
-    }
+    // A quick second click on a heading is a click like the first.
+    mousePressEvent(event);
 }
 
 bool HeadingView::viewportEvent(QEvent* event) {

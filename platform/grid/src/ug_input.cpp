@@ -240,8 +240,6 @@ void UG::HeadingPress(Qt::Orientation orientation, QMouseEvent* event, int index
     }
 }
 
-void UG::HeadingDouble(Qt::Orientation /*orientation*/, QMouseEvent* /*event*/, int /*index*/) {}
-
 void UG::KeyPress(QKeyEvent* event) {
     if (editing || dropList->isVisible()) {
         return;

@@ -24,6 +24,10 @@ TEST_F(GridTest, HeadingClicksNameTheHeadingRowOrColumn) {
     EXPECT_EQ(grid.Take(), (Events{"TH_LClicked 3,-1 down", "TH_LClicked 3,-1 up", "SH_LClicked -1,7 down",
                                    "SH_LClicked -1,7 up"}));
     EXPECT_EQ(grid.GetCurrentRow(), 0);
+    // A quick second click is one more click.
+    ugDoubleClick(grid, 1, -1);
+    EXPECT_EQ(grid.Take(), (Events{"TH_LClicked 1,-1 down", "TH_LClicked 1,-1 up", "TH_LClicked 1,-1 down",
+                                   "TH_LClicked 1,-1 up"}));
 }
 
 TEST_F(GridTest, ShiftAndControlClicksSelectBlocksThatEnumerateRowByRow) {
