@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "dialog_builder.h"
+#include "multi_line_edit.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
 
@@ -146,13 +147,19 @@ void CButton::SetCheck(int check) {
 }
 
 void CEdit::SetLimitText(UINT maxChars) {
+    // 0 lifts the limit as far as the platform allows.
+    const int limit = maxChars == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<UINT>(maxChars, 0x7FFFFFFE));
     if (auto* e = As<QLineEdit>(this)) {
-        // 0 lifts the limit as far as the platform allows.
-        e->setMaxLength(maxChars == 0 ? 0x7FFFFFFE : static_cast<int>(std::min<UINT>(maxChars, 0x7FFFFFFE)));
+        e->setMaxLength(limit);
+    } else if (auto* m = As<tvui::MultiLineEdit>(this)) {
+        m->SetLimit(limit);
     }
 }
 
 UINT CEdit::GetLimitText() const {
+    if (auto* m = As<tvui::MultiLineEdit>(this)) {
+        return static_cast<UINT>(m->Limit());
+    }
     auto* e = As<QLineEdit>(this);
     return e != nullptr ? static_cast<UINT>(e->maxLength()) : 0;
 }
@@ -166,6 +173,16 @@ void CEdit::SetSel(int start, int end, BOOL /*noScroll*/) {
         }
         const int last = end < 0 ? length : std::min(end, length);
         e->setSelection(std::min(start, length), last - std::min(start, length));
+    } else if (auto* m = As<tvui::MultiLineEdit>(this)) {
+        QTextCursor cursor = m->textCursor();
+        if (start < 0) {
+            cursor.clearSelection();
+        } else {
+            const int last = end < 0 ? m->WindowsLength() : end;
+            cursor.setPosition(m->DocumentPosition(start));
+            cursor.setPosition(m->DocumentPosition(last), QTextCursor::KeepAnchor);
+        }
+        m->setTextCursor(cursor);
     }
 }
 
@@ -178,6 +195,10 @@ void CEdit::GetSel(int& start, int& end) const {
         } else {
             start = end = e->cursorPosition();
         }
+    } else if (auto* m = As<tvui::MultiLineEdit>(this)) {
+        const QTextCursor cursor = m->textCursor();
+        start = m->WindowsPosition(cursor.selectionStart());
+        end = m->WindowsPosition(cursor.selectionEnd());
     }
 }
 

@@ -1,14 +1,21 @@
 #include "platform/ui/dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <sstream>
 
 #include "dialog_builder.h"
+#include "multi_line_edit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
 #include "qt_app.h"
@@ -34,9 +41,69 @@ public:
         }
     }
 
+protected:
+    // Enter presses the default button, as the dialog manager does, also while
+    // the dialog is not shown (answered from the queue).
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && !button->isHidden()) {
+                    if (button->isEnabled()) {
+                        button->click();
+                    }
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+
 private:
     CDialog& m_owner;
 };
+
+// A key named as a script step names it ("Enter", "Ctrl+Enter", "Escape",
+// "Tab", "Space", a letter or digit); false for a name it does not know.
+bool ParseKey(const std::string& name, int& key, Qt::KeyboardModifiers& modifiers, QString& text) {
+    QString rest = QString::fromStdString(name).trimmed();
+    modifiers = Qt::NoModifier;
+    const std::pair<const char*, Qt::KeyboardModifier> kPrefixes[] = {
+        {"Ctrl+", Qt::ControlModifier}, {"Shift+", Qt::ShiftModifier}, {"Alt+", Qt::AltModifier}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, modifier] : kPrefixes) {
+            if (rest.startsWith(prefix, Qt::CaseInsensitive)) {
+                modifiers |= modifier;
+                rest = rest.mid(static_cast<int>(std::strlen(prefix)));
+                found = true;
+            }
+        }
+    }
+    const std::pair<const char*, int> kNamed[] = {{"Enter", Qt::Key_Return},
+                                                  {"Escape", Qt::Key_Escape},
+                                                  {"Tab", Qt::Key_Tab},
+                                                  {"Space", Qt::Key_Space},
+                                                  {"Backspace", Qt::Key_Backspace}};
+    key = 0;
+    for (const auto& [keyName, code] : kNamed) {
+        if (rest.compare(keyName, Qt::CaseInsensitive) == 0) {
+            key = code;
+            text = code == Qt::Key_Return  ? QStringLiteral("\r")
+                   : code == Qt::Key_Space ? QStringLiteral(" ")
+                   : code == Qt::Key_Tab   ? QStringLiteral("\t")
+                                           : QString();
+        }
+    }
+    if (key == 0 && rest.size() == 1 && rest.at(0).isLetterOrNumber() && rest.at(0).unicode() < 0x80) {
+        key = rest.at(0).toUpper().unicode();
+        text = (modifiers & Qt::ShiftModifier) ? rest.toUpper() : rest;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        text.clear();
+    }
+    return key != 0;
+}
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -77,8 +144,8 @@ BOOL CDialog::Build(CWnd* parent) {
     widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_parts->widget = widget;
     m_parts->controls = tvui::BuildControls(m_template, *widget);
-    tvui::AttachWidget(*this, widget, static_cast<UINT>(m_template.id), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                       true);
+    tvui::AttachWidget(*this, widget, static_cast<UINT>(m_template.id),
+                       WS_POPUP | WS_CAPTION | WS_SYSMENU | m_template.style, true);
     m_ended = false;
     m_result = -1;
     return TRUE;
@@ -218,8 +285,8 @@ void CDialog::RunScript(const std::string& script) {
         std::string verb;
         int id = 0;
         in >> verb >> id;
-        std::string rest;
-        std::getline(in, rest);
+        // The rest of the step as written, line breaks and all.
+        std::string rest(std::istreambuf_iterator<char>(in), {});
         rest = Trim(rest);
         CWnd* control = GetDlgItem(id);
         QWidget* widget = control != nullptr ? control->Data().widget.data() : nullptr;
@@ -267,6 +334,36 @@ void CDialog::RunScript(const std::string& script) {
                         emit tabs->tabBarClicked(i);
                     }
                 }
+            }
+        } else if (verb == "paste") {
+            // At the field's selection, as the user's paste: within the text limit.
+            const QString text = QString::fromStdString(rest);
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->insert(text);
+            } else if (auto* lines = dynamic_cast<tvui::MultiLineEdit*>(widget)) {
+                lines->InsertAsUser(text);
+            }
+        } else if (verb == "key") {
+            int key = 0;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            if (!ParseKey(rest, key, modifiers, text)) {
+                std::fprintf(stderr, "Dialog %d: unknown key in \"%s\"\n", m_template.id, step.c_str());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+            QCoreApplication::sendEvent(widget, &press);
+            if (GetDlgItem(id) == control && !m_ended) {
+                QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+                QCoreApplication::sendEvent(widget, &release);
+            }
+        } else if (verb == "focus") {
+            control->SetFocus();
+            if (QApplication::focusWidget() != widget) {
+                // A dialog answered from the queue is not shown, so the field
+                // cannot take the focus itself: it is told as if it had.
+                QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(widget, &focusIn);
             }
         } else if (verb == "up" || verb == "down") {
             if (auto* spin = dynamic_cast<tvui::UpDownWidget*>(widget)) {

@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include "multi_line_edit.h"
 #include "platform/ui/controls.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -154,7 +155,7 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             return edit;
         }
         case DlgKind::MultiLineEdit: {
-            auto* edit = new QPlainTextEdit(text, &dialog);
+            auto* edit = new MultiLineEdit(text, &dialog);
             edit->setReadOnly((c.style & ES_READONLY) != 0);
             edit->installEventFilter(&editFocus);
             QObject::connect(edit, &QPlainTextEdit::textChanged, [edit] { Command(edit, EN_CHANGE); });
@@ -287,7 +288,11 @@ void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QDialog& 
     }
     const int width = table.cx > 0 ? px(table.cx, unitX) : bounds.right() + px(7, unitX);
     const int height = table.cy > 0 ? px(table.cy, unitY) : bounds.bottom() + px(7, unitY);
-    dialog.setFixedSize(width, height);
+    if (table.style & WS_THICKFRAME) {
+        dialog.resize(width, height);
+    } else {
+        dialog.setFixedSize(width, height);
+    }
 }
 
 void LayOut(std::vector<BuiltControl>& built, QDialog& dialog) {

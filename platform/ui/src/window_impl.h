@@ -69,6 +69,13 @@ QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
 // Dispatches one message for the Qt event being handled (PreTranslateMessage,
 // then WindowProc); true when the handler passed it on to the widget.
 bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_SIZE to a dialog (a top-level window without a client area of its own)
+// whose size changed since it was last told; a hidden dialog gets no resize
+// events, so MoveWindow tells it too.
+void TellDialogSize(CWnd& wnd);
+// The smallest outer size a top-level window asks with WM_GETMINMAXINFO (0
+// for none); the widget's minimum is set from it, so the desktop keeps to it.
+QSize AskMinimumSize(CWnd& wnd);
 // Sends a control's notification to the control first, then its parent.
 LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -107,6 +114,7 @@ struct CWnd::Impl {
     // While set, creation puts the new window's frame into the widget it returns
     // (a multiple-document child's sub-window), which then stands for the window.
     std::function<QWidget*(QWidget* frame)> host;
+    QSize sizeTold{-1, -1};  // a dialog's size last sent with WM_SIZE
 
     QImage surface;
     QRegion invalid;

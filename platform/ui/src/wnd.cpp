@@ -355,6 +355,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_HELP:
             return OnHelpInfo(reinterpret_cast<void*>(lParam));
+        case WM_GETMINMAXINFO:
+            OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+            return 0;
         case WM_COMMAND:
             if (OnCommand(wParam, lParam)) {
                 return 0;
@@ -461,3 +464,4 @@ void CWnd::OnCaptureChanged(CWnd*) {}
 BOOL CWnd::OnHelpInfo(void*) {
     return FALSE;
 }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {}

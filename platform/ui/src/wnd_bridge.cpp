@@ -324,6 +324,13 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
                 Dispatch(wnd, event, WM_SIZE, 0,
                          MAKELPARAM(static_cast<WORD>(resize->size().width()),
                                     static_cast<WORD>(resize->size().height())));
+            } else if (d.widget->isWindow()) {
+                TellDialogSize(wnd);
+            }
+            return false;
+        case QEvent::Show:
+            if (isControl && d.widget->isWindow()) {
+                AskMinimumSize(wnd);  // before the user can drag the frame
             }
             return false;
         case QEvent::Enter:

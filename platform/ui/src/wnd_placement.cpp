@@ -42,12 +42,47 @@ int GetSystemMetrics(int index) {
     }
 }
 
+namespace tvui {
+
+void TellDialogSize(CWnd& wnd) {
+    CWnd::Impl& d = wnd.Data();
+    QWidget* w = d.widget;
+    if (w == nullptr || !w->isWindow() || d.client != nullptr || wnd.m_hWnd == nullptr ||
+        w->size() == d.sizeTold) {
+        return;
+    }
+    d.sizeTold = w->size();
+    wnd.SendMessage(WM_SIZE, SIZE_RESTORED,
+                    MAKELPARAM(static_cast<WORD>(w->width()), static_cast<WORD>(w->height())));
+}
+
+QSize AskMinimumSize(CWnd& wnd) {
+    QWidget* w = wnd.Data().widget;
+    if (w == nullptr || !w->isWindow() || wnd.m_hWnd == nullptr) {
+        return {};
+    }
+    MINMAXINFO info;
+    wnd.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const QSize least(std::max<int>(info.ptMinTrackSize.x, 0), std::max<int>(info.ptMinTrackSize.y, 0));
+    if (!least.isEmpty()) {
+        const QMargins frame = FrameMargins(*w);
+        w->setMinimumSize(std::max(least.width() - frame.left() - frame.right(), 0),
+                          std::max(least.height() - frame.top() - frame.bottom(), 0));
+    }
+    return least;
+}
+
+}  // namespace tvui
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
     QWidget* w = m_impl->widget;
     if (w == nullptr) {
         return;
     }
     if (w->isWindow()) {
+        const QSize least = tvui::AskMinimumSize(*this);
+        width = std::max(width, least.width());
+        height = std::max(height, least.height());
         // Qt places a window by its frame but sizes it by its inside.
         const QMargins frame = FrameMargins(*w);
         w->move(x, y);
@@ -59,6 +94,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
     if (w->layout() != nullptr) {
         w->layout()->activate();
     }
+    tvui::TellDialogSize(*this);
 }
 
 void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {

@@ -396,6 +396,13 @@ DWORD CWnd::GetStyle() const {
     return style;
 }
 
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT /*flags*/) {
+    const DWORD kept = WS_VISIBLE | WS_DISABLED;
+    const DWORD before = m_impl->style;
+    m_impl->style = (before & ~(remove & ~kept)) | (add & ~kept);
+    return m_impl->style != before ? TRUE : FALSE;
+}
+
 DWORD CWnd::GetExStyle() const {
     return m_impl->exStyle;
 }

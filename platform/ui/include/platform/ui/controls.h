@@ -86,10 +86,15 @@ class CEdit : public CWnd {
 public:
     // ES_MULTILINE makes a multi-line edit.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // The most characters the user can enter; 0 lifts the limit. In a
+    // multi-line edit a line break counts two (CR LF), a typed or pasted
+    // insertion past the limit is cut to fit and the parent told EN_MAXTEXT,
+    // and text the program sets is not cut.
     void SetLimitText(UINT maxChars);
     void LimitText(int maxChars = 0) { SetLimitText(static_cast<UINT>(maxChars)); }
     UINT GetLimitText() const;
-    // Selects from start to end (end -1: to the end of the text).
+    // Selects from start to end (end -1: to the end of the text); positions
+    // count a line break as two characters, as the text reads.
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void GetSel(int& start, int& end) const;
     void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);

@@ -3,9 +3,14 @@
 // modal (DoModal) or modeless (Create). Modal dialogs go through the
 // modal-answer queue: a queued answer's text is a script run on the dialog
 // after OnInitDialog, steps separated by ';':
-//   check ID | uncheck ID | type ID text | select ID text | press ID | up ID | down ID
-// ("type" replaces the field's text and then leaves the field, so its
-// kill-focus handling runs; "press" clicks a button, or sends the command
+//   check ID | uncheck ID | type ID text | paste ID text | key ID name |
+//   focus ID | select ID text | press ID | up ID | down ID
+// ("type" replaces the field's text, line breaks and all, and then leaves the
+// field, so its kill-focus handling runs; "paste" puts text at the field's
+// selection as the user's paste does, within its text limit; "key" presses
+// a key on the control: Enter, Escape, Tab, Space, Backspace, a letter or a
+// digit, each may follow Ctrl+, Shift+ or Alt+; "focus" gives the control
+// the focus; "press" clicks a button, or sends the command
 // when the dialog has no such control; "up" and "down" click an up-down
 // control's arrow; "check ID text" and "uncheck ID text" select and clear a
 // line of a multiple-selection list box). When the script leaves the dialog

@@ -52,6 +52,9 @@ struct DlgTemplate {
     // Size in dialog units; 0 lets the layer size the dialog to its controls.
     int cx = 0;
     int cy = 0;
+    // WS_THICKFRAME: the user can resize the dialog (its controls stay where
+    // they are placed; the dialog moves them in OnSize).
+    DWORD style = 0;
 };
 
 // Edit styles the table may carry.
@@ -59,6 +62,10 @@ inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;
 inline constexpr DWORD ES_PASSWORD = 0x0020;
 inline constexpr DWORD ES_READONLY = 0x0800;
+// A multi-line edit takes Enter as a new line; without it Enter presses the
+// dialog's default button and Ctrl+Enter starts a new line. ModifyStyle
+// switches it at run time.
+inline constexpr DWORD ES_WANTRETURN = 0x1000;
 inline constexpr DWORD ES_NUMBER = 0x2000;
 // List-box styles: a click toggles a line / shift and control extend.
 inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;

@@ -8,6 +8,8 @@
 
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+// Asks a window for its smallest and largest size (MINMAXINFO in lParam).
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
 inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
@@ -158,6 +160,18 @@ struct SCROLLINFO {
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
 
+// WM_GETMINMAXINFO: sizes of the outer rectangle; a window sets what it wants
+// (ptMinTrackSize: the smallest size its frame can be dragged or moved to).
+struct MINMAXINFO {
+    POINT ptReserved{};
+    POINT ptMaxSize{};
+    POINT ptMaxPosition{};
+    POINT ptMinTrackSize{};
+    POINT ptMaxTrackSize{};
+};
+// WM_SIZE type of a window resized in its normal state.
+inline constexpr UINT SIZE_RESTORED = 0;
+
 struct MSG {
     HWND hwnd = nullptr;
     UINT message = 0;
@@ -174,6 +188,9 @@ inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
 inline constexpr UINT EN_UPDATE = 0x0400;
+// An edit could not get the memory an insertion needs / an insertion met the text limit.
+inline constexpr UINT EN_ERRSPACE = 0x0500;
+inline constexpr UINT EN_MAXTEXT = 0x0501;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT CBN_DBLCLK = 2;
 inline constexpr UINT CBN_SETFOCUS = 3;

@@ -140,6 +140,9 @@ public:
     virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     virtual void OnCaptureChanged(CWnd* wnd);
     virtual BOOL OnHelpInfo(void* helpInfo);
+    // A top-level window's limits: asked before MoveWindow sizes it and
+    // before it is shown; the frame is not made smaller than ptMinTrackSize.
+    virtual void OnGetMinMaxInfo(MINMAXINFO* info);
 
     // Text, state and placement.
     void SetWindowText(LPCSTR text);
@@ -186,6 +189,9 @@ public:
     DWORD GetStyle() const;
     // The extended style the window was created with (WS_EX_...).
     DWORD GetExStyle() const;
+    // Removes, then adds style bits (ES_WANTRETURN of a multi-line edit ...);
+    // visibility and the enabled state have their own calls.
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
     void SetIcon(int iconResource, BOOL bigIcon);
     // The icon resource last given for the large or small icon, 0 for none.
     int GetIcon(BOOL bigIcon) const;
