@@ -1,0 +1,15 @@
+#include "cad/macro/text_defaults_dialog.h"
+
+namespace {
+
+tTextDefaultsDialog gDialog = nullptr;
+
+}  // namespace
+
+int cadTextDefaultsDialog(std::uint8_t* record) {
+    return gDialog != nullptr && record != nullptr ? gDialog(record) : -1;
+}
+
+void cadSetTextDefaultsDialog(tTextDefaultsDialog dialog) {
+    gDialog = dialog;
+}
