@@ -1,6 +1,10 @@
 // The mouse on cells, headings and cell types; the context menu and hints.
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "grid_fixture.h"
+#include "ug_impl.h"
 
 namespace {
 
@@ -205,6 +209,40 @@ TEST_F(GridTest, JoinedCellsAnswerAsTheirFirstCell) {
     EXPECT_EQ(grid.UnJoinCells(1, 2), UG_ERROR);
     ugClick(grid, 2, 2);
     EXPECT_EQ(grid.GetCurrentCol(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Drags the right border of a column heading by dx.
+void DragBorder(CUGCtrl& grid, int col, int dx) {
+    tvgrid::UG& ug = grid.Grid();
+    QWidget* heading = ug.top->viewport();
+    const QPoint from(ug.top->sectionViewportPosition(col) + ug.top->sectionSize(col) - 1,
+                      ug.top->height() / 2);
+    const QPoint to = from + QPoint(dx, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, from, heading->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(heading, &press);
+    QMouseEvent move(QEvent::MouseMove, to, heading->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(heading, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, heading->mapToGlobal(to), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(heading, &release);
+}
+
+TEST_F(GridTest, HeadingBordersAreDraggedOnlyWithUserSizingOn) {
+    grid.SetColWidth(1, 60);
+    grid.SetUserSizingMode(TRUE);
+    DragBorder(grid, 1, 25);
+    EXPECT_EQ(grid.GetColWidth(1), 85);
+    EXPECT_TRUE(grid.Take().empty());  // a drag on a border is no click
+    grid.SetUserSizingMode(FALSE);
+    DragBorder(grid, 1, 25);
+    EXPECT_EQ(grid.GetColWidth(1), 85);
+    EXPECT_EQ(grid.Take().front(), "TH_LClicked 1,-1 down");
 }
 
 }  // namespace
