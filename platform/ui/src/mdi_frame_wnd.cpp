@@ -23,7 +23,12 @@ CMDIChildWnd* ChildOfSubWindow(const QWidget* sub) {
 
 CMDIFrameWnd::CMDIFrameWnd() : m_frame(std::make_unique<FrameData>()) {}
 
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() {
+    // The child frames are destroyed (and delete themselves) rather than left windowless.
+    if (m_hWnd != nullptr) {
+        CMDIFrameWnd::DestroyWindow();
+    }
+}
 
 BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
                             CWnd* /*parent*/, UINT id) {

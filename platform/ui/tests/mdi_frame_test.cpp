@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,6 +210,16 @@ TEST_F(MdiFrameTest, TheMainFrameDestroysItsChildrenFirst) {
     ASSERT_NE(NewChild(), nullptr);
     m_main.DestroyWindow();
     EXPECT_EQ(g_events, (std::vector<std::string>{"destroy", "destroy"}));
+    EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
+}
+
+TEST(MdiFrame, AMainFrameDeletedWithItsWindowTakesItsChildrenDown) {
+    g_events.clear();
+    auto main = std::make_unique<CMDIFrameWnd>();
+    ASSERT_TRUE(main->CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 400}, nullptr, 0));
+    ASSERT_NE(main->CreateNewChild(&ProbeChild::kClass, 101), nullptr);
+    main.reset();
+    EXPECT_EQ(g_events, std::vector<std::string>{"destroy"});
     EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
 }
 
