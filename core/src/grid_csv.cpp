@@ -77,24 +77,33 @@ const char* gridCsvMessage(GridCsvResult result) {
     }
 }
 
-void gridLoadCsv(CUGCtrl& grid, std::FILE* stream) {
-    const int cols = grid.GetNumberCols();
+bool gridLoadCsv(CUGCtrl& grid, std::FILE* stream) {
+    const auto cols = static_cast<std::size_t>(std::max(grid.GetNumberCols(), 0));
     const long rows = grid.GetNumberRows();
+    // The whole file is read before the sheet is emptied, so a file that
+    // cannot be read to its end costs the sheet nothing.
+    std::vector<std::vector<std::string>> records;
+    CsvRecordReader reader(stream);
+    std::vector<std::string> fields;
+    while (static_cast<long>(records.size()) < rows && reader.Next(fields)) {
+        fields.resize(std::min(fields.size(), cols));
+        records.push_back(std::move(fields));
+        fields.clear();
+    }
+    if (std::ferror(stream))
+        return false;
     // Painting waits for the whole sheet.
     const int paint = grid.GetPaintMode();
     grid.SetPaintMode(FALSE);
     gridEmptyTexts(grid);
-    CsvRecordReader reader(stream);
-    std::vector<std::string> fields;
-    for (long row = 0; row < rows && reader.Next(fields); ++row) {
-        const int count =
-            static_cast<int>(std::min<std::size_t>(fields.size(), static_cast<std::size_t>(cols)));
-        for (int col = 0; col < count; ++col) {
-            if (!fields[col].empty())
-                grid.QuickSetText(col, row, fields[col].c_str());
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        for (std::size_t col = 0; col < records[row].size(); ++col) {
+            if (!records[row][col].empty())
+                grid.QuickSetText(static_cast<int>(col), static_cast<long>(row), records[row][col].c_str());
         }
     }
     grid.SetPaintMode(paint);
+    return true;
 }
 
 GridCsvResult gridSaveCsv(const CUGCtrl& grid, const std::string& path) {
@@ -142,11 +151,16 @@ GridCsvResult gridReadCsvFile(CUGCtrl& grid, CsvFolderMemory memory, std::string
         ErrorMessage(gridCsvMessage(GridCsvResult::OpenFailed), grid.m_hWnd);
         return GridCsvResult::OpenFailed;
     }
+    bool loaded;
     {
         WaitCursor wait;
-        gridLoadCsv(grid, stream);
+        loaded = gridLoadCsv(grid, stream);
     }
     coreFileClose(stream);
+    if (!loaded) {
+        ErrorMessage(gridCsvMessage(GridCsvResult::OpenFailed), grid.m_hWnd);
+        return GridCsvResult::OpenFailed;
+    }
     grid.RedrawAll();
     return GridCsvResult::Done;
 }

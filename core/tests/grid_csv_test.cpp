@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/atomic_file.h"
@@ -104,6 +105,13 @@ TEST_F(GridCsvTest, ACancelledDialogChangesNothingAndAFailedWriteKeepsTheOldFile
     EXPECT_EQ(grid.GetTextRC(1, 1), "kept");
     EXPECT_FALSE(grid.GetModifiedFlag());
     EXPECT_EQ(grid.GetLastCsvPath(), "");
+
+    // A path that opens but cannot be read (a folder) shows the failure and keeps the sheet.
+    std::filesystem::create_directory(Path("folder.csv"));
+    Command(CGridWindow::kMenuReadCsv, Path("folder.csv"));
+    EXPECT_EQ(grid.GetTextRC(1, 1), "kept");
+    EXPECT_FALSE(grid.GetModifiedFlag());
+    EXPECT_EQ(ErrorsShown(), std::vector<std::string>{"Unable to open selected file"});
 
     env.folder.Write("old.csv", "old contents\r\n");
     SetAtomicFileFault([](AtomicFileStep step) { return step == AtomicFileStep::Sync ? 28 : 0; });

@@ -23,8 +23,9 @@ const char* gridCsvMessage(GridCsvResult result);
 
 // Empties every cell's text of the current sheet, then fills row after row
 // from the stream's records, field i into column i. The row and column counts
-// do not change: records and fields beyond them are left out.
-void gridLoadCsv(CUGCtrl& grid, std::FILE* stream);
+// do not change: records and fields beyond them are left out. False, with
+// the sheet as it was, when the stream cannot be read to its end.
+bool gridLoadCsv(CUGCtrl& grid, std::FILE* stream);
 // Writes the current sheet's rows up to the last that holds a text, across
 // the columns up to the last that holds one; an empty row is an empty line.
 // The file is replaced only when written whole.
