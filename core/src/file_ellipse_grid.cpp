@@ -90,8 +90,7 @@ void CFileEllipseGrid::OnMenuCommand(int /*col*/, long row, int section, int ite
             DeleteRow(row);
             break;
         case kMenuInsert:
-            InsertRow(row);
-            DeleteRow(GetNumberRows() - 1);
+            InsertNewRow(row);
             if (m_browseIndex >= 0)
                 QuickSetCellType(1, row, m_browseIndex);
             break;

@@ -509,6 +509,11 @@ void CGridWindow::BeginEdit(int firstKey) {
     m_modified = true;
 }
 
+void CGridWindow::InsertNewRow(long row) {
+    InsertRow(row);
+    DeleteRow(GetNumberRows() - 1);
+}
+
 void CGridWindow::OnLClicked(int /*col*/, long /*row*/, int updn, RECT* /*rect*/, POINT* /*point*/,
                              BOOL /*processed*/) {
     // The release starts the edit, so a press alone only moves.
@@ -564,9 +569,7 @@ void CGridWindow::OnMenuCommand(int /*col*/, long row, int section, int item) {
             DeleteRow(row);
             break;
         case kMenuInsert:
-            // The row count stays: the last row makes room for the new one.
-            InsertRow(row);
-            DeleteRow(GetNumberRows() - 1);
+            InsertNewRow(row);
             break;
         case kMenuCut:
             CopySelected(TRUE);

@@ -132,6 +132,8 @@ protected:
     const ColumnInfo* Column(int col) const;
     // The kit's edit of the current cell, marking the grid modified.
     void BeginEdit(int firstKey = 0);
+    // "&Insert New": a blank row at row; the last row makes room, so the row count stays.
+    void InsertNewRow(long row);
     // Sends a message to the parent window of the moment, if there is one.
     void NotifyParent(UINT message, long row, int col);
     HWND ParentHandle() const;

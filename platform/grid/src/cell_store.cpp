@@ -4,6 +4,11 @@
 
 namespace tvgrid {
 
+bool OrderedRangeInSheet(int col1, long row1, int col2, long row2, int cols, long rows, Range* range) {
+    *range = Range{std::min(col1, col2), std::min(row1, row2), std::max(col1, col2), std::max(row1, row2)};
+    return range->startCol >= 0 && range->startRow >= 0 && range->endCol < cols && range->endRow < rows;
+}
+
 namespace {
 
 // Takes the properties set in source into target.

@@ -63,6 +63,9 @@ struct Range {
     }
 };
 
+// The block between two corners given in any order; false when it leaves the sheet.
+bool OrderedRangeInSheet(int col1, long row1, int col2, long row2, int cols, long rows, Range* range);
+
 struct Sheet {
     long rows = 0;
     int cols = 0;

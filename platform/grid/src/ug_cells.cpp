@@ -385,14 +385,10 @@ int CUGCtrl::SetHeadingDefault(CUGCell* cell) {
 int CUGCtrl::JoinCells(int startCol, long startRow, int endCol, long endRow) {
     auto& ug = *m_ug;
     Sheet& sheet = *ug.sheet;
-    if (startCol > endCol)
-        std::swap(startCol, endCol);
-    if (startRow > endRow)
-        std::swap(startRow, endRow);
-    if (startCol < 0 || startRow < 0 || endCol >= sheet.cols || endRow >= sheet.rows) {
+    Range join;
+    if (!OrderedRangeInSheet(startCol, startRow, endCol, endRow, sheet.cols, sheet.rows, &join)) {
         return UG_ERROR;
     }
-    const Range join{startCol, startRow, endCol, endRow};
     std::erase_if(sheet.joins, [&join](const Range& other) {
         return other.startCol <= join.endCol && join.startCol <= other.endCol &&
                other.startRow <= join.endRow && join.startRow <= other.endRow;

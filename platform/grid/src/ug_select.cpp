@@ -40,17 +40,14 @@ int CUGCtrl::ClearSelections() {
 int CUGCtrl::SelectRange(int startCol, long startRow, int endCol, long endRow) {
     auto& ug = *m_ug;
     Sheet& sheet = *ug.sheet;
-    if (startCol > endCol)
-        std::swap(startCol, endCol);
-    if (startRow > endRow)
-        std::swap(startRow, endRow);
-    if (startCol < 0 || startRow < 0 || endCol >= sheet.cols || endRow >= sheet.rows) {
+    Range block;
+    if (!OrderedRangeInSheet(startCol, startRow, endCol, endRow, sheet.cols, sheet.rows, &block)) {
         return UG_ERROR;
     }
     if (ug.multiSelect == 0) {
         sheet.blocks.clear();
     }
-    sheet.blocks.push_back(Range{startCol, startRow, endCol, endRow});
+    sheet.blocks.push_back(block);
     ug.Refresh();
     return UG_SUCCESS;
 }
