@@ -106,16 +106,8 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
                        QRect(rect.left, rect.top, std::max<int>(rect.right - rect.left, 0),
                              std::max<int>(rect.bottom - rect.top, 0)),
                        id, style);
-    CREATESTRUCT cs;
-    cs.style = style;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.hwndParent = parent->m_hWnd;
-    cs.id = id;
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+    CREATESTRUCT cs = tvui::CreateStructOf(nullptr, nullptr, style, 0, rect, parent, id);
+    if (!tvui::SendCreate(*this, cs)) {
         return FALSE;
     }
     view->setVisible((style & WS_VISIBLE) != 0);

@@ -77,17 +77,8 @@ BOOL CreateControl(CWnd& control, DlgKind kind, LPCSTR text, DWORD style, const 
         spin->buddy = PreviousSibling(widget);
     }
     control.PreSubclassWindow();
-    CREATESTRUCT cs;
-    cs.lpszName = text;
-    cs.style = style;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.hwndParent = parent->m_hWnd;
-    cs.id = id;
-    if (control.SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        control.DestroyWindow();
+    CREATESTRUCT cs = tvui::CreateStructOf(nullptr, text, style, 0, rect, parent, id);
+    if (!tvui::SendCreate(control, cs)) {
         return FALSE;
     }
     widget->setVisible((style & WS_VISIBLE) != 0);

@@ -36,16 +36,8 @@ BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         return FALSE;
     }
     tvui::EnsureApplication();
-    CREATESTRUCT cs;
-    cs.lpszClass = className;
-    cs.lpszName = windowName;
-    cs.style = style & ~WS_CHILD;
-    cs.dwExStyle = exStyle;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.id = id;
+    CREATESTRUCT cs =
+        tvui::CreateStructOf(className, windowName, style & ~WS_CHILD, exStyle, rect, nullptr, id);
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
@@ -67,8 +59,7 @@ BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         window->resize(1024, 768);
     }
     PreSubclassWindow();
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+    if (!tvui::SendCreate(*this, cs)) {
         return FALSE;
     }
     if (cs.style & WS_VISIBLE) {

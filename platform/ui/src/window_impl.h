@@ -76,6 +76,11 @@ void TellDialogSize(CWnd& wnd);
 // The smallest outer size a top-level window asks with WM_GETMINMAXINFO (0
 // for none); the widget's minimum is set from it, so the desktop keeps to it.
 QSize AskMinimumSize(CWnd& wnd);
+// The creation record of a window made with these arguments.
+CREATESTRUCT CreateStructOf(LPCSTR className, LPCSTR name, DWORD style, DWORD exStyle, const RECT& rect,
+                            const CWnd* parent, UINT id);
+// WM_CREATE with the record; a window that answers -1 is destroyed and false returned.
+bool SendCreate(CWnd& wnd, CREATESTRUCT& cs);
 // Sends a control's notification to the control first, then its parent.
 LRESULT NotifyParent(CWnd& control, UINT message, WPARAM wParam, LPARAM lParam);
 

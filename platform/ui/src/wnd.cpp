@@ -137,17 +137,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         return FALSE;
     }
     tvui::EnsureApplication();
-    CREATESTRUCT cs;
-    cs.lpszClass = className;
-    cs.lpszName = windowName;
-    cs.style = style;
-    cs.dwExStyle = exStyle;
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
-    cs.hwndParent = parent != nullptr ? parent->m_hWnd : nullptr;
-    cs.id = id;
+    CREATESTRUCT cs = tvui::CreateStructOf(className, windowName, style, exStyle, rect, parent, id);
     if (!PreCreateWindow(cs)) {
         return FALSE;
     }
@@ -201,8 +191,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     layout->activate();
     m_impl->ResizeSurface(client->size());
     PreSubclassWindow();
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+    if (!tvui::SendCreate(*this, cs)) {
         return FALSE;
     }
     if (cs.style & WS_DISABLED) {
@@ -213,6 +202,34 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     return TRUE;
 }
+
+namespace tvui {
+
+CREATESTRUCT CreateStructOf(LPCSTR className, LPCSTR name, DWORD style, DWORD exStyle, const RECT& rect,
+                            const CWnd* parent, UINT id) {
+    CREATESTRUCT cs;
+    cs.lpszClass = className;
+    cs.lpszName = name;
+    cs.style = style;
+    cs.dwExStyle = exStyle;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.hwndParent = parent != nullptr ? parent->m_hWnd : nullptr;
+    cs.id = id;
+    return cs;
+}
+
+bool SendCreate(CWnd& wnd, CREATESTRUCT& cs) {
+    if (wnd.SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        wnd.DestroyWindow();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tvui
 
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == nullptr) {
