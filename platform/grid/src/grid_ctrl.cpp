@@ -115,22 +115,15 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
 }
 
 BOOL CGridCtrl::SubclassDlgItem(UINT id, CWnd* parent) {
-    CWnd* placeholder = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
-    if (m_hWnd != nullptr || placeholder == nullptr || !placeholder->Data().widget) {
+    CWnd* control = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (m_hWnd != nullptr || control == nullptr || !control->Data().widget) {
         return FALSE;
     }
-    QWidget* old = placeholder->Data().widget;
-    QWidget* host = old->parentWidget();
-    const bool visible = !old->isHidden();
-    old->setProperty("tvId", QVariant());
-    old->setProperty("tvHwnd", QVariant());
-    old->hide();
-    auto* view = Build(*this, *m_grid, host, old->geometry(), id,
+    const bool visible = !control->Data().widget->isHidden();
+    QWidget* old = tvui::GiveUpControlPlace(parent, id);
+    auto* view = Build(*this, *m_grid, old->parentWidget(), old->geometry(), id,
                        WS_CHILD | WS_BORDER | WS_TABSTOP | (visible ? WS_VISIBLE : 0));
-    if (host != nullptr && host->layout() != nullptr) {
-        delete host->layout()->replaceWidget(old, view);
-    }
-    view->setGeometry(old->geometry());
+    tvui::TakeControlPlace(old, view);
     view->setVisible(visible);
     return TRUE;
 }

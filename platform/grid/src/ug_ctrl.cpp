@@ -304,23 +304,14 @@ BOOL CUGCtrl::CreateGrid(DWORD style, RECT rect, CWnd* parent, UINT id) {
 }
 
 BOOL CUGCtrl::AttachGrid(CWnd* parent, UINT id) {
-    CWnd* placeholder = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
-    if (placeholder == nullptr || m_hWnd != nullptr || !placeholder->Data().widget) {
+    CWnd* control = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (m_hWnd != nullptr || control == nullptr || !control->Data().widget) {
         return FALSE;
     }
-    QWidget* old = placeholder->Data().widget;
-    QWidget* host = old->parentWidget();
-    const QRect geometry = old->geometry();
-    const bool visible = !old->isHidden();
-    // The grid takes the control's place and id; the placeholder stays hidden and nameless.
-    old->setProperty("tvId", QVariant());
-    old->setProperty("tvHwnd", QVariant());
-    old->hide();
-    m_ug->Build(host, id, WS_CHILD | (visible ? WS_VISIBLE : 0));
-    if (host != nullptr && host->layout() != nullptr) {
-        delete host->layout()->replaceWidget(old, m_ug->widget);
-    }
-    m_ug->widget->setGeometry(geometry);
+    const bool visible = !control->Data().widget->isHidden();
+    QWidget* old = tvui::GiveUpControlPlace(parent, id);
+    m_ug->Build(old->parentWidget(), id, WS_CHILD | (visible ? WS_VISIBLE : 0));
+    tvui::TakeControlPlace(old, m_ug->widget);
     m_ug->Start();
     return TRUE;
 }

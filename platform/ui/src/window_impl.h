@@ -63,6 +63,12 @@ void AttachItemArea(CWnd& wnd);
 // The widget a child window of wnd goes into: the one holding wnd's client
 // area (so child coordinates are client coordinates), or the control itself.
 QWidget* ChildHostOf(const CWnd& wnd);
+// A dialog control that another window takes the place of: hidden, without
+// its id and handle, so the newcomer alone answers to them. Null when parent
+// has no such control.
+QWidget* GiveUpControlPlace(CWnd* parent, UINT id);
+// Puts widget where old stood: its geometry and its place in the layout.
+void TakeControlPlace(QWidget* old, QWidget* widget);
 // The client area of a window the layer paints: WM_PAINT into the surface,
 // then the surface onto the screen.
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);

@@ -74,6 +74,26 @@ void AttachWidget(CWnd& wnd, QWidget* widget, UINT id, DWORD style, bool owns) {
         "tvHwnd", QVariant::fromValue(static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(wnd.m_hWnd))));
 }
 
+QWidget* GiveUpControlPlace(CWnd* parent, UINT id) {
+    CWnd* control = parent != nullptr ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    QWidget* old = control != nullptr ? control->Data().widget.data() : nullptr;
+    if (old == nullptr) {
+        return nullptr;
+    }
+    old->setProperty("tvId", QVariant());
+    old->setProperty("tvHwnd", QVariant());
+    old->hide();
+    return old;
+}
+
+void TakeControlPlace(QWidget* old, QWidget* widget) {
+    QWidget* host = old->parentWidget();
+    if (host != nullptr && host->layout() != nullptr) {
+        delete host->layout()->replaceWidget(old, widget);
+    }
+    widget->setGeometry(old->geometry());
+}
+
 QWidget* ChildHostOf(const CWnd& wnd) {
     const CWnd::Impl& d = wnd.Data();
     if (d.client && d.client->parentWidget() != nullptr) {
