@@ -1,0 +1,42 @@
+#pragma once
+// What the shell's parts (menus, toolbars, command handlers) ask of the main
+// frame. The frame registers itself as the host when it is created and
+// withdraws when it goes, so the parts never include the frame.
+
+class CCadWindow;
+class CMDIFrameWnd;
+class CWnd;
+
+class tShellHost {
+public:
+    virtual ~tShellHost() = default;
+
+    // The main frame window, the owner of menus, toolbars and bars.
+    virtual CMDIFrameWnd* MainWindow() = 0;
+    // Set while a library reports a long operation or a project is opened,
+    // closed, saved or archived.
+    virtual bool IsBusy() const = 0;
+    // The prompt bar, null before the bars exist.
+    virtual CWnd* PromptBar() = 0;
+    // The current mode, 1 = Orvanta ... 8 = Map.
+    virtual int Mode() const = 0;
+    // A new CAD child frame whose window reads the drawing (kind 2 with a
+    // path) or asks for one (kind 1); null when none could be made.
+    virtual CCadWindow* OpenDrawingWindow(int kind, const char* path) = 0;
+    // Closes the open project (ask: offer to store changes); false when refused.
+    virtual bool CloseProject(int ask) = 0;
+    // Makes the path the project path, sets the caption and opens the project.
+    virtual void OpenProjectFile(const char* path) = 0;
+    // Chooses the menu shown: the loaded menu file when a CAD window is
+    // current and useLoaded is set, else the default menu.
+    virtual void SelectMenu(bool useLoaded) = 0;
+    // Loads a menu file's menus (path completed in place), then its toolbars.
+    virtual int LoadMenuFile(char* path) = 0;
+    virtual int LoadToolbarFile(char* path) = 0;
+    // Shows the text in the prompt bar's prompt field.
+    virtual void ShowPrompt(const char* text) = 0;
+};
+
+// The registered host, null when no main frame exists.
+tShellHost* shellHost();
+void shellSetHost(tShellHost* host);

@@ -1,0 +1,3 @@
+#include "shell/command_origin.h"
+
+int CommandOrigin = kOriginMenu;
