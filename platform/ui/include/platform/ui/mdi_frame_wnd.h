@@ -2,15 +2,16 @@
 // CMDIFrameWnd: the main window that holds multiple-document child frames in
 // its client area. Commands from its menus and keys go to the active child
 // first (and through it to the child's view), then to the frame itself.
+// Its control bars dock around the client area (see CFrameWnd).
 
 #include <memory>
 
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/runtime_class.h"
-#include "platform/ui/wnd.h"
 
 class CMDIChildWnd;
 
-class CMDIFrameWnd : public CWnd {
+class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;

@@ -3,6 +3,8 @@
 // main loop, and the nested pump long work uses to stay responsive and to
 // poll for Escape.
 
+#include <string>
+
 #include "platform/ui/ui_defs.h"
 
 class CWnd;
@@ -24,9 +26,19 @@ public:
     // InitInstance, then Run (or ExitInstance when InitInstance fails).
     int Start();
 
+    // The program's settings live in the registry under
+    // HKEY_CURRENT_USER\Software\<registryKey>\<application name>, one key per section.
+    void SetRegistryKey(LPCSTR registryKey);
+    UINT GetProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) const;
+    std::string GetProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultValue = nullptr) const;
+    BOOL WriteProfileInt(LPCSTR section, LPCSTR entry, int value);
+    // A null value removes the entry.
+    BOOL WriteProfileString(LPCSTR section, LPCSTR entry, LPCSTR value);
+
     CWnd* m_pMainWnd = nullptr;
     LPCSTR m_pszAppName = nullptr;
     int m_exitCode = 0;
+    std::string m_registryKey;  // empty: the profile is "Software\Terravane"
 };
 
 // The application object (null before one is made).
