@@ -85,6 +85,7 @@ BOOL CMDIChildWnd::DestroyWindow() {
     if (m_hWnd == nullptr) {
         return FALSE;
     }
+    HandOverActivation();
     // The sub-window may be the one whose close is being handled: it leaves
     // the area now and goes once that handling is over.
     QPointer<QWidget> sub = m_impl->widget.data();
@@ -105,6 +106,37 @@ BOOL CMDIChildWnd::DestroyWindow() {
     PostNcDestroy();
     return TRUE;
 }
+
+void CMDIChildWnd::HandOverActivation() {
+    CMDIFrameWnd* frame = GetMDIFrame();
+    if (frame == nullptr || frame->Frame().activeHwnd != m_hWnd || !frame->Frame().area) {
+        return;
+    }
+    // The child used most recently before this one takes over, as the desktop does.
+    QMdiArea& area = *frame->Frame().area;
+    QMdiSubWindow* next = nullptr;
+    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (sub != m_impl->widget.data()) {
+            next = sub;
+        }
+    }
+    tvui::SwitchActiveChild(*frame, next);
+    if (next != nullptr) {
+        area.setActiveSubWindow(next);
+    }
+}
+
+LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MDIACTIVATE) {
+        const auto losing = reinterpret_cast<HWND>(wParam);
+        const auto gaining = reinterpret_cast<HWND>(lParam);
+        OnMDIActivate(gaining == m_hWnd, CWnd::FromHandle(gaining), CWnd::FromHandle(losing));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL /*activate*/, CWnd* /*activateWnd*/, CWnd* /*deactivateWnd*/) {}
 
 void CMDIChildWnd::PostNcDestroy() {
     m_child->destroyed = true;

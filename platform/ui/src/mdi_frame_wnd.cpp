@@ -19,6 +19,26 @@ CMDIChildWnd* ChildOfSubWindow(const QWidget* sub) {
     return dynamic_cast<CMDIChildWnd*>(WndOf(reinterpret_cast<HWND>(handle.value<qulonglong>())));
 }
 
+void SwitchActiveChild(CMDIFrameWnd& frame, QMdiSubWindow* now) {
+    CMDIFrameWnd::FrameData& data = frame.Frame();
+    CMDIChildWnd* gaining = ChildOfSubWindow(now);
+    const HWND gainingHwnd = gaining != nullptr ? gaining->m_hWnd : nullptr;
+    if (gainingHwnd == data.activeHwnd) {
+        return;
+    }
+    const HWND losingHwnd = data.activeHwnd;
+    data.active = now;
+    data.activeHwnd = gainingHwnd;
+    const auto wParam = reinterpret_cast<WPARAM>(losingHwnd);
+    const auto lParam = reinterpret_cast<LPARAM>(gainingHwnd);
+    if (CWnd* losing = CWnd::FromHandle(losingHwnd); losing != nullptr && losing->IsWindow()) {
+        losing->SendMessage(WM_MDIACTIVATE, wParam, lParam);
+    }
+    if (gaining != nullptr) {
+        gaining->SendMessage(WM_MDIACTIVATE, wParam, lParam);
+    }
+}
+
 }  // namespace tvui
 
 CMDIFrameWnd::CMDIFrameWnd() : m_frame(std::make_unique<FrameData>()) {}
@@ -45,6 +65,13 @@ BOOL CMDIFrameWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     auto* area = new QMdiArea(window);
     window->setCentralWidget(area);
     m_frame->area = area;
+    // Qt also reports no active sub-window when the whole program loses the
+    // focus; a child stops being active only when another takes over or it goes.
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* now) {
+        if (now != nullptr) {
+            tvui::SwitchActiveChild(*this, now);
+        }
+    });
     tvui::AttachWidget(*this, window, cs.id, cs.style, true);
     m_impl->exStyle = cs.dwExStyle;
     // The client area is the area the child frames live in.
@@ -114,6 +141,30 @@ void CMDIFrameWnd::MDIActivate(CWnd* child) {
         sub != nullptr && sub->mdiArea() == m_frame->area) {
         m_frame->area->setActiveSubWindow(sub);
     }
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::MDIGetChildren() const {
+    std::vector<CMDIChildWnd*> children;
+    if (m_frame->area) {
+        for (QMdiSubWindow* sub : m_frame->area->subWindowList(QMdiArea::CreationOrder)) {
+            if (CMDIChildWnd* child = tvui::ChildOfSubWindow(sub)) {
+                children.push_back(child);
+            }
+        }
+    }
+    return children;
+}
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == 0 && id >= AFX_IDM_FIRST_MDICHILD) {
+        const std::vector<CMDIChildWnd*> children = MDIGetChildren();
+        if (id - AFX_IDM_FIRST_MDICHILD < children.size()) {
+            MDIActivate(children[id - AFX_IDM_FIRST_MDICHILD]);
+            return TRUE;
+        }
+    }
+    return CWnd::OnCommand(wParam, lParam);
 }
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {

@@ -51,6 +51,7 @@ public:
     static inline const CRuntimeClass kClass{"ProbeChild", &ProbeChild::CreateObject};
     static inline int s_alive = 0;
     static inline bool s_failCreate = false;
+    static inline bool s_traceActivation = false;
 
     ProbeChild() { ++s_alive; }
     ~ProbeChild() override { --s_alive; }
@@ -90,6 +91,21 @@ public:
         g_events.push_back("frame help");
         return TRUE;
     }
+    void OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd* deactivateWnd) override {
+        if (!s_traceActivation) {
+            return;
+        }
+        g_events.push_back(std::string(activate ? "on " : "off ") + NameOf(this) + " gain " +
+                           NameOf(activateWnd) + " lose " + NameOf(deactivateWnd));
+    }
+    static std::string NameOf(CWnd* wnd) {
+        if (wnd == nullptr) {
+            return "-";
+        }
+        std::string text;
+        wnd->GetWindowText(text);
+        return text;
+    }
 };
 
 // Any window, not a child frame.
@@ -103,6 +119,7 @@ protected:
     void SetUp() override {
         g_events.clear();
         ProbeChild::s_failCreate = false;
+        ProbeChild::s_traceActivation = false;
         ASSERT_TRUE(m_main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                     RECT{0, 0, 900, 700}, nullptr, 0));
     }
@@ -273,3 +290,41 @@ TEST_F(MdiFrameTest, TheBaseStylesCanBeTakenOffBeforeCreation) {
 }
 
 }  // namespace
+
+TEST_F(MdiFrameTest, ChildrenHearWhenTheyGainAndLoseActivation) {
+    ProbeChild::s_traceActivation = true;
+    ProbeChild* first = NewChild();
+    first->SetWindowText("A");
+    g_events.clear();
+    ProbeChild* second = NewChild();
+    second->SetWindowText("B");
+    g_events.clear();
+    m_main.MDIActivate(first);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"off B gain A lose B", "on A gain A lose B"}));
+
+    // The active child going hands activation to the one before it.
+    g_events.clear();
+    first->DestroyWindow();
+    ASSERT_GE(g_events.size(), 2u);
+    EXPECT_EQ(g_events[0], "off A gain B lose A");
+    EXPECT_EQ(g_events[1], "on B gain B lose A");
+    EXPECT_EQ(m_main.MDIGetActive(), second);
+
+    // The last child going is told that none takes over.
+    g_events.clear();
+    second->DestroyWindow();
+    ASSERT_FALSE(g_events.empty());
+    EXPECT_EQ(g_events[0], "off B gain - lose B");
+}
+
+TEST_F(MdiFrameTest, WindowListCommandsActivateTheChildOfTheirPlace) {
+    ProbeChild* first = NewChild();
+    ProbeChild* second = NewChild();
+    EXPECT_EQ(m_main.MDIGetChildren(), (std::vector<CMDIChildWnd*>{first, second}));
+    EXPECT_EQ(m_main.MDIGetActive(), second);
+    m_main.SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD, 0);
+    EXPECT_EQ(m_main.MDIGetActive(), first);
+    // A place with no child is not a window-list command.
+    EXPECT_EQ(m_main.SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD + 5, 0), 0);
+    EXPECT_EQ(m_main.MDIGetActive(), first);
+}

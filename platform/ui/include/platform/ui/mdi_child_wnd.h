@@ -38,6 +38,12 @@ public:
     void OnSetFocus(CWnd* oldWnd) override;
     // The view pane first, then this frame.
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+    // WM_MDIACTIVATE: this frame gains (activate) or loses activation;
+    // activateWnd is the frame gaining it, deactivateWnd the one losing it
+    // (null when there was none: the first child to become active, or the
+    // last to go).
+    virtual void OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd* deactivateWnd);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The child window with the id AFX_IDW_PANE_FIRST, null when there is none.
     CWnd* GetPane() const;
@@ -48,6 +54,9 @@ public:
     BOOL m_bAutoDelete = TRUE;
 
 private:
+    // When the active child goes, the one used before it becomes active.
+    void HandOverActivation();
+
     struct ChildData;
     std::unique_ptr<ChildData> m_child;
 };

@@ -5,6 +5,7 @@
 // Its control bars dock around the client area (see CFrameWnd).
 
 #include <memory>
+#include <vector>
 
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/runtime_class.h"
@@ -29,6 +30,11 @@ public:
     // The active child frame, null when there is none.
     CMDIChildWnd* MDIGetActive() const;
     void MDIActivate(CWnd* child);
+    // The child frames in the order they were made; the window-list commands
+    // AFX_IDM_FIRST_MDICHILD + i activate child i.
+    std::vector<CMDIChildWnd*> MDIGetChildren() const;
+    // The window-list commands, then the base.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The active child first (its view, then the child), then this frame.
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;

@@ -112,6 +112,8 @@ inline constexpr UINT ID_EDIT_COPY = 0xE122;
 inline constexpr UINT ID_EDIT_CUT = 0xE123;
 inline constexpr UINT ID_EDIT_PASTE = 0xE125;
 inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;  // the window-list commands of a multiple-document frame
+inline constexpr UINT WM_MDIACTIVATE = 0x0222;
 
 // Window-class styles.
 inline constexpr UINT CS_VREDRAW = 0x0001;
