@@ -1,0 +1,47 @@
+// Rows of the map commands.
+
+#include "command_table_groups.h"
+
+using enum tCommandModule;
+
+constexpr tCommandRow kMapCommandRows[] = {
+    {"GISIMPORTFROMCAD", nullptr, kMap, "mapImportFromCAD"},
+    {"GISIMPORT", nullptr, kMap, "mapImport"},
+    {"GISIMPORTCSV", nullptr, kMap, "mapImportCSV"},
+    {"GISEXPORTTOCAD", nullptr, kMap, "mapExportToCAD"},
+    {"GISEXPORT", nullptr, kMap, "mapExport"},
+    {"GISEXPORTCSV", nullptr, kMap, "mapExportCSV"},
+    {"GISPROPERTIES", nullptr, kMap, "mapProperties"},
+    {"GISGINDEXPROJECT", nullptr, kMap, "mapGindexProject"},
+    {"GISGINDEXTHEME", nullptr, kMap, "mapGindexTheme"},
+    {"GISADDLEGEND", nullptr, kMap, "mapAddLegend"},
+    {"GISSELECTGRIDQUERY", nullptr, kMap, "mapSelectGridQuery"},
+    {"GISQUERY", nullptr, kMap, "mapQuery"},
+    {"GISQUERYBYEXAMPLE", nullptr, kMap, "mapQueryByExample"},
+    {"GISBUFFER", nullptr, kMap, "mapBuffer"},
+    {"GISMERGETHEMES", nullptr, kMap, "mapMergeThemes"},
+    {"GISTHEMEJOIN", nullptr, kMap, "mapThemeJoin"},
+    {"GISTHEMECHECK", nullptr, kMap, "mapThemeCheck"},
+    {"GISTHEMETRANSFORM", nullptr, kMap, "mapThemeTransform"},
+    {"GISTHEMEVLKTRANSFORM", nullptr, kMap, "mapThemeVLKTransform"},
+    {"GISCREATETHEME", nullptr, kMap, "mapCreateTheme"},
+    {"GISREMOVETHEME", nullptr, kMap, "mapRemoveTheme"},
+    {"GISTHEMETOPO", nullptr, kMap, "mapThemeTopo"},
+    {"GISTHEMEROUTE", nullptr, kMap, "mapThemeRoute"},
+    {"GISMODIFYTHEME", nullptr, kMap, "mapModifyTheme"},
+    {"GISFIXDATUM", nullptr, kMap, "mapFixDatum"},
+    {"GISPUBLISHWEB", nullptr, kMap, "mapPublishWeb"},
+    {"GISRENAMETHEME", nullptr, kMap, "mapRenameTheme"},
+    {"GISTHEMESVISIBLE", nullptr, kMap, "mapShowAllThemes"},
+    {"GISTHEMESHIDDEN", nullptr, kMap, "mapHideAllThemes"},
+    {"GISRBLOADBW", nullptr, kMap, "mapLoadBWForRB"},
+    {"GISRBLOADCOL", nullptr, kMap, "mapLoadColForRB"},
+    {"GISFINDLATLONG", nullptr, kMap, "mapFindByLatLong"},
+    {"GISSHOWREFERENCE", nullptr, kShell, "GisShowReferenceCommand"},
+    {"GISIDMODE", nullptr, kShell, "GisIdModeCommand"},
+    {"GISSHOWINDEX", nullptr, kShell, "GisShowIndexCommand"},
+};
+
+std::span<const tCommandRow> MapCommandRows() {
+    return kMapCommandRows;
+}

@@ -1,0 +1,61 @@
+// Rows of the shell commands (projects, modes, windows, help, menus, plots) and of the general
+// commands (report window, legend, settings, pipe database).
+
+#include "command_table_groups.h"
+#include "shell/command_table_handlers.h"
+
+using enum tCommandModule;
+
+constexpr tCommandRow kShellCommandRows[] = {
+    {"PROJECTNEW", nullptr, kShell, "ProjectNewCommand"},
+    {"PROJECTOPEN", nullptr, kShell, "ProjectOpenCommand"},
+    {"PROJECTSAVE", nullptr, kShell, "ProjectSaveCommand"},
+    {"PROJECTSAVEAS", nullptr, kShell, "ProjectSaveAsCommand"},
+    {"PROJECTEDIT", nullptr, kShell, "ProjectEditCommand"},
+    {"PROJECTCLOSE", nullptr, kShell, "ProjectCloseCommand"},
+    {"PROJECTARCHIVE", nullptr, kShell, "ProjectArchiveCommand"},
+    {"CADMODE", nullptr, kShell, "IdeModeCommand"},
+    {"SURVEYMODE", nullptr, kShell, "SurveyModeCommand"},
+    {"TERRAINMODE", nullptr, kShell, "TerrainModeCommand"},
+    {"ROADMODE", nullptr, kShell, "RoadModeCommand"},
+    {"SEWERMODE", nullptr, kShell, "SewerModeCommand"},
+    {"STORMMODE", nullptr, kShell, "StormModeCommand"},
+    {"WATERMODE", nullptr, kShell, "WaterModeCommand"},
+    {"MAPMODE", nullptr, kShell, "MapModeCommand"},
+    {"WINDOWNEW", WindowNewCommand, kShell, "WindowNewCommand"},
+    {"WINDOWACTIVATE", WindowActivateCommand, kShell, "WindowActivateCommand"},
+    {"WINDOWARRANGE", nullptr, kShell, "WindowArrangeCommand"},
+    {"WINDOWCASCADE", nullptr, kShell, "WindowCascadeCommand"},
+    {"WINDOWTILEHORZ", nullptr, kShell, "WindowTileHorzCommand"},
+    {"WINDOWTILEVERT", nullptr, kShell, "WindowTileVertCommand"},
+    {"WINDOWCLOSE", nullptr, kShell, "WindowCloseCommand"},
+    {"WINDOWCLOSEALL", nullptr, kShell, "WindowCloseAllCommand"},
+    {"ABOUT", nullptr, kShell, "AboutCommand"},
+    {"QUIT", QuitCommand, kShell, "QuitCommand"},
+    {"HELP", nullptr, kShell, "HelpCommand"},
+    {"CONFIGVERCHECK", nullptr, kShell, "ConfigVerCheckCommand"},
+    {"LOADMENU", nullptr, kShell, "LoadMenuCommand"},
+    {"PLOT", nullptr, kShell, "PlotCommand"},
+    {"SHEETEDIT", nullptr, kShell, "SheetEditCommand"},
+};
+
+constexpr tCommandRow kGeneralCommandRows[] = {
+    {"OUTPUTSHOW", nullptr, kShell, "OutputShowCommand"},
+    {"LEGENDSHOW", nullptr, kShell, "LegendShowCommand"},
+    {"DISPLAYSETTINGS", nullptr, kShell, "DisplaySettingsCommand"},
+    {"OPTIONSETTINGS", nullptr, kShell, "OptionSettingsCommand"},
+    {"OUTPUTMANAGER", nullptr, kShell, "OutputManagerCommand"},
+    {"OUTPUTSPOOL", nullptr, kShell, "OutputSpoolCommand"},
+    {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
+    {"EDITPIPEDBASE", nullptr, kShell, "EditPipeDbaseCommand"},
+    {"IMPORTPIPEDBASE", nullptr, kShell, "ImportPipeDbaseCommand"},
+    {"IMPORTPIPEDDRG", nullptr, kShell, "ImportPipeDrgCommand"},
+};
+
+std::span<const tCommandRow> ShellCommandRows() {
+    return kShellCommandRows;
+}
+
+std::span<const tCommandRow> GeneralCommandRows() {
+    return kGeneralCommandRows;
+}
