@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 
@@ -37,6 +38,11 @@ int GetSystemMetrics(int index) {
             return area.width();
         case SM_CYSCREEN:
             return area.height();
+        case SM_CYMENU: {
+            QMenuBar bar;
+            bar.addMenu("M");
+            return bar.sizeHint().height();
+        }
         default:
             return 0;
     }

@@ -52,7 +52,9 @@ inline constexpr int COLOR_BTNTEXT = 18;
 COLORREF GetSysColor(int index);
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
-// SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels.
+inline constexpr int SM_CYMENU = 15;
+// SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels;
+// SM_CYMENU: the height of a one-line menu bar.
 int GetSystemMetrics(int index);
 
 inline constexpr UINT WPF_SETMINPOSITION = 0x0001;
