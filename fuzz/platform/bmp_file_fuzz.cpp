@@ -1,8 +1,9 @@
 // A bitmap file read into a device-dependent bitmap, as the toolbar reader
 // loads a button's picture from the program folder.
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
-#include "fuzz_support.h"
 #include "platform/gdi/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
