@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTabBar>
 #include <QTreeWidget>
 
 #include "dialog_builder.h"
@@ -108,9 +107,6 @@ BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CreateControl(*this, DlgKind::TreeView, nullptr, style, rect, parent, id);
-}
-BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CreateControl(*this, DlgKind::TabControl, nullptr, style, rect, parent, id);
 }
 BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CreateControl(*this, DlgKind::Spin, nullptr, style, rect, parent, id);
@@ -717,48 +713,6 @@ UINT CTreeCtrl::GetCount() const {
         ++count;
     }
     return count;
-}
-
-int CTabCtrl::InsertItem(int item, LPCSTR text) {
-    auto* t = As<QTabBar>(this);
-    if (t == nullptr) {
-        return -1;
-    }
-    const QSignalBlocker block(t);
-    return t->insertTab(item, QString::fromUtf8(text != nullptr ? text : ""));
-}
-
-int CTabCtrl::GetItemCount() const {
-    auto* t = As<QTabBar>(this);
-    return t != nullptr ? t->count() : 0;
-}
-
-int CTabCtrl::GetCurSel() const {
-    auto* t = As<QTabBar>(this);
-    return t != nullptr ? t->currentIndex() : -1;
-}
-
-int CTabCtrl::SetCurSel(int item) {
-    auto* t = As<QTabBar>(this);
-    if (t == nullptr || item < 0 || item >= t->count()) {
-        return -1;
-    }
-    const int previous = t->currentIndex();
-    const QSignalBlocker block(t);
-    t->setCurrentIndex(item);
-    return previous;
-}
-
-BOOL CTabCtrl::DeleteAllItems() {
-    auto* t = As<QTabBar>(this);
-    if (t == nullptr) {
-        return FALSE;
-    }
-    const QSignalBlocker block(t);
-    while (t->count() > 0) {
-        t->removeTab(0);
-    }
-    return TRUE;
 }
 
 void CSpinButtonCtrl::SetRange(short lower, short upper) {

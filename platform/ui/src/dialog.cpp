@@ -330,8 +330,7 @@ void CDialog::RunScript(const std::string& script) {
             } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
                 for (int i = 0; i < tabs->count(); ++i) {
                     if (tabs->tabText(i) == item) {
-                        tabs->setCurrentIndex(i);
-                        emit tabs->tabBarClicked(i);
+                        tabs->setCurrentIndex(i);  // tells the parent of a change
                     }
                 }
             }

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -25,6 +24,8 @@
 
 #include "multi_line_edit.h"
 #include "platform/ui/controls.h"
+#include "ctl_color.h"
+#include "tab_bar.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
 
@@ -119,8 +120,11 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                     FocusNotifier& comboFocus) {
     const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
     switch (c.kind) {
-        case DlgKind::Static:
-            return new QLabel(text, &dialog);
+        case DlgKind::Static: {
+            auto* label = new QLabel(text, &dialog);
+            PaintInParentColours(label);
+            return label;
+        }
         case DlgKind::GroupBox:
             return new QGroupBox(text, &dialog);
         case DlgKind::PushButton:
@@ -210,11 +214,8 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             NotifyRightClicks(tree);
             return tree;
         }
-        case DlgKind::TabControl: {
-            auto* tabs = new QTabBar(&dialog);
-            QObject::connect(tabs, &QTabBar::tabBarClicked, [tabs] { Notify(tabs, TCN_SELCHANGE); });
-            return tabs;
-        }
+        case DlgKind::TabControl:
+            return MakeTabBar(c, dialog);
         case DlgKind::Spin:
             return new UpDownWidget(&dialog);
         case DlgKind::Progress: {

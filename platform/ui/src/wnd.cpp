@@ -395,6 +395,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO:
             OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
+        case WM_CTLCOLORSTATIC:
+            return reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                        FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                        CTLCOLOR_STATIC));
         case WM_COMMAND:
             if (OnCommand(wParam, lParam)) {
                 return 0;

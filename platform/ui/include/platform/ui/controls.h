@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui/wnd.h"
 
 inline constexpr int CB_ERR = -1;
@@ -179,16 +180,6 @@ public:
     BOOL SetItemData(HTREEITEM item, DWORD data);
     DWORD GetItemData(HTREEITEM item) const;
     UINT GetCount() const;
-};
-
-class CTabCtrl : public CWnd {
-public:
-    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    int InsertItem(int item, LPCSTR text);
-    int GetItemCount() const;
-    int GetCurSel() const;
-    int SetCurSel(int item);
-    BOOL DeleteAllItems();
 };
 
 // Up-down buttons. The position only changes when the notification

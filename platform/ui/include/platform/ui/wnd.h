@@ -12,7 +12,16 @@
 #include "platform/gdi/mfc_types.h"
 #include "platform/ui/ui_defs.h"
 
+class CBrush;
 class CScrollBar;
+
+// The brush a parent paints a control's area with (WM_CTLCOLORSTATIC); null
+// leaves the control its own colours.
+using HBRUSH = const CBrush*;
+inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+inline constexpr UINT CTLCOLOR_STATIC = 6;
+// The stock brushes of the desktop (WHITE_BRUSH ... NULL_BRUSH); null for other indexes.
+HBRUSH GetStockBrush(int index);
 
 struct CREATESTRUCT {
     LPCSTR lpszClass = nullptr;
@@ -145,6 +154,10 @@ public:
     // A top-level window's limits: asked before MoveWindow sizes it and
     // before it is shown; the frame is not made smaller than ptMinTrackSize.
     virtual void OnGetMinMaxInfo(MINMAXINFO* info);
+    // Asked before a static control of this window paints: the text colour,
+    // background colour and mode set on dc, and the brush returned for the
+    // control's area, are how it is drawn. The base leaves it as it is (null).
+    virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
 
     // Text, state and placement.
     void SetWindowText(LPCSTR text);

@@ -1,0 +1,83 @@
+#include "ctl_color.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "gdi_private.h"
+#include "platform/gdi/gdi_objects.h"
+#include "window_impl.h"
+
+namespace {
+
+class ParentColours : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (event->type() != QEvent::Paint || label == nullptr) {
+            return false;
+        }
+        CWnd* control = tvui::WndOfWidget(label);
+        CWnd* parent = control != nullptr && control->m_hWnd != nullptr ? control->GetParent() : nullptr;
+        if (parent == nullptr) {
+            return false;
+        }
+        // The context only carries the colours the parent chooses.
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+        dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
+        dc.SetBkMode(OPAQUE);
+        const auto* brush = reinterpret_cast<HBRUSH>(
+            parent->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                reinterpret_cast<LPARAM>(control->m_hWnd)));
+        if (brush == nullptr) {
+            return false;
+        }
+        QPainter painter(label);
+        if (brush->Description().lbStyle != BS_NULL) {
+            painter.fillRect(label->rect(), QtColorOf(brush->Description().lbColor));
+        }
+        const QRect area = label->contentsRect();
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        painter.setFont(label->font());
+        if (dc.GetBkMode() == OPAQUE) {
+            painter.fillRect(painter.boundingRect(area, flags, label->text()), QtColorOf(dc.GetBkColor()));
+        }
+        painter.setPen(QtColorOf(dc.GetTextColor()));
+        painter.drawText(area, flags, label->text());
+        return true;
+    }
+};
+
+}  // namespace
+
+namespace tvui {
+
+void PaintInParentColours(QWidget* label) {
+    label->installEventFilter(new ParentColours(label));
+}
+
+}  // namespace tvui
+
+HBRUSH GetStockBrush(int index) {
+    static const CBrush brushes[] = {CBrush(RGB(255, 255, 255)), CBrush(RGB(192, 192, 192)),
+                                     CBrush(RGB(128, 128, 128)), CBrush(RGB(64, 64, 64)),
+                                     CBrush(RGB(0, 0, 0))};
+    static const CBrush hollow = [] {
+        CBrush brush;
+        const LOGBRUSH description{BS_NULL, 0, 0};
+        brush.CreateBrushIndirect(&description);
+        return brush;
+    }();
+    if (index == NULL_BRUSH) {
+        return &hollow;
+    }
+    return index >= WHITE_BRUSH && index < NULL_BRUSH ? &brushes[index] : nullptr;
+}
+
+HBRUSH CWnd::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
+    return nullptr;
+}
