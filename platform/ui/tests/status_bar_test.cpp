@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr UINT kStatusBarId = 0xE801;
 constexpr UINT kIndicators[] = {ID_SEPARATOR, 0xE130, 0xE12D, 0xE12E};
 
 int WidthOf(const RECT& r) {
@@ -25,7 +24,7 @@ protected:
         AfxRegisterString(0xE12E, "Y123456789.000");
         ASSERT_TRUE(m_frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                      RECT{0, 0, 800, 500}, nullptr, 0));
-        ASSERT_TRUE(m_bar.Create(&m_frame, WS_CHILD | WS_VISIBLE, kStatusBarId));
+        ASSERT_TRUE(m_bar.Create(&m_frame));
         ASSERT_TRUE(m_bar.SetIndicators(kIndicators, 4));
         QApplication::processEvents();
     }
@@ -42,7 +41,7 @@ protected:
 
 TEST_F(StatusBarTest, PanesAreAsWideAsTheirStringsAndTheMessagePaneTakesTheRest) {
     EXPECT_EQ(m_bar.GetCount(), 4);
-    EXPECT_EQ(m_bar.GetDlgCtrlID(), static_cast<int>(kStatusBarId));
+    EXPECT_EQ(m_bar.GetDlgCtrlID(), static_cast<int>(AFX_IDW_STATUS_BAR));
     // Twenty characters need more room than fourteen; the message pane is wider still.
     EXPECT_GT(WidthOf(Item(1)), WidthOf(Item(2)));
     EXPECT_GT(WidthOf(Item(0)), WidthOf(Item(1)));
@@ -142,7 +141,7 @@ TEST(StatusBarIndicators, AnIdWithoutAStringIsReported) {
     CMDIFrameWnd frame;
     ASSERT_TRUE(frame.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW, RECT{0, 0, 400, 300}, nullptr, 0));
     CStatusBar bar;
-    ASSERT_TRUE(bar.Create(&frame, WS_CHILD | WS_VISIBLE, kStatusBarId));
+    ASSERT_TRUE(bar.Create(&frame));
     const UINT ids[] = {ID_SEPARATOR, 0x7FF1};
     EXPECT_FALSE(bar.SetIndicators(ids, 2));
     EXPECT_EQ(bar.GetCount(), 2);

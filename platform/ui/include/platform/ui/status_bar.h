@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_objects.h"
+#include "platform/ui/control_bar.h"
 #include "platform/ui/wnd.h"
 
 inline constexpr UINT ID_SEPARATOR = 0;
@@ -54,8 +55,10 @@ public:
 
     // A child of parent along its bottom edge; in a main frame it takes the
     // frame's status area, below every docked bar.
-    virtual BOOL Create(CWnd* parent, DWORD style, UINT id);
-    BOOL CreateEx(CWnd* parent, DWORD controlStyle, DWORD style, UINT id);
+    virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                        UINT id = AFX_IDW_STATUS_BAR);
+    BOOL CreateEx(CWnd* parent, DWORD controlStyle = 0, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                  UINT id = AFX_IDW_STATUS_BAR);
 
     // One pane per id; FALSE when an id other than ID_SEPARATOR has no string.
     BOOL SetIndicators(const UINT* ids, int count);
