@@ -46,14 +46,18 @@ BOOL CStatusBar::CreateEx(CWnd* parent, DWORD /*controlStyle*/, DWORD style, UIN
     const BOOL made = CWnd::Create(AfxRegisterWndClass(0, nullptr, GetSysColor(COLOR_BTNFACE)), nullptr,
                                    (style | WS_CHILD), place, parent, id);
     Data().host = nullptr;
-    if (!made) {
-        return FALSE;
+    return made;
+}
+
+int CStatusBar::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1) {
+        return -1;
     }
     LOGFONT font;
     GetWindowFont(this, font);
     m_font.CreateFontIndirect(&font);
     FitHeight();
-    return TRUE;
+    return 0;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {

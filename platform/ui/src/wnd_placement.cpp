@@ -1,5 +1,7 @@
 // Where a window is: its outer rectangle, show state and the screen.
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -29,6 +31,13 @@ RECT RectOf(const QRect& r) {
 
 }  // namespace
 
+LONG GetDialogBaseUnits() {
+    tvui::EnsureApplication();
+    const QFontMetrics metrics(QApplication::font());
+    return static_cast<LONG>(
+        MAKELONG(static_cast<WORD>(metrics.averageCharWidth()), static_cast<WORD>(metrics.height())));
+}
+
 int GetSystemMetrics(int index) {
     tvui::EnsureApplication();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -43,6 +52,9 @@ int GetSystemMetrics(int index) {
             bar.addMenu("M");
             return bar.sizeHint().height();
         }
+        case SM_CXEDGE:
+        case SM_CYEDGE:
+            return 2;
         default:
             return 0;
     }

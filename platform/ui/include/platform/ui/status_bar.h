@@ -82,6 +82,8 @@ public:
     CStatusBarCtrl& GetStatusBarCtrl() { return m_ctrl; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Takes the window's font as the bar's.
+    int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
 

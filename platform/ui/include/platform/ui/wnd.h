@@ -62,9 +62,15 @@ COLORREF GetSysColor(int index);
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CYMENU = 15;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
 // SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels;
-// SM_CYMENU: the height of a one-line menu bar.
+// SM_CYMENU: the height of a one-line menu bar; SM_CXEDGE, SM_CYEDGE: the
+// width and height of a sunken or raised edge.
 int GetSystemMetrics(int index);
+// The dialog base units of the system font: the average character width in
+// the low word, the character height in the high word.
+LONG GetDialogBaseUnits();
 
 inline constexpr UINT WPF_SETMINPOSITION = 0x0001;
 inline constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002;
