@@ -126,6 +126,16 @@ int CTabCtrl::GetItemCount() const {
     return bar != nullptr ? bar->count() : 0;
 }
 
+BOOL CTabCtrl::GetItemRect(int item, RECT* rect) const {
+    QTabBar* bar = BarOf(this);
+    if (bar == nullptr || rect == nullptr || item < 0 || item >= bar->count()) {
+        return FALSE;
+    }
+    const QRect r = bar->tabRect(item);
+    *rect = RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+    return TRUE;
+}
+
 int CTabCtrl::GetCurSel() const {
     QTabBar* bar = BarOf(this);
     return bar != nullptr ? bar->currentIndex() : -1;

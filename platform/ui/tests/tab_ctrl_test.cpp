@@ -54,9 +54,9 @@ protected:
     }
 
     POINT CentreOf(int tab) const {
-        auto* bar = qobject_cast<QTabBar*>(m_tabs.Data().widget.data());
-        const QPoint centre = bar->tabRect(tab).center();
-        return POINT{centre.x() + 0, centre.y() + 90};
+        RECT r;
+        EXPECT_TRUE(m_tabs.GetItemRect(tab, &r));
+        return POINT{(r.left + r.right) / 2, 90 + (r.top + r.bottom) / 2};
     }
 
     Holder m_holder;

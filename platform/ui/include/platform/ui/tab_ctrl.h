@@ -49,6 +49,8 @@ public:
     // Fills the fields the mask names; FALSE for a tab that does not exist.
     BOOL GetItem(int item, TCITEM* tabItem) const;
     int GetItemCount() const;
+    // The tab's rectangle in the control's client coordinates.
+    BOOL GetItemRect(int item, RECT* rect) const;
     int GetCurSel() const;
     int SetCurSel(int item);
     // Makes the tab current as the user's choice does, telling the parent.
