@@ -272,7 +272,7 @@ bool IsDialogButton(const DlgControl& c) {
 
 // Placed tables keep their look: dialog units are a quarter of the average
 // character width and an eighth of the character height of the dialog's font.
-void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QDialog& dialog) {
+void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QWidget& dialog) {
     const QFontMetrics metrics(dialog.font());
     const double unitX = metrics.averageCharWidth() / 4.0;
     const double unitY = metrics.height() / 8.0;
@@ -296,7 +296,7 @@ void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QDialog& 
     }
 }
 
-void LayOut(std::vector<BuiltControl>& built, QDialog& dialog) {
+void LayOut(std::vector<BuiltControl>& built, QWidget& dialog) {
     auto* outer = new QVBoxLayout(&dialog);
     auto* mainForm = new QFormLayout;
     outer->addLayout(mainForm);
@@ -371,7 +371,7 @@ QWidget* MakeControl(const DlgControl& control, QWidget& parent) {
     return widget;
 }
 
-std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QDialog& dialog) {
+std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QWidget& dialog) {
     auto* editFocus = new FocusNotifier(EN_SETFOCUS, EN_KILLFOCUS, &dialog);
     auto* comboFocus = new FocusNotifier(CBN_SETFOCUS, CBN_KILLFOCUS, &dialog);
     std::vector<BuiltControl> built;

@@ -59,6 +59,11 @@ inline constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
 inline constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
 inline constexpr UINT AFX_IDW_DOCKBAR_FLOAT = 0xE81F;
 
+// Sent to a frame to show a command's help in its status bar (wParam: the
+// command id; AFX_IDS_IDLEMESSAGE for the idle text).
+inline constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+inline constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
+
 class CControlBar : public CWnd {
 public:
     CControlBar();
@@ -86,7 +91,8 @@ public:
     // LM_LENGTHY), -1 for the bar's own choice; mode holds LM_ bits. The base
     // answers with CalcFixedLayout.
     virtual CSize CalcDynamicLayout(int length, DWORD mode);
-    // Lets the bar update its controls' states; the frame calls it when idle.
+    // Lets the bar update its controls' states for the command target; the
+    // layer's bars have nothing to update.
     virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
     struct BarData;

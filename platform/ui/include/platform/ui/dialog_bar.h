@@ -16,6 +16,8 @@ public:
     virtual BOOL Create(CWnd* parent, const DlgTemplate* dialogTemplate, UINT style, UINT id);
 
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
+    // Commands of its controls that the bar does not handle go to its frame.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The template's size in pixels.
     CSize m_sizeDefault{0, 0};

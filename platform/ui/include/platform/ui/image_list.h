@@ -21,6 +21,8 @@ inline constexpr UINT ILC_COLOR32 = 0x0020;
 // ILD_TRANSPARENT leaves what lies below.
 inline constexpr UINT ILD_NORMAL = 0x0000;
 inline constexpr UINT ILD_TRANSPARENT = 0x0001;
+// Half faded, as a disabled button's image.
+inline constexpr UINT ILD_BLEND50 = 0x0004;
 
 class CImageList {
 public:

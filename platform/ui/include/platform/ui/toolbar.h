@@ -4,8 +4,9 @@
 // class derived from the bar sees the mouse messages first (a handler that
 // does not call the base keeps them from the buttons). With CBRS_TOOLTIPS
 // the bar asks itself, then its frame, for a button's tip (WM_NOTIFY
-// TTN_NEEDTEXT, idFrom the button's id). The window text is the floating
-// frame's caption.
+// TTN_NEEDTEXT, idFrom the button's id); with CBRS_FLYBY the frame hears
+// WM_SETMESSAGESTRING with the id of the button under the mouse. The window
+// text is the floating frame's caption.
 
 #include <memory>
 
@@ -120,8 +121,6 @@ public:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnRButtonDown(UINT flags, CPoint point) override;
-    void OnRButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
 
     struct ToolData;

@@ -1,0 +1,18 @@
+#pragma once
+// The program's registry profile, with or without an application object:
+// the layer's bars keep their state here.
+
+#include <string>
+
+#include "platform/win/windefs.h"
+
+namespace tvui {
+
+// HKEY_CURRENT_USER path of a profile section ("Software\<key>\<app>\<section>").
+std::string ProfileSectionPath(LPCSTR section);
+int ProfileInt(LPCSTR section, LPCSTR entry, int defaultValue);
+std::string ProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultValue);
+bool WriteProfileInt(LPCSTR section, LPCSTR entry, int value);
+bool WriteProfileString(LPCSTR section, LPCSTR entry, LPCSTR value);
+
+}  // namespace tvui
