@@ -8,9 +8,18 @@
 
 namespace {
 
+std::string ProfileSectionPath(LPCSTR section) {
+    const CWinApp* app = AfxGetApp();
+    const std::string company =
+        app != nullptr && !app->m_registryKey.empty() ? app->m_registryKey : "Terravane";
+    const std::string program =
+        app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "terravane";
+    return "Software\\" + company + "\\" + program + "\\" + (section != nullptr ? section : "");
+}
+
 // Opens (or, to write, creates) the section's key; null when there is none.
 HKEY OpenSection(LPCSTR section, bool write) {
-    const std::string path = tvui::ProfileSectionPath(section);
+    const std::string path = ProfileSectionPath(section);
     HKEY key = nullptr;
     const LONG status = write ? RegCreateKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
                                                nullptr, &key, nullptr)
@@ -21,15 +30,6 @@ HKEY OpenSection(LPCSTR section, bool write) {
 }  // namespace
 
 namespace tvui {
-
-std::string ProfileSectionPath(LPCSTR section) {
-    const CWinApp* app = AfxGetApp();
-    const std::string company =
-        app != nullptr && !app->m_registryKey.empty() ? app->m_registryKey : "Terravane";
-    const std::string program =
-        app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "terravane";
-    return "Software\\" + company + "\\" + program + "\\" + (section != nullptr ? section : "");
-}
 
 int ProfileInt(LPCSTR section, LPCSTR entry, int defaultValue) {
     HKEY key = OpenSection(section, false);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's registry profile, with or without an application object:
-// the layer's bars keep their state here.
+// HKEY_CURRENT_USER\Software\<registry key>\<program>\<section>. The
+// layer's bars keep their state here.
 
 #include <string>
 
@@ -8,8 +9,6 @@
 
 namespace tvui {
 
-// HKEY_CURRENT_USER path of a profile section ("Software\<key>\<app>\<section>").
-std::string ProfileSectionPath(LPCSTR section);
 int ProfileInt(LPCSTR section, LPCSTR entry, int defaultValue);
 std::string ProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultValue);
 bool WriteProfileInt(LPCSTR section, LPCSTR entry, int value);

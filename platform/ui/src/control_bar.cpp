@@ -11,7 +11,7 @@
 namespace tvui {
 
 CFrameWnd* FrameOf(const CControlBar& bar) {
-    return dynamic_cast<CFrameWnd*>(CWnd::FromHandle(bar.Bar().frame));
+    return bar.Bar().frame;
 }
 
 bool IsHorizontalSide(UINT dockBarId) {
@@ -41,11 +41,15 @@ void FitBar(CControlBar& bar) {
         return;
     }
     const CSize size = AskBarSize(bar);
-    if (d.resizable && d.floatingFrame == nullptr) {
-        // Docked, the user sizes it: the frame's dock area applies the size asked.
+    if (d.resizable) {
+        // The user sizes it: it takes the size asked, and may be dragged to another.
         widget->setMinimumSize(0, 0);
         widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         widget->resize(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
+        if (d.floatingFrame != nullptr) {
+            d.holder->resize(widget->size());
+            return;
+        }
         auto* window = qobject_cast<QMainWindow*>(d.holder->parentWidget());
         if (window == nullptr || d.dockBarId == 0) {
             return;

@@ -14,10 +14,11 @@
 struct CControlBar::BarData {
     DWORD style = 0;             // CBRS_ bits
     DWORD enabledAlignment = 0;  // sides it may dock on
-    HWND frame = nullptr;        // the frame that docks it (its parent at creation)
-    UINT dockBarId = 0;          // the side it lies on while docked, 0 when floating or not placed
-    CRect dockRect;              // the screen rectangle it was docked at (empty: none)
-    bool resizable = false;      // the user sizes it; it shows its title while docked
+    // The frame that docks it (its parent at creation); each forgets the other as it goes.
+    CFrameWnd* frame = nullptr;
+    UINT dockBarId = 0;      // the side it lies on while docked, 0 when floating or not placed
+    CRect dockRect;          // the screen rectangle it was docked at (empty: none)
+    bool resizable = false;  // the user sizes it; it shows its title while docked
     QPointer<QDockWidget> holder;
     std::unique_ptr<CFrameWnd> floatingFrame;  // stands for the holder while it floats
     CPoint floatPoint{-1, -1};                 // where the floating frame stands (screen)

@@ -18,20 +18,21 @@ void HideTitle(QDockWidget* holder) {
     holder->setTitleBarWidget(none);
 }
 
-// The dock widget shows and hides with the bar's window.
-class VisibilityFollower : public QObject {
+// The dock widget shows and hides with the bar's window and takes its text as caption.
+class HolderFollower : public QObject {
 public:
-    VisibilityFollower(CControlBar& bar, QDockWidget* holder)
-        : QObject(holder), m_bar(bar), m_holder(holder) {
+    HolderFollower(CControlBar& bar, QDockWidget* holder) : QObject(holder), m_bar(bar), m_holder(holder) {
         bar.Data().widget->installEventFilter(this);
     }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // A bar shows once it is docked or floats.
         const bool placed = m_bar.Bar().dockBarId != 0 || m_bar.IsFloating();
         if (event->type() == QEvent::ShowToParent && placed) {
             m_holder->show();
         } else if (event->type() == QEvent::HideToParent) {
             m_holder->hide();
+        } else if (event->type() == QEvent::WindowTitleChange) {
+            m_holder->setWindowTitle(static_cast<QWidget*>(watched)->windowTitle());
         }
         return false;
     }
@@ -68,7 +69,7 @@ BOOL CreateBarWindow(CControlBar& bar, LPCSTR title, DWORD style, CWnd* parent, 
     }
     CControlBar::BarData& d = bar.Bar();
     d.style = style & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_GRIPPER | 0xFF);
-    d.frame = frame->m_hWnd;
+    d.frame = frame;
     d.resizable = resizable;
     auto* holder = new QDockWidget(window);
     holder->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -86,7 +87,7 @@ BOOL CreateBarWindow(CControlBar& bar, LPCSTR title, DWORD style, CWnd* parent, 
     if (!resizable) {
         HideTitle(holder);
     }
-    new VisibilityFollower(bar, holder);
+    new HolderFollower(bar, holder);
     barWindow->setVisible(visible);
     AddBar(*frame, &bar);
     return TRUE;
@@ -104,9 +105,6 @@ void MakeFloating(CControlBar& bar) {
     QWidget* oldTitle = d.holder->titleBarWidget();
     d.holder->setTitleBarWidget(nullptr);
     delete oldTitle;
-    std::string text;
-    bar.GetWindowText(text);
-    d.holder->setWindowTitle(QString::fromStdString(text));
     d.holder->setFloating(true);
     if (d.floatingFrame == nullptr) {
         auto floating = std::make_unique<FloatingFrame>(bar);

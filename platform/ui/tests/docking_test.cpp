@@ -248,3 +248,26 @@ TEST_F(DockingTest, AStoredDockStateListsEachSideAndFloatingFrameWithTheBarsInIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DockingTest, ABarAndItsFrameMayGoInEitherOrder) {
+    {
+        LabelBar label(40, 12);
+        ASSERT_TRUE(label.Create(frame.get(), 0xE8E0));
+        frame->DockControlBar(&label.bar, AFX_IDW_DOCKBAR_TOP, nullptr);
+        // The main frame's window goes first, as it does when the program closes.
+        frame->DestroyWindow();
+        EXPECT_FALSE(label.bar.IsWindow());
+    }
+    EXPECT_EQ(frame->GetControlBar(0xE8E0), nullptr);
+    frame.reset();
+
+    auto other = MakeFrame(CRect(0, 0, 500, 400));
+    LabelBar outliving(40, 12);
+    ASSERT_TRUE(outliving.Create(other.get(), 0xE8E1));
+    other.reset();
+    EXPECT_EQ(outliving.bar.GetDockingFrame(), nullptr);
+}
+
+}  // namespace

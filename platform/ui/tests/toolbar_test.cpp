@@ -268,6 +268,9 @@ TEST_F(ToolBarTest, AFloatingToolbarIsCaptionedWithItsWindowText) {
     std::string caption;
     bar.GetParentFrame()->GetWindowText(caption);
     EXPECT_EQ(caption, "Draw");
+    bar.SetWindowText("Edit");
+    bar.GetParentFrame()->GetWindowText(caption);
+    EXPECT_EQ(caption, "Edit");
 }
 
 // A toolbar without buttons that paints its whole client area itself.

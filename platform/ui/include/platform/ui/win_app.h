@@ -38,7 +38,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     LPCSTR m_pszAppName = nullptr;
     int m_exitCode = 0;
-    std::string m_registryKey;  // empty: the profile is "Software\Terravane"
+    std::string m_registryKey;  // empty: "Terravane"
 };
 
 // The application object (null before one is made).
