@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <cctype>
@@ -154,4 +157,75 @@ void uiHover(CWnd* wnd, POINT point) {
         return;
     QHelpEvent event(QEvent::ToolTip, local, target->mapToGlobal(local));
     QApplication::sendEvent(target.data(), &event);
+}
+
+namespace {
+
+bool IsTitled(const QAction* action, const std::string& title) {
+    const QString text = action->text();
+    const QString wanted = QString::fromStdString(title);
+    return text == wanted || text.section('\t', 0, 0) == wanted;
+}
+
+QAction* ItemTitled(const QWidget* view, const std::string& title) {
+    for (QAction* action : view->actions())
+        if (!action->isSeparator() && IsTitled(action, title))
+            return action;
+    return nullptr;
+}
+
+// Opens an item's pop-up beside it, as hovering there would.
+QMenu* OpenPopupOf(QWidget* view, QAction* action) {
+    QMenu* popup = action->menu();
+    if (popup == nullptr)
+        return nullptr;
+    QPoint at;
+    if (auto* bar = qobject_cast<QMenuBar*>(view)) {
+        bar->setActiveAction(action);
+        at = bar->mapToGlobal(bar->actionGeometry(action).bottomLeft());
+    } else {
+        auto* menu = static_cast<QMenu*>(view);
+        menu->setActiveAction(action);
+        at = menu->mapToGlobal(menu->actionGeometry(action).topRight());
+    }
+    if (!popup->isVisible())
+        popup->popup(at);
+    return popup;
+}
+
+}  // namespace
+
+BOOL uiChooseMenuItem(CWnd* frame, const std::vector<std::string>& path) {
+    auto* window = frame != nullptr ? qobject_cast<QMainWindow*>(frame->Data().widget.data()) : nullptr;
+    QWidget* view = window != nullptr ? window->menuWidget() : nullptr;
+    if (view == nullptr || path.empty())
+        return FALSE;
+    QMenu* open = nullptr;
+    bool chosen = false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        QAction* action = ItemTitled(view, path[i]);
+        if (action == nullptr || !action->isEnabled())
+            break;
+        if (i + 1 < path.size()) {
+            open = OpenPopupOf(view, action);
+            view = open;
+            if (view == nullptr)
+                break;
+            continue;
+        }
+        if (open == nullptr) {
+            action->trigger();  // an item of the bar itself
+        } else {
+            open->setActiveAction(action);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(open, &enter);
+        }
+        chosen = true;
+    }
+    if (!chosen && open != nullptr)
+        open->hide();
+    // The closing of the menus and the posted command arrive now.
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents();
+    return chosen ? TRUE : FALSE;
 }

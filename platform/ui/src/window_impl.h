@@ -74,7 +74,13 @@ void TakeControlPlace(QWidget* old, QWidget* widget);
 QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
 // Dispatches one message for the Qt event being handled (PreTranslateMessage,
 // then WindowProc); true when the handler passed it on to the widget.
-bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
+// Key messages are offered to the PreTranslateMessage of the window and its
+// parents up to the top-level one; filtered tells whether one of them took it.
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam,
+              bool* filtered = nullptr);
+// The modifiers down at the input message being dispatched (the
+// application's when none is).
+Qt::KeyboardModifiers KeyboardModifiersNow();
 // WM_SIZE to a dialog (a top-level window without a client area of its own)
 // whose size changed since it was last told; a hidden dialog gets no resize
 // events, so MoveWindow tells it too.

@@ -125,21 +125,84 @@ UINT MouseFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+namespace {
+
+// The input event being dispatched: GetKeyState answers from its modifiers.
+const QInputEvent* g_input = nullptr;
+// The key event last offered to the filters and the window it came to; Qt
+// hands an unused key on to the parent widgets, whose windows must not filter
+// it a second time.
+const QEvent* g_offeredKey = nullptr;
+HWND g_offeredTo = nullptr;
+
+bool IsAncestorOf(const CWnd& ancestor, HWND handle) {
+    for (CWnd* wnd = WndOf(handle); wnd != nullptr && wnd != &ancestor;) {
+        wnd = wnd->GetParent();
+        if (wnd == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsTopLevel(const CWnd& wnd) {
+    const QWidget* widget = wnd.Data().widget.data();
+    return widget == nullptr || widget->isWindow();
+}
+
+// Offers the message to the window's PreTranslateMessage; a key message also
+// to each parent's in turn, up to the top-level window (the frame's message
+// filter sees the keys of its children). True when one took it.
+bool PreTranslated(CWnd& wnd, QEvent* event, MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) {
+        return wnd.PreTranslateMessage(&msg) != FALSE;
+    }
+    if (event != nullptr && event == g_offeredKey && IsAncestorOf(wnd, g_offeredTo)) {
+        return false;
+    }
+    g_offeredKey = event;
+    g_offeredTo = wnd.m_hWnd;
+    for (CWnd* asked = &wnd; asked != nullptr && asked->m_hWnd != nullptr; asked = asked->GetParent()) {
+        if (asked->PreTranslateMessage(&msg)) {
+            return true;
+        }
+        if (IsTopLevel(*asked)) {
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Qt::KeyboardModifiers KeyboardModifiersNow() {
+    return g_input != nullptr ? g_input->modifiers() : QApplication::keyboardModifiers();
+}
+
 // Dispatches one message for the Qt event being handled; true when the
 // handler passed it on to the widget.
-bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam) {
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam, bool* filtered) {
     CWnd::Impl& d = wnd.Data();
     QEvent* outerEvent = d.current;
     const bool outerPass = d.passOn;
+    const QInputEvent* outerInput = g_input;
     d.current = event;
     d.passOn = false;
+    if (event != nullptr && event->isInputEvent()) {
+        g_input = static_cast<const QInputEvent*>(event);
+    }
     MSG msg{wnd.m_hWnd, message, wParam, lParam, 0, {}};
-    if (!wnd.PreTranslateMessage(&msg)) {
+    const bool taken = PreTranslated(wnd, event, msg);
+    if (!taken) {
         wnd.WindowProc(message, wParam, lParam);
+    }
+    if (filtered != nullptr) {
+        *filtered = taken;
     }
     const bool passed = d.passOn;
     d.current = outerEvent;
     d.passOn = outerPass;
+    g_input = outerInput;
     return passed;
 }
 
@@ -288,8 +351,12 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
             }
             bool passed = true;
             if (vk != 0) {
+                bool filtered = false;
                 passed = Dispatch(wnd, event, KeyMessageOf(event->type(), key->key(), key->modifiers()), vk,
-                                  flags);
+                                  flags, &filtered);
+                if (filtered) {
+                    return true;  // a message filter took the key: no character, no widget, no parents
+                }
             }
             const QString text = key->text();
             if (down && !text.isEmpty() && wnd.m_hWnd != nullptr) {

@@ -184,7 +184,7 @@ COLORREF GetSysColor(int index) {
 }
 
 SHORT GetKeyState(int virtualKey) {
-    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    const Qt::KeyboardModifiers modifiers = tvui::KeyboardModifiersNow();
     const Qt::MouseButtons buttons = QApplication::mouseButtons();
     bool down = false;
     switch (virtualKey) {

@@ -11,6 +11,7 @@
 #include "platform/ui/runtime_class.h"
 
 class CMDIChildWnd;
+class CMenu;
 
 class CMDIFrameWnd : public CFrameWnd {
 public:
@@ -35,6 +36,10 @@ public:
     std::vector<CMDIChildWnd*> MDIGetChildren() const;
     // The window-list commands, then the base.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Installs the frame's menu (none: keeps it) and returns the one it had;
+    // the window menu is the caller's to fill.
+    CMenu* MDISetMenu(CMenu* frameMenu, CMenu* windowMenu);
 
     // The active child first (its view, then the child), then this frame.
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;

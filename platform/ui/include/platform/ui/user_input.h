@@ -3,6 +3,9 @@
 // to the part of a window that would receive them, so windows, controls and
 // the grid kit react through their own handlers, editors and menus included.
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/wnd.h"
 
 // Presses and releases the key (VK_..., 'A' to 'Z', '0' to '9') in the part of
@@ -21,3 +24,10 @@ void uiClick(CWnd* wnd, POINT point, UINT button = MK_LBUTTON, UINT keys = 0);
 void uiDoubleClick(CWnd* wnd, POINT point);
 // The mouse resting at the point: a window asked for tips or hints shows them.
 void uiHover(CWnd* wnd, POINT point);
+// Chooses an item of a frame's menu bar: opens the pop-up titled path[0],
+// goes down through the pop-ups named next and picks the item named last (a
+// title matches with or without its key hint after the tab), each one
+// highlighted on the way. The frame hears WM_INITMENUPOPUP, WM_MENUSELECT
+// and the menus closing, and gets the item's WM_COMMAND before this returns.
+// FALSE when an item is missing or grayed.
+BOOL uiChooseMenuItem(CWnd* frame, const std::vector<std::string>& path);

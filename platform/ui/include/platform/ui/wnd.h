@@ -13,6 +13,7 @@
 #include "platform/ui/ui_defs.h"
 
 class CBrush;
+class CMenu;
 class CScrollBar;
 
 // The brush a parent paints a control's area with (WM_CTLCOLORSTATIC); null
@@ -216,6 +217,13 @@ public:
     void SetIcon(int iconResource, BOOL bigIcon);
     // The icon resource last given for the large or small icon, 0 for none.
     int GetIcon(BOOL bigIcon) const;
+
+    // The menu bar of a frame (a top-level window with a client area): the
+    // menu is shown, not owned; null takes the bar away. Changes to its items
+    // show after DrawMenuBar; pop-ups show their items as they are when opened.
+    BOOL SetMenu(CMenu* menu);
+    CMenu* GetMenu() const;
+    void DrawMenuBar();
 
     // Controls of a dialog (or any window) by id.
     void SetDlgItemText(int id, LPCSTR text);

@@ -1,0 +1,97 @@
+#include "menu_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "window_impl.h"
+
+namespace tvui {
+
+namespace {
+
+LRESULT SendToFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* wnd = WndOf(frame);
+    return wnd != nullptr ? wnd->SendMessage(message, wParam, lParam) : 0;
+}
+
+// The menus are closed once no pop-up of the bar is open any more; moving
+// from one pop-up of the bar to the next is no closing.
+void TellClosedWhenDone(QMenuBar* bar, HWND frame) {
+    QPointer<QMenuBar> watched(bar);
+    QMetaObject::invokeMethod(
+        bar,
+        [watched, frame] {
+            if (watched.isNull())
+                return;
+            for (const PopupView* view : watched->findChildren<PopupView*>())
+                if (view->isVisible())
+                    return;
+            SendToFrame(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+PopupView::PopupView(HMENU menu, HWND frame, int position, QWidget* parent)
+    : QMenu(parent), m_menu(menu), m_frame(frame), m_position(position) {
+    connect(this, &QMenu::aboutToShow, this, &PopupView::Fill);
+    if (auto* bar = qobject_cast<QMenuBar*>(parent); bar != nullptr && frame != nullptr)
+        connect(this, &QMenu::aboutToHide, bar, [bar, frame] { TellClosedWhenDone(bar, frame); });
+    if (frame == nullptr)
+        Fill();  // a tracked menu is built whole before it is shown
+}
+
+void PopupView::Fill() {
+    if (m_frame != nullptr) {
+        SendToFrame(m_frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_menu),
+                    MAKELPARAM(static_cast<WORD>(m_position), FALSE));
+        ClearMenuView(this);
+    }
+    AddMenuItems(this, m_menu, m_frame);
+}
+
+void AddMenuItems(QWidget* view, HMENU menu, HWND frame) {
+    const MenuData* data = MenuOf(menu);
+    if (data == nullptr)
+        return;
+    int position = 0;
+    for (const MenuItem& item : data->items) {
+        auto* action = new QAction(QString::fromStdString(item.text), view);
+        action->setSeparator((item.flags & MF_SEPARATOR) != 0);
+        action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
+        action->setCheckable((item.flags & MF_CHECKED) != 0);
+        action->setChecked((item.flags & MF_CHECKED) != 0);
+        action->setData(item.command);
+        if (item.popup != nullptr)
+            action->setMenu(new PopupView(item.popup, frame, position, view));
+        if (frame != nullptr) {
+            const WORD highlighted = static_cast<WORD>(item.popup != nullptr ? position : item.command);
+            const WORD flags = static_cast<WORD>((item.flags & ~MF_BYPOSITION) | MF_HILITE);
+            QObject::connect(action, &QAction::hovered, view, [frame, highlighted, flags, menu] {
+                SendToFrame(frame, WM_MENUSELECT, MAKEWPARAM(highlighted, flags),
+                            reinterpret_cast<LPARAM>(menu));
+            });
+            if (item.popup == nullptr && !(item.flags & MF_SEPARATOR)) {
+                const UINT command = item.command;
+                QObject::connect(action, &QAction::triggered, view,
+                                 [frame, command] { PostToHandle(frame, WM_COMMAND, command, 0); });
+            }
+        }
+        view->addAction(action);
+        ++position;
+    }
+}
+
+void ClearMenuView(QWidget* view) {
+    for (QAction* action : view->actions()) {
+        view->removeAction(action);
+        if (QMenu* popup = action->menu())
+            popup->deleteLater();
+        action->deleteLater();
+    }
+}
+
+}  // namespace tvui
