@@ -200,30 +200,33 @@ BOOL uiChooseMenuItem(CWnd* frame, const std::vector<std::string>& path) {
     QWidget* view = window != nullptr ? window->menuWidget() : nullptr;
     if (view == nullptr || path.empty())
         return FALSE;
-    QMenu* open = nullptr;
+    std::vector<QPointer<QMenu>> opened;
     bool chosen = false;
     for (std::size_t i = 0; i < path.size(); ++i) {
         QAction* action = ItemTitled(view, path[i]);
         if (action == nullptr || !action->isEnabled())
             break;
         if (i + 1 < path.size()) {
-            open = OpenPopupOf(view, action);
-            view = open;
-            if (view == nullptr)
+            QMenu* popup = OpenPopupOf(view, action);
+            if (popup == nullptr)
                 break;
+            opened.emplace_back(popup);
+            view = popup;
             continue;
         }
-        if (open == nullptr) {
+        if (opened.empty()) {
             action->trigger();  // an item of the bar itself
         } else {
-            open->setActiveAction(action);
+            opened.back()->setActiveAction(action);
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(open, &enter);
+            QApplication::sendEvent(opened.back(), &enter);
         }
         chosen = true;
     }
-    if (!chosen && open != nullptr)
-        open->hide();
+    // Choosing closes them all; otherwise they close from the innermost out.
+    for (auto popup = opened.rbegin(); !chosen && popup != opened.rend(); ++popup)
+        if (!popup->isNull())
+            (*popup)->hide();
     // The closing of the menus and the posted command arrive now.
     QApplication::sendPostedEvents();
     QApplication::sendPostedEvents();

@@ -113,8 +113,11 @@ TEST_F(MenuBarTest, GrayedOrMissingItemsCannotBeChosen) {
     EXPECT_FALSE(uiChooseMenuItem(&m_frame, {"&File", "E&xit"}));
     EXPECT_FALSE(uiChooseMenuItem(&m_frame, {"&File", "&Print"}));
     EXPECT_FALSE(uiChooseMenuItem(&m_frame, {"&Tools", "&Options"}));
+    EXPECT_FALSE(uiChooseMenuItem(&m_frame, {"&View", "&Zoom", "&Out"}));
     for (const std::string& heard : m_frame.heard)
         EXPECT_EQ(heard.rfind("command", 0), std::string::npos) << heard;
+    EXPECT_EQ(m_frame.heard.back(), "closed");  // nothing was left open
+    EXPECT_TRUE(uiChooseMenuItem(&m_frame, {"&File", "&Open"}));
 }
 
 TEST_F(MenuBarTest, TheBarShowsChangesAfterDrawMenuBarAndAnotherMenuReplacesIt) {
