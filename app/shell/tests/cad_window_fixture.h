@@ -1,5 +1,5 @@
 #pragma once
-// A CAD window on a temporary folder and drawing store, for the shell's
+// A CAD window on a temporary folder (program, user folder) and drawing store, for the shell's
 // parts that paint or run commands on the current CAD window.
 
 #include <gtest/gtest.h>
@@ -27,6 +27,9 @@ public:
         std::strcpy(cadVmemSettings().prefix, "{TC}");
         cadVmemSettings().tempFolder = m_folder.string();
         cadSetAllPaths(AllPaths(m_folder.string() + "/", (m_folder / "Users").string()));
+        // The program folder too is the test's own: button pictures are looked for there.
+        GetAllPaths()->programFolder = (m_folder / "Program").string();
+        std::filesystem::create_directories(GetAllPaths()->programFolder);
         uiClearAnswers();
     }
     void TearDown() override {
