@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/image_list.h"
 #include "platform/ui/window_font.h"
 
 namespace {
@@ -17,27 +21,34 @@ protected:
     }
 
     // Draws one tab into a bitmap the size of the item, as the control asks for it.
-    int CountPixels(int item, COLORREF colour) {
+    std::vector<COLORREF> Draw(int item) {
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
         CBitmap picture;
-        picture.CreateBitmap(120, 24, 1, 32, nullptr);
+        picture.CreateBitmap(kWidth, kHeight, 1, 32, nullptr);
         CBitmap* old = dc.SelectObject(&picture);
         DRAWITEMSTRUCT draw;
         draw.CtlType = ODT_TAB;
         draw.itemID = static_cast<UINT>(item);
         draw.hDC = dc.GetSafeHdc();
-        draw.rcItem = RECT{0, 0, 120, 24};
+        draw.rcItem = RECT{0, 0, kWidth, kHeight};
         m_tabs.DrawItem(&draw);
-        int count = 0;
-        for (int y = 0; y < 24; ++y) {
-            for (int x = 0; x < 120; ++x) {
-                count += dc.GetPixel(x, y) == colour ? 1 : 0;
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                pixels.push_back(dc.GetPixel(x, y));
             }
         }
         dc.SelectObject(old);
-        return count;
+        return pixels;
     }
+    int CountPixels(int item, COLORREF colour) {
+        const std::vector<COLORREF> pixels = Draw(item);
+        return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
+    }
+
+    static constexpr int kWidth = 120;
+    static constexpr int kHeight = 24;
 
     CWnd m_holder;
     CTabCtrlEx m_tabs;
@@ -60,6 +71,30 @@ TEST_F(TabsTest, TheCurrentTabsTextIsInTheSelectedColourTheOthersInTheNormalOne)
     m_tabs.SetColours(RGB(0, 160, 0), RGB(200, 0, 0));
     EXPECT_GT(CountPixels(1, RGB(0, 160, 0)), 0);
     EXPECT_GT(CountPixels(0, RGB(200, 0, 0)), 0);
+}
+
+TEST_F(TabsTest, ATabsImageIsDrawnAfterABlankJustBelowTheTopEdge) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_MASK | ILC_COLOR24, 1, 1));
+    std::vector<DWORD> red(16 * 16, 0x00FF0000);
+    CBitmap strip;
+    strip.CreateBitmap(16, 16, 1, 32, red.data());
+    ASSERT_EQ(images.Add(&strip, RGB(192, 192, 192)), 0);
+    m_tabs.SetImageList(&images);
+    m_tabs.InsertItem(2, "Storm", 0);
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    const int blank = measure.GetTextExtent(" ").cx;
+    const int edge = GetSystemMetrics(SM_CYEDGE);
+    const std::vector<COLORREF> pixels = Draw(2);
+    auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * kWidth + x)]; };
+    EXPECT_EQ(at(blank, edge), RGB(255, 0, 0));
+    EXPECT_EQ(at(blank + 15, edge + 15), RGB(255, 0, 0));
+    EXPECT_NE(at(blank - 1, edge), RGB(255, 0, 0));
+    EXPECT_NE(at(blank, edge - 1), RGB(255, 0, 0));
+    // A tab without an image has none drawn.
+    EXPECT_EQ(CountPixels(1, RGB(255, 0, 0)), 0);
+    m_tabs.SetImageList(nullptr);
 }
 
 TEST_F(TabsTest, FontStylesMakeBothFontsAndTheControlShowsTheHeavier) {
