@@ -11,8 +11,4 @@ mkdir -p "$shared"
 cp -rn "$root/data/Vellmora Software" "$shared/"
 find "$shared/Vellmora Software" -name .keep -delete
 
-program="$build/bin/terravane"
-if [[ -x "$program" ]]; then
-  exec "$program" "$@"
-fi
-echo "Built the libraries in $build. The main program 'terravane' is not part of the tree yet, so there is nothing to start."
+exec "$build/bin/terravane" "$@"

@@ -3,6 +3,8 @@
 
 #include "command_table_groups.h"
 #include "shell/command_table_handlers.h"
+#include "shell/load_menu_command.h"
+#include "shell/mode_commands.h"
 
 using enum tCommandModule;
 
@@ -14,7 +16,7 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"PROJECTEDIT", nullptr, kShell, "ProjectEditCommand"},
     {"PROJECTCLOSE", nullptr, kShell, "ProjectCloseCommand"},
     {"PROJECTARCHIVE", nullptr, kShell, "ProjectArchiveCommand"},
-    {"CADMODE", nullptr, kShell, "IdeModeCommand"},
+    {"CADMODE", IdeModeCommand, kShell, "IdeModeCommand"},
     {"SURVEYMODE", nullptr, kShell, "SurveyModeCommand"},
     {"TERRAINMODE", nullptr, kShell, "TerrainModeCommand"},
     {"ROADMODE", nullptr, kShell, "RoadModeCommand"},
@@ -34,7 +36,7 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"QUIT", QuitCommand, kShell, "QuitCommand"},
     {"HELP", nullptr, kShell, "HelpCommand"},
     {"CONFIGVERCHECK", nullptr, kShell, "ConfigVerCheckCommand"},
-    {"LOADMENU", nullptr, kShell, "LoadMenuCommand"},
+    {"LOADMENU", LoadMenuCommand, kShell, "LoadMenuCommand"},
     {"PLOT", nullptr, kShell, "PlotCommand"},
     {"SHEETEDIT", nullptr, kShell, "SheetEditCommand"},
 };

@@ -6,7 +6,9 @@
 #include "shell/command_table.h"
 
 // Every word runs through a real engine: a bound handler runs, any other says
-// it is not available yet; none reaches the CAD window.
+// it is not available yet; none reaches the CAD window. A handler may ask
+// through its dialog (LOADMENU's file dialog, cancelled here), never with a
+// message box.
 TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     for (const tCommandRow& row : CommandTable()) {
         if (row.word == std::string_view("QUIT"))
@@ -20,7 +22,8 @@ TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
                                                                " is not available yet"});
     }
     EXPECT_EQ(LastCadLine(), kNothingReached);
-    EXPECT_TRUE(Boxes().empty());
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_NE(record.kind, "MessageBox") << record.text;
 }
 
 TEST_F(EngineTest, WindowNewAndWindowActivateRunTheirEmptyHandlers) {

@@ -1,0 +1,145 @@
+#include "shell/terravane_app.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "cad/base/all_paths.h"
+#include "cad/window/cad_app.h"
+#include "core/data_folders.h"
+#include "core/defaults.h"
+#include "platform/ui/message_box.h"
+#include "shell/ide_frame.h"
+#include "shell/machine_checks.h"
+#include "shell/main_frame.h"
+#include "shell/mode_commands.h"
+#include "shell/modules_file.h"
+#include "shell/pellam_status_bar.h"
+#include "shell/window_placement.h"
+#include "spread/spread_frame.h"
+
+namespace {
+
+constexpr UINT kMainFrameResource = 10;
+constexpr UINT kChildFrameResource = 11;
+int gMaxRoads = 100;
+bool gToolTips = true;
+
+std::string FolderOfProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string folder = error ? std::filesystem::current_path().string() : program.parent_path().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool IsProjectFile(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return ::strcasecmp(extension.c_str(), ".tvp") == 0;
+}
+
+std::string DefaultFolder() {
+    char folder[PATH_MAX] = {};
+    coreGetDefaultPath(folder);
+    return folder;
+}
+
+}  // namespace
+
+int MaxRoads() {
+    return gMaxRoads;
+}
+
+bool ToolTipsShown() {
+    return gToolTips;
+}
+
+CTerravaneApp::CTerravaneApp(std::vector<std::string> arguments)
+    : CWinApp("Terravane"), m_arguments(std::move(arguments)) {
+    GetAllPaths();
+}
+
+std::string CTerravaneApp::FileToOpen() const {
+    for (const std::string& argument : m_arguments) {
+        if (!argument.empty() && argument[0] != '-')
+            return argument;
+    }
+    return {};
+}
+
+BOOL CTerravaneApp::InitInstance() {
+    if (!CheckScreenResolution()) {
+        MessageBox(nullptr,
+                   "Support for a minimum screen resolution of 800 x 600 with 256 colours is required",
+                   m_pszAppName, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    if (!CheckPhysicalMemory()) {
+        MessageBox(nullptr, "Support for a minimum 32MB of RAM is required", m_pszAppName,
+                   MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    SetRegistryKey("Vellmora");
+    m_programFolder = FolderOfProgram();
+    m_helpFilePath = m_programFolder + "Tevan6.chm";
+
+    auto* frame = new CMainFrame;
+    if (!frame->CreateEx(0, nullptr, "Terravane", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, RECT{}, nullptr,
+                         kMainFrameResource)) {
+        delete frame;
+        return FALSE;
+    }
+    m_pMainWnd = frame;
+    const std::string fileToOpen = FileToOpen();
+    frame->SetModeTitle(ModeName(kModeOrvanta));
+    RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str());
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+
+    frame->SetBusy(true);
+    initCadAPI(frame, frame->PromptBar()->GetSafeHwnd(), frame->StatusBar().GetSafeHwnd(), 0, 0,
+               fileToOpen.empty() ? 1 : 0, "TV");
+    WriteModulesFile(DefaultFolder());
+    coreSetDefaultPath(DefaultFolder().c_str(), FALSE);
+    gMaxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);
+    gToolTips = coreGetDefaultInt("Global", "ToolTips", 1) != 0;
+
+    IdeModeCommand();
+    char toolbars[268] = "IDE.MEN";
+    frame->LoadToolbarFile(toolbars);
+    if (CMDIChildWnd* ide = frame->CreateNewChild(&CIDEFrame::kRuntimeClass, kChildFrameResource))
+        RestoreWindowPlacement(ide, "IDEFrame", nullptr);
+
+    initSpreadAPI(frame);
+    if (CIDEFrame* ide = CIDEFrame::Current())
+        frame->MDIActivate(ide);
+
+    if (IsProjectFile(fileToOpen)) {
+        frame->SetProjectPath(fileToOpen);
+        frame->SetModeTitle(ModeName(kModeOrvanta));
+        frame->OpenProjectFile(fileToOpen.c_str());
+    }
+    frame->SetBusy(false);
+    return TRUE;
+}
+
+int CTerravaneApp::ExitInstance() {
+    // The frame's window is gone with the message loop; the object goes now.
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    return CWinApp::ExitInstance();
+}
+
+void* CTerravaneApp::OpenDocumentFile(const char* path) {
+    if (g_mainFrame == nullptr || path == nullptr || !IsProjectFile(path))
+        return nullptr;
+    if (!g_mainFrame->CloseProject(1))
+        return nullptr;
+    g_mainFrame->SetProjectPath(path);
+    g_mainFrame->SetModeTitle(ModeName(g_mainFrame->Mode()));
+    g_mainFrame->OpenProjectFile(path);
+    return nullptr;
+}

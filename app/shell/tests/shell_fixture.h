@@ -1,0 +1,81 @@
+#pragma once
+// A main frame on a temporary user folder, as the program makes it, with
+// helpers to write menu files there and open CAD frames.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
+#include "cad/store/temp_files.h"
+#include "cad/store/vmem_settings.h"
+#include "cad/window/cad_app.h"
+#include "cad/window/cad_window.h"
+#include "core/data_folders.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/win_app.h"
+#include "shell/cad_frame.h"
+#include "shell/main_frame.h"
+#include "shell/pellam_status_bar.h"
+
+class ShellTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        static int serial = 0;
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("shell_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        m_user = m_folder / "Users" / "Guest";
+        std::filesystem::create_directories(m_user);
+        // The registry profile (bar layout) of this test only.
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+        std::strcpy(cadVmemSettings().prefix, "{TC}");
+        cadVmemSettings().tempFolder = m_folder.string();
+        cadSetAllPaths(AllPaths(m_folder.string() + "/", (m_folder / "Users").string()));
+        GetAllPaths()->userFolder = m_user.string();
+        GetAllPaths()->sharedSettingsFile = (m_folder / "vellmor.ini").string();
+        coreSetDefaultPath((m_user.string() + "/").c_str(), FALSE);
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        if (m_frame) {
+            m_frame->DestroyWindow();
+            m_frame.reset();
+        }
+        // A frame that closed posted the program's quit; the next test starts without it.
+        MSG quit;
+        PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        PeekAndPump();
+        cadDeleteTempFiles();
+        std::filesystem::remove_all(m_folder);
+        cadVmemSettings().tempFolder.clear();
+    }
+
+    CMainFrame& Frame() {
+        if (!m_frame) {
+            m_frame = std::make_unique<CMainFrame>();
+            EXPECT_TRUE(m_frame->CreateEx(0, nullptr, "Terravane", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                          RECT{0, 0, 1024, 768}, nullptr, 10));
+            m_frame->ShowWindow(SW_SHOW);
+            // As the program does: the CAD library reports to this frame.
+            initCadAPI(m_frame.get(), m_frame->PromptBar()->GetSafeHwnd(), m_frame->StatusBar().GetSafeHwnd(),
+                       0, 0, 0, "TV");
+        }
+        return *m_frame;
+    }
+    // Writes a file of the user folder.
+    void WriteUserFile(const std::string& name, const std::string& text) {
+        std::ofstream(m_user / name) << text;
+    }
+    CCADFrame* NewCadFrame() { return dynamic_cast<CCADFrame*>(Frame().NewCadChild()); }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_user;
+    std::unique_ptr<CMainFrame> m_frame;
+};
