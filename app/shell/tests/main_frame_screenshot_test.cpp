@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
-#include "cad/base/view_port.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
 #include "shell/ide_frame.h"
@@ -22,33 +22,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A road with kerbs, lots on both sides, a sewer line with manholes and labels.
+// A road with kerbs, lots on both sides, a sewer line with manholes and
+// labels, laid out in metres and added in the drawing's own units.
 void DrawSubdivision(CCadWindow& window) {
+    tCadEngine& engine = window.Engine();
+    const double scale = 1.0 / engine.DrawingToWorldLength(1.0);
+    const double originX = -110, originY = -45;  // the layout's lower left, about the paper's centre
+    auto at = [&](double x, double y) { return std::pair{(x + originX) * scale, (y + originY) * scale}; };
+    auto line = [&](double x1, double y1, double x2, double y2, int pen, int type) {
+        const auto [ax, ay] = at(x1, y1);
+        const auto [bx, by] = at(x2, y2);
+        window.gsAddLine(ax, ay, bx, by, pen, type, 0, 0);
+    };
+    auto rect = [&](double x1, double y1, double x2, double y2, int pen) {
+        const auto [ax, ay] = at(x1, y1);
+        const auto [bx, by] = at(x2, y2);
+        window.gsAddRect(ax, ay, bx, by, pen, 0);
+    };
     constexpr double kRoadY = 50;
-    window.gsAddLine(0, kRoadY - 6, 200, kRoadY - 6, 1, 0, 0, 0);
-    window.gsAddLine(0, kRoadY + 6, 200, kRoadY + 6, 1, 0, 0, 0);
-    window.gsAddLine(0, kRoadY, 200, kRoadY, 5, 2, 0, 0);
-    for (int lot = 0; lot < 8; ++lot) {
-        const double x = 5 + lot * 24;
-        window.gsAddRect(x, kRoadY + 9, x + 22, kRoadY + 40, 3, 0);
-        window.gsAddRect(x, kRoadY - 40, x + 22, kRoadY - 9, 3, 0);
-        window.gsAddRect(x + 5, kRoadY + 18, x + 17, kRoadY + 32, 8, 0);
-        window.gsAddText(x + 8, kRoadY + 12, std::to_string(101 + lot).c_str());
-        window.gsAddText(x + 8, kRoadY - 16, std::to_string(201 + lot).c_str());
+    line(0, kRoadY - 6, 230, kRoadY - 6, 1, 0);
+    line(0, kRoadY + 6, 230, kRoadY + 6, 1, 0);
+    line(0, kRoadY, 230, kRoadY, 5, 2);
+    for (int lot = 0; lot < 9; ++lot) {
+        const double x = 5 + lot * 25;
+        rect(x, kRoadY + 9, x + 23, kRoadY + 44, 3);
+        rect(x, kRoadY - 44, x + 23, kRoadY - 9, 3);
+        rect(x + 5, kRoadY + 20, x + 18, kRoadY + 36, 8);
+        rect(x + 5, kRoadY - 36, x + 18, kRoadY - 20, 8);
     }
-    for (int manhole = 0; manhole < 5; ++manhole) {
-        const double x = 10 + manhole * 45;
-        window.gsAddCircle(x, kRoadY + 2.5, x + 1.5, kRoadY + 2.5);
+    for (int manhole = 0; manhole < 6; ++manhole) {
+        const double x = 10 + manhole * 42;
+        const auto [cx, cy] = at(x, kRoadY + 2.5);
+        window.gsAddCircle(cx, cy, cx + 1.5 * scale, cy);
         if (manhole > 0)
-            window.gsAddLine(x - 43.5, kRoadY + 2.5, x - 1.5, kRoadY + 2.5, 2, 0, 0, 0);
+            line(x - 40.5, kRoadY + 2.5, x - 1.5, kRoadY + 2.5, 2, 0);
     }
-    window.gsAddArc(200, kRoadY - 6, 200, kRoadY + 30, 236, kRoadY + 30, 0, 0, 1, 0, 0, 1, 0);
-    window.gsAddText(60, kRoadY + 1, "ACACIA AVENUE");
-    // The elements are in world units; the view is set in drawing units.
-    double cx = 118, cy = 50;
-    window.Engine().WorldToDrawing(cx, cy);
-    window.GetVPort()->SetWindowWidth(250 / window.Engine().DrawingToWorldLength(1.0), cx, cy);
-    window.GetVPort()->UpdateFromClient();
     window.gsRedraw();
 }
 
