@@ -6,6 +6,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
+#include "platform/ui/control_bar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/child_frame.h"
@@ -82,6 +83,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return CMDIFrameWnd::WindowProc(message, wParam, lParam);
         case kSettingChangeMessage:
+            return 0;
+        case WM_SETMESSAGESTRING:
+            // The help of the toolbar button under the mouse, or "Ready" when it leaves.
+            if (m_statusBar != nullptr && m_statusBar->GetSafeHwnd() != nullptr) {
+                std::string help;
+                GetMessageString(static_cast<UINT>(wParam), help);
+                m_statusBar->SetPaneText(0, help.c_str());
+            }
             return 0;
         default:
             return CMDIFrameWnd::WindowProc(message, wParam, lParam);

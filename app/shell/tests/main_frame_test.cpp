@@ -77,6 +77,11 @@ TEST_F(ShellTest, MenuItemsAcceleratorsAndToolbarButtonsRunTheirCommandLines) {
     const POINT middle{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
     uiClick(bar, middle);
     EXPECT_EQ(ChildCount(Frame()), 4u);
+    // Resting on the button shows its help in the status bar.
+    Frame().SendMessage(WM_SETMESSAGESTRING, bar->GetItemID(0), 0);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(0), "New drawing");
+    Frame().SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(0), "Ready");
     uiClick(bar, middle, MK_RBUTTON);
     PeekAndPump();
     EXPECT_EQ(ChildCount(Frame()), 4u);
