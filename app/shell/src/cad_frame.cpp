@@ -4,7 +4,6 @@
 #include "cad/window/cad_window.h"
 #include "shell/ide_frame.h"
 #include "shell/main_frame.h"
-#include "shell/pellam_status_bar.h"
 
 namespace {
 
@@ -19,18 +18,6 @@ constexpr int kCadFrameIcon = 13;
 UINT gNextCadWindowId = 9998;
 bool gPromptBarHandedOver = false;
 CCADFrame* gLastFocusFrame = nullptr;
-
-void ClearCoordinatePanes() {
-    if (g_mainFrame == nullptr)
-        return;
-    g_mainFrame->StatusBar().SetPaneText(2, "0");
-    g_mainFrame->StatusBar().SetPaneText(3, "0");
-}
-
-void ShowPromptBar(bool show) {
-    if (g_mainFrame != nullptr && g_mainFrame->PromptBar() != nullptr)
-        g_mainFrame->ShowControlBar(static_cast<CControlBar*>(g_mainFrame->PromptBar()), show, FALSE);
-}
 
 }  // namespace
 
@@ -69,7 +56,7 @@ int CCADFrame::OnCreate(LPCREATESTRUCT cs) {
     if (!m_cadWindow->Create(nullptr, "CadWindow", WS_CHILD | WS_VISIBLE, client, this, gNextCadWindowId++))
         return -1;
     if (!gPromptBarHandedOver && g_mainFrame != nullptr && g_mainFrame->PromptBar() != nullptr) {
-        ShowPromptBar(true);
+        shellShowPromptBar(true);
         m_cadWindow->gsSetPromptDialog(g_mainFrame->PromptBar()->GetSafeHwnd());
         gPromptBarHandedOver = true;
     }
@@ -119,9 +106,8 @@ void CCADFrame::OnClose() {
     if (!MayClose())
         return;
     if (survivor == nullptr) {
-        cadSetActiveView(nullptr);
-        ClearCoordinatePanes();
-        ShowPromptBar(false);
+        if (g_mainFrame != nullptr)
+            g_mainFrame->ForgetCadWindows();
     } else {
         if (survivor->IsIconic())
             survivor->ShowWindow(SW_RESTORE);

@@ -34,8 +34,7 @@ void shell::CCadVerb::Run(const std::string& word) const {
         m_handler();
         return;
     }
-    if (tShellHost* host = shellHost())
-        host->ShowPrompt(("The command " + word + " is not available yet").c_str());
+    shellShowNotAvailable(word);
 }
 
 tEngine::tEngine(const int& busyFlag) : m_busy(busyFlag) {

@@ -125,7 +125,7 @@ void CMainFrame::OnMenuCommand(UINT id) {
     if (SameWord(line, "QUIT"))
         SendMessage(WM_CLOSE);
     if (SameWord(line, "HELP") || SameWord(line, "ABOUT"))
-        ShowPrompt(("The command " + line + " is not available yet").c_str());
+        shellShowNotAvailable(line);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -96,6 +96,13 @@ void CMainFrame::OnDestroy() {
     PostQuitMessage(0);
 }
 
+void CMainFrame::ForgetCadWindows() {
+    cadSetActiveView(nullptr);
+    m_statusBar->SetPaneText(2, "0");
+    m_statusBar->SetPaneText(3, "0");
+    shellShowPromptBar(false);
+}
+
 void CMainFrame::CloseCadFrames() {
     std::vector<CMDIChildWnd*> children = MDIGetChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -105,10 +112,7 @@ void CMainFrame::CloseCadFrames() {
         CMDIChildWnd* next = i + 1 < children.size() ? children[i + 1] : nullptr;
         frame->SendMessage(kCadFrameCloseRequest, 0, 0);
         if (next == nullptr) {
-            cadSetActiveView(nullptr);
-            m_statusBar->SetPaneText(2, "0");
-            m_statusBar->SetPaneText(3, "0");
-            ShowControlBar(m_promptBar.get(), FALSE, FALSE);
+            ForgetCadWindows();
             break;
         }
         if (auto* nextCad = dynamic_cast<CCADFrame*>(next)) {

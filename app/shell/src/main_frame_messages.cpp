@@ -212,9 +212,7 @@ void CMainFrame::EndProgress() {
 BOOL CMainFrame::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
     if (m_busy != 0) {
         SetCursor(LoadStandardCursor(IDC_WAIT));
-        m_waitCursorShown = true;
         return TRUE;
     }
-    m_waitCursorShown = false;
     return CMDIFrameWnd::OnSetCursor(wnd, hitTest, message);
 }

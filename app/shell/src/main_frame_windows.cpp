@@ -43,7 +43,7 @@ bool CMainFrame::CloseProject(int /*ask*/) {
 }
 
 void CMainFrame::OpenProjectFile(const char* /*path*/) {
-    ShowPrompt("The command PROJECTOPEN is not available yet");
+    shellShowNotAvailable("PROJECTOPEN");
 }
 
 int CMainFrame::LoadMenuFile(char* path) {

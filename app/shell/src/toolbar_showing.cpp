@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::size_t kChooserTextRoom = 1000;
 
-void ShowPromptBar(CMDIFrameWnd& frame, bool show) {
-    tShellHost* host = shellHost();
-    CWnd* prompt = host != nullptr ? host->PromptBar() : nullptr;
-    if (auto* bar = dynamic_cast<CControlBar*>(prompt))
-        frame.ShowControlBar(bar, show ? TRUE : FALSE, FALSE);
-    else if (prompt != nullptr)
-        prompt->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
 // Moves the floating frame so the centre of the toolbar's last button lies at point.
 void MoveLastButtonTo(CMDIFrameWnd& frame, CPmToolBar& toolbar, const CPoint& point) {
     CFrameWnd* floating = toolbar.GetParentFrame();
@@ -98,9 +89,9 @@ void CPmToolBarList::ShowHideToolbars(CMDIFrameWnd& frame, int kind) {
             toolbar->visible = toolbar->IsWindowVisible() != FALSE;
             frame.ShowControlBar(toolbar.get(), FALSE, TRUE);
         }
-        ShowPromptBar(frame, false);
+        shellShowPromptBar(false);
     } else if (kind == 5) {
-        ShowPromptBar(frame, true);
+        shellShowPromptBar(true);
         for (const auto& toolbar : m_toolbars)
             if (toolbar->visible)
                 frame.ShowControlBar(toolbar.get(), TRUE, TRUE);

@@ -33,7 +33,7 @@ public:
             return TRUE;
         return CMDIFrameWnd::PreTranslateMessage(msg);
     }
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    BOOL OnCommand(WPARAM wParam, LPARAM /*lParam*/) override {
         commands.push_back(std::to_string(LOWORD(wParam)) + " code " + std::to_string(HIWORD(wParam)) +
                            " origin " + std::to_string(CommandOrigin));
         CommandOrigin = kOriginMenu;

@@ -46,6 +46,8 @@ public:
     CCadWindow* NewDrawingWindow();
     // Closes the ordinary CAD frames; the design-environment frame stays.
     void CloseCadFrames();
+    // No CAD window is left: none active, coordinate panes at "0", no prompt bar.
+    void ForgetCadWindows();
     // 1 when every bar named in the stored dock layout exists in the frame.
     int VerifyBarState(const char* profile);
 
@@ -113,8 +115,6 @@ private:
     std::string m_progressLine;
     std::unique_ptr<CPmToolBarList> m_toolbars;
     int m_busy = 0;
-    bool m_waitCursorShown = false;
-    int m_componentFlags[6] = {};
 };
 
 // The program's main frame, null before it is made and after it is gone.

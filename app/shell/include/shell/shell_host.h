@@ -3,6 +3,8 @@
 // frame. The frame registers itself as the host when it is created and
 // withdraws when it goes, so the parts never include the frame.
 
+#include <string>
+
 class CCadWindow;
 class CMDIFrameWnd;
 class CWnd;
@@ -40,3 +42,9 @@ public:
 // The registered host, null when no main frame exists.
 tShellHost* shellHost();
 void shellSetHost(tShellHost* host);
+
+// Shows or hides the host's prompt bar, a bar of its main window.
+void shellShowPromptBar(bool show);
+// "The command WORD is not available yet" in the host's prompt bar: the
+// answer of a command whose function is not part of the program yet.
+void shellShowNotAvailable(const std::string& word);
