@@ -1,0 +1,25 @@
+#pragma once
+// Reading, writing, adding, removing and finding single points of the open
+// point database by their point reference (bucket x 500 + slot; 0 = none).
+
+#include "database/points/survey_coord.h"
+
+struct NAMEFILT;
+struct PNT_3D_record;
+struct RRect;
+
+void dbfGrabCoord(SURVCOORD& rec, unsigned ref);
+void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView);
+void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
+int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
+unsigned dbfRemCoord(unsigned ref);
+unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref);
+void dbfPackStruct(char* name, double y, double x, double z, unsigned short surface, SURVCOORD& rec);
+void dbfScanLimits(RRect* window);
+unsigned dbfStartCoord(SURVCOORD& rec, RRect* window);
+unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref);
+unsigned dbfFindClosest(PNT_3D_record pos, NAMEFILT* filter, int useFilter, int show);
+unsigned dbfFindClosestInRect(RRect window, PNT_3D_record pos, NAMEFILT* filter, int useFilter, int show);
+int dbfFindName(char* name, unsigned& ref, SURVCOORD& rec);
+int dbfSearchName(const char* name, unsigned& ref, SURVCOORD& rec, int restart);
+int dbfCoordExists(SURVCOORD& rec, unsigned ref);

@@ -1,0 +1,37 @@
+#pragma once
+// The block engine of strings files: string headers, vertex lists across
+// continuation sections, the file header's fields, new files and renaming. The
+// caller opens the file and hands it to every call; with no file the engine
+// works on the current road strings file.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "database/strings/string_records.h"
+
+std::uint32_t dbfAddStringHeader(STR_HEADER* header, FILE* file, const char* path);
+int dbfAddStringData(std::uint32_t position, UI_LIST* vertices, int ignored, FILE* file);
+int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int ignored, int section, FILE* file);
+std::uint32_t dbfGetStringHeader(const char* name, STR_HEADER* header, FILE* file);
+std::uint32_t dbfGetParentHeader(const char* name, STR_HEADER* header, FILE* file);
+std::uint32_t dbfGetPreviousHeader(const char* name, STR_HEADER* header, FILE* file);
+std::uint32_t dbfGetLeafHeader(int firstSide, const char* name, STR_HEADER* header, FILE* file);
+int dbfDeleteString(const char* name, FILE* file, const char* path);
+void dbfDeleteChildren(STR_HEADER* header, FILE* file, const char* path);
+void dbfDeleteSections(const char* name, FILE* file);
+void dbfInitHeader(STR_HEADER& header);
+void dbfResetStringFile(FILE* file, const char* path);
+void dbfStringExport(FILE* file, const char* path);
+void dbfStringsNew(FILE* file, const char* path);
+int dbfStringsClose();
+std::uint16_t dbfStringGetSurface(FILE* file);
+int dbfTerrainStringsFile(const char* name, char* fileName);
+void dbfSetStringClosed(FILE* file, bool closed);
+int dbfIsStringClosed(FILE* file);
+void dbfSetStringCrdInterval(FILE* file, double& interval);
+float dbfGetStringCrdInterval(FILE* file);
+int dbfRenameString(const char* oldName, const char* newName, const char* path);
+int dbfStringNameExists(const char* name);
+int dbfStringFamilySize(FILE* file, const char* name);
+void dbfGetSectionName(char* out, const char* name, int number, bool wholeName);
+int dbfStringCompareFunc(void* a, void* b);
