@@ -306,7 +306,7 @@ void CCadWindow::RunPaintHooks(bool before) {
     double x1 = w.left, y1 = w.bottom, x2 = w.right, y2 = w.top;
     engine->DrawingToWorld(x1, y1);
     engine->DrawingToWorld(x2, y2);
-    _bsRECT rect{x1, y1, x2, y2};
+    _bsRECT rect{.left = x1, .right = x2, .bottom = y1, .top = y2};
     static constexpr int kBefore[] = {0, 7, 2};
     static constexpr int kAfter[] = {3, 5, 4, 6, 1};
     auto run = [&](int slot) {

@@ -18,6 +18,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/macro/dialog_prompts.h"
 #include "cad/window/prim_buffer.h"
+#include "core/geometry_records.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/wnd.h"
@@ -28,12 +29,8 @@ class tInputEngine;
 class tCursor;
 class CRuler;
 
-// The shared rectangle of the hooks: four doubles in world units.
-struct _bsRECT {
-    double left, bottom, right, top;
-};
-
 using tInputFunction = void (*)(class CCadWindow* window, short code, double x, double y);
+// The rectangle of the hooks (Core's _bsRECT) is in world units.
 using tPaintHook = void (*)(_bsRECT* rect);
 
 // Input codes of the hooked input function.
