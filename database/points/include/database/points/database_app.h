@@ -1,0 +1,88 @@
+#pragma once
+// The Database library's entry: its start and end for the main program (the
+// point-database cache, pens, network settings, road table), the road window,
+// the library-wide objects it was handed, and the small registrations the
+// command libraries make (spreadsheet type, current command window, the water
+// library's link-record hook).
+
+#include <cstdint>
+#include <string>
+
+class CMDIFrameWnd;
+class CCadWindow;
+class COXShortcutBar;
+class CRoadWnd;
+class TINIFile;
+class SWMM_LIST;
+struct LinkRecord;
+
+// Called once by the main program after the Spread library: keeps the three
+// windows (never freed here) and sizes the point-database cache. When the
+// cache cannot be had it reports so and destroys the main frame.
+void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar);
+// Called when the main frame closes: the network settings and the xBase
+// engine go, then what initDbfAPI allocated (cache, road table).
+void unInitDbfAPI();
+
+// The road window in its frame, made hidden or shown at the first call; later
+// calls return the same window.
+CRoadWnd* createRoadWnd(int hidden, int show);
+
+// The file version of the Database library, "Unknown" when it has none.
+std::string dbfGetAppVersion();
+// Lets waiting window messages run: 1 to go on, 0 when the program is quitting.
+int dbfPumpMessages();
+
+// The spreadsheet type of the current command window (' ' none).
+void dbfSetSpreadType(char type);
+char dbfGetSpreadType();
+// Registers the close function of the current command window (null: none);
+// the spreadsheet type becomes ' '.
+void dbfSetCurrentClass(void (*close)());
+// Runs the registered close function; true when none is registered after it.
+bool dbfKillCurrentClass();
+
+// The yes / yes-to-all / cancel question over the main frame: 0 cancel,
+// 1 yes, 2 yes to all.
+int dbfYesToAllMessagebox(const char* text, const char* title);
+
+// The water library's link-record reader (null removes it).
+using tLinkRecordHook = bool (*)(void* element, LinkRecord& record, bool flag, char* text1, char* text2);
+void dbfFlowmereSetDataHook(tLinkRecordHook hook);
+// The hook's answer, false while none is set.
+bool dbfFlowmereGetRecord(void* element, LinkRecord& record, bool flag, char* text1, char* text2);
+
+// The cache's slot count for [Global] DTMRam (taken into 25..50 percent) of
+// the physical memory, at least 250 slots, and no more than capBytes of
+// record storage (unless the 250 slots need more).
+unsigned dbfCacheSlots(int dtmRamPercent, std::uint64_t physicalBytes, std::uint64_t capBytes);
+// Bytes of record storage per cache slot.
+inline constexpr unsigned kCacheSlotBytes = 73000;
+// The cap of the record storage when [Global] DTMRamCap (megabytes) is unset.
+inline constexpr unsigned kDefaultCacheCapMb = 256;
+
+// The library-wide state initDbfAPI set up.
+CMDIFrameWnd* dbfMainFrame();
+CCadWindow* dbfCadWindow();
+COXShortcutBar* dbfLegendBar();
+// [Global] DefaultPen (low byte): markers and fences.
+int dbfDefaultPen();
+// [Terrain] PerimPen (low byte): traced polygons.
+int dbfPerimPen();
+// [Global] ToolTips as it was at start.
+int dbfToolTips();
+// [Vazuv] MaxRoads: the entries of the road table.
+int dbfMaxRoads();
+// The slots of the point-database cache (0 before initDbfAPI).
+unsigned dbfCacheSlotCount();
+// The road window, null until createRoadWnd.
+CRoadWnd* dbfRoadWnd();
+// The road table: dbfMaxRoads() entries of 40 bytes, zeroed at start.
+inline constexpr int kRoadEntryBytes = 40;
+unsigned char* dbfRoadTable();
+
+// The network settings in the program's folder: "Sewer.SED", "Storm.STD" and
+// the SWMM input list "Storm.INP" (null outside initDbfAPI..unInitDbfAPI).
+TINIFile* dbfSewerSettings();
+TINIFile* dbfStormSettings();
+SWMM_LIST* dbfSwmmList();

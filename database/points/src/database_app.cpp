@@ -1,0 +1,128 @@
+#include "database/points/database_app.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database_state.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/system_info.h"
+
+namespace {
+
+constexpr unsigned kMinimumSlots = 250;
+
+std::uint64_t PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0
+               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
+               : 0;
+}
+
+// The program's own path with its file name and extension replaced.
+std::string ProgramFile(const char* name, const char* extension) {
+    char path[MAX_PATH] = {};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string file = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+    const std::size_t slash = file.find_last_of('/');
+    return file.substr(0, slash == std::string::npos ? 0 : slash + 1) + name + extension;
+}
+
+void AllocateCache() {
+    tDatabaseState& state = dbfState();
+    const int percent = coreGetDefaultInt("Global", "DTMRam", 25);
+    const int capMb = coreGetDefaultInt("Global", "DTMRamCap", kDefaultCacheCapMb);
+    const std::uint64_t physical = PhysicalMemory();
+    state.cacheSlots = dbfCacheSlots(percent, physical, static_cast<std::uint64_t>(std::max(capMb, 0)) << 20);
+}
+
+}  // namespace
+
+tDatabaseState& dbfState() {
+    static tDatabaseState state;
+    return state;
+}
+
+unsigned dbfCacheSlots(int dtmRamPercent, std::uint64_t physicalBytes, std::uint64_t capBytes) {
+    const auto percent = static_cast<std::uint64_t>(std::clamp(dtmRamPercent, 25, 50));
+    // Divided first, so that no product overflows.
+    std::uint64_t slots = physicalBytes / 100 * percent / kCacheSlotBytes;
+    slots = std::min(slots, capBytes / kCacheSlotBytes);
+    return static_cast<unsigned>(std::max<std::uint64_t>(slots, kMinimumSlots));
+}
+
+void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
+    tDatabaseState& state = dbfState();
+    state.frame = frame;
+    state.cad = cad;
+    state.legendBar = bar;
+    state.roadWnd = nullptr;
+    AllocateCache();
+    state.perimPen = coreGetDefaultInt("Terrain", "PerimPen", 3) & 0xFF;
+    state.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
+    dbfClearWorkFileNames();
+    state.sewerSettings = std::make_unique<TINIFile>(ProgramFile("Sewer", ".SED").c_str());
+    state.stormSettings = std::make_unique<TINIFile>(ProgramFile("Storm", ".STD").c_str());
+    state.swmmList = std::make_unique<SWMM_LIST>(ProgramFile("Storm", ".INP").c_str(), "  ");
+    state.maxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);
+    state.roadTable.assign(static_cast<std::size_t>(std::max(state.maxRoads, 0)) * kRoadEntryBytes, 0);
+    state.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
+}
+
+void unInitDbfAPI() {
+    tDatabaseState& state = dbfState();
+    state.sewerSettings.reset();
+    state.stormSettings.reset();
+    state.swmmList.reset();
+    state.roadTable.clear();
+    state.cacheSlots = 0;
+}
+
+CMDIFrameWnd* dbfMainFrame() {
+    return dbfState().frame;
+}
+CCadWindow* dbfCadWindow() {
+    return dbfState().cad;
+}
+COXShortcutBar* dbfLegendBar() {
+    return dbfState().legendBar;
+}
+int dbfDefaultPen() {
+    return dbfState().defaultPen;
+}
+int dbfPerimPen() {
+    return dbfState().perimPen;
+}
+int dbfToolTips() {
+    return dbfState().toolTips;
+}
+int dbfMaxRoads() {
+    return dbfState().maxRoads;
+}
+unsigned dbfCacheSlotCount() {
+    return dbfState().cacheSlots;
+}
+CRoadWnd* dbfRoadWnd() {
+    return dbfState().roadWnd;
+}
+unsigned char* dbfRoadTable() {
+    return dbfState().roadTable.data();
+}
+TINIFile* dbfSewerSettings() {
+    return dbfState().sewerSettings.get();
+}
+TINIFile* dbfStormSettings() {
+    return dbfState().stormSettings.get();
+}
+SWMM_LIST* dbfSwmmList() {
+    return dbfState().swmmList.get();
+}
+
+std::string dbfGetAppVersion() {
+    return winLibraryFileVersion("Database");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The library-wide state set by initDbfAPI and read through the accessors of
+// database_app.h.
+
+#include <memory>
+#include <vector>
+
+#include "core/ini_file.h"
+#include "core/swmm_list.h"
+
+class CMDIFrameWnd;
+class CCadWindow;
+class COXShortcutBar;
+class CRoadWnd;
+
+struct tDatabaseState {
+    CMDIFrameWnd* frame = nullptr;
+    CCadWindow* cad = nullptr;
+    COXShortcutBar* legendBar = nullptr;
+    CRoadWnd* roadWnd = nullptr;
+    unsigned cacheSlots = 0;
+    int defaultPen = 255;
+    int perimPen = 3;
+    int toolTips = 1;
+    int maxRoads = 100;
+    std::vector<unsigned char> roadTable;
+    std::unique_ptr<TINIFile> sewerSettings;
+    std::unique_ptr<TINIFile> stormSettings;
+    std::unique_ptr<SWMM_LIST> swmmList;
+};
+
+tDatabaseState& dbfState();
