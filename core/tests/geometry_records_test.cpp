@@ -136,4 +136,18 @@ TEST(GeometryRecords, VertexAccessorsKeepTheNumber) {
     EXPECT_EQ(number, -1);
 }
 
+TEST(ExtentsRectangle, DefaultIsZeroAndSizesIgnoreTheOrderOfEachPair) {
+    const RRect none;
+    EXPECT_EQ(none.maxY, 0);
+    EXPECT_EQ(none.minY, 0);
+    EXPECT_EQ(none.minX, 0);
+    EXPECT_EQ(none.maxX, 0);
+    const RRect ordered{20, 10, 100, 250};  // max y, min y, min x, max x
+    const RRect swapped{10, 20, 250, 100};
+    for (const RRect& r : {ordered, swapped}) {
+        EXPECT_EQ(r.SizeY(), 10);
+        EXPECT_EQ(r.SizeX(), 150);
+    }
+}
+
 }  // namespace

@@ -108,10 +108,13 @@ struct clipsegrecord_record {
 
 // The extents rectangle of the suite, its pairs in this order.
 struct RRect {
-    double maxY;
-    double minY;
-    double minX;
-    double maxX;
+    double maxY = 0;  // the initialisers zero a default-made window and keep brace forms valid
+    double minY = 0;
+    double minX = 0;
+    double maxX = 0;
+
+    double SizeY() const { return maxY > minY ? maxY - minY : minY - maxY; }
+    double SizeX() const { return maxX > minX ? maxX - minX : minX - maxX; }
 };
 
 // The repaint rectangle handed to paint hooks (filled as left, right, bottom,
