@@ -63,6 +63,11 @@ private:
     CDialog& m_owner;
 };
 
+bool IsDefaultButton(const CWnd* item) {
+    auto* button = item != nullptr ? qobject_cast<QPushButton*>(item->Data().widget.data()) : nullptr;
+    return button != nullptr && button->isDefault();
+}
+
 // A key named as a script step names it ("Enter", "Ctrl+Enter", "Escape",
 // "Tab", "Space", a letter or digit); false for a name it does not know.
 bool ParseKey(const std::string& name, int& key, Qt::KeyboardModifiers& modifiers, QString& text) {
@@ -251,7 +256,9 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
 
 DWORD CDialog::GetDefID() const {
     for (const DlgControl& control : m_template.controls) {
-        if (control.kind == DlgKind::DefPushButton) {
+        const bool isDefault = m_hWnd != nullptr ? IsDefaultButton(GetDlgItem(control.id))
+                                                 : control.kind == DlgKind::DefPushButton;
+        if (isDefault) {
             return MAKELONG(static_cast<WORD>(control.id), DC_HASDEFID);
         }
     }

@@ -22,9 +22,11 @@
 #include <map>
 #include <string>
 
-#include "multi_line_edit.h"
-#include "platform/ui/controls.h"
+#include "control_looks_private.h"
 #include "ctl_color.h"
+#include "multi_line_edit.h"
+#include "platform/ui/control_looks.h"
+#include "platform/ui/controls.h"
 #include "tab_bar.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -129,7 +131,9 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             return new QGroupBox(text, &dialog);
         case DlgKind::PushButton:
         case DlgKind::DefPushButton: {
-            auto* button = new QPushButton(text, &dialog);
+            QPushButton* button = (c.style & BS_TYPEMASK) == BS_OWNERDRAW
+                                      ? tvui::MakeOwnerDrawButton(text, dialog)
+                                      : new QPushButton(text, &dialog);
             button->setAutoDefault(false);
             button->setDefault(c.kind == DlgKind::DefPushButton);
             QObject::connect(button, &QPushButton::clicked, [button] { Command(button, BN_CLICKED); });

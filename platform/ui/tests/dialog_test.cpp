@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
@@ -331,3 +332,26 @@ TEST_F(DialogTest, PlacedTableKeepsItsDialogUnits) {
 }
 
 }  // namespace
+
+TEST_F(DialogTest, TheDefaultButtonMovedAtInitialisationIsTheOneEnterPresses) {
+    const DlgTemplate lookup{1,
+                             "Lookup",
+                             {
+                                 {10, DlgKind::Edit, nullptr},
+                                 {11, DlgKind::DefPushButton, "Search"},
+                                 {IDOK, DlgKind::PushButton, "OK"},
+                                 {IDCANCEL, DlgKind::PushButton, "Cancel"},
+                             }};
+    struct OkByEnter : CDialog {
+        explicit OkByEnter(const DlgTemplate& t) : CDialog(t) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            uiSetDefaultButton(*this, IDOK);
+            return TRUE;
+        }
+    };
+    OkByEnter dialog(lookup);
+    EXPECT_EQ(LOWORD(dialog.GetDefID()), 11);
+    uiQueueAnswer(0, "key 10 Enter");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}

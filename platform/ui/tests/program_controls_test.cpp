@@ -4,11 +4,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <cstdio>
 #include <vector>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "window_impl.h"
@@ -125,3 +129,42 @@ TEST(ToolTips, ControlsAskTheirDialogForTheTextOnceEnabled) {
 }
 
 }  // namespace
+
+TEST(ProgramControls, APictureControlShowsItsBitmap) {
+    Parent parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Parent", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200}, nullptr, 0));
+    CStatic picture;
+    ASSERT_TRUE(picture.Create("", WS_CHILD | WS_VISIBLE, RECT{10, 10, 42, 42}, &parent, 9090));
+    const std::vector<DWORD> red(32 * 32, 0x00FF0000);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(32, 32, 1, 32, red.data()));
+
+    uiSetPicture(picture, bitmap);
+
+    const QPixmap shown = tvui::WidgetOf(picture.m_hWnd)->grab();
+    EXPECT_EQ(shown.toImage().pixelColor(16, 16), QColor(255, 0, 0));
+}
+
+TEST(ProgramControls, AnOwnerDrawnButtonIsPaintedByItsWindowObject) {
+    struct RedButton : CButton {
+        UINT drawnId = 0;
+        BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+            if (message != WM_DRAWITEM) {
+                return CButton::OnChildNotify(message, wParam, lParam, result);
+            }
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            drawnId = item->CtlID;
+            CDC::FromHandle(item->hDC)->FillSolidRect(&item->rcItem, RGB(255, 0, 0));
+            return TRUE;
+        }
+    };
+    Parent parent;
+    ASSERT_TRUE(parent.Create(nullptr, "Parent", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200}, nullptr, 0));
+    RedButton button;
+    ASSERT_TRUE(
+        button.Create("7", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 80, 40}, &parent, 9037));
+
+    const QImage shown = tvui::WidgetOf(button.m_hWnd)->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(255, 0, 0));
+    EXPECT_EQ(button.drawnId, 9037u);
+}
