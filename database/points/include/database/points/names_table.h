@@ -1,0 +1,19 @@
+#pragma once
+// The point-names table: a DBF table (field NAME, 17 characters, indexed)
+// of the names the name edit controls offer, beside the point database's
+// work copy while the site display has the database open. It is bounded by
+// [Survey] NamesListMax (default 200 names) and keeps purely numeric names
+// out unless [Survey] NamesListNum is set.
+
+struct DATA4St;
+
+// The open table, null while none is open.
+DATA4St* dbfNamesDbPtr();
+// Adds the name when it qualifies and is not listed yet; 1 when added.
+int dbfUpdateNamesDb(char* name);
+// Whether the list is out of date (points were added or removed).
+int dbfIsNamesOld();
+void dbfSetNamesOld(int old);
+// Loads the survey symbol drawing when point symbols are shown and another
+// symbol drawing (or none) is loaded; switches symbols off when it is missing.
+void dbfCheckSymbolFile();

@@ -1,0 +1,28 @@
+#pragma once
+// Operations over the whole point database: marking duplicate points, copying
+// one surface onto another, and where a contour height crosses a chain of
+// points. The work bytes (140 to 143) of the records carry a reference or a
+// sequence number during these operations.
+
+#include "core/geometry_records.h"
+#include "platform/win/array.h"
+
+struct NAMEFILT;
+struct SURVCOORD;
+
+// Gives every duplicate the reference of the point it repeats in its work
+// reference (the first point met of a group is kept); 1 when any were found.
+// A null filter means the site display's filter and switch; the fence is used
+// when it has more than two nodes.
+int dbfRemoveDuplicates(int compareHeights, NAMEFILT* filter, int useFilter, CArray<PNT_2D_record>& fence);
+// Copies the points and lines of one surface onto another, replacing what the
+// other held after asking; 1 on success. A surface is never copied onto itself.
+int dbfDuplicateSurface(unsigned short from, unsigned short to);
+void dbfContourPoly(CArray<unsigned>& refs, double h, PNT_3D_record& start, PNT_3D_record& end,
+                    unsigned& endIndex);
+
+// The work reference (bytes 140 to 143) of a record.
+unsigned dbfWorkRef(const SURVCOORD& rec);
+void dbfSetWorkRef(SURVCOORD& rec, unsigned value);
+// For each own line of rec, the partner's work reference (0 for an empty slot).
+void dbfNumeratedLines(SURVCOORD rec, unsigned* numbers);

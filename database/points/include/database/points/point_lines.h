@@ -1,0 +1,25 @@
+#pragma once
+// Lines between points of the point database (the break and feature lines of
+// the terrain model). A line is owned by one end, which holds the other in one
+// of its 8 own slots (with the slot's feature bit), while the other end holds
+// the owner in one of its 16 shadow slots. Both ends lie on one surface.
+
+#include <cstdio>
+
+struct SURVCOORD;
+
+// 1 when the database changed: a new line, or an existing plain line made a
+// feature line.
+int dbfAddLine(unsigned a, unsigned b, int feature, int beep);
+// 1 when deleted; without force a line of the other kind (feature or plain)
+// is refused.
+int dbfDelLine(unsigned a, unsigned b, int feature, int force);
+int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b);
+// Points rec's partners at newRef where they named oldRef.
+void dbfAdjustShadowRef(SURVCOORD& rec, unsigned oldRef, unsigned newRef);
+// Rebuilds the shadow slots from the own lines of the count points listed as
+// 4-byte references in refs; 0 when stopped by Escape.
+int dbfCreateShadowLines(long count, FILE* refs, int allowEscape);
+// Checks the cross-references of the points in view, telling and marking each
+// mismatch.
+int dbfValidateData();

@@ -1,0 +1,33 @@
+#pragma once
+// Closed polygons traced along the lines of the point database (terrain
+// boundaries, fences, platforms), the network of points joined to a point,
+// and the limits of traced polygons. A traced polygon lists point references
+// from the start point and, when closed, ends with the start point again.
+
+#include "core/geometry_records.h"
+#include "platform/win/array.h"
+
+class CMemFile;
+
+// Tracing status.
+constexpr unsigned kPolyClosed = 0;
+constexpr unsigned kPolyDeadEnd = 1;
+constexpr unsigned kPolyRevisit = 5;
+constexpr unsigned kPolyTooLong = 9;
+
+void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window);
+void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
+                 int showError);
+// The first tracer: at most 9 points.
+void dbfOldFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
+                    int showError);
+// poly receives 4-byte references; count is the most points on entry and the
+// points walked on return. Returns the status.
+int dbfFindPolyEx(unsigned start, unsigned second, unsigned& count, int draw, CMemFile* poly);
+// Collects the points joined to ref into network; ref becomes the one of the
+// smallest y (then x) on surface (0: any). The number collected, 0 on failure.
+unsigned dbfFindLeftMost(unsigned& ref, unsigned short surface, CMemFile* network);
+void dbfPolyLimitsEx(RRect* limits, unsigned count, CMemFile* poly);
+void dbfPolyToRect(CArray<PNT_2D_record>& poly, RRect* limits);
+// Sets the error marker at pos (y, x); dbfSetErrorHook shows it.
+void dbfSetShowableError(PNT_3D_record pos);

@@ -1,0 +1,88 @@
+#include "database/points/surfaces.h"
+
+#include <cstdio>
+
+#include "core/messages.h"
+#include "database/points/site_display.h"
+#include "database/points/survey_coord.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+constexpr std::uint8_t kActive = 0x01;
+constexpr std::uint8_t kShown = 0x02;
+
+std::uint8_t g_status[kSurfaceCount + 1];  // index 1..128
+
+bool InRange(unsigned s) {
+    return s >= 1 && s <= kSurfaceCount;
+}
+
+unsigned LowByte(unsigned short word) {
+    return word & 0xFFu;
+}
+
+}  // namespace
+
+int dbfGetSurfaceStatus(unsigned short s, char mask) {
+    if (!InRange(s))
+        return 0;
+    return g_status[s] & static_cast<std::uint8_t>(mask);
+}
+
+void dbfSetSurfaceStatus(unsigned short s, char status, int refresh) {
+    if (!InRange(s))
+        return;
+    g_status[s] = static_cast<std::uint8_t>(status);
+    if (refresh)
+        dbfUpdateSurfaceKey();
+}
+
+int dbfActiveSurface(unsigned short s) {
+    return dbfGetSurfaceStatus(LowByte(s), kActive) ? 1 : 0;
+}
+
+int dbfValidSurface(unsigned short s) {
+    if (s == 0 || s > kSurfaceCount) {
+        ErrorMessage("Invalid layer specified");
+        return 0;
+    }
+    if (dbfActiveSurface(s))
+        return 1;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s is not currently active.\nDo you want to activate it ?",
+                  dbfSurfaceName(s));
+    if (MessageBox(nullptr, text, "Activate", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return 0;
+    dbfSetSurfaceStatus(s, kActive | kShown, 1);
+    return 1;
+}
+
+unsigned short dbfStripSurfFlags(unsigned short word, unsigned short* flags) {
+    if (flags)
+        *flags = word & 0xE000;
+    const unsigned surface = LowByte(word);
+    return static_cast<unsigned short>(surface > kSurfaceCount ? kSurfaceCount : surface);
+}
+
+int dbfCheckSurface(unsigned short pointWord, unsigned short selection) {
+    if (selection & kAllSurfaces)
+        return dbfActiveSurface(pointWord);
+    if (pointWord & kAllSurfaces)
+        return dbfActiveSurface(selection);
+    return LowByte(pointWord) == LowByte(selection) && dbfActiveSurface(pointWord);
+}
+
+int dbfCheckSurfaceFlag(unsigned short s1, unsigned short s2, char mask) {
+    return LowByte(s1) == LowByte(s2) && dbfGetSurfaceStatus(LowByte(s1), mask) ? 1 : 0;
+}
+
+void dbfSelectAllSurfaces() {
+    for (unsigned s = 1; s <= kSurfaceCount; ++s)
+        g_status[s] = kActive | kShown;
+    dbfUpdateSurfaceKey();
+}
+
+int dbfPureSurface(SURVCOORD* rec) {
+    return static_cast<int>(LowByte(rec->surface));
+}
