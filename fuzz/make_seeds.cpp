@@ -1,8 +1,8 @@
 // Writes the first inputs of every fuzz target with the project's own
 // writers, into <corpus>/<target>/: drawings stored by the DRG writer (with
 // their preview pictures), geometry files, PCX pictures, DOS drawings built
-// field by field (the system reads them but has no writer), INI files and
-// CSV tables.
+// field by field (the system reads them but has no writer), INI files, CSV
+// tables and dBASE tables.
 // Names are fixed and so is the store's clock, so a second run writes the
 // same bytes.
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include "cad/store/virtual_drawing.h"
 #include "core/csv_records.h"
 #include "platform/dde/dde_wire.h"
+#include "platform/xbase/xbase.h"
 
 namespace {
 
@@ -359,6 +360,52 @@ void DdeSeeds() {
     Keep("dde_message", "reply", reply);
 }
 
+// ---- dBASE tables, as the names table and the network tables are written
+
+// Each table made through the table calls in the private folder; the date of
+// the last change is fixed so that a second run writes the same bytes.
+void DbfSeeds() {
+    CODE4 code;
+    code4initLow(&code, 6401, 1300);
+    code.safety = 0;
+    const FIELD4INFO names[] = {{"NAME", 'C', 17, 0}, {nullptr, 0, 0, 0}};
+    const FIELD4INFO codes[] = {{"CODE", 'C', 4, 0}, {"TITLE", 'C', 12, 0}, {"AGE", 'N', 3, 0},
+                                {"MEMBER", 'L', 1, 0}, {nullptr, 0, 0, 0}};
+    const TAG4INFO nameTag[] = {{"NAME", "NAME"}, {nullptr, nullptr}};
+    struct Seed {
+        const char* name;
+        const FIELD4INFO* fields;
+        std::vector<std::vector<const char*>> rows;
+    } seeds[] = {
+        {"names.dbf", names, {{"P1"}, {"BM12"}, {"TRIG 4"}, {"P10"}}},
+        {"empty.dbf", names, {}},
+        {"codes.dbf", codes, {{"SW", "Sewer", "12", "T"}, {"ST", "Storm", "7", "F"}}},
+    };
+    for (const Seed& seed : seeds) {
+        const std::string path = tvfuzz::PathOf(seed.name);
+        DATA4St* data = d4create(&code, path.c_str(), seed.fields, seed.fields == names ? nameTag : nullptr);
+        if (!data) {
+            std::fprintf(stderr, "%s: %s\n", seed.name, code.errorMessage.c_str());
+            ++failures;
+            continue;
+        }
+        for (const auto& row : seed.rows) {
+            d4appendBlank(data);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                f4assign(d4field(data, seed.fields[i].name), row[i]);
+        }
+        d4close(data);
+        Bytes bytes = ReadBytes(path);
+        if (bytes.size() > 3) {
+            bytes[1] = 126;
+            bytes[2] = 1;
+            bytes[3] = 1;
+        }
+        Keep("dbf_table", seed.name, bytes);
+    }
+    code4initUndo(&code);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -378,6 +425,7 @@ int main(int argc, char** argv) {
     IniSeeds();
     CsvSeeds();
     DdeSeeds();
+    DbfSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

@@ -1,0 +1,103 @@
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "dbf_call.h"
+#include "platform/xbase/xbase.h"
+#include "table.h"
+
+namespace {
+
+constexpr char kEndOfFile = 0x1A;
+
+void PutLong(unsigned char* p, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// Writes the header as it stands in the file (with today's date and the new
+// count) and the records not marked deleted to a new file; false when any
+// read or write fails.
+bool WritePacked(DATA4St* data, const std::string& target) {
+    std::string header(static_cast<std::size_t>(data->headerLength), '\0');
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(data->path.c_str(), "rb"), &std::fclose);
+        if (!in || std::fread(header.data(), 1, header.size(), in.get()) != header.size())
+            return false;
+    }
+    std::string records;
+    std::uint32_t kept = 0;
+    const long count = tvxbase::RecordCount(data);
+    {
+        tvxbase::DbfCall call(data->path);
+        for (long n = 1; n <= count; ++n) {
+            const char* tuple = DBFReadTuple(data->dbf, static_cast<int>(n - 1));
+            if (!tuple || call.Failed())
+                return false;
+            if (tuple[0] != '*') {
+                records.append(tuple, static_cast<std::size_t>(data->recordLength));
+                ++kept;
+            }
+        }
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    auto* bytes = reinterpret_cast<unsigned char*>(header.data());
+    bytes[1] = static_cast<unsigned char>(today.tm_year);
+    bytes[2] = static_cast<unsigned char>(today.tm_mon + 1);
+    bytes[3] = static_cast<unsigned char>(today.tm_mday);
+    PutLong(bytes + 4, kept);
+    FILE* out = std::fopen(target.c_str(), "wb");
+    if (!out)
+        return false;
+    bool ok = std::fwrite(header.data(), 1, header.size(), out) == header.size();
+    ok = ok && std::fwrite(records.data(), 1, records.size(), out) == records.size();
+    ok = ok && std::fputc(kEndOfFile, out) != EOF;
+    ok = std::fflush(out) == 0 && ok;
+    ok = ::fsync(::fileno(out)) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+int d4pack(DATA4St* data) {
+    if (!data)
+        return e4init;
+    const int written = tvxbase::WriteCurrent(data);
+    if (written != r4success)
+        return written;
+    const std::string packed = data->path + ".pack";
+    if (!WritePacked(data, packed)) {
+        std::error_code ignored;
+        std::filesystem::remove(packed, ignored);
+        return tvxbase::Fail(data->code, e4write, data->path + ": the packed table cannot be written");
+    }
+    // The old handle goes before the new file takes its name; reopening it
+    // cannot fail short of the file system failing under us.
+    {
+        tvxbase::DbfCall call(data->path);
+        DBFClose(data->dbf);
+    }
+    data->dbf = nullptr;
+    std::error_code renameError;
+    std::filesystem::rename(packed, data->path, renameError);
+    if (renameError) {
+        std::error_code ignored;
+        std::filesystem::remove(packed, ignored);
+    }
+    tvxbase::DbfCall call(data->path);
+    data->dbf = DBFOpenLL(data->path.c_str(), "rb+", tvxbase::DbfCall::Hooks());
+    data->record.clear();
+    data->recNo = 0;
+    if (!data->dbf || renameError)
+        return tvxbase::Fail(data->code, e4write, data->path + ": cannot be opened again after packing");
+    for (auto& tag : data->tags)
+        tvxbase::BuildTag(data, *tag);
+    return r4success;
+}

@@ -1,0 +1,110 @@
+#include <ctime>
+#include <string>
+
+#include "dbf_call.h"
+#include "platform/xbase/xbase.h"
+#include "table.h"
+
+namespace tvxbase {
+namespace {
+
+void StampToday(DBFHandle dbf) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    DBFSetLastModifiedDate(dbf, today.tm_year, today.tm_mon + 1, today.tm_mday);
+}
+
+}  // namespace
+
+long RecordCount(const DATA4St* data) {
+    return data->dbf ? DBFGetRecordCount(data->dbf) : 0;
+}
+
+std::string FieldText(const DATA4St* data, const FIELD4St& field) {
+    if (data->record.empty())
+        return std::string(static_cast<std::size_t>(field.width), ' ');
+    return data->record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width));
+}
+
+int WriteCurrent(DATA4St* data) {
+    if (!data->changed)
+        return r4success;
+    data->changed = false;
+    if (!data->dbf)
+        return Fail(data->code, e4write, data->path + ": the table is no longer open");
+    DbfCall call(data->path);
+    StampToday(data->dbf);
+    const bool written = DBFWriteTuple(data->dbf, static_cast<int>(data->recNo - 1), data->record.data());
+    // Updating the header writes the record out first and flushes the file.
+    DBFUpdateHeader(data->dbf);
+    if (!written || call.Failed())
+        return Fail(data->code, e4write,
+                    data->path + ": record " + std::to_string(data->recNo) + ": " +
+                        (call.Message().empty() ? "cannot be written" : call.Message()));
+    return r4success;
+}
+
+int ReadRecord(DATA4St* data, long n) {
+    const int written = WriteCurrent(data);
+    if (written != r4success)
+        return written;
+    DbfCall call(data->path);
+    const char* tuple = DBFReadTuple(data->dbf, static_cast<int>(n - 1));
+    if (!tuple || call.Failed()) {
+        data->record.clear();
+        data->recNo = 0;
+        return Fail(data->code, e4data,
+                    data->path + ": record " + std::to_string(n) + ": " +
+                        (call.Message().empty() ? "cannot be read" : call.Message()));
+    }
+    data->record.assign(tuple, static_cast<std::size_t>(data->recordLength));
+    data->recNo = n;
+    return r4success;
+}
+
+int PastEnd(DATA4St* data) {
+    const int written = WriteCurrent(data);
+    if (written != r4success)
+        return written;
+    data->record.clear();
+    data->recNo = RecordCount(data) + 1;
+    return r4eof;
+}
+
+}  // namespace tvxbase
+
+int d4appendBlank(DATA4St* data) {
+    if (!data)
+        return e4init;
+    const int written = tvxbase::WriteCurrent(data);
+    if (written != r4success)
+        return written;
+    data->record.assign(static_cast<std::size_t>(data->recordLength), ' ');
+    data->recNo = tvxbase::RecordCount(data) + 1;
+    data->changed = true;
+    const int appended = tvxbase::WriteCurrent(data);
+    if (appended != r4success) {
+        data->record.clear();
+        data->recNo = 0;
+        return appended;
+    }
+    tvxbase::IndexRecord(data, data->recNo, std::string());
+    return r4success;
+}
+
+int d4eof(DATA4St* data) {
+    return data && data->recNo > tvxbase::RecordCount(data) ? 1 : 0;
+}
+
+long d4recNo(DATA4St* data) {
+    return data ? data->recNo : 0;
+}
+
+int d4deleted(DATA4St* data) {
+    return data && !data->record.empty() && data->record[0] == '*' ? 1 : 0;
+}
+
+long dfile4recCount(DATA4St* data) {
+    return data ? tvxbase::RecordCount(data) : 0;
+}

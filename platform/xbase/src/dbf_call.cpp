@@ -1,0 +1,118 @@
+#include "dbf_call.h"
+
+#include <strings.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstring>
+
+namespace tvxbase {
+namespace {
+
+thread_local DbfCall* tCurrent = nullptr;
+
+bool IsCodePageFile(const char* name) {
+    const std::size_t length = std::strlen(name);
+    return length >= 4 && ::strcasecmp(name + length - 4, ".cpg") == 0;
+}
+
+}  // namespace
+
+struct HookAccess {
+    static void Fail(const char* message) {
+        if (!tCurrent)
+            return;
+        tCurrent->m_failed = true;
+        if (tCurrent->m_message.empty())
+            tCurrent->m_message = message;
+    }
+    static const char* Path() { return tCurrent ? tCurrent->m_path.c_str() : nullptr; }
+};
+
+namespace {
+
+SAFile Open(const char* name, const char* access) {
+    const char* path = HookAccess::Path();
+    if (!path || IsCodePageFile(name))
+        return nullptr;
+    return reinterpret_cast<SAFile>(std::fopen(path, access));
+}
+
+SAOffset Read(void* p, SAOffset size, SAOffset count, SAFile file) {
+    return std::fread(p, size, count, reinterpret_cast<FILE*>(file));
+}
+
+SAOffset Write(void* p, SAOffset size, SAOffset count, SAFile file) {
+    const SAOffset written = std::fwrite(p, size, count, reinterpret_cast<FILE*>(file));
+    if (written != count)
+        HookAccess::Fail("cannot write the file");
+    return written;
+}
+
+// A seek writes out what is buffered, so it fails when that write does.
+SAOffset Seek(SAFile file, SAOffset offset, int whence) {
+    const int result = ::fseeko(reinterpret_cast<FILE*>(file), static_cast<off_t>(offset), whence);
+    if (result != 0)
+        HookAccess::Fail("cannot write or seek in the file");
+    return result;
+}
+
+SAOffset Tell(SAFile file) {
+    return static_cast<SAOffset>(::ftello(reinterpret_cast<FILE*>(file)));
+}
+
+int Flush(SAFile file) {
+    const int result = std::fflush(reinterpret_cast<FILE*>(file));
+    if (result != 0)
+        HookAccess::Fail("cannot write the file");
+    return result;
+}
+
+int Close(SAFile file) {
+    FILE* f = reinterpret_cast<FILE*>(file);
+    bool ok = std::fflush(f) == 0;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        HookAccess::Fail("cannot write the file");
+    return ok ? 0 : EOF;
+}
+
+// shapelib removes a stale code-page file when it creates a table; there is
+// none of ours to remove.
+int Remove(const char*) {
+    return 0;
+}
+
+void Error(const char* message) {
+    HookAccess::Fail(message);
+}
+
+}  // namespace
+
+DbfCall::DbfCall(const std::string& path) : m_path(path), m_outer(tCurrent) {
+    tCurrent = this;
+}
+
+DbfCall::~DbfCall() {
+    tCurrent = m_outer;
+}
+
+SAHooks* DbfCall::Hooks() {
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = Open;
+        h.FRead = Read;
+        h.FWrite = Write;
+        h.FSeek = Seek;
+        h.FTell = Tell;
+        h.FFlush = Flush;
+        h.FClose = Close;
+        h.Remove = Remove;
+        h.Error = Error;
+        return h;
+    }();
+    return &hooks;
+}
+
+}  // namespace tvxbase

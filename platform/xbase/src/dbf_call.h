@@ -1,0 +1,33 @@
+#pragma once
+// A run of shapelib calls on one table file. shapelib builds its own file
+// names (".dbf" and a code-page file beside it); its hooks here open exactly
+// the table's path and no code-page file, catch short writes and failed
+// flushes and closes, make a closed file durable (fsync), and keep the
+// messages shapelib reports.
+
+#include <string>
+
+#include <shapefil.h>
+
+namespace tvxbase {
+
+class DbfCall {
+public:
+    explicit DbfCall(const std::string& path);
+    ~DbfCall();
+    DbfCall(const DbfCall&) = delete;
+    DbfCall& operator=(const DbfCall&) = delete;
+
+    bool Failed() const { return m_failed; }
+    const std::string& Message() const { return m_message; }
+    static SAHooks* Hooks();
+
+private:
+    friend struct HookAccess;
+    std::string m_path;
+    bool m_failed = false;
+    std::string m_message;
+    DbfCall* m_outer;
+};
+
+}  // namespace tvxbase

@@ -1,0 +1,240 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "xbase_fixture.h"
+
+namespace {
+
+const FIELD4INFO kNamesFields[] = {{"NAME", 'C', 17, 0}, {nullptr, 0, 0, 0}};
+const TAG4INFO kNamesTags[] = {{"NAME", "NAME"}, {nullptr, nullptr}};
+
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
+
+// The NAME field of every record in the order of the positioning calls, read
+// as the names combo reads it: from the start, one skip after each.
+std::vector<std::string> Listed(DATA4St* data, FIELD4St* field) {
+    std::vector<std::string> names;
+    for (int at = d4goBof(data); at == r4success && !d4eof(data); at = d4skip(data, 1))
+        names.emplace_back(f4str(field));
+    return names;
+}
+
+}  // namespace
+
+using Table = XbaseTest;
+
+TEST_F(Table, ANamesTableKeepsItsNamesInKeyOrderAndFindsThem) {
+    DATA4St* names = d4create(&code, File("names.dbf").c_str(), kNamesFields, kNamesTags);
+    ASSERT_NE(names, nullptr) << code.errorMessage;
+    FIELD4St* name = d4field(names, "name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(f4len(name), 17u);
+    d4tagSelect(names, d4tag(names, "NAME"));
+    for (const char* text : {"P20", "BM1", "P3", "A7"}) {
+        ASSERT_NE(d4seek(names, Padded(text, 17).c_str()), r4success);  // absent
+        ASSERT_EQ(d4appendBlank(names), r4success);
+        f4assign(name, Padded(text, 17).c_str());
+    }
+    EXPECT_EQ(dfile4recCount(names), 4);
+    EXPECT_EQ(Listed(names, name), (std::vector<std::string>{Padded("A7", 17), Padded("BM1", 17),
+                                                             Padded("P20", 17), Padded("P3", 17)}));
+
+    struct Case {
+        const char* key;
+        int result;
+        const char* current;
+    } cases[] = {{"P3", r4success, "P3"},
+                 {"BM1", r4success, "BM1"},
+                 {"B", r4after, "BM1"},
+                 {"P21", r4after, "P3"},
+                 {"Z", r4eof, nullptr}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(d4seek(names, c.key), c.result) << c.key;
+        if (c.current)
+            EXPECT_EQ(std::string(f4str(name)), Padded(c.current, 17)) << c.key;
+        else
+            EXPECT_TRUE(d4eof(names)) << c.key;
+    }
+    ASSERT_EQ(d4close(names), r4success);
+
+    EXPECT_EQ(ShapelibColumn("names.dbf", 0), (std::vector<std::string>{"P20", "BM1", "P3", "A7"}));
+    const std::string bytes = Bytes("names.dbf");
+    ASSERT_EQ(bytes.size(), 32u + 32u + 1u + 4u * 18u + 1u);
+    EXPECT_EQ(bytes[0], 0x03);
+    EXPECT_EQ(bytes.substr(32, 5), std::string("NAME\0", 5));
+    EXPECT_EQ(bytes[32 + 11], 'C');
+    EXPECT_EQ(bytes[32 + 16], 17);
+    EXPECT_EQ(bytes.substr(65, 18), " " + Padded("P20", 17));
+    EXPECT_EQ(bytes.back(), 0x1A);
+}
+
+TEST_F(Table, ATableAnotherProgramWroteReadsFieldByFieldInEitherOrder) {
+    WritePeople("people.dbf", {{"Zola", 31, true}, {"Adams", 7, false}, {"Moyo", 102, true}});
+    DATA4St* people = d4open(&code, File("PEOPLE").c_str());  // extension added, case found
+    ASSERT_NE(people, nullptr) << code.errorMessage;
+    FIELD4St* name = d4field(people, "NAME");
+    FIELD4St* age = d4field(people, "Age");
+    FIELD4St* member = d4field(people, "MEMBER");
+    ASSERT_TRUE(name && age && member);
+    EXPECT_EQ(d4field(people, "MISSING"), nullptr);
+    EXPECT_EQ(d4tag(people, "MISSING"), nullptr);
+
+    EXPECT_EQ(d4recNo(people), 0);
+    EXPECT_EQ(d4top(people), r4success);
+    EXPECT_EQ(std::string(f4str(name)), "Zola      ");
+    EXPECT_EQ(std::string(f4str(age)), " 31");
+    EXPECT_EQ(std::string(f4str(member)), "T");
+    EXPECT_EQ(d4skip(people, 2), r4success);
+    EXPECT_EQ(d4recNo(people), 3);
+    EXPECT_EQ(d4skip(people, 1), r4eof);
+    EXPECT_TRUE(d4eof(people));
+    EXPECT_EQ(d4recNo(people), 4);
+    EXPECT_EQ(d4skip(people, -1), r4success);
+    EXPECT_EQ(d4recNo(people), 3);
+    EXPECT_EQ(d4skip(people, -5), r4bof);
+    EXPECT_EQ(d4recNo(people), 1);
+
+    d4tagSelect(people, d4tag(people, "NAME"));
+    EXPECT_EQ(Listed(people, name), (std::vector<std::string>{"Adams     ", "Moyo      ", "Zola      "}));
+    EXPECT_EQ(d4skip(people, -1), r4success);  // from past the end to the last key
+    EXPECT_EQ(std::string(f4str(name)), "Zola      ");
+    d4tagSelect(people, d4tag(people, "AGE"));
+    EXPECT_EQ(Listed(people, age), (std::vector<std::string>{"  7", " 31", "102"}));
+    d4tagSelect(people, nullptr);
+    EXPECT_EQ(d4seek(people, "Adams"), r4noTag);
+}
+
+TEST_F(Table, AChangeReachesTheFileWhenAnotherRecordBecomesCurrentAndKeepsItsKeysInOrder) {
+    WritePeople("people.dbf", {{"Zola", 31, true}, {"Adams", 7, false}});
+    DATA4St* people = d4open(&code, File("people.dbf").c_str());
+    ASSERT_NE(people, nullptr);
+    FIELD4St* name = d4field(people, "NAME");
+    FIELD4St* age = d4field(people, "AGE");
+    d4tagSelect(people, d4tag(people, "NAME"));
+    ASSERT_EQ(d4seek(people, "Zola"), r4success);
+    f4assign(name, "Baker");
+    f4assign(age, "42");
+    EXPECT_EQ(std::string(f4str(age)), " 42");
+    EXPECT_EQ(ShapelibColumn("people.dbf", 0), (std::vector<std::string>{"Zola", "Adams"}));
+    EXPECT_EQ(d4seek(people, "Zola"), r4eof);
+    EXPECT_EQ(ShapelibColumn("people.dbf", 0), (std::vector<std::string>{"Baker", "Adams"}));
+    EXPECT_EQ(ShapelibColumn("people.dbf", 1), (std::vector<std::string>{"42", "7"}));
+    EXPECT_EQ(Listed(people, name), (std::vector<std::string>{"Adams     ", "Baker     "}));
+
+    f4assign(name, "Cole");  // past the end: nothing is current, nothing changes
+    ASSERT_EQ(d4seek(people, "Adams"), r4success);
+    f4assign(name, "A-much-longer-name");
+    ASSERT_EQ(d4close(people), r4success);
+    EXPECT_EQ(ShapelibColumn("people.dbf", 0), (std::vector<std::string>{"Baker", "A-much-lon"}));
+}
+
+TEST_F(Table, PackingRemovesTheDeletedRecordsAndKeepsTheRestByteForByte) {
+    WritePeople("people.dbf", {{"Ann", 1, true}, {"Bob", 2, false}, {"Cy", 3, true}, {"Di", 4, false}},
+                {1, 3});
+    const std::string before = Bytes("people.dbf");
+    DATA4St* people = d4open(&code, File("people.dbf").c_str());
+    ASSERT_NE(people, nullptr);
+    std::vector<int> marks;
+    for (int at = d4top(people); at == r4success; at = d4skip(people, 1))
+        marks.push_back(d4deleted(people));
+    EXPECT_EQ(marks, (std::vector<int>{0, 1, 0, 1}));
+    TAG4St* byName = d4tag(people, "NAME");
+    ASSERT_EQ(d4pack(people), r4success);
+    EXPECT_EQ(dfile4recCount(people), 2);
+    EXPECT_EQ(d4recNo(people), 0);
+    d4tagSelect(people, byName);
+    EXPECT_EQ(d4seek(people, "Cy"), r4success);
+    EXPECT_EQ(d4recNo(people), 2);
+    EXPECT_EQ(d4seek(people, "Bob"), r4after);
+    ASSERT_EQ(d4close(people), r4success);
+
+    const std::string after = Bytes("people.dbf");
+    const std::size_t header = 32 + 3 * 32 + 1, record = 1 + 10 + 3 + 1;
+    ASSERT_EQ(after.size(), header + 2 * record + 1);
+    EXPECT_EQ(after[4], 2);                                                // the count
+    EXPECT_EQ(after.substr(8, header - 8), before.substr(8, header - 8));  // fields as they were
+    EXPECT_EQ(after.substr(header, record), before.substr(header, record));
+    EXPECT_EQ(after.substr(header + record, record), before.substr(header + 2 * record, record));
+    EXPECT_FALSE(std::filesystem::exists(File("people.dbf.pack")));
+}
+
+TEST_F(Table, CreatingKeepsAnExistingFileWhileSafetyIsOnAndRefusesFieldsItCannotMake) {
+    WriteBytes("names.dbf", "precious");
+    EXPECT_EQ(d4create(&code, File("names.dbf").c_str(), kNamesFields, kNamesTags), nullptr);
+    EXPECT_EQ(code.errorCode, e4create);
+    EXPECT_EQ(Bytes("names.dbf"), "precious");
+    code.safety = 0;
+    DATA4St* names = d4create(&code, File("names.dbf").c_str(), kNamesFields, nullptr);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(dfile4recCount(names), 0);
+    EXPECT_EQ(d4top(names), r4eof);
+    EXPECT_TRUE(d4eof(names));
+
+    const FIELD4INFO badType[] = {{"WHEN", 'D', 8, 0}, {nullptr, 0, 0, 0}};
+    const FIELD4INFO longName[] = {{"ELEVENCHARS", 'C', 5, 0}, {nullptr, 0, 0, 0}};
+    const FIELD4INFO noWidth[] = {{"NAME", 'C', 0, 0}, {nullptr, 0, 0, 0}};
+    const FIELD4INFO none[] = {{nullptr, 0, 0, 0}};
+    const TAG4INFO tagOnNothing[] = {{"KEY", "MISSING"}, {nullptr, nullptr}};
+    struct Case {
+        const FIELD4INFO* fields;
+        const TAG4INFO* tags;
+    } cases[] = {{badType, nullptr},
+                 {longName, nullptr},
+                 {noWidth, nullptr},
+                 {none, nullptr},
+                 {kNamesFields, tagOnNothing}};
+    for (const Case& c : cases) {
+        code.errorCode = 0;
+        EXPECT_EQ(d4create(&code, File("other.dbf").c_str(), c.fields, c.tags), nullptr);
+        EXPECT_EQ(code.errorCode, e4field);
+        EXPECT_FALSE(std::filesystem::exists(File("other.dbf")));
+    }
+}
+
+TEST_F(Table, ATagNamedAtCreationFindsByItsField) {
+    const FIELD4INFO fields[] = {{"CODE", 'C', 4, 0}, {"TITLE", 'C', 12, 0}, {nullptr, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"BYTITLE", "TITLE"}, {nullptr, nullptr}};
+    DATA4St* data = d4create(&code, File("codes").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code.errorMessage;
+    EXPECT_TRUE(std::filesystem::exists(File("codes.dbf")));
+    for (const char* title : {"Storm", "Sewer"}) {
+        d4appendBlank(data);
+        f4assign(d4field(data, "TITLE"), title);
+    }
+    d4tagSelect(data, d4tag(data, "bytitle"));
+    EXPECT_EQ(d4seek(data, "Sewer"), r4success);
+    EXPECT_EQ(d4recNo(data), 2);
+}
+
+TEST_F(Table, EndingTheEngineClosesItsTablesWithTheirChanges) {
+    DATA4St* names = d4create(&code, File("names.dbf").c_str(), kNamesFields, kNamesTags);
+    ASSERT_NE(names, nullptr);
+    d4appendBlank(names);
+    f4assign(d4field(names, "NAME"), "LAST");
+    EXPECT_EQ(code4initUndo(&code), r4success);
+    EXPECT_EQ(code.tables, nullptr);
+    EXPECT_EQ(ShapelibColumn("names.dbf", 0), std::vector<std::string>{"LAST"});
+    EXPECT_EQ(d4open(&code, File("names.dbf").c_str()), nullptr);  // the engine has ended
+}
+
+TEST_F(Table, AWriteThatFailsIsReportedByTheCallThatMadeIt) {
+    DATA4St* names = d4create(&code, File("names.dbf").c_str(), kNamesFields, kNamesTags);
+    ASSERT_NE(names, nullptr);
+    // No room beyond the file's present size: the next record cannot be written.
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("names.dbf")));
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = old;
+    tight.rlim_cur = size;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const int appended = d4appendBlank(names);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(appended, e4write);
+    EXPECT_EQ(code.errorCode, e4write);
+    EXPECT_NE(code.errorMessage.find("names.dbf"), std::string::npos) << code.errorMessage;
+}
