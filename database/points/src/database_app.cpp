@@ -3,14 +3,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 #include <string>
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "database/points/top_string_name.h"
 #include "database_state.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/system_info.h"
+#include "point_cache.h"
 
 namespace {
 
@@ -33,12 +39,29 @@ std::string ProgramFile(const char* name, const char* extension) {
     return file.substr(0, slash == std::string::npos ? 0 : slash + 1) + name + extension;
 }
 
-void AllocateCache() {
-    tDatabaseState& state = dbfState();
-    const int percent = coreGetDefaultInt("Global", "DTMRam", 25);
+// The point-database cache; false when its memory cannot be had.
+bool AllocateCache() {
+    const int percent = std::clamp(coreGetDefaultInt("Global", "DTMRam", 25), 25, 50);
     const int capMb = coreGetDefaultInt("Global", "DTMRamCap", kDefaultCacheCapMb);
     const std::uint64_t physical = PhysicalMemory();
-    state.cacheSlots = dbfCacheSlots(percent, physical, static_cast<std::uint64_t>(std::max(capMb, 0)) << 20);
+    const unsigned slots =
+        dbfCacheSlots(percent, physical, static_cast<std::uint64_t>(std::max(capMb, 0)) << 20);
+    bool allocated = false;
+    try {
+        allocated = dbfAllocateCache(slots);
+    } catch (const std::bad_alloc&) {
+        allocated = false;
+    }
+    if (allocated)
+        return true;
+    char text[256];
+    std::snprintf(
+        text, sizeof text,
+        "Unable to allocate dynamic storage\n(Requested %d percent of %lu RAM)\nApplication exiting", percent,
+        static_cast<unsigned long>(physical));
+    CMDIFrameWnd* frame = dbfState().frame;
+    MessageBox(frame != nullptr ? frame->GetSafeHwnd() : nullptr, text, "Error", MB_OK | MB_ICONERROR);
+    return false;
 }
 
 }  // namespace
@@ -62,7 +85,16 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
     state.cad = cad;
     state.legendBar = bar;
     state.roadWnd = nullptr;
-    AllocateCache();
+    dbfSetTopStringName(nullptr);
+    // The projection reads the open project's settings.
+    projSetSettingsSource(ProjSettingsSource{&coreGetJobDefaultInt, &coreGetJobDefaultDouble, &coreGetDatum});
+    projInitGlobalConstants();
+    if (!AllocateCache()) {
+        // Without its cache the program cannot go on: closing the main frame ends it.
+        if (frame != nullptr)
+            frame->DestroyWindow();
+        return;
+    }
     state.perimPen = coreGetDefaultInt("Terrain", "PerimPen", 3) & 0xFF;
     state.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
     dbfClearWorkFileNames();
@@ -76,11 +108,14 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
 
 void unInitDbfAPI() {
     tDatabaseState& state = dbfState();
+    dbfRemoveSurfaceKey();
+    dbfRemoveSlopeKey();
+    dbfRemoveHeightKey();
     state.sewerSettings.reset();
     state.stormSettings.reset();
     state.swmmList.reset();
     state.roadTable.clear();
-    state.cacheSlots = 0;
+    dbfFreeCache();
 }
 
 CMDIFrameWnd* dbfMainFrame() {
@@ -105,7 +140,7 @@ int dbfMaxRoads() {
     return dbfState().maxRoads;
 }
 unsigned dbfCacheSlotCount() {
-    return dbfState().cacheSlots;
+    return dbfCacheSize();
 }
 CRoadWnd* dbfRoadWnd() {
     return dbfState().roadWnd;

@@ -18,7 +18,6 @@ struct tDatabaseState {
     CCadWindow* cad = nullptr;
     COXShortcutBar* legendBar = nullptr;
     CRoadWnd* roadWnd = nullptr;
-    unsigned cacheSlots = 0;
     int defaultPen = 255;
     int perimPen = 3;
     int toolTips = 1;

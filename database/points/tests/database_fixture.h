@@ -1,8 +1,8 @@
 #pragma once
 // The Database library started as the program starts it, on a temporary
 // folder: a user folder with the program defaults, a project file
-// Jobs/Site.tvp named in [Main] JobPath and opened, a main frame, a CAD window
-// and initDbfAPI; TearDown ends them in the reverse order.
+// Jobs/Site.tvp (local projection) named in [Main] JobPath and opened, a main
+// frame, a CAD window and initDbfAPI; TearDown ends them in the reverse order.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -61,13 +61,16 @@ public:
         WriteProgramDefaults();
         coreSetDefault("Main", "JobPath", m_project.string().c_str());
         coreFlushDefault();
-        { std::ofstream(m_project) << "[Global]\nQuorvale=" << m_project.string() << "\n"; }
+        // A local projection: coordinates pass through unchanged.
+        std::ofstream(m_project) << "[Global]\nQuorvale=" << m_project.string() << "\nProjection=-1\n";
         coreStartProject();
 
         m_cad = std::make_unique<CCadWindow>(nullptr);
         ASSERT_TRUE(m_cad->CreateView(400, 300 + m_cad->GetRulerHeight()));
         cadSetCurrentView(m_cad.get());
         initDbfAPI(m_frame.get(), m_cad.get(), nullptr);
+        // What the start showed is not the test's.
+        uiClearAnswers();
     }
 
     void TearDown() override {
