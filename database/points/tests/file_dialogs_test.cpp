@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database_fixture.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+class FileDialogs : public DatabaseTest {
+protected:
+    std::filesystem::path Survey() {
+        const std::filesystem::path folder = m_folder / "Survey";
+        std::filesystem::create_directories(folder);
+        for (const char* name : {"pegs.dat", "pegs.csv", "pegs.txt"})
+            std::ofstream(folder / name) << "P1,0,0,0\n";
+        return folder;
+    }
+    std::string JobValue(const char* section, const char* key) {
+        char value[MAX_PATH] = {};
+        coreGetJobDefault(section, key, "", value, sizeof value);
+        return value;
+    }
+};
+
+TEST_F(FileDialogs, AnOpenedFileAndItsFolderAreKept) {
+    const std::filesystem::path folder = Survey();
+    uiQueueAnswer(IDOK, (folder / "pegs.dat").string());
+    char buf[MAX_PATH] = {};
+    ASSERT_EQ(dbfSelectOpenFile(buf, sizeof buf, "Import Points", "Survey", "dat", 0), 1);
+    EXPECT_EQ(std::string(buf), (folder / "pegs.dat").string());
+    EXPECT_EQ(JobValue("File Paths", "dat"), folder.string());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "Import Points");
+}
+
+TEST_F(FileDialogs, AFixedExtensionReplacesTheOneTyped) {
+    const std::filesystem::path folder = Survey();
+    uiQueueAnswer(IDOK, (folder / "pegs.txt").string());
+    char buf[MAX_PATH] = {};
+    ASSERT_EQ(dbfSelectOpenFile(buf, sizeof buf, "Import", "Survey", "dat", 1), 1);
+    EXPECT_EQ(std::string(buf), (folder / "pegs.dat").string());
+}
+
+TEST_F(FileDialogs, CancelChangesNothing) {
+    uiQueueAnswer(IDCANCEL);
+    char buf[MAX_PATH] = "keep";
+    EXPECT_EQ(dbfSelectOpenFile(buf, sizeof buf, "Import", "Survey", "dat", 0), 0);
+    EXPECT_STREQ(buf, "keep");
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", "dat", 0), 0);
+    EXPECT_STREQ(buf, "keep");
+    EXPECT_EQ(JobValue("File Paths", "dat"), "");
+}
+
+TEST_F(FileDialogs, TheOpenPathIsCutToTheBuffer) {
+    const std::filesystem::path folder = Survey();
+    uiQueueAnswer(IDOK, (folder / "pegs.dat").string());
+    char buf[8] = {};
+    ASSERT_EQ(dbfSelectOpenFile(buf, sizeof buf, "Import", "Survey", "dat", 0), 1);
+    EXPECT_EQ(std::string(buf), (folder / "pegs.dat").string().substr(0, 7));
+}
+
+TEST_F(FileDialogs, TheTwoTypeDialogRemembersTheExtensionChosen) {
+    const std::filesystem::path folder = Survey();
+    uiQueueAnswer(IDOK, (folder / "pegs.csv").string());
+    char buf[MAX_PATH] = {};
+    ASSERT_EQ(dbfSelectOpenFile(buf, sizeof buf, "Import", "Survey", "dat", "Comma", "csv"), 1);
+    EXPECT_EQ(std::string(buf), (folder / "pegs.csv").string());
+    char prefer[16] = {};
+    coreGetDefault("SurveyImport", "PreferExt", "", prefer, sizeof prefer);
+    EXPECT_STREQ(prefer, "csv");
+    EXPECT_EQ(JobValue("File Paths", "csv"), folder.string());
+}
+
+TEST_F(FileDialogs, ASavedFileMayBeNewAndKeepsItsFolder) {
+    const std::filesystem::path folder = Survey();
+    uiQueueAnswer(IDOK, (folder / "out.txt").string());
+    char buf[MAX_PATH] = "out";
+    ASSERT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", "dat", 1), 1);
+    EXPECT_EQ(std::string(buf), (folder / "out.dat").string());
+    EXPECT_EQ(JobValue("File Paths", "dat"), folder.string());
+}
+
+}  // namespace

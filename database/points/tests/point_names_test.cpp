@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "database/points/database_utilities.h"
+
+namespace {
+
+struct IncrementCase {
+    const char* before;
+    const char* after;
+};
+
+class NameIncrement : public ::testing::TestWithParam<IncrementCase> {};
+
+TEST_P(NameIncrement, CountsTheFirstNumberOn) {
+    char name[32] = {};
+    std::strcpy(name, GetParam().before);
+    dbfIncrString(name);
+    EXPECT_STREQ(name, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NameIncrement,
+                         ::testing::Values(IncrementCase{"P12", "P13"}, IncrementCase{"P19A", "P20"},
+                                           IncrementCase{"12", "13"}, IncrementCase{"12A", "13"},
+                                           IncrementCase{"ABC", "ABC"}, IncrementCase{"P007", "P8"},
+                                           IncrementCase{"", ""}, IncrementCase{"K9B7", "K10"},
+                                           // Carrying keeps the name within 16 characters.
+                                           IncrementCase{"ABCDEFGHIJKLMNO9", "ABCDEFGHIJKLMNO1"},
+                                           IncrementCase{"9999999999999999", "1000000000000000"}));
+
+TEST(PointNames, CopiesAreTrimmedToSixteenCharacters) {
+    char name[17];
+    dbfNameCopy(name, "  P1  ");
+    EXPECT_STREQ(name, "P1");
+    dbfNameCopy(name, "ABCDEFGHIJKLMNOPQRSTU");
+    EXPECT_STREQ(name, "ABCDEFGHIJKLMNOP");
+    dbfNameCopy(name, "          ABCDEFGHIJ");
+    EXPECT_STREQ(name, "ABCDEFGHIJ");
+    dbfNameCopy(name, "ABCDEFGHIJKLMNO  Q");
+    EXPECT_STREQ(name, "ABCDEFGHIJKLMNO");
+}
+
+TEST(PointNames, CompareTrimmedAndCaseSensitive) {
+    char a[] = " P1 ", b[] = "P1", c[] = "p1";
+    EXPECT_EQ(dbfNameCmp(a, b), 1);
+    EXPECT_STREQ(a, "P1");
+    EXPECT_EQ(dbfNameCmp(b, c), 0);
+}
+
+}  // namespace
