@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/ini_file.h"
+#include "database/points/database_app.h"
+#include "database/points/road_frame.h"
+#include "database/points/road_wnd.h"
+#include "database_fixture.h"
+
+struct LinkRecord {
+    int id;
+};
+
+namespace {
+
+class LibraryEntry : public DatabaseTest {
+protected:
+    void WriteProgramDefaults() override {
+        coreSetDefaultInt("Global", "DefaultPen", 0x1FE);
+        coreSetDefaultInt("Terrain", "PerimPen", 7);
+        coreSetDefaultInt("Vazuv", "MaxRoads", 5);
+        coreSetDefaultInt("Global", "ToolTips", 0);
+    }
+    CRoadFrame* RoadFrameOf(CRoadWnd* road) { return dynamic_cast<CRoadFrame*>(road->GetParent()); }
+};
+
+TEST_F(LibraryEntry, KeepsWhatTheProgramHandedOverAndTheProgramSettings) {
+    EXPECT_EQ(dbfMainFrame(), &Frame());
+    EXPECT_EQ(dbfCadWindow(), &Cad());
+    EXPECT_EQ(dbfDefaultPen(), 0xFE);  // the low byte
+    EXPECT_EQ(dbfPerimPen(), 7);
+    EXPECT_EQ(dbfToolTips(), 0);
+    EXPECT_EQ(dbfMaxRoads(), 5);
+    ASSERT_NE(dbfRoadTable(), nullptr);
+    for (int i = 0; i < 5 * kRoadEntryBytes; ++i)
+        ASSERT_EQ(dbfRoadTable()[i], 0) << i;
+}
+
+TEST_F(LibraryEntry, OpensTheNetworkSettingsInTheProgramsFolder) {
+    ASSERT_NE(dbfSewerSettings(), nullptr);
+    ASSERT_NE(dbfStormSettings(), nullptr);
+    ASSERT_NE(dbfSwmmList(), nullptr);
+    const std::string sewer = dbfSewerSettings()->FileName();
+    EXPECT_EQ(sewer.substr(sewer.size() - 10), "/Sewer.SED");
+    unInitDbfAPI();
+    EXPECT_EQ(dbfSewerSettings(), nullptr);
+    initDbfAPI(&Frame(), &Cad(), nullptr);
+}
+
+int gCloses = 0;
+void CloseAndUnregister() {
+    ++gCloses;
+    dbfSetCurrentClass(nullptr);
+}
+void CloseAndStay() {
+    ++gCloses;
+}
+
+TEST_F(LibraryEntry, KillingTheCurrentClassRunsItsCloseFunction) {
+    gCloses = 0;
+    EXPECT_TRUE(dbfKillCurrentClass());  // nothing registered
+    dbfSetSpreadType('S');
+    dbfSetCurrentClass(&CloseAndUnregister);
+    EXPECT_EQ(dbfGetSpreadType(), ' ');
+    dbfSetSpreadType('S');
+    EXPECT_TRUE(dbfKillCurrentClass());
+    EXPECT_EQ(gCloses, 1);
+    EXPECT_EQ(dbfGetSpreadType(), ' ');
+    // A close function that stays registered leaves the class alive.
+    dbfSetCurrentClass(&CloseAndStay);
+    EXPECT_FALSE(dbfKillCurrentClass());
+    EXPECT_EQ(gCloses, 2);
+    dbfSetCurrentClass(nullptr);
+}
+
+bool ReadLink(void* element, LinkRecord& record, bool flag, char* text1, char*) {
+    record.id = *static_cast<int*>(element);
+    std::strcpy(text1, "pipe");
+    return flag;
+}
+
+TEST_F(LibraryEntry, TheWaterHookAnswersOnlyOnceSet) {
+    int element = 42;
+    LinkRecord record{0};
+    char text1[16] = {}, text2[16] = {};
+    EXPECT_FALSE(dbfFlowmereGetRecord(&element, record, true, text1, text2));
+    dbfFlowmereSetDataHook(&ReadLink);
+    EXPECT_TRUE(dbfFlowmereGetRecord(&element, record, true, text1, text2));
+    EXPECT_EQ(record.id, 42);
+    EXPECT_STREQ(text1, "pipe");
+    EXPECT_FALSE(dbfFlowmereGetRecord(&element, record, false, text1, text2));
+    dbfFlowmereSetDataHook(nullptr);
+    EXPECT_FALSE(dbfFlowmereGetRecord(&element, record, true, text1, text2));
+}
+
+TEST_F(LibraryEntry, ASecondRoadWindowIsTheFirst) {
+    CRoadWnd* first = createRoadWnd(1, SW_SHOW);
+    ASSERT_NE(first, nullptr);
+    const std::size_t frames = Frame().MDIGetChildren().size();
+    EXPECT_EQ(createRoadWnd(0, SW_SHOW), first);
+    EXPECT_EQ(Frame().MDIGetChildren().size(), frames);
+    EXPECT_EQ(dbfRoadWnd(), first);
+}
+
+TEST_F(LibraryEntry, AHiddenRoadViewIsPreparedAsTheRatioView) {
+    CRoadWnd* road = createRoadWnd(1, SW_SHOW);
+    ASSERT_NE(road, nullptr);
+    std::string title;
+    road->GetWindowText(title);
+    EXPECT_EQ(title, "Ratio");
+    EXPECT_FALSE(road->IsWindowVisible());
+    EXPECT_EQ(road->m_viewFlags, 1);
+}
+
+TEST_F(LibraryEntry, AShownRoadFrameIsTitledWithTheCurrentRoad) {
+    coreSetJobDefaultInt("Global", "RoadId", 9);  // beyond MaxRoads: back to road 1
+    coreSetJobDefault("RoadList", "Road1", "Main Street");
+    CRoadWnd* road = createRoadWnd(0, SW_SHOW);
+    ASSERT_NE(road, nullptr);
+    std::string title;
+    RoadFrameOf(road)->GetWindowText(title);
+    EXPECT_EQ(title, "Main Street");
+    EXPECT_EQ(coreGetJobDefaultInt("Global", "RoadId", 0), 1);
+}
+
+TEST_F(LibraryEntry, RoadMessagesFillTheFramesFourPanes) {
+    CRoadWnd* road = createRoadWnd(0, SW_SHOW);
+    ASSERT_NE(road, nullptr);
+    const char* texts[] = {"Chainage 120.000", "Level 10.500", "Grade 2%", "Road 1"};
+    for (int pane = 0; pane < 4; ++pane)
+        road->SendHookMessage(CRoadWnd::kFirstPaneMessage + pane, texts[pane]);
+    road->SendHookMessage(CRoadWnd::kFirstPaneMessage + 4, "ignored");
+    CStatusBar& bar = RoadFrameOf(road)->StatusBar();
+    ASSERT_EQ(bar.GetCount(), 4);
+    for (int pane = 0; pane < 4; ++pane)
+        EXPECT_EQ(bar.GetPaneText(pane), texts[pane]) << pane;
+}
+
+TEST_F(LibraryEntry, TheRoadWindowsMembersKeepWhatTheRoadCodeSets) {
+    CRoadWnd* road = createRoadWnd(1, SW_HIDE);
+    ASSERT_NE(road, nullptr);
+    _bsRECT view{1, 2, 3, 4};
+    ASSERT_EQ(dbfRoadInitView(&view, 2, nullptr, "Plan", 0, SW_SHOW), 1);
+    road->SetRedrawLimits();
+    _bsRECT redraw{};
+    road->GetRedrawLimits(redraw);
+    EXPECT_EQ(redraw.left, 1);
+    EXPECT_EQ(redraw.top, 4);
+    road->SetLayout(3);
+    EXPECT_EQ(road->GetLayout(), 3);
+    road->m_printing = true;
+    road->EndPrint();
+    EXPECT_FALSE(road->m_printing);
+    EXPECT_FALSE(road->GetBusyInit());
+}
+
+TEST_F(LibraryEntry, AClosedRoadFrameIsForgottenAndMadeAgain) {
+    CRoadWnd* road = createRoadWnd(0, SW_SHOW);
+    ASSERT_NE(road, nullptr);
+    RoadFrameOf(road)->DestroyWindow();
+    PeekAndPump();
+    EXPECT_EQ(dbfRoadWnd(), nullptr);
+    EXPECT_NE(createRoadWnd(0, SW_SHOW), nullptr);
+}
+
+TEST_F(LibraryEntry, PumpingGoesOnUntilTheProgramQuits) {
+    EXPECT_EQ(dbfPumpMessages(), 1);
+    PostQuitMessage(0);
+    EXPECT_EQ(dbfPumpMessages(), 0);
+}
+
+}  // namespace
