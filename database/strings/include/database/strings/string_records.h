@@ -15,6 +15,9 @@ constexpr int kVerticesPerBlock = 50;
 constexpr std::size_t kStrBlockSize = kStrHeaderSize + kVerticesPerBlock * kVertexRecordSize;  // 3922
 constexpr double kNoVertexRef = -999999.999;
 constexpr float kNotSet = 9999.0f;
+// The extents of a block without vertices.
+constexpr std::int32_t kEmptyExtentMin = 0x7FFFFFFF;
+constexpr std::int32_t kEmptyExtentMax = -0x7FFFFFFF;
 
 struct STR_FILEHEADER {
     std::uint8_t state;     // 0 when made; '1' after the block engine rewrote the header
@@ -67,6 +70,12 @@ public:
 
     void Encode(unsigned char* image) const;
     void Decode(const unsigned char* image);
+
+    // Edits of the vertex's point in the point database: an insert only
+    // forgets the point (returns 0); the others change nothing.
+    int InsertEditDTM(std::uint16_t surface);
+    int DTMSurfaceChange(std::uint16_t from, std::uint16_t to);
+    void RemoveFromDTM(std::uint16_t surface);
 
     double m_chainage = 0;
     double m_x = 0;

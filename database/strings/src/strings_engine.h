@@ -1,0 +1,79 @@
+#pragma once
+// The block engine behind the strings file functions: the library's one
+// engine, bound before every call to the caller's file (or the current road
+// strings file) with a copy of that file's header.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "database/strings/string_records.h"
+
+// The name of a free block, taken by the next new string.
+constexpr char kFreeBlockName[] = "_deleteme";
+
+class CStringsFile {
+public:
+    // Takes the file (null: the current road strings file) and reads its file
+    // header; the path replaces the engine's unless it is empty and
+    // takeEmptyPath is false.
+    void Bind(FILE* file, const char* path, bool takeEmptyPath);
+
+    FILE* File() const { return m_file; }
+    const std::string& Path() const { return m_path; }
+    STR_FILEHEADER& Header() { return m_header; }
+
+    // The 222-byte header of the block at position; false when it cannot be
+    // positioned or read.
+    bool ReadHeader(std::uint32_t position, STR_HEADER& header);
+    bool WriteHeaderAt(std::uint32_t position, const STR_HEADER& header);
+    // Marks the file changed and writes the engine's file header at offset 0.
+    bool WriteFileHeader();
+    // Rewrites the 50 slots of the block at position as unused.
+    bool ClearSlots(std::uint32_t position);
+
+    // The block named name (compared byte for byte); 0 and a reset header
+    // when there is none.
+    std::uint32_t Find(const char* name, STR_HEADER& header);
+    // The first block whose first or second child is name.
+    std::uint32_t FindParent(const char* name, STR_HEADER& header);
+    // Follows first (firstSide) or second child links from name to the
+    // string with no child on that side.
+    std::uint32_t FindLeaf(bool firstSide, const char* name, STR_HEADER& header);
+
+    // Writes a string header over the block of its name, else into the first
+    // free block, else after the last block; its position, 0 on failure.
+    std::uint32_t AddHeader(const STR_HEADER& header);
+    // Appends the vertices of the string whose block is at position: every
+    // section (section 0) or only the one numbered. 1 when read.
+    int ReadVertices(std::uint32_t position, UI_LIST& vertices, int section);
+    // Writes the active vertices over the string whose head block is at
+    // position, in as many sections as they need. 1 when written.
+    int WriteVertices(std::uint32_t position, UI_LIST& vertices);
+    // Frees the block of name with the sections behind it and clears the
+    // child links to it. 1 when a block of that name was freed.
+    int Delete(const char* name);
+    void DeleteChildren(const STR_HEADER& header);
+
+private:
+    // Calls visit for each block from the first on until it returns true;
+    // that block's position, or 0 with end set to where the blocks end.
+    using Visit = std::function<bool(std::uint32_t position, STR_HEADER& header)>;
+    std::uint32_t Scan(const Visit& visit, std::uint32_t* end = nullptr);
+    void TakeSurface();
+
+    std::string m_path;
+    STR_FILEHEADER m_header{};
+    FILE* m_file = nullptr;
+};
+
+// The engine bound to file and path (made when there is none).
+CStringsFile& dbfStringsEngine(FILE* file, const char* path);
+// Discards the engine.
+void dbfDiscardStringsEngine();
+
+// Position of block k (from 0).
+constexpr std::uint32_t dbfBlockPosition(std::uint32_t block) {
+    return kStrFileHeaderSize + block * kStrBlockSize;
+}

@@ -1,0 +1,99 @@
+// Writing a string header: over the block of its name, else into the first
+// free block, else after the last block, with its extents recomputed from the
+// vertices in that block.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/defaults.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "core/string_functions.h"
+#include "database/strings/strings_file.h"
+#include "strings_engine.h"
+
+namespace {
+
+void takeExtents(const UI_LIST& vertices, STR_HEADER& header) {
+    header.minX = kEmptyExtentMin;
+    header.minY = kEmptyExtentMin;
+    header.maxX = kEmptyExtentMax;
+    header.maxY = kEmptyExtentMax;
+    for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
+        header.minX = std::min<double>(header.minX, std::floor(v->m_x));
+        header.minY = std::min<double>(header.minY, std::floor(v->m_y));
+        header.maxX = std::max<double>(header.maxX, std::ceil(v->m_x));
+        header.maxY = std::max<double>(header.maxY, std::ceil(v->m_y));
+    }
+}
+
+// The project section of the plot settings of a strings file: a road's
+// ("Project.3.sbk") or a terrain string family's ("Project.Name.str"). The
+// name is taken from the file name alone, as folders may hold points too.
+void plotSection(const char* path, char* section, int size) {
+    char fileName[MAX_PATH];
+    coreExtractFileName(path, fileName);
+    char field[MAX_PATH];
+    coreGetField(fileName, "", field, sizeof field, 2, '.');
+    coreTrimStr(field);
+    const int road = std::strlen(field) <= 3 ? std::atoi(field) : 0;
+    if (road > 0)
+        coreSnprintf(section, size, "StrLines_Road%d", road);
+    else
+        coreSnprintf(section, size, "StrLines_%s", field);
+}
+
+}  // namespace
+
+// A file without a surface takes the project's for its strings, else
+// surface 1, which the project then keeps.
+void CStringsFile::TakeSurface() {
+    if (m_header.surface != 0)
+        return;
+    char section[MAX_PATH + 16];
+    plotSection(m_path.c_str(), section, sizeof section);
+    m_header.surface = static_cast<std::uint16_t>(coreGetJobDefaultInt(section, "Surf", 0));
+    if (m_header.surface == 0) {
+        m_header.surface = 1;
+        coreSetJobDefaultInt(section, "Surf", 1);
+    }
+}
+
+std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
+    if (m_file == nullptr)
+        return 0;
+    if (std::strcmp(header.name, header.child1) == 0 || std::strcmp(header.name, header.child2) == 0) {
+        char text[128];
+        coreSnprintf(text, sizeof text, "Data inconsistency in string %s\nParent and child have same name", header.name);
+        ErrorMessage(text);
+        return 0;
+    }
+    std::uint32_t freeBlock = 0;
+    std::uint32_t end = 0;
+    std::uint32_t target = Scan(
+        [&](std::uint32_t position, STR_HEADER& block) {
+            if (freeBlock == 0 && std::strcmp(block.name, kFreeBlockName) == 0)
+                freeBlock = position;
+            return std::strcmp(block.name, header.name) == 0;
+        },
+        &end);
+    const bool isNew = target == 0;
+    if (isNew)
+        target = freeBlock != 0 ? freeBlock : end;
+
+    STR_HEADER written = header;
+    UI_LIST vertices;
+    ReadVertices(target, vertices, 1);
+    takeExtents(vertices, written);
+    if (!WriteHeaderAt(target, written))
+        return 0;
+    if (isNew)
+        ++m_header.blocks;
+    TakeSurface();
+    return WriteFileHeader() ? target : 0;
+}
+
+std::uint32_t dbfAddStringHeader(STR_HEADER* header, FILE* file, const char* path) {
+    return dbfStringsEngine(file, path).AddHeader(*header);
+}

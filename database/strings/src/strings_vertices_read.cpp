@@ -1,0 +1,93 @@
+// Reading a string's vertices from its block and the sections behind it.
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "core/file_functions.h"
+#include "database/strings/strings_file.h"
+#include "strings_engine.h"
+#include "vertex_spike.h"
+
+namespace {
+
+// A slot no vertex was written to: every byte 0 but the code, ' ' or 0. A
+// vertex at the origin at chainage 0 is still stored, as a written vertex
+// keeps its second grade (9999 when not set) and parent chainage (-999999.999
+// when none).
+bool isUnusedSlot(const unsigned char* image) {
+    for (std::size_t i = 0; i < kVertexRecordSize; ++i) {
+        if (image[i] != 0 && !(i == 56 && image[i] == ' '))
+            return false;
+    }
+    return true;
+}
+
+// A vertex about to follow the list's last one turns that one into a spike
+// when the string doubles back there: the spike is dropped.
+void dropSpike(UI_LIST& vertices, const CVertexEle& next) {
+    auto* last = static_cast<CVertexEle*>(vertices.Last());
+    if (last != nullptr && dbfIsSpike(last->Previous(), last, &next))
+        last->m_active = 0;
+}
+
+// The block's count says how many slots hold vertices; a count beyond the
+// block, or one that counts more vertices than were written (as older files
+// do), still ends at the first unused slot.
+int readBlockVertices(FILE* file, std::uint32_t position, const STR_HEADER& header, UI_LIST& vertices,
+                             bool dropSpikes) {
+    const int count = std::clamp<int>(header.count, 0, kVerticesPerBlock);
+    if (count == 0 || !coreFileSetPointer(0, position + kStrHeaderSize, file))
+        return 0;
+    int read = 0;
+    unsigned char image[kVertexRecordSize];
+    for (; read < count && coreFileBinRead(image, sizeof image, file) && !isUnusedSlot(image); ++read) {
+        auto* vertex = new CVertexEle();
+        vertex->Decode(image);
+        if (dropSpikes)
+            dropSpike(vertices, *vertex);
+        vertices.Add(vertex);
+    }
+    return read;
+}
+
+}  // namespace
+
+int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int section) {
+    STR_HEADER header;
+    if (!ReadHeader(position, header))
+        return 0;
+    char head[sizeof header.name];
+    std::memcpy(head, header.name, sizeof head);
+    std::set<std::uint32_t> visited{position};  // a damaged chain may lead back into itself
+    int result = 0;
+    for (int number = 1;; ++number) {
+        const bool wanted = section == 0 || section == number;
+        if (wanted) {
+            result = 1;
+            readBlockVertices(m_file, position, header, vertices, true);
+        }
+        if (header.next[0] == '\0' || std::strcmp(header.next, head) == 0)
+            break;
+        char next[sizeof header.next];
+        std::memcpy(next, header.next, sizeof next);
+        position = Find(next, header);
+        if (position == 0 || !visited.insert(position).second)
+            break;
+        if (section != 0 && wanted) {
+            // A section asked for alone takes the lone vertex of the block
+            // after it, so that it joins up with the rest of the string.
+            UI_LIST following;
+            if (readBlockVertices(m_file, position, header, following, false) == 1)
+                vertices.Add(following.Subtract(following.First()));
+            break;
+        }
+    }
+    return result;
+}
+
+int dbfGetStringData(std::uint32_t position, UI_LIST* vertices, int, int section, FILE* file) {
+    if (position < kStrFileHeaderSize || vertices == nullptr)
+        return 0;
+    return dbfStringsEngine(file, "").ReadVertices(position, *vertices, section);
+}

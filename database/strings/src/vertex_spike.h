@@ -1,0 +1,9 @@
+#pragma once
+// The spike test of three consecutive vertices of a string read from a file.
+
+class CVertexEle;
+
+// True when the string turns back by 135 degrees or more at b; false when a
+// vertex is missing, a or c lies at the origin, or b derives from the same
+// parent vertex as a or c.
+bool dbfIsSpike(const CVertexEle* a, const CVertexEle* b, const CVertexEle* c);
