@@ -2,7 +2,7 @@
 // writers, into <corpus>/<target>/: drawings stored by the DRG writer (with
 // their preview pictures), geometry files, PCX pictures, DOS drawings built
 // field by field (the system reads them but has no writer), INI files, CSV
-// tables and dBASE tables.
+// tables, dBASE tables and strings files.
 // Names are fixed and so is the store's clock, so a second run writes the
 // same bytes.
 #include <cstdio>
@@ -22,6 +22,8 @@
 #include "cad/store/preview_pcx.h"
 #include "cad/store/virtual_drawing.h"
 #include "core/csv_records.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/xbase/xbase.h"
 
@@ -406,6 +408,75 @@ void DbfSeeds() {
     code4initUndo(&code);
 }
 
+// ---- Strings files, written by the block engine
+
+// A strings file made new and filled by build; its bytes.
+template <class Build>
+Bytes StringsFile(const std::string& name, Build build) {
+    const std::string path = tvfuzz::PathOf(name);
+    FILE* file = std::fopen(path.c_str(), "w+b");
+    STR_FILEHEADER fileHeader{};
+    fileHeader.version = 64;
+    unsigned char image[kStrFileHeaderSize];
+    dbfEncodeFileHeader(fileHeader, image);
+    std::fwrite(image, 1, sizeof image, file);
+    build(file, path);
+    dbfStringsClose();
+    std::fclose(file);
+    return ReadBytes(path);
+}
+
+// A string of count vertices on a line, turning back at vertex turnBack
+// (none: -1); derived from its parent's vertices when derived is set.
+void WriteString(FILE* file, const std::string& path, const char* name, int count, const char* child1 = "",
+                 const char* child2 = "", int turnBack = -1, bool derived = false) {
+    STR_HEADER header;
+    dbfInitHeader(header);
+    std::strcpy(header.name, name);
+    std::strcpy(header.child1, child1);
+    std::strcpy(header.child2, child2);
+    header.master = derived ? 0 : 1;
+    UI_LIST vertices(dbfStringCompareFunc);
+    for (int i = 0; i < count; ++i) {
+        auto* v = new CVertexEle();
+        v->m_chainage = 10.0 * i;
+        v->m_x = 1000 + (i == turnBack ? 5.0 : 10.0 * i);
+        v->m_y = 2000 + 2.0 * i;
+        v->m_z = 50 + 0.5 * i;
+        v->m_code = i % 7 == 3 ? 'x' : ' ';
+        if (derived) {
+            v->m_offset = -3.5f;
+            v->m_grade = -2.0f;
+            v->m_vertexRef = v->m_chainage;
+        }
+        vertices.Add(v);
+    }
+    const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+    if (position == 0 || dbfAddStringData(position, &vertices, 1, file) != 1) {
+        std::fprintf(stderr, "strings file %s: %s not written\n", path.c_str(), name);
+        ++failures;
+    }
+}
+
+void StringsSeeds() {
+    Keep("strings_file", "one.str", StringsFile("Job.ONE.str", [](FILE* file, const std::string& path) {
+             WriteString(file, path, "ONE", 3);
+         }));
+    Keep("strings_file", "road.sbk", StringsFile("Job.1.sbk", [](FILE* file, const std::string& path) {
+             WriteString(file, path, "M_STRING", 60, "L_SHOULDER", "R_SHOULDER");
+             WriteString(file, path, "L_SHOULDER", 12, "L_BANK", "", 5, true);
+             WriteString(file, path, "L_BANK", 4, "", "", -1, true);
+             WriteString(file, path, "R_SHOULDER", 51, "", "R_BANK", -1, true);
+             WriteString(file, path, "R_BANK", 2, "", "", -1, true);
+         }));
+    Keep("strings_file", "freed.str", StringsFile("Job.FREED.str", [](FILE* file, const std::string& path) {
+             WriteString(file, path, "FREED", 110);
+             WriteString(file, path, "AFTER", 2);
+             WriteString(file, path, "FREED", 8);
+             dbfDeleteString("AFTER", file, path.c_str());
+         }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -426,6 +497,7 @@ int main(int argc, char** argv) {
     CsvSeeds();
     DdeSeeds();
     DbfSeeds();
+    StringsSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

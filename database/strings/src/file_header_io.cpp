@@ -16,3 +16,10 @@ bool dbfWriteStrFileHeader(FILE* file, const STR_FILEHEADER& header) {
     dbfEncodeFileHeader(header, image);
     return file != nullptr && coreFileSetPointer(0, 0, file) && coreFileBinWrite(image, sizeof image, file);
 }
+
+FILE* dbfCreateStringsFile(const char* path) {
+    FILE* file = coreFileOpen(path, "w+b");
+    STR_FILEHEADER header{};
+    header.version = 64;
+    return file != nullptr && !dbfWriteStrFileHeader(file, header) ? coreFileClose(file) : file;
+}

@@ -8,19 +8,8 @@
 
 namespace {
 
-constexpr std::int16_t kStringsFileVersion = 64;
-
 FILE* roadStrings = nullptr;
 std::string roadStringsPath;
-
-FILE* createStringsFile(const char* path) {
-    FILE* file = coreFileOpen(path, "w+b");
-    if (file == nullptr)
-        return nullptr;
-    STR_FILEHEADER header{};
-    header.version = kStringsFileVersion;
-    return dbfWriteStrFileHeader(file, header) ? file : coreFileClose(file);
-}
 
 }  // namespace
 
@@ -39,7 +28,7 @@ FILE* viewRoadClose(FILE* file) {
 
 int dbfStringOpenFile(const char* path) {
     dbfRoadClose();
-    roadStrings = coreFileExist(path) ? coreFileOpen(path, "r+b") : createStringsFile(path);
+    roadStrings = coreFileExist(path) ? coreFileOpen(path, "r+b") : dbfCreateStringsFile(path);
     if (roadStrings == nullptr)
         return 0;
     roadStringsPath = path;

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kNameSize = 32;
 
 static_assert(1 + 2 + 2 + 2 + 4 + 1 == kStrFileHeaderSize);
-static_assert(3 * kNameSize + 8 + 2 + 3 + 4 * kNameSize + 4 * 4 + 1 == kStrHeaderSize);
+static_assert(2 * kNameSize + 8 + 2 + 3 + 4 * kNameSize + 4 * 4 + 1 == kStrHeaderSize);
 static_assert(4 * 8 + 4 * 4 + 8 + 1 + 1 + 4 + 8 + 4 == kVertexRecordSize);
 static_assert(kStrBlockSize == 3922);
 

@@ -65,7 +65,8 @@ std::uint32_t CStringsFile::AddHeader(const STR_HEADER& header) {
         return 0;
     if (std::strcmp(header.name, header.child1) == 0 || std::strcmp(header.name, header.child2) == 0) {
         char text[128];
-        coreSnprintf(text, sizeof text, "Data inconsistency in string %s\nParent and child have same name", header.name);
+        coreSnprintf(text, sizeof text, "Data inconsistency in string %s\nParent and child have same name",
+                     header.name);
         ErrorMessage(text);
         return 0;
     }

@@ -35,7 +35,7 @@ void dropSpike(UI_LIST& vertices, const CVertexEle& next) {
 // block, or one that counts more vertices than were written (as older files
 // do), still ends at the first unused slot.
 int readBlockVertices(FILE* file, std::uint32_t position, const STR_HEADER& header, UI_LIST& vertices,
-                             bool dropSpikes) {
+                      bool dropSpikes) {
     const int count = std::clamp<int>(header.count, 0, kVerticesPerBlock);
     if (count == 0 || !coreFileSetPointer(0, position + kStrHeaderSize, file))
         return 0;
@@ -78,8 +78,11 @@ int CStringsFile::ReadVertices(std::uint32_t position, UI_LIST& vertices, int se
             // A section asked for alone takes the lone vertex of the block
             // after it, so that it joins up with the rest of the string.
             UI_LIST following;
-            if (readBlockVertices(m_file, position, header, following, false) == 1)
-                vertices.Add(following.Subtract(following.First()));
+            if (readBlockVertices(m_file, position, header, following, false) == 1) {
+                UI_ELEMENT* lone = following.First();
+                following.Subtract(lone);
+                vertices.Add(lone);
+            }
             break;
         }
     }

@@ -27,7 +27,7 @@ TEST_F(StringsFileTest, ANewStringIsOneBlockWithItsHeaderVerticesAndUnusedSlotsA
 
     EXPECT_EQ(bytes[0], '1');  // changed by the engine
     EXPECT_EQ(at<std::int16_t>(bytes, 1), 64);
-    EXPECT_EQ(at<std::int16_t>(bytes, 3), 1);  // blocks in use
+    EXPECT_EQ(at<std::int16_t>(bytes, 3), 1);   // blocks in use
     EXPECT_EQ(at<std::uint16_t>(bytes, 5), 1);  // surface taken for a file without one
     EXPECT_EQ(bytes[11], 0);
 

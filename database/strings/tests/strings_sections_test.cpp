@@ -23,7 +23,8 @@ TEST_F(StringsFileTest, VerticesFillTheHeadBlockAndThenAsManySectionsAsTheyNeed)
             EXPECT_EQ(std::string(header.name), c.blocks[k]);
             EXPECT_EQ(header.count, c.counts[k]) << header.name;
             EXPECT_EQ(std::string(header.previous), k == 0 ? "" : c.blocks[k - 1]) << header.name;
-            EXPECT_EQ(std::string(header.next), k + 1 < c.blocks.size() ? c.blocks[k + 1] : "") << header.name;
+            EXPECT_EQ(std::string(header.next), k + 1 < c.blocks.size() ? c.blocks[k + 1] : "")
+                << header.name;
         }
     }
     EXPECT_EQ(Bytes().size(), 12u + block * 3922u);

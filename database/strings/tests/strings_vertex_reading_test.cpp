@@ -57,10 +57,10 @@ TEST_F(StringsFileTest, AVertexWhereADerivedStringTurnsBackBy135DegreesOrMoreIsD
         double y;
         bool spike;
     } turns[] = {
-        {20, 0, false},  // straight on
-        {10, 10, false},  // a right angle
-        {0, 1, true},  // back by 174 degrees
-        {10.0 - 10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0), true},  // exactly 135 degrees
+        {20, 0, false},                                                      // straight on
+        {10, 10, false},                                                     // a right angle
+        {0, 1, true},                                                        // back by 174 degrees
+        {10.0 - 10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0), true},         // exactly 135 degrees
         {10.0 - 10.0 / std::sqrt(2.0), 10.0 / std::sqrt(2.0) + 0.1, false},  // a little less
     };
     for (const auto& turn : turns) {
@@ -74,7 +74,8 @@ TEST_F(StringsFileTest, AVertexWhereADerivedStringTurnsBackBy135DegreesOrMoreIsD
         UI_LIST read(dbfStringCompareFunc);
         ASSERT_EQ(dbfGetStringData(dbfGetStringHeader("CHILD", &header, m_file), &read, 1, 0, m_file), 1);
         ASSERT_EQ(read.Count(), 3);
-        EXPECT_EQ(static_cast<CVertexEle*>(read.Get(1))->m_active, turn.spike ? 0 : 1) << turn.x << "," << turn.y;
+        EXPECT_EQ(static_cast<CVertexEle*>(read.Get(1))->m_active, turn.spike ? 0 : 1)
+            << turn.x << "," << turn.y;
     }
 }
 

@@ -33,7 +33,8 @@ TEST(VertexEle, CopiesTakeEveryFieldButStayOffTheOriginalsList) {
     assigned = *original;
     CVertexEle copied;
     copied.CopyVertex(*original);
-    for (const CVertexEle* copy : {&byReference, &byPointer, &assigned, &copied}) {
+    for (const CVertexEle* copy :
+         std::initializer_list<const CVertexEle*>{&byReference, &byPointer, &assigned, &copied}) {
         EXPECT_EQ(vertexImage(*copy), vertexImage(*original));
         EXPECT_EQ(copy->m_sectionBreak, 1);
         EXPECT_EQ(copy->m_active, 0);
@@ -52,7 +53,7 @@ TEST(VertexEle, NextAndPreviousSkipDroppedVertices) {
     UI_LIST list;
     for (int i = 0; i < 5; ++i)
         list.Add(makeVertex(i));
-    auto* v = [&](int i) { return static_cast<CVertexEle*>(list.Get(i)); };
+    auto v = [&](int i) { return static_cast<CVertexEle*>(list.Get(i)); };
     v(1)->m_active = 0;
     v(2)->m_active = 0;
     v(4)->m_active = 0;
@@ -88,7 +89,8 @@ TEST(StringCompare, OrdersVerticesByChainageWithinTheTolerance) {
         double b;
         int order;
     } cases[] = {
-        {1, 2, -1}, {2, 1, 1}, {5, 5, 0}, {1000, 1000 + 1e-10, 0}, {1000, 1000 + 1e-8, -1}, {0, 5e-13, 0}, {0, 1e-11, -1},
+        {1, 2, -1},    {2, 1, 1},      {5, 5, 0}, {1000, 1000 + 1e-10, 0}, {1000, 1000 + 1e-8, -1},
+        {0, 5e-13, 0}, {0, 1e-11, -1},
     };
     for (const auto& c : cases) {
         CVertexEle a;
