@@ -1,0 +1,19 @@
+#include "core/file_functions.h"
+#include "core/string_functions.h"
+#include "database/points/site_display_strings.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/strings_file.h"
+#include "file_header_io.h"
+
+int dbfTerrainStringsFile(const char* name, char* fileName) {
+    char safeName[sizeof STR_HEADER::name];
+    coreStrncpy(safeName, name, sizeof safeName);
+    dbfTerrainStringsFileName(safeName, fileName);
+    FILE* file = coreFileExist(fileName) ? coreFileOpen(fileName, "r+b") : dbfCreateStringsFile(fileName);
+    if (file == nullptr)
+        return 0;
+    dbfAddTerrainStringTvp(name, 0);
+    coreFileClose(file);
+    dbfSetShowStrings(1);
+    return 1;
+}
