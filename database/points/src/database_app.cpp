@@ -9,6 +9,7 @@
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
+#include "database/points/network_tables.h"
 #include "database/points/site_display.h"
 #include "database/points/top_string_name.h"
 #include "database_state.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr unsigned kMinimumSlots = 250;
+constexpr long kCodeBaseVersion = 6401;
+constexpr long kCodeBaseStructSize = 1300;
 
 std::uint64_t PhysicalMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -98,6 +101,7 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
     state.perimPen = coreGetDefaultInt("Terrain", "PerimPen", 3) & 0xFF;
     state.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
     dbfClearWorkFileNames();
+    code4initLow(&state.codeBase, kCodeBaseVersion, kCodeBaseStructSize);
     state.sewerSettings = std::make_unique<TINIFile>(ProgramFile("Sewer", ".SED").c_str());
     state.stormSettings = std::make_unique<TINIFile>(ProgramFile("Storm", ".STD").c_str());
     state.swmmList = std::make_unique<SWMM_LIST>(ProgramFile("Storm", ".INP").c_str(), "  ");
@@ -111,9 +115,16 @@ void unInitDbfAPI() {
     dbfRemoveSurfaceKey();
     dbfRemoveSlopeKey();
     dbfRemoveHeightKey();
+    for (DATA4St** table : {&dbfSewerTable(), &dbfStormTable()}) {
+        if (*table != nullptr)
+            d4close(*table);
+        *table = nullptr;
+    }
     state.sewerSettings.reset();
     state.stormSettings.reset();
     state.swmmList.reset();
+    code4initUndo(&state.codeBase);
+    dbfErfConTable() = nullptr;  // closed with the context
     state.roadTable.clear();
     dbfFreeCache();
 }
@@ -153,6 +164,9 @@ TINIFile* dbfSewerSettings() {
 }
 TINIFile* dbfStormSettings() {
     return dbfState().stormSettings.get();
+}
+CODE4* dbfCodeBase() {
+    return &dbfState().codeBase;
 }
 SWMM_LIST* dbfSwmmList() {
     return dbfState().swmmList.get();

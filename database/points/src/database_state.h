@@ -7,6 +7,7 @@
 
 #include "core/ini_file.h"
 #include "core/swmm_list.h"
+#include "platform/xbase/xbase.h"
 
 class CMDIFrameWnd;
 class CCadWindow;
@@ -26,6 +27,7 @@ struct tDatabaseState {
     std::unique_ptr<TINIFile> sewerSettings;
     std::unique_ptr<TINIFile> stormSettings;
     std::unique_ptr<SWMM_LIST> swmmList;
+    CODE4 codeBase;
 };
 
 tDatabaseState& dbfState();

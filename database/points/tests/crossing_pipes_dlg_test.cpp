@@ -5,9 +5,12 @@
 
 #include "core/defaults.h"
 #include "database/points/crossing_pipes_dlg.h"
+#include "database/points/database_app.h"
+#include "database/points/network_tables.h"
 #include "database_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/xbase/xbase.h"
 
 namespace {
 
@@ -37,6 +40,13 @@ public:
 
 class CrossingPipes : public DatabaseTest {
 protected:
+    // A network table opened in the library's context, as the network code does.
+    DATA4St* OpenTable(const char* name) {
+        const FIELD4INFO fields[] = {{"ID", 'C', 10, 0}, {nullptr, 0, 0, 0}};
+        DATA4St* table = d4create(dbfCodeBase(), (m_jobs / name).string().c_str(), fields, nullptr);
+        EXPECT_NE(table, nullptr);
+        return table;
+    }
     std::string Stored() {
         char value[64] = {};
         coreGetJobDefault("LongSection", "CrossingPipes", "", value, sizeof value);
@@ -69,6 +79,40 @@ TEST_F(CrossingPipes, TheAvailableServicesFollowTheProject) {
     uiQueueAnswer(IDOK);
     noPipe.DoModal();
     EXPECT_EQ(noPipe.m_available, (Entries{"Telkom", "Gas"}));
+}
+
+TEST_F(CrossingPipes, OpenNetworkTablesOfferTheirServices) {
+    dbfSewerTable() = OpenTable("sewer");
+    dbfStormTable() = OpenTable("storm");
+    dbfErfConTable() = OpenTable("erfcon");
+    WatchedCrossingPipesDlg sewerCaller(&Frame(), 1);
+    uiQueueAnswer(IDOK);
+    sewerCaller.DoModal();
+    EXPECT_EQ(sewerCaller.m_available, (Entries{"Erf Connections", "Sewer", "Storm", "Water", "Pipe"}));
+    WatchedCrossingPipesDlg other(&Frame(), 2);
+    uiQueueAnswer(IDOK, "select 1818 Storm; press 1786; press 1786; select 1818 Sewer; press 1786");
+    other.DoModal();
+    EXPECT_EQ(other.m_available, (Entries{"Sewer", "Storm", "Water", "Pipe"}));
+    EXPECT_EQ(other.m_plot, (Entries{"Storm", "Sewer"}));
+    EXPECT_EQ(other.m_mask, CCrossingPipesDlg::kSewer | CCrossingPipesDlg::kStorm);
+}
+
+TEST_F(CrossingPipes, StoredErfConnectionsNeedTheirTables) {
+    coreSetJobDefault("LongSection", "CrossingPipes",
+                      std::to_string(CCrossingPipesDlg::kErfConnections | 1).c_str());
+    WatchedCrossingPipesDlg without(&Frame(), 1);
+    uiQueueAnswer(IDOK);
+    without.DoModal();
+    EXPECT_EQ(without.m_plot, (Entries{"Sewer"}));
+    dbfSewerTable() = OpenTable("sewer");
+    dbfErfConTable() = OpenTable("erfcon");
+    coreSetJobDefault("LongSection", "CrossingPipes",
+                      std::to_string(CCrossingPipesDlg::kErfConnections | 1).c_str());
+    WatchedCrossingPipesDlg with(&Frame(), 1);
+    uiQueueAnswer(IDOK);
+    with.DoModal();
+    EXPECT_EQ(with.m_plot, (Entries{"Sewer", "Erf Connections"}));
+    EXPECT_EQ(with.m_mask, CCrossingPipesDlg::kErfConnections | 1);
 }
 
 TEST_F(CrossingPipes, KindFourHidesPipeButKeepsAStoredPipe) {

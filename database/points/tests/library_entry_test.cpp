@@ -5,9 +5,11 @@
 #include "core/defaults.h"
 #include "core/ini_file.h"
 #include "database/points/database_app.h"
+#include "database/points/network_tables.h"
 #include "database/points/road_frame.h"
 #include "database/points/road_wnd.h"
 #include "database_fixture.h"
+#include "platform/xbase/xbase.h"
 
 struct LinkRecord {
     int id;
@@ -46,6 +48,27 @@ TEST_F(LibraryEntry, OpensTheNetworkSettingsInTheProgramsFolder) {
     EXPECT_EQ(sewer.substr(sewer.size() - 10), "/Sewer.SED");
     unInitDbfAPI();
     EXPECT_EQ(dbfSewerSettings(), nullptr);
+    initDbfAPI(&Frame(), &Cad(), nullptr);
+}
+
+TEST_F(LibraryEntry, TheEndClosesTheNetworkTablesAndTheEngine) {
+    ASSERT_TRUE(dbfCodeBase()->started);
+    const FIELD4INFO fields[] = {{"ID", 'C', 10, 0}, {nullptr, 0, 0, 0}};
+    const std::string sewer = (m_jobs / "sewer.dbf").string();
+    dbfSewerTable() = d4create(dbfCodeBase(), sewer.c_str(), fields, nullptr);
+    ASSERT_NE(dbfSewerTable(), nullptr);
+    ASSERT_EQ(d4appendBlank(dbfSewerTable()), r4success);
+    f4assign(d4field(dbfSewerTable(), "ID"), "S1");
+    unInitDbfAPI();
+    EXPECT_EQ(dbfSewerTable(), nullptr);
+    EXPECT_FALSE(dbfCodeBase()->started);
+    // What the table held reached its file.
+    CODE4 code;
+    code4initLow(&code, 6401, 1300);
+    DATA4St* reopened = d4open(&code, sewer.c_str());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(dfile4recCount(reopened), 1);
+    code4initUndo(&code);
     initDbfAPI(&Frame(), &Cad(), nullptr);
 }
 

@@ -15,13 +15,14 @@ class CRoadWnd;
 class TINIFile;
 class SWMM_LIST;
 struct LinkRecord;
+struct CODE4;
 
 // Called once by the main program after the Spread library: keeps the three
 // windows (never freed here) and sizes the point-database cache. When the
 // cache cannot be had it reports so and destroys the main frame.
 void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar);
-// Called when the main frame closes: the network settings and the xBase
-// engine go, then what initDbfAPI allocated (cache, road table).
+// Called when the main frame closes: the network tables, settings and the
+// xBase engine go, then what initDbfAPI allocated (cache, road table).
 void unInitDbfAPI();
 
 // The road window in its frame, made hidden or shown at the first call; later
@@ -80,6 +81,9 @@ CRoadWnd* dbfRoadWnd();
 // The road table: dbfMaxRoads() entries of 40 bytes, zeroed at start.
 inline constexpr int kRoadEntryBytes = 40;
 unsigned char* dbfRoadTable();
+
+// The library's xBase engine context, started by initDbfAPI.
+CODE4* dbfCodeBase();
 
 // The network settings in the program's folder: "Sewer.SED", "Storm.STD" and
 // the SWMM input list "Storm.INP" (null outside initDbfAPI..unInitDbfAPI).
