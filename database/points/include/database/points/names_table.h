@@ -7,6 +7,12 @@
 
 struct DATA4St;
 
+// Makes the table afresh as "<work>.dtn" beside the database's work copy,
+// with an engine context of its own, and marks the list out of date; false
+// when it cannot be made.
+bool dbfCreateNamesDb(const char* workName);
+// Closes the table and removes its files.
+void dbfCloseNamesDb(const char* workName);
 // The open table, null while none is open.
 DATA4St* dbfNamesDbPtr();
 // Adds the name when it qualifies and is not listed yet; 1 when added.
