@@ -1,0 +1,43 @@
+// The site display's settings as far as the point database uses them: the
+// surfaces' pens, the display filter and the display switches.
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/site_display.h"
+#include "site_display_state.h"
+
+namespace {
+
+void LoadSurfacePens() {
+    for (int s = 1; s <= 128; ++s) {
+        char key[16];
+        std::snprintf(key, sizeof key, "Surf%d", s);
+        dbfSiteState().pens[s] = coreGetDefaultInt("Terrain", key, s + 15);
+    }
+}
+
+// A project that stored eighteen switches gets the nineteenth off.
+void LoadSwitches() {
+    char line[256];
+    coreGetJobDefault("Terrain", "DisplayControl", "1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0", line, sizeof line);
+    for (int field = 1; field <= kSwitchCount; ++field)
+        dbfSiteState().switches[field] = coreGetFieldInt(line, 0, field, ',');
+}
+
+}  // namespace
+
+void dbfGetDisplaySettings() {
+    char updated[64];
+    coreGetJobDefault("Terrain", "Updated", "1,1,1,1,1,1", updated, sizeof updated);
+    if (coreGetFieldInt(updated, 1, 1, ','))
+        LoadSurfacePens();
+    dbfLoadNameFilter(&dbfSiteState().filter);
+    LoadSwitches();
+    const int* on = dbfSiteState().switches;
+    if (on[kShowPoints] || on[kShowLines] || on[kShowContours] || on[kShowNames] || on[kShowHeights])
+        dbfUpdateSurfaceKey();
+    else
+        dbfRemoveSurfaceKey();
+}
