@@ -1,0 +1,23 @@
+#pragma once
+// The steps of deriving a child string from its parent that work on vertex
+// lists alone.
+
+#include <functional>
+
+class CVertexEle;
+class UI_LIST;
+
+// Called with a chainage whose vertex was dropped from the child, so that the
+// child's own descendants drop it too.
+using DropChainage = std::function<void(double chainage)>;
+
+// Derives the child vertices of one parent vertex, from first (a child vertex
+// at the parent vertex's chainage) and its neighbours derived from the same
+// parent vertex: offset point, height, and the dropping of vertices whose
+// offsets cross or turn back.
+void dbfDeriveChildVertices(CVertexEle& parentVertex, CVertexEle* first,
+                            const DropChainage& dropInDescendants);
+
+// Drops the vertices of each loop that a later segment closes over an earlier
+// one; lists of fewer than four vertices stay as they are.
+void dbfRemoveLoops(UI_LIST& vertices);

@@ -1,0 +1,25 @@
+#pragma once
+// Whole strings of a family read and written through the block engine, for
+// the operations that walk a string's descendants.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+#include "database/strings/string_records.h"
+
+// The string's block and all its vertices appended to vertices (a list in
+// chainage order); 0 when the string is missing or cannot be read.
+std::uint32_t dbfReadWholeString(const char* name, FILE* file, STR_HEADER& header, UI_LIST& vertices);
+
+// The header of the block at position; false when it cannot be read.
+bool dbfReadHeaderAt(std::uint32_t position, FILE* file, STR_HEADER& header);
+
+// Calls visit with the first and then the second child name of the header,
+// each when not empty. The names are copied first, so visit may reuse the
+// header.
+void dbfForEachChild(const STR_HEADER& header, const std::function<void(const char* child)>& visit);
+
+// Drops the vertex at the chainage from every descendant of the string that
+// has one, writing each changed descendant back.
+void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file);
