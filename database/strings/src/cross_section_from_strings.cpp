@@ -1,0 +1,178 @@
+#include "database/strings/cross_section_from_strings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
+
+#include "core/plane_functions.h"
+#include "core/survey_functions.h"
+#include "database/points/site_geometry.h"
+#include "database/strings/string_search.h"
+#include "database/strings/strings_file.h"
+#include "database/strings/xsection.h"
+#include "string_family.h"
+#include "vertex_tolerance.h"
+
+namespace {
+
+// The crossing of the section line with a string, and the level there.
+struct Crossing {
+    PNT_2D_record point;  // x, y
+    double level;
+};
+
+struct SectionLine {
+    PNT_2D_record start;  // x, y
+    PNT_2D_record centre;
+    PNT_2D_record end;
+};
+
+double planDistance(const PNT_2D_record& a, const PNT_2D_record& b) {
+    double distance = 0;
+    double bearing = 0;
+    coreSurvJoin(a.y, a.x, b.y, b.x, distance, bearing);
+    return distance;
+}
+
+double bearingOf(const PNT_2D_record& from, const PNT_2D_record& to) {
+    double distance = 0;
+    double bearing = 0;
+    coreSurvJoin(from.y, from.x, to.y, to.x, distance, bearing);
+    return bearing;
+}
+
+PNT_2D_record planOf(const CVertexEle& vertex) {
+    return {vertex.m_x, vertex.m_y};
+}
+
+double levelAt(const CVertexEle& w, const CVertexEle& v, const PNT_2D_record& point) {
+    const double length = planDistance(planOf(w), planOf(v));
+    if (length <= 1e-12) {
+        return w.m_z;
+    }
+    return w.m_z + planDistance(planOf(w), point) * (v.m_z - w.m_z) / length;
+}
+
+double distanceToLine(const CVertexEle& vertex, const SectionLine& line) {
+    PNT_2D_record foot{};
+    double side = 0;
+    double t = 0;
+    return dbfDistToLine(line.start, line.end, planOf(vertex), foot, side, t);
+}
+
+// An isolated point (a vertex between two gaps) on the line counts as a crossing.
+std::optional<Crossing> isolatedCrossing(const CVertexEle& w, const CVertexEle& v, const SectionLine& line) {
+    for (const CVertexEle* point : {&w, &v}) {
+        if (distanceToLine(*point, line) < 0.1) {
+            return Crossing{planOf(*point), point->m_z};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Crossing> segmentCrossing(const CVertexEle& w, const CVertexEle& v, const SectionLine& line) {
+    int onLine = 0;
+    int onSegment = 0;
+    const PNT_2D_record yx = coreIntersectionLines(line.start.y, line.start.x, line.end.y, line.end.x, w.m_y,
+                                                   w.m_x, v.m_y, v.m_x, onLine, onSegment);
+    if (!onLine || !onSegment) {
+        return std::nullopt;
+    }
+    const PNT_2D_record point{yx.y, yx.x};
+    return Crossing{point, levelAt(w, v, point)};
+}
+
+// The first crossing from the vertex at chainage - 100 on; segments that end
+// at a gap are left out but for the string's last.
+std::optional<Crossing> firstCrossing(UI_LIST& vertices, double chainage, const SectionLine& line) {
+    int found = 0;
+    const int startIndex = std::max(dbfBinarySearch(&vertices, chainage - 100.0, found), 1);
+    for (auto* v = static_cast<CVertexEle*>(vertices.Get(startIndex)); v; v = v->Next(false)) {
+        const CVertexEle* w = v->Previous();
+        if ((v->m_gap && v != vertices.Last()) || !w) {
+            continue;
+        }
+        const std::optional<Crossing> crossing =
+            v->m_gap && w->m_gap ? isolatedCrossing(*w, *v, line) : segmentCrossing(*w, *v, line);
+        if (crossing) {
+            return crossing;
+        }
+    }
+    return std::nullopt;
+}
+
+// Negative on the far side of the centre from the line's end; directions are
+// compared the short way round.
+double offsetOf(const PNT_2D_record& point, const SectionLine& line) {
+    double offset = planDistance(line.centre, point);
+    double turn = std::fabs(bearingOf(line.centre, point) - bearingOf(line.centre, line.end));
+    if (turn > std::numbers::pi) {
+        turn = 2.0 * std::numbers::pi - turn;
+    }
+    if (turn > 0.0001 + vertexTol(0.0001)) {
+        offset = -offset;
+    }
+    return std::fabs(offset) < 0.00001 ? 0.0 : offset;
+}
+
+char codeOf(const char* name, const char* editedName) {
+    if (editedName && std::strcmp(name, editedName) == 0) {
+        return 't';
+    }
+    if (std::strcmp(name, "L_SHOULDER") == 0) {
+        return static_cast<char>(156);
+    }
+    return std::strcmp(name, "R_SHOULDER") == 0 ? 'd' : ' ';
+}
+
+struct SectionRequest {
+    XSECTION* section;
+    double chainage;
+    SectionLine line;
+    FILE* file;
+    const char* editedName;
+    UI_LIST* editedVertices;
+};
+
+void addCrossing(const char* name, std::uint32_t position, const SectionRequest& request) {
+    UI_LIST fileVertices(dbfStringCompareFunc);
+    if (!dbfGetStringData(position, &fileVertices, 0, 0, request.file)) {
+        return;
+    }
+    request.section->chainage = request.chainage;
+    const bool edited =
+        request.editedVertices && request.editedName && std::strcmp(name, request.editedName) == 0;
+    UI_LIST& vertices = edited ? *request.editedVertices : fileVertices;
+    if (const std::optional<Crossing> crossing = firstCrossing(vertices, request.chainage, request.line)) {
+        dbfAddOffsetElevation(offsetOf(crossing->point, request.line), crossing->level, 0.0,
+                              codeOf(name, request.editedName), request.section);
+    }
+}
+
+void visitFamily(const char* name, const SectionRequest& request) {
+    STR_HEADER header{};
+    const std::uint32_t position = dbfGetStringHeader(name, &header, request.file);
+    if (position == 0) {
+        return;
+    }
+    if (std::strcmp(name, "M_STRING") != 0) {
+        addCrossing(name, position, request);
+    }
+    dbfForEachChild(header, [&](const char* child) { visitFamily(child, request); });
+}
+
+}  // namespace
+
+void dbfCrossFromStrings(XSECTION* section, double chainage, const char* firstName, PNT_3D_record start,
+                         PNT_2D_record centre, PNT_3D_record end, FILE* file, const char* editedName,
+                         UI_LIST* editedVertices) {
+    if (!section || !firstName) {
+        return;
+    }
+    dbfResetStringFile(file, "");
+    const SectionRequest request{section, chainage,   {{start.x, start.y}, centre, {end.x, end.y}},
+                                 file,    editedName, editedVertices};
+    visitFamily(firstName, request);
+}
