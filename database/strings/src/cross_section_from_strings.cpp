@@ -151,16 +151,16 @@ void addCrossing(const char* name, std::uint32_t position, const SectionRequest&
     }
 }
 
-void visitFamily(const char* name, const SectionRequest& request) {
+void visitFamily(const char* name, const SectionRequest& request, VisitedStrings& visited) {
     STR_HEADER header{};
     const std::uint32_t position = dbfGetStringHeader(name, &header, request.file);
-    if (position == 0) {
+    if (position == 0 || !visited.insert(position).second) {
         return;
     }
     if (std::strcmp(name, "M_STRING") != 0) {
         addCrossing(name, position, request);
     }
-    dbfForEachChild(header, [&](const char* child) { visitFamily(child, request); });
+    dbfForEachChild(header, [&](const char* child) { visitFamily(child, request, visited); });
 }
 
 }  // namespace
@@ -174,5 +174,6 @@ void dbfCrossFromStrings(XSECTION* section, double chainage, const char* firstNa
     dbfResetStringFile(file, "");
     const SectionRequest request{section, chainage,   {{start.x, start.y}, centre, {end.x, end.y}},
                                  file,    editedName, editedVertices};
-    visitFamily(firstName, request);
+    VisitedStrings visited;
+    visitFamily(firstName, request, visited);
 }

@@ -91,7 +91,7 @@ bool isBatterTop(const char* name) {
 }
 
 // The string's children, then their families, parents first.
-void recalcFrom(const char* name, bool templates, FILE* file, bool loops) {
+void recalcFrom(const char* name, bool templates, FILE* file, bool loops, VisitedStrings& visited) {
     if (templates && std::strcmp(name, "L_SHOULDER") == 0) {
         dbfApplyStrTemplate(file, 1);
     }
@@ -101,11 +101,11 @@ void recalcFrom(const char* name, bool templates, FILE* file, bool loops) {
     }
     STR_HEADER header{};
     const std::uint32_t position = dbfGetStringHeader(name, &header, file);
-    if (position == 0) {
+    if (position == 0 || !visited.insert(position).second) {
         return;
     }
     dbfForEachChild(header, [&](const char* child) { recalcChild(position, child, file, loops); });
-    dbfForEachChild(header, [&](const char* child) { recalcFrom(child, true, file, loops); });
+    dbfForEachChild(header, [&](const char* child) { recalcFrom(child, true, file, loops, visited); });
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ void recalcFrom(const char* name, bool templates, FILE* file, bool loops) {
 void dbfRecalcStrings(const char* name, int /*ignored*/, FILE* file, int templates, int loops) {
     dbfResetStringFile(file, "");
     dbfDispStatus("Recalculating strings ... please wait", 4);
-    recalcFrom(name, templates != 0, file, loops != 0);
+    VisitedStrings visited;
+    recalcFrom(name, templates != 0, file, loops != 0, visited);
     if (templates) {
         dbfAddStrFeatures(file);
     }

@@ -48,19 +48,19 @@ void showRun(CVertexEle* vertex) {
     }
 }
 
-void showInDescendants(const STR_HEADER& string, double chainage, FILE* file) {
+void showInDescendants(const STR_HEADER& string, double chainage, FILE* file, VisitedStrings& visited) {
     dbfForEachChild(string, [&](const char* name) {
         STR_HEADER child{};
         UI_LIST vertices(dbfStringCompareFunc);
         const std::uint32_t position = dbfReadWholeString(name, file, child, vertices);
-        if (position == 0) {
+        if (position == 0 || !visited.insert(position).second) {
             return;
         }
         if (CVertexEle* vertex = vertexAtChainage(vertices, chainage)) {
             showRun(vertex);
             dbfAddStringData(position, &vertices, 0, file);
         }
-        showInDescendants(child, chainage, file);
+        showInDescendants(child, chainage, file, visited);
     });
 }
 
@@ -98,7 +98,8 @@ void dbfHideString(std::uint32_t position, double from, double to, FILE* file, i
 
 void dbfShowString(std::uint32_t position, double chainage, FILE* file) {
     STR_HEADER header{};
+    VisitedStrings visited{position};
     if (dbfReadHeaderAt(position, file, header)) {
-        showInDescendants(header, chainage, file);
+        showInDescendants(header, chainage, file, visited);
     }
 }

@@ -29,12 +29,14 @@ void dbfForEachChild(const STR_HEADER& header, const std::function<void(const ch
     }
 }
 
-void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file) {
+namespace {
+
+void dropInDescendants(const STR_HEADER& string, double chainage, FILE* file, VisitedStrings& visited) {
     dbfForEachChild(string, [&](const char* name) {
         STR_HEADER child{};
         UI_LIST vertices(dbfStringCompareFunc);
         const std::uint32_t position = dbfReadWholeString(name, file, child, vertices);
-        if (position == 0) {
+        if (position == 0 || !visited.insert(position).second) {
             return;
         }
         int found = 0;
@@ -43,6 +45,13 @@ void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FIL
             static_cast<CVertexEle*>(vertices.Get(index))->m_active = 0;
             dbfAddStringData(position, &vertices, 0, file);
         }
-        dbfDropChainageInDescendants(child, chainage, file);
+        dropInDescendants(child, chainage, file, visited);
     });
+}
+
+}  // namespace
+
+void dbfDropChainageInDescendants(const STR_HEADER& string, double chainage, FILE* file) {
+    VisitedStrings visited;
+    dropInDescendants(string, chainage, file, visited);
 }

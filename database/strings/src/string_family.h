@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "database/strings/string_records.h"
 
@@ -19,6 +20,10 @@ bool dbfReadHeaderAt(std::uint32_t position, FILE* file, STR_HEADER& header);
 // each when not empty. The names are copied first, so visit may reuse the
 // header.
 void dbfForEachChild(const STR_HEADER& header, const std::function<void(const char* child)>& visit);
+
+// The blocks a walk down a family has reached: a damaged file may link a
+// string to its own ancestor, and the walk ends where it returns.
+using VisitedStrings = std::set<std::uint32_t>;
 
 // Drops the vertex at the chainage from every descendant of the string that
 // has one, writing each changed descendant back.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/strings/cross_section_from_strings.h"
+#include "database/strings/derived_strings.h"
 #include "database/strings/xsection.h"
 #include "string_family_fixture.h"
 
@@ -61,6 +62,20 @@ TEST_F(CrossSectionFromStrings, AStringTheLineMissesAddsNothing) {
     dbfCrossFromStrings(&section, 15, "NOWHERE", {15, -20, 0}, {15, 0}, {15, 20, 0}, m_file, nullptr,
                         nullptr);
     EXPECT_EQ(section.count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged file whose child links lead back to the family's head.
+TEST_F(StringFamilyTest, AFamilyLinkedBackToItsHeadIsWalkedOnce) {
+    Write("CENTRE", {{0, 0, 0, 100}, {30, 30, 0, 100}}, "EDGE");
+    WriteChild("EDGE", {{0, 5}, {30, 5}}, "CENTRE");
+    dbfRecalcStrings("CENTRE", 0, m_file, 0, 0);
+    XSECTION section{};
+    dbfCrossFromStrings(&section, 15, "CENTRE", {15, -20, 0}, {15, 0}, {15, 20, 0}, m_file, nullptr, nullptr);
+    EXPECT_EQ(section.count, 2);
 }
 
 }  // namespace
