@@ -7,6 +7,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
+#include "database/points/database_app.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 #include "platform/win/profile.h"
@@ -79,6 +80,7 @@ void CMainFrame::OnClose() {
     }
     m_menus->FreeAll();
     m_toolbars->DeleteAll();
+    unInitDbfAPI();
     CMDIFrameWnd::OnClose();
 }
 

@@ -10,8 +10,10 @@
 #include "cad/window/cad_app.h"
 #include "core/data_folders.h"
 #include "core/defaults.h"
+#include "database/points/database_app.h"
 #include "platform/ui/message_box.h"
 #include "shell/ide_frame.h"
+#include "shell/legend_bar.h"
 #include "shell/machine_checks.h"
 #include "shell/main_frame.h"
 #include "shell/mode_commands.h"
@@ -114,7 +116,11 @@ BOOL CTerravaneApp::InitInstance() {
         RestoreWindowPlacement(ide, "IDEFrame", nullptr);
 
     initSpreadAPI(frame);
-    if (CIDEFrame* ide = CIDEFrame::Current())
+    CIDEFrame* ide = CIDEFrame::Current();
+    initDbfAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, &frame->LegendBar().GetShortcutBar());
+    if (coreGetDefaultInt("Global", "RoadWindow", 0) == 1)
+        createRoadWnd(1, 0);
+    if (ide != nullptr)
         frame->MDIActivate(ide);
 
     if (IsProjectFile(fileToOpen)) {
