@@ -63,4 +63,8 @@ defaults="$shared/Users/Guest/Tevan6.INI"
 grep -qi '^\[MainFrame_TV\]' "$shared/vellmor.ini" || { echo "main frame placement not stored"; exit 1; }
 grep -qi '^\[CADFrame\]' "$defaults" || { echo "no drawing window was open at exit"; exit 1; }
 grep -q '^Terravane.exe - ' "$shared/Users/Guest/Modules.ver" || { echo "no Modules.ver"; exit 1; }
+# The libraries the program starts answer with their own versions.
+for module in Cad.dll Core.dll Database.dll Projection.dll Output.dll Spread.dll; do
+  grep -q "^$module - [0-9]" "$shared/Users/Guest/Modules.ver" || { echo "$module has no version in Modules.ver"; cat "$shared/Users/Guest/Modules.ver"; exit 1; }
+done
 echo "started, opened a drawing window and quit cleanly"
