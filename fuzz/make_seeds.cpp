@@ -24,8 +24,12 @@
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "database/points/point_database.h"
+#include "database/points/point_records.h"
 #include "platform/dde/dde_wire.h"
+#include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
+#include "point_cache.h"
 
 namespace {
 
@@ -477,6 +481,53 @@ void StringsSeeds() {
          }));
 }
 
+// ---- point databases, made and filled by the database's own functions on
+// the local projection the target opens them with
+
+int LocalProjectionInt(const char*, const char* key, int defaultValue) {
+    return std::strcmp(key, "Projection") == 0 ? -1 : defaultValue;
+}
+double DefaultDouble(const char*, const char*, double defaultValue) {
+    return defaultValue;
+}
+void DefaultDatum(const char*, const char*, const char* defaultValue, char* buffer, int size) {
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", defaultValue);
+}
+
+void KeepPointDatabase(const std::string& name, int points, bool chained) {
+    const std::string path = tvfuzz::PathOf(name);
+    bool made = dbfMakeDbase(path.c_str(), 1250, 1250, 2041) == 1 && dbfOpenDbase(path.c_str(), 0) == 1;
+    for (int i = 0; made && i < points; ++i) {
+        SURVCOORD rec;
+        char pointName[17];
+        std::snprintf(pointName, sizeof pointName, "P,%d", i);
+        // Chained: all in one block, past one bucket; else over two blocks
+        // (every bucket is a page of 73016 bytes: the seeds stay small).
+        const double y = chained ? 10 + i * 0.01 : 1150 + (i * 37) % 200;
+        const double x = chained ? 10 : 1210 + (i * 53) % 80;
+        dbfPackStruct(pointName, y, x, i, static_cast<unsigned short>(1 + i % 3), rec);
+        unsigned ref = 0;
+        made = dbfAddCoord(rec, ref) == 1;
+    }
+    dbfCloseDbase();
+    if (!made) {
+        std::fprintf(stderr, "point database %s failed\n", name.c_str());
+        ++failures;
+        return;
+    }
+    Keep("point_database", name, ReadBytes(path));
+}
+
+void PointDatabaseSeeds() {
+    projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
+    projInitGlobalConstants();
+    dbfAllocateCache(4);
+    KeepPointDatabase("empty.dtm", 0, false);
+    KeepPointDatabase("spread.dtm", 40, false);
+    KeepPointDatabase("chain.dtm", 503, true);
+    dbfFreeCache();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -498,6 +549,7 @@ int main(int argc, char** argv) {
     DdeSeeds();
     DbfSeeds();
     StringsSeeds();
+    PointDatabaseSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

@@ -1,0 +1,185 @@
+#include "point_buckets.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "database/points/survey_coord.h"
+#include "point_cache.h"
+#include "point_database_errors.h"
+
+namespace {
+
+DbaseState& state() {
+    return dbfDbaseState();
+}
+
+void advanceHand(int slot) {
+    state().hand = slot % static_cast<int>(dbfCacheSize()) + 1;
+}
+
+void readPage(std::uint32_t page, void* data, std::size_t size) {
+    if (!state().file.Read(dbfPageOffset(page), data, size))
+        dbfFileError();
+}
+
+void writePage(std::uint64_t offset, const void* data, std::size_t size) {
+    if (!state().file.Write(offset, data, size))
+        dbfFileError();
+}
+
+// In safe mode a changed bucket reaches the file once another one is current.
+void storeCurrentIfOther(int slot) {
+    const int current = state().currentSlot;
+    if (state().safeMode && current != 0 && current != slot && dbfCacheSlot(current).bucket != 0 &&
+        dbfSlotChanged(current))
+        store_bucket(current, false);
+}
+
+}  // namespace
+
+PointPlace dbfSplitRef(std::uint32_t ref) {
+    PointPlace place{ref / kBucketPoints, static_cast<int>(ref % kBucketPoints)};
+    if (place.slot == 0 && place.bucket != 0) {
+        --place.bucket;
+        place.slot = kBucketPoints;
+    }
+    return place;
+}
+
+BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int place) {
+    auto& buckets = state().buckets;
+    if (bucket == 0 || bucket > buckets.size())
+        dbfBucketListError(operation, place, bucket);
+    return buckets[bucket - 1];
+}
+
+bool dbfSlotChanged(int slot) {
+    const std::uint32_t bucket = dbfCacheSlot(slot).bucket;
+    return bucket != 0 && state().buckets[bucket - 1].slot < 0;
+}
+
+void dbfMarkSlotChanged(int slot, const char* operation, int place) {
+    BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
+    entry.slot = -slot;
+}
+
+unsigned char* dbfSlotRecord(int cacheSlot, int slot) {
+    return dbfCacheRecords(cacheSlot) + static_cast<std::size_t>(slot - 1) * kSurvCoordSize;
+}
+
+int grab_bucket(std::uint32_t bucket, std::uint32_t protect) {
+    if (dbfCacheSize() == 0)
+        dbfMemoryError();
+    const BucketEntry& entry = dbfBucketEntry(bucket, "grab_bucket", 1);
+    if (entry.slot != 0) {
+        const int slot = std::abs(entry.slot);
+        storeCurrentIfOther(slot);
+        state().currentSlot = slot;
+        return slot;
+    }
+    int victim = state().hand;
+    if (protect != 0 && dbfCacheSlot(victim).bucket == protect) {
+        advanceHand(victim);
+        victim = state().hand;
+    }
+    if (const std::uint32_t held = dbfCacheSlot(victim).bucket; held != 0) {
+        if (dbfSlotChanged(victim)) {
+            store_bucket(victim, true);
+        } else {
+            dbfBucketEntry(held, "grab_bucket", 2).slot = 0;
+            dbfCacheSlot(victim) = {};
+        }
+    }
+    storeCurrentIfOther(victim);
+    load_bucket(bucket, victim);
+    state().currentSlot = victim;
+    return victim;
+}
+
+void load_bucket(std::uint32_t bucket, int slot) {
+    BucketEntry& entry = dbfBucketEntry(bucket, "load_bucket", 1);
+    unsigned char* records = dbfCacheRecords(slot);
+    if (records == nullptr)
+        dbfMemoryError();
+    unsigned char image[kPageHeaderSize];
+    readPage(entry.page, image, sizeof image);
+    PageHeader page;
+    dbfDecodePageHeader(image, page);
+    if (page.count > 0 && !state().file.Read(dbfPageOffset(entry.page) + kPageHeaderSize, records,
+                                             std::size_t{page.count} * kSurvCoordSize))
+        dbfFileError();
+    dbfCacheSlot(slot) = {bucket, page.count, page.next, page.previous};
+    entry.slot = slot;
+    advanceHand(slot);
+}
+
+void store_bucket(int slot, bool evict) {
+    CacheSlot& cached = dbfCacheSlot(slot);
+    BucketEntry& entry = dbfBucketEntry(cached.bucket, "store_bucket", 1);
+    unsigned char image[kPageHeaderSize];
+    dbfEncodePageHeader(
+        {cached.bucket, cached.next, cached.previous, static_cast<std::uint16_t>(cached.count)}, image);
+    const std::uint64_t offset = dbfPageOffset(entry.page);
+    writePage(offset, image, sizeof image);
+    writePage(offset + kPageHeaderSize, dbfCacheRecords(slot), std::size_t{cached.count} * kSurvCoordSize);
+    entry.slot = evict ? 0 : slot;
+    if (evict)
+        cached = {};
+}
+
+void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
+    BucketEntry& entry = dbfBucketEntry(bucket, "dbfBlankBucket", 1);
+    auto image = std::make_unique<unsigned char[]>(kPageSize);  // zeroed
+    dbfEncodePageHeader({bucket, 0, 0, 0}, image.get());
+    writePage(dbfPageOffset(page), image.get(), kPageSize);
+    entry.page = page;
+}
+
+std::uint32_t next_free_bucket(std::uint32_t protect) {
+    DbfHeader& header = state().header;
+    ++header.pagesInUse;
+    unsigned char image[kPageHeaderSize];
+    readPage(header.pagesInUse, image, sizeof image);
+    PageHeader page;
+    dbfDecodePageHeader(image, page);
+    grab_bucket(page.bucket, protect);
+    if (header.pagesInUse == header.pages) {
+        state().buckets.push_back({});
+        dbfBlankBucket(header.pages + 1, header.pages + 1);
+        ++header.pages;
+    }
+    dbfWriteHeader();
+    return page.bucket;
+}
+
+void dbfGiveBackBucket(std::uint32_t bucket) {
+    DbfHeader& header = state().header;
+    BucketEntry& freed = dbfBucketEntry(bucket, "dbfGiveBackBucket", 1);
+    const std::uint32_t page = freed.page;
+    if (freed.slot != 0) {
+        const int slot = std::abs(freed.slot);
+        dbfCacheSlot(slot) = {};
+        if (state().currentSlot == slot)
+            state().currentSlot = 0;
+    }
+    freed = {};
+    unsigned char image[kPageHeaderSize];
+    readPage(header.pagesInUse, image, sizeof image);
+    PageHeader last;
+    dbfDecodePageHeader(image, last);
+    if (last.bucket != bucket) {
+        // The last used page's bucket moves into the freed page, so pages 1..U stay the used ones.
+        const int slot = grab_bucket(last.bucket, 0);
+        dbfBucketEntry(last.bucket, "dbfGiveBackBucket", 2).page = page;
+        dbfMarkSlotChanged(slot, "dbfRemCoord", 5);
+    }
+    dbfBlankBucket(bucket, header.pagesInUse);
+    --header.pagesInUse;
+    dbfWriteHeader();
+}
+
+void dbfWriteHeader() {
+    unsigned char image[kHeaderSize];
+    dbfEncodeHeader(state().header, image);
+    writePage(0, image, sizeof image);
+}

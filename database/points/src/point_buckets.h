@@ -1,0 +1,38 @@
+#pragma once
+// Buckets between the file and the cache: grabbing one into a slot (the only
+// way records are read or written), storing it back, taking a free bucket
+// for a chain and giving an empty one back.
+
+#include <cstdint>
+
+#include "point_database_state.h"
+
+// A point reference split into bucket and slot 1..500.
+struct PointPlace {
+    std::uint32_t bucket = 0;
+    int slot = 0;
+};
+PointPlace dbfSplitRef(std::uint32_t ref);
+constexpr std::uint32_t dbfMakeRef(std::uint32_t bucket, int slot) {
+    return bucket * kBucketPoints + static_cast<std::uint32_t>(slot);
+}
+
+// The bucket's entry; a missing one ends the command with the bucket-list
+// error of operation and place.
+BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int place);
+
+int grab_bucket(std::uint32_t bucket, std::uint32_t protect);
+void load_bucket(std::uint32_t bucket, int slot);
+void store_bucket(int slot, bool evict);
+void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page);
+// Takes the next free bucket (grabbed, empty, current) and returns it.
+std::uint32_t next_free_bucket(std::uint32_t protect);
+// Gives an emptied bucket, already unlinked from its chain, back to the free pages.
+void dbfGiveBackBucket(std::uint32_t bucket);
+
+// Marks the bucket held in slot changed.
+void dbfMarkSlotChanged(int slot, const char* operation, int place);
+bool dbfSlotChanged(int slot);
+// The record image of slot s (1..500) of a cached slot.
+unsigned char* dbfSlotRecord(int cacheSlot, int slot);
+void dbfWriteHeader();

@@ -1,0 +1,88 @@
+#include "point_coords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/points/point_database.h"
+#include "platform/proj/projection.h"
+#include "point_database_state.h"
+
+namespace {
+
+struct GridCell {
+    int column;
+    int row;
+};
+
+double clampInto(double v, double low, double high) {
+    return std::max(low, std::min(v, high - 1));
+}
+
+int blockOf(GridCell cell) {
+    return 1 + cell.column % kBlocksPerSide + kBlocksPerSide * (cell.row % kBlocksPerSide);
+}
+
+}  // namespace
+
+void dbfTakeProjection() {
+    LOLATCONST& p = dbfDbaseState().projection;
+    p.southern = projGetHemisphere() == 0 ? 1 : 0;
+    p.projection = projGetProjectionNumber();
+    p.datum = projGetDatumNumber();
+    p.centralMeridian = projGetLO();
+    p.latitudeOrigin = projGetLatitudeOrigin();
+    p.scaleFactor = projGetScaleFactor();
+    p.falseEasting = projGetFalseEasting();
+    p.falseNorthing = projGetFalseNorthing();
+}
+
+// The projection is held by the database, so that a record's conversion
+// does not go back to the project's settings every time.
+void dbfStoredToProjected(double latitude, double longitude, double& y, double& x) {
+    LOLATCONST& p = dbfDbaseState().projection;
+    projLatLongToLO(latitude, longitude, p.centralMeridian, y, x, &p);
+}
+
+void dbfCoordToProjected(SURVCOORD& rec) {
+    double y = 0;
+    double x = 0;
+    dbfStoredToProjected(rec.x, rec.y, y, x);
+    rec.y = y;
+    rec.x = x;
+}
+
+void dbfCoordToStored(SURVCOORD& rec) {
+    double latitude = 0;
+    double longitude = 0;
+    LOLATCONST& p = dbfDbaseState().projection;
+    projLOToLatLong(rec.y, rec.x, p.centralMeridian, latitude, longitude, &p);
+    rec.x = latitude;
+    rec.y = longitude;
+}
+
+bool dbfStoredCoordValid(const SURVCOORD& stored) {
+    return projValidateGeoCoord(stored.x, stored.y, &dbfDbaseState().projection);
+}
+
+std::uint16_t dbfBlockNumber(double y, double x) {
+    const DbfHeader& h = dbfDbaseState().header;
+    y = clampInto(y, h.minY, h.maxY);
+    x = clampInto(x, h.minX, h.maxX);
+    return static_cast<std::uint16_t>(blockOf({static_cast<int>(std::floor((y - h.minY) / h.blockSize)),
+                                               static_cast<int>(std::floor((x - h.minX) / h.blockSize))}));
+}
+
+std::uint16_t dbfRoundedBlock(double y, double x) {
+    const DbfHeader& h = dbfDbaseState().header;
+    y = clampInto(y, h.minY, h.maxY);
+    x = clampInto(x, h.minX, h.maxX);
+    return static_cast<std::uint16_t>(
+        blockOf({static_cast<int>(std::floor(((y - h.minY) * 1000 + 0.5) / 1000 / h.blockSize)),
+                 static_cast<int>(std::floor(((x - h.minX) * 1000 + 0.5) / 1000 / h.blockSize))}));
+}
+
+std::uint16_t dbfStoredBlock(const SURVCOORD& stored) {
+    SURVCOORD projected = stored;
+    dbfCoordToProjected(projected);
+    return dbfRoundedBlock(projected.y, projected.x);
+}

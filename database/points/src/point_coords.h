@@ -1,0 +1,25 @@
+#pragma once
+// Records between their stored form (latitude at 17, longitude at 25, as in a
+// cache slot and on disk) and the projected y and x that callers see, and
+// the block a position or a stored record falls in.
+
+#include <cstdint>
+
+#include "database/points/survey_coord.h"
+
+// Takes the project's projection for the records of the database now opening.
+void dbfTakeProjection();
+// A stored latitude and longitude as projected y and x.
+void dbfStoredToProjected(double latitude, double longitude, double& y, double& x);
+// Converts rec's stored coordinates to projected ones in place.
+void dbfCoordToProjected(SURVCOORD& rec);
+// Converts rec's projected coordinates to stored ones in place.
+void dbfCoordToStored(SURVCOORD& rec);
+// Whether the projection accepts a stored position.
+bool dbfStoredCoordValid(const SURVCOORD& stored);
+
+// The block of a projected position, after clamping into the grid, with the
+// half-thousandth rounding of stored records.
+std::uint16_t dbfRoundedBlock(double y, double x);
+// The block of a record in its stored form.
+std::uint16_t dbfStoredBlock(const SURVCOORD& stored);

@@ -1,0 +1,26 @@
+#pragma once
+// A bucket-list or file error ends the command that met it: the message is
+// shown where it happens and the exported function that was called returns
+// its failure value. Nothing is thrown out of the library.
+
+#include <cstdint>
+
+struct DbfCommandEnded {};
+
+// "Bucket list error in <operation> (<place>) [Bucket = <bucket - 1>]".
+[[noreturn]] void dbfBucketListError(const char* operation, int place, std::uint32_t bucket);
+// The file could not be read or written: the message alone, and the message
+// ending the command.
+void dbfShowFileError();
+[[noreturn]] void dbfFileError();
+// Memory for a cache slot could not be taken.
+[[noreturn]] void dbfMemoryError();
+
+template <typename T, typename Body>
+T dbfCommand(T failure, Body&& body) {
+    try {
+        return body();
+    } catch (const DbfCommandEnded&) {
+        return failure;
+    }
+}

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "database/points/point_database.h"
+#include "database/points/point_records.h"
+#include "point_buckets.h"
+#include "point_cache.h"
+#include "point_coords.h"
+#include "point_database_errors.h"
+#include "point_database_state.h"
+#include "point_records_internal.h"
+
+namespace {
+
+double tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+bool insideScan(const SURVCOORD& rec, const RRect& r) {
+    return rec.y <= r.maxY + tolerance(r.maxY) && rec.y >= r.minY - tolerance(r.minY) &&
+           rec.x <= r.maxX + tolerance(r.maxX) && rec.x >= r.minX - tolerance(r.minX);
+}
+
+bool blockInWindow(int block, const DbaseIteration& it) {
+    const int column = (block - 1) % kBlocksPerSide;
+    const int row = (block - 1) / kBlocksPerSide;
+    return column >= it.minColumn && column <= it.maxColumn && row >= it.minRow && row <= it.maxRow;
+}
+
+// The block after a finished one: the next column of the window in its row,
+// or the first column of the next row; 0 past the window's last row.
+int blockAfter(int block, const DbaseIteration& it) {
+    int column = (block - 1) % kBlocksPerSide + 1;
+    int row = (block - 1) / kBlocksPerSide;
+    if (column > it.maxColumn) {
+        column = it.minColumn;
+        ++row;
+    }
+    return row > it.maxRow ? 0 : 1 + column + kBlocksPerSide * row;
+}
+
+// Whether a record image belongs to the iteration, read from its surface
+// word and coordinates alone so that rejected records are never decoded.
+bool accepted(const unsigned char* image, const DbaseState& s) {
+    if (s.rawIteration)
+        return true;
+    std::uint16_t surface = 0;
+    std::memcpy(&surface, image + 41, sizeof surface);
+    if (dbfSurfaceStatusByte(surface) == 0)
+        return false;
+    double latitude = 0;
+    double longitude = 0;
+    std::memcpy(&latitude, image + 17, sizeof latitude);
+    std::memcpy(&longitude, image + 25, sizeof longitude);
+    SURVCOORD at;
+    dbfStoredToProjected(latitude, longitude, at.y, at.x);
+    return insideScan(at, s.iteration.scan);
+}
+
+// From candidate on through its bucket: the first record accepted, or 0 with
+// ref at the last record looked at.
+std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& ref) {
+    DbaseState& s = dbfDbaseState();
+    const PointPlace place = dbfSplitRef(candidate);
+    const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
+    const int count = static_cast<int>(dbfCacheSlot(cacheSlot).count);
+    for (int slot = place.slot; slot <= count; ++slot) {
+        const unsigned char* image = dbfSlotRecord(cacheSlot, slot);
+        if (!accepted(image, s))
+            continue;
+        dbfDecodeCoord(image, rec);
+        dbfCoordToProjected(rec);
+        std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
+        ref = dbfMakeRef(place.bucket, slot);
+        return ref;
+    }
+    ref = dbfMakeRef(place.bucket, std::max(place.slot, count));
+    return 0;
+}
+
+unsigned nextCoord(SURVCOORD& rec, unsigned& ref) {
+    DbaseState& s = dbfDbaseState();
+    const DbaseIteration& it = s.iteration;
+    // Blocks before the window's first one lie outside it.
+    int block = std::max(1, it.firstBlock);
+    for (;;) {
+        if (block > it.lastBlock) {
+            ref = 0;
+            return 0;
+        }
+        std::uint32_t candidate = 0;
+        if (ref != 0) {
+            const PointPlace place = dbfSplitRef(ref);
+            const CacheSlot& held = dbfCacheSlot(grab_bucket(place.bucket, s.protectedBucket));
+            if (place.slot < static_cast<int>(held.count) && place.slot < kBucketPoints) {
+                candidate = ref + 1;
+            } else if (held.next != 0) {
+                candidate = dbfMakeRef(held.next, 1);
+            } else {
+                ref = 0;
+                block = blockAfter(dbfBucketEntry(place.bucket, "dbfNextCoord", 1).block, it);
+                if (block == 0)
+                    return 0;
+            }
+        }
+        if (candidate == 0) {
+            if (s.blocks[block] == 0 || !blockInWindow(block, it)) {
+                ++block;
+                continue;
+            }
+            candidate = dbfMakeRef(s.blocks[block], 1);
+        }
+        if (firstAccepted(candidate, rec, ref) != 0)
+            return ref;
+    }
+}
+
+}  // namespace
+
+void dbfScanLimits(RRect* window) {
+    DbaseIteration& it = dbfDbaseState().iteration;
+    if (window != nullptr) {
+        it.scan = *window;
+    } else {
+        RRect limits;
+        dbfBuckLimit(&limits, 0);
+        it.scan = limits;
+    }
+    it.firstBlock = dbfRoundedBlock(it.scan.minY, it.scan.minX);
+    it.lastBlock = dbfRoundedBlock(it.scan.maxY, it.scan.maxX);
+    it.minColumn = (it.firstBlock - 1) % kBlocksPerSide;
+    it.minRow = (it.firstBlock - 1) / kBlocksPerSide;
+    it.maxColumn = (it.lastBlock - 1) % kBlocksPerSide;
+    it.maxRow = (it.lastBlock - 1) / kBlocksPerSide;
+}
+
+unsigned dbfStartCoord(SURVCOORD& rec, RRect* window) {
+    dbfScanLimits(window);
+    unsigned ref = 0;
+    return dbfNextCoord(rec, ref);
+}
+
+unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref) {
+    return dbfCommand(0u, [&] { return nextCoord(rec, ref); });
+}

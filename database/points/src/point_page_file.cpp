@@ -1,0 +1,217 @@
+#include "point_page_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "point_file_format.h"
+
+namespace {
+
+constexpr char kJournalMagic[4] = {'T', 'V', 'J', '1'};
+constexpr std::size_t kJournalHeaderSize = 16;
+constexpr std::size_t kEntryHeaderSize = 8;
+
+std::uint32_t checksum(const unsigned char* data, std::size_t size) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a: tells a torn entry from a whole one
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash;
+}
+
+bool readAll(int fd, std::uint64_t offset, void* data, std::size_t size) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, bytes, size, static_cast<off_t>(offset));
+        if (got <= 0)
+            return false;
+        bytes += got;
+        offset += static_cast<std::uint64_t>(got);
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::uint64_t offset, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        const ssize_t put = ::pwrite(fd, bytes, size, static_cast<off_t>(offset));
+        if (put <= 0)
+            return false;
+        bytes += put;
+        offset += static_cast<std::uint64_t>(put);
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+std::uint64_t fileSize(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+// A new or removed journal lasts only when its folder entry reaches the disk.
+void syncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+PointPageFile::~PointPageFile() {
+    Close();
+}
+
+std::string PointPageFile::JournalPath(const std::string& localPath) {
+    return localPath + ".jnl";
+}
+
+bool PointPageFile::RollBack(const std::string& localPath) {
+    const std::string journalPath = JournalPath(localPath);
+    const int journal = ::open(journalPath.c_str(), O_RDONLY);
+    if (journal < 0)
+        return true;
+    unsigned char header[kJournalHeaderSize];
+    std::uint64_t committedSize = 0;
+    bool ok = true;
+    // A journal without its whole header was cut before any page was overwritten.
+    if (readAll(journal, 0, header, sizeof header) && std::memcmp(header, kJournalMagic, 4) == 0) {
+        std::memcpy(&committedSize, header + 8, sizeof committedSize);
+        const int fd = ::open(localPath.c_str(), O_RDWR);
+        ok = fd >= 0;
+        auto image = std::make_unique<unsigned char[]>(kPageSize);
+        std::uint64_t at = kJournalHeaderSize;
+        unsigned char entry[kEntryHeaderSize];
+        while (ok && readAll(journal, at, entry, sizeof entry) &&
+               readAll(journal, at + sizeof entry, image.get(), kPageSize)) {
+            std::uint32_t page = 0;
+            std::uint32_t sum = 0;
+            std::memcpy(&page, entry, 4);
+            std::memcpy(&sum, entry + 4, 4);
+            if (sum != checksum(image.get(), kPageSize))
+                break;  // torn while being journaled: its page was never overwritten
+            ok = writeAll(fd, dbfPageOffset(page), image.get(), kPageSize);
+            at += sizeof entry + kPageSize;
+        }
+        ok = ok && ::ftruncate(fd, static_cast<off_t>(committedSize)) == 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ::close(journal);
+    if (!ok)
+        return false;
+    ::unlink(journalPath.c_str());
+    syncFolderOf(localPath);
+    return true;
+}
+
+bool PointPageFile::Open(const std::string& localPath) {
+    Close();
+    if (!RollBack(localPath))
+        return false;
+    m_fd = ::open(localPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    m_path = localPath;
+    m_committedSize = fileSize(m_fd);
+    m_journaled.assign(static_cast<std::size_t>((m_committedSize + kPageSize - 1) / kPageSize), false);
+    return true;
+}
+
+std::uint64_t PointPageFile::Size() const {
+    return m_fd >= 0 ? fileSize(m_fd) : 0;
+}
+
+bool PointPageFile::Read(std::uint64_t offset, void* data, std::size_t size) const {
+    return m_fd >= 0 && readAll(m_fd, offset, data, size);
+}
+
+bool PointPageFile::Write(std::uint64_t offset, const void* data, std::size_t size) {
+    if (m_fd < 0)
+        return false;
+    if (size > 0) {
+        const auto first = static_cast<std::uint32_t>(offset / kPageSize);
+        const auto last = static_cast<std::uint32_t>((offset + size - 1) / kPageSize);
+        for (std::uint32_t page = first; page <= last; ++page)
+            if (!JournalPage(page))
+                return false;
+    }
+    return writeAll(m_fd, offset, data, size);
+}
+
+bool PointPageFile::StartJournal() {
+    const std::string journalPath = JournalPath(m_path);
+    m_journal = ::open(journalPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_journal < 0)
+        return false;
+    unsigned char header[kJournalHeaderSize] = {};
+    std::memcpy(header, kJournalMagic, 4);
+    std::memcpy(header + 4, &kPageSize, 4);
+    std::memcpy(header + 8, &m_committedSize, sizeof m_committedSize);
+    if (!writeAll(m_journal, 0, header, sizeof header) || ::fsync(m_journal) != 0)
+        return false;
+    syncFolderOf(m_path);
+    return true;
+}
+
+bool PointPageFile::JournalPage(std::uint32_t page) {
+    // Pages appended since the last commit are cut off at roll-back instead.
+    if (page >= m_journaled.size() || m_journaled[page])
+        return true;
+    if (m_journal < 0 && !StartJournal())
+        return false;
+    auto entry = std::make_unique<unsigned char[]>(kEntryHeaderSize + kPageSize);
+    unsigned char* image = entry.get() + kEntryHeaderSize;
+    const std::uint64_t offset = dbfPageOffset(page);
+    const std::size_t present =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPageSize, m_committedSize - offset));
+    std::memset(image, 0, kPageSize);
+    if (!readAll(m_fd, offset, image, present))
+        return false;
+    const std::uint32_t sum = checksum(image, kPageSize);
+    std::memcpy(entry.get(), &page, 4);
+    std::memcpy(entry.get() + 4, &sum, 4);
+    const std::uint64_t end = fileSize(m_journal);
+    if (!writeAll(m_journal, end, entry.get(), kEntryHeaderSize + kPageSize) || ::fdatasync(m_journal) != 0)
+        return false;
+    m_journaled[page] = true;
+    return true;
+}
+
+bool PointPageFile::Commit() {
+    if (m_fd < 0)
+        return false;
+    if (::fsync(m_fd) != 0)
+        return false;
+    if (m_journal >= 0) {
+        ::close(m_journal);
+        m_journal = -1;
+        ::unlink(JournalPath(m_path).c_str());
+        syncFolderOf(m_path);
+    }
+    m_committedSize = fileSize(m_fd);
+    m_journaled.assign(static_cast<std::size_t>((m_committedSize + kPageSize - 1) / kPageSize), false);
+    return true;
+}
+
+bool PointPageFile::Close() {
+    if (m_fd < 0)
+        return true;
+    const bool committed = Commit();
+    ::close(m_fd);
+    m_fd = -1;
+    if (m_journal >= 0) {
+        ::close(m_journal);  // left for the next open to roll back
+        m_journal = -1;
+    }
+    return committed;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The open point database file. Pages are written in place, but before a
+// page that the last commit left in the file is first overwritten its old
+// image goes to a rollback journal beside the file (synced first), and pages
+// appended since are cut off again; a commit syncs the file and removes the
+// journal. A journal found at open is rolled back, so a crash mid-way leaves
+// the database as it was at its last commit.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PointPageFile {
+public:
+    PointPageFile() = default;
+    ~PointPageFile();
+    PointPageFile(const PointPageFile&) = delete;
+    PointPageFile& operator=(const PointPageFile&) = delete;
+
+    // Rolls back a journal left beside the file, then opens it for reading
+    // and writing; false when either fails.
+    bool Open(const std::string& localPath);
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::string& Path() const { return m_path; }
+    std::uint64_t Size() const;
+
+    bool Read(std::uint64_t offset, void* data, std::size_t size) const;
+    // Journals the pages the range touches first (see above).
+    bool Write(std::uint64_t offset, const void* data, std::size_t size);
+    bool Commit();
+    // Commits and closes; false when the commit failed.
+    bool Close();
+
+    static std::string JournalPath(const std::string& localPath);
+    // Puts back what a journal beside the file holds and removes it; true
+    // when there was none or it was rolled back.
+    static bool RollBack(const std::string& localPath);
+
+private:
+    bool JournalPage(std::uint32_t page);
+    bool StartJournal();
+
+    int m_fd = -1;
+    int m_journal = -1;
+    std::string m_path;
+    std::uint64_t m_committedSize = 0;
+    std::vector<bool> m_journaled;  // by page, since the last commit
+};

@@ -1,0 +1,235 @@
+#include "database/points/point_records.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "point_buckets.h"
+#include "point_cache.h"
+#include "point_coords.h"
+#include "point_database_errors.h"
+#include "point_database_state.h"
+#include "point_records_internal.h"
+#include "point_view.h"
+
+namespace {
+
+constexpr std::size_t kWorkOffset = 140;
+
+// The stored form of rec. A position that projects back to exactly what is
+// stored keeps its stored latitude and longitude, so that grabbing and
+// storing a point again and again never moves it.
+SURVCOORD storedForm(const SURVCOORD& rec, const unsigned char* current) {
+    SURVCOORD stored = rec;
+    SURVCOORD now;
+    dbfDecodeCoord(current, now);
+    SURVCOORD projected = now;
+    dbfCoordToProjected(projected);
+    if (projected.y == rec.y && projected.x == rec.x) {
+        stored.x = now.x;
+        stored.y = now.y;
+    } else {
+        dbfCoordToStored(stored);
+    }
+    return stored;
+}
+
+void noteChange(bool dirtyView) {
+    dbfDbaseState().changed = true;
+    if (dirtyView)
+        dbfSetViewDirty();
+}
+
+// Finds room at the end of the block's chain, taking and linking a free
+// bucket when the chain is full or there is none.
+RecordAt roomInBlock(std::uint16_t block) {
+    DbaseState& s = dbfDbaseState();
+    std::uint32_t bucket = s.blocks[block];
+    if (bucket == 0) {
+        bucket = next_free_bucket(s.protectedBucket);
+        s.blocks[block] = bucket;
+        return {std::abs(dbfBucketEntry(bucket, "dbfAddCoord", 1).slot), 1};
+    }
+    for (;;) {
+        const int cacheSlot = grab_bucket(bucket, s.protectedBucket);
+        const CacheSlot& held = dbfCacheSlot(cacheSlot);
+        if (held.count < static_cast<std::uint32_t>(kBucketPoints))
+            return {cacheSlot, static_cast<int>(held.count) + 1};
+        if (held.next != 0) {
+            bucket = held.next;
+            continue;
+        }
+        const std::uint32_t full = bucket;
+        const std::uint32_t added = next_free_bucket(full);  // the full bucket stays in the cache meanwhile
+        dbfCacheSlot(cacheSlot).next = added;
+        dbfMarkSlotChanged(cacheSlot, "dbfAddCoord", 1);
+        const int addedSlot = std::abs(dbfBucketEntry(added, "dbfAddCoord", 1).slot);
+        dbfCacheSlot(addedSlot).previous = full;
+        return {addedSlot, 1};
+    }
+}
+
+int addCoord(SURVCOORD& rec, unsigned& ref) {
+    DbaseState& s = dbfDbaseState();
+    SURVCOORD stored = rec;
+    dbfCoordToStored(stored);
+    if (!dbfStoredCoordValid(stored)) {
+        ErrorMessage(
+            "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
+        return 0;
+    }
+    s.header.limitsValid = 0;
+    const std::uint16_t block = dbfStoredBlock(stored);
+    const RecordAt at = roomInBlock(block);
+    CacheSlot& held = dbfCacheSlot(at.cacheSlot);
+    dbfEncodeCoord(stored, dbfRecordImage(at));
+    held.count = static_cast<std::uint32_t>(at.slot);
+    dbfMarkSlotChanged(at.cacheSlot, "dbfAddCoord", 2);
+    dbfBucketEntry(held.bucket, "dbfAddCoord", 2).block = block;
+    ref = dbfMakeRef(held.bucket, at.slot);
+    noteChange(true);
+    ++s.pointCount;
+    return 1;
+}
+
+// Unlinks an emptied bucket from its chain and gives it back.
+void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
+    DbaseState& s = dbfDbaseState();
+    const std::uint16_t block = dbfBucketEntry(bucket, "dbfRemCoord", 3).block;
+    if (links.previous != 0) {
+        const int slot = grab_bucket(links.previous, s.protectedBucket);
+        dbfCacheSlot(slot).next = links.next;
+        dbfMarkSlotChanged(slot, "dbfRemCoord", 4);
+    }
+    if (links.next != 0) {
+        const int slot = grab_bucket(links.next, s.protectedBucket);
+        dbfCacheSlot(slot).previous = links.previous;
+        dbfMarkSlotChanged(slot, "dbfRemCoord", 4);
+    }
+    if (s.blocks[block] == bucket)
+        s.blocks[block] = links.next;
+    dbfGiveBackBucket(bucket);
+}
+
+unsigned remCoord(unsigned ref) {
+    DbaseState& s = dbfDbaseState();
+    s.header.limitsValid = 0;
+    const PointPlace place = dbfSplitRef(ref);
+    RecordAt at = dbfGrabRecord(ref);
+    s.protectedBucket = place.bucket;
+    const int count = static_cast<int>(dbfCacheSlot(at.cacheSlot).count);
+    SURVCOORD removed;
+    dbfDecodeCoord(dbfRecordImage(at), removed);
+    dbfRedirectPartners(removed, ref, 0);
+
+    unsigned result = 0;
+    at = dbfGrabRecord(ref);
+    if (place.slot != count) {
+        // The bucket stays packed: its last point moves into the freed slot.
+        std::memcpy(dbfRecordImage(at), dbfSlotRecord(at.cacheSlot, count), kSurvCoordSize);
+        SURVCOORD moved;
+        dbfDecodeCoord(dbfRecordImage(at), moved);
+        dbfRedirectPartners(moved, dbfMakeRef(place.bucket, count), ref);
+        result = ref;
+    } else {
+        SURVCOORD next;
+        unsigned cursor = ref;
+        result = dbfNextCoord(next, cursor);
+    }
+    s.protectedBucket = 0;
+    const int cacheSlot = grab_bucket(place.bucket, 0);
+    const CacheSlot links = dbfCacheSlot(cacheSlot);
+    if (count == 1) {
+        releaseBucket(place.bucket, links);
+    } else {
+        --dbfCacheSlot(cacheSlot).count;
+        dbfMarkSlotChanged(cacheSlot, "dbfRemCoord", 2);
+    }
+    noteChange(true);
+    --s.pointCount;
+    return result;
+}
+
+}  // namespace
+
+void dbfGrabCoord(SURVCOORD& rec, unsigned ref) {
+    if (ref == 0)
+        return;
+    dbfCommand(0, [&] {
+        dbfDecodeCoord(dbfRecordImage(dbfGrabRecord(ref)), rec);
+        dbfCoordToProjected(rec);
+        return 0;
+    });
+}
+
+void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
+    if (ref == 0)
+        return;
+    dbfCommand(0, [&] {
+        const RecordAt at = dbfGrabRecord(ref);
+        unsigned char* image = dbfRecordImage(at);
+        dbfEncodeCoord(storedForm(rec, image), image);
+        dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoord", 1);
+        noteChange(dirtyView != 0);
+        return 0;
+    });
+}
+
+void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {
+    if (ref == 0)
+        return;
+    dbfCommand(0, [&] {
+        const RecordAt at = dbfGrabRecord(ref);
+        std::memcpy(dbfRecordImage(at) + kWorkOffset, rec.work, sizeof rec.work);
+        dbfMarkSlotChanged(at.cacheSlot, "dbfStoreCoordFlags", 1);
+        return 0;
+    });
+}
+
+int dbfAddCoord(SURVCOORD& rec, unsigned& ref) {
+    ref = 0;
+    const int added = dbfCommand(0, [&] { return addCoord(rec, ref); });
+    if (added == 0)
+        ref = 0;
+    return added;
+}
+
+unsigned dbfRemCoord(unsigned ref) {
+    return dbfCommand(0u, [&] { return remCoord(ref); });
+}
+
+unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {
+    unsigned added = 0;
+    if (dbfAddCoord(rec, added) == 0)
+        return 0;
+    return dbfCommand(0u, [&] {
+        dbfRedirectPartners(rec, ref, added);
+        const bool sameBucket = dbfSplitRef(added).bucket == dbfSplitRef(ref).bucket;
+        dbfRemCoord(ref);
+        // Added last to the old point's bucket, the new point fills the old slot.
+        const unsigned result = sameBucket ? ref : added;
+        dbfGrabCoord(rec, result);
+        noteChange(true);
+        return result;
+    });
+}
+
+void dbfPackStruct(char* name, double y, double x, double z, unsigned short surface, SURVCOORD& rec) {
+    std::memset(&rec, 0, sizeof rec);
+    if (name != nullptr)
+        dbfNameCopy(rec.name, name);
+    rec.y = y;
+    rec.x = x;
+    rec.z = z;
+    rec.surface = surface;
+}
+
+int dbfCoordExists(SURVCOORD& rec, unsigned ref) {
+    if (ref == 0)
+        return 0;
+    return dbfCommand(0, [&] {
+        dbfDecodeCoord(dbfRecordImage(dbfGrabRecord(ref)), rec);
+        return rec.x != 0 || rec.y != 0 ? 1 : 0;
+    });
+}

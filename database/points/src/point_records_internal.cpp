@@ -1,0 +1,53 @@
+#include "point_records_internal.h"
+
+#include <cstring>
+
+#include "point_buckets.h"
+#include "point_database_state.h"
+
+namespace {
+
+constexpr std::size_t kLinesOffset = 44;
+constexpr std::size_t kShadowsOffset = 76;
+
+void replaceReferences(std::uint32_t partner, std::size_t offset, int count, std::uint32_t from,
+                       std::uint32_t to) {
+    const RecordAt at = dbfGrabRecord(partner);
+    unsigned char* references = dbfRecordImage(at) + offset;
+    bool replaced = false;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t ref = 0;
+        std::memcpy(&ref, references + 4 * i, 4);
+        if (ref == from) {
+            std::memcpy(references + 4 * i, &to, 4);
+            replaced = true;
+        }
+    }
+    if (replaced)
+        dbfMarkSlotChanged(at.cacheSlot, "dbfAdjustShadowRef", 1);
+}
+
+}  // namespace
+
+RecordAt dbfGrabRecord(std::uint32_t ref) {
+    const PointPlace place = dbfSplitRef(ref);
+    return {grab_bucket(place.bucket, dbfDbaseState().protectedBucket), place.slot};
+}
+
+unsigned char* dbfRecordImage(RecordAt at) {
+    return dbfSlotRecord(at.cacheSlot, at.slot);
+}
+
+void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to) {
+    for (std::uint32_t partner : rec.lines)
+        if (partner != 0)
+            replaceReferences(partner, kShadowsOffset, kShadowLines, from, to);
+    for (std::uint32_t partner : rec.shadows)
+        if (partner != 0)
+            replaceReferences(partner, kLinesOffset, kOwnLines, from, to);
+}
+
+unsigned char dbfSurfaceStatusByte(std::uint16_t surface) {
+    const int plain = surface & 0xFF;
+    return plain >= 1 && plain <= kSurfaceCount ? dbfDbaseState().header.surfaces[plain - 1] : 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the record operations share: reaching a record in its cache slot and
+// the line references that point at a record.
+
+#include <cstdint>
+
+#include "database/points/survey_coord.h"
+
+struct RecordAt {
+    int cacheSlot;
+    int slot;
+};
+// Grabs the record's bucket (the protected bucket kept) and names its place.
+RecordAt dbfGrabRecord(std::uint32_t ref);
+// The record image of a grabbed record.
+unsigned char* dbfRecordImage(RecordAt at);
+
+// In every partner of rec, references to from become to (own partners: their
+// shadow references; shadow partners: their own line references).
+void dbfRedirectPartners(const SURVCOORD& rec, std::uint32_t from, std::uint32_t to);
+
+// The status byte of a surface word's plain surface (0 outside 1..128).
+unsigned char dbfSurfaceStatusByte(std::uint16_t surface);

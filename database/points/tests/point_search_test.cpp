@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "point_database_fixture.h"
+
+namespace {
+
+struct Sample {
+    unsigned ref;
+    double y;
+    double x;
+};
+
+// Random points over a site of 100 x 100 blocks of 100, a few on one spot.
+class PointSearch : public PointDatabaseTest {
+protected:
+    unsigned Slots() const override { return 3; }  // most buckets live in the file
+
+    void MakeSample(int count) {
+        MakeAndOpen(1250, 1250, 2041);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> across(0, 2500);
+        for (int i = 0; i < count; ++i) {
+            const double y = across(random);
+            const double x = across(random);
+            m_points.push_back({Add(("P" + std::to_string(i)).c_str(), y, x, 0, 1), y, x});
+        }
+    }
+
+    std::vector<Sample> m_points;
+};
+
+TEST_F(PointSearch, AWindowReturnsExactlyThePointsInsideIt) {
+    MakeSample(3000);
+    const RRect windows[] = {
+        {1300, 1000, 200, 900},     // inside the grid
+        {2500, 0, 0, 2500},         // all of it
+        {1234.5, 1234.5, 0, 2500},  // a line
+        {-10, -20, -20, -10},       // outside
+    };
+    for (RRect window : windows) {
+        std::multiset<unsigned> expected;
+        for (const Sample& p : m_points)
+            if (p.y <= window.maxY && p.y >= window.minY && p.x >= window.minX && p.x <= window.maxX)
+                expected.insert(p.ref);
+        std::multiset<unsigned> found;
+        SURVCOORD rec;
+        for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            found.insert(ref);
+            EXPECT_TRUE(rec.y <= window.maxY && rec.y >= window.minY && rec.x >= window.minX &&
+                        rec.x <= window.maxX);
+        }
+        EXPECT_EQ(found, expected) << window.minY << " " << window.minX;
+    }
+}
+
+TEST_F(PointSearch, TheNearestPointInAWindowIsTheBruteForceAnswer) {
+    MakeSample(3000);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(-50, 2550);
+    for (int i = 0; i < 200; ++i) {
+        const PNT_3D_record pos{across(random), across(random), 0};
+        const RRect window{pos.y + 150, pos.y - 150, pos.x - 150, pos.x + 150};
+        unsigned expected = 0;
+        double best = 200;  // twice the block size
+        for (const Sample& p : m_points) {
+            const double d = std::hypot(pos.x - p.x, pos.y - p.y);
+            if (p.y <= window.maxY && p.y >= window.minY && p.x >= window.minX && p.x <= window.maxX &&
+                d < best) {
+                best = d;
+                expected = p.ref;
+            }
+        }
+        EXPECT_EQ(dbfFindClosestInRect(window, pos, nullptr, 0, 0), expected) << pos.x << "," << pos.y;
+    }
+}
+
+TEST_F(PointSearch, NothingFartherThanTwiceTheBlockSizeIsFound) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned near = Add("N", 500, 500);
+    const RRect all{2500, 0, 0, 2500};
+    EXPECT_EQ(dbfFindClosestInRect(all, {500 + 199, 500, 0}, nullptr, 0, 0), near);
+    EXPECT_EQ(dbfFindClosestInRect(all, {500 + 201, 500, 0}, nullptr, 0, 0), 0u);
+}
+
+TEST_F(PointSearch, InAWindowANearerPointMustNotBeFurtherOffInHeight) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned level = Add("L", 500, 510, 10);
+    Add("H", 500, 501, 50);  // nearer, far above
+    Add("T", 510, 500, 10);  // as near as L, met later in the block
+    const RRect all{2500, 0, 0, 2500};
+    EXPECT_EQ(dbfFindClosestInRect(all, {500, 500, 10}, nullptr, 0, 0), level);
+}
+
+TEST_F(PointSearch, NamesAreFoundInTheCacheAndInTheFile) {
+    MakeSample(3000);
+    SURVCOORD rec;
+    unsigned ref = 0;
+    for (const int i : {0, 1234, 2999}) {
+        char name[17];
+        std::snprintf(name, sizeof name, " P%d ", i);
+        ASSERT_EQ(dbfFindName(name, ref, rec), 1) << i;
+        EXPECT_EQ(ref, m_points[static_cast<std::size_t>(i)].ref);
+        EXPECT_EQ(rec.y, m_points[static_cast<std::size_t>(i)].y);
+        ASSERT_EQ(dbfSearchName(name + 1, ref, rec, 1), 1);
+        EXPECT_EQ(ref, m_points[static_cast<std::size_t>(i)].ref);
+    }
+    EXPECT_EQ(dbfFindName(const_cast<char*>("P30000"), ref, rec), 0);  // "P3000" starts no record
+    EXPECT_EQ(ref, 0u);
+    EXPECT_EQ(dbfSearchName("p1", ref, rec, 1), 0);  // names are compared exactly
+}
+
+TEST_F(PointSearch, SearchingOnContinuesAfterTheLastFind) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned first = Add("Twin", 100, 100);
+    const unsigned second = Add("Twin", 2000, 2000);
+    SURVCOORD rec;
+    unsigned ref = 0;
+    ASSERT_EQ(dbfSearchName("Twin", ref, rec, 1), 1);
+    EXPECT_EQ(ref, first);
+    ASSERT_EQ(dbfSearchName("Twin", ref, rec, 0), 1);
+    EXPECT_EQ(ref, second);
+    EXPECT_EQ(dbfSearchName("Twin", ref, rec, 0), 0);
+}
+
+}  // namespace
