@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr short kLocalProjection = -1;
+
 struct GridCell {
     int column;
     int row;
@@ -38,6 +40,10 @@ void dbfTakeProjection() {
 
 // The projection is held by the database, so that a record's conversion
 // does not go back to the project's settings every time.
+bool dbfLocalProjection() {
+    return dbfDbaseState().projection.projection == kLocalProjection;
+}
+
 void dbfStoredToProjected(double latitude, double longitude, double& y, double& x) {
     LOLATCONST& p = dbfDbaseState().projection;
     projLatLongToLO(latitude, longitude, p.centralMeridian, y, x, &p);

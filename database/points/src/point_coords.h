@@ -9,6 +9,9 @@
 
 // Takes the project's projection for the records of the database now opening.
 void dbfTakeProjection();
+// Whether the database's projection is the local one, which stores y and x as
+// they are (longitude = y, latitude = x).
+bool dbfLocalProjection();
 // A stored latitude and longitude as projected y and x.
 void dbfStoredToProjected(double latitude, double longitude, double& y, double& x);
 // Converts rec's stored coordinates to projected ones in place.

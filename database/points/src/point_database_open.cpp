@@ -5,7 +5,9 @@
 
 #include "core/defaults.h"
 #include "core/messages.h"
+#include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
+#include "database/points/site_display.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
@@ -76,9 +78,11 @@ bool agreeOnProjection(DbfHeader& h) {
                 datumName(h.datum).c_str(), datumName(projGetDatumNumber()).c_str());
             return refuse(text);
         }
+        dbfDispStatus("Upgrading database version", 1);
         h.version = kDbaseVersion;
         takeProjectProjection(h);
         dbfWriteHeader();
+        dbfDispStatus(nullptr, 2);
         s.changed = true;
         InfoMessage(kUpgraded);
         return true;
@@ -112,22 +116,30 @@ void readSurfaceSettings(DbfHeader& h) {
         coreGetJobDefault("Terrain", key, fallback, value, sizeof value);
         int shown = 0;
         int active = 0;
+        int lines = 0;
         const char* comma = std::strchr(value, ',');
         if (comma != nullptr)
-            std::sscanf(comma + 1, "%d,%d", &shown, &active);
+            std::sscanf(comma + 1, "%d,%d,%d", &shown, &active, &lines);
         h.surfaces[s - 1] = static_cast<unsigned char>((active != 0 ? 0x01 : 0) | (shown != 0 ? 0x02 : 0));
+        dbfSetShowLine(static_cast<unsigned short>(s), lines, 0);
     }
 }
 
 void buildBucketList(const std::vector<PageHeader>& pages) {
+    constexpr const char* kBuilding = "Building dynamic block list";
     DbaseState& s = dbfDbaseState();
+    dbfDispStatus(kBuilding, 1);
+    dbfDispGraph(0, 0, kBuilding);  // the bar shows
     s.blocks.fill(0);
     s.buckets.assign(pages.size(), {});
     s.bucketsExist = true;
     dbfClearCacheSlots();
     s.currentSlot = 0;
     s.protectedBucket = 0;
+    const int total = static_cast<int>(pages.size());
     for (std::uint32_t p = 1; p <= pages.size(); ++p) {
+        if (p <= s.header.pagesInUse)
+            dbfDispGraph(static_cast<int>(p), total, kBuilding);
         const PageHeader& page = pages[p - 1];
         BucketEntry& entry = s.buckets[page.bucket - 1];
         entry.page = p;
@@ -143,6 +155,8 @@ void buildBucketList(const std::vector<PageHeader>& pages) {
         if (page.previous == 0)
             s.blocks[entry.block] = page.bucket;
     }
+    dbfDispGraph(0, 0, nullptr);  // and goes
+    dbfDispStatus(nullptr, 2);
 }
 
 bool openDbase(const char* file, int fullOpen) {
@@ -179,6 +193,8 @@ bool openDbase(const char* file, int fullOpen) {
         readSurfaceSettings(h);
     buildBucketList(check.pages);
     dbfSetViewDirty();
+    if (fullOpen != 0)
+        dbfSetupDrawing(0);
     RRect limits;
     dbfBuckLimit(&limits, 0);
     s.currentSlot = 0;

@@ -16,7 +16,9 @@ namespace {
 constexpr int kPatterns = 5;
 
 // A comma inside a field would split it when the key is read back.
-std::string Field(const char* text) { return coreStripComma(std::string(text)); }
+std::string Field(const char* text) {
+    return coreStripComma(std::string(text));
+}
 
 void LoadPatterns(NAMEFILT& filter) {
     char line[128];

@@ -18,10 +18,20 @@ double tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
 }
 
-bool insideScan(const SURVCOORD& rec, const RRect& r) {
-    return rec.y <= r.maxY + tolerance(r.maxY) && rec.y >= r.minY - tolerance(r.minY) &&
-           rec.x <= r.maxX + tolerance(r.maxX) && rec.x >= r.minX - tolerance(r.minX);
-}
+// The scan rectangle widened by its tolerance on each side.
+struct ScanBounds {
+    double minY;
+    double maxY;
+    double minX;
+    double maxX;
+
+    explicit ScanBounds(const RRect& r)
+        : minY(r.minY - tolerance(r.minY)),
+          maxY(r.maxY + tolerance(r.maxY)),
+          minX(r.minX - tolerance(r.minX)),
+          maxX(r.maxX + tolerance(r.maxX)) {}
+    bool Contain(double y, double x) const { return y <= maxY && y >= minY && x <= maxX && x >= minX; }
+};
 
 bool blockInWindow(int block, const DbaseIteration& it) {
     const int column = (block - 1) % kBlocksPerSide;
@@ -41,35 +51,34 @@ int blockAfter(int block, const DbaseIteration& it) {
     return row > it.maxRow ? 0 : 1 + column + kBlocksPerSide * row;
 }
 
-// Whether a record image belongs to the iteration, read from its surface
-// word and coordinates alone so that rejected records are never decoded.
-bool accepted(const unsigned char* image, const DbaseState& s) {
-    if (s.rawIteration)
-        return true;
-    std::uint16_t surface = 0;
-    std::memcpy(&surface, image + 41, sizeof surface);
-    if (dbfSurfaceStatusByte(surface) == 0)
-        return false;
-    double latitude = 0;
-    double longitude = 0;
-    std::memcpy(&latitude, image + 17, sizeof latitude);
-    std::memcpy(&longitude, image + 25, sizeof longitude);
-    SURVCOORD at;
-    dbfStoredToProjected(latitude, longitude, at.y, at.x);
-    return insideScan(at, s.iteration.scan);
-}
-
-// From candidate on through its bucket: the first record accepted, or 0 with
-// ref at the last record looked at.
+// From candidate on through its bucket: the first record of the iteration,
+// or 0 with ref at the last record looked at. A record is judged by its
+// coordinates and surface word alone, so that rejected records are never
+// decoded; this loop is what window and nearest-point searches spend their time in.
 std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& ref) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(candidate);
     const int cacheSlot = grab_bucket(place.bucket, s.protectedBucket);
     const int count = static_cast<int>(dbfCacheSlot(cacheSlot).count);
+    const unsigned char* records = dbfSlotRecord(cacheSlot, 1);
+    const ScanBounds bounds(s.iteration.scan);
+    const bool local = dbfLocalProjection();
     for (int slot = place.slot; slot <= count; ++slot) {
-        const unsigned char* image = dbfSlotRecord(cacheSlot, slot);
-        if (!accepted(image, s))
-            continue;
+        const unsigned char* image = records + static_cast<std::size_t>(slot - 1) * kSurvCoordSize;
+        if (!s.rawIteration) {
+            double latitude = 0;
+            double longitude = 0;
+            std::memcpy(&latitude, image + 17, sizeof latitude);
+            std::memcpy(&longitude, image + 25, sizeof longitude);
+            double y = longitude;
+            double x = latitude;
+            if (!local)
+                dbfStoredToProjected(latitude, longitude, y, x);
+            std::uint16_t surface = 0;
+            std::memcpy(&surface, image + 41, sizeof surface);
+            if (!bounds.Contain(y, x) || dbfSurfaceStatusByte(surface) == 0)
+                continue;
+        }
         dbfDecodeCoord(image, rec);
         dbfCoordToProjected(rec);
         std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "point_database_state.h"
@@ -14,18 +15,24 @@ bool scanPoints(RRect& found) {
     s.rawIteration = true;
     RRect grid{s.header.maxY, s.header.minY, s.header.minX, s.header.maxX};
     found = {-2147483647.0, 2147483647.0, 2147483647.0, -2147483647.0};
-    bool any = false;
+    constexpr const char* kDetermining = "Determining site limits";
+    const long count = s.pointCount;
+    const long step = std::max(1L, static_cast<long>(count * 0.01));
+    long seen = 0;
+    dbfDispGraph(0, 0, kDetermining);  // the bar shows
     SURVCOORD rec;
     for (unsigned ref = dbfStartCoord(rec, &grid); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        any = true;
+        if (++seen % step == 0)
+            dbfDispGraph(static_cast<int>(seen), static_cast<int>(count), kDetermining);
         found.maxY = std::max(found.maxY, rec.y);
         found.minY = std::min(found.minY, rec.y);
         found.minX = std::min(found.minX, rec.x);
         found.maxX = std::max(found.maxX, rec.x);
     }
+    dbfDispGraph(0, 0, nullptr);  // and goes
     s.rawIteration = false;
     s.iteration = saved;
-    return any;
+    return seen > 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "database/points/names_table.h"
 #include "point_buckets.h"
 #include "point_cache.h"
 #include "point_coords.h"
@@ -90,6 +91,7 @@ int addCoord(SURVCOORD& rec, unsigned& ref) {
     ref = dbfMakeRef(held.bucket, at.slot);
     noteChange(true);
     ++s.pointCount;
+    dbfSetNamesOld(1);
     return 1;
 }
 
@@ -148,6 +150,7 @@ unsigned remCoord(unsigned ref) {
     }
     noteChange(true);
     --s.pointCount;
+    dbfSetNamesOld(1);
     return result;
 }
 

@@ -39,7 +39,7 @@ unsigned closestIn(RRect window, const PNT_3D_record& pos, const NAMEFILT* filte
     unsigned found = 0;
     SURVCOORD rec;
     for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if ((dbfSurfaceStatusByte(rec.surface) & 0x01) == 0)
+        if ((dbfSurfaceStatusByte(rec.surface) & 0x01) == 0 || (useFilter && !dbfPassesFilter(&rec, filter)))
             continue;
         const double d = std::hypot(pos.x - rec.x, pos.y - rec.y);
         const double rise = std::fabs(pos.z - rec.z);

@@ -3,6 +3,8 @@
 #include <random>
 #include <set>
 
+#include "database/points/name_filter.h"
+#include "database/points/site_display.h"
 #include "point_database_fixture.h"
 
 namespace {
@@ -123,6 +125,40 @@ TEST_F(PointSearch, SearchingOnContinuesAfterTheLastFind) {
     ASSERT_EQ(dbfSearchName("Twin", ref, rec, 0), 1);
     EXPECT_EQ(ref, second);
     EXPECT_EQ(dbfSearchName("Twin", ref, rec, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using NearestInTheView = PointDatabaseTest;
+
+TEST_F(NearestInTheView, TheSnapIsNamedOnTheHelpLine) {
+    RRect view;
+    dbfGetViewRect(view);
+    const double half = std::min(view.SizeX(), view.SizeY()) / 12;
+    const double y = (view.maxY + view.minY) / 2;
+    const double x = (view.maxX + view.minX) / 2;
+    MakeAndOpen(y, x, 2041);  // blocks of 100
+    const double off = std::min(half, 200.0) / 2;
+    const unsigned snap = Add("Snap", y + off, x, 0, 4);
+    Add("Beyond", y + 2 * half + 1, x);
+    EXPECT_EQ(dbfFindClosest({x, y, 0}, nullptr, 0, 1), snap);
+    EXPECT_EQ(HelpLine(), "Last snap: Snap Srf: 4");
+    EXPECT_EQ(dbfFindClosest({x + 3 * half, y - 3 * half, 0}, nullptr, 0, 1), 0u);
+    EXPECT_EQ(HelpLine(), "Last snap: Snap Srf: 4");  // a miss only beeps
+}
+
+TEST_F(NearestInTheView, AFilterInUseLeavesOutWhatItRefuses) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned one = Add("One", 500, 501, 0, 1);
+    const unsigned two = Add("Two", 500, 510, 0, 2);
+    NAMEFILT filter;
+    dbfResetFilter(filter);
+    filter.surface = 2;
+    const RRect all{2500, 0, 0, 2500};
+    EXPECT_EQ(dbfFindClosestInRect(all, {500, 500, 0}, &filter, 1, 0), two);
+    EXPECT_EQ(dbfFindClosestInRect(all, {500, 500, 0}, &filter, 0, 0), one);
 }
 
 }  // namespace
