@@ -188,6 +188,11 @@ TEST_F(LibraryEntry, AClosedRoadFrameIsForgottenAndMadeAgain) {
     EXPECT_NE(createRoadWnd(0, SW_SHOW), nullptr);
 }
 
+TEST_F(LibraryEntry, TellsItsFileVersion) {
+    EXPECT_NE(dbfGetAppVersion(), "Unknown");
+    EXPECT_FALSE(dbfGetAppVersion().empty());
+}
+
 TEST_F(LibraryEntry, PumpingGoesOnUntilTheProgramQuits) {
     EXPECT_EQ(dbfPumpMessages(), 1);
     PostQuitMessage(0);
