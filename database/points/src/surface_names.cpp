@@ -22,18 +22,18 @@ struct SurfaceText {
     char layer[kLayerLength + 1];
 };
 
-SurfaceText g_text[kSurfaceCount + 1];
+SurfaceText g_text[kHighestSurface + 1];
 bool g_loaded = false;
 
 bool InRange(unsigned s) {
-    return s >= 1 && s <= kSurfaceCount;
+    return s >= 1 && s <= kHighestSurface;
 }
 
 void LoadOnce() {
     if (g_loaded)
         return;
     g_loaded = true;
-    for (int s = 1; s <= kSurfaceCount; ++s) {
+    for (int s = 1; s <= kHighestSurface; ++s) {
         char key[16];
         char line[256];
         char fallback[64];
@@ -68,7 +68,7 @@ char* dbfSurfaceName(char* buf, unsigned short s) {
 unsigned short dbfSurfaceNumber(char* name) {
     coreTrimStr(name);
     LoadOnce();
-    for (unsigned short s = 1; s <= kSurfaceCount; ++s)
+    for (unsigned short s = 1; s <= kHighestSurface; ++s)
         if (strcasecmp(g_text[s].name, name) == 0)
             return s;
     return 1;

@@ -6,16 +6,20 @@
 #include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
 #include "platform/ui/message_box.h"
+#include "point_database_state.h"
 
 namespace {
 
 constexpr std::uint8_t kActive = 0x01;
 constexpr std::uint8_t kShown = 0x02;
 
-std::uint8_t g_status[kSurfaceCount + 1];  // index 1..128
+// The open database's status byte of surface s (1..128), kept in its header.
+unsigned char& Status(unsigned s) {
+    return dbfDbaseState().header.surfaces[s - 1];
+}
 
 bool InRange(unsigned s) {
-    return s >= 1 && s <= kSurfaceCount;
+    return s >= 1 && s <= kHighestSurface;
 }
 
 unsigned LowByte(unsigned short word) {
@@ -27,13 +31,13 @@ unsigned LowByte(unsigned short word) {
 int dbfGetSurfaceStatus(unsigned short s, char mask) {
     if (!InRange(s))
         return 0;
-    return g_status[s] & static_cast<std::uint8_t>(mask);
+    return Status(s) & static_cast<std::uint8_t>(mask);
 }
 
 void dbfSetSurfaceStatus(unsigned short s, char status, int refresh) {
     if (!InRange(s))
         return;
-    g_status[s] = static_cast<std::uint8_t>(status);
+    Status(s) = static_cast<std::uint8_t>(status);
     if (refresh)
         dbfUpdateSurfaceKey();
 }
@@ -43,7 +47,7 @@ int dbfActiveSurface(unsigned short s) {
 }
 
 int dbfValidSurface(unsigned short s) {
-    if (s == 0 || s > kSurfaceCount) {
+    if (s == 0 || s > kHighestSurface) {
         ErrorMessage("Invalid layer specified");
         return 0;
     }
@@ -62,7 +66,7 @@ unsigned short dbfStripSurfFlags(unsigned short word, unsigned short* flags) {
     if (flags)
         *flags = word & 0xE000;
     const unsigned surface = LowByte(word);
-    return static_cast<unsigned short>(surface > kSurfaceCount ? kSurfaceCount : surface);
+    return static_cast<unsigned short>(surface > kHighestSurface ? kHighestSurface : surface);
 }
 
 int dbfCheckSurface(unsigned short pointWord, unsigned short selection) {
@@ -78,8 +82,8 @@ int dbfCheckSurfaceFlag(unsigned short s1, unsigned short s2, char mask) {
 }
 
 void dbfSelectAllSurfaces() {
-    for (unsigned s = 1; s <= kSurfaceCount; ++s)
-        g_status[s] = kActive | kShown;
+    for (unsigned s = 1; s <= kHighestSurface; ++s)
+        Status(s) = kActive | kShown;
     dbfUpdateSurfaceKey();
 }
 

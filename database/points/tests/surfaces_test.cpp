@@ -15,7 +15,7 @@ class SurfacesTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
-        for (unsigned short s = 1; s <= kSurfaceCount; ++s)
+        for (unsigned short s = 1; s <= kHighestSurface; ++s)
             dbfSetSurfaceStatus(s, 0, 0);
         dbfSetSurfaceStatus(1, 3, 0);
         dbfSetSurfaceStatus(2, 1, 0);

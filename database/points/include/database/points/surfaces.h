@@ -1,16 +1,15 @@
 #pragma once
 // The 128 surfaces of the point database: each surface's status byte (0x01
 // active, 0x02 shown), its name and its CAD layer template, and the tests of a
-// point's surface word against a surface selection. The status bytes are the
-// open database's: the file code copies them from and into its header with
-// dbfGetSurfaceStatus / dbfSetSurfaceStatus (s, status, 0).
+// point's surface word against a surface selection. The status bytes are those
+// of the open database's header.
 
 #include <cstdint>
 
 struct SURVCOORD;
 
 constexpr std::uint16_t kAllSurfaces = 0x2000;  // selection: every active surface
-constexpr int kSurfaceCount = 128;
+constexpr int kHighestSurface = 128;            // surfaces are numbered 1..128
 
 int dbfActiveSurface(unsigned short s);
 // Asks to activate an inactive surface; 0 for a surface outside 1..128.

@@ -1,0 +1,160 @@
+#include "database/points/point_lines.h"
+
+#include "database/points/point_records.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+SURVCOORD Grab(unsigned ref) {
+    SURVCOORD rec{};
+    dbfGrabCoord(rec, ref);
+    return rec;
+}
+
+int FindSlot(const std::uint32_t* slots, int count, unsigned ref) {
+    for (int i = 0; i < count; ++i)
+        if (slots[i] == ref)
+            return i;
+    return -1;
+}
+
+bool IsFeature(const SURVCOORD& rec, int slot) {
+    return (rec.features >> slot) & 1u;
+}
+
+void SetFeature(SURVCOORD& rec, int slot, bool feature) {
+    const auto mask = static_cast<std::uint8_t>(1u << slot);
+    rec.features = feature ? (rec.features | mask) : (rec.features & ~mask);
+}
+
+void Beep(int beep) {
+    if (beep)
+        MessageBeep(0);
+}
+
+// A new line owned by owner in a free own slot, with a free shadow slot of other.
+bool Link(SURVCOORD& owner, unsigned ownerRef, SURVCOORD& other, unsigned otherRef, bool feature) {
+    for (int i = 0; i < kOwnLines; ++i) {
+        if (owner.lines[i])
+            continue;
+        const int j = FindSlot(other.shadows, kShadowLines, 0);
+        if (j < 0)
+            return false;
+        owner.lines[i] = otherRef;
+        other.shadows[j] = ownerRef;
+        SetFeature(owner, i, feature);
+        return true;
+    }
+    return false;
+}
+
+// Clears the line owned by owner in slot, and other's shadow slot of owner;
+// false when other held no such shadow.
+bool Unlink(SURVCOORD& owner, int slot, unsigned ownerRef, SURVCOORD& other) {
+    owner.lines[slot] = 0;
+    SetFeature(owner, slot, false);
+    const int shadow = FindSlot(other.shadows, kShadowLines, ownerRef);
+    if (shadow < 0)
+        return false;
+    other.shadows[shadow] = 0;
+    return true;
+}
+
+bool KindRefused(const SURVCOORD& owner, int slot, int feature, int force) {
+    return !force && (feature != 0) != IsFeature(owner, slot);
+}
+
+}  // namespace
+
+int dbfAddLine(unsigned a, unsigned b, int feature, int beep) {
+    if (a == b)
+        return 0;
+    SURVCOORD recA = Grab(a);
+    SURVCOORD recB = Grab(b);
+    if ((recA.surface & 0xFF) != (recB.surface & 0xFF)) {
+        Beep(beep);
+        return 0;
+    }
+    for (int i = 0; i < kOwnLines; ++i) {
+        SURVCOORD* owner = recA.lines[i] == b ? &recA : recB.lines[i] == a ? &recB : nullptr;
+        if (!owner)
+            continue;
+        if (IsFeature(*owner, i) || !feature)
+            return 0;
+        SetFeature(*owner, i, true);
+        dbfStoreCoord(*owner, owner == &recA ? a : b, 1);
+        return 1;
+    }
+    if (!Link(recA, a, recB, b, feature) && !Link(recB, b, recA, a, feature)) {
+        Beep(beep);
+        return 0;
+    }
+    dbfStoreCoord(recA, a, 1);
+    dbfStoreCoord(recB, b, 1);
+    return 1;
+}
+
+int dbfDelLine(unsigned a, unsigned b, int feature, int force) {
+    SURVCOORD recA = Grab(a);
+    SURVCOORD recB{};
+    bool cleared = false;
+    int slot = FindSlot(recA.lines, kOwnLines, b);
+    if (slot >= 0) {
+        if (KindRefused(recA, slot, feature, force))
+            return 0;
+        recB = Grab(b);
+        if (Unlink(recA, slot, a, recB)) {
+            dbfStoreCoord(recA, a, 1);
+            dbfStoreCoord(recB, b, 1);
+            return 1;
+        }
+        cleared = true;
+    }
+    recB = Grab(b);
+    slot = FindSlot(recB.lines, kOwnLines, a);
+    if (slot >= 0) {
+        if (KindRefused(recB, slot, feature, force))
+            return 0;
+        const bool unlinked = Unlink(recB, slot, b, recA);
+        cleared = true;
+        if (unlinked) {
+            dbfStoreCoord(recA, a, 1);
+            dbfStoreCoord(recB, b, 1);
+            return 1;
+        }
+    }
+    if (!cleared) {
+        MessageBeep(0);
+        return 0;
+    }
+    dbfStoreCoord(recA, a, 1);
+    dbfStoreCoord(recB, b, 1);
+    return 1;
+}
+
+int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b) {
+    int slot = FindSlot(recB.lines, kOwnLines, a);
+    if (slot >= 0)
+        return IsFeature(recB, slot);
+    const SURVCOORD recA = Grab(a);
+    slot = FindSlot(recA.lines, kOwnLines, b);
+    return slot >= 0 ? IsFeature(recA, slot) : 0;
+}
+
+void dbfAdjustShadowRef(SURVCOORD& rec, unsigned oldRef, unsigned newRef) {
+    const auto redirect = [&](unsigned partnerRef, bool inShadows) {
+        if (!partnerRef)
+            return;
+        SURVCOORD partner = Grab(partnerRef);
+        std::uint32_t* slots = inShadows ? partner.shadows : partner.lines;
+        const int count = inShadows ? kShadowLines : kOwnLines;
+        for (int i = 0; i < count; ++i)
+            if (slots[i] == oldRef)
+                slots[i] = newRef;
+        dbfStoreCoord(partner, partnerRef, 0);
+    };
+    for (unsigned ref : rec.lines)
+        redirect(ref, true);
+    for (unsigned ref : rec.shadows)
+        redirect(ref, false);
+}

@@ -1,0 +1,83 @@
+// The network of points joined to a point by lines, collected breadth first,
+// and its leftmost point.
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "platform/win/mem_file.h"
+
+namespace {
+
+constexpr std::size_t kMostNetworkPoints = 1048575;
+
+double Tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+// Breadth first from ref; false when stopped by Escape or the limit.
+bool Collect(unsigned ref, std::vector<unsigned>& network) {
+    std::unordered_set<unsigned> collected{ref};
+    network.assign(1, ref);
+    int escaped = 0;
+    for (std::size_t i = 0; i < network.size(); ++i) {
+        SURVCOORD rec{};
+        dbfGrabCoord(rec, network[i]);
+        std::vector<unsigned> partners(std::begin(rec.lines), std::end(rec.lines));
+        partners.insert(partners.end(), std::begin(rec.shadows), std::end(rec.shadows));
+        for (unsigned partner : partners) {
+            if (partner == 0 || !collected.insert(partner).second)
+                continue;
+            if (network.size() >= kMostNetworkPoints) {
+                ErrorMessage("Perimeter overflow");
+                return false;
+            }
+            network.push_back(partner);
+            char text[64];
+            std::snprintf(text, sizeof text, "Tracking point %zu (Esc to cancel)", network.size());
+            dbfDispStatus(text, 3);
+            if (dbfCheckEscape(escaped, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+unsigned dbfFindLeftMost(unsigned& ref, unsigned short surface, CMemFile* network) {
+    dbfDispStatus("Tracking (Esc to cancel)", 1);
+    std::vector<unsigned> points;
+    const bool complete = Collect(ref, points);
+    network->SeekToBegin();
+    for (unsigned point : points) {
+        const std::uint32_t value = point;
+        network->Write(&value, sizeof value);
+    }
+    if (complete) {
+        bool found = false;
+        double bestY = 0, bestX = 0;
+        for (unsigned point : points) {
+            SURVCOORD rec{};
+            dbfGrabCoord(rec, point);
+            if (surface != 0 && rec.surface != surface)
+                continue;
+            const bool lower = rec.y < bestY - Tolerance(bestY);
+            const bool tie = !lower && rec.y <= bestY + Tolerance(bestY) && rec.x < bestX - Tolerance(bestX);
+            if (!found || lower || tie) {
+                found = true;
+                ref = point;
+                bestY = rec.y;
+                bestX = rec.x;
+            }
+        }
+    }
+    dbfDispStatus(nullptr, 2);
+    return complete ? static_cast<unsigned>(points.size()) : 0;
+}

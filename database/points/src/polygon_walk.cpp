@@ -1,0 +1,131 @@
+#include "polygon_walk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/window/cad_window.h"
+#include "core/survey_functions.h"
+#include "database/points/database_app.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+
+namespace {
+
+constexpr double kFullCircle = 6.283185307;
+constexpr double kExactFullCircle = 6.283185307179586;
+constexpr double kPi = 3.141592653589793;
+
+double Tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+double Bearing(const SURVCOORD& from, const SURVCOORD& to) {
+    double distance = 0, direction = 0;
+    coreSurvJoin(from.y, from.x, to.y, to.x, distance, direction);
+    return direction;
+}
+
+// The angle turned from the reference to the candidate, 0..2π.
+double Turn(const SURVCOORD& current, const SURVCOORD* previous, const SURVCOORD& candidate,
+            bool firstTracer) {
+    if (!firstTracer) {
+        const double reference = previous ? Bearing(current, *previous) : kFullCircle;
+        double d = Bearing(current, candidate) - reference;
+        if (d < -1e-12)
+            d += kFullCircle;
+        return d;
+    }
+    double reference = kExactFullCircle;
+    if (previous) {
+        reference = coreGetAngle(current.x - previous->x, current.y - previous->y) + kPi;
+        reference = std::fmod(reference, kExactFullCircle);
+    }
+    double d = coreGetAngle(current.x - candidate.x, current.y - candidate.y) + kPi - reference;
+    d = std::fmod(d, kExactFullCircle);
+    if (d < 0)
+        d += kExactFullCircle;
+    return d;
+}
+
+void DrawLine(const SURVCOORD& a, const SURVCOORD& b) {
+    if (CCadWindow* cad = dbfCadWindow())
+        cad->gsDisplayLine(a.y, a.x, b.y, b.x, dbfPerimPen(), 1, 0.0f, nullptr);
+}
+
+SURVCOORD Grab(unsigned ref) {
+    SURVCOORD rec{};
+    dbfGrabCoord(rec, ref);
+    return rec;
+}
+
+// The next point of the walk, 0 for a dead end.
+unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer) {
+    const unsigned currentRef = path.back();
+    const unsigned previousRef = path.size() > 1 ? path[path.size() - 2] : 0;
+    const SURVCOORD current = Grab(currentRef);
+    SURVCOORD previous{};
+    if (previousRef)
+        previous = Grab(previousRef);
+    unsigned best = 0;
+    double bestTurn = 0;
+    const auto consider = [&](unsigned ref) {
+        if (ref == 0 || ref == previousRef)
+            return;
+        const double d = Turn(current, previousRef ? &previous : nullptr, Grab(ref), firstTracer);
+        if (best == 0 || d < bestTurn - Tolerance(bestTurn)) {
+            best = ref;
+            bestTurn = d;
+        }
+    };
+    for (unsigned ref : current.lines)
+        consider(ref);
+    for (unsigned ref : current.shadows)
+        consider(ref);
+    return best;
+}
+
+}  // namespace
+
+PolygonWalkResult dbfWalkPolygon(unsigned start, unsigned second, const PolygonWalk& how,
+                                 std::vector<unsigned>& path) {
+    PolygonWalkResult result;
+    path.clear();
+    path.push_back(start);
+    if (second) {
+        path.push_back(second);
+        if (how.draw)
+            DrawLine(Grab(start), Grab(second));
+    }
+    for (;;) {
+        if (how.limit && path.size() >= how.limit) {
+            result.status = kPolyTooLong;
+            result.errorIndex = static_cast<unsigned>(path.size() - 1);
+            return result;
+        }
+        const unsigned next = NextPoint(path, how.firstTracerAngles);
+        if (next == 0) {
+            result.status = kPolyDeadEnd;
+            result.errorIndex = static_cast<unsigned>(path.size() - 1);
+            return result;
+        }
+        path.push_back(next);
+        if (how.draw)
+            DrawLine(Grab(path[path.size() - 2]), Grab(next));
+        if (next == start)
+            return result;
+        const auto seen = std::find(path.begin(), path.end() - 1, next);
+        if (seen != path.end() - 1) {
+            const auto index = static_cast<unsigned>(seen - path.begin());
+            result.status = kPolyRevisit;
+            result.errorIndex = how.revisitMarksPrevious && index > 0 ? index - 1 : index;
+            return result;
+        }
+    }
+}
+
+void dbfMarkPolygonError(const std::vector<unsigned>& path, unsigned index) {
+    const SURVCOORD rec = Grab(path[index]);
+    dbfSetShowableError(PNT_3D_record{rec.x, rec.y, rec.z});
+    dbfSetErrorHook();
+}

@@ -1,0 +1,165 @@
+// Opening the project's point database for the site display through a work
+// copy in the swap folder, and closing it with the question whether to keep
+// the changes.
+
+#include <cstdio>
+#include <cstring>
+
+#include "cad/window/cad_window.h"
+#include "core/atomic_file.h"
+#include "core/defaults.h"
+#include "core/file_functions.h"
+#include "core/messages.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/names_table.h"
+#include "database/points/point_database.h"
+#include "database/points/site_display.h"
+#include "platform/ui/message_box.h"
+#include "site_display_state.h"
+
+namespace {
+
+struct TerrainFiles {
+    char database[512] = {};
+    char work[512] = {};
+};
+
+TerrainFiles ProjectTerrainFiles() {
+    TerrainFiles files;
+    dbfFileName(files.database, "dtm", 2, 0);
+    dbfFileName(files.work, "tbk", 2, 1);
+    return files;
+}
+
+// Copies source over target whole or not at all.
+bool CopyWhole(const char* source, const char* target) {
+    FILE* in = std::fopen(source, "rb");
+    if (!in)
+        return false;
+    AtomicFile out(target);
+    FILE* stream = out.Open();
+    bool written = stream != nullptr;
+    char buffer[1 << 16];
+    std::size_t count = 0;
+    while (written && (count = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        written = std::fwrite(buffer, 1, count, stream) == count;
+    written = written && !std::ferror(in);
+    std::fclose(in);
+    return written && out.Commit();
+}
+
+bool CopyWithStatus(const char* source, const char* target, const char* status) {
+    dbfDispStatus(status, 4);
+    const bool copied = CopyWhole(source, target);
+    dbfDispStatus(nullptr, 5);
+    if (!copied) {
+        char text[1200];
+        std::snprintf(text, sizeof text, "Unable to copy %s to %s", source, target);
+        ErrorMessage(text);
+    }
+    return copied;
+}
+
+bool OpenWork(const TerrainFiles& files) {
+    if (!coreFileExist(files.database)) {
+        dbfDispStatus("Creating terrain work file", 4);
+        const bool made = dbfMakeDbase(files.work, 0.0, 0.0, 500.0) != 0;
+        dbfDispStatus(nullptr, 5);
+        if (!made)
+            return false;
+    } else {
+        bool recover = false;
+        if (coreFileExist(files.work))
+            recover = MessageBox(nullptr,
+                                 "Existing work file found. This occurs if the DTM file was not saved "
+                                 "correctly.\n\nWould you like to reuse this file and recover the data?",
+                                 "Existing", MB_YESNO | MB_ICONERROR) == IDYES;
+        if (!recover && !CopyWithStatus(files.database, files.work, "Creating terrain work file"))
+            return false;
+        dbfDispStatus("Loading terrain database", 4);
+        const bool opened = dbfOpenDbase(files.work, 1) != 0;
+        dbfDispStatus(nullptr, 5);
+        if (opened && recover)
+            dbfChanged();
+        return opened;
+    }
+    dbfDispStatus("Loading terrain database", 4);
+    const bool opened = dbfOpenDbase(files.work, 1) != 0;
+    dbfDispStatus(nullptr, 5);
+    return opened;
+}
+
+void MarkSettingsUpdated() {
+    coreSetJobDefault("Terrain", "Updated", "1,1,1,1,1,1");
+    coreFlushJobDefault();
+}
+
+void Open() {
+    const TerrainFiles files = ProjectTerrainFiles();
+    dbfSetWorkFileName(kWorkPointDatabase, files.work);
+    if (!dbfCreateNamesDb(files.work))
+        ErrorMessage("Unable to create names database");
+    if (!OpenWork(files)) {
+        std::remove(files.work);
+        dbfSetWorkFileName(kWorkPointDatabase, nullptr);
+        return;
+    }
+    dbfSiteState().open = 1;
+    MarkSettingsUpdated();
+    dbfGetDisplaySettings();
+    if (CCadWindow* cad = dbfCadWindow()) {
+        cad->TerrainPostPaintHook(dbfEndRedrawSite);
+        cad->gsSetViewDirty(true);
+    }
+}
+
+// Asks whether to keep a changed database; the work copy goes only once
+// nothing of it can be lost.
+void SaveAndDropWork(const TerrainFiles& files, bool changed) {
+    if (!coreFileExist(files.work))
+        return;
+    if (changed) {
+        char question[600];
+        std::snprintf(question, sizeof question, "Save %s", files.database);
+        if (MessageBox(nullptr, question, "Save", MB_YESNO | MB_ICONQUESTION) == IDYES &&
+            !CopyWithStatus(files.work, files.database, "Saving terrain database"))
+            return;
+    }
+    std::remove(files.work);
+}
+
+void Close() {
+    char work[512];
+    dbfWorkFileName(work, kWorkPointDatabase);
+    dbfCloseNamesDb(work);
+    SiteDisplayState& state = dbfSiteState();
+    if (!state.open)
+        return;
+    for (int field : {kShowFilter, kShowContours, kShowLines, kShowHeights, kShowNames})
+        state.switches[field] = 0;
+    if (CCadWindow* cad = dbfCadWindow())
+        cad->TerrainPostPaintHook(nullptr);
+    dbfSetRedrawHook(nullptr);
+    dbfSetErrorRedrawHook(nullptr);
+    dbfRemoveSlopeKey();
+    dbfRemoveHeightKey();
+    dbfRemoveSurfaceKey();
+    MarkSettingsUpdated();
+    const bool changed = dbfEdit() != 0;
+    dbfCloseDbase();
+    state.open = 0;
+    TerrainFiles files = ProjectTerrainFiles();
+    std::strcpy(files.work, work);
+    SaveAndDropWork(files, changed);
+    dbfSetWorkFileName(kWorkPointDatabase, nullptr);
+}
+
+}  // namespace
+
+void dbfTerrainInit(int open) {
+    if (!open)
+        Close();
+    else if (!dbfSiteState().open)
+        Open();
+}

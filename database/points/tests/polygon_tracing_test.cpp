@@ -1,0 +1,160 @@
+#include "database/points/polygon_tracing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "database/points/point_lines.h"
+#include "platform/win/mem_file.h"
+#include "points_fixture.h"
+
+namespace {
+
+// Points named by letter at (y, x), joined by lines.
+class PolygonTracingTest : public PointsTest {
+protected:
+    unsigned Point(const char* name, double y, double x) { return m_refs[name] = Add(name, y, x); }
+    void Join(const char* a, const char* b) { ASSERT_EQ(dbfAddLine(m_refs[a], m_refs[b], 0, 0), 1); }
+    std::vector<unsigned> Refs(std::initializer_list<const char*> names) {
+        std::vector<unsigned> refs;
+        for (const char* name : names)
+            refs.push_back(m_refs[name]);
+        return refs;
+    }
+    static std::vector<unsigned> Listed(const CArray<unsigned>& poly) {
+        return std::vector<unsigned>(poly.GetData(), poly.GetData() + poly.GetSize());
+    }
+    static std::vector<unsigned> Listed(CMemFile& file, unsigned count) {
+        std::vector<unsigned> refs(count);
+        file.SeekToBegin();
+        file.Read(refs.data(), count * 4);
+        return refs;
+    }
+    // A square A(0,0) B(0,10) C(10,10) D(10,0) with a spur from C to E inside it.
+    void Square() {
+        Point("A", 0, 0);
+        Point("B", 0, 10);
+        Point("C", 10, 10);
+        Point("D", 10, 0);
+        Point("E", 5, 5);
+        Join("A", "B");
+        Join("B", "C");
+        Join("C", "D");
+        Join("D", "A");
+        Join("C", "E");
+    }
+    std::map<std::string, unsigned> m_refs;
+};
+
+TEST_F(PolygonTracingTest, TheStartIsTheLowestJoinedPointAndTheTraceClosesTheSquare) {
+    Square();
+    Point("Lone", -50, -50);  // lowest, but without a line
+    unsigned start = 0, next = 0;
+    dbfPolyStart(start, next, 1, nullptr);
+    ASSERT_TRUE(start == m_refs["A"] || start == m_refs["B"]);
+    ASSERT_NE(next, 0u);
+    CArray<unsigned> poly;
+    unsigned status = 99;
+    dbfFindPoly(start, next, poly, status, 1, 1);
+    EXPECT_EQ(status, kPolyClosed);
+    const std::vector<unsigned> path = Listed(poly);
+    ASSERT_EQ(path.size(), 5u);
+    EXPECT_EQ(path.front(), start);
+    EXPECT_EQ(path.back(), start);
+    EXPECT_EQ(std::count(path.begin(), path.end(), m_refs["E"]), 0);
+}
+
+TEST_F(PolygonTracingTest, ATriangleTracedFromOneCornerGivesFourPoints) {
+    Point("A", 0, 0);
+    Point("B", 10, 0);
+    Point("C", 5, 8);
+    Join("A", "B");
+    Join("A", "C");
+    Join("B", "C");
+    for (auto second : {"B", "C"}) {
+        CArray<unsigned> poly;
+        unsigned status = 99;
+        dbfFindPoly(m_refs["A"], m_refs[second], poly, status, 0, 0);
+        EXPECT_EQ(status, kPolyClosed) << second;
+        const std::vector<unsigned> path = Listed(poly);
+        ASSERT_EQ(path.size(), 4u);
+        EXPECT_EQ(path.front(), m_refs["A"]);
+        EXPECT_EQ(path[1], m_refs[second]);
+        EXPECT_EQ(path.back(), m_refs["A"]);
+    }
+}
+
+TEST_F(PolygonTracingTest, AWalkEndsAtADeadEndOrWhereItMeetsItself) {
+    Point("S", 0, 0);
+    Point("P", 10, 0);
+    Point("Q", 20, 5);
+    Point("R", 20, -5);
+    Join("S", "P");
+    CArray<unsigned> poly;
+    unsigned status = 99;
+    dbfFindPoly(m_refs["S"], m_refs["P"], poly, status, 0, 0);
+    EXPECT_EQ(status, kPolyDeadEnd);
+    EXPECT_EQ(Listed(poly), Refs({"S", "P"}));
+
+    Join("P", "Q");
+    Join("Q", "R");
+    Join("R", "P");
+    dbfFindPoly(m_refs["S"], m_refs["P"], poly, status, 0, 1);
+    EXPECT_EQ(status, kPolyRevisit);
+    ASSERT_EQ(poly.GetSize(), 5);
+    EXPECT_EQ(poly[4], m_refs["P"]);
+
+    dbfFindPoly(0, 0, poly, status, 0, 0);
+    EXPECT_EQ(status, kPolyDeadEnd);
+}
+
+TEST_F(PolygonTracingTest, TracersStopAtTheirPointLimit) {
+    // A closed ring of twelve points.
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("R" + std::to_string(i));
+        const double angle = i * 2 * M_PI / 12;
+        Point(names.back().c_str(), 100 * std::sin(angle), 100 * std::cos(angle));
+    }
+    for (int i = 0; i < 12; ++i)
+        Join(names[i].c_str(), names[(i + 1) % 12].c_str());
+    CArray<unsigned> poly;
+    unsigned status = 99;
+    dbfFindPoly(m_refs["R0"], m_refs["R1"], poly, status, 0, 0);
+    EXPECT_EQ(status, kPolyClosed);
+    EXPECT_EQ(poly.GetSize(), 13);
+    dbfOldFindPoly(m_refs["R0"], m_refs["R1"], poly, status, 0, 0);
+    EXPECT_EQ(status, kPolyTooLong);
+    EXPECT_EQ(poly.GetSize(), 9);
+
+    CMemFile file;
+    unsigned count = 13;
+    EXPECT_EQ(dbfFindPolyEx(m_refs["R0"], m_refs["R1"], count, 0, &file), static_cast<int>(kPolyClosed));
+    EXPECT_EQ(count, 13u);
+    EXPECT_EQ(Listed(file, count).back(), m_refs["R0"]);
+    count = 5;
+    EXPECT_EQ(dbfFindPolyEx(m_refs["R0"], m_refs["R1"], count, 0, &file), static_cast<int>(kPolyTooLong));
+    EXPECT_EQ(count, 5u);
+}
+
+TEST_F(PolygonTracingTest, TheNetworkOfAPointAndItsLowestPoint) {
+    Square();
+    Point("Apart", -100, 0);
+    CMemFile network;
+    unsigned ref = m_refs["E"];
+    EXPECT_EQ(dbfFindLeftMost(ref, 1, &network), 5u);
+    EXPECT_EQ(ref, m_refs["A"]);  // A and B share the smallest y; A has the smaller x
+
+    RRect limits{};
+    dbfPolyLimitsEx(&limits, 5, &network);
+    EXPECT_DOUBLE_EQ(limits.minY, -10.0);
+    EXPECT_DOUBLE_EQ(limits.maxY, 20.0);
+    EXPECT_DOUBLE_EQ(limits.minX, -10.0);
+    EXPECT_DOUBLE_EQ(limits.maxX, 20.0);
+}
+
+}  // namespace
