@@ -55,9 +55,11 @@ int projGetHemisphere(LOLATCONST* c = nullptr);
 // The central meridian of the Lo system.
 int projGetLO(LOLATCONST* c = nullptr);
 
-// Lo to geographic on the central meridian given. The pair is chosen so that
-// projLatLongToLO gives y and x back, bit for bit where a pair exists that
-// does. NaN when the projection cannot convert the position.
+// Lo to geographic on the central meridian given. The last bits of the pair
+// are chosen so that projLatLongToLO gives y and x back within 1e-9 m where
+// the doubles of degrees are that fine (longitudes within 64 degrees), bit
+// for bit when the nearby pairs hold one that does. NaN when the projection
+// cannot convert the position.
 void projLOToLatLong(double y, double x, int meridian, double& latitude, double& longitude,
                      LOLATCONST* c = nullptr);
 // Geographic to Lo on the central meridian given; NaN when it cannot convert.
