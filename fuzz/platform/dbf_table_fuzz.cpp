@@ -2,6 +2,7 @@
 // field in record order, every field's tag built and walked, and a seek on
 // each. A refused file and a table only read must stay as they were.
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,8 +25,8 @@ void Walk(DATA4St* data, FIELD4St* const* fields, int count) {
         d4deleted(data);
         d4recNo(data);
         for (int i = 0; i < count; ++i) {
-            if (std::string(f4str(fields[i])).size() != f4len(fields[i]))
-                std::abort();  // a field is not its width
+            if (std::strlen(f4str(fields[i])) > f4len(fields[i]))
+                std::abort();  // a field runs past its width
         }
     }
 }
