@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include "combo_widget.h"
 #include "dialog_builder.h"
 #include "multi_line_edit.h"
 #include "up_down_widget.h"
@@ -23,6 +24,8 @@ W* As(const CWnd* wnd) {
     return dynamic_cast<W*>(wnd->Data().widget.data());
 }
 const int kDataRole = Qt::UserRole + 1;
+// The id of a combo box's own edit field.
+const UINT kComboEditId = 1001;
 // The control made before widget in the same parent.
 QWidget* PreviousSibling(const QWidget* widget) {
     QWidget* previous = nullptr;
@@ -324,7 +327,45 @@ int CComboBox::SetItemData(int index, DWORD data) {
 
 DWORD CComboBox::GetItemData(int index) const {
     auto* c = As<QComboBox>(this);
-    return c != nullptr ? c->itemData(index, kDataRole).toUInt() : 0;
+    if (c == nullptr || index < 0 || index >= c->count()) {
+        return static_cast<DWORD>(CB_ERR);
+    }
+    return c->itemData(index, kDataRole).toUInt();
+}
+
+int CComboBox::SetDroppedWidth(UINT width) {
+    auto* c = As<tvui::ComboWidget>(this);
+    if (c == nullptr) {
+        return CB_ERR;
+    }
+    c->droppedWidth = static_cast<int>(width);
+    return c->droppedWidth;
+}
+
+int CComboBox::GetDroppedWidth() const {
+    auto* c = As<tvui::ComboWidget>(this);
+    return c != nullptr ? c->droppedWidth : CB_ERR;
+}
+
+BOOL CComboBox::AttachEdit(CEdit& edit) {
+    auto* c = As<QComboBox>(this);
+    if (c == nullptr || c->lineEdit() == nullptr || edit.m_hWnd != nullptr) {
+        return FALSE;
+    }
+    tvui::AttachWidget(edit, c->lineEdit(), kComboEditId, WS_CHILD | WS_VISIBLE, false);
+    edit.PreSubclassWindow();
+    return TRUE;
+}
+
+void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (message == WM_DRAWITEM && item != nullptr && item->CtlType == ODT_COMBOBOX) {
+        DrawItem(item);
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
 BOOL CComboBox::LimitText(int maxChars) {

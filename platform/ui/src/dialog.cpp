@@ -26,20 +26,13 @@ namespace {
 
 // Escape, Enter on no default button and the close box all ask the dialog
 // to cancel; the dialog's OnCancel decides.
+// A child dialog (a property page) hands them to the window it lies in.
 class DialogWidget : public QDialog {
 public:
     DialogWidget(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
     void FocusFirstControl() { focusNextChild(); }
-    void reject() override {
-        if (m_owner.m_hWnd != nullptr) {
-            m_owner.SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
-        }
-    }
-    void accept() override {
-        if (m_owner.m_hWnd != nullptr) {
-            m_owner.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        }
-    }
+    void reject() override { Ask(IDCANCEL); }
+    void accept() override { Ask(IDOK); }
 
 protected:
     // Enter presses the default button, as the dialog manager does, also while
@@ -60,6 +53,16 @@ protected:
     }
 
 private:
+    void Ask(WORD id) {
+        if (m_owner.m_hWnd == nullptr) {
+            return;
+        }
+        CWnd* target = (m_owner.GetStyle() & WS_CHILD) ? m_owner.GetParent() : &m_owner;
+        if (target != nullptr) {
+            target->SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
+        }
+    }
+
     CDialog& m_owner;
 };
 
@@ -137,7 +140,7 @@ CDialog::~CDialog() {
     m_parts->controls.clear();
 }
 
-BOOL CDialog::Build(CWnd* parent) {
+BOOL CDialog::Build(CWnd* parent, bool child) {
     tvui::EnsureApplication();
     if (m_hWnd != nullptr) {
         return FALSE;
@@ -146,11 +149,15 @@ BOOL CDialog::Build(CWnd* parent) {
     QWidget* parentWidget = parent != nullptr ? parent->Data().widget.data() : nullptr;
     auto* widget = new DialogWidget(*this, parentWidget);
     widget->setWindowTitle(QString::fromUtf8(m_template.caption != nullptr ? m_template.caption : ""));
-    widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (child) {
+        widget->setWindowFlags(Qt::Widget);
+    } else {
+        widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    }
     m_parts->widget = widget;
     m_parts->controls = tvui::BuildControls(m_template, *widget);
     tvui::AttachWidget(*this, widget, static_cast<UINT>(m_template.id),
-                       WS_POPUP | WS_CAPTION | WS_SYSMENU | m_template.style, true);
+                       (child ? WS_CHILD : WS_POPUP | WS_CAPTION | WS_SYSMENU) | m_template.style, true);
     m_ended = false;
     m_result = -1;
     return TRUE;
@@ -202,6 +209,19 @@ BOOL CDialog::Create(CWnd* parent) {
     SendMessage(WM_INITDIALOG, 0, 0);
     m_parts->widget->show();
     return TRUE;
+}
+
+BOOL CDialog::CreateAsChild(CWnd* parent) {
+    if (parent == nullptr || !Build(parent, true)) {
+        return FALSE;
+    }
+    m_modal = false;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    return TRUE;
+}
+
+CWnd* CDialog::ScriptItem(int id) const {
+    return GetDlgItem(id);
 }
 
 void CDialog::EndDialog(int result) {
@@ -266,7 +286,7 @@ DWORD CDialog::GetDefID() const {
 }
 
 void CDialog::PressButton(int id) {
-    CWnd* control = GetDlgItem(id);
+    CWnd* control = ScriptItem(id);
     if (auto* button =
             control != nullptr ? qobject_cast<QAbstractButton*>(control->Data().widget.data()) : nullptr) {
         if (!button->isEnabled()) {
@@ -295,7 +315,7 @@ void CDialog::RunScript(const std::string& script) {
         // The rest of the step as written, line breaks and all.
         std::string rest(std::istreambuf_iterator<char>(in), {});
         rest = Trim(rest);
-        CWnd* control = GetDlgItem(id);
+        CWnd* control = ScriptItem(id);
         QWidget* widget = control != nullptr ? control->Data().widget.data() : nullptr;
         if (verb == "press") {
             PressButton(id);
@@ -359,7 +379,7 @@ void CDialog::RunScript(const std::string& script) {
             }
             QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
             QCoreApplication::sendEvent(widget, &press);
-            if (GetDlgItem(id) == control && !m_ended) {
+            if (ScriptItem(id) == control && !m_ended) {
                 QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
                 QCoreApplication::sendEvent(widget, &release);
             }

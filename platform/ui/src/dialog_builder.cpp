@@ -22,6 +22,7 @@
 #include <map>
 #include <string>
 
+#include "combo_widget.h"
 #include "control_looks_private.h"
 #include "ctl_color.h"
 #include "multi_line_edit.h"
@@ -171,7 +172,7 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         }
         case DlgKind::ComboDropDown:
         case DlgKind::ComboDropList: {
-            auto* combo = new QComboBox(&dialog);
+            auto* combo = new ComboWidget((c.style & CBS_OWNERDRAWFIXED) != 0, &dialog);
             combo->setEditable(c.kind == DlgKind::ComboDropDown);
             combo->installEventFilter(&comboFocus);
             QObject::connect(combo, &QComboBox::activated, [combo] { Command(combo, CBN_SELCHANGE); });

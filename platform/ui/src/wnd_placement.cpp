@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "qt_app.h"
@@ -52,6 +53,8 @@ int GetSystemMetrics(int index) {
             bar.addMenu("M");
             return bar.sizeHint().height();
         }
+        case SM_CXVSCROLL:
+            return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         case SM_CXEDGE:
         case SM_CYEDGE:
             return 2;

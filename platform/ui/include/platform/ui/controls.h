@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ui/control_looks.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui/wnd.h"
@@ -31,6 +32,9 @@ inline constexpr DWORD BS_TYPEMASK = 0x000F;
 inline constexpr DWORD ES_MULTILINE = 0x0004;
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+// The control draws its items and its face (CComboBox::DrawItem); a table's combo may carry it.
+inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 // Trackbar (slider) scroll codes sent with WM_HSCROLL.
 inline constexpr UINT TB_THUMBTRACK = 5;
@@ -119,8 +123,20 @@ public:
     int FindStringExact(int startAfter, LPCSTR text) const;
     int SelectString(int startAfter, LPCSTR text);
     int SetItemData(int index, DWORD data);
+    // CB_ERR for an index that names no item.
     DWORD GetItemData(int index) const;
     BOOL LimitText(int maxChars);
+    // The least width of the drop-down list in pixels (0: the combo's width).
+    int SetDroppedWidth(UINT width);
+    int GetDroppedWidth() const;
+    // Makes edit the window object of a drop-down combo's own edit field (id
+    // 1001), as subclassing that field does; FALSE for a combo without one.
+    BOOL AttachEdit(CEdit& edit);
+
+    // Draws one item (itemID -1: the face of an empty selection) of an
+    // owner-drawn combo; rcItem is the item's picture.
+    virtual void DrawItem(DRAWITEMSTRUCT* item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CListBox : public CWnd {

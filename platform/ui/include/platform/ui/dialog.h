@@ -50,8 +50,16 @@ public:
     DWORD GetDefID() const;
     const DlgTemplate& GetTemplate() const { return m_template; }
 
+protected:
+    // Builds the dialog as a child window of parent (a property sheet's page)
+    // and sends WM_INITDIALOG; Escape and Enter inside it go to parent.
+    BOOL CreateAsChild(CWnd* parent);
+    // The control a script step names: GetDlgItem, unless the dialog holds
+    // children whose ids overlap (a sheet's pages).
+    virtual CWnd* ScriptItem(int id) const;
+
 private:
-    BOOL Build(CWnd* parent);
+    BOOL Build(CWnd* parent, bool child = false);
     void RunScript(const std::string& script);
     void PressButton(int id);
 

@@ -62,11 +62,12 @@ inline constexpr int COLOR_BTNTEXT = 18;
 COLORREF GetSysColor(int index);
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYMENU = 15;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
 // SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels;
-// SM_CYMENU: the height of a one-line menu bar; SM_CXEDGE, SM_CYEDGE: the
+// SM_CXVSCROLL: the width of a vertical scroll bar; SM_CYMENU: the height of a one-line menu bar; SM_CXEDGE, SM_CYEDGE: the
 // width and height of a sunken or raised edge.
 int GetSystemMetrics(int index);
 // The dialog base units of the system font: the average character width in

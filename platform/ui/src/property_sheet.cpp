@@ -1,0 +1,155 @@
+#include "platform/ui/property_sheet.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/tab_ctrl.h"
+#include "window_impl.h"
+
+namespace {
+
+QStackedWidget* PageStackOf(const CWnd& sheet) {
+    QWidget* widget = sheet.Data().widget.data();
+    return widget != nullptr ? widget->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+}
+
+}  // namespace
+
+CPropertyPage::CPropertyPage(const DlgTemplate& pageTemplate) : CDialog(pageTemplate) {}
+
+BOOL CPropertyPage::OnSetActive() {
+    return TRUE;
+}
+BOOL CPropertyPage::OnKillActive() {
+    return TRUE;
+}
+void CPropertyPage::OnOK() {}
+void CPropertyPage::OnCancel() {}
+
+BOOL CPropertyPage::CreatePage(CPropertySheet* sheet) {
+    m_sheet = sheet;
+    return CreateAsChild(sheet);
+}
+
+tvui::SheetTable::SheetTable(const char* caption_) : caption(caption_ != nullptr ? caption_ : "") {
+    table.id = 0;
+    table.controls = {
+        {AFX_IDC_TAB_CONTROL, DlgKind::TabControl},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+    };
+    table.caption = caption.c_str();
+}
+
+CPropertySheet::CPropertySheet(const char* caption, CWnd* parent, UINT selectPage)
+    : tvui::SheetTable(caption), CDialog(table, parent), m_selectPage(selectPage) {}
+
+CPropertySheet::~CPropertySheet() = default;
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    m_pages.push_back(page);
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const {
+    return GetPage(m_active);
+}
+
+BOOL CPropertySheet::OnInitDialog() {
+    auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
+    for (int i = 0; i < GetPageCount(); ++i) {
+        tabs->InsertItem(i, m_pages[static_cast<std::size_t>(i)]->GetTemplate().caption);
+    }
+    // The pages lie under the tabs, above the buttons.
+    QWidget* widget = Data().widget.data();
+    auto* stack = new QStackedWidget(widget);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(widget->layout())) {
+        layout->insertWidget(1, stack, 1);
+    }
+    m_active = -1;
+    Show(GetPage(static_cast<int>(m_selectPage)) != nullptr ? static_cast<int>(m_selectPage) : 0);
+    return TRUE;
+}
+
+void CPropertySheet::Show(int index) {
+    CPropertyPage* page = GetPage(index);
+    QStackedWidget* stack = PageStackOf(*this);
+    if (page == nullptr || stack == nullptr) {
+        return;
+    }
+    if (page->m_hWnd == nullptr && !page->CreatePage(this)) {
+        return;
+    }
+    stack->addWidget(page->Data().widget.data());
+    stack->setCurrentWidget(page->Data().widget.data());
+    m_active = index;
+    static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL))->SetCurSel(index);
+    page->OnSetActive();
+}
+
+BOOL CPropertySheet::SetActivePage(int index) {
+    if (GetPage(index) == nullptr) {
+        return FALSE;
+    }
+    if (index != m_active) {
+        if (CPropertyPage* shown = GetActivePage(); shown != nullptr && !shown->OnKillActive()) {
+            return FALSE;
+        }
+        Show(index);
+    }
+    return TRUE;
+}
+
+BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->idFrom == AFX_IDC_TAB_CONTROL && header->code == TCN_SELCHANGE) {
+        auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
+        if (!SetActivePage(tabs->GetCurSel())) {
+            tabs->SetCurSel(m_active);  // the shown page would not let go
+        }
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CPropertySheet::OnOK() {
+    if (CPropertyPage* shown = GetActivePage(); shown != nullptr && !shown->OnKillActive()) {
+        return;
+    }
+    for (CPropertyPage* page : m_pages) {
+        if (page->m_hWnd != nullptr) {
+            page->OnOK();
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancel() {
+    for (CPropertyPage* page : m_pages) {
+        if (page->m_hWnd != nullptr) {
+            page->OnCancel();
+        }
+    }
+    EndDialog(IDCANCEL);
+}
+
+void CPropertySheet::OnDestroy() {
+    for (CPropertyPage* page : m_pages) {
+        page->DestroyWindow();
+    }
+    m_active = -1;
+    CDialog::OnDestroy();
+}
+
+CWnd* CPropertySheet::ScriptItem(int id) const {
+    if (CPropertyPage* shown = GetActivePage(); shown != nullptr && shown->m_hWnd != nullptr) {
+        if (CWnd* item = shown->GetDlgItem(id)) {
+            return item;
+        }
+    }
+    return GetDlgItem(id);
+}

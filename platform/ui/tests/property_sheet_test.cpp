@@ -1,0 +1,103 @@
+#include "platform/ui/property_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_answers.h"
+#include "platform/ui/tab_ctrl.h"
+
+namespace {
+
+// Both pages use id 300, as pages of one sheet may.
+const DlgTemplate kFirst{400, "First", {{300, DlgKind::Static, "Width"}, {301, DlgKind::Edit}}};
+const DlgTemplate kSecond{401, "Second", {{300, DlgKind::Edit}, {302, DlgKind::CheckBox, "Keep"}}};
+
+// Keeps a text between the sheet and one page; refuses to be left empty.
+class TextPage : public CPropertyPage {
+public:
+    TextPage(const DlgTemplate& table, int field, std::vector<std::string>& log)
+        : CPropertyPage(table), m_field(field), m_log(log) {}
+    BOOL OnInitDialog() override {
+        m_log.push_back(std::string("init ") + GetTemplate().caption);
+        return TRUE;
+    }
+    BOOL OnSetActive() override {
+        m_log.push_back(std::string("set ") + GetTemplate().caption);
+        SetDlgItemText(m_field, value.c_str());
+        return TRUE;
+    }
+    BOOL OnKillActive() override {
+        m_log.push_back(std::string("kill ") + GetTemplate().caption);
+        GetDlgItemText(m_field, value);
+        return value.empty() ? FALSE : TRUE;
+    }
+    void OnOK() override { m_log.push_back(std::string("ok ") + GetTemplate().caption); }
+    std::string value = "x";
+
+private:
+    int m_field;
+    std::vector<std::string>& m_log;
+};
+
+struct PropertySheets : ::testing::Test {
+    void SetUp() override {
+        uiClearAnswers();
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+    }
+    void TearDown() override { uiClearAnswers(); }
+    std::vector<std::string> log;
+    TextPage first{kFirst, 301, log};
+    TextPage second{kSecond, 300, log};
+    CPropertySheet sheet{"Sheet"};
+};
+
+TEST_F(PropertySheets, PagesAreMadeWhenFirstShownAndOkAsksTheShownPageFirst) {
+    uiQueueAnswer(IDOK, "type 301 alpha; select 12320 Second; type 300 beta; select 12320 First; press 1");
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"init First", "set First", "kill First", "init Second", "set Second",
+                                        "kill Second", "set First", "kill First", "ok First", "ok Second"}));
+    EXPECT_EQ(first.value, "alpha");
+    EXPECT_EQ(second.value, "beta") << "id 300 named the shown page's edit, not the other page's label";
+    EXPECT_EQ(first.m_hWnd, nullptr) << "the pages go with the sheet";
+}
+
+TEST_F(PropertySheets, APageThatWillNotLetGoStaysShown) {
+    ASSERT_TRUE(sheet.Create());
+    auto* tabs = static_cast<CTabCtrl*>(sheet.GetDlgItem(AFX_IDC_TAB_CONTROL));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetItemCount(), 2);
+    first.SetDlgItemText(301, "");
+    tabs->SetCurFocus(1);  // the user's click on the second tab
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(second.m_hWnd, nullptr);
+
+    sheet.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    EXPECT_NE(sheet.m_hWnd, nullptr);
+    EXPECT_TRUE(sheet.IsWindowVisible()) << "OK is refused while the page holds on";
+
+    first.SetDlgItemText(301, "gamma");
+    EXPECT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(tabs->GetCurSel(), 1);
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+    sheet.DestroyWindow();
+}
+
+TEST_F(PropertySheets, CancelLeavesThePagesUnasked) {
+    uiQueueAnswer(IDCANCEL, "type 301 changed");
+    CPropertySheet onSecond{"Sheet", nullptr, 1};
+    onSecond.AddPage(&first);
+    onSecond.AddPage(&second);
+    uiQueueAnswer(IDCANCEL, "");
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(first.value, "x");
+    EXPECT_EQ(onSecond.DoModal(), IDCANCEL);
+    EXPECT_EQ(log.back(), "set Second") << "the page asked for is shown first";
+}
+
+}  // namespace
