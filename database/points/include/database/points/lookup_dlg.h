@@ -25,7 +25,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnHelpInfo(void* helpInfo) override;
 
     SURVCOORD m_rec;
     unsigned m_ref = 0;

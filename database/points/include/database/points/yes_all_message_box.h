@@ -20,7 +20,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnHelpInfo(void* helpInfo) override;
 
     std::string m_prompt = "Prompt";    // at most 255 characters
     std::string m_caption = "Caption";  // at most 63 characters

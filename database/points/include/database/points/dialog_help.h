@@ -1,0 +1,21 @@
+#pragma once
+// What the library's dialogs share: F1 opens the dialog's page of the help
+// file "Tevan6.chm" beside the program, and the controls' tool tips show while
+// the library's tool-tip setting is on.
+
+#include <initializer_list>
+
+#include "platform/win/windefs.h"
+
+class CDialog;
+
+struct DbfToolTip {
+    int id;
+    const char* text;
+};
+
+// Opens topic (a page path inside the help file; empty: the file itself);
+// "Unable to open help file"
+// when that fails.
+void dbfShowDialogHelp(HWND owner, const char* topic);
+void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tips);

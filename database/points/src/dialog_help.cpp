@@ -1,0 +1,41 @@
+#include "database/points/dialog_help.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cad/base/all_paths.h"
+#include "core/messages.h"
+#include "database/points/database_app.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/ui/dialog.h"
+
+namespace {
+
+// The program's folder as the CAD library knows it.
+std::filesystem::path ProgramFolder() {
+    const AllPaths* paths = cadFindAllPaths();
+    return paths != nullptr ? std::filesystem::path(paths->programFolder) : std::filesystem::path();
+}
+
+}  // namespace
+
+void dbfShowDialogHelp(HWND owner, const char* topic) {
+    std::string target = (ProgramFolder() / "Tevan6.chm").string();
+    if (*topic != 0) {
+        target += std::string("::/") + topic;
+    }
+    if (HtmlHelp(owner, target.c_str(), HH_DISPLAY_TOPIC, 0) == nullptr) {
+        ErrorMessage("Unable to open help file", owner);
+    }
+}
+
+void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tips) {
+    if (!dbfToolTips()) {
+        return;
+    }
+    for (const DbfToolTip& tip : tips) {
+        if (CWnd* control = dialog.GetDlgItem(tip.id)) {
+            control->SetToolTip(tip.text);
+        }
+    }
+}
