@@ -1,0 +1,113 @@
+#pragma once
+// A started library with terrain strings files made through the block
+// engine, point answers typed ahead for the CAD window, and the lines the CAD
+// window draws while a piece of code runs. The CAD window shows one world
+// unit a pixel around the origin: 200 east and 150 north either way.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cad/base/macro_state.h"
+#include "cad/render/tdc.h"
+#include "core/defaults.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/strings_file.h"
+#include "database_fixture.h"
+#include "platform/gdi/recording_dc.h"
+
+// (x north, y east) of each vertex.
+using Vertices = std::vector<std::pair<double, double>>;
+
+class StringPickTest : public DatabaseTest {
+public:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        uiClearAnswers();  // what the library's start reported
+        double cx = 0, cy = 0;
+        Cad().Engine().WorldToDrawing(cx, cy);
+        Cad().GetVPort()->SetWindowWidth(400 / Cad().Engine().DrawingToWorldLength(1.0), cx, cy);
+        Cad().GetVPort()->UpdateFromClient();
+        PeekAndPump();  // the repaint of the new view, before any drawing is recorded
+    }
+    void TearDown() override {
+        cadMacroState().SetTypedAhead("");
+        cadMacroState().TextActive = 0;
+        DatabaseTest::TearDown();
+    }
+
+    // The file of a new terrain string family, listed in the project.
+    std::string NewFamily(const char* head) {
+        char file[MAX_PATH] = {};
+        EXPECT_EQ(dbfTerrainStringsFile(head, file), 1);
+        return file;
+    }
+    // Adds a string (vertices at chainages 0, 1, 2 ...) with its children.
+    void AddString(const std::string& path, const char* name, const Vertices& vertices,
+                   const char* child1 = "") {
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path.c_str(), fileHeader);
+        ASSERT_NE(file, nullptr);
+        STR_HEADER header;
+        dbfInitHeader(header);
+        std::strncpy(header.name, name, sizeof header.name - 1);
+        std::strncpy(header.child1, child1, sizeof header.child1 - 1);
+        const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+        UI_LIST list;
+        double chainage = 0;
+        for (const auto& [x, y] : vertices) {
+            auto* v = new CVertexEle;
+            v->m_chainage = chainage++;
+            v->m_x = x;
+            v->m_y = y;
+            list.Add(v);
+        }
+        EXPECT_EQ(dbfAddStringData(position, &list, 1, file), 1);
+        viewRoadClose(file);
+    }
+    void SetClosed(const std::string& path) {
+        FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        dbfSetStringClosed(file, true);
+        std::fclose(file);
+    }
+
+    // The CAD window gets this point (world x east, y north) when it asks.
+    void TypePoint(double east, double north) {
+        char text[64];
+        std::snprintf(text, sizeof text, "[%.3f,%.3f]", east, north);
+        ASSERT_TRUE(cadMacroState().SetTypedAhead(text));
+        cadMacroState().TextActive = 1;
+    }
+    void TypeEscape() {
+        ASSERT_TRUE(cadMacroState().SetTypedAhead("[#]"));
+        cadMacroState().TextActive = 1;
+    }
+
+    // The LineTo calls the CAD window makes while f runs.
+    template <class F>
+    std::vector<std::string> LinesDrawn(F f) {
+        CRecordingDC dc(400, 300);
+        tDC wrapper(&dc, &Cad().Engine().GetLayerTable());
+        tDC* old = Cad().SetpDC(&wrapper);
+        dc.ClearCalls();
+        f();
+        Cad().SetpDC(old);
+        std::vector<std::string> lines;
+        for (const std::string& call : dc.GetCalls()) {
+            if (call.rfind("LineTo(", 0) == 0) {
+                lines.push_back(call);
+            }
+        }
+        return lines;
+    }
+
+    std::string JobValue(const char* section, const char* key) {
+        char value[300] = {};
+        coreGetJobDefault(section, key, "", value, sizeof value);
+        return value;
+    }
+};
