@@ -18,6 +18,7 @@ class SurfaceKeyGrid : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        dbfForgetSurfaceNames();  // names read by earlier tests
         ASSERT_TRUE(holder.Create(nullptr, "key", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300},
                                   nullptr, 0));
         ASSERT_TRUE(grid.CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 380, 260}, &holder, 101));
