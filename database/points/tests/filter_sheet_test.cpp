@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/defaults.h"
@@ -285,6 +286,26 @@ TEST_F(FilterSheet, TheFenceIsOnOnlyForAFenceOfMoreThanTwoNodes) {
     EXPECT_TRUE(page->IsDlgButtonChecked(9096));
     EXPECT_EQ(TextOf(*page, 9098), "Pond");
     EXPECT_EQ(TipOf(*page, 9098), "Fence area to which to restrict the filtering");
+    sheet.DestroyWindow();
+}
+
+TEST_F(FilterSheet, F1OpensThePagesPartOfTheFiltersHelpPage) {
+    const fs::path pages = m_program / "Tevan6" / "Database" / "Dialogs";
+    fs::create_directories(pages);
+    std::ofstream(pages / "Point_Filter_Dialog.htm") << "<html></html>";
+    NAMEFILT filter = Filter();
+    CFilterSheet sheet("Filter", 0xF, &filter, &Frame(), 3);
+    ASSERT_TRUE(sheet.Create());
+    uiClearAnswers();
+    sheet.GetActivePage()->SendMessage(WM_HELP);
+    sheet.SendMessage(WM_HELP);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Database/Dialogs/Point_Filter_Dialog.htm#Heights");
+    EXPECT_EQ(uiModalRecords()[1].text, "Database/Dialogs/Point_Filter_Dialog.htm");
+
+    fs::remove(pages / "Point_Filter_Dialog.htm");
+    sheet.GetActivePage()->SendMessage(WM_HELP);
+    EXPECT_EQ(uiModalRecords().back().text, "Unable to open help file");
     sheet.DestroyWindow();
 }
 

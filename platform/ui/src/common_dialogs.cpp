@@ -472,7 +472,10 @@ HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
     }
     std::replace(page.begin(), page.end(), '\\', '/');
     const fs::path folder = fs::path(helpFile).replace_extension();
-    const fs::path target = page.empty() ? folder / "index.htm" : folder / page;
+    // A topic may name a place inside its page ("page.htm#Heights"): the page must exist.
+    const std::string pageFile = page.substr(0, page.find('#'));
+    const std::string fragment = page.size() > pageFile.size() ? page.substr(pageFile.size() + 1) : "";
+    const fs::path target = pageFile.empty() ? folder / "index.htm" : folder / pageFile;
     std::error_code error;
     if (!fs::is_regular_file(target, error)) {
         return nullptr;
@@ -480,7 +483,9 @@ HWND HtmlHelp(HWND caller, LPCSTR file, UINT command, std::uintptr_t data) {
     uiRecord(ModalRecord{"Help", helpFile, page, 0, IDOK});
     if (!uiIsHeadless()) {
         tvui::EnsureApplication();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target.string())));
+        QUrl url = QUrl::fromLocalFile(QString::fromStdString(target.string()));
+        url.setFragment(QString::fromStdString(fragment));
+        QDesktopServices::openUrl(url);
     }
     // The browser has no window of ours; the caller's handle stands for success.
     return caller != nullptr ? caller : reinterpret_cast<HWND>(static_cast<std::uintptr_t>(1));

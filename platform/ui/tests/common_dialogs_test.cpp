@@ -154,6 +154,11 @@ TEST_F(CommonDialogTest, HelpOpensExistingPagesOnly) {
     EXPECT_EQ(uiModalRecords()[0].kind, "Help");
     EXPECT_EQ(uiModalRecords()[0].text, "Dialogs/Print_Manager_Dialog.htm");
     EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
+    // A place inside an existing page opens that page there.
+    EXPECT_NE(HtmlHelp(nullptr, (chm + "::/Dialogs/Print_Manager_Dialog.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0),
+              nullptr);
+    EXPECT_EQ(uiModalRecords().back().text, "Dialogs/Print_Manager_Dialog.htm#Output");
+    EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
     EXPECT_EQ(HtmlHelp(nullptr, (folder / "Other.chm::/Dialogs/Print_Manager_Dialog.htm").string().c_str(),
                        HH_DISPLAY_TOPIC, 0),
               nullptr);
