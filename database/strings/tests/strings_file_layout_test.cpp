@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ui/modal_answers.h"
 #include "strings_fixture.h"
 
 namespace {
@@ -121,4 +122,23 @@ TEST_F(StringsFileTest, TheSurfaceOfAFileIsItsHeadersFromOneTo128AndOneOtherwise
         std::fflush(m_file);
         EXPECT_EQ(dbfStringGetSurface(m_file), c.read) << c.stored;
     }
+}
+
+TEST_F(StringsFileTest, AWriteThatFailsIsReportedAndAnswersNothingWritten) {
+    const std::uint32_t position = Write("ROAD", 3);
+    const std::vector<unsigned char> before = Bytes();
+    FILE* readOnly = std::fopen(m_path.c_str(), "rb");
+    uiClearAnswers();
+
+    STR_HEADER header = Header("NEW");
+    EXPECT_EQ(dbfAddStringHeader(&header, readOnly, m_path.c_str()), 0u);
+    UI_LIST vertices;
+    vertices.Add(makeVertex(1));
+    EXPECT_EQ(dbfAddStringData(position, &vertices, 1, readOnly), 0);
+    std::fclose(readOnly);
+
+    ASSERT_FALSE(uiModalRecords().empty());
+    for (const ModalRecord& record : uiModalRecords())
+        EXPECT_EQ(record.text, "Error writing to file");
+    EXPECT_EQ(Bytes(), before);
 }
