@@ -71,6 +71,11 @@ public:
     void Encode(unsigned char* image) const;
     void Decode(const unsigned char* image);
 
+    // The vertex's point in the point database: the point nearest the vertex
+    // within 0.001 on the surface (0 when none), or a new point made for it
+    // (0 when the surface is not valid or the point was not added).
+    unsigned PointRef(std::uint16_t& surface) const;
+    unsigned MakeDTMPoint(const char* name, std::uint16_t surface) const;
     // Edits of the vertex's point in the point database: an insert only
     // forgets the point (returns 0); the others change nothing.
     int InsertEditDTM(std::uint16_t surface);
