@@ -136,24 +136,30 @@ void buildBucketList(const std::vector<PageHeader>& pages) {
     dbfClearCacheSlots();
     s.currentSlot = 0;
     s.protectedBucket = 0;
-    const int total = static_cast<int>(pages.size());
     for (std::uint32_t p = 1; p <= pages.size(); ++p) {
-        if (p <= s.header.pagesInUse)
-            dbfDispGraph(static_cast<int>(p), total, kBuilding);
-        const PageHeader& page = pages[p - 1];
-        BucketEntry& entry = s.buckets[page.bucket - 1];
-        entry.page = p;
-        s.pointCount += page.count;
-        if (p > s.header.pagesInUse || page.count == 0)
+        s.buckets[pages[p - 1].bucket - 1].page = p;
+        s.pointCount += pages[p - 1].count;
+    }
+    // A chain's block is that of its first bucket's first record: every
+    // bucket of it is given that block, so that an iteration, which goes on
+    // from the block of the bucket that ends a chain, always moves forward.
+    const int total = static_cast<int>(s.header.pagesInUse);
+    for (std::uint32_t p = 1; p <= s.header.pagesInUse; ++p) {
+        dbfDispGraph(static_cast<int>(p), total, kBuilding);
+        if (pages[p - 1].previous != 0)
             continue;
         unsigned char image[kSurvCoordSize];
         if (!s.file.Read(dbfPageOffset(p) + kPageHeaderSize, image, sizeof image))
             dbfFileError();
         SURVCOORD first;
         dbfDecodeCoord(image, first);
-        entry.block = dbfStoredBlock(first);
-        if (page.previous == 0)
-            s.blocks[entry.block] = page.bucket;
+        const std::uint16_t block = dbfStoredBlock(first);
+        s.blocks[block] = pages[p - 1].bucket;
+        for (std::uint32_t bucket = pages[p - 1].bucket; bucket != 0;) {
+            BucketEntry& entry = s.buckets[bucket - 1];
+            entry.block = block;
+            bucket = pages[entry.page - 1].next;
+        }
     }
     dbfDispGraph(0, 0, nullptr);  // and goes
     dbfDispStatus(nullptr, 2);
