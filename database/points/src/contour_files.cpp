@@ -39,8 +39,8 @@ int dbfStoreContour(CONTLINE* line, CArray<PNT_2D_record>& points, FILE* file) {
     std::vector<unsigned char> image(kContLineSize + line->count * kContPointSize);
     dbfEncodeContLine(*line, image.data());
     for (int i = 0; i < line->count; ++i) {
-        dbfPut(image.data(), kContLineSize + i * kContPointSize, points[i].x);
-        dbfPut(image.data(), kContLineSize + i * kContPointSize + 8, points[i].y);
+        cadPut(image.data(), kContLineSize + i * kContPointSize, points[i].x);
+        cadPut(image.data(), kContLineSize + i * kContPointSize + 8, points[i].y);
     }
     return Write(image.data(), image.size(), file) ? 1 : 0;
 }
@@ -55,7 +55,7 @@ int dbfReadContour(CONTLINE* line, CArray<PNT_2D_record>& points, FILE* file) {
         return 0;
     points.SetSize(line->count);
     for (int i = 0; i < line->count; ++i)
-        points[i] = {dbfGet<double>(image.data(), i * kContPointSize),
-                     dbfGet<double>(image.data(), i * kContPointSize + 8)};
+        points[i] = {cadGet<double>(image.data(), i * kContPointSize),
+                     cadGet<double>(image.data(), i * kContPointSize + 8)};
     return 1;
 }

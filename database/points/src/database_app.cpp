@@ -127,6 +127,10 @@ void unInitDbfAPI() {
     dbfErfConTable() = nullptr;  // closed with the context
     state.roadTable.clear();
     dbfFreeCache();
+    // The windows were only lent: a call after the end must not reach them.
+    state.frame = nullptr;
+    state.cad = nullptr;
+    state.legendBar = nullptr;
 }
 
 CMDIFrameWnd* dbfMainFrame() {

@@ -10,63 +10,63 @@ static_assert(2 * 2 + 2 * 8 + 4 * 8 == kContHeaderSize);
 static_assert(1 + 2 + 8 + 2 * 4 + 1 + 7 == kContLineSize);
 
 void dbfEncodeGridHeader(const GRIDHEADER& header, unsigned char* image) {
-    dbfPut(image, 0, header.kind);
-    dbfPut(image, 2, header.blocksPerRow);
-    dbfPut(image, 4, header.blocks);
+    cadPut(image, 0, header.kind);
+    cadPut(image, 2, header.blocksPerRow);
+    cadPut(image, 4, header.blocks);
     std::memcpy(image + 6, header.unused, sizeof header.unused);
-    dbfPut(image, 14, header.baseLevel);
-    dbfPut(image, 22, header.spacing);
-    dbfPut(image, 30, header.maxY);
-    dbfPut(image, 38, header.minY);
-    dbfPut(image, 46, header.minX);
-    dbfPut(image, 54, header.maxX);
+    cadPut(image, 14, header.baseLevel);
+    cadPut(image, 22, header.spacing);
+    cadPut(image, 30, header.maxY);
+    cadPut(image, 38, header.minY);
+    cadPut(image, 46, header.minX);
+    cadPut(image, 54, header.maxX);
 }
 
 void dbfDecodeGridHeader(const unsigned char* image, GRIDHEADER& header) {
-    header.kind = dbfGet<std::int16_t>(image, 0);
-    header.blocksPerRow = dbfGet<std::int16_t>(image, 2);
-    header.blocks = dbfGet<std::int16_t>(image, 4);
+    header.kind = cadGet<std::int16_t>(image, 0);
+    header.blocksPerRow = cadGet<std::int16_t>(image, 2);
+    header.blocks = cadGet<std::int16_t>(image, 4);
     std::memcpy(header.unused, image + 6, sizeof header.unused);
-    header.baseLevel = dbfGet<double>(image, 14);
-    header.spacing = dbfGet<double>(image, 22);
-    header.maxY = dbfGet<double>(image, 30);
-    header.minY = dbfGet<double>(image, 38);
-    header.minX = dbfGet<double>(image, 46);
-    header.maxX = dbfGet<double>(image, 54);
+    header.baseLevel = cadGet<double>(image, 14);
+    header.spacing = cadGet<double>(image, 22);
+    header.maxY = cadGet<double>(image, 30);
+    header.minY = cadGet<double>(image, 38);
+    header.minX = cadGet<double>(image, 46);
+    header.maxX = cadGet<double>(image, 54);
 }
 
 void dbfEncodeContHeader(const CONTHEADER& header, unsigned char* image) {
-    dbfPut(image, 0, header.surface);
-    dbfPut(image, 2, header.method);
-    dbfPut(image, 4, header.interval1);
-    dbfPut(image, 12, header.interval2);
+    cadPut(image, 0, header.surface);
+    cadPut(image, 2, header.method);
+    cadPut(image, 4, header.interval1);
+    cadPut(image, 12, header.interval2);
     dbfPutRRect(image, 20, header.extents);
 }
 
 void dbfDecodeContHeader(const unsigned char* image, CONTHEADER& header) {
-    header.surface = dbfGet<std::int16_t>(image, 0);
-    header.method = dbfGet<std::int16_t>(image, 2);
-    header.interval1 = dbfGet<double>(image, 4);
-    header.interval2 = dbfGet<double>(image, 12);
+    header.surface = cadGet<std::int16_t>(image, 0);
+    header.method = cadGet<std::int16_t>(image, 2);
+    header.interval1 = cadGet<double>(image, 4);
+    header.interval2 = cadGet<double>(image, 12);
     header.extents = dbfGetRRect(image, 20);
 }
 
 void dbfEncodeContLine(const CONTLINE& line, unsigned char* image) {
     image[0] = line.kind;
-    dbfPut(image, 1, line.count);
-    dbfPut(image, 3, line.height);
-    dbfPut(image, 11, line.reserved1);
-    dbfPut(image, 15, line.reserved2);
+    cadPut(image, 1, line.count);
+    cadPut(image, 3, line.height);
+    cadPut(image, 11, line.reserved1);
+    cadPut(image, 15, line.reserved2);
     image[19] = line.flag;
     std::memcpy(image + 20, line.uninterpreted, sizeof line.uninterpreted);
 }
 
 void dbfDecodeContLine(const unsigned char* image, CONTLINE& line) {
     line.kind = image[0];
-    line.count = dbfGet<std::uint16_t>(image, 1);
-    line.height = dbfGet<double>(image, 3);
-    line.reserved1 = dbfGet<std::int32_t>(image, 11);
-    line.reserved2 = dbfGet<std::int32_t>(image, 15);
+    line.count = cadGet<std::uint16_t>(image, 1);
+    line.height = cadGet<double>(image, 3);
+    line.reserved1 = cadGet<std::int32_t>(image, 11);
+    line.reserved2 = cadGet<std::int32_t>(image, 15);
     line.flag = image[19];
     std::memcpy(line.uninterpreted, image + 20, sizeof line.uninterpreted);
 }

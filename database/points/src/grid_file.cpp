@@ -57,6 +57,6 @@ int dbfReadGrid(int block, long heights[kGridSide][kGridSide], RRect* rect) {
     *rect = dbfGetRRect(image.data(), 0);
     for (int row = 0; row < kGridSide; ++row)
         for (int column = 0; column < kGridSide; ++column)
-            heights[row][column] = dbfGet<std::int32_t>(image.data(), 32 + 4 * (row * kGridSide + column));
+            heights[row][column] = cadGet<std::int32_t>(image.data(), 32 + 4 * (row * kGridSide + column));
     return 1;
 }

@@ -121,3 +121,7 @@ void dbfSaved() {
 bool dbfBBTreeExists() {
     return dbfDbaseState().bucketsExist;
 }
+
+const char* dbfRoadLabel(int which) {
+    return which >= 0 && which < 4 ? dbfDbaseState().roadLabels[which] : "";
+}

@@ -8,6 +8,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "platform/proj/projection.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
@@ -165,11 +166,19 @@ void buildBucketList(const std::vector<PageHeader>& pages) {
     dbfDispStatus(nullptr, 2);
 }
 
+// The chainage labels of the road displays.
+void readRoadLabels(char (&labels)[4][10]) {
+    static constexpr const char* kKeys[] = {"BTC", "BC", "EC", "ETC"};
+    for (int i = 0; i < 4; ++i)
+        coreGetJobDefault("RoadLabel", kKeys[i], kKeys[i], labels[i], sizeof labels[i]);
+}
+
 bool openDbase(const char* file, int fullOpen) {
     DbaseState& s = dbfDbaseState();
     projInitGlobalConstants();
     dbfCloseDbase();
     s.changed = false;
+    dbfForgetSurfaceNames();
     s.pointCount = 0;
     s.hand = 1;
     const std::string path = winLocalPath(file);
@@ -204,6 +213,7 @@ bool openDbase(const char* file, int fullOpen) {
     RRect limits;
     dbfBuckLimit(&limits, 0);
     s.currentSlot = 0;
+    readRoadLabels(s.roadLabels);
     return true;
 }
 

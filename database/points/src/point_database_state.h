@@ -44,6 +44,7 @@ struct DbaseState {
     long pointCount = 0;
     bool rawIteration = false;
     DbaseIteration iteration;
+    char roadLabels[4][10] = {"BTC", "BC", "EC", "ETC"};  // the project's [RoadLabel] texts
 };
 
 DbaseState& dbfDbaseState();

@@ -2,45 +2,43 @@
 
 #include <cstring>
 
+#include "cad/store/byte_io.h"
+
 namespace {
 
-template <typename T>
-void put(unsigned char* image, std::size_t offset, T value) {
-    std::memcpy(image + offset, &value, sizeof value);  // little-endian hosts only
-}
-
+// Reads a field into a member of its own type.
 template <typename T>
 void get(const unsigned char* image, std::size_t offset, T& value) {
-    std::memcpy(&value, image + offset, sizeof value);
+    value = cadGet<T>(image, offset);
 }
 
 }  // namespace
 
 void dbfEncodeHeader(const DbfHeader& h, unsigned char* image) {
     std::memcpy(image, h.magic, 4);
-    put(image, 4, h.version);
-    put(image, 6, h.datum);
-    put(image, 8, h.minY);
-    put(image, 16, h.minX);
-    put(image, 24, h.maxY);
-    put(image, 32, h.maxX);
-    put(image, 40, h.blockSize);
-    put(image, kPageSizeOffset, h.pageSize);
-    put(image, kPagesOffset, h.pages);
-    put(image, kPagesInUseOffset, h.pagesInUse);
-    put(image, kBlocksPerSideOffset, h.blocksPerSide);
-    put(image, 62, h.limitsValid);
-    put(image, 66, h.limits.maxY);
-    put(image, 74, h.limits.minY);
-    put(image, 82, h.limits.minX);
-    put(image, 90, h.limits.maxX);
-    put(image, 98, h.projection);
-    put(image, 100, h.scaleFactor);
-    put(image, 108, h.latitudeOrigin);
-    put(image, 116, h.falseEasting);
-    put(image, 124, h.falseNorthing);
-    put(image, 132, h.hemisphereFlag);
-    put(image, 136, h.primeMeridian);
+    cadPut(image, 4, h.version);
+    cadPut(image, 6, h.datum);
+    cadPut(image, 8, h.minY);
+    cadPut(image, 16, h.minX);
+    cadPut(image, 24, h.maxY);
+    cadPut(image, 32, h.maxX);
+    cadPut(image, 40, h.blockSize);
+    cadPut(image, kPageSizeOffset, h.pageSize);
+    cadPut(image, kPagesOffset, h.pages);
+    cadPut(image, kPagesInUseOffset, h.pagesInUse);
+    cadPut(image, kBlocksPerSideOffset, h.blocksPerSide);
+    cadPut(image, 62, h.limitsValid);
+    cadPut(image, 66, h.limits.maxY);
+    cadPut(image, 74, h.limits.minY);
+    cadPut(image, 82, h.limits.minX);
+    cadPut(image, 90, h.limits.maxX);
+    cadPut(image, 98, h.projection);
+    cadPut(image, 100, h.scaleFactor);
+    cadPut(image, 108, h.latitudeOrigin);
+    cadPut(image, 116, h.falseEasting);
+    cadPut(image, 124, h.falseNorthing);
+    cadPut(image, 132, h.hemisphereFlag);
+    cadPut(image, 136, h.primeMeridian);
     std::memcpy(image + 140, h.reserved, sizeof h.reserved);
     std::memcpy(image + 268, h.surfaces, sizeof h.surfaces);
 }
@@ -75,11 +73,11 @@ void dbfDecodeHeader(const unsigned char* image, DbfHeader& h) {
 }
 
 void dbfEncodePageHeader(const PageHeader& page, unsigned char* image) {
-    put(image, 0, page.bucket);
-    put(image, 4, page.next);
-    put(image, 8, page.previous);
-    put(image, 12, page.count);
-    put(image, 14, std::uint16_t{0});
+    cadPut(image, 0, page.bucket);
+    cadPut(image, 4, page.next);
+    cadPut(image, 8, page.previous);
+    cadPut(image, 12, page.count);
+    cadPut(image, 14, std::uint16_t{0});
 }
 
 void dbfDecodePageHeader(const unsigned char* image, PageHeader& page) {

@@ -1,7 +1,10 @@
 #include "database/points/point_lines.h"
 
+#include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "platform/ui/message_box.h"
+#include "point_database_errors.h"
+#include "point_records_internal.h"
 
 namespace {
 
@@ -142,19 +145,9 @@ int dbfIsFeatureLine(SURVCOORD& recB, unsigned a, unsigned b) {
 }
 
 void dbfAdjustShadowRef(SURVCOORD& rec, unsigned oldRef, unsigned newRef) {
-    const auto redirect = [&](unsigned partnerRef, bool inShadows) {
-        if (!partnerRef)
-            return;
-        SURVCOORD partner = Grab(partnerRef);
-        std::uint32_t* slots = inShadows ? partner.shadows : partner.lines;
-        const int count = inShadows ? kShadowLines : kOwnLines;
-        for (int i = 0; i < count; ++i)
-            if (slots[i] == oldRef)
-                slots[i] = newRef;
-        dbfStoreCoord(partner, partnerRef, 0);
-    };
-    for (unsigned ref : rec.lines)
-        redirect(ref, true);
-    for (unsigned ref : rec.shadows)
-        redirect(ref, false);
+    dbfCommand(0, [&] {
+        dbfRedirectPartners(rec, oldRef, newRef);
+        return 0;
+    });
+    dbfChanged();
 }

@@ -1,8 +1,13 @@
 #include "database/points/point_lookup.h"
 
+#include <cstring>
+
 #include "core/messages.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
+#include "database/points/lookup_dlg.h"
 #include "database/points/point_records.h"
+#include "platform/ui/mdi_frame_wnd.h"
 
 namespace {
 
@@ -17,6 +22,22 @@ unsigned Add(const char* name, const SURVCOORD& position) {
         return 0;
     }
     return ref;
+}
+
+// A missing point asked for with the point dialog: an existing point chosen
+// there gives its name and reference, else the point typed in is added.
+unsigned Ask(char* name, SURVCOORD& rec) {
+    char copy[sizeof rec.name];
+    dbfNameCopy(copy, name);
+    dbfPackStruct(copy, 0, 0, 0, 1, rec);
+    CLookupDlg dialog(dbfMainFrame(), rec, CLookupDlg::kFocusY);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    if (dialog.m_ref != 0) {
+        std::strcpy(name, dialog.m_rec.name);
+        return dialog.m_ref;
+    }
+    return Add(name, dialog.m_rec);
 }
 
 unsigned Replace(unsigned ref, SURVCOORD& found, SURVCOORD& rec, bool keepSurface) {
@@ -43,7 +64,9 @@ unsigned dbfLookup(int flags, char* name, SURVCOORD& rec) {
         rec = found;
         return ref;
     }
-    if (flags & (kLookupFind | kLookupAsk))
+    if (flags & kLookupFind)
         return 0;
+    if (flags & kLookupAsk)
+        return Ask(name, rec);
     return Add(name, rec);
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/names_table.h"
+#include "database/points/point_lines.h"
 #include "point_buckets.h"
 #include "point_cache.h"
 #include "point_coords.h"
@@ -17,6 +18,25 @@
 namespace {
 
 constexpr std::size_t kWorkOffset = 140;
+
+// A line joins points of one surface only: an edit that moved the point to
+// another surface deletes its lines to the partners it left behind.
+void dropLinesToOtherSurfaces(unsigned ref) {
+    SURVCOORD point;
+    dbfGrabCoord(point, ref);
+    const auto drop = [&](unsigned partnerRef) {
+        if (partnerRef == 0)
+            return;
+        SURVCOORD partner;
+        dbfGrabCoord(partner, partnerRef);
+        if ((partner.surface & 0xFF) != (point.surface & 0xFF))
+            dbfDelLine(ref, partnerRef, 0, 1);
+    };
+    for (unsigned partnerRef : point.lines)
+        drop(partnerRef);
+    for (unsigned partnerRef : point.shadows)
+        drop(partnerRef);
+}
 
 // The stored form of rec. A position that projects back to exactly what is
 // stored keeps its stored latitude and longitude, so that grabbing and
@@ -208,6 +228,7 @@ unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {
         return 0;
     return dbfCommand(0u, [&] {
         dbfRedirectPartners(rec, ref, added);
+        dropLinesToOtherSurfaces(added);
         const bool sameBucket = dbfSplitRef(added).bucket == dbfSplitRef(ref).bucket;
         dbfRemCoord(ref);
         // Added last to the old point's bucket, the new point fills the old slot.

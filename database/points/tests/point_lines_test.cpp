@@ -148,3 +148,28 @@ TEST_F(PointLinesTest, ValidationTellsAndMarksEveryMismatchInView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointLinesTest, AnEditOntoAnotherSurfaceDropsTheLinesToPartnersLeftBehind) {
+    const unsigned a = Add("A", 0, 0);
+    const unsigned b = Add("B", 10, 0);
+    const unsigned c = Add("C", 0, 10, 0, 2);
+    ASSERT_EQ(dbfAddLine(a, b, 1, 0), 1);
+    SURVCOORD moved = Grab(a);
+    moved.surface = 2;
+    const unsigned edited = dbfEditCoord(moved, a);
+    ASSERT_NE(edited, 0u);
+    EXPECT_FALSE(Holds(Grab(edited).lines, kOwnLines, b));
+    EXPECT_FALSE(Holds(Grab(b).shadows, kShadowLines, a));
+    EXPECT_FALSE(Holds(Grab(b).shadows, kShadowLines, edited));
+    // A line on the new surface stays with the moved point.
+    ASSERT_EQ(dbfAddLine(edited, c, 0, 0), 1);
+    SURVCOORD again = Grab(edited);
+    again.z = 5;
+    const unsigned twice = dbfEditCoord(again, edited);
+    EXPECT_TRUE(Holds(Grab(twice).lines, kOwnLines, c));
+    EXPECT_TRUE(Holds(Grab(c).shadows, kShadowLines, twice));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "database/points/point_lines.h"
+#include "platform/ui/modal_answers.h"
 #include "points_fixture.h"
 
 namespace {
@@ -93,6 +94,54 @@ TEST_F(PointLookupTest, AddingDoesNotLook) {
     EXPECT_DOUBLE_EQ(Grab(added).y, 4.0);
     EXPECT_EQ(CountPoints(), 2);
     EXPECT_EQ(dbfLookup(0, name, rec), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A missing point asked for: the dialog's answer decides.
+TEST_F(PointLookupTest, AMissingPointIsAskedForWithThePointDialog) {
+    const unsigned existing = Add("P1", 1, 2, 3);
+    struct Case {
+        const char* missing;  // a name not in the database
+        const char* answer;
+        int button;
+        bool found;
+        bool added;
+    };
+    const Case cases[] = {
+        {"P7", "", IDCANCEL, false, false},
+        {"P8", "type 9018 5; type 9020 6; type 9022 7", IDOK, false, true},
+        {"P9", "type 9015 P1; press 9016", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const int before = CountPoints();
+        char name[32];
+        std::strcpy(name, c.missing);
+        SURVCOORD rec = Position(50, 60, 70, 2);
+        uiQueueAnswer(c.button, c.answer);
+        const unsigned ref = dbfLookup(kLookupAsk, name, rec);
+        EXPECT_STREQ(rec.name, c.missing) << "the caller's record is cleared and named";
+        EXPECT_EQ(rec.y, 0.0);
+        if (c.found) {
+            EXPECT_EQ(ref, existing);
+            EXPECT_STREQ(name, "P1");
+        } else if (c.added) {
+            ASSERT_NE(ref, 0u);
+            SURVCOORD stored;
+            dbfGrabCoord(stored, ref);
+            EXPECT_STREQ(stored.name, c.missing);
+            EXPECT_EQ(stored.y, 5.0);
+            EXPECT_EQ(stored.x, 6.0);
+            EXPECT_EQ(stored.z, 7.0);
+            EXPECT_EQ(stored.surface, 1);
+        } else {
+            EXPECT_EQ(ref, 0u);
+        }
+        EXPECT_EQ(CountPoints(), before + (c.added ? 1 : 0));
+    }
 }
 
 }  // namespace

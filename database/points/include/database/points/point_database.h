@@ -37,3 +37,6 @@ int dbfEdit();
 void dbfChanged();
 void dbfSaved();
 bool dbfBBTreeExists();
+// The project's road chainage labels read at open ([RoadLabel] BTC, BC, EC,
+// ETC; which 0..3).
+const char* dbfRoadLabel(int which);
