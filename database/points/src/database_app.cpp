@@ -1,4 +1,5 @@
 #include "database/points/database_app.h"
+#include "database/points/names_table.h"
 
 #include <unistd.h>
 
@@ -123,6 +124,7 @@ void unInitDbfAPI() {
     state.sewerSettings.reset();
     state.stormSettings.reset();
     state.swmmList.reset();
+    dbfCloseNamesDb(nullptr);  // its table lives in the context that ends here
     code4initUndo(&state.codeBase);
     dbfErfConTable() = nullptr;  // closed with the context
     state.roadTable.clear();

@@ -1,10 +1,9 @@
 // The point-names table: a DBF table of one field NAME beside the work copy
-// of the point database, with its own engine context.
+// of the point database, in the library's engine context.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "cad/window/cad_window.h"
@@ -18,12 +17,7 @@ namespace {
 
 constexpr int kNameWidth = 17;
 
-struct NamesTable {
-    CODE4 code;
-    DATA4St* table = nullptr;
-};
-
-std::unique_ptr<NamesTable> g_names;
+DATA4St* g_names = nullptr;
 
 std::string WithExtension(const char* workName, const char* extension) {
     char path[1024];
@@ -40,7 +34,7 @@ void RemoveFiles(const char* workName) {
 bool Qualifies(const char* name) {
     if (name[0] == '\0' || name[0] == '[')
         return false;
-    if (dfile4recCount(g_names->table) >= coreGetDefaultInt("Survey", "NamesListMax", 200))
+    if (dfile4recCount(g_names) >= coreGetDefaultInt("Survey", "NamesListMax", 200))
         return false;
     return coreGetDefaultInt("Survey", "NamesListNum", 0) != 0 || std::atoi(name) == 0;
 }
@@ -49,33 +43,32 @@ bool Qualifies(const char* name) {
 
 bool dbfCreateNamesDb(const char* workName) {
     dbfCloseNamesDb(workName);
-    auto names = std::make_unique<NamesTable>();
-    code4initLow(&names->code, 6401, 1300);
-    names->code.safety = 0;
+    CODE4* code = dbfCodeBase();
     const FIELD4INFO fields[] = {{"NAME", 'C', kNameWidth, 0}, {nullptr, 0, 0, 0}};
     const TAG4INFO tags[] = {{"NAME", "NAME"}, {nullptr, nullptr}};
-    names->table = d4create(&names->code, WithExtension(workName, "dtn").c_str(), fields, tags);
+    // The table is made afresh with each work copy: a stale one is replaced.
+    const int safety = code->safety;
+    code->safety = 0;
+    g_names = d4create(code, WithExtension(workName, "dtn").c_str(), fields, tags);
+    code->safety = safety;
     dbfSetNamesOld(1);
-    if (!names->table) {
-        code4initUndo(&names->code);
+    if (!g_names)
         return false;
-    }
-    d4tagSelect(names->table, d4tag(names->table, "NAME"));
-    g_names = std::move(names);
+    d4tagSelect(g_names, d4tag(g_names, "NAME"));
     return true;
 }
 
 void dbfCloseNamesDb(const char* workName) {
     if (g_names) {
-        code4initUndo(&g_names->code);
-        g_names.reset();
+        d4close(g_names);
+        g_names = nullptr;
     }
     if (workName && workName[0])
         RemoveFiles(workName);
 }
 
 DATA4St* dbfNamesDbPtr() {
-    return g_names ? g_names->table : nullptr;
+    return g_names;
 }
 
 int dbfUpdateNamesDb(char* name) {
@@ -87,8 +80,8 @@ int dbfUpdateNamesDb(char* name) {
     char padded[kNameWidth + 1];
     std::snprintf(padded, sizeof padded, "%-*.*s", kNameWidth, kNameWidth, name);
     int added = 0;
-    if (d4seek(g_names->table, padded) != r4success && d4appendBlank(g_names->table) == r4success) {
-        f4assign(d4field(g_names->table, "NAME"), padded);
+    if (d4seek(g_names, padded) != r4success && d4appendBlank(g_names) == r4success) {
+        f4assign(d4field(g_names, "NAME"), padded);
         added = 1;
     }
     if (cad)
