@@ -6,6 +6,7 @@
 #include "database/points/survey_coord.h"
 #include "point_cache.h"
 #include "point_database_errors.h"
+#include "point_slot_positions.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool dbfSlotChanged(int slot) {
 void dbfMarkSlotChanged(int slot, const char* operation, int place) {
     BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
     entry.slot = -slot;
+    dbfForgetSlotPositions(slot);
 }
 
 unsigned char* dbfSlotRecord(int cacheSlot, int slot) {
@@ -109,6 +111,7 @@ void load_bucket(std::uint32_t bucket, int slot) {
                                              std::size_t{page.count} * kSurvCoordSize))
         dbfFileError();
     dbfCacheSlot(slot) = {bucket, page.count, page.next, page.previous};
+    dbfForgetSlotPositions(slot);
     entry.slot = slot;
     advanceHand(slot);
 }

@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "point_slot_positions.h"
+
 namespace {
 
 struct Cache {
@@ -29,6 +31,7 @@ bool dbfAllocateCache(unsigned slots) {
 
 void dbfFreeCache() {
     cache() = Cache{};
+    dbfForgetAllSlotPositions();
 }
 
 unsigned dbfCacheSize() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "cad/store/byte_io.h"
 #include "database/points/point_database.h"
 #include "platform/proj/projection.h"
 #include "point_database_state.h"
@@ -55,6 +57,31 @@ void dbfCoordToProjected(SURVCOORD& rec) {
     dbfStoredToProjected(rec.x, rec.y, y, x);
     rec.y = y;
     rec.x = x;
+}
+
+void dbfImagePosition(const unsigned char* image, double& y, double& x) {
+    const auto latitude = cadGet<double>(image, 17);
+    const auto longitude = cadGet<double>(image, 25);
+    if (dbfLocalProjection()) {
+        y = longitude;
+        x = latitude;
+    } else {
+        dbfStoredToProjected(latitude, longitude, y, x);
+    }
+}
+
+double dbfImageHeight(const unsigned char* image) {
+    return cadGet<double>(image, 33);
+}
+
+std::uint16_t dbfImageSurface(const unsigned char* image) {
+    return cadGet<std::uint16_t>(image, 41);
+}
+
+void dbfReadImage(const unsigned char* image, SURVCOORD& rec) {
+    dbfDecodeCoord(image, rec);
+    dbfCoordToProjected(rec);
+    std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
 }
 
 void dbfCoordToStored(SURVCOORD& rec) {

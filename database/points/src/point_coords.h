@@ -18,6 +18,14 @@ void dbfStoredToProjected(double latitude, double longitude, double& y, double& 
 void dbfCoordToProjected(SURVCOORD& rec);
 // Converts rec's projected coordinates to stored ones in place.
 void dbfCoordToStored(SURVCOORD& rec);
+// The projected y and x, the height and the surface word of a record image, read
+// without decoding the whole record.
+void dbfImagePosition(const unsigned char* image, double& y, double& x);
+double dbfImageHeight(const unsigned char* image);
+std::uint16_t dbfImageSurface(const unsigned char* image);
+// A record image as a caller sees it: decoded, projected, with the commas of
+// its name (the field separator of exports) made underscores.
+void dbfReadImage(const unsigned char* image, SURVCOORD& rec);
 // Whether the projection accepts a stored position.
 bool dbfStoredCoordValid(const SURVCOORD& stored);
 

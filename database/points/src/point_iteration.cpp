@@ -11,6 +11,7 @@
 #include "point_database_errors.h"
 #include "point_database_state.h"
 #include "point_records_internal.h"
+#include "point_window.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int blockAfter(int block, const DbaseIteration& it) {
 // From candidate on through its bucket: the first record of the iteration,
 // or 0 with ref at the last record looked at. A record is judged by its
 // coordinates and surface word alone, so that rejected records are never
-// decoded; this loop is what window and nearest-point searches spend their time in.
+// decoded; this loop is what window scans spend their time in.
 std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& ref) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(candidate);
@@ -62,26 +63,16 @@ std::uint32_t firstAccepted(std::uint32_t candidate, SURVCOORD& rec, unsigned& r
     const int count = static_cast<int>(dbfCacheSlot(cacheSlot).count);
     const unsigned char* records = dbfSlotRecord(cacheSlot, 1);
     const ScanBounds bounds(s.iteration.scan);
-    const bool local = dbfLocalProjection();
     for (int slot = place.slot; slot <= count; ++slot) {
         const unsigned char* image = records + static_cast<std::size_t>(slot - 1) * kSurvCoordSize;
         if (!s.rawIteration) {
-            double latitude = 0;
-            double longitude = 0;
-            std::memcpy(&latitude, image + 17, sizeof latitude);
-            std::memcpy(&longitude, image + 25, sizeof longitude);
-            double y = longitude;
-            double x = latitude;
-            if (!local)
-                dbfStoredToProjected(latitude, longitude, y, x);
-            std::uint16_t surface = 0;
-            std::memcpy(&surface, image + 41, sizeof surface);
-            if (!bounds.Contain(y, x) || dbfSurfaceStatusByte(surface) == 0)
+            double y = 0;
+            double x = 0;
+            dbfImagePosition(image, y, x);
+            if (!bounds.Contain(y, x) || dbfSurfaceStatusByte(dbfImageSurface(image)) == 0)
                 continue;
         }
-        dbfDecodeCoord(image, rec);
-        dbfCoordToProjected(rec);
-        std::replace(std::begin(rec.name), std::end(rec.name), ',', '_');
+        dbfReadImage(image, rec);
         ref = dbfMakeRef(place.bucket, slot);
         return ref;
     }
@@ -153,4 +144,30 @@ unsigned dbfStartCoord(SURVCOORD& rec, RRect* window) {
 
 unsigned dbfNextCoord(SURVCOORD& rec, unsigned& ref) {
     return dbfCommand(0u, [&] { return nextCoord(rec, ref); });
+}
+
+void dbfVisitWindow(RRect window, const WindowVisitor& visit) {
+    DbaseState& s = dbfDbaseState();
+    dbfScanLimits(&window);
+    const DbaseIteration& it = s.iteration;
+    const ScanBounds bounds(it.scan);
+    std::vector<SlotPosition> inside;
+    for (int row = it.minRow; row <= it.maxRow; ++row) {
+        for (int column = it.minColumn; column <= it.maxColumn; ++column) {
+            std::uint32_t bucket = s.blocks[static_cast<std::size_t>(1 + column + kBlocksPerSide * row)];
+            while (bucket != 0) {
+                const int cacheSlot = grab_bucket(bucket, s.protectedBucket);
+                inside.clear();
+                dbfPositionsInside(cacheSlot, bounds.minY, bounds.maxY, bounds.minX, bounds.maxX, inside);
+                std::erase_if(inside,
+                              [](const SlotPosition& p) { return dbfSurfaceStatusByte(p.surface) == 0; });
+                std::sort(inside.begin(), inside.end(),
+                          [](const SlotPosition& a, const SlotPosition& b) { return a.slot < b.slot; });
+                const std::uint32_t next = dbfCacheSlot(cacheSlot).next;
+                if (!inside.empty())
+                    visit(bucket, cacheSlot, inside);
+                bucket = next;
+            }
+        }
+    }
 }

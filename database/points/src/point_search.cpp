@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/string_functions.h"
 #include "database/points/name_filter.h"
@@ -13,10 +14,12 @@
 #include "platform/ui/message_box.h"
 #include "point_buckets.h"
 #include "point_cache.h"
+#include "point_coords.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
 #include "point_records_internal.h"
 #include "point_view.h"
+#include "point_window.h"
 
 namespace {
 
@@ -30,25 +33,40 @@ std::string trimmed(const char* text) {
     return coreTrimStr(copy);
 }
 
-// Streams the window once; with levelFirst a nearer point must also be no
-// further off in height than the best so far.
+// Goes through the window once, in the order of a window scan; a record is
+// decoded for the filter only once it is nearer than the best so far. With levelFirst a
+// nearer point must also be no further off in height than the best so far.
 unsigned closestIn(RRect window, const PNT_3D_record& pos, const NAMEFILT* filter, bool useFilter,
                    bool levelFirst) {
     double best = 2 * dbfBlockSize();
     double bestRise = 1.7e308;
     unsigned found = 0;
     SURVCOORD rec;
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if ((dbfSurfaceStatusByte(rec.surface) & 0x01) == 0 || (useFilter && !dbfPassesFilter(&rec, filter)))
-            continue;
-        const double d = std::hypot(pos.x - rec.x, pos.y - rec.y);
-        const double rise = std::fabs(pos.z - rec.z);
-        if (d >= best - tolerance(best) || (levelFirst && rise > bestRise + tolerance(bestRise)))
-            continue;
-        best = d;
-        bestRise = rise;
-        found = ref;
-    }
+    dbfVisitWindow(window, [&](std::uint32_t bucket, int cacheSlot, const std::vector<SlotPosition>& inside) {
+        for (const SlotPosition& p : inside) {
+            if ((dbfSurfaceStatusByte(p.surface) & 0x01) == 0)
+                continue;
+            const double dx = pos.x - p.x;
+            const double dy = pos.y - p.y;
+            // Most records are plainly further than the best: no square root for them.
+            if (dx * dx + dy * dy >= best * best * (1 + 1e-9))
+                continue;
+            const double d = std::hypot(dx, dy);
+            if (d >= best - tolerance(best))
+                continue;
+            if (useFilter) {
+                dbfReadImage(dbfSlotRecord(cacheSlot, p.slot), rec);
+                if (!dbfPassesFilter(&rec, filter))
+                    continue;
+            }
+            const double rise = std::fabs(pos.z - p.z);
+            if (levelFirst && rise > bestRise + tolerance(bestRise))
+                continue;
+            best = d;
+            bestRise = rise;
+            found = dbfMakeRef(bucket, p.slot);
+        }
+    });
     return found;
 }
 

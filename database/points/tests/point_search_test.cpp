@@ -96,6 +96,32 @@ TEST_F(PointSearch, InAWindowANearerPointMustNotBeFurtherOffInHeight) {
     EXPECT_EQ(dbfFindClosestInRect(all, {500, 500, 10}, nullptr, 0, 0), level);
 }
 
+// The search keeps its own sorted positions of a cached bucket; they must
+// follow every change to the bucket's records while it stays cached.
+using NearestWhileCached = PointDatabaseTest;
+
+TEST_F(NearestWhileCached, TheNearestFollowsMovesRemovalsAndAdditions) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned near = Add("Near", 500, 502);
+    const unsigned farther = Add("Far", 500, 520);
+    const RRect all{2500, 0, 0, 2500};
+    const PNT_3D_record at{500, 500, 0};
+    ASSERT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), near);
+
+    SURVCOORD moved = Grab(near);
+    moved.x = 530;
+    dbfStoreCoord(moved, near, 0);
+    EXPECT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), farther);
+
+    const unsigned nearer = Add("Nearer", 501, 500);
+    EXPECT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), nearer);
+
+    dbfRemCoord(nearer);
+    const unsigned found = dbfFindClosestInRect(all, at, nullptr, 0, 0);
+    ASSERT_NE(found, 0u);
+    EXPECT_STREQ(Grab(found).name, "Far");
+}
+
 TEST_F(PointSearch, NamesAreFoundInTheCacheAndInTheFile) {
     MakeSample(3000);
     SURVCOORD rec;
