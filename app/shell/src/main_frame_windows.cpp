@@ -36,7 +36,7 @@ CCadWindow* CMainFrame::OpenDrawingWindow(int kind, const char* path) {
     return &window;
 }
 
-bool CMainFrame::CloseProject(int /*ask*/) {
+bool CMainFrame::CloseProject(int /*newDrawing*/) {
     // Projects can be made and opened only through the project commands,
     // which the program does not have yet; with none open there is nothing to close.
     return true;

@@ -28,6 +28,10 @@ inline constexpr int kModeCount = 8;
 // The mode's name in captions ("Orvanta" ... "Map"), mode 1 to 8.
 const char* ModeName(int mode);
 
+// The data a project names, in the order the project opens them.
+enum class tComponent { kDrawing, kTerrain, kSewer, kStorm, kWater, kMap };
+inline constexpr int kComponentCount = 6;
+
 class CMainFrame : public CMDIFrameWnd, public tShellHost {
 public:
     CMainFrame();
@@ -63,12 +67,37 @@ public:
     CWnd* PromptBar() override;
     int Mode() const override { return m_mode; }
     CCadWindow* OpenDrawingWindow(int kind, const char* path) override;
-    bool CloseProject(int ask) override;
+    // Closes every component of the open project; newDrawing gives the CAD
+    // window a new empty drawing. False when the CAD window refuses.
+    bool CloseProject(int newDrawing) override;
     void OpenProjectFile(const char* path) override;
     void SelectMenu(bool useLoaded) override;
     int LoadMenuFile(char* path) override;
     int LoadToolbarFile(char* path) override;
     void ShowPrompt(const char* text) override;
+
+    // The project: opening and closing its data, the missing-file prompt and
+    // the project commands.
+    void OpenProject();
+    // Asks for a data file that does not exist (path: 260 characters); true
+    // with the path replaced when one was found or chosen.
+    bool LocateMissingFile(char* path, const char* defaultExtension, const char* filter);
+    void NewProject();
+    void OpenProjectFile();
+    void SaveProject();
+    void SaveProjectAs();
+    void EditProject();
+    void CloseProjectFile();
+    // Packs a project that is not open into one ZIP archive.
+    void ArchiveProject();
+    bool IsComponentOpen(tComponent component) const { return m_components[static_cast<int>(component)]; }
+    void SetComponentOpen(tComponent component, bool open) { m_components[static_cast<int>(component)] = open; }
+
+    // Modes: the enabling of the current menu file's items, one word's
+    // state, and the check marks of the current mode's items and buttons.
+    void UpdateModeMenus();
+    void SetMenuItemState(const char* word, bool enable, bool check);
+    void CheckModeItem(bool enable, bool check);
 
     void SetBusy(bool busy) { m_busy = busy ? 1 : 0; }
     void SetMode(int mode) { m_mode = mode; }
@@ -115,6 +144,7 @@ private:
     std::string m_progressLine;
     std::unique_ptr<CPmToolBarList> m_toolbars;
     int m_busy = 0;
+    bool m_components[kComponentCount] = {};
 };
 
 // The program's main frame, null before it is made and after it is gone.

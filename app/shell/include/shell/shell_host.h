@@ -25,8 +25,9 @@ public:
     // A new CAD child frame whose window reads the drawing (kind 2 with a
     // path) or asks for one (kind 1); null when none could be made.
     virtual CCadWindow* OpenDrawingWindow(int kind, const char* path) = 0;
-    // Closes the open project (ask: offer to store changes); false when refused.
-    virtual bool CloseProject(int ask) = 0;
+    // Closes the open project's data (newDrawing: give the CAD window a new
+    // empty drawing); false when the CAD window refuses.
+    virtual bool CloseProject(int newDrawing) = 0;
     // Makes the path the project path, sets the caption and opens the project.
     virtual void OpenProjectFile(const char* path) = 0;
     // Chooses the menu shown: the loaded menu file when a CAD window is
