@@ -3,10 +3,12 @@
 #include <strings.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_store.h"
@@ -93,6 +95,29 @@ int CCadWindow::gsLoadDrawing(const char* path, double x, double y, double scale
     request.scale = scale;
     request.rotation = rotation;
     return cadLoadDrawing(*engine, request);
+}
+
+int CCadWindow::gsReadDrawing(const char* path) {
+    if (path == nullptr)
+        return -1;
+    // Drawings of the exchange formats come in through their importers.
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (!extension.empty() && strcasecmp(extension.c_str(), ".drg") != 0) {
+        cadErrorBox("Drawings of the kind %s cannot be read yet", extension.c_str());
+        return -1;
+    }
+    ClearToNewDrawing(false);
+    tDrgLoadRequest request;
+    request.path = path;
+    return cadLoadDrawing(*engine, request);
+}
+
+int CCadWindow::gsReadTevanProjectDrawing(const char* path, bool southern, bool northern) {
+    SetCDOpenFlags(true, southern, northern);
+    const int result = gsReadDrawing(path);
+    SetCDOpenFlags(false, 0, 0);
+    SetDataDirty(false);
+    return result;
 }
 
 void CCadWindow::gsGetDrawingName(char* buffer, int size) {

@@ -43,6 +43,29 @@ TEST_F(GsDrawingFiles, StoredDrawingLoadsBackAtAPoint) {
     EXPECT_EQ(other.gsCountPrim(3), 2);
 }
 
+TEST_F(GsDrawingFiles, ReadingReplacesTheDrawingAndAProjectReadLeavesItUnchanged) {
+    CCadWindow& w = Window();
+    AddLine(w, 0, 0, 10, 0);
+    const std::string path = PathOf("project.drg");
+    ASSERT_EQ(w.gsWriteDrawing(path.c_str()), 0);
+    AddLine(w, 100, 100, 110, 100);  // not stored: the read must not ask about it
+    EXPECT_EQ(w.gsReadTevanProjectDrawing(path.c_str(), true, false), 1);
+    EXPECT_EQ(w.gsCountPrim(3), 1);
+    EXPECT_FALSE(w.GetIsDataDirty());
+    EXPECT_STREQ(w.gsGetPathName(), path.c_str());
+    EXPECT_EQ(w.GetCDOpenOptions()[0], 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+TEST_F(GsDrawingFiles, ReadingAnExchangeDrawingIsRefusedAndKeepsTheDrawing) {
+    CCadWindow& w = Window();
+    AddLine(w, 0, 0, 10, 0);
+    const std::string path = PathOf("plan.dxf");
+    std::ofstream(path) << "0\nEOF\n";
+    EXPECT_EQ(w.gsReadDrawing(path.c_str()), -1);
+    EXPECT_EQ(w.gsCountPrim(3), 1);
+}
+
 TEST_F(GsDrawingFiles, LoadAndWriteWithoutAPathAskForTheFile) {
     CCadWindow& w = Window();
     AddLine(w, 0, 0, 10, 0);

@@ -484,6 +484,12 @@ public:
     int gsWriteTevanProjectDrawing(const char* path, bool option1, bool option2);
     int gsLoadDrawing();
     int gsLoadDrawing(const char* path, double x, double y, double scale, double rotation);
+    // Replaces the drawing by the file's (no question about the old one);
+    // 1 read, -1 refused or failed. DRG files so far.
+    int gsReadDrawing(const char* path);
+    // Reads the project's drawing with the project's hemisphere flags; the
+    // drawing read counts as unchanged.
+    int gsReadTevanProjectDrawing(const char* path, bool southern, bool northern);
     // Texts copied in get at most size - 1 characters and a zero.
     void gsGetDrawingName(char* buffer, int size);
     void gsGetDrawingPath(char* buffer, int size);
