@@ -33,17 +33,21 @@ std::string JobDefault(const char* section, const char* key, const char* default
 COutputWnd::COutputWnd(const char* name, int id) : m_name(name != nullptr ? name : ""), m_id(id) {
     const char* section = m_name.c_str();
     m_settings.warn = coreGetDefaultInt(section, "Warn", 1);
-    m_settings.pageNo = coreGetJobDefaultInt(section, "PageNo", 1);
+    ReadJobSettings();
     m_settings.screen = coreGetDefaultInt(section, "Screen", 1);
     m_settings.printer = coreGetDefaultInt(section, "Printer", 0);
     m_settings.file = coreGetDefaultInt(section, "File", 0);
     m_settings.newPage = coreGetDefaultInt(section, "NewPage", 0);
     m_settings.append = coreGetDefaultInt(section, "Append", 0);
-    m_settings.heading = JobDefault(section, "Heading", "Vellmora cc", kHeadingChars);
     m_settings.filePath = ProgramDefault(section, "FilePath", "List.txt", kFilePathChars);
     m_fontSize = coreGetDefaultInt("Output", "FontSize", 12);
     m_rightMargin = coreGetDefaultInt("Output", "RMargin", 77);
     m_maxLines = coreGetDefaultInt(section, "MaxLines", 1000);
+}
+
+void COutputWnd::ReadJobSettings() {
+    m_settings.pageNo = coreGetJobDefaultInt(m_name.c_str(), "PageNo", 1);
+    m_settings.heading = JobDefault(m_name.c_str(), "Heading", "Vellmora cc", kHeadingChars);
 }
 
 COutputWnd::~COutputWnd() {

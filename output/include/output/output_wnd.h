@@ -39,6 +39,9 @@ public:
     void Spool();
     // Ends printing, closes the file and empties the screen list.
     void Clear();
+    // Takes the page number and heading of the window's section of the open
+    // project ([<name>] PageNo and Heading).
+    void ReadJobSettings();
 
     const std::string& GetName() const { return m_name; }
     int GetId() const { return m_id; }

@@ -1,0 +1,35 @@
+#include "terrain/terrain_app.h"
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "database/points/site_display.h"
+#include "platform/win/system_info.h"
+#include "terrain_state.h"
+
+TerrainState& terrainState() {
+    static TerrainState state;
+    return state;
+}
+
+void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {
+    TerrainState& s = terrainState();
+    s.frame = frame;
+    s.cad = cad;
+    s.output = output;
+    // Rubber bands are drawn exclusive-or with the low byte of the pen.
+    s.defaultPen = coreGetDefaultInt("Global", "DefaultPen", 255) & 0xFF;
+    s.maxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);
+    s.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
+}
+
+std::string terrainGetAppVersion() {
+    return winLibraryFileVersion("Terrain");
+}
+
+bool terrainCommandOpening(bool needsDatabase) {
+    if (CCadWindow* cad = terrainState().cad) {
+        cad->EndFunc();
+        cad->SetAbortFlag(false);
+    }
+    return !needsDatabase || dbfTerrainIsOpen() != 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What every terrain command shares: the windows handed over at start-up and
+// the settings read then.
+
+class CMDIFrameWnd;
+class CCadWindow;
+class COutputWnd;
+
+struct TerrainState {
+    CMDIFrameWnd* frame = nullptr;
+    CCadWindow* cad = nullptr;
+    COutputWnd* output = nullptr;
+    int defaultPen = 0;
+    int maxRoads = 0;
+    int toolTips = 0;
+};
+
+TerrainState& terrainState();
+
+// The opening every command runs: ends the CAD function in progress and
+// clears the abort flag; false when a database is needed and none is open.
+bool terrainCommandOpening(bool needsDatabase);
