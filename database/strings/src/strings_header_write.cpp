@@ -2,6 +2,7 @@
 // free block, else after the last block, with its extents recomputed from the
 // vertices in that block.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,16 +16,22 @@
 
 namespace {
 
+// A coordinate held within the whole units the header stores; a NaN stays
+// NaN, which the extents then pass over.
+double storable(double v) {
+    return std::clamp(v, -2147483647.0, 2147483647.0);
+}
+
 void takeExtents(const UI_LIST& vertices, STR_HEADER& header) {
     header.minX = kEmptyExtentMin;
     header.minY = kEmptyExtentMin;
     header.maxX = kEmptyExtentMax;
     header.maxY = kEmptyExtentMax;
     for (auto* v = static_cast<CVertexEle*>(vertices.First()); v != nullptr; v = v->Next(true)) {
-        header.minX = std::min<double>(header.minX, std::floor(v->m_x));
-        header.minY = std::min<double>(header.minY, std::floor(v->m_y));
-        header.maxX = std::max<double>(header.maxX, std::ceil(v->m_x));
-        header.maxY = std::max<double>(header.maxY, std::ceil(v->m_y));
+        header.minX = std::min<double>(header.minX, storable(std::floor(v->m_x)));
+        header.minY = std::min<double>(header.minY, storable(std::floor(v->m_y)));
+        header.maxX = std::max<double>(header.maxX, storable(std::ceil(v->m_x)));
+        header.maxY = std::max<double>(header.maxY, storable(std::ceil(v->m_y)));
     }
 }
 
