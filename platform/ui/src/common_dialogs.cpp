@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -129,6 +130,14 @@ INT_PTR CFileDialog::DoModal() {
         }
         uiRecord(ModalRecord{"FileDialog", title, answer.text, m_ofn.Flags, answer.result});
         std::vector<std::string> paths = Lines(answer.text);
+        // "filter N" before the path: the person chose the Nth file type.
+        if (!paths.empty() && paths.front().rfind("filter ", 0) == 0) {
+            const int index = std::atoi(paths.front().c_str() + 7);
+            if (index >= 1 && index <= static_cast<int>(m_filters.size())) {
+                m_ofn.nFilterIndex = static_cast<DWORD>(index);
+            }
+            paths.erase(paths.begin());
+        }
         if (answer.result != IDOK || paths.empty()) {
             return IDCANCEL;
         }

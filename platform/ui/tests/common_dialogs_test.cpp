@@ -66,6 +66,21 @@ TEST_F(CommonDialogTest, OpenRefusesMissingFilesAndMissingFolders) {
     EXPECT_EQ(save.GetPathName(), (folder / "new.txt").string());
 }
 
+TEST_F(CommonDialogTest, AnAnswerMayChooseTheFileType) {
+    const char* filter = "Drawings (*.drg)|*.drg|Exchange (*.dxf)|*.dxf||";
+    CFileDialog save(FALSE, "drg", nullptr, OFN_PATHMUSTEXIST, filter);
+    uiQueueAnswer(IDOK, "filter 2\n" + (folder / "plan.dxf").string());
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.m_ofn.nFilterIndex, 2u);
+    EXPECT_EQ(save.GetPathName(), (folder / "plan.dxf").string());
+    // A type the filter does not have leaves the choice as it was.
+    CFileDialog other(FALSE, "drg", nullptr, OFN_PATHMUSTEXIST, filter);
+    uiQueueAnswer(IDOK, "filter 7\n" + (folder / "plan").string());
+    ASSERT_EQ(other.DoModal(), IDOK);
+    EXPECT_EQ(other.m_ofn.nFilterIndex, 1u);
+    EXPECT_EQ(other.GetPathName(), (folder / "plan.drg").string());
+}
+
 TEST_F(CommonDialogTest, SeveralFilesAreHandedOutOneByOne) {
     std::ofstream(folder / "b.txt") << "y";
     CFileDialog open(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);

@@ -2,7 +2,8 @@
 // The common dialogs: file open and save, folder browser, colour, font and
 // printer. Each goes through the modal-answer queue (modal_answers.h); the
 // answer's text is what a person would have chosen:
-//   file dialogs: the path (several, one a line, with OFN_ALLOWMULTISELECT)
+//   file dialogs: the path (several, one a line, with OFN_ALLOWMULTISELECT),
+//     after a line "filter N" when the person chose the Nth file type
 //   folder browser: the folder
 //   colour: "#RRGGBB"
 //   font: "Face,size in points[,bold][,italic]"
