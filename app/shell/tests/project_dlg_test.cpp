@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/store/drg_file.h"
+#include "cad/store/record_types.h"
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "platform/ui/controls.h"
@@ -447,6 +449,71 @@ TEST_F(ProjectDialog, ADrawingTakesTheExtensionOfItsFileType) {
     EXPECT_EQ(dialog.shown[0].text.at(D::kDrawingPath), (m_jobs / "plan.dwg").string());
     // A drawing of another program forgets how the old one was loaded.
     EXPECT_EQ(Job("Layer1", "DrawingLoad"), "(missing)");
+}
+
+TEST_F(ProjectDialog, OnlySurveyDrawingsJoinAProjectWhileACadWindowIsOpen) {
+    // Drawing headers with the coordinate system of each kind.
+    const auto drawing = [this](const char* name, std::uint8_t system) {
+        std::vector<char> header(kDrgHeaderLength, 0);
+        header[DrgLayout::kCoordSystem] = static_cast<char>(system);
+        std::ofstream(m_jobs / name, std::ios::binary).write(header.data(), header.size());
+        return (m_jobs / name).string();
+    };
+    const std::string cartesian = drawing("cartesian.drg", 1);
+    const std::string survey = drawing("survey.drg", 0);
+    ASSERT_NE(Frame().NewDrawingWindow(), nullptr);
+    ProbedProjectDlg dialog(&Frame(), false, "");
+    uiQueueAnswer(IDCANCEL, "check 1044; press 9999; press 1020; press 9999; press 1020; press 9999");
+    uiQueueAnswer(IDOK, survey);
+    uiQueueAnswer(IDOK, cartesian);
+    uiQueueAnswer(IDOK);  // the refusal
+    uiQueueAnswer(IDOK, (m_jobs / "new.drg").string());
+    uiQueueAnswer(IDYES);  // make it
+    dialog.DoModal();
+    ASSERT_EQ(dialog.shown.size(), 3u);
+    EXPECT_EQ(dialog.shown[0].text.at(D::kDrawingPath), survey);
+    EXPECT_EQ(dialog.shown[1].text.at(D::kDrawingPath), survey);
+    // A drawing still to be made has no coordinate system to refuse.
+    EXPECT_EQ(dialog.shown[2].text.at(D::kDrawingPath), (m_jobs / "new.drg").string());
+    const ModalRecord* refusal = Record("Error");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(
+        refusal->text,
+        "The selected drawing cannot be added to the project, because it is a Cartesian drawing. \nOnly "
+        "Survey drawings can be added to a project");
+}
+
+TEST_F(ProjectDialog, HelpOpensThePageOfTheForm) {
+    // The help file lies beside the program.
+    GetAllPaths()->programFolder = m_folder.string() + "/";
+    fs::create_directories(m_folder / "Tevan6" / "File_Menu");
+    for (const char* page : {"New_Project.htm", "Edit_Project.htm"})
+        std::ofstream(m_folder / "Tevan6" / "File_Menu" / page) << "<html></html>";
+    std::ofstream(m_folder / "Tevan6.chm") << "";
+    const fs::path project = m_jobs / "edit.tvp";
+    std::ofstream(project) << "[Global]\nDrawing=<none>\n";
+    struct Case {
+        bool edit;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{false, "File_Menu/New_Project.htm"}, Case{true, "File_Menu/Edit_Project.htm"}}) {
+        uiClearAnswers();
+        ProbedProjectDlg dialog(&Frame(), c.edit, project.string());
+        uiQueueAnswer(IDCANCEL, "press 9");
+        dialog.DoModal();
+        bool opened = false;
+        for (const ModalRecord& record : uiModalRecords())
+            opened = opened || record.text == c.page;
+        EXPECT_TRUE(opened) << c.page;
+    }
+    uiClearAnswers();
+    fs::remove_all(m_folder / "Tevan6");
+    CProjCoordsDlg coordinates(0, 0, 1000, &Frame());
+    uiQueueAnswer(IDCANCEL, "press 9");
+    coordinates.DoModal();
+    ASSERT_NE(Record("Error"), nullptr);
+    EXPECT_EQ(Record("Error")->text, "Unable to open help file");
 }
 
 TEST_F(ProjectDialog, AMissingDrawingIsMadeForTheProject) {
