@@ -3,8 +3,11 @@
 
 #include "command_table_groups.h"
 #include "shell/command_table_handlers.h"
+#include "shell/help_command.h"
 #include "shell/load_menu_command.h"
 #include "shell/mode_commands.h"
+#include "shell/output_commands.h"
+#include "shell/window_commands.h"
 
 using enum tCommandModule;
 
@@ -26,15 +29,15 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"MAPMODE", nullptr, kShell, "MapModeCommand"},
     {"WINDOWNEW", WindowNewCommand, kShell, "WindowNewCommand"},
     {"WINDOWACTIVATE", WindowActivateCommand, kShell, "WindowActivateCommand"},
-    {"WINDOWARRANGE", nullptr, kShell, "WindowArrangeCommand"},
-    {"WINDOWCASCADE", nullptr, kShell, "WindowCascadeCommand"},
-    {"WINDOWTILEHORZ", nullptr, kShell, "WindowTileHorzCommand"},
-    {"WINDOWTILEVERT", nullptr, kShell, "WindowTileVertCommand"},
-    {"WINDOWCLOSE", nullptr, kShell, "WindowCloseCommand"},
-    {"WINDOWCLOSEALL", nullptr, kShell, "WindowCloseAllCommand"},
+    {"WINDOWARRANGE", WindowArrangeCommand, kShell, "WindowArrangeCommand"},
+    {"WINDOWCASCADE", WindowCascadeCommand, kShell, "WindowCascadeCommand"},
+    {"WINDOWTILEHORZ", WindowTileHorzCommand, kShell, "WindowTileHorzCommand"},
+    {"WINDOWTILEVERT", WindowTileVertCommand, kShell, "WindowTileVertCommand"},
+    {"WINDOWCLOSE", WindowCloseCommand, kShell, "WindowCloseCommand"},
+    {"WINDOWCLOSEALL", WindowCloseAllCommand, kShell, "WindowCloseAllCommand"},
     {"ABOUT", nullptr, kShell, "AboutCommand"},
     {"QUIT", QuitCommand, kShell, "QuitCommand"},
-    {"HELP", nullptr, kShell, "HelpCommand"},
+    {"HELP", HelpCommand, kShell, "HelpCommand"},
     {"CONFIGVERCHECK", nullptr, kShell, "ConfigVerCheckCommand"},
     {"LOADMENU", LoadMenuCommand, kShell, "LoadMenuCommand"},
     {"PLOT", nullptr, kShell, "PlotCommand"},
@@ -42,12 +45,12 @@ constexpr tCommandRow kShellCommandRows[] = {
 };
 
 constexpr tCommandRow kGeneralCommandRows[] = {
-    {"OUTPUTSHOW", nullptr, kShell, "OutputShowCommand"},
-    {"LEGENDSHOW", nullptr, kShell, "LegendShowCommand"},
+    {"OUTPUTSHOW", OutputShowCommand, kShell, "OutputShowCommand"},
+    {"LEGENDSHOW", LegendShowCommand, kShell, "LegendShowCommand"},
     {"DISPLAYSETTINGS", nullptr, kShell, "DisplaySettingsCommand"},
     {"OPTIONSETTINGS", nullptr, kShell, "OptionSettingsCommand"},
-    {"OUTPUTMANAGER", nullptr, kShell, "OutputManagerCommand"},
-    {"OUTPUTSPOOL", nullptr, kShell, "OutputSpoolCommand"},
+    {"OUTPUTMANAGER", OutputManagerCommand, kShell, "OutputManagerCommand"},
+    {"OUTPUTSPOOL", OutputSpoolCommand, kShell, "OutputSpoolCommand"},
     {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
     {"EDITPIPEDBASE", nullptr, kShell, "EditPipeDbaseCommand"},
     {"IMPORTPIPEDBASE", nullptr, kShell, "ImportPipeDbaseCommand"},

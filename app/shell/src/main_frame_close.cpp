@@ -2,7 +2,9 @@
 // runs, confirmed when the user asked for that, each CAD frame allowed to
 // refuse, the project closed and the window and bar layout stored.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
@@ -106,20 +108,36 @@ void CMainFrame::ForgetCadWindows() {
 }
 
 void CMainFrame::CloseCadFrames() {
-    std::vector<CMDIChildWnd*> children = MDIGetChildren();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        auto* frame = dynamic_cast<CCADFrame*>(children[i]);
-        if (frame == nullptr || dynamic_cast<CIDEFrame*>(frame) != nullptr)
-            break;
-        CMDIChildWnd* next = i + 1 < children.size() ? children[i + 1] : nullptr;
-        frame->SendMessage(kCadFrameCloseRequest, 0, 0);
-        if (next == nullptr) {
-            ForgetCadWindows();
-            break;
+    // Every ordinary CAD frame, wherever it stands among the children (the
+    // design-environment frame, made first, stays); each is asked once, and
+    // one whose window keeps its drawing stays open.
+    std::vector<CCADFrame*> asked;
+    for (;;) {
+        CCADFrame* next = nullptr;
+        for (CMDIChildWnd* child : MDIGetChildren()) {
+            auto* frame = dynamic_cast<CCADFrame*>(child);
+            if (frame != nullptr && dynamic_cast<CIDEFrame*>(frame) == nullptr &&
+                std::find(asked.begin(), asked.end(), frame) == asked.end()) {
+                next = frame;
+                break;
+            }
         }
-        if (auto* nextCad = dynamic_cast<CCADFrame*>(next)) {
-            cadSetCurrentView(&nextCad->CadWindow());
-            nextCad->CadWindow().SetViewChangeStuff();
-        }
+        if (next == nullptr)
+            break;
+        asked.push_back(next);
+        next->SendMessage(kCadFrameCloseRequest, 0, 0);
     }
+    // The CAD window left current: the active frame's, else the first left, else none.
+    auto* current = dynamic_cast<CCADFrame*>(MDIGetActive());
+    for (CMDIChildWnd* child : MDIGetChildren()) {
+        if (current != nullptr)
+            break;
+        current = dynamic_cast<CCADFrame*>(child);
+    }
+    if (current == nullptr) {
+        ForgetCadWindows();
+        return;
+    }
+    cadSetCurrentView(&current->CadWindow());
+    current->CadWindow().SetViewChangeStuff();
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,10 @@
 // through its dialog (LOADMENU's file dialog, cancelled here), never with a
 // message box.
 TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
+    // HELP finds the design environment's help pages beside the program.
+    GetAllPaths()->programFolder = m_folder.string();
+    std::filesystem::create_directories(m_folder / "CAD");
+    std::ofstream(m_folder / "CAD" / "index.htm") << "<html></html>";
     for (const tCommandRow& row : CommandTable()) {
         if (row.word == std::string_view("QUIT"))
             continue;  // closes the frame; a test of its own

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "mdi_private.h"
 #include "platform/ui/mdi_child_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/win_app.h"
@@ -328,3 +329,95 @@ TEST_F(MdiFrameTest, WindowListCommandsActivateTheChildOfTheirPlace) {
     EXPECT_EQ(m_main.SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD + 5, 0), 0);
     EXPECT_EQ(m_main.MDIGetActive(), first);
 }
+
+namespace {
+
+class MdiArrangeTest : public MdiFrameTest {
+protected:
+    // Three children A, B, C, C active.
+    void SetUp() override {
+        MdiFrameTest::SetUp();
+        for (const char* name : {"A", "B", "C"}) {
+            ProbeChild* child = NewChild();
+            ASSERT_NE(child, nullptr);
+            child->SetWindowText(name);
+            m_children.push_back(child);
+        }
+    }
+    QRect Geometry(int i) { return SubOf(*m_children[static_cast<std::size_t>(i)])->geometry(); }
+    QSize Client() { return m_main.Frame().area->viewport()->size(); }
+
+    std::vector<ProbeChild*> m_children;
+};
+
+TEST_F(MdiArrangeTest, TilingSharesTheClientAreaActiveFirst) {
+    m_children[0]->ShowWindow(SW_MAXIMIZE);
+    m_main.MDIActivate(m_children[2]);
+    struct Case {
+        int type;
+        bool stacked;  // one above the other
+    };
+    for (const Case c : {Case{MDITILE_HORIZONTAL, true}, Case{MDITILE_VERTICAL, false}}) {
+        m_main.MDITile(c.type);
+        const QSize client = Client();
+        // The active child C first, then the others from the front back.
+        const QRect first = Geometry(2);
+        EXPECT_EQ(first.topLeft(), QPoint(0, 0)) << c.type;
+        int covered = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(m_children[static_cast<std::size_t>(i)]->IsZoomed()) << c.type << " " << i;
+            const QRect r = Geometry(i);
+            EXPECT_EQ(c.stacked ? r.width() : r.height(), c.stacked ? client.width() : client.height())
+                << c.type;
+            covered += c.stacked ? r.height() : r.width();
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(Geometry(j))) << c.type << " " << i << " " << j;
+        }
+        EXPECT_EQ(covered, c.stacked ? client.height() : client.width()) << c.type;
+    }
+}
+
+TEST_F(MdiArrangeTest, TilingLeavesTheMinimisedAndARowForThem) {
+    m_children[1]->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(m_children[1]->IsIconic());
+    const QRect icon = Geometry(1);
+    m_main.MDITile(MDITILE_VERTICAL);
+    EXPECT_TRUE(m_children[1]->IsIconic());
+    EXPECT_EQ(Geometry(1), icon);
+    EXPECT_EQ(Geometry(0).height(), Client().height() - icon.height());
+    EXPECT_EQ(Geometry(0).width() + Geometry(2).width(), Client().width());
+}
+
+TEST_F(MdiArrangeTest, CascadeStepsTheWindowsWithTheActiveInFront) {
+    m_children[2]->ShowWindow(SW_MAXIMIZE);
+    m_main.MDIActivate(m_children[0]);
+    m_main.MDICascade();
+    EXPECT_EQ(m_main.MDIGetActive(), m_children[0]);
+    for (ProbeChild* child : m_children)
+        EXPECT_FALSE(child->IsZoomed());
+    // Back to front: B (behind C, which was active before A), C, A.
+    const QRect back = Geometry(1), middle = Geometry(2), front = Geometry(0);
+    EXPECT_EQ(back.topLeft(), QPoint(0, 0));
+    EXPECT_GT(middle.x(), back.x());
+    EXPECT_EQ(middle.x() - back.x(), middle.y() - back.y());
+    EXPECT_EQ(front.topLeft() - middle.topLeft(), middle.topLeft() - back.topLeft());
+    EXPECT_EQ(front.size(), back.size());
+    EXPECT_LE(front.right(), Client().width());
+    EXPECT_LE(front.bottom(), Client().height());
+}
+
+TEST_F(MdiArrangeTest, IconArrangeLinesTheMinimisedUpAlongTheBottom) {
+    m_children[2]->ShowWindow(SW_MINIMIZE);
+    m_children[0]->ShowWindow(SW_MINIMIZE);
+    SubOf(*m_children[0])->move(300, 40);
+    SubOf(*m_children[2])->move(10, 10);
+    const QRect open = Geometry(1);
+    m_main.MDIIconArrange();
+    const QRect a = Geometry(0), c = Geometry(2);
+    EXPECT_EQ(a.bottomLeft(), QPoint(0, Client().height() - 1));
+    EXPECT_EQ(c.left(), a.right() + 1);
+    EXPECT_EQ(c.bottom(), a.bottom());
+    EXPECT_EQ(Geometry(1), open);  // a window that is not minimised stays
+}
+
+}  // namespace

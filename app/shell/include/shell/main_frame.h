@@ -49,7 +49,7 @@ public:
     CMDIChildWnd* NewCadChild();
     CCadWindow* NewDrawingWindow();
     // Closes the ordinary CAD frames; the design-environment frame stays.
-    void CloseCadFrames();
+    void CloseCadFrames() override;
     // No CAD window is left: none active, coordinate panes at "0", no prompt bar.
     void ForgetCadWindows();
     // 1 when every bar named in the stored dock layout exists in the frame.
@@ -75,6 +75,8 @@ public:
     int LoadMenuFile(char* path) override;
     int LoadToolbarFile(char* path) override;
     void ShowPrompt(const char* text) override;
+    COutputBar* FindOutputBar() override { return m_outputBar.get(); }
+    CLegendBar* FindLegendBar() override { return m_legendBar.get(); }
 
     // The project: opening and closing its data, the missing-file prompt and
     // the project commands.

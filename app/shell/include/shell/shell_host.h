@@ -6,7 +6,9 @@
 #include <string>
 
 class CCadWindow;
+class CLegendBar;
 class CMDIFrameWnd;
+class COutputBar;
 class CWnd;
 
 class tShellHost {
@@ -38,6 +40,12 @@ public:
     virtual int LoadToolbarFile(char* path) = 0;
     // Shows the text in the prompt bar's prompt field.
     virtual void ShowPrompt(const char* text) = 0;
+    // The bar of the report windows and the legend bar, null before the bars
+    // exist (or in a host that has none).
+    virtual COutputBar* FindOutputBar() { return nullptr; }
+    virtual CLegendBar* FindLegendBar() { return nullptr; }
+    // Closes the ordinary CAD frames; the design-environment frame stays.
+    virtual void CloseCadFrames() {}
 };
 
 // The registered host, null when no main frame exists.

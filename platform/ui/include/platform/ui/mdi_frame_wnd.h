@@ -13,6 +13,10 @@
 class CMDIChildWnd;
 class CMenu;
 
+// How MDITile shares the client area: side by side, or one above the other.
+inline constexpr int MDITILE_VERTICAL = 0x0000;
+inline constexpr int MDITILE_HORIZONTAL = 0x0001;
+
 class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();
@@ -34,6 +38,17 @@ public:
     // The child frames in the order they were made; the window-list commands
     // AFX_IDM_FIRST_MDICHILD + i activate child i.
     std::vector<CMDIChildWnd*> MDIGetChildren() const;
+    // Lines the minimised child frames up in rows from the bottom left of the
+    // client area.
+    void MDIIconArrange();
+    // Restores the child frames that are not minimised and places each a step
+    // below and to the right of the one behind it, the active one in front.
+    void MDICascade();
+    // Restores the child frames that are not minimised and shares the client
+    // area among them, the active one first: one above the other
+    // (MDITILE_HORIZONTAL) or side by side (MDITILE_VERTICAL). A row at the
+    // bottom stays free for the minimised ones.
+    void MDITile(int type);
     // The window-list commands, then the base.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
