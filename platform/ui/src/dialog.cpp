@@ -326,13 +326,24 @@ void CDialog::RunScript(const std::string& script) {
                    lines != nullptr && (verb == "check" || verb == "uncheck")) {
             // A line of a multiple-selection list, named by its text without the blanks around it.
             const QString wanted = QString::fromStdString(rest).trimmed();
+            bool boxed = false;
             for (int i = 0; i < lines->count(); ++i) {
-                if (lines->item(i)->text().trimmed() == wanted) {
-                    lines->item(i)->setSelected(verb == "check");
+                QListWidgetItem* line = lines->item(i);
+                if (line->text().trimmed() != wanted) {
+                    continue;
+                }
+                if (line->flags() & Qt::ItemIsUserCheckable) {
+                    // A check list's box, clicked as the user does: it toggles, the current line stays.
+                    boxed = true;
+                    line->setCheckState(verb == "check" ? Qt::Checked : Qt::Unchecked);
+                } else {
+                    line->setSelected(verb == "check");
                 }
             }
-            tvui::NotifyParent(*control, WM_COMMAND, MAKELONG(static_cast<WORD>(id), LBN_SELCHANGE),
-                               reinterpret_cast<LPARAM>(control->m_hWnd));
+            if (!boxed) {
+                tvui::NotifyParent(*control, WM_COMMAND, MAKELONG(static_cast<WORD>(id), LBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(control->m_hWnd));
+            }
         } else if (verb == "check" || verb == "uncheck") {
             auto* button = qobject_cast<QAbstractButton*>(widget);
             if (button != nullptr && button->isChecked() != (verb == "check")) {

@@ -13,7 +13,8 @@
 // the focus; "press" clicks a button, or sends the command
 // when the dialog has no such control; "up" and "down" click an up-down
 // control's arrow; "check ID text" and "uncheck ID text" select and clear a
-// line of a multiple-selection list box). When the script leaves the dialog
+// line of a multiple-selection list box, or click a check list's box of that
+// line when it has to change). When the script leaves the dialog
 // open, a nonzero answer result is pressed after it; with result 0 the
 // dialog waits for the next queued answer. Without answers, headless, the
 // dialog is cancelled.
