@@ -7,6 +7,7 @@
 #include "shell/load_menu_command.h"
 #include "shell/mode_commands.h"
 #include "shell/output_commands.h"
+#include "shell/project_archive.h"
 #include "shell/window_commands.h"
 
 using enum tCommandModule;
@@ -18,7 +19,7 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"PROJECTSAVEAS", nullptr, kShell, "ProjectSaveAsCommand"},
     {"PROJECTEDIT", nullptr, kShell, "ProjectEditCommand"},
     {"PROJECTCLOSE", nullptr, kShell, "ProjectCloseCommand"},
-    {"PROJECTARCHIVE", nullptr, kShell, "ProjectArchiveCommand"},
+    {"PROJECTARCHIVE", ProjectArchiveCommand, kShell, "ProjectArchiveCommand"},
     {"CADMODE", IdeModeCommand, kShell, "IdeModeCommand"},
     {"SURVEYMODE", nullptr, kShell, "SurveyModeCommand"},
     {"TERRAINMODE", nullptr, kShell, "TerrainModeCommand"},

@@ -91,7 +91,7 @@ public:
     void EditProject();
     void CloseProjectFile();
     // Packs a project that is not open into one ZIP archive.
-    void ArchiveProject();
+    void ArchiveProject() override;
     bool IsComponentOpen(tComponent component) const { return m_components[static_cast<int>(component)]; }
     void SetComponentOpen(tComponent component, bool open) { m_components[static_cast<int>(component)] = open; }
 

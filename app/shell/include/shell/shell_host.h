@@ -46,6 +46,8 @@ public:
     virtual CLegendBar* FindLegendBar() { return nullptr; }
     // Closes the ordinary CAD frames; the design-environment frame stays.
     virtual void CloseCadFrames() {}
+    // Packs a project that is not open into one ZIP archive.
+    virtual void ArchiveProject() {}
 };
 
 // The registered host, null when no main frame exists.
