@@ -37,6 +37,12 @@ CSize AskBarSize(CControlBar& bar) {
 void FitBar(CControlBar& bar) {
     CControlBar::BarData& d = bar.Bar();
     QWidget* widget = bar.Data().widget;
+    if (widget != nullptr && d.plain) {
+        // Its parent may stretch it afterwards.
+        const CSize size = AskBarSize(bar);
+        widget->resize(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
+        return;
+    }
     if (widget == nullptr || !d.holder) {
         return;
     }
@@ -102,8 +108,10 @@ BOOL CControlBar::IsFloating() const {
 
 BOOL CControlBar::IsVisible() const {
     const QWidget* widget = Data().widget;
-    return widget != nullptr && !widget->isHidden() && m_bar->holder && !m_bar->holder->isHidden() ? TRUE
-                                                                                                   : FALSE;
+    if (widget == nullptr || widget->isHidden()) {
+        return FALSE;
+    }
+    return m_bar->plain || (m_bar->holder && !m_bar->holder->isHidden()) ? TRUE : FALSE;
 }
 
 CFrameWnd* CControlBar::GetDockingFrame() const {

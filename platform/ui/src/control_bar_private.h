@@ -23,6 +23,7 @@ struct CControlBar::BarData {
     std::unique_ptr<CFrameWnd> floatingFrame;  // stands for the holder while it floats
     CPoint floatPoint{-1, -1};                 // where the floating frame stands (screen)
     bool floatHorz = true;                     // laid out horizontally while floating
+    bool plain = false;  // a child of a window that is no frame: never docked, placed by its parent
 };
 
 namespace tvui {
@@ -31,7 +32,8 @@ namespace tvui {
 CFrameWnd* FrameOf(const CControlBar& bar);
 // Makes the bar's window: a painted child of parent held in a dock widget of
 // parent's main window, registered with parent's frame; hidden until placed.
-// WM_CREATE is sent as for any window.
+// A parent that is no frame gets a plain child window, shown as the style
+// says, which the parent places. WM_CREATE is sent as for any window.
 BOOL CreateBarWindow(CControlBar& bar, LPCSTR title, DWORD style, CWnd* parent, UINT id, bool resizable);
 // The size the bar asks for where it lies (CalcDynamicLayout or CalcFixedLayout).
 CSize AskBarSize(CControlBar& bar);

@@ -64,11 +64,19 @@ namespace tvui {
 BOOL CreateBarWindow(CControlBar& bar, LPCSTR title, DWORD style, CWnd* parent, UINT id, bool resizable) {
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
     QMainWindow* window = frame != nullptr ? MainWindowOf(*frame) : nullptr;
-    if (window == nullptr || bar.m_hWnd != nullptr) {
+    if (bar.m_hWnd != nullptr) {
         return FALSE;
     }
     CControlBar::BarData& d = bar.Bar();
     d.style = style & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_GRIPPER | 0xFF);
+    if (window == nullptr) {
+        // In a window that is no frame (an MDI child) the bar is a plain child its parent places.
+        if (frame != nullptr || parent == nullptr || parent->m_hWnd == nullptr || resizable) {
+            return FALSE;
+        }
+        d.plain = true;
+        return bar.CWnd::CreateEx(0, nullptr, title, style | WS_CHILD, CRect(0, 0, 1, 1), parent, id);
+    }
     d.frame = frame;
     d.resizable = resizable;
     auto* holder = new QDockWidget(window);

@@ -13,6 +13,15 @@
 
 namespace {
 
+// Who hears the bar's commands, tip requests and help: its frame, or the
+// parent of a bar that has none.
+CWnd* HelpTarget(CToolBar& bar) {
+    if (CFrameWnd* frame = tvui::FrameOf(bar)) {
+        return frame;
+    }
+    return bar.Bar().plain ? bar.GetParent() : nullptr;
+}
+
 // With fly-by help the frame shows the help of the button under the mouse
 // (index), and its idle text once the mouse is over none.
 void TellFrameHelp(CToolBar& bar, int index) {
@@ -21,7 +30,7 @@ void TellFrameHelp(CToolBar& bar, int index) {
         return;
     }
     tool.helpShown = index;
-    if (CFrameWnd* frame = tvui::FrameOf(bar)) {
+    if (CWnd* frame = HelpTarget(bar)) {
         frame->SendMessage(WM_SETMESSAGESTRING, index >= 0 ? bar.GetItemID(index) : AFX_IDS_IDLEMESSAGE, 0);
     }
 }
@@ -71,7 +80,7 @@ private:
         std::string tip;
         if (m_bar.OnNotify(id, reinterpret_cast<LPARAM>(&request), &result)) {
             tip = text();
-        } else if (CFrameWnd* frame = tvui::FrameOf(m_bar)) {
+        } else if (CWnd* frame = HelpTarget(m_bar)) {
             frame->SendMessage(WM_NOTIFY, id, reinterpret_cast<LPARAM>(&request));
             tip = text();
         }

@@ -190,6 +190,11 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         m_impl->ApplyBar(which);
     }
     QWidget* outer = m_impl->host ? m_impl->host(frame) : frame;
+    if ((windowClass.style & CS_NOCLOSE) && outer != frame) {
+        // Its title bar keeps the minimise and maximise buttons only.
+        outer->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMinMaxButtonsHint);
+    }
     tvui::AttachWidget(*this, outer, cs.id, cs.style, true);
     m_impl->exStyle = cs.dwExStyle;
     m_impl->client = client;

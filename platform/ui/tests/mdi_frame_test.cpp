@@ -421,3 +421,23 @@ TEST_F(MdiArrangeTest, IconArrangeLinesTheMinimisedUpAlongTheBottom) {
 }
 
 }  // namespace
+
+TEST_F(MdiFrameTest, AChildFrameOfANoCloseClassHasNoCloseBox) {
+    class FixedChild : public CMDIChildWnd {
+    public:
+        BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+            CMDIChildWnd::PreCreateWindow(cs);
+            cs.lpszClass = AfxRegisterWndClass(CS_NOCLOSE, nullptr);
+            return TRUE;
+        }
+    };
+    FixedChild fixed;
+    fixed.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(fixed.LoadFrame(7, WS_OVERLAPPEDWINDOW | WS_VISIBLE, &m_main));
+    ASSERT_NE(SubOf(fixed), nullptr);
+    EXPECT_FALSE(SubOf(fixed)->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(SubOf(fixed)->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(SubOf(fixed)->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(SubOf(fixed)->isVisible());
+    fixed.DestroyWindow();
+}

@@ -8,6 +8,7 @@
 #include "bar_test_support.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/mdi_child_wnd.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
@@ -20,8 +21,10 @@ namespace {
 
 constexpr COLORREF kMask = RGB(192, 192, 192);
 
-// A frame that notes the commands, tip requests and help messages it hears.
-class NotingFrame : public CMDIFrameWnd {
+// A frame (or child frame) that notes the commands, tip requests and help
+// messages it hears.
+template <class Base>
+class Noting : public Base {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND) {
@@ -40,12 +43,13 @@ public:
             help.push_back(static_cast<UINT>(wParam));
             return 0;
         }
-        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        return Base::WindowProc(message, wParam, lParam);
     }
     std::vector<UINT> commands;
     std::vector<UINT_PTR> tipsAsked;
     std::vector<UINT> help;
 };
+using NotingFrame = Noting<CMDIFrameWnd>;
 
 // A toolbar whose mouse handlers note what they see, and pass it on unless told not to.
 class NotingToolBar : public CToolBar {
@@ -340,3 +344,37 @@ TEST(ImageList, ABitmapSmallerThanOneImageIsRefused) {
 }
 
 }  // namespace
+
+TEST_F(FrameTest, AToolbarInAChildFrameIsAPlainChildThatSendsItsCommandsAndAsksItsTipsThere) {
+    Noting<CMDIChildWnd> child;
+    child.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(child.LoadFrame(7, WS_OVERLAPPEDWINDOW | WS_VISIBLE, frame.get()));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(&child, TBSTYLE_FLAT,
+                             WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC));
+    CImageList images;
+    CBitmap strip;
+    ASSERT_TRUE(images.Create(16, 15, ILC_MASK | ILC_COLOR24, 2, 2));
+    MakeStrip(strip);
+    images.Add(&strip, kMask);
+    bar.GetToolBarCtrl().SetImageList(&images);
+    const TBBUTTON buttons[] = {Button(0, 40960), Button(1, 40961)};
+    ASSERT_TRUE(bar.GetToolBarCtrl().AddButtons(2, buttons));
+    Settle();
+    EXPECT_TRUE(bar.IsVisible());
+    // Down the left edge: one button wide, the buttons one below the other.
+    CRect first, second, client;
+    bar.GetItemRect(0, &first);
+    bar.GetItemRect(1, &second);
+    bar.GetClientRect(&client);
+    EXPECT_EQ(second.left, first.left);
+    EXPECT_GT(second.top, first.top);
+    EXPECT_LT(client.Width(), 2 * first.Width());
+
+    uiClick(&bar, second.CenterPoint());
+    EXPECT_EQ(child.commands, std::vector<UINT>{40961});
+    uiHover(&bar, first.CenterPoint());
+    EXPECT_EQ(QToolTip::text().toStdString(), "from the frame");
+    bar.DestroyWindow();
+    child.DestroyWindow();
+}

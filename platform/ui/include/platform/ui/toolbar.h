@@ -6,7 +6,9 @@
 // the bar asks itself, then its frame, for a button's tip (WM_NOTIFY
 // TTN_NEEDTEXT, idFrom the button's id); with CBRS_FLYBY the frame hears
 // WM_SETMESSAGESTRING with the id of the button under the mouse. The window
-// text is the floating frame's caption.
+// text is the floating frame's caption. A bar made in a window that is no
+// frame (an MDI child) is a plain child its parent places and sizes; the
+// parent then hears what a frame would.
 
 #include <memory>
 

@@ -112,7 +112,8 @@ inline constexpr UINT ID_EDIT_COPY = 0xE122;
 inline constexpr UINT ID_EDIT_CUT = 0xE123;
 inline constexpr UINT ID_EDIT_PASTE = 0xE125;
 inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
-inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;  // the window-list commands of a multiple-document frame
+inline constexpr UINT AFX_IDM_FIRST_MDICHILD =
+    0xFF00;  // the window-list commands of a multiple-document frame
 inline constexpr UINT WM_MDIACTIVATE = 0x0222;
 
 // Window-class styles.
@@ -120,6 +121,7 @@ inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
 inline constexpr UINT CS_OWNDC = 0x0020;
+inline constexpr UINT CS_NOCLOSE = 0x0200;  // a child frame of this class has no close box
 
 // Scroll bars and their request codes.
 inline constexpr int SB_HORZ = 0;
