@@ -1,6 +1,7 @@
 // Rows of the point database, survey and terrain commands.
 
 #include "command_table_groups.h"
+#include "shell/terrain_commands.h"
 
 using enum tCommandModule;
 
@@ -229,7 +230,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSRANGECURVE", nullptr, kTerrain, "stringsHorizontalCurve"},
     {"ROADCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},
     {"ROADCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
-    {"TERRAINVALIDATELINES", nullptr, kShell, "TerrainValidateLinesCommand"},
+    {"TERRAINVALIDATELINES", TerrainValidateLinesCommand, kShell, "TerrainValidateLinesCommand"},
     {"TERRAINSNAPMODE", nullptr, kShell, "TerrainSnapModeCommand"},
     {"TERRAINAUTOINTERP", nullptr, kShell, "TerrainAutoInterpCommand"},
     {"TERRAINVIEWNAMES", nullptr, kShell, "TerrainViewNamesCommand"},

@@ -11,6 +11,7 @@
 #include "mode_table.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/command_engine.h"
+#include "shell/ide_frame.h"
 #include "shell/main_frame.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
@@ -162,4 +163,7 @@ void CMainFrame::UpdateModeMenus() {
 
     MDISetMenu(menu, nullptr);
     DrawMenuBar();
+    // The design environment's buttons follow the same data.
+    if (CIDEFrame* ide = CIDEFrame::Current())
+        ide->UpdateToolbarButtons();
 }

@@ -1,6 +1,7 @@
 // The main frame as a user sees it after start-up in the design environment,
 // with a drawing window of a small subdivision beside the design-environment
-// frame, saved as a PNG (also into $TV_SCREENSHOT_DIR when set).
+// frame, and the design environment alone in two modes, saved as PNGs (also
+// into $TV_SCREENSHOT_DIR when set).
 
 #include <gtest/gtest.h>
 
@@ -64,20 +65,30 @@ class MainFrameScreenshot : public ShellTest {
 public:
     void SetUp() override {
         ShellTest::SetUp();
-        const fs::path shipped = fs::path(TV_SOURCE_DIR) / "data" / "Vellmora Software" / "Users" / "Guest";
-        for (const char* name : {"IDE.MEN", "CAD.MEN", "HATCH.PAT"})
-            fs::copy_file(shipped / name, m_user / name, fs::copy_options::overwrite_existing);
+        CopyShippedUserFiles();
+    }
+    // The main frame as start-up leaves it: the design environment with its menus and toolbars.
+    CIDEFrame* StartDesignEnvironment() {
+        Frame().MoveWindow(0, 0, 1280, 860);
+        IdeModeCommand();
+        char toolbars[268] = "IDE.MEN";
+        EXPECT_EQ(Frame().LoadToolbarFile(toolbars), 0);
+        return dynamic_cast<CIDEFrame*>(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
+    }
+    // Saves the main frame as a PNG of that name.
+    void SaveScreenshot(const char* name) {
+        const fs::path file = fs::temp_directory_path() / name;
+        ASSERT_TRUE(Frame().SaveAsPng(file.c_str()));
+        EXPECT_GT(fs::file_size(file), 20000u);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
+        fs::remove(file);
     }
 };
 
 TEST_F(MainFrameScreenshot, TheDesignEnvironmentWithADrawingWindow) {
-    Frame().MoveWindow(0, 0, 1280, 860);
-    IdeModeCommand();
-    char toolbars[268] = "IDE.MEN";
-    ASSERT_EQ(Frame().LoadToolbarFile(toolbars), 0);
-    auto* ide = dynamic_cast<CIDEFrame*>(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
+    CIDEFrame* ide = StartDesignEnvironment();
     ASSERT_NE(ide, nullptr);
-    ide->SetWindowText("Orvanta");
 
     CCadWindow* drawing = Frame().NewDrawingWindow();
     ASSERT_NE(drawing, nullptr);
@@ -100,12 +111,39 @@ TEST_F(MainFrameScreenshot, TheDesignEnvironmentWithADrawingWindow) {
     Frame().GetWindowText(caption);
     EXPECT_EQ(caption, "Terravane [Orvanta mode]");
 
-    const fs::path file = fs::temp_directory_path() / "main_frame_design_environment.png";
-    ASSERT_TRUE(Frame().SaveAsPng(file.c_str()));
-    EXPECT_GT(fs::file_size(file), 20000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
-    fs::remove(file);
+    SaveScreenshot("main_frame_design_environment.png");
+}
+
+// The design environment alone in a mode: the mode's menu bar and the
+// frame's button set down its left edge.
+TEST_F(MainFrameScreenshot, TheDesignEnvironmentInTheTerrainAndSewerModes) {
+    CIDEFrame* ide = StartDesignEnvironment();
+    ASSERT_NE(ide, nullptr);
+    ide->MoveWindow(0, 0, 1000, 600);
+    for (int i = 0; i < 20; ++i)
+        PeekAndPump();
+    DrawSubdivision(ide->CadWindow());
+    Frame().SetProjectPath("/home/guest/Projects/Subdivision stage 2.tvp");
+    Frame().SetComponentOpen(tComponent::kSewer, true);
+    struct Shot {
+        void (*command)();
+        const char* caption;
+        const char* file;
+    } shots[] = {
+        {TerrainModeCommand, "Terrain", "main_frame_terrain_mode.png"},
+        {SewerModeCommand, "Sewer", "main_frame_sewer_mode.png"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.caption);
+        shot.command();
+        for (int i = 0; i < 20; ++i)
+            PeekAndPump();
+        std::string caption;
+        Frame().GetWindowText(caption);
+        EXPECT_EQ(caption, std::string("/home/guest/Projects/Subdivision stage 2.tvp - Terravane [") +
+                               shot.caption + " mode]");
+        SaveScreenshot(shot.file);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ public:
         std::ofstream(m_user / name) << text;
     }
     CCADFrame* NewCadFrame() { return dynamic_cast<CCADFrame*>(Frame().NewCadChild()); }
+    // Puts the user files the program ships (menu files, settings) in the user folder.
+    void CopyShippedUserFiles() {
+        const std::filesystem::path shipped =
+            std::filesystem::path(TV_SOURCE_DIR) / "data" / "Vellmora Software" / "Users" / "Guest";
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(shipped))
+            std::filesystem::copy_file(entry.path(), m_user / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 
     std::filesystem::path m_folder;
     std::filesystem::path m_user;

@@ -48,7 +48,9 @@ TEST_P(ShippedMenuFilesTest, LoadsWithoutAMessageWithItsMenusAndAccelerators) {
         EXPECT_NE(menu.ItemOf(accelerator.commandId), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMenuFilesTest, ::testing::Values("IDE.MEN", "CAD.MEN"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMenuFilesTest,
+                         ::testing::Values("IDE.MEN", "CAD.MEN", "SEWER.MEN", "STORM.MEN", "SURVEY.MEN",
+                                           "TERRAIN.MEN", "ROAD.MEN", "WATER.MEN", "MAP.MEN"));
 
 class ShippedCadMenuTest : public ShippedMenuFilesTest {};
 

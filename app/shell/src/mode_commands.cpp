@@ -1,0 +1,89 @@
+#include "shell/mode_commands.h"
+
+#include "database/points/site_display.h"
+#include "mode_table.h"
+#include "shell/ide_frame.h"
+#include "shell/main_frame.h"
+#include "shell/shell_helpers.h"
+
+namespace {
+
+constexpr int kModeTerrain = 5;
+
+// The terrain mode's items whose check mark mirrors the site display.
+struct tToggle {
+    const char* word;
+    int (*state)();
+};
+constexpr tToggle kTerrainToggles[] = {
+    {"TERRAINVIEWNAMES", dbfIsShowName},    {"TERRAINVIEWHEIGHTS", dbfIsShowHeight},
+    {"TERRAINVIEWLINES", dbfIsShowLine},    {"TERRAINVIEWCONTOURS", dbfIsShowContour},
+    {"TERRAINVIEWFILTER", dbfIsShowFilter},
+};
+
+void BringDesignEnvironmentForward(CMainFrame& frame) {
+    CIDEFrame* ide = CIDEFrame::Current();
+    if (ide == nullptr || ide->GetSafeHwnd() == nullptr)
+        return;
+    frame.MDIActivate(ide);
+    ide->SetFocus();
+}
+
+void LoadModeMenuFile(CMainFrame& frame, const tModeEntry& entry) {
+    char path[268];
+    CopyLimited(path, entry.menuFile, static_cast<int>(sizeof path) - 1);
+    frame.LoadMenuFile(path);
+}
+
+}  // namespace
+
+void EnterMode(int mode) {
+    CMainFrame* frame = g_mainFrame;
+    const tModeEntry* entry = ModeEntry(mode);
+    if (frame == nullptr || entry == nullptr)
+        return;
+    if (mode == kModeOrvanta) {
+        BringDesignEnvironmentForward(*frame);
+        frame->CheckModeItem(true, false);
+    } else {
+        frame->CheckModeItem(true, false);
+        BringDesignEnvironmentForward(*frame);
+    }
+    LoadModeMenuFile(*frame, *entry);
+    frame->SetMode(mode);
+    if (CIDEFrame* ide = CIDEFrame::Current(); ide != nullptr && entry->toolbarSet >= 0)
+        ide->SelectToolbar(entry->toolbarSet);
+    frame->UpdateModeMenus();
+    frame->CheckModeItem(true, true);
+    if (mode == kModeTerrain) {
+        const bool terrainOpen = frame->IsComponentOpen(tComponent::kTerrain);
+        for (const tToggle& toggle : kTerrainToggles)
+            frame->SetMenuItemState(toggle.word, terrainOpen, toggle.state() != 0);
+    }
+    frame->SetModeTitle(ModeName(mode));
+}
+
+void IdeModeCommand() {
+    EnterMode(kModeOrvanta);
+}
+void SewerModeCommand() {
+    EnterMode(2);
+}
+void StormModeCommand() {
+    EnterMode(3);
+}
+void SurveyModeCommand() {
+    EnterMode(4);
+}
+void TerrainModeCommand() {
+    EnterMode(kModeTerrain);
+}
+void RoadModeCommand() {
+    EnterMode(6);
+}
+void WaterModeCommand() {
+    EnterMode(7);
+}
+void MapModeCommand() {
+    EnterMode(8);
+}

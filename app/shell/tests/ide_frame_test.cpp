@@ -1,0 +1,163 @@
+// The design-environment frame: its button sets by mode, the buttons' states
+// from the open data, what a click does, its layout, and that it stays open.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cad/window/cad_window.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/user_input.h"
+#include "shell/ide_frame.h"
+#include "shell/mode_commands.h"
+#include "shell/pellam_status_bar.h"
+#include "shell/prompt_bar.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class IdeFrameTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyShippedUserFiles();
+        m_ide = dynamic_cast<CIDEFrame*>(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
+        ASSERT_NE(m_ide, nullptr);
+    }
+
+    CToolBarCtrl& Buttons() { return m_ide->Toolbar().GetToolBarCtrl(); }
+    std::vector<UINT> Ids() {
+        std::vector<UINT> ids;
+        for (int i = 0; i < m_ide->Toolbar().GetCount(); ++i)
+            ids.push_back(m_ide->Toolbar().GetItemID(i));
+        return ids;
+    }
+    POINT Centre(UINT id) {
+        RECT r;
+        m_ide->Toolbar().GetItemRect(m_ide->Toolbar().CommandToIndex(id), &r);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    std::string PromptField() {
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        return text;
+    }
+
+    CIDEFrame* m_ide = nullptr;
+};
+
+}  // namespace
+
+TEST_F(IdeFrameTest, EachModeLoadsItsButtonSetAndTheDesignEnvironmentKeepsTheLoadedOne) {
+    const std::vector<UINT> terrain = Ids();
+    ASSERT_EQ(terrain.size(), 17u);
+    EXPECT_EQ(terrain.front(), 40960u);
+    EXPECT_EQ(terrain.back(), 40969u);
+    struct Case {
+        void (*command)();
+        int set;
+        UINT first, last;
+        std::size_t count;
+    } cases[] = {
+        {SewerModeCommand, 1, 40980, 40988, 19}, {IdeModeCommand, 1, 40980, 40988, 19},
+        {StormModeCommand, 2, 41000, 41008, 15}, {SurveyModeCommand, 0, 40960, 40969, 17},
+        {WaterModeCommand, 3, 41020, 41033, 17}, {TerrainModeCommand, 0, 40960, 40969, 17},
+        {MapModeCommand, 4, 41042, 41053, 16},   {RoadModeCommand, 0, 40960, 40969, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        c.command();
+        EXPECT_EQ(m_ide->ToolbarSet(), c.set);
+        const std::vector<UINT> ids = Ids();
+        ASSERT_EQ(ids.size(), c.count);
+        EXPECT_EQ(ids.front(), c.first);
+        EXPECT_EQ(ids.back(), c.last);
+    }
+}
+
+TEST_F(IdeFrameTest, SelectingTheLoadedSetKeepsItsButtonsAndAnUnknownSetLoadsNothing) {
+    m_ide->SelectToolbar(2);
+    Buttons().PressButton(41001, TRUE);
+    m_ide->SelectToolbar(2);
+    EXPECT_TRUE(Buttons().IsButtonPressed(41001));
+    m_ide->SelectToolbar(7);
+    EXPECT_EQ(m_ide->ToolbarSet(), 2);
+    EXPECT_TRUE(Buttons().IsButtonPressed(41001));
+    m_ide->SelectToolbar(3);
+    m_ide->SelectToolbar(2);
+    EXPECT_FALSE(Buttons().IsButtonPressed(41001));
+}
+
+TEST_F(IdeFrameTest, ButtonsWaitForTheirDataAndTheDisplayToggleShowsTheDisplay) {
+    SewerModeCommand();
+    EXPECT_FALSE(Buttons().IsButtonEnabled(40983));
+    EXPECT_TRUE(Buttons().IsButtonEnabled(40988)) << "display settings are always available";
+    Frame().SetComponentOpen(tComponent::kSewer, true);
+    Frame().UpdateModeMenus();
+    EXPECT_TRUE(Buttons().IsButtonEnabled(40983));
+
+    TerrainModeCommand();
+    EXPECT_FALSE(Buttons().IsButtonEnabled(40960));
+    EXPECT_FALSE(Buttons().IsButtonEnabled(40965));
+    Frame().SetComponentOpen(tComponent::kTerrain, true);
+    Frame().UpdateModeMenus();
+    EXPECT_TRUE(Buttons().IsButtonEnabled(40960));
+    EXPECT_TRUE(Buttons().IsButtonEnabled(40965));
+    // Without a point database nothing is shown.
+    EXPECT_FALSE(Buttons().IsButtonChecked(40960));
+    // Road points are edited only through a road the program can hold.
+    EXPECT_FALSE(Buttons().IsButtonEnabled(41036));
+}
+
+TEST_F(IdeFrameTest, AClickWhileAProjectIsBusyDoesNothingAndOtherwiseRunsTheButtonsFunction) {
+    SewerModeCommand();
+    Frame().SetComponentOpen(tComponent::kSewer, true);
+    Frame().UpdateModeMenus();
+    Frame().ShowPrompt("");
+    Frame().SetBusy(true);
+    uiClick(&m_ide->Toolbar(), Centre(40983));
+    EXPECT_EQ(PromptField(), "");
+    Frame().SetBusy(false);
+    uiClick(&m_ide->Toolbar(), Centre(40983));
+    EXPECT_EQ(PromptField(), "The command sewerGraphicalNodeAdd is not available yet");
+}
+
+TEST_F(IdeFrameTest, TheButtonsTellTheirTipAndTheirPromptInTheStatusBar) {
+    TOOLTIPTEXT tip;
+    tip.hdr = NMHDR{m_ide->Toolbar().GetSafeHwnd(), 40961, TTN_NEEDTEXT};
+    m_ide->SendMessage(WM_NOTIFY, 40961, reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip.lpszText, nullptr);
+    EXPECT_STREQ(tip.lpszText, "Heights");
+    m_ide->SendMessage(WM_SETMESSAGESTRING, 40961, 0);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(0), "Toggle height display");
+    m_ide->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+    EXPECT_EQ(Frame().StatusBar().GetPaneText(0), "Ready");
+}
+
+TEST_F(IdeFrameTest, TheToolbarRunsDownTheLeftEdgeAndTheDrawingFillsTheRest) {
+    m_ide->MoveWindow(0, 0, 700, 500);
+    PeekAndPump();
+    RECT client, bar, drawing;
+    m_ide->GetClientRect(&client);
+    m_ide->Toolbar().GetWindowRect(&bar);
+    m_ide->CadWindow().GetWindowRect(&drawing);
+    const int barWidth = bar.right - bar.left;
+    EXPECT_GT(barWidth, 16);
+    EXPECT_LT(barWidth, 40);
+    EXPECT_EQ(bar.bottom - bar.top, client.bottom);
+    EXPECT_EQ(drawing.left, bar.right);
+    EXPECT_EQ(drawing.right - drawing.left, client.right - barWidth);
+    EXPECT_EQ(drawing.bottom - drawing.top, client.bottom);
+    std::string caption;
+    m_ide->GetWindowText(caption);
+    EXPECT_EQ(caption, "Orvanta");
+}
+
+TEST_F(IdeFrameTest, TheUserCannotCloseTheDesignEnvironment) {
+    m_ide->SendMessage(0x0112, 0xF060, 0);
+    m_ide->SendMessage(WM_CLOSE, 0, 0);
+    PeekAndPump();
+    ASSERT_EQ(CIDEFrame::Current(), m_ide);
+    EXPECT_NE(m_ide->GetSafeHwnd(), nullptr);
+}
