@@ -195,6 +195,8 @@ protected:
 
 TEST_F(ProjectArchiveTest, EveryFileOfTheChosenComponentsIsArchivedOnceInTheOrderFound) {
     MakeProject();
+    const std::string project = Bytes(m_site / "site.tvp");
+    const std::string design = Bytes(m_site / "site.1.des");
     const fs::path archive = Archive("");
     std::string report;
     ASSERT_EQ(RunProgram("unzip -t '" + archive.string() + "'", report), 0) << report;
@@ -237,6 +239,13 @@ TEST_F(ProjectArchiveTest, EveryFileOfTheChosenComponentsIsArchivedOnceInTheOrde
         << output;
     for (const char* name : {"site.dtm", "site.drg", "site.ground.str", "network/storm.std"})
         EXPECT_EQ(Bytes(root / Entry(name)), Bytes(m_site / name)) << name;
+
+    // The project and the files it names are only read; no project is open.
+    EXPECT_EQ(Bytes(m_site / "site.tvp"), project);
+    EXPECT_EQ(Bytes(m_site / "site.1.des"), design);
+    for (const auto& file : fs::recursive_directory_iterator(m_site))
+        EXPECT_NE(file.path().extension(), ".bak") << file.path();
+    EXPECT_TRUE(Frame().ProjectPath().empty());
 
     // The choosers start where they were last used.
     char folder[MAX_PATH] = "";
@@ -329,6 +338,14 @@ TEST(ZipArchive, FilesThatCannotBeReadFailAloneAndAnArchiveOfNothingIsNoFile) {
     EXPECT_FALSE(archive.AddFile(folder.c_str(), "folder"));
     EXPECT_TRUE(archive.Close());
     EXPECT_FALSE(fs::exists(folder / "x.zip"));
+
+    // An archive whose folder went before it was written.
+    fs::create_directories(folder / "gone");
+    tZipArchive lost;
+    ASSERT_TRUE(lost.Create((folder / "gone" / "z.zip").c_str()));
+    EXPECT_TRUE(lost.AddFile((folder / "a.txt").c_str(), "a.txt"));
+    fs::remove_all(folder / "gone");
+    EXPECT_FALSE(lost.Close());
 
     tZipArchive twice;
     ASSERT_TRUE(twice.Create((folder / "y.zip").c_str()));
