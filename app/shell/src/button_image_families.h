@@ -41,3 +41,7 @@ void PaintLayers(tButtonImagePainter& p, tLayerPicture layer);
 
 enum class tSnapPicture { point, centre, nearest, intersection, grid, ratio, geometry, enterPoint, escape };
 void PaintSnap(tButtonImagePainter& p, tSnapPicture snap);
+
+// The eight modes, as their switches show them.
+enum class tModePicture { design, sewer, storm, survey, terrain, road, water, map };
+void PaintMode(tButtonImagePainter& p, tModePicture mode);

@@ -73,6 +73,14 @@ constexpr tNamedImage kImages[] = {
     {"SnapGeometry", Member<PaintSnap, tSnapPicture::geometry>},
     {"EnterPoint", Member<PaintSnap, tSnapPicture::enterPoint>},
     {"Escape", Member<PaintSnap, tSnapPicture::escape>},
+    {"CADMode", Member<PaintMode, tModePicture::design>},
+    {"SewerMode", Member<PaintMode, tModePicture::sewer>},
+    {"StormMode", Member<PaintMode, tModePicture::storm>},
+    {"SurveyMode", Member<PaintMode, tModePicture::survey>},
+    {"TerrainMode", Member<PaintMode, tModePicture::terrain>},
+    {"RoadMode", Member<PaintMode, tModePicture::road>},
+    {"WaterMode", Member<PaintMode, tModePicture::water>},
+    {"MapMode", Member<PaintMode, tModePicture::map>},
 };
 
 }  // namespace

@@ -29,36 +29,21 @@ struct tModeCase {
     const char* menuName;
     const char* caption;
     const char* word;
-    const char* buttonWord;
 };
 
 const tModeCase kModeCases[] = {
-    {IdeModeCommand, 1, "IDE", "Terravane [Orvanta mode]", "CADMODE", "CADMode"},
-    {SewerModeCommand, 2, "SEWER", "Terravane [Sewer mode]", "SEWERMODE", "SewerMode"},
-    {StormModeCommand, 3, "STORM", "Terravane [Storm mode]", "STORMMODE", "StormMode"},
-    {SurveyModeCommand, 4, "SURVEY", "Terravane [Survey mode]", "SURVEYMODE", "SurveyMode"},
-    {TerrainModeCommand, 5, "TERRAIN", "Terravane [Terrain mode]", "TERRAINMODE", "TerrainMode"},
-    {RoadModeCommand, 6, "ROAD", "Terravane [Road mode]", "ROADMODE", "RoadMode"},
-    {WaterModeCommand, 7, "WATER", "Terravane [Water mode]", "WATERMODE", "WaterMode"},
-    {MapModeCommand, 8, "MAP", "Terravane [Map mode]", "MAPMODE", "MapMode"},
+    {IdeModeCommand, 1, "IDE", "Terravane [Orvanta mode]", "CADMODE"},
+    {SewerModeCommand, 2, "SEWER", "Terravane [Sewer mode]", "SEWERMODE"},
+    {StormModeCommand, 3, "STORM", "Terravane [Storm mode]", "STORMMODE"},
+    {SurveyModeCommand, 4, "SURVEY", "Terravane [Survey mode]", "SURVEYMODE"},
+    {TerrainModeCommand, 5, "TERRAIN", "Terravane [Terrain mode]", "TERRAINMODE"},
+    {RoadModeCommand, 6, "ROAD", "Terravane [Road mode]", "ROADMODE"},
+    {WaterModeCommand, 7, "WATER", "Terravane [Water mode]", "WATERMODE"},
+    {MapModeCommand, 8, "MAP", "Terravane [Map mode]", "MAPMODE"},
 };
 
 constexpr const char* kModeFiles[] = {"IDE.MEN",     "SEWER.MEN", "STORM.MEN", "SURVEY.MEN",
                                       "TERRAIN.MEN", "ROAD.MEN",  "WATER.MEN", "MAP.MEN"};
-
-// A toolbar with a button of each mode, by the mode's button word.
-constexpr const char* kModeButtons = R"(TOOLBAR Modes
-BEGIN
-  BUTTON Line {CADMode;} {CADMode;} {Design environment;}
-  BUTTON Line {SewerMode;} {SewerMode;} {Sewer;}
-  BUTTON Line {StormMode;} {StormMode;} {Storm;}
-  BUTTON Line {SurveyMode;} {SurveyMode;} {Survey;}
-  BUTTON Line {TerrainMode;} {TerrainMode;} {Terrain;}
-  BUTTON Line {RoadMode;} {RoadMode;} {Road;}
-  BUTTON Line {WaterMode;} {WaterMode;} {Water;}
-  BUTTON Line {MapMode;} {MapMode;} {Map;}
-END
-)";
 
 std::string UpperWord(const std::string& line) {
     std::string word;
@@ -144,17 +129,20 @@ TEST_F(ModeCommandsTest, EachModeShowsItsMenuFileChecksItsItemAndNamesItselfInTh
 }
 
 TEST_F(ModeCommandsTest, TheModeButtonFollowsTheModeFromOneSwitchToTheNext) {
-    WriteUserFile("BUTTONS.MEN", kModeButtons);
-    char toolbars[268] = "BUTTONS.MEN";
+    char toolbars[268] = "IDE.MEN";
     ASSERT_EQ(Frame().LoadToolbarFile(toolbars), 0);
     CPmToolBar* bar = Frame().Toolbars().GetAt(Frame().Toolbars().FindByName("Modes"));
     ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetCount(), 8);
     for (const tModeCase& c : kModeCases) {
         SCOPED_TRACE(c.menuName);
         c.command();
         for (int index = 0; index < 8; ++index) {
             const int id = static_cast<int>(bar->GetItemID(index));
-            EXPECT_EQ(bar->GetToolBarCtrl().IsButtonChecked(id) != FALSE, index == c.mode - 1) << index;
+            const std::string* word = Frame().Toolbars().GetCommandWord(id);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(bar->GetToolBarCtrl().IsButtonChecked(id) != FALSE, UpperWord(*word) == c.word)
+                << *word;
         }
     }
 }
