@@ -8,17 +8,18 @@
 #include "shell/mode_commands.h"
 #include "shell/output_commands.h"
 #include "shell/project_archive.h"
+#include "shell/project_commands.h"
 #include "shell/window_commands.h"
 
 using enum tCommandModule;
 
 constexpr tCommandRow kShellCommandRows[] = {
-    {"PROJECTNEW", nullptr, kShell, "ProjectNewCommand"},
-    {"PROJECTOPEN", nullptr, kShell, "ProjectOpenCommand"},
-    {"PROJECTSAVE", nullptr, kShell, "ProjectSaveCommand"},
-    {"PROJECTSAVEAS", nullptr, kShell, "ProjectSaveAsCommand"},
-    {"PROJECTEDIT", nullptr, kShell, "ProjectEditCommand"},
-    {"PROJECTCLOSE", nullptr, kShell, "ProjectCloseCommand"},
+    {"PROJECTNEW", ProjectNewCommand, kShell, "ProjectNewCommand"},
+    {"PROJECTOPEN", ProjectOpenCommand, kShell, "ProjectOpenCommand"},
+    {"PROJECTSAVE", ProjectSaveCommand, kShell, "ProjectSaveCommand"},
+    {"PROJECTSAVEAS", ProjectSaveAsCommand, kShell, "ProjectSaveAsCommand"},
+    {"PROJECTEDIT", ProjectEditCommand, kShell, "ProjectEditCommand"},
+    {"PROJECTCLOSE", ProjectCloseCommand, kShell, "ProjectCloseCommand"},
     {"PROJECTARCHIVE", ProjectArchiveCommand, kShell, "ProjectArchiveCommand"},
     {"CADMODE", IdeModeCommand, kShell, "IdeModeCommand"},
     {"SURVEYMODE", SurveyModeCommand, kShell, "SurveyModeCommand"},

@@ -36,16 +36,6 @@ CCadWindow* CMainFrame::OpenDrawingWindow(int kind, const char* path) {
     return &window;
 }
 
-bool CMainFrame::CloseProject(int /*newDrawing*/) {
-    // Projects can be made and opened only through the project commands,
-    // which the program does not have yet; with none open there is nothing to close.
-    return true;
-}
-
-void CMainFrame::OpenProjectFile(const char* /*path*/) {
-    shellShowNotAvailable("PROJECTOPEN");
-}
-
 int CMainFrame::LoadMenuFile(char* path) {
     return m_menus->LoadMenuFile(*this, path);
 }

@@ -165,7 +165,7 @@ int MenuFile::OnRecentFile(UINT id) {
     }
     if (!IsProjectPath(path))
         host->OpenDrawingWindow(2, path.c_str());
-    else if (host->CloseProject(1))
+    else
         host->OpenProjectFile(path.c_str());
     return 1;
 }

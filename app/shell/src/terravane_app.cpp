@@ -18,9 +18,11 @@
 #include "shell/main_frame.h"
 #include "shell/mode_commands.h"
 #include "shell/modules_file.h"
+#include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
 #include "shell/window_placement.h"
 #include "spread/spread_frame.h"
+#include "terrain/terrain_app.h"
 
 namespace {
 
@@ -118,16 +120,14 @@ BOOL CTerravaneApp::InitInstance() {
     initSpreadAPI(frame);
     CIDEFrame* ide = CIDEFrame::Current();
     initDbfAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, &frame->LegendBar().GetShortcutBar());
+    initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
     if (coreGetDefaultInt("Global", "RoadWindow", 0) == 1)
         createRoadWnd(1, 0);
     if (ide != nullptr)
         frame->MDIActivate(ide);
 
-    if (IsProjectFile(fileToOpen)) {
-        frame->SetProjectPath(fileToOpen);
-        frame->SetModeTitle(ModeName(kModeOrvanta));
+    if (IsProjectFile(fileToOpen))
         frame->OpenProjectFile(fileToOpen.c_str());
-    }
     frame->SetBusy(false);
     return TRUE;
 }
@@ -142,10 +142,6 @@ int CTerravaneApp::ExitInstance() {
 void* CTerravaneApp::OpenDocumentFile(const char* path) {
     if (g_mainFrame == nullptr || path == nullptr || !IsProjectFile(path))
         return nullptr;
-    if (!g_mainFrame->CloseProject(1))
-        return nullptr;
-    g_mainFrame->SetProjectPath(path);
-    g_mainFrame->SetModeTitle(ModeName(g_mainFrame->Mode()));
     g_mainFrame->OpenProjectFile(path);
     return nullptr;
 }

@@ -32,7 +32,7 @@ public:
     int Mode() const override { return 1; }
     CCadWindow* OpenDrawingWindow(int, const char*) override { return nullptr; }
     bool CloseProject(int) override { return true; }
-    void OpenProjectFile(const char*) override {}
+    bool OpenProjectFile(const char*) override { return true; }
     void SelectMenu(bool) override {}
     int LoadMenuFile(char*) override { return 0; }
     int LoadToolbarFile(char*) override { return 0; }

@@ -31,7 +31,10 @@ public:
         calls.push_back("close " + std::to_string(ask));
         return closeAllowed;
     }
-    void OpenProjectFile(const char* path) override { calls.push_back(std::string("project ") + path); }
+    bool OpenProjectFile(const char* path) override {
+        calls.push_back(std::string("project ") + path);
+        return closeAllowed;
+    }
     void SelectMenu(bool) override {}
     int LoadMenuFile(char* path) override {
         calls.push_back(std::string("menu ") + path);

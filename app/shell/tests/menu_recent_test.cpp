@@ -118,7 +118,7 @@ TEST_F(MenuRecentTest, AddingMovesAPathToTheTopAndTheNinthDropsTheOldest) {
     EXPECT_EQ(Entries(menu), entries);
 }
 
-TEST_F(MenuRecentTest, ChoosingAnEntryOpensADrawingOrClosesAndOpensAProject) {
+TEST_F(MenuRecentTest, ChoosingAnEntryOpensADrawingOrAProject) {
     const std::string drawing = Write("Plan.drg", "");
     const std::string project = Write("Bridge.TVP", "");
     SetProject(1, drawing);
@@ -126,13 +126,7 @@ TEST_F(MenuRecentTest, ChoosingAnEntryOpensADrawingOrClosesAndOpensAProject) {
     MenuFile& menu = Load("IDE.MEN");
     EXPECT_EQ(menu.OnRecentFile(0x8005), 1);
     EXPECT_EQ(menu.OnRecentFile(0x8006), 1);
-    EXPECT_EQ(m_host.calls,
-              (std::vector<std::string>{"drawing 2 " + drawing, "close 1", "project " + project}));
-
-    m_host.calls.clear();
-    m_host.closeAllowed = false;
-    EXPECT_EQ(menu.OnRecentFile(0x8006), 1);
-    EXPECT_EQ(m_host.calls, std::vector<std::string>{"close 1"});  // refused: the project stays
+    EXPECT_EQ(m_host.calls, (std::vector<std::string>{"drawing 2 " + drawing, "project " + project}));
 
     m_host.calls.clear();
     EXPECT_EQ(menu.OnRecentFile(0x8007), 1);  // a place beyond the list: nothing

@@ -70,7 +70,7 @@ public:
     // Closes every component of the open project; newDrawing gives the CAD
     // window a new empty drawing. False when the CAD window refuses.
     bool CloseProject(int newDrawing) override;
-    void OpenProjectFile(const char* path) override;
+    bool OpenProjectFile(const char* path) override;
     void SelectMenu(bool useLoaded) override;
     int LoadMenuFile(char* path) override;
     int LoadToolbarFile(char* path) override;

@@ -30,8 +30,10 @@ public:
     // Closes the open project's data (newDrawing: give the CAD window a new
     // empty drawing); false when the CAD window refuses.
     virtual bool CloseProject(int newDrawing) = 0;
-    // Makes the path the project path, sets the caption and opens the project.
-    virtual void OpenProjectFile(const char* path) = 0;
+    // Closes the open project, makes the path the project path, sets the
+    // caption and opens the project; false, with the open project left as it
+    // was, when the file is damaged or the CAD window refuses to close.
+    virtual bool OpenProjectFile(const char* path) = 0;
     // Chooses the menu shown: the loaded menu file when a CAD window is
     // current and useLoaded is set, else the default menu.
     virtual void SelectMenu(bool useLoaded) = 0;

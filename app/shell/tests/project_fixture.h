@@ -1,0 +1,75 @@
+#pragma once
+// The main frame with its design-environment frame and the Database and
+// Terrain libraries started on it, as the program starts them, and a Jobs
+// folder for project files and their data.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/points/site_display.h"
+#include "platform/ui/modal_answers.h"
+#include "shell/ide_frame.h"
+#include "shell/legend_bar.h"
+#include "shell/output_bar.h"
+#include "shell_fixture.h"
+#include "terrain/terrain_app.h"
+#include "terrain/terrain_files.h"
+
+class ProjectTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        m_jobs = m_folder / "Jobs";
+        std::filesystem::create_directories(m_jobs);
+        CMainFrame& frame = Frame();
+        m_ide = dynamic_cast<CIDEFrame*>(frame.CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
+        ASSERT_NE(m_ide, nullptr);
+        initDbfAPI(&frame, &m_ide->CadWindow(), &frame.LegendBar().GetShortcutBar());
+        initTerrainAPI(&frame, &m_ide->CadWindow(), frame.OutputBar().GetOutputWnd(0));
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        // A changed work copy is not offered for saving at the end.
+        uiQueueAnswer(IDNO);
+        if (!Frame().ProjectPath().empty())
+            Frame().CloseProjectFile();
+        uiClearAnswers();
+        unInitDbfAPI();
+        ShellTest::TearDown();
+    }
+
+    std::string Job(const std::string& name) const { return (m_jobs / name).string(); }
+    // A project file of the Jobs folder with the [Global] lines given.
+    std::string WriteProject(const std::string& name, const std::string& global) {
+        const std::string path = Job(name);
+        std::ofstream(path) << "[Global]\nProjection=-1\n" << global;
+        return path;
+    }
+    // An empty point database made through the dimensions dialog, closed.
+    void MakeDatabase(const std::string& path) {
+        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
+        ASSERT_EQ(terrainNewFile(path.c_str(), 0), 1);
+    }
+    // A key of a project file on disk.
+    static std::string Key(const std::string& project, const std::string& section, const std::string& key) {
+        std::ifstream file(project);
+        std::string current;
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.size() > 1 && line.front() == '[')
+                current = line.substr(1, line.find(']') - 1);
+            else if (current == section && line.compare(0, key.size() + 1, key + "=") == 0)
+                return line.substr(key.size() + 1);
+        }
+        return "(missing)";
+    }
+    CCadWindow& Cad() { return m_ide->CadWindow(); }
+
+    std::filesystem::path m_jobs;
+    CIDEFrame* m_ide = nullptr;
+};
