@@ -42,13 +42,10 @@ void EnterMode(int mode) {
     const tModeEntry* entry = ModeEntry(mode);
     if (frame == nullptr || entry == nullptr)
         return;
-    if (mode == kModeOrvanta) {
-        BringDesignEnvironmentForward(*frame);
-        frame->CheckModeItem(true, false);
-    } else {
-        frame->CheckModeItem(true, false);
-        BringDesignEnvironmentForward(*frame);
-    }
+    // Coming forward, the frame enters the mode being left once more, checking
+    // its items again: they are cleared only after that.
+    BringDesignEnvironmentForward(*frame);
+    frame->CheckModeItem(true, false);
     LoadModeMenuFile(*frame, *entry);
     frame->SetMode(mode);
     if (CIDEFrame* ide = CIDEFrame::Current(); ide != nullptr && entry->toolbarSet >= 0)

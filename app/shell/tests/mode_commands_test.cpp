@@ -147,6 +147,24 @@ TEST_F(ModeCommandsTest, TheModeButtonFollowsTheModeFromOneSwitchToTheNext) {
     }
 }
 
+TEST_F(ModeCommandsTest, SwitchingFromADrawingWindowLeavesOnlyTheNewModesButtonChecked) {
+    char toolbars[268] = "IDE.MEN";
+    ASSERT_EQ(Frame().LoadToolbarFile(toolbars), 0);
+    CPmToolBar* bar = Frame().Toolbars().GetAt(Frame().Toolbars().FindByName("Modes"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11), nullptr);
+    SewerModeCommand();
+    ASSERT_NE(NewCadFrame(), nullptr);
+    StormModeCommand();
+    std::vector<std::string> checked;
+    for (int index = 0; index < bar->GetCount(); ++index) {
+        const int id = static_cast<int>(bar->GetItemID(index));
+        if (bar->GetToolBarCtrl().IsButtonChecked(id))
+            checked.push_back(*Frame().Toolbars().GetCommandWord(id));
+    }
+    EXPECT_EQ(checked, std::vector<std::string>{"StormMode"});
+}
+
 TEST_F(ModeCommandsTest, EveryModeMenuReachesAllModesWithTheKeysOfTheDesignEnvironmentAndKeepsTheProject) {
     char idePath[268] = "IDE.MEN";
     ASSERT_EQ(Frame().LoadMenuFile(idePath), 0);
