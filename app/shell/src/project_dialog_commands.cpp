@@ -1,15 +1,30 @@
-// New and edit project: both need the project dialog, which the program does
-// not have yet.
+// New and edit project: the project dialog writes the project file (and has
+// closed the previous project's data); the frame then opens it.
 
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "project_support.h"
 #include "shell/main_frame.h"
 #include "shell/project_commands.h"
+#include "shell/project_dlg.h"
 
 void CMainFrame::NewProject() {
-    shellShowNotAvailable("PROJECTNEW");
+    coreFlushJobDefault();
+    CProjectDlg dialog(this, false, "");
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_projectPath = dialog.ProjectPath();
+    SetModeTitle(ModeName(m_mode));
+    OpenProject();
 }
 
 void CMainFrame::EditProject() {
-    shellShowNotAvailable("PROJECTEDIT");
+    coreFlushJobDefault();
+    CProjectDlg dialog(this, true, m_projectPath);
+    if (dialog.DoModal() == IDOK)
+        OpenProject();
+    else if (CCadWindow* cad = ProjectCadWindow())
+        cad->gsSetPrompt("");
 }
 
 void ProjectNewCommand() {

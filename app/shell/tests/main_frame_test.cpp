@@ -35,7 +35,7 @@ BEGIN
 END
 TOOLBAR Drawings
 BEGIN
-  BUTTON DrawingNew {FILENEW;} {PROJECTNEW;} {New drawing;}
+  BUTTON DrawingNew {FILENEW;} {SHEETEDIT;} {New drawing;}
 END
 )";
 
@@ -85,7 +85,7 @@ TEST_F(ShellTest, MenuItemsAcceleratorsAndToolbarButtonsRunTheirCommandLines) {
     uiClick(bar, middle, MK_RBUTTON);
     PeekAndPump();
     EXPECT_EQ(ChildCount(Frame()), 4u);
-    EXPECT_EQ(PromptField(Frame()), "The command PROJECTNEW is not available yet");
+    EXPECT_EQ(PromptField(Frame()), "The command SHEETEDIT is not available yet");
 }
 
 TEST_F(ShellTest, WithoutACadWindowOnlyTheFrameWordsRun) {

@@ -25,6 +25,12 @@ public:
         ShellTest::SetUp();
         m_jobs = m_folder / "Jobs";
         std::filesystem::create_directories(m_jobs);
+        // The datum list of the project dialog and the menus, as shipped.
+        const auto shipped =
+            std::filesystem::path(TV_SOURCE_DIR) / "data" / "Vellmora Software" / "Users" / "Guest";
+        for (const char* name : {"Datums.INI", "IDE.MEN", "CAD.MEN", "HATCH.PAT"})
+            std::filesystem::copy_file(shipped / name, m_user / name,
+                                       std::filesystem::copy_options::overwrite_existing);
         CMainFrame& frame = Frame();
         m_ide = dynamic_cast<CIDEFrame*>(frame.CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
         ASSERT_NE(m_ide, nullptr);

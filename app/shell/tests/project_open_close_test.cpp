@@ -20,6 +20,13 @@ std::string Caption(CWnd& window) {
     return text;
 }
 
+bool ProjectSettingsShown() {
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.caption == "Project Settings")
+            return true;
+    return false;
+}
+
 std::string ThisUser() {
     return std::to_string(static_cast<int>(winMachineSerialNumber())) + ",Guest";
 }
@@ -59,14 +66,18 @@ TEST_F(ProjectTest, AProjectDrawingIsReadAndItsLoadSettingsGoWhenTheProjectWasMo
                                      "\nDrawingType=1\nThisPath=/elsewhere/Site.tvp\nUser=" + ThisUser() +
                                      "\n[DrawingLoad]\nLayer1=kept\n");
 
+    uiQueueAnswer(IDCANCEL);  // the paths are confirmed as they are
     ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
     EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing));
+    EXPECT_TRUE(ProjectSettingsShown());
     Frame().CloseProjectFile();
     EXPECT_EQ(Key(project, "DrawingLoad", "Layer1"), "(missing)");
+    uiClearAnswers();
 
     // Closed here, the project has not moved at its next open.
     std::ofstream(project, std::ios::app) << "[DrawingLoad]\nLayer1=kept\n";
     ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    EXPECT_FALSE(ProjectSettingsShown());
     Frame().CloseProjectFile();
     EXPECT_EQ(Key(project, "DrawingLoad", "Layer1"), "kept");
 }
@@ -151,6 +162,29 @@ TEST_F(ProjectTest, SavingAsCopiesTheProjectWithItsDatabaseAndStringsAndOpensThe
     EXPECT_EQ(Key(copy, "Global", "JobTitle"), "Bridge");
     EXPECT_EQ(Key(project, "Global", "Quorvale"), Job("Site.dtm"));  // the old project is unchanged
     EXPECT_EQ(Key(project, "Global", "ThisPath"), project);
+}
+
+TEST_F(ProjectTest, ANewProjectIsOpenedWithTheDrawingItsDialogMade) {
+    const std::string drawing = Job("Plan.drg");
+    const std::string project = Job("New.tvp");
+    uiQueueAnswer(IDOK, "check 1044");
+    uiQueueAnswer(IDOK, drawing);
+    uiQueueAnswer(IDYES);  // make the drawing
+    uiQueueAnswer(IDOK, project);
+    uiQueueAnswer(IDYES);  // make the project file
+    Frame().NewProject();
+    EXPECT_EQ(Frame().ProjectPath(), project);
+    EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing));
+    EXPECT_NE(Caption(Frame()).find("New.tvp - Terravane [Orvanta mode]"), std::string::npos);
+
+    uiQueueAnswer(IDCANCEL);
+    Frame().EditProject();  // cancelled: the project stays open as it was
+    EXPECT_EQ(Frame().ProjectPath(), project);
+    EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing));
+
+    uiQueueAnswer(IDCANCEL);
+    Frame().NewProject();
+    EXPECT_EQ(Frame().ProjectPath(), project);
 }
 
 struct tZoomCase {
