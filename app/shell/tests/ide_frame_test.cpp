@@ -9,10 +9,14 @@
 #include "cad/window/cad_window.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
+#include "project_fixture.h"
 #include "shell/ide_frame.h"
+#include "shell/menu_file.h"
+#include "shell/menu_files.h"
 #include "shell/mode_commands.h"
 #include "shell/pellam_status_bar.h"
 #include "shell/prompt_bar.h"
+#include "shell/terrain_commands.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -160,4 +164,58 @@ TEST_F(IdeFrameTest, TheUserCannotCloseTheDesignEnvironment) {
     PeekAndPump();
     ASSERT_EQ(CIDEFrame::Current(), m_ide);
     EXPECT_NE(m_ide->GetSafeHwnd(), nullptr);
+}
+
+namespace {
+
+class IdeFrameProjectTest : public ProjectTest {
+public:
+    bool ItemChecked(const char* word, bool& enabled) {
+        const MenuFile& file = *Frame().Menus().Current();
+        for (std::size_t i = 0; i < file.items.size(); ++i) {
+            if (!file.items[i]->command || file.items[i]->command->rfind(word, 0) != 0)
+                continue;
+            const UINT state = file.menu.GetMenuState(kFirstMenuCommand + static_cast<UINT>(i), MF_BYCOMMAND);
+            enabled = (state & MF_GRAYED) == 0;
+            return (state & MF_CHECKED) != 0;
+        }
+        ADD_FAILURE() << word << " is not in " << file.name;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(IdeFrameProjectTest, WithAPointDatabaseOpenTheTerrainToggleItemsAndButtonsShowTheDisplay) {
+    CopyShippedUserFiles();
+    MakeDatabase(Job("Site.dtm"));
+    // The project shows the points, their contours and their names.
+    const std::string project =
+        WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") +
+                                     "\n[Terrain]\nDisplayControl=1,0,1,0,0,1,0,0,0,0,1,0,0,0,0,0,0,0\n");
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    TerrainModeCommand();
+    const struct {
+        const char* word;
+        UINT button;
+        bool shown;
+    } toggles[] = {
+        {"TERRAINVIEWNAMES", 40960, true},   {"TERRAINVIEWHEIGHTS", 40961, false},
+        {"TERRAINVIEWLINES", 40962, false},  {"TERRAINVIEWCONTOURS", 40963, true},
+        {"TERRAINVIEWFILTER", 40964, false},
+    };
+    CToolBarCtrl& buttons = m_ide->Toolbar().GetToolBarCtrl();
+    for (const auto& toggle : toggles) {
+        SCOPED_TRACE(toggle.word);
+        bool enabled = false;
+        EXPECT_EQ(ItemChecked(toggle.word, enabled), toggle.shown);
+        EXPECT_TRUE(enabled);
+        EXPECT_TRUE(buttons.IsButtonEnabled(static_cast<int>(toggle.button)));
+        EXPECT_EQ(buttons.IsButtonChecked(static_cast<int>(toggle.button)) != FALSE, toggle.shown);
+    }
+    // The lines of the empty database check out without a message.
+    uiClearAnswers();
+    TerrainValidateLinesCommand();
+    EXPECT_TRUE(uiModalRecords().empty());
 }

@@ -45,6 +45,8 @@ public:
             Frame().CloseProjectFile();
         uiClearAnswers();
         unInitDbfAPI();
+        // The Terrain library must not keep this test's CAD window for the next test.
+        initTerrainAPI(nullptr, nullptr, nullptr);
         ShellTest::TearDown();
     }
 
