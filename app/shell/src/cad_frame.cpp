@@ -83,6 +83,8 @@ void CCADFrame::OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd* deactivate
         if (g_mainFrame != nullptr) {
             char path[260] = "CAD.MEN";
             g_mainFrame->LoadMenuFile(path);
+            // The drawing menu follows the project state too; the mode stays.
+            g_mainFrame->UpdateModeMenus();
         }
         m_cadWindow->gsSetCanRedraw(true);
         return;

@@ -165,6 +165,17 @@ TEST_F(ModeCommandsTest, SwitchingFromADrawingWindowLeavesOnlyTheNewModesButtonC
     EXPECT_EQ(checked, std::vector<std::string>{"StormMode"});
 }
 
+TEST_F(ModeCommandsTest, ADrawingWindowSetsTheStatesOfItsOwnMenuAndLeavesTheMode) {
+    ASSERT_NE(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11), nullptr);
+    SewerModeCommand();
+    ASSERT_NE(NewCadFrame(), nullptr);
+    EXPECT_EQ(Current().name, "CAD");
+    EXPECT_EQ(Frame().Mode(), 2);
+    // No project is open: there is none to close.
+    EXPECT_TRUE(Enabled("PROJECTOPEN"));
+    EXPECT_FALSE(Enabled("PROJECTCLOSE"));
+}
+
 TEST_F(ModeCommandsTest, EveryModeMenuReachesAllModesWithTheKeysOfTheDesignEnvironmentAndKeepsTheProject) {
     char idePath[268] = "IDE.MEN";
     ASSERT_EQ(Frame().LoadMenuFile(idePath), 0);
