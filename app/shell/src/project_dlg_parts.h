@@ -5,9 +5,8 @@
 #include "checked_number.h"
 #include "platform/ui/common_dialogs.h"
 #include "shell/project_dlg.h"
+#include "shell/project_file.h"
 
-// A component that is not part of the project.
-inline constexpr const char* kNoComponent = "<none>";
 inline constexpr int kDrawingComponent = 0, kTerrainComponent = 1, kSewerComponent = 2, kStormComponent = 3,
                      kWaterComponent = 4, kMapComponent = 5;
 // A file that does not exist may be named (the user is asked to create it).

@@ -20,6 +20,7 @@
 #include "platform/ui/modal_answers.h"
 #include "shell/proj_coords_dlg.h"
 #include "shell_fixture.h"
+#include "terrain/terrain_app.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ public:
         const fs::path shipped = fs::path(TV_SOURCE_DIR) / "data" / "Vellmora Software" / "Users" / "Guest";
         for (const char* name : {"CAD.MEN", "HATCH.PAT"})
             fs::copy_file(shipped / name, m_user / name, fs::copy_options::overwrite_existing);
-        Frame();
+        // The Terrain library makes new point databases; it reports to this frame.
+        initTerrainAPI(&Frame(), nullptr, nullptr);
     }
     void TearDown() override {
         coreEndProject();
