@@ -129,6 +129,8 @@ BOOL CTerravaneApp::InitInstance() {
     if (IsProjectFile(fileToOpen))
         frame->OpenProjectFile(fileToOpen.c_str());
     frame->SetBusy(false);
+    // The menus were last enabled while the start kept the frame busy.
+    frame->UpdateModeMenus();
     return TRUE;
 }
 

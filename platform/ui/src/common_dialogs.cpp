@@ -170,20 +170,33 @@ INT_PTR CFileDialog::DoModal() {
         dialog.selectNameFilter(filters[static_cast<int>(m_ofn.nFilterIndex) - 1]);
     }
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(
-        m_open ? (m_ofn.Flags & OFN_ALLOWMULTISELECT ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
-               : QFileDialog::AnyFile);
+    // A file to be made may be named in an open dialog too; the checks and
+    // questions are the options' own, as for a queued answer.
+    const bool mayBeNew = !m_open || (m_ofn.Flags & OFN_CREATEPROMPT) != 0;
+    dialog.setFileMode(mayBeNew ? QFileDialog::AnyFile
+                                : (m_ofn.Flags & OFN_ALLOWMULTISELECT ? QFileDialog::ExistingFiles
+                                                                      : QFileDialog::ExistingFile));
     dialog.setDefaultSuffix(QString::fromStdString(m_defaultExt));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!m_fileName.empty()) {
         dialog.selectFile(QString::fromStdString(m_fileName));
     }
-    const int result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-    if (result == IDOK) {
+    int result = IDCANCEL;
+    while (dialog.exec() == QDialog::Accepted) {
+        std::vector<std::string> paths;
         for (const QString& file : dialog.selectedFiles()) {
-            m_chosen.push_back(file.toStdString());
+            paths.push_back(file.toStdString());
         }
-        m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
+        bool accepted = !paths.empty();
+        for (std::string& path : paths) {
+            accepted = accepted && Accept(path);
+        }
+        if (accepted) {
+            m_chosen = paths;
+            m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
+            result = IDOK;
+            break;
+        }
     }
     uiRecord(ModalRecord{"FileDialog", title, GetPathName(), m_ofn.Flags, result});
     return result;

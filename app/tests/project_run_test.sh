@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Drives the real program on a virtual screen through a project's life, by
+# the keyboard and mouse as a user would: a new project with a new drawing
+# from the project dialog, a line drawn, every mode entered from the Modes
+# menu, the project saved and closed, and opened again from the File menu's
+# recent projects. Passes when the captions follow and the project file and
+# drawing hold what was done.
+set -euo pipefail
+program=$1
+source=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$*"
+  for shown in $(xdotool search --onlyvisible --name ".*" 2>/dev/null); do echo "window: $(xdotool getwindowname "$shown")"; done
+  cat "$work/program.log"
+  exit 1
+}
+
+export HOME=$work XDG_DATA_HOME=$work/share XDG_CONFIG_HOME=$work/config
+shared="$XDG_DATA_HOME/Vellmora Software"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$work/jobs"
+cp -r "$source/data/Vellmora Software" "$XDG_DATA_HOME/"
+printf '[Logon]\nAskLogon=0\n[Global]\nPromptForExit=0\n' >"$shared/vellmor.ini"
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display <"$work/display"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+frame=$(timeout 30 xdotool search --sync --onlyvisible --name "Terravane \[Orvanta mode\]" | head -n 1)
+[[ -n "$frame" ]] || fail "no main window"
+sleep 1
+
+# Without a window manager the focus stays where it was: each step gives it
+# to the window it types into.
+keys() { xdotool windowfocus --sync "$1" || true; shift; for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
+window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+caption() { xdotool getwindowname "$frame"; }
+project=$work/jobs/Site.tvp
+drawing=$work/jobs/Site.drg
+
+# File, New Project: tick Drawing, name a new drawing and make it, OK, name
+# the project file and make it.
+keys "$frame" alt+f n
+dialog=$(window "^New Project$")
+[[ -n "$dialog" ]] || fail "no project dialog"
+keys "$dialog" space
+[[ -n "$(window "^Open$")" ]] || fail "no drawing file dialog"
+xdotool type --delay 10 "$drawing"
+xdotool key Return; sleep 1
+xdotool key Return; sleep 1
+keys "$dialog" Return
+[[ -n "$(window "^Save As$")" ]] || fail "no project file dialog"
+xdotool type --delay 10 "$project"
+xdotool key Return; sleep 1
+xdotool key Return; sleep 2
+[[ "$(caption)" == "$project - Terravane [Orvanta mode]" ]] || fail "caption after the new project: $(caption)"
+[[ -f "$drawing" ]] || fail "the project drawing was not made"
+made=$(stat -c %s "$drawing")
+
+# Draw, Line: two points in the drawing, then Escape; File, Save Project.
+keys "$frame" alt+d l
+xdotool mousemove 320 320 click 1; sleep 0.5
+xdotool mousemove 560 430 click 1; sleep 0.5
+keys "$frame" Escape ctrl+s
+sleep 1
+saved=$(stat -c %s "$drawing")
+(( saved > made )) || fail "the line was not stored ($made, then $saved bytes)"
+
+# Every mode from the Modes menu: the caption names it.
+for step in "t Terrain" "e Sewer" "o Storm" "s Survey" "r Road" "w Water" "m Map" "d Orvanta"; do
+  set -- $step
+  keys "$frame" alt+o "$1"
+  [[ "$(caption)" == "$project - Terravane [$2 mode]" ]] || fail "mode key $1: $(caption)"
+done
+
+# File, Close Project: the project file records where it was and its view.
+keys "$frame" alt+f c
+[[ "$(caption)" == "Terravane [Orvanta mode]" ]] || fail "caption after closing: $(caption)"
+key() { sed -n "s/^$1=//p" "$project" | tr -d '\r'; }
+[[ "$(key ThisPath)" == "$project" ]] || fail "ThisPath: $(key ThisPath)"
+[[ "$(key Drawing)" == "$drawing" && "$(key DrawingType)" == 1 ]] || fail "drawing keys: $(key Drawing) $(key DrawingType)"
+[[ "$(key ZoomRect)" =~ ^-?[0-9]+\.[0-9]{3},-?[0-9]+\.[0-9]{3},-?[0-9]+\.[0-9]{3},-?[0-9]+\.[0-9]{3}$ ]] || fail "ZoomRect: $(key ZoomRect)"
+[[ "$(key User)" == *,Guest ]] || fail "User: $(key User)"
+
+# File, 1: the recent project opens again with its drawing. Zooming to the
+# stored view answers in a box of its own until the zoom command exists.
+keys "$frame" alt+f 1
+for _ in $(seq 1 50); do
+  [[ "$(caption)" == "$project - Terravane [Orvanta mode]" ]] && break
+  for shown in $(xdotool search --onlyvisible --name ".*"); do
+    [[ "$(xdotool getwindowname "$shown")" == terravane ]] && keys "$shown" Return
+  done
+  sleep 0.2
+done
+[[ "$(caption)" == "$project - Terravane [Orvanta mode]" ]] || fail "caption after reopening: $(caption)"
+keys "$frame" ctrl+s
+sleep 1
+(( $(stat -c %s "$drawing") >= saved )) || fail "the reopened drawing lost its line"
+
+keys "$frame" alt+f x
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+wait "$program_pid" && code=0 || code=$?
+program_pid=""
+[[ $code -eq 0 ]] || fail "exit code $code"
+echo "made, drew in, switched modes, saved, closed and reopened a project"
