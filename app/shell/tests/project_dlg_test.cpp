@@ -46,17 +46,25 @@ struct Shown {
     std::map<int, std::string> text;
     std::string projection;
     std::string datum;
+    int focus = 0;  // the control with the keyboard focus
 };
 
 class ProbedProjectDlg : public CProjectDlg {
 public:
     static constexpr int kProbe = 9999;
     static constexpr int kPicture = 9998;
+    static constexpr int kShow = 9997;  // shown, the dialog has a keyboard focus
     using CProjectDlg::CProjectDlg;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         if (LOWORD(wParam) == kProbe) {
             shown.push_back(Take());
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kShow) {
+            ShowWindow(SW_SHOW);
+            for (int i = 0; i < 10; ++i)
+                PeekAndPump();
             return TRUE;
         }
         if (LOWORD(wParam) == kPicture) {
@@ -68,6 +76,8 @@ public:
     Shown Take() {
         Shown s;
         GetWindowText(s.caption);
+        if (CWnd* focus = CWnd::GetFocus())
+            s.focus = focus->GetDlgCtrlID();
         std::vector<int> ids = {IDOK, D::kTitle, D::kLocale};
         ids.insert(ids.end(), std::begin(kLocaleIds), std::end(kLocaleIds));
         for (const auto& component : kComponentIds)
@@ -238,6 +248,25 @@ struct ProjectionCase {
     bool offsetsEnabled;
     bool hemisphereEnabled;
 };
+
+TEST_F(ProjectDialog, TheKeyboardWalksTheComponentsInOrder) {
+    const std::string dtm = Touch("site.dtm");
+    ProbedProjectDlg dialog(&Frame(), false, "");
+    // Tab passes the disabled fields by; Space on a box checks it and asks for its file.
+    uiQueueAnswer(
+        IDCANCEL,
+        "press 9997; focus 1044; key 1044 Tab; press 9999; key 1047 Space; press 9999; key 1047 Tab; "
+        "press 9999; key 1009 Tab; press 9999; key 1023 Tab; press 9999");
+    uiQueueAnswer(IDOK, dtm);
+    dialog.DoModal();
+    ASSERT_EQ(dialog.shown.size(), 5u);
+    EXPECT_EQ(dialog.shown[0].focus, D::kTerrainCheck);
+    EXPECT_TRUE(dialog.shown[1].checked.at(D::kTerrainCheck));
+    EXPECT_EQ(dialog.shown[1].text.at(D::kTerrainPath), dtm);
+    EXPECT_EQ(dialog.shown[2].focus, D::kTerrainPath);
+    EXPECT_EQ(dialog.shown[3].focus, D::kTerrainBrowse);
+    EXPECT_EQ(dialog.shown[4].focus, D::kSewerCheck);
+}
 
 TEST_F(ProjectDialog, EachProjectionSetsItsOriginAndScale) {
     const std::string dtm = Touch("site.dtm");
