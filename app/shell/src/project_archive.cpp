@@ -13,54 +13,17 @@
 #include "platform/ui/ui_defs.h"
 #include "platform/ui/win_app.h"
 #include "project_archiver.h"
+#include "project_support.h"
 #include "shell/archive_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/project_file.h"
 #include "shell/shell_helpers.h"
 #include "zip_archive.h"
 
 namespace {
 
-constexpr const char* kNone = "<none>";
 constexpr const char* kComponentKeys[CArchiveDlg::kComponents] = {"Drawing",    "Quorvale", "Sewer",
                                                                   "Stormwater", "Water",    "MAP"};
-
-class WaitCursor {
-public:
-    WaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(m_previous); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    HCURSOR m_previous;
-};
-
-// The prompt of the CAD window (the prompt bar without one), shown at once.
-void ArchivePrompt(CMainFrame& frame, const char* text) {
-    if (CCadWindow* view = GetCurrentCadView())
-        view->gsSetPrompt(text);
-    else
-        frame.ShowPrompt(text);
-    PumpWaitingMessages();
-}
-
-// The chosen file's folder as a start folder of a chooser.
-void RememberFolder(const char* key, const std::string& path) {
-    char folder[MAX_PATH];
-    coreExtractFilePath(path.c_str(), folder);
-    coreSetDefault("File Paths", key, folder);
-}
-
-std::string ChooseFile(bool open, const char* extension, const char* filter, DWORD flags,
-                       const char* folderKey, CWnd* owner) {
-    char folder[MAX_PATH] = "";
-    coreGetDefault("File Paths", folderKey, "", folder, MAX_PATH);
-    CFileDialog dialog(open ? TRUE : FALSE, extension, nullptr, flags, filter, owner);
-    dialog.m_ofn.lpstrInitialDir = folder[0] != '\0' ? folder : nullptr;
-    if (dialog.DoModal() != IDOK)
-        return {};
-    return dialog.GetPathName();
-}
 
 }  // namespace
 
@@ -80,7 +43,8 @@ void CMainFrame::ArchiveProject() {
     bool present[CArchiveDlg::kComponents];
     for (int component = 0; component < CArchiveDlg::kComponents; ++component)
         present[component] =
-            ::strcasecmp(project.ReadString("Global", kComponentKeys[component], kNone), kNone) != 0;
+            ::strcasecmp(project.ReadString("Global", kComponentKeys[component], kNoComponent),
+                         kNoComponent) != 0;
     CArchiveDlg choice(present[0], present[1], present[2], present[3], present[4], present[5], this);
     if (choice.DoModal() != IDOK || !choice.AnySelected())
         return;
@@ -91,17 +55,18 @@ void CMainFrame::ArchiveProject() {
     if (archivePath.empty())
         return;
 
-    ArchivePrompt(*this, "Archiving project...Please wait");
-    WaitCursor wait;
+    ShowProjectPrompt(GetCurrentCadView(), "Archiving project...Please wait");
+    tWaitCursor wait;
     RememberFolder("zip", archivePath);
     tZipArchive archive;
     if (!archive.Create(archivePath.c_str())) {
         WarningMessage("Unable to create archive file");
-        ArchivePrompt(*this, "");
+        ShowProjectPrompt(GetCurrentCadView(), "");
         return;
     }
 
-    tProjectArchiver archiver(archive, project, [this](const char* text) { ArchivePrompt(*this, text); });
+    tProjectArchiver archiver(archive, project,
+                              [this](const char* text) { ShowProjectPrompt(GetCurrentCadView(), text); });
     archiver.ArchiveProjectFile(projectPath.c_str());
     if (choice.Selected(static_cast<int>(tComponent::kDrawing)))
         archiver.ArchiveDrawing();
@@ -122,7 +87,7 @@ void CMainFrame::ArchiveProject() {
         added = false;
         WarningMessage("Unable to generate archive file");
     }
-    ArchivePrompt(*this, "");
+    ShowProjectPrompt(GetCurrentCadView(), "");
     if (!added) {
         if (coreFileExist(archivePath.c_str()))
             ::unlink(archivePath.c_str());
@@ -132,5 +97,5 @@ void CMainFrame::ArchiveProject() {
     } else {
         InfoMessage("Archive creation successful");
     }
-    ArchivePrompt(*this, "");
+    ShowProjectPrompt(GetCurrentCadView(), "");
 }

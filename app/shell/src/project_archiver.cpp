@@ -12,26 +12,17 @@
 #include "core/string_functions.h"
 #include "odbc_data_source.h"
 #include "platform/win/paths.h"
+#include "shell/project_file.h"
 #include "shell/shell_helpers.h"
 #include "unique_files.h"
 #include "zip_archive.h"
 
 namespace {
 
-constexpr const char* kNone = "<none>";
 constexpr int kPathSize = 261;  // a path of up to 260 characters and its end
 
 bool IsNone(const std::string& value) {
-    return ::strcasecmp(value.c_str(), kNone) == 0;
-}
-
-// The path without its extension: drive, folder and base name.
-std::string WithoutExtension(const std::string& path) {
-    const std::size_t name = path.find_last_of("\\/");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (name != std::string::npos && dot < name))
-        return path;
-    return path.substr(0, dot);
+    return ::strcasecmp(value.c_str(), kNoComponent) == 0;
 }
 
 std::string WithExtension(const std::string& path, const char* extension) {
@@ -87,7 +78,7 @@ void tProjectArchiver::AddEveryExisting(const UI_LIST& files, const char* failur
 }
 
 std::string tProjectArchiver::DataFile(const char* key, const char* missing, const char* failure) {
-    const std::string path = Read(m_project, "Global", key, kNone);
+    const std::string path = Read(m_project, "Global", key, kNoComponent);
     if (IsNone(path))
         return {};
     if (!coreFileExist(path.c_str()))
@@ -269,8 +260,8 @@ void tProjectArchiver::ArchiveWater() {
 
 void tProjectArchiver::ArchiveMap() {
     m_prompt("Archiving map file...Please wait");
-    const std::string source = Read(m_project, "Global", "MAP", kNone);
-    const std::string database = OdbcDataSourceValue(source, "DBQ", kNone);
+    const std::string source = Read(m_project, "Global", "MAP", kNoComponent);
+    const std::string database = OdbcDataSourceValue(source, "DBQ", kNoComponent);
     if (IsNone(database))
         return;
     if (!coreFileExist(database.c_str()))

@@ -24,27 +24,11 @@ constexpr int kPathSize = 260;
 constexpr const char* kProjectFilter = "Projects (*.tvp)|*.tvp||";
 constexpr int kTerrainStringsNames = 64;
 
-// A project file chosen to open or to save as, starting in the folder of the
-// last one; empty when the user cancelled.
+// A project file chosen to open or to save as; empty when the user cancelled.
 std::string ChooseProjectFile(bool open, CWnd* owner) {
-    char folder[kPathSize];
-    coreGetDefault("File Paths", "tvp", "", folder, sizeof folder);
     const DWORD flags = (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT) | OFN_PATHMUSTEXIST |
                         OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    CFileDialog dialog(open ? TRUE : FALSE, "tvp", nullptr, flags, kProjectFilter, owner);
-    dialog.m_ofn.lpstrInitialDir = folder;
-    return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
-}
-
-void RememberProjectFolder(const std::string& path) {
-    coreSetDefault("File Paths", "tvp", FolderOf(path).c_str());
-}
-
-// The folder and name of a point database without its extension, to which
-// its strings files add ".<name>.str".
-std::string DatabaseStem(const std::string& path) {
-    const std::string extension = GetFileExtension(path.c_str());
-    return path.substr(0, path.size() - extension.size());
+    return ChooseFile(open, "tvp", kProjectFilter, flags, "tvp", owner);
 }
 
 // Stores the project drawing under a name the user chooses in the new
@@ -72,9 +56,9 @@ void SaveTerrainAs(TINIFile& project) {
     char newPath[kPathSize] = "";
     if (terrainSaveAsFile(newPath) == 0)
         return;
-    const std::string oldStem = DatabaseStem(project.ReadString("Global", "Quorvale", kNoComponent));
+    const std::string oldStem = WithoutExtension(project.ReadString("Global", "Quorvale", kNoComponent));
     project.WriteString("Global", "Quorvale", newPath);
-    const std::string newStem = DatabaseStem(newPath);
+    const std::string newStem = WithoutExtension(newPath);
     for (int index = 1; index <= kTerrainStringsNames; ++index) {
         char key[16];
         std::snprintf(key, sizeof key, "StrName%d", index);
@@ -108,7 +92,7 @@ void CMainFrame::OpenProjectFile() {
     coreFlushJobDefault();
     const std::string path = ChooseProjectFile(true, AfxGetMainWnd());
     if (!path.empty() && OpenProjectFile(path.c_str()))
-        RememberProjectFolder(path);
+        RememberFolder("tvp", path);
 }
 
 void CMainFrame::CloseProjectFile() {
@@ -181,7 +165,7 @@ void CMainFrame::SaveProjectAs() {
         return;
     m_projectPath = newPath;
     SetModeTitle(ModeName(m_mode));
-    RememberProjectFolder(newPath);
+    RememberFolder("tvp", newPath);
     OpenProject();
 }
 

@@ -57,6 +57,14 @@ std::string GetFileExtension(const char* path) {
     return dot != nullptr ? std::string(dot) : std::string();
 }
 
+std::string WithoutExtension(const std::string& path) {
+    const std::size_t name = path.find_last_of("\\/");
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (name != std::string::npos && dot < name))
+        return path;
+    return path.substr(0, dot);
+}
+
 int DrawingTypeOf(const char* path) {
     const std::string extension = LowerCase(GetFileExtension(path));
     const char* const kinds[] = {".drg", ".dwg", ".dxf", ".zdx"};

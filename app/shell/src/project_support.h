@@ -31,3 +31,10 @@ void ShowProjectPrompt(CCadWindow* cad, const char* text);
 
 // The folder of a path with its trailing separator, empty without one.
 std::string FolderOf(const std::string& path);
+
+// A file chosen to open or to save, starting in the program default
+// [File Paths] folderKey; empty when the user cancelled.
+std::string ChooseFile(bool open, const char* extension, const char* filter, DWORD flags,
+                       const char* folderKey, CWnd* owner);
+// Keeps the folder of a chosen file as [File Paths] key for the next choice.
+void RememberFolder(const char* key, const std::string& path);

@@ -11,6 +11,8 @@ inline constexpr const char* kNoComponent = "<none>";
 
 // The extension of a path with its dot (".dwg"), empty when it has none.
 std::string GetFileExtension(const char* path);
+// The path without its extension: folder and base name (either separator).
+std::string WithoutExtension(const std::string& path);
 // [Global] DrawingType of a drawing's path: 1 ".drg", 2 ".dwg", 3 ".dxf",
 // 4 ".zdx" (any case), 0 for another extension.
 int DrawingTypeOf(const char* path);
