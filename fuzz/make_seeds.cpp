@@ -20,6 +20,7 @@
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/preview_pcx.h"
+#include "cad/store/stroke_font.h"
 #include "cad/store/virtual_drawing.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
@@ -179,6 +180,29 @@ void PcxSeeds() {
     for (int x = 0; x < 70; ++x)
         runs.At(x, 1)[1] = 255;
     Keep("pcx", "long_runs.pcx", cadEncodePcx24(runs));
+}
+
+// ---- Stroke font files, stored from the font table
+
+void KeepStrokeFont(const char* name) {
+    tNotices notices;
+    if (!cadStoreStrokeFont(tvfuzz::PathOf(name), notices))
+        ++failures;
+    Keep("stroke_font", name, ReadBytes(tvfuzz::PathOf(name)));
+}
+
+void StrokeFontSeeds() {
+    tNotices notices;
+    cadInitFontTable();
+    KeepStrokeFont("empty.FNT");
+    // Lines, a line going on from an arc, a reversed arc and points below the origin.
+    cadReplaceFontCharacter('A', {{0, 0, 1}, {20, 60, 1}, {40, 0, 0}, {10, 30, 1}, {30, 30, 0xFF}}, notices);
+    cadReplaceFontCharacter('O', {{0, 30, 2}, {20, 30, 0}, {-128, 64, 0}, {40, 30, 3}, {20, 30, 0}, {0, 0, 0},
+                                  {0, 30, 1}, {0, 40, 0xFF}},
+                            notices);
+    cadReplaceFontCharacter('g', {{-5, -20, 1}, {127, -128, 0xFF}}, notices);
+    KeepStrokeFont("strokes.FNT");
+    cadInitFontTable();
 }
 
 // ---- DOS drawings: a 254-byte header, then objects of a 78-byte header and elements
@@ -543,6 +567,7 @@ int main(int argc, char** argv) {
     SymbolSeeds();
     GeometrySeeds();
     PcxSeeds();
+    StrokeFontSeeds();
     DosSeeds();
     IniSeeds();
     CsvSeeds();
