@@ -12,6 +12,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
 #include "shell/command_engine.h"
+#include "shell/help_command.h"
 #include "shell/legend_bar.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
@@ -124,8 +125,15 @@ void CMainFrame::OnMenuCommand(UINT id) {
         OpenDrawingWindow(1, nullptr);
     if (SameWord(line, "QUIT"))
         SendMessage(WM_CLOSE);
-    if (SameWord(line, "HELP") || SameWord(line, "ABOUT"))
+    if (SameWord(line, "HELP"))
+        HelpCommand();
+    if (SameWord(line, "ABOUT"))
         shellShowNotAvailable(line);
+}
+
+BOOL CMainFrame::OnHelpInfo(void* /*helpInfo*/) {
+    HelpCommand();
+    return TRUE;
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/ui/user_input.h"
 #include "shell/help_command.h"
 #include "shell_fixture.h"
 
@@ -54,6 +55,26 @@ TEST_F(HelpCommandTest, OpensTheHelpOfTheCurrentMode) {
         EXPECT_EQ(std::filesystem::path(record.caption).filename(), c.file) << c.mode;
         EXPECT_EQ(record.text, c.page) << c.mode;
     }
+}
+
+TEST_F(HelpCommandTest, F1AndTheHelpItemWithoutADrawingWindowOpenTheModesHelp) {
+    WritePage("Tevan6", "index.htm");
+    WritePage("Tevan6", "Terrain/Terrain_Menu.htm");
+    Frame().SetMode(5);
+    uiClearAnswers();
+    Frame().SendMessage(WM_HELP, 0, 0);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Terrain/Terrain_Menu.htm");
+
+    WriteUserFile(
+        "HELP.MEN",
+        "MAINMENU\nBEGIN\n  POPUP \"&Help\"\n  BEGIN\n    MENUITEM \"&Contents\", {HELP;} {;}\n  END\nEND\n");
+    char path[260] = "HELP.MEN";
+    ASSERT_EQ(Frame().LoadMenuFile(path), 0);
+    uiClearAnswers();
+    ASSERT_TRUE(uiChooseMenuItem(&Frame(), {"&Help", "&Contents"}));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Terrain/Terrain_Menu.htm");
 }
 
 TEST_F(HelpCommandTest, AMissingHelpFileIsReported) {

@@ -93,7 +93,9 @@ public:
     // Packs a project that is not open into one ZIP archive.
     void ArchiveProject() override;
     bool IsComponentOpen(tComponent component) const { return m_components[static_cast<int>(component)]; }
-    void SetComponentOpen(tComponent component, bool open) { m_components[static_cast<int>(component)] = open; }
+    void SetComponentOpen(tComponent component, bool open) {
+        m_components[static_cast<int>(component)] = open;
+    }
 
     // Modes: the enabling of the current menu file's items, one word's
     // state, and the check marks of the current mode's items and buttons.
@@ -120,6 +122,9 @@ public:
     void OnClose() override;
     void OnDestroy() override;
     BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    // Every help request that reaches the frame (F1 where nothing nearer
+    // answers) opens the help of the current mode.
+    BOOL OnHelpInfo(void* helpInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
