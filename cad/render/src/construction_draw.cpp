@@ -35,12 +35,13 @@ void tRenderer::DrawGeometryLine(const std::uint8_t* record) {
     const CadRect& view = *ViewPort().GetViewRect();
     switch (cadRecordType(record)) {
         case kGeometryLine:
-            // a x + b y = c from one side of the view to the other.
-            if (std::abs(b) >= std::abs(a) && b != 0)
-                DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b,
-                            lineType, pen, 0);
-            else if (a != 0)
+            // a x + b y = c from the bottom to the top of the view when steep, else
+            // from its left to its right; b = 0 is always steep.
+            if ((std::abs(a) > 0.7 || b == 0) && a != 0)
                 DisplayLine((c - b * view.bottom) / a, view.bottom, (c - b * view.top) / a, view.top,
+                            lineType, pen, 0);
+            else if (b != 0)
+                DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b,
                             lineType, pen, 0);
             break;
         case kGeometryCircle: {

@@ -14,6 +14,7 @@
 #include "cad/render/line_types.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/renderer.h"
+#include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
@@ -171,7 +172,10 @@ int tRenderer::DrawElement(std::uint8_t* e) {
             const std::int32_t pen = byLayer(cadGet<std::int32_t>(e, LineLayout::kPen));
             const int lineType = layerLineType(e[LineLayout::kLineType]);
             const double width = cadGet<float>(e, LineLayout::kWidth);
-            if (x1 == x2 && y1 == y2)
+            if (lineType == kSymbolLineType)
+                DrawSymbolLine(*this, x1, y1, x2, y2, lineType, pen, cadGet<float>(e, LineLayout::kWidth),
+                               cadGet<std::int16_t>(e, LineLayout::kStyle));
+            else if (x1 == x2 && y1 == y2)
                 DrawPointMarker(x1, y1, pen, ViewShort(ViewOffsets::kMarkerStyle));
             else
                 DisplayLine(x1, y1, x2, y2, lineType, pen, width);
@@ -442,6 +446,10 @@ int tRenderer::RedrawAll() {
     const int status = context.status;
     if (OutputKind == 0 && ViewShort(kViewConstruction) != 0) {
         DrawConstructionGeometry();
+        cadSetNormalMode();
+    }
+    if (OutputKind == 0 && GridSwitchedOn(*this)) {
+        DrawGrid(*this);
         cadSetNormalMode();
     }
     if (OutputKind == 0 && m_showPaperBorder)

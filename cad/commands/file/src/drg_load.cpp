@@ -21,6 +21,7 @@
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/symbol_lines.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -395,7 +396,12 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
 }  // namespace
 
 std::int16_t cadLoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given) {
+    // A newly loaded drawing may tell of its missing symbol blocks again.
+    tSymbolLineState& symbols = cadSymbolLineState();
+    symbols.missingBlockShown = false;
+    symbols.loadingDrawing = true;
     const std::int16_t loaded = LoadDrawing(engine, given);
+    symbols.loadingDrawing = false;
     cadShowPendingNotices();
     return loaded;
 }
