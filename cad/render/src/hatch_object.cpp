@@ -13,6 +13,8 @@
 #include "cad/base/notices.h"
 #include "cad/base/view_port.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
+#include "cad/render/solid_fill.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -595,9 +597,8 @@ void cadDrawDashedSpan(double a, double b, double c, double d, const tPatternLin
 }
 
 int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* renderer) {
+    // Without a pattern table only solid fills can be drawn.
     tHatchTable* table = cadHatchTable();
-    if (table == nullptr)
-        return 0;
     std::vector<std::uint8_t> copy;
     std::uint8_t* work = object;
     if (cadHatchToLines) {
@@ -651,8 +652,15 @@ int cadHatchObject(tDrawingDocument& engine, std::uint8_t* object, tRenderer* re
             HatchRun run(engine, work, object, renderer);
             result = run.Run(*pattern, index, (hatch & kOwnPensBit) != 0);
         }
+    } else if (renderer != nullptr && !cadHatchToLines) {
+        // A solid fill: a pattern number beyond the table fills in the perimeter's pen, else the value is the colour.
+        std::uint32_t colour = hatch & 0xFFFFFFu;
+        if ((hatch & kPatternBits) == kPatternBits)
+            colour = cadGetPenRGB(engine.GetLayerTable(), cadGet<std::int32_t>(cadObjectLineStyle(work), 0),
+                                  h.GetLayer()) &
+                     0xFFFFFFu;
+        cadFillHatchObject(work, static_cast<std::int32_t>(colour | kSolidBit), *renderer);
     }
-    // Solid fills (bit 28, or a pattern number beyond the table) belong to the fill renderer.
     engine.SetDrawLayer(savedLayer);
     return result;
 }

@@ -54,6 +54,26 @@ COLORREF cadHlsToRgb(double hue, double saturation, double lightness) {
                component(cadHlsValue(m1, m2, hue - 120)));
 }
 
+void cadRgbToHls(COLORREF colour, double& hue, double& lightness, double& saturation) {
+    const double r = GetRValue(colour) / 255.0, g = GetGValue(colour) / 255.0, b = GetBValue(colour) / 255.0;
+    const double high = std::max({r, g, b}), low = std::min({r, g, b});
+    lightness = (high + low) / 2;
+    hue = saturation = 0;
+    if (high == low)
+        return;  // a grey has no hue
+    const double span = high - low;
+    saturation = lightness <= 0.5 ? span / (high + low) : span / (2 - high - low);
+    if (r == high)
+        hue = (g - b) / span;
+    else if (g == high)
+        hue = 2 + (b - r) / span;
+    else
+        hue = 4 + (r - g) / span;
+    hue *= 60;
+    if (hue < 0)
+        hue += 360;
+}
+
 tPenDialogPresets& cadPenDialogPresets() {
     static tPenDialogPresets presets;
     return presets;

@@ -200,6 +200,29 @@ int tRenderer::DrawElement(std::uint8_t* e) {
         case kRecBlockInsert:
             DrawBlockInsert(e);
             break;
+        case kRecArrow:
+            if (annotation != 0 && cadRecordLength(e) >= kArrowLength) {
+                // Bit 0 no head width (a dot), bit 1 no head length (a tick).
+                const auto flags = cadGet<std::int16_t>(e, ArrowLayout::kHeadStyle);
+                DrawArrow(cadGet<double>(e, ArrowLayout::kX1), cadGet<double>(e, ArrowLayout::kY1),
+                          cadGet<double>(e, ArrowLayout::kX2), cadGet<double>(e, ArrowLayout::kY2),
+                          byLayer(cadGet<std::int32_t>(e, ArrowLayout::kPen)),
+                          (flags & 2) != 0 ? 0.0 : cadGet<float>(e, ArrowLayout::kHeadLength),
+                          (flags & 1) != 0 ? 0.0 : cadGet<float>(e, ArrowLayout::kHeadWidth));
+            }
+            break;
+        case kRecLinearDim:
+            if (annotation != 0 && annotation != 2 && cadRecordLength(e) > LinearDimLayout::kText)
+                DrawLinearDimension(e);
+            break;
+        case kRecAngularDim:
+            if (annotation != 0 && annotation != 2 && cadRecordLength(e) > AngularDimLayout::kText)
+                DrawAngularDimension(e);
+            break;
+        case kRecRadialDim:
+            if (annotation != 0 && annotation != 2 && cadRecordLength(e) > RadialDimLayout::kText)
+                DrawRadialDimension(e);
+            break;
         default:
             break;  // the other element kinds have renderers of their own
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cad/base/macro_state.h"
-#include "cad/draw/perimeter_tolerance.h"
+#include "cad/base/perimeter_tolerance.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/cad_window.h"
 

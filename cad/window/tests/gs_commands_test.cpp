@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cad/base/macro_state.h"
-#include "cad/draw/perimeter_tolerance.h"
+#include "cad/base/perimeter_tolerance.h"
 #include "cad/macro/command_history.h"
 #include "window_fixture.h"
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
@@ -15,6 +16,8 @@
 class tDC;
 class tViewPort;
 struct tTextBox;
+struct tFillEdge;
+struct tAngularLayout;
 
 // Redraw statistics of the library.
 struct tRedrawStats {
@@ -56,6 +59,29 @@ public:
     void DisplayRect(const CadRect& r, int lineType, std::int32_t pen);
     void DrawMarker(double x, double y, std::int32_t pen, int shape, int size);
     void DrawPointMarker(double x, double y, std::int32_t pen, int style);
+    // Solid fills: the brush and null pen of a fill (selection highlight
+    // cross-hatches over the colour); the fill's RGB colour.
+    COLORREF SelectFillBrush(std::int32_t colour);
+    // A polygon of device points, or with two points the ellipse in their
+    // rectangle; fewer draw nothing. Colour as for cadFillHatchObject.
+    void DrawHatchFill(std::int16_t count, const POINT* points, std::int32_t colour);
+    // The object's lines and arcs as straight edges; the number added.
+    int CollectHatchEdges(std::uint8_t* object, std::vector<tFillEdge>& edges);
+
+    // Arrows and dimensions (sizes in tenths of a millimetre of paper).
+    void DrawArrow(double x1, double y1, double x2, double y2, std::int32_t pen, double headLength,
+                   double headWidth);
+    // The head length and width of an arrow code (0: the dimension defaults' head).
+    void ArrowSize(int code, double& length, double& width);
+    void DrawLinearDimension(std::uint8_t* record);
+    void DrawAngularDimension(std::uint8_t* record);
+    void DrawRadialDimension(std::uint8_t* record);
+    // A dimension text with its tolerance parts at (x, y), angle in degrees;
+    // record receives the extent line of its main value.
+    void DrawDimensionText(double x, double y, const char* text, double angle, std::uint8_t* record);
+    tAngularLayout DimensionLayout(const std::uint8_t* record);
+    // Sets the defaults' tolerance flag; twice the position of the first tolerance sign, else the length.
+    int SplitToleranceText(const char* text);
     // Lays a text record out into box and, when draw is set, draws it.
     int DrawText(std::uint8_t* text, bool draw, tTextBox& box);
     void SetTextColours(std::int32_t pen);

@@ -1,3 +1,0 @@
-#include "cad/draw/perimeter_tolerance.h"
-
-double cadPerimeterTolerance = 10.0;
