@@ -11,6 +11,8 @@
 
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/pattern_header.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
@@ -128,7 +130,34 @@ public:
         Text(rx + 2, 200, "HILL ROAD", big, 5, 7, 900);
         Text(4, kHeight + 6, "TERRAVANE ESTATE  STAGE 2  -  SUBDIVISION PLAN", big, 1, 1);
         Text(kWidth, kHeight + 6, "SCALE 1:1000", label, 7, 1);
+        Island(rx, my);
+        Dimensions();
     }
+    // The roundabout island: a circle filled solid green.
+    void Island(double cx, double cy) {
+        m_w.gsStartPat("ISLAND");
+        m_w.gsSetPrimHeader(4, 0, 0, m_layer[1], 3, 1, 0, 0, 0);
+        m_w.gsSetArc(cx + 5, cy, cx, cy, cx + 5, cy, 0, 1, 0);
+        m_w.gsAddPrim();
+        tPatternHeader(m_w.Engine().GetVirtualDrawing().CurrentObject())
+            .SetHatch(kDirectColour | static_cast<std::int32_t>(kIslandGreen));
+    }
+    // The site's depth on its west side and the frontage of the first lots at their backs.
+    void Dimensions() {
+        m_w.gsStartPat("DIMENSIONS");
+        auto dimension = [&](double x1, double y1, double x2, double y2, double x3, double y3,
+                             const char* text, double direction) {
+            m_w.Engine().WorldToDrawing(x1, y1);
+            m_w.Engine().WorldToDrawing(x2, y2);
+            m_w.Engine().WorldToDrawing(x3, y3);
+            m_w.gsAddDim(x1, y1, x2, y2, x3, y3, text, direction, 0);
+        };
+        dimension(0, 0, 0, kHeight, -6, kHeight / 2, "260.00", 90);
+        for (int i = 0; i < 3; ++i)
+            dimension(10 + 18 * i, kHeight - 10, 28 + 18 * i, kHeight - 10, 19 + 18 * i, kHeight - 5, "18.00",
+                      0);
+    }
+    static constexpr COLORREF kIslandGreen = RGB(60, 170, 70);
 
 private:
     CCadWindow& m_w;
@@ -143,6 +172,8 @@ TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
     w.Renderer().SetShowPaperBorder(false);
     // The plan's user shows texts down to a third of the usual size as text.
     cadPut(w.Engine().GetDrawingState().GetViewDefaults(), 28, 0.005);
+    cadPut(w.Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay,
+           std::int16_t{1});
     SitePlan plan(w);
     plan.Build();
     EXPECT_GT(plan.lines, 3000);
@@ -169,6 +200,11 @@ TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
     for (int dy = -1; dy <= 1; ++dy)
         kerb += dc.GetPixel(X, Y + dy) == pen9 ? 1 : 0;
     EXPECT_EQ(kerb, 1);
+    // The roundabout island is filled.
+    double ix = 212, iy = 132;
+    w.Engine().WorldToDrawing(ix, iy);
+    w.GetVPort()->WorldToScreen(ix, iy, X, Y);
+    EXPECT_EQ(SitePlan::kIslandGreen, dc.GetPixel(X, Y));
 }
 
 }  // namespace
