@@ -6,6 +6,7 @@
 #include "cad/render/hatch_object.h"
 #include "cad/style/dimension_verbs.h"
 #include "cad/style/line_style.h"
+#include "cad/style/symbol_line_verbs.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ const tVerbRegistration kStyleVerbs{
     {"LINETYPEDLG", cadVerb<cadLineTypeDialog>},
     {"DIMPARM", cadDimensionParameters},
     {"DIMDEF", cadDimensionDefaults},
+    {"PEN", cadPenCommand},
+    {"WIDTH", cadWidthCommand},
+    {"LINESYMBOL", cadLineSymbolCommand},
 };
 
 }  // namespace
