@@ -11,6 +11,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
+#include "cad/base/plotter_language.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/edit/rescale.h"
@@ -193,7 +194,7 @@ void CCadWindow::OnDestroy() {
 void CCadWindow::Setup() {
     tCadLibrary& lib = cadLibrary();
     lib.folderName = "CAD";
-    lib.plotterSerial = tSerialSettings{};
+    cadResetPlotterChannel();
     for (int degree = 0; degree <= 180; ++degree)
         lib.sineTable[degree] = std::sin(degree * M_PI / 180.0);
 }
