@@ -289,6 +289,41 @@ TEST_F(DimensionDraw, RadialTextTooLongForTheRadiusMovesOutsideAlongIt) {
     }
 }
 
+TEST_F(DimensionDraw, RadialLeaderEndsInALevelShoulderWithTheText) {
+    // Radius 50 about (-100, 0); the leader bends at (0, 50), up and to the right.
+    auto r = Record(kRecRadialDim, -100, 0, -50, 0, 0, 50, "R50");
+    cadPut(r.data(), RadialDimLayout::kFlags, std::int32_t{0x10000});
+    R().DrawRadialDimension(r.data());
+    EXPECT_TRUE(HasStroke(100, 150, 150, 150));  // the arrow from the centre to the circle
+    EXPECT_TRUE(HasStroke(200, 100, 150, 150));  // the leader
+    const auto heads = Calls("Polygon(");
+    ASSERT_EQ(1u, heads.size());
+    EXPECT_NE(std::string::npos, heads[0].find(",150 150,"));
+    bool shoulder = false;
+    for (const Stroke& s : Strokes())
+        shoulder = shoulder || (s.x1 == 200 && s.y1 == 100 && s.y2 == 100 && s.x2 > 210);
+    EXPECT_TRUE(shoulder);
+    double x1, y1, x2, y2;
+    Extent(r, x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(y1, y2);
+    EXPECT_GT((x1 + x2) / 2, 5);
+}
+
+TEST_F(DimensionDraw, LinearLeaderKindsDrawOneLineAndTheTextAcrossItsEnd) {
+    auto r = Record(kRecLinearDim, 0, 0, -50, 0, 50, 0, "A");
+    r[LinearDimLayout::kDimType] = 4;
+    R().DrawLinearDimension(r.data());
+    EXPECT_TRUE(Calls("Polygon(").empty());
+    const auto strokes = Strokes();
+    ASSERT_EQ(1u, strokes.size());
+    EXPECT_EQ(175, strokes[0].x1);  // a gap from point 2
+    EXPECT_EQ(150, strokes[0].y1);
+    EXPECT_LT(strokes[0].x2, 250);  // short of point 3 by half the gap and half the text
+    double x1, y1, x2, y2;
+    Extent(r, x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, x2);  // turned to 90 degrees
+}
+
 TEST_F(DimensionDraw, ToleranceMarkersSplitTheTextUnlessFeetAndInches) {
     auto r = Record(kRecLinearDim, -100, -60, 100, -60, 0, 0, "10\\+0.1\\-0.2");
     R().DrawDimensionText(0, 0, "10\\+0.1\\-0.2", 0, r.data());

@@ -30,6 +30,7 @@ public:
     }
     void TearDown() override {
         CurrentPlotPen = 0;
+        OutputKind = 0;
         cadSetNormalMode();
         WindowTest::TearDown();
     }
@@ -157,6 +158,12 @@ TEST_F(SolidFill, ACircleFillsAsChordsOfTheViewStep) {
     // Half the view width over the radius: 4 degrees, raised to the 5 degree floor.
     EXPECT_EQ(5.0, cadArcStep(400, 50));
     EXPECT_EQ(360u / 5 + 1, edges.size());
+    // A print cuts every arc at 3 degrees.
+    OutputKind = 5;
+    edges.clear();
+    Window().Renderer().CollectHatchEdges(Window().Engine().GetVirtualDrawing().CurrentObject(), edges);
+    OutputKind = 0;
+    EXPECT_EQ(360u / 3 + 1, edges.size());
     Fill();
     Redraw();
     EXPECT_EQ(kFill, Pixel(0, 0));
