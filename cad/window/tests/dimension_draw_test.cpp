@@ -50,6 +50,7 @@ public:
         m_dc.ClearCalls();
     }
     void TearDown() override {
+        OutputKind = 0;
         Window().Renderer().SetDC(m_saved);
         m_wrapper.reset();
         WindowTest::TearDown();
@@ -154,6 +155,12 @@ TEST_F(DimensionDraw, ArrowHeadsLeftOutOffTheViewOrTooSmall) {
     R().DrawArrow(0, 0, 100 * U, 0, 3, 2, 1);  // 2 × 150 is less than the 400 of the view
     EXPECT_TRUE(Calls("Polygon(").empty());
     R().DrawArrow(0, 0, 100 * U, 0, 3, 3, 1);
+    EXPECT_EQ(1u, Calls("Polygon(").size());
+    // A print draws every head, seen or not.
+    OutputKind = 5;
+    m_dc.ClearCalls();
+    R().DrawArrow(0, 0, 300 * U, 0, 3, 2, 1);
+    OutputKind = 0;
     EXPECT_EQ(1u, Calls("Polygon(").size());
 }
 
