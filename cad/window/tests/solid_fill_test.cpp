@@ -229,6 +229,21 @@ TEST_F(SolidFill, SelectionHighlightCrossHatchesOverTheColour) {
     }
 }
 
+TEST_F(SolidFill, EraseModeFillsInTheBackground) {
+    tUseOtherhDC dc(&m_dc, &Window().Engine().GetLayerTable());
+    tRenderer& r = Window().Renderer();
+    tDC* saved = r.GetDC();
+    r.SetDC(&dc);
+    const POINT points[4] = {{100, 100}, {140, 100}, {140, 140}, {100, 100}};
+    r.DrawHatchFill(4, points, kDirectColour | static_cast<std::int32_t>(kFill));
+    ASSERT_EQ(kFill, m_dc.GetPixel(130, 110));
+    cadSetEraseMode();
+    r.DrawHatchFill(4, points, 3);  // a pen number erases the same way
+    cadSetNormalMode();
+    r.SetDC(saved);
+    EXPECT_EQ(r.Background(), m_dc.GetPixel(130, 110));
+}
+
 TEST_F(SolidFill, PenByPenPlotsFillOnlyInThePassOfPenOne) {
     Square(-40, -40, 80);
     Fill();
