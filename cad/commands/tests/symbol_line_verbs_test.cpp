@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/draw/symbol_files.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
@@ -14,6 +15,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/style/line_style.h"
 #include "cad/style/symbol_line_dlg.h"
+#include "cad/style/symbol_list_dlg.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -176,6 +178,31 @@ TEST_F(SymbolLineVerbsTest, CancelLeavesTheRecordAndTheDefaultsStay) {
     EXPECT_EQ(block, 0);
     EXPECT_EQ(repeat, 3);
     EXPECT_EQ(cadGetLineDefaults(Engine()).symbolSize, defaults.symbolSize);
+}
+
+TEST_F(SymbolLineVerbsTest, SymbolListChoosesFromTheLoadedSymbols) {
+    std::vector<tSymbolEntry>& entries = cadSymbolTable().entries;
+    entries.clear();
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(SymbolListDialog(Engine()), -1);
+    ASSERT_EQ(Shown("MessageBox").size(), 1u);
+    EXPECT_NE(
+        Shown("MessageBox")[0].find("Symbol table empty .. First load any drawing file as a symbol file"),
+        std::string::npos);
+
+    for (const char* name : {"BENCH", "LAMP", "TREE"})
+        entries.push_back({0, 0, name});
+    cadCurrentSymbol() = 0;
+    uiQueueAnswer(IDOK, "select 100 TREE");
+    EXPECT_EQ(SymbolListDialog(Engine()), 2);
+    EXPECT_EQ(cadCurrentSymbol(), 2);
+    // The list opens on the current symbol; Cancel keeps it.
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(SymbolListDialog(Engine()), 2);
+    uiQueueAnswer(IDCANCEL, "select 100 LAMP");
+    EXPECT_EQ(SymbolListDialog(Engine()), -1);
+    EXPECT_EQ(cadCurrentSymbol(), 2);
+    entries.clear();
 }
 
 }  // namespace

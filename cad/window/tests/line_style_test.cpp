@@ -2,19 +2,21 @@
 // lines, arcs, polylines and inserts under the apply flags, applying it to
 // the selection (typed answers and the "Apply what?" dialog), typed line type
 // and pen, the line defaults dialog, TAKELPEN and the double-click edit.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "cad/input/cursor.h"
 #include "cad/base/macro_state.h"
+#include "cad/input/cursor.h"
 #include "cad/macro/verb_dispatcher.h"
-#include "cad/style/line_style.h"
 #include "cad/render/line_types.h"
+#include "cad/store/block_expand.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/style_list.h"
+#include "cad/style/line_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -381,6 +383,31 @@ TEST_F(LineStyleTest, LineTypeDialogKeepsSpecialLineTypes) {
 
     uiQueueAnswer(IDOK, "select 101 " + second);
     EXPECT_EQ(cadLineTypeDialog(Engine()), 2);
+}
+
+TEST_F(LineStyleTest, LineTypeDialogsSymbolChoiceRunsTheSymbolLineDialog) {
+    SetDefaults(8, 1, 0);
+    // The list names the defaults' symbol (0) by its block's name.
+    const StyleListbyHandle& blocks = Engine().GetVirtualDrawing().GetBlocks();
+    const std::string symbol = "Symbol-";
+    // Without blocks the symbol line style is refused: the first line type stays.
+    uiQueueAnswer(IDOK, "select 101 " + symbol + blocks.GetNameByHandle(0));
+    uiQueueAnswer(IDOK);  // "Cannot create line symbols ..."
+    EXPECT_EQ(cadLineTypeDialog(Engine()), 1);
+    const auto& shown = uiModalRecords();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const ModalRecord& r) {
+        return r.text.find("Cannot create line symbols") != std::string::npos;
+    }));
+
+    std::string name = "TREE";
+    std::int32_t key = -1;
+    cadAddBlockHeader(Engine(), 0, 0, name, nullptr, 0, 0, key, true);
+    uiQueueAnswer(IDOK, "select 101 " + symbol + name);
+    uiQueueAnswer(IDOK, "select 1019 TREE; type 1020 3");  // the symbol line dialog
+    EXPECT_EQ(cadLineTypeDialog(Engine()), 240);
+    const tLineStyle style = cadGetLineDefaults(Engine());
+    EXPECT_EQ(style.symbol, key);
+    EXPECT_FLOAT_EQ(style.symbolSize, 3.0f);
 }
 
 TEST_F(LineStyleTest, DialogTakesTheSelectedLinesStyleAndAPenFromThePenDialog) {

@@ -1,6 +1,7 @@
 #include "cad/style/line_style_dlg.h"
 
 #include "cad/style/pen_prompt.h"
+#include "cad/style/symbol_line_dlg.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -201,12 +202,19 @@ void CLineStyleDlg::LineTypeChosen() {
     if (position < 0)
         return;
     if (position == count + 2) {
-        // The symbol line needs a symbol: the one the style names when the
-        // drawing holds it; otherwise the choice is dropped.
-        if (m_window->Engine().GetVirtualDrawing().GetBlocks().GetByHandle(m_style.symbol) != nullptr) {
-            m_style.lineType = kFormSymbol;
-        } else {
+        // The symbol line dialog chooses the symbol; a drawing without blocks,
+        // or no block chosen, gives the first line type.
+        tCadEngine& engine = m_window->Engine();
+        const StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+        if (CreateLineSymbols(engine, m_style) == -1 || blocks.GetByHandle(m_style.symbol) == nullptr) {
             m_style.lineType = 0;
+        } else {
+            m_style.lineType = kFormSymbol;
+            auto* list = static_cast<CComboBox*>(GetDlgItem(kLineTypeList));
+            char text[80];
+            std::snprintf(text, sizeof text, "Symbol-%s", blocks.GetNameByHandle(m_style.symbol));
+            list->DeleteString(static_cast<UINT>(count + 2));
+            list->InsertString(count + 2, text);
         }
         ShowValues();
         return;
