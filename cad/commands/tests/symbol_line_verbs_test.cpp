@@ -158,6 +158,18 @@ TEST_F(SymbolLineVerbsTest, ContinuousFollowsTheChosenBlocksWidth) {
     EXPECT_FLOAT_EQ(style.symbolSize, 4.0f);
 }
 
+TEST_F(SymbolLineVerbsTest, DialogOpensOnTheBlockOfExactlyThatName) {
+    Block("TREES", 1e5);
+    const std::int32_t tree = Block("TREE", 2e5);
+    tLineStyle style;
+    std::strcpy(style.symbolName, "TREE");
+    style.symbolSize = 6;
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(CreateLineSymbols(Engine(), style), 0);
+    EXPECT_EQ(style.symbol, tree);
+    EXPECT_STREQ(style.symbolName, "TREE");
+}
+
 TEST_F(SymbolLineVerbsTest, CancelLeavesTheRecordAndTheDefaultsStay) {
     Block("TREE", 2e5);
     tLineStyle style;

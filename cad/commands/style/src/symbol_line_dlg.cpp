@@ -100,8 +100,8 @@ BOOL CSymbolLine::OnInitDialog() {
     const StyleListbyHandle& blocks = m_engine.GetVirtualDrawing().GetBlocks();
     for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
         names.AddString(blocks.GetName(i));
-    if (names.SelectString(-1, m_style.symbolName) < 0 || m_style.symbolName[0] == '\0')
-        names.SetCurSel(0);
+    const int named = names.FindStringExact(-1, m_style.symbolName);
+    names.SetCurSel(named >= 0 ? named : 0);
     const std::string name = SelectedName();
     SetName(m_style, name);
     m_style.symbol = static_cast<std::int16_t>(KeyOf(name));
