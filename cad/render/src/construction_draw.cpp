@@ -13,7 +13,6 @@ namespace {
 constexpr int kGeometryLine = 52, kGeometryCircle = 53;
 constexpr std::int32_t kGeometryPen = 36;
 constexpr std::int32_t kGeometryLineType = 14;  // in the geometry line and pen record
-constexpr int kCircleChords = 72;
 
 }  // namespace
 
@@ -44,18 +43,10 @@ void tRenderer::DrawGeometryLine(const std::uint8_t* record) {
                 DisplayLine(view.left, (c - a * view.left) / b, view.right, (c - a * view.right) / b,
                             lineType, pen, 0);
             break;
-        case kGeometryCircle: {
-            // Centre (a, b), radius c.
-            double px = a + c, py = b;
-            for (int i = 1; i <= kCircleChords; ++i) {
-                const double t = 2 * 3.14159265358979323846 * i / kCircleChords;
-                const double x = a + c * std::cos(t), y = b + c * std::sin(t);
-                DisplayLine(px, py, x, y, lineType, pen, 0);
-                px = x;
-                py = y;
-            }
+        case kGeometryCircle:
+            // Centre (a, b), radius c: a whole circle.
+            DrawStyledArc(a + c, b, a, b, a + c, b, 0, static_cast<std::int16_t>(lineType), pen, 0, 1, 0, 0);
             break;
-        }
         default:
             break;
     }

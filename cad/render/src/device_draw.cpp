@@ -1,6 +1,8 @@
 // The pen resolver and the device primitives of the renderer.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "cad/render/pen_colours.h"
 #include "cad/render/draw_modes.h"
@@ -132,7 +134,7 @@ std::int32_t tRenderer::LayerPen(std::int32_t pen, std::int32_t fallback) const 
 }
 
 void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
-                            double width) {
+                            double width, int* phase) {
     if (CurrentPlotPen != 0 && gDrawOverride) {
         pen = gOverridePen;
         lineType = gOverrideLineType;
@@ -141,8 +143,24 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
     if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
         return;
     tViewPort& vp = ViewPort();
-    if (vp.GetObjectFlag() && vp.ClipLine(x1, y1, x2, y2) == 0)
-        return;
+    // A chained line's pattern runs over the whole line, clipped or not.
+    int start = 0, O1x = 0, O1y = 0;
+    if (phase != nullptr) {
+        int O2x, O2y;
+        vp.WorldToScreen(x1, y1, O1x, O1y);
+        vp.WorldToScreen(x2, y2, O2x, O2y);
+        start = *phase;
+        *phase = (*phase + std::max(std::abs(O2x - O1x), std::abs(O2y - O1y))) % 128;
+    }
+    if (vp.GetObjectFlag()) {
+        const int clipped = vp.ClipLine(x1, y1, x2, y2);
+        if (clipped == 0)
+            return;
+        if (clipped < 0 && phase != nullptr) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+    }
     const int count = cadLineTypes().GetCount();
     lineType = std::max(1, std::min(lineType, count));
     // A print gives lines without a width of their own their pen's printed width.
@@ -169,10 +187,14 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         return;
     }
     m_dc->SelectPen(style, w, pen);
-    if (k >= 1 && k <= count - 1)
+    if (k >= 1 && k <= count - 1 && phase != nullptr) {
+        start = (start + std::max(std::abs(X1 - O1x), std::abs(Y1 - O1y))) % 128;
+        cadDashedLinePhase(X1, Y1, X2, Y2, k, *m_dc, start);
+    } else if (k >= 1 && k <= count - 1) {
         cadDashedLine(X1, Y1, X2, Y2, k, *m_dc);
-    else
+    } else {
         m_dc->DrawSegment(X1, Y1, X2, Y2);
+    }
 }
 
 void tRenderer::DisplayRect(const CadRect& r, int lineType, std::int32_t pen) {

@@ -1,5 +1,7 @@
 #include "cad/render/line_types.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -64,4 +66,39 @@ void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
     }
     if (inRun)
         dc.DrawSegment(runStartX, runStartY, lastX, lastY);
+}
+
+void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& phase) {
+    tLineType* type = cadLineTypes().Get(k + 1);
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    if (k == 0 || type == nullptr) {
+        dc.DrawSegment(x1, y1, x2, y2);
+        phase = (phase + n) % 128;
+        return;
+    }
+    auto on = [&](int i) {
+        const int c = (phase + i) % 128;
+        return ((type->pattern[3 - c / 32] >> (31 - c % 32)) & 1u) != 0;
+    };
+    bool inRun = false;
+    int runX = x1, runY = y1, lastX = x1, lastY = y1;
+    for (int i = 0; i <= n; ++i) {
+        const int x = n == 0 ? x1 : x1 + static_cast<int>(std::lround(static_cast<double>(i) * (x2 - x1) / n));
+        const int y = n == 0 ? y1 : y1 + static_cast<int>(std::lround(static_cast<double>(i) * (y2 - y1) / n));
+        if (on(i)) {
+            if (!inRun) {
+                runX = x;
+                runY = y;
+                inRun = true;
+            }
+            lastX = x;
+            lastY = y;
+        } else if (inRun) {
+            dc.DrawSegment(runX, runY, lastX, lastY);
+            inRun = false;
+        }
+    }
+    if (inRun)
+        dc.DrawSegment(runX, runY, lastX, lastY);
+    phase = (phase + n) % 128;
 }

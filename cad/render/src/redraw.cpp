@@ -181,6 +181,10 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                 DisplayLine(x1, y1, x2, y2, lineType, pen, width);
             break;
         }
+        case kRecArc:
+            DrawArcElement(e, byLayer(cadGet<std::int32_t>(e, ArcLayout::kPen)),
+                           layerLineType(e[ArcLayout::kLineType]));
+            break;
         case kRecText:
             if (annotation != 0 && annotation != 3) {
                 // Stroke fonts draw with the TrueType fallback; the record keeps its face.

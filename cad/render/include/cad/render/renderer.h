@@ -29,6 +29,10 @@ struct tRedrawStats {
 };
 extern CAD_EXPORT tRedrawStats cadRedrawStats;
 
+// Device offsets (left, top, right, bottom) added to the rectangle of the
+// device arcs while debug printing is on; set by DEBUGARC.
+extern CAD_EXPORT std::int16_t cadArcDebugOffsets[4];
+
 // The walk context of the redraw walks.
 struct tRedrawContext {
     std::uint8_t* object = nullptr;
@@ -54,8 +58,10 @@ public:
     void DrawDeviceLine(int x1, int y1, int x2, int y2, std::int32_t pen, int lineType, int width);
     // A line between drawing points, line type from 1, width in tenths of a
     // millimetre of paper (negative: pixels); nothing is stored.
+    // With phase given, a dashed line starts at that place of its pattern and
+    // leaves it where the line ends, so chained lines keep one pattern.
     void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
-                     double width);
+                     double width, int* phase = nullptr);
     void DisplayRect(const CadRect& r, int lineType, std::int32_t pen);
     void DrawMarker(double x, double y, std::int32_t pen, int shape, int size);
     void DrawPointMarker(double x, double y, std::int32_t pen, int style);
@@ -85,6 +91,22 @@ public:
     // Lays a text record out into box and, when draw is set, draws it.
     int DrawText(std::uint8_t* text, bool draw, tTextBox& box);
     void SetTextColours(std::int32_t pen);
+
+    // An arc, circle or ellipse: start, centre and end (drawing units; a whole
+    // circle has its end on its start), reverse exchanges the ends, line type
+    // from 1 (240 the symbol line style), width in tenths of a millimetre (a
+    // symbol style's repeat distance in millimetres), ellipse ratio and
+    // rotation in degrees, the symbol's block.
+    void DrawStyledArc(double sx, double sy, double cx, double cy, double ex, double ey, std::int16_t reverse,
+                       std::int16_t lineType, std::int32_t pen, double width, double ratio, double rotation,
+                       std::int16_t symbol);
+    // A whole circle with the device's ellipse, and an arc with its arc
+    // primitive (a straight line when tiny); angles in degrees.
+    void DrawDirectCircle(double cx, double cy, double radius, std::int32_t pen, int lineType, double width);
+    void DrawDirectArc(double sx, double sy, double cx, double cy, double ex, double ey, double radius,
+                       double startAngle, double endAngle, std::int32_t pen, int lineType, double width);
+    // Device rectangle, line type from 1, width in pixels; hollow.
+    void DrawDeviceEllipse(int left, int top, int right, int bottom, std::int32_t pen, int lineType, int width);
 
     // Object and element drawing (also the engine's painter).
     void DrawObject(std::uint8_t* object, bool erase) override;
@@ -142,6 +164,7 @@ private:
     // draw layer is outside the table.
     std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;
     void DrawDataItem(const std::uint8_t* item);
+    void DrawArcElement(const std::uint8_t* arc, std::int32_t pen, int lineType);
     static void RedrawObjectCallback(tRenderer& r, tRedrawContext& context);
     static void DrawWalkedObject(tRenderer& r, tRedrawContext& context);
     // False when a virtual drawing could not be loaded.
