@@ -332,7 +332,8 @@ void CDialog::RunScript(const std::string& script) {
                 if (line->text().trimmed() != wanted) {
                     continue;
                 }
-                if (line->flags() & Qt::ItemIsUserCheckable) {
+                // Every line may be user-checkable; only a check list's lines carry a box.
+                if (line->data(Qt::CheckStateRole).isValid()) {
                     // A check list's box, clicked as the user does: it toggles, the current line stays.
                     boxed = true;
                     line->setCheckState(verb == "check" ? Qt::Checked : Qt::Unchecked);
