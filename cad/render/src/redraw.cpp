@@ -44,8 +44,8 @@ private:
     std::int32_t m_mode;
 };
 
-// A text without a face, or in a stroke font (a face beginning with '+'),
-// draws in "Arial" until the stroke-font renderer exists.
+// A text without a face, or in a stroke font (a face beginning with '+') whose
+// file cannot be read, draws in "Arial".
 void UseTrueTypeFace(char* face) {
     if (face[0] == '\0' || face[0] == '+') {
         std::memset(face, 0, 32);
@@ -186,8 +186,8 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                            layerLineType(e[ArcLayout::kLineType]));
             break;
         case kRecText:
-            if (annotation != 0 && annotation != 3) {
-                // Stroke fonts draw with the TrueType fallback; the record keeps its face.
+            if (annotation != 0 && annotation != 3 && !DrawStrokeText(e)) {
+                // A stroke font that cannot be read falls back to TrueType; the record keeps its face.
                 char* face = reinterpret_cast<char*>(e + TextLayout::kFont);
                 char saved[32];
                 std::memcpy(saved, face, sizeof saved);
@@ -249,6 +249,8 @@ void tRenderer::DrawDataItem(const std::uint8_t* e) {
     cadPut(record.data(), 0, static_cast<std::int32_t>(record.size()));
     cadPut(record.data(), TextLayout::kX, cadGet<double>(e, DataItemLayout::kX));
     cadPut(record.data(), TextLayout::kY, cadGet<double>(e, DataItemLayout::kY));
+    if (DrawStrokeText(record.data()))
+        return;
     UseTrueTypeFace(reinterpret_cast<char*>(record.data() + TextLayout::kFont));
     tTextBox box;
     DrawText(record.data(), true, box);

@@ -22,6 +22,10 @@
 tStrokeFontTable gFontTable;
 
 namespace {
+int gGeneration = 0;
+}
+
+namespace {
 
 using L = StrokeFontLayout;
 constexpr double kUnit = 100000.0;  // drawing units to the font unit
@@ -269,9 +273,17 @@ bool cadLoadStrokeFont(const char* name, tNotices& notices) {
         return false;
     if (!gFontTable.Name().empty() && gFontTable.Name() == name)
         return true;
+    return gFontTable.LoadFile(cadStrokeFontPath(name), name, notices);
+}
+
+std::string cadStrokeFontPath(const char* name) {
     std::string path = std::string(name) + ".FNT";
     cadMakePath(path, GetAllPaths()->programFolder.c_str());
-    return gFontTable.LoadFile(path, name, notices);
+    return path;
+}
+
+int cadStrokeFontGeneration() {
+    return gGeneration;
 }
 
 void cadInitFontTable() {
@@ -291,8 +303,10 @@ bool cadStoreStrokeFont(const std::string& path, tNotices& notices) {
         written = std::fflush(f.get()) == 0 && written;
     }
     std::error_code ec;
-    if (written)
+    if (written) {
         std::filesystem::rename(temporary, path, ec);
+        ++gGeneration;
+    }
     if (!written || ec) {
         std::filesystem::remove(temporary, ec);
         notices.push_back({tNoticeKind::Error, "Can't open font file " + path});

@@ -356,3 +356,35 @@ TEST_F(StrokeFontFiles, AStoredFontIsTheTableByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StrokeGlyphPieces, RecordsBecomeLinesAndArcsWithTheirCentresWhole) {
+    // 'A' pen-up start, a line, then an arc about (2.5, -3.5) drawn reversed.
+    const Bytes glyph = {5,   7,
+                         0,  // pen up
+                         1,   2,
+                         1,  // line to the next point
+                         3,   4,
+                         3,  // reversed arc from here
+                         2,   0xFD,
+                         0,  // centre whole 2, -3
+                         128, 128,
+                         0,  // and 128/256 of a unit each way
+                         6,   static_cast<std::uint8_t>(-2),
+                         0xFF};
+    const std::vector<tStrokePiece> pieces = cadStrokeGlyphPieces({glyph.data(), glyph.size()});
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(pieces[0].arc);
+    EXPECT_EQ(std::vector<double>({pieces[0].x1, pieces[0].y1, pieces[0].x2, pieces[0].y2}),
+              std::vector<double>({1, 2, 3, 4}));
+    EXPECT_TRUE(pieces[1].arc);
+    EXPECT_TRUE(pieces[1].reversed);
+    EXPECT_EQ(std::vector<double>(
+                  {pieces[1].x1, pieces[1].y1, pieces[1].x2, pieces[1].y2, pieces[1].cx, pieces[1].cy}),
+              std::vector<double>({3, 4, 6, -2, 2.5, -3.5}));
+    // An unsound glyph gives nothing to draw.
+    EXPECT_TRUE(cadStrokeGlyphPieces({glyph.data(), glyph.size() - 3}).empty());
+}
+
+}  // namespace

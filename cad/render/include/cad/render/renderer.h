@@ -91,6 +91,10 @@ public:
     // Lays a text record out into box and, when draw is set, draws it.
     int DrawText(std::uint8_t* text, bool draw, tTextBox& box);
     void SetTextColours(std::int32_t pen);
+    // Draws a text whose face names a stroke font ("+" and the name) from the
+    // font's file; false, nothing drawn, when the face is not a stroke font or
+    // the font cannot be read (reported once), so the caller falls back.
+    bool DrawStrokeText(const std::uint8_t* text);
 
     // An arc, circle or ellipse: start, centre and end (drawing units; a whole
     // circle has its end on its start), reverse exchanges the ends, line type

@@ -108,6 +108,11 @@ struct tStrokePiece {
 // negative one, as the centre was split.
 CAD_EXPORT std::vector<tStrokePiece> cadStrokeGlyphPieces(const tStrokeGlyph& glyph);
 
+// The font file of a font name: the name with ".FNT" against the program folder.
+CAD_EXPORT std::string cadStrokeFontPath(const char* name);
+// Counts the font files stored, so that copies read earlier know to read again.
+CAD_EXPORT int cadStrokeFontGeneration();
+
 // Loads the font (name without extension, completed with ".FNT" against the
 // program folder) into gFontTable unless it is the font loaded already
 // (case-sensitive); true when the table holds it afterwards.
