@@ -1,0 +1,121 @@
+// STOREFONT and LOADFONT on an engine: the table stored in the user folder
+// under the upper-case name, a font file of the program folder loaded, and
+// the errors of files that cannot be made or read.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cad/base/all_paths.h"
+#include "cad/base/tick_count.h"
+#include "cad/file/font_files.h"
+#include "cad/store/stroke_font.h"
+#include "macro_fixture.h"
+#include "scripted_prompts.h"
+#include "test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FontPrompts : public ScriptedPrompts {
+public:
+    std::deque<std::string> answers;
+    std::vector<std::string> offered;
+    int AskString(const char* prompt, std::string& answer, int) override {
+        asked.push_back(prompt);
+        offered.push_back(answer);
+        if (answers.empty())
+            return -1;
+        answer = answers.front();
+        answers.pop_front();
+        return 0;
+    }
+};
+
+// A clock that runs a second a reading, so the two-second notes end at once.
+DWORD FastTicks() {
+    static DWORD now = 0;
+    return now += 1000;
+}
+
+class FontFiles : public MacroTest {
+public:
+    void SetUp() override {
+        MacroTest::SetUp();
+        fs::create_directories(m_folder / "program");
+        UseTestPaths(m_folder, (m_folder / "program").string());
+        Prompts().SetUserPrompts(&user);
+        m_ticks = cadTickSource;
+        cadTickSource = &FastTicks;
+        cadInitFontTable();
+        cadCurrentFontName().clear();
+    }
+    void TearDown() override {
+        cadTickSource = m_ticks;
+        Prompts().SetUserPrompts(nullptr);
+        cadInitFontTable();
+        cadCurrentFontName().clear();
+        cadForgetAllPaths();
+        MacroTest::TearDown();
+    }
+    int Run(const char* verb) { return Commands().InvokeVerb(verb, "", false); }
+    static std::vector<std::uint8_t> Image() {
+        return {gFontTable.Bytes(), gFontTable.Bytes() + gFontTable.TotalLength()};
+    }
+
+    FontPrompts user;
+    DWORD (*m_ticks)() = nullptr;
+};
+
+TEST_F(FontFiles, AStoredFontLoadsBackAndItsNameIsOfferedNext) {
+    tNotices notices;
+    ASSERT_TRUE(cadReplaceFontCharacter('A', {{0, 0, 1}, {20, 60, 1}, {40, 0, 0xFF}}, notices));
+    const std::vector<std::uint8_t> drawn = Image();
+    user.answers = {"roman"};
+    EXPECT_EQ(Run("STOREFONT"), 0);
+    const fs::path stored = fs::path(GetAllPaths()->userFolder) / "ROMAN.FNT";
+    ASSERT_TRUE(fs::exists(stored));
+    EXPECT_EQ(fs::file_size(stored), drawn.size());
+    EXPECT_EQ(cadCurrentFontName(), "ROMAN");
+
+    // Fonts load from the program folder.
+    fs::copy_file(stored, m_folder / "program" / "ROMAN.FNT");
+    cadInitFontTable();
+    user.answers = {"ROMAN"};
+    EXPECT_EQ(Run("LOADFONT"), 0);
+    EXPECT_EQ(Image(), drawn);
+    EXPECT_EQ(user.asked, (std::vector<std::string>{"What font name do you wish to store this font as?",
+                                                    "Which font would you like to load"}));
+    EXPECT_EQ(user.offered, (std::vector<std::string>{"", "ROMAN"}));
+    EXPECT_TRUE(Shown("MessageBox").empty());
+}
+
+TEST_F(FontFiles, FilesThatCannotBeMadeOrReadAreErrors) {
+    // A damaged font file: cut short of its total length.
+    tNotices notices;
+    ASSERT_TRUE(cadStoreStrokeFont((m_folder / "program" / "CUT.FNT").string(), notices));
+    fs::resize_file(m_folder / "program" / "CUT.FNT", 1000);
+    ASSERT_TRUE(cadReplaceFontCharacter('B', {{1, 1, 0xFF}}, notices));
+    const std::vector<std::uint8_t> before = Image();
+    uiQueueAnswer(IDOK);
+    user.answers = {"CUT"};
+    EXPECT_EQ(Run("LOADFONT"), 0);
+    EXPECT_EQ(Image(), before);
+    EXPECT_EQ(cadCurrentFontName(), "");
+
+    fs::remove_all(GetAllPaths()->userFolder);
+    uiQueueAnswer(IDOK);
+    user.answers = {"lost"};
+    EXPECT_EQ(Run("STOREFONT"), -1);
+    const std::vector<std::string> shown = Shown("MessageBox");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].rfind("Damaged font file " + (m_folder / "program" / "CUT.FNT").string(), 0), 0u)
+        << shown[0];
+    EXPECT_EQ(shown[1], "Can't open font file " + GetAllPaths()->userFolder + "/LOST.FNT");
+}
+
+}  // namespace
