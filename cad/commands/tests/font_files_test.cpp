@@ -1,4 +1,5 @@
-// STOREFONT and LOADFONT on an engine: the table stored in the user folder
+// FONTACHAR, STOREFONT and LOADFONT on an engine: a drawn character made
+// into its strokes, the table stored in the user folder
 // under the upper-case name, a font file of the program folder loaded, and
 // the errors of files that cannot be made or read.
 
@@ -13,6 +14,7 @@
 #include "cad/base/tick_count.h"
 #include "cad/file/font_files.h"
 #include "cad/store/stroke_font.h"
+#include "drawing_builders.h"
 #include "macro_fixture.h"
 #include "scripted_prompts.h"
 #include "test_paths.h"
@@ -116,6 +118,36 @@ TEST_F(FontFiles, FilesThatCannotBeMadeOrReadAreErrors) {
     EXPECT_EQ(shown[0].rfind("Damaged font file " + (m_folder / "program" / "CUT.FNT").string(), 0), 0u)
         << shown[0];
     EXPECT_EQ(shown[1], "Can't open font file " + GetAllPaths()->userFolder + "/LOST.FNT");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr double kMm = 100000.0;
+
+TEST_F(FontFiles, TheDrawnCharacterBecomesItsStrokes) {
+    cadCurrentFontCharacter() = 65;
+    // Another character's object first, then this one's: a caret and an arc
+    // whose ends lie off the millimetre grid.
+    Engine().GetVirtualDrawing().addpat("font64");
+    cadbuild::AddLine(Engine(), 0, 0, 9 * kMm, 9 * kMm);
+    Engine().GetVirtualDrawing().addpat("font65");
+    cadbuild::AddLine(Engine(), 0, 0, 20 * kMm, 60 * kMm);
+    cadbuild::AddLine(Engine(), 20 * kMm, 60 * kMm, 40 * kMm, 0);
+    cadbuild::AddArc(Engine(), 50.5 * kMm, 0, 10.5 * kMm, 3.14159265358979, 0);
+    EXPECT_EQ(Run("FONTACHAR"), 0);
+    const tStrokeGlyph g = gFontTable.Glyph(65);
+    const std::vector<std::uint8_t> bytes(g.data, g.data + g.size);
+    EXPECT_EQ(bytes,
+              (std::vector<std::uint8_t>{0, 0, 1, 20, 60, 1, 40, 0, 2, 50, 0, 0, 128, 0, 0, 61, 0, 0xFF}));
+    EXPECT_TRUE(Shown("MessageBox").empty());
+
+    cadCurrentFontCharacter() = 66;
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(Run("FONTACHAR"), 0);
+    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"character object 'font66' not found"});
+    EXPECT_EQ(gFontTable.Glyph(66).size, 3u);
 }
 
 }  // namespace

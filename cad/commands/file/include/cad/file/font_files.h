@@ -1,7 +1,7 @@
 #pragma once
-// The font editor's verbs that store the stroke font table as a font file
-// and load a font file into it (STOREFONT, LOADFONT), with the current font
-// name they both offer.
+// The font editor's verbs that turn a drawn character into its strokes
+// (FONTACHAR), store the stroke font table as a font file and load a font file
+// into it (STOREFONT, LOADFONT), with the current character and font name.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,13 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+
+// The character code the font editor works on (64 at start).
+CAD_EXPORT std::int16_t& cadCurrentFontCharacter();
+// FONTACHAR: the drawing's object named "font" and the current code becomes
+// that character's strokes in the table (its arcs keep their snapped end
+// points); an error when there is no such object or its strokes do not fit.
+CAD_EXPORT std::int32_t cadFontCharacterCommand(tCadEngine& engine);
 
 // The current font name (upper case once stored; empty at start).
 CAD_EXPORT std::string& cadCurrentFontName();
