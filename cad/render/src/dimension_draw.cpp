@@ -450,14 +450,7 @@ void tRenderer::DrawAngularDimension(std::uint8_t* r) {
     auto line = [&](const CadVector& s, const CadVector& e) { DisplayLine(s.x, s.y, e.x, e.y, 1, pen, 0); };
     line(l.first[0], l.first[1]);
     line(l.second[0], l.second[1]);
-    // The dimension arc in chords of at most 2 degrees.
-    const int steps = std::max(1, static_cast<int>(std::ceil((l.angle2 - l.angle1) / 2)));
-    CadVector previous = l.first[2];
-    for (int i = 1; i <= steps; ++i) {
-        const CadVector next = Along(c, Direction(l.angle1 + (l.angle2 - l.angle1) * i / steps), l.arcRadius);
-        line(previous, next);
-        previous = next;
-    }
+    DrawStyledArc(l.first[2].x, l.first[2].y, c.x, c.y, l.second[2].x, l.second[2].y, 0, 1, pen, 0, 1, 0, 0);
     const double chord = Length({l.second[1].x - l.first[1].x, l.second[1].y - l.first[1].y});
     const double s = chord > 2.5 * head ? 1 : -1;
     const double rl = std::max(l.arcRadius, kDimensionUnit);

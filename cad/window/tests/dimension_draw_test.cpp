@@ -262,8 +262,13 @@ TEST_F(DimensionDraw, AngularTextFollowsTheBisectorUnlessMovedAway) {
     EXPECT_GT(std::hypot(mx, my), 100);
     EXPECT_NEAR(x2 - x1, -(y2 - y1), 1);
     EXPECT_FALSE(Calls("Polygon(").empty());
-    // Witness lines along both legs.
+    // Witness lines along both legs, and the dimension arc through point 3 about the centre.
     EXPECT_FALSE(Strokes().empty());
+    auto onArc = [](int x, int y) { return std::abs(std::hypot(x - 100, y - 250) - 100) <= 2; };
+    int arcStrokes = 0;
+    for (const Stroke& s : Strokes())
+        arcStrokes += onArc(s.x1, s.y1) && onArc(s.x2, s.y2) ? 1 : 0;
+    EXPECT_GE(arcStrokes, 5);
 
     // Moved more than a millimetre from point 3: level at the stored point.
     m_dc.ClearCalls();
