@@ -377,8 +377,7 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     }
 
     // Chords, the line type's pattern running on from one to the next.
-    int phase = 0;
-    double px = sx, py = sy;
+    m_chain.assign({sx, sy});
     for (double A = S + X; A < U; A += X) {
         double c, s;
         if (X < 1) {
@@ -391,11 +390,19 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
         }
         double x, y;
         frame.ToWorld(F * c, F * s, x, y);
-        DisplayLine(px, py, x, y, lineType, pen, width, &phase);
-        px = x;
-        py = y;
+        m_chain.push_back(x);
+        m_chain.push_back(y);
     }
-    DisplayLine(px, py, ex, ey, lineType, pen, width, &phase);
+    m_chain.push_back(ex);
+    m_chain.push_back(ey);
+    // An arc that needs no clipping goes to the device in one chain.
+    if (vp.GetObjectFlag() == 0 && !(CurrentPlotPen != 0 && gDrawOverride)) {
+        DisplayChain(m_chain, lineType, pen, width);
+        return;
+    }
+    int phase = 0;
+    for (std::size_t i = 2; i + 1 < m_chain.size(); i += 2)
+        DisplayLine(m_chain[i - 2], m_chain[i - 1], m_chain[i], m_chain[i + 1], lineType, pen, width, &phase);
 }
 
 void tRenderer::DrawDirectCircle(double cx, double cy, double radius, std::int32_t pen, int lineType,

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
-#include "cad/render/pen_colours.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -194,6 +195,44 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         cadDashedLine(X1, Y1, X2, Y2, k, *m_dc);
     } else {
         m_dc->DrawSegment(X1, Y1, X2, Y2);
+    }
+}
+
+void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::int32_t pen, double width) {
+    pen = LayerPen(pen, pen);
+    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+        return;
+    if (xy.size() < 4)
+        return;
+    tViewPort& vp = ViewPort();
+    const int count = cadLineTypes().GetCount();
+    lineType = std::max(1, std::min(lineType, count));
+    const tPrintPenSettings& print = cadPrintPenSettings();
+    if (OutputKind != 0 && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255)
+        width = print.penWidth[pen] * 10;
+    if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)
+        width /= PlotFactor;
+    int w = 0;
+    if (width != 0) {
+        const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
+        if (pixels > 0.5)
+            w = static_cast<int>(pixels + 0.5);
+    }
+    int k = lineType - 1;
+    const int style = ResolveDrawPen(pen, k, w);
+    m_dc->SelectPen(style, w, pen);
+    const bool dashed = k >= 1 && k <= count - 1;
+    int phase = 0, X1, Y1;
+    vp.WorldToScreen(xy[0], xy[1], X1, Y1);
+    for (std::size_t i = 2; i + 1 < xy.size(); i += 2) {
+        int X2, Y2;
+        vp.WorldToScreen(xy[i], xy[i + 1], X2, Y2);
+        if (dashed)
+            cadDashedLinePhase(X1, Y1, X2, Y2, k, *m_dc, phase);
+        else if (X1 != X2 || Y1 != Y2 || xy.size() == 4)
+            m_dc->DrawSegment(X1, Y1, X2, Y2);
+        X1 = X2;
+        Y1 = Y2;
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "cad/render/tdc.h"
 
-
 void cadPrepareLineTypePattern(int n) {
     tLineType* type = cadLineTypes().Get(n);
     if (n != kSymbolLineStyle && type != nullptr)
@@ -68,6 +67,13 @@ void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
         dc.DrawSegment(runStartX, runStartY, lastX, lastY);
 }
 
+namespace {
+// a / n rounded half away from zero (n > 0).
+int Rounded(int a, int n) {
+    return a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n));
+}
+}  // namespace
+
 void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& phase) {
     tLineType* type = cadLineTypes().Get(k + 1);
     const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
@@ -83,8 +89,8 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
     bool inRun = false;
     int runX = x1, runY = y1, lastX = x1, lastY = y1;
     for (int i = 0; i <= n; ++i) {
-        const int x = n == 0 ? x1 : x1 + static_cast<int>(std::lround(static_cast<double>(i) * (x2 - x1) / n));
-        const int y = n == 0 ? y1 : y1 + static_cast<int>(std::lround(static_cast<double>(i) * (y2 - y1) / n));
+        const int x = n == 0 ? x1 : x1 + Rounded(i * (x2 - x1), n);
+        const int y = n == 0 ? y1 : y1 + Rounded(i * (y2 - y1), n);
         if (on(i)) {
             if (!inRun) {
                 runX = x;

@@ -60,8 +60,11 @@ public:
     // millimetre of paper (negative: pixels); nothing is stored.
     // With phase given, a dashed line starts at that place of its pattern and
     // leaves it where the line ends, so chained lines keep one pattern.
-    void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
-                     double width, int* phase = nullptr);
+    void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen, double width,
+                     int* phase = nullptr);
+    // Lines through the points (x, y pairs) that need no clipping, the pen
+    // resolved once and the line-type pattern running on from one to the next.
+    void DisplayChain(const std::vector<double>& xy, int lineType, std::int32_t pen, double width);
     void DisplayRect(const CadRect& r, int lineType, std::int32_t pen);
     void DrawMarker(double x, double y, std::int32_t pen, int shape, int size);
     void DrawPointMarker(double x, double y, std::int32_t pen, int style);
@@ -110,7 +113,8 @@ public:
     void DrawDirectArc(double sx, double sy, double cx, double cy, double ex, double ey, double radius,
                        double startAngle, double endAngle, std::int32_t pen, int lineType, double width);
     // Device rectangle, line type from 1, width in pixels; hollow.
-    void DrawDeviceEllipse(int left, int top, int right, int bottom, std::int32_t pen, int lineType, int width);
+    void DrawDeviceEllipse(int left, int top, int right, int bottom, std::int32_t pen, int lineType,
+                           int width);
 
     // Object and element drawing (also the engine's painter).
     void DrawObject(std::uint8_t* object, bool erase) override;
@@ -186,6 +190,7 @@ private:
     bool m_bitmapPass = false;
     bool m_fileblockClipped = false;
     bool m_highlightToggle = false;  // the text colours of the XOR highlight alternate
+    std::vector<double> m_chain;     // the chord points of the arc being drawn
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;
 };
