@@ -123,6 +123,38 @@ TEST_F(EditDeleteTest, PointInPolygon) {
     EXPECT_FALSE(cadPointInPolygon(0, 0, {{0, 0}}));
 }
 
+// Far from the origin (a site kilometres out, in drawing units) a point a
+// hundredth of a unit to either side of a sloping edge, or level with a
+// vertex, is still told apart.
+TEST_F(EditDeleteTest, PointInPolygonCloseToEdgesAndVertices) {
+    const double o = 3e11;
+    const std::vector<tPolygonPoint> quad = {
+        {o, o}, {o + 7e6, o + 1e6}, {o + 6e6, o + 8e6}, {o - 1e6, o + 5e6}};
+    // On the edge from (o, o) to (o + 7e6, o + 1e6): y = o + (x - o) / 7.
+    const double x = o + 3.5e6, y = o + 0.5e6;
+    struct Case {
+        double x, y;
+        bool inside;
+    } cases[] = {
+        {x, y + 0.01, true},
+        {x, y - 0.01, false},
+        {x + 0.01, y, false},
+        {o + 3e6, o + 1e6, true},  // level with the vertex (o + 7e6, o + 1e6)
+        {o - 1e6 + 0.01, o + 5e6, true},
+        {o + 6.9e6, o + 1e6, true},
+        {o + 7.1e6, o + 1e6, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cadPointInPolygon(c.x, c.y, quad), c.inside) << std::fixed << c.x - o << "," << c.y - o;
+    // A notch cut down from the top whose tip nearly touches a line from the
+    // point: a crossing test has no "close to a vertex" rule to get wrong.
+    const std::vector<tPolygonPoint> notched = {{0, 0},         {10000, 0},    {10000, 10000}, {6000, 10000},
+                                                {5000, 2999.5}, {4000, 10000}, {0, 10000}};
+    EXPECT_TRUE(cadPointInPolygon(1000, 1000, notched));
+    EXPECT_FALSE(cadPointInPolygon(5000, 5000, notched));
+    EXPECT_TRUE(cadPointInPolygon(5000, 2999, notched));
+}
+
 // Beside a segment (within its run along the axis it mostly follows) the
 // distance is the perpendicular one, else the distance to the nearer end.
 TEST(PointSegmentDistance, PerpendicularBesideTheSegmentElseToTheNearerEnd) {

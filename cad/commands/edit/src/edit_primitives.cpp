@@ -24,26 +24,8 @@ constexpr double kDegrees = 57.29577951308232;
 constexpr double kLengthChange = 100.0;
 constexpr double kAngleChange = 0.001;
 // A ray direction that meets no horizontal or vertical edge end-on.
-constexpr double kRayX = 2.0, kRayY = 1.0;
 // A polygon whose last vertex lies this close to its first is already closed.
 constexpr double kClosedPolygon = 100.0;
-
-// The point where the ray from P meets the edge A-B, if it does.
-bool RayMeetsEdge(double px, double py, const tPolygonPoint& a, const tPolygonPoint& b, double& hx,
-                  double& hy) {
-    const double ex = b.x - a.x, ey = b.y - a.y;
-    const double denom = kRayX * ey - kRayY * ex;
-    if (std::fabs(denom) < 1e-300)
-        return false;
-    const double wx = a.x - px, wy = a.y - py;
-    const double t = (wx * ey - wy * ex) / denom;
-    const double u = (wx * kRayY - wy * kRayX) / denom;
-    if (t < 0 || u < 0 || u > 1)
-        return false;
-    hx = px + t * kRayX;
-    hy = py + t * kRayY;
-    return true;
-}
 
 double Angle(const std::uint8_t* e, std::int32_t vertex, std::int32_t from, std::int32_t to) {
     const double vx = cadGet<double>(e, vertex), vy = cadGet<double>(e, vertex + 8);
@@ -111,27 +93,25 @@ bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& pol
         return false;
     if (count == 2)
         return true;
-    int hits = 0;
-    bool skip = false;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (skip) {
-            skip = false;
-            continue;
-        }
-        double hx, hy;
-        if (RayMeetsEdge(x, y, polygon[i], polygon[i + 1], hx, hy)) {
-            ++hits;
-            skip = std::fabs(hx - polygon[i + 1].x) <= 1 && std::fabs(hy - polygon[i + 1].y) <= 1;
-        }
-    }
+    // Crossings of a horizontal ray to the right, each edge counted over the
+    // half-open span of its y, so a vertex on the ray counts once; whether an
+    // edge passes right of the point is the sign of a cross product, with no
+    // far point whose size would swamp the point's own digits.
+    bool inside = false;
+    auto edge = [&](const tPolygonPoint& a, const tPolygonPoint& b) {
+        if ((a.y > y) == (b.y > y))
+            return;
+        const double side = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
+        if (b.y > a.y ? side > 0 : side < 0)
+            inside = !inside;
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        edge(polygon[i], polygon[i + 1]);
     const tPolygonPoint& last = polygon[count - 1];
     const tPolygonPoint& first = polygon[0];
-    if (!skip && cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon) {
-        double hx, hy;
-        if (RayMeetsEdge(x, y, last, first, hx, hy))
-            ++hits;
-    }
-    return hits % 2 == 1;
+    if (cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon)
+        edge(last, first);
+    return inside;
 }
 
 void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,
