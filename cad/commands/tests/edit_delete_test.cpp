@@ -123,6 +123,35 @@ TEST_F(EditDeleteTest, PointInPolygon) {
     EXPECT_FALSE(cadPointInPolygon(0, 0, {{0, 0}}));
 }
 
+TEST_F(EditDeleteTest, SegmentMeetsPolygon) {
+    const std::vector<tPolygonPoint> rectangle = {{1000, 1000}, {0, 0}};
+    // Squares whose last vertex stops short of the first on the left side: 60
+    // units short is closed by its own last edge (no closing edge), 200 is not.
+    const std::vector<tPolygonPoint> nearly = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 60}};
+    const std::vector<tPolygonPoint> open = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 200}};
+    struct Case {
+        const std::vector<tPolygonPoint>* polygon;
+        double x1, y1, x2, y2;
+        int meets;
+    } cases[] = {
+        {&rectangle, -10, 500, 10, 500, 1},       // across the left side
+        {&rectangle, 100, 100, 900, 900, 0},      // wholly inside
+        {&rectangle, 2000, 0, 2000, 1000, 0},     // beside it
+        {&rectangle, 1000, 1000, 1200, 1200, 1},  // touching a corner
+        {&nearly, -10, 30, 10, 30, 0},            // through the gap of 60 units
+        {&open, -10, 30, 10, 30, 1},              // across the closing edge
+        {&nearly, -10, 500, 10, 500, 1},          // across the left side
+        {&nearly, -500, 1500, 1500, -500, 1},     // diagonal across
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cadSegmentMeetsPolygon(c.x1, c.y1, c.x2, c.y2, *c.polygon), c.meets)
+            << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    double a = 5, b = -3;
+    cadOrderPair(a, b);
+    EXPECT_EQ(a, -3);
+    EXPECT_EQ(b, 5);
+}
+
 // Far from the origin (a site kilometres out, in drawing units) a point a
 // hundredth of a unit to either side of a sloping edge, or level with a
 // vertex, is still told apart.

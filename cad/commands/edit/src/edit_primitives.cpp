@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/macro_state.h"
@@ -112,6 +113,68 @@ bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& pol
     if (cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon)
         edge(last, first);
     return inside;
+}
+
+namespace {
+
+int Orientation(double ax, double ay, double bx, double by, double cx, double cy) {
+    const double d = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    return (d > 0) - (d < 0);
+}
+
+// c, known to lie on the line through a and b, lies within the segment's box.
+bool WithinBox(double ax, double ay, double bx, double by, double cx, double cy) {
+    return std::min(ax, bx) <= cx && cx <= std::max(ax, bx) && std::min(ay, by) <= cy &&
+           cy <= std::max(ay, by);
+}
+
+bool SegmentsMeet(double px1, double py1, double px2, double py2, double qx1, double qy1, double qx2,
+                  double qy2) {
+    const int o1 = Orientation(px1, py1, px2, py2, qx1, qy1), o2 = Orientation(px1, py1, px2, py2, qx2, qy2);
+    const int o3 = Orientation(qx1, qy1, qx2, qy2, px1, py1), o4 = Orientation(qx1, qy1, qx2, qy2, px2, py2);
+    if (o1 * o2 < 0 && o3 * o4 < 0)
+        return true;
+    return (o1 == 0 && WithinBox(px1, py1, px2, py2, qx1, qy1)) ||
+           (o2 == 0 && WithinBox(px1, py1, px2, py2, qx2, qy2)) ||
+           (o3 == 0 && WithinBox(qx1, qy1, qx2, qy2, px1, py1)) ||
+           (o4 == 0 && WithinBox(qx1, qy1, qx2, qy2, px2, py2));
+}
+
+}  // namespace
+
+int cadSegmentMeetsPolygon(double x1, double y1, double x2, double y2,
+                           const std::vector<tPolygonPoint>& polygon) {
+    const std::size_t count = polygon.size();
+    if (count < 2)
+        return 0;
+    const CadRect box = cadPolygonBox(polygon);
+    if (std::max(x1, x2) < box.left || std::min(x1, x2) > box.right || std::max(y1, y2) < box.bottom ||
+        std::min(y1, y2) > box.top)
+        return 0;
+    auto meets = [&](double ax, double ay, double bx, double by) {
+        return SegmentsMeet(x1, y1, x2, y2, ax, ay, bx, by);
+    };
+    if (count == 2) {
+        const bool hit = meets(box.left, box.bottom, box.right, box.bottom) ||
+                         meets(box.right, box.bottom, box.right, box.top) ||
+                         meets(box.right, box.top, box.left, box.top) ||
+                         meets(box.left, box.top, box.left, box.bottom);
+        return hit ? 1 : 0;
+    }
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        if (meets(polygon[i].x, polygon[i].y, polygon[i + 1].x, polygon[i + 1].y))
+            return 1;
+    const tPolygonPoint& last = polygon[count - 1];
+    const tPolygonPoint& first = polygon[0];
+    if (cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon &&
+        meets(last.x, last.y, first.x, first.y))
+        return 1;
+    return 0;
+}
+
+void cadOrderPair(double& a, double& b) {
+    if (a > b)
+        std::swap(a, b);
 }
 
 void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,

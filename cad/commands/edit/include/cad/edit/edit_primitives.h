@@ -25,8 +25,16 @@ CAD_EXPORT int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_
 CAD_EXPORT void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element);
 
 // A two-point polygon is the rectangle spanned by its points; a longer one is
-// tested by a ray from the point, a vertex it passes through counted once.
+// tested by the crossings of a level line from the point, a vertex it passes
+// through counted once. A last vertex within 100 units (Manhattan) of the
+// first closes the polygon by its own last edge.
 CAD_EXPORT bool cadPointInPolygon(double x, double y, const std::vector<tPolygonPoint>& polygon);
+// 1 when the segment crosses or touches the polygon's outline (the edges as
+// above), 0 otherwise, also when it lies wholly inside.
+CAD_EXPORT int cadSegmentMeetsPolygon(double x1, double y1, double x2, double y2,
+                                      const std::vector<tPolygonPoint>& polygon);
+// Exchanges a and b so that a <= b.
+CAD_EXPORT void cadOrderPair(double& a, double& b);
 // The bounding rectangle of the polygon's points (empty for no points).
 CAD_EXPORT CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon);
 
