@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/cad_prompts.h"
 #include "cad/base/debug_switches.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
@@ -16,6 +17,18 @@
 #include "cad/store/element_records.h"
 
 std::int16_t cadArcDebugOffsets[4] = {0, 0, 0, 0};
+
+std::int32_t cadDebugArcCommand(tDrawingDocument& engine) {
+    const char* prompts[2] = {"Enter values for 1st point offset", "Enter values for 2nd point offset"};
+    for (int k = 0; k < 2; ++k) {
+        std::int32_t a = cadArcDebugOffsets[2 * k], b = cadArcDebugOffsets[2 * k + 1];
+        if (engine.Prompts().AskTwoInts(prompts[k], a, b) != 0)
+            break;
+        cadArcDebugOffsets[2 * k] = static_cast<std::int16_t>(a);
+        cadArcDebugOffsets[2 * k + 1] = static_cast<std::int16_t>(b);
+    }
+    return 0;
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/renderer.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/debug_switches.h"
@@ -52,6 +53,7 @@ const tVerbRegistration kWindowVerbs{
     {"NEWLAYER", cadVerb<cadNewLayerCommand>},
     {"SHOWLAYER", cadVerb<cadShowLayerCommand>},
     {"DEBUGROP", cadVerb<cadDebugRopCommand>},
+    {"DEBUGARC", cadVerb<cadDebugArcCommand>},
     {"DEBUG99", cadVerb<cadDebugDialogCommand>},
     {"SETASKLOGON", cadVerb<cadSetAskLogonCommand>},
     {"SCROLLBARON", cadVerb<cadScrollBarsOnCommand>},

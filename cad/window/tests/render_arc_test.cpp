@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/debug_switches.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
@@ -278,6 +279,25 @@ TEST_F(ArcRenderTest, RedrawDrawsTheDrawingsArcsAndCircles) {
         if (c.name == "LineTo")
             top = std::min(top, c.args[1]);
     EXPECT_LE(top, -45);
+}
+
+TEST_F(ArcRenderTest, DebugArcOffsetsMoveTheDeviceArcWhileDebugPrinting) {
+    Show(400);
+    Window().Engine().ExecuteCommandLine("DEBUGARC 1 2 -3 4");
+    EXPECT_EQ(std::vector<int>(cadArcDebugOffsets, cadArcDebugOffsets + 4), (std::vector<int>{1, 2, -3, 4}));
+    auto arcBox = [&] {
+        // A solid quarter of radius 100 about the view's centre: the device's arc.
+        const auto calls =
+            Record([](tRenderer& r) { r.DrawStyledArc(100, 0, 0, 0, 0, 100, 0, 1, 3, 0, 1, 0, 0); });
+        const auto a =
+            std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.name == "Arc"; });
+        return a == calls.end() ? std::vector<int>{} : std::vector<int>(a->args.begin(), a->args.begin() + 4);
+    };
+    EXPECT_EQ(arcBox(), (std::vector<int>{100, 50, 301, 251}));
+    cadDebugSwitches().debugPrinting = 1;
+    EXPECT_EQ(arcBox(), (std::vector<int>{101, 52, 298, 255}));
+    cadDebugSwitches().debugPrinting = 0;
+    std::fill(cadArcDebugOffsets, cadArcDebugOffsets + 4, 0);
 }
 
 TEST(ArcGeometry, SymbolStepIsTheChordAngleAndStaysFiniteBeyondTheDiameter) {

@@ -32,6 +32,8 @@ extern CAD_EXPORT tRedrawStats cadRedrawStats;
 // Device offsets (left, top, right, bottom) added to the rectangle of the
 // device arcs while debug printing is on; set by DEBUGARC.
 extern CAD_EXPORT std::int16_t cadArcDebugOffsets[4];
+// The verb DEBUGARC: asks the two pairs of offsets; 0.
+CAD_EXPORT std::int32_t cadDebugArcCommand(tDrawingDocument& engine);
 
 // The walk context of the redraw walks.
 struct tRedrawContext {
