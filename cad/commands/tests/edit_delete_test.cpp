@@ -152,6 +152,34 @@ TEST_F(EditDeleteTest, SegmentMeetsPolygon) {
     EXPECT_EQ(b, 5);
 }
 
+TEST_F(EditDeleteTest, ArcElementMeetsPolygon) {
+    auto arc = [](double sx, double sy, double ex, double ey, std::int16_t reverse) {
+        std::vector<std::uint8_t> e(kArcLength, 0);
+        const double v[6] = {sx, sy, 0, 0, ex, ey};  // centre at the origin
+        for (int i = 0; i < 6; ++i)
+            cadPut(e.data(), ArcLayout::kStartX + 8 * i, v[i]);
+        cadPut(e.data(), ArcLayout::kCw, reverse);
+        return e;
+    };
+    // A box right of the origin from x 900 to 1100, y -50 to 50.
+    const std::vector<tPolygonPoint> box = {{900, -50}, {1100, -50}, {1100, 50}, {900, 50}};
+    const std::vector<tPolygonPoint> rectangle = {{1100, 50}, {900, -50}};
+    struct Case {
+        std::vector<std::uint8_t> element;
+        bool meets;
+    } cases[] = {
+        {arc(1000, 0, 1000, 0, 0), true},    // a whole circle of radius 1000
+        {arc(0, 1000, -1000, 0, 0), false},  // the second quarter only
+        {arc(0, -1000, 0, 1000, 0), true},   // the right half, through angle 0
+        {arc(0, -1000, 0, 1000, 1), false},  // reversed: the left half
+        {arc(500, 0, 500, 0, 0), false},     // a smaller circle that stops short of the box
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cadElementMeetsPolygon(c.element.data(), box), c.meets);
+        EXPECT_EQ(cadElementMeetsPolygon(c.element.data(), rectangle), c.meets);
+    }
+}
+
 // Far from the origin (a site kilometres out, in drawing units) a point a
 // hundredth of a unit to either side of a sloping edge, or level with a
 // vertex, is still told apart.

@@ -11,6 +11,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/element_records.h"
@@ -170,6 +171,49 @@ int cadSegmentMeetsPolygon(double x1, double y1, double x2, double y2,
         meets(last.x, last.y, first.x, first.y))
         return 1;
     return 0;
+}
+
+bool cadElementMeetsPolygon(const std::uint8_t* arc, const std::vector<tPolygonPoint>& polygon) {
+    const std::size_t count = polygon.size();
+    if (count < 2)
+        return false;
+    double sx = cadGet<double>(arc, ArcLayout::kStartX), sy = cadGet<double>(arc, ArcLayout::kStartY);
+    const double cx = cadGet<double>(arc, ArcLayout::kCentreX), cy = cadGet<double>(arc, ArcLayout::kCentreY);
+    double ex = cadGet<double>(arc, ArcLayout::kEndX), ey = cadGet<double>(arc, ArcLayout::kEndY);
+    const double radius = std::hypot(sx - cx, sy - cy);
+    const CadRect box = cadPolygonBox(polygon);
+    if (cx + radius < box.left || cx - radius > box.right || cy + radius < box.bottom ||
+        cy - radius > box.top)
+        return false;
+    const bool whole = cadPointsCoincide(sx, sy, ex, ey) != 0;
+    if (cadGet<std::int16_t>(arc, ArcLayout::kCw) != 0) {
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+    }
+    double s = 0, u = 360;
+    if (!whole) {
+        s = std::atan2(sy - cy, sx - cx) * kDegrees;
+        u = std::atan2(ey - cy, ex - cx) * kDegrees;
+        if (s < 0)
+            s += 360;
+        while (u <= s)
+            u += 360;
+    }
+    auto meets = [&](double ax, double ay, double bx, double by) {
+        double out[4];
+        return cadIntersectLineArc(ax, ay, bx, by, cx, cy, radius, s, u, out) > 0;
+    };
+    if (count == 2)
+        return meets(box.left, box.bottom, box.right, box.bottom) ||
+               meets(box.right, box.bottom, box.right, box.top) ||
+               meets(box.right, box.top, box.left, box.top) || meets(box.left, box.top, box.left, box.bottom);
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        if (meets(polygon[i].x, polygon[i].y, polygon[i + 1].x, polygon[i + 1].y))
+            return true;
+    const tPolygonPoint& last = polygon[count - 1];
+    const tPolygonPoint& first = polygon[0];
+    return cadManhattanDistance(last.x, last.y, first.x, first.y) > kClosedPolygon &&
+           meets(last.x, last.y, first.x, first.y);
 }
 
 void cadOrderPair(double& a, double& b) {

@@ -33,6 +33,9 @@ CAD_EXPORT bool cadPointInPolygon(double x, double y, const std::vector<tPolygon
 // above), 0 otherwise, also when it lies wholly inside.
 CAD_EXPORT int cadSegmentMeetsPolygon(double x1, double y1, double x2, double y2,
                                       const std::vector<tPolygonPoint>& polygon);
+// True when the arc element (its start, centre, end and direction) crosses or
+// touches the polygon's outline (the edges as above).
+CAD_EXPORT bool cadElementMeetsPolygon(const std::uint8_t* arc, const std::vector<tPolygonPoint>& polygon);
 // Exchanges a and b so that a <= b.
 CAD_EXPORT void cadOrderPair(double& a, double& b);
 // The bounding rectangle of the polygon's points (empty for no points).
