@@ -236,6 +236,15 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
     }
 }
 
+void tRenderer::DisplayPolygon(const std::vector<tPolygonPoint>& polygon) {
+    // Open while it is entered: the closing edge is left out.
+    const int dashed2 = cadLineTypes().Find("Dashed2");
+    const std::int32_t pen = Direct(Contrast(Background()));
+    for (std::size_t i = 0; i + 1 < polygon.size(); ++i)
+        DisplayLine(polygon[i].x, polygon[i].y, polygon[i + 1].x, polygon[i + 1].y,
+                    dashed2 != 0 ? dashed2 : 1, pen, 0);
+}
+
 void tRenderer::DisplayRect(const CadRect& r, int lineType, std::int32_t pen) {
     DisplayLine(r.left, r.bottom, r.right, r.bottom, lineType, pen, 0);
     DisplayLine(r.right, r.bottom, r.right, r.top, lineType, pen, 0);

@@ -300,6 +300,29 @@ TEST_F(ArcRenderTest, DebugArcOffsetsMoveTheDeviceArcWhileDebugPrinting) {
     std::fill(cadArcDebugOffsets, cadArcDebugOffsets + 4, 0);
 }
 
+TEST_F(ArcRenderTest, PolygonBeingEnteredShowsOpenInTheContrastColour) {
+    Show(400);
+    // A U of three edges about the view's centre; the closing edge would run along y = 100.
+    const std::vector<tPolygonPoint> polygon = {{-100, 100}, {-100, -100}, {100, -100}, {100, 100}};
+    const auto calls = Record([&](tRenderer& r) { r.DisplayPolygon(polygon); });
+    // Each drawn piece (dashed or not) lies along one side.
+    bool left = false, bottom = false, right = false, top = false;
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+        if (calls[i].name == "SelectPen")
+            EXPECT_EQ(calls[i].args.back(), 0) << "black against the grey background";
+        if (calls[i].name != "MoveTo" || calls[i + 1].name != "LineTo")
+            continue;
+        const auto& a = calls[i].args;
+        const auto& b = calls[i + 1].args;
+        left = left || (a[0] == 100 && b[0] == 100);
+        right = right || (a[0] == 300 && b[0] == 300);
+        bottom = bottom || (a[1] == 250 && b[1] == 250);
+        top = top || (a[1] == 50 && b[1] == 50);
+    }
+    EXPECT_TRUE(left && bottom && right);
+    EXPECT_FALSE(top);
+}
+
 TEST(ArcGeometry, SymbolStepIsTheChordAngleAndStaysFiniteBeyondTheDiameter) {
     struct Case {
         double radius, repeat, degrees;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
+#include "cad/base/cad_prompts.h"
 #include "cad/base/cad_rect.h"
 #include "cad/store/drawing_document.h"
 
@@ -68,6 +69,9 @@ public:
     // resolved once and the line-type pattern running on from one to the next.
     void DisplayChain(const std::vector<double>& xy, int lineType, std::int32_t pen, double width);
     void DisplayRect(const CadRect& r, int lineType, std::int32_t pen);
+    // The outline of a polygon being entered, in the colour that stands out
+    // from the background, dashed in "Dashed2" when defined; not closed.
+    void DisplayPolygon(const std::vector<tPolygonPoint>& polygon);
     void DrawMarker(double x, double y, std::int32_t pen, int shape, int size);
     void DrawPointMarker(double x, double y, std::int32_t pen, int style);
     // Solid fills: the brush and null pen of a fill (selection highlight
