@@ -89,6 +89,11 @@ void cadBeep(int /*tone*/, int /*length*/) {
         cadBeepSound(MB_OK);
 }
 
+void cadErrorBeep() {
+    if (cadBeepSound != nullptr)
+        cadBeepSound(MB_ICONERROR);
+}
+
 void cadAlarm() {
     for (int i = 0; i < 3; ++i)
         cadBeep();

@@ -43,6 +43,12 @@ TEST_F(MessageBoxes, AnErrorBeepsAndShowsTheFormattedText) {
     EXPECT_EQ(gBeeps, std::vector<UINT>{MB_ICONERROR});
 }
 
+TEST_F(MessageBoxes, BeepsSoundTheirKind) {
+    cadErrorBeep();
+    cadBeep();
+    EXPECT_EQ(gBeeps, (std::vector<UINT>{MB_ICONERROR, MB_OK}));
+}
+
 TEST_F(MessageBoxes, InformationIsShownWithItsCaptionAndIcon) {
     int asked = 0;
     cadSetMessageAnswerQuery([&] { return ++asked, false; });

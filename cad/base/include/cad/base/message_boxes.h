@@ -39,5 +39,7 @@ CAD_EXPORT void cadLowMemoryBox(const char* text);
 extern CAD_EXPORT BOOL (*cadBeepSound)(UINT type);
 // The system's default beep; tone and length are not used.
 CAD_EXPORT void cadBeep(int tone = 0, int length = 0);
+// The error beep (of an error box), without a box.
+CAD_EXPORT void cadErrorBeep();
 // Three default beeps in a row.
 CAD_EXPORT void cadAlarm();
