@@ -5,6 +5,7 @@
 // unit a pixel around the origin: 200 east and 150 north either way.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -96,10 +97,20 @@ public:
         dc.ClearCalls();
         f();
         Cad().SetpDC(old);
+        // Segments only: a vertex circle too small for the view shows as a
+        // one-pixel dot, drawn as a line to the next pixel.
         std::vector<std::string> lines;
+        int x = 0, y = 0;
         for (const std::string& call : dc.GetCalls()) {
-            if (call.rfind("LineTo(", 0) == 0) {
-                lines.push_back(call);
+            int a = 0, b = 0;
+            if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
+                x = a;
+                y = b;
+            } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
+                if (std::abs(a - x) > 1 || std::abs(b - y) > 1)
+                    lines.push_back(call);
+                x = a;
+                y = b;
             }
         }
         return lines;
