@@ -18,3 +18,18 @@ double Seconds(F&& f) {
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Rounds of a run and its reference, each going first every other round so
+// that neither always finds the caches warmed by the other.
+template <class Ours, class Theirs>
+void AlternateRounds(int rounds, Ours&& ours, Theirs&& theirs) {
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            ours();
+            theirs();
+        } else {
+            theirs();
+            ours();
+        }
+    }
+}

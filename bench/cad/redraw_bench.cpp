@@ -32,6 +32,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
+#include "recorded_lines.h"
 
 namespace {
 
@@ -132,56 +133,24 @@ void BM_RedrawMillionLinesZoomedToOnePercent(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawMillionLinesZoomedToOnePercent)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The lines a redraw draws, as it draws them.
-std::vector<tReferenceSegment> RecordedLines(CCadWindow& window) {
-    CRecordingDC recording(kWidth, kHeight);
-    recording.ClearCalls();
-    window.DrawOn(recording);
-    std::vector<tReferenceSegment> lines;
-    int x = 0, y = 0;
-    long pen = 0;
-    for (const std::string& call : recording.GetCalls()) {
-        int a = 0, b = 0;
-        long colour = 0;
-        if (std::sscanf(call.c_str(), "SelectPen(%d,%d,%ld)", &a, &b, &colour) == 3) {
-            pen = colour;
-        } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
-            x = a, y = b;
-        } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
-            lines.push_back({x, y, a, b, pen});
-            pen = -1;
-            x = a, y = b;
-        }
-    }
-    return lines;
-}
-
 void RedrawAgainstQPainter(benchmark::State& state, double share) {
     Fixture& f = TheFixture(static_cast<int>(state.range(0)));
     f.Zoom(share);
     // A second argument of 0 reads every object, as the redraw did before the object index.
     f.window->Renderer().UseObjectIndex = state.range(1) != 0;
     f.window->DrawOn(f.dc);  // the first redraw after building splits full drawings
-    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kWidth, kHeight);
     tReferenceLines image(kWidth, kHeight);
     std::vector<double> redraw, reference;
     int checked = 0, shown = 0;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            auto ours = [&] {
-                redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
-                checked = cadRedrawStats.pchk;
-                shown = cadRedrawStats.pplt;
-            };
-            auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
-            if (round % 2 == 0) {
-                ours();
-                theirs();
-            } else {
-                theirs();
-                ours();
-            }
-        }
+        auto ours = [&] {
+            redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
+            checked = cadRedrawStats.pchk;
+            shown = cadRedrawStats.pplt;
+        };
+        auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
+        AlternateRounds(kRounds, ours, theirs);
     }
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["checked"] = checked;

@@ -27,6 +27,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
+#include "recorded_lines.h"
 
 namespace {
 
@@ -96,50 +97,18 @@ struct Fixture {
     }
 };
 
-// The lines a redraw draws, as it draws them.
-std::vector<tReferenceSegment> RecordedLines(CCadWindow& window) {
-    CRecordingDC recording(kWidth, kHeight);
-    recording.ClearCalls();
-    window.DrawOn(recording);
-    std::vector<tReferenceSegment> lines;
-    int x = 0, y = 0;
-    long pen = 0;
-    for (const std::string& call : recording.GetCalls()) {
-        int a = 0, b = 0;
-        long colour = 0;
-        if (std::sscanf(call.c_str(), "SelectPen(%d,%d,%ld)", &a, &b, &colour) == 3) {
-            pen = colour;
-        } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
-            x = a, y = b;
-        } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
-            lines.push_back({x, y, a, b, pen});
-            pen = -1;
-            x = a, y = b;
-        }
-    }
-    return lines;
-}
-
 void BM_RedrawStrokeTextsAgainstQPainter(benchmark::State& state) {
     Fixture f;
     f.window->DrawOn(f.dc);
-    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window);
+    const std::vector<tReferenceSegment> lines = RecordedLines(*f.window, kWidth, kHeight);
     tReferenceLines image(kWidth, kHeight);
     std::vector<double> redraw, reference;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            auto ours = [&] {
-                redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
-            };
-            auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
-            if (round % 2 == 0) {
-                ours();
-                theirs();
-            } else {
-                theirs();
-                ours();
-            }
-        }
+        auto ours = [&] {
+            redraw.push_back(Seconds([&] { benchmark::DoNotOptimize(f.window->DrawOn(f.dc)); }));
+        };
+        auto theirs = [&] { reference.push_back(Seconds([&] { image.Draw(lines); })); };
+        AlternateRounds(kRounds, ours, theirs);
     }
     state.counters["texts"] = kAcross * kDown;
     state.counters["shown"] = cadRedrawStats.pplt;
