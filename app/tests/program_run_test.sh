@@ -3,40 +3,8 @@
 # drawing window from the File menu, and quits from the File menu.
 # Passes when the program ends by itself with code 0 having stored what a
 # clean exit stores: the frames' placements.
-set -euo pipefail
-program=$1
-source=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME=$work XDG_DATA_HOME=$work/share XDG_CONFIG_HOME=$work/config
-shared="$XDG_DATA_HOME/Vellmora Software"
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-cp -r "$source/data/Vellmora Software" "$XDG_DATA_HOME/"
-# No log-on question and no exit question: nothing waits for a person.
-printf '[Logon]\nAskLogon=0\n[Global]\nPromptForExit=0\n' >"$shared/vellmor.ini"
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <"$work/display"
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "Terravane \[Orvanta mode\]" | head -n 1)
-[[ -n "$window" ]] || { echo "no main window"; cat "$work/program.log"; exit 1; }
-sleep 1
-xdotool windowfocus --sync "$window" || true
+source "$(dirname "$0")/start_program.sh"
+xdotool windowfocus --sync "$frame" || true
 
 # File, New Drawing, then File, Exit, through the keyboard as a user would
 # without the mouse: the new drawing window's menus are those of CAD.MEN.
