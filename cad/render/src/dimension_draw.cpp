@@ -209,14 +209,21 @@ public:
         std::memcpy(m_record.data() + TextLayout::kDefaults, d.TextDefault(), kTextDefaultLength);
         if (pen != 0 && cadGet<std::int32_t>(m_record.data(), TextLayout::kPen) == 0)
             cadPut(m_record.data(), TextLayout::kPen, pen);
-        // Stroke fonts draw in the TrueType face until their renderer exists.
+        m_height = cadGet<float>(m_record.data(), TextLayout::kHeight);
+        m_width = cadGet<float>(m_record.data(), TextLayout::kWidth);
+    }
+    // Lays the text last set out and draws it when asked: in the style's stroke
+    // font, or in its platform face (Arial when it has none or its stroke font
+    // cannot be read).
+    void LayOut(tRenderer& r, bool draw, tTextBox& box) {
+        if (r.LayOutStrokeText(m_record.data(), draw, box))
+            return;
         char* face = reinterpret_cast<char*>(m_record.data() + TextLayout::kFont);
         if (face[0] == '\0' || face[0] == '+') {
             std::memset(face, 0, 32);
             std::strcpy(face, "Arial");
         }
-        m_height = cadGet<float>(m_record.data(), TextLayout::kHeight);
-        m_width = cadGet<float>(m_record.data(), TextLayout::kWidth);
+        r.DrawText(m_record.data(), draw, box);
     }
     // Height of the style in drawing units.
     double Height() const { return m_height * kDimensionUnit; }
@@ -279,9 +286,8 @@ void tRenderer::DrawDimensionText(double x, double y, const char* raw, double an
     const CadVector p = Along(origin, lift, 0.6 * (Hd * k + Hd / 3));
     tTextBox box;
     auto draw = [&](const std::string& s, const CadVector& where, int justification, double size = 1) {
-        box = tTextBox{};
         std::uint8_t* r = t.Set(s, where, justification, angle, size);
-        DrawText(r, true, box);
+        t.LayOut(*this, true, box);
         return r;
     };
     std::size_t widest = 0;
@@ -337,7 +343,8 @@ void tRenderer::DrawLinearDimension(std::uint8_t* r) {
     // The text measured at point 1 in the dimension style.
     DimensionText measure(m_engine, pen);
     tTextBox box;
-    DrawText(measure.Set(std::string(text, strnlen(text, kMaxDimensionText)), p1, 5, 0), false, box);
+    measure.Set(std::string(text, strnlen(text, kMaxDimensionText)), p1, 5, 0);
+    measure.LayOut(*this, false, box);
     const double T = box.length, Th = measure.Height();
     const tLinearGeometry g = cadDimensionGeometry(r);
     const double a = g.angle;
@@ -484,7 +491,8 @@ void tRenderer::DrawRadialDimension(std::uint8_t* r) {
     SplitToleranceText(text);
     DimensionText measure(m_engine, pen);
     tTextBox box;
-    DrawText(measure.Set(std::string(text, strnlen(text, kMaxDimensionText)), c, 5, 0), false, box);
+    measure.Set(std::string(text, strnlen(text, kMaxDimensionText)), c, 5, 0);
+    measure.LayOut(*this, false, box);
     const double T = box.length;
     const double radius = Length({p2.x - c.x, p2.y - c.y});
     const CadVector opposite{2 * c.x - p2.x, 2 * c.y - p2.y};

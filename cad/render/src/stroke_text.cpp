@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "cad/base/notices.h"
+#include "cad/base/view_port.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
+#include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/stroke_font.h"
@@ -86,40 +88,57 @@ std::vector<std::string> TextLines(const char* text) {
     return lines;
 }
 
-}  // namespace
+// A stroke-font text laid out: its lines, the cell's font units in drawing
+// units, the block's size and where its first baseline starts.
+struct StrokeBlock {
+    const tGlyphs* font = nullptr;
+    std::vector<std::string> lines;
+    std::int32_t pen = 7;
+    double height = 0;      // the cell's height in drawing units
+    double ux = 0, uy = 0;  // a font unit across and up
+    double advance = 0, length = 0, pitch = 0, top = 0;
+    double u = 0, v = 0;  // the first baseline's start from the insertion point
+    double cs = 1, sn = 0, x0 = 0, y0 = 0;
+    int alignment = 0;
 
-bool tRenderer::DrawStrokeText(const std::uint8_t* t) {
+    int Lines() const { return static_cast<int>(lines.size()); }
+    // The drawing point a along the baseline and b up from the insertion point.
+    void World(double a, double b, double& x, double& y) const {
+        x = x0 + a * cs - b * sn;
+        y = y0 + a * sn + b * cs;
+    }
+};
+
+// False when the face is no stroke font or its file cannot be read.
+bool LayOutBlock(const std::uint8_t* t, tViewPort& vp, std::int32_t insertPen, StrokeBlock& b) {
     const char* face = reinterpret_cast<const char*>(t + TextLayout::kFont);
-    if (face[0] != '+' || m_dc == nullptr)
+    if (face[0] != '+')
         return false;
-    const std::string name(face + 1, strnlen(face + 1, kStrokeFontNameChars));
-    const tGlyphs* font = StrokeFont(name);
-    if (font == nullptr)
+    b.font = StrokeFont(std::string(face + 1, strnlen(face + 1, kStrokeFontNameChars)));
+    if (b.font == nullptr)
         return false;
-    tViewPort& vp = ViewPort();
-    std::int32_t pen = cadGet<std::int32_t>(t, TextLayout::kPen);
-    if (pen == 0)
-        pen = m_insertPen != 0 ? m_insertPen : 7;
+    b.pen = cadGet<std::int32_t>(t, TextLayout::kPen);
+    if (b.pen == 0)
+        b.pen = insertPen != 0 ? insertPen : 7;
     const double storedHeight = cadGet<float>(t, TextLayout::kHeight);
     // A negative height is a fixed screen height in points.
-    const double H = storedHeight < 0 ? vp.PixelsToDrawing(std::floor(-storedHeight / 3.527777778 + 0.5))
-                                      : storedHeight * kTextUnit;
+    b.height = storedHeight < 0 ? vp.PixelsToDrawing(std::floor(-storedHeight / 3.527777778 + 0.5))
+                                : storedHeight * kTextUnit;
     const double storedWidth = cadGet<float>(t, TextLayout::kWidth);
-    const double uy = H / kCellHeight;
-    const double ux =
-        storedWidth != 0 && storedHeight > 0 ? std::fabs(storedWidth) * kTextUnit / kCellWidth : uy;
-    const std::vector<std::string> lines = TextLines(reinterpret_cast<const char*>(t + TextLayout::kText));
-    const int n = static_cast<int>(lines.size());
+    b.uy = b.height / kCellHeight;
+    b.ux = storedWidth != 0 && storedHeight > 0 ? std::fabs(storedWidth) * kTextUnit / kCellWidth : b.uy;
+    b.lines = TextLines(reinterpret_cast<const char*>(t + TextLayout::kText));
+    const int n = b.Lines();
     std::size_t longest = 0;
-    for (const std::string& line : lines)
+    for (const std::string& line : b.lines)
         longest = std::max(longest, line.size());
-    const double advance = kCellWidth * ux;
-    const double len = static_cast<double>(longest) * advance;
+    b.advance = kCellWidth * b.ux;
+    b.length = static_cast<double>(longest) * b.advance;
     float spacing = cadGet<float>(t, kSpacing);
     if (!(spacing > 0))
         spacing = 1;
-    const double pitch = H * spacing * kLinePitch;
-    const double top = kCellHeight * uy;
+    b.pitch = b.height * spacing * kLinePitch;
+    b.top = kCellHeight * b.uy;
     // The label origin: left, centre or right and bottom, middle or top of the block.
     int lorg = static_cast<std::int8_t>(t[TextLayout::kLorg]);
     if (lorg > 10)
@@ -127,51 +146,58 @@ bool tRenderer::DrawStrokeText(const std::uint8_t* t) {
     if (lorg < 1 || lorg > 9)
         lorg = 1;
     const int across = (lorg - 1) / 3, up = (lorg - 1) % 3;
-    const double u = across == 0 ? 0 : across == 1 ? -len / 2 : -len;
-    const double v = up == 0 ? (n - 1) * pitch : up == 1 ? ((n - 1) * pitch - top) / 2 : -top;
+    b.u = across == 0 ? 0 : across == 1 ? -b.length / 2 : -b.length;
+    b.v = up == 0 ? (n - 1) * b.pitch : up == 1 ? ((n - 1) * b.pitch - b.top) / 2 : -b.top;
     const double angle = cadGet<std::int16_t>(t, TextLayout::kAngle) / 10.0 * std::numbers::pi / 180;
-    const double cs = std::cos(angle), sn = std::sin(angle);
-    const double x0 = cadGet<double>(t, TextLayout::kX), y0 = cadGet<double>(t, TextLayout::kY);
-    const auto world = [&](double a, double b, double& x, double& y) {
-        x = x0 + a * cs - b * sn;
-        y = y0 + a * sn + b * cs;
-    };
+    b.cs = std::cos(angle);
+    b.sn = std::sin(angle);
+    b.x0 = cadGet<double>(t, TextLayout::kX);
+    b.y0 = cadGet<double>(t, TextLayout::kY);
+    b.alignment = (cadGet<std::int16_t>(t, TextLayout::kStyle) >> 4) & 3;
+    return true;
+}
+
+// The strokes of the block's characters; a block out of the view draws nothing
+// on the screen, one too small for its strokes its first baseline.
+void DrawBlock(tRenderer& r, const StrokeBlock& b) {
+    tViewPort& vp = r.ViewPort();
+    const int n = b.Lines();
     if (OutputKind == 0) {
         CadRect extents = CadRect::Empty();
-        for (double a : {u, u + len})
-            for (double b : {v + top, v - (n - 1) * pitch - top / 2}) {
+        for (double a : {b.u, b.u + b.length})
+            for (double up : {b.v + b.top, b.v - (n - 1) * b.pitch - b.top / 2}) {
                 double x, y;
-                world(a, b, x, y);
+                b.World(a, up, x, y);
                 extents.ExtendToPoint(x, y);
             }
         if (extents.DisjointFrom(vp.WorldClip()))
-            return true;
+            return;
     }
-    double bx1, by1, bx2, by2;
-    world(u, v, bx1, by1);
-    world(u + len, v, bx2, by2);
-    if (vp.DrawingToPixels(H) < 2) {
-        // Too small for its strokes: the first line's baseline.
-        DisplayLine(bx1, by1, bx2, by2, 1, pen, 0);
-        return true;
+    if (vp.DrawingToPixels(b.height) < 2) {
+        double bx1, by1, bx2, by2;
+        b.World(b.u, b.v, bx1, by1);
+        b.World(b.u + b.length, b.v, bx2, by2);
+        r.DisplayLine(bx1, by1, bx2, by2, 1, b.pen, 0);
+        return;
     }
     const double pixel = vp.PixelsToDrawing(1);
-    const int alignment = (cadGet<std::int16_t>(t, TextLayout::kStyle) >> 4) & 3;
     for (int k = 0; k < n; ++k) {
-        const std::string& line = lines[static_cast<std::size_t>(k)];
-        const double lineLength = static_cast<double>(line.size()) * advance;
-        double a = u + (alignment == 1 ? (len - lineLength) / 2 : alignment == 2 ? len - lineLength : 0);
-        const double b = v - k * pitch;
+        const std::string& line = b.lines[static_cast<std::size_t>(k)];
+        const double lineLength = static_cast<double>(line.size()) * b.advance;
+        double a = b.u + (b.alignment == 1   ? (b.length - lineLength) / 2
+                          : b.alignment == 2 ? b.length - lineLength
+                                             : 0);
+        const double base = b.v - k * b.pitch;
         for (const char ch : line) {
-            for (const tStrokePiece& p : (*font)[static_cast<unsigned char>(ch)]) {
+            for (const tStrokePiece& p : (*b.font)[static_cast<unsigned char>(ch)]) {
                 double xa, ya, xb, yb;
                 if (!p.arc) {
-                    world(a + p.x1 * ux, b + p.y1 * uy, xa, ya);
-                    world(a + p.x2 * ux, b + p.y2 * uy, xb, yb);
-                    DisplayLine(xa, ya, xb, yb, 1, pen, 0);
+                    b.World(a + p.x1 * b.ux, base + p.y1 * b.uy, xa, ya);
+                    b.World(a + p.x2 * b.ux, base + p.y2 * b.uy, xb, yb);
+                    r.DisplayLine(xa, ya, xb, yb, 1, b.pen, 0);
                     continue;
                 }
-                const double r = std::hypot(p.x1 - p.cx, p.y1 - p.cy);
+                const double radius = std::hypot(p.x1 - p.cx, p.y1 - p.cy);
                 const double from = std::atan2(p.y1 - p.cy, p.x1 - p.cx);
                 double sweep = std::atan2(p.y2 - p.cy, p.x2 - p.cx) - from;
                 if (!p.reversed && sweep <= 0)
@@ -179,24 +205,67 @@ bool tRenderer::DrawStrokeText(const std::uint8_t* t) {
                 else if (p.reversed && sweep >= 0)
                     sweep -= 2 * std::numbers::pi;
                 // About one segment for every four pixels of the arc.
-                const double pixels = std::fabs(sweep) * r * std::max(ux, uy) / pixel;
+                const double pixels = std::fabs(sweep) * radius * std::max(b.ux, b.uy) / pixel;
                 const int segments = std::clamp(static_cast<int>(pixels / 4) + 1, 2, kMaxArcSegments);
-                world(a + p.x1 * ux, b + p.y1 * uy, xa, ya);
+                b.World(a + p.x1 * b.ux, base + p.y1 * b.uy, xa, ya);
                 for (int s = 1; s <= segments; ++s) {
                     double fx = p.x2, fy = p.y2;
                     if (s < segments) {
                         const double at = from + sweep * s / segments;
-                        fx = p.cx + r * std::cos(at);
-                        fy = p.cy + r * std::sin(at);
+                        fx = p.cx + radius * std::cos(at);
+                        fy = p.cy + radius * std::sin(at);
                     }
-                    world(a + fx * ux, b + fy * uy, xb, yb);
-                    DisplayLine(xa, ya, xb, yb, 1, pen, 0);
+                    b.World(a + fx * b.ux, base + fy * b.uy, xb, yb);
+                    r.DisplayLine(xa, ya, xb, yb, 1, b.pen, 0);
                     xa = xb;
                     ya = yb;
                 }
             }
-            a += advance;
+            a += b.advance;
         }
     }
+}
+
+}  // namespace
+
+bool tRenderer::DrawStrokeText(const std::uint8_t* t) {
+    StrokeBlock b;
+    if (m_dc == nullptr || !LayOutBlock(t, ViewPort(), m_insertPen, b))
+        return false;
+    DrawBlock(*this, b);
+    return true;
+}
+
+bool tRenderer::LayOutStrokeText(std::uint8_t* t, bool draw, tTextBox& box) {
+    StrokeBlock b;
+    if ((draw && m_dc == nullptr) || !LayOutBlock(t, ViewPort(), m_insertPen, b))
+        return false;
+    // The block from the top of its first cell to the baseline of its last line.
+    box = tTextBox{};
+    box.cosAngle = b.cs;
+    box.sinAngle = b.sn;
+    box.length = b.length;
+    box.blockHeight = b.top + (b.Lines() - 1) * b.pitch;
+    box.fontHeight = box.ascent = b.height;
+    const double top = b.v + b.top, bottom = top - box.blockHeight;
+    b.World(b.u, top, box.corners[0][0], box.corners[0][1]);
+    b.World(b.u + b.length, top, box.corners[1][0], box.corners[1][1]);
+    b.World(b.u + b.length, bottom, box.corners[2][0], box.corners[2][1]);
+    b.World(b.u, bottom, box.corners[3][0], box.corners[3][1]);
+    box.extents = CadRect::Empty();
+    for (const auto& corner : box.corners)
+        box.extents.ExtendToPoint(corner[0], corner[1]);
+    box.origin[0] = box.lineOrigin[0] = box.corners[0][0];
+    box.origin[1] = box.lineOrigin[1] = box.corners[0][1];
+    // The extent line is the block's middle line, as for texts in platform fonts.
+    double x1, y1, x2, y2;
+    b.World(b.u, (top + bottom) / 2, x1, y1);
+    b.World(b.u + b.length, (top + bottom) / 2, x2, y2);
+    cadPut(t, TextLayout::kP1X, x1);
+    cadPut(t, TextLayout::kP1Y, y1);
+    cadPut(t, TextLayout::kP2X, x2);
+    cadPut(t, TextLayout::kP2Y, y2);
+    if (draw)
+        DrawBlock(*this, b);
     return true;
 }

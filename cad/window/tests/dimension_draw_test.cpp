@@ -1,6 +1,7 @@
 // Arrows and dimensions drawn from their records: shafts and heads, witness
 // lines, dimension lines and arcs, where the heads and the text go, and the
 // tolerance parts of dimension texts.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
+#include "cad/store/stroke_font.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -334,6 +336,57 @@ TEST_F(DimensionDraw, LinearLeaderKindsDrawOneLineAndTheTextAcrossItsEnd) {
     double x1, y1, x2, y2;
     Extent(r, x1, y1, x2, y2);
     EXPECT_DOUBLE_EQ(x1, x2);  // turned to 90 degrees
+}
+
+TEST_F(DimensionDraw, AStrokeFontStyleMeasuresAndDrawsTheTextWithTheFont) {
+    // A font whose '1' is an upright and whose '0' is a box, in the program folder.
+    GetAllPaths()->programFolder = m_folder.string();
+    tNotices notices;
+    cadInitFontTable();
+    ASSERT_TRUE(cadReplaceFontCharacter('1', {{30, 0, 1}, {30, 60, 0xFF}}, notices));
+    ASSERT_TRUE(cadReplaceFontCharacter(
+        '0', {{12, 0, 1}, {48, 0, 1}, {48, 60, 1}, {12, 60, 1}, {12, 0, 0xFF}}, notices));
+    ASSERT_TRUE(cadStoreStrokeFont((m_folder / "DIMS.FNT").string(), notices));
+    cadInitFontTable();
+    cadPendingNotices().clear();
+    struct Case {
+        const char* face;
+        bool stroke;
+    };
+    for (const Case& c : {Case{"+DIMS", true}, Case{"+ABSENT", false}}) {
+        tDimensionDefault d(cadDimensionDefaultRecord(Window().Engine()));
+        d.SetFontName(c.face);
+        d.CopyTo(cadDimensionDefaultRecord(Window().Engine()));
+        m_dc.ClearCalls();
+        // Point 3 beyond the second witness line: the second head comes from half the text's length.
+        auto r = Record(kRecLinearDim, -100, -60, 0, -60, 100, 0, "100");
+        R().DrawLinearDimension(r.data());
+        double x1, y1, x2, y2;
+        Extent(r, x1, y1, x2, y2);
+        if (!c.stroke) {
+            EXPECT_EQ(std::vector<std::string>{"100"}, Texts()) << c.face;
+            continue;
+        }
+        EXPECT_TRUE(Texts().empty());
+        // Three cells of 20 (the style's width) make the text 60 long, centred on point 3.
+        EXPECT_TRUE(HasStroke(270, 150, 200, 150));
+        EXPECT_NEAR(70, x1, 1e-6);
+        EXPECT_NEAR(130, x2, 1e-6);
+        // Lifted 0.6 × (0.7 + 1/3) of the height 25 above the line, the block's middle there.
+        const double middle = 0.6 * (25 * 0.7 + 25.0 / 3);
+        EXPECT_NEAR(middle, y1, 1e-6);
+        EXPECT_NEAR(middle, y2, 1e-6);
+        // The first '1' a third of its cell in, from the baseline 60 of the cell's 80 units up.
+        const int base = static_cast<int>(std::lround(150 - (middle - 12.5)));
+        EXPECT_TRUE(HasStroke(280, base, 280, static_cast<int>(std::lround(base - 60 * 25 / 80.0))));
+        // The '0' boxes of the second and third cells.
+        EXPECT_TRUE(HasStroke(294, base, 306, base));
+        EXPECT_TRUE(HasStroke(314, base, 326, base));
+    }
+    // The font that cannot be read is reported once and its texts fall back to Arial.
+    ASSERT_EQ(1u, cadPendingNotices().size());
+    EXPECT_EQ("Can't open font file  " + (m_folder / "ABSENT.FNT").string(), cadPendingNotices()[0].text);
+    cadPendingNotices().clear();
 }
 
 TEST_F(DimensionDraw, ToleranceMarkersSplitTheTextUnlessFeetAndInches) {

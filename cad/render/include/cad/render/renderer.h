@@ -104,6 +104,10 @@ public:
     // font's file; false, nothing drawn, when the face is not a stroke font or
     // the font cannot be read (reported once), so the caller falls back.
     bool DrawStrokeText(const std::uint8_t* text);
+    // Lays a text in a stroke font out into box as DrawText does (the record's
+    // extent line becomes the block's middle line) and, when draw is set,
+    // draws it; false, nothing done, as DrawStrokeText.
+    bool LayOutStrokeText(std::uint8_t* text, bool draw, tTextBox& box);
 
     // An arc, circle or ellipse: start, centre and end (drawing units; a whole
     // circle has its end on its start), reverse exchanges the ends, line type
