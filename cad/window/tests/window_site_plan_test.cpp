@@ -1,32 +1,47 @@
 // A real-looking site plan built through the gs protocol and shown in a CAD
 // window: roads with kerbs and centre lines, lots with numbers and areas,
-// houses, contours with levels and street names. The picture is saved as a
-// PNG (also into $TV_SCREENSHOT_DIR when set).
+// hatched houses, a reserve of lawn around a paved square, contours with
+// levels, dimensions and a roundabout island filled solid; the labels and
+// dimension texts in a stroke font, the small print in Arial. The hatch
+// patterns are the ones the program ships. The picture is saved as a PNG
+// (also into $TV_SCREENSHOT_DIR when set).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "cad/render/dimension_defaults.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
+#include "lettering_font.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
 
 namespace {
 
-constexpr double kWidth = 420, kHeight = 260;  // metres
+constexpr double kWidth = 420, kHeight = 260;   // metres
+constexpr const char* kLettering = "+LETTERS";  // the stroke font the test stores
+// The reserve takes the two lots of the north-west block next to Hill Road.
+constexpr double kReserveX0 = 154, kReserveX1 = 190, kReserveY0 = 140, kReserveY1 = 250;
+constexpr double kSquareX0 = 160, kSquareX1 = 184, kSquareY0 = 170, kSquareY1 = 194;
+constexpr double kTitleY = kHeight + 6, kBig = 4.5;
 
 class SitePlan {
 public:
     explicit SitePlan(CCadWindow& w) : m_w(w) {
         tLayerTable& layers = w.Engine().GetLayerTable();
         for (const char* name :
-             {"BOUNDARY", "ROADS", "CENTRE", "LOTS", "HOUSES", "CONTOURS", "TEXT", "EASEMENT"})
+             {"BOUNDARY", "ROADS", "CENTRE", "LOTS", "HOUSES", "CONTOURS", "TEXT", "EASEMENT", "RESERVE"})
             m_layer[m_count++] = static_cast<short>(layers.Add(name));
     }
     int lines = 0, texts = 0;
@@ -44,19 +59,19 @@ public:
         Line(layer, x1, y2, x1, y1, pen);
     }
     // A text whose height is given in metres on the ground.
-    void Text(double x, double y, const char* text, double metres, short lorg, long pen = 7,
-              short angle = 0) {
+    void Text(double x, double y, const char* text, double metres, short lorg, long pen = 7, short angle = 0,
+              const char* face = kLettering) {
         // Record heights are tenths of a millimetre of paper: 10000 drawing units.
         const auto height = static_cast<float>(metres / m_w.Engine().DrawingToWorldLength(1.0) / 10000);
         m_w.gsSetPrimHeader(6, 0, 0, m_layer[6], pen, 1, 0, 0, 0);
-        m_w.gsSetFont("Arial", pen, height, 0, angle, lorg, 1, 0, 0, 0);
+        m_w.gsSetFont(face, pen, height, 0, angle, lorg, 1, 0, 0, 0);
         m_w.gsSetText(x, y, text);
         m_w.gsAddPrim();
         ++texts;
     }
 
     void Build() {
-        const double small = 2.3, label = 3.4, big = 4.5;
+        const double small = 2.3, label = 3.4, big = kBig;
         // Site boundary.
         m_w.gsStartPat("BOUNDARY");
         Line(0, 0, 0, kWidth, 0, 1, 8);
@@ -88,19 +103,23 @@ public:
             const bool north = side % 2 == 0, west = side < 2;
             const double y0 = north ? my + 10 : 10, y1 = north ? kHeight - 10 : my - 10;
             const double x0 = west ? 10 : rx + 10, x1 = west ? rx - 10 : kWidth - 10;
-            for (double x = x0; x + 18 <= x1 + 1e-9; x += 18, ++lot) {
+            for (double x = x0; x + 18 <= x1 + 1e-9; x += 18) {
+                if (north && west && x >= kReserveX0 - 1e-9)
+                    continue;
                 m_w.gsStartPat("LOT");
                 Box(3, x, y0, x + 18, y1, 3);
                 const double hy = north ? y0 + 8 : y1 - 22;
+                // A hatch object shows only its hatching: the outline is an object of its own.
                 m_w.gsStartPat("HOUSE");
                 Box(4, x + 3, hy, x + 15, hy + 14, 12);
-                Line(4, x + 3, hy, x + 15, hy + 14, 12);  // roof ridge
-                Line(4, x + 3, hy + 14, x + 15, hy, 12);
+                m_w.gsStartPat("HOUSE HATCH");
+                Box(4, x + 3, hy, x + 15, hy + 14, 12);
+                Hatch("ANSI32", 3);
                 char number[16], area[24];
-                std::snprintf(number, sizeof number, "%d", lot);
+                std::snprintf(number, sizeof number, "%d", lot++);
                 std::snprintf(area, sizeof area, "%.0f m\xB2", 18 * (y1 - y0));
                 Text(x + 9, north ? y1 - 12 : y0 + 18, number, label, 5);
-                Text(x + 9, north ? y1 - 20 : y0 + 10, area, small, 5, 8);
+                Text(x + 9, north ? y1 - 20 : y0 + 10, area, small, 5, 8, 0, "Arial");
                 // A drainage easement along the back of the lot.
                 const double ey = north ? y1 - 3 : y0 + 3;
                 Line(7, x, ey, x + 18, ey, 5, 2);
@@ -121,17 +140,56 @@ public:
             char text[16];
             std::snprintf(text, sizeof text, "%.1f", 52.0 + level * 0.5);
             Text(25 + (level % 4) * 95,
-                 base + 6 * std::sin((25 + (level % 4) * 95) / 37.0 + level * 0.4) + 1.5, text, small, 2, 6);
+                 base + 6 * std::sin((25 + (level % 4) * 95) / 37.0 + level * 0.4) + 1.5, text, small, 2, 6,
+                 0, "Arial");
         }
         // Street names and the title.
-        Text(105, my - 2, "MAIN STREET", big, 5, 7);
-        Text(315, my - 2, "MAIN STREET", big, 5, 7);
-        Text(rx + 2, 60, "HILL ROAD", big, 5, 7, 900);
-        Text(rx + 2, 200, "HILL ROAD", big, 5, 7, 900);
-        Text(4, kHeight + 6, "TERRAVANE ESTATE  STAGE 2  -  SUBDIVISION PLAN", big, 1, 1);
-        Text(kWidth, kHeight + 6, "SCALE 1:1000", label, 7, 1);
+        Text(105, my - 3.5, "MAIN STREET", big, 5, 7);
+        Text(315, my - 3.5, "MAIN STREET", big, 5, 7);
+        Text(rx + 3.5, 60, "HILL ROAD", big, 5, 7, 900);
+        Text(rx + 3.5, 200, "HILL ROAD", big, 5, 7, 900);
+        Text(4, kTitleY, kTitle, big, 1, 1);
+        Text(kWidth, kTitleY, "SCALE 1:1000", label, 7, 1);
+        Reserve();
         Island(rx, my);
         Dimensions();
+    }
+    static constexpr const char* kTitle = "TERRAVANE ESTATE  STAGE 2  -  SUBDIVISION PLAN";
+    // Hatches the object just built with a shipped pattern, its lines the
+    // given metres apart on the ground.
+    void Hatch(const char* pattern, double metres) {
+        const tHatchTable* table = cadHatchTable();
+        ASSERT_NE(nullptr, table);
+        std::size_t index = 0;
+        while (index < table->patterns.size() && std::strcmp(table->patterns[index].GetName(), pattern) != 0)
+            ++index;
+        ASSERT_LT(index, table->patterns.size()) << pattern;
+        // The pattern's spacing is millimetres of paper at scale 1.
+        const double spacing =
+            cadGet<float>(table->patterns[index].lines.front().bytes, HatchLineLayout::kSpacing);
+        const double unitsPerMetre = 1.0 / m_w.Engine().DrawingToWorldLength(1.0);
+        tPatternHeader h(m_w.Engine().GetVirtualDrawing().CurrentObject());
+        h.SetHatch(0x0F000000 | static_cast<std::int32_t>(index));
+        cadPut(h.Bytes(), PatternLayout::kScaleX,
+               static_cast<float>(metres * unitsPerMetre / DrawingUnitsPerMm / spacing));
+    }
+    // The reserve: a lawn around a paved square, with its name. The square and
+    // a box about the name are further rings of the lawn's perimeter, so the
+    // lawn's hatching leaves them clear; the outlines are objects of their own.
+    void Reserve() {
+        const double cx = (kReserveX0 + kReserveX1) / 2, ly = kReserveY1 - 14;
+        m_w.gsStartPat("RESERVE");
+        Box(8, kReserveX0, kReserveY0, kReserveX1, kReserveY1, 2);
+        Box(8, kSquareX0, kSquareY0, kSquareX1, kSquareY1, 11);
+        m_w.gsStartPat("LAWN");
+        Box(8, kReserveX0, kReserveY0, kReserveX1, kReserveY1, 2);
+        Box(8, kSquareX0, kSquareY0, kSquareX1, kSquareY1, 2);
+        Box(8, cx - 11, ly - 3, cx + 11, ly + 3, 2);
+        Hatch("EARTH", 1.2);
+        m_w.gsStartPat("PAVING");
+        Box(8, kSquareX0, kSquareY0, kSquareX1, kSquareY1, 11);
+        Hatch("BRICK", 1.5);
+        Text(cx, ly, "RESERVE", 3.4, 5, 13);
     }
     // The roundabout island: a circle filled solid green.
     void Island(double cx, double cy) {
@@ -144,6 +202,9 @@ public:
     }
     // The site's depth on its west side and the frontage of the first lots at their backs.
     void Dimensions() {
+        tDimensionDefault style(cadDimensionDefaultRecord(m_w.Engine()));
+        style.SetFontName(kLettering);
+        style.CopyTo(cadDimensionDefaultRecord(m_w.Engine()));
         m_w.gsStartPat("DIMENSIONS");
         auto dimension = [&](double x1, double y1, double x2, double y2, double x3, double y3,
                              const char* text, double direction) {
@@ -161,11 +222,42 @@ public:
 
 private:
     CCadWindow& m_w;
-    short m_layer[8] = {};
+    short m_layer[9] = {};
     int m_count = 0;
 };
 
-class SitePlanTest : public WindowTest {};
+class SitePlanTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        GetAllPaths()->programFolder = m_folder.string();
+        ASSERT_TRUE(MakeLetteringFont(m_folder / "LETTERS.FNT"));
+        const tNotices notices =
+            cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
+        ASSERT_TRUE(notices.empty());
+        cadPendingNotices().clear();
+    }
+    void TearDown() override {
+        cadFreeHatchTable();
+        WindowTest::TearDown();
+    }
+    // The device point of a point on the ground.
+    void Screen(double x, double y, int& X, int& Y) {
+        Window().Engine().WorldToDrawing(x, y);
+        Window().GetVPort()->WorldToScreen(x, y, X, Y);
+    }
+    // Pixels of the colour in the device rectangle of a piece of ground.
+    int Count(CDC& dc, COLORREF colour, double x1, double y1, double x2, double y2) {
+        int X1, Y1, X2, Y2;
+        Screen(x1, y1, X1, Y1);
+        Screen(x2, y2, X2, Y2);
+        int n = 0;
+        for (int X = std::min(X1, X2); X <= std::max(X1, X2); ++X)
+            for (int Y = std::min(Y1, Y2); Y <= std::max(Y1, Y2); ++Y)
+                n += dc.GetPixel(X, Y) == colour ? 1 : 0;
+        return n;
+    }
+};
 
 TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
     CCadWindow& w = Window(1200, 800);
@@ -188,23 +280,63 @@ TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
     if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
         std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(cadPendingNotices().empty());
     // A kerb of Main Street runs across the picture in pen 9's colour at the
     // height of its drawing position.
-    double kx = 60, ky = 136;
-    w.Engine().WorldToDrawing(kx, ky);
     int X, Y;
-    w.GetVPort()->WorldToScreen(kx, ky, X, Y);
+    Screen(60, 136, X, Y);
     CClientDC dc(&w);
     int kerb = 0;
-    const COLORREF pen9 = tDC(&dc, nullptr).PenColour(9);
+    const tDC pens(&dc, nullptr);
     for (int dy = -1; dy <= 1; ++dy)
-        kerb += dc.GetPixel(X, Y + dy) == pen9 ? 1 : 0;
+        kerb += dc.GetPixel(X, Y + dy) == pens.PenColour(9) ? 1 : 0;
     EXPECT_EQ(kerb, 1);
     // The roundabout island is filled.
-    double ix = 212, iy = 132;
-    w.Engine().WorldToDrawing(ix, iy);
-    w.GetVPort()->WorldToScreen(ix, iy, X, Y);
+    Screen(212, 132, X, Y);
     EXPECT_EQ(SitePlan::kIslandGreen, dc.GetPixel(X, Y));
+    // Inside the first house (12 by 14 m from (13, 148)) its hatch lines cross
+    // the middle row in the house's pen; the lawn and the square's paving
+    // show in theirs, and the lawn's hatching keeps off the square.
+    EXPECT_GE(Count(dc, pens.PenColour(12), 14.5, 155, 23.5, 155), 4);
+    EXPECT_GE(Count(dc, pens.PenColour(2), 156, 142, 188, 166), 40);
+    EXPECT_GE(Count(dc, pens.PenColour(11), 161, 171, 183, 193), 40);
+    EXPECT_EQ(Count(dc, pens.PenColour(2), 161, 171, 183, 193), 0);
+
+    // Drawn again on a recording device: the labels and dimension texts are
+    // strokes of the font file, only the areas and levels go out as text.
+    CRecordingDC recording(1200, 800);
+    w.DrawOn(recording);
+    std::vector<std::string> texts;
+    int titleStrokes = 0, x = 0, y = 0;
+    // The title's cells, each three quarters of the text's height wide.
+    int left, top, right, bottom;
+    Screen(4, kTitleY + kBig, left, top);
+    Screen(4 + std::strlen(SitePlan::kTitle) * kBig * 0.75, kTitleY, right, bottom);
+    for (const std::string& call : recording.GetCalls()) {
+        int a, b;
+        if (call.rfind("TextOut(", 0) == 0) {
+            texts.push_back(call);
+        } else if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &a, &b) == 2) {
+            x = a;
+            y = b;
+        } else if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &a, &b) == 2) {
+            const auto inside = [&](int px, int py) {
+                return px >= left && px <= right && py >= top && py <= bottom;
+            };
+            titleStrokes += inside(x, y) && inside(a, b) ? 1 : 0;
+            x = a;
+            y = b;
+        }
+    }
+    EXPECT_GT(titleStrokes, 150);
+    int areas = 0;
+    for (const std::string& call : texts) {
+        areas += call.find(" m\xC2\xB2\"") != std::string::npos ? 1 : 0;
+        for (const char* stroked :
+             {"MAIN STREET", "HILL ROAD", "RESERVE", "SCALE", "\"1\"", "18.00", "260.00"})
+            EXPECT_EQ(std::string::npos, call.find(stroked)) << call;
+    }
+    EXPECT_EQ(38, areas);
 }
 
 }  // namespace
