@@ -69,9 +69,33 @@ void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
 
 namespace {
 // a / n rounded half away from zero (n > 0).
-int Rounded(int a, int n) {
-    return a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n));
+int Rounded(long long a, int n) {
+    return static_cast<int>(a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n)));
 }
+
+// A line type's 128 pattern bits, bit c (c = 0 first) at the top of the
+// rotated value, for reading whole runs of on or off pixels at once.
+class PatternRuns {
+public:
+    explicit PatternRuns(const std::uint32_t* words)
+        : m_bits(static_cast<unsigned __int128>(static_cast<std::uint64_t>(words[3]) << 32 | words[2]) << 64 |
+                 (static_cast<std::uint64_t>(words[1]) << 32 | words[0])) {}
+    bool On(int c) const { return (m_bits >> (127 - c)) & 1; }
+    // How many bits from c on (wrapping round) equal bit c; 128 when all do.
+    int RunLength(int c) const {
+        unsigned __int128 r = c == 0 ? m_bits : m_bits << c | m_bits >> (128 - c);
+        if (!On(c))
+            r = ~r;
+        const std::uint64_t high = ~static_cast<std::uint64_t>(r >> 64);
+        if (high != 0)
+            return __builtin_clzll(high);
+        const std::uint64_t low = ~static_cast<std::uint64_t>(r);
+        return low != 0 ? 64 + __builtin_clzll(low) : 128;
+    }
+
+private:
+    unsigned __int128 m_bits;
+};
 }  // namespace
 
 void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& phase) {
@@ -82,29 +106,19 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
         phase = (phase + n) % 128;
         return;
     }
-    auto on = [&](int i) {
-        const int c = (phase + i) % 128;
-        return ((type->pattern[3 - c / 32] >> (31 - c % 32)) & 1u) != 0;
-    };
-    bool inRun = false;
-    int runX = x1, runY = y1, lastX = x1, lastY = y1;
-    for (int i = 0; i <= n; ++i) {
-        const int x = n == 0 ? x1 : x1 + Rounded(i * (x2 - x1), n);
-        const int y = n == 0 ? y1 : y1 + Rounded(i * (y2 - y1), n);
-        if (on(i)) {
-            if (!inRun) {
-                runX = x;
-                runY = y;
-                inRun = true;
-            }
-            lastX = x;
-            lastY = y;
-        } else if (inRun) {
-            dc.DrawSegment(runX, runY, lastX, lastY);
-            inRun = false;
-        }
+    // Pixel i of the line is start + i·(end − start)/n, rounded, and takes
+    // pattern bit phase + i; each run of on pixels is one segment.
+    auto x = [&](int i) { return n == 0 ? x1 : x1 + Rounded(static_cast<long long>(i) * (x2 - x1), n); };
+    auto y = [&](int i) { return n == 0 ? y1 : y1 + Rounded(static_cast<long long>(i) * (y2 - y1), n); };
+    const PatternRuns pattern(type->pattern);
+    const int c0 = (phase % 128 + 128) % 128;
+    for (int i = 0; i <= n;) {
+        const int c = (c0 + i) % 128;
+        const int length = pattern.RunLength(c);
+        const int last = length == 128 ? n : std::min(n, i + length - 1);
+        if (pattern.On(c))
+            dc.DrawSegment(x(i), y(i), x(last), y(last));
+        i = last + 1;
     }
-    if (inRun)
-        dc.DrawSegment(runX, runY, lastX, lastY);
     phase = (phase + n) % 128;
 }

@@ -54,24 +54,6 @@ QPainter::CompositionMode CompositionOf(int rop2) {
     }
 }
 
-// Logical units per inch of the fixed mapping modes (y grows upwards in all).
-double UnitsPerInch(int mapMode) {
-    switch (mapMode) {
-        case MM_LOMETRIC:
-            return 254.0;
-        case MM_HIMETRIC:
-            return 2540.0;
-        case MM_LOENGLISH:
-            return 100.0;
-        case MM_HIENGLISH:
-            return 1000.0;
-        case MM_TWIPS:
-            return 1440.0;
-        default:
-            return 0.0;
-    }
-}
-
 }  // namespace
 
 CDC::Impl::Impl() {
@@ -114,27 +96,8 @@ void CDC::Impl::End() {
 }
 
 QTransform CDC::Impl::LogicalToDevice() const {
-    double sx = 1.0;
-    double sy = 1.0;
-    if (const double units = UnitsPerInch(state.mapMode); units > 0) {
-        sx = dpiX / units;
-        sy = -dpiY / units;
-    } else if (state.mapMode == MM_ISOTROPIC || state.mapMode == MM_ANISOTROPIC) {
-        sx = static_cast<double>(state.viewportExt.width()) / state.windowExt.width();
-        sy = static_cast<double>(state.viewportExt.height()) / state.windowExt.height();
-        if (state.mapMode == MM_ISOTROPIC) {
-            const double scale = std::min(std::abs(sx), std::abs(sy));
-            sx = std::copysign(scale, sx);
-            sy = std::copysign(scale, sy);
-        }
-    }
-    // device = (logical - window origin) * scale + viewport origin
-    return QTransform(sx, 0, 0, sy, state.viewportOrg.x() - state.windowOrg.x() * sx,
-                      state.viewportOrg.y() - state.windowOrg.y() * sy);
-}
-
-bool CDC::Impl::PenIsNull() const {
-    return state.pen == nullptr || (state.pen->Description().lopnStyle & PS_STYLE_MASK) == PS_NULL;
+    const Mapping m = LogicalMapping();
+    return QTransform(m.sx, 0, 0, m.sy, m.dx, m.dy);
 }
 
 bool CDC::Impl::BrushIsNull() const {

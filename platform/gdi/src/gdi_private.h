@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegion>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -100,15 +102,63 @@ struct CDC::Impl {
     void Touched(const QRectF& deviceRect);
     void Record(const std::string& call);
 
+    // device = logical * scale + offset, axis by axis: what LogicalToDevice
+    // holds, without the transform's cost per point. Inline, so that a line's
+    // end points stay in registers while it is mapped.
+    struct Mapping {
+        double sx, sy, dx, dy;
+        QPointF Map(QPointF p) const { return {sx * p.x() + dx, sy * p.y() + dy}; }
+    };
+    Mapping LogicalMapping() const;
     QTransform LogicalToDevice() const;
     QPointF ToDevice(double x, double y) const { return LogicalToDevice().map(QPointF(x, y)); }
     QRectF ToDevice(const QRectF& r) const { return LogicalToDevice().mapRect(r); }
     QPen QtPen() const;
     QBrush QtBrush() const;
     QFont QtFont() const;
-    bool PenIsNull() const;
+    bool PenIsNull() const {
+        return state.pen == nullptr || (state.pen->Description().lopnStyle & PS_STYLE_MASK) == PS_NULL;
+    }
     bool BrushIsNull() const;
 };
+
+// Logical units per inch of the fixed mapping modes (y grows upwards in all).
+inline double UnitsPerInch(int mapMode) {
+    switch (mapMode) {
+        case MM_LOMETRIC:
+            return 254.0;
+        case MM_HIMETRIC:
+            return 2540.0;
+        case MM_LOENGLISH:
+            return 100.0;
+        case MM_HIENGLISH:
+            return 1000.0;
+        case MM_TWIPS:
+            return 1440.0;
+        default:
+            return 0.0;
+    }
+}
+
+inline CDC::Impl::Mapping CDC::Impl::LogicalMapping() const {
+    double sx = 1.0;
+    double sy = 1.0;
+    if (const double units = UnitsPerInch(state.mapMode); units > 0) {
+        sx = dpiX / units;
+        sy = -dpiY / units;
+    } else if (state.mapMode == MM_ISOTROPIC || state.mapMode == MM_ANISOTROPIC) {
+        sx = static_cast<double>(state.viewportExt.width()) / state.windowExt.width();
+        sy = static_cast<double>(state.viewportExt.height()) / state.windowExt.height();
+        if (state.mapMode == MM_ISOTROPIC) {
+            const double scale = std::min(std::abs(sx), std::abs(sy));
+            sx = std::copysign(scale, sx);
+            sy = std::copysign(scale, sy);
+        }
+    }
+    // device = (logical - window origin) * scale + viewport origin
+    return {sx, sy, state.viewportOrg.x() - state.windowOrg.x() * sx,
+            state.viewportOrg.y() - state.windowOrg.y() * sy};
+}
 
 namespace tvgdi {
 // Hands a context out as a handle for CDC::Attach (printer dialogs).

@@ -86,14 +86,31 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     }
 }
 
+// floor(v) for values in the range of int, without a call into the maths library.
+inline int FloorToInt(double v) {
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+
 }  // namespace
 
-bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
-    if (d.image == nullptr || d.image->format() != QImage::Format_RGB32 || d.PenIsNull()) {
+bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
+    // The end points first, while they are still in registers: reloading them
+    // after the calls below waits for the previous line's pixels to be stored.
+    const CDC::Impl::Mapping t = d.LogicalMapping();
+    const QPointF a = t.Map(from);
+    const QPointF b = t.Map(to);
+    const int x0 = FloorToInt(a.x());
+    const int y0 = FloorToInt(a.y());
+    const int x1 = FloorToInt(b.x());
+    const int y1 = FloorToInt(b.y());
+    if (d.image == nullptr || d.state.pen == nullptr) {
         return false;
     }
+    // A solid pen is neither null nor styled.
     const LOGPEN& pen = d.state.pen->Description();
-    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1) {
+    if ((pen.lopnStyle & PS_STYLE_MASK) != PS_SOLID || pen.lopnWidth.x > 1 ||
+        d.image->format() != QImage::Format_RGB32) {
         return false;
     }
     QRect bounds = d.image->rect();
@@ -103,16 +120,12 @@ bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to) {
         }
         bounds &= d.state.clip->boundingRect();
     }
-    const QTransform t = d.LogicalToDevice();
-    const QPointF a = t.map(from);
-    const QPointF b = t.map(to);
-    const int x0 = static_cast<int>(std::floor(a.x()));
-    const int y0 = static_cast<int>(std::floor(a.y()));
-    const int x1 = static_cast<int>(std::floor(b.x()));
-    const int y1 = static_cast<int>(std::floor(b.y()));
-    const QRgb colour = QtColorOf(pen.lopnColor).rgb() & 0x00FFFFFFu;
+    const COLORREF c = pen.lopnColor;  // 0x00bbggrr
+    const QRgb colour = (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     const int rop = d.state.rop2;
-    const bool inside = bounds.contains(x0, y0) && bounds.contains(x1, y1);
+    const bool inside = x0 >= bounds.left() && x0 <= bounds.right() && y0 >= bounds.top() &&
+                        y0 <= bounds.bottom() && x1 >= bounds.left() && x1 <= bounds.right() &&
+                        y1 >= bounds.top() && y1 <= bounds.bottom();
     uchar* bits = d.image->bits();
     const qsizetype stride = d.image->bytesPerLine();
     auto pixelAt = [&](int x, int y) { return reinterpret_cast<QRgb*>(bits + y * stride) + x; };

@@ -11,6 +11,6 @@ namespace tvgdi {
 
 // Draws the line when the context allows the direct path (a bitmap, a thin
 // solid pen, no clip or a rectangular one); false leaves it to the painter.
-bool DrawRasterLine(CDC::Impl& d, QPointF from, QPointF to);
+bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to);
 
 }  // namespace tvgdi

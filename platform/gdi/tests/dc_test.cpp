@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -201,6 +203,53 @@ TEST(DeviceContext, OriginsAndMappingModesMapLogicalToDevice) {
     EXPECT_EQ(q.y, -25);
     free.DPtoLP(&q);
     EXPECT_EQ(q.x, 500);
+}
+
+// Thin solid lines are drawn straight into the bitmap: they map their end
+// points as the painter would, in every mapping mode.
+TEST(DeviceContext, ThinLinesFollowOriginsAndMappingModes) {
+    const struct {
+        const char* what;
+        int mapMode;
+        CSize windowExt, viewportExt;
+        CPoint windowOrg, viewportOrg;
+        CPoint from, to;          // logical
+        CPoint first, afterLast;  // device
+    } cases[] = {
+        {"origins", MM_TEXT, {1, 1}, {1, 1}, {5, 5}, {10, 20}, {7, 9}, {17, 9}, {12, 24}, {22, 24}},
+        {"halved", MM_ANISOTROPIC, {2, 2}, {1, 1}, {0, 0}, {0, 0}, {4, 10}, {24, 10}, {2, 5}, {12, 5}},
+        {"flipped", MM_ANISOTROPIC, {1, 1}, {1, -1}, {0, 0}, {0, 50}, {3, 10}, {3, 30}, {3, 40}, {3, 20}},
+        {"tenths of a millimetre",
+         MM_LOMETRIC,
+         {1, 1},
+         {1, 1},
+         {0, 0},
+         {0, 0},
+         {0, -254},
+         {254, -254},
+         {0, 96},
+         {96, 96}},
+    };
+    for (const auto& t : cases) {
+        Canvas c(120, 120);
+        c.dc.SetMapMode(t.mapMode);
+        if (t.mapMode == MM_ANISOTROPIC) {
+            c.dc.SetWindowExt(t.windowExt.cx, t.windowExt.cy);
+            c.dc.SetViewportExt(t.viewportExt.cx, t.viewportExt.cy);
+        }
+        c.dc.SetWindowOrg(t.windowOrg.x, t.windowOrg.y);
+        c.dc.SetViewportOrg(t.viewportOrg.x, t.viewportOrg.y);
+        c.dc.MoveTo(t.from.x, t.from.y);
+        c.dc.LineTo(t.to.x, t.to.y);
+        // Device pixels, read back without the mapping.
+        c.dc.SetMapMode(MM_TEXT);
+        c.dc.SetWindowOrg(0, 0);
+        c.dc.SetViewportOrg(0, 0);
+        const int length = std::max(std::abs(t.afterLast.x - t.first.x), std::abs(t.afterLast.y - t.first.y));
+        EXPECT_EQ(c.dc.GetPixel(t.first.x, t.first.y), RGB(0, 0, 0)) << t.what;
+        EXPECT_EQ(c.dc.GetPixel(t.afterLast.x, t.afterLast.y), RGB(255, 255, 255)) << t.what;
+        EXPECT_EQ(c.CountOf(RGB(0, 0, 0), 120, 120), length) << t.what;
+    }
 }
 
 TEST(DeviceContext, TextAlignmentPlacesTheTextAroundItsPoint) {

@@ -1,6 +1,6 @@
 #pragma once
 // The screen rendering of line types: each type's 128-pixel on/off pattern,
-// built once, which every dashed screen line walks pixel by pixel.
+// built once, which every dashed screen line walks.
 
 #include "cad/base/cad_export.h"
 #include "cad/store/line_type_table.h"

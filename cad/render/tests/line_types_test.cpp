@@ -1,0 +1,129 @@
+// Dashed device lines: the pattern walked over whole runs of pixels draws
+// exactly the on pixels of the pattern, one segment per run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cad/render/line_types.h"
+#include "cad/render/tdc.h"
+#include "platform/gdi/recording_dc.h"
+
+namespace {
+
+// The segments expected from the pattern's definition, pixel by pixel: pixel
+// i of the line lies at start + i·(end − start)/n rounded half away from zero
+// and is on when pattern bit (phase + i) mod 128 is set.
+std::vector<std::string> ExpectedCalls(const std::uint32_t pattern[4], int x1, int y1, int x2, int y2,
+                                       int phase) {
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    auto at = [&](int from, int to, int i) {
+        if (n == 0)
+            return from;
+        const double exact = static_cast<double>(i) * (to - from) / n;
+        return from + static_cast<int>(exact < 0 ? -std::floor(-exact + 0.5) : std::floor(exact + 0.5));
+    };
+    std::vector<std::string> calls;
+    auto segment = [&](int s, int e) {
+        const int sx = at(x1, x2, s), sy = at(y1, y2, s), ex = at(x1, x2, e), ey = at(y1, y2, e);
+        calls.push_back("MoveTo(" + std::to_string(sx) + "," + std::to_string(sy) + ")");
+        const int lastX = sx == ex && sy == ey ? ex + 1 : ex;
+        calls.push_back("LineTo(" + std::to_string(lastX) + "," + std::to_string(ey) + ")");
+    };
+    int runStart = -1;
+    for (int i = 0; i <= n; ++i) {
+        const int c = (phase + i) % 128;
+        const bool on = (pattern[3 - c / 32] >> (31 - c % 32)) & 1u;
+        if (on && runStart < 0)
+            runStart = i;
+        if (!on && runStart >= 0) {
+            segment(runStart, i - 1);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        segment(runStart, n);
+    return calls;
+}
+
+class DashedLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_type = cadLineTypes().Get(2);
+        ASSERT_NE(m_type, nullptr);
+        std::copy(std::begin(m_type->pattern), std::end(m_type->pattern), m_saved);
+    }
+    void TearDown() override { std::copy(std::begin(m_saved), std::end(m_saved), m_type->pattern); }
+
+    // The MoveTo and LineTo calls a dashed line makes, and the phase it leaves.
+    std::vector<std::string> Draw(int x1, int y1, int x2, int y2, int& phase) {
+        CRecordingDC recording(400, 400);
+        std::vector<std::string> calls;
+        {
+            tDC dc(&recording, nullptr);
+            recording.ClearCalls();
+            cadDashedLinePhase(x1, y1, x2, y2, 1, dc, phase);
+            for (const std::string& call : recording.GetCalls())
+                if (call.rfind("MoveTo", 0) == 0 || call.rfind("LineTo", 0) == 0)
+                    calls.push_back(call);
+        }
+        return calls;
+    }
+
+    tLineType* m_type = nullptr;
+    std::uint32_t m_saved[4] = {};
+};
+
+TEST_F(DashedLineTest, RunsFollowThePatternBitByBit) {
+    const struct {
+        const char* what;
+        std::uint32_t pattern[4];
+    } patterns[] = {
+        // Word 3 holds bits 0-31: a run over the pattern's end joins bits 120-127 to bits 0-9.
+        {"dashes over the wrap", {0x000000FF, 0x0F0F00F0, 0x8001FFFE, 0xFFC00000}},
+        {"a dash of 100 and a gap of 28", {0xF0000000, ~0u, ~0u, ~0u}},
+        {"a gap of 100 and a dash of 28", {0x0FFFFFFF, 0, 0, 0}},
+        {"single pixels", {0x55555555, 0x55555555, 0x55555555, 0x55555555}},
+        {"all on", {~0u, ~0u, ~0u, ~0u}},
+        {"all off", {0, 0, 0, 0}},
+        {"one pixel on", {0, 0, 0, 0x00010000}},
+    };
+    const struct {
+        int x1, y1, x2, y2;
+    } lines[] = {
+        {10, 10, 10, 10},     // a single pixel
+        {10, 20, 310, 20},    // longer than the pattern
+        {300, 300, 20, 200},  // backwards, shallow
+        {50, 10, 60, 390},    // steep
+        {200, 200, 13, 387},  // diagonal up and left
+        {5, 5, 8, 6},
+    };
+    for (const auto& p : patterns) {
+        std::copy(std::begin(p.pattern), std::end(p.pattern), m_type->pattern);
+        for (const auto& l : lines) {
+            for (int phase : {0, 1, 100, 127}) {
+                int left = phase;
+                const auto calls = Draw(l.x1, l.y1, l.x2, l.y2, left);
+                EXPECT_EQ(calls, ExpectedCalls(p.pattern, l.x1, l.y1, l.x2, l.y2, phase))
+                    << p.what << " from " << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2 << " phase "
+                    << phase;
+                const int n = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+                EXPECT_EQ(left, (phase + n) % 128);
+            }
+        }
+    }
+}
+
+TEST_F(DashedLineTest, AnAllOnPatternDrawsALongLineAsOneSegment) {
+    std::fill(std::begin(m_type->pattern), std::end(m_type->pattern), ~0u);
+    int phase = 77;
+    const auto calls = Draw(0, 0, 390, 130, phase);
+    EXPECT_EQ(calls, (std::vector<std::string>{"MoveTo(0,0)", "LineTo(390,130)"}));
+}
+
+}  // namespace
