@@ -108,8 +108,10 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
     }
     // Pixel i of the line is start + i·(end − start)/n, rounded, and takes
     // pattern bit phase + i; each run of on pixels is one segment.
-    auto x = [&](int i) { return n == 0 ? x1 : x1 + Rounded(static_cast<long long>(i) * (x2 - x1), n); };
-    auto y = [&](int i) { return n == 0 ? y1 : y1 + Rounded(static_cast<long long>(i) * (y2 - y1), n); };
+    // (Most runs start at the line's first pixel or end at its last: no division there.)
+    auto at = [n](int i, int from, int to) {
+        return i == 0 ? from : i == n ? to : from + Rounded(static_cast<long long>(i) * (to - from), n);
+    };
     const PatternRuns pattern(type->pattern);
     const int c0 = (phase % 128 + 128) % 128;
     for (int i = 0; i <= n;) {
@@ -117,7 +119,7 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
         const int length = pattern.RunLength(c);
         const int last = length == 128 ? n : std::min(n, i + length - 1);
         if (pattern.On(c))
-            dc.DrawSegment(x(i), y(i), x(last), y(last));
+            dc.DrawSegment(at(i, x1, x2), at(i, y1, y2), at(last, x1, x2), at(last, y1, y2));
         i = last + 1;
     }
     phase = (phase + n) % 128;
