@@ -206,6 +206,21 @@ TEST_F(ProjectTest, OnlyAStoredViewOfAtMostTwoMillionUnitsIsUsed) {
     }
 }
 
+TEST_F(ProjectTest, AReopenedProjectShowsTheViewItWasClosedIn) {
+    ASSERT_EQ(Cad().gsWriteDrawing(Job("Plan.drg").c_str()), 0);
+    const std::string project = WriteProject(
+        "Site.tvp", "Drawing=" + Job("Plan.drg") + "\nDrawingType=1\nThisPath=" + Job("Site.tvp") +
+                        "\nUser=" + ThisUser() + "\nZoomRect=100.000,200.000,500.000,400.000\n");
+    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+    double x1, y1, x2, y2;
+    Cad().gsGetZoomRect(&x1, &y1, &x2, &y2);
+    // The whole rectangle shows, about its centre.
+    EXPECT_TRUE(x1 <= 100 && 500 <= x2 && y1 <= 200 && 400 <= y2)
+        << x1 << " " << y1 << " " << x2 << " " << y2;
+    EXPECT_NEAR((x1 + x2) / 2, 300, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, 300, 1e-6);
+}
+
 TEST_F(ProjectTest, TheUserStampTellsAnotherUserOrMachine) {
     const std::string project = WriteProject("Site.tvp", "User=12,Guest\n");
     ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));

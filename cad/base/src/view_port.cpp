@@ -157,8 +157,25 @@ void tViewPort::SetWindowWidth(double width, double cx, double cy) {
     ViewRect.left = cx - W * UnitsPerPixelX / 2;
     ViewRect.right = ViewRect.left + W * UnitsPerPixelX;
     ComputeScale();
+    m_setView = ViewRect;
+    m_setWidth = width;
+    m_setX = cx;
+    m_setY = cy;
     if (Owner != nullptr)
         Owner->SetCursorPosition(cx, cy);
+}
+
+void tViewPort::GetWindowSetting(double& width, double& x, double& y) const {
+    const CadRect& v = ViewRect;
+    if (v.left == m_setView.left && v.right == m_setView.right && v.bottom == m_setView.bottom &&
+        v.top == m_setView.top) {
+        width = m_setWidth;
+        x = m_setX;
+        y = m_setY;
+        return;
+    }
+    width = v.Width();
+    v.Centre(x, y);
 }
 
 void tViewPort::FitPaper(const double paper[4]) {

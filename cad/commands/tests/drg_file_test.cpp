@@ -29,6 +29,10 @@ TEST_F(DrgTest, RichDrawingStoresLoadsAndStoresAgainByteIdentically) {
     ASSERT_EQ(cadLoadDrawing(*loaded, request), 1);
     EXPECT_EQ(loaded->GetVirtualDrawing().GetBlocks().GetCount(), 6);
     EXPECT_EQ(loaded->GetLayerTable().GetCount(), Engine().GetLayerTable().GetCount());
+    // Each store adds the view it was made in to the file's zoom history: from
+    // the same history and view the second file is the first again.
+    std::memcpy(loaded->GetPrototype(kRecZoomDefaults), Engine().GetPrototype(kRecZoomDefaults),
+                kZoomDefaultsLength);
     const std::string second = PathOf("again.drg");
     ASSERT_EQ(cadStoreDrawing(*loaded, second, 0, 0, 0), 0);
     EXPECT_EQ(FirstDifference(ReadBytes(first), ReadBytes(second)), -1);

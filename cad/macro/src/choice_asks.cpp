@@ -27,12 +27,13 @@ int YesFromWord(const std::string& word, int defaultYes) {
     return FirstLetter(word) == 'N' ? 0 : 1;
 }
 
-// A macro's answer to an item menu: its first character, or the item number a
-// whole number names (a digit's own code would read as an item number above 9).
-int MenuAnswer(const std::string& word) {
+// A macro's answer to an item menu: its first character, or, where numbers
+// name items, the item number a whole number names (a digit's own code would
+// read as an item number above 9).
+int MenuAnswer(const std::string& word, bool numbersNameItems) {
     char* end = nullptr;
     const long number = std::strtol(word.c_str(), &end, 10);
-    if (!word.empty() && *end == '\0' && number > 0 && number <= kLastItemNumber)
+    if (numbersNameItems && !word.empty() && *end == '\0' && number > 0 && number <= kLastItemNumber)
         return static_cast<int>(number);
     return static_cast<unsigned char>(word.c_str()[0]);
 }
@@ -63,16 +64,24 @@ int tMacroPrompts::AskYesNo(const char* prompt, int defaultYes) {
 }
 
 int tMacroPrompts::AskMenu(const char* items) {
+    return AskMenuAnswer(items, true);
+}
+
+int tMacroPrompts::AskMenuCharacter(const char* items) {
+    return AskMenuAnswer(items, false);
+}
+
+int tMacroPrompts::AskMenuAnswer(const char* items, bool numbersNameItems) {
     tMacroState& state = cadMacroState();
     std::string word;
     if (tCompiledOperands* macro = state.CompiledRunning ? state.CompiledOperands : nullptr) {
         if (macro->ReadString(word) != 0)
             return 0;
-        return MenuAnswer(word);
+        return MenuAnswer(word, numbersNameItems);
     }
     if (state.TypedAheadLeft() || (state.TextActive && state.MacroLineVerb)) {
         NextTypedAhead(word);
-        return MenuAnswer(word);
+        return MenuAnswer(word, numbersNameItems);
     }
     // The menu opens where the drawn cursor was: the cursor goes first.
     if (m_engine != nullptr)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
@@ -195,6 +196,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
     }
     cadPendingPointMode = 0;
     cadAbortFlag = 0;
+    // A point given with the command (a click, the host's front end) serves that verb only.
+    cadLibrary().pointSource = 0;
     return result;
 }
 

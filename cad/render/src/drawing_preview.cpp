@@ -15,6 +15,7 @@
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_extents.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_preview.h"
 #include "cad/store/element_records.h"
@@ -33,36 +34,6 @@ void SetCursor(tDrawingDocument& engine, double x, double y) {
         window->SetCursorPosition(x, y);
     else
         engine.SetCursorPosition(x, y);
-}
-
-struct tExtents {
-    double left = kEmptyMin, bottom = kEmptyMin, right = kEmptyMax, top = kEmptyMax;
-};
-
-// The extents of the objects on visible layers.
-tExtents DrawingExtents(tDrawingDocument& engine) {
-    tExtents extents;
-    tPatternWalk walk;
-    walk.visibleLayersOnly = 1;
-    walk.data = &extents;
-    walk.document = &engine;
-    engine.ForEachPattern(
-        [](tPatternWalk* w) {
-            tPatternHeader h(w->object);
-            if (!h.HasElements() || !w->document->GetLayerTable().IsVisible(h.GetLayer()))
-                return;
-            const double minX = h.Get(PatternLayout::kMinX), maxX = h.Get(PatternLayout::kMaxX);
-            const double minY = h.Get(PatternLayout::kMinY), maxY = h.Get(PatternLayout::kMaxY);
-            if (minX > maxX || minY > maxY)
-                return;  // an object without drawable extents
-            auto& e = *static_cast<tExtents*>(w->data);
-            e.left = std::min(e.left, minX);
-            e.bottom = std::min(e.bottom, minY);
-            e.right = std::max(e.right, maxX);
-            e.top = std::max(e.top, maxY);
-        },
-        &walk);
-    return extents;
 }
 
 // Puts back the view port, the ruler switch and the cursor on every path.
@@ -259,7 +230,7 @@ void DrawPreview(tDrawingDocument& engine, tRenderer& renderer) {
 }
 
 bool RenderPreview(tDrawingDocument& engine, tRgbImage& image, tPreviewView* view) {
-    const tExtents extents = DrawingExtents(engine);
+    const CadRect extents = cadObjectsExtents(engine, true);
     if (extents.left == kEmptyMin)
         return false;
     tPreviewState keep(engine);

@@ -10,6 +10,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/zoom_defaults.h"
 
 namespace {
 
@@ -208,11 +209,8 @@ void cadUpgradeSettings(tDrawingDocument& engine, int version) {
             cadPut<std::int16_t>(defaults, 248, static_cast<std::int16_t>(code));
         }
     }
-    if (version < 231) {
-        std::uint8_t* zoom = engine.GetPrototype(kRecZoomDefaults);
-        // The view stores itself in the cleared record when it next zooms.
-        std::memset(zoom + 12, 0, kZoomDefaultsLength - 12);
-    }
+    if (version < 231)
+        cadResetZoomDefaults(engine);
     std::uint8_t* display = engine.GetDrawingState().GetViewDefaults();
     cadPut(display, ViewSettingsLayout::kBackground,
            cadGet<std::uint32_t>(display, ViewSettingsLayout::kBackground) | (1u << 28));

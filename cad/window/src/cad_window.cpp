@@ -32,6 +32,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/value_format.h"
+#include "cad/store/zoom_defaults.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/ruler.h"
@@ -160,6 +161,8 @@ void CCadWindow::OnInitialUpdate() {
         return;
     // Editing time and the backup interval count from the window's first set-up.
     cadResetStoreTimes();
+    // The zoom history starts empty and the zoom views divide the paper's view.
+    cadResetZoomDefaults(*engine);
     // The user's start-up drawing, when there is one, is every new drawing's beginning.
     const std::string startup = GetAllPaths()->StartupDrawingPath();
     std::error_code error;

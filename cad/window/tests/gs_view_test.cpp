@@ -110,7 +110,12 @@ TEST_F(GsViewTest, PlotLimitsAreKeptAsGivenAndTheZoomLineRuns) {
     EXPECT_EQ(y1, 40);
     EXPECT_EQ(x2, 10);
     EXPECT_EQ(y2, 20);
-    EXPECT_TRUE(BoxNamed("ZOOM"));
+    // The view shows the rectangle.
+    w.gsGetZoomRect(&x1, &y1, &x2, &y2);
+    EXPECT_TRUE(x1 <= 10 && 30 <= x2 && y1 <= 20 && 40 <= y2);
+    EXPECT_NEAR((x1 + x2) / 2, 20, 1e-6);
+    EXPECT_NEAR((y1 + y2) / 2, 30, 1e-6);
+    EXPECT_FALSE(BoxNamed("ZOOM"));
     uiClearAnswers();
     w.gsPlotScale(1, 500, 7);
     EXPECT_TRUE(BoxNamed("PSCALE"));

@@ -21,6 +21,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/zoom_defaults.h"
 #include "platform/ui/win_app.h"
 
 double cadPaperSizeTable[kPaperSizeCount][4] = {
@@ -181,6 +182,7 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
     const double q = oldScale / scale;
     ShiftOrigin(engine, cx * q, cy * q);
     cadSetPaperSize(dd);
+    cadSaveZoom(engine);
     cadSetWaitCursor(true);
     engine.ClearUndo();
     UI_LIST scaled;
@@ -214,6 +216,7 @@ int cadCenterPaper(tDrawingDocument& engine) {
 
 void cadCenterPaperAt(tDrawingDocument& engine, double x, double y) {
     ShiftOrigin(engine, x, y);
+    cadSaveZoom(engine);
     cadSetWaitCursor(true);
     engine.ClearUndo();
     TransformDrawing(engine, 0, 0, 1, -x, -y);

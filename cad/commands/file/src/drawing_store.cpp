@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
@@ -29,6 +30,7 @@
 #include "cad/store/geometry_file.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/zoom_defaults.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/paths.h"
 
@@ -242,11 +244,17 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     std::memcpy(keptHeader, header, kDrgHeaderLength);
     cadSummariseDrgHeader(engine, selectionMark != 0);
     FillHeader(engine, referenceX, referenceY, newDrawing, now);
+    // The file carries the view it was stored in as the last of its zoom
+    // history; the drawing in memory keeps its ring as it was.
+    std::uint8_t* zoom = engine.GetPrototype(kRecZoomDefaults);
+    std::vector<std::uint8_t> keptZoom(zoom, zoom + kZoomDefaultsLength);
+    cadPushZoomHistory(engine);
     tWaitCursor wait;
     engine.Prompts().SetHelpText("Saving drawing...please wait");
     const tDrgSaveResult saved =
         cadSaveDrgFile(engine, path, selectionMark, !backup && options.verifyOnSave,
                        [&engine] { engine.Prompts().SetHelpText("Verifying drawing...please wait"); });
+    std::memcpy(zoom, keptZoom.data(), keptZoom.size());
     if (!saved.Stored()) {
         ShowSaveFailure(saved);
         std::memcpy(header, keptHeader, kDrgHeaderLength);

@@ -20,6 +20,7 @@
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/zoom_view.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/store/block_merge.h"
@@ -33,6 +34,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
+#include "cad/store/zoom_defaults.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 
@@ -75,8 +77,9 @@ void cadTakeDrgHeaderOver(tDrawingDocument& engine, const std::uint8_t* header) 
 
 namespace {
 
-// A freshly loaded drawing opens with its whole paper in the window.
-void FitPaperToWindow(tDrawingDocument& engine) {
+// A freshly loaded drawing opens at the view it was stored in (the last view
+// of its zoom history), else with its whole paper in the window.
+void ShowLoadedDrawing(tDrawingDocument& engine) {
     tCadView* window = cadViewOf(engine);
     if (window == nullptr)
         return;
@@ -85,7 +88,10 @@ void FitPaperToWindow(tDrawingDocument& engine) {
     for (int i = 0; i < 4; ++i)
         paper[i] = cadGet<double>(d, DrawingDefaultsLayout::kPaper + 8 * i);
     window->GetVPort()->FitPaper(paper);
-    window->Refresh();
+    if (tZoomDefaults(engine).HistoryHoldsView())
+        cadZoomPrevious(engine);
+    else
+        window->Refresh();
 }
 
 struct tPlacement {
@@ -250,6 +256,9 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     tRepairMacro* repair = cadRepairOf(engine);
     tProgressIndicator progress;
     progress.Show("Loading Header ");
+    // A file without zoom defaults starts with an empty ring and the default views.
+    if (fresh)
+        cadResetZoomDefaults(engine);
     const int headerRead = cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state);
     ShowReported(source);
     if (headerRead != 0) {
@@ -389,7 +398,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
                             static_cast<int>(state.correspondence.size()));
     merge.Merge();
     if (fresh)
-        FitPaperToWindow(engine);
+        ShowLoadedDrawing(engine);
     return 1;
 }
 

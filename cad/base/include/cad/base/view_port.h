@@ -77,6 +77,10 @@ public:
     const CadRect& ViewWindow() const { return ViewRect; }
     double GetViewWidth() const { return ViewRect.Width(); }
     void GetViewCentre(double& x, double& y) const { ViewRect.Centre(x, y); }
+    // The view window's width and centre as SetWindowWidth was last given
+    // them, while the window is still the one it made: set again, they give
+    // the same window to the last bit. Otherwise its width and centre.
+    void GetWindowSetting(double& width, double& x, double& y) const;
     void CopyViewRect(CadRect& out) const { out = ViewRect; }
     CadRect* GetWorldRect() { return &WorldClipRect; }
     const CadRect& WorldClip() const { return WorldClipRect; }
@@ -134,4 +138,6 @@ private:
                     std::int32_t range) const;
     void Scroll(double dX, double dY, int shiftX, int shiftY);
     bool m_rotated = false;
+    CadRect m_setView;
+    double m_setWidth = 0, m_setX = 0, m_setY = 0;
 };

@@ -102,6 +102,10 @@ public:
 
     bool Confirm(const char* prompt) override { return AskYesNo(prompt, 1) == 1; }
     int AskMenu(const char* items) override;
+    // The same, except that a macro's or typed-ahead answer always gives its
+    // first character: "3" is the digit '3', not item 3 (menus whose items
+    // are digits, and whose letters and digits are answers of their own).
+    int AskMenuCharacter(const char* items);
     int AskString(const char* prompt, std::string& text, int maxLength) override;
     int GetPolygon(const char* prompt, std::vector<tPolygonPoint>& polygon) override;
     void SetPrompt(const char* text) override { m_user->SetPrompt(text); }
@@ -113,6 +117,7 @@ public:
     int CheckUserBreak() override;
 
 private:
+    int AskMenuAnswer(const char* items, bool numbersNameItems);
     enum class tMacroAnswer { None, Kept, Read };
     // The compiled macro's numbers for the values; None when it has none left.
     tMacroAnswer ReadMacroNumbers(double* values, int count);
