@@ -1,14 +1,19 @@
 // The ZOOM command in a window: the box, the history steps, all, selected,
-// paper, scaled, real size and the ten zoom views, each view checked to the
-// last bit against the one it stands for; and the view a drawing is stored
-// in coming back when it is read again.
+// paper, scaled, real size and the ten zoom views (defined, drawn and shown),
+// zooming in and out about a point, each view checked to the last bit
+// against the one it stands for; and the view a drawing is stored in coming
+// back when it is read again.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cad/file/drawing_store.h"
 #include "cad/input/zoom_view.h"
+#include "cad/render/tdc.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/zoom_defaults.h"
 #include "cad/view/zoom_command.h"
+#include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
 namespace {
@@ -246,6 +251,73 @@ TEST_F(ZoomCommandTest, ADrawingReopensAtTheViewItWasStoredIn) {
     m_window.reset();
     ASSERT_EQ(Window().gsReadDrawing(path.c_str()), 1);
     ExpectSameView(Shown(), stored);
+}
+
+TEST_F(ZoomCommandTest, ZoomInAndOutAboutThePointAndBackThroughTheHistoryExactly) {
+    CCadWindow& w = Window();
+    // Without scroll bars the window keeps its size, and so the views their height.
+    cadPut<std::int16_t>(w.Engine().GetDrawingState().GetViewDefaults(), 66, 0);
+    View(90000, 0, 0);
+    const CadRect start = Shown();
+    w.Engine().ExecuteCommandLine("MAGNIFY [%3000,4000]");
+    const CadRect in = Shown();
+    ExpectSameView(in, ViewOf(start.Width() / 3, 3000, 4000));
+    w.Engine().ExecuteCommandLine("DEMAG [%-500,700]");
+    ExpectSameView(Shown(), ViewOf(in.Width() / (1.0 / 3), -500, 700));
+    Zoom("l");
+    ExpectSameView(Shown(), in);
+    Zoom("l");
+    ExpectSameView(Shown(), start);
+    // Started at a known point, MAGNIFY asks for none and zooms about the cursor.
+    w.gsSetCurrCoord(100, 200);
+    w.gsExecuteFunctionFromFrontEnd("MAGNIFY", 1);
+    ExpectSameView(Shown(), ViewOf(start.Width() / 3, 100, 200));
+}
+
+TEST_F(ZoomCommandTest, TheMagnificationFactorIsKeptWithinItsRange) {
+    CCadWindow& w = Window();
+    const std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    w.Engine().ExecuteCommandLine("CHMAG 2");
+    EXPECT_EQ(cadGet<double>(view, 44), 2);
+    View(90000, 0, 0);
+    w.Engine().ExecuteCommandLine("MAGNIFY [%0,0]");
+    ExpectSameView(Shown(), ViewOf(45000, 0, 0));
+    for (const char* line : {"CHMAG 500", "CHMAG 0.001"}) {
+        uiClearAnswers();
+        w.Engine().ExecuteCommandLine(line);
+        EXPECT_EQ(cadGet<double>(view, 44), 3) << line;
+        EXPECT_TRUE(Reported("Magfactor must lie in range .01 - 100")) << line;
+    }
+}
+
+TEST_F(ZoomCommandTest, DefiningViewsDrawsEachViewsRectangleAndNumber) {
+    CCadWindow& w = Window();
+    Ring().SetView(5, {0, 0, 200 * w.GetVPort()->GetUnitsPerPixel()});
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &w.Engine().GetLayerTable());
+    tDC* old = w.SetpDC(&wrapper);
+    dc.ClearCalls();
+    uiQueueAnswer(IDCANCEL);
+    Zoom("d");
+    w.SetpDC(old);
+    const std::vector<std::string>& calls = dc.GetCalls();
+    auto has = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    };
+    // View 5 is 200 pixels wide about the middle of the 400 by 300 view, at its aspect.
+    for (const char* corner : {"LineTo(300,225)", "LineTo(300,75)", "LineTo(100,75)", "LineTo(100,225)"})
+        EXPECT_TRUE(has(corner)) << corner;
+    EXPECT_TRUE(has("SelectPen(0,0," + std::to_string(w.gsGetPenColor(4)) + ")"));
+    // Each number a quarter of the view's 300 pixels high.
+    EXPECT_TRUE(has("SelectFont(-75,400,0,Arial)"));
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [&](const std::string& call) {
+                                    return call.rfind("TextOut(", 0) == 0 &&
+                                           call.find("\"" + std::to_string(n) + "\"") != std::string::npos;
+                                }),
+                  1)
+            << n;
 }
 
 }  // namespace
