@@ -83,7 +83,8 @@ TEST_F(ZoomCommandTest, ABoxWithoutWidthOrHeightIsRefusedAndTheViewStays) {
     const CadRect before = Shown();
     for (const char* box : {"w [10,10] [10,500]", "w [10,10] [500,10]"}) {
         uiClearAnswers();
-        Zoom(box);
+        // A "#" line gives the verb's own result.
+        EXPECT_EQ(Window().Engine().ExecuteCommandLine(("#ZOOM " + std::string(box)).c_str()), -1);
         EXPECT_TRUE(Reported("Invalid zoom box")) << box;
         ExpectSameView(Shown(), before);
     }
@@ -251,6 +252,15 @@ TEST_F(ZoomCommandTest, ADrawingReopensAtTheViewItWasStoredIn) {
     m_window.reset();
     ASSERT_EQ(Window().gsReadDrawing(path.c_str()), 1);
     ExpectSameView(Shown(), stored);
+    // After zooms that filled the ring, it is the last view again.
+    Window().gsZoomRect(0, 0, 500, 500);
+    Window().gsZoomRect(100, 100, 200, 300);
+    const CadRect zoomed = Shown();
+    const std::string again = (m_folder / "AGAIN.DRG").string();
+    ASSERT_EQ(cadStoreDrawing(Window().Engine(), again, 0, 0, 0), 0);
+    m_window.reset();
+    ASSERT_EQ(Window().gsReadDrawing(again.c_str()), 1);
+    ExpectSameView(Shown(), zoomed);
 }
 
 TEST_F(ZoomCommandTest, ZoomInAndOutAboutThePointAndBackThroughTheHistoryExactly) {
