@@ -35,6 +35,11 @@ RECT tCadView::ScrollRect() {
     return r;
 }
 
+bool cadIsOpenView(const tCadView* view) {
+    const auto& views = OpenViews();
+    return view != nullptr && std::find(views.begin(), views.end(), view) != views.end();
+}
+
 tCadView* cadViewOf(tDrawingDocument& document) {
     return dynamic_cast<tCadView*>(document.GetViewPort().Owner);
 }

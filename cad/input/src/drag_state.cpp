@@ -34,20 +34,3 @@ void cadApplyShiftConstraint(double& x, double& y, bool shiftDown) {
             x = ax;
     }
 }
-
-void cadBeginBoxDrag(tCadView* window, double anchorX, double anchorY, double minX, double minY, double maxX,
-                     double maxY) {
-    tDragState& drag = cadDragState();
-    drag.mode = kDragBoxFollows;
-    drag.window = window;
-    drag.anchorX = anchorX;
-    drag.anchorY = anchorY;
-    drag.boxMinX = minX;
-    drag.boxMinY = minY;
-    drag.boxMaxX = maxX;
-    drag.boxMaxY = maxY;
-}
-
-void cadEndDrag() {
-    cadDragState().mode = kDragNone;
-}

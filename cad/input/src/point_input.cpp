@@ -16,6 +16,7 @@
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
+#include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/render/renderer.h"
@@ -176,8 +177,12 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
     const int pickMode = cursor.Get16(CursorLayout::kPickMode);
     if (pickMode < 2)
         m_window.gsSetPrompt(prompt);
-    if (++input.depth == 1)
+    if (++input.depth == 1) {
+        // The band runs from the new anchor from now on.
+        cadDrag(m_window, cursor.X(), cursor.Y(), 0);
         cursor.SetAnchor(cursor.X(), cursor.Y());
+        cadDrag(m_window, cursor.X(), cursor.Y(), 1);
+    }
     const std::int16_t oldWaiting = input.waiting;
     const std::int32_t oldHandleMode = cursor.Get32(CursorLayout::kHandleMode);
     int result = 1;
@@ -221,11 +226,16 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
             }
             double px = input.currentPoint[0], py = input.currentPoint[1];
             cadApplyShiftConstraint(px, py, GetKeyState(VK_SHIFT) < 0);
-            if (cursor.Get16(CursorLayout::kHold) != 0 || cursor.Get16(CursorLayout::kArcLock) != 0) {
+            const bool constrained =
+                cursor.Get16(CursorLayout::kHold) != 0 || cursor.Get16(CursorLayout::kArcLock) != 0;
+            if (constrained) {
+                cadDrag(m_window, cursor.X(), cursor.Y(), 0);
                 px = cadGet<double>(cursor.Record(), CursorLayout::kConstrainedX);
                 py = cadGet<double>(cursor.Record(), CursorLayout::kConstrainedY);
             }
             cursor.SetPosition(px, py);
+            if (constrained)
+                cadDrag(m_window, px, py, 1);
             JumpToCursor();
         }
         x = input.currentPoint[0];
@@ -353,10 +363,11 @@ bool tInputEngine::CancelInput() {
     tPointInput& input = cadPointInput();
     tCursor& cursor = m_window.Cursor();
     const bool active = input.waiting != 0;
+    cadDrag(m_window, cursor.X(), cursor.Y(), 0);
     input.waiting = 0;
     cursor.Set16(CursorLayout::kPickMode, 0);
-    cursor.Set16(CursorLayout::kRubberShape, 0);
-    cadDragState().mode = kDragNone;
+    cursor.SetRubberOff();
+    cadDragState().SetMode(kDragNone, &m_window);
     cursor.Set32(CursorLayout::kHandleMode, 1);
     cursor.Set32(CursorLayout::kHandleCursor, cursor.Get32(CursorLayout::kSnapCursor) == 1 ? 0 : 3);
     UpdateCursorShape();
@@ -366,7 +377,25 @@ bool tInputEngine::CancelInput() {
         m_window.ShowLastpt();
     // A text-macro line's verb ends with its input step: later prompts ask the user.
     cadMacroState().MacroLineVerb = 0;
+    cadDrag(m_window, cursor.X(), cursor.Y(), 1);
     return active;
+}
+
+void tInputEngine::OnViewChange() {
+    const tPointInput& input = cadPointInput();
+    const tDragState& drag = cadDragState();
+    if (input.waiting == 0 && drag.GetMode() == kDragNone)
+        return;
+    tCadView* owner = input.waiting != 0 ? input.owner : drag.window;
+    if (owner == &m_window)
+        return;
+    if (owner == nullptr || !cadIsOpenView(owner)) {
+        cadSnapState().Reset();
+        CancelInput();
+    } else {
+        cadSnapState().Reset();
+        owner->Input().CancelInput();
+    }
 }
 
 int tInputEngine::Escape() {

@@ -21,12 +21,6 @@
 
 namespace {
 
-// Rubber-band shapes of the cursor record.
-constexpr std::int16_t kBandOff = 0;
-constexpr std::int16_t kBandLine = 1;
-constexpr std::int16_t kBandBox = 2;
-constexpr std::int16_t kBandLineAndBox = 5;
-constexpr std::int16_t kBandDashedLine = 10;
 // The outline of the points held: dashed, in the contrast pen.
 constexpr int kOutlineLineType = 2;
 constexpr std::int32_t kOutlinePen = 7;
@@ -87,13 +81,13 @@ public:
         m_restored = true;
         m_cursor.SetSnapLetter(m_snap);
         m_cursor.Set16(CursorLayout::kAngleLock, m_angleLock);
-        m_cursor.Set16(CursorLayout::kRubberShape, kBandOff);
+        m_cursor.Set16(CursorLayout::kRubberShape, kRubberOff);
     }
     void Band(std::int16_t shape, double ax, double ay) {
         m_cursor.Set16(CursorLayout::kRubberShape, shape);
         m_cursor.SetAnchor(ax, ay);
     }
-    void BandOff() { m_cursor.Set16(CursorLayout::kRubberShape, kBandOff); }
+    void BandOff() { m_cursor.Set16(CursorLayout::kRubberShape, kRubberOff); }
     // The segment from point i - 1 to point i of the outline.
     void Segment(const tPolygon& polygon, int i, bool erase) {
         if (m_window == nullptr || m_window->Renderer().GetDC() == nullptr)
@@ -161,7 +155,7 @@ int ReadFurtherPoints(tDrawingDocument& engine, EntryFeedback& feedback, tPolygo
         ++polygon.count;
         feedback.Segment(polygon, i, false);
         polygon.ComputeExtents();
-        feedback.Band(kBandDashedLine, polygon.x[i], polygon.y[i]);
+        feedback.Band(kRubberWindowLine, polygon.x[i], polygon.y[i]);
         if (polygon.count >= limit) {
             cadErrorBox("Maximum number of polygon points reached .. aborting");
             return 1;
@@ -233,7 +227,7 @@ int cadGetRectangle(tDrawingDocument& engine, const char* prompt, double& x1, do
     const double anchorX = cursor.AnchorX(), anchorY = cursor.AnchorY();
     if (ReadPoint(engine, feedback, prompt, x1, y1) != 0)
         return 1;
-    feedback.Band(kBandBox, x1, y1);
+    feedback.Band(kRubberBox, x1, y1);
     const int ended = ReadPoint(engine, feedback, "Enter second corner of rectangle", x2, y2);
     feedback.RestoreLock();
     cursor.SetAnchor(anchorX, anchorY);
@@ -251,14 +245,14 @@ int cadGetPolygon(tDrawingDocument& engine, const char* prompt, tPolygon& polygo
         return 1;  // a buffer without its arrays takes no points
     EntryFeedback feedback(engine);
     if (polygon.count <= 0) {
-        feedback.Band(kBandLine, feedback.Cursor().AnchorX(), feedback.Cursor().AnchorY());
+        feedback.Band(kRubberLine, feedback.Cursor().AnchorX(), feedback.Cursor().AnchorY());
         const int ended = ReadPoint(engine, feedback, prompt, polygon.x[0], polygon.y[0]);
         feedback.BandOff();
         if (ended != 0)
             return 1;
     }
     polygon.count = 1;
-    feedback.Band(kBandLineAndBox, polygon.x[0], polygon.y[0]);
+    feedback.Band(kRubberWindow, polygon.x[0], polygon.y[0]);
     if (ReadPoint(engine, feedback, "Enter next point of polygon (Hit Space Bar for a box)", polygon.x[1],
                   polygon.y[1]) != 0) {
         // The space bar at the second point: the box to the cursor.
@@ -268,7 +262,7 @@ int cadGetPolygon(tDrawingDocument& engine, const char* prompt, tPolygon& polygo
         polygon.ComputeExtents();
         return 0;
     }
-    feedback.Band(kBandDashedLine, polygon.x[1], polygon.y[1]);
+    feedback.Band(kRubberWindowLine, polygon.x[1], polygon.y[1]);
     polygon.count = 2;
     feedback.Outline(polygon, false);
     polygon.ComputeExtents();
@@ -292,10 +286,10 @@ int cadGetPolyline(tDrawingDocument& engine, const char* prompt, tPolygon& polyg
     if (polygon.count <= 0 && ReadPoint(engine, feedback, prompt, polygon.x[0], polygon.y[0]) != 0)
         return 1;
     polygon.count = 1;
-    feedback.Band(kBandLine, polygon.x[0], polygon.y[0]);
+    feedback.Band(kRubberLine, polygon.x[0], polygon.y[0]);
     if (ReadPoint(engine, feedback, "Enter next point of polygon", polygon.x[1], polygon.y[1]) != 0)
         return 1;
-    feedback.Band(kBandDashedLine, polygon.x[1], polygon.y[1]);
+    feedback.Band(kRubberWindowLine, polygon.x[1], polygon.y[1]);
     polygon.count = 2;
     feedback.Outline(polygon, false);
     polygon.ComputeExtents();

@@ -19,11 +19,6 @@ std::int32_t Direct(COLORREF c) {
     return kDirectColour | static_cast<std::int32_t>(c & 0xFFFFFF);
 }
 
-COLORREF Contrast(COLORREF background) {
-    const int lightness = 3 * GetGValue(background) + 2 * GetRValue(background) + GetBValue(background);
-    return lightness > 3 * 255 ? RGB(0, 0, 0) : RGB(255, 255, 255);
-}
-
 }  // namespace
 
 int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
@@ -63,7 +58,7 @@ int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
             pen = LayerPen(pen, 7);
             bkMode = lineType != 0 ? OPAQUE : TRANSPARENT;
             if (screen && cadContrastPen7 && pen == 7)
-                pen = Direct(Contrast(background));
+                pen = Direct(cadContrastColour(background));
             if (mode == kModeInvert) {
                 rop = RasterOpValue;
                 const COLORREF colour = m_dc->PenColour(pen);
@@ -239,7 +234,7 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
 void tRenderer::DisplayPolygon(const std::vector<tPolygonPoint>& polygon) {
     // Open while it is entered: the closing edge is left out.
     const int dashed2 = cadLineTypes().Find("Dashed2");
-    const std::int32_t pen = Direct(Contrast(Background()));
+    const std::int32_t pen = Direct(cadContrastColour(Background()));
     for (std::size_t i = 0; i + 1 < polygon.size(); ++i)
         DisplayLine(polygon[i].x, polygon[i].y, polygon[i + 1].x, polygon[i + 1].y,
                     dashed2 != 0 ? dashed2 : 1, pen, 0);

@@ -39,6 +39,11 @@ double cadHlsValue(double m1, double m2, double hue) {
     return std::clamp(value, 0.0, 1.0);
 }
 
+COLORREF cadContrastColour(COLORREF background) {
+    const int lightness = 3 * GetGValue(background) + 2 * GetRValue(background) + GetBValue(background);
+    return lightness > 3 * 255 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+}
+
 COLORREF cadHlsToRgb(double hue, double saturation, double lightness) {
     const auto component = [](double value) {
         return static_cast<BYTE>(static_cast<int>(std::trunc(value * 255)) & 0xFF);

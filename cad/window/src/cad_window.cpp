@@ -21,6 +21,7 @@
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
+#include "cad/input/rubber_band.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
@@ -635,9 +636,12 @@ void CCadWindow::OnFuncMessage(short message, double x, double y, long, long lPa
                     m_cursor->SetPosition(sx, sy);
             }
             // A held or arc-locked cursor takes its constrained position.
-            if (m_cursor->Get16(CursorLayout::kHold) != 0 || m_cursor->Get16(CursorLayout::kArcLock) != 0)
+            if (m_cursor->Get16(CursorLayout::kHold) != 0 || m_cursor->Get16(CursorLayout::kArcLock) != 0) {
+                cadDrag(*this, m_cursor->X(), m_cursor->Y(), 0);
                 m_cursor->SetPosition(cadGet<double>(m_cursor->Record(), CursorLayout::kConstrainedX),
                                       cadGet<double>(m_cursor->Record(), CursorLayout::kConstrainedY));
+                cadDrag(*this, m_cursor->X(), m_cursor->Y(), 1);
+            }
             m_input->JumpToCursor();
             double wx = m_cursor->X(), wy = m_cursor->Y();
             engine->DrawingToWorld(wx, wy);
@@ -699,7 +703,9 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
         double x, y;
         vp.ScreenToDrawing(point.x, point.y, x, y);
         cadApplyShiftConstraint(x, y, (flags & MK_SHIFT) != 0);
+        cadDrag(*this, m_cursor->X(), m_cursor->Y(), 0);
         m_cursor->SetPosition(x, y);
+        cadDrag(*this, x, y, 1);
         tPointInput& input = cadPointInput();
         input.currentPoint[0] = x;
         input.currentPoint[1] = y;
@@ -711,7 +717,7 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
     if (!cadLibrary().holdHelpText)
         ShowScaleHelp();
     if (!m_canDrag)
-        cadDragState().mode = kDragNone;
+        cadDragState().SetMode(kDragNone, this);
     DLLMouseMess(2028, flags, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
 }
 

@@ -9,6 +9,7 @@
 #include "cad/input/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
+#include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr double kEditAperture = 14;
 
 }  // namespace
+
+void CCadWindow::ShowCursorCross(bool show) {
+    cadDrag(*this, m_cursor->X(), m_cursor->Y(), show ? 1 : 0);
+}
 
 bool CCadWindow::SelectionAllowed() const {
     return m_maySelect && !cadLibrary().menuFlag && m_canSelect;
@@ -42,10 +47,9 @@ void CCadWindow::SelectionPress(UINT flags) {
         }
     }
     m_pressMaySelect = true;
-    drag.mode = kDragPress;
-    drag.window = this;
-    drag.pressX = x;
-    drag.pressY = y;
+    drag.SetMode(kDragPress, this);
+    drag.pressX = drag.anchorX = x;
+    drag.pressY = drag.anchorY = y;
     drag.control = (flags & MK_CONTROL) != 0;
 }
 
@@ -56,8 +60,16 @@ void CCadWindow::SelectionRelease(UINT flags) {
     const bool free = std::toupper(static_cast<unsigned char>(m_cursor->SnapLetter())) == 'F' ||
                       m_cursor->SnapLetter() == 0;
     const double x = m_cursor->X(), y = m_cursor->Y();
-    switch (drag.mode) {
+    // The figure goes while the drag ends and comes back in its new mode.
+    bool hidden = false;
+    auto hide = [&] {
+        ShowCursorCross(false);
+        hidden = true;
+    };
+    const int pressMode = drag.GetMode();
+    switch (pressMode) {
         case kDragMoveSelection:
+            hide();
             if (allowed) {
                 double px = drag.pressX, py = drag.pressY, rx = x, ry = y;
                 if (!free) {
@@ -72,6 +84,7 @@ void CCadWindow::SelectionRelease(UINT flags) {
             }
             break;
         case kDragHandle:
+            hide();
             if (allowed && selection != nullptr) {
                 double px = drag.pressX, py = drag.pressY, rx = x, ry = y;
                 cadJumpAll(*this, px, py);
@@ -80,17 +93,20 @@ void CCadWindow::SelectionRelease(UINT flags) {
                 selection->TrackHandleDrag(*this, px, py, rx, ry);
             }
             break;
-        case 14:
-            drag.mode = kDragNone;
+        case kDragNodePress:
+            drag.SetMode(kDragNone, this);
             break;
         case 12:
-            drag.mode = kDragMoveSelection;
+            hide();
+            drag.SetMode(kDragMoveSelection, this);
             break;
         case 11:
-            drag.mode = kDragScale;
+            hide();
+            drag.SetMode(kDragScale, this);
             break;
         case 13:
-            drag.mode = 7;
+            hide();
+            drag.SetMode(kDragRotate, this);
             break;
         case kDragBox:
             if (allowed && selection != nullptr) {
@@ -104,14 +120,29 @@ void CCadWindow::SelectionRelease(UINT flags) {
                 if (m_pressMaySelect && selection != nullptr)
                     selection->SelectAtPoint(*this, x, y);
             } else {
+                if (pressMode == kDragBoxFollows)
+                    hide();
                 cadPointInput().interrupted = 0;  // a pending abort request is dropped
             }
             break;
     }
-    if (drag.mode != kDragMoveSelection && drag.mode != 7 && drag.mode != kDragScale)
-        drag.mode = kDragNone;
+    // A handle press turned into a move, scale or turn goes on after the
+    // release; every other drag ends with it (a move just made included).
+    const int mode = drag.GetMode();
+    const bool goesOn =
+        mode != pressMode && (mode == kDragMoveSelection || mode == kDragRotate || mode == kDragScale);
+    if (!goesOn) {
+        if (!hidden && mode != kDragNone)
+            hide();
+        drag.SetMode(kDragNone, this);
+    }
+    // The selection window's box was the drag's own band.
+    if (pressMode == kDragBox)
+        m_cursor->SetRubberOff();
     m_pressedHere = false;
     m_pressMaySelect = false;
+    if (hidden)
+        ShowCursorCross(true);
 }
 
 void CCadWindow::EditAtCursor() {

@@ -4,9 +4,9 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
-#include "cad/input/drag_state.h"
 #include "cad/input/lock_status.h"
 #include "cad/input/object_marks.h"
+#include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
@@ -63,9 +63,7 @@ void CCadWindow::UpdatePenCombo() {
 void CCadWindow::SetViewChangeStuff() {
     cadSetCurrentView(this);
     cadSetCurrentEngine(engine.get());
-    // A drag running in the old view means nothing in the new one.
-    if (cadDragState().window == this)
-        cadDragState().mode = kDragNone;
+    m_input->OnViewChange();
     UpdateLayerCombo();
     UpdatePenCombo();
     cadShowLockStatus(*engine);

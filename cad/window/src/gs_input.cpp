@@ -34,8 +34,6 @@ std::string PromptText(const char* prompt) {
 // The snap letters of the API's modes 0 to 10 (0 and 1 both freehand).
 constexpr char kSnapLetters[] = {'F', 'F', 'A', 'I', 'G', 'Z', 'J', 'E', 'N', 'P', 'T'};
 
-constexpr int kRubberNone = 0, kRubberCircle = 3;
-
 // The points of an entry, as many as asked for (count > 0) and the vertex
 // limit allow, written as world pairs; -1 when the entry was abandoned.
 long HandOverPoints(tCadEngine& engine, int entered, const tPolygon& polygon, long* count, double* points) {
@@ -136,7 +134,7 @@ short CCadWindow::gsSetSnapMode(short mode) {
 }
 
 void CCadWindow::gsSetRubberBand(int shape) {
-    if (shape >= kRubberNone && shape <= kRubberCircle)
+    if (shape >= kRubberOff && shape <= kRubberCircle)
         m_cursor->Set16(CursorLayout::kRubberShape, static_cast<std::int16_t>(shape));
 }
 

@@ -233,6 +233,7 @@ TEST_F(GsInput, ClearCursorFlagsMakesTheWindowCurrentAndEndsTheInputStep) {
     EXPECT_EQ(cadGetCurrentView(), &other);
     w.gsSetRubberBand(2);
     cadPointInput().waiting = 1;
+    cadPointInput().owner = &w;  // a wait of this window
     EXPECT_EQ(w.gsClearCursorFlags(), 1);
     EXPECT_EQ(cadGetCurrentView(), &w);
     EXPECT_EQ(w.Cursor().Get16(CursorLayout::kRubberShape), 0);

@@ -2,8 +2,8 @@
 // name, and clearing the selection.
 #include <vector>
 
-#include "cad/input/selection_hook.h"
 #include "cad/store/pattern_header.h"
+#include "quiet_selection.h"
 #include "window_fixture.h"
 
 namespace {
@@ -83,19 +83,12 @@ TEST_F(GsSelection, ObjectsOfLayersThatMayNotBeEditedAreLeftOut) {
 }
 
 // The editing commands' selection, as far as the window hands points to it.
-class RecordingSelection : public tSelectionHook {
+class RecordingSelection : public QuietSelection {
 public:
     std::vector<std::pair<double, double>> picks;
     int deselected = 0;
-    int HitHandle(tCadView&, double, double) override { return 0; }
-    int CountHandles(tCadView&) override { return 0; }
-    void StartHandleDrag(tCadView&, int, double, double) override {}
-    void TrackHandleDrag(tCadView&, double, double, double, double) override {}
     void SelectAtPoint(tCadView&, double x, double y) override { picks.emplace_back(x, y); }
-    void SelectInBox(tCadView&, double, double, double, double, bool) override {}
-    void CopySelection(tCadView&) override {}
     void DeselectAll(tCadView&) override { ++deselected; }
-    void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
 };
 
 TEST_F(GsSelection, PointSelectionAndClearingGoToTheInstalledSelection) {

@@ -3,6 +3,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
 #include "cad/input/point_input.h"
+#include "quiet_selection.h"
 #include "window_fixture.h"
 
 namespace {
@@ -71,22 +72,13 @@ TEST(CursorNames, TablesFollowTheSnapAndHandleNumbers) {
 
 }  // namespace
 
-#include "cad/input/selection_hook.h"
-
 namespace {
 
 // Answers the handle hit test with a fixed code.
-class HandleAnswers : public tSelectionHook {
+class HandleAnswers : public QuietSelection {
 public:
     int HitHandle(tCadView&, double, double) override { return hit; }
     int CountHandles(tCadView&) override { return nodes; }
-    void StartHandleDrag(tCadView&, int, double, double) override {}
-    void TrackHandleDrag(tCadView&, double, double, double, double) override {}
-    void SelectAtPoint(tCadView&, double, double) override {}
-    void SelectInBox(tCadView&, double, double, double, double, bool) override {}
-    void CopySelection(tCadView&) override {}
-    void DeselectAll(tCadView&) override {}
-    void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
     int hit = 0;
     int nodes = 0;
 };

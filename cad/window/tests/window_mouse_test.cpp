@@ -9,22 +9,21 @@
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/point_input.h"
-#include "cad/input/selection_hook.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/win_app.h"
+#include "quiet_selection.h"
 #include "window_fixture.h"
 
 namespace {
 
 // Notes what the window asks of the selection.
-class FakeSelection : public tSelectionHook {
+class FakeSelection : public QuietSelection {
 public:
     int HitHandle(tCadView&, double, double) override { return handle; }
-    int CountHandles(tCadView&) override { return 0; }
     void StartHandleDrag(tCadView&, int h, double, double) override {
         calls.push_back("start " + std::to_string(h));
     }
@@ -39,7 +38,13 @@ public:
     void EditElement(tCadView&, std::uint8_t*, std::uint8_t* element) override {
         calls.push_back("edit " + std::to_string(cadRecordType(element)));
     }
+    bool SelectedElementNear(tCadView&, double, double, double) override { return nearSelected; }
+    void DrawDragged(tCadView&, const tDragState& drag) override {
+        dragged.emplace_back(drag.offsetX, drag.offsetY);
+    }
     int handle = 0;
+    bool nearSelected = false;
+    std::vector<std::pair<double, double>> dragged;
     double box[4] = {};
     std::vector<std::string> calls;
 };
@@ -53,6 +58,7 @@ public:
         cadSetSelectionHook(&m_selection);
         cadDragState() = tDragState();
         UnitView();
+        Window().UpdateWindow();  // no paint pending: the figure between picks is drawn
     }
     void TearDown() override {
         cadSetSelectionHook(nullptr);
@@ -99,15 +105,21 @@ TEST_F(MouseTest, DraggedSelectionMovesAndWithControlIsCopiedFirst) {
     w.gsSetPrimHeader(3, 0, 1, 0, 1, 1, 0, 0, 0);  // marked (selected)
     w.gsSetLine(0, 0, 10, 0);
     w.gsAddPrim();
+    m_selection.nearSelected = true;
     for (const bool control : {false, true}) {
         m_selection.calls.clear();
+        m_selection.dragged.clear();
         Press(200, 150, MK_LBUTTON | (control ? MK_CONTROL : 0));
-        cadDragState().mode = kDragMoveSelection;  // as the drag of the selection sets it
+        Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(205, 150));
+        EXPECT_EQ(cadDragState().mode, kDragPress);  // five pixels decide nothing yet
         Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(230, 110));
+        EXPECT_EQ(cadDragState().mode, kDragMoveSelection);
+        ASSERT_FALSE(m_selection.dragged.empty());  // shown moved with the cursor
+        EXPECT_NEAR(w.Engine().DrawingToWorldLength(m_selection.dragged.back().first), 30, 1e-6);
+        EXPECT_NEAR(w.Engine().DrawingToWorldLength(m_selection.dragged.back().second), 40, 1e-6);
         Release(230, 110);
         EXPECT_EQ(m_selection.calls.size(), control ? 1u : 0u);
-        EXPECT_EQ(cadDragState().mode, kDragMoveSelection);
-        cadDragState().mode = kDragNone;
+        EXPECT_EQ(cadDragState().mode, kDragNone);  // the move is made: the drag is over
     }
     double x1, y1, x2, y2;
     const long handle = w.gsGetListHandle(3, -1, 0, 0, 0, 0, 0, 0, 0);
@@ -121,13 +133,15 @@ TEST_F(MouseTest, DraggedSelectionMovesAndWithControlIsCopiedFirst) {
 
 TEST_F(MouseTest, BoxSelectionTakesTheSortedCorners) {
     Press(250, 100);
-    cadDragState().mode = kDragBox;
     Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(150, 200));
+    EXPECT_EQ(cadDragState().mode, kDragBox);  // nothing selected near the press: a window
+    EXPECT_EQ(Window().Cursor().RubberShape(), kRubberBox);
     Release(150, 200);
     ASSERT_EQ(m_selection.calls, std::vector<std::string>{"box"});
     EXPECT_LT(m_selection.box[0], m_selection.box[2]);
     EXPECT_LT(m_selection.box[1], m_selection.box[3]);
     EXPECT_EQ(cadDragState().mode, kDragNone);
+    EXPECT_EQ(Window().Cursor().RubberShape(), kRubberOff);
 }
 
 TEST_F(MouseTest, DoubleClickEditsTheElementUnderTheCursorUnlessItsLayerIsLocked) {
@@ -242,13 +256,16 @@ TEST_F(MouseTest, HeldCursorGivesItsConstrainedPosition) {
     CCadWindow& w = Window();
     w.Cursor().SetSnapLetter('F');
     w.FunctionHook(TakesPoints);
-    double cx = 30, cy = 0;
-    w.Engine().WorldToDrawing(cx, cy);
-    cadPut(w.Cursor().Record(), CursorLayout::kConstrainedX, cx);
-    cadPut(w.Cursor().Record(), CursorLayout::kConstrainedY, cy);
+    // Held along the locked angle of 0 degrees from the anchor at the origin.
+    double ax = 0, ay = 0;
+    w.Engine().WorldToDrawing(ax, ay);
+    w.Cursor().SetAnchor(ax, ay);
+    cadPut(w.Cursor().Record(), CursorLayout::kLockCos, 1.0);
+    cadPut(w.Cursor().Record(), CursorLayout::kLockSin, 0.0);
     w.Cursor().Set16(CursorLayout::kHold, 1);
-    Press(250, 100);  // (50, 50) in world units
-    EXPECT_NEAR(gPointX, 30, 1e-6);
+    w.SendMessage(WM_MOUSEMOVE, 0, At(203, 149));  // near the anchor: the hold runs along x
+    Press(250, 100);                               // (50, 50) in world units
+    EXPECT_NEAR(gPointX, 50, 1e-6);
     EXPECT_NEAR(gPointY, 0, 1e-6);
     w.Cursor().Set16(CursorLayout::kHold, 0);
     Press(250, 100);

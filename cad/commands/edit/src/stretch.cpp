@@ -5,7 +5,7 @@
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
-#include "cad/input/drag_state.h"
+#include "cad/input/rubber_band.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"

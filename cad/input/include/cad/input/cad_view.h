@@ -58,6 +58,8 @@ public:
     virtual void MoveMousePointer(int /*pixelX*/, int /*pixelY*/) {}
 };
 
+// True while the window exists.
+CAD_EXPORT bool cadIsOpenView(const tCadView* view);
 // The window that shows the drawing, or null.
 CAD_EXPORT tCadView* cadViewOf(tDrawingDocument& document);
 // The view's window as the parent of a dialog (null without a view).

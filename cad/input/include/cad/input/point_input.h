@@ -49,6 +49,9 @@ public:
     int GetMacroPoint(double& x, double& y);
     int PickPoint(const char* prompt, double& x, double& y);
     bool CancelInput();
+    // This window became the current view: a wait or drag of another window
+    // (or of none) is cancelled there, with the snap state it kept.
+    void OnViewChange();
     // The command line the host's frame is about to run (set by the host
     // before it runs a menu, toolbar or key command; cleared by each wait).
     void SetPendingCommand(const char* text);

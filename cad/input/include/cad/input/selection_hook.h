@@ -8,6 +8,7 @@
 #include "cad/base/cad_export.h"
 
 class tCadView;
+struct tDragState;
 
 class CAD_EXPORT tSelectionHook {
 public:
@@ -27,6 +28,17 @@ public:
     // window edits the line type and pen of lines, arcs, polylines and inserts
     // itself).
     virtual void EditElement(tCadView& window, std::uint8_t* object, std::uint8_t* element) = 0;
+
+    // What the rubber band asks while a press turns into a drag.
+    // True when objects are selected and the element nearest the point lies
+    // within the aperture (drawing units) in a selected object.
+    virtual bool SelectedElementNear(tCadView& window, double x, double y, double aperture) = 0;
+    virtual void ClearHandles(tCadView& window) = 0;
+    // Begins dragging the pressed node handles, their objects kept for undo.
+    virtual void BeginNodeDrag(tCadView& window) = 0;
+    // Draws the selection as the drag has it (moved by the offset, turned,
+    // scaled) or the dragged handles, in the draw mode set.
+    virtual void DrawDragged(tCadView& window, const tDragState& drag) = 0;
 };
 
 // The installed selection; null until the editing commands install one.

@@ -23,6 +23,8 @@ extern CAD_EXPORT std::int32_t cadAutoCadColours;
 // Pens 0 to 255 give their table colour; pen 256 the colour of the layer's pen
 // (the current layer's when layer is negative); anything else kNoPenColour.
 CAD_EXPORT COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
+// Black or white, whichever stands out from the background.
+CAD_EXPORT COLORREF cadContrastColour(COLORREF background);
 // Hue in degrees, saturation and lightness from 0 to 1.
 CAD_EXPORT COLORREF cadHlsToRgb(double hue, double saturation, double lightness);
 CAD_EXPORT double cadHlsValue(double m1, double m2, double hue);

@@ -338,6 +338,8 @@ public:
     // The command host of the engine's dispatcher.
     bool CancelInput() override;
     bool RedrawRunning() override { return m_redrawing; }
+    // The cursor's figure between picks, drawn or erased where the cursor is.
+    void ShowCursorCross(bool show) override;
     const char* StandardPrompt() override { return m_standardPrompt.c_str(); }
     bool SetRecordPrompts(bool on) override {
         const bool previous = m_recordPrompts;
