@@ -445,6 +445,7 @@ void cadDrag(tCadView& view, double x, double y, int show) {
     if (!redrawing)
         cursor.Set32(CursorLayout::kBandDrawn, show != 0 ? 1 : 0);
 
+    view.DrawOnScreen(true);
     const std::int32_t clip = vp.GetObjectFlag();
     vp.SetObjectFlag(0);
     BandPainter painter(view, x, y);
@@ -459,6 +460,7 @@ void cadDrag(tCadView& view, double x, double y, int show) {
         cadDrawCrossHair(view, x, y);
     cadSetNormalMode();
     vp.SetObjectFlag(clip);
+    view.DrawOnScreen(false);
 }
 
 void cadDrawCrossHair(tCadView& view, double x, double y) {

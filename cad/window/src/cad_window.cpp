@@ -368,8 +368,7 @@ void CCadWindow::OnDraw(CDC* dc) {
             GetClientRect(&clip);
         vp.SetPaintRect(clip);
         FillBackground(m_backDC, RECT{0, 0, m_backWidth, m_backHeight});
-        // The repaint wipes the rubber band; the help pane is cleared for the walk.
-        m_cursor->Set32(CursorLayout::kBandDrawn, 0);
+        // The help pane is cleared for the walk.
         gsSetHelpText("");
         cadSetNormalMode();
         RunPaintHooks(true);
@@ -394,8 +393,13 @@ void CCadWindow::OnDraw(CDC* dc) {
 void CCadWindow::OnPaint() {
     if (m_hWnd == nullptr)
         return;
-    CPaintDC dc(this);
-    OnDraw(&dc);
+    {
+        CPaintDC dc(this);
+        OnDraw(&dc);
+    }
+    // The drawing shown again has wiped the figure between picks: it comes back.
+    m_cursor->Set32(CursorLayout::kBandDrawn, 0);
+    ShowCursorCross(true);
 }
 
 BOOL CCadWindow::OnEraseBkgnd(CDC* dc) {

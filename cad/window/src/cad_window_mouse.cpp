@@ -11,10 +11,13 @@
 #include "cad/input/point_input.h"
 #include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/tdc.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/style/line_style.h"
 #include "cad/window/cad_window.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 
@@ -25,6 +28,19 @@ constexpr double kEditAperture = 14;
 
 void CCadWindow::ShowCursorCross(bool show) {
     cadDrag(*this, m_cursor->X(), m_cursor->Y(), show ? 1 : 0);
+}
+
+void CCadWindow::DrawOnScreen(bool on) {
+    if (on && !m_screen) {
+        m_screenDC = std::make_unique<CClientDC>(this);
+        m_screen = std::make_unique<tDC>(m_screenDC.get(), &engine->GetLayerTable(),
+                                         cadStandardColours.selectionPen);
+        m_beforeScreen = SetpDC(m_screen.get());
+    } else if (!on && m_screen) {
+        SetpDC(m_beforeScreen);
+        m_screen.reset();
+        m_screenDC.reset();
+    }
 }
 
 bool CCadWindow::SelectionAllowed() const {

@@ -10,11 +10,10 @@
 #include "cad/input/cursor.h"
 #include "cad/input/drag_state.h"
 #include "cad/input/rubber_band.h"
-#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/line_type_table.h"
-#include "platform/gdi/recording_dc.h"
+#include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
 
 namespace {
@@ -26,7 +25,6 @@ public:
     void SetUp() override {
         WindowTest::SetUp();
         UnitView();
-        Window().UpdateWindow();
         // Something under the band, so the inversion meets more than the background.
         CCadWindow& w = Window();
         for (int i = -4; i <= 4; ++i) {
@@ -34,13 +32,13 @@ public:
             w.gsSetLine(-190, i * 30.0, 190, i * 30.0 + 17);
             w.gsAddPrim();
         }
-        m_dc.FillSolidRect(0, 0, kWidth, kHeight + w.GetRulerHeight(), RGB(255, 255, 255));
-        w.DrawOn(m_dc);
-        m_old = w.SetpDC(&m_wrapper);
+        w.SetViewDirty();
+        w.Invalidate(FALSE);
+        w.UpdateWindow();
+        w.ShowCursorCross(false);  // the tests draw their figures from none shown
         cadDragState() = tDragState();
     }
     void TearDown() override {
-        Window().SetpDC(m_old);
         cadDragState() = tDragState();
         Window().Cursor().SetRubberOff();
         cadMacroState().CompiledRunning = 0;
@@ -61,12 +59,18 @@ public:
         Drawing(x, y);
         cadDrag(Window(), x, y, show);
     }
+    // The window as shown.
+    COLORREF PixelAt(int x, int y) {
+        CClientDC dc(&Window());
+        return dc.GetPixel(x, y);
+    }
     std::vector<COLORREF> Pixels() {
+        CClientDC dc(&Window());
         std::vector<COLORREF> p;
         p.reserve(kWidth * kHeight);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                p.push_back(m_dc.GetPixel(x, y));
+                p.push_back(dc.GetPixel(x, y));
         return p;
     }
     static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
@@ -85,10 +89,6 @@ public:
         y = cadGet<double>(Window().Cursor().Record(), offset + 8);
         Window().Engine().DrawingToWorld(x, y);
     }
-
-    CRecordingDC m_dc{kWidth, kHeight + 40};
-    tDC m_wrapper{&m_dc, &Window().Engine().GetLayerTable(), 12};
-    tDC* m_old = nullptr;
 };
 
 struct ShapeCase {
@@ -158,7 +158,7 @@ TEST_F(RubberBand, TheArcThroughThreePointsRunsThroughTheSecond) {
     auto changedAt = [&](int px, int py) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (m_dc.GetPixel(px + dx, py + dy) != before[(py + dy) * kWidth + px + dx])
+                if (PixelAt(px + dx, py + dy) != before[(py + dy) * kWidth + px + dx])
                     return true;
         return false;
     };
@@ -206,6 +206,25 @@ TEST_F(RubberBand, TheConstrainedPointFollowsTheHoldAndTheLockedCircle) {
     Drag(10, 100, 0);
 }
 
+TEST_F(RubberBand, TheFigureIsNoPartOfTheDrawingAndARepaintShowsItOnceAgain) {
+    CCadWindow& w = Window();
+    w.Cursor().SetRubberLine();
+    Anchor(-50, -20);
+    double x = 60, y = 45;
+    Drawing(x, y);
+    w.Cursor().SetPosition(x, y);
+    const std::vector<COLORREF> before = Pixels();
+    w.ShowCursorCross(true);
+    const std::vector<COLORREF> shown = Pixels();
+    ASSERT_GT(Changed(before, shown), 20);
+    w.SetViewDirty();  // the drawing is drawn again behind the figure
+    w.Invalidate(FALSE);
+    w.UpdateWindow();
+    EXPECT_EQ(Changed(shown, Pixels()), 0);
+    w.ShowCursorCross(false);
+    EXPECT_EQ(Changed(before, Pixels()), 0);
+}
+
 TEST_F(RubberBand, ACursorOffTheViewDrawsNothingAndCountsAsErased) {
     Window().Cursor().SetRubberLine();
     Anchor(0, 0);
@@ -236,7 +255,7 @@ TEST_F(RubberBand, SettersEraseChangeAndDrawAgainButNotWhileAMacroGivesThePoints
 
     cadSetCrossHair(w, true);  // the cross-hair comes with the next drawing
     const std::vector<COLORREF> cross = Pixels();
-    EXPECT_NE(m_dc.GetPixel(5, 150 - 30), before[(150 - 30) * kWidth + 5]);
+    EXPECT_NE(PixelAt(5, 150 - 30), before[(150 - 30) * kWidth + 5]);
     cadSetCrossHair(w, false);
     EXPECT_EQ(Changed(before, Pixels()), 0);
     EXPECT_GT(Changed(before, cross), kWidth);
@@ -261,7 +280,7 @@ TEST_F(RubberBand, TheCrossHairStopsAtTheBox) {
     Anchor(-100, -50);
     const std::vector<COLORREF> before = Pixels();
     Drag(0, 0, 1);  // pixel (200, 150); the box spans x 100..200 and y 150..200
-    auto changedAt = [&](int px, int py) { return m_dc.GetPixel(px, py) != before[py * kWidth + px]; };
+    auto changedAt = [&](int px, int py) { return PixelAt(px, py) != before[py * kWidth + px]; };
     EXPECT_TRUE(changedAt(50, 150));   // the horizontal line left of the box
     EXPECT_TRUE(changedAt(300, 150));  // and right of it
     EXPECT_TRUE(changedAt(200, 60));   // the vertical line above the box
@@ -280,7 +299,7 @@ TEST_F(RubberBand, AWindowDraggedLeftwardsIsDashed) {
     auto bottomRun = [&](int from, int to, int py) {
         int changed = 0;
         for (int px = from; px < to; ++px)
-            changed += m_dc.GetPixel(px, py) != before[py * kWidth + px];
+            changed += PixelAt(px, py) != before[py * kWidth + px];
         return changed;
     };
     Drag(150, 100, 1);  // rightwards: solid, the box's edge at y 0 is pixel row 150

@@ -53,6 +53,9 @@ public:
     virtual bool RedrawRunning() { return false; }
     // The floating Done button of a point wait; a window without one ignores it.
     virtual void ShowDoneButton(bool /*show*/) {}
+    // While on, the renderer draws on the window as shown, not on the drawing
+    // behind it: the figure between picks is no part of the drawing.
+    virtual void DrawOnScreen(bool /*on*/) {}
     // Puts the system pointer on a pixel of the window; the mouse move that
     // follows is the window's own and must not move the cursor again.
     virtual void MoveMousePointer(int /*pixelX*/, int /*pixelY*/) {}

@@ -340,6 +340,7 @@ public:
     bool RedrawRunning() override { return m_redrawing; }
     // The cursor's figure between picks, drawn or erased where the cursor is.
     void ShowCursorCross(bool show) override;
+    void DrawOnScreen(bool on) override;
     const char* StandardPrompt() override { return m_standardPrompt.c_str(); }
     bool SetRecordPrompts(bool on) override {
         const bool previous = m_recordPrompts;
@@ -544,6 +545,10 @@ private:
     std::unique_ptr<tInputEngine> m_input;
     std::unique_ptr<tDC> m_dc;
     tDC* m_currentDC = nullptr;
+    // The window as shown, while the figure between picks is drawn on it.
+    std::unique_ptr<CDC> m_screenDC;
+    std::unique_ptr<tDC> m_screen;
+    tDC* m_beforeScreen = nullptr;
     CDC m_backDC;
     CBitmap m_backBitmap;
     CBitmap* m_backOld = nullptr;
