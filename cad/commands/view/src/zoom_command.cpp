@@ -10,7 +10,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_lock.h"
-#include "cad/input/drag_state.h"
+#include "cad/input/rubber_band.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
