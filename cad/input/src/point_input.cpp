@@ -14,7 +14,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"

@@ -13,7 +13,7 @@
 #include "cad/base/view_port.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/object_marks.h"
 #include "cad/input/selection_hook.h"
 #include "cad/render/draw_modes.h"

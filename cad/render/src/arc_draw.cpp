@@ -7,6 +7,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/cad_prompts.h"
 #include "cad/base/debug_switches.h"
+#include "cad/base/drag_state.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/print_pens.h"
@@ -14,6 +15,7 @@
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/cursor_layout.h"
 #include "cad/store/element_records.h"
 
 std::int16_t cadArcDebugOffsets[4] = {0, 0, 0, 0};
@@ -31,6 +33,12 @@ std::int32_t cadDebugArcCommand(tDrawingDocument& engine) {
 }
 
 namespace {
+
+// The rubber-band shape of the window's cursor record.
+std::int16_t CursorRubberShape(tDrawingDocument& document) {
+    const std::uint8_t* cursor = document.GetPrototype(kRecCursor);
+    return cursor != nullptr ? cadGet<std::int16_t>(cursor, CursorLayout::kRubberShape) : kRubberOff;
+}
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kTolerance = 1e-12;
@@ -219,7 +227,9 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     }
     tViewPort& vp = ViewPort();
     const double pixelRadius = vp.DrawingToPixels(F);
-    if ((screen && pixelRadius < 2) || F == 0) {
+    // While a drag is under way no arc shrinks to a dot.
+    const int dragMode = cadDragState().GetMode();
+    if ((screen && dragMode == kDragNone && pixelRadius < 2) || F == 0) {
         DisplayLine(cx, cy, cx, cy, 1, pen, 0);
         return;
     }
@@ -286,7 +296,8 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     // The device's own primitive for a solid arc wholly in view.
     const bool nativeDevice = (screen && (lineType == 1 || gDrawMode == kModeErase)) ||
                               (!screen && (OutputKind == 5 || m_dc->IsPrinter()) && lineType == 1);
-    if (nativeDevice && !ellipse && ImageOutput == 0 && !symbolStyle && cx - F >= clip.left &&
+    const bool dragChords = (dragMode == kDragRotate && whole) || (dragMode == kDragScale && !whole);
+    if (nativeDevice && !ellipse && ImageOutput == 0 && !symbolStyle && !dragChords && cx - F >= clip.left &&
         cx + F <= clip.right && cy - F >= clip.bottom && cy + F <= clip.top) {
         if (whole)
             DrawDirectCircle(cx, cy, F, pen, lineType, width);
@@ -321,6 +332,9 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     if (X < 1)
         X = std::max(X, std::min(1.0, cadPixelStepFloor(pixelRadius)));
     X = std::max(X, 0.001);
+    // A circle following the cursor is drawn coarse, so it keeps up.
+    if (gDrawMode == kModeInvert && CursorRubberShape(m_engine) == kRubberCircle)
+        X = 15;
     if (S > U)
         U += 360;
 

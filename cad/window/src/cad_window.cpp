@@ -18,7 +18,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/input/rubber_band.h"

@@ -5,7 +5,7 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/engine/element_adding.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"

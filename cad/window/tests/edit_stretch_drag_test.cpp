@@ -5,7 +5,7 @@
 
 #include "cad/edit/rescale.h"
 #include "cad/edit/stretch.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
 #include "window_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cad/engine/element_adding.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "core/ini_list.h"

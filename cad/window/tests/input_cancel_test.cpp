@@ -2,7 +2,7 @@
 // back to rest, and a text-macro line's verb ends with the step.
 #include "cad/base/macro_state.h"
 #include "cad/input/cursor.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/point_input.h"
 #include "window_fixture.h"
 

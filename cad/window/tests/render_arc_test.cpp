@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "cad/base/debug_switches.h"
+#include "cad/base/drag_state.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/cursor_layout.h"
+#include "cad/store/record_types.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -140,6 +144,45 @@ TEST_F(ArcRenderTest, TinyCircleIsADotOnTheScreenButDrawnOnAPrinter) {
     OutputKindScope printing(5);
     auto printed = Circle(0.8, 1);
     EXPECT_EQ(Count(printed, "Ellipse"), 1);
+}
+
+// While the selection is turned a circle, and while it is scaled an arc, is
+// drawn with chords so it can follow; no drag shrinks a tiny arc to a dot;
+// a circle following the cursor as the rubber band is drawn coarse.
+TEST_F(ArcRenderTest, DragsAndTheCircleBandChangeHowArcsAreDrawn) {
+    Show(400);
+    struct Guard {
+        ~Guard() {
+            cadDragState() = tDragState();
+            cadSetNormalMode();
+        }
+    } guard;
+    tDragState& drag = cadDragState();
+    const auto arc = [&] {
+        return Record([](tRenderer& r) { r.DrawStyledArc(50, 0, 0, 0, 0, 50, 0, 1, 3, 0, 1, 0, 0); });
+    };
+    struct Case {
+        int mode;
+        bool circleEllipse, arcPrimitive;
+    } cases[] = {{kDragNone, true, true}, {kDragRotate, false, true}, {kDragScale, true, false}};
+    for (const Case& c : cases) {
+        drag.SetMode(c.mode, nullptr);
+        EXPECT_EQ(Count(Circle(50, 1), "Ellipse"), c.circleEllipse ? 1 : 0) << c.mode;
+        EXPECT_EQ(Count(arc(), "Arc"), c.arcPrimitive ? 1 : 0) << c.mode;
+    }
+    drag.SetMode(kDragMoveSelection, nullptr);
+    EXPECT_GT(Count(Circle(0.8, 2), "LineTo"), 0);  // no dot while dragging
+    drag.SetMode(kDragNone, nullptr);
+
+    std::uint8_t* cursor = Window().Engine().GetPrototype(kRecCursor);
+    cadPut(cursor, CursorLayout::kRubberShape, kRubberCircle);
+    const int fine = Count(Circle(180, 1), "LineTo");  // crosses the view: chords
+    cadSetInvertMode();
+    const int coarse = Count(Circle(180, 1), "LineTo");
+    cadSetNormalMode();
+    cadPut(cursor, CursorLayout::kRubberShape, kRubberOff);
+    EXPECT_LE(coarse, 360 / 15 + 1);
+    EXPECT_GT(fine, coarse);
 }
 
 TEST_F(ArcRenderTest, CircleAroundTheWholeViewOrBesideItDrawsNothing) {

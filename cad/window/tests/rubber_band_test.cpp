@@ -8,7 +8,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/input/cursor.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/rubber_band.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cad/input/cursor.h"
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 #include "cad/input/point_input.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"

@@ -1,4 +1,4 @@
-#include "cad/input/drag_state.h"
+#include "cad/base/drag_state.h"
 
 #include <cmath>
 
