@@ -365,7 +365,15 @@ bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth) {
 }
 
 tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth) {
-    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    return cadNearestOfKind(window, x, y, halfWidth, 0);
+}
+
+tNearElement cadNearestOfKind(tCadView& window, double x, double y, double halfWidth, int kind) {
+    Shapes s = Gather(window, Square(x, y, halfWidth));
+    if (kind == 3)
+        s.arcs.clear();
+    else if (kind == 4)
+        s.segments.clear();
     tNearElement found;
     double best = kNone;
     for (const Segment& seg : s.segments) {
@@ -555,4 +563,60 @@ bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y) {
         default:
             return true;
     }
+}
+
+namespace {
+
+// The construction lines (a x + b y = c, normalised) and circles of the drawing.
+std::vector<GeometryItem> GeometryItems(tCadView& window, int type) {
+    std::vector<GeometryItem> items;
+    const tVirtualDrawing& vd = window.Engine().GetVirtualDrawing();
+    const std::uint8_t* store = vd.GeometryStore();
+    for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
+        const std::uint8_t* r = store + at;
+        const std::int32_t length = cadRecordLength(r);
+        if (length <= 0 || at + length > vd.GeometryStoreLength())
+            break;
+        at += length;
+        if (cadRecordType(r) != type)
+            continue;
+        GeometryItem item{type, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
+        if (type == 52) {
+            const double n = cadVectorLength({item.a, item.b});
+            if (n < 1e-12)
+                continue;
+            item.a /= n, item.b /= n, item.c /= n;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
+bool cadNearestGeometryLine(tCadView& window, double x, double y, double& angle) {
+    double best = kNone;
+    for (const GeometryItem& line : GeometryItems(window, 52)) {
+        const double d = std::abs(line.a * x + line.b * y - line.c);
+        if (d < best) {
+            best = d;
+            // Along the line: the normal (a, b) turned back a quarter.
+            angle = AngleOf(0, 0, line.b, -line.a);
+        }
+    }
+    return best < kNone;
+}
+
+bool cadNearestGeometryCircle(tCadView& window, double x, double y, double& cx, double& cy, double& radius) {
+    double best = kNone;
+    for (const GeometryItem& circle : GeometryItems(window, 53)) {
+        const double d = std::abs(cadDistance(x, y, circle.a, circle.b) - circle.c);
+        if (d < best) {
+            best = d;
+            cx = circle.a;
+            cy = circle.b;
+            radius = circle.c;
+        }
+    }
+    return best < kNone;
 }

@@ -186,6 +186,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
     const std::int16_t oldWaiting = input.waiting;
     const std::int32_t oldHandleMode = cursor.Get32(CursorLayout::kHandleMode);
     int result = 1;
+    bool gone = false;
     for (;;) {
         if (cursor.Get32(CursorLayout::kHandleMode) != 2)
             cursor.Set32(CursorLayout::kHandleMode, 0);
@@ -211,10 +212,9 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (m_window.HostWindow().m_hWnd == nullptr) {
-            if (input.depth > 0)
-                --input.depth;
-            m_inPointInput = false;
-            return 1;
+            // The window is gone: no prompt or button to put back, but the wait's state is.
+            gone = true;
+            break;
         }
         if (input.accepted || cursor.Get16(CursorLayout::kDeliverOnExit)) {
             input.pointGiven = 1;
@@ -245,9 +245,9 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
     }
     if (input.depth > 0)
         --input.depth;
-    if (result != 0 && pickMode == 0)
+    if (!gone && result != 0 && pickMode == 0)
         m_window.ShowDoneButton(false);
-    if (pickMode < 2)
+    if (!gone && pickMode < 2)
         m_window.gsSetPrompt(m_window.GetStandardPrompt().c_str());
     input.waiting = oldWaiting;
     cursor.Set32(CursorLayout::kHandleMode, oldHandleMode);

@@ -39,6 +39,13 @@ struct tNearElement {
     double cx = 0, cy = 0, radius = 0;
 };
 CAD_EXPORT tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth);
+// The same for one kind alone: 3 lines and polyline segments, 4 arcs (0 either).
+CAD_EXPORT tNearElement cadNearestOfKind(tCadView& window, double x, double y, double halfWidth, int kind);
+// The direction (degrees, 0..360) of the construction line nearest the point; false when there is none.
+CAD_EXPORT bool cadNearestGeometryLine(tCadView& window, double x, double y, double& angle);
+// The construction circle nearest the point; false when there is none.
+CAD_EXPORT bool cadNearestGeometryCircle(tCadView& window, double x, double y, double& cx, double& cy,
+                                         double& radius);
 
 // The snap of a snap letter applied to a point; false when the letter's
 // search found nothing. Letters without a search always succeed.
