@@ -3,13 +3,28 @@
 #include "cad/base/cad_log.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/object_content.h"
+#include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
 
 namespace {
 
 tCommandServices registeredServices;
+
+bool SymbolStyled(const std::uint8_t* element) {
+    switch (cadRecordType(element)) {
+        case kRecLine:
+            return element[LineLayout::kLineType] == kSymbolLineType;
+        case kRecArc:
+            return element[ArcLayout::kLineType] == kSymbolLineType;
+        case kRecPolyline:
+            return element[PolylineLayout::kLineType] == kSymbolLineType;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -49,6 +64,8 @@ std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
     // The first geometry of an object gives it its hook point.
     if (wasEmpty)
         cadObjectDefaultHook(vd.CurrentObject());
+    if (SymbolStyled(element))
+        symbolLayer = GetLayerTable().GetCurrentLayer();
     return cadAssignElementId(*this, element);
 }
 

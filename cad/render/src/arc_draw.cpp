@@ -10,12 +10,14 @@
 #include "cad/base/drag_state.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/cursor_layout.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/element_records.h"
 
 std::int16_t cadArcDebugOffsets[4] = {0, 0, 0, 0};
@@ -121,7 +123,9 @@ void DrawSymbolArc(tRenderer& r, const ArcFrame& frame, double sx, double sy, do
         const std::uint8_t* defaults = r.Document().GetDrawingState().GetDrawingDefaults();
         const double scale =
             defaults != nullptr ? cadGet<double>(defaults, DrawingDefaultsLayout::kScale) : 0;
-        const double repeat = w * DrawingUnitsPerMm / (scale > 0 ? scale : 1);
+        const tLayerTable& layers = r.Document().GetLayerTable();
+        const double layerScale = layers.MagX(layers.GetCurrentLayer());
+        const double repeat = w * DrawingUnitsPerMm / (scale > 0 ? scale : 1) / (layerScale > 0 ? layerScale : 1);
         count = perimeter / repeat;
         X = 360 / count;
     }
@@ -198,7 +202,7 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
         lineType = gOverrideLineType;
     }
     const bool symbolStyle = lineType == kSymbolLineType;
-    pen = LayerPen(pen, pen);
+    pen = symbolStyle && pen == kByLayerPen ? cadSymbolLayerPen(m_engine) : LayerPen(pen, pen);
     if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
         return;
     const bool screen = OutputKind == 0 && !m_dc->IsPrinter();

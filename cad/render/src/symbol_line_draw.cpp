@@ -8,6 +8,7 @@
 
 #include "cad/base/notices.h"
 #include "cad/base/view_port.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/renderer.h"
 #include "cad/render/symbol_lines.h"
@@ -79,18 +80,22 @@ double BlockWidth(tDrawingDocument& engine, std::int32_t key) {
     return width.box.maxX >= width.box.minX ? width.box.maxX - width.box.minX : 0;
 }
 
+std::int32_t cadSymbolLayerPen(tDrawingDocument& drawing) {
+    const auto* engine = dynamic_cast<const tCadEngine*>(&drawing);
+    if (engine == nullptr)
+        return 1;
+    const tLayerTable& table = drawing.GetLayerTable();
+    const int layer = engine->symbolLayer;
+    return layer >= 0 && layer < table.GetCount() ? table.layers[static_cast<std::size_t>(layer)].GetPen() : 1;
+}
+
 void DrawSymbolLine(tRenderer& renderer, double x1, double y1, double x2, double y2, int lineType,
                     std::int32_t pen, float symbolScale, std::int32_t key) {
     tDrawingDocument& engine = renderer.Document();
     (void)lineType;  // the symbols carry the look; plain pieces are solid
     const bool stopped = engine.Prompts().CheckUserBreak() != 0;
-    if (pen == kByLayerPen) {
-        // The pen of the layer being drawn; 0 outside the table.
-        const tLayerTable& table = engine.GetLayerTable();
-        const int layer = engine.GetDrawLayer();
-        pen = layer >= 0 && layer < table.GetCount() ? table.layers[static_cast<std::size_t>(layer)].GetPen()
-                                                     : 0;
-    }
+    if (pen == kByLayerPen)
+        pen = cadSymbolLayerPen(engine);
     tViewPort& vp = renderer.ViewPort();
     if (vp.GetObjectFlag() && vp.ClipLine(x1, y1, x2, y2) == 0)
         return;

@@ -12,11 +12,13 @@
 #include "block_fixture.h"
 #include "cad/base/notices.h"
 #include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/record_types.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
@@ -108,8 +110,8 @@ public:
         AddUnitBlock(e, lines, 0);
         return e.GetVirtualDrawing().GetBlocks().FindByName("UNIT") >= 0 ? 0 : -1;
     }
-    // A symbol line in drawing units with the symbol scale and block key, pen 3.
-    void SymbolLine(double x1, double x2, float scale, std::int16_t key, double y = 0) {
+    // A symbol line in drawing units with the symbol scale and block key, pen 3 unless given.
+    void SymbolLine(double x1, double x2, float scale, std::int16_t key, double y = 0, std::int32_t pen = 3) {
         tCadEngine& e = Window().Engine();
         Window().gsStartPat("SYM");
         std::vector<std::uint8_t> line(e.GetPrototype(kRecLine), e.GetPrototype(kRecLine) + kLineLength);
@@ -117,7 +119,7 @@ public:
         cadPut(line.data(), LineLayout::kY1, y);
         cadPut(line.data(), LineLayout::kX2, x2);
         cadPut(line.data(), LineLayout::kY2, y);
-        cadPut(line.data(), LineLayout::kPen, std::int32_t{3});
+        cadPut(line.data(), LineLayout::kPen, pen);
         line[LineLayout::kLineType] = kSymbolLineType;
         cadPut(line.data(), LineLayout::kWidth, scale);
         cadPut(line.data(), LineLayout::kStyle, key);
@@ -281,6 +283,34 @@ TEST_F(SymbolGridTest, BlockWidthSpacingPlacesSymbolsNoseToTail) {
                                         DrawingDefaultsLayout::kScale);
     ASSERT_DOUBLE_EQ(scale, 1.0);
     EXPECT_EQ(ticks, (std::vector<int>{200, 220, 240}));
+}
+
+// A by-layer symbol line or arc takes the pen of the layer that was current
+// when a symbol-style element was last added, whatever layer it lies on.
+TEST_F(SymbolGridTest, ByLayerSymbolsTakeTheSymbolLayersPen) {
+    PaperView();
+    CCadWindow& w = Window();
+    tLayerTable& layers = w.Engine().GetLayerTable();
+    const int a = layers.Add("A"), b = layers.Add("B");
+    cadPut(layers.layers[static_cast<std::size_t>(a)].bytes, LayerDefLayout::kPen, std::int32_t{5});
+    cadPut(layers.layers[static_cast<std::size_t>(b)].bytes, LayerDefLayout::kPen, std::int32_t{6});
+    const std::int32_t key = TickBlock();
+    layers.SetCurrentLayer(a);
+    SymbolLine(0, 2e5, 1.0f, static_cast<std::int16_t>(key), 0, kByLayerPen);
+    w.gsSetPrimHeader(4, 0, 0, static_cast<short>(a), kByLayerPen, kSymbolLineType, 1, 0, 0);
+    w.gsSetArc(1, 0, 0, 0, 1, 0, 0, 1, 0);  // a circle of 1 mm world about the origin
+    w.gsAddPrim();
+    layers.SetCurrentLayer(b);
+    SymbolLine(0, 2e5, 1.0f, static_cast<std::int16_t>(key), -1e5, 3);
+    EXPECT_EQ(w.Engine().symbolLayer, b);
+    CRecordingDC dc(400, 300);
+    w.DrawOn(dc);
+    const auto& calls = dc.GetCalls();
+    auto penOf = [&](int pen) {
+        return "SelectPen(0,0," + std::to_string(cadGetPenRGB(layers, pen, -1)) + ")";
+    };
+    EXPECT_NE(std::find(calls.begin(), calls.end(), penOf(6)), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), penOf(5)), calls.end());
 }
 
 TEST_F(SymbolGridTest, SymbolsSwitchedOffOrBlockMissingDrawPlain) {

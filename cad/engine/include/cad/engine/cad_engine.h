@@ -44,6 +44,9 @@ public:
     tZoomAllLimits zoomAllLimits;
     // The filter the selection commands pick by.
     tSelectionDef& SelectionDef() { return m_selectionDef; }
+    // The layer that was current when a symbol-style line, arc or polyline was
+    // last added: its pen is the symbols' pen.
+    int symbolLayer = 0;
 
 private:
     tVerbDispatcherPtr m_commands;

@@ -24,6 +24,9 @@ CAD_EXPORT tSymbolLineState& cadSymbolLineState();
 class tDrawingDocument;
 class tRenderer;
 
+// The pen of the layer that was current when a symbol-style element was last
+// added to the drawing's window (pen 1 for a drawing without a window's engine).
+CAD_EXPORT std::int32_t cadSymbolLayerPen(tDrawingDocument& drawing);
 // The grid of dots in the grid defaults' pen, coarsened 1-2-5 until the view
 // holds at most the allowed columns; records the spacing drawn. Nothing while
 // the grid is not shown.
