@@ -571,6 +571,7 @@ bool CCadWindow::CancelInput() {
 
 void CCadWindow::FunctionHook(tInputFunction function) {
     m_suspended = false;
+    cadResetRubberBand(*this);
     m_canSelect = true;
     if (m_inputFunction != nullptr)
         m_inputFunction(this, kCodeEnd, 0, 0);

@@ -84,6 +84,14 @@ TEST_F(HooksTest, HookingAnotherFunctionEndsTheFirstBeforeStartingTheSecond) {
     EXPECT_FALSE(w.GetFunctionActive());
 }
 
+TEST_F(HooksTest, HookingAFunctionDropsTheRubberBandLeftBehind) {
+    CCadWindow& w = Window();
+    w.Cursor().SetRubberLine();
+    w.FunctionHook(First);
+    EXPECT_EQ(w.Cursor().RubberShape(), kRubberOff);
+    w.EndFunc();
+}
+
 TEST_F(HooksTest, SuspendedFunctionHearsOnlyTheResentPoint) {
     CCadWindow& w = Window();
     UnitView();
