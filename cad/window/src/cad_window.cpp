@@ -821,7 +821,9 @@ void CCadWindow::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
 }
 
 void CCadWindow::OnSysKeyUp(UINT key, UINT repeatCount, UINT flags) {
-    // Alt takes the user to the menus: a drag in progress lets the mouse go.
+    // Alt takes the user to the menus: the cursor's figure goes and a drag
+    // in progress lets the mouse go.
+    ShowCursorCross(false);
     if (CWnd::GetCapture() == this)
         ReleaseCapture();
     CWnd::OnSysKeyUp(key, repeatCount, flags);

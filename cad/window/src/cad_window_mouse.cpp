@@ -180,6 +180,7 @@ void CCadWindow::EditAtCursor() {
         return;
     if (!engine->GetLayerTable().IsEditable(tPatternHeader(object).GetLayer()))
         return;
+    ShowCursorCross(false);
     switch (type) {
         case kRecLine:
         case kRecArc:

@@ -274,13 +274,19 @@ TEST_F(MouseTest, HeldCursorGivesItsConstrainedPosition) {
     w.EndFunc();
 }
 
-TEST_F(MouseTest, ASystemKeyLetsTheMouseGoAndAPlainKeyDoesNot) {
+TEST_F(MouseTest, ASystemKeyLetsTheMouseGoAndTakesTheCursorsFigureAPlainKeyDoesNot) {
     CCadWindow& w = Window();
+    w.Cursor().SetRubberLine();
+    w.SendMessage(WM_MOUSEMOVE, 0, At(250, 100));
+    ASSERT_NE(w.Cursor().Get32(CursorLayout::kBandDrawn), 0);
     w.SetCapture();
     w.SendMessage(WM_KEYUP, 'A', static_cast<LPARAM>(0xC0000001u));
     EXPECT_EQ(CWnd::GetCapture(), &w);
+    EXPECT_NE(w.Cursor().Get32(CursorLayout::kBandDrawn), 0);
     w.SendMessage(WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_EQ(w.Cursor().Get32(CursorLayout::kBandDrawn), 0);
+    w.Cursor().SetRubberOff();
 }
 
 TEST_F(MouseTest, JumpingToTheCursorPutsThePointerOnItAndThatMoveIsNotTheUsers) {
