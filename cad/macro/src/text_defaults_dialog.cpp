@@ -13,3 +13,7 @@ int cadTextDefaultsDialog(std::uint8_t* record) {
 void cadSetTextDefaultsDialog(tTextDefaultsDialog dialog) {
     gDialog = dialog;
 }
+
+bool cadHasTextDefaultsDialog() {
+    return gDialog != nullptr;
+}

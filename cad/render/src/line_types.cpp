@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "cad/render/tdc.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/style_list.h"
 
 void cadPrepareLineTypePattern(int n) {
     tLineType* type = cadLineTypes().Get(n);
@@ -123,4 +125,26 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
         i = last + 1;
     }
     phase = (phase + n) % 128;
+}
+
+std::string cadLineTypeLabel(tDrawingDocument& drawing, int position, std::int32_t symbol, int extras) {
+    tLineTypeTable& types = cadLineTypes();
+    const int count = types.GetCount();
+    char text[96] = "";
+    if (position >= 0 && position < count) {
+        const tLineType* type = types.Get(position + 1);
+        std::snprintf(text, sizeof text, "%d %s", position + 1, type != nullptr ? type->name.c_str() : "");
+        return text;
+    }
+    const int extra = position - count;
+    if (extra == 0)
+        return "ByLayer";
+    if (extras == 3 && extra == 1)
+        return "ByBlock";
+    if (extra == extras - 1) {
+        const char* name = drawing.GetVirtualDrawing().GetBlocks().GetNameByHandle(symbol);
+        std::snprintf(text, sizeof text, "Symbol-%s", name != nullptr ? name : "");
+        return text;
+    }
+    return {};
 }

@@ -25,6 +25,22 @@ constexpr std::int32_t kFillDetail = 40;  // int16 of a polyline header
 constexpr std::int32_t kFillScale = 44;   // float
 constexpr std::int32_t kViewWidthUnit = 54;
 
+// The line-type list's items hold the numbers of their positions from 1
+// (the owner-drawn labels are painted): the line types, then ByLayer,
+// ByBlock and the symbol line.
+std::string ListItem(int position) {
+    return std::to_string(position + 1);
+}
+std::string ByLayerItem() {
+    return ListItem(cadLineTypes().GetCount());
+}
+std::string ByBlockItem() {
+    return ListItem(cadLineTypes().GetCount() + 1);
+}
+std::string SymbolItem() {
+    return ListItem(cadLineTypes().GetCount() + 2);
+}
+
 class LineStyleTest : public WindowTest {
 public:
     void SetUp() override {
@@ -372,11 +388,11 @@ TEST_F(LineStyleTest, LineTypeDialogKeepsSpecialLineTypes) {
     EXPECT_EQ(cadGetLineDefaults(Engine()).lineType, 255);
     EXPECT_EQ(cadGetLineDefaults(Engine()).dialogFlag, 0);
 
-    uiQueueAnswer(IDOK, "select 101 ByBlock");
+    uiQueueAnswer(IDOK, "select 101 " + ByBlockItem());
     EXPECT_EQ(cadLineTypeDialog(Engine()), 0);
     EXPECT_EQ(cadGetLineDefaults(Engine()).lineType, 0);
 
-    const std::string second = "2 " + cadLineTypes().Get(2)->name;
+    const std::string second = ListItem(1);
     uiQueueAnswer(IDCANCEL, "select 101 " + second);
     EXPECT_EQ(cadLineTypeDialog(Engine()), -1);
     EXPECT_EQ(cadGetLineDefaults(Engine()).lineType, 0);
@@ -387,11 +403,8 @@ TEST_F(LineStyleTest, LineTypeDialogKeepsSpecialLineTypes) {
 
 TEST_F(LineStyleTest, LineTypeDialogsSymbolChoiceRunsTheSymbolLineDialog) {
     SetDefaults(8, 1, 0);
-    // The list names the defaults' symbol (0) by its block's name.
-    const StyleListbyHandle& blocks = Engine().GetVirtualDrawing().GetBlocks();
-    const std::string symbol = "Symbol-";
     // Without blocks the symbol line style is refused: the first line type stays.
-    uiQueueAnswer(IDOK, "select 101 " + symbol + blocks.GetNameByHandle(0));
+    uiQueueAnswer(IDOK, "select 101 " + SymbolItem());
     uiQueueAnswer(IDOK);  // "Cannot create line symbols ..."
     EXPECT_EQ(cadLineTypeDialog(Engine()), 1);
     const auto& shown = uiModalRecords();
@@ -402,7 +415,7 @@ TEST_F(LineStyleTest, LineTypeDialogsSymbolChoiceRunsTheSymbolLineDialog) {
     std::string name = "TREE";
     std::int32_t key = -1;
     cadAddBlockHeader(Engine(), 0, 0, name, nullptr, 0, 0, key, true);
-    uiQueueAnswer(IDOK, "select 101 " + symbol + name);
+    uiQueueAnswer(IDOK, "select 101 " + SymbolItem());
     uiQueueAnswer(IDOK, "select 1019 TREE; type 1020 3");  // the symbol line dialog
     EXPECT_EQ(cadLineTypeDialog(Engine()), 240);
     const tLineStyle style = cadGetLineDefaults(Engine());
@@ -470,11 +483,11 @@ TEST_F(DoubleClickTest, EditsTheLineUnderTheCursorOrNothingOnCancel) {
     AddLine(-50, 0, 50, 0, 2, 3);
     AddLine(-50, 100, 50, 100, 2, 3);
     Close(0);
-    uiQueueAnswer(IDCANCEL, "select 101 ByLayer");
+    uiQueueAnswer(IDCANCEL, "select 101 " + ByLayerItem());
     DoubleClick(210, 147);
     EXPECT_EQ(Elements(kRecLine)[0][LineLayout::kLineType], 3);
 
-    uiQueueAnswer(IDOK, "select 101 ByLayer; type 103 0.5");
+    uiQueueAnswer(IDOK, "select 101 " + ByLayerItem() + "; type 103 0.5");
     DoubleClick(210, 147);
     const auto lines = Elements(kRecLine);
     EXPECT_EQ(lines[0][LineLayout::kLineType], 255);
@@ -488,7 +501,7 @@ TEST_F(DoubleClickTest, AGroupTakesTheStyleInEveryLine) {
     AddLine(-50, 0, 50, 0, 2, 3);
     AddLine(-50, 100, 50, 100, 2, 3);
     Close(0, true);
-    uiQueueAnswer(IDOK, "select 101 ByBlock");
+    uiQueueAnswer(IDOK, "select 101 " + ByBlockItem());
     DoubleClick(210, 147);
     for (const auto& line : Elements(kRecLine))
         EXPECT_EQ(line[LineLayout::kLineType], 0);

@@ -23,6 +23,13 @@ public:
                const QModelIndex& index) const override {
         m_combo.DrawItem(*painter, option.rect, index.row(), (option.state & QStyle::State_Selected) != 0);
     }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const int height = m_combo.MeasureItem(index.row()); height > 0) {
+            size.setHeight(height);
+        }
+        return size;
+    }
 
 private:
     ComboWidget& m_combo;
@@ -69,6 +76,20 @@ void ComboWidget::DrawItem(QPainter& painter, const QRect& rect, int index, bool
         NotifyParent(*combo, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
     }
     painter.drawImage(rect.topLeft(), surface);
+}
+
+int ComboWidget::MeasureItem(int index) const {
+    auto* combo = dynamic_cast<CComboBox*>(WndOfWidget(this));
+    if (combo == nullptr || combo->m_hWnd == nullptr) {
+        return 0;
+    }
+    MEASUREITEMSTRUCT item;
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = static_cast<UINT>(combo->GetDlgCtrlID());
+    item.itemID = static_cast<UINT>(index);
+    item.itemData = index >= 0 ? combo->GetItemData(index) : 0;
+    NotifyParent(*combo, WM_MEASUREITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    return static_cast<int>(item.itemHeight);
 }
 
 void ComboWidget::keyPressEvent(QKeyEvent* event) {

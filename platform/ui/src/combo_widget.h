@@ -17,6 +17,8 @@ public:
 
     // Has the control draw item index (-1: no item) into rect of painter's device.
     void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
+    // The height the control asks for item index; 0 when it asks none.
+    int MeasureItem(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

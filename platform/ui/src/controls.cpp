@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -98,6 +99,12 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CreateControl(*this, kind, nullptr, style & ~ES_MULTILINE, rect, parent, id);
 }
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    // The class may set its own style first (an owner-drawn list).
+    CREATESTRUCT cs = tvui::CreateStructOf(nullptr, nullptr, style, 0, rect, parent, id);
+    if (!PreCreateWindow(cs)) {
+        return FALSE;
+    }
+    style = cs.style;
     const DlgKind kind =
         (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST ? DlgKind::ComboDropList : DlgKind::ComboDropDown;
     return CreateControl(*this, kind, nullptr, style, rect, parent, id);
@@ -365,7 +372,29 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         DrawItem(item);
         return TRUE;
     }
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (message == WM_MEASUREITEM && measure != nullptr && measure->CtlType == ODT_COMBOBOX) {
+        MeasureItem(measure);
+        return TRUE;
+    }
     return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
+
+void CComboBox::ShowDropDown(BOOL show) {
+    if (auto* c = As<QComboBox>(this)) {
+        if (show) {
+            c->showPopup();
+        } else {
+            c->hidePopup();
+        }
+    }
+}
+
+BOOL CComboBox::GetDroppedState() const {
+    const auto* c = As<QComboBox>(this);
+    return c != nullptr && c->view() != nullptr && c->view()->isVisible() ? TRUE : FALSE;
 }
 
 BOOL CComboBox::LimitText(int maxChars) {

@@ -1,5 +1,9 @@
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <vector>
 
 #include "gdi_private.h"
 #include "platform/ui/paint_dc.h"
@@ -185,8 +189,22 @@ BOOL CWnd::SaveAsPng(const char* path) {
         return FALSE;
     }
     UpdateWindow();
-    QImage image(m_impl->widget->size(), QImage::Format_RGB32);
+    QWidget* widget = m_impl->widget.data();
+    // The drop-down lists its combo boxes have open are part of what shows.
+    std::vector<QWidget*> popups;
+    QRect area(QPoint(0, 0), widget->size());
+    for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
+        QWidget* popup = combo->view() != nullptr ? combo->view()->window() : nullptr;
+        if (popup != nullptr && popup != widget->window() && popup->isVisible()) {
+            popups.push_back(popup);
+            area |= QRect(widget->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+        }
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    m_impl->widget->render(&image);
+    widget->render(&image, -area.topLeft());
+    for (QWidget* popup : popups) {
+        popup->render(&image, widget->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))) - area.topLeft());
+    }
     return image.save(QString::fromUtf8(path), "PNG") ? TRUE : FALSE;
 }

@@ -1,5 +1,6 @@
 #include "cad/style/line_style_dlg.h"
 
+#include "cad/style/line_type_combo.h"
 #include "cad/style/pen_prompt.h"
 #include "cad/style/symbol_line_dlg.h"
 
@@ -36,7 +37,7 @@ const DlgTemplate kLineStyleTemplate{
     "LineStyle",
     {
         {-1, DlgKind::Static, "Line &Type", "type"},
-        {CLineStyleDlg::kLineTypeList, DlgKind::ComboDropList, "", "type"},
+        {CLineStyleDlg::kLineTypeList, DlgKind::ComboDropList, "", "type", 0, 0, 0, 0, CBS_OWNERDRAWFIXED},
         {CLineStyleDlg::kPen, DlgKind::PushButton, "&Pen", "pen"},
         {-1, DlgKind::Static, "&Width", "width"},
         {CLineStyleDlg::kWidth, DlgKind::Edit, "", "width"},
@@ -103,7 +104,8 @@ CLineStyleDlg::CLineStyleDlg(tCadView* window, tLineStyle& style, int layerPen, 
       m_callerStyle(style),
       m_style(style),
       m_layerPen(layerPen),
-      m_widthEdit(std::make_unique<CFloatEdit>()) {
+      m_widthEdit(std::make_unique<CFloatEdit>()),
+      m_lineTypes(std::make_unique<CLineTypeCombo>()) {
     if (m_window != nullptr) {
         const std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
         m_unit = std::clamp<int>(cadGet<std::int16_t>(view, kViewWidthUnit), 0, kPaperUnitCount - 1);
@@ -140,18 +142,9 @@ BOOL CLineStyleDlg::OnInitDialog() {
     m_widthEdit->SubclassDlgItem(kWidth, this);
     m_widthEdit->SetParameters(0, kMaxWidth, "%lg");
 
-    auto* list = static_cast<CComboBox*>(GetDlgItem(kLineTypeList));
-    tLineTypeTable& types = cadLineTypes();
-    char text[80];
-    for (int n = 1; n <= types.GetCount(); ++n) {
-        std::snprintf(text, sizeof text, "%d %s", n, types.Get(n)->name.c_str());
-        list->AddString(text);
-    }
-    list->AddString("ByLayer");
-    list->AddString("ByBlock");
-    const char* symbol = engine.GetVirtualDrawing().GetBlocks().GetNameByHandle(m_style.symbol);
-    std::snprintf(text, sizeof text, "Symbol-%s", symbol != nullptr ? symbol : m_style.symbolName);
-    list->AddString(text);
+    m_lineTypes->SubclassDlgItem(kLineTypeList, this);
+    m_lineTypes->SetSymbolIndex(m_style.symbol);
+    m_lineTypes->Setup(ListPosition() + 1);
 
     const int selected = cadCountSelectedLineElements(engine);
     GetDlgItem(kApply)->EnableWindow(selected != 0);
@@ -210,11 +203,7 @@ void CLineStyleDlg::LineTypeChosen() {
             m_style.lineType = 0;
         } else {
             m_style.lineType = kFormSymbol;
-            auto* list = static_cast<CComboBox*>(GetDlgItem(kLineTypeList));
-            char text[80];
-            std::snprintf(text, sizeof text, "Symbol-%s", blocks.GetNameByHandle(m_style.symbol));
-            list->DeleteString(static_cast<UINT>(count + 2));
-            list->InsertString(count + 2, text);
+            m_lineTypes->SetSymbolIndex(m_style.symbol);
         }
         ShowValues();
         return;

@@ -7,6 +7,7 @@
 #include "cad/style/dimension_verbs.h"
 #include "cad/style/line_style.h"
 #include "cad/style/symbol_line_verbs.h"
+#include "cad/style/text_defaults_verb.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const tVerbRegistration kStyleVerbs{
     {"PEN", cadPenCommand},
     {"WIDTH", cadWidthCommand},
     {"LINESYMBOL", cadLineSymbolCommand},
+    {"TEXTDEF", cadVerb<cadTextDefaultsCommand>},
 };
 
 }  // namespace

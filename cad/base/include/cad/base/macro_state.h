@@ -5,6 +5,7 @@
 // answer is read, and the execution level that holds the text-macro variables.
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     std::string name;                // full path of the text macro last started
     std::int32_t blockPosition = 0;  // offset of the block where a too-long line stopped it
     std::int32_t lineCount = 0;      // lines too long that ended it
+    std::FILE* file = nullptr;       // the text macro while it runs (its runner opens and closes it)
+    std::int32_t lineNumber = 0;     // its lines read so far
     tVariableMap variables;
 };
 

@@ -15,3 +15,4 @@ using tTextDefaultsDialog = int (*)(std::uint8_t* record);
 CAD_EXPORT int cadTextDefaultsDialog(std::uint8_t* record);
 // Null takes the registration away.
 CAD_EXPORT void cadSetTextDefaultsDialog(tTextDefaultsDialog dialog);
+CAD_EXPORT bool cadHasTextDefaultsDialog();

@@ -19,6 +19,7 @@ class tViewPort;
 struct tTextBox;
 struct tFillEdge;
 struct tAngularLayout;
+struct DRAWITEMSTRUCT;
 
 // Redraw statistics of the library.
 struct tRedrawStats {
@@ -59,6 +60,11 @@ public:
     void DrawDevicePoint(double x, double y, std::int32_t pen);
     void DrawDeviceRect(int x1, int y1, int x2, int y2, int lineType, std::int32_t pen);
     void DrawDeviceLine(int x1, int y1, int x2, int y2, std::int32_t pen, int lineType, int width);
+    // One item of the control bar's line-type box: the sample in the pen
+    // and width (tenths truncated to pixels, at most 4) on a background that
+    // stands out from the pen, and the label; symbol names the symbol line's
+    // block. Draws through the item's device context, the window's own put back.
+    void DrawLineTypeItem(DRAWITEMSTRUCT* item, std::int32_t pen, float width, std::int32_t symbol);
     // A line between drawing points, line type from 1, width in tenths of a
     // millimetre of paper (negative: pixels); nothing is stored.
     // With phase given, a dashed line starts at that place of its pattern and

@@ -107,6 +107,19 @@ public:
     int GetLineCount() const;
 };
 
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
+
+// The size an owner-drawn control asks of one item; an item height left at 0
+// keeps the toolkit's own.
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    ULONG_PTR itemData = 0;
+};
+
 class CComboBox : public CWnd {
 public:
     // CBS_DROPDOWNLIST: a list to choose from only; otherwise an edit field with a list.
@@ -129,6 +142,9 @@ public:
     // The least width of the drop-down list in pixels (0: the combo's width).
     int SetDroppedWidth(UINT width);
     int GetDroppedWidth() const;
+    // Opens (CBN_DROPDOWN first) or closes the drop-down list.
+    void ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const;
     // Makes edit the window object of a drop-down combo's own edit field (id
     // 1001), as subclassing that field does; FALSE for a combo without one.
     BOOL AttachEdit(CEdit& edit);
@@ -136,6 +152,9 @@ public:
     // Draws one item (itemID -1: the face of an empty selection) of an
     // owner-drawn combo; rcItem is the item's picture.
     virtual void DrawItem(DRAWITEMSTRUCT* item);
+    // Sets the height of one item of an owner-drawn combo (asked before its
+    // list shows); the default leaves it to the toolkit.
+    virtual void MeasureItem(MEASUREITEMSTRUCT* item);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 

@@ -28,6 +28,8 @@ struct TCITEM {
 inline constexpr UINT WM_DRAWITEM = 0x002B;
 inline constexpr UINT ODT_TAB = 101;
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
+inline constexpr UINT ODA_SELECT = 0x0002;
+inline constexpr UINT ODA_FOCUS = 0x0004;
 inline constexpr UINT ODS_SELECTED = 0x0001;
 
 struct DRAWITEMSTRUCT {

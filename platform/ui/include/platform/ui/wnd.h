@@ -67,8 +67,8 @@ inline constexpr int SM_CYMENU = 15;
 inline constexpr int SM_CXEDGE = 45;
 inline constexpr int SM_CYEDGE = 46;
 // SM_CXSCREEN, SM_CYSCREEN: the primary screen's width and height in pixels;
-// SM_CXVSCROLL: the width of a vertical scroll bar; SM_CYMENU: the height of a one-line menu bar; SM_CXEDGE, SM_CYEDGE: the
-// width and height of a sunken or raised edge.
+// SM_CXVSCROLL: the width of a vertical scroll bar; SM_CYMENU: the height of a one-line menu bar; SM_CXEDGE,
+// SM_CYEDGE: the width and height of a sunken or raised edge.
 int GetSystemMetrics(int index);
 // The dialog base units of the system font: the average character width in
 // the low word, the character height in the high word.
@@ -250,7 +250,8 @@ public:
     void UpdateWindow();
     BOOL GetUpdateRect(RECT* rect, BOOL erase = FALSE) const;
     void ScrollWindow(int dx, int dy, const RECT* scrollRect = nullptr, const RECT* clipRect = nullptr);
-    // Writes the window as it shows now (its controls, or its client area) as a PNG file.
+    // Writes the window as it shows now (its controls, with the lists its
+    // combo boxes have open, or its client area) as a PNG file.
     BOOL SaveAsPng(const char* path);
 
     // Timers; the elapse is in milliseconds and WM_TIMER carries the event id.

@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 
 class CFloatEdit;
+class CLineTypeCombo;
 
 class CAD_EXPORT CLineStyleDlg : public CDialog {
 public:
@@ -20,6 +21,9 @@ public:
     static constexpr int kUnits = 104;
     static constexpr int kTakeFrom = 105;
     static constexpr int kApply = 106;
+
+    // The combo of the line types (owner-drawn, with samples).
+    CLineTypeCombo& LineTypes() { return *m_lineTypes; }
 
     // Works on a copy of the style (line type in dialog form), which OK
     // copies over the caller's.
@@ -46,6 +50,7 @@ private:
     int m_layerPen;
     int m_unit = 0;
     std::unique_ptr<CFloatEdit> m_widthEdit;
+    std::unique_ptr<CLineTypeCombo> m_lineTypes;
 };
 
 class CAD_EXPORT CLineDefApply : public CDialog {

@@ -1,0 +1,17 @@
+#pragma once
+// How a drawing text's string is obtained: from a running macro or
+// typed-ahead answers (a line ending in "\N" goes on with the running text
+// macro's next line), otherwise from the text entry dialog.
+
+#include <cstdint>
+#include <string>
+
+#include "cad/base/cad_export.h"
+
+class tCadEngine;
+
+// tCadEngine::EnterText: the text of record into text (drawing form, "\N"
+// breaks); insertion is the dialog's set-default value. 0 when a text was
+// given, 1 when the dialog was cancelled.
+CAD_EXPORT int cadEnterText(tCadEngine& engine, std::uint8_t* record, std::string& text,
+                            std::int16_t insertion);
