@@ -1,17 +1,17 @@
 #include "cad/view/zoom_command.h"
+#include "cad/view/view_verbs.h"
 
 #include <cctype>
 #include <cmath>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
-#include "cad/edit/rescale.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_lock.h"
-#include "cad/input/rubber_band.h"
 #include "cad/input/point_sets.h"
+#include "cad/input/rubber_band.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_prompts.h"
@@ -170,7 +170,7 @@ std::int32_t cadZoomCommand(tCadEngine& engine) {
             return 0;
         case 'P':
             cadPushZoomHistory(engine);
-            cadRefreshPaper(engine);
+            cadRedrawCommand(engine);
             return 0;
         case 'S':
             return cadZoomScaled(engine);

@@ -51,6 +51,8 @@ public:
     RECT ScrollRect() override;
     // True while the window's full redraw loop runs.
     virtual bool RedrawRunning() { return false; }
+    // Shows the cursor's coordinates again in the form the view defaults ask.
+    virtual void ShowCoordinates() {}
     // The floating Done button of a point wait; a window without one ignores it.
     virtual void ShowDoneButton(bool /*show*/) {}
     // While on, the renderer draws on the window as shown, not on the drawing

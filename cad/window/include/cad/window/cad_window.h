@@ -118,6 +118,7 @@ public:
     const std::string& GetStandardPrompt() const override { return m_standardPrompt; }
     void gsSetHelpText(const char* text);
     void SetCoords(double x, double y);
+    void ShowCoordinates() override { SetCoords(0, 0); }
     // The pair last given to SetCoords.
     double GetLastCoordX() const { return m_lastCoords[0]; }
     double GetLastCoordY() const { return m_lastCoords[1]; }
