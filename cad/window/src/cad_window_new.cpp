@@ -1,5 +1,6 @@
 // A CAD window cleared to a new drawing.
 #include "cad/base/cad_library.h"
+#include "cad/file/drawing_clear.h"
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -27,3 +28,19 @@ int CCadWindow::ClearToNewDrawing(bool ask) {
     Refresh();
     return 0;
 }
+
+namespace {
+
+// The commands that clear a drawing clear its window.
+const bool clearerRegistered = [] {
+    cadSetDrawingClearer([](tCadEngine& engine) {
+        auto* window = dynamic_cast<CCadWindow*>(cadViewOf(engine));
+        if (window == nullptr)
+            return false;
+        window->ClearToNewDrawing(false);
+        return true;
+    });
+    return true;
+}();
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/defaults_autostore.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/virtual_drawing.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr UINT kNewWindowMessage = WM_USER + 30;
 constexpr int kMaxFileName = 260;
 constexpr const char* kCancelAnswer = "<CANCEL>";
-
-// Kept for the host; nothing in the library reads it.
-std::int16_t gAutoStoreDefaults = 0;
 
 // FILENEW and WINDOWNEW: the host frame makes the window.
 std::int32_t NewWindowCommand(tCadEngine&) {
@@ -68,11 +66,11 @@ std::int32_t BackupIntervalCommand(tCadEngine& engine) {
 std::int32_t AutoStoreFlagsCommand(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     tAutoSaveSettings& settings = cadAutoSaveSettings();
-    std::int32_t geometry = settings.autoGeom, defaults = gAutoStoreDefaults;
+    std::int32_t geometry = settings.autoGeom, defaults = cadDefaultsAutoStore();
     prompts.AskTwoInts("Enter Geometry and Defaults auto store flags (1= autostore 0=no)", geometry,
                        defaults);
     settings.autoGeom = cadCutTo<std::int16_t>(geometry);
-    gAutoStoreDefaults = cadCutTo<std::int16_t>(defaults);
+    cadDefaultsAutoStore() = cadCutTo<std::int16_t>(defaults);
     prompts.AskShort("Do you want to use drawing office manager (1= yes 0 = no)", settings.useDom);
     engine.GetVirtualDrawing().SetChanged(true);
     return 0;

@@ -6,19 +6,12 @@
 #include <cstdint>
 
 #include "cad/base/cad_export.h"
+#include "cad/store/grid_defaults.h"
 #include "cad/store/record_types.h"
 #include "platform/ui/dialog.h"
 
 class tDrawingDocument;
 class tCadView;
-
-// Fields of the grid defaults that the dialog edits.
-struct GridDefaultsLayout {
-    static constexpr std::int32_t kSpacingX = 10, kSpacingY = 18;  // double, world units
-    static constexpr std::int32_t kDensity = 34;                   // int16: most columns across the view
-    static constexpr std::int32_t kShown = 38;                     // int16
-    static constexpr std::int32_t kPen = 40;                       // int32
-};
 
 class CAD_EXPORT CGridDefDlg : public CDialog {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// The font editor's verbs that turn a drawn character into its strokes
-// (FONTACHAR), store the stroke font table as a font file and load a font file
-// into it (STOREFONT, LOADFONT), with the current character and font name.
+// The font editor's verbs that open the character cell for a character
+// (FONTECHAR), turn a drawn character into its strokes (FONTACHAR), store the stroke font table as a font
+// file and load a font file into it (STOREFONT, LOADFONT), with the current character and font name.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,16 @@ class tCadEngine;
 
 // The character code the font editor works on (64 at start).
 CAD_EXPORT std::int16_t& cadCurrentFontCharacter();
+// Clears the drawing, after offering to store it unless it is empty or holds
+// the character cell, and loads the character-cell drawing "CHARCELL" of the
+// program folder with a 5 mm grid, shown whole, the cursor snapping to the
+// grid. -1 when the drawing was kept because it could not be stored.
+CAD_EXPORT int cadPrepareCharCell(tCadEngine& engine);
+// FONTECHAR: asks the character (one past the current one offered), opens
+// the character cell, shows the stored character when asked and starts the
+// object "font" and the code that the character is drawn into. The code, or
+// -1 when cancelled or the drawing was kept.
+CAD_EXPORT std::int32_t cadEditFontCharacterCommand(tCadEngine& engine);
 // FONTACHAR: the drawing's object named "font" and the current code becomes
 // that character's strokes in the table (its arcs keep their snapped end
 // points); an error when there is no such object or its strokes do not fit.
