@@ -17,6 +17,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/style/centre_on_parent.h"
 #include "cad/style/pen_dialog.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
@@ -101,21 +102,6 @@ constexpr tDialogToolTip kDefaultTips[] = {
     {D::kBlob, "Select this option to draw the arrow head as a 'blob' (filled circle)"},
     {D::kUnits, "Select the units to use when specifying witness, text and arrow sizes"},
 };
-
-// Moves a dialog to the centre of its parent (of the screen without one).
-void CentreOnParent(CWnd& dialog) {
-    CWnd* parent = dialog.GetParent();
-    if (parent == nullptr || parent->m_hWnd == nullptr) {
-        cadCentreWindow(0, &dialog);
-        return;
-    }
-    RECT outer{}, own{};
-    parent->GetWindowRect(&outer);
-    dialog.GetWindowRect(&own);
-    const int width = own.right - own.left, height = own.bottom - own.top;
-    dialog.MoveWindow(outer.left + (outer.right - outer.left - width) / 2,
-                      outer.top + (outer.bottom - outer.top - height) / 2, width, height, FALSE);
-}
 
 using T = TextDefaultLayout;
 constexpr int kPointsUnit = 2;
@@ -243,7 +229,7 @@ BOOL CDimDefaultDlg::OnInitDialog() {
     GetDlgItem(kApply)->EnableWindow(cadCountSelectedDimensions(m_engine) > 0);
     cadSetDlgItemDouble(*this, kLineFeed, m_record.GetLineFeed());
     ShowValues();
-    CentreOnParent(*this);
+    cadCentreOnParent(*this);
     EnableToolTips(TRUE);
     cadSetToolTips(*this, kDefaultTips);
     return TRUE;

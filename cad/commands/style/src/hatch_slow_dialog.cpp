@@ -1,5 +1,7 @@
 #include "cad/style/hatch_slow_dialog.h"
 
+#include "cad/style/centre_on_parent.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,7 @@ BOOL CBadHatchDlg::OnInitDialog() {
     GetDlgItem(kDelete)->SetToolTip("Delete the perimeter");
     GetDlgItem(kContinue)->SetToolTip("Ignore this warning and continue hatching");
     GetDlgItem(kScaleEdit)->SetToolTip("Enter a valid hatch scale here");
+    cadCentreOnParent(*this);
     return TRUE;
 }
 

@@ -21,6 +21,7 @@
 #include "cad/store/style_list.h"
 #include "cad/style/line_style_dlg.h"
 #include "cad/style/pen_prompt.h"
+#include "cad/style/selection_restyle.h"
 #include "platform/ui/modal_answers.h"
 
 std::int32_t gApplyAll = 1;
@@ -114,28 +115,6 @@ void CountVisit(tPatternWalk* walk) {
             ++w.count;
         return true;
     });
-}
-
-void ApplyVisit(tPatternWalk* walk) {
-    auto& w = *reinterpret_cast<tSelectionWalk*>(walk);
-    tDrawingDocument& engine = *walk->document;
-    tVirtualDrawing& vd = *walk->drawing;
-    std::uint8_t* object = walk->object;
-    if (tPatternHeader(object).GetMark() != 1)
-        return;
-    engine.PushUndo(object);
-    engine.EraseObject(object);
-    if (!vd.IsCurrentObject(object)) {
-        vd.SetChanged(true);
-        vd.SetTouched(true);
-    }
-    MarkChanged(engine);
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        if (cadRecordMark(e) == 1)
-            cadApplyLineStyleToElement(engine, e, *w.style);
-        return true;
-    });
-    engine.DrawObject(object);
 }
 
 bool AnswersFromMacro() {
@@ -365,10 +344,7 @@ std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polyli
     }
     if (go) {
         engine.ClearUndo();
-        tSelectionWalk w;
-        StartSelectionWalk(w);
-        w.style = &style;
-        engine.ForEachPattern(ApplyVisit, &w.walk);
+        cadRestyleSelection(engine, [&](std::uint8_t* e) { cadApplyLineStyleToElement(engine, e, style); });
     }
     style.lineType = static_cast<std::int16_t>(style.lineType - 1);
     cadResetApplyFlags();
