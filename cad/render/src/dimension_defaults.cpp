@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cad/render/pen_colours.h"
+#include "cad/render/pen_table.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
@@ -12,12 +12,6 @@ namespace {
 
 using L = DimDefaultLayout;
 using T = TextDefaultLayout;
-
-// Pen numbers of the sixteen standard colours: native and AutoCAD-compatible.
-constexpr std::int32_t kStandardPens[2][16] = {
-    {18, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-    {12, 1, 52, 2, 3, 92, 132, 4, 5, 172, 212, 6, 7, 8, 255, 9},
-};
 
 constexpr int kWitnessColour = 5;
 constexpr int kTextColour = 8;
@@ -38,12 +32,6 @@ void InitTextDefault(std::uint8_t* r) {
 }
 
 }  // namespace
-
-std::int32_t cadStandardPen(int colour) {
-    if (colour < 0 || colour > 15)
-        return 1;
-    return kStandardPens[cadAutoCadColours != 0 ? 1 : 0][colour];
-}
 
 tDimensionDefault::tDimensionDefault() {
     Init();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/render/pen_table.h"
 #include "cad/store/layer_table.h"
 
 COLORREF cadPenTable[kPenCount] = {};
@@ -40,8 +41,7 @@ double cadHlsValue(double m1, double m2, double hue) {
 }
 
 COLORREF cadContrastColour(COLORREF background) {
-    const int lightness = 3 * GetGValue(background) + 2 * GetRValue(background) + GetBValue(background);
-    return lightness > 3 * 255 ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    return GetRValue(background) + GetGValue(background) > 254 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }
 
 COLORREF cadHlsToRgb(double hue, double saturation, double lightness) {
@@ -86,6 +86,7 @@ tPenDialogPresets& cadPenDialogPresets() {
 
 void cadUseNativeColours() {
     cadAutoCadColours = 0;
+    cadBuildPenTable();
 }
 
 void cadResetPenDialog() {

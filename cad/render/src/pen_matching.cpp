@@ -1,9 +1,11 @@
 #include "cad/render/pen_matching.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
+#include "core/colour_functions.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ int cadNearestPen(const tLayerTable& layers, COLORREF colour) {
         const COLORREF own = cadGetPenRGB(layers, pen, -1);
         const int distance = ChannelDistance(own, colour, 0) + ChannelDistance(own, colour, 8) +
                              ChannelDistance(own, colour, 16);
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = pen;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int cadMatchPenHue(const tLayerTable& layers, double hue) {
+    int best = kFirstPen;
+    double bestDistance = -1;
+    for (int pen = kFirstPen; pen <= kLastPen; ++pen) {
+        double own = 0, saturation = 0, lightness = 0;
+        coreRGBtoHSL(cadGetPenRGB(layers, pen, -1), own, saturation, lightness);
+        const double distance = std::fabs(own - hue);
         if (bestDistance < 0 || distance < bestDistance) {
             best = pen;
             bestDistance = distance;

@@ -64,13 +64,14 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     lib.statusWindow = status;
     cadMakeOsInfo();
     ResetMacroInput(cadMacroState());
+    // Native colours first: the user's CAD.INI may choose the other mode.
+    cadResetPenDialog();
     // The login, the user's folders and the settings of the user's CAD.INI.
     cadLoadPathSettings(askLogin);
+    cadBuildPalettes();
     cadSetHelpFile(nullptr);
     lib.maxObjectSize = cadMaxPatternSize;
     cadEffectiveVertexCount();
-    cadEnsurePenTable();
-    cadResetPenDialog();
     cadPrinterPageSlot() = std::make_unique<tPrinterPage>();
     cadStartDdeService();
     cadResetDebugSwitches();

@@ -11,18 +11,19 @@
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/system_settings.h"
+#include "cad/render/pen_table.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/store_settings.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
 #include "core/data_folders.h"
 #include "core/ini_list.h"
+#include "login_add_new_dlg.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/win_app.h"
 #include "platform/win/profile.h"
-#include "login_add_new_dlg.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ void cadLoadPathSettings(int askLogin) {
     paths->LoadFolders();
     cadLoadStoreSettings(paths->cadIniPath);
     LoadTempSettings(paths->cadIniPath);
+    cadReadPenColours();
 }
 
 void cadSavePathSettings() {
@@ -174,6 +176,7 @@ void cadSavePathSettings() {
     WritePrivateProfileString("PATHS", "symbolpath", paths->symbolFolder.c_str(), file);
     WritePrivateProfileString("PATHS", "macropath", paths->macroFolder.c_str(), file);
     cadSaveStoreSettings();
+    cadWritePenColours();
     const tVmemSettings& vmem = cadVmemSettings();
     char limit[64];
     std::snprintf(limit, sizeof limit, "%g", vmem.memoryLimit);

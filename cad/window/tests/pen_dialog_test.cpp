@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/pen_table.h"
@@ -17,6 +18,7 @@
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/ui_defs.h"
+#include "platform/win/profile.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,21 +27,24 @@ namespace {
 class PenColourState {
 public:
     PenColourState() {
-        std::copy(std::begin(cadPenTable), std::end(cadPenTable), m_table);
+        std::copy(std::begin(cadNativePenColours), std::end(cadNativePenColours), m_native);
         m_mode = cadAutoCadColours;
+        m_changed = cadColourModeChanged;
         m_presets = cadPenDialogPresets();
         cadEnsurePenTable();
-        cadPenTable[1] = RGB(255, 0, 0);
     }
     ~PenColourState() {
-        std::copy(std::begin(m_table), std::end(m_table), cadPenTable);
+        std::copy(std::begin(m_native), std::end(m_native), cadNativePenColours);
         cadAutoCadColours = m_mode;
+        cadColourModeChanged = m_changed;
         cadPenDialogPresets() = m_presets;
+        cadBuildPalettes();
     }
 
 private:
-    COLORREF m_table[kPenCount];
+    COLORREF m_native[kNativePenCount];
     std::int32_t m_mode;
+    std::int32_t m_changed;
     tPenDialogPresets m_presets;
 };
 
@@ -72,6 +77,7 @@ public:
     void SetUp() override {
         WindowTest::SetUp();
         cadAutoCadColours = 0;
+        cadBuildPenTable();
         cadPenDialogPresets() = tPenDialogPresets{true, 5};
     }
     // A modeless dialog opened at pen 5, to click on.
@@ -275,6 +281,8 @@ TEST_F(PenColourDialog, TheModeCheckBoxSwitchesTheColourModeAndTellsTheFrame) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
     cadLibrary().frame = oldFrame;
     EXPECT_EQ(cadAutoCadColours, 1);
+    EXPECT_EQ(cadColourModeChanged, 1);
+    EXPECT_EQ(cadPenTable[7], RGB(255, 255, 255)) << "the table is rebuilt for the new mode";
     EXPECT_EQ(frame.messages, std::vector<UINT>{kCadPenListMessage});
     frame.DestroyWindow();
 }
@@ -284,6 +292,10 @@ TEST_F(PenColourDialog, RightClickEditsANativeStandardColour) {
     uiQueueAnswer(IDOK, "#102030");
     Click(dialog, CentreOfCell(dialog.StandardRect(), 15, 1, 2, 0), WM_RBUTTONDOWN);
     EXPECT_EQ(cadPenTable[3], RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(cadNativePenColours[3], RGB(0x10, 0x20, 0x30));
+    char written[32] = {};
+    GetPrivateProfileString("COLORS", "pen3", "", written, sizeof written, GetAllPaths()->cadIniPath.c_str());
+    EXPECT_STREQ(written, "16 32 48");
     EXPECT_EQ(Selected(), 3);
     EXPECT_TRUE(dialog.PensChanged());
     EXPECT_EQ(TextOf(dialog, CColorDlg::kComponents), "Components: R 016 G 032 B 048");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/debug_switches.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
-#include "cad/base/debug_switches.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -231,7 +231,8 @@ TEST_F(TextTest, DebugPrintingShowsTheLayoutGuidesOnlyWhileSwitchedOn) {
         cadDebugSwitches().debugPrinting = on ? 1 : 0;
         std::uint8_t* t = AddText("MH 12", 0.5, -0.5, 20, 1);
         CRecordingDC dc(400, 300);
-        dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+        // A background no guide pen has (pen 12 is white).
+        dc.FillSolidRect(0, 0, 400, 300, RGB(1, 2, 3));
         dc.ClearCalls();
         const auto calls = Draw(t, dc);
         int X = 0, Y = 0;

@@ -14,12 +14,13 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/input/cad_view.h"
-#include "cad/render/pen_colours.h"
-#include "core/ini_list.h"
+#include "cad/render/pen_table.h"
+#include "cad/style/pen_colour_verbs.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/win/profile.h"
 
 namespace {
 
@@ -80,31 +81,13 @@ bool LogicalPensAllowed() {
     return cadPenDialogPresets().byLayerAndBlock;
 }
 
-INI_LIST* CadSettings() {
+// CAD.INI is written key by key, as the pen colours of [COLORS] are.
+const char* CadIniPath() {
     AllPaths* paths = GetAllPaths();
-    return paths != nullptr ? paths->Settings() : nullptr;
+    return paths != nullptr && !paths->cadIniPath.empty() ? paths->cadIniPath.c_str() : nullptr;
 }
 
 }  // namespace
-
-int cadStandardPenCount() {
-    return cadAutoCadColours != 0 ? 9 : 15;
-}
-
-int cadPaletteRowShade(int row) {
-    static constexpr int kNative[kPaletteRows] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    static constexpr int kAcad[kPaletteRows] = {8, 6, 4, 2, 0, 1, 3, 5, 7, 9};
-    if (row < 0 || row >= kPaletteRows)
-        return 0;
-    return cadAutoCadColours != 0 ? kAcad[row] : kNative[row];
-}
-
-COLORREF cadGreyShade(int index) {
-    static constexpr COLORREF kGreys[kGreyCount] = {RGB(0x53, 0x53, 0x53), RGB(0x73, 0x73, 0x73),
-                                                    RGB(0x9C, 0x9C, 0x9C), RGB(0xBD, 0xBD, 0xBD),
-                                                    RGB(0xCE, 0xCE, 0xCE), RGB(0, 0, 0)};
-    return index >= 0 && index < kGreyCount ? kGreys[index] : RGB(0, 0, 0);
-}
 
 // A child window over one picture area of the dialog: it paints the dialog's
 // pictures shifted to its place and hands clicks on to the dialog.
@@ -253,7 +236,7 @@ void CColorDlg::PaintPictures(CDC& dc) {
                m_standardRect.left + i * (cell + 1) + cell, m_standardRect.bottom};
         const COLORREF colour = cadPenTable[i + 1];
         dc.FillSolidRect(&r, colour);
-        dc.SetTextColor(GetRValue(colour) + GetGValue(colour) > 254 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+        dc.SetTextColor(cadContrastColour(colour));
         dc.DrawText(std::to_string(i + 1), &r, DT_CENTER | DT_TOP | DT_SINGLELINE);
     }
     dc.SetBkMode(oldMode);
@@ -373,7 +356,9 @@ BOOL CColorDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id == kAcadColours && code == BN_CLICKED) {
         m_acadColours = IsDlgButtonChecked(kAcadColours) == BST_CHECKED ? 1 : 0;
         cadAutoCadColours = m_acadColours;
+        cadColourModeChanged = 1;
         ShowModeGroups();
+        cadBuildPenTable();
         UpdateTexts();
         ViewColoursChanged();
         CWnd* frame = cadLibrary().frame;
@@ -410,20 +395,18 @@ void CColorDlg::EditStandardColour(int pen) {
     COLORREF colour = cadPenTable[pen];
     if (!cadChooseColour(cadLibrary().frame, colour, false))
         return;
-    cadPenTable[pen] = colour;
+    cadNativePenColours[pen] = colour & 0xFFFFFF;
+    cadPenTable[pen] = colour & 0xFFFFFF;
+    cadWritePenColours();
     UpdateTexts();
     ViewColoursChanged();
+    cadRefreshPalettes();
     m_pensChanged = true;
 }
 
 void CColorDlg::ViewColoursChanged() {
     RepaintPictures();
-    if (m_view == nullptr)
-        return;
-    m_view->ColorBoxUpdate();
-    m_view->SetViewDirty();
-    if (m_view->HostWindow().m_hWnd != nullptr)
-        m_view->HostWindow().Invalidate(TRUE);
+    cadPenColoursChanged(m_view);
 }
 
 BOOL CColorDlg::OnHelpInfo(void*) {
@@ -457,15 +440,13 @@ int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen,
 bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen) {
     COLORREF custom[16];
     std::memcpy(custom, CColorDialog::GetSavedCustomColors(), sizeof custom);
-    INI_LIST* ini = CadSettings();
+    const char* ini = CadIniPath();
     char key[32];
     char value[80];
     for (int i = 0; i < 16 && ini != nullptr; ++i) {
         std::snprintf(key, sizeof key, "CustColor%d", i);
-        int r = 0, g = 0, b = 0;
-        if (ini->GetString("COLORS", key, "", value, sizeof value) > 0 &&
-            std::sscanf(value, "%d %d %d", &r, &g, &b) == 3)
-            custom[i] = RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+        GetPrivateProfileString("COLORS", key, "", value, sizeof value, ini);
+        cadParseColourValue(value, custom[i]);
     }
     CColorDialog chooser(colour, CC_FULLOPEN | CC_RGBINIT | CC_ANYCOLOR, owner);
     chooser.m_cc.lpCustColors = custom;
@@ -485,14 +466,11 @@ bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen) {
         return false;
     colour = chooser.GetColor();
     std::memcpy(CColorDialog::GetSavedCustomColors(), custom, sizeof custom);
-    if (ini != nullptr) {
-        for (int i = 0; i < 16; ++i) {
-            std::snprintf(key, sizeof key, "CustColor%d", i);
-            std::snprintf(value, sizeof value, "%d %d %d", GetRValue(custom[i]), GetGValue(custom[i]),
-                          GetBValue(custom[i]));
-            ini->SetString("COLORS", key, value);
-        }
-        ini->Save();
+    for (int i = 0; i < 16 && ini != nullptr; ++i) {
+        std::snprintf(key, sizeof key, "CustColor%d", i);
+        std::snprintf(value, sizeof value, "%d %d %d", GetRValue(custom[i]), GetGValue(custom[i]),
+                      GetBValue(custom[i]));
+        WritePrivateProfileString("COLORS", key, value, ini);
     }
     return true;
 }

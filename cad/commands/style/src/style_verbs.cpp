@@ -1,4 +1,4 @@
-// The verbs of line styles, dimension defaults and hatch plotting.
+// The verbs of line styles, pen colours, dimension defaults and hatch plotting.
 
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
@@ -6,6 +6,7 @@
 #include "cad/render/hatch_object.h"
 #include "cad/style/dimension_verbs.h"
 #include "cad/style/line_style.h"
+#include "cad/style/pen_colour_verbs.h"
 #include "cad/style/symbol_line_verbs.h"
 #include "cad/style/text_defaults_verb.h"
 
@@ -25,6 +26,8 @@ const tVerbRegistration kStyleVerbs{
     {"WIDTH", cadWidthCommand},
     {"LINESYMBOL", cadLineSymbolCommand},
     {"TEXTDEF", cadVerb<cadTextDefaultsCommand>},
+    {"SETCOLOR", cadSetColourCommand},
+    {"SETACADCOLORMODE", cadSetAcadColourModeCommand},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/render/pen_table.h"  // cadStandardPen: witness and text pens
 #include "cad/store/record_types.h"
 
 class tDrawingDocument;
@@ -36,10 +37,6 @@ struct DimDefaultLayout {
 };
 static_assert(DimDefaultLayout::kText + kTextDefaultLength == DimDefaultLayout::kFlags);
 static_assert(DimDefaultLayout::kBearingCcw + 2 == kDimDefaultLength);
-
-// The pen number of one of the sixteen standard colours in the colour mode in
-// use (5 the dark green of witness lines, 8 the blue of texts).
-CAD_EXPORT std::int32_t cadStandardPen(int colour);
 
 class CAD_EXPORT tDimensionDefault {
 public:

@@ -15,15 +15,15 @@ inline constexpr int kByLayerPen = 256;
 // The colour of a pen that has none.
 inline constexpr COLORREF kNoPenColour = 0xA3EBF8;
 
-// The pen colour table, filled by the pen colour code for the colour mode in use.
+// The pen colour table of the colour mode in use (pen_table.h builds it).
 extern CAD_EXPORT COLORREF cadPenTable[kPenCount];
-// Non-zero while the AutoCAD-compatible colour mode is in use.
+// The colour mode: 0 native, any other value AutoCAD-compatible (kept as set).
 extern CAD_EXPORT std::int32_t cadAutoCadColours;
 
 // Pens 0 to 255 give their table colour; pen 256 the colour of the layer's pen
 // (the current layer's when layer is negative); anything else kNoPenColour.
 CAD_EXPORT COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
-// Black or white, whichever stands out from the background.
+// Black when red + green exceed 254, else white; blue is not counted.
 CAD_EXPORT COLORREF cadContrastColour(COLORREF background);
 // Hue in degrees, saturation and lightness from 0 to 1.
 CAD_EXPORT COLORREF cadHlsToRgb(double hue, double saturation, double lightness);
@@ -37,7 +37,8 @@ struct tPenDialogPresets {
     int pen = 0;                   // the pen shown first
 };
 CAD_EXPORT tPenDialogPresets& cadPenDialogPresets();
-// Switches back from the AutoCAD-compatible colours to the native pen colours.
+// Switches back from the AutoCAD-compatible colours to the native pen colours
+// and rebuilds the table.
 CAD_EXPORT void cadUseNativeColours();
 // At library start: native colours, by-layer and by-block pens allowed, pen 256 shown.
 CAD_EXPORT void cadResetPenDialog();

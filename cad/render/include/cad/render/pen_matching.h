@@ -1,6 +1,6 @@
 #pragma once
 // A pen value's colour whatever its kind (table pen or direct colour), and
-// the table pen whose colour comes nearest to a given one.
+// the table pen whose colour or hue comes nearest to a given one.
 
 #include <cstdint>
 
@@ -15,3 +15,6 @@ CAD_EXPORT COLORREF cadPenToRGB(const tLayerTable& layers, std::int32_t pen);
 // The pen 1 to 255 with the smallest sum of red, green and blue differences;
 // the lowest such pen on ties.
 CAD_EXPORT int cadNearestPen(const tLayerTable& layers, COLORREF colour);
+// The pen 1 to 255 whose colour's hue (greys 0) lies nearest to hue degrees;
+// the lowest such pen on ties. Saturation and lightness are not compared.
+CAD_EXPORT int cadMatchPenHue(const tLayerTable& layers, double hue);

@@ -85,9 +85,3 @@ CAD_EXPORT int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int 
 // fromCadPen: offer picking a pen's colour; the platform's chooser has no room
 // for the extra button, so it is not offered.
 CAD_EXPORT bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen);
-
-// The number of standard pens the dialog shows (15 native, 9 AutoCAD-compatible),
-// the shade of each palette row and the six greys (pens 250 to 255).
-CAD_EXPORT int cadStandardPenCount();
-CAD_EXPORT int cadPaletteRowShade(int row);
-CAD_EXPORT COLORREF cadGreyShade(int index);
