@@ -10,7 +10,7 @@ using GridDialog = DatabaseTest;
 TEST_F(GridDialog, GivesBackItsSpacingsAndThePenChosenWithThePenButton) {
     double x = 10, y = 20;
     int pen = 4;
-    uiQueueAnswer(0, "type 9035 2.5; press 9037");
+    uiQueueAnswer(0, "type 9035 2.5; click 9037");
     uiQueueAnswer(IDOK, "type 1009 12");  // the pen dialog
     uiQueueAnswer(IDOK);
     EXPECT_EQ(dbfSetup_Grid(nullptr, x, y, pen), 1);

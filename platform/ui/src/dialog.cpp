@@ -18,6 +18,7 @@
 #include "multi_line_edit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/user_input.h"
 #include "qt_app.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -322,6 +323,12 @@ void CDialog::RunScript(const std::string& script) {
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
                          step.c_str());
+        } else if (verb == "click") {
+            // The mouse pressed and let go on the control's middle, as the
+            // user does: a control that handles the press itself sees it.
+            RECT area{};
+            control->GetClientRect(&area);
+            uiClick(control, POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2});
         } else if (auto* lines = qobject_cast<QListWidget*>(widget);
                    lines != nullptr && (verb == "check" || verb == "uncheck")) {
             // A line of a multiple-selection list, named by its text without the blanks around it.

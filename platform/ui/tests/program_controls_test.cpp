@@ -12,9 +12,11 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/modal_answers.h"
 #include "window_impl.h"
 
 namespace {
@@ -167,4 +169,70 @@ TEST(ProgramControls, AnOwnerDrawnButtonIsPaintedByItsWindowObject) {
     const QImage shown = tvui::WidgetOf(button.m_hWnd)->grab().toImage();
     EXPECT_EQ(shown.pixelColor(20, 10), QColor(255, 0, 0));
     EXPECT_EQ(button.drawnId, 9037u);
+}
+
+namespace {
+
+// A button that takes the mouse press itself, as the CAD pen button does.
+class OwnPressButton : public CButton {
+public:
+    int presses = 0;
+    void OnLButtonDown(UINT, CPoint) override { ++presses; }
+};
+
+const DlgTemplate kClickDialog{5100,
+                               "Click",
+                               {{7001, DlgKind::PushButton, "Own", nullptr, 10, 10, 60, 20, BS_OWNERDRAW},
+                                {7002, DlgKind::PushButton, "Plain", nullptr, 10, 40, 60, 20},
+                                {IDOK, DlgKind::DefPushButton, "OK"}}};
+
+class ClickDialog : public CDialog {
+public:
+    ClickDialog() : CDialog(kClickDialog) {}
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        own.SubclassDlgItem(7001, this);
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
+            commands.push_back(LOWORD(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    OwnPressButton own;
+    std::vector<WORD> commands;
+};
+
+}  // namespace
+
+TEST(ProgramControls, AScriptsClickIsAMousePressThatAButtonMayTakeItself) {
+    ClickDialog dialog;
+    uiQueueAnswer(IDOK, "click 7001; click 7002; press 7001");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.own.presses, 1) << "the press went to the button's handler";
+    // The handler kept the press: no click from it; the plain button clicks; "press" clicks without the
+    // mouse.
+    EXPECT_EQ(dialog.commands, (std::vector<WORD>{7002, 7001}));
+}
+
+TEST(ProgramControls, EdgesAndFocusFramesDrawInTheSystemsColours) {
+    CRecordingDC dc(20, 20);
+    dc.FillSolidRect(0, 0, 20, 20, RGB(10, 20, 30));
+    RECT r{2, 2, 18, 18};
+    ASSERT_TRUE(DrawEdge(dc.GetSafeHdc(), &r, EDGE_RAISED, BF_RECT | BF_SOFT));
+    EXPECT_EQ(dc.GetPixel(5, 2), GetSysColor(COLOR_3DHILIGHT));    // outer top
+    EXPECT_EQ(dc.GetPixel(17, 5), GetSysColor(COLOR_3DDKSHADOW));  // outer right
+    EXPECT_EQ(dc.GetPixel(5, 3), GetSysColor(COLOR_3DLIGHT));      // inner top
+    EXPECT_EQ(dc.GetPixel(5, 16), GetSysColor(COLOR_BTNSHADOW));   // inner bottom
+    EXPECT_EQ(dc.GetPixel(8, 8), RGB(10, 20, 30)) << "the inside is left alone";
+
+    const RECT focus{4, 4, 16, 16};
+    ASSERT_TRUE(DrawFocusRect(dc.GetSafeHdc(), &focus));
+    const COLORREF dotted = dc.GetPixel(4, 4);
+    EXPECT_NE(dotted, RGB(10, 20, 30));
+    EXPECT_EQ(dc.GetPixel(5, 4), RGB(10, 20, 30)) << "every other pixel";
+    EXPECT_EQ(dc.GetPixel(8, 8), RGB(10, 20, 30));
+    ASSERT_TRUE(DrawFocusRect(dc.GetSafeHdc(), &focus));
+    EXPECT_EQ(dc.GetPixel(4, 4), RGB(10, 20, 30)) << "drawn twice, it is gone";
+    EXPECT_FALSE(DrawFocusRect(dc.GetSafeHdc(), nullptr));
 }
