@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -314,6 +316,19 @@ TEST_F(PenColourDialog, RightClickEditsANativeStandardColour) {
     EXPECT_TRUE(RecordsOf("ColorDialog").empty());
     EXPECT_EQ(cadPenTable[3], before);
     EXPECT_FALSE(acad.PensChanged());
+}
+
+TEST_F(PenColourDialog, APictureOfTheDialogShowsThePensOfTheNativeMode) {
+    CColorDlg& dialog = Open(true, true);
+    Click(dialog, CentreOfCell(dialog.PaletteRect(), 24, 10, 4, 3));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pen_dialog.png";
+    ASSERT_TRUE(dialog.SaveAsPng(file.c_str()));
+    EXPECT_GT(std::filesystem::file_size(file), 2000u);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR")) {
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(PenColourDialog, TheWindowsPenDialogOffersTheLogicalPens) {

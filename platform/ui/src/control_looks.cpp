@@ -74,3 +74,67 @@ void uiSetDefaultButton(CDialog& dialog, int id) {
         }
     }
 }
+
+namespace {
+
+// One line along the chosen sides: top-left in one colour, bottom-right in the other.
+void EdgeLine(CDC& dc, const RECT& r, UINT flags, COLORREF topLeft, COLORREF bottomRight) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return;
+    if (flags & BF_TOP)
+        dc.FillSolidRect(r.left, r.top, w, 1, topLeft);
+    if (flags & BF_LEFT)
+        dc.FillSolidRect(r.left, r.top, 1, h, topLeft);
+    if (flags & BF_BOTTOM)
+        dc.FillSolidRect(r.left, r.bottom - 1, w, 1, bottomRight);
+    if (flags & BF_RIGHT)
+        dc.FillSolidRect(r.right - 1, r.top, 1, h, bottomRight);
+}
+
+}  // namespace
+
+BOOL DrawEdge(HDC handle, RECT* rect, UINT edge, UINT flags) {
+    CDC* dc = CDC::FromHandle(handle);
+    if (dc == nullptr || rect == nullptr)
+        return FALSE;
+    const bool soft = (flags & BF_SOFT) != 0;
+    const COLORREF light = GetSysColor(COLOR_3DLIGHT), hilight = GetSysColor(COLOR_3DHILIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), dark = GetSysColor(COLOR_3DDKSHADOW);
+    RECT r = *rect;
+    if (edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER)) {
+        if (edge & BDR_RAISEDOUTER)
+            EdgeLine(*dc, r, flags, soft ? hilight : light, dark);
+        else
+            EdgeLine(*dc, r, flags, soft ? shadow : dark, hilight);
+        r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    }
+    if (edge & (BDR_RAISEDINNER | BDR_SUNKENINNER)) {
+        if (edge & BDR_RAISEDINNER)
+            EdgeLine(*dc, r, flags, soft ? light : hilight, shadow);
+        else
+            EdgeLine(*dc, r, flags, soft ? dark : shadow, light);
+    }
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC handle, const RECT* rect) {
+    CDC* dc = CDC::FromHandle(handle);
+    if (dc == nullptr || rect == nullptr || rect->right <= rect->left || rect->bottom <= rect->top)
+        return FALSE;
+    const auto dot = [dc](int x, int y) {
+        const RECT one{x, y, x + 1, y + 1};
+        dc->InvertRect(&one);
+    };
+    for (int x = rect->left; x < rect->right; x += 2) {
+        dot(x, rect->top);
+        if (rect->bottom - 1 > rect->top)
+            dot(x, rect->bottom - 1);
+    }
+    for (int y = rect->top + 2; y < rect->bottom - 1; y += 2) {
+        dot(rect->left, y);
+        if (rect->right - 1 > rect->left)
+            dot(rect->right - 1, y);
+    }
+    return TRUE;
+}

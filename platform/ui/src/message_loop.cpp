@@ -11,6 +11,7 @@
 #include <string>
 
 #include "message_queue.h"
+#include "platform/ui/notify_message.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
 #include "window_impl.h"
@@ -191,6 +192,14 @@ LRESULT SendMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return target != nullptr ? target->SendMessage(message, wParam, lParam) : 0;
 }
 
+BOOL SendNotifyMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* target = CWnd::FromHandle(wnd);
+    if (target == nullptr)
+        return FALSE;
+    target->SendMessage(message, wParam, lParam);
+    return TRUE;
+}
+
 BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wnd == nullptr && message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(wParam));
@@ -200,8 +209,8 @@ BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN || message == WM_KEYUP) {
         // Keys go where the window takes its input: the client area of a window that has one.
         CWnd* target = CWnd::FromHandle(wnd);
-        QWidget* widget = target != nullptr && target->Data().client ? target->Data().client.data()
-                                                                      : tvui::WidgetOf(wnd);
+        QWidget* widget =
+            target != nullptr && target->Data().client ? target->Data().client.data() : tvui::WidgetOf(wnd);
         const int key = tvui::QtKeyOf(static_cast<UINT>(wParam));
         if (widget == nullptr || key == 0) {
             return FALSE;

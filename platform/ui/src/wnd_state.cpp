@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "gdi_private.h"
+#include "platform/ui/control_looks.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
 #include "window_impl.h"
@@ -84,7 +85,8 @@ QWidget* InputWidget(const CWnd::Impl& d) {
 // The client area: a scroll area's viewport (inside the border and scroll
 // bars of a tree or list), the widget of other controls.
 const QWidget* ClientWidget(const CWnd::Impl& d) {
-    if (auto* area = qobject_cast<const QAbstractScrollArea*>(d.widget.data()); area != nullptr && !d.client) {
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(d.widget.data());
+        area != nullptr && !d.client) {
         return area->viewport();
     }
     return InputWidget(d);
@@ -176,6 +178,18 @@ COLORREF GetSysColor(int index) {
             break;
         case COLOR_BTNTEXT:
             role = QPalette::ButtonText;
+            break;
+        case COLOR_BTNSHADOW:
+            role = QPalette::Dark;
+            break;
+        case COLOR_3DHILIGHT:
+            role = QPalette::Light;
+            break;
+        case COLOR_3DDKSHADOW:
+            role = QPalette::Shadow;
+            break;
+        case COLOR_3DLIGHT:
+            role = QPalette::Midlight;
             break;
         default:
             return 0;
