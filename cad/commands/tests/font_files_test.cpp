@@ -1,7 +1,7 @@
-// FONTACHAR, STOREFONT and LOADFONT on an engine: a drawn character made
-// into its strokes, the table stored in the user folder
-// under the upper-case name, a font file of the program folder loaded, and
-// the errors of files that cannot be made or read.
+// FONTECHAR, FONTACHAR, STOREFONT and LOADFONT on an engine: the character
+// cell opened for the next code, a drawn character made into its strokes, the
+// table stored in the user folder under the upper-case name, a font file of
+// the program folder loaded, and the errors of files that cannot be made or read.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/tick_count.h"
 #include "cad/file/font_files.h"
+#include "cad/store/object_lookup.h"
+#include "cad/store/pattern_header.h"
 #include "cad/store/stroke_font.h"
 #include "drawing_builders.h"
 #include "macro_fixture.h"
@@ -148,6 +150,36 @@ TEST_F(FontFiles, TheDrawnCharacterBecomesItsStrokes) {
     EXPECT_EQ(Run("FONTACHAR"), 0);
     EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"character object 'font66' not found"});
     EXPECT_EQ(gFontTable.Glyph(66).size, 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FontFiles, EachCharacterCellOffersTheNextCodeAndAsksToStoreOnlyAForeignDrawing) {
+    fs::copy_file(fs::path(TV_SOURCE_DIR) / "data" / "Program" / "CHARCELL.DRG",
+                  m_folder / "program" / "CHARCELL.DRG");
+    cadCurrentFontCharacter() = 64;
+    Engine().GetVirtualDrawing().addpat("wall");
+    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    Engine().GetVirtualDrawing().addpat("_");
+    user.confirms = {false, false, false};
+    // The offered code taken as it stands.
+    user.answers = {"65", "66"};
+    EXPECT_EQ(Run("FONTECHAR"), 65);
+    // The character cell holds the cell object: no question about storing it.
+    EXPECT_EQ(Run("FONTECHAR"), 66);
+    EXPECT_EQ(user.asked,
+              (std::vector<std::string>{
+                  "Enter character number you want to enter font for",
+                  "This deletes current drawing. Do you want to save it ?", "Show existing character ?",
+                  "Enter character number you want to enter font for", "Show existing character ?"}));
+    EXPECT_EQ(user.offered, (std::vector<std::string>{"65", "66"}));
+    EXPECT_EQ(cadFindObjectExact(Engine(), "wall"), 0);
+    EXPECT_EQ(cadFindObjectExact(Engine(), "font65"), 0);
+    EXPECT_EQ(tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).GetName(), std::string("font66"));
+    EXPECT_EQ(cadFindObjectExact(Engine(), "CHARCELL"), 1);
+    EXPECT_TRUE(Shown("MessageBox").empty());
 }
 
 }  // namespace
