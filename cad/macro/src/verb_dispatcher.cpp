@@ -8,6 +8,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
@@ -231,6 +232,10 @@ bool tVerbDispatcher::Run(const CCadVerb& verb, int& result) {
     EnterVerb();
     result = verb.Invoke(m_engine);
     LeaveVerb();
+    // The Done button belongs to a point wait: none waits, so it goes.
+    if (!cadPointInput().waiting)
+        if (tCadView* view = cadViewOf(m_engine))
+            view->ShowDoneButton(false);
     // What the drawing reported during the verb is shown when it ends.
     cadShowPendingNotices();
     return true;

@@ -1,4 +1,5 @@
 #include "cad/window/cad_app.h"
+#include "cad/window/done_button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
 }
 
 void unInitCadAPI() {
+    cadFreeDoneButton();
     cadCloseControlBarArea();
     cadSavePathSettings();
     cadDeleteTempFiles();

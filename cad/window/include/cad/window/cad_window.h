@@ -112,6 +112,7 @@ public:
     // The cursor position in drawing units (the view port moves it).
     void SetCursorPosition(double x, double y) override;
     void MoveMousePointer(int pixelX, int pixelY) override;
+    void ShowDoneButton(bool show) override;
 
     // Prompts and status.
     void gsSetPrompt(const char* text) override;
