@@ -4,10 +4,15 @@
 // on the points they give on a small drawing (one world unit per pixel).
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/virtual_drawing.h"
 #include "cad/view/cursor_moves.h"
 #include "window_fixture.h"
 
@@ -276,6 +281,58 @@ TEST_F(CursorMoveTest, DistanceQueryNamesThePlainComponentsXAndY) {
     EXPECT_NE(text.find("x Distance = 3"), std::string::npos) << text;
     EXPECT_NE(text.find("y Distance = 4"), std::string::npos) << text;
     EXPECT_NE(text.find("Angle = "), std::string::npos) << text;
+}
+
+// The first and second object's lower-left corners (drawing units).
+void Corners(tPatternWalk* walk) {
+    auto& corners = *static_cast<std::vector<std::pair<double, double>>*>(walk->data);
+    if (!walk->drawing->IsCurrentObject(walk->object)) {
+        const tPatternHeader h(walk->object);
+        corners.emplace_back(h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY));
+    }
+    walk->continueCode = 1;
+}
+
+void Unmark(tPatternWalk* walk) {
+    tPatternHeader(walk->object).SetMark(0);
+    walk->continueCode = 1;
+}
+
+TEST_F(CursorMoveTest, AnArrowMoveTakesTheSelectedObjectsAlongAndNothingElse) {
+    // Two objects: the first is left selected (mark 1), the second not.
+    Window().gsAddLine(0, 0, 10, 0);
+    Engine().GetVirtualDrawing().addpat("_");
+    Window().gsAddLine(0, 5, 10, 5);
+    Engine().GetVirtualDrawing().addpat("_");
+    auto corners = [&] {
+        std::vector<std::pair<double, double>> c;
+        tPatternWalk walk;
+        walk.data = &c;
+        Engine().ForEachPattern(Corners, &walk);
+        return c;
+    };
+    const auto before = corners();
+    ASSERT_EQ(before.size(), 2u);
+    Steps(5, 5);
+    Place(0, 0);
+    Run("A_RIGHTNOASK");
+    const auto moved = corners();
+    const double step = Engine().WorldToDrawingLength(5);
+    int shifted = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(moved[i].second, before[i].second, 1e-9);
+        shifted += std::abs(moved[i].first - before[i].first - step) < 1e-9;
+    }
+    EXPECT_EQ(shifted, 1);
+    // Nothing selected: only the cursor moves.
+    tPatternWalk all;
+    Engine().ForEachPattern(Unmark, &all);
+    Window().SetDataDirty(false);
+    Run("A_RIGHTNOASK");
+    EXPECT_FALSE(Window().GetIsDataDirty());
+    const auto after = corners();
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_DOUBLE_EQ(after[i].first, moved[i].first);
 }
 
 TEST_F(CursorMoveTest, AWaitEndedByAGoneWindowPutsTheWaitStateBack) {

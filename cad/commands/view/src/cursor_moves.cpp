@@ -26,8 +26,10 @@
 #include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/value_format.h"
+#include "cad/store/virtual_drawing.h"
 
 int cadAskJump = 1;
 
@@ -128,8 +130,10 @@ void cadMoveCursorBy(tCadView& view, double a, double b, bool rotate) {
 
 namespace {
 
+// The walk's mark filter passes whole pages: each object's own mark decides.
 void CountObject(tPatternWalk* walk) {
-    ++*static_cast<int*>(walk->data);
+    if (tPatternHeader(walk->object).GetMark() == 1 && !walk->drawing->IsCurrentObject(walk->object))
+        ++*static_cast<int*>(walk->data);
     walk->continueCode = 1;
 }
 
