@@ -1,5 +1,6 @@
 #include "cad/view/cursor_moves.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -130,22 +131,34 @@ void cadMoveCursorBy(tCadView& view, double a, double b, bool rotate) {
 
 namespace {
 
+struct tSelection {
+    int count = 0;
+    double minX = kEmptyMin, minY = kEmptyMin, maxX = kEmptyMax, maxY = kEmptyMax;
+};
+
 // The walk's mark filter passes whole pages: each object's own mark decides.
-void CountObject(tPatternWalk* walk) {
-    if (tPatternHeader(walk->object).GetMark() == 1 && !walk->drawing->IsCurrentObject(walk->object))
-        ++*static_cast<int*>(walk->data);
+void AddSelected(tPatternWalk* walk) {
+    const tPatternHeader h(walk->object);
+    if (h.GetMark() == 1 && !walk->drawing->IsCurrentObject(walk->object)) {
+        auto& s = *static_cast<tSelection*>(walk->data);
+        ++s.count;
+        s.minX = std::min(s.minX, h.Get(PatternLayout::kMinX));
+        s.minY = std::min(s.minY, h.Get(PatternLayout::kMinY));
+        s.maxX = std::max(s.maxX, h.Get(PatternLayout::kMaxX));
+        s.maxY = std::max(s.maxY, h.Get(PatternLayout::kMaxY));
+    }
     walk->continueCode = 1;
 }
 
-// Selected objects are those of mark 1 that may be changed.
-int SelectedObjects(tCadEngine& engine) {
-    int count = 0;
+// Selected objects are those of mark 1 that may be changed, with their extents.
+tSelection SelectedObjects(tCadEngine& engine) {
+    tSelection selection;
     tPatternWalk walk;
     walk.kindFilter = 1;
     walk.changeableOnly = 1;
-    walk.data = &count;
-    engine.ForEachPattern(CountObject, &walk);
-    return count;
+    walk.data = &selection;
+    engine.ForEachPattern(AddSelected, &walk);
+    return selection;
 }
 
 }  // namespace
@@ -171,11 +184,14 @@ void cadNudgeSelection(tCadView& view, double a, double b) {
         c.Set32(L::kHandleCursor, c.Get32(L::kSnapCursor) == 1 ? 0 : 3);
         return;
     }
-    if (SelectedObjects(engine) == 0)
+    if (SelectedObjects(engine).count == 0)
         return;
     engine.ClearUndo();
     engine.TransformMarkedPatterns(1, 1, a, b, 0, 0, 1, 0, 1, 1);
     view.SetDataDirty(true);
+    const tSelection moved = SelectedObjects(engine);
+    if (moved.minX <= moved.maxX && moved.minY <= moved.maxY)
+        view.Input().MoveMousePointer((moved.minX + moved.maxX) / 2, (moved.minY + moved.maxY) / 2);
 }
 
 void cadAskMoveDistance(tCadView& view, const char* prompt, double& step) {
