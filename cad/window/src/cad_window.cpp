@@ -385,9 +385,6 @@ void CCadWindow::OnDraw(CDC* dc) {
         }
     }
     dc->BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
-    m_lastShown = false;
-    if (cadPointInput().owner == this)
-        ShowLastpt();
 }
 
 void CCadWindow::OnPaint() {
@@ -397,7 +394,11 @@ void CCadWindow::OnPaint() {
         CPaintDC dc(this);
         OnDraw(&dc);
     }
-    // The drawing shown again has wiped the figure between picks: it comes back.
+    // The drawing shown again has wiped the last-point mark and the figure
+    // between picks: they come back, drawn once the paint is over.
+    m_lastShown = false;
+    if (cadPointInput().owner == this)
+        ShowLastpt();
     m_cursor->Set32(CursorLayout::kBandDrawn, 0);
     ShowCursorCross(true);
 }

@@ -7,12 +7,14 @@
 #include "cad/base/window_services.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/window/button_colour.h"
 #include "cad/window/cad_window.h"
 
 namespace {
 
 constexpr const char* kPlacementSection = "DoneButton";
 constexpr std::size_t kSideMenuWidth = 80;
+constexpr COLORREF kDoneColour = 255;  // red
 
 const DlgTemplate kDoneTemplate{
     102, "", {{IDOK, DlgKind::DefPushButton, "DONE", nullptr, 1, 2, 50, 14}}, 51, 17, 0,
@@ -70,9 +72,11 @@ void cadShowDoneButton(CCadWindow& window, bool show) {
             gDoneButton->Create(&window);
         }
         gDoneButton->ShowWindow(SW_SHOW);
+        cadSubclassColourButton(*gDoneButton->GetDlgItem(IDOK), kDoneColour);
         window.SetFocus();
     } else if (gDoneButton != nullptr && gDoneButton->m_hWnd != nullptr) {
         cadSaveWindowPlacement(gDoneButton, kPlacementSection);
+        cadClearButtonColour(*gDoneButton->GetDlgItem(IDOK));
         gDoneButton->ShowWindow(SW_HIDE);
     }
 }

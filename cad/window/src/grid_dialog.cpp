@@ -10,7 +10,9 @@
 #include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
+#include "cad/render/pen_colours.h"
 #include "cad/style/pen_dialog.h"
+#include "cad/window/button_colour.h"
 #include "cad/window/cad_window.h"
 
 namespace {
@@ -59,12 +61,18 @@ BOOL CGridDefDlg::OnInitDialog() {
     SetDlgItemText(kSpacingY, text);
     SetDlgItemInt(kDensity, static_cast<UINT>(cadGet<std::int16_t>(m_record, G::kDensity)), TRUE);
     CheckDlgButton(kGridOn, cadGet<std::int16_t>(m_record, G::kShown) != 0 ? 1 : 0);
+    cadSubclassColourButton(*GetDlgItem(kPen), PenColour());
     return TRUE;
+}
+
+COLORREF CGridDefDlg::PenColour() const {
+    return m_view != nullptr ? cadGetPenRGB(m_view->Engine().GetLayerTable(), m_pen, -1) : RGB(0, 0, 0);
 }
 
 BOOL CGridDefDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == kPen) {
         m_pen = cadChoosePen(this, m_view, true, m_pen, false);
+        cadSetButtonColour(*GetDlgItem(kPen), PenColour());
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -25,6 +25,9 @@ public:
 
 private:
     std::uint8_t* m_record;
+    // The chosen pen's colour, shown on the pen button.
+    COLORREF PenColour() const;
+
     tCadView* m_view;
     std::int32_t m_pen;
 };

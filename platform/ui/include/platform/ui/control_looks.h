@@ -4,9 +4,12 @@
 // hears WM_DRAWITEM through OnChildNotify before its parent), and which push
 // button Enter presses.
 
+#include <functional>
+
 #include "platform/ui/tab_ctrl.h"
 
 class CBitmap;
+class CDC;
 class CDialog;
 class CWnd;
 
@@ -35,6 +38,10 @@ inline constexpr UINT BF_BOTTOM = 0x0008;
 inline constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 inline constexpr UINT BF_SOFT = 0x1000;
 
+// Paints over the control each time it has painted itself: the callback
+// draws on a device context of the control's client area; an empty callback
+// stops it. The callback goes with the control.
+void uiSetPaintOver(CWnd& control, std::function<void(CDC& dc)> paint);
 // The static control shows a copy of the bitmap in place of its text.
 void uiSetPicture(CWnd& control, const CBitmap& bitmap);
 // The 3-D edge of a button or field in the system's colours, one line per
