@@ -38,6 +38,11 @@ int CCadWindow::gsZoomAll() {
     return gsExecuteMacro("#zoom \"a\"");
 }
 
+int CCadWindow::AtPoint(double x, double y, const char* line) {
+    gsSetCurrCoord(x, y);
+    return gsExecuteFunctionFromFrontEnd(line, 2);
+}
+
 int CCadWindow::gsPlotZoomRect(double x1, double y1, double x2, double y2) {
     m_plotClipLimits[0] = x1;
     m_plotClipLimits[1] = y1;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cad/base/cad_library.h"
 #include "cad/input/cursor.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -191,6 +192,36 @@ TEST_F(GsViewTest, NorthEastIsTheSurveyorCoordinateOrder) {
     EXPECT_EQ(w.gsIsNorthEast(), 0);
     cadPut<std::int16_t>(Defaults(), CCadWindow::kCoordOrder, 1);
     EXPECT_EQ(w.gsIsNorthEast(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Magnify, demagnify and pan about a world point another library gives.
+TEST_F(GsViewTest, MagnifyDemagnifyAndPanAboutAGivenPoint) {
+    CCadWindow& w = Window();
+    struct Case {
+        const char* name;
+        int (CCadWindow::*call)(double, double);
+        double widthFactor;
+    } cases[] = {
+        {"magnify", &CCadWindow::gsMagnify, 1.0 / 3},
+        {"demagnify", &CCadWindow::gsDemagnify, 3},
+        {"pan", &CCadWindow::gsPan, 1},
+    };
+    for (const Case& c : cases) {
+        double x1, y1, x2, y2;
+        w.gsGetZoomRect(&x1, &y1, &x2, &y2);
+        const double width = x2 - x1;
+        EXPECT_EQ((w.*c.call)(40, -25), 0) << c.name;
+        double a1, b1, a2, b2;
+        w.gsGetZoomRect(&a1, &b1, &a2, &b2);
+        EXPECT_NEAR(a2 - a1, width * c.widthFactor, 1e-6 * width) << c.name;
+        EXPECT_NEAR((a1 + a2) / 2, 40, 1e-6 * width) << c.name;
+        EXPECT_NEAR((b1 + b2) / 2, -25, 1e-6 * width) << c.name;
+        EXPECT_EQ(cadLibrary().pointSource, 0) << c.name;  // the point was for this call only
+    }
 }
 
 }  // namespace

@@ -322,6 +322,14 @@ public:
     void gsGetPlotClipLimits(double* x1, double* y1, double* x2, double* y2);
     void gsSetPlotRotation(double rotation) { engine->plotRotation = rotation; }
     int gsPlotScale(double first, double second, double unused);
+    // Zoom in or out by the view settings' magnification factor, or pan, about
+    // a point the user picks, or about the point given (the cursor goes there).
+    int gsMagnify() { return gsExecuteMacro("#MAGNIFY"); }
+    int gsDemagnify() { return gsExecuteMacro("#DEMAG"); }
+    int gsPan() { return gsExecuteMacro("#PAN"); }
+    int gsMagnify(double x, double y) { return AtPoint(x, y, "#MAGNIFY"); }
+    int gsDemagnify(double x, double y) { return AtPoint(x, y, "#DEMAG"); }
+    int gsPan(double x, double y) { return AtPoint(x, y, "#PAN"); }
     // The paper fitted in the view, which is drawn again.
     void gsRedraw();
     void gsRefresh() { Refresh(); }
@@ -512,6 +520,8 @@ public:
     bool gsDrawingIsEmpty();
 
 private:
+    // The cursor at the world point, which the command takes in place of asking.
+    int AtPoint(double x, double y, const char* line);
     // The user's side of the engine's prompts: the prompt line and help pane
     // are the window's; a set abort flag is the user's break.
     class tWindowPrompts : public tDialogPrompts {
