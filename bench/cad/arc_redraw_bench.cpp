@@ -26,6 +26,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
+#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
@@ -35,19 +36,10 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kRounds = 5;
 constexpr int kArcRecord = 4;
 
-struct Fixture {
-    std::filesystem::path folder;
-    std::unique_ptr<CCadWindow> window;
-    CDC dc;
-    CBitmap bitmap;
+struct Fixture : BenchWindow {
 
-    Fixture() {
-        folder = std::filesystem::temp_directory_path() / ("cad_arc_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        cadVmemSettings().tempFolder = folder.string();
-        window = std::make_unique<CCadWindow>(nullptr);
-        window->CreateView(kWidth, kHeight);
-        CCadWindow& w = *window;
+    Fixture() : BenchWindow("cad_arc_bench_") {
+        CCadWindow& w = Open(kWidth, kHeight);
         // A view of the world square 0..1920 wide: one world unit a pixel.
         double x1 = 0, y1 = 0, x2 = kWidth, y2 = kHeight;
         w.Engine().WorldToDrawing(x1, y1);
@@ -78,14 +70,6 @@ struct Fixture {
             }
         }
         w.GetVPort()->SetWindowWidth(x2 - x1, (x1 + x2) / 2, (y1 + y2) / 2);
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
-        dc.SelectObject(&bitmap);
-    }
-    ~Fixture() {
-        window.reset();
-        cadDeleteTempFiles();
-        std::filesystem::remove_all(folder);
     }
 };
 

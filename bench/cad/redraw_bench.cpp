@@ -32,6 +32,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
+#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
@@ -42,20 +43,11 @@ constexpr double kCellSize = 1200.0;  // world units
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kRounds = 7;
 
-struct Fixture {
-    std::filesystem::path folder;
-    std::unique_ptr<CCadWindow> window;
-    CDC dc;
-    CBitmap bitmap;
+struct Fixture : BenchWindow {
     int cells;
 
-    explicit Fixture(int cellsAlongSide) : cells(cellsAlongSide) {
-        folder = std::filesystem::temp_directory_path() / ("cad_redraw_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        cadVmemSettings().tempFolder = folder.string();
-        window = std::make_unique<CCadWindow>(nullptr);
-        window->CreateView(kWidth, kHeight);
-        CCadWindow& w = *window;
+    explicit Fixture(int cellsAlongSide) : BenchWindow("cad_redraw_bench_"), cells(cellsAlongSide) {
+        CCadWindow& w = Open(kWidth, kHeight);
         for (int i = 0; i < cells; ++i) {
             for (int j = 0; j < cells; ++j) {
                 const double x = i * kCellSize, y = j * kCellSize;
@@ -81,14 +73,6 @@ struct Fixture {
                 }
             }
         }
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
-        dc.SelectObject(&bitmap);
-    }
-    ~Fixture() {
-        window.reset();
-        cadDeleteTempFiles();
-        std::filesystem::remove_all(folder);
     }
     // Shows the given share of the width of the 1,000,000-line drawing, centred
     // on this drawing: the same view over any size of drawing.

@@ -27,6 +27,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/gdi/reference_lines.h"
+#include "bench_window.h"
 #include "recorded_lines.h"
 
 namespace {
@@ -38,23 +39,14 @@ constexpr double kTextPixels = 5.0;
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kRounds = 7;
 
-struct Fixture {
-    std::filesystem::path folder;
-    std::unique_ptr<CCadWindow> window;
-    CDC dc;
-    CBitmap bitmap;
+struct Fixture : BenchWindow {
 
-    Fixture() {
-        folder = std::filesystem::temp_directory_path() / ("cad_stroke_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        cadVmemSettings().tempFolder = folder.string();
+    Fixture() : BenchWindow("cad_stroke_bench_") {
         std::filesystem::create_directories(folder / "Users" / "Guest");
         cadSetAllPaths(AllPaths(folder.string() + "/", (folder / "Users").string()));
         GetAllPaths()->programFolder = folder.string();
         MakeFont();
-        window = std::make_unique<CCadWindow>(nullptr);
-        window->CreateView(kWidth, kHeight);
-        CCadWindow& w = *window;
+        CCadWindow& w = Open(kWidth, kHeight);
         // The view first, so that the texts' height can be given in pixels.
         double x1 = -kCell, y1 = -kCell, x2 = kAcross * kCell, y2 = kDown * kRowPitch, w1 = 0, y0 = 0,
                w2 = (kAcross + 2) * kCell;
@@ -75,14 +67,6 @@ struct Fixture {
                 w.gsAddPrim();
             }
         }
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
-        dc.SelectObject(&bitmap);
-    }
-    ~Fixture() {
-        window.reset();
-        cadDeleteTempFiles();
-        std::filesystem::remove_all(folder);
     }
     void MakeFont() {
         tNotices notices;

@@ -427,30 +427,42 @@ struct GeometryItem {
     double distance;  // from the cursor
 };
 
-}  // namespace
-
-bool cadJumpGeometry(tCadView& window, double& x, double& y) {
+// The construction lines (a x + b y = c, normalised) and circles of the
+// drawing; type 52 or 53 takes only that kind, 0 both.
+std::vector<GeometryItem> GeometryItems(tCadView& window, int type) {
+    std::vector<GeometryItem> items;
     const tVirtualDrawing& vd = window.Engine().GetVirtualDrawing();
     const std::uint8_t* store = vd.GeometryStore();
-    // The six items nearest the point, nearest first.
-    std::vector<GeometryItem> kept;
-    const GeometryItem* nearestCircle = nullptr;
-    std::vector<GeometryItem> circles;
     for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
         const std::uint8_t* r = store + at;
         const std::int32_t length = cadRecordLength(r);
         if (length <= 0 || at + length > vd.GeometryStoreLength())
             break;
         at += length;
-        const int type = cadRecordType(r);
-        if (type != 52 && type != 53)
+        const int itemType = cadRecordType(r);
+        if ((itemType != 52 && itemType != 53) || (type != 0 && itemType != type))
             continue;
-        GeometryItem item{type, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
-        if (type == 52) {
+        GeometryItem item{itemType, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
+        if (itemType == 52) {
             const double n = cadVectorLength({item.a, item.b});
             if (n < 1e-12)
                 continue;
             item.a /= n, item.b /= n, item.c /= n;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
+bool cadJumpGeometry(tCadView& window, double& x, double& y) {
+    // The six items nearest the point, nearest first.
+    std::vector<GeometryItem> kept;
+    const GeometryItem* nearestCircle = nullptr;
+    std::vector<GeometryItem> circles;
+    for (GeometryItem item : GeometryItems(window, 0)) {
+        if (item.type == 52) {
             item.distance = std::abs(item.a * x + item.b * y - item.c);
         } else {
             item.distance = std::abs(cadDistance(x, y, item.a, item.b) - item.c);
@@ -564,35 +576,6 @@ bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y) {
             return true;
     }
 }
-
-namespace {
-
-// The construction lines (a x + b y = c, normalised) and circles of the drawing.
-std::vector<GeometryItem> GeometryItems(tCadView& window, int type) {
-    std::vector<GeometryItem> items;
-    const tVirtualDrawing& vd = window.Engine().GetVirtualDrawing();
-    const std::uint8_t* store = vd.GeometryStore();
-    for (std::int32_t at = vd.GeometryBase(); at + 8 <= vd.GeometryStoreLength();) {
-        const std::uint8_t* r = store + at;
-        const std::int32_t length = cadRecordLength(r);
-        if (length <= 0 || at + length > vd.GeometryStoreLength())
-            break;
-        at += length;
-        if (cadRecordType(r) != type)
-            continue;
-        GeometryItem item{type, cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28), 0};
-        if (type == 52) {
-            const double n = cadVectorLength({item.a, item.b});
-            if (n < 1e-12)
-                continue;
-            item.a /= n, item.b /= n, item.c /= n;
-        }
-        items.push_back(item);
-    }
-    return items;
-}
-
-}  // namespace
 
 bool cadNearestGeometryLine(tCadView& window, double x, double y, double& angle) {
     double best = kNone;
