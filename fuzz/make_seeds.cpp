@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cad/cad_fuzz_support.h"
+#include "cad/base/macro_state.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_store.h"
@@ -22,6 +23,7 @@
 #include "cad/store/preview_pcx.h"
 #include "cad/store/stroke_font.h"
 #include "cad/store/virtual_drawing.h"
+#include "cad/macro/macro_data_files.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -335,6 +337,36 @@ void IniSeeds() {
     }
 }
 
+// ---- Macro data files, for the verbs that read and split their lines
+
+// Written by the macro WRITE verb: numbers, quoted fields (with quotes inside),
+// empty fields and lines, blanks and tabs between fields, a line longer than
+// one read takes; "crlf.txt" as an editor of another system saves one.
+void MacroDataSeeds() {
+    GetAllPaths()->macroFolder = tvfuzz::Folder().string();
+    cadMacroState().EnterTextMacro(tvfuzz::PathOf("seed.mac").c_str());
+    macSetNumericVar("N", 2.5);
+    macSetStringVar("S$", "x y");
+    macSetStringVar("L$", std::string(1500, 'w').c_str());
+    const std::pair<const char*, std::vector<const char*>> files[] = {
+        {"fields.txt",
+         {"N \",\" \"\\?x y\\?\" \",\" S$", "\"a,,b\"", "\"1 2\t3 , 4\"", "", "\"-99.e9,<NULL>\""}},
+        {"long.txt", {"L$ \",\" N", "\"tail\""}},
+    };
+    tCadEngine engine;
+    for (const auto& [name, lines] : files) {
+        engine.ExecuteCommandLine((std::string("#CREATE ") + name).c_str());
+        engine.ExecuteCommandLine((std::string("#OPEN 0 ") + name).c_str());
+        for (const char* line : lines)
+            engine.ExecuteCommandLine((std::string("#WRITE 0 ") + line).c_str());
+        macCloseMacroFiles();
+        Keep("macro_data_file", name, ReadBytes(tvfuzz::PathOf(name)));
+    }
+    const char* crlf = "5,\"a\\?b\"\r\n\r\nlast";
+    Keep("macro_data_file", "crlf.txt", Bytes(crlf, crlf + std::strlen(crlf)));
+    cadFreeMacroState();
+}
+
 // ---- CSV tables, for the record reader
 
 // Each seed is a table as the grids write it; "lf.csv" as an editor on this
@@ -570,6 +602,7 @@ int main(int argc, char** argv) {
     StrokeFontSeeds();
     DosSeeds();
     IniSeeds();
+    MacroDataSeeds();
     CsvSeeds();
     DdeSeeds();
     DbfSeeds();
