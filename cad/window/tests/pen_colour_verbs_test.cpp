@@ -108,12 +108,17 @@ TEST_F(PenColourVerbs, SetColorAsksThePenAndItsColour) {
     EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SETCOLOR", "4 10 20 30", false), 0);
     EXPECT_EQ(cadPenTable[4], RGB(10, 20, 30));
     EXPECT_EQ(Ini("pen4"), "10 20 30");
-    // The pen is held to 0 to 14: 0 is then refused, and 15 cannot be reached.
+    // The pen is held to 0 to 15: 0 is then refused, and 15 can be reached.
     uiClearAnswers();
     EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SETCOLOR", "-3 1 1 1", false), -1);
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"The pen number must be between 1 and 15"});
     EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SETCOLOR", "99 7 8 9", false), 0);
-    EXPECT_EQ(cadPenTable[14], RGB(7, 8, 9));
+    EXPECT_EQ(cadPenTable[15], RGB(7, 8, 9));
+    EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SETCOLOR", "14 300 -1 256", false), 0);
+    EXPECT_EQ(cadPenTable[14], RGB(44, 255, 0)) << "each part's low eight bits";
+    // "!" keeps the pen's colour part.
+    EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SETCOLOR", "14 ! 9 !", false), 0);
+    EXPECT_EQ(cadPenTable[14], RGB(44, 9, 0));
 }
 
 TEST_F(PenColourVerbs, TheModeVerbSwitchesOnlyForAnotherMode) {

@@ -5,6 +5,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/render/pen_table.h"
 #include "platform/ui/wnd.h"
 
@@ -12,11 +13,9 @@ namespace {
 
 constexpr int kFirstSettablePen = 1;
 constexpr int kLastSettablePen = 15;
-// SETCOLOR offers the pens below the last native one.
-constexpr long kLastAskedPen = 14;
-
+// SETCOLOR takes each colour part's low eight bits.
 BYTE Component(int value) {
-    return static_cast<BYTE>(std::clamp(value, 0, 255));
+    return static_cast<BYTE>(value & 0xFF);
 }
 
 }  // namespace
@@ -48,17 +47,17 @@ int cadSetPenColour(tCadEngine& engine, int pen, COLORREF colour) {
 }
 
 std::int32_t cadSetColourCommand(tCadEngine& engine) {
-    tCadPrompts& prompts = engine.Prompts();
-    long pen = 1;
-    if (prompts.AskLong("Pens color to set", pen) != 0)
+    tMacroPrompts& prompts = engine.Commands().Prompts();
+    std::int16_t pen = 1;
+    if (prompts.AskShort("Pens color to set", pen) != 0)
         return -1;
-    pen = std::clamp(pen, 0L, kLastAskedPen);
+    // Every settable pen, the last native one (15) included, can be reached.
+    pen = std::clamp<std::int16_t>(pen, 0, kLastSettablePen);
     const COLORREF now = cadPenTable[pen];
-    int red = GetRValue(now), green = GetGValue(now), blue = GetBValue(now);
-    if (prompts.AskThreeInts("Enter RGB values (0-255) each", red, green, blue) != 0)
+    std::int16_t red = GetRValue(now), green = GetGValue(now), blue = GetBValue(now);
+    if (prompts.AskThreeShorts("Enter RGB values (0-255) each", red, green, blue) != 0)
         return -1;
-    return cadSetPenColour(engine, static_cast<int>(pen),
-                           RGB(Component(red), Component(green), Component(blue)));
+    return cadSetPenColour(engine, pen, RGB(Component(red), Component(green), Component(blue)));
 }
 
 std::int32_t cadSetAcadColourModeCommand(tCadEngine& engine) {

@@ -18,7 +18,8 @@ CAD_EXPORT int cadSetPenColour(tCadEngine& engine, int pen, COLORREF colour);
 // repaint with erasing (nothing without a view).
 CAD_EXPORT void cadPenColoursChanged(tCadView* view);
 
-// SETCOLOR: "Pens color to set" (0 to 14), then "Enter RGB values (0-255) each".
+// SETCOLOR: "Pens color to set" (held to 0 to 15), then "Enter RGB values (0-255) each"
+// (each part taken to its low eight bits).
 CAD_EXPORT std::int32_t cadSetColourCommand(tCadEngine& engine);
 // SETACADCOLORMODE: the colour mode and the (unused) keep-colours answer; the mode.
 CAD_EXPORT std::int32_t cadSetAcadColourModeCommand(tCadEngine& engine);

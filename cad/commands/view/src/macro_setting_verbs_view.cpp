@@ -1,0 +1,92 @@
+// The macro setting verbs of the paper and the cursor jumps: the portrait
+// setting, the custom paper's extents and the AskJump switch.
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "cad/edit/rescale.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/macro/live_verbs.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/view/cursor_moves.h"
+
+namespace {
+
+using D = DrawingDefaultsLayout;
+constexpr std::int32_t kPortrait = 224;  // int16
+// The paper index of the custom paper, whose table entry the extents verb sets.
+constexpr int kCustomPaper = 16;
+// Paper extents are held in fortieths of a millimetre.
+constexpr double kUnitsPerMillimetre = 40.0;
+
+// The paper shown fitted in the view.
+void ShowPaper(tCadEngine& engine) {
+    cadRefreshPaper(engine);
+    engine.SetDataDirty(true);
+}
+
+// The paper's extents turned to the portrait setting (no printer gives the
+// page here: the paper keeps its size and turns when its sides disagree).
+void TurnPaper(std::uint8_t* defaults) {
+    double p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = cadGet<double>(defaults, D::kPaper + 8 * i);
+    const bool portrait = cadGet<std::int16_t>(defaults, kPortrait) != 0;
+    const double w = std::fabs(p[2] - p[0]), h = std::fabs(p[3] - p[1]);
+    if ((portrait && h < w) || (!portrait && h > w)) {
+        std::swap(p[0], p[1]);
+        std::swap(p[2], p[3]);
+    }
+    for (int i = 0; i < 4; ++i)
+        cadPut(defaults, D::kPaper + 8 * i, p[i]);
+}
+
+std::int32_t SetPortrait(tCadEngine& engine) {
+    std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
+    const std::int16_t previous = cadGet<std::int16_t>(defaults, kPortrait);
+    std::int16_t portrait = previous;
+    engine.Commands().Prompts().AskShort("Portrait setting", portrait);
+    cadPut(defaults, kPortrait, portrait);
+    if (portrait != previous) {
+        TurnPaper(defaults);
+        ShowPaper(engine);
+    }
+    engine.SetDataDirty(true);
+    return previous;
+}
+
+std::int32_t SetPaperExtents(tCadEngine& engine) {
+    std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
+    const auto paper = [defaults](int i) { return cadGet<double>(defaults, D::kPaper + 8 * i); };
+    double width = std::fabs(paper(2) - paper(0)) / kUnitsPerMillimetre;
+    double height = std::fabs(paper(3) - paper(1)) / kUnitsPerMillimetre;
+    engine.Commands().Prompts().AskTwoDoubles("Paper width and ht in mm", width, height);
+    cadPut(defaults, D::kPaperSize, static_cast<std::int16_t>(kCustomPaper));
+    double* entry = cadPaperSizeTable[kCustomPaper];
+    entry[0] = 0;
+    entry[1] = 0;
+    entry[2] = width * kUnitsPerMillimetre;
+    entry[3] = height * kUnitsPerMillimetre;
+    cadSetPaperSize(defaults);
+    ShowPaper(engine);
+    return 0;
+}
+
+std::int32_t SetAskJump(tCadEngine& engine) {
+    const std::int32_t previous = cadAskJump;
+    std::int32_t value = previous;
+    engine.Commands().Prompts().AskInt("Enter new value for AskJump", value);
+    cadAskJump = value;
+    return previous;
+}
+
+const tVerbRegistration kPaperSettingVerbs{
+    {"SETPORTRAIT", SetPortrait},
+    {"SETPAPEREXTENTS", SetPaperExtents},
+    {"SETASKJUMP", SetAskJump},
+};
+
+}  // namespace
