@@ -43,7 +43,7 @@ int MenuAnswer(const std::string& word, bool numbersNameItems) {
 int tMacroPrompts::AskYesNo(const char* prompt, int defaultYes) {
     tMacroState& state = cadMacroState();
     if (tCompiledOperands* macro = state.CompiledRunning ? state.CompiledOperands : nullptr) {
-        bool yes = false;
+        bool yes = defaultYes != 0;
         if (macro->ReadYesNo(yes) == 0)
             return yes ? 1 : 0;
     } else if (state.TypedAheadLeft() || (state.TextActive && state.MacroLineVerb)) {

@@ -102,15 +102,13 @@ void tMacroPrompts::AskAngle(const char* prompt, double& degrees, bool bearing) 
     };
     tMacroState& state = cadMacroState();
     if (tCompiledOperands* macro = state.CompiledRunning ? state.CompiledOperands : nullptr) {
-        const int code = macro->PeekCode();
-        if (code == kMacroCodeNumber || code == kMacroCodeNumberVariable) {
-            macro->ReadNumber(degrees);
-        } else if (code == kMacroCodeString || code == kMacroCodeStringVariable) {
+        // A text is read in the drawing's angle format, any other operand as a number.
+        if (macro->NextIsText()) {
             std::string text;
             if (macro->ReadString(text) == 0)
                 degrees = parse(text);
-        } else {
-            macro->TakeKeepDefault();
+        } else if (!macro->TakeKeepDefault()) {
+            macro->ReadNumber(degrees);
         }
         return;
     }
