@@ -13,6 +13,10 @@ void tSystemSettings::Load(const std::string& iniPath) {
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MakeOpenDrgCopy", 0, iniPath.c_str()));
     MouseToDefBtn =
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MouseToDefBtn", 1, iniPath.c_str()));
+    char editor[248];  // at most 247 characters are read
+    GetPrivateProfileString("SETTINGS", "DefaultEditor", "NOTEPAD.EXE", editor, sizeof editor,
+                            iniPath.c_str());
+    DefaultEditor = editor;
 }
 
 bool tSystemSettings::Save() const {

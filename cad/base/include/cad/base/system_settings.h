@@ -18,7 +18,10 @@ public:
     std::int32_t WriteLogFile = 0;     // [LOGFILE] WriteLogFile
     std::int32_t CompileMacro = 0;     // [SETTINGS] CompileMacro
     std::int32_t MakeOpenDrgCopy = 0;  // [SETTINGS] MakeOpenDrgCopy: a locked drawing may be opened as a copy
-    std::int32_t MouseToDefBtn = 1;    // [SETTINGS] MouseToDefBtn: a centred dialog takes the mouse to its default button
+    std::int32_t MouseToDefBtn =
+        1;  // [SETTINGS] MouseToDefBtn: a centred dialog takes the mouse to its default button
+    std::string DefaultEditor =
+        "NOTEPAD.EXE";  // [SETTINGS] DefaultEditor: the program that shows macro files
 
 private:
     std::string m_iniPath;
