@@ -65,6 +65,10 @@ std::vector<std::string> macReadVariableNames(int count) {
 }
 
 std::int32_t cadEnquire(tCadEngine& engine) {
+    if (cadMacroState().CompiledRunning != 0) {
+        cadMacroEnquire(engine);
+        return 0;
+    }
     std::string keyword;
     engine.Commands().Prompts().AskString("", keyword, kKeywordSize);
     keyword = UpperCase(keyword);
