@@ -18,14 +18,7 @@
 
 namespace compiled_run {
 
-tRunState& State() {
-    static tRunState state;
-    return state;
-}
-
-bool Stopped() {
-    return macRunPosition().stop;
-}
+tRunState g_run;
 
 void Damaged(const char* what) {
     if (!Stopped())
@@ -63,8 +56,24 @@ int PeekInt16() {
     return static_cast<std::int16_t>(s.bytes[s.pc] | (s.bytes[s.pc + 1] << 8));
 }
 
+// Escape waiting in the key queue. Looking at the queue costs far more than a
+// statement, so it is looked at after every verb and every 1024 statements.
+constexpr int kStatementsPerPoll = 1024;
+
+bool EscapeWaiting() {
+    tRunState& s = State();
+    if (++s.sincePoll < kStatementsPerPoll)
+        return false;
+    s.sincePoll = 0;
+    return cadEscapePending() != 0;
+}
+
+bool Stepping() {
+    return (g_run.macro != nullptr ? *g_run.macro : cadMacroState()).SingleStep;
+}
+
 bool Running() {
-    return State().active && cadMacroState().CompiledRunning != 0;
+    return State().active && State().macro->CompiledRunning != 0;
 }
 
 // The answers a verb's questions take from the operands of its statement.
@@ -137,7 +146,7 @@ std::string FormatNumber(double value) {
 }
 
 void StepShow(const std::string& text) {
-    if (cadMacroState().SingleStep)
+    if (Stepping())
         cadWarningBox(nullptr, "%s", text.c_str());
 }
 
@@ -173,10 +182,10 @@ void RunLineRecord() {
         Damaged("a line names no source file");
         return;
     }
-    tMacroRunPosition& position = macRunPosition();
+    tMacroRunPosition& position = *s.position;
     position.sourceName = s.sourceFiles[static_cast<std::size_t>(file)];
     position.line = static_cast<std::uint16_t>(line);
-    tMacroState& state = cadMacroState();
+    tMacroState& state = *s.macro;
     if (state.SingleStep && line >= state.StepFirstLine && line <= state.StepLastLine) {
         cadWarningBox(nullptr, "Press any key to execute line %d", line);
         if (cadEscapePending()) {
@@ -226,7 +235,7 @@ void RunAssignment() {
             }
             const double value = compiled_run::ReadNumber();
             a.elements[static_cast<std::size_t>(index)] = value;
-            if (cadMacroState().SingleStep)
+            if (Stepping())
                 StepShow(a.name + "[" + std::to_string(index) + "] = " + FormatNumber(value));
             return;
         }
@@ -271,7 +280,7 @@ void RunSwitch() {
 int RunStatement(int& code) {
     tRunState& s = State();
     code = 0;
-    if (!s.active || cadMacroState().CompiledRunning == 0)
+    if (!s.active || s.macro->CompiledRunning == 0)
         return 0;
     if (s.statementLimit > 0 && ++s.statements > s.statementLimit) {
         macRunPosition().stop = true;
@@ -541,6 +550,7 @@ void FreeRun() {
     s.nesting = 0;
     s.frame = nullptr;
     s.statements = 0;
+    s.sincePoll = 0;
     g_loopFloor = 0;
 }
 
@@ -567,7 +577,7 @@ void SetNumber(int code, int number, double value) {
         macRunError("Attempt to assign to invalid variable");
         return;
     }
-    if (cadMacroState().SingleStep)
+    if (Stepping())
         StepShow(s.numberNames[static_cast<std::size_t>(number)] + " = " + FormatNumber(value));
     s.numbers[static_cast<std::size_t>(number)] = value;
 }
@@ -578,7 +588,7 @@ void SetString(int code, int number, const std::string& text) {
         macRunError("Attempt to assign to invalid variable");
         return;
     }
-    if (cadMacroState().SingleStep)
+    if (Stepping())
         StepShow(s.stringNames[static_cast<std::size_t>(number)] + " = '" + text + "'");
     s.strings[static_cast<std::size_t>(number)] = text;
 }
@@ -641,7 +651,7 @@ double CallProcedure() {
     s.pc = body;
     double value = 0;
     int last = 0;
-    while (!Stopped() && !cadEscapePending() && RunStatement(last) != 0 && last != kCodeReturn &&
+    while (!Stopped() && !EscapeWaiting() && RunStatement(last) != 0 && last != kCodeReturn &&
            last != kCodeEndProc) {
     }
     if (last == kCodeReturn && !Stopped())
@@ -680,6 +690,7 @@ int cadRunCompiledFile(tCadEngine& engine, const char* path) {
 
     s.bytes = std::move(bytes);
     s.engine = &engine;
+    s.macro = &state;
     s.active = true;
     position.sourceName = path;
     position.line = 0;
@@ -691,7 +702,7 @@ int cadRunCompiledFile(tCadEngine& engine, const char* path) {
     if (Load()) {
         result = 0;
         int code = 0;
-        while (!Stopped() && !cadEscapePending() && RunStatement(code) != 0) {
+        while (!Stopped() && !EscapeWaiting() && RunStatement(code) != 0) {
         }
     }
 
@@ -701,6 +712,7 @@ int cadRunCompiledFile(tCadEngine& engine, const char* path) {
     FreeRun();
     s.active = false;
     s.engine = nullptr;
+    s.macro = nullptr;
     position.stop = false;
     position.sourceName = outerSource;
     position.line = outerLine;

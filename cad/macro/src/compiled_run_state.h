@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/macro_state.h"
 #include "cad/macro/compiled_codes.h"
+#include "cad/macro/macro_run_error.h"
 
 class tCadEngine;
 
@@ -42,6 +44,8 @@ struct tFrame {
 };
 
 struct tRunState {
+    tMacroRunPosition* position = &macRunPosition();
+    tMacroState* macro = nullptr;  // the library's macro state while a run lasts
     tCadEngine* engine = nullptr;
     bool active = false;
     std::vector<std::uint8_t> bytes;
@@ -57,6 +61,7 @@ struct tRunState {
 
     int operandCount = 0;
     bool inVerb = false;  // a verb statement's handler runs
+    int sincePoll = 0;    // statements since the key queue was last looked at
     std::int32_t loopStack[kLoopLevels] = {};
     int loopDepth = 0;
     int recursion = 0;
@@ -68,10 +73,15 @@ struct tRunState {
     bool startPrograms = true;
 };
 
-tRunState& State();
+extern tRunState g_run;
+inline tRunState& State() {
+    return g_run;
+}
 
 // True once the run must end (an error report, EXIT, a damaged record).
-bool Stopped();
+inline bool Stopped() {
+    return g_run.position->stop;
+}
 // Reports a record that reaches outside the file's code and stops the run.
 void Damaged(const char* what);
 
