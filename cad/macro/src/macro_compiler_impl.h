@@ -187,6 +187,7 @@ private:
     std::vector<int> m_pushback;
     std::string m_line;      // the current line as read so far
     std::string m_previous;  // the previous line
+    std::size_t m_previousLength = 0;
     bool m_ended = false;
     // Scanner modes switched by the words read.
     bool m_arrayMode = false;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,10 +126,8 @@ int tMacroCompiler::GetChar() {
         }
         if (c == '\t')
             c = ' ';
-        if (c != EOF && c != '\n' && m_line.size() < kMaxLineText)
-            m_line.push_back(static_cast<char>(c));
-        else if (c != EOF && c != '\n')
-            m_line.push_back(static_cast<char>(c));  // counted for the column; cut when shown
+        if (c != EOF && c != '\n')
+            m_line.push_back(static_cast<char>(c));  // all of it counts for the column; cut when shown
         return c;
     }
 }
@@ -144,6 +143,7 @@ void tMacroCompiler::UngetChar(int c) {
 void tMacroCompiler::NewLine() {
     ++m_sources.back().line;
     m_previous = m_line.substr(0, kMaxLineText);
+    m_previousLength = m_line.size();
     m_line.clear();
 }
 
@@ -235,8 +235,12 @@ void tMacroCompiler::ReadIncludeLine() {
         Fatal("Error: Maximum number of #INCLUDE'd source files exceeded");
     if (m_sources.size() >= static_cast<std::size_t>(kMaxIncludeLevels))
         Fatal("Error: Maximum nesting depth of #INCLUDE'd source files exceeded");
-    std::ifstream file(name, std::ios::binary);
-    if (name.empty() || !file)
+    // Only a plain file is read: a device or pipe could block the compile or never end.
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(name, error))
+        file.open(name, std::ios::binary);
+    if (!file.is_open())
         Fatal("Error: %s line %d; file \"%s\" does not exist", CurrentName().c_str(), includeLine,
               name.c_str());
     std::ostringstream contents;

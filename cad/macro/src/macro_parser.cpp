@@ -93,6 +93,13 @@ void tMacroCompiler::ReportSyntaxError(const char* what) {
     std::string name = CurrentName();
     for (char& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // An error at a line end stands at the end of the line that it ends.
+    if (m_haveToken && m_token.kind == tTokenKind::LineEnd) {
+        Message("*** %s *** %s, line %d : at or near column %d", what, name.c_str(), CurrentLine() - 1,
+                static_cast<int>(m_previousLength));
+        std::fprintf(m_errors, "\n%s|", m_previous.c_str());
+        return;
+    }
     Message("*** %s *** %s, line %d : at or near column %d", what, name.c_str(), CurrentLine(),
             static_cast<int>(m_line.size()));
     // The line as read so far, then the rest of it as written in the file.

@@ -213,6 +213,54 @@ TEST_F(CompilerTest, ErrorFileListsTheTables) {
               "There are 1 input files\n");
 }
 
+TEST_F(CompilerTest, AProgramOfEveryConstructCompiles) {
+    const std::string source =
+        "/* Every construct of the source language once. */\n"
+        "NUMERIC COUNT = 3\n"
+        "STRING NAME$ = \"macro \\\"one\\\"\"\n"
+        "ARRAY VALUES[10]\n"
+        "\n"
+        "PROC SQUARE(NUMERIC A)\n"
+        "RETURN (A * A)\n"
+        "ENDPROC\n"
+        "PROC SHOW(, STRING MSG, NUMERIC N)\n"
+        "  ! a comment line\n"
+        "  SETHELP JOIN$(MSG, VAL$(N, 8, 2))\n"
+        "ENDPROC\n"
+        "\n"
+        "I = 0\n"
+        "WHILE I < COUNT AND NOT I # 7\n"
+        "{\n"
+        "  VALUES[I] = SQUARE(I) + 2*3^2 - -1\n"
+        "  I = I + 1\n"
+        "}\n"
+        "IF I >= COUNT\n"
+        "  CALL SHOW(\"done \", I)\n"
+        "ELSE\n"
+        "{\n"
+        "  EXIT\n"
+        "}\n"
+        "SWITCH INT(I / 2)\n"
+        "{\n"
+        "CASE 1: X = 1\n"
+        "CASE 2.9:\n"
+        "  BREAK\n"
+        "DEFAULT: X = ATAN2(1, SQRT(4)) REM the rest is a comment\n"
+        "}\n"
+        "LINE [0, 0] [#@% 10, 10 \\\n"
+        "] [#] [?] ! TAB(3)\n"
+        "AT PTR X = 'a'\n"
+        "S$ = SUBSTR$(STRUPR$(NAME$), 0, LEN(NAME$) - 1)\n"
+        "END\n"
+        "anything after END is not read ) ( ]\n";
+    ASSERT_EQ(Compile(source), 0) << Errors();
+    const std::vector<std::uint8_t> file = Bytes();
+    // The text after END is not read: its words made no variables.
+    EXPECT_NE(Errors().find("There are 3 numeric variables"), std::string::npos) << Errors();
+    EXPECT_EQ(Errors().find("anything"), std::string::npos);
+    EXPECT_GT(I32(file, 9), 17);
+}
+
 TEST_F(CompilerTest, SyntaxErrorsNameFileLineAndColumnAndLeaveNoCompiledFile) {
     struct Case {
         const char* source;
@@ -246,7 +294,7 @@ TEST_F(CompilerTest, AStatementListRecoversAtTheNextLineEnd) {
     EXPECT_EQ(Compile("X = 1\nY = )\nZ = 2\nW = (\nV = 3\n"), -4);
     const std::string errors = Errors();
     EXPECT_NE(errors.find("line 2 : at or near column 5\nY = )|\n"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("line 5 : at or near column 0\n|V = 3"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 4 : at or near column 5\nW = (|\n"), std::string::npos) << errors;
     EXPECT_NE(errors.find("There are 5 numeric variables"), std::string::npos) << errors;
 }
 
