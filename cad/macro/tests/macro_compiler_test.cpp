@@ -401,3 +401,120 @@ TEST_F(CompilerTest, AnsweringYesOpensTheErrorFileInTheDefaultEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompilerTest, TableLimitsAreFatalWithTheirMessages) {
+    std::string numerics;
+    for (int i = 0; i < 501; ++i)
+        numerics += "V" + std::to_string(i) + " = 1\n";
+    std::string strings;
+    for (int i = 0; i < 151; ++i)
+        strings += "S" + std::to_string(i) + "$ = \"\"\n";
+    std::string constants = "X = 0";
+    for (int i = 0; i < 150; ++i)
+        constants += " + 1";
+    std::string texts = "LINE";
+    for (int i = 0; i < 151; ++i)
+        texts += " \"t\"";
+    std::string arrays;
+    for (int i = 0; i < 51; ++i)
+        arrays += "ARRAY A" + std::to_string(i) + "[2]\n";
+    struct Case {
+        std::string source;
+        std::string message;
+    };
+    const std::string name = m_folder.string() + "/test.MAC";
+    const Case cases[] = {
+        {"NUMERIC G\n" + numerics, "Error: " + name +
+                                       " line 501; number of numeric variables exceeds 500"
+                                       "\nGlobal variables:\nG \nLocal variables:\nV0 \nV1 "},
+        {strings, "Error: number of string variables exceeds 150"},
+        {constants + "\n", "Error: " + name + " line 1; number of constants in a line exceeds 150"},
+        {texts + "\n", "Error: " + name + " line 1; number of string constants in a line exceeds 150"},
+        {arrays + "X = 1\n", "Error: number of arrays exceeds 50"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Compile(c.source), -4) << c.message;
+        EXPECT_NE(Errors().find("\n" + c.message), std::string::npos) << c.message << "\n"
+                                                                      << Errors().substr(0, 400);
+        EXPECT_FALSE(std::filesystem::exists(Compiled())) << c.message;
+    }
+}
+
+TEST_F(CompilerTest, IncludeLimits) {
+    // Thirty files in all: the main file and 29 includes, each including the next.
+    for (int i = 1; i <= 30; ++i) {
+        const std::string next =
+            i < 30 ? "#include " + (m_folder / ("f" + std::to_string(i + 1) + ".mac")).string() + "\n" : "";
+        Write("f" + std::to_string(i) + ".mac", "X" + std::to_string(i) + " = 1\n" + next);
+    }
+    const std::string first = (m_folder / "f1.mac").string();
+    EXPECT_EQ(Compile("#include " + first + "\nY = 1\n"), -4);
+    EXPECT_NE(Errors().find("\nError: Maximum nesting depth of #INCLUDE'd source files exceeded"),
+              std::string::npos);
+    // Side by side, the 31st file is one too many.
+    std::string sideBySide;
+    for (int i = 0; i < 30; ++i)
+        sideBySide += "#include " + Write("g" + std::to_string(i) + ".mac", "Z = 1\n") + "\n";
+    EXPECT_EQ(Compile(sideBySide), -4);
+    EXPECT_NE(Errors().find("\nError: Maximum number of #INCLUDE'd source files exceeded"),
+              std::string::npos);
+    // Nine levels below the main file are allowed.
+    EXPECT_EQ(Compile("#include " + (m_folder / "f22.mac").string() + "\n"), 0) << Errors();
+    EXPECT_EQ(I16(Bytes(), 17 + 3), 1);  // line 1 of source file 1
+}
+
+TEST_F(CompilerTest, NamesThatAreRefused) {
+    struct Case {
+        std::string source;
+        std::string message;  // before the syntax error it causes
+    };
+    const std::string name = m_folder.string() + "/test.MAC";
+    const Case cases[] = {
+        {"ARRAY A[2]\nARRAY A[3]\nX = 1\n",
+         "Error: " + name + " line 2; array \"A\" has already been declared."},
+        {"ARRAY A[0.5]\nX = 1\n", "Error: " + name + " line 1: illegal dimension in array declaration"},
+        {"ARRAY A[40000]\nX = 1\n", "Error: " + name + " line 1: illegal dimension in array declaration"},
+        {"PROC P()\nX = 1\nENDPROC\nPROC p()\nX = 1\nENDPROC\nX = 1\n",
+         "Error: duplicate procedure name \"p\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Compile(c.source), -4) << c.message;
+        const std::string errors = Errors();
+        const std::size_t message = errors.find("\n" + c.message);
+        EXPECT_NE(message, std::string::npos) << c.message << "\n" << errors;
+        EXPECT_GT(errors.find("*** syntax error ***"), message) << errors;
+    }
+}
+
+TEST_F(CompilerTest, WordsAndConstantsAsTheyAreRead) {
+    // Array dimensions drop their fraction; character constants are their codes;
+    // END ends the input; a procedure's parameter hides a variable of its name.
+    ASSERT_EQ(Compile("NUMERIC A\nARRAY B[2.9]\nPROC P(STRING A)\nS$ = A\nENDPROC\nX = 'A'\nend\n) no more"),
+              0)
+        << Errors();
+    const std::vector<std::uint8_t> file = Bytes();
+    Expected code;
+    code.C(261).C(1).C(285).Line(4).C(61).C(279).C(0).C(290).C(285).C(0).C(262);
+    code.Line(6).C(61).Var(1).Number(65).Line(6).C(300);
+    EXPECT_EQ(CodeOf(file), code.Bytes());
+    // After the numeric table (A, X) and the string table (S$, no value).
+    const std::size_t arrays = I32(file, 13) + (2 + 2 * 12 + 4 + 4) + (2 + 8 + 5 + 2);
+    EXPECT_EQ(I16(file, arrays), 1);
+    EXPECT_EQ(I16(file, arrays + 2 + 8), 2);
+}
+
+TEST_F(CompilerTest, ManyDeclaredInitialValuesFitBeforeTheFirstStatement) {
+    std::string declarations;
+    for (int i = 0; i < 149; ++i)
+        declarations += "NUMERIC N" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    for (int i = 0; i < 149; ++i)
+        declarations += "STRING S" + std::to_string(i) + "$ = \"v\"\n";
+    ASSERT_EQ(Compile(declarations + "X = 1\n"), 0) << Errors().substr(0, 300);
+    EXPECT_NE(Errors().find("Global Numeric `N148' = 148.000000"), std::string::npos);
+    // They count with the first statement's constants: one more is one too many.
+    EXPECT_EQ(Compile(declarations + "NUMERIC M = 1\nX = 1\n"), -4);
+}
+
+}  // namespace
