@@ -23,6 +23,7 @@
 #include "cad/store/preview_pcx.h"
 #include "cad/store/stroke_font.h"
 #include "cad/store/virtual_drawing.h"
+#include "cad/macro/macro_compiler.h"
 #include "cad/macro/macro_data_files.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
@@ -367,6 +368,43 @@ void MacroDataSeeds() {
     cadFreeMacroState();
 }
 
+// ---- Compiled macro files, for the loader and the run time
+
+// Written by the macro compiler: loops, cases, procedures with numbers and
+// texts, arrays, every function and the operands of verbs.
+void CompiledMacroSeeds() {
+    const std::pair<const char*, const char*> sources[] = {
+        {"loop", "I = 0\nS = 0\nWHILE I < 100\n{\nS = S + I * 2 ^ 2\nI = I + 1\n}\n"},
+        {"blocks",
+         "NUMERIC N = 3\nARRAY V[4]\nI = 0\nWHILE I < N AND NOT I # 7\n{\nIF I = 1\nBREAK\nELSE\nV[I] = I\n"
+         "I = I + 1\n}\nSWITCH INT(I / 2)\n{\nCASE 0: X = 1\nCASE 1:\nBREAK\nDEFAULT: X = 3\n}\nAT PTR X = V[1]\n"},
+        {"procedures",
+         "PROC FACT(NUMERIC N)\nIF N < 2\nRETURN (1)\nRETURN (N * FACT(N - 1))\nENDPROC\n"
+         "PROC SIZE(STRING T, NUMERIC K)\nRETURN (LEN(T) * K)\nENDPROC\nF = FACT(5)\nL = SIZE(\"abc\", 2)\n"
+         "CALL SIZE(\"x\", 1)\n"},
+        {"functions",
+         "STRING T$ = \"  Mixed Text  \"\nA = SQRT(2) + ABS(-1) + SIN(30) + COS(60) + TAN(45) + ASIN(0.5)\n"
+         "B = ACOS(0.5) + ATAN(1) + ATAN2(1, -1) + LN(2) + VAL(\"12.5\") + NUM(\"A\")\n"
+         "C = STRCMP(T$, \"x\") + STRSTR(T$, \"Text\") + EOF(0)\nS$ = JOIN$(CHR$(65), SUBSTR$(T$, 2, 6))\n"
+         "U$ = STRUPR$(STRLWR$(TRIM$(TRIMLEFT$(TRIMRIGHT$(T$)))))\nV$ = VAL$(3.14159, 8, 2)\n"
+         "W$ = JOIN$(VALUNIT$(1.5), JOIN$(VALANG$(30), VALANGREL$(45)))\n"},
+        {"verbs", "STARTHAT \"PIPE\" 5\nSTARTHAT \"DUCT\" !\nLINE [0, 0] [#@% 10, 10] [#] [?] ! TAB(3)\nEXIT\n"},
+    };
+    tCadEngine engine;
+    for (const auto& [name, text] : sources) {
+        const std::string source = tvfuzz::PathOf(std::string(name) + ".MAC");
+        std::ofstream(source, std::ios::binary) << text;
+        uiQueueAnswer(IDCANCEL);
+        if (cadCompileMacroFile(engine, source.c_str()) != 0) {
+            std::fprintf(stderr, "compile of %s failed\n", name);
+            ++failures;
+            continue;
+        }
+        Keep("compiled_macro", std::string(name) + ".mbf", ReadBytes(tvfuzz::PathOf(std::string(name) + ".MBF")));
+    }
+    uiClearAnswers();
+}
+
 // ---- CSV tables, for the record reader
 
 // Each seed is a table as the grids write it; "lf.csv" as an editor on this
@@ -603,6 +641,7 @@ int main(int argc, char** argv) {
     DosSeeds();
     IniSeeds();
     MacroDataSeeds();
+    CompiledMacroSeeds();
     CsvSeeds();
     DdeSeeds();
     DbfSeeds();
