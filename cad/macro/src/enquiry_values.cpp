@@ -6,9 +6,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -17,15 +19,20 @@
 #include "cad/base/file_copy.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/enquiry.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/renderer.h"
+#include "cad/render/text_box.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
 #include "cad/store/grid_defaults.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/line_type_table.h"
+#include "cad/store/record_stream.h"
 
 namespace {
 
@@ -332,6 +339,36 @@ void LineTypeIndex(tContext& c) {
     c.Number(found >= 1 ? found : -1);
 }
 
+// The text laid out with the text default at angle 0 and measured by the
+// window's renderer; false for an engine shown in no window.
+bool TextExtents(tContext& c) {
+    std::string text;
+    c.Prompts().AskString("Text", text, kNameSize);
+    tCadView* view = cadViewOf(c.engine);
+    if (view == nullptr)
+        return false;
+    std::vector<std::uint8_t> record(
+        static_cast<std::size_t>(cadTextRecordLength(kRecText, static_cast<std::int32_t>(text.size()))), 0);
+    std::uint8_t* t = record.data();
+    cadPut(t, 0, static_cast<std::int32_t>(record.size()));
+    cadPut(t, 4, static_cast<std::int16_t>(kRecText));
+    std::memcpy(t + TextLayout::kDefaults, c.State().GetTextDefault(), kTextDefaultLength);
+    cadPut(t, TextLayout::kAngle, std::int16_t(0));
+    std::memcpy(t + TextLayout::kText, text.data(), text.size());
+    tTextBox box;
+    view->Renderer().DrawText(t, false, box);
+    double low[2] = {box.corners[0][0], box.corners[0][1]}, high[2] = {low[0], low[1]};
+    for (const auto& corner : box.corners) {
+        for (int i = 0; i < 2; ++i) {
+            low[i] = std::min(low[i], corner[i]);
+            high[i] = std::max(high[i], corner[i]);
+        }
+    }
+    c.Number(c.engine.DrawingToWorldLength(high[0] - low[0]));
+    c.Number(c.engine.DrawingToWorldLength(high[1] - low[1]));
+    return true;
+}
+
 void FileExists(tContext& c) {
     std::string name;
     c.Prompts().AskString("", name, kFileNameSize);
@@ -442,6 +479,11 @@ const tKeywordEntry kKeywords[] = {
     {"HATCHINDEXFROMNAME", HatchIndex},
     {"LTYPENAMEFROMINDEX", LineTypeName},
     {"LTYPEINDEXFROMNAME", LineTypeIndex},
+    {"TEXTEXT",
+     [](tContext& c) {
+         if (!TextExtents(c))
+             c.answer.status = tEnquiryAnswer::kNotAvailable;
+     }},
     {"ACADCOLORMODE",
      [](tContext& c) {
          c.Number(cadAutoCadColours);
