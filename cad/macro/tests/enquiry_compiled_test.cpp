@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "cad/macro/compiled_run.h"
 #include "cad/macro/macro_data_files.h"
 #include "compiled_program.h"
+#include "compiler_fixture.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -157,6 +160,70 @@ TEST_F(EnquiryCompiledTest, Errors) {
         ASSERT_FALSE(m_errors.empty()) << c.operands;
         EXPECT_EQ(m_errors[0], c.error) << c.operands;
     }
+}
+
+// The same ENQUIRE lines as a compiled source and as text-macro lines on one
+// drawing leave the same values.
+class EnquirySourceTest : public CompilerTest {};
+
+TEST_F(EnquirySourceTest, CompiledAndTextFormsAgree) {
+    std::uint8_t* d = Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut(d, DrawingDefaultsLayout::kScale, 250.0);
+    cadPut(d, DrawingDefaultsLayout::kUnitsCode, std::int16_t(5));
+    cadPut(d, DrawingDefaultsLayout::kUnitsFactor, 30480.0);
+    cadPutTextField(d, DrawingDefaultsLayout::kUnitName, 12, "ft");
+    tCursor(Engine().GetPrototype(kRecCursor)).SetPosition(1200, -800);
+    Drawing().addpat("GULLY");
+    AddLine(1100, -800, 1300, -800);
+    std::vector<std::uint8_t> item = FromPrototype(kRecDataItem, 46);
+    std::memcpy(item.data() + DataItemLayout::kText, "INVERT=3.25", 11);
+    Engine().AddRecord(item.data());
+    Engine().UpdateObjectExtents(Drawing().CurrentObject());
+
+    const char* lines[] = {"ENQUIRE \"SCALE\" SC",
+                           "ENQUIRE \"UNITS\" UT UF UN$",
+                           "ENQUIRE \"CURPOSN\" PX PY",
+                           "ENQUIRE \"NEARLINE\" X1 Y1 X2 Y2 LP LT LW",
+                           "ENQUIRE \"DATA\" \"INVERT\" DX DY DV$",
+                           "ENQUIRE \"NEARPATNAME\" ON$ OX1 OY1 OX2 OY2",
+                           "ENQUIRE \"HATCHNAMEFROMINDEX\" 99 HN$"};
+    const char* names[] = {"SC", "UT", "UF", "UN$", "PX",  "PY",  "X1",  "Y1",  "X2",  "Y2",  "LP",
+                           "LT", "LW", "DX", "DY",  "DV$", "ON$", "OX1", "OY1", "OX2", "OY2", "HN$"};
+    std::string source;
+    for (const char* name : names)
+        source += std::string(name) + (std::string(name).back() == '$' ? " = \"\"\n" : " = 0\n");
+    for (const char* line : lines)
+        source += std::string(line) + "\n";
+    ASSERT_EQ(Compile(source), 0) << Errors();
+    cadMacroState().SingleStep = true;
+    ASSERT_EQ(cadRunCompiledFile(Engine(), Compiled().string().c_str()), 0);
+    cadMacroState().SingleStep = false;
+    std::map<std::string, std::string> compiled;
+    for (const std::string& text : Shown("MessageBox")) {
+        const std::size_t at = text.find(" = ");
+        ASSERT_TRUE(at != std::string::npos && text.find_first_of(" :") == at) << text;
+        compiled[text.substr(0, at)] = text.substr(at + 3);
+    }
+
+    cadMacroState().EnterTextMacro("same.mac");
+    for (const char* line : lines)
+        Engine().ExecuteCommandLine(line);
+    for (const char* name : names) {
+        const std::string traced = compiled[name];
+        if (std::string(name).back() == '$') {
+            std::string text;
+            ASSERT_EQ(macGetStringVar(name, text), 0) << name;
+            EXPECT_EQ("'" + text + "'", traced) << name;
+        } else {
+            double number = 0;
+            ASSERT_EQ(macGetNumericVar(name, number), 0) << name;
+            EXPECT_NEAR(number, std::strtod(traced.c_str(), nullptr), 1e-6) << name;
+        }
+    }
+    EXPECT_EQ(compiled["LP"], "1.000000");
+    EXPECT_EQ(compiled["DV$"], "'3.25'");
+    EXPECT_EQ(compiled["ON$"], "'GULLY'");
+    EXPECT_EQ(compiled["HN$"], "'Bad Index'");
 }
 
 }  // namespace
