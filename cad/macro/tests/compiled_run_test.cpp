@@ -21,6 +21,8 @@
 #include "cad/store/pattern_header.h"
 #include "compiled_program.h"
 #include "macro_fixture.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -649,6 +651,53 @@ TEST_F(CompiledRunTest, NestedRunIsRefusedAndTheOuterGoesOn) {
     EXPECT_EQ(Number("X"), 1);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("running already"), std::string::npos);
+}
+
+TEST_F(CompiledRunTest, SingleStepStopsAtTheLinesOfItsRange) {
+    tMacroState& state = cadMacroState();
+    state.StepFirstLine = 2;
+    state.StepLastLine = 3;
+    const CompiledProgram program =
+        WithNumbers({{"X"}}, "main L1 = v0 1 L2 = v0 2 L3 = v0 3 L4 = v0 4 L5 ENDPROG");
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Press any key to execute line 2",
+                                                  "Press any key to execute line 3"}));
+    EXPECT_EQ(Number("X"), 4);
+
+    // Escape waiting at a stop ends the run there.
+    CWnd keys;
+    ASSERT_TRUE(
+        keys.Create(nullptr, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0));
+    ASSERT_TRUE(PostMessage(keys.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0));
+    uiClearAnswers();
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Press any key to execute line 2"});
+    EXPECT_EQ(Number("X"), 1);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+    }
+    keys.DestroyWindow();
+}
+
+// SHELL starts the program with the command's words as its arguments; no
+// shell reads them, so "$(...)" stays part of a file name.
+TEST_F(CompiledRunTest, ShellStartsTheProgramWithItsWords) {
+    const std::string made = ::testing::TempDir() + "shell_" + std::to_string(::getpid()) + "_a$(echo)b";
+    std::remove(made.c_str());
+    const CompiledProgram program =
+        WithNumbers({{"X"}, {"Y"}}, "main L1 = v0 fn20/2 \"/usr/bin/touch " + made +
+                                        "\" 1 L2 = v1 fn20/2 \"/no/such/program\" 1 L3 ENDPROG");
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_GT(Number("X"), 31);
+    EXPECT_EQ(Number("Y"), 2);
+    bool exists = false;
+    for (int i = 0; i < 200 && !exists; ++i) {
+        exists = ::access(made.c_str(), F_OK) == 0;
+        if (!exists)
+            ::usleep(10000);
+    }
+    EXPECT_TRUE(exists) << made;
+    std::remove(made.c_str());
 }
 
 TEST_F(CompiledRunTest, CodeNames) {
