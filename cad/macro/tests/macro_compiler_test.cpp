@@ -389,15 +389,27 @@ TEST_F(CompilerTest, SourcesThatCannotBeReadOrWritten) {
 }
 
 TEST_F(CompilerTest, AnsweringYesOpensTheErrorFileInTheDefaultEditor) {
-    const std::filesystem::path marker = m_folder / "opened";
-    cadSystemSettings().DefaultEditor = "touch " + marker.string();
-    m_source = Write("bad.MAC", "X = = 1\n");
+    tSystemSettings defaults;
+    defaults.Load((m_folder / "none.INI").string());
+    EXPECT_EQ(defaults.DefaultEditor, "NOTEPAD.EXE");
+    // The editor of CAD.INI, here one that copies the file it is given (a name with a blank).
+    const std::filesystem::path copies = m_folder / "copies";
+    std::filesystem::create_directories(copies);
+    cadSystemSettings().Load(
+        Write("CAD.INI", "[SETTINGS]\nDefaultEditor=cp --target-directory=" + copies.string() + "\n"));
+    m_source = Write("bad one.MAC", "X = = 1\n");
     uiQueueAnswer(IDOK);
     EXPECT_EQ(cadCompileMacroFile(Engine(), m_source.c_str()), -4);
-    for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(std::filesystem::exists(marker));
-    EXPECT_TRUE(std::filesystem::exists(ErrorFile()));
+    const std::filesystem::path copy = copies / "bad one.ERR";
+    // The editor runs on its own: wait until its copy is complete.
+    std::string copied;
+    for (int i = 0; i < 200 && copied != Errors(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream file(copy, std::ios::binary);
+        copied.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(copied, Errors());
+    EXPECT_NE(copied.find("*** syntax error ***"), std::string::npos);
 }
 
 }  // namespace
