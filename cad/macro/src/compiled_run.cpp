@@ -79,8 +79,14 @@ bool Running() {
 // The answers a verb's questions take from the operands of its statement.
 class tCompiledAnswers final : public tCompiledOperands, public tCompiledPoints {
 public:
+    // Once the macro is stopped, the rest of the statement's questions keep
+    // their defaults and points end: nothing goes to the user.
     int ReadString(std::string& text) override {
-        if (!Running() || Stopped() || State().operandCount == 0)
+        if (!Running())
+            return -1;
+        if (Stopped())
+            return 0;
+        if (State().operandCount == 0)
             return -1;
         const int code = PeekInt16();
         if (code == kCodeLineNo)
@@ -107,19 +113,30 @@ public:
         return 0;
     }
     bool TakeKeepDefault() override {
-        if (!Running() || Stopped() || PeekInt16() != kCodeExclam)
+        if (!Running())
+            return false;
+        if (Stopped())
+            return true;
+        if (PeekInt16() != kCodeExclam)
             return false;
         ReadInt16();
         return true;
     }
     // Only a verb's own message boxes take an operand, never the run's reports.
-    bool TakeMessageAnswer() override { return State().inVerb && TakeKeepDefault(); }
+    bool TakeMessageAnswer() override {
+        if (!Running() || Stopped() || !State().inVerb || PeekInt16() != kCodeExclam)
+            return false;
+        ReadInt16();
+        return true;
+    }
     int PeekCode() override { return Running() && !Stopped() ? PeekInt16() : kMacroCodeNoAnswer; }
     bool NextIsText() override { return Running() && !Stopped() && NextIsString(); }
 
     int ReadMacroPoint(int& flags, double& x, double& y) override {
-        if (!Running() || Stopped())
+        if (!Running())
             return kCodeLineNo;
+        if (Stopped())
+            return kCodeSpaceBar;
         const int code = ReadInt16();
         if (code == kCodeSpaceBar || code == kCodePick)
             return code;

@@ -18,7 +18,9 @@
 #include "cad/macro/macro_data_files.h"
 #include "cad/macro/macro_run_error.h"
 #include "cad/macro/yes_no_dlg.h"
+#include "cad/store/angle_text.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/value_format.h"
 #include "compiled_program.h"
 #include "macro_fixture.h"
 #include "platform/ui/win_app.h"
@@ -237,6 +239,18 @@ TEST_F(CompiledRunTest, StringFunctions) {
         // The argument of STRUPR$ and STRLWR$ keeps its value.
         EXPECT_EQ(Values().count("M$"), 0u) << c.expression;
     }
+}
+
+TEST_F(CompiledRunTest, DrawingFormatsOfNumbersAndAngles) {
+    CompiledProgram program(
+        "main L1 = s0 sf156/1 1234.5678 L2 = s1 sf157/1 30 L3 = s2 sf158/1 30 L4 ENDPROG");
+    program.strings = {{"U$", ""}, {"A$", ""}, {"R$", ""}};
+    EXPECT_EQ(Run(program), 0);
+    const auto cut = [](std::string text) { return text.substr(0, 29); };
+    EXPECT_EQ(Values()["U$"], cut(cadFormatDimensionValue(Engine(), 1234.5678)));
+    EXPECT_EQ(Values()["A$"], cut(cadFormatBearing(Engine(), 30, 0)));
+    EXPECT_EQ(Values()["R$"], cut(cadFormatAngle(Engine(), 30, 0, true)));
+    EXPECT_FALSE(Values()["A$"].empty());
 }
 
 TEST_F(CompiledRunTest, IfCutsTheConditionWhileTestsItExactly) {
@@ -566,6 +580,29 @@ TEST_F(CompiledRunTest, TextYesNoAndPointOperands) {
     EXPECT_EQ(seen.text, "typed");
     EXPECT_EQ(seen.textResult, 0);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(CompiledRunTest, AfterAnErrorTheVerbsQuestionsKeepTheirDefaults) {
+    std::string text = "kept";
+    double number = 7;
+    int point = 0;
+    g_testVerb = [&](tCadEngine& engine) {
+        tMacroPrompts& prompts = engine.Commands().Prompts();
+        double first = 5;
+        prompts.AskDouble("First", first);  // a text where a number is wanted
+        prompts.PromptInput("Name", text);
+        prompts.AskDouble("Second", number);
+        int flags = 0;
+        double x = 0, y = 0;
+        point = dynamic_cast<tCompiledPoints*>(cadMacroState().CompiledOperands)->ReadMacroPoint(flags, x, y);
+    };
+    EXPECT_EQ(Run(CompiledProgram("main L1 verb:DIE13/2 \"x\" \"y\" L2 ENDPROG")), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "test.mac line 1: Expected a numeric expression; found string constant"});
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(point, tCompiledPoints::kCodeNoMorePoints);
+    EXPECT_TRUE(Shown("Dialog").empty());
 }
 
 TEST_F(CompiledRunTest, EnterAndAssignmentsOfVerbs) {
