@@ -218,7 +218,7 @@ int cadCompileMacroFile(tCadEngine& engine, const char* sourcePath) {
     int result = 0;
     try {
         tMacroCompiler compiler(errors, source, std::move(mainText));
-        compiler.Parse();
+        compiler.ParseMacro();
         std::vector<std::uint8_t>& out = compiler.Output();
         const auto tablesOffset = static_cast<std::int32_t>(out.size());
         Put32At(out, macro_file::kMainOffsetAt, compiler.MainOffset());

@@ -77,7 +77,7 @@ public:
     tMacroCompiler(std::FILE* errorFile, std::string mainPath, std::string mainText);
 
     // Parses and writes the whole input; throws tFatalError.
-    void Parse();
+    void ParseMacro();
     // The compiled file's bytes so far.
     std::vector<std::uint8_t>& Output() { return m_out; }
     std::int32_t MainOffset() const { return m_mainOffset; }
@@ -100,7 +100,7 @@ private:
     int GetChar();
     void UngetChar(int c);
     void NewLine();
-    tToken Scan();
+    tToken MacroLexer();
     tToken ScanWord(int first);
     tToken ScanNumber(int first);
     tToken ScanCharacter();
@@ -140,7 +140,7 @@ private:
         int m_added;
     };
     void Recover();
-    int NewNode(int type, int a = 0, int b = 0);
+    int macNewNode(int type, int a = 0, int b = 0);
 
     void ParseDeclaration();
     void ParseProcedure();
@@ -173,7 +173,7 @@ private:
     void Emit32(std::int32_t value);
     void EmitDouble(double value);
     void Patch32(std::int32_t at, std::int32_t value);
-    void EmitNode(int node);
+    void macEmitNode(int node);
     void EmitArguments(int node);
     // The statement in a LINENO record; empties the statement's tables.
     void EmitStatement(int node);

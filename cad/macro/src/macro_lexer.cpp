@@ -155,7 +155,7 @@ int tMacroCompiler::SourceNumber() const {
     return 0;
 }
 
-tToken tMacroCompiler::Scan() {
+tToken tMacroCompiler::MacroLexer() {
     tToken token;
     if (m_ended) {
         token.kind = tTokenKind::EndOfInput;
@@ -332,7 +332,7 @@ int tMacroCompiler::AddConstant(double value) {
         Fatal("Error: %s line %d; number of constants in a line exceeds %d", CurrentName().c_str(),
               CurrentLine(), kMaxConstants);
     m_tables.constants.push_back(value);
-    return NewNode(kCodeConstant, static_cast<int>(m_tables.constants.size()) - 1);
+    return macNewNode(kCodeConstant, static_cast<int>(m_tables.constants.size()) - 1);
 }
 
 tToken tMacroCompiler::ClassifyWord(const std::string& word) {
@@ -356,7 +356,7 @@ tToken tMacroCompiler::ClassifyWord(const std::string& word) {
     }
     if (const CCadVerb* verb = tVerbTable::Instance().Find(word)) {
         token.kind = tTokenKind::Verb;
-        token.node = NewNode(kCodeFunction, verb->GetIndex());
+        token.node = macNewNode(kCodeFunction, verb->GetIndex());
         return token;
     }
     if (const int number = Lookup(kNumericFunctions, word)) {
@@ -418,7 +418,7 @@ tToken tMacroCompiler::ClassifyWord(const std::string& word) {
         if (strcasecmp(tables.parameters[i].name.c_str(), word.c_str()) == 0) {
             const int type = tables.parameters[i].type;
             token.kind = type == kCodeStringType ? tTokenKind::StringParameter : tTokenKind::NumericParameter;
-            token.node = NewNode(kCodeArgument, static_cast<int>(i), type);
+            token.node = macNewNode(kCodeArgument, static_cast<int>(i), type);
             return token;
         }
     if (word.back() == '$') {
@@ -431,7 +431,7 @@ tToken tMacroCompiler::ClassifyWord(const std::string& word) {
             number = static_cast<int>(tables.strings.size()) - 1;
         }
         token.kind = tTokenKind::StringVar;
-        token.node = NewNode(kCodeStringVar, number);
+        token.node = macNewNode(kCodeStringVar, number);
         return token;
     }
     for (std::size_t i = 0; i < tables.arrays.size(); ++i)
@@ -448,7 +448,7 @@ tToken tMacroCompiler::ClassifyWord(const std::string& word) {
         number = static_cast<int>(tables.numerics.size()) - 1;
     }
     token.kind = tTokenKind::Variable;
-    token.node = NewNode(kCodeVariable, number);
+    token.node = macNewNode(kCodeVariable, number);
     return token;
 }
 
@@ -551,7 +551,7 @@ tToken tMacroCompiler::ScanString() {
               CurrentLine(), kMaxStringConstants);
     m_tables.stringConstants.push_back(text);
     token.kind = tTokenKind::StringConst;
-    token.node = NewNode(kCodeStringConst, static_cast<int>(m_tables.stringConstants.size()) - 1);
+    token.node = macNewNode(kCodeStringConst, static_cast<int>(m_tables.stringConstants.size()) - 1);
     return token;
 }
 

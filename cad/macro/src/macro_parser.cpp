@@ -27,7 +27,7 @@ struct tOperator {
 
 const tToken& tMacroCompiler::Peek() {
     if (!m_haveToken) {
-        m_token = Scan();
+        m_token = MacroLexer();
         m_haveToken = true;
     }
     return m_token;
@@ -128,7 +128,7 @@ void tMacroCompiler::Recover() {
     ClearStatement();
 }
 
-int tMacroCompiler::NewNode(int type, int a, int b) {
+int tMacroCompiler::macNewNode(int type, int a, int b) {
     std::vector<tNode>& nodes = m_tables.nodes;
     if (nodes.size() >= static_cast<std::size_t>(kMaxNodes))
         Fatal("Internal error: number of nodes in parse tree exceeds %d", kMaxNodes);
@@ -138,7 +138,7 @@ int tMacroCompiler::NewNode(int type, int a, int b) {
 
 // ---- program, declarations, procedures ----
 
-void tMacroCompiler::Parse() {
+void tMacroCompiler::ParseMacro() {
     try {
         for (;;) {
             const tToken& token = Peek();
@@ -160,7 +160,7 @@ void tMacroCompiler::Parse() {
         ParseStatementList(tList::Main);
         if (Peek().kind != tTokenKind::EndOfInput)
             SyntaxError();
-        EmitStatement(NewNode(kCodeEndProg));
+        EmitStatement(macNewNode(kCodeEndProg));
     } catch (const tSyntaxError&) {
         // No statement list to go on in: parsing ends.
     } catch (const tParseAbort&) {
@@ -337,7 +337,7 @@ void tMacroCompiler::ParseIf() {
     Take();
     const int condition = ParseExpression();
     ExpectLineEnd();
-    EmitStatement(NewNode(kCodeIf, condition));
+    EmitStatement(macNewNode(kCodeIf, condition));
     const std::int32_t jump = m_jumpField;
     OpenBlock(jump);
     ParseBody();
@@ -363,7 +363,7 @@ void tMacroCompiler::ParseWhile() {
     Take();
     const int condition = ParseExpression();
     ExpectLineEnd();
-    EmitStatement(NewNode(kCodeWhile, condition));
+    EmitStatement(macNewNode(kCodeWhile, condition));
     const std::int32_t jump = m_jumpField;
     OpenBlock(jump);
     ParseBody();
@@ -378,7 +378,7 @@ void tMacroCompiler::ParseSwitch() {
     Take();
     const int selector = ParseExpression();
     ExpectLineEnd();
-    EmitStatement(NewNode(kCodeSwitch, selector));
+    EmitStatement(macNewNode(kCodeSwitch, selector));
     const std::int32_t exit = m_jumpField;
     OpenBlock(exit);
     OpenBlock(m_caseField);
@@ -391,7 +391,7 @@ void tMacroCompiler::ParseSwitch() {
         Take();
         const tToken label = Expect(tTokenKind::Constant);
         ExpectChar(':');
-        EmitStatement(NewNode(kCodeCase, label.node));
+        EmitStatement(macNewNode(kCodeCase, label.node));
         // The previous label field's link points at this case's label.
         Patch32(pendingLink, m_caseField);
         pendingLink = m_caseField + 2;
@@ -403,7 +403,7 @@ void tMacroCompiler::ParseSwitch() {
     if (PeekKeyword(tKeyword::Default)) {
         Take();
         ExpectChar(':');
-        EmitStatement(NewNode(kCodeDefault));
+        EmitStatement(macNewNode(kCodeDefault));
         Patch32(pendingLink, m_caseField);
         SkipLineEnds();
         ParseStatementList(tList::Default);
@@ -443,17 +443,17 @@ int tMacroCompiler::ParseSimpleStatement() {
     switch (token.kind) {
         case tTokenKind::Variable:
             ExpectChar('=');
-            return NewNode(kCodeAssign, token.node, ParseExpression());
+            return macNewNode(kCodeAssign, token.node, ParseExpression());
         case tTokenKind::StringVar:
             ExpectChar('=');
-            return NewNode(kCodeAssign, token.node, ParseStringExpression());
+            return macNewNode(kCodeAssign, token.node, ParseStringExpression());
         case tTokenKind::ArrayElem: {
             ExpectChar('[');
             const int index = ParseExpression();
             ExpectChar(']');
-            const int element = NewNode(kCodeArrayElem, token.value, index);
+            const int element = macNewNode(kCodeArrayElem, token.value, index);
             ExpectChar('=');
-            return NewNode(kCodeAssign, element, ParseExpression());
+            return macNewNode(kCodeAssign, element, ParseExpression());
         }
         case tTokenKind::Keyword:
             break;
@@ -462,9 +462,9 @@ int tMacroCompiler::ParseSimpleStatement() {
     }
     switch (token.keyword) {
         case tKeyword::At: {
-            const int target = NewNode(kCodeAt, ParseUnary());
+            const int target = macNewNode(kCodeAt, ParseUnary());
             ExpectChar('=');
-            return NewNode(kCodeAssign, target, ParseExpression());
+            return macNewNode(kCodeAssign, target, ParseExpression());
         }
         case tKeyword::Call: {
             const tToken procedure = Expect(tTokenKind::ProcName);
@@ -473,21 +473,21 @@ int tMacroCompiler::ParseSimpleStatement() {
             Take();
             if (PeekChar(')')) {
                 Take();
-                return NewNode(kCodeProcCall, procedure.value, NewNode(kCodeEmptyArgs));
+                return macNewNode(kCodeProcCall, procedure.value, macNewNode(kCodeEmptyArgs));
             }
             const int arguments = ParseArguments();
             ExpectChar(')');
-            return NewNode(kCodeProcCall, procedure.value, arguments);
+            return macNewNode(kCodeProcCall, procedure.value, arguments);
         }
         case tKeyword::Break:
-            return NewNode(kCodeBreak);
+            return macNewNode(kCodeBreak);
         case tKeyword::Exit:
-            return NewNode(kCodeExit);
+            return macNewNode(kCodeExit);
         case tKeyword::Return: {
             ExpectChar('(');
             const int value = ParseExpression();
             ExpectChar(')');
-            return NewNode(kCodeReturn, value);
+            return macNewNode(kCodeReturn, value);
         }
         default:
             SyntaxError();
@@ -505,21 +505,21 @@ int tMacroCompiler::ParseVerbStatement() {
         if (!operand)
             return verb;
         tStates guard(*this, 1);
-        verb = NewNode(kCodeFunc, verb, ParseOperand());
+        verb = macNewNode(kCodeFunc, verb, ParseOperand());
     }
 }
 
 int tMacroCompiler::ParseOperand() {
     if (PeekChar('!')) {
         Take();
-        return NewNode(kCodeExclam);
+        return macNewNode(kCodeExclam);
     }
     if (PeekKeyword(tKeyword::Tab)) {
         Take();
         ExpectChar('(');
         const int value = ParseExpression();
         ExpectChar(')');
-        return NewNode(kCodeTab, value);
+        return macNewNode(kCodeTab, value);
     }
     if (PeekChar('['))
         return ParseCoordinate(true);
@@ -534,14 +534,14 @@ int tMacroCompiler::ParseCoordinate(bool operand) {
     if (PeekChar('?')) {
         Take();
         ExpectChar(']');
-        return NewNode(kCodePick);
+        return macNewNode(kCodePick);
     }
     int marks = 0;
     if (PeekChar('#')) {
         Take();
         if (operand && PeekChar(']')) {
             Take();
-            return NewNode(kCodeSpaceBar);
+            return macNewNode(kCodeSpaceBar);
         }
         marks += kCoordEndMark;
     }
@@ -553,12 +553,12 @@ int tMacroCompiler::ParseCoordinate(bool operand) {
         Take();
         marks += kCoordSetCursor;
     }
-    const int modifier = NewNode(kCodeModifier, marks);
+    const int modifier = macNewNode(kCodeModifier, marks);
     const int x = ParseExpression();
     ExpectChar(',');
     const int y = ParseExpression();
     ExpectChar(']');
-    return NewNode(kCodeCoord, modifier, NewNode(kCodeNumberPair, x, y));
+    return macNewNode(kCodeCoord, modifier, macNewNode(kCodeNumberPair, x, y));
 }
 
 // ---- expressions ----
@@ -641,7 +641,7 @@ int tMacroCompiler::ParseExpression(int minimumLevel) {
         }
         tStates operatorStates(*this, 2);
         const int right = ParseExpression(op.level + 1);
-        left = NewNode(op.code, left, right);
+        left = macNewNode(op.code, left, right);
         noGrouping = op.assoc == tAssoc::None ? op.level : 0;
     }
 }
@@ -650,24 +650,24 @@ int tMacroCompiler::ParseUnary() {
     tStates guard(*this, 1);
     if (PeekChar('-')) {
         Take();
-        return NewNode(kCodeUnaryMinus, ParseUnary());
+        return macNewNode(kCodeUnaryMinus, ParseUnary());
     }
     if (PeekKeyword(tKeyword::Not)) {
         Take();
-        return NewNode(kCodeNot, ParseUnary());
+        return macNewNode(kCodeNot, ParseUnary());
     }
     if (PeekKeyword(tKeyword::At)) {
         Take();
-        return NewNode(kCodeAt, ParseUnary());
+        return macNewNode(kCodeAt, ParseUnary());
     }
     if (PeekKeyword(tKeyword::Ptr)) {
         Take();
         if (Peek().kind == tTokenKind::Variable)
-            return NewNode(kCodePtr, Take().node);
+            return macNewNode(kCodePtr, Take().node);
         if (!PeekKeyword(tKeyword::At))
             SyntaxError();
         Take();
-        return NewNode(kCodePtr, NewNode(kCodeAt, ParseUnary()));
+        return macNewNode(kCodePtr, macNewNode(kCodeAt, ParseUnary()));
     }
     return ParsePrimary();
 }
@@ -685,7 +685,7 @@ int tMacroCompiler::ParsePrimary() {
             ExpectChar('[');
             const int index = ParseExpression();
             ExpectChar(']');
-            return NewNode(kCodeArrayElem, token.value, index);
+            return macNewNode(kCodeArrayElem, token.value, index);
         }
         case tTokenKind::NumericFunction:
             Take();
@@ -729,7 +729,7 @@ int tMacroCompiler::ParseCall(int type, int number) {
     ExpectChar('(');
     const int arguments = ParseArguments();
     ExpectChar(')');
-    return NewNode(type, number, arguments);
+    return macNewNode(type, number, arguments);
 }
 
 int tMacroCompiler::ParseArguments() {
@@ -744,7 +744,7 @@ int tMacroCompiler::ParseArguments() {
             Fatal("Error: %s line %d; more than %d arguments", CurrentName().c_str(), CurrentLine(),
                   kMaxArguments);
         tStates guard(*this, 2);
-        list = NewNode(kCodeArgList, list, ParseArgument());
+        list = macNewNode(kCodeArgList, list, ParseArgument());
     }
     --m_argumentLists;
     return list;
@@ -807,8 +807,8 @@ void tMacroCompiler::ClearStatement() {
 }
 
 void tMacroCompiler::EmitStatement(int node) {
-    const int holder = NewNode(0, CurrentLine() - 1, node);
-    EmitNode(NewNode(kCodeLineNo, SourceNumber(), holder));
+    const int holder = macNewNode(0, CurrentLine() - 1, node);
+    macEmitNode(macNewNode(kCodeLineNo, SourceNumber(), holder));
     ClearStatement();
 }
 
@@ -824,10 +824,10 @@ void tMacroCompiler::EmitArguments(int node) {
     arguments.push_back(node);
     Emit16(static_cast<int>(arguments.size()));
     for (auto it = arguments.rbegin(); it != arguments.rend(); ++it)
-        EmitNode(*it);
+        macEmitNode(*it);
 }
 
-void tMacroCompiler::EmitNode(int node) {
+void tMacroCompiler::macEmitNode(int node) {
     const tNode n = m_tables.nodes[node];
     switch (n.type) {
         case kCodeLineNo: {
@@ -835,7 +835,7 @@ void tMacroCompiler::EmitNode(int node) {
             Emit16(kCodeLineNo);
             m_out.push_back(static_cast<std::uint8_t>(n.a));
             Emit16(holder.a);
-            EmitNode(holder.b);
+            macEmitNode(holder.b);
             return;
         }
         case kCodeConstant:
@@ -863,7 +863,7 @@ void tMacroCompiler::EmitNode(int node) {
         case kCodeArrayElem:
             Emit16(n.type);
             Emit16(n.a);
-            EmitNode(n.b);
+            macEmitNode(n.b);
             return;
         case kCodeVarFunc:
         case kCodeStringFunc:
@@ -887,15 +887,15 @@ void tMacroCompiler::EmitNode(int node) {
             Emit16(m_tables.nodes[verb].a);
             Emit16(static_cast<int>(operands.size()));
             for (auto it = operands.rbegin(); it != operands.rend(); ++it)
-                EmitNode(*it);
+                macEmitNode(*it);
             return;
         }
         case kCodeCoord: {
             const tNode pair = m_tables.nodes[n.b];
             Emit16(n.type);
             Emit16(m_tables.nodes[n.a].a);
-            EmitNode(pair.a);
-            EmitNode(pair.b);
+            macEmitNode(pair.a);
+            macEmitNode(pair.b);
             return;
         }
         case kCodeAssign:
@@ -913,8 +913,8 @@ void tMacroCompiler::EmitNode(int node) {
         case kCodeAnd:
         case kCodeOr:
             Emit16(n.type);
-            EmitNode(n.a);
-            EmitNode(n.b);
+            macEmitNode(n.a);
+            macEmitNode(n.b);
             return;
         case kCodeUnaryMinus:
         case kCodeNot:
@@ -923,14 +923,14 @@ void tMacroCompiler::EmitNode(int node) {
         case kCodeReturn:
         case kCodeTab:
             Emit16(n.type);
-            EmitNode(n.a);
+            macEmitNode(n.a);
             return;
         case kCodeIf:
         case kCodeWhile:
             Emit16(n.type);
             m_jumpField = static_cast<std::int32_t>(m_out.size());
             Emit32(0);
-            EmitNode(n.a);
+            macEmitNode(n.a);
             return;
         case kCodeSwitch:
             Emit16(n.type);
@@ -938,7 +938,7 @@ void tMacroCompiler::EmitNode(int node) {
             Emit32(0);
             m_caseField = static_cast<std::int32_t>(m_out.size());
             Emit32(0);
-            EmitNode(n.a);
+            macEmitNode(n.a);
             return;
         case kCodeCase: {
             // The label's whole-number part, its low 16 bits.
