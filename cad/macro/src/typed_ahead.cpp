@@ -222,7 +222,10 @@ bool tMacroPrompts::AnswersMessage() {
         ++next;
     if (*next != '!')
         return false;
-    std::string ignored;
-    NextTypedAhead(ignored);
+    // Only the '!' and the blanks behind it answer the box.
+    ++next;
+    while (*next == ' ' || *next == '\t')
+        ++next;
+    state.TextPos = next;
     return true;
 }

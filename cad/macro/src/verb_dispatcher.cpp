@@ -12,6 +12,7 @@
 #include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
 #include "cad/macro/input_flags.h"
+#include "cad/macro/macro_runner.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_table.h"
 #include "cad/store/drg_store.h"
@@ -90,6 +91,11 @@ private:
 tVerbDispatcher::tVerbDispatcher(tCadEngine& engine) : m_engine(engine) {
     engine.SetPrompts(&m_prompts);
     m_prompts.SetEngine(&engine);
+    // Macro and typed-ahead number answers are expressions.
+    m_prompts.SetExpressionEvaluator([&engine](const char* text, double& value) {
+        value = cadEvaluateExpression(engine, text);
+        return true;
+    });
 }
 
 tVerbDispatcher::~tVerbDispatcher() {

@@ -136,6 +136,11 @@ TEST_F(MacroPromptsTest, ExclamationAnswersAMessageBox) {
     std::int32_t value = 0;
     Prompts().AskInt("", value);
     EXPECT_EQ(value, 4);
+    // The mark alone answers: what follows it directly is the next answer.
+    Type("!7");
+    EXPECT_TRUE(Prompts().AnswersMessage());
+    Prompts().AskInt("", value);
+    EXPECT_EQ(value, 7);
 }
 
 // A compiled macro with a list of operands.

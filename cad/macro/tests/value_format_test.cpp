@@ -150,7 +150,7 @@ TEST_F(ValueFormatEngine, DimensionTextsOfTheEngineUseTheDrawingsUnits) {
 
 TEST_F(ValueFormatEngine, TypedAheadValueFunctions) {
     cadMacroState().EnterTextMacro("m.mac");
-    macSetNumericVar("LEN", 5.5);
+    macSetNumericVar("SPAN", 5.5);
     SetUnits(kUnitsFeetInches, 8, "");
     cadPut<std::int16_t>(DrawingDefaults(), AngleTextLayout::kAngleFormat, kAngleQuadrant);
     cadPut<std::int16_t>(DrawingDefaults(), AngleTextLayout::kAngleDecimals, 0);
@@ -158,7 +158,7 @@ TEST_F(ValueFormatEngine, TypedAheadValueFunctions) {
         const char* text;
         const char* answer;
     } cases[] = {
-        {"VALUNIT$(LEN)", "5'6\""},
+        {"VALUNIT$(SPAN)", "5'6\""},
         {"valunit$(-0.5)", "-6\""},
         {"VALANG$(135)",
          "N 45\xB0"

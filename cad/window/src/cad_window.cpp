@@ -205,7 +205,7 @@ void CCadWindow::Setup() {
 
 void CCadWindow::LoadLineStyles() {
     tCadLibrary& lib = cadLibrary();
-    if (lib.runUserMacro != nullptr && lib.runUserMacro(this, "LINETYPE") != -1)
+    if (lib.runUserMacro != nullptr && lib.runUserMacro(*engine, "LINETYPE") != -1)
         return;
     // No user macro: the built-in styles, as the line-style editor would take them.
     tLineTypeTable& table = cadLineTypes();

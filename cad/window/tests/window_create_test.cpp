@@ -72,19 +72,19 @@ TEST_F(CreateTest, SetupNamesTheFolderResetsThePlotterChannelAndFillsTheSines) {
 
 int g_macroRuns = 0;
 std::string g_macroName;
-int MissingMacro(CCadWindow*, const char* name) {
+int MissingMacro(tCadEngine&, const char* name) {
     ++g_macroRuns;
     g_macroName = name;
     return -1;
 }
-int FoundMacro(CCadWindow*, const char*) {
+int FoundMacro(tCadEngine&, const char*) {
     ++g_macroRuns;
     return 0;
 }
 
 TEST_F(CreateTest, WithoutTheUserLinetypeMacroTheBuiltInStylesAreLoaded) {
     tLineTypeTable& table = cadLineTypes();
-    for (auto runner : {static_cast<int (*)(CCadWindow*, const char*)>(nullptr), &MissingMacro}) {
+    for (auto runner : {static_cast<int (*)(tCadEngine&, const char*)>(nullptr), &MissingMacro}) {
         m_window.reset();
         ASSERT_TRUE(table.Define("2    ODD         8  16   0  10 100"));
         g_macroRuns = 0;

@@ -13,6 +13,7 @@
 #include "platform/ui/wnd.h"
 
 class CCadWindow;
+class tCadEngine;
 
 // Messages to the host frame.
 inline constexpr UINT kCadPromptMessage = WM_USER + 100;
@@ -66,9 +67,9 @@ struct tCadLibrary {
     double sineTable[181] = {};
     // Set by the control-bar toolkit while it runs a modal control bar.
     bool controlBarModal = false;
-    // Set by the macro runner: runs the named macro of the user folder for a
-    // window; -1 when it cannot be found.
-    int (*runUserMacro)(CCadWindow* window, const char* name) = nullptr;
+    // Set by the macro runner: runs the named macro of the user folder on a
+    // window's engine; -1 when the user folder has none.
+    int (*runUserMacro)(tCadEngine& engine, const char* name) = nullptr;
     int MaxPolylineVertices() const { return (maxObjectSize - 82) / 30 - 5; }
 };
 CAD_EXPORT tCadLibrary& cadLibrary();
