@@ -55,6 +55,7 @@ constexpr double kPaperUnitsPerMm = 40;
 constexpr int kNameSize = 199;
 constexpr int kFileNameSize = 259;
 constexpr int kLayerNameSize = 31;
+constexpr std::size_t kTitleSize = 258;
 
 struct tContext {
     tCadEngine& engine;
@@ -297,6 +298,27 @@ void ParallelLine(tContext& c) {
         c.Number(v);
 }
 
+// Only window 0 is asked for; another number, or no such window, reads no names.
+void WindowName(tContext& c) {
+    std::int16_t number = 0;
+    c.Prompts().AskShort("Window Number", number);
+    std::string title;
+    if (number != 0 || !cadEnquiryServices().windowTitle(c.engine, number, title)) {
+        c.answer.names = 0;
+        return;
+    }
+    c.Text(title.substr(0, kTitleSize));
+}
+
+void ActiveWindowName(tContext& c) {
+    std::string title;
+    if (!cadEnquiryServices().activeWindowTitle(c.engine, title)) {
+        c.answer.names = 0;
+        return;
+    }
+    c.Text(title.substr(0, kTitleSize));
+}
+
 void LayerHighlight(tContext& c) {
     const int mode = c.engine.GetLayerTable().GetHighlightMode();
     c.Text(mode == kHighlightPen8 ? "P" : mode == kHighlightRainbow ? "R" : "O");
@@ -502,13 +524,14 @@ struct tServedEntry {
 const tServedEntry kServed[] = {
     {"PARLLDEF", Parallel, [] { return cadEnquiryServices().parallelDefaults != nullptr; }},
     {"PARLLNLINEPEN", ParallelLine, [] { return cadEnquiryServices().parallelLine != nullptr; }},
+    {"WINDOWNAME", WindowName, [] { return cadEnquiryServices().windowTitle != nullptr; }},
+    {"ACTIVEWINDOWNAME", ActiveWindowName, [] { return cadEnquiryServices().activeWindowTitle != nullptr; }},
     {"ASKJUMP", [](tContext& c) { c.Number(cadEnquiryServices().askJump()); },
      [] { return cadEnquiryServices().askJump != nullptr; }},
 };
 
 // Keywords whose values wait for their owners.
-constexpr std::string_view kNotAvailable[] = {"SURVDIMTEXT", "LASTAREA",   "TEXTEXT",         "DIGITIZER",
-                                              "1PARLLDEF",   "WINDOWNAME", "ACTIVEWINDOWNAME"};
+constexpr std::string_view kNotAvailable[] = {"SURVDIMTEXT", "LASTAREA", "DIGITIZER", "1PARLLDEF"};
 
 }  // namespace
 

@@ -31,6 +31,11 @@ struct tEnquiryServices {
     // Line type, pen, width and offset of parallel line n (from 1); false for
     // a number outside the drawing's lines.
     bool (*parallelLine)(tCadEngine& engine, int line, double values[4]) = nullptr;
+    // The title of drawing window n (from 0) of the window that holds the
+    // engine's window frame, and of its active drawing window; false when
+    // there is no such window.
+    bool (*windowTitle)(tCadEngine& engine, int number, std::string& title) = nullptr;
+    bool (*activeWindowTitle)(tCadEngine& engine, std::string& title) = nullptr;
 };
 CAD_EXPORT tEnquiryServices& cadEnquiryServices();
 
