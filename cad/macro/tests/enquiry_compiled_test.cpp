@@ -15,6 +15,7 @@
 #include "cad/input/cursor.h"
 #include "cad/macro/compiled_run.h"
 #include "cad/macro/macro_data_files.h"
+#include "cad/macro/macro_runner.h"
 #include "compiled_program.h"
 #include "compiler_fixture.h"
 #include "macro_fixture.h"
@@ -162,8 +163,8 @@ TEST_F(EnquiryCompiledTest, Errors) {
     }
 }
 
-// The same ENQUIRE lines as a compiled source and as text-macro lines on one
-// drawing leave the same values.
+// The same ENQUIRE lines compiled and run as a text macro on one drawing
+// leave the same values.
 class EnquirySourceTest : public CompilerTest {};
 
 TEST_F(EnquirySourceTest, CompiledAndTextFormsAgree) {
@@ -205,9 +206,10 @@ TEST_F(EnquirySourceTest, CompiledAndTextFormsAgree) {
         compiled[text.substr(0, at)] = text.substr(at + 3);
     }
 
-    cadMacroState().EnterTextMacro("same.mac");
+    std::string textMacro;
     for (const char* line : lines)
-        Engine().ExecuteCommandLine(line);
+        textMacro += std::string(line) + "\n";
+    ASSERT_EQ(cadRunMacro(Engine(), Write("same.mac", textMacro).c_str(), false), 0);
     for (const char* name : names) {
         const std::string traced = compiled[name];
         if (std::string(name).back() == '$') {
