@@ -21,7 +21,7 @@ inline constexpr int kLoopLevels = 30;
 inline constexpr int kMaxRecursion = 100;
 // Expressions nest through the file's own bytes; a damaged file must not
 // exhaust the stack.
-inline constexpr int kMaxExpressionNesting = 2000;
+inline constexpr int kMaxExpressionNesting = 1000;
 
 struct tArray {
     std::string name;

@@ -406,6 +406,19 @@ TEST_F(CompiledRunTest, RunErrorsNameTheLineAndStop) {
     }
 }
 
+// A file may nest expressions deeper than any source would; the run stops
+// with a message before the nesting can exhaust the stack.
+TEST_F(CompiledRunTest, ExpressionsNestedWithoutEndStopTheRun) {
+    std::string nested;
+    for (int i = 0; i < 100000; ++i)
+        nested += "NEG ";
+    EXPECT_EQ(Run(WithNumbers({{"X"}}, "main L1 = v0 " + nested + "1 L2 = v0 2 L3 ENDPROG")), 0);
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{
+                  "test.mac line 1: The compiled macro file is damaged: expressions nest too deeply"});
+    EXPECT_NE(Values()["X"], "2.000000");
+}
+
 TEST_F(CompiledRunTest, ArraysAndEofOfAnOpenFile) {
     std::FILE* file = std::tmpfile();
     macDataFile(2)->stream = file;
