@@ -130,7 +130,10 @@ int cadRunMacro(tCadEngine& engine, const char* name, bool step) {
     for (;;) {
         const int kind = macFindMacroFile(current);
         const std::string path = PlaceMacro(current, paths);
-        (void)kind;
+        if (cadSystemSettings().CompileMacro != 0 || kind == 2) {
+            cadRunCompiledMacro(engine, path.c_str());
+            return 0;
+        }
         std::string chained;
         const int result = macRunTextMacroFile(engine, path, step, chained);
         if (result == -1) {
