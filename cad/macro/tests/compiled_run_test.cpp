@@ -23,8 +23,10 @@
 #include "cad/store/value_format.h"
 #include "compiled_program.h"
 #include "macro_fixture.h"
+#include "offered_texts.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
+#include "step_trace.h"
 
 namespace {
 
@@ -40,18 +42,6 @@ std::int32_t TestVerb(tCadEngine& engine) {
 // A debugging verb no command of the library builds stands in for a verb
 // with its own questions.
 const tVerbRegistration kTestVerb{{"DIE13", TestVerb}};
-
-// The user's side that records the text each question offers.
-class OfferedTexts : public tDialogPrompts {
-public:
-    std::vector<std::string> offered;
-    std::vector<std::string> prompts;
-    int AskString(const char* prompt, std::string& text, int maxLength) override {
-        offered.push_back(text);
-        prompts.push_back(prompt);
-        return tDialogPrompts::AskString(prompt, text, maxLength);
-    }
-};
 
 class CompiledRunTest : public MacroTest {
 protected:
@@ -74,31 +64,13 @@ protected:
     }
     int RunFile() { return cadRunCompiledFile(Engine(), m_path.c_str()); }
 
-    // The last value traced for each name.
-    static std::map<std::string, std::string> Values() {
-        std::map<std::string, std::string> values;
-        for (const std::string& text : Shown("MessageBox")) {
-            const std::size_t at = text.find(" = ");
-            if (at != std::string::npos && text.find_first_of(" :") == at)
-                values[text.substr(0, at)] = text.substr(at + 3);
-        }
-        return values;
-    }
+    static std::map<std::string, std::string> Values() { return step_trace::Values(); }
     static double Number(const std::string& name) {
         const auto values = Values();
         const auto found = values.find(name);
         return found == values.end() ? NAN : std::stod(found->second);
     }
-    // The messages that are not traces.
-    static std::vector<std::string> Errors() {
-        std::vector<std::string> errors;
-        for (const std::string& text : Shown("MessageBox")) {
-            const std::size_t at = text.find(" = ");
-            if (at == std::string::npos || text.find_first_of(" :") != at)
-                errors.push_back(text);
-        }
-        return errors;
-    }
+    static std::vector<std::string> Errors() { return step_trace::Reports(); }
 
     std::string m_path;
 };

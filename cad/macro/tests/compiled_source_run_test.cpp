@@ -11,6 +11,7 @@
 #include "cad/macro/compiled_run.h"
 #include "cad/store/pattern_header.h"
 #include "compiler_fixture.h"
+#include "step_trace.h"
 
 namespace {
 
@@ -24,24 +25,8 @@ protected:
         cadMacroState().SingleStep = false;
         return result;
     }
-    // The last value traced for each name, and the other messages.
-    static std::map<std::string, std::string> Values() {
-        std::map<std::string, std::string> values;
-        for (const std::string& text : Shown("MessageBox")) {
-            const std::size_t at = text.find(" = ");
-            if (at != std::string::npos && text.find_first_of(" :") == at)
-                values[text.substr(0, at)] = text.substr(at + 3);
-        }
-        return values;
-    }
-    static std::vector<std::string> Reports() {
-        std::vector<std::string> reports;
-        for (const std::string& text : Shown("MessageBox"))
-            if (const std::size_t at = text.find(" = ");
-                at == std::string::npos || text.find_first_of(" :") != at)
-                reports.push_back(text);
-        return reports;
-    }
+    static std::map<std::string, std::string> Values() { return step_trace::Values(); }
+    static std::vector<std::string> Reports() { return step_trace::Reports(); }
 };
 
 TEST_F(CompiledSourceRunTest, ProgramsLeaveTheirValues) {

@@ -16,20 +16,9 @@
 #include "cad/store/value_format.h"
 #include "compiled_answers.h"
 #include "macro_fixture.h"
+#include "offered_texts.h"
 
 namespace {
-
-// The user's side that records the text each question offers.
-class OfferedTexts : public tDialogPrompts {
-public:
-    std::vector<std::string> offered;
-    std::vector<std::string> prompts;
-    int AskString(const char* prompt, std::string& text, int maxLength) override {
-        offered.push_back(text);
-        prompts.push_back(prompt);
-        return tDialogPrompts::AskString(prompt, text, maxLength);
-    }
-};
 
 class ValueAsksTest : public MacroTest {
 protected:
