@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
 #include "cad/macro/compiled_run.h"
 #include "cad/store/pattern_header.h"
 #include "compiler_fixture.h"
 #include "step_trace.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -112,6 +115,30 @@ TEST_F(CompiledSourceRunTest, VerbStatementsMakeTheDrawing) {
         EXPECT_STREQ(object.GetName(), c.name);
         EXPECT_EQ(static_cast<std::uint32_t>(object.GetHatch()), c.hatch) << c.source;
     }
+}
+
+// EXEC inside a compiled macro: the inner compiled run is refused, as one
+// compiled macro runs at a time, and the outer run goes on to its end.
+TEST_F(CompiledSourceRunTest, CompiledMacroStartedInsideOneIsRefused) {
+    UseTestPaths(m_folder, m_folder.string());
+    const std::string users = (m_folder / "users" / "Guest").string();
+    GetAllPaths()->macroFolder = users;
+    std::ofstream(users + "/inner.MAC", std::ios::binary) << "B = 1\n";
+    const std::string outer = users + "/outer.MAC";
+    std::ofstream(outer, std::ios::binary) << "A = 1\nEXEC \"" + users + "/inner.MBF\"\nA = 2\n";
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(cadCompileMacroFile(Engine(), outer.c_str()), 0);
+    uiClearAnswers();
+    cadMacroState().SingleStep = true;
+    EXPECT_EQ(cadRunCompiledFile(Engine(), (users + "/outer.MBF").c_str()), 0);
+    cadMacroState().SingleStep = false;
+    EXPECT_EQ(Values()["A"], "2.000000");
+    EXPECT_EQ(Values().count("B"), 0u);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              "A compiled macro is running already; " + users + "/inner.MBF cannot start inside it");
+    cadForgetAllPaths();
 }
 
 }  // namespace
