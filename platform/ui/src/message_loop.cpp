@@ -1,8 +1,10 @@
+#include <unistd.h>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWindow>
 #include <atomic>
 #include <deque>
@@ -40,6 +42,18 @@ std::deque<QueuedInput>& TakenInput() {
 std::atomic<bool> g_quitPosted{false};
 std::atomic<int> g_quitCode{0};
 DWORD g_serial = 0;
+// The user-interface thread, once it has looked at its queue.
+std::atomic<DWORD> g_uiThread{0};
+
+// A message posted to the user-interface thread (no window): it joins the
+// queue PeekMessage reads once the thread runs its waiting work.
+const QEvent::Type kThreadMessageEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class ThreadMessageEvent : public QEvent {
+public:
+    explicit ThreadMessageEvent(const MSG& msg) : QEvent(kThreadMessageEvent), message(msg) {}
+    MSG message;
+};
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -115,6 +129,12 @@ public:
     std::vector<DeferredPaint> deferred;
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == kThreadMessageEvent) {
+            MSG msg = static_cast<ThreadMessageEvent*>(event)->message;
+            msg.time = ++g_serial;
+            InputQueue().push_back(QueuedInput{msg, nullptr, nullptr});
+            return true;
+        }
         if (!catching) {
             return false;
         }
@@ -224,6 +244,30 @@ BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return tvui::PostToHandle(wnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 
+DWORD GetCurrentThreadId() {
+    return static_cast<DWORD>(::gettid());
+}
+
+BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        return FALSE;
+    }
+    if (QThread::currentThread() == app->thread()) {
+        Catcher();
+        g_uiThread = GetCurrentThreadId();
+    }
+    if (threadId == 0 || threadId != g_uiThread) {
+        return FALSE;
+    }
+    MSG msg;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    QCoreApplication::postEvent(app, new ThreadMessageEvent(msg));
+    return TRUE;
+}
+
 UINT RegisterWindowMessage(LPCSTR name) {
     static std::mutex mutex;
     static std::map<std::string, UINT> messages;
@@ -246,6 +290,7 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessage(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     InputCatcher& catcher = Catcher();
+    g_uiThread = GetCurrentThreadId();
     // Only a peek at every window's messages, paints among them, lets paints run.
     const bool takesPaint = wnd == nullptr && ((filterMin == 0 && filterMax == 0) ||
                                                (filterMin <= WM_PAINT && WM_PAINT <= filterMax));

@@ -291,6 +291,14 @@ BOOL CWnd::ShowWindow(int command) {
     return wasVisible;
 }
 
+BOOL CWnd::BringWindowToTop() {
+    if (!m_impl->widget) {
+        return FALSE;
+    }
+    m_impl->widget->window()->raise();
+    return TRUE;
+}
+
 BOOL CWnd::IsWindowVisible() const {
     return m_impl->widget && m_impl->widget->isVisible() ? TRUE : FALSE;
 }

@@ -159,6 +159,31 @@ TEST(Window, NestedPumpSeesEscapeAndKeepsOtherInputQueued) {
     EXPECT_EQ(wnd.clicks[0].second, CPoint(5, 6));
 }
 
+TEST(Window, MessagePostedToTheThreadIsPeekedWithoutAWindow) {
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    const UINT resume = RegisterWindowMessage("TerravaneResume");
+    const DWORD ui = GetCurrentThreadId();
+    ASSERT_TRUE(PostThreadMessage(ui, WM_USER + 5, 0, 0));
+    std::thread worker([ui, resume] {
+        EXPECT_TRUE(PostThreadMessage(ui, resume, 4, 9));
+        EXPECT_FALSE(PostThreadMessage(GetCurrentThreadId(), resume, 0, 0));  // a worker has no queue
+    });
+    worker.join();
+    MSG msg;
+    bool taken = false;
+    ASSERT_TRUE(
+        PumpUntil([&] { return taken = taken || PeekMessage(&msg, nullptr, resume, resume, PM_REMOVE); }));
+    EXPECT_EQ(msg.hwnd, nullptr);
+    EXPECT_EQ(msg.wParam, 4u);
+    EXPECT_EQ(msg.lParam, 9);
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 5u);
+    DispatchMessage(&msg);  // reaches no window
+    EXPECT_TRUE(wnd.seen.empty());
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
 // The report window's pump: while a message waits, the application handles it.
 TEST(Window, PeekAndPumpLoopHandlesWaitingInputWithoutBlocking) {
     CWinApp app;

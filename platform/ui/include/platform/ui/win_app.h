@@ -48,6 +48,13 @@ CWnd* AfxGetMainWnd();
 // Messages through window handles; posting is safe from any thread.
 LRESULT SendMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The calling thread's identifier.
+DWORD GetCurrentThreadId();
+// Posts a message to a thread's queue, from any thread. Only the user-interface
+// thread has a queue (known once it looked at it, or posted itself): there
+// PeekMessage returns the message with no window and DispatchMessage drops it.
+// FALSE for any other thread.
+BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // A message number unique to name for the program's run (0xC000 to 0xFFFF).
 UINT RegisterWindowMessage(LPCSTR name);
 void PostQuitMessage(int exitCode);

@@ -176,6 +176,8 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int command);
+    // Puts the window's top-level window above the others; it keeps its place and size.
+    BOOL BringWindowToTop();
     BOOL IsWindowVisible() const;
     BOOL IsWindow() const;
     // The outer rectangle (frame included): MoveWindow takes it in screen
