@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/macro/compiled_run.h"
+#include "cad/macro/macro_runner.h"
 #include "compiler_fixture.h"
 #include "platform/ui/wnd.h"
 #include "step_trace.h"
@@ -169,6 +170,40 @@ TEST_F(DialogueCompiledTest, SetMacVarFromACommandLineSetsTheRunningMacrosVariab
     CompileAndRun("N = 1\nWAIT 0.3\n", [&] { window.PostMessage(WM_USER + 7); });
     EXPECT_EQ("5.000000", Value("N"));
     EXPECT_TRUE(Reports().empty());
+}
+
+// The same dialogue lines compiled and run as a text macro, answered alike,
+// leave the same values.
+TEST_F(DialogueCompiledTest, CompiledAndTextFormsAgree) {
+    const char* lines[] = {"TOPMENU T \"Red,Green,Blue\" \"a\" \"b\" \"c\"",
+                           "SIDEMENU S \"Layers\" \"unused\" \"A,B\" \"C\"", "ENTER \"Width\" W",
+                           "CUR \"Corner\" PX PY R"};
+    const char* names[] = {"T", "S", "W", "PX", "PY", "R"};
+    auto answer = [&] {
+        user.menuAnswer = 3;
+        user.answers = {"2", "7", "30 45"};
+    };
+    std::string source = "T = 0\nS = 0\nW = 2.5\nPX = 0\nPY = 0\nR = 9\n";
+    for (const char* line : lines)
+        source += std::string(line) + "\n";
+    answer();
+    CompileAndRun(source);
+    EXPECT_TRUE(Reports().empty());
+
+    answer();
+    cadMacroState().EnterTextMacro("same.mac");
+    macSetNumericVar("W", 2.5);
+    std::string textMacro;
+    for (const char* line : lines)
+        textMacro += std::string(line) + "\n";
+    ASSERT_EQ(cadRunMacro(Engine(), Write("same.mac", textMacro).c_str(), false), 0);
+    for (const char* name : names) {
+        double number = 0;
+        ASSERT_EQ(macGetNumericVar(name, number), 0) << name;
+        EXPECT_NEAR(number, std::strtod(Value(name).c_str(), nullptr), 1e-9) << name;
+    }
+    EXPECT_EQ("3.000000", Value("T"));
+    EXPECT_EQ("7.000000", Value("W"));
 }
 
 }  // namespace
