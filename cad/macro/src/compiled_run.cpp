@@ -767,28 +767,35 @@ void macUnreadCode() {
         s.pc -= 2;
 }
 
-void macAssignNumber(double value) {
+namespace {
+
+constexpr int kNoVariable = -100000;  // below every int16 number
+
+// The next operand as a variable of the wanted kind: its number, or
+// kNoVariable after reporting what was found instead.
+int NextVariable(int wanted, const char* attempt) {
     if (!State().active || Stopped())
-        return;
+        return kNoVariable;
     const int code = macReadCode();
-    if (code != kCodeVariable) {
+    if (code != wanted) {
         macUnreadCode();
-        macRunError("Attempt to assign numeric value to %s", macCodeName(code).c_str());
-        return;
+        macRunError("%s %s", attempt, macCodeName(code).c_str());
+        return kNoVariable;
     }
-    SetNumber(code, ReadInt16(), value);
+    return ReadInt16();
+}
+
+}  // namespace
+
+void macAssignNumber(double value) {
+    if (const int number = NextVariable(kCodeVariable, "Attempt to assign numeric value to");
+        number != kNoVariable)
+        SetNumber(kCodeVariable, number, value);
 }
 
 void macAssignString(const std::string& text) {
-    if (!State().active || Stopped())
-        return;
-    const int code = macReadCode();
-    if (code != kCodeStringVar) {
-        macUnreadCode();
-        macRunError("Attempt to assign string to %s", macCodeName(code).c_str());
-        return;
-    }
-    SetString(code, ReadInt16(), text);
+    if (const int number = NextVariable(kCodeStringVar, "Attempt to assign string to"); number != kNoVariable)
+        SetString(kCodeStringVar, number, text);
 }
 
 void macSetNumberVariable(int code, int number, double value) {
