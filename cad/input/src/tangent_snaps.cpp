@@ -6,6 +6,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_vector.h"
 #include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
@@ -93,6 +94,23 @@ bool CommonTangent(const double* c1, const double* c2, P r1, P r2, P& t1, P& t2)
 tSnapState& cadSnapState() {
     static tSnapState state;
     return state;
+}
+
+bool tSnapState::Validate(char letter) const {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const char* refusal = nullptr;
+    if (c == 'P' && lineMode == 0)
+        refusal = "Perp Snap only valid while drawing lines";
+    else if (c == 'P' && pickIndex == 0)
+        refusal = "Perp Snap only valid when specifying the second point of a line";
+    else if (c == 'T' && lineMode != 0 && pickIndex == 0)
+        refusal = "Tan Snap only valid when specifying the second point of a line";
+    else if (c == 'T' && lineMode == 0)
+        refusal = "Tan Snap only valid when drawing lines and circles";
+    if (refusal == nullptr)
+        return true;
+    cadWarningBox(nullptr, "%s", refusal);
+    return false;
 }
 
 void cadUpdateSnapState(tCadView& window) {

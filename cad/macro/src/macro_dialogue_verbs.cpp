@@ -89,9 +89,7 @@ std::int32_t cadCursorMode(tCadEngine& engine) {
         !answer.empty()) {
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
         cursor.SetSnapLetter(letter);
-        // Perpendicular and tangent snaps need a line being drawn; otherwise
-        // the cursor goes free.
-        if ((letter == 'P' || letter == 'T') && cadSnapState().lineMode == 0)
+        if ((letter == 'P' || letter == 'T') && !cadSnapState().Validate(letter))
             cursor.SetSnapLetter('F');
     }
     if (tCadView* view = cadViewOf(engine))

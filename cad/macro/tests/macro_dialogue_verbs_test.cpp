@@ -169,13 +169,30 @@ TEST_F(DialogueVerbTest, CurModeSetsTheSnapLetterAndReturnsTheLastOne) {
     struct Case {
         const char* answer;
         int lineMode;
+        int pick;
         char letter;
-    } cases[] = {{"j", 0, 'J'}, {"Gx", 0, 'G'}, {"p", 0, 'F'}, {"t", 0, 'F'}, {"p", 1, 'P'}, {"t", 1, 'T'}};
+        const char* warning;
+    } cases[] = {
+        {"j", 0, 0, 'J', nullptr},
+        {"Gx", 0, 0, 'G', nullptr},
+        {"p", 0, 0, 'F', "Perp Snap only valid while drawing lines"},
+        {"p", 1, 0, 'F', "Perp Snap only valid when specifying the second point of a line"},
+        {"p", 1, 1, 'P', nullptr},
+        {"t", 0, 0, 'F', "Tan Snap only valid when drawing lines and circles"},
+        {"t", 1, 0, 'F', "Tan Snap only valid when specifying the second point of a line"},
+        {"t", 1, 1, 'T', nullptr},
+    };
     for (const Case& c : cases) {
+        uiClearAnswers();
         Cursor().SetSnapLetter('A');
         cadSnapState().lineMode = c.lineMode;
+        cadSnapState().pickIndex = c.pick;
         EXPECT_EQ('A', Run("CURMODE", c.answer)) << c.answer;
         EXPECT_EQ(c.letter, Cursor().SnapLetter()) << c.answer;
+        const std::vector<std::string> warned = Shown("MessageBox");
+        EXPECT_EQ(c.warning != nullptr ? std::vector<std::string>{c.warning} : std::vector<std::string>{},
+                  warned)
+            << c.answer << c.lineMode << c.pick;
     }
     cadSnapState().Reset();
 }

@@ -27,6 +27,11 @@ struct tSnapState {
         lineMode = 1;
     }
     void SetSecondPick() { pickIndex = 1; }
+    // Whether a snap letter set by a macro or the user may stand now: 'P'
+    // and 'T' only for the second point of a line (no circle or arc command
+    // takes these snaps here). A warning box says why not; the caller then
+    // frees the cursor ('F').
+    bool Validate(char letter) const;
 };
 CAD_EXPORT tSnapState& cadSnapState();
 
