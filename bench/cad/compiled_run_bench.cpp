@@ -6,36 +6,32 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "../../cad/macro/tests/compiled_program.h"
 #include "../ratio_rounds.h"
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/compiled_run.h"
+#include "cad/macro/macro_compiler.h"
 
 namespace {
 
 constexpr int kRounds = 5;
 
-// I = 0; S = 0; WHILE I < 1000000: S = S + I * 2; I = I + 1
-const char* kLoop = R"(
-    main L1 = v0 0
-    L2 = v1 0
-    L3 @w WHILE >done < v0 1000000
-    L4 = v1 + v1 * v0 2
-    L5 = v0 + v0 1
-    ENDWHILE >w+2
-    @done L6 ENDPROG)";
+const char* kLoop = "NUMERIC I\nNUMERIC S\nI = 0\nS = 0\nWHILE I < 1000000\n{\nS = S + I * 2\nI = I + 1\n}\n";
 
 void BM_CompiledMillionLoop(benchmark::State& state) {
     tCadEngine engine;
     cadMacroState().SingleStep = false;
-    CompiledProgram program(kLoop);
-    program.numbers = {{"I"}, {"S"}};
-    const std::string path = "/tmp/compiled_run_bench_" + std::to_string(::getpid()) + ".mbf";
-    program.Write(path);
+    const std::string base = "/tmp/compiled_run_bench_" + std::to_string(::getpid());
+    std::ofstream(base + ".MAC", std::ios::binary) << kLoop;
+    if (cadCompileMacroFile(engine, (base + ".MAC").c_str()) != 0) {
+        state.SkipWithError("the loop did not compile");
+        return;
+    }
+    const std::string path = base + ".MBF";
 
     std::vector<double> run, reference;
     const auto ours = [&] {
@@ -54,7 +50,8 @@ void BM_CompiledMillionLoop(benchmark::State& state) {
     };
     for (auto _ : state)
         AlternateRounds(kRounds, ours, theirs);
-    std::remove(path.c_str());
+    for (const char* extension : {".MAC", ".MBF", ".ERR"})
+        std::remove((base + extension).c_str());
     state.counters["run_ms"] = Median(run) * 1e3;
     state.counters["reference_ms"] = Median(reference) * 1e3;
     state.counters["ratio"] = Median(run) / Median(reference);
