@@ -66,6 +66,10 @@ std::uint8_t* tCadEngine::AddRecord(const std::uint8_t* record) {
         cadObjectDefaultHook(vd.CurrentObject());
     if (SymbolStyled(element))
         symbolLayer = GetLayerTable().GetCurrentLayer();
+    if (vd.selectNew != 0) {
+        tRecordFlags(element).SetSelection(1);
+        tPatternHeader(vd.CurrentObject()).SetMark(1);
+    }
     return cadAssignElementId(*this, element);
 }
 

@@ -15,6 +15,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_types.h"
+#include "cad/store/virtual_drawing.h"
 
 namespace {
 
@@ -90,11 +91,21 @@ std::int32_t cadUseSoftwareDottedLines(tCadEngine& engine) {
     return previous;
 }
 
+std::int32_t cadSelectNewCommand(tCadEngine& engine) {
+    tVirtualDrawing& drawing = engine.GetVirtualDrawing();
+    const std::int32_t previous = drawing.selectNew;
+    std::int32_t value = previous;
+    engine.Commands().Prompts().AskInt("Make all new stuff selected?", value);
+    drawing.selectNew = value;
+    return previous;
+}
+
 const tVerbRegistration kMacroSwitchVerbs{
     {"SETPATH", cadSetDrawingPath},          {"SETSYMPTH", cadSetSymbolPath},
     {"SETMACPTH", cadSetMacroPath},          {"SETCROSSINGSEL", cadSetCrossingSelection},
     {"RUBBERBAND", cadRubberBandCommand},    {"BIGCURSOR", cadBigCursorCommand},
     {"TOGGLEBIGCURSOR", cadToggleBigCursor}, {"USESWDOTTEDLINES", cadUseSoftwareDottedLines},
+    {"SELECTNEW", cadSelectNewCommand},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -181,6 +182,19 @@ TEST_F(MacroSettingVerbTest, SwitchVerbsReturnThePreviousValue) {
     EXPECT_EQ(Run("USESWDOTTEDLINES 1"), 0);
     EXPECT_EQ(Run("USESWDOTTEDLINES 0"), 1);
     EXPECT_EQ(At<std::int16_t>(ViewDefaults(), 82), 0);
+}
+
+TEST_F(MacroSettingVerbTest, SelectNewMakesAddedElementsSelected) {
+    Drawing().addpat("NEW");
+    EXPECT_EQ(Run("SELECTNEW 1"), 0);
+    std::uint8_t* selected = AddLine(0, 0, 10, 10);
+    EXPECT_EQ(tRecordFlags(selected).GetSelection(), 1);
+    EXPECT_EQ(tPatternHeader(Drawing().CurrentObject()).GetMark(), 1);
+    EXPECT_EQ(Run("SELECTNEW 0"), 1);
+    Drawing().addpat("OLD");
+    std::uint8_t* plain = AddLine(0, 0, 10, 10);
+    EXPECT_EQ(tRecordFlags(plain).GetSelection(), 0);
+    EXPECT_EQ(tPatternHeader(Drawing().CurrentObject()).GetMark(), 0);
 }
 
 TEST_F(MacroSettingVerbTest, FolderVerbsEditThePathsInPlace) {

@@ -200,6 +200,8 @@ public:
     std::int32_t seedCounter = 0;
     // While set, data items of kind 2 get no mark on the view.
     bool kind2MarksSuppressed = false;
+    // While set (SELECTNEW), every element added is made selected with its object.
+    std::int32_t selectNew = 0;
 
 private:
     // Buffers follow the maximum object length when it is raised at run time.
