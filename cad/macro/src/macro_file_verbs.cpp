@@ -11,6 +11,8 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/path_completion.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/macro/compiled_codes.h"
+#include "cad/macro/compiled_run.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_run_error.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -171,6 +173,13 @@ std::int32_t cadMacroTellFile(tCadEngine& engine) {
     if (file == nullptr)
         return -1;
     const long position = std::ftell(file->stream);
+    const tMacroState& state = cadMacroState();
+    if (state.CompiledRunning != 0 && state.CompiledOperands != nullptr) {
+        if (macOperandCount() < 2 || macPeekCode() != kCodeVariable)
+            return -1;
+        macAssignNumber(static_cast<double>(position));
+        return static_cast<std::int32_t>(position);
+    }
     const std::string name = macNextListedName();
     if (!name.empty())
         macSetNumericVar(name.c_str(), static_cast<double>(position));

@@ -148,6 +148,28 @@ TEST_F(MacroFileVerbTest, WriteJoinsItemsAndOpenAppendAddsAtTheEnd) {
     EXPECT_EQ(Content("out.txt"), "N=       2.000\ntext||\n\ntail\n");
 }
 
+TEST_F(MacroFileVerbTest, WriteTabPadsToItsColumn) {
+    macSetNumericVar("X", 4);
+    struct Case {
+        const char* items;
+        std::string line;
+    } cases[] = {
+        {"\"A\" TAB(10) \"B\"", "A         B"},
+        {"\"A\" tab(X*2+0.9) \"B\"", "A       B"},
+        {"\"long text\" TAB(3) \"B\"", "long textB"},
+        {"TAB(-5) \"B\"", "B"},
+        {"\"A\" TAB(1e300)", "A" + std::string(64997, ' ')},
+    };
+    std::string expected;
+    ASSERT_EQ(Run("OPEN 1 tab.txt"), 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(std::string("WRITE 1 ") + c.items), 0) << c.items;
+        expected += c.line + "\n";
+    }
+    EXPECT_EQ(Run("CLOSE 1"), 0);
+    EXPECT_EQ(Content("tab.txt"), expected);
+}
+
 TEST_F(MacroFileVerbTest, UpdateStreamTurnsBetweenReadingAndWriting) {
     // Reading, then writing: the line goes where the reading stopped.
     Put("turn.txt", "abc\ndef\n");
