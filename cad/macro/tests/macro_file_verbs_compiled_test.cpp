@@ -13,6 +13,7 @@
 #include "cad/macro/compiled_run.h"
 #include "cad/macro/macro_data_files.h"
 #include "cad/macro/macro_run_error.h"
+#include "cad/macro/macro_runner.h"
 #include "compiler_fixture.h"
 
 namespace {
@@ -69,6 +70,40 @@ TEST_F(CompiledFileVerbTest, ReadFieldsAndLinesIntoVariablesAndWriteThemOut) {
               "<NULL><\n");
     for (int n = 0; n < kMacroDataFiles; ++n)
         EXPECT_EQ(macDataFile(n)->stream, nullptr) << n;
+}
+
+// The same lines compiled and run as a text macro write the same file.
+TEST_F(CompiledFileVerbTest, CompiledAndTextFormsAgree) {
+    Write("in.txt", "7,\"a \\?b\\?\",-2.5 , last\nplain line\n");
+    const auto source = [](const std::string& out) {
+        return "OPEN 1 \"in.txt\"\n"
+               "OPEN 2 \"" +
+               out +
+               "\"\n"
+               "READ 1 A B$ C D$ E\n"
+               "WRITE 2 A TAB(14) \"[\" B$ \"]\" C D$ E\n"
+               "READLN 1 L$\n"
+               "TELL 1 P\n"
+               "WRITE 2 L$ \"@\" P TAB(P+30) \"|\"\n"
+               "REWIND 1\n"
+               "SEEK 1 2\n"
+               "READLN 1 L$\n"
+               "WRITE 2 L$\n"
+               "READ 2 X\n"
+               "CLOSE 1\n"
+               "CLOSE 2\n";
+    };
+    EXPECT_TRUE(RunMacro(source("compiled.txt")).empty());
+    cadMacroState().EnterTextMacro("same.mac");
+    ASSERT_EQ(cadRunMacro(Engine(), Write("same.mac", source("text.txt")).c_str(), false), 0);
+    EXPECT_EQ(Content("text.txt"), Content("compiled.txt"));
+    // A blank before a comma ends the field, and the comma then gives an empty one.
+    EXPECT_EQ(Content("compiled.txt"),
+              "       7.000  [a \"b\"]      -2.500       0.000\n"
+              "plain line@      35.000" +
+                  std::string(42, ' ') +
+                  "|\n"
+                  "\"a \\?b\\?\",-2.5 , last\n");
 }
 
 TEST_F(CompiledFileVerbTest, FieldsAreCutAndOperandsThatAreNoVariablesReported) {
