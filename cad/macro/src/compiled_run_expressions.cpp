@@ -409,57 +409,42 @@ double EvaluateCode(int code) {
         default:
             break;
     }
-    // The operators: both operands are always evaluated, left first.
+    if (!macIsBinaryOperator(code)) {
+        // The code stays for the next reader (a line-number record ends the statement).
+        macUnreadCode();
+        macRunError("Expected a numeric expression; found %s", macCodeName(code).c_str());
+        return 0;
+    }
+    // Both operands are always evaluated, left first.
+    const double a = ReadNumber();
+    const double b = ReadNumber();
     switch (code) {
         case kCodePlus:
+            return a + b;
         case kCodeMinus:
+            return a - b;
         case kCodeMultiply:
+            return a * b;
         case kCodeDivide:
+            return a / b;
         case kCodePower:
+            return Power(a, b);
         case kCodeEquals:
+            return a == b ? 1 : 0;
         case kCodeNotEqual:
+            return a != b ? 1 : 0;
         case kCodeLess:
+            return a < b ? 1 : 0;
         case kCodeGreater:
+            return a > b ? 1 : 0;
         case kCodeGreaterEqual:
+            return a >= b ? 1 : 0;
         case kCodeLessEqual:
+            return a <= b ? 1 : 0;
         case kCodeAnd:
-        case kCodeOr: {
-            const double a = ReadNumber();
-            const double b = ReadNumber();
-            switch (code) {
-                case kCodePlus:
-                    return a + b;
-                case kCodeMinus:
-                    return a - b;
-                case kCodeMultiply:
-                    return a * b;
-                case kCodeDivide:
-                    return a / b;
-                case kCodePower:
-                    return Power(a, b);
-                case kCodeEquals:
-                    return a == b ? 1 : 0;
-                case kCodeNotEqual:
-                    return a != b ? 1 : 0;
-                case kCodeLess:
-                    return a < b ? 1 : 0;
-                case kCodeGreater:
-                    return a > b ? 1 : 0;
-                case kCodeGreaterEqual:
-                    return a >= b ? 1 : 0;
-                case kCodeLessEqual:
-                    return a <= b ? 1 : 0;
-                case kCodeAnd:
-                    return IsTrue(a) && IsTrue(b) ? 1 : 0;
-                default:
-                    return IsTrue(a) || IsTrue(b) ? 1 : 0;
-            }
-        }
+            return IsTrue(a) && IsTrue(b) ? 1 : 0;
         default:
-            // The code stays for the next reader (a line-number record ends the statement).
-            macUnreadCode();
-            macRunError("Expected a numeric expression; found %s", macCodeName(code).c_str());
-            return 0;
+            return IsTrue(a) || IsTrue(b) ? 1 : 0;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "cad/macro/compiled_codes.h"
 #include "cad/macro/compiled_run.h"
 #include "cad/macro/live_verbs.h"
+#include "cad/macro/macro_dialogue_verbs.h"
 #include "cad/macro/macro_run_error.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "macro_dialogue_scope.h"
@@ -111,18 +112,6 @@ void AddItems(const std::string& text, std::vector<std::string>& items) {
     }
 }
 
-// The side menu's default answer: the items joined with commas while the
-// text is shorter than the menu's width.
-std::string SideMenuDefault(const std::vector<std::string>& items) {
-    std::string joined;
-    for (const std::string& item : items) {
-        if (!joined.empty() && joined.size() >= kSideMenuWidth)
-            break;
-        joined += (joined.empty() ? "" : ",") + item;
-    }
-    return joined;
-}
-
 // The item texts: in a compiled macro those its operands hold (a seventh is
 // a macro error, the items read so far stand); in typed-ahead text at most six.
 std::vector<std::string> ReadSideItems(tMacroPrompts& prompts) {
@@ -151,7 +140,7 @@ std::int32_t cadSideMenu(tCadEngine& engine) {
     const std::string title = ReadText(prompts, kLongestSideTitle);
     ReadText(prompts, kLongestSideTitle);  // read and not used
     const std::vector<std::string> items = ReadSideItems(prompts);
-    std::string answer = SideMenuDefault(items);
+    std::string answer = cadSideMenuAnswer(items);
     {
         tUserAnswerScope user(true);
         prompts.PromptInput(("Sidemenu:" + title).c_str(), answer);
@@ -235,3 +224,13 @@ const tVerbRegistration kMenuVerbs{
 };
 
 }  // namespace
+
+std::string cadSideMenuAnswer(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) {
+        if (item.empty() || (!joined.empty() && joined.size() >= kSideMenuWidth))
+            break;
+        joined += (joined.empty() ? "" : ",") + item;
+    }
+    return joined;
+}

@@ -829,6 +829,12 @@ void tMacroCompiler::EmitArguments(int node) {
 
 void tMacroCompiler::macEmitNode(int node) {
     const tNode n = m_tables.nodes[node];
+    if (n.type == kCodeAssign || macIsBinaryOperator(n.type)) {
+        Emit16(n.type);
+        macEmitNode(n.a);
+        macEmitNode(n.b);
+        return;
+    }
     switch (n.type) {
         case kCodeLineNo: {
             const tNode holder = m_tables.nodes[n.b];
@@ -898,24 +904,6 @@ void tMacroCompiler::macEmitNode(int node) {
             macEmitNode(pair.b);
             return;
         }
-        case kCodeAssign:
-        case kCodePlus:
-        case kCodeMinus:
-        case kCodeMultiply:
-        case kCodeDivide:
-        case kCodePower:
-        case kCodeEquals:
-        case kCodeNotEqual:
-        case kCodeLess:
-        case kCodeGreater:
-        case kCodeGreaterEqual:
-        case kCodeLessEqual:
-        case kCodeAnd:
-        case kCodeOr:
-            Emit16(n.type);
-            macEmitNode(n.a);
-            macEmitNode(n.b);
-            return;
         case kCodeUnaryMinus:
         case kCodeNot:
         case kCodeAt:

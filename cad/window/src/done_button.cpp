@@ -5,6 +5,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/window_placement.h"
 #include "cad/base/window_services.h"
+#include "cad/macro/macro_dialogue_verbs.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/button_colour.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr const char* kPlacementSection = "DoneButton";
-constexpr std::size_t kSideMenuWidth = 80;
 constexpr COLORREF kDoneColour = 255;  // red
 
 const DlgTemplate kDoneTemplate{
@@ -120,10 +120,7 @@ int cadSideMenu(const char* title, const std::vector<std::string>& items, CCadWi
     if (window == nullptr)
         return 0;
     const std::string prompt = std::string("Sidemenu:") + (title != nullptr ? title : "");
-    std::string answer = items.empty() ? std::string() : items[0];
-    // The item that takes the text past the width is still offered.
-    for (std::size_t i = 1; i < items.size() && !items[i].empty() && answer.size() < kSideMenuWidth; ++i)
-        answer += "," + items[i];
+    std::string answer = cadSideMenuAnswer(items);
     window->Engine().Commands().Prompts().PromptInput(prompt.c_str(), answer);
     return static_cast<int>(std::strtol(answer.c_str(), nullptr, 10));
 }

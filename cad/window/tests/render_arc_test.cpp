@@ -351,8 +351,9 @@ TEST_F(ArcRenderTest, PolygonBeingEnteredShowsOpenInTheContrastColour) {
     // Each drawn piece (dashed or not) lies along one side.
     bool left = false, bottom = false, right = false, top = false;
     for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
-        if (calls[i].name == "SelectPen")
+        if (calls[i].name == "SelectPen") {
             EXPECT_EQ(calls[i].args.back(), 0) << "black against the grey background";
+        }
         if (calls[i].name != "MoveTo" || calls[i + 1].name != "LineTo")
             continue;
         const auto& a = calls[i].args;

@@ -159,7 +159,7 @@ TEST_F(StrokeTextTest, ArcsRunAnticlockwiseUnlessReversedAboutTheirCentre) {
         ASSERT_GT(segments.size(), 8u) << c.text;
         // Pixel (200 + x, 150 - y) for font point (x, y); the centre is at height 40.
         for (const Segment& s : segments) {
-            for (const auto [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
                 const double fx = x - 200, fy = 150 - y;
                 EXPECT_NEAR(std::hypot(fx - c.cx, fy - 40), c.radius, 1.5) << c.text << " " << x << "," << y;
                 EXPECT_TRUE(c.below ? fy <= 41 : fy >= 39) << c.text << " " << x << "," << y;

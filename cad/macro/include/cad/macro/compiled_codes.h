@@ -89,6 +89,28 @@ enum tMacroCode : std::int16_t {
     kCodeEmptyArgs = 309,  // parse tree only: CALL P()
 };
 
+// The operators of two numbers: their code, then the left and the right operand.
+constexpr bool macIsBinaryOperator(int code) {
+    switch (code) {
+        case kCodePlus:
+        case kCodeMinus:
+        case kCodeMultiply:
+        case kCodeDivide:
+        case kCodePower:
+        case kCodeEquals:
+        case kCodeNotEqual:
+        case kCodeLess:
+        case kCodeGreater:
+        case kCodeGreaterEqual:
+        case kCodeLessEqual:
+        case kCodeAnd:
+        case kCodeOr:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Marks of a coordinate operand, added.
 inline constexpr int kCoordSetCursor = 1;  // '%'
 inline constexpr int kCoordRelative = 2;   // '@'
