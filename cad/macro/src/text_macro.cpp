@@ -309,6 +309,7 @@ int macRunTextMacroFile(tCadEngine& engine, const std::string& path, bool step, 
     if (result == kChain)
         return kChain;
     macCloseMacroFiles();
+    engine.Commands().Host().UpdateLayerCombo();
     if (progress)
         cadSetProgress(0, 0, nullptr);
     position.dump = false;

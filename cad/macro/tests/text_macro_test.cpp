@@ -319,6 +319,18 @@ TEST_F(TextMacroTest, AMessageBoxOfAMacroLineIsAnsweredByTheExclamationMark) {
     EXPECT_EQ(Reports()[0], "The command " + unbuilt + " is not available yet");
 }
 
+TEST_F(TextMacroTest, TheEndRefreshesTheWindowsLayerBox) {
+    struct Host : tCommandHost {
+        void UpdateLayerCombo() override { ++updates; }
+        int updates = 0;
+    } host;
+    Commands().SetHost(&host);
+    Write(User(), "layers.mac", "N=1\nEND\n");
+    EXPECT_EQ(Run("layers"), 0);
+    Commands().SetHost(nullptr);
+    EXPECT_EQ(host.updates, 1);
+}
+
 TEST_F(TextMacroTest, EscapeOrTheAbortFlagStopsAfterTheLine) {
     Write(User(), "abort.mac", "N=1\nN=2\n");
     // The abort flag at 2 (Escape during a redraw) ends the macro after a line.

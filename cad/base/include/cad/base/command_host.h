@@ -29,4 +29,6 @@ public:
     virtual void ShowCursorCross(bool /*show*/) {}
     // True while a library runs an interruptible loop (a key press breaks it).
     virtual bool LoopFlag() { return false; }
+    // The layer box follows the layer table again (after a text macro).
+    virtual void UpdateLayerCombo() {}
 };

@@ -394,7 +394,7 @@ public:
     // Repaints the ruler unless the view is being drawn for another device.
     void UpDateRuler();
     // The layer control follows the layer table; the ruler repaints first.
-    void UpdateLayerCombo();
+    void UpdateLayerCombo() override;
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
     // Immediate adds (gs_immediate_add.cpp): one element to the current object, points in drawing units.
