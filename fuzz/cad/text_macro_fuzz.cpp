@@ -21,18 +21,9 @@ namespace {
 constexpr int kMostLines = 4000;
 
 // The user: yes to the stepping question until enough lines have run.
-class BoundedUser : public tCadPrompts {
+class BoundedUser : public tDefaultPrompts {
 public:
     bool Confirm(const char*) override { return ++questions < kMostLines; }
-    int AskMenu(const char*) override { return 0; }
-    int AskThreeInts(const char*, int&, int&, int&) override { return 1; }
-    int AskLong(const char*, long&) override { return 1; }
-    int AskShort(const char*, std::int16_t&) override { return 1; }
-    int AskString(const char*, std::string&, int) override { return 1; }
-    int GetPolygon(const char*, std::vector<tPolygonPoint>&) override { return 1; }
-    void SetPrompt(const char*) override {}
-    void SetHelpText(const char*) override {}
-    int CheckUserBreak() override { return 0; }
     int questions = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "cad/base/cad_prompts.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/path_completion.h"
@@ -128,12 +129,6 @@ bool FeetAndInches(tCadEngine& engine) {
            kUnitsFeetInches;
 }
 
-std::int32_t Truncated(double value) {
-    if (std::isnan(value))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
-
 class tFunctionCall {
 public:
     tFunctionCall(tCadEngine& engine, const std::string& name, const std::string& arguments)
@@ -226,9 +221,9 @@ double tFunctionCall::Value() {
     if (n == "ABS")
         return std::fabs(Number(m_arguments));
     if (n == "INT" || n == "SHORT")
-        return Truncated(Number(m_arguments));
+        return cadCutTo<std::int32_t>(Number(m_arguments));
     if (n == "EOF") {
-        const std::int32_t number = Truncated(Number(m_arguments));
+        const std::int32_t number = cadCutTo<std::int32_t>(Number(m_arguments));
         const tMacroDataFile* file = macDataFile(number);
         if (file == nullptr || file->stream == nullptr) {
             macRunError("EOF(%d): macro data file %d is not open", number, number);
@@ -271,7 +266,7 @@ double tFunctionCall::Value() {
         std::string command = NextText(kArgumentPass);
         const double show = Number(m_read);
         cadMakePath(command, "");
-        return WinExec(command.c_str(), static_cast<UINT>(Truncated(show)));
+        return WinExec(command.c_str(), static_cast<UINT>(cadCutTo<std::int32_t>(show)));
     }
     // SHELLEX: file, parameters, folder, show mode (which has no counterpart here).
     const std::string file = NextText(kShellArgumentPass);

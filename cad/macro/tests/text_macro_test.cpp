@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The user's side: yes/no questions answered in turn and remembered.
-class AnsweringUser : public tCadPrompts {
+class AnsweringUser : public tDefaultPrompts {
 public:
     bool Confirm(const char* prompt) override {
         questions.push_back(prompt);
@@ -36,15 +36,6 @@ public:
             answers.erase(answers.begin());
         return yes;
     }
-    int AskMenu(const char*) override { return 0; }
-    int AskThreeInts(const char*, int&, int&, int&) override { return 1; }
-    int AskLong(const char*, long&) override { return 1; }
-    int AskShort(const char*, std::int16_t&) override { return 1; }
-    int AskString(const char*, std::string&, int) override { return 1; }
-    int GetPolygon(const char*, std::vector<tPolygonPoint>&) override { return 1; }
-    void SetPrompt(const char*) override {}
-    void SetHelpText(const char*) override {}
-    int CheckUserBreak() override { return 0; }
 
     std::vector<bool> answers;
     std::vector<std::string> questions;
