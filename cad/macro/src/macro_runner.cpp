@@ -163,7 +163,8 @@ int cadRunMacroCommand(tCadEngine& engine, bool step) {
     } catch (const std::exception&) {
         ErrorMessage("Error executing macro !\nPlease re-check the macro syntax.");
     }
-    prompts.SetPrompt(engine.Commands().Host().StandardPrompt());
+    // A held prompt is not replaced: a blank stands in for it.
+    prompts.SetPrompt(cadLibrary().holdHelpText ? " " : engine.Commands().Host().StandardPrompt());
     return 0;
 }
 

@@ -36,7 +36,9 @@ public:
             answers.erase(answers.begin());
         return yes;
     }
+    void SetPrompt(const char* text) override { prompt = text; }
 
+    std::string prompt;
     std::vector<bool> answers;
     std::vector<std::string> questions;
 };
@@ -308,6 +310,28 @@ TEST_F(TextMacroTest, AMessageBoxOfAMacroLineIsAnsweredByTheExclamationMark) {
     EXPECT_EQ(Number("N"), 2);
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0], "The command " + unbuilt + " is not available yet");
+}
+
+TEST_F(TextMacroTest, TheCommandShowsTheStandardPromptAgainUnlessItIsHeld) {
+    struct Host : tCommandHost {
+        const char* StandardPrompt() override { return "Command:"; }
+    } host;
+    Commands().SetHost(&host);
+    AnsweringUser user;
+    Prompts().SetUserPrompts(&user);
+    const std::string path = Write(User(), "prompt.mac", "N=1\n");
+    tMacroState& state = cadMacroState();
+    for (bool held : {false, true}) {
+        cadLibrary().holdHelpText = held;
+        ASSERT_TRUE(state.SetTypedAhead(path.c_str()));
+        state.TextActive = 1;
+        EXPECT_EQ(cadRunMacroCommand(Engine(), false), 0);
+        EXPECT_EQ(user.prompt, held ? " " : "Command:");
+    }
+    cadLibrary().holdHelpText = false;
+    state.TextActive = 0;
+    Prompts().SetUserPrompts(nullptr);
+    Commands().SetHost(nullptr);
 }
 
 TEST_F(TextMacroTest, TheEndRefreshesTheWindowsLayerBox) {
