@@ -9,16 +9,19 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
 #include "cad/base/file_copy.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/path_completion.h"
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_data_files.h"
+#include "cad/macro/macro_run_error.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "core/messages.h"
 #include "platform/win/paths.h"
@@ -120,12 +123,52 @@ bool cadIsFileNewer(const char* first, const char* second) {
            (firstTime.tv_sec == secondTime.tv_sec && firstTime.tv_nsec > secondTime.tv_nsec);
 }
 
+// A text macro that a compiled macro starts (EXEC) answers its verbs from its
+// own lines, has data files of its own and leaves the compiled run, its
+// position and its data files as they were.
+class tSuspendedCompiledRun {
+public:
+    tSuspendedCompiledRun() : m_state(cadMacroState()), m_active(m_state.CompiledRunning != 0) {
+        if (!m_active)
+            return;
+        m_operands = m_state.CompiledOperands;
+        m_singleStep = m_state.SingleStep;
+        m_position = macRunPosition();
+        for (int n = 0; n < kMacroDataFiles; ++n)
+            std::swap(m_files[n], *macDataFile(n));
+        m_state.CompiledRunning = 0;
+        m_state.CompiledOperands = nullptr;
+    }
+    ~tSuspendedCompiledRun() {
+        if (!m_active)
+            return;
+        macCloseMacroFiles();
+        for (int n = 0; n < kMacroDataFiles; ++n)
+            *macDataFile(n) = m_files[n];
+        macRunPosition() = m_position;
+        m_state.SingleStep = m_singleStep;
+        m_state.CompiledOperands = m_operands;
+        m_state.CompiledRunning = 1;
+    }
+    tSuspendedCompiledRun(const tSuspendedCompiledRun&) = delete;
+    tSuspendedCompiledRun& operator=(const tSuspendedCompiledRun&) = delete;
+
+private:
+    tMacroState& m_state;
+    bool m_active;
+    tCompiledOperands* m_operands = nullptr;
+    bool m_singleStep = false;
+    tMacroRunPosition m_position;
+    tMacroDataFile m_files[kMacroDataFiles];
+};
+
 int cadRunMacro(tCadEngine& engine, const char* name, bool step) {
     AllPaths& paths = *GetAllPaths();
     std::string current = name != nullptr ? name : "";
     if (current.empty())
         engine.Commands().Prompts().AskString("Enter macro name to be executed", current, kNameLength);
     paths.macroFile = current;
+    const tSuspendedCompiledRun outer;
     bool chainedRun = false;
     for (;;) {
         const int kind = macFindMacroFile(current);

@@ -141,4 +141,34 @@ TEST_F(CompiledSourceRunTest, CompiledMacroStartedInsideOneIsRefused) {
     cadForgetAllPaths();
 }
 
+// EXEC of a text macro inside a compiled macro: the text macro's verbs take
+// their answers from its own lines, and the compiled run goes on with its
+// data file still open.
+TEST_F(CompiledSourceRunTest, TextMacroStartedInsideOneAnswersFromItsLines) {
+    UseTestPaths(m_folder, m_folder.string());
+    const std::string users = (m_folder / "users" / "Guest").string();
+    GetAllPaths()->macroFolder = users;
+    std::ofstream(users + "/inner.MAC", std::ios::binary) << "STARTHAT INNER 5\n";
+    const std::string log = users + "/log.txt";
+    const std::string outer = users + "/outer.MAC";
+    std::ofstream(outer, std::ios::binary) << "A = 1\nOPEN 1 \"" + log + "\"\nEXEC \"" + users +
+                                                  "/inner.MAC\"\nWRITE 1 \"after\"\nCLOSE 1\nA = 2\n";
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(cadCompileMacroFile(Engine(), outer.c_str()), 0);
+    uiClearAnswers();
+    cadMacroState().SingleStep = true;
+    EXPECT_EQ(cadRunCompiledFile(Engine(), (users + "/outer.MBF").c_str()), 0);
+    cadMacroState().SingleStep = false;
+    EXPECT_TRUE(Reports().empty()) << Reports().front();
+    EXPECT_EQ(Values()["A"], "2.000000");
+    tPatternHeader object(Drawing().CurrentObject());
+    EXPECT_STREQ(object.GetName(), "INNER");
+    EXPECT_EQ(static_cast<std::uint32_t>(object.GetHatch()), 0x0F000005u);
+    std::ifstream written(log);
+    std::string line;
+    EXPECT_TRUE(std::getline(written, line));
+    EXPECT_EQ(line, "after");
+    cadForgetAllPaths();
+}
+
 }  // namespace
