@@ -229,6 +229,8 @@ void Sheet::Store(int col, long row, const CUGCell& cell) {
         own.SetFormatClass(cell.GetFormatClass());
     if (differs(CUGCell::kMultiLine, cell.GetMultiLine() != inherited.GetMultiLine()))
         own.SetMultiLine(cell.GetMultiLine());
+    if (differs(CUGCell::kCellTypeEx, cell.GetCellTypeEx() != inherited.GetCellTypeEx()))
+        own.SetCellTypeEx(cell.GetCellTypeEx());
 
     const CellRec* existing = Find(col, row);
     if (own.GetPropertyFlags() == 0 && cell.Text().empty()) {

@@ -158,7 +158,17 @@ void ugClickButton(CUGCtrl& grid, int col, long row) {
     if (target == nullptr || col < 0 || row < 0) {
         return;
     }
-    at = ug.ButtonRect(ug.CellRect(col, row)).center();
+    const QRect cellRect = ug.CellRect(col, row);
+    at = ug.ButtonRect(cellRect).center();
+    CUGCell cell;
+    grid.GetCell(col, row, &cell);
+    if (CUGCellType* own = ug.OwnType(cell)) {
+        // An own type's button lies right of the part an editor may cover.
+        RECT edit{cellRect.left(), cellRect.top(), cellRect.right() + 1, cellRect.bottom() + 1};
+        if (own->GetEditArea(&edit) && edit.right <= cellRect.right()) {
+            at.setX((edit.right + cellRect.right() + 1) / 2);
+        }
+    }
     SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
     SendMouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoModifier);
 }

@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "gdi_private.h"
 #include "ug_impl.h"
+#include "window_impl.h"
 
 namespace tvgrid {
 
@@ -202,22 +204,27 @@ bool GridView::event(QEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    const tvui::InputScope input(event);
     m_ug->KeyPress(event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
+    const tvui::InputScope input(event);
     m_ug->MousePress(event);
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+    const tvui::InputScope input(event);
     m_ug->MouseMove(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    const tvui::InputScope input(event);
     m_ug->MouseRelease(event);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const tvui::InputScope input(event);
     m_ug->MouseDouble(event);
 }
 
@@ -289,6 +296,15 @@ CUGCellType::Kind UG::KindOf(const CUGCell& cell) const {
     return types[static_cast<std::size_t>(type)]->GetKind();
 }
 
+CUGCellType* UG::OwnType(const CUGCell& cell) const {
+    const int type = cell.GetCellType();
+    if (type < static_cast<int>(builtIns.size()) || type >= static_cast<int>(types.size())) {
+        return nullptr;
+    }
+    CUGCellType* own = types[static_cast<std::size_t>(type)];
+    return own != nullptr && own->GetKind() == CUGCellType::Kind::Normal ? own : nullptr;
+}
+
 std::string UG::Shown(const CUGCell& cell) const {
     if (CUGCellFormat* format = cell.GetFormatClass()) {
         CUGCell copy = cell;
@@ -338,7 +354,26 @@ void UG::PaintOverflow(QPainter& painter, const QRect& rect, int col, long row) 
     }
 }
 
-void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) const {
+void UG::PaintOwn(QPainter& painter, const QRect& rect, int col, long row, CUGCell& cell,
+                  CUGCellType& type) const {
+    // The type paints on a picture of the cell, as on a device context.
+    QImage surface(rect.size(), QImage::Format_RGB32);
+    surface.fill(ColorOf(cell.GetBackColor()));
+    {
+        CDC dc;
+        tvgdi::AttachSurface(dc, &surface, nullptr);
+        RECT area{0, 0, rect.width(), rect.height()};
+        const QPoint outer = ownOrigin;
+        ownOrigin = rect.topLeft();
+        const bool current = col == sheet->curCol && row == sheet->curRow;
+        type.OnDraw(&dc, &area, col, row, &cell, ctrl->IsSelected(col, row) ? 1 : 0, current ? 1 : 0);
+        ownOrigin = outer;
+        dc.Data().End();
+    }
+    painter.drawImage(rect.topLeft(), surface);
+}
+
+void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool asText) const {
     painter.save();
     const bool heading = col < 0 || row < 0;
     if (!sheet->InRange(col, row)) {
@@ -348,6 +383,16 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) cons
     }
     CUGCell cell;
     sheet->Merged(col, row, &cell);
+    if (CUGCellType* own = heading || asText ? nullptr : OwnType(cell)) {
+        PaintOwn(painter, rect, col, row, cell, *own);
+        if (col == sheet->curCol && row == sheet->curRow) {
+            painter.setPen(QPen(Qt::black, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect.adjusted(1, 1, -1, -1));
+        }
+        painter.restore();
+        return;
+    }
     const CUGCellType::Kind kind = KindOf(cell);
     QColor back = ColorOf(cell.GetBackColor());
     if (!heading && kind != CUGCellType::Kind::Color && ctrl->IsSelected(col, row) &&
@@ -414,3 +459,55 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row) cons
 }
 
 }  // namespace tvgrid
+
+// The base cell type: a text cell, as the kit draws one.
+
+LPCSTR CUGCellType::GetName() {
+    return "Normal";
+}
+
+const UGID* CUGCellType::GetUGID() {
+    static const UGID none;
+    return &none;
+}
+
+BOOL CUGCellType::GetEditArea(RECT* /*rect*/) {
+    return TRUE;
+}
+
+void CUGCellType::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* /*cell*/, int /*selected*/,
+                         int /*current*/) {
+    if (m_ctrl == nullptr || dc == nullptr || rect == nullptr || dc->Data().image == nullptr) {
+        return;
+    }
+    const tvgrid::UG& ug = m_ctrl->Grid();
+    CDC::Impl& d = dc->Data();
+    d.End();
+    // The kit's drawing works in the view's coordinates; the surface starts at the cell.
+    QPainter painter(d.image);
+    painter.translate(-ug.ownOrigin);
+    const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    ug.PaintCell(painter, area.translated(ug.ownOrigin), col, row, true);
+}
+
+BOOL CUGCellType::OnLClicked(int, long, int, RECT*, POINT*) {
+    return FALSE;
+}
+
+BOOL CUGCellType::OnDClicked(int, long, RECT*, POINT*) {
+    return FALSE;
+}
+
+BOOL CUGCellType::OnMouseMove(int, long, POINT*, UINT) {
+    return FALSE;
+}
+
+void CUGCellType::OnKillFocus(int, long, CUGCell*) {}
+
+BOOL CUGCellType::OnKeyDown(int, long, UINT*) {
+    return FALSE;
+}
+
+BOOL CUGCellType::OnCharDown(int, long, UINT*) {
+    return FALSE;
+}

@@ -39,6 +39,8 @@ void CUGCell::CopyInfoFrom(const CUGCell& source) {
         m_format = source.m_format;
     if (f & kMultiLine)
         m_multiLine = source.m_multiLine;
+    if (f & kCellTypeEx)
+        m_cellTypeEx = source.m_cellTypeEx;
     m_flags |= f;
 }
 
@@ -137,4 +139,9 @@ void CUGCell::SetFormatClass(CUGCellFormat* format) {
 void CUGCell::SetMultiLine(BOOL multiLine) {
     m_multiLine = multiLine ? TRUE : FALSE;
     m_flags |= kMultiLine;
+}
+
+void CUGCell::SetCellTypeEx(long bits) {
+    m_cellTypeEx = bits;
+    m_flags |= kCellTypeEx;
 }

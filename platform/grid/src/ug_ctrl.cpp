@@ -28,6 +28,7 @@ UG::UG(CUGCtrl* owner) : ctrl(owner) {
     builtIns.push_back(std::make_unique<CUGCheckBoxType>());
     builtIns.push_back(std::make_unique<CUGColorType>());
     for (auto& type : builtIns) {
+        type->SetGrid(owner);
         type->SetID(static_cast<int>(types.size()));
         types.push_back(type.get());
     }
@@ -92,11 +93,42 @@ void UG::Build(QWidget* parent, UINT id, DWORD style) {
     });
     MakeEditors();
     tvui::AttachWidget(*ctrl, widget, id, style, true);
+    MakeGridWnd();
     ApplyModes();
     model->Reset();
     ApplySizes();
     widget->setEnabled(!(style & WS_DISABLED));
     widget->setVisible((style & WS_VISIBLE) != 0);
+}
+
+namespace {
+
+// The view's cell area as a window: the parent of a cell type's own windows. It takes no
+// messages from the view (the grid handles its input), and WM_PAINT repaints the cells.
+class GridViewWnd : public CWnd {
+public:
+    explicit GridViewWnd(UG* ug) : m_ug(ug) {}
+    void OnPaint() override {
+        if (m_ug->view != nullptr) {
+            m_ug->view->viewport()->update();
+        }
+    }
+
+private:
+    UG* m_ug;
+};
+
+}  // namespace
+
+void UG::MakeGridWnd() {
+    // The cell area, as the coordinates of cells and of a type's windows speak of it.
+    QWidget* cells = view->viewport();
+    gridWnd = std::make_unique<GridViewWnd>(this);
+    tvui::AttachWidget(*gridWnd, cells, 0, WS_CHILD | WS_VISIBLE, false);
+    cells->removeEventFilter(gridWnd->Data().bridge.get());
+    // The grid stays the window the view's focus and input belong to.
+    cells->setProperty("tvHwnd", QVariant());
+    cells->setFocusProxy(view);
 }
 
 void UG::Detach() {
@@ -706,9 +738,14 @@ int CUGCtrl::AddCellType(CUGCellType* type) {
     if (type == nullptr) {
         return -1;
     }
+    type->SetGrid(this);
     type->SetID(static_cast<int>(m_ug->types.size()));
     m_ug->types.push_back(type);
     return type->GetID();
+}
+
+CWnd* CUGCtrl::GetGridWnd() const {
+    return m_ug->gridWnd != nullptr && m_ug->gridWnd->m_hWnd != nullptr ? m_ug->gridWnd.get() : nullptr;
 }
 
 CUGCellType* CUGCtrl::GetCellType(int index) const {

@@ -180,6 +180,10 @@ struct UG {
     bool finishing = false;
     int editCol = 0;
     long editRow = 0;
+    // The window object of the view, the parent of a cell type's own windows.
+    std::unique_ptr<CWnd> gridWnd;
+    // Where the cell an own type is drawing lies in the view (its surface starts there).
+    mutable QPoint ownOrigin;
     // The drop list of a drop-list cell.
     QListWidget* dropList = nullptr;
     int dropCol = 0;
@@ -191,6 +195,7 @@ struct UG {
     // Building the widgets (CreateGrid, AttachGrid), then the set-up events.
     void Build(QWidget* parent, UINT id, DWORD style);
     void MakeEditors();
+    void MakeGridWnd();
     // The widgets went (DestroyWindow, or the grid's own end): nothing of Qt is touched any more.
     void Detach();
     void Start();
@@ -210,8 +215,16 @@ struct UG {
     // Cells as shown.
     QFont FontOf(int index) const;
     CUGCellType::Kind KindOf(const CUGCell& cell) const;
+    // The cell's type when it is a class of the caller's (added, not built in); else null.
+    CUGCellType* OwnType(const CUGCell& cell) const;
     std::string Shown(const CUGCell& cell) const;
-    void PaintCell(QPainter& painter, const QRect& rect, int col, long row) const;
+    // asText: the kit's text drawing even for a cell of an own type.
+    void PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool asText = false) const;
+    void PaintOwn(QPainter& painter, const QRect& rect, int col, long row, CUGCell& cell,
+                  CUGCellType& type) const;
+    // The cell's rectangle and a point in the grid window's coordinates.
+    RECT GridRect(int col, long row) const;
+    POINT GridPoint(QWidget* from, const QPoint& at) const;
     void PaintOverflow(QPainter& painter, const QRect& rect, int col, long row) const;
     QRect ButtonRect(const QRect& cell) const;
     QRect CellRect(int col, long row) const;  // in the view's viewport

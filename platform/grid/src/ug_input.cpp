@@ -65,6 +65,13 @@ int UG::Move(int col, long row, bool extend) {
     CloseDropList();
     const int oldCol = sheet->curCol;
     const long oldRow = sheet->curRow;
+    if ((oldCol != col || oldRow != row) && sheet->InRange(oldCol, oldRow) && oldCol >= 0 && oldRow >= 0) {
+        CUGCell old;
+        sheet->Merged(oldCol, oldRow, &old);
+        if (CUGCellType* own = OwnType(old)) {
+            own->OnKillFocus(oldCol, oldRow, &old);
+        }
+    }
     const bool hadBlocks = !sheet->blocks.empty();
     if (extend && multiSelect != 0) {
         const Range block{std::min(sheet->anchorCol, col), std::min(sheet->anchorRow, row),
@@ -132,10 +139,23 @@ void UG::MousePress(QMouseEvent* event) {
             }
             Move(hit.col, hit.row, false);
         }
-        dragging = multiSelect != 0 && !buttonPressed;
-        const Place place = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
-        Place p = place;
-        ctrl->OnLClicked(hit.col, hit.row, TRUE, &p.rect, &p.point, buttonPressed ? TRUE : FALSE);
+        BOOL processed = buttonPressed ? TRUE : FALSE;
+        if (CUGCellType* own = OwnType(cell)) {
+            Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
+            processed = own->OnLClicked(hit.col, hit.row, TRUE, &p.rect, &p.point) ? TRUE : FALSE;
+        }
+        if (view == nullptr) {
+            return;
+        }
+        dragging = multiSelect != 0 && !buttonPressed && !processed;
+        Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
+        ctrl->OnLClicked(hit.col, hit.row, TRUE, &p.rect, &p.point, processed);
+        // The grid holds the mouse from its press to the release, even when
+        // the press opened a window that captured it (a type's drop list).
+        if (view != nullptr && QWidget::mouseGrabber() != nullptr &&
+            QWidget::mouseGrabber() != view->viewport()) {
+            view->viewport()->grabMouse();
+        }
     } else if (event->button() == Qt::RightButton) {
         if (!ctrl->IsSelected(hit.col, hit.row)) {
             sheet->blocks.clear();
@@ -148,10 +168,20 @@ void UG::MousePress(QMouseEvent* event) {
 }
 
 void UG::MouseMove(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const Hit hit = HitAt(at);
+    if (hit.section != 0) {
+        CUGCell cell;
+        sheet->Merged(hit.col, hit.row, &cell);
+        if (CUGCellType* own = OwnType(cell)) {
+            POINT point = PlaceOf(*this, hit.col, hit.row, view->viewport(), at).point;
+            own->OnMouseMove(hit.col, hit.row, &point,
+                             tvui::MouseFlagsOf(event->buttons(), event->modifiers()));
+        }
+    }
     if (!dragging || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    const Hit hit = HitAt(event->position().toPoint());
     if (hit.section != 0 && (hit.col != sheet->curCol || hit.row != sheet->curRow)) {
         Move(hit.col, hit.row, true);
     }
@@ -161,6 +191,9 @@ void UG::MouseRelease(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const Hit hit = HitAt(at);
     if (event->button() == Qt::LeftButton) {
+        if (QWidget::mouseGrabber() == view->viewport()) {
+            view->viewport()->releaseMouse();
+        }
         dragging = false;
         BOOL processed = FALSE;
         if (buttonPressed) {
@@ -188,6 +221,15 @@ void UG::MouseRelease(QMouseEvent* event) {
             }
         }
         if (hit.section != 0) {
+            CUGCell cell;
+            sheet->Merged(hit.col, hit.row, &cell);
+            if (CUGCellType* own = OwnType(cell)) {
+                Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
+                processed = own->OnLClicked(hit.col, hit.row, FALSE, &p.rect, &p.point) ? TRUE : FALSE;
+            }
+            if (view == nullptr) {
+                return;
+            }
             Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
             ctrl->OnLClicked(hit.col, hit.row, FALSE, &p.rect, &p.point, processed);
         }
@@ -206,8 +248,18 @@ void UG::MouseDouble(QMouseEvent* event) {
     if (hit.section == 0 || event->button() != Qt::LeftButton) {
         return;
     }
+    BOOL processed = FALSE;
+    CUGCell cell;
+    sheet->Merged(hit.col, hit.row, &cell);
+    if (CUGCellType* own = OwnType(cell)) {
+        Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
+        processed = own->OnDClicked(hit.col, hit.row, &p.rect, &p.point) ? TRUE : FALSE;
+        if (view == nullptr) {
+            return;
+        }
+    }
     Place p = PlaceOf(*this, hit.col, hit.row, view->viewport(), at);
-    ctrl->OnDClicked(hit.col, hit.row, &p.rect, &p.point, FALSE);
+    ctrl->OnDClicked(hit.col, hit.row, &p.rect, &p.point, processed);
 }
 
 void UG::HeadingPress(Qt::Orientation orientation, QMouseEvent* event, int index, bool down) {
@@ -251,6 +303,18 @@ void UG::KeyPress(QKeyEvent* event) {
     const int key = event->key();
     int col = sheet->curCol;
     long row = sheet->curRow;
+    const int startCol = col;
+    const long startRow = row;
+    CUGCellType* own = nullptr;
+    if (sheet->InRange(col, row) && col >= 0 && row >= 0) {
+        CUGCell cell;
+        sheet->Merged(col, row, &cell);
+        own = OwnType(cell);
+    }
+    // The current cell's own type sees the key first; TRUE takes it from the kit.
+    if (UINT vk = tvui::VirtualKeyOf(key); own != nullptr && vk != 0 && own->OnKeyDown(col, row, &vk)) {
+        return;
+    }
     long step = 1;
     if (event->isAutoRepeat() && ballisticKey > 0) {
         ++keyRepeat;
@@ -346,6 +410,12 @@ void UG::KeyPress(QKeyEvent* event) {
         ctrl->OnKeyDown(&vk, processed ? TRUE : FALSE);
     }
     const QString text = event->text();
+    if (own != nullptr && !text.isEmpty() && !control && !alt && !editing) {
+        UINT character = text.at(0).unicode();
+        if (own->OnCharDown(startCol, startRow, &character)) {
+            return;
+        }
+    }
     if (!text.isEmpty() && !control && !alt && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127 &&
         !editing) {
         UINT character = text.at(0).unicode();

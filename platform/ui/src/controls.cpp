@@ -382,6 +382,24 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
 
+void CListBox::DrawItem(DRAWITEMSTRUCT*) {}
+
+void CListBox::MeasureItem(MEASUREITEMSTRUCT*) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (message == WM_DRAWITEM && item != nullptr && item->CtlType == ODT_LISTBOX) {
+        DrawItem(item);
+        return TRUE;
+    }
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (message == WM_MEASUREITEM && measure != nullptr && measure->CtlType == ODT_LISTBOX) {
+        MeasureItem(measure);
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
 void CComboBox::ShowDropDown(BOOL show) {
     if (auto* c = As<QComboBox>(this)) {
         if (show) {

@@ -26,6 +26,7 @@
 #include "control_looks_private.h"
 #include "ctl_color.h"
 #include "multi_line_edit.h"
+#include "owner_drawn_items.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
 #include "tab_bar.h"
@@ -188,6 +189,10 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                 list->setSelectionMode(QAbstractItemView::MultiSelection);
             } else if (c.style & LBS_EXTENDEDSEL) {
                 list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            }
+            if (c.style & LBS_OWNERDRAWFIXED) {
+                list->setItemDelegate(new OwnerDrawnItems(*list, ODT_LISTBOX));
+                list->setUniformItemSizes(true);
             }
             QObject::connect(list, &QListWidget::currentRowChanged, [list] { Command(list, LBN_SELCHANGE); });
             QObject::connect(list, &QListWidget::itemDoubleClicked, [list] { Command(list, LBN_DBLCLK); });

@@ -14,6 +14,8 @@
 
 #include "platform/ui/wnd.h"
 
+class QInputEvent;
+
 class QScrollBar;
 
 namespace tvui {
@@ -33,6 +35,8 @@ struct PostedMessage : QEvent {
 class WndBridge : public QObject {
 public:
     explicit WndBridge(CWnd* wnd) : m_wnd(wnd) {}
+    // The window let go of the bridge, which waits to be deleted.
+    void Detach() { m_wnd = nullptr; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -81,6 +85,18 @@ bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lPar
 // The modifiers down at the input message being dispatched (the
 // application's when none is).
 Qt::KeyboardModifiers KeyboardModifiersNow();
+// Makes input the event GetKeyState answers from while it lives, for input a
+// widget handles itself rather than through a window's messages.
+class InputScope {
+public:
+    explicit InputScope(const QInputEvent* input);
+    ~InputScope();
+    InputScope(const InputScope&) = delete;
+    InputScope& operator=(const InputScope&) = delete;
+
+private:
+    const QInputEvent* m_outer;
+};
 // WM_SIZE to a dialog (a top-level window without a client area of its own)
 // whose size changed since it was last told; a hidden dialog gets no resize
 // events, so MoveWindow tells it too.

@@ -267,13 +267,28 @@ BOOL CWnd::DestroyWindow() {
     m_impl->timers.clear();
     tvui::UnregisterHandle(m_hWnd);
     m_hWnd = nullptr;
+    // A window that ends itself in one of its own handlers (a list closing as
+    // it loses the focus) goes once Qt is done with the event being handled.
+    const bool inOwnEvent = m_impl->current != nullptr;
     if (m_impl->widget) {
         m_impl->widget->removeEventFilter(m_impl->bridge.get());
-        if (m_impl->ownsWidget) {
+        if (m_impl->ownsWidget && inOwnEvent) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(m_impl->widget.data())) {
+                area->viewport()->removeEventFilter(m_impl->bridge.get());
+            }
+            QObject::disconnect(m_impl->widget.data(), nullptr, m_impl->bridge.get(), nullptr);
+            m_impl->widget->hide();
+            m_impl->widget->deleteLater();
+        } else if (m_impl->ownsWidget) {
             delete m_impl->widget.data();
         }
     }
-    m_impl->bridge.reset();
+    if (inOwnEvent) {
+        m_impl->bridge->Detach();
+        m_impl->bridge.release()->deleteLater();
+    } else {
+        m_impl->bridge.reset();
+    }
     return TRUE;
 }
 
@@ -395,6 +410,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             OnCaptureChanged(FromHandle(reinterpret_cast<HWND>(lParam)));
             return 0;
+        case WM_MOUSEACTIVATE:
+            return OnMouseActivate(FromHandle(reinterpret_cast<HWND>(wParam)),
+                                   LOWORD(static_cast<std::uintptr_t>(lParam)),
+                                   HIWORD(static_cast<std::uintptr_t>(lParam)));
+        case WM_GETDLGCODE:
+            return static_cast<LRESULT>(OnGetDlgCode());
         case WM_HELP:
             return OnHelpInfo(reinterpret_cast<void*>(lParam));
         case WM_GETMINMAXINFO:
@@ -436,6 +457,13 @@ BOOL CWnd::OnChildNotify(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
 }
 BOOL CWnd::PreTranslateMessage(MSG* /*msg*/) {
     return FALSE;
+}
+
+int CWnd::OnMouseActivate(CWnd* /*desktopWnd*/, UINT /*hitTest*/, UINT /*message*/) {
+    return MA_ACTIVATE;
+}
+UINT CWnd::OnGetDlgCode() {
+    return 0;
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT /*cs*/) {

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "gdi_private.h"
+#include "platform/ui/controls.h"
 #include "window_impl.h"
 
 namespace tvui {
@@ -179,6 +180,14 @@ Qt::KeyboardModifiers KeyboardModifiersNow() {
     return g_input != nullptr ? g_input->modifiers() : QApplication::keyboardModifiers();
 }
 
+InputScope::InputScope(const QInputEvent* input) : m_outer(g_input) {
+    g_input = input;
+}
+
+InputScope::~InputScope() {
+    g_input = m_outer;
+}
+
 // Dispatches one message for the Qt event being handled; true when the
 // handler passed it on to the widget.
 bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam, bool* filtered) {
@@ -282,6 +291,9 @@ void AttachItemArea(CWnd& wnd) {
 }
 
 bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (m_wnd == nullptr) {
+        return false;
+    }
     CWnd& wnd = *m_wnd;
     CWnd::Impl& d = wnd.Data();
     if (wnd.m_hWnd == nullptr) {
@@ -296,7 +308,13 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const bool isClient = d.client != nullptr && watched == d.client;
-    const bool isControl = d.client == nullptr && watched == d.widget;
+    // A list box hears the mouse on its lines (its viewport) as its own.
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    const bool onLines =
+        mouse && d.client == nullptr && watched == ItemArea(d) && dynamic_cast<CListBox*>(&wnd) != nullptr;
+    const bool isControl = d.client == nullptr && (watched == d.widget || onLines);
     const bool isFrame = d.client != nullptr && watched == d.widget;
     if (isFrame) {
         if (event->type() == QEvent::Close) {
@@ -318,6 +336,16 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const UINT message = MouseMessageOf(event->type(), mouse->button());
+            if (event->type() == QEvent::MouseButtonPress) {
+                CWnd* top = WndOfWidget(d.widget->window());
+                const LRESULT activate = wnd.SendMessage(
+                    WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top != nullptr ? top->m_hWnd : nullptr),
+                    MAKELPARAM(HTCLIENT, message));
+                if (activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT ||
+                    wnd.m_hWnd == nullptr) {
+                    return true;
+                }
+            }
             return result(Dispatch(wnd, event, message, MouseFlagsOf(mouse->buttons(), mouse->modifiers()),
                                    PointParam(mouse->position())));
         }
@@ -373,6 +401,13 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
                     asked = asked->GetParent();
                 }
             }
+            if (isControl && passed && wnd.m_hWnd != nullptr &&
+                (wnd.SendMessage(WM_GETDLGCODE, vk, 0) & DLGC_WANTALLKEYS) != 0) {
+                // The control does its work and the key goes no further (no dialog's Enter or Escape).
+                static_cast<QObject*>(d.widget.data())->event(event);
+                event->accept();
+                return true;
+            }
             return result(passed);
         }
         case QEvent::FocusIn:
@@ -414,7 +449,7 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
 bool WndBridge::event(QEvent* event) {
     if (event->type() == kPostedMessageEvent) {
         auto* posted = static_cast<PostedMessage*>(event);
-        if (m_wnd->m_hWnd != nullptr) {
+        if (m_wnd != nullptr && m_wnd->m_hWnd != nullptr) {
             m_wnd->SendMessage(posted->message, posted->wParam, posted->lParam);
         }
         return true;
@@ -423,6 +458,9 @@ bool WndBridge::event(QEvent* event) {
 }
 
 void WndBridge::timerEvent(QTimerEvent* event) {
+    if (m_wnd == nullptr) {
+        return;
+    }
     auto& timers = m_wnd->Data().timers;
     if (auto found = timers.find(event->timerId()); found != timers.end()) {
         m_wnd->SendMessage(WM_TIMER, found->second, 0);

@@ -27,7 +27,8 @@ void ugMouseDown(CUGCtrl& grid, int col, long row, UINT modifiers = 0);
 void ugMouseUp(CUGCtrl& grid, int col, long row, UINT modifiers = 0);
 void ugRightClick(CUGCtrl& grid, int col, long row);
 void ugDoubleClick(CUGCtrl& grid, int col, long row);
-// A click on the button of the cell's type (drop list, ellipsis).
+// A click on the button of the cell's type (drop list, ellipsis; for a type of
+// the caller's, the middle of the part right of its edit area).
 void ugClickButton(CUGCtrl& grid, int col, long row);
 // A click on the tab with that id.
 BOOL ugClickTab(CUGCtrl& grid, long id);

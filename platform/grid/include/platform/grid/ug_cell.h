@@ -55,6 +55,7 @@ public:
         kReadOnly = 1u << 8,
         kFormat = 1u << 9,
         kMultiLine = 1u << 10,
+        kCellTypeEx = 1u << 11,
     };
 
     CUGCell() = default;
@@ -98,6 +99,9 @@ public:
     // A cell type of the grid's list (CUGCtrl::AddCellType, UGCT_...).
     void SetCellType(int index);
     int GetCellType() const { return m_cellType; }
+    // Option bits of the cell's type, which each type reads its own way.
+    void SetCellTypeEx(long bits);
+    long GetCellTypeEx() const { return m_cellTypeEx; }
     // The cell type's extra text: a drop list's entries, each ended by LF.
     void SetLabelText(LPCSTR text);
     const char* GetLabelText() const { return m_label.c_str(); }
@@ -118,6 +122,7 @@ private:
     int m_decimals = -1;
     int m_font = -1;
     int m_cellType = 0;
+    long m_cellTypeEx = 0;
     COLORREF m_textColor = RGB(0, 0, 0);
     COLORREF m_backColor = RGB(255, 255, 255);
     short m_dataType = UGCELLDATA_STRING;

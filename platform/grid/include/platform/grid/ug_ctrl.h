@@ -166,6 +166,10 @@ public:
 
     // Cell types: UGCT_ built-ins, then the added ones (not owned).
     int AddCellType(CUGCellType* type);
+    // The window the cells are shown in, the parent for a cell type's own
+    // child windows (a drop list); WM_PAINT sent to it repaints the cells.
+    // Null before the grid is made.
+    CWnd* GetGridWnd() const;
     CUGCellType* GetCellType(int index) const;
 
     // Fonts of the grid, by index (0, 1, ...).

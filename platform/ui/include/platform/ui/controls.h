@@ -34,7 +34,10 @@ inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 // The control draws its items and its face (CComboBox::DrawItem); a table's combo may carry it.
 inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr UINT ODT_LISTBOX = 2;
 inline constexpr UINT ODT_COMBOBOX = 3;
+// The list box draws its lines (CListBox::DrawItem), all as high as MeasureItem asks.
+inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
 inline constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 // Trackbar (slider) scroll codes sent with WM_HSCROLL.
 inline constexpr UINT TB_THUMBTRACK = 5;
@@ -160,6 +163,7 @@ public:
 
 class CListBox : public CWnd {
 public:
+    // LBS_OWNERDRAWFIXED: the lines are drawn by DrawItem, MeasureItem's height each.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(LPCSTR text);
     int InsertString(int index, LPCSTR text);
@@ -177,6 +181,12 @@ public:
     int FindStringExact(int startAfter, LPCSTR text) const;
     int SetItemData(int index, DWORD data);
     DWORD GetItemData(int index) const;
+
+    // Draws one line of an owner-drawn list (ODT_LISTBOX); rcItem is the line's picture.
+    virtual void DrawItem(DRAWITEMSTRUCT* item);
+    // Sets the height of the lines of an owner-drawn list; 0 leaves it to the toolkit.
+    virtual void MeasureItem(MEASUREITEMSTRUCT* item);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
 class CListCtrl : public CWnd {

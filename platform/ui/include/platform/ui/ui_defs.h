@@ -10,7 +10,23 @@ inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 // Asks a window for its smallest and largest size (MINMAXINFO in lParam).
 inline constexpr UINT WM_GETMINMAXINFO = 0x0024;
+// A mouse button pressed on a window: MA_ACTIVATE (the default) lets the
+// press through, MA_ACTIVATEANDEAT and MA_NOACTIVATEANDEAT swallow it.
+// lParam: MAKELPARAM(hit-test code, the button's message).
+inline constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+inline constexpr int MA_ACTIVATE = 1;
+inline constexpr int MA_ACTIVATEANDEAT = 2;
+inline constexpr int MA_NOACTIVATE = 3;
+inline constexpr int MA_NOACTIVATEANDEAT = 4;
+inline constexpr UINT HTCLIENT = 1;
 inline constexpr UINT WM_NOTIFY = 0x004E;
+// Asks a control which keys it keeps from its dialog: DLGC_WANTALLKEYS keeps
+// every key (Enter and Escape too) from the dialog and the windows around it.
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
+inline constexpr UINT DLGC_WANTARROWS = 0x0001;
+inline constexpr UINT DLGC_WANTTAB = 0x0002;
+inline constexpr UINT DLGC_WANTALLKEYS = 0x0004;
+inline constexpr UINT DLGC_WANTCHARS = 0x0080;
 inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;

@@ -158,6 +158,10 @@ public:
     virtual void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
     virtual BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     virtual void OnCaptureChanged(CWnd* wnd);
+    // A button pressed on the window (WM_MOUSEACTIVATE): MA_ACTIVATE by default.
+    virtual int OnMouseActivate(CWnd* desktopWnd, UINT hitTest, UINT message);
+    // The keys the window keeps from its dialog (WM_GETDLGCODE, DLGC_ bits); none by default.
+    virtual UINT OnGetDlgCode();
     virtual BOOL OnHelpInfo(void* helpInfo);
     // A top-level window's limits: asked before MoveWindow sizes it and
     // before it is shown; the frame is not made smaller than ptMinTrackSize.
