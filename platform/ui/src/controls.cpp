@@ -58,6 +58,26 @@ DlgKind ButtonKindOf(DWORD style) {
     }
 }
 
+// An owner-drawn control's WM_DRAWITEM or WM_MEASUREITEM of its own kind,
+// handed to its DrawItem or MeasureItem; false for any other message.
+template <typename Control>
+bool OfferOwnerDraw(Control& control, UINT ctlType, UINT message, LPARAM lParam) {
+    if (message == WM_DRAWITEM) {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        if (item != nullptr && item->CtlType == ctlType) {
+            control.DrawItem(item);
+            return true;
+        }
+    } else if (message == WM_MEASUREITEM) {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (measure != nullptr && measure->CtlType == ctlType) {
+            control.MeasureItem(measure);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 BOOL CreateControl(CWnd& control, DlgKind kind, LPCSTR text, DWORD style, const RECT& rect, CWnd* parent,
@@ -367,17 +387,10 @@ BOOL CComboBox::AttachEdit(CEdit& edit) {
 void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-    if (message == WM_DRAWITEM && item != nullptr && item->CtlType == ODT_COMBOBOX) {
-        DrawItem(item);
-        return TRUE;
-    }
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (message == WM_MEASUREITEM && measure != nullptr && measure->CtlType == ODT_COMBOBOX) {
-        MeasureItem(measure);
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, result);
+    return OfferOwnerDraw(*this, ODT_COMBOBOX, message, lParam) ||
+                   CWnd::OnChildNotify(message, wParam, lParam, result)
+               ? TRUE
+               : FALSE;
 }
 
 void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
@@ -387,17 +400,10 @@ void CListBox::DrawItem(DRAWITEMSTRUCT*) {}
 void CListBox::MeasureItem(MEASUREITEMSTRUCT*) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-    if (message == WM_DRAWITEM && item != nullptr && item->CtlType == ODT_LISTBOX) {
-        DrawItem(item);
-        return TRUE;
-    }
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (message == WM_MEASUREITEM && measure != nullptr && measure->CtlType == ODT_LISTBOX) {
-        MeasureItem(measure);
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, result);
+    return OfferOwnerDraw(*this, ODT_LISTBOX, message, lParam) ||
+                   CWnd::OnChildNotify(message, wParam, lParam, result)
+               ? TRUE
+               : FALSE;
 }
 
 void CComboBox::ShowDropDown(BOOL show) {
