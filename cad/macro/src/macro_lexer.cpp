@@ -116,8 +116,10 @@ int tMacroCompiler::GetChar() {
                     m_pushback.push_back(next);
             } else if (c == '\\') {
                 const int next = RawChar();
-                if (next == '\n') {  // a continued line
-                    NewLine();
+                if (next == '\n') {
+                    // The next line joins this one: it counts for line numbers
+                    // only, so a "#" at its start is no include line.
+                    ++m_sources.back().line;
                     continue;
                 }
                 if (next != EOF)
@@ -231,7 +233,11 @@ void tMacroCompiler::ReadIncludeLine() {
     while (end < text.size() && text[end] != ' ' && text[end] != '"')
         ++end;
     const std::string name = text.substr(start, end - start);
-    if (m_tables.sourceFiles.size() >= static_cast<std::size_t>(macro_file::kMaxSourceFiles))
+    // A file included again is the same source file: listed once, counted once.
+    bool known = false;
+    for (const std::string& file : m_tables.sourceFiles)
+        known = known || strcasecmp(file.c_str(), name.c_str()) == 0;
+    if (!known && m_tables.sourceFiles.size() >= static_cast<std::size_t>(macro_file::kMaxSourceFiles))
         Fatal("Error: Maximum number of #INCLUDE'd source files exceeded");
     if (m_sources.size() >= static_cast<std::size_t>(kMaxIncludeLevels))
         Fatal("Error: Maximum nesting depth of #INCLUDE'd source files exceeded");
@@ -246,7 +252,8 @@ void tMacroCompiler::ReadIncludeLine() {
     std::ostringstream contents;
     contents << file.rdbuf();
     Message("%s line %d; including file \"%s\"", CurrentName().c_str(), includeLine, name.c_str());
-    m_tables.sourceFiles.push_back(name);
+    if (!known)
+        m_tables.sourceFiles.push_back(name);
     // Characters already taken back belong to the including file.
     std::string rest;
     while (!m_pushback.empty()) {

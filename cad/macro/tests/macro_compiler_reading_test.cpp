@@ -1,0 +1,69 @@
+// The macro compiler's reading of source text: continued lines and files
+// included more than once.
+
+#include "compiler_fixture.h"
+
+namespace {
+
+// The source-file table at the end of the compiled file: its names in order.
+std::vector<std::string> SourceFiles(const std::vector<std::uint8_t>& file) {
+    std::size_t at = static_cast<std::size_t>(CompilerTest::I32(file, 13));
+    auto skipNames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            at += 2 + static_cast<std::size_t>(CompilerTest::I16(file, at));
+    };
+    const int numerics = CompilerTest::I16(file, at);
+    at += 2 + 12 * static_cast<std::size_t>(numerics);
+    skipNames(numerics);
+    const int strings = CompilerTest::I16(file, at);
+    at += 2 + 8 * static_cast<std::size_t>(strings);
+    for (int i = 0; i < strings; ++i) {
+        skipNames(1);
+        at += 2 + static_cast<std::size_t>(CompilerTest::I16(file, at));
+    }
+    const int arrays = CompilerTest::I16(file, at);
+    at += 2 + 10 * static_cast<std::size_t>(arrays);
+    skipNames(arrays);
+    std::vector<std::string> names;
+    const int count = CompilerTest::I16(file, at);
+    at += 2;
+    for (int i = 0; i < count; ++i) {
+        const int length = CompilerTest::I16(file, at);
+        names.emplace_back(reinterpret_cast<const char*>(&file.at(at + 2)));
+        at += 2 + static_cast<std::size_t>(length);
+    }
+    return names;
+}
+
+TEST_F(CompilerTest, AFileIncludedAgainIsOneSourceFile) {
+    // Included 31 times, it is still one of two files taking part.
+    const std::string common = Write("common.mac", "Z = 1\n");
+    std::string source;
+    for (int i = 0; i < 31; ++i)
+        source += "#include " + common + "\n";
+    ASSERT_EQ(Compile(source + "Y = 2\n"), 0) << Errors();
+    const std::vector<std::uint8_t> file = Bytes();
+    EXPECT_EQ(SourceFiles(file), (std::vector<std::string>{m_source, common}));
+    Expected code;
+    code.Line(1, 1).C(61).Var(0).Number(1);  // each statement from the common file
+    code.Line(1, 1).C(61).Var(0).Number(1);
+    const std::vector<std::uint8_t> all = CodeOf(file);
+    ASSERT_GT(all.size(), code.Size());
+    EXPECT_TRUE(std::equal(code.Bytes().begin(), code.Bytes().end(), all.begin()));
+    EXPECT_NE(Errors().find("There are 2 input files"), std::string::npos) << Errors();
+}
+
+TEST_F(CompilerTest, AContinuedLineIsPartOfTheLineBefore) {
+    // A "#" at the start of a joined line is the not-equal sign, not an include line.
+    ASSERT_EQ(Compile("X = A \\\n# B\n"), 0) << Errors();
+    Expected code;
+    code.Line(2).C(61).Var(0).C(35).Var(1).Var(2);
+    const std::vector<std::uint8_t> all = CodeOf(Bytes());
+    ASSERT_GT(all.size(), code.Size());
+    EXPECT_TRUE(std::equal(code.Bytes().begin(), code.Bytes().end(), all.begin())) << Errors();
+    // An error after the join shows the whole joined line and counts its columns.
+    EXPECT_EQ(Compile("X = 1\nY = 1 + \\\n2 +\n"), -4);
+    EXPECT_NE(Errors().find("line 3 : at or near column 11\nY = 1 + 2 +|"), std::string::npos) << Errors();
+}
+
+}  // namespace
