@@ -146,7 +146,8 @@ private:
     void ParseProcedure();
     // Statements until a terminator of the list; at least one.
     enum class tList { Main, Procedure, Block, Case, Default };
-    void ParseStatementList(tList list);
+    void ParseStatementList(tList list, bool holdsStatement = false);
+    void ParseClosedList(tList list);
     bool StartsStatement(const tToken& token) const;
     bool EndsList(tList list, const tToken& token) const;
     void ParseStatement();

@@ -221,11 +221,7 @@ void tMacroCompiler::ParseProcedure() {
     for (const tParameterEntry& parameter : m_tables.parameters)
         Emit16(parameter.type);
     SkipLineEnds();
-    ParseStatementList(tList::Procedure);
-    if (!PeekKeyword(tKeyword::EndProc))
-        SyntaxError();
-    Take();
-    ExpectLineEnd();
+    ParseClosedList(tList::Procedure);
     Emit16(kCodeEndProc);
     m_tables.parameters.clear();
     m_tables.firstNumeric = static_cast<int>(m_tables.numerics.size());
@@ -279,9 +275,9 @@ bool tMacroCompiler::EndsList(tList list, const tToken& token) const {
     return false;
 }
 
-void tMacroCompiler::ParseStatementList(tList list) {
+void tMacroCompiler::ParseStatementList(tList list, bool holdsStatement) {
     tStates guard(*this, 1);
-    int statements = 0;
+    int statements = holdsStatement ? 1 : 0;
     const std::size_t blocks = m_tables.blocks.size();
     const int states = m_states;
     const int argumentLists = m_argumentLists;
@@ -307,6 +303,23 @@ void tMacroCompiler::ParseStatementList(tList list) {
             m_argumentLists = argumentLists;
             Recover();
         }
+    }
+}
+
+// A braced block or a procedure body, then the "}" or "ENDPROC" that ends it
+// and that token's line end. An error after the closing token is still the
+// list's: it skips to the line end and the list goes on.
+void tMacroCompiler::ParseClosedList(tList list) {
+    ParseStatementList(list);
+    for (;;) {
+        Take();
+        if (Peek().kind == tTokenKind::LineEnd) {
+            Take();
+            return;
+        }
+        ReportSyntaxError("syntax error");
+        Recover();
+        ParseStatementList(list, true);
     }
 }
 
@@ -423,9 +436,7 @@ void tMacroCompiler::ParseBody() {
         Take();
         ExpectLineEnd();
         SkipLineEnds();
-        ParseStatementList(tList::Block);
-        ExpectChar('}');
-        ExpectLineEnd();
+        ParseClosedList(tList::Block);
         return;
     }
     SkipLineEnds();

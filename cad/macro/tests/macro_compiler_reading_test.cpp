@@ -1,5 +1,5 @@
-// The macro compiler's reading of source text: continued lines and files
-// included more than once.
+// The macro compiler's reading of source text: continued lines, files
+// included more than once, and the statement list that takes up an error.
 
 #include "compiler_fixture.h"
 
@@ -64,6 +64,32 @@ TEST_F(CompilerTest, AContinuedLineIsPartOfTheLineBefore) {
     // An error after the join shows the whole joined line and counts its columns.
     EXPECT_EQ(Compile("X = 1\nY = 1 + \\\n2 +\n"), -4);
     EXPECT_NE(Errors().find("line 3 : at or near column 11\nY = 1 + 2 +|"), std::string::npos) << Errors();
+}
+
+TEST_F(CompilerTest, AnErrorAfterABlocksEndIsTheBlocksOwn) {
+    // Text after "}" or "ENDPROC" is skipped inside that block or procedure,
+    // which then goes on to its real end.
+    struct Case {
+        const char* source;
+        std::vector<int> errorLines;
+    };
+    const Case cases[] = {
+        {"X = 1\nIF X\n{\nY = 1\n} junk\nZ = 2\n}\nW = 1\n", {5}},
+        {"X = 1\nWHILE X\n{\nY = 1\n}}\n}\nW = \nV = 1\n", {5, 7}},
+        {"PROC P()\nX = 1\nENDPROC junk\nY = 2\nENDPROC\nW = \nV = 1\n", {3, 6}},
+        {"PROC P()\nX = 1\nENDPROC", {3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Compile(c.source), -4) << c.source;
+        const std::string errors = Errors();
+        std::vector<int> lines;
+        const std::string mark = "*** syntax error *** ";
+        for (std::size_t at = errors.find(mark); at != std::string::npos; at = errors.find(mark, at + 1)) {
+            const std::size_t line = errors.find(", line ", at);
+            lines.push_back(std::stoi(errors.substr(line + 7)));
+        }
+        EXPECT_EQ(lines, c.errorLines) << c.source << errors;
+    }
 }
 
 }  // namespace
