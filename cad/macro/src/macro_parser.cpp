@@ -706,7 +706,7 @@ int tMacroCompiler::ParsePrimary() {
             return ParseCall(kCodeProcCall, token.value);
         case tTokenKind::Character:
             if (token.character == '(') {
-                tStates guard(*this, 1);
+                // The "(" stands in the state of the operand around it.
                 Take();
                 const int inner = ParseExpression();
                 ExpectChar(')');
@@ -736,7 +736,7 @@ int tMacroCompiler::ParseStringExpression() {
 }
 
 int tMacroCompiler::ParseCall(int type, int number) {
-    tStates guard(*this, 2);
+    tStates guard(*this, 1);  // the "(", beside the name's state
     ExpectChar('(');
     const int arguments = ParseArguments();
     ExpectChar(')');
@@ -754,7 +754,7 @@ int tMacroCompiler::ParseArguments() {
         if (++count > kMaxArguments)
             Fatal("Error: %s line %d; more than %d arguments", CurrentName().c_str(), CurrentLine(),
                   kMaxArguments);
-        tStates guard(*this, 2);
+        tStates guard(*this, 1);  // the ",": the list so far took the place of the "("
         list = macNewNode(kCodeArgList, list, ParseArgument());
     }
     --m_argumentLists;

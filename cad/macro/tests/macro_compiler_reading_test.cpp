@@ -92,4 +92,13 @@ TEST_F(CompilerTest, AnErrorAfterABlocksEndIsTheBlocksOwn) {
     }
 }
 
+TEST_F(CompilerTest, ParenthesesStackOneParserStateEach) {
+    // Well below the 150 states of the parser, however deep they nest.
+    const std::string open(130, '('), close(130, ')');
+    for (const std::string& value :
+         {"(((((((((( " + open + "1" + close + "))))))))))", "ATAN2(1, " + open + "2" + close + ")"}) {
+        EXPECT_EQ(Compile("X = " + value + "\n"), 0) << Errors();
+    }
+}
+
 }  // namespace
