@@ -15,6 +15,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/macro/verb_table.h"
 #include "compiled_run_state.h"
+#include "platform/win/paths.h"
 
 namespace compiled_run {
 
@@ -572,7 +573,8 @@ void FreeRun() {
 }
 
 bool ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes) {
-    std::FILE* file = path != nullptr ? std::fopen(path, "rb") : nullptr;
+    // Stored paths name files as the library finds them (any case, '\\' folders).
+    std::FILE* file = path != nullptr ? std::fopen(winLocalPath(path).c_str(), "rb") : nullptr;
     if (file == nullptr)
         return false;
     std::uint8_t block[65536];
@@ -691,8 +693,12 @@ int cadRunCompiledFile(tCadEngine& engine, const char* path) {
     tRunState& s = State();
     if (s.active) {
         // One run state: an inner run would close the outer run's file and tables.
-        cadWarningBox(nullptr, "A compiled macro is running already; %s cannot start inside it",
-                      path != nullptr ? path : "");
+        // The report names the outer macro's file and line; the outer run goes on.
+        tMacroRunPosition& position = macRunPosition();
+        const bool stopped = position.stop;
+        macRunError("A compiled macro is running already; %s cannot start inside it",
+                    path != nullptr ? path : "");
+        position.stop = stopped;
         return -1;
     }
     std::vector<std::uint8_t> bytes;

@@ -118,7 +118,8 @@ TEST_F(CompiledSourceRunTest, VerbStatementsMakeTheDrawing) {
 }
 
 // EXEC inside a compiled macro: the inner compiled run is refused, as one
-// compiled macro runs at a time, and the outer run goes on to its end.
+// compiled macro runs at a time, with the outer macro's file and line, and
+// the outer run goes on to its end.
 TEST_F(CompiledSourceRunTest, CompiledMacroStartedInsideOneIsRefused) {
     UseTestPaths(m_folder, m_folder.string());
     const std::string users = (m_folder / "users" / "Guest").string();
@@ -136,8 +137,8 @@ TEST_F(CompiledSourceRunTest, CompiledMacroStartedInsideOneIsRefused) {
     EXPECT_EQ(Values().count("B"), 0u);
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0],
-              "A compiled macro is running already; " + users + "/inner.MBF cannot start inside it");
+    EXPECT_EQ(reports[0], outer + " line 2: A compiled macro is running already; " + users +
+                              "/inner.MBF cannot start inside it");
     cadForgetAllPaths();
 }
 

@@ -133,6 +133,20 @@ TEST_F(CompiledRunnerTest, ExtensionAndSettingChooseTheCompiledForm) {
     EXPECT_TRUE(traced);
 }
 
+// Stored names are found whatever the case of the file on disk and with
+// '\\' between folders, as the text macros are.
+TEST_F(CompiledRunnerTest, CompiledFilesAreFoundAsStoredNamesAre) {
+    EXPECT_EQ(RunTraced(Source("A = 7\n")), "7.000000");
+    fs::rename(CompiledFile(), Folder() + "/calc.mbf");
+    fs::remove(Folder() + "/calc.MAC");
+    const std::string names[] = {Folder() + "/calc.mbf", Folder() + "/CALC.MBF", Folder() + "\\calc.MBF"};
+    for (const std::string& name : names) {
+        int result = -1;
+        EXPECT_EQ(RunTraced(name, &result), "7.000000") << name;
+        EXPECT_EQ(result, 0) << name;
+    }
+}
+
 TEST_F(CompiledRunnerTest, CompileMacAsksForTheSourceAndReportsSuccess) {
     const std::string source = Source("A = 1\n");
     EXPECT_EQ(Commands().ExecuteCommandLine(("COMPILEMAC " + source).c_str()), 0);
