@@ -386,6 +386,8 @@ int RunStatement(int& code) {
                 s.inVerb = true;
                 s.engine->Commands().InvokeVerbByIndex(verb);
                 s.inVerb = inVerb;
+                // An Escape pressed while the verb ran is seen before the next statement.
+                s.sincePoll = kStatementsPerPoll - 1;
             }
             return 1;
         }

@@ -701,6 +701,22 @@ TEST_F(CompiledRunTest, SingleStepStopsAtTheLinesOfItsRange) {
     keys.DestroyWindow();
 }
 
+// Escape pressed while a verb runs ends the run before the next statement,
+// however few statements the macro has.
+TEST_F(CompiledRunTest, EscapeDuringAVerbEndsTheRunAfterIt) {
+    CWnd keys;
+    ASSERT_TRUE(
+        keys.Create(nullptr, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0));
+    g_testVerb = [&keys](tCadEngine&) { PostMessage(keys.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0); };
+    const CompiledProgram program = WithNumbers({{"X"}}, "main L1 verb:DIE13/0 L2 = v0 1 L3 ENDPROG");
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_EQ(Values().count("X"), 0u);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+    }
+    keys.DestroyWindow();
+}
+
 // SHELL starts the program with the command's words as its arguments; no
 // shell reads them, so "$(...)" stays part of a file name.
 TEST_F(CompiledRunTest, ShellStartsTheProgramWithItsWords) {
