@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/cad_prompts.h"
 #include "cad/base/key_polling.h"
 #include "cad/base/line_readers.h"
 #include "cad/base/macro_state.h"
@@ -180,7 +181,7 @@ int RunTextMacroLine(tCadEngine& engine, std::int32_t offset) {
     if (*rest == '=')
         return Assign(engine, word, rest);
     if (word == "WHILE") {
-        if (static_cast<std::int32_t>(EvaluateRest(engine, rest)) != 0) {
+        if (cadCutTo<std::int32_t>(EvaluateRest(engine, rest)) != 0) {
             if (r.loopLevel >= kMaxLoops) {
                 macRunError("WHILE loops nested deeper than %d levels", kMaxLoops);
                 return kStop;
@@ -209,7 +210,8 @@ int RunTextMacroLine(tCadEngine& engine, std::int32_t offset) {
         return kGoOn;
     }
     if (word == "IF") {
-        r.lastIf = static_cast<std::int16_t>(static_cast<std::int32_t>(EvaluateRest(engine, rest)));
+        // A value beyond the integers is cut to the nearest one, never cast blind.
+        r.lastIf = static_cast<std::int16_t>(cadCutTo<std::int32_t>(EvaluateRest(engine, rest)));
         if (r.lastIf == 0)
             StartSkip(r.depth);
         return kGoOn;

@@ -100,6 +100,8 @@ TEST_F(TextMacroTest, WhileLoopsBreaksAndConditionalBlocks) {
         {"a loop never entered", "N=5\nWHILE 0\n{\nN=6\n{\nN=7\n}\n}\nN=N+1\n", 6},
         {"nested loops", "N=0\nI=0\nWHILE I<3\n{\nI=I+1\nJ=0\nWHILE J<4\n{\nJ=J+1\nN=N+1\n}\n}\n", 12},
         {"an empty condition is true", "N=0\nIF\n{\nN=1\n}\n", 1},
+        {"a condition beyond the integers is true", "N=0\nIF 1E10\n{\nN=1\n}\n", 1},
+        {"a condition that is no number is false", "N=0\nIF SQRT(0-1)\n{\nN=1\n}\n", 0},
         {"END stops", "N=1\nEND\nN=2\n", 1},
         {"EXIT stops", "N=1\nexit\nN=2\n", 1},
         {"comments", "N=1\nREM N=2\n! N=3\n\n   \n", 1},
