@@ -60,9 +60,11 @@ TEST_F(AngleFormatDlgTest, OkStoresTheChosenFormatAndLeavesTheRestOfTheRecord) {
     EXPECT_EQ(Get(AngleTextLayout::kAngleDecimals), 2);
     EXPECT_EQ(Get(AngleTextLayout::kNorthOffset), 270);
     EXPECT_EQ(Get(AngleTextLayout::kCounterClockwise), 0);
-    for (std::size_t i = 0; i < record.size(); ++i)
-        if (i < 176 || i >= 184)
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (i < 176 || i >= 184) {
             ASSERT_EQ(record[i], before[i]) << i;
+        }
+    }
 }
 
 TEST_F(AngleFormatDlgTest, AnOddBaseOpensAtThreeOclockAndIsStoredAsZero) {

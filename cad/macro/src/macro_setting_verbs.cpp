@@ -46,12 +46,16 @@ constexpr double kAreaScale = 100000.0 * 100000.0;
 constexpr int kLayerNameLength = 30;
 constexpr int kAreaSymbolLength = 10;
 
-template <typename T>
-T Field(const std::uint8_t* record, std::int32_t offset) {
-    return cadGet<T>(record, offset);
-}
-
 }  // namespace
+
+std::int16_t cadAskSettingShort(tCadEngine& engine, std::uint8_t* record, std::int32_t offset,
+                                const char* prompt) {
+    const std::int16_t previous = cadGet<std::int16_t>(record, offset);
+    std::int16_t value = previous;
+    engine.Commands().Prompts().AskShort(prompt, value);
+    cadPut(record, offset, value);
+    return previous;
+}
 
 void cadAskLayerDefinition(tCadEngine& engine, tLayerDef& layer) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
@@ -82,18 +86,18 @@ namespace {
 std::int32_t cadSetLineDefaults(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     std::uint8_t* defaults = engine.GetDrawingState().GetLineArcDefaults();
-    std::int16_t lineType = Field<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType);
-    long pen = Field<std::int32_t>(defaults, LineArcDefaultsLayout::kPen);
-    double width = Field<double>(defaults, LineArcDefaultsLayout::kWidth);
-    std::int16_t closed = Field<std::int16_t>(defaults, line_arc::kClosed);
-    std::int16_t spline = Field<std::int16_t>(defaults, line_arc::kSpline);
+    std::int16_t lineType = cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType);
+    long pen = cadGet<std::int32_t>(defaults, LineArcDefaultsLayout::kPen);
+    double width = cadGet<double>(defaults, LineArcDefaultsLayout::kWidth);
+    std::int16_t closed = cadGet<std::int16_t>(defaults, line_arc::kClosed);
+    std::int16_t spline = cadGet<std::int16_t>(defaults, line_arc::kSpline);
     prompts.AskShort("Line type", lineType);
     prompts.AskLong("Pen", pen);
     prompts.AskDouble("Width (10th mm)", width);
     prompts.AskShort("Closed", closed);
     prompts.AskShort("Spline", spline);
 
-    const std::int32_t fill = Field<std::int32_t>(defaults, line_arc::kFill);
+    const std::int32_t fill = cadGet<std::int32_t>(defaults, line_arc::kFill);
     std::int16_t fillType = 0, first = 0, second = 0, third = 0;
     cadSplitColourValue(fill, fillType, first, second, third);
     const bool wasColour = fillType == 2;
@@ -101,8 +105,8 @@ std::int32_t cadSetLineDefaults(tCadEngine& engine) {
     std::int32_t newFill = 0;
     if (fillType == 1) {
         std::int32_t index = fill & 0xFFFF;
-        std::int32_t hatchPen = Field<std::int32_t>(defaults, line_arc::kHatchPen);
-        float scale = Field<float>(defaults, line_arc::kHatchScale);
+        std::int32_t hatchPen = cadGet<std::int32_t>(defaults, line_arc::kHatchPen);
+        float scale = cadGet<float>(defaults, line_arc::kHatchScale);
         prompts.AskTwoInts("Hatch Index and hatch pen", index, hatchPen);
         prompts.AskFloat("hatchscale", scale);
         // The index keeps to its 16 bits: more would change the kind of fill.
@@ -146,8 +150,8 @@ std::int32_t cadSetLayerDefaultsIndex(tCadEngine& engine) {
 
 std::int32_t cadSetPointDefaults(tCadEngine& engine) {
     std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
-    double style = Field<std::int16_t>(view, view_defaults::kPointStyle);
-    double size = Field<double>(view, view_defaults::kPointSize);
+    double style = cadGet<std::int16_t>(view, view_defaults::kPointStyle);
+    double size = cadGet<double>(view, view_defaults::kPointSize);
     engine.Commands().Prompts().AskTwoDoubles("Enter Point Style and Size", style, size);
     // A style beyond a 16-bit field keeps the old one.
     if (style > -32769.0 && style < 32768.0)
@@ -158,7 +162,7 @@ std::int32_t cadSetPointDefaults(tCadEngine& engine) {
 
 std::int32_t cadSetPaperUnits(tCadEngine& engine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
-    std::int16_t units = Field<std::int16_t>(defaults, drawing_defaults::kPaperUnits);
+    std::int16_t units = cadGet<std::int16_t>(defaults, drawing_defaults::kPaperUnits);
     engine.Commands().Prompts().AskShort("PaperUnits", units);
     cadPut(defaults, drawing_defaults::kPaperUnits, units);
     engine.SetDataDirty(true);
@@ -168,11 +172,11 @@ std::int32_t cadSetPaperUnits(tCadEngine& engine) {
 std::int32_t cadSetAreaUnits(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
-    std::int16_t type = Field<std::int16_t>(defaults, drawing_defaults::kAreaUnitType);
+    std::int16_t type = cadGet<std::int16_t>(defaults, drawing_defaults::kAreaUnitType);
     std::string symbol(
         cadTextField(defaults, drawing_defaults::kAreaSymbol),
         cadTextFieldLength(defaults, drawing_defaults::kAreaSymbol, drawing_defaults::kAreaSymbolSize));
-    double squareMillimetres = Field<double>(defaults, drawing_defaults::kAreaFactor) / kAreaScale;
+    double squareMillimetres = cadGet<double>(defaults, drawing_defaults::kAreaFactor) / kAreaScale;
     prompts.AskShort("Area Unit type", type);
     prompts.AskString("Area Unit symbol", symbol, kAreaSymbolLength);
     prompts.AskDouble("How many sq mm in this unit", squareMillimetres);
@@ -186,10 +190,8 @@ std::int32_t cadSetAreaUnits(tCadEngine& engine) {
 
 std::int32_t cadSetNorthEast(tCadEngine& engine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
-    const std::int16_t previous = Field<std::int16_t>(defaults, drawing_defaults::kNorthingFirst);
-    std::int16_t order = previous;
-    engine.Commands().Prompts().AskShort("Enter 1 for Northing,Easting, 0 for Easting,Northing", order);
-    cadPut(defaults, drawing_defaults::kNorthingFirst, order);
+    const std::int16_t previous = cadAskSettingShort(engine, defaults, drawing_defaults::kNorthingFirst,
+                                                     "Enter 1 for Northing,Easting, 0 for Easting,Northing");
     engine.SetDataDirty(true);
     return previous;
 }

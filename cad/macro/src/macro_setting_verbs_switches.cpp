@@ -11,6 +11,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
+#include "cad/macro/macro_setting_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -82,11 +83,9 @@ std::int32_t cadToggleBigCursor(tCadEngine& engine) {
 
 std::int32_t cadUseSoftwareDottedLines(tCadEngine& engine) {
     std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
-    const std::int16_t previous = cadGet<std::int16_t>(view, kSoftwareDotted);
-    std::int16_t value = previous;
-    engine.Commands().Prompts().AskShort("Use software dotted lines?", value);
-    cadPut(view, kSoftwareDotted, value);
-    if (value != previous)
+    const std::int16_t previous =
+        cadAskSettingShort(engine, view, kSoftwareDotted, "Use software dotted lines?");
+    if (cadGet<std::int16_t>(view, kSoftwareDotted) != previous)
         cadRefreshView(engine);
     return previous;
 }

@@ -117,49 +117,58 @@ TEST_F(CompiledSourceRunTest, VerbStatementsMakeTheDrawing) {
     }
 }
 
+// A compiled macro in the user folder (the macro folder) that EXECs another
+// macro there, run with its steps traced.
+class NestedRunTest : public CompiledSourceRunTest {
+public:
+    void SetUp() override {
+        CompiledSourceRunTest::SetUp();
+        UseTestPaths(m_folder, m_folder.string());
+        users = (m_folder / "users" / "Guest").string();
+        GetAllPaths()->macroFolder = users;
+        outer = users + "/outer.MAC";
+    }
+    void TearDown() override {
+        cadForgetAllPaths();
+        CompiledSourceRunTest::TearDown();
+    }
+    void RunOuter(const std::string& innerName, const std::string& innerSource,
+                  const std::string& outerSource) {
+        std::ofstream(users + "/" + innerName, std::ios::binary) << innerSource;
+        std::ofstream(outer, std::ios::binary) << outerSource;
+        uiQueueAnswer(IDCANCEL);
+        ASSERT_EQ(cadCompileMacroFile(Engine(), outer.c_str()), 0);
+        uiClearAnswers();
+        cadMacroState().SingleStep = true;
+        EXPECT_EQ(cadRunCompiledFile(Engine(), (users + "/outer.MBF").c_str()), 0);
+        cadMacroState().SingleStep = false;
+    }
+
+    std::string users;
+    std::string outer;
+};
+
 // EXEC inside a compiled macro: the inner compiled run is refused, as one
 // compiled macro runs at a time, with the outer macro's file and line, and
 // the outer run goes on to its end.
-TEST_F(CompiledSourceRunTest, CompiledMacroStartedInsideOneIsRefused) {
-    UseTestPaths(m_folder, m_folder.string());
-    const std::string users = (m_folder / "users" / "Guest").string();
-    GetAllPaths()->macroFolder = users;
-    std::ofstream(users + "/inner.MAC", std::ios::binary) << "B = 1\n";
-    const std::string outer = users + "/outer.MAC";
-    std::ofstream(outer, std::ios::binary) << "A = 1\nEXEC \"" + users + "/inner.MBF\"\nA = 2\n";
-    uiQueueAnswer(IDCANCEL);
-    ASSERT_EQ(cadCompileMacroFile(Engine(), outer.c_str()), 0);
-    uiClearAnswers();
-    cadMacroState().SingleStep = true;
-    EXPECT_EQ(cadRunCompiledFile(Engine(), (users + "/outer.MBF").c_str()), 0);
-    cadMacroState().SingleStep = false;
+TEST_F(NestedRunTest, CompiledMacroStartedInsideOneIsRefused) {
+    RunOuter("inner.MAC", "B = 1\n", "A = 1\nEXEC \"" + users + "/inner.MBF\"\nA = 2\n");
     EXPECT_EQ(Values()["A"], "2.000000");
     EXPECT_EQ(Values().count("B"), 0u);
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], outer + " line 2: A compiled macro is running already; " + users +
                               "/inner.MBF cannot start inside it");
-    cadForgetAllPaths();
 }
 
 // EXEC of a text macro inside a compiled macro: the text macro's verbs take
 // their answers from its own lines, and the compiled run goes on with its
 // data file still open.
-TEST_F(CompiledSourceRunTest, TextMacroStartedInsideOneAnswersFromItsLines) {
-    UseTestPaths(m_folder, m_folder.string());
-    const std::string users = (m_folder / "users" / "Guest").string();
-    GetAllPaths()->macroFolder = users;
-    std::ofstream(users + "/inner.MAC", std::ios::binary) << "STARTHAT INNER 5\n";
+TEST_F(NestedRunTest, TextMacroStartedInsideOneAnswersFromItsLines) {
     const std::string log = users + "/log.txt";
-    const std::string outer = users + "/outer.MAC";
-    std::ofstream(outer, std::ios::binary) << "A = 1\nOPEN 1 \"" + log + "\"\nEXEC \"" + users +
-                                                  "/inner.MAC\"\nWRITE 1 \"after\"\nCLOSE 1\nA = 2\n";
-    uiQueueAnswer(IDCANCEL);
-    ASSERT_EQ(cadCompileMacroFile(Engine(), outer.c_str()), 0);
-    uiClearAnswers();
-    cadMacroState().SingleStep = true;
-    EXPECT_EQ(cadRunCompiledFile(Engine(), (users + "/outer.MBF").c_str()), 0);
-    cadMacroState().SingleStep = false;
+    RunOuter("inner.MAC", "STARTHAT INNER 5\n",
+             "A = 1\nOPEN 1 \"" + log + "\"\nEXEC \"" + users +
+                 "/inner.MAC\"\nWRITE 1 \"after\"\nCLOSE 1\nA = 2\n");
     EXPECT_TRUE(Reports().empty()) << Reports().front();
     EXPECT_EQ(Values()["A"], "2.000000");
     tPatternHeader object(Drawing().CurrentObject());
@@ -169,7 +178,6 @@ TEST_F(CompiledSourceRunTest, TextMacroStartedInsideOneAnswersFromItsLines) {
     std::string line;
     EXPECT_TRUE(std::getline(written, line));
     EXPECT_EQ(line, "after");
-    cadForgetAllPaths();
 }
 
 }  // namespace

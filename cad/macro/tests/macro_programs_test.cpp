@@ -29,25 +29,26 @@ const Program kPrograms[] = {
     {"nested blocks in a loop",
      "I=0\nT=0\nWHILE I<5\n{\nI=I+1\nIF I=3\n{\nT=T+100\n}\nELSE\n{\nT=T+I\n}\n}\n"
      "WRITE 1 \"T=\" T \" I=\" I\n",
-     "T=     112.000 I=       5.000\n"},
+     "T=     112.000 I=       5.000\n", nullptr},
     {"BREAK from a block inside the loop",
-     "I=0\nWHILE 1\n{\nI=I+1\nIF I>6\n{\nBREAK\n}\n}\nWRITE 1 \"I=\" I\n", "I=       7.000\n"},
+     "I=0\nWHILE 1\n{\nI=I+1\nIF I>6\n{\nBREAK\n}\n}\nWRITE 1 \"I=\" I\n", "I=       7.000\n", nullptr},
     {"loops nested in loops",
-     "N=0\nI=0\nWHILE I<3\n{\nI=I+1\nJ=0\nWHILE J<4\n{\nJ=J+1\nN=N+I*J\n}\n}\nWRITE 1 N\n", "      60.000\n"},
+     "N=0\nI=0\nWHILE I<3\n{\nI=I+1\nJ=0\nWHILE J<4\n{\nJ=J+1\nN=N+I*J\n}\n}\nWRITE 1 N\n", "      60.000\n",
+     nullptr},
     {"arithmetic and number functions",
      "A=(2+3)*4-10/4\nB=INT(7.9)+ABS(-3)\nC=SQRT(16)+2^10\nD=SIN(30)+COS(60)\nE=NOT 0\n"
      "WRITE 1 A B C D\n",
-     "      17.500      10.000    1028.000       1.000\n"},
+     "      17.500      10.000    1028.000       1.000\n", nullptr},
     {"string functions",
      "A$=\"HELLO\"\nB$=\"WORLD\"\nC$=\"LL\"\nL=LEN(A$)\nP=STRSTR(A$,C$)\nS=STRCMP(A$,B$)<0\n"
      "J$=JOIN$(A$,B$)\nU$=SUBSTR$(J$,1,3)\nWRITE 1 J$ \" \" U$ L P S\n",
-     "HELLOWORLD ELL       5.000       2.000       1.000\n"},
+     "HELLOWORLD ELL       5.000       2.000       1.000\n", nullptr},
     {"a data file written, read back and told",
      "CREATE \"@data\"\nOPEN 2 \"@data\"\nWRITE 2 \"5,\" \"abc\" \",\" \"7.5\"\nREWIND 2\nREAD 2 A B$ C D$\n"
      "TELL 2 P\nCLOSE 2\nWRITE 1 B$ \" \" D$ A C P\n",
-     "abc <NULL>       5.000       7.500      10.000\n"},
+     "abc <NULL>       5.000       7.500      10.000\n", nullptr},
     {"an enquiry of the drawing", "ENQUIRE \"SCALE\" SC\nENQUIRE \"LAYER\" LY$\nWRITE 1 LY$ SC\n",
-     "0     250.000\n"},
+     "0     250.000\n", nullptr},
     {"a question to the user", "W=2.5\nENTER \"Width\" W\nWRITE 1 W\n", "       7.000\n", "7"},
 };
 

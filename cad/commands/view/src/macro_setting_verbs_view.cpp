@@ -8,6 +8,7 @@
 #include "cad/edit/rescale.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
+#include "cad/macro/macro_setting_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -46,11 +47,8 @@ void TurnPaper(std::uint8_t* defaults) {
 
 std::int32_t SetPortrait(tCadEngine& engine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
-    const std::int16_t previous = cadGet<std::int16_t>(defaults, kPortrait);
-    std::int16_t portrait = previous;
-    engine.Commands().Prompts().AskShort("Portrait setting", portrait);
-    cadPut(defaults, kPortrait, portrait);
-    if (portrait != previous) {
+    const std::int16_t previous = cadAskSettingShort(engine, defaults, kPortrait, "Portrait setting");
+    if (cadGet<std::int16_t>(defaults, kPortrait) != previous) {
         TurnPaper(defaults);
         ShowPaper(engine);
     }
