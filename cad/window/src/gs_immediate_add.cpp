@@ -10,6 +10,7 @@
 #include "cad/engine/dimension_adding.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/geometry_lines.h"
+#include "cad/engine/immediate_adds.h"
 #include "cad/input/data_items.h"
 #include "cad/input/object_marks.h"
 #include "cad/render/renderer.h"
@@ -18,58 +19,14 @@
 #include "cad/store/element_records.h"
 #include "cad/window/cad_window.h"
 
-namespace {
-
-constexpr std::size_t kMostAddedText = 3998;
-// The two doubles of the text default's font part that a new text starts without.
-constexpr std::int32_t kClearedFontDoubles = 29, kClearedFontLength = 16;
-
-struct tLineArcDefaults {
-    std::int32_t pen;
-    int lineType;
-    double width;
-    int symbol;
-    double symbolScale;
-};
-
-tLineArcDefaults CurrentDefaults(tCadEngine& engine) {
-    const std::uint8_t* d = engine.GetDrawingState().GetLineArcDefaults();
-    using L = LineArcDefaultsLayout;
-    return {cadGet<std::int32_t>(d, L::kPen), cadGet<std::int16_t>(d, L::kLineType),
-            cadGet<double>(d, L::kWidth), cadGet<std::int16_t>(d, L::kSymbol), cadGet<float>(d, L::kRepeat)};
-}
-
-int AddLine(tCadEngine& engine, double x1, double y1, double x2, double y2, std::int32_t pen, int lineType,
-            double width, int symbol) {
-    std::uint8_t* line = engine.GetPrototype(kRecLine);
-    cadPut(line, LineLayout::kX1, x1);
-    cadPut(line, LineLayout::kY1, y1);
-    cadPut(line, LineLayout::kX2, x2);
-    cadPut(line, LineLayout::kY2, y2);
-    cadPut(line, LineLayout::kPen, pen);
-    line[LineLayout::kLineType] = static_cast<std::uint8_t>(lineType);
-    cadPut(line, LineLayout::kWidth, static_cast<float>(width));
-    cadPut(line, LineLayout::kStyle, static_cast<std::int16_t>(symbol));
-    // A symbol line's by-layer pens resolve on the layer it goes to.
-    if (lineType == kSymbolLineType)
-        engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
-    if (pen != 0)
-        return cadAddAndDrawElement(engine, kRecLine);
-    cadAddElement(engine, kRecLine);
-    return 0;
-}
-
-}  // namespace
-
 int CCadWindow::gsAddLine(double x1, double y1, double x2, double y2, int pen, int lineType, double width,
                           int symbol) {
-    return AddLine(*engine, x1, y1, x2, y2, pen, lineType, lineType == kSymbolLineType ? 1.0 : width, symbol);
+    return cadAddLine(*engine, x1, y1, x2, y2, pen, lineType, lineType == kSymbolLineType ? 1.0 : width,
+                      symbol);
 }
 
 int CCadWindow::gsAddLine(double x1, double y1, double x2, double y2) {
-    const tLineArcDefaults d = CurrentDefaults(*engine);
-    return AddLine(*engine, x1, y1, x2, y2, d.pen, d.lineType,
-                   d.lineType == kSymbolLineType ? d.symbolScale : d.width, d.symbol);
+    return cadAddDefaultLine(*engine, x1, y1, x2, y2);
 }
 
 int CCadWindow::gsAddRect(double x1, double y1, double x2, double y2, int pen, int lineType) {
@@ -90,49 +47,25 @@ int CCadWindow::gsAddRect(double x1, double y1, double x2, double y2) {
 
 int CCadWindow::gsAddArc(double sx, double sy, double cx, double cy, double ex, double ey, int reverse,
                          int lineType, long pen, double width, int symbol, double ratio, double rotation) {
-    std::uint8_t* arc = engine->GetPrototype(kRecArc);
-    const double points[6] = {sx, sy, cx, cy, ex, ey};
-    for (int i = 0; i < 6; ++i)
-        cadPut(arc, ArcLayout::kStartX + 8 * i, points[i]);
-    cadPut(arc, ArcLayout::kCw, static_cast<std::int16_t>(reverse));
-    arc[ArcLayout::kLineType] = static_cast<std::uint8_t>(lineType);
-    cadPut(arc, ArcLayout::kPen, static_cast<std::int32_t>(pen));
-    if (lineType == kSymbolLineType)
-        width = CurrentDefaults(*engine).symbolScale;
-    cadPut(arc, ArcLayout::kWidth, static_cast<float>(width));
-    cadPut(arc, ArcLayout::kStyle, static_cast<std::int16_t>(symbol));
-    cadPut(arc, ArcLayout::kAspect, static_cast<float>(std::fabs(ratio) < 1e-12 ? 1.0 : ratio));
-    cadPut(arc, ArcLayout::kAngle, static_cast<float>(rotation));
-    return cadAddAndDrawElement(*engine, kRecArc);
+    return cadAddArc(*engine, sx, sy, cx, cy, ex, ey, reverse, lineType, static_cast<std::int32_t>(pen),
+                     width, symbol, ratio, rotation);
 }
 
 int CCadWindow::gsAddCircle(double cx, double cy, double x, double y) {
-    const double radius = std::hypot(x - cx, y - cy);
-    const tLineArcDefaults d = CurrentDefaults(*engine);
-    return gsAddArc(cx + radius, cy, cx, cy, cx + radius, cy, 0, d.lineType, d.pen, d.width, d.symbol, 1.0,
-                    0);
+    return cadAddDefaultCircle(*engine, cx, cy, std::hypot(x - cx, y - cy));
 }
 
 int CCadWindow::gsAddText(double x, double y, const char* text) {
-    tDrawingState& state = engine->GetDrawingState();
-    std::uint8_t* t = state.GetTextPrototype();
-    std::memcpy(t + TextLayout::kDefaults, state.GetTextDefault(), kTextDefaultLength);
-    std::memset(t + TextLayout::kDefaults + kClearedFontDoubles, 0, kClearedFontLength);
-    cadPut<std::int32_t>(t, 6, 0);
-    cadPut(t, TextLayout::kX, x);
-    cadPut(t, TextLayout::kY, y);
-    const std::size_t length = text != nullptr ? strnlen(text, kMostAddedText) : 0;
-    std::memcpy(t + TextLayout::kText, text != nullptr ? text : "", length);
-    t[TextLayout::kText + length] = 0;
+    cadFillTextPrototype(*engine, x, y, text);
     return gsAddText();
 }
 
 int CCadWindow::gsAddText() {
-    std::uint8_t* t = engine->GetDrawingState().GetTextPrototype();
-    const auto length = static_cast<std::int32_t>(
-        strnlen(reinterpret_cast<const char*>(t + TextLayout::kText), TextLayout::kMaxText));
-    cadPut(t, 0, cadTextRecordLength(kRecText, length));
-    return cadAddAndDrawElement(*engine, kRecText);
+    return cadAddTextPrototype(*engine);
+}
+
+int CCadWindow::gsAddArrow(double tailX, double tailY, double headX, double headY) {
+    return cadAddArrow(*engine, tailX, tailY, headX, headY);
 }
 
 int CCadWindow::gsAddData(double x, double y, short kind, int value, short flag, const char* text) {

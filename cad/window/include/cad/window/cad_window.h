@@ -407,6 +407,8 @@ public:
     int gsAddCircle(double cx, double cy, double x, double y);
     int gsAddText(double x, double y, const char* text);
     int gsAddText();
+    // An arrow from tail to head with the drawing's arrow defaults.
+    int gsAddArrow(double tailX, double tailY, double headX, double headY);
     int gsAddData(double x, double y, short kind, int value, short flag, const char* text);
     int gsAddData(double x, double y, const char* text, bool flag);
     int gsAddDim(double x1, double y1, double x2, double y2, double x3, double y3, const char* text,
