@@ -15,6 +15,7 @@
 #include "cad/render/tdc.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
+#include "cad/style/arrow_commands.h"
 #include "cad/style/line_style.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
@@ -190,11 +191,15 @@ void CCadWindow::EditAtCursor() {
             engine->PushUndo(object);
             cadEditLineStyleOfElement(element, object, *this);
             break;
+        case kRecArrow:
+            engine->ClearUndo();
+            engine->PushUndo(object);
+            cadEditArrow(*engine, object, element);
+            break;
         case kRecText:
         case kRecLinearDim:
         case kRecAngularDim:
         case kRecRadialDim:
-        case kRecArrow:
         case kRecNewBitmap:
             engine->ClearUndo();
             engine->PushUndo(object);

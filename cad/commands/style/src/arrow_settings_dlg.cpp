@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cad/base/dialog_settings.h"
+#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
@@ -173,7 +174,11 @@ BOOL CArrowSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case kTakeFrom:
-            cadCollectSelectedArrows(m_engine, m_block.data());
+            // With no selected arrow there is nothing to take: the block stays as it is.
+            if (!cadCollectSelectedArrows(m_engine, m_block.data())) {
+                cadWarningBox(m_hWnd, "No arrow is selected: there are no settings to take.");
+                return TRUE;
+            }
             ShowBlock();
             return TRUE;
         case kApply:
