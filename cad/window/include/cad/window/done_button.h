@@ -40,6 +40,8 @@ public:
     void OnCancel() override;
     // Empty until OK is pressed.
     const std::string& GetAnswer() const { return m_answer; }
+    // The text the field shows when the dialog opens (at most 255 characters).
+    void SetText(const std::string& text) { m_answer = text.substr(0, kMaxText); }
 
 private:
     std::string m_caption, m_prompt, m_answer;
