@@ -6,13 +6,10 @@
 #include <cstdint>
 
 #include "cad/base/cad_export.h"
+#include "cad/draw/balloons.h"  // TextBalloonLayout
 #include "platform/ui/dialog.h"
 
 class tDrawingDocument;
-
-struct TextBalloonLayout {
-    static constexpr std::int32_t kArrows = 10, kFixedSize = 12, kTwoRows = 14;  // int16
-};
 
 class CAD_EXPORT CBalloonSettingsDlg : public CDialog {
 public:
