@@ -1,0 +1,165 @@
+// SURVEYDM, LABCOORD and BALLOON driven by clicks into a real window, their
+// texts answered through the user's dialogs.
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "cad/base/macro_state.h"
+#include "cad/draw/balloons.h"
+#include "cad/engine/immediate_adds.h"
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/macro/yes_no_dlg.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Plays clicks (world units of a unit view) into the window, each when a point
+// input waits for it; a step without a point ends the input as DONE does.
+class ClickScript : public CWnd {
+public:
+    struct Step {
+        bool done;
+        double x, y;
+    };
+    ClickScript(CCadWindow& window, std::vector<Step> steps)
+        : m_window(window), m_steps(steps.begin(), steps.end()) {
+        Create(nullptr, "script", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 1, nullptr);
+    }
+    void OnTimer(UINT_PTR) override {
+        if (!cadPointInput().waiting)
+            return;
+        if (m_steps.empty()) {
+            m_window.Engine().ExecuteCommandLine("#DONE");
+            return;
+        }
+        const Step s = m_steps.front();
+        m_steps.pop_front();
+        if (s.done) {
+            m_window.Engine().ExecuteCommandLine("#DONE");
+            return;
+        }
+        const LPARAM at =
+            MAKELPARAM(static_cast<WORD>(std::lround(200 + s.x)), static_cast<WORD>(std::lround(150 - s.y)));
+        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
+        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        m_window.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+
+private:
+    CCadWindow& m_window;
+    std::deque<Step> m_steps;
+};
+
+ClickScript::Step At(double x, double y) {
+    return {false, x, y};
+}
+const ClickScript::Step kDone{true, 0, 0};
+
+class SurveyClickTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UnitView();
+        Window().Cursor().SetSnapLetter('F');
+    }
+    void TearDown() override {
+        // The label commands wrote CAD.INI: stored while its folder is there.
+        cadForgetAllPaths();
+        WindowTest::TearDown();
+    }
+    tCadEngine& Engine() { return Window().Engine(); }
+    std::vector<std::uint8_t*> Elements(int type) {
+        std::vector<std::uint8_t*> out;
+        tVirtualDrawing& d = Engine().GetVirtualDrawing();
+        std::uint8_t* p = d.CurrentObject() + kPatternHeaderLength;
+        for (std::uint8_t* end = d.CurrentObjectEnd(); p < end; p += cadGet<std::int32_t>(p, 0))
+            if (tRecordHeader(p).GetType() == type)
+                out.push_back(p);
+        return out;
+    }
+    std::pair<double, double> Drawn(double x, double y) {
+        Engine().WorldToDrawing(x, y);
+        return {x, y};
+    }
+    static std::string TextOf(const std::uint8_t* t) {
+        return reinterpret_cast<const char*>(t + TextLayout::kText);
+    }
+    void ExpectAt(const std::uint8_t* e, std::int32_t xOffset, double wx, double wy) {
+        const auto p = Drawn(wx, wy);
+        EXPECT_NEAR(cadGet<double>(e, xOffset), p.first, 1e-6);
+        EXPECT_NEAR(cadGet<double>(e, xOffset + 8), p.second, 1e-6);
+    }
+};
+
+TEST_F(SurveyClickTest, SurveyDimensionFromClicks) {
+    ClickScript script(Window(), {At(0, 0), At(40, 30), At(40, -10)});
+    EXPECT_EQ(Engine().Commands().InvokeVerb("SURVEYDM", "", false), 2);
+    const auto texts = Elements(kRecText);
+    ASSERT_EQ(texts.size(), 4u);
+    ExpectAt(texts[0], TextLayout::kX, 20, 15);
+    ExpectAt(texts[2], TextLayout::kX, 40, 10);
+    EXPECT_EQ(texts[1][TextLayout::kLorg], 6);
+    EXPECT_EQ(cadGet<std::int16_t>(texts[2], TextLayout::kAngle), 900);  // south, kept upright
+    // The last leg is the undo step kept: the object before it held the first leg's texts.
+    ASSERT_EQ(Engine().GetUndo().size(), 1u);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(Engine().GetUndo().back().size()),
+              texts[2] - Engine().GetVirtualDrawing().CurrentObject());
+}
+
+TEST_F(SurveyClickTest, BalloonWithALeaderFromClicks) {
+    cadBalloonLabel() = "1";
+    std::uint8_t* balloon = Engine().GetDrawingState().GetRecord(kRecTextBalloon);
+    cadPut(balloon, TextBalloonLayout::kArrows, std::int16_t(1));
+    cadPut(balloon, TextBalloonLayout::kFixedSize, std::int16_t(1));
+    // A radius of 8 world units: 0.8 text heights.
+    const float height = static_cast<float>(Engine().WorldToDrawingLength(10) / 10000.0);
+    cadPut(Engine().GetDrawingState().GetTextDefault(), TextDefaultLayout::kHeight, height);
+    uiQueueAnswer(IDOK, "B7");
+    ClickScript script(Window(), {At(0, 0), At(60, 0), At(60, 40), kDone, kDone});
+    EXPECT_EQ(Engine().Commands().InvokeVerb("BALLOON", "", false), 1);
+    const auto texts = Elements(kRecText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(TextOf(texts[0]), "B7");
+    const auto lines = Elements(kRecLine);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectAt(lines[0], LineLayout::kX1, 8, 0);
+    ExpectAt(lines[0], LineLayout::kX2, 60, 0);
+    const auto arrows = Elements(kRecArrow);
+    ASSERT_EQ(arrows.size(), 1u);
+    ExpectAt(arrows[0], ArrowLayout::kX1, 60, 0);
+    ExpectAt(arrows[0], ArrowLayout::kX2, 60, 40);
+    EXPECT_EQ(Window().Cursor().RubberShape(), kRubberOff);
+    EXPECT_EQ(Window().Cursor().Get16(CursorLayout::kDeliverOnExit), 0);
+    EXPECT_EQ(cadBalloonLabel(), "B8");
+}
+
+TEST_F(SurveyClickTest, LabelColumnStartedNearATextContinuesBelowIt) {
+    const auto anchor = Drawn(20, 20);
+    cadFillTextPrototype(Engine(), anchor.first, anchor.second, "E N");
+    cadAddTextPrototype(Engine());
+    std::uint8_t* defaults = Engine().GetDrawingState().GetTextDefault();
+    cadPut(defaults, TextDefaultLayout::kSpacing, 1.0f);
+    const double step = std::fabs(cadGet<float>(defaults, TextDefaultLayout::kHeight)) * 10000.0;
+    uiQueueAnswer(CYesNoDlg::kOtherAnswer);  // yes: a table
+    uiQueueAnswer(IDOK, "%.0f %.0f");
+    uiQueueAnswer(IDOK, "5 -6");
+    ClickScript script(Window(), {At(22, 19), At(5, -6)});
+    EXPECT_EQ(Engine().Commands().InvokeVerb("LABCOORD", "", false), 0);
+    const auto texts = Elements(kRecText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(TextOf(texts[1]), "5 -6");
+    EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kX), anchor.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kY), anchor.second - step, 1e-6);
+}
+
+}  // namespace
