@@ -49,6 +49,13 @@ int cadAddDefaultLine(tDrawingDocument& engine, double x1, double y1, double x2,
                       d.lineType == kSymbolLineType ? d.symbolScale : d.width, d.symbol);
 }
 
+void cadAddDefaultRectangle(tDrawingDocument& engine, double x1, double y1, double x2, double y2) {
+    cadAddDefaultLine(engine, x1, y1, x2, y1);
+    cadAddDefaultLine(engine, x2, y1, x2, y2);
+    cadAddDefaultLine(engine, x2, y2, x1, y2);
+    cadAddDefaultLine(engine, x1, y2, x1, y1);
+}
+
 int cadAddArc(tDrawingDocument& engine, double sx, double sy, double cx, double cy, double ex, double ey,
               int reverse, int lineType, std::int32_t pen, double width, int symbol, double ratio,
               double rotation) {

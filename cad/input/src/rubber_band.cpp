@@ -7,13 +7,13 @@
 
 #include "cad/base/angle_between.h"
 #include "cad/base/cad_rect.h"
+#include "cad/base/drag_state.h"
 #include "cad/base/line_intersection.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/view_port.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
-#include "cad/base/drag_state.h"
 #include "cad/input/object_marks.h"
 #include "cad/input/selection_hook.h"
 #include "cad/render/draw_modes.h"
@@ -234,7 +234,8 @@ private:
         int lineType = 1;
         if (cadDragState().GetMode() == kDragBox && m_cursor.Get32(CursorLayout::kHandleMode) != 0)
             lineType = WindowLineType(ax);
-        m_renderer.DisplayRect(CadRect{ax, ay, m_cx, m_cy}, lineType, m_bandPen);
+        m_renderer.DisplayRect(CadRect{ax, ay, m_cx, m_cy}, lineType,
+                               cadRectangleEntry ? m_linePen : m_bandPen);
     }
 
     void TurnedBox(const tDragState& drag, double degrees) {
@@ -420,6 +421,8 @@ void Redrawn(tCadView& view, Change change) {
 }
 
 }  // namespace
+
+bool cadRectangleEntry = false;
 
 void cadDrag(tCadView& view, double x, double y, int show) {
     CWnd& window = view.HostWindow();

@@ -38,10 +38,7 @@ int CCadWindow::gsAddRect(double x1, double y1, double x2, double y2, int pen, i
 }
 
 int CCadWindow::gsAddRect(double x1, double y1, double x2, double y2) {
-    gsAddLine(x1, y1, x2, y1);
-    gsAddLine(x2, y1, x2, y2);
-    gsAddLine(x2, y2, x1, y2);
-    gsAddLine(x1, y2, x1, y1);
+    cadAddDefaultRectangle(*engine, x1, y1, x2, y2);
     return 0;
 }
 

@@ -26,6 +26,8 @@ CAD_EXPORT int cadAddLine(tDrawingDocument& engine, double x1, double y1, double
                           std::int32_t pen, int lineType, double width, int symbol);
 // A line with the current defaults (the symbol line takes the repeat as its width).
 CAD_EXPORT int cadAddDefaultLine(tDrawingDocument& engine, double x1, double y1, double x2, double y2);
+// The four sides of the rectangle (x1, y1)-(x2, y2) as lines with the current defaults.
+CAD_EXPORT void cadAddDefaultRectangle(tDrawingDocument& engine, double x1, double y1, double x2, double y2);
 // An arc from start about centre to end, reverse 1 clockwise; the symbol line
 // type takes the symbol repeat as its width; a ratio of 0 counts as 1.
 CAD_EXPORT int cadAddArc(tDrawingDocument& engine, double sx, double sy, double cx, double cy, double ex,

@@ -10,6 +10,9 @@
 
 class tCadView;
 
+// Set while RECT or RECTPERIM runs: the box band takes the current line pen.
+extern CAD_EXPORT bool cadRectangleEntry;
+
 // Erases (show 0) or draws (show 1) the figure for the cursor at (x, y)
 // (drawing units); keeps the cursor's constrained point and its
 // band-drawn flag, so erasing or drawing twice does nothing more.

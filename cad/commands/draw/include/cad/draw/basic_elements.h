@@ -10,6 +10,18 @@
 
 class tCadEngine;
 
+// The library-wide default radius (10.0 at start) and default diameter (2.0
+// at start), world units, shared by every drawing while the program runs.
+// A prompt that proposes one of them stores the value the user typed there.
+extern CAD_EXPORT double cadDefaultRadius;
+extern CAD_EXPORT double cadDefaultDiameter;
+
+// The smallest radius CIR and CIR2P draw, the shortest chord of ARCR and how
+// far its half chord may exceed the radius; drawing units.
+inline constexpr double kSmallestCircleRadius = 2.0;
+inline constexpr double kShortestArcChord = 10.0;
+inline constexpr double kArcRadiusSlack = 10.0;
+
 CAD_EXPORT std::int32_t cadCircleCommand(tCadEngine& engine);           // CIR
 CAD_EXPORT std::int32_t cadCircleTwoPointsCommand(tCadEngine& engine);  // CIR2P
 CAD_EXPORT std::int32_t cadCircleDiametersCommand(tCadEngine& engine);  // CIRDIA
@@ -22,3 +34,5 @@ CAD_EXPORT std::int32_t cadPointCommand(tCadEngine& engine);  // POINT
 CAD_EXPORT std::int32_t cadTextCommand(tCadEngine& engine);   // TEXT
 // DATA (kind asked false: kind 0) and DATA_EX.
 CAD_EXPORT std::int32_t cadDataItemCommand(tCadEngine& engine, bool askKind);
+// DIE13 and DIEFP: a macro cannot make the program fault; nothing happens, 0.
+CAD_EXPORT std::int32_t cadFaultTestCommand(tCadEngine& engine);

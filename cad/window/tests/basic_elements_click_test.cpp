@@ -1,0 +1,270 @@
+// The basic element commands driven by clicks into a real window: the
+// elements they add, their prompts, the undo step of each element and the
+// next text position proposed one line below.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cad/draw/basic_elements.h"
+#include "cad/input/cursor.h"
+#include "cad/input/data_items.h"
+#include "cad/input/point_input.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/window/cad_app.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Plays clicks (pixels) into the window, each when a point input waits for
+// it, then ends the input as the DONE key command does.
+class ClickFeeder : public CWnd {
+public:
+    ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks)
+        : m_window(window), m_clicks(std::move(clicks)) {
+        Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 1, nullptr);
+    }
+    void OnTimer(UINT_PTR) override {
+        if (!cadPointInput().waiting)
+            return;
+        if (m_next == m_clicks.size()) {
+            KillTimer(1);
+            m_window.Engine().ExecuteCommandLine("#DONE");
+            return;
+        }
+        const CPoint p = m_clicks[m_next++];
+        const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
+        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        m_window.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+
+private:
+    CCadWindow& m_window;
+    std::vector<CPoint> m_clicks;
+    std::size_t m_next = 0;
+};
+
+// The host's frame: notes the prompts the window shows.
+class PromptFrame : public CWnd {
+public:
+    PromptFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadPromptMessage)
+            prompts.emplace_back(reinterpret_cast<const char*>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    bool Shown(const std::string& prompt) const {
+        return std::find(prompts.begin(), prompts.end(), prompt) != prompts.end();
+    }
+    std::vector<std::string> prompts;
+};
+
+// The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
+CPoint At(int x, int y) {
+    return CPoint(200 + x, 150 - y);
+}
+
+struct Element {
+    std::vector<std::uint8_t> bytes;
+    std::int32_t object;
+    bool group;
+    int layer;
+};
+
+class BasicElementsClickTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UnitView();
+        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+        Window().Cursor().SetSnapLetter('F');
+    }
+    void TearDown() override {
+        unInitCadAPI();
+        WindowTest::TearDown();
+    }
+
+    // Runs a verb whose points the clicks give.
+    int Run(const char* verb, std::vector<CPoint> clicks) {
+        ClickFeeder feed(Window(), std::move(clicks));
+        return Window().Engine().Commands().InvokeVerb(verb, "", false);
+    }
+
+    std::vector<Element> Elements(int type) {
+        struct Found {
+            int type;
+            std::vector<Element> elements;
+        } found{type, {}};
+        tPatternWalk walk;
+        walk.data = &found;
+        Window().Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                auto* f = static_cast<Found*>(w->data);
+                tPatternHeader h(w->object);
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    if (cadRecordType(e) == f->type)
+                        f->elements.push_back({std::vector<std::uint8_t>(e, e + cadRecordLength(e)),
+                                               h.GetSequence(), h.Flags().IsGroup(), h.GetLayer()});
+                    return true;
+                });
+            },
+            &walk);
+        return found.elements;
+    }
+
+    // A point of a record in world units.
+    std::pair<double, double> World(const Element& e, std::int32_t offset) {
+        double x = cadGet<double>(e.bytes.data(), offset), y = cadGet<double>(e.bytes.data(), offset + 8);
+        Window().Engine().DrawingToWorld(x, y);
+        return {x, y};
+    }
+    void ExpectWorld(const Element& e, std::int32_t offset, double x, double y, const char* what) {
+        const auto [wx, wy] = World(e, offset);
+        EXPECT_NEAR(wx, x, 1e-6) << what;
+        EXPECT_NEAR(wy, y, 1e-6) << what;
+    }
+
+    PromptFrame frame;
+};
+
+TEST_F(BasicElementsClickTest, CircleClicksGiveCentreAndPointEachCircleItsUndoStep) {
+    CCadWindow& w = Window();
+    cadPut<std::int32_t>(w.Engine().GetDrawingState().GetLineArcDefaults(), LineArcDefaultsLayout::kPen, 3);
+    EXPECT_EQ(Run("CIR", {At(0, 0), At(30, 40), At(100, 0), At(100, 20)}), 2);
+    const auto arcs = Elements(kRecArc);
+    ASSERT_EQ(arcs.size(), 2u);
+    ExpectWorld(arcs[0], ArcLayout::kCentreX, 0, 0, "centre");
+    ExpectWorld(arcs[0], ArcLayout::kStartX, 50, 0, "start");
+    ExpectWorld(arcs[0], ArcLayout::kEndX, 50, 0, "end");
+    ExpectWorld(arcs[1], ArcLayout::kStartX, 120, 0, "second");
+    EXPECT_EQ(cadGet<std::int32_t>(arcs[1].bytes.data(), ArcLayout::kPen), 3);
+    EXPECT_EQ(arcs[1].layer, w.Engine().GetLayerTable().GetCurrentLayer());
+    // The undo step holds the object before the second circle.
+    ASSERT_EQ(w.Engine().GetUndo().size(), 1u);
+    const auto& undo = w.Engine().GetUndo().front();
+    EXPECT_EQ(tPatternHeader(const_cast<std::uint8_t*>(undo.data())).GetObjectLength(),
+              tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).GetObjectLength() -
+                  static_cast<std::int32_t>(arcs[1].bytes.size()));
+    EXPECT_TRUE(frame.Shown("Enter center point of circle"));
+    EXPECT_TRUE(frame.Shown("Enter point on circle"));
+    EXPECT_EQ(w.Cursor().RubberShape(), kRubberOff);
+}
+
+TEST_F(BasicElementsClickTest, TangentSnapIsHeldBackForTheFirstClickAndThePromptSaysSo) {
+    CCadWindow& w = Window();
+    const struct {
+        const char* verb;
+        const char* prompt;
+    } cases[] = {{"CIR", "Enter center point of circle (Tangent Snap suspended for first click)"},
+                 {"CIR2P", "Enter first point on circle (Tangent Snap suspended for first click)"},
+                 {"CIRDIA", "Circle center point (Tangent Snap suspended)"}};
+    for (const auto& c : cases) {
+        frame.prompts.clear();
+        w.Cursor().SetSnapLetter('T');
+        // Cancelled at the first point: the click never came under the tangent snap.
+        EXPECT_EQ(Run(c.verb, {}), 0) << c.verb;
+        EXPECT_TRUE(frame.Shown(c.prompt)) << c.verb;
+    }
+    // CIRDIA gives the snap back at its end; the circles leave the free letter of that click.
+    EXPECT_EQ(w.Cursor().SnapLetter(), 'T');
+    w.Cursor().SetSnapLetter('T');
+    Run("CIR", {});
+    EXPECT_EQ(w.Cursor().SnapLetter(), 'F');
+}
+
+TEST_F(BasicElementsClickTest, CircleOnTwoClicksAndConcentricCirclesAtAClick) {
+    EXPECT_EQ(Run("CIR2P", {At(-10, 0), At(10, 0)}), 1);
+    uiQueueAnswer(IDOK, "4 8");
+    EXPECT_EQ(Run("CIRDIA", {At(50, 50)}), 2);
+    const auto arcs = Elements(kRecArc);
+    ASSERT_EQ(arcs.size(), 3u);
+    ExpectWorld(arcs[0], ArcLayout::kCentreX, 0, 0, "two points");
+    ExpectWorld(arcs[0], ArcLayout::kStartX, 10, 0, "two points");
+    ExpectWorld(arcs[1], ArcLayout::kStartX, 54, 50, "diameter 8 first");
+    ExpectWorld(arcs[2], ArcLayout::kStartX, 52, 50, "then 4");
+}
+
+TEST_F(BasicElementsClickTest, ArcClicksAndArcByRadiusWithATypedRadius) {
+    EXPECT_EQ(Run("ARC", {At(0, 0), At(20, 20), At(40, 0)}), 1);
+    uiQueueAnswer(IDOK, "-25");
+    EXPECT_EQ(Run("ARCR", {At(0, -50), At(50, -50)}), 1);
+    const auto arcs = Elements(kRecArc);
+    ASSERT_EQ(arcs.size(), 2u);
+    ExpectWorld(arcs[0], ArcLayout::kCentreX, 20, 0, "three points");
+    EXPECT_EQ(cadGet<std::int16_t>(arcs[0].bytes.data(), ArcLayout::kCw), 1);
+    ExpectWorld(arcs[1], ArcLayout::kCentreX, 25, -50, "half circle");
+    EXPECT_EQ(cadGet<std::int16_t>(arcs[1].bytes.data(), ArcLayout::kCw), 1);
+    EXPECT_EQ(cadDefaultRadius, -25);
+    EXPECT_TRUE(frame.Shown("Enter last point of arc"));
+    cadDefaultRadius = 10;
+}
+
+TEST_F(BasicElementsClickTest, RectangleClicksMakeAGroupedObjectAndPointsZeroLengthLines) {
+    EXPECT_EQ(Run("RECT", {At(30, 10), At(0, 0)}), 1);
+    EXPECT_EQ(Run("POINT", {At(5, 6)}), 1);
+    const auto lines = Elements(kRecLine);
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(lines[i].group) << i;
+    ExpectWorld(lines[0], LineLayout::kX1, 0, 0, "corner");
+    ExpectWorld(lines[1], LineLayout::kX1, 30, 0, "corner");
+    ExpectWorld(lines[2], LineLayout::kX1, 30, 10, "corner");
+    EXPECT_FALSE(lines[4].group);
+    ExpectWorld(lines[4], LineLayout::kX1, 5, 6, "point");
+    ExpectWorld(lines[4], LineLayout::kX2, 5, 6, "point");
+    EXPECT_TRUE(frame.Shown("Enter first rectangle corner"));
+}
+
+TEST_F(BasicElementsClickTest, AfterEachTextTheCursorWaitsOneLineBelowAlsoForTurnedText) {
+    CCadWindow& w = Window();
+    std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
+    // Height and spacing for a step of 12 world units.
+    const float height = static_cast<float>(w.Engine().WorldToDrawingLength(10.0) / 10000);
+    cadPut<float>(td, TextDefaultLayout::kHeight, height);
+    cadPut<float>(td, TextDefaultLayout::kSpacing, 1.2f);
+    const struct {
+        std::int16_t angle;
+        double x, y;  // where the cursor waits after a text at (20, 30)
+    } cases[] = {{0, 20, 18}, {900, 32, 30}};
+    for (const auto& c : cases) {
+        cadPut<std::int16_t>(td, TextDefaultLayout::kAngle, c.angle);
+        uiQueueAnswer(IDOK, "type 104 Kerb");
+        EXPECT_EQ(Run("TEXT", {At(20, 30)}), 1) << c.angle;
+        double x = w.Cursor().X(), y = w.Cursor().Y();
+        w.Engine().DrawingToWorld(x, y);
+        EXPECT_NEAR(x, c.x, 1e-6) << c.angle;
+        EXPECT_NEAR(y, c.y, 1e-6) << c.angle;
+    }
+    const auto texts = Elements(kRecText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(texts[1].bytes.data() + TextLayout::kText), "Kerb");
+    EXPECT_EQ(cadGet<std::int16_t>(texts[1].bytes.data(), TextLayout::kAngle), 900);
+    ExpectWorld(texts[1], TextLayout::kX, 20, 30, "position");
+    EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
+}
+
+TEST_F(BasicElementsClickTest, DataItemAtAClickTakesTheAnswersAndTheKind) {
+    uiQueueAnswer(IDOK, "MH 12");
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK, "4");
+    EXPECT_EQ(Run("DATA_EX", {At(-20, 15)}), 1);
+    const auto items = Elements(kRecDataItem);
+    ASSERT_EQ(items.size(), 1u);
+    const std::uint8_t* item = items[0].bytes.data();
+    ExpectWorld(items[0], DataItemLayout::kX, -20, 15, "location");
+    EXPECT_STREQ(reinterpret_cast<const char*>(item + DataItemLayout::kText), "MH 12");
+    EXPECT_EQ(cadDataItemFlag(item), 0);
+    EXPECT_EQ(cadDataItemKind(item), 4);
+}
+
+}  // namespace
