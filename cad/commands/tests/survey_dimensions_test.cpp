@@ -186,6 +186,23 @@ TEST_F(SurveyTest, DimensionTextsFollowTheSurveyLayoutAndOrientation) {
     }
 }
 
+TEST_F(SurveyTest, EnquiryGivesTheSameTextsAsTheFormatter) {
+    SetSurvey(1, 1);
+    std::string first, second;
+    int angle = 0;
+    cadFormatDimensionTexts(Engine(), 12.5, 135, first, second, angle);
+    cadMacroState().EnterTextMacro("survey.mac");
+    EXPECT_EQ(Engine().ExecuteCommandLine("ENQUIRE SURVDIMTEXT 135 12.5 A$ B$ N"), 0);
+    std::string a, b;
+    double n = 0;
+    EXPECT_EQ(macGetStringVar("A$", a), 0);
+    EXPECT_EQ(macGetStringVar("B$", b), 0);
+    EXPECT_EQ(macGetNumericVar("N", n), 0);
+    EXPECT_EQ(a, first);
+    EXPECT_EQ(b, second);
+    EXPECT_EQ(n, -450);
+}
+
 TEST_F(SurveyTest, SurveyDimensionWritesBearingAndDistanceOfEachLeg) {
     SetSurvey(1, 0);
     cadPut(Dim(), DimDefaultLayout::kText + TextDefaultLayout::kPen, std::int32_t(9));
@@ -326,6 +343,23 @@ TEST_F(SurveyTest, FieldLabelsLineUpAndTheIncrementFieldCountsOn) {
     EXPECT_EQ(Ini("FORMAT"), "P011   %s   %s");
     EXPECT_EQ(Ini("INCREMENT_FIELD"), "1");
     EXPECT_EQ(UndoTexts(), 3u);
+}
+
+TEST_F(SurveyTest, TwoPlaceholderFieldsEndAtThePointAndSevenCharactersOn) {
+    cadPut(TextDefault(), TextDefaultLayout::kWidth, 0.0f);
+    cadPut(TextDefault(), TextDefaultLayout::kHeight, 10.0f);
+    cadPut<std::uint8_t>(TextDefault(), TextDefaultLayout::kLorg, 2);
+    EXPECT_EQ(Commands().InvokeVerb("LABCOORD", "N \"%s   %s\" 0 [10,20] \"1.5 2.5\" [#]", false), 1);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    const auto p = Drawn(10, 20);
+    const double w = 0.71 * 0.6 * 10.0;  // no width: a share of the height
+    EXPECT_NEAR(texts[0].x, p.first, 1e-6);
+    EXPECT_NEAR(texts[1].x, p.first + 7 * 10000 * w, 1e-6);
+    EXPECT_EQ(texts[0].lorg, 8);
+    EXPECT_EQ(texts[1].lorg, 8);
+    // No increment field: the format stays as it was.
+    EXPECT_EQ(Ini("FORMAT"), "%s   %s");
 }
 
 TEST_F(SurveyTest, TypedFieldLabelsCarryIntoTheNextDefault) {

@@ -319,6 +319,19 @@ void ActiveWindowName(tContext& c) {
     c.Text(title.substr(0, kTitleSize));
 }
 
+// A direction in degrees, then a distance: the texts and angle of a survey dimension.
+void SurveyTexts(tContext& c) {
+    double direction = 0, distance = 0;
+    c.Prompts().AskDouble("", direction);
+    c.Prompts().AskDouble("", distance);
+    std::string first, second;
+    int angle = 0;
+    cadEnquiryServices().surveyTexts(c.engine, distance, direction, first, second, angle);
+    c.Text(first);
+    c.Text(second);
+    c.Number(angle);
+}
+
 void LayerHighlight(tContext& c) {
     const int mode = c.engine.GetLayerTable().GetHighlightMode();
     c.Text(mode == kHighlightPen8 ? "P" : mode == kHighlightRainbow ? "R" : "O");
@@ -528,10 +541,11 @@ const tServedEntry kServed[] = {
     {"ACTIVEWINDOWNAME", ActiveWindowName, [] { return cadEnquiryServices().activeWindowTitle != nullptr; }},
     {"ASKJUMP", [](tContext& c) { c.Number(cadEnquiryServices().askJump()); },
      [] { return cadEnquiryServices().askJump != nullptr; }},
+    {"SURVDIMTEXT", SurveyTexts, [] { return cadEnquiryServices().surveyTexts != nullptr; }},
 };
 
 // Keywords whose values wait for their owners.
-constexpr std::string_view kNotAvailable[] = {"SURVDIMTEXT", "LASTAREA", "DIGITIZER", "1PARLLDEF"};
+constexpr std::string_view kNotAvailable[] = {"LASTAREA", "DIGITIZER", "1PARLLDEF"};
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
+#include "cad/macro/enquiry.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/dimension_defaults.h"
@@ -323,5 +324,11 @@ const tVerbRegistration kSurveyVerbs{
     {"SURVEYDM", cadSurveyDimension},
     {"LABCOORD", cadLabelCoordinates},
 };
+
+// ENQUIRE SURVDIMTEXT formats through the same routine.
+const bool kEnquiryRegistered = [] {
+    cadEnquiryServices().surveyTexts = cadFormatDimensionTexts;
+    return true;
+}();
 
 }  // namespace

@@ -36,6 +36,10 @@ struct tEnquiryServices {
     // there is no such window.
     bool (*windowTitle)(tCadEngine& engine, int number, std::string& title) = nullptr;
     bool (*activeWindowTitle)(tCadEngine& engine, std::string& title) = nullptr;
+    // The two survey dimension texts of a leg (distance in world units,
+    // direction in degrees) and their angle in tenths of a degree.
+    void (*surveyTexts)(tCadEngine& engine, double distance, double direction, std::string& first,
+                        std::string& second, int& angle) = nullptr;
 };
 CAD_EXPORT tEnquiryServices& cadEnquiryServices();
 
