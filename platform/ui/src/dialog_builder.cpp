@@ -348,7 +348,8 @@ void LayOut(std::vector<BuiltControl>& built, QWidget& dialog) {
             continue;
         }
         if (c.kind == DlgKind::GroupBox) {
-            form->addRow(w);
+            // The box holds its group's form, so it sits in the main form, not its own.
+            mainForm->addRow(w);
             continue;
         }
         if (c.kind == DlgKind::Static && i + 1 < built.size() && IsField(built[i + 1].entry->kind)) {
