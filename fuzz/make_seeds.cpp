@@ -25,6 +25,7 @@
 #include "cad/store/virtual_drawing.h"
 #include "cad/macro/macro_compiler.h"
 #include "cad/macro/macro_data_files.h"
+#include "cad/window/coord_table_list.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -429,6 +430,25 @@ void CsvSeeds() {
     Keep("csv_records", "loose.csv", Bytes(loose.begin(), loose.end()));
 }
 
+// Coordinate tables as the dialog saves them (a comment and a diameter
+// table), and one of the older plain form with a comment split at its commas.
+void CoordTableSeeds() {
+    tCoordTableFile comments;
+    comments.titles = {"ID", "East, m", "North", "Comment"};
+    comments.entries = {{"P1, a", 1.5, -2, 0, "say \"hi\", twice"}, {"", 0, 0, 0, "two\r\nlines"}};
+    tCoordTableFile diameters;
+    diameters.titles = {"Hole", "X", "Y", "DIA"};
+    diameters.entries = {{"H1", 10, 20, 0.6, ""}, {"H2", 1e6, -1e-3, 12.5, ""}};
+    const std::pair<const char*, const tCoordTableFile*> tables[] = {{"comments.txt", &comments},
+                                                                     {"diameters.txt", &diameters}};
+    for (const auto& [name, table] : tables) {
+        const std::string text = cadCoordTableText(*table, 3);
+        Keep("coord_table_file", name, Bytes(text.begin(), text.end()));
+    }
+    const std::string old = "ID,X,Y,Comment\nP1,10.000,20.000,pipe, 300mm\n\nP2,5\n";
+    Keep("coord_table_file", "old_plain.txt", Bytes(old.begin(), old.end()));
+}
+
 // ---- DDE conversations: what a client sends the service, and its answers
 
 void DdeSeeds() {
@@ -643,6 +663,7 @@ int main(int argc, char** argv) {
     MacroDataSeeds();
     CompiledMacroSeeds();
     CsvSeeds();
+    CoordTableSeeds();
     DdeSeeds();
     DbfSeeds();
     StringsSeeds();
