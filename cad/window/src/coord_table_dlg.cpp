@@ -162,6 +162,7 @@ void CCoordTableDlg::ShowSettings() {
 void CCoordTableDlg::FillGrid() {
     m_grid.SetRowCount(m_grid.GetFixedRowCount());
     m_grid.SetColumnCount(ShownColumns());
+    m_shownDecimals = m_decimals;
     const bool diameter = IsDiameterTitle(m_titles[3]);
     for (int c = 0; c < ShownColumns(); ++c) {
         m_grid.SetItemText(0, c, m_titles[static_cast<std::size_t>(c)].c_str());
@@ -203,15 +204,25 @@ void CCoordTableDlg::ReadControls() {
 }
 
 void CCoordTableDlg::ReadGrid() {
+    // A number the user left as shown keeps the value behind it: the grid
+    // shows it with the decimal places, the list holds it whole.
+    const std::vector<CoordEl> before = std::move(m_list);
+    auto number = [&](int row, int col, double CoordEl::*field) {
+        const std::string text = m_grid.GetItemText(row, col);
+        const std::size_t index = static_cast<std::size_t>(row - 1);
+        if (index < before.size() && text == cadFixedText(before[index].*field, m_shownDecimals))
+            return before[index].*field;
+        return std::strtod(text.c_str(), nullptr);
+    };
     m_list.clear();
     const bool diameter = IsDiameterTitle(m_extraTitle);
     for (int row = 1; row < m_grid.GetRowCount(); ++row) {
         CoordEl e;
         e.identifier = m_grid.GetItemText(row, 0);
-        e.x = std::strtod(m_grid.GetItemText(row, 1).c_str(), nullptr);
-        e.y = std::strtod(m_grid.GetItemText(row, 2).c_str(), nullptr);
+        e.x = number(row, 1, &CoordEl::x);
+        e.y = number(row, 2, &CoordEl::y);
         if (diameter)
-            e.diameter = std::strtod(m_grid.GetItemText(row, 3).c_str(), nullptr);
+            e.diameter = number(row, 3, &CoordEl::diameter);
         else if (!m_extraTitle.empty())
             e.comment = m_grid.GetItemText(row, 3);
         m_list.push_back(std::move(e));

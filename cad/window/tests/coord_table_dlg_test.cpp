@@ -236,3 +236,77 @@ TEST_F(CoordTableDialog, APictureOfTheDialogShowsAListOfCoordinates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoordTableDialog, NumbersLeftAsShownKeepTheirWholeValueAndTypedOnesAreTaken) {
+    INI_LIST* settings = GetAllPaths()->Settings();
+    settings->SetInt("COORDTABLE", "CoordTableNumDecimals", 1);
+    CCoordTableDlg dialog("DIA", &Window(), &Window());
+    dialog.AddCoordinate("P1", 10.04, 20.96, 0.333, "");
+    dialog.AddCoordinate("P2", 1, 2, 0, "");
+    uiQueueAnswer(0, "press " + std::to_string(CCoordTableDlg::kAddCoords));
+    EXPECT_EQ(dialog.DoModal(), CCoordTableDlg::kAddCoordsResult);
+    ASSERT_EQ(dialog.GetList().size(), 2u);
+    EXPECT_DOUBLE_EQ(dialog.GetList()[0].x, 10.04);
+    EXPECT_DOUBLE_EQ(dialog.GetList()[0].y, 20.96);
+    EXPECT_DOUBLE_EQ(dialog.GetList()[0].diameter, 0.333);
+
+    // A number typed over is taken as typed.
+    CCoordTableDlg& open = Open("DIA");
+    open.AddCoordinate("P1", 10.04, 20.96, 0.333, "");
+    open.AddCoordinate("P2", 1, 2, 0, "");
+    open.FillGrid();
+    open.Grid().SetItemText(2, 1, "7.25");
+    open.Grid().SetItemText(1, 3, "0.5");
+    open.ReadGrid();
+    ASSERT_EQ(open.GetList().size(), 2u);
+    EXPECT_DOUBLE_EQ(open.GetList()[0].x, 10.04);
+    EXPECT_DOUBLE_EQ(open.GetList()[0].diameter, 0.5);
+    EXPECT_DOUBLE_EQ(open.GetList()[1].x, 7.25);
+}
+
+TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOfferedForTheDialog) {
+    CCadWindow& w = Window();
+    double scale = 0, factor = 0, ox = 0, oy = 0;
+    long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
+    char paper[32] = {};
+    w.gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &cartesian, &northEast, &ox, &oy,
+                        &reversed);
+    const std::vector<std::string> eastFirst{"{X},{Y}", "X{X},Y{Y}", "{X}X,{Y}Y", "N{X},E{Y}", "{X}N,{Y}E"};
+    const std::vector<std::string> northFirst{"{Y},{X}", "Y{Y},X{X}", "{Y}Y,{X}X", "N{Y},E{X}", "{Y}N,{X}E"};
+    const struct {
+        long paperMode, northEast;
+        const std::vector<std::string>& formats;
+    } cases[] = {{1, 0, eastFirst}, {1, 1, eastFirst}, {0, 1, eastFirst}, {0, 0, northFirst}};
+    for (const auto& c : cases) {
+        w.gsSetDrawingParms(scale, units, factor, paper, paperUnits, c.paperMode, c.northEast, ox, oy,
+                            reversed);
+        EXPECT_EQ(CCoordTableDlg("", &w, &w).GetValueFormats(), c.formats) << c.paperMode << c.northEast;
+    }
+
+    CCoordTableDlg& dialog = Open();
+    uiClearAnswers();
+    dialog.OnHelpInfo(nullptr);
+    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file"}));
+}
+
+TEST_F(CoordTableDialog, TheExtraColumnBoxShowsAndHidesTheFourthColumn) {
+    CCoordTableDlg& dialog = Open("Note");
+    dialog.AddCoordinate("P1", 1, 2, 0, "kept");
+    dialog.FillGrid();
+    CCoordTableGrid& grid = dialog.Grid();
+    ASSERT_EQ(grid.GetColumnCount(), 4);
+    grid.SetItemText(0, 3, "Remark");
+    dialog.CheckDlgButton(CCoordTableDlg::kExtraColumn, BST_UNCHECKED);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(CCoordTableDlg::kExtraColumn, BN_CLICKED), 0);
+    EXPECT_EQ(grid.GetColumnCount(), 3);
+    EXPECT_FALSE(dialog.GetExtraColumn());
+    dialog.CheckDlgButton(CCoordTableDlg::kExtraColumn, BST_CHECKED);
+    dialog.SendMessage(WM_COMMAND, MAKELONG(CCoordTableDlg::kExtraColumn, BN_CLICKED), 0);
+    ASSERT_EQ(grid.GetColumnCount(), 4);
+    EXPECT_EQ(grid.GetItemText(0, 3), "Remark");
+    EXPECT_EQ(grid.GetItemText(1, 3), "kept");
+}
+
+}  // namespace

@@ -100,6 +100,7 @@ private:
     std::string m_valueFormat = "{X},{Y}";
     std::vector<CoordEl> m_list;
     int m_decimals = 3;
+    int m_shownDecimals = 3;  // of the numbers in the grid
     bool m_labelCoord = false;
     std::string m_labelPrefix;
     bool m_incPrefix = false;
