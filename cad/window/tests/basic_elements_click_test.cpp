@@ -3,6 +3,9 @@
 // next text position proposed one line below.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #include "cad/input/cursor.h"
 #include "cad/input/data_items.h"
 #include "cad/input/point_input.h"
+#include "cad/input/rubber_band.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -19,17 +24,20 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
 
 // Plays clicks (pixels) into the window, each when a point input waits for
-// it, then ends the input as the DONE key command does.
+// it (beforeClick, when given, acts as the user just before), then ends the
+// input as the DONE key command does.
 class ClickFeeder : public CWnd {
 public:
-    ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks)
-        : m_window(window), m_clicks(std::move(clicks)) {
+    ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks,
+                std::function<void(CCadWindow&)> beforeClick = {})
+        : m_window(window), m_clicks(std::move(clicks)), m_beforeClick(std::move(beforeClick)) {
         Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
         SetTimer(1, 1, nullptr);
     }
@@ -41,6 +49,8 @@ public:
             m_window.Engine().ExecuteCommandLine("#DONE");
             return;
         }
+        if (m_beforeClick)
+            m_beforeClick(m_window);
         const CPoint p = m_clicks[m_next++];
         const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
         m_window.SendMessage(WM_MOUSEMOVE, 0, at);
@@ -52,6 +62,7 @@ private:
     CCadWindow& m_window;
     std::vector<CPoint> m_clicks;
     std::size_t m_next = 0;
+    std::function<void(CCadWindow&)> m_beforeClick;
 };
 
 // The host's frame: notes the prompts the window shows.
@@ -225,6 +236,43 @@ TEST_F(BasicElementsClickTest, RectangleClicksMakeAGroupedObjectAndPointsZeroLen
     EXPECT_TRUE(frame.Shown("Enter first rectangle corner"));
 }
 
+TEST_F(BasicElementsClickTest, WhileRectanglesAreEnteredTheBoxBandTakesTheLinePen) {
+    CCadWindow& w = Window();
+    w.SetViewDirty();
+    w.Invalidate(FALSE);
+    w.UpdateWindow();
+    w.ShowCursorCross(false);
+    std::uint8_t* defaults = w.Engine().GetDrawingState().GetLineArcDefaults();
+    // The top side of a box band from (-50, -50) to the cursor at (50, 50), as shown.
+    auto topSide = [&](std::int32_t pen, bool entry) {
+        cadPut<std::int32_t>(defaults, LineArcDefaultsLayout::kPen, pen);
+        cadRectangleEntry = entry;
+        double ax = -50, ay = -50, x = 50, y = 50;
+        w.Engine().WorldToDrawing(ax, ay);
+        w.Engine().WorldToDrawing(x, y);
+        w.Cursor().SetAnchor(ax, ay);
+        w.Cursor().SetRubberBox();
+        cadDrag(w, x, y, 1);
+        CClientDC dc(&w);
+        const COLORREF shown = dc.GetPixel(At(0, 50).x, At(0, 50).y);
+        cadDrag(w, x, y, 0);
+        w.Cursor().SetRubberOff();
+        cadRectangleEntry = false;
+        return shown;
+    };
+    EXPECT_NE(topSide(1, true), topSide(2, true));
+    EXPECT_EQ(topSide(1, false), topSide(2, false));
+
+    // The commands set the switch while they wait for corners, and clear it after.
+    for (const char* verb : {"RECT", "RECTPERIM"}) {
+        bool during = false;
+        ClickFeeder feed(w, {At(0, 0), At(10, 10)}, [&](CCadWindow&) { during = cadRectangleEntry; });
+        EXPECT_EQ(w.Engine().Commands().InvokeVerb(verb, "", false), 1) << verb;
+        EXPECT_TRUE(during) << verb;
+        EXPECT_FALSE(cadRectangleEntry) << verb;
+    }
+}
+
 TEST_F(BasicElementsClickTest, AfterEachTextTheCursorWaitsOneLineBelowAlsoForTurnedText) {
     CCadWindow& w = Window();
     std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
@@ -253,6 +301,34 @@ TEST_F(BasicElementsClickTest, AfterEachTextTheCursorWaitsOneLineBelowAlsoForTur
     EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
 }
 
+TEST_F(BasicElementsClickTest, TextAlongALockedDirectionReadsUprightAndLeavesTheDefaultAngle) {
+    CCadWindow& w = Window();
+    std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
+    cadPut<std::int16_t>(td, TextDefaultLayout::kAngle, 150);
+    // (locked degrees, text angle in tenths): pointing left is turned half a turn.
+    const struct {
+        double locked;
+        int angle;
+    } cases[] = {{45, 450}, {120, 3000}, {-100, 800}, {270, 2700}};
+    for (const auto& c : cases) {
+        // The user locks the direction while giving the position.
+        ClickFeeder feed(w, {At(10, 10)}, [&](CCadWindow& window) {
+            tCursor& cursor = window.Cursor();
+            cursor.Set16(CursorLayout::kAngleLock, 1);
+            cadPut(cursor.Record(), CursorLayout::kLockedAngle, c.locked);
+            cadPut(cursor.Record(), CursorLayout::kLockCos, std::cos(c.locked * M_PI / 180));
+            cadPut(cursor.Record(), CursorLayout::kLockSin, std::sin(c.locked * M_PI / 180));
+        });
+        uiQueueAnswer(IDOK, "type 104 Fence");
+        EXPECT_EQ(w.Engine().Commands().InvokeVerb("TEXT", "", false), 1) << c.locked;
+        const auto texts = Elements(kRecText);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(cadGet<std::int16_t>(texts.back().bytes.data(), TextLayout::kAngle), c.angle) << c.locked;
+        EXPECT_EQ(cadGet<std::int16_t>(td, TextDefaultLayout::kAngle), 150) << c.locked;
+        w.Cursor().Set16(CursorLayout::kAngleLock, 0);
+    }
+}
+
 TEST_F(BasicElementsClickTest, DataItemAtAClickTakesTheAnswersAndTheKind) {
     uiQueueAnswer(IDOK, "MH 12");
     uiQueueAnswer(IDNO);
@@ -265,6 +341,53 @@ TEST_F(BasicElementsClickTest, DataItemAtAClickTakesTheAnswersAndTheKind) {
     EXPECT_STREQ(reinterpret_cast<const char*>(item + DataItemLayout::kText), "MH 12");
     EXPECT_EQ(cadDataItemFlag(item), 0);
     EXPECT_EQ(cadDataItemKind(item), 4);
+}
+
+// Every kind of element these commands make, typed as command lines into a
+// window of 480 by 320 pixels, one world unit a pixel, (0, 0) in the middle.
+// The picture is saved as a PNG (also into $TV_SCREENSHOT_DIR when set).
+class BasicElementsPictureTest : public WindowTest {};
+
+TEST_F(BasicElementsPictureTest, EveryKindIsDrawnInThePenOfItsCommand) {
+    CCadWindow& w = Window(480, 320);
+    w.Renderer().SetShowPaperBorder(false);
+    double cx = 0, cy = 0;
+    w.Engine().WorldToDrawing(cx, cy);
+    View(480 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
+    w.GetVPort()->UpdateFromClient();
+    std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
+    cadPut<float>(td, TextDefaultLayout::kHeight,
+                  static_cast<float>(w.Engine().WorldToDrawingLength(14) / 10000));
+    cadPut<std::int32_t>(td, TextDefaultLayout::kPen, 3);
+    for (const char* line :
+         {"PEN 1", "CIR [-180,100] [-150,100] [#]", "CIR2P [-120,70] [-60,130] [#]", "PEN 4",
+          "CIRDIA [10,100] \"20 40 60\" [#]", "PEN 2", "ARC [60,80] [100,125] [140,80] [#]",
+          "ARCR [160,80] [220,80] -40 [#]", "PEN 5", "RECT [-220,-60] [-140,20] [#]",
+          "RECTPERIM [-120,-60] [-40,20] [#]", "PEN 6", "POINT [0,-20] [10,-20] [20,-20] [#]",
+          "TEXT [40,0] \"Kerb line\" [#]", "DATA [40,-60] \"MH 12\" Y [#]"})
+        w.Engine().ExecuteCommandLine(line);
+    w.Refresh();
+    const std::filesystem::path png = m_folder / "basic_element_commands.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    CClientDC dc(&w);
+    const tDC pens(&dc, nullptr);
+    // Pixels near a world point in a pen's colour.
+    auto near = [&](int x, int y, std::int32_t pen) {
+        int found = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(pen) ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(near(-180, 130, 1), 0);  // the top of the first circle
+    EXPECT_GT(near(-48, 100, 1), 0);   // the right of the circle on two points
+    EXPECT_GT(near(40, 100, 4), 0);    // the largest of the concentric circles
+    EXPECT_GT(near(100, 125, 2), 0);   // the top of the arc through three points
+    EXPECT_GT(near(-180, 20, 5), 0);   // the top side of the rectangle
+    EXPECT_GT(near(-40, -20, 5), 0);   // the right side of the other
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ std::int32_t cadTextCommand(tCadEngine& engine) {
         std::string text;
         if (cadEnterText(engine, prototype, text, 1) != 0)
             break;
-        // The entry may have made the locked angle the default: that stays for this text only.
-        if (locked && lockedTenths == defaultAngle())
+        // The entry may have made the locked angle (turned upright) the default: that
+        // stays for this text only.
+        if (locked && angle == defaultAngle())
             cadPut(defaults, TextDefaultLayout::kAngle, remembered);
         else
             remembered = defaultAngle();
