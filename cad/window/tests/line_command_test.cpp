@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "cad/input/cursor.h"
-#include "cad/input/point_input.h"
 #include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
+#include "click_feeder.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
@@ -19,36 +20,6 @@ namespace {
 
 struct Segment {
     double x1, y1, x2, y2;
-};
-
-// Plays clicks into the window one at a time, each when a point input is
-// waiting for it, then ends the input as the DONE key command does.
-class ClickFeeder : public CWnd {
-public:
-    ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks)
-        : m_window(window), m_clicks(std::move(clicks)) {
-        Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 1, nullptr);
-    }
-    void OnTimer(UINT_PTR) override {
-        if (!cadPointInput().waiting)
-            return;
-        if (m_next == m_clicks.size()) {
-            KillTimer(1);
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        const CPoint p = m_clicks[m_next++];
-        const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
-        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        m_window.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-
-private:
-    CCadWindow& m_window;
-    std::vector<CPoint> m_clicks;
-    std::size_t m_next = 0;
 };
 
 // The host's frame: notes the prompts the window shows.

@@ -11,6 +11,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/path_completion.h"
+#include "cad/draw/symbol_placement.h"
 #include "cad/engine/object_content.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_merge.h"
@@ -93,23 +94,23 @@ int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name) {
         return -1;
     cadMakePath(path, GetAllPaths()->symbolFolder.c_str());
     path = winLocalPath(path);
-    tSymbolTable& table = cadSymbolTable();
-    table.path = path;
-    // The file's blocks fill a fresh block list while it is read.
-    table.merge.reset();
-    table.merge = std::make_unique<tBlockMerge>(engine);
+    // The file is read into a table of its own, which replaces the library's
+    // only when complete: a failed load keeps the file loaded before, whose
+    // blocks and key map the drawing still holds.
+    tSymbolTable loaded;
+    loaded.path = path;
+    // The file's blocks fill a fresh block list while it is read; a merge that
+    // never runs gives the drawing its own blocks back.
+    loaded.merge = std::make_unique<tBlockMerge>(engine);
     std::uint8_t header[kDrgHeaderLength];
     tDrgSource source;
     tDrgReadState state;
     const int headerRead = cadReadDrgHeader(engine, path, header, true, source, state);
     cadShowNotices(source.Notices());
-    if (headerRead != 0) {
-        table.merge.reset();
+    if (headerRead != 0)
         return -1;
-    }
-    table.fileScale = cadGet<float>(header, DrgLayout::kScale);
-    table.entries.clear();
-    ScanSymbols(engine, source, table.entries);
+    loaded.fileScale = cadGet<float>(header, DrgLayout::kScale);
+    ScanSymbols(engine, source, loaded.entries);
     cadShowNotices(source.Notices());
     const bool blocksRead = vd.GetBlocks().GetCount() > 0;
     if (blocksRead) {
@@ -117,25 +118,32 @@ int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name) {
         if (cadReadLayerRecords(engine, source, state) < 0) {
             cadShowNotices(source.Notices());
             cadErrorBox("Unable to build layer correspondance table");
-            table.merge.reset();
             return -1;
         }
     }
-    table.absolute = static_cast<std::int16_t>(
+    loaded.absolute = static_cast<std::int16_t>(
         engine.Prompts().Confirm("Do you want symbols to be absolute (else to scale)") ? 1 : 0);
-    table.attributesToText = engine.Prompts().Confirm("Convert attributes to text during load?") ? 1 : 0;
+    loaded.attributesToText = engine.Prompts().Confirm("Convert attributes to text during load?") ? 1 : 0;
     const double drawingScale =
         cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
     // A file without a scale of its own is taken at the drawing's.
-    const double fileScale = table.fileScale != 0 ? table.fileScale : drawingScale;
-    cadScaleAllBlocks(engine, table.absolute != 0 ? drawingScale / fileScale : fileScale);
+    const double fileScale = loaded.fileScale != 0 ? loaded.fileScale : drawingScale;
+    cadScaleAllBlocks(engine, loaded.absolute != 0 ? drawingScale / fileScale : fileScale);
     if (blocksRead)
         cadRemapBlockLayers(engine, state.correspondence.data(),
                             static_cast<int>(state.correspondence.size()));
-    table.merge->Merge();
-    std::sort(table.entries.begin(), table.entries.end(), [](const tSymbolEntry& a, const tSymbolEntry& b) {
+    loaded.merge->Merge();
+    std::sort(loaded.entries.begin(), loaded.entries.end(), [](const tSymbolEntry& a, const tSymbolEntry& b) {
         return std::strcmp(a.name.c_str(), b.name.c_str()) < 0;
     });
+    tSymbolTable& table = cadSymbolTable();
+    table.entries = std::move(loaded.entries);
+    table.fileScale = loaded.fileScale;
+    table.absolute = loaded.absolute;
+    table.attributesToText = loaded.attributesToText;
+    table.path = std::move(loaded.path);
+    table.merge = std::move(loaded.merge);
+    cadResetSymbolPlacement();
     return 0;
 }
 

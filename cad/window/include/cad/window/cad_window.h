@@ -411,6 +411,9 @@ public:
     int gsAddArrow(double tailX, double tailY, double headX, double headY);
     int gsAddData(double x, double y, short kind, int value, short flag, const char* text);
     int gsAddData(double x, double y, const char* text, bool flag);
+    // Symbol name (exactly) inserted at (x, y) with size and angle (degrees), its
+    // attributes at their defaults, selected and drawn; 1, or 0 when not found.
+    int gsAddSymbol(const char* name, double x, double y, double size, double angle);
     int gsAddDim(double x1, double y1, double x2, double y2, double x3, double y3, const char* text,
                  double angle, short style);
     int gsAddArcDim(double cx, double cy, double x1, double y1, double x2, double y2, double x3, double y3,

@@ -1,0 +1,147 @@
+// SYMBOL driven by clicks in a real window: copies put onto a nearby line and
+// turned along it to face the direction point; and gsAddSymbol.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cad/base/drag_state.h"
+#include "cad/draw/symbol_loading.h"
+#include "cad/draw/symbol_placement.h"
+#include "cad/engine/element_adding.h"
+#include "cad/engine/immediate_adds.h"
+#include "cad/input/cursor.h"
+#include "cad/style/symbol_list_dlg.h"
+#include "cad/style/symbol_placement_command.h"
+#include "click_feeder.h"
+#include "symbol_window_fixture.h"
+
+namespace {
+
+class SymbolClickTest : public SymbolWindowTest {
+public:
+    void SetUp() override {
+        SymbolWindowTest::SetUp();
+        cadResetSymbolPlacement();
+    }
+    void TearDown() override {
+        cadMacroUndo = 0;
+        cadResetSymbolPlacement();
+        SymbolWindowTest::TearDown();
+    }
+    // Loads "ARM" as an absolute symbol: a line 20 world units along x from
+    // its reference point, on a view one world unit per pixel, (0, 0) at pixel (200, 150).
+    void LoadArm() {
+        CCadWindow& w = Window();
+        UnitView();
+        k = w.Engine().WorldToDrawingLength(1.0);
+        const std::string path = (m_folder / "arm.drg").string();
+        {
+            tCadEngine file;
+            file.GetVirtualDrawing().addpat("ARM");
+            cadbuild::AddLine(file, 0, 0, 20 * k, 0);
+            tPatternHeader(file.GetVirtualDrawing().CurrentObject()).Set(PatternLayout::kHookX, 0.0);
+            tPatternHeader(file.GetVirtualDrawing().CurrentObject()).Set(PatternLayout::kHookY, 0.0);
+            file.GetVirtualDrawing().addpat("_");
+            ASSERT_EQ(cadStoreDrawing(file, path, 0, 0, 0), 0);
+        }
+        uiQueueAnswer(IDOK);  // absolute
+        uiQueueAnswer(IDOK);
+        ASSERT_EQ(cadLoadSymbolFile(w.Engine(), path), 0);
+        uiClearAnswers();
+    }
+    // The lines of the stored objects named ARM, in world units relative to (0, 0).
+    std::vector<std::vector<double>> ArmLines() {
+        std::vector<std::vector<double>> lines;
+        tVirtualDrawing& vd = Window().Engine().GetVirtualDrawing();
+        for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();
+             p += tPatternHeader(p).GetObjectLength()) {
+            if (std::strcmp(tPatternHeader(p).GetName(), "ARM") != 0)
+                continue;
+            cadForEachElement(p, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecLine)
+                    lines.push_back({(cadGet<double>(e, LineLayout::kX1) - origin[0]) / k,
+                                     (cadGet<double>(e, LineLayout::kY1) - origin[1]) / k,
+                                     (cadGet<double>(e, LineLayout::kX2) - origin[0]) / k,
+                                     (cadGet<double>(e, LineLayout::kY2) - origin[1]) / k});
+                return true;
+            });
+        }
+        return lines;
+    }
+    double k = 1;
+    double origin[2] = {0, 0};
+};
+
+TEST_F(SymbolClickTest, ClicksBesideALinePutCopiesOnItTurnedTowardsTheDirectionPoint) {
+    LoadArm();
+    CCadWindow& w = Window();
+    w.Engine().WorldToDrawing(origin[0], origin[1]);
+    // The road: a line along x through (0, 0), 200 world units long.
+    cadAddLine(w.Engine(), origin[0] - 100 * k, origin[1], origin[0] + 100 * k, origin[1], 1, 1, 0, 0);
+    cadMacroUndo = 1;
+    w.Cursor().SetSnapLetter('A');
+    cadCurrentSymbol() = static_cast<std::int16_t>(cadFindSymbol("ARM", true));
+    uiQueueAnswer(IDOK);                               // the symbol list
+    ClickFeeder feed(w, {CPoint(200 + 30, 150 - 3),    // 3 pixels above the road at x = 30
+                         CPoint(200 + 10, 150 - 2),    // facing left, along the road
+                         CPoint(200 - 50, 150 + 2),    // below the road at x = -50
+                         CPoint(200 - 20, 150 + 1)});  // facing right
+    EXPECT_EQ(cadSymbolCommand(w.Engine()), 2);
+    const auto lines = ArmLines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::vector<double>> expected = {{30, 0, 10, 0}, {-50, 0, -30, 0}};
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(lines[i][j], expected[i][j], 1e-6) << "copy " << i << " value " << j;
+    // Turned onto the line for one copy each: the settings keep no turn; snip was asked for.
+    EXPECT_EQ(cadSymbolPlacement().rotation, 0);
+    EXPECT_EQ(cadSymbolPlacement().snip, 1);
+    EXPECT_EQ(cadDragState().GetMode(), kDragNone);
+    EXPECT_FALSE(tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).HasElements());
+    EXPECT_FALSE(w.Engine().GetUndo().empty());
+}
+
+TEST_F(SymbolClickTest, AClickAwayFromLinesAsksScaleAndRotationAndNoSnip) {
+    LoadArm();
+    CCadWindow& w = Window();
+    w.Engine().WorldToDrawing(origin[0], origin[1]);
+    w.Cursor().SetSnapLetter('F');
+    cadCurrentSymbol() = static_cast<std::int16_t>(cadFindSymbol("ARM", true));
+    uiQueueAnswer(IDOK);            // the symbol list
+    uiQueueAnswer(IDOK, "2 2 90");  // scales and rotation
+    ClickFeeder feed(w, {CPoint(200 + 40, 150 - 60)});
+    EXPECT_EQ(cadSymbolCommand(w.Engine()), 1);
+    const auto lines = ArmLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<double> expected = {40, 60, 40, 100};
+    for (std::size_t j = 0; j < 4; ++j)
+        EXPECT_NEAR(lines[0][j], expected[j], 1e-6) << j;
+    EXPECT_EQ(cadSymbolPlacement().rotation, 90);
+    EXPECT_EQ(cadSymbolPlacement().snip, 0);
+}
+
+TEST_F(SymbolClickTest, TheDrawingApiInsertsByExactNameSelectedAndDrawn) {
+    LoadArm();
+    CCadWindow& w = Window();
+    EXPECT_EQ(w.gsAddSymbol("arm", 0, 0, 1, 0), 0);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Symbol not found");
+    EXPECT_EQ(w.gsAddSymbol("ARM", 1000, 2000, 2, 90), 1);
+    std::uint8_t* object = w.Engine().GetVirtualDrawing().CurrentObject();
+    tPatternHeader h(object);
+    EXPECT_STREQ(h.GetName(), "ARM");
+    EXPECT_EQ(h.GetMark(), 1);
+    EXPECT_TRUE(h.Flags().IsSymbol());
+    std::vector<double> line;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        line = {cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1),
+                cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2)};
+        return false;
+    });
+    ASSERT_EQ(line.size(), 4u);
+    EXPECT_NEAR(line[0], 1000, 1e-6);
+    EXPECT_NEAR(line[2], 1000, 1e-6);
+    EXPECT_NEAR(line[3], 2000 + 40 * k, 1e-6);
+}
+
+}  // namespace
