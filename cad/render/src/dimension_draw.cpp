@@ -332,6 +332,14 @@ void tRenderer::DrawDimensionText(double x, double y, const char* raw, double an
         draw(second, p, 2);
 }
 
+double tRenderer::DimensionTextWidth(const char* text, double x, double y) {
+    DimensionText measure(m_engine, 0);
+    tTextBox box;
+    measure.Set(std::string(text, strnlen(text, kMaxDimensionText)), CadVector{x, y}, 5, 0);
+    measure.LayOut(*this, false, box);
+    return box.length;
+}
+
 void tRenderer::DrawLinearDimension(std::uint8_t* r) {
     const std::int32_t pen = cadGet<std::int32_t>(r, LinearDimLayout::kPen);
     const tDimensionDefault d(cadDimensionDefaultRecord(m_engine));

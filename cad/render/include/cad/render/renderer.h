@@ -101,6 +101,9 @@ public:
     // record receives the extent line of its main value.
     void DrawDimensionText(double x, double y, const char* text, double angle, std::uint8_t* record);
     tAngularLayout DimensionLayout(const std::uint8_t* record);
+    // The width (drawing units) of a dimension text laid out in the dimension
+    // text style at (x, y), as a linear dimension measures it; nothing drawn.
+    double DimensionTextWidth(const char* text, double x, double y);
     // Sets the defaults' tolerance flag; twice the position of the first tolerance sign, else the length.
     int SplitToleranceText(const char* text);
     // Lays a text record out into box and, when draw is set, draws it.
