@@ -79,15 +79,10 @@ CCoordTableDlg::CCoordTableDlg(const char* extraTitle, CWnd* parent, CCadWindow*
     }
     m_labelPrefix = SettingText(settings, "CoordTableLabelPrefix", "");
     m_valueFormat = SettingText(settings, "CoordTableValueFormat", "{X},{Y}");
-    long paperMode = 0, northEast = 0;
-    if (m_window != nullptr) {
-        double scale = 0, factor = 0, ox = 0, oy = 0;
-        long units = 0, paperUnits = 0, negate = 0;
-        char paper[32] = {};
-        m_window->gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &paperMode, &northEast, &ox,
-                                    &oy, &negate);
-    }
-    if (paperMode != 0 || northEast != 0)
+    tCoordTableDrawing drawing;
+    if (m_window != nullptr)
+        drawing = cadCoordTableDrawingOf(*m_window);
+    if (drawing.paperMode || drawing.northEast)
         m_valueFormats = {"{X},{Y}", "X{X},Y{Y}", "{X}X,{Y}Y", "N{X},E{Y}", "{X}N,{Y}E"};
     else
         m_valueFormats = {"{Y},{X}", "Y{Y},X{X}", "{Y}Y,{X}X", "N{Y},E{X}", "{Y}N,{X}E"};

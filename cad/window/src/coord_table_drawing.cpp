@@ -75,16 +75,25 @@ void CCoordTable2::AddFrameLine(double x1, double y1, double x2, double y2) {
     m_window->gsAddPrim();
 }
 
+tCoordTableDrawing cadCoordTableDrawingOf(CCadWindow& window) {
+    tCoordTableDrawing d;
+    double originX = 0, originY = 0;
+    long units = 0, paperUnits = 0, paperMode = 0, northEast = 0, negate = 0;
+    char paperName[32] = {};
+    window.gsGetDrawingParms(&d.scale, &units, &d.unitFactor, paperName, &paperUnits, &paperMode, &northEast,
+                             &originX, &originY, &negate);
+    d.paperMode = paperMode != 0;
+    d.northEast = northEast != 0;
+    d.negate = negate != 0;
+    return d;
+}
+
 void CCoordTable2::Draw() {
     if (m_window == nullptr)
         return;
-    double scale = 1, unitFactor = 1, originX = 0, originY = 0;
-    long units = 0, paperUnits = 0, paperMode = 0, northEast = 0, negate = 0;
-    char paperName[32] = {};
-    m_window->gsGetDrawingParms(&scale, &units, &unitFactor, paperName, &paperUnits, &paperMode, &northEast,
-                                &originX, &originY, &negate);
-    m_scale = unitFactor != 0 ? scale * 100000.0 / unitFactor : 0.0;
-    if (paperMode == 0 && negate != 0)
+    const tCoordTableDrawing drawing = cadCoordTableDrawingOf(*m_window);
+    m_scale = drawing.unitFactor != 0 ? drawing.scale * 100000.0 / drawing.unitFactor : 0.0;
+    if (!drawing.paperMode && drawing.negate)
         m_scale = -m_scale;
     const double s = m_scale;
     if (!m_groupName.empty()) {

@@ -23,16 +23,6 @@ namespace {
 
 constexpr std::size_t kMaxIdentifier = 15;
 
-// The drawing writes coordinates northing first: values are given as (y, x).
-bool NorthingFirst(CCadWindow& window) {
-    double scale = 0, factor = 0, ox = 0, oy = 0;
-    long units = 0, paperUnits = 0, paperMode = 0, northEast = 0, negate = 0;
-    char paper[32] = {};
-    window.gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &paperMode, &northEast, &ox, &oy,
-                             &negate);
-    return paperMode == 0 && northEast != 0;
-}
-
 // A text of the current text defaults' font, height and pen, centred on its
 // left-right middle (justification 5), as one undo step.
 void AddLabel(CCadWindow& window, double x, double y, const std::string& text) {
@@ -85,7 +75,7 @@ void CollectCoordinates(CCadWindow& window, CCoordTableDlg& dialog, std::string&
     window.gsSetViewDirty(true);
     window.gsRefresh();
     window.gsCursorSnapPoint();
-    const bool northingFirst = NorthingFirst(window);
+    const bool northingFirst = cadCoordTableDrawingOf(window).NorthingFirst();
     double height = 0, width = 0;
     char face[64] = {};
     long pen = 0;

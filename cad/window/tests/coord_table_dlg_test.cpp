@@ -9,13 +9,13 @@
 
 #include "cad/window/coord_table_dlg.h"
 #include "cad/window/done_button.h"
+#include "coord_table_fixture.h"
 #include "core/ini_list.h"
 #include "platform/ui/clipboard.h"
-#include "window_fixture.h"
 
 namespace {
 
-class CoordTableDialog : public WindowTest {
+class CoordTableDialog : public CoordTableWindowTest {
 public:
     std::string Path(const char* name) const { return (m_folder / name).string(); }
     std::string Read(const std::string& path) const {
@@ -44,7 +44,7 @@ public:
         if (m_dialog && m_dialog->m_hWnd != nullptr)
             m_dialog->DestroyWindow();
         m_dialog.reset();
-        WindowTest::TearDown();
+        CoordTableWindowTest::TearDown();
     }
 
     std::unique_ptr<CCoordTableDlg> m_dialog;
@@ -268,11 +268,6 @@ TEST_F(CoordTableDialog, NumbersLeftAsShownKeepTheirWholeValueAndTypedOnesAreTak
 
 TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOfferedForTheDialog) {
     CCadWindow& w = Window();
-    double scale = 0, factor = 0, ox = 0, oy = 0;
-    long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
-    char paper[32] = {};
-    w.gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &cartesian, &northEast, &ox, &oy,
-                        &reversed);
     const std::vector<std::string> eastFirst{"{X},{Y}", "X{X},Y{Y}", "{X}X,{Y}Y", "N{X},E{Y}", "{X}N,{Y}E"};
     const std::vector<std::string> northFirst{"{Y},{X}", "Y{Y},X{X}", "{Y}Y,{X}X", "N{Y},E{X}", "{Y}N,{X}E"};
     const struct {
@@ -280,8 +275,7 @@ TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOf
         const std::vector<std::string>& formats;
     } cases[] = {{1, 0, eastFirst}, {1, 1, eastFirst}, {0, 1, eastFirst}, {0, 0, northFirst}};
     for (const auto& c : cases) {
-        w.gsSetDrawingParms(scale, units, factor, paper, paperUnits, c.paperMode, c.northEast, ox, oy,
-                            reversed);
+        SetDrawingFlags(c.paperMode, c.northEast, 0);
         EXPECT_EQ(CCoordTableDlg("", &w, &w).GetValueFormats(), c.formats) << c.paperMode << c.northEast;
     }
 

@@ -26,23 +26,10 @@ public:
         if (w == 0)
             w = 0.5 * h;
     }
-    void SetDrawing(long paperMode, long negate) {
-        CCadWindow& w = Window();
-        double scale = 0, factor = 0, ox = 0, oy = 0;
-        long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
-        char paper[32] = {};
-        w.gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &cartesian, &northEast, &ox, &oy,
-                            &reversed);
-        w.gsSetDrawingParms(scale, units, factor, paper, paperUnits, paperMode, northEast, ox, oy, negate);
-    }
     double ExpectedScale() {
-        double scale = 0, factor = 0, ox = 0, oy = 0;
-        long units = 0, paperUnits = 0, cartesian = 0, northEast = 0, reversed = 0;
-        char paper[32] = {};
-        Window().gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &cartesian, &northEast, &ox,
-                                   &oy, &reversed);
-        const double s = scale * 100000 / factor;
-        return cartesian == 0 && reversed != 0 ? -s : s;
+        const tCoordTableDrawing d = cadCoordTableDrawingOf(Window());
+        const double s = d.scale * 100000 / d.unitFactor;
+        return !d.paperMode && d.negate ? -s : s;
     }
 };
 
@@ -128,7 +115,7 @@ TEST_F(CoordTableDrawing, TheNegateFlagMirrorsTheTableOutsidePaperModeOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.negate * 10 + c.paperMode);
         m_window.reset();
-        SetDrawing(c.paperMode, c.negate);
+        SetDrawingFlags(c.paperMode, 0, c.negate);
         auto table = Layout({{"ID", kCentred, 75}, {"X", kCentred, 75}, {"Y", kCentred, 75}},
                             {{"P1", 1, 2, 0, ""}}, false);
         table->SetOrigin(0, 0);

@@ -30,6 +30,16 @@ struct DrawnElement {
 
 class CoordTableWindowTest : public WindowTest {
 public:
+    // The drawing defaults' paper-mode, north-east and negate flags.
+    void SetDrawingFlags(long paperMode, long northEast, long negate) {
+        CCadWindow& w = Window();
+        double scale = 0, factor = 0, ox = 0, oy = 0;
+        long units = 0, paperUnits = 0, cartesian = 0, north = 0, reversed = 0;
+        char paper[32] = {};
+        w.gsGetDrawingParms(&scale, &units, &factor, paper, &paperUnits, &cartesian, &north, &ox, &oy,
+                            &reversed);
+        w.gsSetDrawingParms(scale, units, factor, paper, paperUnits, paperMode, northEast, ox, oy, negate);
+    }
     // The lines and texts of every object, the current one last.
     std::vector<DrawnElement> Drawn() {
         tCadEngine& engine = Window().Engine();

@@ -95,6 +95,18 @@ private:
     std::string m_groupName;
 };
 
+// What the coordinate table reads of the drawing's defaults.
+struct tCoordTableDrawing {
+    double scale = 1;
+    double unitFactor = 1;
+    bool paperMode = false;
+    bool northEast = false;
+    bool negate = false;
+    // Outside paper mode with the north-east flag, values are written northing first.
+    bool NorthingFirst() const { return !paperMode && northEast; }
+};
+CAD_EXPORT tCoordTableDrawing cadCoordTableDrawingOf(CCadWindow& window);
+
 // A column of the dialog's grid as the table takes it.
 struct tCoordTableColumn {
     std::string title;
