@@ -21,18 +21,11 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
-
-struct Element {
-    std::vector<std::uint8_t> bytes;
-    std::int32_t object;  // the sequence number of its object
-    bool group;           // its object is a group
-    const std::uint8_t* data() const { return bytes.data(); }
-    double D(std::int32_t offset) const { return cadGet<double>(bytes.data(), offset); }
-};
 
 int gBeeps = 0;
 BOOL CountBeep(UINT) {
@@ -59,27 +52,12 @@ public:
 
     int Run(const char* verb, const char* answers) { return Commands().InvokeVerb(verb, answers, false); }
 
-    // The elements of a type in every object of the drawing, in walk order.
-    std::vector<Element> Elements(int type) {
-        struct Found {
-            int type;
-            std::vector<Element> elements;
-        } found{type, {}};
-        tPatternWalk walk;
-        walk.data = &found;
-        Engine().ForEachPattern(
-            [](tPatternWalk* w) {
-                auto* f = static_cast<Found*>(w->data);
-                tPatternHeader header(w->object);
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == f->type)
-                        f->elements.push_back({std::vector<std::uint8_t>(e, e + cadRecordLength(e)),
-                                               header.GetSequence(), header.Flags().IsGroup()});
-                    return true;
-                });
-            },
-            &walk);
-        return found.elements;
+    std::vector<FoundElement> Elements(int type) { return FindElements(Engine(), type); }
+    void SetLineDefaults(std::int32_t pen, int lineType, double width) {
+        std::uint8_t* d = Engine().GetDrawingState().GetLineArcDefaults();
+        cadPut<std::int32_t>(d, LineArcDefaultsLayout::kPen, pen);
+        cadPut<std::int16_t>(d, LineArcDefaultsLayout::kLineType, static_cast<std::int16_t>(lineType));
+        cadPut<double>(d, LineArcDefaultsLayout::kWidth, width);
     }
 
     // A world point in drawing units.
@@ -89,14 +67,14 @@ public:
     }
     double Len(double world) { return Engine().WorldToDrawingLength(world); }
 
-    void ExpectAt(const Element& e, std::int32_t xOffset, double wx, double wy, const char* what) {
+    void ExpectAt(const FoundElement& e, std::int32_t xOffset, double wx, double wy, const char* what) {
         const auto [x, y] = P(wx, wy);
-        EXPECT_NEAR(e.D(xOffset), x, 1e-6) << what;
-        EXPECT_NEAR(e.D(xOffset + 8), y, 1e-6) << what;
+        EXPECT_NEAR(e.Get<double>(xOffset), x, 1e-6) << what;
+        EXPECT_NEAR(e.Get<double>(xOffset + 8), y, 1e-6) << what;
     }
 
     // The circle about a world centre with a world radius, counter-clockwise from its right.
-    void ExpectCircle(const Element& arc, double cx, double cy, double r) {
+    void ExpectCircle(const FoundElement& arc, double cx, double cy, double r) {
         ExpectAt(arc, ArcLayout::kCentreX, cx, cy, "centre");
         ExpectAt(arc, ArcLayout::kStartX, cx + r, cy, "start");
         ExpectAt(arc, ArcLayout::kEndX, cx + r, cy, "end");
@@ -117,10 +95,7 @@ private:
 };
 
 TEST_F(BasicElementsTest, CircleTakesTheLineDefaultsAndEachOpensItsUndoStep) {
-    std::uint8_t* d = Engine().GetDrawingState().GetLineArcDefaults();
-    cadPut<std::int32_t>(d, LineArcDefaultsLayout::kPen, 5);
-    cadPut<std::int16_t>(d, LineArcDefaultsLayout::kLineType, 3);
-    cadPut<double>(d, LineArcDefaultsLayout::kWidth, 0.25);
+    SetLineDefaults(5, 3, 0.25);
     EXPECT_EQ(Run("CIR", "[0,0] [30,40] [100,100] [110,100]"), 2);
     const auto arcs = Elements(kRecArc);
     ASSERT_EQ(arcs.size(), 2u);
@@ -228,14 +203,14 @@ TEST_F(BasicElementsTest, ArcByRadiusTakesItsSenseFromTheSignAndKeepsTheTypedRad
     ASSERT_EQ(arcs.size(), 2u);
     ExpectAt(arcs[0], ArcLayout::kCentreX, 50, 0, "half circle");
     EXPECT_EQ(cadGet<std::int16_t>(arcs[0].data(), ArcLayout::kCw), 0);
-    const Element& cw = arcs[1];
+    const FoundElement& cw = arcs[1];
     EXPECT_EQ(cadGet<std::int16_t>(cw.data(), ArcLayout::kCw), 1);
     ExpectAt(cw, ArcLayout::kStartX, 0, 0, "start");
     ExpectAt(cw, ArcLayout::kEndX, 100, 0, "end");
     // The centre of the short clockwise arc lies below the chord, 60 from both ends.
     const auto [mx, my] = P(50, 0);
-    EXPECT_NEAR(cw.D(ArcLayout::kCentreX), mx, 1e-6);
-    EXPECT_NEAR(cw.D(ArcLayout::kCentreY), my - Len(std::sqrt(60.0 * 60 - 50 * 50)), 1e-3);
+    EXPECT_NEAR(cw.Get<double>(ArcLayout::kCentreX), mx, 1e-6);
+    EXPECT_NEAR(cw.Get<double>(ArcLayout::kCentreY), my - Len(std::sqrt(60.0 * 60 - 50 * 50)), 1e-3);
     EXPECT_EQ(cadDefaultRadius, -60);
 }
 
@@ -297,10 +272,7 @@ TEST_F(BasicElementsTest, RectanglesAreGroupedObjectsOfTheirOwnOrGoIntoTheCurren
 }
 
 TEST_F(BasicElementsTest, PointsAreLinesOfNoLengthInTheCurrentPenLineTypeOne) {
-    std::uint8_t* d = Engine().GetDrawingState().GetLineArcDefaults();
-    cadPut<std::int32_t>(d, LineArcDefaultsLayout::kPen, 6);
-    cadPut<std::int16_t>(d, LineArcDefaultsLayout::kLineType, 4);
-    cadPut<double>(d, LineArcDefaultsLayout::kWidth, 2.0);
+    SetLineDefaults(6, 4, 2.0);
     EXPECT_EQ(Run("POINT", "[5,5] [7,8]"), 2);
     const auto lines = Elements(kRecLine);
     ASSERT_EQ(lines.size(), 2u);

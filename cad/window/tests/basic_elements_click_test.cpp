@@ -24,73 +24,18 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
+#include "click_feeder.h"
+#include "found_elements.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Plays clicks (pixels) into the window, each when a point input waits for
-// it (beforeClick, when given, acts as the user just before), then ends the
-// input as the DONE key command does.
-class ClickFeeder : public CWnd {
-public:
-    ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks,
-                std::function<void(CCadWindow&)> beforeClick = {})
-        : m_window(window), m_clicks(std::move(clicks)), m_beforeClick(std::move(beforeClick)) {
-        Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 1, nullptr);
-    }
-    void OnTimer(UINT_PTR) override {
-        if (!cadPointInput().waiting)
-            return;
-        if (m_next == m_clicks.size()) {
-            KillTimer(1);
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        if (m_beforeClick)
-            m_beforeClick(m_window);
-        const CPoint p = m_clicks[m_next++];
-        const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
-        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        m_window.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-
-private:
-    CCadWindow& m_window;
-    std::vector<CPoint> m_clicks;
-    std::size_t m_next = 0;
-    std::function<void(CCadWindow&)> m_beforeClick;
-};
-
-// The host's frame: notes the prompts the window shows.
-class PromptFrame : public CWnd {
-public:
-    PromptFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadPromptMessage)
-            prompts.emplace_back(reinterpret_cast<const char*>(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    bool Shown(const std::string& prompt) const {
-        return std::find(prompts.begin(), prompts.end(), prompt) != prompts.end();
-    }
-    std::vector<std::string> prompts;
-};
-
 // The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
 CPoint At(int x, int y) {
     return CPoint(200 + x, 150 - y);
 }
-
-struct Element {
-    std::vector<std::uint8_t> bytes;
-    std::int32_t object;
-    bool group;
-    int layer;
-};
 
 class BasicElementsClickTest : public WindowTest {
 public:
@@ -111,35 +56,15 @@ public:
         return Window().Engine().Commands().InvokeVerb(verb, "", false);
     }
 
-    std::vector<Element> Elements(int type) {
-        struct Found {
-            int type;
-            std::vector<Element> elements;
-        } found{type, {}};
-        tPatternWalk walk;
-        walk.data = &found;
-        Window().Engine().ForEachPattern(
-            [](tPatternWalk* w) {
-                auto* f = static_cast<Found*>(w->data);
-                tPatternHeader h(w->object);
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == f->type)
-                        f->elements.push_back({std::vector<std::uint8_t>(e, e + cadRecordLength(e)),
-                                               h.GetSequence(), h.Flags().IsGroup(), h.GetLayer()});
-                    return true;
-                });
-            },
-            &walk);
-        return found.elements;
-    }
+    std::vector<FoundElement> Elements(int type) { return FindElements(Window().Engine(), type); }
 
     // A point of a record in world units.
-    std::pair<double, double> World(const Element& e, std::int32_t offset) {
+    std::pair<double, double> World(const FoundElement& e, std::int32_t offset) {
         double x = cadGet<double>(e.bytes.data(), offset), y = cadGet<double>(e.bytes.data(), offset + 8);
         Window().Engine().DrawingToWorld(x, y);
         return {x, y};
     }
-    void ExpectWorld(const Element& e, std::int32_t offset, double x, double y, const char* what) {
+    void ExpectWorld(const FoundElement& e, std::int32_t offset, double x, double y, const char* what) {
         const auto [wx, wy] = World(e, offset);
         EXPECT_NEAR(wx, x, 1e-6) << what;
         EXPECT_NEAR(wy, y, 1e-6) << what;

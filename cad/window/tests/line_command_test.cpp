@@ -22,18 +22,6 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
-// The host's frame: notes the prompts the window shows.
-class PromptFrame : public CWnd {
-public:
-    PromptFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kCadPromptMessage)
-            prompts.emplace_back(reinterpret_cast<const char*>(wParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::string> prompts;
-};
-
 class LineCommandTest : public WindowTest {
 public:
     // The lines of the drawing in world units, in stored order.
