@@ -13,6 +13,8 @@ void tSystemSettings::Load(const std::string& iniPath) {
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MakeOpenDrgCopy", 0, iniPath.c_str()));
     MouseToDefBtn =
         static_cast<std::int32_t>(GetPrivateProfileInt("SETTINGS", "MouseToDefBtn", 1, iniPath.c_str()));
+    UseWidthInPerimeter = static_cast<std::int32_t>(
+        GetPrivateProfileInt("SETTINGS", "UseWidthInPerimeter", 0, iniPath.c_str()));
     char editor[248];  // at most 247 characters are read
     GetPrivateProfileString("SETTINGS", "DefaultEditor", "NOTEPAD.EXE", editor, sizeof editor,
                             iniPath.c_str());
@@ -23,7 +25,8 @@ bool tSystemSettings::Save() const {
     if (m_iniPath.empty())
         return false;
     return cadWriteProfileInt("LOGFILE", "WriteLogFile", WriteLogFile, m_iniPath.c_str()) &&
-           cadWriteProfileInt("SETTINGS", "CompileMacro", CompileMacro, m_iniPath.c_str());
+           cadWriteProfileInt("SETTINGS", "CompileMacro", CompileMacro, m_iniPath.c_str()) &&
+           cadWriteProfileInt("SETTINGS", "UseWidthInPerimeter", UseWidthInPerimeter, m_iniPath.c_str());
 }
 
 tSystemSettings& cadSystemSettings() {

@@ -20,6 +20,7 @@ public:
     std::int32_t MakeOpenDrgCopy = 0;  // [SETTINGS] MakeOpenDrgCopy: a locked drawing may be opened as a copy
     std::int32_t MouseToDefBtn =
         1;  // [SETTINGS] MouseToDefBtn: a centred dialog takes the mouse to its default button
+    std::int32_t UseWidthInPerimeter = 0;  // [SETTINGS] UseWidthInPerimeter
     std::string DefaultEditor =
         "NOTEPAD.EXE";  // [SETTINGS] DefaultEditor: the program that shows macro files
 

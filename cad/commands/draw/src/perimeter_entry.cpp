@@ -1,0 +1,145 @@
+// The perimeter menu and the settings it reaches.
+
+#include "cad/draw/perimeter_entry.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "cad/base/key_polling.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/perimeter_tolerance.h"
+#include "cad/base/system_settings.h"
+#include "cad/edit/workspace_names.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/engine/object_content.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/input_verbs.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/pattern_header.h"
+#include "core/messages.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/wnd.h"
+
+bool cadAcceptDashedLinetypes = false;
+bool cadEnteringPerimeter = false;
+
+namespace {
+
+constexpr const char* kEmptyMenu =
+    "Enter perimeter: &Auto,&Line,R&ectangle,A&rc,&Circle,&Intersections,O&bject,#,Do&ne Perim,&Show "
+    "Perim,&Del Previous,Dash T&oggle,&Tolerance,#,&Quit";
+constexpr const char* kFilledMenu =
+    "Do&ne Perim,#,&Auto,&Line,R&ectangle,A&rc,&Circle,&Intersections,O&bject,#,&Show Perim,&Del "
+    "Previous,Dash T&oggle,&Tolerance,#,&Quit";
+// The letters of the items, in menu order (separators not counted).
+constexpr char kEmptyLetters[] = "ALERCIBNSDOTQ";
+constexpr char kFilledLetters[] = "NALERCIBSDOTQ";
+constexpr std::int16_t kSymbolLineType = 240;
+constexpr std::int16_t kSolidLineType = 1;
+
+int MenuLetter(int answer, bool empty) {
+    if (answer >= 1 && answer <= 13)
+        return (empty ? kEmptyLetters : kFilledLetters)[answer - 1];
+    return answer > 0 && answer < 256 ? std::toupper(answer) : answer;
+}
+
+// Clears the perimeter: the object keeps its name.
+int Abandon(tCadEngine& engine) {
+    engine.GetVirtualDrawing().InitCurrentPattern("_");
+    cadEnteringPerimeter = false;
+    return 0;
+}
+
+bool AskQuit(tCadEngine& engine) {
+    if (engine.Commands().Prompts().AnswersMessage())
+        return false;  // the default button
+    return MessageBox(nullptr, "Quit this operation?", "", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
+}  // namespace
+
+std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t /*takeFirstLine*/) {
+    std::uint8_t* defaults = engine.GetDrawingState().GetLineArcDefaults();
+    if (cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType) == kSymbolLineType)
+        cadPut(defaults, LineArcDefaultsLayout::kLineType, kSolidLineType);
+    cadEnteringPerimeter = true;
+    tMacroPrompts& prompts = engine.Commands().Prompts();
+    for (;;) {
+        const bool empty = cadObjectIsEmpty(engine.GetVirtualDrawing().CurrentObject());
+        const int letter = MenuLetter(prompts.AskMenu(empty ? kEmptyMenu : kFilledMenu), empty);
+        switch (letter) {
+            case 'L':
+                if (tCadView* view = cadViewOf(engine))
+                    view->HostWindow().SetFocus();
+                cadLineCommand(engine);
+                break;
+            case 'C':
+                cadCirclePerimeter(engine);
+                break;
+            case 'B':
+            case 'P':
+                cadObjectPerimeter(engine);
+                break;
+            case 'S':
+                cadShowPerimeter(engine);
+                break;
+            case 'D':
+                engine.DeletePreviousElements();
+                break;
+            case 'O':
+                cadToggleDashedLinetypes();
+                break;
+            case 'T':
+                cadSetPerimeterTolerance(engine);
+                break;
+            case 'N': {
+                tPatternHeader object(engine.GetVirtualDrawing().CurrentObject());
+                if (!object.HasElements()) {
+                    ErrorMessage("Empty perimeter");
+                    return static_cast<std::int16_t>(Abandon(engine));
+                }
+                cadEnteringPerimeter = false;
+                return 1;
+            }
+            case 'Q':
+                return static_cast<std::int16_t>(Abandon(engine));
+            default:
+                // Auto waits for the automatic tracer; Intersections for the
+                // nearest intersection of the plane geometry.
+                if (AskQuit(engine))
+                    return static_cast<std::int16_t>(Abandon(engine));
+                continue;
+        }
+    }
+}
+
+std::int32_t cadShowPerimeter(tDrawingDocument& engine) {
+    cadHighlightObject(engine, engine.GetVirtualDrawing().CurrentObject());
+    return 0;
+}
+
+std::int32_t cadSetUseWidthInPerimeter(tCadEngine& engine) {
+    tSystemSettings& settings = cadSystemSettings();
+    const std::int32_t previous = settings.UseWidthInPerimeter;
+    std::int32_t answer = previous;
+    engine.Commands().Prompts().AskInt("Factor line widths into perimeter?", answer);
+    settings.UseWidthInPerimeter = answer;
+    return previous;
+}
+
+void cadSetPerimeterTolerance(tCadEngine& engine) {
+    double world = engine.DrawingToWorldLength(cadPerimeterTolerance);
+    if (engine.Commands().Prompts().AskDouble("Enter new tolerance (in user units) for perimeter jumps",
+                                              world) == 0)
+        cadPerimeterTolerance = engine.WorldToDrawingLength(world);
+}
+
+void cadToggleDashedLinetypes() {
+    cadAcceptDashedLinetypes = !cadAcceptDashedLinetypes;
+    cadInfoBox(cadAcceptDashedLinetypes ? "Accept dashed linetypes in auto perimeter"
+                                        : "Ignore dashed linetypes in auto perimeter");
+    cadDelay(150);
+}
