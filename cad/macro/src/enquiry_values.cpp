@@ -542,10 +542,18 @@ const tServedEntry kServed[] = {
     {"ASKJUMP", [](tContext& c) { c.Number(cadEnquiryServices().askJump()); },
      [] { return cadEnquiryServices().askJump != nullptr; }},
     {"SURVDIMTEXT", SurveyTexts, [] { return cadEnquiryServices().surveyTexts != nullptr; }},
+    {"LASTAREA",
+     [](tContext& c) {
+         double values[4] = {};
+         cadEnquiryServices().lastArea(values);
+         for (double v : values)
+             c.Number(v);
+     },
+     [] { return cadEnquiryServices().lastArea != nullptr; }},
 };
 
 // Keywords whose values wait for their owners.
-constexpr std::string_view kNotAvailable[] = {"LASTAREA", "DIGITIZER", "1PARLLDEF"};
+constexpr std::string_view kNotAvailable[] = {"DIGITIZER", "1PARLLDEF"};
 
 }  // namespace
 

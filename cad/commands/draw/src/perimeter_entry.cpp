@@ -9,6 +9,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/perimeter_tolerance.h"
 #include "cad/base/system_settings.h"
+#include "cad/draw/basic_elements.h"
 #include "cad/edit/workspace_names.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
@@ -75,6 +76,12 @@ std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t /*takeFirstLine*
                 if (tCadView* view = cadViewOf(engine))
                     view->HostWindow().SetFocus();
                 cadLineCommand(engine);
+                break;
+            case 'E':
+                cadRectanglesCommand(engine, false);
+                break;
+            case 'R':
+                cadArcCommand(engine);
                 break;
             case 'C':
                 cadCirclePerimeter(engine);

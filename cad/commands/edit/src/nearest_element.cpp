@@ -19,6 +19,7 @@ constexpr double kNone = 9.9e100;
 constexpr double kDegrees = 57.29577951308232;
 constexpr double kClosedArc = 10.0;  // an arc whose ends lie this close is a whole circle
 constexpr int kFinishNone = 0, kFinishText = 2, kFinishDims = 3;
+constexpr int kHatchModeOff = 0, kHatchModeObjects = 1, kHatchModePolylines = 2;
 
 struct NearestWalk {
     tPatternWalk walk;
@@ -26,6 +27,7 @@ struct NearestWalk {
     int filter = 0;
     int finishing = 1;
     bool workingOnly = false;
+    int hatchMode = kHatchModeOff;
     int insertDepth = 0;
     // Set while the objects of an insert are searched: the insert stands for its pick.
     std::uint8_t* insertObject = nullptr;
@@ -289,16 +291,30 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
     }
 }
 
+bool IsHatchedPolyline(const std::uint8_t* e) {
+    return cadRecordType(e) == kRecPolyline && cadGet<std::int32_t>(e, PolylineLayout::kHatch) != 0;
+}
+
+// Hatch mode takes hatched objects and, with polylines, the hatched
+// polylines of any object; other objects are passed over.
+bool HatchModeSkips(const NearestWalk& w, std::uint8_t* object, const std::uint8_t* e) {
+    if (w.hatchMode == kHatchModeOff || tPatternHeader(object).GetHatch() != 0)
+        return false;
+    return w.hatchMode != kHatchModePolylines || !IsHatchedPolyline(e);
+}
+
 void NearestObjectStep(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<NearestWalk*>(walk);
     tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
     engine.CheckPatternLayer(object);
-    if (!h.Flags().IsVisible() || h.GetHatch() != 0 || cadObjectIsEmpty(object) ||
-        (w.workingOnly && h.GetMark() == 0)) {
+    if (!h.Flags().IsVisible() || (w.hatchMode == kHatchModeOff && h.GetHatch() != 0) ||
+        cadObjectIsEmpty(object) || (w.workingOnly && h.GetMark() == 0)) {
         return;
     }
+    if (w.hatchMode != kHatchModeOff && h.GetObjectType() == kObjFileblock)
+        return;
     if (h.GetObjectType() == kObjFileblock) {
         Offer(w, object, h.End(),
               cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
@@ -306,12 +322,16 @@ void NearestObjectStep(tPatternWalk* walk) {
         return;
     }
     cadForEachElement(object, [&](std::uint8_t* e) {
+        if (HatchModeSkips(w, object, e))
+            return true;
         const double d = ElementDistance(w, e);
         if (d < kNone)
             Offer(w, object, e, d, e);
         return true;
     });
 }
+
+double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, tElementPicks& picks);
 
 }  // namespace
 
@@ -330,6 +350,18 @@ double cadPointSegmentDistance(double px, double py, double x1, double y1, doubl
 }
 
 double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
+    return Nearest(engine, x, y, filter, kHatchModeOff, picks);
+}
+
+double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
+                              tElementPicks& picks) {
+    return Nearest(engine, x, y, kRecLineOrArc, polylines ? kHatchModePolylines : kHatchModeObjects, picks);
+}
+
+namespace {
+
+double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode,
+               tElementPicks& picks) {
     picks = tElementPicks{};
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.foundElement = nullptr;
@@ -339,6 +371,7 @@ double cadNearestElement(tDrawingDocument& engine, double x, double y, int filte
     w.x = x;
     w.y = y;
     w.filter = filter;
+    w.hatchMode = hatchMode;
     w.picks = &picks;
     const std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
     w.finishing = cadGet<std::int16_t>(view, 14);
@@ -361,6 +394,8 @@ double cadNearestElement(tDrawingDocument& engine, double x, double y, int filte
     vd.foundElement = element;
     return picks.first.distance;
 }
+
+}  // namespace
 
 bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                  std::uint8_t*& element) {

@@ -40,6 +40,8 @@ struct tEnquiryServices {
     // direction in degrees) and their angle in tenths of a degree.
     void (*surveyTexts)(tCadEngine& engine, double distance, double direction, std::string& first,
                         std::string& second, int& angle) = nullptr;
+    // The last area query: area, perimeter, average centre x and y.
+    void (*lastArea)(double values[4]) = nullptr;
 };
 CAD_EXPORT tEnquiryServices& cadEnquiryServices();
 

@@ -39,6 +39,10 @@ struct tElementPicks {
 // virtual drawing's found registers). kNothingFound when there is none.
 CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter,
                                     tElementPicks& picks);
+// The same in hatch mode: the lines, arcs and polylines of hatched objects,
+// and with polylines also the hatched polylines of any object.
+CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
+                                         tElementPicks& picks);
 
 // Makes the pick's virtual drawing the one in memory (nothing for the current
 // object) and gives its object and element there; false when that fails.
