@@ -1,6 +1,8 @@
 // SYMBOL driven by clicks in a real window: copies put onto a nearby line and
 // turned along it to face the direction point; and gsAddSymbol.
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,14 @@
 #include "cad/draw/symbol_placement.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
+#include "cad/engine/selection_marks.h"
 #include "cad/input/cursor.h"
+#include "cad/input/data_items.h"
+#include "cad/render/tdc.h"
 #include "cad/style/symbol_list_dlg.h"
 #include "cad/style/symbol_placement_command.h"
 #include "click_feeder.h"
+#include "platform/ui/paint_dc.h"
 #include "symbol_window_fixture.h"
 
 namespace {
@@ -142,6 +148,69 @@ TEST_F(SymbolClickTest, TheDrawingApiInsertsByExactNameSelectedAndDrawn) {
     EXPECT_NEAR(line[0], 1000, 1e-6);
     EXPECT_NEAR(line[2], 1000, 1e-6);
     EXPECT_NEAR(line[3], 2000 + 40 * k, 1e-6);
+}
+
+TEST_F(SymbolClickTest, APictureOfValvesPlacedOnAMainWithTheirSizes) {
+    CCadWindow& w = Window(480, 320);
+    w.Renderer().SetShowPaperBorder(false);
+    double cx = 0, cy = 0;
+    w.Engine().WorldToDrawing(cx, cy);
+    View(480 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
+    w.GetVPort()->UpdateFromClient();
+    k = w.Engine().WorldToDrawingLength(1.0);
+    std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
+    cadPut<float>(td, TextDefaultLayout::kHeight,
+                  static_cast<float>(w.Engine().WorldToDrawingLength(10) / 10000));
+    cadPut<std::int32_t>(td, TextDefaultLayout::kPen, 3);
+    // A valve: a bow tie across its reference point, a stem with a hand wheel,
+    // its size as an attribute above and a snip box round it.
+    const std::string path = (m_folder / "valves.drg").string();
+    {
+        tCadEngine file;
+        file.GetVirtualDrawing().addpat("VALVE");
+        const double lines[][4] = {{-10, -6, 10, 6},  {10, 6, 10, -6}, {10, -6, -10, 6},
+                                   {-10, 6, -10, -6}, {0, 0, 0, 12},   {-6, 12, 6, 12}};
+        for (const auto& l : lines)
+            cadPut<std::int32_t>(cadbuild::AddLine(file, l[0] * k, l[1] * k, l[2] * k, l[3] * k),
+                                 LineLayout::kPen, 4);
+        cadFillDataItem(file, -10 * k, 16 * k, 2, 0, 0, "Size:DN100");
+        cadAddElement(file, kRecDataItem);
+        tPatternHeader(file.GetVirtualDrawing().CurrentObject()).Set(PatternLayout::kHookX, 0.0);
+        tPatternHeader(file.GetVirtualDrawing().CurrentObject()).Set(PatternLayout::kHookY, 0.0);
+        file.GetVirtualDrawing().addpat("_");
+        ASSERT_EQ(cadStoreDrawing(file, path, 0, 0, 0), 0);
+    }
+    uiQueueAnswer(IDOK);  // absolute
+    uiQueueAnswer(IDOK);  // attributes become texts
+    ASSERT_EQ(cadLoadSymbolFile(w.Engine(), path), 0);
+    uiClearAnswers();
+    for (const char* line : {"PEN 1", "LINE [-220,0] [220,0] [#]", "LINE [150,0] [150,-140] [#]",
+                             "ADDSYM VALVE [-150,0] 1 0 DN150", "ADDSYM VALVE [0,0] 2 0 DN300",
+                             "ADDSYM VALVE [150,-80] 1 90 DN100"})
+        w.Engine().ExecuteCommandLine(line);
+    // ADDSYM leaves each valve selected: shown as drawn.
+    cadClearSelectionMarks(w.Engine());
+    w.Refresh();
+    const std::filesystem::path png = m_folder / "symbol_placement.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    CClientDC dc(&w);
+    const tDC pens(&dc, nullptr);
+    // Pixels near a world point in a pen's colour.
+    auto near = [&](int x, int y, std::int32_t pen) {
+        int found = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(pen) ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(near(-140, 3, 4), 0);   // the right side of the first valve
+    EXPECT_GT(near(20, 8, 4), 0);     // the right side of the valve at twice the size
+    EXPECT_GT(near(-20, -8, 4), 0);   // and its left side
+    EXPECT_GT(near(147, -70, 4), 0);  // the turned valve's side across the branch
+    EXPECT_EQ(near(-140, 30, 4), 0);  // nothing of the first valve far above it
 }
 
 }  // namespace
