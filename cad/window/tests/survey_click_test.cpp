@@ -1,7 +1,9 @@
 // SURVEYDM, LABCOORD and BALLOON driven by clicks into a real window, their
 // texts answered through the user's dialogs.
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,14 @@
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/macro/yes_no_dlg.h"
+#include "cad/render/dimension_defaults.h"
+#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
@@ -160,6 +165,65 @@ TEST_F(SurveyClickTest, LabelColumnStartedNearATextContinuesBelowIt) {
     EXPECT_EQ(TextOf(texts[1]), "5 -6");
     EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kX), anchor.first, 1e-6);
     EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kY), anchor.second - step, 1e-6);
+}
+
+// A window of its own size.
+class SurveyPictureTest : public SurveyClickTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Window(900, 600);
+    }
+};
+
+TEST_F(SurveyPictureTest, LotWithSurveyTextsLabelsAndBalloons) {
+    CCadWindow& w = Window();
+    w.Renderer().SetShowPaperBorder(false);
+    cadPut(Engine().GetDrawingState().GetViewDefaults(), 28, 0.005);
+    // Texts about 5 world units high, in the drawing and in the dimension defaults.
+    const float height = static_cast<float>(Engine().WorldToDrawingLength(5) / 10000.0);
+    cadPut(Engine().GetDrawingState().GetTextDefault(), TextDefaultLayout::kHeight, height);
+    std::uint8_t* dim = Engine().GetDrawingState().GetRecord(kRecDimDefault);
+    cadPut(dim, DimDefaultLayout::kText + TextDefaultLayout::kHeight, height);
+    cadPut(dim, DimDefaultLayout::kText + TextDefaultLayout::kPen, std::int32_t(4));
+    cadPut(Engine().GetDrawingState().GetRecord(kRecArrowDefaults), 10, std::int32_t(2));
+    cadBalloonLabel() = "1";
+    std::uint8_t* balloon = Engine().GetDrawingState().GetRecord(kRecTextBalloon);
+    cadPut(balloon, TextBalloonLayout::kArrows, std::int16_t(1));
+    tVerbDispatcher& commands = Engine().Commands();
+    commands.InvokeVerb("LINE", "[20,20] [180,30] [170,140] [30,120] [20,20] [#]", false);
+    EXPECT_EQ(commands.InvokeVerb("SURVEYDM", "[20,20] [180,30] [170,140] [30,120] [20,20] [#]", false), 4);
+    commands.InvokeVerb("LABCOORD", "N \"%.2f, %.2f\" [180,30] ! [170,140] ! [#]", false);
+    EXPECT_EQ(commands.InvokeVerb(
+                  "LABCOORD", "Y \"P001      %s        %s\" [195,110] 1 [20,20] ! [180,30] ! [170,140] ! [#]", false),
+              3);
+    EXPECT_EQ(commands.InvokeVerb("BALLOON",
+                                  "[100,175] ! [100,130] [95,90] [#] [135,175] ! [145,120] [#] [#]", false),
+              2);
+    cadPut(balloon, TextBalloonLayout::kTwoRows, std::int16_t(1));
+    cadPut(balloon, TextBalloonLayout::kArrows, std::int16_t(0));
+    EXPECT_EQ(commands.InvokeVerb("BALLOON", "[55,170] ! \"2 off\" [#]", false), 1);
+    double x1 = 0, y1 = 0, x2 = 300, y2 = 200;
+    Engine().WorldToDrawing(x1, y1);
+    Engine().WorldToDrawing(x2, y2);
+    w.ZoomTo(x2 - x1, (x1 + x2) / 2, (y1 + y2) / 2);
+    const std::filesystem::path png = m_folder / "survey_labels_balloons.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The first balloon's circle crosses the row of its centre in the arrow pen.
+    const auto arcs = Elements(kRecArc);
+    ASSERT_EQ(arcs.size(), 3u);
+    double ex = cadGet<double>(arcs[0], ArcLayout::kStartX), ey = cadGet<double>(arcs[0], ArcLayout::kStartY);
+    int X = 0, Y = 0;
+    w.GetVPort()->WorldToScreen(ex, ey, X, Y);
+    CClientDC dc(&w);
+    const tDC pens(&dc, nullptr);
+    int circle = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        circle += dc.GetPixel(X + dx, Y) == pens.PenColour(2) ? 1 : 0;
+    EXPECT_GE(circle, 1);
 }
 
 }  // namespace
