@@ -16,6 +16,7 @@
 #include "cad/engine/immediate_adds.h"
 #include "cad/macro/macro_runner.h"
 #include "cad/render/dimension_defaults.h"
+#include "cad/store/cursor_layout.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "macro_fixture.h"
@@ -204,6 +205,23 @@ TEST_F(DimensionCommandsTest, FixedBearingRunsTheLinearLoopAlongIt) {
     ExpectPoint(W(dims[0].data(), LinearDimLayout::kX3), 0, 10);
 }
 
+TEST_F(DimensionCommandsTest, IsometricDrawingsAskWhichWayTheWitnessLinesLean) {
+    cadPut(Engine().GetDrawingState().GetDrawingDefaults(), 184, std::int16_t{1});  // isometric switch
+    struct Case {
+        const char* answers;
+        int mode;
+    } cases[] = {{"Y 30 Y R [0,10] [0,0] [10,0] ! [#]", 2}, {"Y 30 N R [0,10] [0,0] [10,0] ! [#]", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        Drawing().addpat("_");
+        EXPECT_EQ(Run("SDIM", c.answers), 0);
+        const auto dims = Dimensions();
+        ASSERT_EQ(dims.size(), 1u);
+        EXPECT_EQ(dims[0][LinearDimLayout::kDimType], c.mode);
+        EXPECT_EQ(cadGet<std::int16_t>(dims[0].data(), LinearDimLayout::kAngle), 300);
+    }
+}
+
 TEST_F(DimensionCommandsTest, OrdinatesMeasureFromTheBaseAlongOneAxis) {
     struct Case {
         const char* answers;
@@ -244,15 +262,44 @@ TEST_F(DimensionCommandsTest, AnAngleOverAHalfTurnMeasuresTheSmallerAngle) {
 }
 
 TEST_F(DimensionCommandsTest, TheArcLengthOfAnExistingArcTakesItsEnds) {
-    AddWorldArc(0, 0, 10, 0, 90, 0);
-    EXPECT_EQ(Run("ADIM", "N Y [7.07,7.07] ! Y Y"), 0);
+    struct Case {
+        double cx;
+        int clockwise;
+        const char* answers;
+        Point first, second;
+        const char* text;
+    } cases[] = {// a quarter circle counter-clockwise from 0 to 90 degrees: 10 x pi / 2
+                 {0, 0, "N Y [7.07,7.07] ! Y Y", {10, 0}, {0, 10}, "15.7"},
+                 // clockwise from 0 to 90 degrees, three quarters round: its ends exchanged
+                 {100, 1, "N Y [100,-10] ! Y Y", {100, 10}, {110, 0}, "47.1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        AddWorldArc(c.cx, 0, 10, 0, 90, c.clockwise);
+        Drawing().addpat("_");
+        EXPECT_EQ(Run("ADIM", c.answers), 0);
+        const auto dims = Dimensions();
+        ASSERT_EQ(dims.size(), 1u);
+        const auto& d = dims[0];
+        ExpectPoint(W(d.data(), AngularDimLayout::kCentreX), c.cx, 0);
+        ExpectPoint(W(d.data(), AngularDimLayout::kLeg1X), c.first.x, c.first.y);
+        ExpectPoint(W(d.data(), AngularDimLayout::kLeg2X), c.second.x, c.second.y);
+        EXPECT_EQ(d[AngularDimLayout::kKind], 1);
+        EXPECT_EQ(Text(d), c.text);
+        Drawing().addpat("_");
+    }
+}
+
+TEST_F(DimensionCommandsTest, AnArcLengthFromPointsTakesTheCentreOfTheCursorsArcLock) {
+    std::uint8_t* cursor = Engine().GetPrototype(kRecCursor);
+    const Point c = D(50, 50);
+    cadPut(cursor, CursorLayout::kArcLock, std::int16_t{1});
+    cadPut(cursor, CursorLayout::kArcCentreX, c.x);
+    cadPut(cursor, CursorLayout::kArcCentreY, c.y);
+    EXPECT_EQ(Run("ADIM", "N N [70,50] [50,60] ! Y Y"), 0);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 1u);
-    const auto& d = dims[0];
-    ExpectPoint(W(d.data(), AngularDimLayout::kLeg1X), 10, 0);
-    ExpectPoint(W(d.data(), AngularDimLayout::kLeg2X), 0, 10);
-    EXPECT_EQ(d[AngularDimLayout::kKind], 1);
-    EXPECT_EQ(Text(d), "15.7");  // 10 x pi / 2
+    ExpectPoint(W(dims[0].data(), AngularDimLayout::kCentreX), 50, 50);
+    EXPECT_EQ(Text(dims[0]), "31.4");  // radius 20 over a quarter turn
 }
 
 TEST_F(DimensionCommandsTest, AnglesBetweenLinesNeedLinesThatMeet) {

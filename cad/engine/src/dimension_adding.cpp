@@ -36,12 +36,19 @@ std::uint8_t* FillDimension(tDrawingDocument& engine, int type, const double* po
 
 }  // namespace
 
-int cadAddLinearDimension(tDrawingDocument& engine, double x1, double y1, double x2, double y2, double textX,
-                          double textY, const char* text, double direction, int mode) {
+std::uint8_t* cadFillLinearDimension(tDrawingDocument& engine, double x1, double y1, double x2, double y2,
+                                     double textX, double textY, const char* text, double direction,
+                                     int mode) {
     const double points[6] = {x1, y1, x2, y2, textX, textY};
     std::uint8_t* d = FillDimension(engine, kRecLinearDim, points, 3, text);
     cadPut(d, LinearDimLayout::kAngle, static_cast<std::int16_t>(direction * 10 + 0.4999));
     d[LinearDimLayout::kDimType] = static_cast<std::uint8_t>(mode);
+    return d;
+}
+
+int cadAddLinearDimension(tDrawingDocument& engine, double x1, double y1, double x2, double y2, double textX,
+                          double textY, const char* text, double direction, int mode) {
+    cadFillLinearDimension(engine, x1, y1, x2, y2, textX, textY, text, direction, mode);
     return cadAddAndDrawElement(engine, kRecLinearDim);
 }
 

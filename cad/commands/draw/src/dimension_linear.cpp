@@ -242,15 +242,8 @@ struct tLinearLoop {
                 std::string text = cadFormatDistance(engine, value);
                 if (!ReadText(engine, "Enter text of dimension", text))
                     return added;
-                std::uint8_t* probe = engine.GetPrototype(kRecLinearDim);
-                cadPut(probe, LinearDimLayout::kX1, first.x);
-                cadPut(probe, LinearDimLayout::kY1, first.y);
-                cadPut(probe, LinearDimLayout::kX2, next.x);
-                cadPut(probe, LinearDimLayout::kY2, next.y);
-                cadPut(probe, LinearDimLayout::kX3, textAt.x);
-                cadPut(probe, LinearDimLayout::kY3, textAt.y);
-                cadPut(probe, LinearDimLayout::kAngle, static_cast<std::int16_t>(a * 10 + 0.4999));
-                probe[LinearDimLayout::kDimType] = static_cast<std::uint8_t>(mode);
+                const std::uint8_t* probe = cadFillLinearDimension(engine, first.x, first.y, next.x, next.y,
+                                                                   textAt.x, textAt.y, text.c_str(), a, mode);
                 const CadVector placed = TextPosition(text, length, cadDimensionGeometry(probe), lock);
                 CadVector p1 = first, p2 = next;
                 if (architectural) {

@@ -13,6 +13,11 @@ class tDrawingDocument;
 // Points in drawing units; direction in degrees, stored in tenths; mode the
 // dimension type byte (0 mechanical, 1 architectural, 2 and 3 isometric, 4
 // and 5 ordinates). Text cut to 148 characters. 0, or -1 when not added.
+// The linear prototype filled as cadAddLinearDimension fills it, not added
+// (what a command measures before it adds); the prototype.
+CAD_EXPORT std::uint8_t* cadFillLinearDimension(tDrawingDocument& engine, double x1, double y1, double x2,
+                                                double y2, double textX, double textY, const char* text,
+                                                double direction, int mode);
 CAD_EXPORT int cadAddLinearDimension(tDrawingDocument& engine, double x1, double y1, double x2, double y2,
                                      double textX, double textY, const char* text, double direction,
                                      int mode);
