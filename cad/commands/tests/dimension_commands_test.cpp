@@ -19,6 +19,7 @@
 #include "cad/store/cursor_layout.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -105,7 +106,12 @@ void ExpectPoint(const Point& p, double x, double y) {
 }
 
 TEST_F(DimensionCommandsTest, RunningDimensionsStackFromOneFirstPoint) {
+    Engine().GetLayerTable().Add("DIMS");
+    Engine().GetLayerTable().SetCurrentLayer(1);
+    Drawing().addpat("_");
     EXPECT_EQ(Run("HDIM", "R [0,20] [0,0] [10,0] ! [25,0] ! [#]"), 2);
+    for (const FoundElement& e : FindElements(Engine(), kRecLinearDim))
+        EXPECT_EQ(e.layer, 1);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 2u);
     const double s = Step();

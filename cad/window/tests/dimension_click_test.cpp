@@ -3,6 +3,8 @@
 // it, a cramped text moved by the menus, and the angular dimension's radius
 // and text dragged after it is added.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,46 +16,24 @@
 #include "cad/macro/yes_no_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/dimension_draw.h"
+#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
+#include "click_feeder.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Plays clicks (world points of the unit view) into the window, each when a
-// point input waits for it, then ends the input as the DONE key command does.
-class WorldClicks : public CWnd {
-public:
-    WorldClicks(CCadWindow& window, std::vector<std::pair<int, int>> points)
-        : m_window(window), m_points(std::move(points)) {
-        Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 1, nullptr);
-    }
-    void OnTimer(UINT_PTR) override {
-        if (!cadPointInput().waiting)
-            return;
-        if (m_next == m_points.size()) {
-            KillTimer(1);
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        const auto [x, y] = m_points[m_next++];
-        const LPARAM at = MAKELPARAM(static_cast<WORD>(200 + x), static_cast<WORD>(150 - y));
-        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
-        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        m_window.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-
-private:
-    CCadWindow& m_window;
-    std::vector<std::pair<int, int>> m_points;
-    std::size_t m_next = 0;
-};
+// The pixel of a world point in the unit view.
+CPoint At(int x, int y) {
+    return CPoint(200 + x, 150 - y);
+}
 
 constexpr std::int32_t kWitnessPen = 5;
 
@@ -112,7 +92,7 @@ TEST_F(DimensionClickTest, ClickedRunningDimensionsAddOneUndoStepEach) {
     uiQueueAnswer(IDOK, "first");
     uiQueueAnswer(IDOK, "second");
     // The witness points jump to the nearest ends of the lines.
-    WorldClicks clicks(Window(), {{0, 40}, {-48, 2}, {51, -1}, {97, 3}});
+    ClickFeeder clicks(Window(), {At(0, 40), At(-48, 2), At(51, -1), At(97, 3)});
     EXPECT_EQ(Run("HDIM"), 2);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 2u);
@@ -137,7 +117,7 @@ TEST_F(DimensionClickTest, AFirstTextPositionNearADimensionStacksOneStepBesideIt
     AddLine(-50, 0, 80, 0);
     EXPECT_EQ(Run("HDIM", "R [0,40] [-50,0] [50,0] ! [#]"), 1);
     uiQueueAnswer(IDOK, "over");
-    WorldClicks clicks(Window(), {{3, 44}, {-50, 0}, {80, 0}});
+    ClickFeeder clicks(Window(), {At(3, 44), At(-50, 0), At(80, 0)});
     EXPECT_EQ(Run("HDIM", "R"), 1);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 2u);
@@ -150,7 +130,7 @@ TEST_F(DimensionClickTest, ACrampedChainedTextMovesUpAndToTheRight) {
     uiQueueAnswer(IDOK, "AB");
     uiQueueAnswer(IDOK, "1");  // up
     uiQueueAnswer(IDOK, "2");  // right
-    WorldClicks clicks(Window(), {{0, 20}, {0, 0}, {2, 0}});
+    ClickFeeder clicks(Window(), {At(0, 20), At(0, 0), At(2, 0)});
     EXPECT_EQ(Run("HDIM", "C"), 1);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 1u);
@@ -180,7 +160,7 @@ TEST_F(DimensionClickTest, AnAngleTakesADraggedRadiusAndTextPosition) {
     uiQueueAnswer(IDOK, "right");
     uiQueueAnswer(CYesNoDlg::kOtherAnswer);  // not satisfied with the radius
     uiQueueAnswer(CYesNoDlg::kOtherAnswer);  // nor with the text position
-    WorldClicks clicks(Window(), {{0, 0}, {40, 0}, {0, 60}, {80, 1}, {-30, 100}});
+    ClickFeeder clicks(Window(), {At(0, 0), At(40, 0), At(0, 60), At(80, 1), At(-30, 100)});
     EXPECT_EQ(Run("ADIM"), 0);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 1u);
@@ -204,7 +184,7 @@ TEST_F(DimensionClickTest, APickedCircleGetsADiameterOnItsArrow) {
     cadAddDefaultCircle(Engine(), cx, cy, 50 / WorldLength(1));
     uiQueueAnswer(IDOK, "D100");
     uiQueueAnswer(IDOK);  // text on the arrow
-    WorldClicks clicks(Window(), {{1, 49}});
+    ClickFeeder clicks(Window(), {At(1, 49)});
     EXPECT_EQ(Run("RDIM"), 1);
     const auto dims = Dimensions();
     ASSERT_EQ(dims.size(), 1u);
@@ -216,6 +196,67 @@ TEST_F(DimensionClickTest, APickedCircleGetsADiameterOnItsArrow) {
     const auto [rx, ry] = W(d, RadialDimLayout::kRimX);
     EXPECT_NEAR(std::hypot(rx, ry), 50, 1e-6);  // moved onto the circle
     EXPECT_EQ(Window().Cursor().SnapLetter(), 'F');
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of dimension these commands make, typed as command lines into a
+// window of 480 by 320 pixels, one world unit a pixel, (0, 0) in the middle.
+// The picture is saved as a PNG (also into $TV_SCREENSHOT_DIR when set).
+class DimensionPictureTest : public WindowTest {};
+
+TEST_F(DimensionPictureTest, EveryKindIsDrawnInTheWitnessPen) {
+    CCadWindow& w = Window(480, 320);
+    w.Renderer().SetShowPaperBorder(false);
+    tCadEngine& engine = w.Engine();
+    double cx = 0, cy = 0;
+    engine.WorldToDrawing(cx, cy);
+    View(480 / engine.DrawingToWorldLength(1.0), cx, cy);
+    w.GetVPort()->UpdateFromClient();
+    // Sizes of a dimension in world units: text 9, arrows 7 by 3, witness gap 2 and overshoot 3.
+    const auto paper = [&](double world) { return engine.WorldToDrawingLength(world) / kDimensionUnit; };
+    tDimensionDefault d(cadDimensionDefaultRecord(engine));
+    d.SetTextHeight(static_cast<float>(paper(9)));
+    d.SetTextWidth(0);
+    d.SetArrowLength(paper(7));
+    d.SetArrowWidth(paper(3));
+    d.SetGap(paper(2));
+    d.SetOvershoot(paper(3));
+    d.SetWitnessPen(4);
+    d.CopyTo(cadDimensionDefaultRecord(engine));
+    for (const char* line :
+         {"PEN 1", "LINE [-220,-60] [-80,-60] [-80,40] [-220,40] [-220,-60] [#]",
+          "LINE [0,-120] [90,-60] [#]", "LINE [110,-120] [220,-120] [#]", "LINE [110,-120] [190,-60] [#]",
+          "CIR [160,80] [200,80] [#]", "ARC [-10,60] [30,100] [70,60] [#]",
+          "HDIM R [-150,-95] [-220,-60] [-150,-60] ! [-80,-60] ! [#]",
+          "VDIM C [-45,0] [-80,-60] [-80,-10] ! [-80,40] ! [#]",
+          "ODIM Y [-220,40] [-220,75] [-150,40] ! [-80,40] ! [#]", "SDIM N [0,-120] [90,-60] ! [30,-70] [#]",
+          "ADIM Y N [110,-120] [220,-120] [190,-60] ! Y Y", "RDIM [160,120] ! Y [#]",
+          "ADIM N Y [30,100] ! Y Y"})
+        engine.ExecuteCommandLine(line);
+    w.Refresh();
+    const std::filesystem::path png = m_folder / "dimension_commands.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    CClientDC dc(&w);
+    const tDC pens(&dc, nullptr);
+    // Pixels of the witness pen near a world point.
+    auto near = [&](int x, int y) {
+        int found = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(4) ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(near(-210, -95), 0);  // the horizontal dimension line
+    EXPECT_GT(near(-45, -50), 0);   // the vertical one
+    EXPECT_GT(near(-150, 60), 0);   // an ordinate's witness line
+    EXPECT_GT(near(160, 100), 0);   // the diameter of the circle
+    EXPECT_EQ(near(-150, 0), 0);    // nothing inside the outline
 }
 
 }  // namespace
