@@ -47,6 +47,7 @@ const DlgTemplate kTemplate{
     219,
 };
 
+constexpr COLORREF kHeadingGrey = RGB(176, 176, 176);
 constexpr const char* kFilter = "Text Files (*.txt;*.asc;*.csv;*.tab)|*.txt; *.asc; *.csv; *.tab|";
 
 INI_LIST* Settings() {
@@ -162,6 +163,7 @@ void CCoordTableDlg::FillGrid() {
     for (int c = 0; c < ShownColumns(); ++c) {
         m_grid.SetItemText(0, c, m_titles[static_cast<std::size_t>(c)].c_str());
         m_grid.SetItemFormat(0, c, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        m_grid.SetItemBkColour(0, c, kHeadingGrey);
         m_grid.SetColumnWidth(c, m_widths[static_cast<std::size_t>(c)]);
     }
     for (const CoordEl& e : m_list) {
@@ -248,6 +250,7 @@ BOOL CCoordTableDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 m_grid.SetColumnCount(4);
                 m_grid.SetItemText(0, 3, m_titles[3].c_str());
                 m_grid.SetItemFormat(0, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                m_grid.SetItemBkColour(0, 3, kHeadingGrey);
                 FillGrid();
             } else {
                 m_titles[3] = m_grid.GetItemText(0, 3);

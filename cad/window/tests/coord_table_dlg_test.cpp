@@ -291,6 +291,7 @@ TEST_F(CoordTableDialog, TheExtraColumnBoxShowsAndHidesTheFourthColumn) {
     dialog.FillGrid();
     CCoordTableGrid& grid = dialog.Grid();
     ASSERT_EQ(grid.GetColumnCount(), 4);
+    EXPECT_EQ(grid.GetItemBkColour(0, 3), RGB(176, 176, 176));
     grid.SetItemText(0, 3, "Remark");
     dialog.CheckDlgButton(CCoordTableDlg::kExtraColumn, BST_UNCHECKED);
     dialog.SendMessage(WM_COMMAND, MAKELONG(CCoordTableDlg::kExtraColumn, BN_CLICKED), 0);

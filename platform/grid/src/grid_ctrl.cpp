@@ -426,6 +426,23 @@ UINT CGridCtrl::GetItemFormat(int row, int col) const {
     return cell != nullptr ? cell->format : tvgridctrl::kDefaultFormat;
 }
 
+BOOL CGridCtrl::SetItemBkColour(int row, int col, COLORREF colour) {
+    Grid& g = *m_grid;
+    if (!g.IsCell(row, col)) {
+        return FALSE;
+    }
+    Cell& cell = g.cells.At(row, col);
+    cell.hasBkColour = true;
+    cell.bkColour = colour;
+    g.CellChanged(row, col);
+    return TRUE;
+}
+
+COLORREF CGridCtrl::GetItemBkColour(int row, int col) const {
+    const Cell* cell = m_grid->cells.Find(row, col);
+    return cell != nullptr && cell->hasBkColour ? cell->bkColour : m_grid->textBk;
+}
+
 BOOL CGridCtrl::IsValid(int row, int col) const {
     return m_grid->IsCell(row, col) ? TRUE : FALSE;
 }

@@ -15,6 +15,8 @@ struct Cell {
     std::string text;
     UINT format = kDefaultFormat;
     bool modified = false;
+    bool hasBkColour = false;  // else the grid's text background
+    COLORREF bkColour = 0;
 };
 
 class CellStore {

@@ -31,6 +31,11 @@ QVariant GridModel::CellData(int row, int col, int role) const {
             return QVariant::fromValue(AlignmentOf(cell != nullptr ? cell->format : kDefaultFormat));
         case kFormatRole:
             return cell != nullptr ? cell->format : kDefaultFormat;
+        case Qt::BackgroundRole:
+            if (cell != nullptr && cell->hasBkColour)
+                return QColor(GetRValue(cell->bkColour), GetGValue(cell->bkColour),
+                              GetBValue(cell->bkColour));
+            return {};
         default:
             return {};
     }
@@ -41,7 +46,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::BackgroundRole) {
-        return QColor(GetRValue(m_grid.textBk), GetGValue(m_grid.textBk), GetBValue(m_grid.textBk));
+        const QVariant own =
+            CellData(index.row() + m_grid.fixedRows, index.column() + m_grid.fixedCols, role);
+        return own.isValid()
+                   ? own
+                   : QColor(GetRValue(m_grid.textBk), GetGValue(m_grid.textBk), GetBValue(m_grid.textBk));
     }
     return CellData(index.row() + m_grid.fixedRows, index.column() + m_grid.fixedCols, role);
 }

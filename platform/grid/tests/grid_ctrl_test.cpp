@@ -37,6 +37,21 @@ struct GridCtrlTest : ::testing::Test {
     CGridCtrl grid{6, 5, 1, 1};
 };
 
+TEST_F(GridCtrlTest, ACellsOwnBackgroundShowsInPlaceOfTheTextBackgroundOnHeadingsToo) {
+    grid.SetTextBkColor(RGB(255, 255, 255));
+    ASSERT_TRUE(grid.SetItemBkColour(0, 2, RGB(176, 176, 176)));
+    ASSERT_TRUE(grid.SetItemBkColour(2, 3, RGB(10, 20, 30)));
+    EXPECT_FALSE(grid.SetItemBkColour(9, 9, RGB(1, 1, 1)));
+    QAbstractItemModel* model = ViewOf(grid)->model();
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+              QColor(176, 176, 176));
+    EXPECT_FALSE(model->headerData(2, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(model->index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(model->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(grid.GetItemBkColour(2, 3), RGB(10, 20, 30));
+    EXPECT_EQ(grid.GetItemBkColour(2, 2), RGB(255, 255, 255));
+}
+
 TEST_F(GridCtrlTest, FixedRowAndColumnAreTheHeadingsAndCountAsRowsAndColumns) {
     RECT placed;
     grid.GetWindowRect(&placed);

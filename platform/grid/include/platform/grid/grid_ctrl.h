@@ -1,12 +1,13 @@
 #pragma once
 // CGridCtrl: the grid of fixed heading rows and columns. Rows and columns are
 // numbered from 0 with the fixed ones first (at most one of each, shown as the
-// heading row and the row-heading column); cells hold text and DT_ format
-// flags. The user edits it as a spreadsheet: arrows, Tab, Enter, F2, typing
-// starts an edit, Escape cancels, Ctrl+C and Ctrl+V copy and paste a block as
-// tab-separated text. Points are in client coordinates: the cell area, so
-// the fixed cells lie at negative coordinates above and left of it. The
-// parent hears of edits and focus moves by WM_NOTIFY with an NM_GRIDVIEW.
+// heading row and the row-heading column); cells hold text, DT_ format
+// flags and, if given, a background colour of their own. The user edits it
+// as a spreadsheet: arrows, Tab, Enter, F2, typing starts an edit, Escape
+// cancels, Ctrl+C and Ctrl+V copy and paste a block as tab-separated text.
+// Points are in client coordinates: the cell area, so the fixed cells lie at
+// negative coordinates above and left of it. The parent hears of edits and
+// focus moves by WM_NOTIFY with an NM_GRIDVIEW.
 
 #include <memory>
 #include <string>
@@ -76,6 +77,10 @@ public:
     std::string GetItemText(int row, int col) const;
     BOOL SetItemFormat(int row, int col, UINT format);
     UINT GetItemFormat(int row, int col) const;
+    // A cell's own background (a heading cell's too); without one it has
+    // the text background.
+    BOOL SetItemBkColour(int row, int col, COLORREF colour);
+    COLORREF GetItemBkColour(int row, int col) const;
     BOOL IsValid(int row, int col) const;
     BOOL IsValid(const CCellID& cell) const { return IsValid(cell.row, cell.col); }
     // The size of text in a cell of the grid's font, its margins included.
