@@ -29,6 +29,7 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -275,11 +276,7 @@ class BasicElementsPictureTest : public WindowTest {};
 
 TEST_F(BasicElementsPictureTest, EveryKindIsDrawnInThePenOfItsCommand) {
     CCadWindow& w = Window(480, 320);
-    w.Renderer().SetShowPaperBorder(false);
-    double cx = 0, cy = 0;
-    w.Engine().WorldToDrawing(cx, cy);
-    View(480 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
-    w.GetVPort()->UpdateFromClient();
+    ShowWorldCentred(w, 480);
     std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
     cadPut<float>(td, TextDefaultLayout::kHeight,
                   static_cast<float>(w.Engine().WorldToDrawingLength(14) / 10000));
@@ -292,21 +289,9 @@ TEST_F(BasicElementsPictureTest, EveryKindIsDrawnInThePenOfItsCommand) {
           "TEXT [40,0] \"Kerb line\" [#]", "DATA [40,-60] \"MH 12\" Y [#]"})
         w.Engine().ExecuteCommandLine(line);
     w.Refresh();
-    const std::filesystem::path png = m_folder / "basic_element_commands.png";
-    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
-    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    CClientDC dc(&w);
-    const tDC pens(&dc, nullptr);
-    // Pixels near a world point in a pen's colour.
-    auto near = [&](int x, int y, std::int32_t pen) {
-        int found = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(pen) ? 1 : 0;
-        return found;
-    };
+    ASSERT_TRUE(SavePicture(w, m_folder, "basic_element_commands.png"));
+    WorldPixels pixels(w, 480, 320);
+    auto near = [&](int x, int y, std::int32_t pen) { return pixels.Near(x, y, pen); };
     EXPECT_GT(near(-180, 130, 1), 0);  // the top of the first circle
     EXPECT_GT(near(-48, 100, 1), 0);   // the right of the circle on two points
     EXPECT_GT(near(40, 100, 4), 0);    // the largest of the concentric circles

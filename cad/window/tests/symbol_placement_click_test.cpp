@@ -1,8 +1,6 @@
 // SYMBOL driven by clicks in a real window: copies put onto a nearby line and
 // turned along it to face the direction point; and gsAddSymbol.
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +12,11 @@
 #include "cad/engine/selection_marks.h"
 #include "cad/input/cursor.h"
 #include "cad/input/data_items.h"
-#include "cad/render/tdc.h"
 #include "cad/style/symbol_list_dlg.h"
 #include "cad/style/symbol_placement_command.h"
 #include "click_feeder.h"
-#include "platform/ui/paint_dc.h"
 #include "symbol_window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -152,11 +149,7 @@ TEST_F(SymbolClickTest, TheDrawingApiInsertsByExactNameSelectedAndDrawn) {
 
 TEST_F(SymbolClickTest, APictureOfValvesPlacedOnAMainWithTheirSizes) {
     CCadWindow& w = Window(480, 320);
-    w.Renderer().SetShowPaperBorder(false);
-    double cx = 0, cy = 0;
-    w.Engine().WorldToDrawing(cx, cy);
-    View(480 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
-    w.GetVPort()->UpdateFromClient();
+    ShowWorldCentred(w, 480);
     k = w.Engine().WorldToDrawingLength(1.0);
     std::uint8_t* td = w.Engine().GetDrawingState().GetTextDefault();
     cadPut<float>(td, TextDefaultLayout::kHeight,
@@ -191,21 +184,9 @@ TEST_F(SymbolClickTest, APictureOfValvesPlacedOnAMainWithTheirSizes) {
     // ADDSYM leaves each valve selected: shown as drawn.
     cadClearSelectionMarks(w.Engine());
     w.Refresh();
-    const std::filesystem::path png = m_folder / "symbol_placement.png";
-    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
-    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    CClientDC dc(&w);
-    const tDC pens(&dc, nullptr);
-    // Pixels near a world point in a pen's colour.
-    auto near = [&](int x, int y, std::int32_t pen) {
-        int found = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(pen) ? 1 : 0;
-        return found;
-    };
+    ASSERT_TRUE(SavePicture(w, m_folder, "symbol_placement.png"));
+    WorldPixels pixels(w, 480, 320);
+    auto near = [&](int x, int y, std::int32_t pen) { return pixels.Near(x, y, pen); };
     EXPECT_GT(near(-140, 3, 4), 0);   // the right side of the first valve
     EXPECT_GT(near(20, 8, 4), 0);     // the right side of the valve at twice the size
     EXPECT_GT(near(-20, -8, 4), 0);   // and its left side
