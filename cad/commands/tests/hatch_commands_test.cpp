@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr std::int32_t kNone = 0x0F000001;   // pattern 1 of the fixture's table
-constexpr std::int32_t kLines = 0x0F000002;  // pattern 2
+// Two pattern words (the fixture's table has patterns 0 and 1; a word beyond
+// it is drawn as a solid fill, which the commands do not look at).
+constexpr std::int32_t kPatternOne = 0x0F000001;
+constexpr std::int32_t kPatternTwo = 0x0F000002;
 
 class HatchCommands : public HatchTest {
 public:
@@ -53,10 +55,10 @@ TEST_F(HatchCommands, HatchDrawsItsPerimeterIntoAHatchedObjectOfItsOwn) {
         int override;
         std::int32_t stored;  // own pens when the pen does not override
     };
-    for (const Case c : {Case{1, kLines}, Case{0, kLines | kHatchOwnPens}}) {
+    for (const Case c : {Case{1, kPatternTwo}, Case{0, kPatternTwo | kHatchOwnPens}}) {
         SCOPED_TRACE(c.override);
         const std::string answers =
-            Dialog(kLines, c.override, 7, 2, 30) + " " + Circle(0, 0, 10 * kMm) + " N";
+            Dialog(kPatternTwo, c.override, 7, 2, 30) + " " + Circle(0, 0, 10 * kMm) + " N";
         EXPECT_EQ(0, Commands().InvokeVerb("HATCH", answers.c_str(), false));
         auto objects = Objects();
         ASSERT_EQ(1u, objects.size());
@@ -79,8 +81,8 @@ TEST_F(HatchCommands, HatchDrawsItsPerimeterIntoAHatchedObjectOfItsOwn) {
 TEST_F(HatchCommands, NoHatchIsAddedWhenTheStyleIsNegativeOrTheEntryQuitsOrFindsNothing) {
     const std::string circle = Circle(0, 0, 10 * kMm);
     for (const std::string& answers :
-         {Dialog(-1, 1, 7, 1, 0) + " " + circle + " N", Dialog(kLines, 1, 7, 1, 0) + " " + circle + " Q",
-          Dialog(kLines, 1, 7, 1, 0) + " 8"}) {
+         {Dialog(-1, 1, 7, 1, 0) + " " + circle + " N", Dialog(kPatternTwo, 1, 7, 1, 0) + " " + circle + " Q",
+          Dialog(kPatternTwo, 1, 7, 1, 0) + " 8"}) {
         SCOPED_TRACE(answers);
         uiClearAnswers();
         EXPECT_EQ(0, Commands().InvokeVerb("HATCH", answers.c_str(), false));
@@ -95,11 +97,11 @@ TEST_F(HatchCommands, HatchPerimeterHatchesTheCurrentObjectAsItStands) {
     AddLine(0, 0, 10 * kMm, 0);
     AddLine(10 * kMm, 0, 10 * kMm, 10 * kMm);
     AddLine(10 * kMm, 10 * kMm, 0, 0);
-    EXPECT_EQ(0, Commands().InvokeVerb("HATCHPERIM", Dialog(kNone, 1, 3, 1, 0).c_str(), false));
+    EXPECT_EQ(0, Commands().InvokeVerb("HATCHPERIM", Dialog(kPatternOne, 1, 3, 1, 0).c_str(), false));
     auto objects = Objects();
     ASSERT_EQ(1u, objects.size());
     EXPECT_STREQ("LOT", tPatternHeader(objects[0].data()).GetName());
-    EXPECT_EQ(kNone, Style(objects[0]));
+    EXPECT_EQ(kPatternOne, Style(objects[0]));
     EXPECT_EQ(3u, Elements(objects[0]).size());
     // The object as it was before the hatch is the undo step.
     ASSERT_FALSE(Engine().GetUndo().empty());
@@ -111,17 +113,17 @@ TEST_F(HatchCommands, AddHatchChangesThePickedHatchAndKeepsItWhenTheEntryQuits) 
         const char* menu;
         std::int32_t style;
     };
-    for (const Case c : {Case{"N", kLines}, Case{"Q", kNone}}) {
+    for (const Case c : {Case{"N", kPatternTwo}, Case{"Q", kPatternOne}}) {
         SCOPED_TRACE(c.menu);
-        Square(0, 0, 100 * kMm, kNone);
+        Square(0, 0, 100 * kMm, kPatternOne);
         const std::string answers =
-            Pt(50 * kMm, 0.5 * kMm) + " " + Dialog(kLines, 1, 4, 1, 45) + " " + c.menu;
+            Pt(50 * kMm, 0.5 * kMm) + " " + Dialog(kPatternTwo, 1, 4, 1, 45) + " " + c.menu;
         EXPECT_EQ(0, Commands().InvokeVerb("ADDHATCH", answers.c_str(), false));
         auto objects = Objects();
         ASSERT_EQ(1u, objects.size());
         EXPECT_EQ(c.style, Style(objects[0]));
         EXPECT_EQ(4u, Elements(objects[0]).size());
-        if (c.style == kLines) {
+        if (c.style == kPatternTwo) {
             EXPECT_FLOAT_EQ(45, Angle(objects[0]));
             EXPECT_EQ(4, cadGet<std::int32_t>(Elements(objects[0])[0], LineLayout::kPen));
         }
@@ -131,39 +133,39 @@ TEST_F(HatchCommands, AddHatchChangesThePickedHatchAndKeepsItWhenTheEntryQuits) 
 }
 
 TEST_F(HatchCommands, SelectedHatchesTakeOnlyTheAppliedAttributes) {
-    Square(0, 0, 100 * kMm, kNone, 1);
-    Square(300 * kMm, 0, 100 * kMm, kNone, 1);
+    Square(0, 0, 100 * kMm, kPatternOne, 1);
+    Square(300 * kMm, 0, 100 * kMm, kPatternOne, 1);
     EXPECT_EQ(1, Commands().InvokeVerb("HATCHWS", (Pt(50 * kMm, 0.5 * kMm) + " [#]").c_str(), false));
     EXPECT_EQ(1, cadCollectSelectedHatch(Engine()));
     tHatchTable& table = *cadHatchTable();
-    table.currentHatch = kLines;
+    table.currentHatch = kPatternTwo;
     table.spare[0] = 9;
     table.scale = 3;
     EXPECT_EQ(1, Commands().InvokeVerb("HATCHSYLEAPPLY", "0 0 1", false));
     auto objects = Objects();
     ASSERT_EQ(2u, objects.size());
     EXPECT_FLOAT_EQ(3, Scale(objects[0]));
-    EXPECT_EQ(kNone, Style(objects[0]));
+    EXPECT_EQ(kPatternOne, Style(objects[0]));
     EXPECT_NE(9, cadGet<std::int32_t>(Elements(objects[0])[0], LineLayout::kPen));
     EXPECT_FLOAT_EQ(1, Scale(objects[1]));  // not selected
     // All flags: style and pen too.
     EXPECT_EQ(1, Commands().InvokeVerb("HATCHSYLEAPPLY", "1 1 1", false));
     objects = Objects();
-    EXPECT_EQ(kLines, Style(objects[0]));
+    EXPECT_EQ(kPatternTwo, Style(objects[0]));
     EXPECT_EQ(9, cadGet<std::int32_t>(Elements(objects[0])[0], LineLayout::kPen));
-    EXPECT_EQ(kNone, Style(objects[1]));
+    EXPECT_EQ(kPatternOne, Style(objects[1]));
 }
 
 TEST_F(HatchCommands, PickingAHatchedPolylineTakesItsStyleScaleAndPen) {
     Drawing().addpat("POLY");
     std::uint8_t* polyline = AddPolyline({{0, 0}, {100 * kMm, 0}, {100 * kMm, 100 * kMm}, {0, 0}});
-    cadPut(polyline, kPolylineHatch, kLines);
+    cadPut(polyline, kPolylineHatch, kPatternTwo);
     cadPut(polyline, kPolylineHatchPen, static_cast<std::int16_t>(9));
     cadPut(polyline, kPolylineHatchScale, 2.5f);
     Drawing().addpat("_");
-    EXPECT_EQ(kLines, Commands().InvokeVerb("PICKHATX", Pt(50 * kMm, 0.5 * kMm).c_str(), false));
+    EXPECT_EQ(kPatternTwo, Commands().InvokeVerb("PICKHATX", Pt(50 * kMm, 0.5 * kMm).c_str(), false));
     const tHatchTable& table = *cadHatchTable();
-    EXPECT_EQ(kLines, table.currentHatch);
+    EXPECT_EQ(kPatternTwo, table.currentHatch);
     EXPECT_DOUBLE_EQ(2.5, table.scale);
     EXPECT_EQ(9, table.spare[0]);
     EXPECT_EQ(1, table.spare[1]);

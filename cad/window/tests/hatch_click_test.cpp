@@ -2,7 +2,8 @@
 // clicks then hatched, a hatch picked by a click while the hatch perimeters
 // flash.
 #include <cmath>
-#include <deque>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,47 +13,22 @@
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/tdc.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "click_feeder.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Plays clicks (world units of a unit view) into the window, each when a
-// point input waits for it; with none left it ends the input as DONE does.
-// Notes whether the hatch perimeters flashed while each click waited.
-class HatchClicks : public CWnd {
-public:
-    HatchClicks(CCadWindow& window, std::vector<std::pair<double, double>> clicks)
-        : m_window(window), m_clicks(clicks.begin(), clicks.end()) {
-        Create(nullptr, "clicks", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 1, nullptr);
-    }
-    void OnTimer(UINT_PTR) override {
-        if (!cadPointInput().waiting)
-            return;
-        if (m_clicks.empty()) {
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        flashing.push_back(cadFlashingHatches());
-        const auto [x, y] = m_clicks.front();
-        m_clicks.pop_front();
-        const LPARAM at =
-            MAKELPARAM(static_cast<WORD>(std::lround(200 + x)), static_cast<WORD>(std::lround(150 - y)));
-        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
-        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        m_window.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-    std::vector<bool> flashing;
-
-private:
-    CCadWindow& m_window;
-    std::deque<std::pair<double, double>> m_clicks;
-};
+// The pixel of a world point in a unit view of the 400 by 300 window.
+CPoint At(double x, double y) {
+    return CPoint(static_cast<int>(std::lround(200 + x)), static_cast<int>(std::lround(150 - y)));
+}
 
 class HatchClickTest : public WindowTest {
 public:
@@ -91,7 +67,7 @@ public:
 };
 
 TEST_F(HatchClickTest, ACirclePerimeterFromTwoClicksIsHatched) {
-    HatchClicks clicks(Window(), {{10, 20}, {40, 20}});
+    ClickFeeder clicks(Window(), {At(10, 20), At(40, 20)});
     EXPECT_EQ(1, Engine().Commands().InvokeVerb("CIRPERIM", "", false));
     // The circle was its own undo step: the perimeter was empty before it.
     ASSERT_EQ(1u, Engine().GetUndo().size());
@@ -130,11 +106,44 @@ TEST_F(HatchClickTest, APickedHatchGivesItsStyleWhileThePerimetersFlash) {
     tPatternHeader(vd.CurrentObject()).SetHatch(0x0F000002);
     vd.addpat("_");
     uiQueueAnswer(IDOK);
-    HatchClicks clicks(Window(), {{50, 1}});
+    std::vector<bool> flashing;
+    ClickFeeder clicks(Window(), {At(50, 1)}, [&](CCadWindow&) { flashing.push_back(cadFlashingHatches()); });
     EXPECT_EQ(0x0F000002, Engine().Commands().InvokeVerb("PICKHATX", "", false));
     EXPECT_EQ(0x0F000002, cadHatchTable()->currentHatch);
-    EXPECT_EQ(std::vector<bool>{true}, clicks.flashing);
+    EXPECT_EQ(std::vector<bool>{true}, flashing);
     EXPECT_FALSE(cadFlashingHatches());
 }
 
 }  // namespace
+
+// Hatches of both kinds typed as command lines into the unit view (one world
+// unit a pixel, (0, 0) in the middle); the area query leaves
+// nothing. The picture is saved as a PNG (also into $TV_SCREENSHOT_DIR when set).
+TEST_F(HatchClickTest, PatternAndSolidHatchesAreDrawnInsideTheirPerimeters) {
+    CCadWindow& w = Window();
+    w.Renderer().SetShowPaperBorder(false);
+    uiQueueAnswer(IDOK);  // the area query's report
+    for (const char* line : {"RECTPERIM [-180,-100] [-40,60] [#]", "HATCHPERIM 251658241 1 7 20 30 0",
+                             "CIRPERIM [100,-20] [150,-20] [#]", "HATCHPERIM 65280 1 2 1 0 0",
+                             "QRYAREA C [0,100] [20,100] [#] N"})
+        w.Engine().ExecuteCommandLine(line);
+    w.Refresh();
+    const std::filesystem::path png = m_folder / "hatch_commands.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    CClientDC dc(&w);
+    const tDC pens(&dc, nullptr);
+    auto pixel = [&](int x, int y) { return dc.GetPixel(200 + x, 150 - y); };
+    // Hatch lines in the hatch pen somewhere across the middle of the square.
+    int hatchPixels = 0;
+    for (int y = -90; y <= 50; ++y)
+        hatchPixels += pixel(-120, y) == pens.PenColour(7) ? 1 : 0;
+    EXPECT_GT(hatchPixels, 0);
+    EXPECT_LT(hatchPixels, 100);                 // lines, not a fill
+    EXPECT_EQ(RGB(0, 255, 0), pixel(100, -20));  // the middle of the filled circle
+    EXPECT_NE(RGB(0, 255, 0), pixel(100, 60));   // outside it
+    EXPECT_GT(cadLastAreaQuery().area, 0);
+    EXPECT_TRUE(FirstObject().size() > 0);
+}
