@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "cad/draw/basic_elements.h"
 #include "cad/engine/element_adding.h"
 #include "cad/input/data_items.h"
+#include "cad/macro/macro_runner.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -300,6 +303,16 @@ TEST_F(BasicElementsTest, TextsTakeTheDefaultsAndABlankTextEndsTheCommand) {
 TEST_F(BasicElementsTest, TextEndMarkerAnsweredAsTextAddsNothing) {
     EXPECT_EQ(Run("TEXT", "[10,10] \"[#]\" [5,5] Never"), 0);
     EXPECT_TRUE(Elements(kRecText).empty());
+}
+
+TEST_F(BasicElementsTest, TextMacroLineMayConfirmWithYBeforeThePosition) {
+    const std::filesystem::path macro = m_folder / "labels.mac";
+    std::ofstream(macro) << "TEXT Y [10,10] First\nTEXT y  [20,20] Second\nTEXT [30,30] Third\n";
+    EXPECT_EQ(cadRunMacro(Engine(), macro.string().c_str(), false), 0);
+    const auto texts = Elements(kRecText);
+    ASSERT_EQ(texts.size(), 3u);
+    ExpectAt(texts[1], TextLayout::kX, 20, 20, "second");
+    EXPECT_STREQ(reinterpret_cast<const char*>(texts[2].data() + TextLayout::kText), "Third");
 }
 
 TEST_F(BasicElementsTest, DataItemsTakeTheirTextVisibilityAndKind) {
