@@ -133,6 +133,29 @@ TEST_F(CoordTableCommand, TypedPointsAreLabelledListedWithCommentsAndDrawnAsATab
     EXPECT_STREQ(tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).GetName(), "P1");
 }
 
+TEST_F(CoordTableCommand, ADrawingWrittenNorthingFirstExchangesTheValuesInLabelsAndList) {
+    SetDrawingFlags(0, 1, 0);
+    INI_LIST& s = Settings();
+    s.SetInt("COORDTABLE", "CoordTableLabelCoord", 1);
+    s.SetString("COORDTABLE", "CoordTableLabelPrefix", "");
+    s.SetInt("COORDTABLE", "CoordTableExtraColumn", 0);
+    s.SetInt("COORDTABLE", "CoordTableValueLabel", 1);
+    s.SetString("COORDTABLE", "CoordTableValueFormat", "{X}/{Y}");
+    s.SetInt("COORDTABLE", "CoordTableNumDecimals", 0);
+    uiQueueAnswer(CCoordTableDlg::kAddCoords);
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);
+    uiQueueAnswer(IDNO);
+    EXPECT_EQ(Window().Engine().Commands().InvokeVerb("COORDTABLE", "[10,20] [#] [0,0]", false), 0);
+    const std::vector<DrawnElement> all = Drawn();
+    EXPECT_EQ(TextsOf(all, "COORD_TABLE"), (std::vector<std::string>{"ID", "X", "Y", "20", "10"}));
+    std::vector<std::string> labels;
+    for (const DrawnElement& e : OfType(all, kRecText))
+        if (e.object != "COORD_TABLE")
+            labels.push_back(e.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"20/10"}));  // an empty prefix writes no identifier
+}
+
 TEST_F(CoordTableCommand, TheSpaceBarAtTheFirstClickAddsNothingAndShowsTheDialogAgain) {
     uiQueueAnswer(CCoordTableDlg::kAddCoords);
     uiQueueAnswer(IDCANCEL);
