@@ -40,6 +40,9 @@ TEST_F(CoordTableDrawing, TwoCoordinatesMakeAHeadingAboveTheOriginAndARowOfTexts
     TextDefaults(h, w, face, colour);
     ASSERT_GT(h, 0);
     Window().gsSetCurrPen(5);
+    const int layer = Window().gsAddLayer("TABLES");
+    ASSERT_GT(layer, 0);
+    Window().gsSetCurrentLayer(layer);
     auto table = Layout({{"ID", kCentred, 100}, {"East", kCentred, 75}, {"North", DT_RIGHT, 50}},
                         {{"P1", 1.5, 2.25, 0, ""}, {"P2", -3, 4, 0, ""}});
     ASSERT_EQ(table->GetRowCount(), 3);
@@ -86,6 +89,7 @@ TEST_F(CoordTableDrawing, TwoCoordinatesMakeAHeadingAboveTheOriginAndARowOfTexts
         EXPECT_EQ(texts[i].face, face);
         EXPECT_FLOAT_EQ(texts[i].height, static_cast<float>(expected[i].heading ? 1.5 * h : h));
         EXPECT_EQ(texts[i].style, expected[i].heading ? 0x4000 : 0);
+        EXPECT_EQ(texts[i].layer, layer);
     }
     const double top = 2000 + table->GetRowHeight(0) * s, bottom = 2000 - 2 * dataStep;
     for (const DrawnElement& line : lines) {
@@ -93,6 +97,7 @@ TEST_F(CoordTableDrawing, TwoCoordinatesMakeAHeadingAboveTheOriginAndARowOfTexts
         EXPECT_EQ(line.lineType, 1);
         EXPECT_EQ(line.object, "COORD_TABLE");
         EXPECT_TRUE(line.group);
+        EXPECT_EQ(line.layer, layer);
     }
     EXPECT_NEAR(lines[0].y1, top, 1e-6);
     EXPECT_NEAR(lines[0].y2, bottom, 1e-6);
