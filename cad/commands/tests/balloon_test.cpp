@@ -11,6 +11,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -44,18 +45,11 @@ public:
     std::int16_t Balloon(std::int32_t field) {
         return cadGet<std::int16_t>(Engine().GetDrawingState().GetRecord(kRecTextBalloon), field);
     }
-    std::vector<std::uint8_t*> Elements(int type) {
-        std::vector<std::uint8_t*> out;
-        std::uint8_t* p = Drawing().CurrentObject() + kPatternHeaderLength;
-        for (std::uint8_t* end = Drawing().CurrentObjectEnd(); p < end; p += cadGet<std::int32_t>(p, 0))
-            if (tRecordHeader(p).GetType() == type)
-                out.push_back(p);
-        return out;
-    }
+    std::vector<FoundElement> Elements(int type) { return FindCurrentElements(Engine(), type); }
     std::vector<std::string> TextStrings() {
         std::vector<std::string> out;
-        for (std::uint8_t* t : Elements(kRecText))
-            out.emplace_back(reinterpret_cast<const char*>(t + TextLayout::kText));
+        for (const FoundElement& t : Elements(kRecText))
+            out.emplace_back(reinterpret_cast<const char*>(t.data() + TextLayout::kText));
         return out;
     }
     double Radius(const std::uint8_t* arc) {
@@ -81,13 +75,13 @@ TEST_F(BalloonTest, CircleGrowsWithTheLabelOrTakesTheFixedSize) {
         EXPECT_EQ(Commands().InvokeVerb("BALLOON", answers.c_str(), false), 1) << c.label;
         const auto arcs = Elements(kRecArc);
         ASSERT_EQ(arcs.size(), 1u);
-        EXPECT_NEAR(Radius(arcs[0]), c.radius * kH, 1e-6) << c.label << " " << c.fixed;
-        EXPECT_EQ(cadGet<std::int32_t>(arcs[0], ArcLayout::kPen), kArrowPen);
-        EXPECT_EQ(arcs[0][ArcLayout::kLineType], 1);
+        EXPECT_NEAR(Radius(arcs[0].data()), c.radius * kH, 1e-6) << c.label << " " << c.fixed;
+        EXPECT_EQ(cadGet<std::int32_t>(arcs[0].data(), ArcLayout::kPen), kArrowPen);
+        EXPECT_EQ(arcs[0].data()[ArcLayout::kLineType], 1);
         const auto texts = Elements(kRecText);
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0][TextLayout::kLorg], 5);
-        EXPECT_EQ(cadGet<std::int16_t>(texts[0], TextLayout::kAngle), 0);
+        EXPECT_EQ(texts[0].data()[TextLayout::kLorg], 5);
+        EXPECT_EQ(cadGet<std::int16_t>(texts[0].data(), TextLayout::kAngle), 0);
     }
 }
 
@@ -98,39 +92,39 @@ TEST_F(BalloonTest, EachBalloonProposesTheNextLabelAndIsOneUndoStep) {
     EXPECT_EQ(cadBalloonLabel(), "009");
     // The undo step of the last balloon holds the three before it.
     ASSERT_EQ(Engine().GetUndo().size(), 1u);
-    const std::ptrdiff_t lastBalloon = cadGet<std::int32_t>(Elements(kRecText)[3], 0) + kArcLength;
+    const std::ptrdiff_t lastBalloon = cadGet<std::int32_t>(Elements(kRecText)[3].data(), 0) + kArcLength;
     EXPECT_EQ(static_cast<std::ptrdiff_t>(Engine().GetUndo().back().size()),
               Drawing().CurrentObjectEnd() - Drawing().CurrentObject() - lastBalloon);
     const auto arcs = Elements(kRecArc);
     ASSERT_EQ(arcs.size(), 4u);
     const auto centre = Drawn(150, 0);
-    EXPECT_NEAR(cadGet<double>(arcs[3], ArcLayout::kCentreX), centre.first, 1e-6);
-    EXPECT_NEAR(cadGet<double>(arcs[3], ArcLayout::kCentreY), centre.second, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arcs[3].data(), ArcLayout::kCentreX), centre.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arcs[3].data(), ArcLayout::kCentreY), centre.second, 1e-6);
 }
 
 TEST_F(BalloonTest, TwoRowsDivideTheCircleUnlessTheSecondTextIsEmpty) {
     SetBalloon(0, 0, 1);
     Commands().InvokeVerb("BALLOON", "[0,0] 12 \"\" [#]", false);
     EXPECT_EQ(TextStrings(), (std::vector<std::string>{"12"}));
-    EXPECT_EQ(Elements(kRecText)[0][TextLayout::kLorg], 5);
+    EXPECT_EQ(Elements(kRecText)[0].data()[TextLayout::kLorg], 5);
     EXPECT_TRUE(Elements(kRecLine).empty());
 
     Drawing().InitCurrentPattern("_");
     Commands().InvokeVerb("BALLOON", "[0,0] 1 X [#]", false);
     const auto texts = Elements(kRecText);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0][TextLayout::kLorg], 4);
-    EXPECT_EQ(texts[1][TextLayout::kLorg], 6);
+    EXPECT_EQ(texts[0].data()[TextLayout::kLorg], 4);
+    EXPECT_EQ(texts[1].data()[TextLayout::kLorg], 6);
     EXPECT_EQ(TextStrings(), (std::vector<std::string>{"1", "X"}));
     // One character: 0.8 h, made 1.15 times larger but at least 1.8 h.
     const double r = 1.8 * kH;
-    EXPECT_NEAR(Radius(Elements(kRecArc)[0]), r, 1e-6);
+    EXPECT_NEAR(Radius(Elements(kRecArc)[0].data()), r, 1e-6);
     const auto lines = Elements(kRecLine);
     ASSERT_EQ(lines.size(), 1u);
     const auto c = Drawn(0, 0);
-    EXPECT_NEAR(cadGet<double>(lines[0], LineLayout::kX1), c.first - r, 1e-6);
-    EXPECT_NEAR(cadGet<double>(lines[0], LineLayout::kX2), c.first + r, 1e-6);
-    EXPECT_EQ(cadGet<std::int32_t>(lines[0], LineLayout::kPen), kArrowPen);
+    EXPECT_NEAR(cadGet<double>(lines[0].data(), LineLayout::kX1), c.first - r, 1e-6);
+    EXPECT_NEAR(cadGet<double>(lines[0].data(), LineLayout::kX2), c.first + r, 1e-6);
+    EXPECT_EQ(cadGet<std::int32_t>(lines[0].data(), LineLayout::kPen), kArrowPen);
     EXPECT_EQ(cadBalloonSecondText(), "X");
 }
 
@@ -146,16 +140,16 @@ TEST_F(BalloonTest, LeaderStartsOnTheCircleAndEndsInAnArrow) {
     EXPECT_EQ(Commands().InvokeVerb("BALLOON", answers.c_str(), false), 1);
     const auto lines = Elements(kRecLine);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(cadGet<double>(lines[0], LineLayout::kX1), a.first + 0.8 * kH, 1e-6);
-    EXPECT_NEAR(cadGet<double>(lines[0], LineLayout::kY1), a.second, 1e-6);
-    EXPECT_NEAR(cadGet<double>(lines[0], LineLayout::kX2), b.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(lines[0].data(), LineLayout::kX1), a.first + 0.8 * kH, 1e-6);
+    EXPECT_NEAR(cadGet<double>(lines[0].data(), LineLayout::kY1), a.second, 1e-6);
+    EXPECT_NEAR(cadGet<double>(lines[0].data(), LineLayout::kX2), b.first, 1e-6);
     const auto arrows = Elements(kRecArrow);
     ASSERT_EQ(arrows.size(), 1u);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kX1), near.first, 1e-3);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kX2), far.first, 1e-6);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kY2), far.second, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kX1), near.first, 1e-3);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kX2), far.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kY2), far.second, 1e-6);
     // The arrow replaced the last segment: it is the object's last element.
-    EXPECT_EQ(Drawing().CurrentObjectEnd() - kArrowLength, arrows[0]);
+    EXPECT_EQ(cadRecordType(Drawing().CurrentObjectEnd() - kArrowLength), kRecArrow);
     // Leader and balloon are one undo step.
     ASSERT_EQ(Engine().GetUndo().size(), 1u);
     EXPECT_EQ(static_cast<std::ptrdiff_t>(Engine().GetUndo().back().size()), kPatternHeaderLength);
@@ -168,9 +162,9 @@ TEST_F(BalloonTest, LeaderOfOneSegmentBecomesASingleArrow) {
     const auto arrows = Elements(kRecArrow);
     ASSERT_EQ(arrows.size(), 1u);
     const auto c = Drawn(0, 0), head = Drawn(0, 100);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kX1), c.first, 1e-6);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kY1), c.second + 0.8 * kH, 1e-6);
-    EXPECT_NEAR(cadGet<double>(arrows[0], ArrowLayout::kY2), head.second, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kX1), c.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kY1), c.second + 0.8 * kH, 1e-6);
+    EXPECT_NEAR(cadGet<double>(arrows[0].data(), ArrowLayout::kY2), head.second, 1e-6);
 }
 
 TEST_F(BalloonTest, DefaultsFromTypedAnswers) {

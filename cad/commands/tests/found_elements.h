@@ -47,3 +47,11 @@ inline std::vector<FoundElement> FindElements(tDrawingDocument& document, int ty
         &walk);
     return found.elements;
 }
+
+// Those of the current object only.
+inline std::vector<FoundElement> FindCurrentElements(tDrawingDocument& document, int type) {
+    const std::int32_t current = tPatternHeader(document.GetVirtualDrawing().CurrentObject()).GetSequence();
+    std::vector<FoundElement> found = FindElements(document, type);
+    std::erase_if(found, [current](const FoundElement& e) { return e.object != current; });
+    return found;
+}

@@ -20,6 +20,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/value_format.h"
 #include "core/ini_list.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 #include "test_paths.h"
@@ -45,22 +46,17 @@ public:
         MacroTest::TearDown();
     }
     // The elements of a type in the current object, in order.
-    std::vector<std::uint8_t*> Elements(int type) {
-        std::vector<std::uint8_t*> out;
-        std::uint8_t* p = Drawing().CurrentObject() + kPatternHeaderLength;
-        for (std::uint8_t* end = Drawing().CurrentObjectEnd(); p < end; p += cadGet<std::int32_t>(p, 0))
-            if (tRecordHeader(p).GetType() == type)
-                out.push_back(p);
-        return out;
-    }
+    std::vector<FoundElement> Elements(int type) { return FindCurrentElements(Engine(), type); }
     std::vector<Text> Texts() {
         std::vector<Text> out;
-        for (std::uint8_t* t : Elements(kRecText))
+        for (const FoundElement& found : Elements(kRecText)) {
+            const std::uint8_t* t = found.data();
             out.push_back({cadGet<double>(t, TextLayout::kX), cadGet<double>(t, TextLayout::kY),
                            reinterpret_cast<const char*>(t + TextLayout::kText), t[TextLayout::kLorg],
                            cadGet<std::int16_t>(t, TextLayout::kAngle),
                            cadGet<std::int32_t>(t, TextLayout::kPen),
                            cadGet<std::int16_t>(t, TextLayout::kStyle)});
+        }
         return out;
     }
     // A world point in drawing units.
@@ -82,7 +78,7 @@ public:
         std::size_t count = 0;
         for (std::size_t p = kPatternHeaderLength; p + 6 <= object.size();
              p += cadGet<std::int32_t>(&object[p], 0))
-            count += tRecordHeader(const_cast<std::uint8_t*>(&object[p])).GetType() == kRecText ? 1 : 0;
+            count += cadRecordType(&object[p]) == kRecText ? 1 : 0;
         return count;
     }
     std::string Ini(const char* key) {

@@ -16,7 +16,7 @@
 
 // Plays clicks into the window one at a time, each when a point input is
 // waiting for it (beforeClick, when given, acts as the user just before),
-// then ends the input as the DONE key command does.
+// then ends each further input as the DONE key command does.
 class ClickFeeder : public CWnd {
 public:
     ClickFeeder(CCadWindow& window, std::vector<CPoint> clicks,
@@ -28,8 +28,9 @@ public:
     void OnTimer(UINT_PTR) override {
         if (!cadPointInput().waiting)
             return;
+        // Every wait after the last click is ended: a command that asks again
+        // (the next balloon after a leader) ends too.
         if (m_next == m_clicks.size()) {
-            KillTimer(1);
             m_window.Engine().ExecuteCommandLine("#DONE");
             return;
         }

@@ -2,7 +2,6 @@
 // texts answered through the user's dialogs.
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,54 +20,18 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
+#include "click_feeder.h"
+#include "found_elements.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Plays clicks (world units of a unit view) into the window, each when a point
-// input waits for it; a step without a point ends the input as DONE does.
-class ClickScript : public CWnd {
-public:
-    struct Step {
-        bool done;
-        double x, y;
-    };
-    ClickScript(CCadWindow& window, std::vector<Step> steps)
-        : m_window(window), m_steps(steps.begin(), steps.end()) {
-        Create(nullptr, "script", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-        SetTimer(1, 1, nullptr);
-    }
-    void OnTimer(UINT_PTR) override {
-        if (!cadPointInput().waiting)
-            return;
-        if (m_steps.empty()) {
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        const Step s = m_steps.front();
-        m_steps.pop_front();
-        if (s.done) {
-            m_window.Engine().ExecuteCommandLine("#DONE");
-            return;
-        }
-        const LPARAM at =
-            MAKELPARAM(static_cast<WORD>(std::lround(200 + s.x)), static_cast<WORD>(std::lround(150 - s.y)));
-        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
-        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-        m_window.SendMessage(WM_LBUTTONUP, 0, at);
-    }
-
-private:
-    CCadWindow& m_window;
-    std::deque<Step> m_steps;
-};
-
-ClickScript::Step At(double x, double y) {
-    return {false, x, y};
+// The pixel of a world point in a unit view.
+CPoint At(double x, double y) {
+    return CPoint(static_cast<int>(std::lround(200 + x)), static_cast<int>(std::lround(150 - y)));
 }
-const ClickScript::Step kDone{true, 0, 0};
 
 class SurveyClickTest : public WindowTest {
 public:
@@ -83,15 +46,7 @@ public:
         WindowTest::TearDown();
     }
     tCadEngine& Engine() { return Window().Engine(); }
-    std::vector<std::uint8_t*> Elements(int type) {
-        std::vector<std::uint8_t*> out;
-        tVirtualDrawing& d = Engine().GetVirtualDrawing();
-        std::uint8_t* p = d.CurrentObject() + kPatternHeaderLength;
-        for (std::uint8_t* end = d.CurrentObjectEnd(); p < end; p += cadGet<std::int32_t>(p, 0))
-            if (tRecordHeader(p).GetType() == type)
-                out.push_back(p);
-        return out;
-    }
+    std::vector<FoundElement> Elements(int type) { return FindCurrentElements(Engine(), type); }
     std::pair<double, double> Drawn(double x, double y) {
         Engine().WorldToDrawing(x, y);
         return {x, y};
@@ -107,18 +62,20 @@ public:
 };
 
 TEST_F(SurveyClickTest, SurveyDimensionFromClicks) {
-    ClickScript script(Window(), {At(0, 0), At(40, 30), At(40, -10)});
+    ClickFeeder feed(Window(), {At(0, 0), At(40, 30), At(40, -10)});
     EXPECT_EQ(Engine().Commands().InvokeVerb("SURVEYDM", "", false), 2);
     const auto texts = Elements(kRecText);
     ASSERT_EQ(texts.size(), 4u);
-    ExpectAt(texts[0], TextLayout::kX, 20, 15);
-    ExpectAt(texts[2], TextLayout::kX, 40, 10);
-    EXPECT_EQ(texts[1][TextLayout::kLorg], 6);
-    EXPECT_EQ(cadGet<std::int16_t>(texts[2], TextLayout::kAngle), 900);  // south, kept upright
+    ExpectAt(texts[0].data(), TextLayout::kX, 20, 15);
+    ExpectAt(texts[2].data(), TextLayout::kX, 40, 10);
+    EXPECT_EQ(texts[1].data()[TextLayout::kLorg], 6);
+    EXPECT_EQ(cadGet<std::int16_t>(texts[2].data(), TextLayout::kAngle), 900);  // south, kept upright
     // The last leg is the undo step kept: the object before it held the first leg's texts.
     ASSERT_EQ(Engine().GetUndo().size(), 1u);
+    tVirtualDrawing& d = Engine().GetVirtualDrawing();
     EXPECT_EQ(static_cast<std::ptrdiff_t>(Engine().GetUndo().back().size()),
-              texts[2] - Engine().GetVirtualDrawing().CurrentObject());
+              d.CurrentObjectEnd() - d.CurrentObject() - static_cast<std::ptrdiff_t>(texts[2].bytes.size()) -
+                  static_cast<std::ptrdiff_t>(texts[3].bytes.size()));
 }
 
 TEST_F(SurveyClickTest, BalloonWithALeaderFromClicks) {
@@ -130,19 +87,19 @@ TEST_F(SurveyClickTest, BalloonWithALeaderFromClicks) {
     const float height = static_cast<float>(Engine().WorldToDrawingLength(10) / 10000.0);
     cadPut(Engine().GetDrawingState().GetTextDefault(), TextDefaultLayout::kHeight, height);
     uiQueueAnswer(IDOK, "B7");
-    ClickScript script(Window(), {At(0, 0), At(60, 0), At(60, 40), kDone, kDone});
+    ClickFeeder feed(Window(), {At(0, 0), At(60, 0), At(60, 40)});
     EXPECT_EQ(Engine().Commands().InvokeVerb("BALLOON", "", false), 1);
     const auto texts = Elements(kRecText);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(TextOf(texts[0]), "B7");
+    EXPECT_EQ(TextOf(texts[0].data()), "B7");
     const auto lines = Elements(kRecLine);
     ASSERT_EQ(lines.size(), 1u);
-    ExpectAt(lines[0], LineLayout::kX1, 8, 0);
-    ExpectAt(lines[0], LineLayout::kX2, 60, 0);
+    ExpectAt(lines[0].data(), LineLayout::kX1, 8, 0);
+    ExpectAt(lines[0].data(), LineLayout::kX2, 60, 0);
     const auto arrows = Elements(kRecArrow);
     ASSERT_EQ(arrows.size(), 1u);
-    ExpectAt(arrows[0], ArrowLayout::kX1, 60, 0);
-    ExpectAt(arrows[0], ArrowLayout::kX2, 60, 40);
+    ExpectAt(arrows[0].data(), ArrowLayout::kX1, 60, 0);
+    ExpectAt(arrows[0].data(), ArrowLayout::kX2, 60, 40);
     EXPECT_EQ(Window().Cursor().RubberShape(), kRubberOff);
     EXPECT_EQ(Window().Cursor().Get16(CursorLayout::kDeliverOnExit), 0);
     EXPECT_EQ(cadBalloonLabel(), "B8");
@@ -158,13 +115,13 @@ TEST_F(SurveyClickTest, LabelColumnStartedNearATextContinuesBelowIt) {
     uiQueueAnswer(CYesNoDlg::kOtherAnswer);  // yes: a table
     uiQueueAnswer(IDOK, "%.0f %.0f");
     uiQueueAnswer(IDOK, "5 -6");
-    ClickScript script(Window(), {At(22, 19), At(5, -6)});
+    ClickFeeder feed(Window(), {At(22, 19), At(5, -6)});
     EXPECT_EQ(Engine().Commands().InvokeVerb("LABCOORD", "", false), 0);
     const auto texts = Elements(kRecText);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(TextOf(texts[1]), "5 -6");
-    EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kX), anchor.first, 1e-6);
-    EXPECT_NEAR(cadGet<double>(texts[1], TextLayout::kY), anchor.second - step, 1e-6);
+    EXPECT_EQ(TextOf(texts[1].data()), "5 -6");
+    EXPECT_NEAR(cadGet<double>(texts[1].data(), TextLayout::kX), anchor.first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(texts[1].data(), TextLayout::kY), anchor.second - step, 1e-6);
 }
 
 // A window of its own size.
@@ -195,7 +152,8 @@ TEST_F(SurveyPictureTest, LotWithSurveyTextsLabelsAndBalloons) {
     EXPECT_EQ(commands.InvokeVerb("SURVEYDM", "[20,20] [180,30] [170,140] [30,120] [20,20] [#]", false), 4);
     commands.InvokeVerb("LABCOORD", "N \"%.2f, %.2f\" [180,30] ! [170,140] ! [#]", false);
     EXPECT_EQ(commands.InvokeVerb(
-                  "LABCOORD", "Y \"P001      %s        %s\" [195,110] 1 [20,20] ! [180,30] ! [170,140] ! [#]", false),
+                  "LABCOORD", "Y \"P001      %s        %s\" [195,110] 1 [20,20] ! [180,30] ! [170,140] ! [#]",
+                  false),
               3);
     EXPECT_EQ(commands.InvokeVerb("BALLOON",
                                   "[100,175] ! [100,130] [95,90] [#] [135,175] ! [145,120] [#] [#]", false),
@@ -215,7 +173,8 @@ TEST_F(SurveyPictureTest, LotWithSurveyTextsLabelsAndBalloons) {
     // The first balloon's circle crosses the row of its centre in the arrow pen.
     const auto arcs = Elements(kRecArc);
     ASSERT_EQ(arcs.size(), 3u);
-    double ex = cadGet<double>(arcs[0], ArcLayout::kStartX), ey = cadGet<double>(arcs[0], ArcLayout::kStartY);
+    double ex = cadGet<double>(arcs[0].data(), ArcLayout::kStartX),
+           ey = cadGet<double>(arcs[0].data(), ArcLayout::kStartY);
     int X = 0, Y = 0;
     w.GetVPort()->WorldToScreen(ex, ey, X, Y);
     CClientDC dc(&w);

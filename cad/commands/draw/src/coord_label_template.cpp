@@ -73,59 +73,47 @@ bool ReadPlaceholder(const std::string& format, std::size_t& i, tPlaceholder& p)
     return p.conversion == 'f' || p.conversion == 'd';
 }
 
-// A number as the numeric placeholders write it.
-std::string FormatNumber(const tPlaceholder& p, double value) {
-    char digits[512];
-    std::to_chars_result r{};
-    bool negative = std::signbit(value);
-    if (p.conversion == 'd') {
-        const long long whole = std::llround(value);
-        negative = whole < 0;
-        r = std::to_chars(
-            digits, digits + sizeof digits,
-            whole < 0 ? -static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole));
-        std::string body(digits, r.ptr);
-        if (p.precision >= 0 && static_cast<int>(body.size()) < p.precision)
-            body.insert(0, static_cast<std::size_t>(p.precision) - body.size(), '0');
-        if (p.precision == 0 && whole == 0)
-            body.clear();
-        std::string sign = negative ? "-" : p.plus ? "+" : p.space ? " " : "";
-        const std::size_t length = sign.size() + body.size();
-        const std::size_t width = static_cast<std::size_t>(p.width);
-        if (length >= width)
-            return sign + body;
-        if (p.left)
-            return sign + body + std::string(width - length, ' ');
-        if (p.zero && p.precision < 0)
-            return sign + std::string(width - length, '0') + body;
-        return std::string(width - length, ' ') + sign + body;
-    }
-    const int precision = p.precision < 0 ? 6 : p.precision;
-    if (!std::isfinite(value)) {
-        std::string body = std::isnan(value) ? "nan" : "inf";
-        std::string sign = negative && !std::isnan(value) ? "-" : p.plus ? "+" : p.space ? " " : "";
-        const std::size_t length = sign.size() + body.size(), width = static_cast<std::size_t>(p.width);
-        if (length >= width)
-            return sign + body;
-        return p.left ? sign + body + std::string(width - length, ' ')
-                      : std::string(width - length, ' ') + sign + body;
-    }
-    r = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, precision);
-    if (r.ec != std::errc())
-        return {};
-    std::string body(digits, r.ptr);
-    if (p.alternate && precision == 0)
-        body += '.';
-    std::string sign = negative ? "-" : p.plus ? "+" : p.space ? " " : "";
+// The sign and digits widened to the placeholder's width: blanks on the
+// left, or on the right for '-', or zeros after the sign where they may go.
+std::string Widen(const tPlaceholder& p, bool negative, const std::string& body, bool zerosAllowed) {
+    const std::string sign = negative ? "-" : p.plus ? "+" : p.space ? " " : "";
     const std::size_t length = sign.size() + body.size();
     const std::size_t width = static_cast<std::size_t>(p.width);
     if (length >= width)
         return sign + body;
     if (p.left)
         return sign + body + std::string(width - length, ' ');
-    if (p.zero)
+    if (p.zero && zerosAllowed)
         return sign + std::string(width - length, '0') + body;
     return std::string(width - length, ' ') + sign + body;
+}
+
+// A number as the numeric placeholders write it.
+std::string FormatNumber(const tPlaceholder& p, double value) {
+    char digits[512];
+    if (p.conversion == 'd') {
+        const long long whole = std::llround(value);
+        const auto magnitude =
+            whole < 0 ? -static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude);
+        std::string body(digits, r.ptr);
+        if (p.precision >= 0 && static_cast<int>(body.size()) < p.precision)
+            body.insert(0, static_cast<std::size_t>(p.precision) - body.size(), '0');
+        if (p.precision == 0 && whole == 0)
+            body.clear();
+        return Widen(p, whole < 0, body, p.precision < 0);
+    }
+    if (!std::isfinite(value))
+        return Widen(p, std::signbit(value) && !std::isnan(value), std::isnan(value) ? "nan" : "inf", false);
+    const int precision = p.precision < 0 ? 6 : p.precision;
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, precision);
+    if (r.ec != std::errc())
+        return {};
+    std::string body(digits, r.ptr);
+    if (p.alternate && precision == 0)
+        body += '.';
+    return Widen(p, std::signbit(value), body, true);
 }
 
 INI_LIST* Settings() {
