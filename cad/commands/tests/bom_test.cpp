@@ -104,6 +104,10 @@ TEST_F(BomTest, TheLayoutsOfATwoAttributeTemplate) {
         EXPECT_EQ(Write(c.separator, c.fieldNames), 1);
         EXPECT_EQ(Lines(), c.lines);
     }
+    // A lone empty number still reads back as one value.
+    Template("QTY N 1\n");
+    EXPECT_EQ(Write(kBomComma), 1);
+    EXPECT_EQ(Lines(), std::vector<std::string>{"\"\""});
     EXPECT_EQ(Shown("MessageBox").back(), "Bom file " + m_output + " produced with 1 items");
 }
 

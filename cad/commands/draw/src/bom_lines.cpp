@@ -150,6 +150,9 @@ void tBomState::LayOut(bool names) {
             const tBomAttribute& a = attributes[i];
             AppendField(line, names ? a.name : a.value, a.numeric != 0, sep);
         }
+        // A line of one empty value would read back as no value at all.
+        if (line.empty() && attributes.size() == 1)
+            line = "\"\"";
     } else if (separator == kBomFixed) {
         line.assign(static_cast<std::size_t>(lineLength), ' ');
         std::size_t column = 0;
