@@ -9,8 +9,8 @@
 #include "cad/base/flash_message.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
-#include "cad/base/round_to_decimals.h"
 #include "cad/draw/coord_label_template.h"
+#include "cad/draw/dimension_commands.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/immediate_adds.h"
@@ -249,15 +249,12 @@ std::int32_t cadSurveyDimension(tCadEngine& engine) {
     double px = 0, py = 0;
     if (cadGetEntryPoint(engine, "Enter first point", px, py) != 0)
         return 0;
-    const int decimals = cadGet<std::int16_t>(engine.GetDrawingState().GetDrawingDefaults(),
-                                              AngleTextLayout::kDistanceDecimals);
     std::int32_t legs = 0;
     for (;;) {
         double x = 0, y = 0;
         if (cadGetEntryPoint(engine, "Enter next point", x, y) != 0)
             break;
-        const double distance =
-            cadRoundToDecimals(engine.DrawingToWorldLength(cadDistance(px, py, x, y)), decimals);
+        const double distance = cadMeasureDimensionLength(engine, cadDistance(px, py, x, y));
         const double direction = std::atan2(y - py, x - px) / kRadiansPerDegree;
         const tLegTexts texts = LegTexts(engine, distance, direction);
 
