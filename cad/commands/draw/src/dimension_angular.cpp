@@ -207,7 +207,13 @@ std::int32_t cadAngularDimensionCommand(tCadEngine& engine) {
     std::uint8_t* dim = LastElement(engine);
     tCadView* view = cadViewOf(engine);
 
+    // The figure shown between picks goes before the cursor moves or changes its band.
+    const auto hideBand = [&] {
+        if (view != nullptr)
+            cadDrag(*view, cursor.X(), cursor.Y(), 0);
+    };
     if (prompts.AskYesNo("satisfied with arc radius?", 1) == 0) {
+        hideBand();
         cursor.SetRubberCircle();
         cursor.SetPosition(in.centre.x, in.centre.y);
         CadVector p;
@@ -233,6 +239,7 @@ std::int32_t cadAngularDimensionCommand(tCadEngine& engine) {
         const CadVector placed = Polar(in.centre, defaults.GetOvershoot() * kDimensionUnit + r, middle);
         Put(dim, AngularDimLayout::kTextX, placed);
         engine.DrawElement(dim);
+        hideBand();
         cursor.SetPosition(placed.x, placed.y);
         if (view != nullptr) {
             // The text's extent line, kept in the record by the renderer, is what follows the cursor.

@@ -91,10 +91,12 @@ void SkipLineYes() {
     tMacroState& state = cadMacroState();
     if (!state.MacroLineVerb || !state.TextActive || state.TextPos == nullptr)
         return;
-    if (*state.TextPos != 'Y' && *state.TextPos != 'y')
-        return;
-    const char* p = state.TextPos + 1;
+    const char* p = state.TextPos;
     while (*p == ' ')
+        ++p;
+    if (*p != 'Y' && *p != 'y')
+        return;
+    for (++p; *p == ' ';)
         ++p;
     state.TextPos = p;
 }
