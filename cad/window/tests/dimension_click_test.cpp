@@ -41,6 +41,10 @@ class DimensionClickTest : public WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
+        Window();
+        // What the new window has queued (its first size and paint) goes before the view is set.
+        for (int i = 0; i < 3; ++i)
+            PeekAndPump();
         UnitView();
         tDimensionDefault d(cadDimensionDefaultRecord(Engine()));
         d.SetWitnessPen(kWitnessPen);
