@@ -341,6 +341,25 @@ TEST_F(SurveyTest, FieldLabelsLineUpAndTheIncrementFieldCountsOn) {
     EXPECT_EQ(UndoTexts(), 3u);
 }
 
+TEST_F(SurveyTest, FieldsSplitAtRunsOfBlanksOnly) {
+    GetAllPaths()->Settings()->SetString("COORDTABLE", "FORMAT", "P001\tX   %s %s");
+    uiQueueAnswer(IDOK, "2");
+    tCoordLabelTemplate labels(Engine());
+    EXPECT_EQ(labels.FormatFields(), (std::vector<std::string>{"P001\tX", "%s", "%s"}));
+    EXPECT_EQ(labels.Gaps(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(Ini("INCREMENT_FIELD"), "2");
+    labels.SetLabelText("  a  b\tc   ");
+    EXPECT_EQ(labels.LabelFields(), (std::vector<std::string>{"a", "b\tc"}));
+    // Offsets count the format's characters: a right-aligned field ends at its own end.
+    const struct {
+        int field;
+        bool right;
+        int offset;
+    } cases[] = {{0, true, 0}, {1, false, 9}, {1, true, 11}, {2, false, 12}, {2, true, 14}};
+    for (const auto& c : cases)
+        EXPECT_EQ(labels.FieldOffset(c.field, c.right), c.offset) << c.field << c.right;
+}
+
 TEST_F(SurveyTest, TwoPlaceholderFieldsEndAtThePointAndSevenCharactersOn) {
     cadPut(TextDefault(), TextDefaultLayout::kWidth, 0.0f);
     cadPut(TextDefault(), TextDefaultLayout::kHeight, 10.0f);

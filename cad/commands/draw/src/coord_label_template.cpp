@@ -260,10 +260,6 @@ const std::string& tCoordLabelTemplate::GetFormat() {
     return SharedFormat();
 }
 
-void tCoordLabelTemplate::SetFormat(const std::string& format) {
-    SharedFormat() = format;
-}
-
 void tCoordLabelTemplate::SplitFormat() {
     m_gaps.clear();
     m_formatFields = SplitFields(SharedFormat(), &m_gaps);

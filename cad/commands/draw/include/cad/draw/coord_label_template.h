@@ -62,7 +62,6 @@ public:
 
     // The label format shared by every template of the process.
     static const std::string& GetFormat();
-    static void SetFormat(const std::string& format);
 
     // The format's fields and the blanks between them.
     void SplitFormat();
@@ -78,7 +77,6 @@ public:
     // increment field advanced; nothing without an increment field.
     void AdvanceFormat();
 
-    int IncrementField() const { return m_incrementField; }
     const std::vector<int>& Gaps() const { return m_gaps; }
     const std::vector<std::string>& FormatFields() const { return m_formatFields; }
     const std::vector<std::string>& LabelFields() const { return m_labelFields; }
