@@ -3,7 +3,6 @@
 // it, a cramped text moved by the menus, and the angular dimension's radius
 // and text dragged after it is added.
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "cad/macro/yes_no_dlg.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/dimension_draw.h"
-#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -24,9 +22,9 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
 #include "click_feeder.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -213,12 +211,8 @@ class DimensionPictureTest : public WindowTest {};
 
 TEST_F(DimensionPictureTest, EveryKindIsDrawnInTheWitnessPen) {
     CCadWindow& w = Window(480, 320);
-    w.Renderer().SetShowPaperBorder(false);
+    ShowWorldCentred(w, 480);
     tCadEngine& engine = w.Engine();
-    double cx = 0, cy = 0;
-    engine.WorldToDrawing(cx, cy);
-    View(480 / engine.DrawingToWorldLength(1.0), cx, cy);
-    w.GetVPort()->UpdateFromClient();
     // Sizes of a dimension in world units: text 9, arrows 7 by 3, witness gap 2 and overshoot 3.
     const auto paper = [&](double world) { return engine.WorldToDrawingLength(world) / kDimensionUnit; };
     tDimensionDefault d(cadDimensionDefaultRecord(engine));
@@ -241,21 +235,9 @@ TEST_F(DimensionPictureTest, EveryKindIsDrawnInTheWitnessPen) {
           "ADIM N Y [30,100] ! Y Y"})
         engine.ExecuteCommandLine(line);
     w.Refresh();
-    const std::filesystem::path png = m_folder / "dimension_commands.png";
-    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
-    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    CClientDC dc(&w);
-    const tDC pens(&dc, nullptr);
-    // Pixels of the witness pen near a world point.
-    auto near = [&](int x, int y) {
-        int found = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                found += dc.GetPixel(240 + x + dx, 160 - y + dy) == pens.PenColour(4) ? 1 : 0;
-        return found;
-    };
+    ASSERT_TRUE(SavePicture(w, m_folder, "dimension_commands.png"));
+    WorldPixels pixels(w, 480, 320);
+    const auto near = [&](int x, int y) { return pixels.Near(x, y, 4); };
     EXPECT_GT(near(-210, -95), 0);  // the horizontal dimension line
     EXPECT_GT(near(-45, -50), 0);   // the vertical one
     EXPECT_GT(near(-150, 60), 0);   // an ordinate's witness line
