@@ -159,7 +159,7 @@ TEST_F(SurveyTest, DimensionTextsFollowTheSurveyLayoutAndOrientation) {
     } cases[] = {
         {1, 0, 135, "B", "D", -450},   {0, 0, 135, "B", "D", 1350},       {1, 1, 135, "D", "B", -450},
         {1, 2, 135, "B  D", "", -450}, {1, 3, 135, "D", "", -450},        {1, 3, -135, "D", "", 450},
-        {1, 3, 45, "D", "", 450},      {1, 7, 135, "keep", "keep", -450},
+        {1, 3, 45, "D", "", 450},      {1, 7, 135, "keep", "keep", -450}, {0, 3, 495, "D", "", 1350},
     };
     for (const auto& c : cases) {
         SetSurvey(c.upright, c.layout);
@@ -179,6 +179,13 @@ TEST_F(SurveyTest, DimensionTextsFollowTheSurveyLayoutAndOrientation) {
         EXPECT_EQ(first, expand(c.first)) << c.layout;
         EXPECT_EQ(second, expand(c.second)) << c.layout;
         EXPECT_EQ(angle, c.angle) << c.direction;
+    }
+    // Any number a macro gives turns into an angle of the record's range.
+    for (double direction : {-1e300, 1e300, std::nan("")}) {
+        std::string first, second;
+        int angle = 99999;
+        cadFormatDimensionTexts(Engine(), 12.5, direction, first, second, angle);
+        EXPECT_LE(std::abs(angle), 3600) << direction;
     }
 }
 

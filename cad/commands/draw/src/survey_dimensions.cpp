@@ -47,6 +47,9 @@ struct tLegTexts {
 };
 
 tLegTexts LegTexts(tCadEngine& engine, double distance, double direction) {
+    // A direction a macro gives may be any number: whole turns taken off, so
+    // that its tenths of a degree fit the angle.
+    direction = std::isfinite(direction) ? std::fmod(direction, 360.0) : 0.0;
     tDrawingState& state = engine.GetDrawingState();
     const std::uint8_t* dim = state.GetRecord(kRecDimDefault);
     tLegTexts texts;
