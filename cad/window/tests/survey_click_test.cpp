@@ -1,8 +1,6 @@
 // SURVEYDM, LABCOORD and BALLOON driven by clicks into a real window, their
 // texts answered through the user's dialogs.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -165,11 +164,7 @@ TEST_F(SurveyPictureTest, LotWithSurveyTextsLabelsAndBalloons) {
     Engine().WorldToDrawing(x1, y1);
     Engine().WorldToDrawing(x2, y2);
     w.ZoomTo(x2 - x1, (x1 + x2) / 2, (y1 + y2) / 2);
-    const std::filesystem::path png = m_folder / "survey_labels_balloons.png";
-    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
-    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(SavePicture(w, m_folder, "survey_labels_balloons.png"));
     // The first balloon's circle crosses the row of its centre in the arrow pen.
     const auto arcs = Elements(kRecArc);
     ASSERT_EQ(arcs.size(), 3u);
