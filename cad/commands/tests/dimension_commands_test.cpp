@@ -3,12 +3,14 @@
 // dimension records' text bound.
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "cad/base/all_paths.h"
+#include "cad/base/compiled_operands.h"
 #include "cad/base/macro_state.h"
 #include "cad/draw/dimension_commands.h"
 #include "cad/engine/dimension_adding.h"
@@ -362,6 +364,56 @@ TEST_F(DimensionCommandsTest, TextPlacedApartPutsTheArrowOnItsSide) {
         EXPECT_EQ(dims[0][LinearDimLayout::kArrow2], 0);
         ExpectPoint(W(dims[0].data(), RadialDimLayout::kRimX), c.rim.x, c.rim.y);
     }
+}
+
+// A running compiled macro's answers: texts and numbers in the order asked.
+class CompiledAnswers : public tCompiledOperands {
+public:
+    CompiledAnswers(std::deque<std::string> texts, std::deque<double> numbers)
+        : m_texts(std::move(texts)), m_numbers(std::move(numbers)) {}
+    int ReadString(std::string& text) override { return Take(m_texts, text); }
+    int ReadNumber(double& value) override { return Take(m_numbers, value); }
+    int ReadYesNo(bool&) override { return -1; }
+    bool TakeKeepDefault() override { return false; }
+    bool TakeMessageAnswer() override { return false; }
+
+private:
+    template <typename T>
+    static int Take(std::deque<T>& from, T& to) {
+        if (from.empty())
+            return -1;
+        to = from.front();
+        from.pop_front();
+        return 0;
+    }
+    std::deque<std::string> m_texts;
+    std::deque<double> m_numbers;
+};
+
+// Without typed answers a cramped text is moved by the menus, which a
+// compiled macro answers with their first item (up, left) without reading it.
+TEST_F(DimensionCommandsTest, ACompiledMacroMovesACrampedTextUpAndLeft) {
+    tDimensionDefault d = Defaults();
+    d.SetArrowWidth(10);  // two world units are too short for the arrows
+    d.CopyTo(cadDimensionDefaultRecord(Engine()));
+    CompiledAnswers macro({"C", "AB"}, {0, 20, 0, 0, 2, 0});
+    tMacroState& state = cadMacroState();
+    state.CompiledOperands = &macro;
+    state.CompiledRunning = 1;
+    const int added = Run("HDIM", "");
+    state.CompiledRunning = 0;
+    state.CompiledOperands = nullptr;
+    EXPECT_EQ(added, 1);
+    const auto dims = Dimensions();
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(Text(dims[0]), "AB");
+    // Nothing lays a text out without a window: a character is as wide as the text is high.
+    const double width = 3 * Defaults().GetTextHeight() * 10000;  // at least three characters
+    const float arrow = cadGet<float>(Engine().GetDrawingState().GetRecord(kRecArrowDefaults),
+                                      ArrowLayout::kHeadLength - ArrowLayout::kStyle);
+    const double along = WorldLength(width / 2 + arrow * 1.5 * 10000) + 1;
+    ExpectPoint(W(dims[0].data(), LinearDimLayout::kX3), 1 - along, 20 + Step());
+    EXPECT_TRUE(Shown("Menu").empty());
 }
 
 // The lines a macro dump writes for dimensions rebuild them, even in the

@@ -111,12 +111,16 @@ char CrampedMenu(tCadEngine& engine, const char* items, const char letters[3]) {
 }
 
 // The width of the text in the dimension style, measured by the window's
-// renderer (or one of the drawing's own when it has no window).
-double TextWidth(tCadEngine& engine, const std::string& text, const CadVector& at) {
-    if (tCadView* view = cadViewOf(engine))
-        return view->Renderer().DimensionTextWidth(text.c_str(), at.x, at.y);
-    tRenderer renderer(engine);
-    return renderer.DimensionTextWidth(text.c_str(), at.x, at.y);
+// renderer. A drawing without a window has no view to lay a text out in: its
+// width is taken as one text height a character.
+double TextWidth(tCadEngine& engine, const std::string& text, const CadVector& at, int characters) {
+    if (tCadView* view = cadViewOf(engine)) {
+        const double width = view->Renderer().DimensionTextWidth(text.c_str(), at.x, at.y);
+        if (std::isfinite(width))
+            return width;
+    }
+    const tDimensionDefault d(cadDimensionDefaultRecord(engine));
+    return characters * d.GetTextHeight() * kDimensionUnit;
 }
 
 struct tLinearLoop {
@@ -159,12 +163,12 @@ struct tLinearLoop {
         if (cadMacroState().TypedAheadLeft())
             return middle;
         const tDimensionDefault d(cadDimensionDefaultRecord(engine));
-        double width = TextWidth(engine, text, textAt);
-        if (!(0.95 * length < width || 2.5 * d.GetArrowWidth() * kDimensionUnit > length))
-            return middle;
         short longest = 0;
         cadCountTextLines(text.c_str(), &longest);
         const int characters = std::max<int>(1, longest);
+        double width = TextWidth(engine, text, textAt, characters);
+        if (!(0.95 * length < width || 2.5 * d.GetArrowWidth() * kDimensionUnit > length))
+            return middle;
         tCursor cursor = CursorOf(engine);
         const CadVector was{cursor.X(), cursor.Y()};
         CadVector at = middle;
