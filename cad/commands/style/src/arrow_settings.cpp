@@ -1,6 +1,7 @@
 #include "cad/style/arrow_settings.h"
 
 #include <cstring>
+#include <vector>
 
 #include "cad/store/drawing_document.h"
 #include "cad/store/pattern_header.h"
@@ -13,9 +14,7 @@ namespace {
 
 struct tArrowWalk {
     tPatternWalk walk;
-    std::uint8_t* block = nullptr;
     int count = 0;
-    bool found = false;
 };
 
 bool IsSelectedArrow(const std::uint8_t* e) {
@@ -37,21 +36,6 @@ void CountVisit(tPatternWalk* walk) {
     });
 }
 
-void CollectVisit(tPatternWalk* walk) {
-    auto& w = *reinterpret_cast<tArrowWalk*>(walk);
-    if (tPatternHeader(walk->object).GetMark() != 1)
-        return;
-    cadForEachElement(walk->object, [&](std::uint8_t* e) {
-        if (IsSelectedArrow(e)) {
-            std::memcpy(w.block, e + ArrowBlockLayout::kInArrow, kArrowDefaultsLength);
-            w.found = true;
-        }
-        return true;
-    });
-    if (w.found)
-        walk->continueCode = -1;
-}
-
 }  // namespace
 
 int cadCountSelectedArrows(tDrawingDocument& engine) {
@@ -62,11 +46,11 @@ int cadCountSelectedArrows(tDrawingDocument& engine) {
 }
 
 bool cadCollectSelectedArrows(tDrawingDocument& engine, std::uint8_t* block) {
-    tArrowWalk w;
-    StartWalk(w);
-    w.block = block;
-    engine.ForEachPattern(CollectVisit, &w.walk);
-    return w.found;
+    std::vector<std::uint8_t> arrow;
+    if (!cadCopyLastSelectedElement(engine, kRecArrow, arrow) || arrow.size() < kArrowLength)
+        return false;
+    std::memcpy(block, arrow.data() + ArrowBlockLayout::kInArrow, kArrowDefaultsLength);
+    return true;
 }
 
 void cadApplyArrowSettings(tDrawingDocument& engine, const std::uint8_t* block) {

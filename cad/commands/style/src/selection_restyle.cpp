@@ -34,7 +34,39 @@ void RestyleVisit(tPatternWalk* walk) {
     engine.DrawObject(object);
 }
 
+struct tLastSelected {
+    tPatternWalk walk;
+    int type = 0;
+    std::vector<std::uint8_t>* found = nullptr;
+    bool any = false;
+};
+
+void LastSelectedVisit(tPatternWalk* walk) {
+    auto& w = *reinterpret_cast<tLastSelected*>(walk);
+    if (tPatternHeader(walk->object).GetMark() != 1)
+        return;
+    cadForEachElement(walk->object, [&](std::uint8_t* e) {
+        if (cadRecordType(e) == w.type && cadRecordMark(e) == 1) {
+            w.found->assign(e, e + cadRecordLength(e));
+            w.any = true;
+        }
+        return true;
+    });
+    if (w.any)
+        walk->continueCode = -1;
+}
+
 }  // namespace
+
+bool cadCopyLastSelectedElement(tDrawingDocument& engine, int type, std::vector<std::uint8_t>& found) {
+    tLastSelected w;
+    w.walk.kindFilter = 1;
+    w.walk.changeableOnly = 1;
+    w.type = type;
+    w.found = &found;
+    engine.ForEachPattern(LastSelectedVisit, &w.walk);
+    return w.any;
+}
 
 void cadRestyleSelection(tDrawingDocument& engine, const std::function<void(std::uint8_t* element)>& change) {
     tPatternWalk walk;

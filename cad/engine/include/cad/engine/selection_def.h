@@ -45,6 +45,7 @@ public:
         kHatchOnly,
         kValueCount
     };
+    static constexpr std::size_t kMaxFragment = 200;
     tSelectionDef() { Reset(); }
     // Every kind, every text and every property selectable (hatch and
     // non-hatch too), every other value 0 and no fragment.
@@ -52,8 +53,10 @@ public:
 
     std::int32_t Get(Value v) const { return m_values[v]; }
     void Set(Value v, std::int32_t value) { m_values[v] = value; }
-    // The text a text must contain while match text is set (upper case, at most 100 characters).
+    // The text a text must contain while match text is set (upper case, at most 200 characters).
     const std::string& Fragment() const { return m_fragment; }
+    // Sets it from typed text: upper-cased and cut to 200 characters.
+    void SetFragment(const std::string& text);
 
 private:
     std::array<std::int32_t, kValueCount> m_values{};

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "cad/base/cad_export.h"
 
@@ -14,3 +15,9 @@ class tDrawingDocument;
 // erased and drawn again, and the drawing is marked changed.
 CAD_EXPORT void cadRestyleSelection(tDrawingDocument& engine,
                                     const std::function<void(std::uint8_t* element)>& change);
+
+// The last selected element (mark 1) of a record type in the first selected
+// object (mark 1) that holds one, copied whole into found; the visit stops
+// after that object. False, found untouched, when there is none.
+CAD_EXPORT bool cadCopyLastSelectedElement(tDrawingDocument& engine, int type,
+                                           std::vector<std::uint8_t>& found);
