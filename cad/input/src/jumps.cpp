@@ -382,7 +382,7 @@ tNearElement cadNearestOfKind(tCadView& window, double x, double y, double halfW
         const double d = cadDistance(ox, oy, x, y);
         if (d <= halfWidth && d < best) {
             best = d;
-            found = tNearElement{3, seg.x1, seg.y1, seg.x2, seg.y2};
+            found = tNearElement{3, seg.x1, seg.y1, seg.x2, seg.y2, 0, 0, 0, d};
         }
     }
     for (const Arc& a : s.arcs) {
@@ -391,7 +391,7 @@ tNearElement cadNearestOfKind(tCadView& window, double x, double y, double halfW
         const double d = cadDistance(ox, oy, x, y);
         if (d <= halfWidth && d < best) {
             best = d;
-            found = tNearElement{4, 0, 0, 0, 0, a.cx, a.cy, a.Radius()};
+            found = tNearElement{4, 0, 0, 0, 0, a.cx, a.cy, a.Radius(), d};
         }
     }
     return found;
@@ -588,6 +588,21 @@ bool cadNearestGeometryLine(tCadView& window, double x, double y, double& angle)
         }
     }
     return best < kNone;
+}
+
+double cadNearestGeometryItem(tCadView& window, double x, double y, int& type, double g[3]) {
+    double best = 9.99e101;
+    type = 0;
+    for (const GeometryItem& item : GeometryItems(window, 0)) {
+        const double d = item.type == 52 ? std::abs(item.a * x + item.b * y - item.c)
+                                         : std::abs(cadDistance(x, y, item.a, item.b) - item.c);
+        if (d < best) {
+            best = d;
+            type = item.type;
+            g[0] = item.a, g[1] = item.b, g[2] = item.c;
+        }
+    }
+    return best;
 }
 
 bool cadNearestGeometryCircle(tCadView& window, double x, double y, double& cx, double& cy, double& radius) {

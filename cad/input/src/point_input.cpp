@@ -390,10 +390,10 @@ void tInputEngine::OnViewChange() {
     if (owner == &m_window)
         return;
     if (owner == nullptr || !cadIsOpenView(owner)) {
-        cadSnapState().Reset();
+        cadFreeSnapState();
         CancelInput();
     } else {
-        cadSnapState().Reset();
+        cadFreeSnapState();
         owner->Input().CancelInput();
     }
 }

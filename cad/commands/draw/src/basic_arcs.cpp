@@ -13,6 +13,7 @@
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/point_sets.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
@@ -39,6 +40,7 @@ void AddArc(tCadEngine& engine, double sx, double sy, double cx, double cy, doub
 
 std::int32_t cadArcCommand(tCadEngine& engine) {
     tCursor cursor = cadBasicCursor(engine);
+    cadSnapState().StartArc();
     std::int32_t added = 0;
     for (;;) {
         double p1[2], p2[2], p3[2];
@@ -74,6 +76,7 @@ std::int32_t cadArcCommand(tCadEngine& engine) {
 std::int32_t cadArcRadiusCommand(tCadEngine& engine) {
     std::int32_t added = 0;
     for (;;) {
+        cadSnapState().StartArc();
         double sx = 0, sy = 0, ex = 0, ey = 0;
         if (cadGetEntryPoint(engine, "Enter start point of arc", sx, sy) != 0 ||
             cadGetEntryPoint(engine, "Enter end point of arc", ex, ey) != 0)

@@ -14,6 +14,8 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/macro_prompts.h"
@@ -22,6 +24,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/value_format.h"
+#include "platform/ui/wnd.h"
 
 double cadDefaultRadius = 10.0;
 double cadDefaultDiameter = 2.0;
@@ -35,11 +38,29 @@ bool FeetAndInches(tCadEngine& engine) {
            kUnitsFeetInches;
 }
 
+// The cursor follows a point a snap corrected, unless a macro or typed-ahead text gives the points.
+void FollowCorrection(tCadEngine& engine, double pickedX, double pickedY, double x, double y) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr || !cadBasicInteractive() || (x == pickedX && y == pickedY))
+        return;
+    view->SetCursorPosition(x, y);
+    view->Input().JumpToCursor();
+}
+
+void WarnSnapInvalid(tCadEngine& engine) {
+    if (!cadBasicInteractive())
+        return;
+    tCadView* view = cadViewOf(engine);
+    cadWarningBox(view != nullptr ? view->HostWindow().m_hWnd : nullptr, "Tangent or Perp Snap invalid");
+}
+
 // The circle loop of CIR and CIR2P: a first point, then a second, each pair
-// one circle. twoPoints: the points are the ends of a diameter.
+// one circle. twoPoints: the points are the ends of a diameter, or with a
+// tangent snap two picks of a circle of a typed diameter.
 std::int32_t DrawCircles(tCadEngine& engine, bool twoPoints) {
     tSnapState& snaps = cadSnapState();
     snaps.Reset();
+    snaps.SetCircleFirstPoint(1);
     tTangentSuspension tangent(engine, " (Tangent Snap suspended for first click)");
     tangent.Suspend();
     const char* firstPrompt = twoPoints ? "Enter first point on circle" : "Enter center point of circle";
@@ -49,7 +70,9 @@ std::int32_t DrawCircles(tCadEngine& engine, bool twoPoints) {
         if (cadGetEntryPoint(engine, tangent.Prompt(firstPrompt).c_str(), fx, fy) != 0)
             break;
         cadBasicSetBand(engine, twoPoints ? kRubberDiameter : kRubberCircle, fx, fy);
-        snaps.Reset();
+        // The point's click fills the first slot.
+        snaps.StartCircle();
+        snaps.SetCircleFirstPoint(0);
         tangent.Resume();
         double sx = 0, sy = 0;
         const int ended = cadGetEntryPoint(engine, "Enter point on circle", sx, sy);
@@ -57,22 +80,47 @@ std::int32_t DrawCircles(tCadEngine& engine, bool twoPoints) {
         if (ended != 0)
             break;
         cadBeginCommand(engine);
-        double cx = fx, cy = fy, radius = std::hypot(sx - fx, sy - fy);
+        double cx = fx, cy = fy, radius = 0;
         if (twoPoints) {
-            cx = (fx + sx) / 2;
-            cy = (fy + sy) / 2;
-            radius /= 2;
-        }
-        if (radius < kSmallestCircleRadius) {
-            // A circle too small to see: CIR says so with the beep, CIR2P ends quietly.
-            if (!twoPoints)
+            const bool tangential = cadAnyTangentSnap() != 0;
+            radius = std::hypot(sx - fx, sy - fy) / 2;
+            if (tangential) {
+                double diameter = cadDefaultDiameter;
+                engine.Commands().Prompts().AskDistance("Tangent Circle by two points: Enter diameter",
+                                                        diameter);
+                radius = engine.WorldToDrawingLength(diameter) / 2;
+            }
+            if (radius < kSmallestCircleRadius)
+                break;
+            // The snap is the point's, so the point goes first: the centre comes back in it.
+            cx = sx, cy = sy;
+            if (cadResolveTangentCircle(cx, cy, fx, fy, radius) != 0) {
+                WarnSnapInvalid(engine);
+                tangent.Suspend();
+                snaps.SetCircleFirstPoint(1);
+                continue;
+            }
+        } else {
+            const double pickedX = sx, pickedY = sy;
+            if (cadResolveCircleSnap(cx, cy, sx, sy) != 0) {
+                WarnSnapInvalid(engine);
+                tangent.Suspend();
+                snaps.SetCircleFirstPoint(1);
+                continue;
+            }
+            FollowCorrection(engine, pickedX, pickedY, sx, sy);
+            radius = std::hypot(sx - fx, sy - fy);
+            if (radius < kSmallestCircleRadius) {
+                // A circle too small to see: CIR says so with the beep.
                 cadErrorBeep();
-            break;
+                break;
+            }
         }
         cadBasicDrawOnCurrentLayer(engine);
         if (cadAddDefaultCircle(engine, cx, cy, radius) == 0)
             ++added;
         tangent.Suspend();
+        snaps.SetCircleFirstPoint(1);
     }
     snaps.Reset();
     return added;
@@ -110,6 +158,7 @@ std::int32_t cadCircleTwoPointsCommand(tCadEngine& engine) {
 std::int32_t cadCircleDiametersCommand(tCadEngine& engine) {
     const std::string proposed = ProposedDiameter(engine);
     cadSnapState().Reset();
+    cadSnapState().SetCircleFirstPoint(1);
     tTangentSuspension tangent(engine, " (Tangent Snap suspended)");
     tangent.Suspend();
     const std::string prompt = tangent.Prompt("Circle center point");
@@ -130,6 +179,7 @@ std::int32_t cadCircleDiametersCommand(tCadEngine& engine) {
                 ++added;
         }
     }
+    cadSnapState().SetCircleFirstPoint(0);
     tangent.RestoreTangent();
     return added;
 }

@@ -95,6 +95,8 @@ std::int32_t cadArrowCommand(tCadEngine& engine) {
     const bool lockAtStart = cursor.Get16(L::kHold) != 0;
     cursor.Set16(L::kHold, 0);
     snaps.Restart();
+    // The leader takes the tangent snap at its tail too.
+    snaps.SetMode(1);
     const std::int32_t pen =
         cadGet<std::int32_t>(engine.GetDrawingState().GetRecord(kRecArrowDefaults), ArrowBlockLayout::kPen);
     std::int32_t added = 0;

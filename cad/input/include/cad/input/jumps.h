@@ -37,6 +37,7 @@ struct tNearElement {
     int kind = 0;  // 0 none, 3 a line (its two ends), 4 an arc (its circle)
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double cx = 0, cy = 0, radius = 0;
+    double distance = 0;  // from the point to the element
 };
 CAD_EXPORT tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth);
 // The same for one kind alone: 3 lines and polyline segments, 4 arcs (0 either).
@@ -46,6 +47,11 @@ CAD_EXPORT bool cadNearestGeometryLine(tCadView& window, double x, double y, dou
 // The construction circle nearest the point; false when there is none.
 CAD_EXPORT bool cadNearestGeometryCircle(tCadView& window, double x, double y, double& cx, double& cy,
                                          double& radius);
+
+// The construction line (type 52, g its normal form a x + b y = c) or circle
+// (53, g its centre and radius) nearest the point, and its distance;
+// 9.99e101 and type 0 when there is none.
+CAD_EXPORT double cadNearestGeometryItem(tCadView& window, double x, double y, int& type, double g[3]);
 
 // The snap of a snap letter applied to a point; false when the letter's
 // search found nothing. Letters without a search always succeed.

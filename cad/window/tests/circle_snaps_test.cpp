@@ -1,0 +1,114 @@
+// Circles whose point or picks come under the tangent and perpendicular
+// snaps: the circle touches the line, circle or construction item snapped to.
+#include <cmath>
+#include <vector>
+
+#include "cad/input/cursor.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/virtual_drawing.h"
+#include "cad/window/cad_app.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct Circle {
+    double cx, cy, r;
+};
+
+class CircleSnapsTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UnitView();
+        CCadWindow& w = Window();
+        w.gsSetLine(-50, 10, 50, 10);
+        w.gsAddPrim();
+        w.gsSetArc(25, 0, 20, 0, 25, 0, 0, 1, 0);  // a full circle of radius 5 about (20, 0)
+        w.gsAddPrim();
+        w.Cursor().SetSnapLetter('F');
+        m_existing = Circles().size();
+    }
+
+    // The circles added after the fixture's, in world units.
+    std::vector<Circle> Added() {
+        std::vector<Circle> all = Circles();
+        return std::vector<Circle>(all.begin() + static_cast<std::ptrdiff_t>(m_existing), all.end());
+    }
+
+    std::vector<Circle> Circles() {
+        CCadWindow& w = Window();
+        std::vector<Circle> out;
+        const long handle = w.gsGetListHandle(4, -1, 0, 0, 0, 0, 0, 0, 0);
+        for (int type; (type = w.gsGetNextPrim(handle)) > 0;) {
+            if (type != 4)
+                continue;
+            double sx, sy, cx, cy, ex, ey;
+            short reverse;
+            float ratio, rotation;
+            w.gsGetArc(sx, sy, cx, cy, ex, ey, reverse, ratio, rotation);
+            out.push_back({cx, cy, std::hypot(sx - cx, sy - cy)});
+        }
+        w.gsFreeListHandle(handle);
+        return out;
+    }
+
+    void Run(const char* line) {
+        Window().Engine().ExecuteCommandLine(line);
+        Window().Cursor().SetSnapLetter('F');
+    }
+
+private:
+    std::size_t m_existing = 0;
+};
+
+TEST_F(CircleSnapsTest, APointUnderTheTangentSnapMakesTheCircleTouchALineOrACircle) {
+    Run("CIR [0,30] [&T 5,11] [&F 40,0] [&T 26,1] [&F #]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[0].cx, 0, 1e-6);
+    EXPECT_NEAR(circles[0].cy, 30, 1e-6);
+    EXPECT_NEAR(circles[0].r, 20, 1e-6);  // down to the line y = 10
+    EXPECT_NEAR(circles[1].cx, 40, 1e-6);
+    EXPECT_NEAR(circles[1].r, 15, 1e-6);  // to (25, 0), outside the circle about (20, 0)
+}
+
+TEST_F(CircleSnapsTest, APerpendicularPointAddsNoCircleAndTheCommandGoesOn) {
+    Run("CIR [0,30] [&P 5,11] [&F 0,0] [3,4] [#]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0].r, 5, 1e-6);
+}
+
+TEST_F(CircleSnapsTest, TwoPointsWithATangentAskADiameterAndThroughTheFirstTouchTheSnapped) {
+    Run("CIR2P [0,0] [&T 18,9] 16 [&F 40,0] [&T 26,1] 20 [&F #]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 2u);
+    // Through (0, 0), radius 8, touching y = 10 on the side of the tangent click.
+    EXPECT_NEAR(circles[0].r, 8, 1e-6);
+    EXPECT_NEAR(circles[0].cx, std::sqrt(60.0), 1e-6);
+    EXPECT_NEAR(circles[0].cy, 2, 1e-6);
+    // Through (40, 0), radius 10, touching the circle of 5 about (20, 0) from outside.
+    const Circle& c = circles[1];
+    EXPECT_NEAR(c.r, 10, 1e-6);
+    EXPECT_NEAR(std::hypot(c.cx - 40, c.cy), 10, 1e-6);
+    EXPECT_NEAR(std::hypot(c.cx - 20, c.cy), 15, 1e-6);
+    EXPECT_GT(c.cy, 0);  // the side of the click (26, 1)
+}
+
+TEST_F(CircleSnapsTest, AConstructionLineNearerThanTheDrawingIsSnappedTo) {
+    CCadWindow& w = Window();
+    double x = -30, y = 0;
+    w.Engine().WorldToDrawing(x, y);
+    std::uint8_t* line = w.Engine().GetVirtualDrawing().AddGeometryRecord(52);
+    ASSERT_NE(line, nullptr);
+    cadPut(line, 12, 1.0);  // x = -30
+    cadPut(line, 20, 0.0);
+    cadPut(line, 28, x);
+    Run("CIR [-10,-20] [&T -29,-21] [&F #]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0].r, 20, 1e-6);
+}
+
+}  // namespace
