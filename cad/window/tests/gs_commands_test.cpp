@@ -90,12 +90,14 @@ TEST_F(GsCommands, LongStringValuesAreHandedBackAsAtMost999Characters) {
 
 TEST_F(GsCommands, AutoPerimRunsTheTransparentVerbWithThePoint) {
     CCadWindow& w = Window();
+    w.gsSetAutoPerimError(false);  // the drawing has no line: the tracer ends at once
     w.gsAutoPerim(1, 2.5, -3);
     EXPECT_EQ(LastCommand(), "#AUTOPERIM 1 [2.500000,-3.000000]");
 }
 
 TEST_F(GsCommands, AutoPerimToleranceIsKeptInDrawingUnits) {
     CCadWindow& w = Window();
+    w.gsSetAutoPerimError(false);  // the drawing has no line: the tracer ends at once
     w.gsAutoPerimTol(0, 1, 1, 2.0);
     EXPECT_DOUBLE_EQ(cadPerimeterTolerance, w.Engine().WorldToDrawingLength(2.0));
     EXPECT_NEAR(w.gsGetAutoPerimTol(), 2.0, 1e-12);

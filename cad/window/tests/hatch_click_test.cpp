@@ -2,8 +2,6 @@
 // clicks then hatched, a hatch picked by a click while the hatch perimeters
 // flash.
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -128,11 +127,7 @@ TEST_F(HatchClickTest, PatternAndSolidHatchesAreDrawnInsideTheirPerimeters) {
                              "QRYAREA C [0,100] [20,100] [#] N"})
         w.Engine().ExecuteCommandLine(line);
     w.Refresh();
-    const std::filesystem::path png = m_folder / "hatch_commands.png";
-    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
-    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(SavePicture(w, m_folder, "hatch_commands.png"));
     CClientDC dc(&w);
     const tDC pens(&dc, nullptr);
     auto pixel = [&](int x, int y) { return dc.GetPixel(200 + x, 150 - y); };
@@ -146,4 +141,20 @@ TEST_F(HatchClickTest, PatternAndSolidHatchesAreDrawnInsideTheirPerimeters) {
     EXPECT_NE(RGB(0, 255, 0), pixel(100, 60));   // outside it
     EXPECT_GT(cadLastAreaQuery().area, 0);
     EXPECT_TRUE(FirstObject().size() > 0);
+}
+
+TEST_F(HatchClickTest, TheWindowChoosesTheTracersPromptAndWhetherAMissedLineIsReported) {
+    CCadWindow& w = Window();
+    PromptFrame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    w.gsSetAutoperimPromptFlag(true);
+    w.gsSetAutoPerimError(false);
+    ClickFeeder clicks(w, {At(10, 10)});
+    EXPECT_EQ(0, Engine().Commands().InvokeVerb("AUTOPERIM", "0", false));
+    unInitCadAPI();
+    EXPECT_TRUE(frame.Shown("Place cursor outside perimeter and near a line"))
+        << testing::PrintToString(frame.prompts);
+    // Nothing near, and the window asks not to report it.
+    for (const ModalRecord& r : uiModalRecords())
+        EXPECT_NE("No line found near cursor", r.text) << r.kind;
 }

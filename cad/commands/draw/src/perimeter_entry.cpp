@@ -60,9 +60,20 @@ bool AskQuit(tCadEngine& engine) {
            IDYES;
 }
 
+// Done: 1 with a perimeter; an empty one is reported and cleared (0).
+std::int16_t Done(tCadEngine& engine) {
+    tPatternHeader object(engine.GetVirtualDrawing().CurrentObject());
+    if (!object.HasElements()) {
+        ErrorMessage("Empty perimeter");
+        return static_cast<std::int16_t>(Abandon(engine));
+    }
+    cadEnteringPerimeter = false;
+    return 1;
+}
+
 }  // namespace
 
-std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t /*takeFirstLine*/) {
+std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetLineArcDefaults();
     if (cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType) == kSymbolLineType)
         cadPut(defaults, LineArcDefaultsLayout::kLineType, kSolidLineType);
@@ -102,20 +113,19 @@ std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t /*takeFirstLine*
             case 'T':
                 cadSetPerimeterTolerance(engine);
                 break;
-            case 'N': {
-                tPatternHeader object(engine.GetVirtualDrawing().CurrentObject());
-                if (!object.HasElements()) {
-                    ErrorMessage("Empty perimeter");
-                    return static_cast<std::int16_t>(Abandon(engine));
-                }
-                cadEnteringPerimeter = false;
-                return 1;
-            }
+            case 'A':
+                cadTracePerimeter(engine, takeFirstLine);
+                cadShowPerimeter(engine);
+                cadShowPerimeter(engine);
+                if (prompts.Confirm("Satisfied with perimeter ?"))
+                    return Done(engine);
+                break;
+            case 'N':
+                return Done(engine);
             case 'Q':
                 return static_cast<std::int16_t>(Abandon(engine));
             default:
-                // Auto waits for the automatic tracer; Intersections for the
-                // nearest intersection of the plane geometry.
+                // Intersections waits for the nearest intersection of the plane geometry.
                 if (AskQuit(engine))
                     return static_cast<std::int16_t>(Abandon(engine));
                 continue;

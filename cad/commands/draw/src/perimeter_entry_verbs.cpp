@@ -7,10 +7,9 @@
 namespace {
 
 const tVerbRegistration kPerimeterVerbs{
-    {"CIRPERIM", cadCirclePerimeter},
-    {"OBJPERIM", cadObjectPerimeter},
-    {"SHOWPERIM", cadVerb<cadShowPerimeter>},
-    {"SETUSEWIDTHPERIM", cadSetUseWidthInPerimeter},
+    {"CIRPERIM", cadCirclePerimeter},         {"OBJPERIM", cadObjectPerimeter},
+    {"SHOWPERIM", cadVerb<cadShowPerimeter>}, {"SETUSEWIDTHPERIM", cadSetUseWidthInPerimeter},
+    {"AUTOPERIM", cadAutoPerimeterCommand},
 };
 
 }  // namespace

@@ -22,6 +22,22 @@ extern CAD_EXPORT bool cadEnteringPerimeter;
 // current object is then cleared). takeFirstLine goes to the automatic tracer.
 CAD_EXPORT std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine);
 
+// The automatic perimeter: from a pick near a line, the lines and arcs of
+// the drawing walked around the region on the picked side, turning left at
+// every crossing, each walked part added to the current object; the number
+// added. takeFirstLine starts the walk at the picked line's end.
+CAD_EXPORT std::int32_t cadTracePerimeter(tCadEngine& engine, std::int16_t takeFirstLine);
+// AUTOPERIM: asks whether to take the first line, then traces.
+CAD_EXPORT std::int32_t cadAutoPerimeterCommand(tCadEngine& engine);
+// The window's settings of the tracer: the prompt's wording and whether a
+// pick that finds no line is reported (the window registers its query).
+struct tAutoPerimeterFlags {
+    bool outsidePrompt = false;
+    bool reportErrors = true;
+};
+using tAutoPerimeterFlagsQuery = tAutoPerimeterFlags (*)(tCadEngine& engine);
+CAD_EXPORT void cadSetAutoPerimeterFlagsQuery(tAutoPerimeterFlagsQuery query);
+
 // CIRPERIM: full circles about picked centres, or copies of picked arcs; the
 // number added.
 CAD_EXPORT std::int32_t cadCirclePerimeter(tCadEngine& engine);
