@@ -1,6 +1,6 @@
 #pragma once
-// Construction-geometry lines added to the drawing's geometry store, which is
-// kept apart from its objects.
+// Construction-geometry lines and circles added to the drawing's geometry
+// store, which is kept apart from its objects.
 
 #include <cstdint>
 
@@ -8,7 +8,13 @@
 
 class tDrawingDocument;
 
-// Adds the line a·u + b·v = c (all three negated when b < 0) with the pen of
-// the geometry-line defaults; the new record, or null when a line of exactly
-// these a, b and c is stored already or the store is full. The caller draws it.
+// Adds the line a·u + b·v = c (all three negated first when b < 0) with the
+// pen of the geometry-line defaults; the new record, or null when a line of
+// exactly these a, b and c is stored already or the store is full. The sign
+// is turned before the comparison, so one line given either way is stored
+// once. The caller draws it.
 CAD_EXPORT std::uint8_t* cadAddGeometryLine(tDrawingDocument& engine, double a, double b, double c);
+
+// Adds the circle about (cx, cy) of that radius with the same pen; null for a
+// radius of exactly 0, an identical circle already stored, or a full store.
+CAD_EXPORT std::uint8_t* cadAddGeometryCircle(tDrawingDocument& engine, double cx, double cy, double radius);
