@@ -1,7 +1,7 @@
 #pragma once
-// The plane geometry of the automatic perimeter: directions, the crossings of
-// line segments and arcs, and the foot of a perpendicular (drawing units,
-// degrees counter-clockwise in [0, 360)).
+// What the automatic perimeter asks of the plane geometry: directions in
+// degrees counter-clockwise in [0, 360), and the crossings of two line or arc
+// records and the foot of a perpendicular through the geometry kit.
 
 #include <cstdint>
 
