@@ -17,6 +17,7 @@
 #include "cad/base/system_settings.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/drg_store.h"
@@ -89,6 +90,7 @@ void unInitCadAPI() {
     cadSavePathSettings();
     cadDeleteTempFiles();
     cadFreeMacroState();
+    cadFreeSnapState();
     cadFreeHatchTable();
     cadPrinterPageSlot().reset();
     cadEndDdeService();

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "cad/input/cursor.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/window/cad_app.h"
+#include "click_feeder.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
 
@@ -109,6 +111,19 @@ TEST_F(CircleSnapsTest, AConstructionLineNearerThanTheDrawingIsSnappedTo) {
     const auto circles = Added();
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0].r, 20, 1e-6);
+}
+
+TEST_F(CircleSnapsTest, LibraryShutdownLeavesNoModeForTheNextStart) {
+    PromptFrame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    cadSnapState().StartCircle();
+    cadSnapState().SetMode(1);
+    cadSnapState().slots[0].snap = 2;
+    unInitCadAPI();
+    EXPECT_EQ(cadSnapState().circleMode, 0);
+    EXPECT_EQ(cadSnapState().freeTangent, 0);
+    EXPECT_EQ(cadAnyTangentSnap(), 0);
+    EXPECT_EQ(cadSnapState().window, nullptr);
 }
 
 }  // namespace
