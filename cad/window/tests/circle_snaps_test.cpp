@@ -5,6 +5,7 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/tangent_snaps.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/window/cad_app.h"
@@ -111,6 +112,24 @@ TEST_F(CircleSnapsTest, AConstructionLineNearerThanTheDrawingIsSnappedTo) {
     const auto circles = Added();
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0].r, 20, 1e-6);
+}
+
+TEST_F(CircleSnapsTest, ClickedPointKeepsTheTangentSnapThatTheCentreClickHeldBack) {
+    PromptFrame frame;
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    CCadWindow& w = Window();
+    w.Cursor().SetSnapLetter('T');
+    {
+        // The centre (0, 30), then the point (5, 11) near the line y = 10: pixels of the unit view.
+        ClickFeeder feed(w, {CPoint(200, 120), CPoint(205, 139)});
+        EXPECT_EQ(w.Engine().Commands().InvokeVerb("CIR", "", false), 1);
+    }
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0].cx, 0, 1e-6);
+    EXPECT_NEAR(circles[0].cy, 30, 1e-6);
+    EXPECT_NEAR(circles[0].r, 20, 1e-6);
+    unInitCadAPI();
 }
 
 TEST_F(CircleSnapsTest, LibraryShutdownLeavesNoModeForTheNextStart) {
