@@ -34,6 +34,12 @@ public:
         cadFreeHatchTable();
         MacroTest::TearDown();
     }
+    // Typed-ahead answers, as a text macro line gives them.
+    void Type(const std::string& text) {
+        tMacroState& state = cadMacroState();
+        ASSERT_TRUE(state.SetTypedAhead(text.c_str()));
+        state.TextActive = 1;
+    }
     // "[x,y]" in world units of a point in drawing units.
     std::string Pt(double x, double y) {
         Engine().DrawingToWorld(x, y);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,9 @@
 #include "cad/render/hatch_object.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
-#include "macro_fixture.h"
+#include "hatch_fixture.h"
 
 namespace {
-
-constexpr double kMm = DrawingUnitsPerMm;
 
 struct ObjectSummary {
     std::int32_t hatch;
@@ -25,25 +22,10 @@ struct ObjectSummary {
     int typeOneLines;
 };
 
-class HatchPerimeters : public MacroTest {
+// Only perimeters in the view are hatched: the fixture's view, a metre wide,
+// holds every one of these.
+class HatchPerimeters : public HatchTest {
 public:
-    void SetUp() override {
-        MacroTest::SetUp();
-        std::ofstream(m_folder / "HATCH.PAT") << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n"
-                                                 "*LINES\n1.0,0\n3,0,0,0,0.5,0,1\n";
-        cadLoadHatchTable(m_folder.string());
-        ASSERT_NE(nullptr, cadHatchTable());
-        cadSetCurrentEngine(&Engine());
-        // Only perimeters in the view are hatched: a view a metre wide holds every one of these.
-        tViewPort& view = Engine().GetViewPort();
-        view.SetDeviceRect(RECT{0, 0, 1000, 1000});
-        view.SetWindowWidth(1000 * kMm, 0, 0);
-        view.UpdateFromClient();
-    }
-    void TearDown() override {
-        cadFreeHatchTable();
-        MacroTest::TearDown();
-    }
     // A closed square of lines made a hatch object of its own.
     void Perimeter(double x0, double y0, double size, std::int32_t hatch) {
         Drawing().addpat("_");
@@ -63,11 +45,6 @@ public:
         char text[200];
         std::snprintf(text, sizeof text, "[%.6f,%.6f] [#%.6f,%.6f]", x1, y1, x2, y2);
         return text;
-    }
-    void Type(const std::string& text) {
-        tMacroState& state = cadMacroState();
-        ASSERT_TRUE(state.SetTypedAhead(text.c_str()));
-        state.TextActive = 1;
     }
     std::vector<ObjectSummary> Objects() {
         std::vector<ObjectSummary> objects;

@@ -29,11 +29,6 @@ public:
         cadMacroUndo = 0;
         HatchTest::TearDown();
     }
-    void Type(const std::string& text) {
-        tMacroState& state = cadMacroState();
-        ASSERT_TRUE(state.SetTypedAhead(text.c_str()));
-        state.TextActive = 1;
-    }
     std::vector<const std::uint8_t*> CurrentElements() {
         current.assign(
             Drawing().CurrentObject(),

@@ -132,9 +132,7 @@ TEST_F(PerimeterTrace, WithoutAnyLineThePickIsReportedAndAskedAgain) {
 
 TEST_F(PerimeterTrace, AutoFromThePerimeterMenuEndsTheEntryWhenSatisfied) {
     Rectangle(0, 0, 100, 60);
-    tMacroState& state = cadMacroState();
-    ASSERT_TRUE(state.SetTypedAhead(("A " + Pt(30 * kMm, 5 * kMm) + " Y").c_str()));
-    state.TextActive = 1;
+    Type("A " + Pt(30 * kMm, 5 * kMm) + " Y");
     EXPECT_EQ(1, cadEnterPerimeter(Engine(), 0));
     EXPECT_EQ(4u, Perimeter().size());
 }
