@@ -10,6 +10,7 @@
 #include "cad/engine/element_adding.h"
 #include "cad/macro/enquiry.h"
 #include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
 #include "hatch_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -196,6 +197,55 @@ TEST_F(HatchCommands, AreaQueryReportsTheCircleAndLeavesNothingInTheDrawing) {
     uiClearAnswers();
     EXPECT_EQ(0, Commands().InvokeVerb("QRYAREA", "Q", false));
     EXPECT_TRUE(Shown("MessageBox").empty());
+}
+
+// Notes what is drawn: each object's hatch word at the moment it is drawn,
+// and the types of single elements drawn.
+class RecordingPainter : public tObjectPainter {
+public:
+    void DrawObject(std::uint8_t* object, bool) override {
+        objects.push_back(tPatternHeader(object).GetHatch());
+    }
+    void DrawElement(std::uint8_t* element, bool) override { elements.push_back(cadRecordType(element)); }
+    std::vector<std::int32_t> objects;
+    std::vector<int> elements;
+};
+
+TEST_F(HatchCommands, FlashingDrawsOnlyThePerimetersOfHatchesOnLayersCommandsMayChange) {
+    tLayerTable& layers = Engine().GetLayerTable();
+    const int other = layers.Add("OTHER");
+    const int locked = layers.Add("LOCKED");
+    layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
+    const int current = layers.GetCurrentLayer();
+    Square(0, 0, 100 * kMm, kPatternOne);
+    layers.SetCurrentLayer(other);
+    Square(200 * kMm, 0, 100 * kMm, kPatternTwo);
+    layers.SetCurrentLayer(locked);
+    Square(400 * kMm, 0, 100 * kMm, 0x0F000003);
+    layers.SetCurrentLayer(current);
+    Drawing().addpat("POLY");  // an unhatched object with a hatched polyline
+    cadPut(AddPolyline({{0, 200 * kMm}, {100 * kMm, 200 * kMm}, {0, 300 * kMm}}), kPolylineHatch,
+           kPatternOne);
+    Drawing().addpat("_");
+
+    RecordingPainter painter;
+    Engine().SetPainter(&painter);
+    cadDrawHatchPerimeters(Engine(), false);
+    EXPECT_EQ(std::vector<std::int32_t>{0}, painter.objects);  // the current layer's hatch, its style cleared
+    EXPECT_TRUE(painter.elements.empty());
+    cadDrawHatchPerimeters(Engine(), true);
+    EXPECT_EQ(std::vector<int>{kRecPolyline}, painter.elements);
+    layers.allLayersOpen = true;
+    painter.objects.clear();
+    cadDrawHatchPerimeters(Engine(), false);
+    EXPECT_EQ((std::vector<std::int32_t>{0, 0}), painter.objects);  // the locked layer's still not
+    Engine().SetPainter(nullptr);
+    layers.allLayersOpen = false;
+    // Every style is back after the drawing.
+    auto objects = Objects();
+    ASSERT_EQ(4u, objects.size());
+    EXPECT_EQ(kPatternOne, Style(objects[0]));
+    EXPECT_EQ(kPatternTwo, Style(objects[1]));
 }
 
 }  // namespace
