@@ -1,6 +1,7 @@
 // Circles whose point or picks come under the tangent and perpendicular
 // snaps: the circle touches the line, circle or construction item snapped to.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "cad/input/cursor.h"
@@ -130,6 +131,33 @@ TEST_F(CircleSnapsTest, ClickedPointKeepsTheTangentSnapThatTheCentreClickHeldBac
     EXPECT_NEAR(circles[0].cy, 30, 1e-6);
     EXPECT_NEAR(circles[0].r, 20, 1e-6);
     unInitCadAPI();
+}
+
+TEST_F(CircleSnapsTest, PolylineSegmentsAreSnappedToOnTheSideOfThePick) {
+    CCadWindow& w = Window();
+    w.gsSetPrimHeader(36, 0, 0, 0, 1, 1, 0, 0, 0);
+    w.gsSetPolylineheader(0, 0, 0, 0, 0, 0);
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{-40, -20}, {-20, -40}, {0, -40}})
+        ASSERT_EQ(w.gsSetPolyvertex(x, y, 0, 0, 0, 0), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    // The segment from (-40, -20) to (-20, -40) lies on x + y = -60.
+    Run("PTLINE [-40,-40] [&P -29,-31] [&F #]");
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const long handle = w.gsGetListHandle(3, -1, 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = w.gsGetNextPrim(handle)) > 0;)
+        if (type == 3)
+            w.gsGetLine(x1, y1, x2, y2);
+    w.gsFreeListHandle(handle);
+    EXPECT_NEAR(x2, -30, 1e-6);  // the foot of (-40, -40)
+    EXPECT_NEAR(y2, -30, 1e-6);
+    // A circle of radius 10 through (-40, -40) touching that segment lies on the side of that point.
+    Run("CIR2P [-40,-40] [&T -31,-29] 20 [&F #]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 1u);
+    const Circle& c = circles[0];
+    EXPECT_NEAR(c.r, 10, 1e-6);
+    EXPECT_NEAR(std::hypot(c.cx + 40, c.cy + 40), 10, 1e-6);
+    EXPECT_NEAR((c.cx + c.cy + 60) / std::sqrt(2.0), -10, 1e-6);
 }
 
 TEST_F(CircleSnapsTest, LibraryShutdownLeavesNoModeForTheNextStart) {
