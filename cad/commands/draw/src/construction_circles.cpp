@@ -84,6 +84,7 @@ bool PickCircle(tCadEngine& engine, const char* prompt, double r, double& px, do
 std::int32_t cadGeometryCircleCommand(tCadEngine& engine) {
     tSnapState& snaps = cadSnapState();
     snaps.Reset();
+    snaps.SetCircleFirstPoint(1);
     tTangentSuspension tangent(engine, " (Tangent Snap suspended for first click)");
     tangent.Suspend();
     std::int32_t added = 0;
@@ -92,20 +93,28 @@ std::int32_t cadGeometryCircleCommand(tCadEngine& engine) {
         if (cadGetEntryPoint(engine, tangent.Prompt("Enter circle center point").c_str(), cx, cy) != 0)
             break;
         cadBasicSetBand(engine, kRubberCircle, cx, cy);
-        snaps.Reset();
+        snaps.StartCircle();
+        snaps.SetCircleFirstPoint(0);
         tangent.Resume();
         double x = 0, y = 0;
         const int ended = cadGetEntryPoint(engine, "Enter point on diameter", x, y);
         cadBasicEraseBand(engine);
         if (ended != 0)
             break;
+        const double pickedX = x, pickedY = y;
+        tangent.Suspend();
+        snaps.SetCircleFirstPoint(1);
+        if (cadResolveCircleSnap(cx, cy, x, y) != 0) {
+            cadSnapInvalid(engine);
+            continue;
+        }
+        cadFollowSnapCorrection(engine, x - pickedX, y - pickedY);
         const double radius = cadPointDistance(cx, cy, x, y);
         if (radius < kSmallestCircleRadius) {
             cadErrorBeep();
             break;
         }
         added += cadAddAndDrawGeometryCircle(engine, cx, cy, radius);
-        tangent.Suspend();
     }
     snaps.Reset();
     return added;
@@ -130,6 +139,7 @@ std::int32_t cadGeometryCircleDiametersCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadGeometryCircle3PointsCommand(tCadEngine& engine) {
+    cadSnapState().StartArc();
     cadDropTangentSnap(engine);
     std::int32_t added = 0;
     for (;;) {
@@ -151,6 +161,7 @@ std::int32_t cadGeometryCircle3PointsCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentCirclePointCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double px = 0, py = 0, r = 0, qx = 0, qy = 0;
@@ -174,6 +185,7 @@ std::int32_t cadCircleTangentCirclePointCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentLinesCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double r = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
@@ -193,6 +205,7 @@ std::int32_t cadCircleTangentLinesCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentLineCircleCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double r = 0, lx = 0, ly = 0, kx = 0, ky = 0, a = 0, b = 0, c = 0, cx = 0, cy = 0, radius = 0;
@@ -212,6 +225,7 @@ std::int32_t cadCircleTangentLineCircleCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentCirclesCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double r = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
@@ -232,6 +246,7 @@ std::int32_t cadCircleTangentCirclesCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentLinePointCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double px = 0, py = 0, r = 0, qx = 0, qy = 0;
@@ -255,6 +270,7 @@ std::int32_t cadCircleTangentLinePointCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentThreeLinesCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     const char* prompts[3] = {"circle tangent to three lines .. select first geom line", "Select next line",
                               "Select last line (NB centroid of three points determines tangent circle"};
     std::int32_t added = 0;

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "basic_feedback.h"
+#include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/point_input.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "platform/ui/wnd.h"
 
 inline constexpr int kGeometryLineType = 52, kGeometryCircleType = 53;
 
@@ -53,4 +58,29 @@ inline bool cadAskWorldLength(tCadEngine& engine, const char* prompt, double& ke
         return false;
     drawing = engine.WorldToDrawingLength(kept);
     return true;
+}
+
+// The snap state's free-tangent mode, on while a tangent command runs.
+class tFreeTangent {
+public:
+    tFreeTangent() { cadSnapState().SetMode(1); }
+    ~tFreeTangent() { cadSnapState().SetMode(0); }
+    tFreeTangent(const tFreeTangent&) = delete;
+    tFreeTangent& operator=(const tFreeTangent&) = delete;
+};
+
+// The cursor moves by the correction a snap made to the point just given,
+// unless a macro or typed-ahead text gives the points.
+inline void cadFollowSnapCorrection(tCadEngine& engine, double dx, double dy) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr || !cadBasicInteractive() || (dx == 0 && dy == 0))
+        return;
+    tCursor& cursor = view->Cursor();
+    view->SetCursorPosition(cursor.X() + dx, cursor.Y() + dy);
+    view->Input().JumpToCursor();
+}
+
+inline void cadSnapInvalid(tCadEngine& engine) {
+    tCadView* view = cadViewOf(engine);
+    cadWarningBox(view != nullptr ? view->HostWindow().m_hWnd : nullptr, "Tangent or Perp Snap invalid");
 }

@@ -198,6 +198,7 @@ std::int32_t cadGeometryParallelCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadLineTangentCircleCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double px = 0, py = 0;
@@ -235,6 +236,7 @@ std::int32_t cadLineTangentCircleCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadLineTangentCirclesCommand(tCadEngine& engine) {
+    const tFreeTangent freeTangent;
     std::int32_t added = 0;
     for (;;) {
         double p1x = 0, p1y = 0, p2x = 0, p2y = 0;

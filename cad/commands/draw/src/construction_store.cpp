@@ -13,12 +13,12 @@
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/point_sets.h"
-#include "cad/input/rubber_band.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/geometry_store.h"
+#include "construction_input.h"
 
 double cadGeometrySlope = 0.0;
 double cadGeometryParallelDistance = 1.0;
@@ -150,19 +150,12 @@ namespace {
 
 // One line through two points after their snaps are resolved.
 int LineThrough(tCadEngine& engine, double x1, double y1, double x2, double y2) {
-    const double given2x = x2, given2y = y2;
+    const double givenX = x2, givenY = y2;
     if (cadResolveTangentSnap(x1, y1, x2, y2) != 0) {
-        cadWarningBox(nullptr, "Tangent or Perp Snap invalid");
+        cadSnapInvalid(engine);
         return 0;
     }
-    tCadView* view = cadViewOf(engine);
-    if (view != nullptr && cadBasicInteractive() && (x2 != given2x || y2 != given2y)) {
-        // The cursor follows the correction the snap made.
-        tCursor& cursor = view->Cursor();
-        cadDrag(*view, cursor.X(), cursor.Y(), 0);
-        view->SetCursorPosition(cursor.X() + x2 - given2x, cursor.Y() + y2 - given2y);
-        cadDrag(*view, cursor.X(), cursor.Y(), 1);
-    }
+    cadFollowSnapCorrection(engine, x2 - givenX, y2 - givenY);
     double a = 0, b = 0, c = 0;
     cadLineEquation(x1, y1, x2, y2, a, b, c);
     return cadAddAndDrawGeometryLine(engine, a, b, c);
@@ -172,8 +165,10 @@ int LineThrough(tCadEngine& engine, double x1, double y1, double x2, double y2) 
 
 std::int32_t cadGetTwoPoints(tCadEngine& engine, bool prompting, double x1, double y1, double x2, double y2) {
     tSnapState& snaps = cadSnapState();
+    snaps.SetMode(1);
     if (!prompting) {
         const int added = LineThrough(engine, x1, y1, x2, y2);
+        snaps.SetMode(0);
         return added;
     }
     std::int32_t added = 0;
