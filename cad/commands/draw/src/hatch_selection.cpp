@@ -11,6 +11,7 @@
 #include "cad/edit/workspace_names.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/object_marks.h"
 #include "cad/input/point_sets.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -165,6 +166,10 @@ std::int32_t cadSelectHatchPerimeter(tCadEngine& engine) {
 std::int32_t cadPickHatchIndex(tCadEngine& engine) {
     double x = 0, y = 0;
     cadFlashHatches(engine, true, true);
+    if (tCadView* view = cadViewOf(engine)) {
+        cadDrawPatternHandles(*view, 0);
+        cadDrawPatternHandles(*view, 1);
+    }
     const int ended = cadGetEntryPoint(engine, "Select hatch perim whose index you want to use", x, y);
     cadFlashHatches(engine, false, true);
     if (ended != 0 || !cadPickHatch(engine, x, y, true))
