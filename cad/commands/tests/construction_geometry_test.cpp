@@ -323,6 +323,17 @@ TEST_F(ConstructionTest, MakeGeometryCopiesLinesAndArcs) {
     ExpectItem(items[1], 53, 5000, 0, 300);
 }
 
+TEST_F(ConstructionTest, PolylinesGiveTheLineOfTheSegmentPicked) {
+    AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}});
+    EXPECT_EQ(Run("MAKEGEOM", P(990, 500)), 1);
+    // Parallel to the first leg, 300 below it: the pick's side.
+    EXPECT_EQ(Run("GLINEPRL", "Y " + P(500, -10) + L(300)), 1);
+    const auto items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    ExpectItem(items[0], 52, 1, 0, 1000);
+    ExpectItem(items[1], 52, 0, 1, -300);
+}
+
 TEST_F(ConstructionTest, FilledArcRunsThroughItsMiddlePoint) {
     Circle(0, 0, 1000);
     struct Case {

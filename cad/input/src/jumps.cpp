@@ -8,6 +8,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_rect.h"
 #include "cad/base/cad_vector.h"
+#include "cad/base/plane_geometry.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -488,25 +489,22 @@ bool cadJumpGeometry(tCadView& window, double& x, double& y) {
         for (std::size_t j = i + 1; j < kept.size(); ++j) {
             const GeometryItem& p = kept[i];
             const GeometryItem& q = kept[j];
-            if (p.type == 52 && q.type == 52) {
-                const double det = p.a * q.b - p.b * q.a;
-                if (std::abs(det) >= 1e-6)
-                    add((q.b * p.c - p.b * q.c) / det, (p.a * q.c - q.a * p.c) / det);
-            } else if (p.type == 53 && q.type == 53) {
-                const Arc one{p.a + p.c, p.b, p.a, p.b, p.a + p.c, p.b, 0};
-                const Arc two{q.a + q.c, q.b, q.a, q.b, q.a + q.c, q.b, 0};
-                ArcArc(one, two, add);
-            } else {
-                const GeometryItem& line = p.type == 52 ? p : q;
-                const GeometryItem& circle = p.type == 52 ? q : p;
-                const double d = line.c - line.a * circle.a - line.b * circle.b;
-                if (std::abs(d) > circle.c)
-                    continue;
-                const double fx = circle.a + line.a * d, fy = circle.b + line.b * d;
-                const double h = std::sqrt(std::max(0.0, circle.c * circle.c - d * d));
-                add(fx - line.b * h, fy + line.a * h);
-                add(fx + line.b * h, fy - line.a * h);
-            }
+            // The kit's intersections with their tolerances: a line that
+            // nearly touches a circle meets it at the foot from the centre.
+            double x1 = kNoPoint, y1 = kNoPoint, x2 = kNoPoint, y2 = kNoPoint;
+            if (p.type == 52 && q.type == 52)
+                cadIntersectLines(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1);
+            else if (p.type == 53 && q.type == 53)
+                cadIntersectCircles(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1, x2, y2);
+            else if (p.type == 52)
+                cadIntersectLineCircle(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1, x2, y2);
+            else
+                cadIntersectLineCircle(q.a, q.b, q.c, p.a, p.b, p.c, x1, y1, x2, y2);
+            // A slot the routine left empty is no point to jump to.
+            if (x1 != kNoPoint)
+                add(x1, y1);
+            if (x2 != kNoPoint)
+                add(x2, y2);
         }
     }
     if (nearestCircle != nullptr && bestCentre < nearest.best) {

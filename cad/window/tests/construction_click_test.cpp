@@ -8,6 +8,7 @@
 #include "cad/draw/construction_geometry.h"
 #include "cad/engine/geometry_lines.h"
 #include "cad/input/cursor.h"
+#include "cad/input/jumps.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -148,6 +149,19 @@ TEST_F(ConstructionClickTest, FillGeometryRunsFromIntersectionToIntersection) {
     EXPECT_NEAR(lines[0].Get<double>(LineLayout::kY2), oy, 1e-6);
     // Ended at an identification: the letter stays as set for it.
     EXPECT_EQ(Window().Cursor().SnapLetter(), 'F');
+}
+
+TEST_F(ConstructionClickTest, TheGeometryJumpTakesALineThatAlmostTouchesACircleAsTouching) {
+    tCadEngine& e = Window().Engine();
+    const auto [ox, oy] = D(0, 0);
+    const double r = Length(50);
+    cadAddGeometryCircle(e, ox, oy, r);
+    // 5 drawing units clear of the circle's top: within the touching tolerance.
+    cadAddGeometryLine(e, 0, 1, oy + r + 5);
+    double x = ox + Length(3), y = oy + r;
+    EXPECT_TRUE(cadApplySnapLetter(Window(), 'I', x, y));
+    EXPECT_NEAR(x, ox, 1e-6);
+    EXPECT_NEAR(y, oy + r + 5, 1e-6);
 }
 
 }  // namespace

@@ -33,8 +33,35 @@ void Nearer(double x, double y, double& x1, double& y1, double x2, double y2) {
         x1 = x2, y1 = y2;
 }
 
-void NotPossible() {
-    cadWarningBox(nullptr, "Tangent circle not possible");
+constexpr bool kGoOn = true, kEnd = false;
+
+// Passes of a tangent-circle command, each adding to the count, until one
+// ends it; the snap state's free-tangent mode is on meanwhile.
+template <class Pass>
+std::int32_t TangentCircles(Pass pass) {
+    const tFreeTangent freeTangent;
+    std::int32_t added = 0;
+    while (pass(added)) {
+    }
+    return added;
+}
+
+// The candidate centres of a tangent circle as an intersection routine gives them.
+struct tCandidates {
+    int count = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The circle of radius r about the candidate nearer (px, py) (the second
+// only when strictly nearer); kEnd, said, when there is none.
+bool AddNearer(tCadEngine& engine, tCandidates k, double px, double py, double r, std::int32_t& added) {
+    if (k.count == 0) {
+        cadWarningBox(nullptr, "Tangent circle not possible");
+        return kEnd;
+    }
+    Nearer(px, py, k.x1, k.y1, k.x2, k.y2);
+    added += cadAddAndDrawGeometryCircle(engine, k.x1, k.y1, r);
+    return kGoOn;
 }
 
 std::vector<double> Diameters(tCadEngine& engine, const std::string& answer) {
@@ -161,120 +188,85 @@ std::int32_t cadGeometryCircle3PointsCommand(tCadEngine& engine) {
 }
 
 std::int32_t cadCircleTangentCirclePointCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
-    std::int32_t added = 0;
-    for (;;) {
-        double px = 0, py = 0, r = 0, qx = 0, qy = 0;
+    return TangentCircles([&](std::int32_t& added) {
+        double px = 0, py = 0, r = 0, qx = 0, qy = 0, cx = 0, cy = 0, original = 0, shifted = 0;
         if (cadGetEntryPoint(engine, "Circle tangent to circle through point .. select geometry circle", px,
                              py) != 0 ||
             !AskRadius(engine, r) ||
-            cadGetEntryPoint(engine, "Enter point circle must pass through", qx, qy) != 0)
-            break;
-        double cx = 0, cy = 0, original = 0, shifted = 0;
-        if (cadNearestGeometryCircle(engine, px, py, r, cx, cy, original, shifted) >= kNothingFound)
-            break;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (cadIntersectCircles(cx, cy, shifted, qx, qy, r, x1, y1, x2, y2) == 0) {
-            NotPossible();
-            continue;
-        }
-        Nearer(px, py, x1, y1, x2, y2);
-        added += cadAddAndDrawGeometryCircle(engine, x1, y1, r);
-    }
-    return added;
+            cadGetEntryPoint(engine, "Enter point circle must pass through", qx, qy) != 0 ||
+            cadNearestGeometryCircle(engine, px, py, r, cx, cy, original, shifted) >= kNothingFound)
+            return kEnd;
+        tCandidates k;
+        k.count = cadIntersectCircles(cx, cy, shifted, qx, qy, r, k.x1, k.y1, k.x2, k.y2);
+        AddNearer(engine, k, px, py, r, added);
+        return kGoOn;
+    });
 }
 
 std::int32_t cadCircleTangentLinesCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
-    std::int32_t added = 0;
-    for (;;) {
+    return TangentCircles([&](std::int32_t& added) {
         double r = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-        double a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+        double a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0, cx = 0, cy = 0;
         if (!AskHalfDiameter(engine, "Circle tangent to two lines enter diameter", r) ||
             !PickLine(engine, "Select first line", r, p1x, p1y, a1, b1, c1) ||
             !PickLine(engine, "Select second line", r, p2x, p2y, a2, b2, c2))
-            break;
-        double cx = 0, cy = 0;
+            return kEnd;
         if (cadIntersectLines(a1, b1, c1, a2, b2, c2, cx, cy) == 0) {
             cadWarningBox(nullptr, "Parallel lines never meet .. Euclid");
-            break;
+            return kEnd;
         }
         added += cadAddAndDrawGeometryCircle(engine, cx, cy, r);
-    }
-    return added;
+        return kGoOn;
+    });
 }
 
 std::int32_t cadCircleTangentLineCircleCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
-    std::int32_t added = 0;
-    for (;;) {
+    return TangentCircles([&](std::int32_t& added) {
         double r = 0, lx = 0, ly = 0, kx = 0, ky = 0, a = 0, b = 0, c = 0, cx = 0, cy = 0, radius = 0;
         if (!AskHalfDiameter(engine, "Circle tangent to line and circle: enter diameter", r) ||
             !PickLine(engine, "Select line", r, lx, ly, a, b, c) ||
             !PickCircle(engine, "Select circle", r, kx, ky, cx, cy, radius))
-            break;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (cadIntersectLineCircle(a, b, c, cx, cy, radius, x1, y1, x2, y2) == 0) {
-            NotPossible();
-            continue;
-        }
-        Nearer(lx, ly, x1, y1, x2, y2);
-        added += cadAddAndDrawGeometryCircle(engine, x1, y1, r);
-    }
-    return added;
+            return kEnd;
+        tCandidates k;
+        k.count = cadIntersectLineCircle(a, b, c, cx, cy, radius, k.x1, k.y1, k.x2, k.y2);
+        AddNearer(engine, k, lx, ly, r, added);
+        return kGoOn;
+    });
 }
 
 std::int32_t cadCircleTangentCirclesCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
-    std::int32_t added = 0;
-    for (;;) {
+    return TangentCircles([&](std::int32_t& added) {
         double r = 0, p1x = 0, p1y = 0, p2x = 0, p2y = 0;
         double c1x = 0, c1y = 0, r1 = 0, c2x = 0, c2y = 0, r2 = 0;
         if (!AskHalfDiameter(engine, "Circle tangent to two circles : enter diameter", r) ||
             !PickCircle(engine, "Select first circle (inside or outside)", r, p1x, p1y, c1x, c1y, r1) ||
             !PickCircle(engine, "Select second circle", r, p2x, p2y, c2x, c2y, r2))
-            break;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (cadIntersectCircles(c1x, c1y, r1, c2x, c2y, r2, x1, y1, x2, y2) == 0) {
-            NotPossible();
-            break;
-        }
-        Nearer(p1x, p1y, x1, y1, x2, y2);
-        added += cadAddAndDrawGeometryCircle(engine, x1, y1, r);
-    }
-    return added;
+            return kEnd;
+        tCandidates k;
+        k.count = cadIntersectCircles(c1x, c1y, r1, c2x, c2y, r2, k.x1, k.y1, k.x2, k.y2);
+        return AddNearer(engine, k, p1x, p1y, r, added);
+    });
 }
 
 std::int32_t cadCircleTangentLinePointCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
-    std::int32_t added = 0;
-    for (;;) {
-        double px = 0, py = 0, r = 0, qx = 0, qy = 0;
+    return TangentCircles([&](std::int32_t& added) {
+        double px = 0, py = 0, r = 0, qx = 0, qy = 0, a = 0, b = 0, original = 0, c = 0;
         if (cadGetEntryPoint(engine, "Circle tangent to line through point .. select geom line", px, py) !=
                 0 ||
             !AskRadius(engine, r) ||
-            cadGetEntryPoint(engine, "Enter point circle must pass through", qx, qy) != 0)
-            break;
-        double a = 0, b = 0, original = 0, c = 0;
-        if (cadNearestGeometryLine(engine, px, py, r, a, b, original, c) >= kNothingFound)
-            break;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (cadIntersectLineCircle(a, b, c, qx, qy, r, x1, y1, x2, y2) == 0) {
-            NotPossible();
-            break;
-        }
-        Nearer(px, py, x1, y1, x2, y2);
-        added += cadAddAndDrawGeometryCircle(engine, x1, y1, r);
-    }
-    return added;
+            cadGetEntryPoint(engine, "Enter point circle must pass through", qx, qy) != 0 ||
+            cadNearestGeometryLine(engine, px, py, r, a, b, original, c) >= kNothingFound)
+            return kEnd;
+        tCandidates k;
+        k.count = cadIntersectLineCircle(a, b, c, qx, qy, r, k.x1, k.y1, k.x2, k.y2);
+        return AddNearer(engine, k, px, py, r, added);
+    });
 }
 
 std::int32_t cadCircleTangentThreeLinesCommand(tCadEngine& engine) {
-    const tFreeTangent freeTangent;
     const char* prompts[3] = {"circle tangent to three lines .. select first geom line", "Select next line",
                               "Select last line (NB centroid of three points determines tangent circle"};
-    std::int32_t added = 0;
-    for (;;) {
+    return TangentCircles([&](std::int32_t& added) {
         double px[3] = {}, py[3] = {}, a[3] = {}, b[3] = {}, c[3] = {};
         int picked = 0;
         for (; picked < 3; ++picked)
@@ -282,11 +274,11 @@ std::int32_t cadCircleTangentThreeLinesCommand(tCadEngine& engine) {
                           c[picked]))
                 break;
         if (picked < 3)
-            break;
+            return kEnd;
         double x12 = 0, y12 = 0, x23 = 0, y23 = 0;
         if (cadIntersectLines(a[0], b[0], c[0], a[1], b[1], c[1], x12, y12) == 0 ||
             cadIntersectLines(a[1], b[1], c[1], a[2], b[2], c[2], x23, y23) == 0)
-            break;
+            return kEnd;
         double t[3];
         for (int i = 0; i < 3; ++i)
             t[i] = std::atan2(-a[i], b[i]) * kDegrees;
@@ -307,8 +299,8 @@ std::int32_t cadCircleTangentThreeLinesCommand(tCadEngine& engine) {
             }
         }
         if (best >= kNothingFound)
-            break;
+            return kEnd;
         added += cadAddAndDrawGeometryCircle(engine, cx, cy, std::fabs(c[2] - a[2] * cx - b[2] * cy));
-    }
-    return added;
+        return kGoOn;
+    });
 }

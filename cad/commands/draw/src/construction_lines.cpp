@@ -21,16 +21,21 @@ tMacroPrompts& PromptsOf(tCadEngine& engine) {
     return engine.Commands().Prompts();
 }
 
+// Vertex i of a polyline.
+void Vertex(const std::uint8_t* polyline, int i, double& x, double& y) {
+    x = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVx);
+    y = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVy);
+}
+
 // The line of the polyline segment whose distance from (x, y) is the one the
 // element search gave; false when none has it.
 bool PolylineSegmentLine(const std::uint8_t* polyline, double x, double y, double distance, double& a,
                          double& b, double& c) {
     const int count = cadPolylineVertexCount(polyline);
     for (int i = 0; i + 1 < count; ++i) {
-        const double x1 = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVx);
-        const double y1 = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVy);
-        const double x2 = cadGet<double>(polyline, cadPolylineVertex(i + 1) + PolylineLayout::kVx);
-        const double y2 = cadGet<double>(polyline, cadPolylineVertex(i + 1) + PolylineLayout::kVy);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Vertex(polyline, i, x1, y1);
+        Vertex(polyline, i + 1, x2, y2);
         if (cadPointSegmentDistance(x, y, x1, y1, x2, y2) == distance) {
             cadLineEquation(x1, y1, x2, y2, a, b, c);
             return true;
@@ -45,10 +50,9 @@ bool NearestPolylineSegment(const std::uint8_t* polyline, double x, double y, do
     double best = kNothingFound;
     const int count = cadPolylineVertexCount(polyline);
     for (int i = 0; i + 1 < count; ++i) {
-        const double ax = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVx);
-        const double ay = cadGet<double>(polyline, cadPolylineVertex(i) + PolylineLayout::kVy);
-        const double bx = cadGet<double>(polyline, cadPolylineVertex(i + 1) + PolylineLayout::kVx);
-        const double by = cadGet<double>(polyline, cadPolylineVertex(i + 1) + PolylineLayout::kVy);
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        Vertex(polyline, i, ax, ay);
+        Vertex(polyline, i + 1, bx, by);
         const double d = cadPointSegmentDistance(x, y, ax, ay, bx, by);
         if (d < best) {
             best = d;
