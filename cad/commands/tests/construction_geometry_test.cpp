@@ -141,6 +141,31 @@ TEST_F(ConstructionTest, SearchesOfAnEmptyStoreFindNothing) {
     EXPECT_EQ(cadNearestGeometryCircle(Engine(), 0, 0, 1, a, b, c, s), 9.99e101);
 }
 
+TEST_F(ConstructionTest, TheExcludingSearchPassesOverGeometryOnThePickedElements) {
+    Line(0, 1, 0);      // on the line element below
+    Line(0, 1, 50);     // y = 50
+    Circle(0, 0, 300);  // on the arc element below
+    Circle(0, 0, 320);
+    std::vector<std::uint8_t> line(kLineLength), arc(kArcLength);
+    cadPut<std::int32_t>(line.data(), 0, kLineLength);
+    cadPut<std::int16_t>(line.data(), 4, kRecLine);
+    cadPut(line.data(), LineLayout::kX2, 1000.0);
+    cadPut<std::int32_t>(arc.data(), 0, kArcLength);
+    cadPut<std::int16_t>(arc.data(), 4, kRecArc);
+    cadPut(arc.data(), ArcLayout::kStartX, 300.0);
+    cadPut(arc.data(), ArcLayout::kEndY, 300.0);
+    std::int32_t offset = -1;
+    const std::int32_t base = Drawing().GeometryBase();
+    // Near y = 0: the line element's own line is passed over; y = 50 is next.
+    EXPECT_DOUBLE_EQ(cadNearestGeometryExcluding(Engine(), 100, 1, line.data(), nullptr, offset), 49);
+    EXPECT_EQ(offset, base + 40);
+    EXPECT_DOUBLE_EQ(cadNearestGeometryExcluding(Engine(), 100, 1, nullptr, nullptr, offset), 1);
+    EXPECT_EQ(offset, base);
+    // Near the arc's circle: the circle of radius 320 instead.
+    EXPECT_DOUBLE_EQ(cadNearestGeometryExcluding(Engine(), 0, 305, line.data(), arc.data(), offset), 15);
+    EXPECT_EQ(offset, base + 120);
+}
+
 TEST_F(ConstructionTest, CrossAddsBothLinesOnceAtAPoint) {
     EXPECT_EQ(Run("GCROSS", P(100, 200) + P(100, 200)), 1);
     const auto items = Items();

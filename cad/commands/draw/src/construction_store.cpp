@@ -48,28 +48,6 @@ double AngleAbout(double cx, double cy, double x, double y) {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-bool Near(double u, double v) {
-    return std::fabs(u - v) <= std::fabs(v) * 1e-12 + 1e-12;
-}
-
-// Whether a geometry item coincides with the line or arc of a pick.
-bool Coincides(const std::uint8_t* item, const tElementPick& pick) {
-    if (!pick.found || pick.copy.size() < 60)
-        return false;
-    const std::uint8_t* e = pick.copy.data();
-    if (cadRecordType(item) == kLine && cadRecordType(e) == kRecLine) {
-        double a = 0, b = 0, c = 0;
-        cadElementLineEquation(e, a, b, c);
-        return std::fabs(Get(item, kC) - c) <= 1e-6;
-    }
-    if (cadRecordType(item) == kCircle && cadRecordType(e) == kRecArc) {
-        const double cx = Get(e, ArcLayout::kCentreX), cy = Get(e, ArcLayout::kCentreY);
-        const double r = cadPointDistance(Get(e, ArcLayout::kStartX), Get(e, ArcLayout::kStartY), cx, cy);
-        return Near(Get(item, kA), cx) && Near(Get(item, kB), cy) && Near(Get(item, kC), r);
-    }
-    return false;
-}
-
 }  // namespace
 
 int cadAddAndDrawGeometryLine(tCadEngine& engine, double a, double b, double c) {
@@ -116,34 +94,6 @@ double cadNearestGeometryCircle(tDrawingDocument& engine, double x, double y, do
         shifted = outside ? std::fabs(radius + offset) : std::fabs(radius - offset);
     }
     return best;
-}
-
-double cadNearestGeometryExcluding(tDrawingDocument& engine, double x, double y, const tElementPicks& picks,
-                                   std::int32_t& offset) {
-    double bestLine = kNothingFound, bestCircle = kNothingFound;
-    std::int32_t line = -1, circle = -1;
-    const tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    cadForEachGeometryRecord(vd, [&](const std::uint8_t* r) {
-        const auto at = static_cast<std::int32_t>(r - vd.GeometryStore());
-        if (Coincides(r, picks.first) || Coincides(r, picks.second))
-            return true;
-        if (cadRecordType(r) == kLine) {
-            const double d = std::fabs(Get(r, kC) - Get(r, kA) * x - Get(r, kB) * y);
-            if (d < bestLine)
-                bestLine = d, line = at;
-        } else if (cadRecordType(r) == kCircle) {
-            const double d = std::fabs(Get(r, kC) - cadPointDistance(x, y, Get(r, kA), Get(r, kB)));
-            if (d < bestCircle)
-                bestCircle = d, circle = at;
-        }
-        return true;
-    });
-    if (circle >= 0 && bestCircle < bestLine) {
-        offset = circle;
-        return bestCircle;
-    }
-    offset = line;
-    return bestLine;
 }
 
 namespace {

@@ -11,7 +11,6 @@
 
 class tCadEngine;
 class tDrawingDocument;
-struct tElementPicks;
 
 // Values kept for the whole run and shared by every drawing (world units,
 // the slope in degrees): the slope of GLINESLP and the angle of GLNTANC,
@@ -35,13 +34,6 @@ CAD_EXPORT double cadNearestGeometryLine(tDrawingDocument& engine, double x, dou
 // towards the point (outwards when the point lies outside).
 CAD_EXPORT double cadNearestGeometryCircle(tDrawingDocument& engine, double x, double y, double offset,
                                            double& cx, double& cy, double& radius, double& shifted);
-// As cadNearestGeometry (edit), passing over geometry that coincides with the
-// first or second pick of an element search (a line whose c lies within 1e-6
-// of that line element's, a circle equal to that arc's within 1e-12
-// relative); the distance and the store offset of the item, or 9.99e101.
-CAD_EXPORT double cadNearestGeometryExcluding(tDrawingDocument& engine, double x, double y,
-                                              const tElementPicks& picks, std::int32_t& offset);
-
 // Geometry lines through two points. Prompting: pairs of points are asked
 // until a prompt is cancelled (GLINEPP). Else one line through the two
 // given points. Tangent and perpendicular snaps of the points are resolved
