@@ -414,7 +414,7 @@ TEST_F(ConstructionTest, FillGeometryFollowsLinesAndCirclesFromPointToPoint) {
     EXPECT_NEAR(lines[0].Get<double>(LineLayout::kX2), -1000, 1e-9);
 }
 
-TEST_F(ConstructionTest, GeometryPenTakesPensOfOneTo255AndReturnsTheOld) {
+TEST_F(ConstructionTest, GeometryPenAndLineStyleSetTheDefaultsNewGeometryTakes) {
     std::uint8_t* defaults = Engine().GetDrawingState().GetRecord(kRecGeometryLinePen);
     cadPut<std::int32_t>(defaults, 10, 3);
     EXPECT_EQ(Run("GEOMPEN", "12"), 3);
@@ -424,6 +424,10 @@ TEST_F(ConstructionTest, GeometryPenTakesPensOfOneTo255AndReturnsTheOld) {
     // New geometry takes the pen.
     Line(0, 1, 0);
     EXPECT_EQ(cadGet<std::int32_t>(Drawing().GeometryStore() + Drawing().GeometryBase(), 36), 12);
+    // Line type and pen typed ahead are written into the geometry defaults.
+    EXPECT_EQ(Run("GEOMLINEPEN", "255 17"), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(defaults, 14), 255);
+    EXPECT_EQ(cadGet<std::int32_t>(defaults, 10), 17);
 }
 
 }  // namespace

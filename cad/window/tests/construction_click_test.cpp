@@ -96,6 +96,22 @@ TEST_F(ConstructionClickTest, ATangentSnapTurnsTheLineOntoACircle) {
     EXPECT_NEAR(cadGet<double>(items[1], 28), D(0, 50).second, 1e-3);
 }
 
+TEST_F(ConstructionClickTest, ACircleByCentreAndATangentPointTouchesTheLine) {
+    tCadEngine& e = Window().Engine();
+    const auto [ox, oy] = D(0, 0);
+    cadAddGeometryLine(e, 0, 1, oy);  // the x axis
+    int clicks = 0;
+    ClickFeeder feed(Window(), {At(10, 40), At(30, 3)}, [&](CCadWindow& w) {
+        if (clicks++ == 1)
+            w.Cursor().SetSnapLetter('T');
+    });
+    EXPECT_EQ(e.Commands().InvokeVerb("GCIR", "", false), 1);
+    const auto items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(cadGet<double>(items[1], 12), D(10, 40).first, 1e-6);
+    EXPECT_NEAR(cadGet<double>(items[1], 28), Length(40), 1e-3);
+}
+
 TEST_F(ConstructionClickTest, TheTangentSnapIsSetAsideOrDroppedAsEachCommandNeeds) {
     CCadWindow& w = Window();
     const struct {
