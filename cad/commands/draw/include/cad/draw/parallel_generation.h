@@ -38,3 +38,14 @@ CAD_EXPORT int cadAddParallelLine(tDrawingDocument& engine, tParallelDefaults de
 // PARLLINE (perimeter false) and PARLLINEPERIM (true): the number of parallel
 // lines generated, or -1 when no run was entered.
 CAD_EXPORT std::int32_t cadParallelLines(tCadEngine& engine, bool perimeter);
+
+// The defaults of PARLL1, kept for the life of the library and shared by
+// every window; its spacing is GLINEPRL's distance (world units,
+// cadGeometryParallelDistance).
+extern CAD_EXPORT bool cadParallelCopyBySpacing;  // else through a given point
+extern CAD_EXPORT double cadParallelCopyCount;    // copies k = 1, 2, ... while k < count + 0.5
+extern CAD_EXPORT bool cadParallelCopyTrim;       // consecutive single copies trimmed to each other
+
+// PARLL1: parallel copies of picked lines and arcs, by spacing or through a
+// point, to the side of the last point given; the number of elements added.
+CAD_EXPORT std::int32_t cadParallelCopies(tCadEngine& engine);
