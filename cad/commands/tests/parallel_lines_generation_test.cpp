@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/draw/basic_elements.h"
 #include "cad/draw/parallel_generation.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/store/element_records.h"
@@ -160,6 +161,61 @@ TEST_F(ParallelLines, ArcsTakeTheOffsetCircleOnTheirRightAndMeetALineAtItsTangen
 TEST_F(ParallelLines, NoRunGivesMinusOne) {
     EXPECT_EQ(-1, Commands().InvokeVerb("PARLLINEPERIM", "", false));
     EXPECT_TRUE(Current().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class BentLines : public ParallelLines {
+public:
+    void SetUp() override {
+        ParallelLines::SetUp();
+        cadDefaultRadius = 10.0;
+    }
+    void TearDown() override {
+        cadDefaultRadius = 10.0;
+        ParallelLines::TearDown();
+    }
+    std::string P(double xmm, double ymm) { return Pt(xmm * kMm, ymm * kMm); }
+    std::string R(double mm) { return std::to_string(Engine().DrawingToWorldLength(mm * kMm)); }
+};
+
+TEST_F(BentLines, CornersBecomeArcsOfTheRadiusAndARepeatedPointEndsWithALine) {
+    // Left then right; the middle point in line with its neighbours is asked again.
+    const std::string answers = P(0, 0) + " " + P(50, 0) + " " + R(10) + " " + P(100, 0) + " " + P(100, 0) +
+                                " " + R(10) + " " + P(100, 100) + " " + R(20) + " " + P(0, 100) + " " +
+                                R(20) + " " + P(0, 100);
+    EXPECT_EQ(3002, Commands().InvokeVerb("BENTLINE", answers.c_str(), false));
+    Expect({{kRecLine, 0, 0, 90, 0},
+            {kRecArc, 90, 0, 100, 10, 90, 10, 0},
+            {kRecLine, 100, 10, 100, 80},
+            {kRecArc, 100, 80, 80, 100, 80, 80, 0},
+            {kRecLine, 80, 100, 0, 100}},
+           Current());
+    Drawing().InitCurrentPattern("_");
+    EXPECT_EQ(1001,
+              Commands().InvokeVerb(
+                  "BENTLINE", (P(0, 0) + " " + P(100, 0) + " " + R(10) + " " + P(100, -100)).c_str(), false));
+    Expect({{kRecLine, 0, 0, 90, 0}, {kRecArc, 90, 0, 100, -10, 90, -10, 1}}, Current());
+}
+
+TEST_F(BentLines, ParallelLinesFollowAFreshBentRunAroundItsArc) {
+    tParallelDefaults d = Defaults();
+    d.SetDrawFresh(1);
+    d.SetStraight(0);
+    Offsets({5});
+    const std::string answers =
+        P(0, 0) + " " + P(100, 0) + " " + R(10) + " " + P(100, 100) + " " + R(10) + " " + P(100, 100);
+    EXPECT_EQ(1, Commands().InvokeVerb("PARLLINE", answers.c_str(), false));
+    // The run stays; outside the left turn the arc's radius grows by the offset.
+    Expect({{kRecLine, 0, 0, 90, 0},
+            {kRecArc, 90, 0, 100, 10, 90, 10, 0},
+            {kRecLine, 100, 10, 100, 100},
+            {kRecLine, 0, -5, 90, -5},
+            {kRecArc, 90, -5, 105, 10, 90, 10, 0},
+            {kRecLine, 105, 10, 105, 100}},
+           Current());
 }
 
 }  // namespace

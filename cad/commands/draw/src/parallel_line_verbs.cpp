@@ -69,9 +69,10 @@ std::int32_t cadParallelLines(tCadEngine& engine, bool perimeter) {
     std::vector<tRunElement> run;
     if (defaults.GetDrawFresh() != 0) {
         const std::size_t before = cadRunElements(drawing.CurrentObject()).size();
-        if (defaults.GetStraight() == 0)
-            return -1;  // line-arc-line legs are entered by BENTLINE
-        cadLineCommand(engine);
+        if (defaults.GetStraight() != 0)
+            cadLineCommand(engine);
+        else
+            cadBentLine(engine);
         run = cadRunElements(drawing.CurrentObject());
         run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(std::min(before, run.size())));
         if (run.empty())

@@ -49,3 +49,7 @@ extern CAD_EXPORT bool cadParallelCopyTrim;       // consecutive single copies t
 // PARLL1: parallel copies of picked lines and arcs, by spacing or through a
 // point, to the side of the last point given; the number of elements added.
 CAD_EXPORT std::int32_t cadParallelCopies(tCadEngine& engine);
+
+// BENTLINE: straight legs entered corner by corner, each corner turned into
+// an arc of the library's default radius; lines added × 1000 + arcs added.
+CAD_EXPORT std::int32_t cadBentLine(tCadEngine& engine);
