@@ -165,11 +165,6 @@ int ReadFurtherPoints(tDrawingDocument& engine, EntryFeedback& feedback, tPolygo
 
 }  // namespace
 
-int cadEffectiveVertexCount() {
-    static const int count = std::max(2, (cadMaxPatternSize - 82) / 30 - 5);
-    return count;
-}
-
 tPolygon::tPolygon() {
     m_capacity = cadEffectiveVertexCount();
     const auto size = static_cast<std::size_t>(m_capacity);

@@ -335,20 +335,6 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
 
 }  // namespace
 
-double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
-    const double length = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
-    const bool beside = std::fabs(y2 - y1) >= std::fabs(x2 - x1)
-                            ? (py > std::min(y1, y2) && py < std::max(y1, y2))
-                            : (px > std::min(x1, x2) && px < std::max(x1, x2));
-    if (!beside || length <= 0)
-        return std::min(cadDistance(px, py, x1, y1), cadDistance(px, py, x2, y2));
-    const double d1 = (px - x1) * (px - x1) + (py - y1) * (py - y1);
-    const double d2 = (px - x2) * (px - x2) + (py - y2) * (py - y2);
-    const double k = d2 + length - d1;
-    const double squared = d2 - k * k / (4 * length);
-    return squared > 0 ? std::sqrt(squared) : 0;
-}
-
 double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
     return Nearest(engine, x, y, filter, kHatchModeOff, picks);
 }

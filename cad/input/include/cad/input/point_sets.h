@@ -10,13 +10,11 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
+#include "cad/store/polyline_records.h"
 
 class tDrawingDocument;
 
-// The most points of a point set or polyline: (maxpatsize - 82) / 30 - 5 of
-// the maximum object size in force the first time it is asked (2158 for the
-// default 65000); later changes of the maximum do not move it.
-CAD_EXPORT int cadEffectiveVertexCount();
+// cadEffectiveVertexCount, the most points of a point set or polyline, is the store's.
 
 // The point buffer of one entry. Two points are a box: lower-left and
 // upper-right corners.

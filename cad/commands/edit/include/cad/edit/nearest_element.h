@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/base/cad_distances.h"
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
@@ -49,5 +50,3 @@ CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, dou
 CAD_EXPORT bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                             std::uint8_t*& element);
 
-// Distance from P to the segment from 1 to 2.
-CAD_EXPORT double cadPointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2);
