@@ -13,6 +13,7 @@
 #include "cad/render/layer_highlight.h"
 #include "cad/render/line_types.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/polyline_draw.h"
 #include "cad/render/renderer.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
@@ -184,6 +185,10 @@ int tRenderer::DrawElement(std::uint8_t* e) {
         case kRecArc:
             DrawArcElement(e, byLayer(cadGet<std::int32_t>(e, ArcLayout::kPen)),
                            layerLineType(e[ArcLayout::kLineType]));
+            break;
+        case kRecPolyline:
+            if (cadRecordLength(e) >= PolylineLayout::kVertices)
+                cadDrawPolyline(m_engine, this, e, false);
             break;
         case kRecText:
             if (annotation != 0 && annotation != 3 && !DrawStrokeText(e)) {

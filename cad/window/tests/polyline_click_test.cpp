@@ -1,0 +1,71 @@
+// PLINE driven by clicks into a real window: the vertices it stores, its
+// prompts, and a polyline the user ends after one point leaving nothing.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cad/draw/polyline_commands.h"
+#include "cad/input/cursor.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/polyline_records.h"
+#include "cad/store/record_types.h"
+#include "cad/window/cad_app.h"
+#include "click_feeder.h"
+#include "found_elements.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
+CPoint At(int x, int y) {
+    return CPoint(200 + x, 150 - y);
+}
+
+class PolylineClickTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UnitView();
+        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+        Window().Cursor().SetSnapLetter('F');
+    }
+    void TearDown() override {
+        unInitCadAPI();
+        WindowTest::TearDown();
+    }
+    int Run(const char* verb, std::vector<CPoint> clicks) {
+        ClickFeeder feed(Window(), std::move(clicks));
+        return Window().Engine().Commands().InvokeVerb(verb, "", false);
+    }
+    std::vector<FoundElement> Polylines() { return FindElements(Window().Engine(), kRecPolyline); }
+    bool Prompted(const std::string& prompt) const {
+        return std::find(frame.prompts.begin(), frame.prompts.end(), prompt) != frame.prompts.end();
+    }
+
+    PromptFrame frame;
+};
+
+TEST_F(PolylineClickTest, ClicksBecomeTheVerticesOfOnePolyline) {
+    EXPECT_EQ(3, Run("PLINE", {At(0, 0), At(50, 0), At(50, 40)}));
+    const auto found = Polylines();
+    ASSERT_EQ(1u, found.size());
+    const auto vertices = cadPolylineVertices(found[0].data());
+    ASSERT_EQ(3u, vertices.size());
+    const double expected[3][2] = {{0, 0}, {50, 0}, {50, 40}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double x = vertices[i].x, y = vertices[i].y;
+        Window().Engine().DrawingToWorld(x, y);
+        EXPECT_NEAR(expected[i][0], x, 1e-6) << i;
+        EXPECT_NEAR(expected[i][1], y, 1e-6) << i;
+    }
+    EXPECT_TRUE(Prompted("Enter first point of polyline"));
+    EXPECT_TRUE(Prompted("Enter next point of polyline"));
+}
+
+TEST_F(PolylineClickTest, AUserEndingAfterTheFirstPointLeavesNoPolyline) {
+    EXPECT_EQ(0, Run("PLINE", {At(10, 10)}));
+    for (const FoundElement& p : Polylines())
+        ADD_FAILURE() << "a polyline of " << cadPolylineVertices(p.data()).size() << " vertices was left";
+}
+
+}  // namespace

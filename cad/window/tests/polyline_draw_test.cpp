@@ -1,0 +1,166 @@
+// Polylines drawn on a recording device: the pieces of open, closed and
+// spline polylines, arc centres at the ends, fills, and the explosion of a
+// polyline into lines and arcs.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cad/render/polyline_draw.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/polyline_records.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/store/record_types.h"
+#include "found_elements.h"
+#include "platform/gdi/recording_dc.h"
+#include "window_fixture.h"
+
+namespace {
+
+class PolylineDrawTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UnitView();
+    }
+
+    // A polyline of world points in the current object, pen 1, line type 1.
+    std::uint8_t* Add(const std::vector<tPolylineVertex>& world, int spline = 0, bool closed = false) {
+        tCadEngine& engine = Window().Engine();
+        std::vector<std::uint8_t> r(
+            static_cast<std::size_t>(cadPolylineVertex(static_cast<int>(world.size()))));
+        std::memcpy(r.data(), engine.GetPrototype(kRecPolyline), PolylineLayout::kVertices);
+        cadPut(r.data(), 0, static_cast<std::int32_t>(r.size()));
+        cadPut(r.data(), PolylineLayout::kPen, std::int32_t{1});
+        cadPut(r.data(), PolylineLayout::kHatch, std::int32_t{0});
+        r[PolylineLayout::kLineType] = 1;
+        cadPut(r.data(), PolylineLayout::kCount, static_cast<std::int16_t>(world.size()));
+        for (std::size_t i = 0; i < world.size(); ++i) {
+            tPolylineVertex v = world[i];
+            engine.WorldToDrawing(v.x, v.y);
+            v.Write(r.data() + cadPolylineVertex(static_cast<int>(i)));
+        }
+        cadSetPolylineSplineType(r.data(), spline);
+        cadSetPolylineClosed(r.data(), closed);
+        return engine.AddRecord(r.data());
+    }
+
+    // The device calls made while f runs.
+    template <class F>
+    std::vector<std::string> Calls(F f) {
+        CCadWindow& w = Window();
+        CRecordingDC dc(400, 300);
+        tDC wrapper(&dc, &w.Engine().GetLayerTable());
+        tDC* old = w.SetpDC(&wrapper);
+        dc.ClearCalls();
+        f();
+        w.SetpDC(old);
+        return dc.GetCalls();
+    }
+    static int Count(const std::vector<std::string>& calls, const char* name) {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [&](const std::string& c) { return c.rfind(name, 0) == 0; }));
+    }
+    int LinesOf(std::uint8_t* polyline) {
+        return Count(Calls([&] { Window().Renderer().DrawElement(polyline); }), "LineTo(");
+    }
+};
+
+tPolylineVertex P(double x, double y, int kind = kVertexPoint) {
+    return tPolylineVertex::Point(x, y, kind);
+}
+
+TEST_F(PolylineDrawTest, PiecesOfOpenAndClosedRuns) {
+    struct Case {
+        const char* what;
+        std::vector<tPolylineVertex> vertices;
+        bool closed;
+        int lines;
+    } cases[] = {
+        {"open", {P(0, 0), P(50, 0), P(50, 50)}, false, 2},
+        {"closed: the closing side is drawn", {P(0, 0), P(50, 0), P(50, 50), P(0, 50)}, true, 4},
+        {"closed, ending on its start: no extra side", {P(0, 0), P(50, 0), P(50, 50), P(0, 0)}, true, 3},
+        {"closed with two vertices: one side", {P(0, 0), P(50, 0)}, true, 1},
+        {"arc centres at both ends draw nothing", {P(0, 0, 1), P(10, 0), P(50, 0), P(60, 0, 2)}, false, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.lines, LinesOf(Add(c.vertices, 0, c.closed))) << c.what;
+}
+
+TEST_F(PolylineDrawTest, ASplineOfThreeVerticesIsDrawnStraightAndLosesItsSplineType) {
+    std::uint8_t* p = Add({P(0, 0), P(50, 0), P(50, 50)}, kSplineMidPoint);
+    EXPECT_EQ(2, LinesOf(p));
+    EXPECT_EQ(0, cadPolylineSplineType(p));
+}
+
+TEST_F(PolylineDrawTest, SplinesAreDrawnAsSixteenPiecesASpan) {
+    const std::vector<tPolylineVertex> four = {P(-80, 0), P(-40, 80), P(40, 80), P(80, 0)};
+    const int bezier = LinesOf(Add(four, kSplineBezier));
+    const int midPoint = LinesOf(Add(four, kSplineMidPoint));
+    EXPECT_GE(bezier, 12);  // tiny pieces may join on the device
+    EXPECT_LE(bezier, 16);
+    EXPECT_GE(midPoint, 8);
+    EXPECT_LE(midPoint, 16);
+    EXPECT_EQ(3, LinesOf(Add(four)));  // the same vertices without smoothing
+}
+
+TEST_F(PolylineDrawTest, ASolidFillIsOnePolygonUnlessTooSmallToSee) {
+    tCadEngine& engine = Window().Engine();
+    auto run = [&](double size) {
+        std::vector<tPolylineVertex> square = {P(0, 0), P(size, 0), P(size, size), P(0, size), P(0, 0)};
+        for (tPolylineVertex& v : square)
+            engine.WorldToDrawing(v.x, v.y);
+        return Count(Calls([&] { cadFillPolyline(engine, &Window().Renderer(), square, 1, 0x0000FF, 1); }),
+                     "Polygon(");
+    };
+    EXPECT_EQ(1, run(100));
+    EXPECT_EQ(0, run(0.5));  // under 0.3 % of the 400-unit view
+}
+
+TEST_F(PolylineDrawTest, ExplodingGivesTheLinesAndArcsAsOneUndoStep) {
+    tCadEngine& engine = Window().Engine();
+    std::uint8_t* p = Add({P(0, 0), P(50, 0), P(50, 25, kVertexCcwCentre), P(50, 50)});
+    engine.GetVirtualDrawing().addpat("_");
+    std::uint8_t* object = nullptr;
+    std::uint8_t* stored = nullptr;
+    tPatternWalk walk;
+    struct Found {
+        std::uint8_t** object;
+        std::uint8_t** element;
+    } found{&object, &stored};
+    walk.data = &found;
+    (void)p;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) {
+            auto* f = static_cast<Found*>(w->data);
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecPolyline && *f->element == nullptr) {
+                    *f->object = w->object;
+                    *f->element = e;
+                }
+                return true;
+            });
+        },
+        &walk);
+    ASSERT_NE(nullptr, stored);
+    cadExplodePolyline(engine, object, stored);
+    EXPECT_TRUE(FindElements(engine, kRecPolyline).empty());
+    const auto lines = FindElements(engine, kRecLine);
+    const auto arcs = FindElements(engine, kRecArc);
+    ASSERT_EQ(1u, lines.size());
+    ASSERT_EQ(1u, arcs.size());
+    double x = arcs[0].Get<double>(ArcLayout::kEndX), y = arcs[0].Get<double>(ArcLayout::kEndY);
+    engine.DrawingToWorld(x, y);
+    EXPECT_NEAR(50, x, 1e-6);
+    EXPECT_NEAR(50, y, 1e-6);
+    EXPECT_EQ(0, arcs[0].Get<std::int16_t>(ArcLayout::kCw));
+    EXPECT_FALSE(engine.GetUndo().empty());
+}
+
+}  // namespace
