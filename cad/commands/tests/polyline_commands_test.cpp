@@ -178,6 +178,7 @@ TEST_F(PolylineCommandsTest, BulgeCornerTurnTable) {
         {10, 10, true, false},   // left turn
         {10, -10, true, true},   // right turn
         {0, 0, false, false},    // straight back
+        {20, 0, false, false},   // straight on: the arc would be a whole circle
         {20, 0.5, true, false},  // nearly straight on
     };
     for (const Case& c : cases) {

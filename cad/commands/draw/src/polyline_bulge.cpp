@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180;
-constexpr double kInLine = 0.001;  // |sin h| below this: the legs turn straight back
+constexpr double kInLine = 0.001;  // |sin h| or |cos h| below this: the legs lie in line
 
 // Direction from a to b in degrees, in [0, 360).
 double Direction(double ax, double ay, double bx, double by) {
@@ -41,8 +41,10 @@ bool cadBulgeCorner(double px, double py, double cx, double cy, double nx, doubl
     const double a2 = Direction(cx, cy, nx, ny);
     const double e = (a2 + 180 - a1) / 2;
     const double h = e - 180 * static_cast<std::int16_t>(e / 180);
+    // Turning straight back no arc meets both legs; running on in line the
+    // arc would be a whole circle.
     const double sinH = std::sin(h * kDegree);
-    if (std::fabs(sinH) < kInLine)
+    if (std::fabs(sinH) < kInLine || std::fabs(std::cos(h * kDegree)) < kInLine)
         return false;
     double t = r / sinH;
     if (h > 90)
@@ -98,7 +100,7 @@ std::int32_t cadPolyBulge(tCadEngine& engine) {
             break;
         tBulgeCorner corner;
         if (!cadBulgeCorner(px, py, cx, cy, nx, ny, engine.WorldToDrawingLength(cadDefaultRadius), corner)) {
-            // The leg turns straight back: the corner is dropped and asked again.
+            // The legs lie in line: the corner is dropped and asked again.
             cadBasicSetBand(engine, kRubberLine, px, py);
             if (cadGetEntryPoint(engine, "Enter corner point", cx, cy) != 0) {
                 cadBasicEraseBand(engine);

@@ -23,8 +23,8 @@ CAD_EXPORT std::int32_t cadPolyBulge(tCadEngine& engine);
 
 // The corner of POLYBULGE at C between the legs from P and to N, rounded by
 // radius r (drawing units): the tangent points, the centre and the turn.
-// False when the legs are in line turning back (|sin h| < 0.001), where no
-// arc meets both.
+// False when the legs lie in line: turning straight back (|sin h| < 0.001) no
+// arc meets both, running on (|cos h| < 0.001) the arc would be a whole circle.
 struct tBulgeCorner {
     double t1x = 0, t1y = 0;
     double mx = 0, my = 0;
