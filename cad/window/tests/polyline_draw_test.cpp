@@ -123,6 +123,20 @@ TEST_F(PolylineDrawTest, ASolidFillIsOnePolygonUnlessTooSmallToSee) {
     EXPECT_EQ(0, run(0.5));  // under 0.3 % of the 400-unit view
 }
 
+TEST_F(PolylineDrawTest, FillsWithArcsOrOfPatternBitsGoThroughAHatchObject) {
+    tCadEngine& engine = Window().Engine();
+    auto fills = [&](std::vector<tPolylineVertex> run, std::int32_t fill) {
+        for (tPolylineVertex& v : run)
+            engine.WorldToDrawing(v.x, v.y);
+        const auto calls = Calls([&] { cadFillPolyline(engine, &Window().Renderer(), run, 3, fill, 0); });
+        return Count(calls, "Polygon(") + Count(calls, "PolyPolygon(");
+    };
+    // A half disc: its arc makes the fill go through the hatch object.
+    EXPECT_EQ(1, fills({P(-50, 0), P(50, 0), P(0, 0, kVertexCcwCentre), P(-50, 0)}, 0x00FF00));
+    // All pattern bits with no pattern behind them (-1): a solid fill in the perimeter's pen.
+    EXPECT_EQ(1, fills({P(0, 0), P(50, 0), P(50, 50), P(0, 0)}, -1));
+}
+
 TEST_F(PolylineDrawTest, ExplodingGivesTheLinesAndArcsAsOneUndoStep) {
     tCadEngine& engine = Window().Engine();
     std::uint8_t* p = Add({P(0, 0), P(50, 0), P(50, 25, kVertexCcwCentre), P(50, 50)});
