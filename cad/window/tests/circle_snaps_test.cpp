@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/draw/basic_elements.h"
 #include "cad/input/cursor.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -32,6 +33,13 @@ public:
         w.gsAddPrim();
         w.Cursor().SetSnapLetter('F');
         m_existing = Circles().size();
+        m_diameter = cadDefaultDiameter;
+    }
+
+    // A typed tangent-circle diameter stays the library's default: later tests start from the old one.
+    void TearDown() override {
+        cadDefaultDiameter = m_diameter;
+        WindowTest::TearDown();
     }
 
     // The circles added after the fixture's, in world units.
@@ -64,6 +72,7 @@ public:
 
 private:
     std::size_t m_existing = 0;
+    double m_diameter = 0;
 };
 
 TEST_F(CircleSnapsTest, APointUnderTheTangentSnapMakesTheCircleTouchALineOrACircle) {
@@ -98,6 +107,15 @@ TEST_F(CircleSnapsTest, TwoPointsWithATangentAskADiameterAndThroughTheFirstTouch
     EXPECT_NEAR(std::hypot(c.cx - 40, c.cy), 10, 1e-6);
     EXPECT_NEAR(std::hypot(c.cx - 20, c.cy), 15, 1e-6);
     EXPECT_GT(c.cy, 0);  // the side of the click (26, 1)
+}
+
+TEST_F(CircleSnapsTest, TheTangentCircleDiameterTypedIsProposedToTheNextTangentCircle) {
+    Run("CIR2P [0,0] [&T 18,9] 16 [&F #]");
+    EXPECT_EQ(cadDefaultDiameter, 16);
+    Run("CIR2P [0,0] [&T 18,9] ! [&F #]");
+    const auto circles = Added();
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[1].r, 8, 1e-6);
 }
 
 TEST_F(CircleSnapsTest, AConstructionLineNearerThanTheDrawingIsSnappedTo) {

@@ -88,6 +88,7 @@ std::int32_t DrawCircles(tCadEngine& engine, bool twoPoints) {
                 double diameter = cadDefaultDiameter;
                 engine.Commands().Prompts().AskDistance("Tangent Circle by two points: Enter diameter",
                                                         diameter);
+                cadDefaultDiameter = diameter;
                 radius = engine.WorldToDrawingLength(diameter) / 2;
             }
             if (radius < kSmallestCircleRadius)
