@@ -41,7 +41,8 @@ std::uint8_t* cadFillLinearDimension(tDrawingDocument& engine, double x1, double
                                      int mode) {
     const double points[6] = {x1, y1, x2, y2, textX, textY};
     std::uint8_t* d = FillDimension(engine, kRecLinearDim, points, 3, text);
-    cadPut(d, LinearDimLayout::kAngle, static_cast<std::int16_t>(direction * 10 + 0.4999));
+    // Floored, not truncated: a direction below zero rounds the same way as one above.
+    cadPut(d, LinearDimLayout::kAngle, static_cast<std::int16_t>(std::floor(direction * 10 + 0.4999)));
     d[LinearDimLayout::kDimType] = static_cast<std::uint8_t>(mode);
     return d;
 }

@@ -41,7 +41,8 @@ TEST_F(DimensionAddingTest, DirectionsRoundToTenthsOfADegreeFromJustBelowAHalf) 
         double degrees;
         std::int16_t tenths;
     };
-    for (const Case& c : {Case{0.05, 0}, Case{0.0501, 1}, Case{89.96, 900}, Case{270, 2700}}) {
+    for (const Case& c : {Case{0.05, 0}, Case{0.0501, 1}, Case{89.96, 900}, Case{270, 2700}, Case{-90, -900},
+                          Case{-45.2, -452}}) {
         cadAddLinearDimension(Engine(), 0, 0, 1, 0, 0, 1, "", c.degrees, 0);
         EXPECT_EQ(cadGet<std::int16_t>(Last(), LinearDimLayout::kAngle), c.tenths) << c.degrees;
     }
