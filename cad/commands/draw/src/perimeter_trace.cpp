@@ -29,8 +29,6 @@
 
 namespace {
 
-// Crossings this close to the point the walk stands on are that point.
-constexpr double kStandingPoint = 200.0;
 constexpr double kBehind = 9.9e99;
 constexpr std::int16_t kSymbolLineType = 240;
 
@@ -150,7 +148,8 @@ void Offer(tBoundarySearch& s, const std::uint8_t* candidate, double x, double y
         y = s.farY;
     }
     double dist = cadDistance(s.qx, s.qy, x, y);
-    if (dist <= kStandingPoint)
+    // Crossings within the tolerance are the point the walk stands on.
+    if (dist <= s.tol)
         return;
     double m = 0;
     bool tie = false;
