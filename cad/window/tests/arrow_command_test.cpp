@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/engine/immediate_adds.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/store/byte_io.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/win_app.h"
 #include "quiet_selection.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -174,6 +176,44 @@ TEST_F(ArrowClickTest, DoubleClickOnAnArrowEditsItInTheArrowDialog) {
     EXPECT_EQ(elements[0].kind, 2) << "now a slash";
     EXPECT_EQ(w.Engine().GetUndo().size(), 1u);
     EXPECT_TRUE(w.Engine().IsDataDirty());
+}
+
+TEST_F(ArrowClickTest, APictureOfLeadersEndingInAnArrowHeadABlobAndASlash) {
+    CCadWindow& w = Window();
+    ShowWorldCentred(w, 400);
+    tCadEngine& engine = w.Engine();
+    std::uint8_t* td = engine.GetDrawingState().GetTextDefault();
+    cadPut<float>(td, TextDefaultLayout::kHeight,
+                  static_cast<float>(engine.WorldToDrawingLength(12) / 10000));
+    cadPut<std::int32_t>(td, TextDefaultLayout::kPen, 3);
+    for (const char* line : {"ARROWDEF A 1 250 100", "ARROW [-180,110] [-120,110] [-120,40] [-40,40] [#] [#]",
+                             "ARROWDEF B 2 150 0", "ARROW [20,110] [120,110] [170,50] [#] [#]",
+                             "ARROWDEF S 4 0 250", "ARROW [-180,-60] [-40,-60] [#] [#]"})
+        engine.ExecuteCommandLine(line);
+    const struct {
+        double x, y;
+        const char* text;
+    } labels[] = {{-180, 120, "arrow head"}, {20, 120, "blob"}, {-180, -50, "slash"}};
+    for (const auto& l : labels) {
+        double x = l.x, y = l.y;
+        engine.WorldToDrawing(x, y);
+        cadFillTextPrototype(engine, x, y, l.text);
+        ASSERT_EQ(cadAddTextPrototype(engine), 0);
+    }
+    cadPut(engine.GetDrawingState().GetViewDefaults(), std::int32_t{14},
+           std::int16_t{1});  // annotations shown
+    w.SetViewDirty();
+    w.Refresh();
+    ASSERT_TRUE(SavePicture(w, m_folder, "arrow_commands.png"));
+    WorldPixels pixels(w, 400, 300);
+    EXPECT_GT(pixels.Near(-150, 110, 1), 0) << "the leader's first line";
+    EXPECT_GT(pixels.Near(-80, 40, 1), 0) << "the arrow's shaft";
+    EXPECT_GT(pixels.Near(-47, 42, 1), 0) << "the arrow head beside the shaft";
+    EXPECT_GT(pixels.Near(145, 80, 2), 0) << "the blob arrow's shaft";
+    EXPECT_GT(pixels.Near(170, 53, 2), 0) << "the blob round the head";
+    EXPECT_GT(pixels.Near(-120, -60, 4), 0) << "the slash arrow's shaft";
+    EXPECT_GT(pixels.Near(-45, -65, 4), 0) << "the slash across the head";
+    EXPECT_EQ(pixels.Near(0, -120, 1) + pixels.Near(0, -120, 2) + pixels.Near(0, -120, 4), 0);
 }
 
 }  // namespace

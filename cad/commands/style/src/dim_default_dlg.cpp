@@ -19,6 +19,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/style/centre_on_parent.h"
 #include "cad/style/pen_dialog.h"
+#include "cad/style/text_attributes.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 
@@ -104,76 +105,6 @@ constexpr tDialogToolTip kDefaultTips[] = {
 };
 
 using T = TextDefaultLayout;
-constexpr int kPointsUnit = 2;
-constexpr int kItalicBit = 0, kBoldBit = 1, kUnderlineBit = 2, kStrikeOutBit = 3;
-
-bool StyleBit(const std::uint8_t* td, int bit) {
-    return ((cadGet<std::int16_t>(td, T::kStyle) >> bit) & 1) != 0;
-}
-
-void SetStyleBit(std::uint8_t* td, int bit, bool on) {
-    auto style = static_cast<std::uint16_t>(cadGet<std::int16_t>(td, T::kStyle));
-    const auto mask = static_cast<std::uint16_t>(1u << bit);
-    style = static_cast<std::uint16_t>(on ? style | mask : style & ~mask);
-    cadPut(td, T::kStyle, static_cast<std::int16_t>(style));
-}
-
-LOGFONT ToLogFont(const std::uint8_t* td) {
-    LOGFONT f;
-    f.lfHeight = -static_cast<LONG>(cadGet<float>(td, T::kHeight));
-    f.lfWidth = static_cast<LONG>(cadGet<float>(td, T::kWidth));
-    f.lfEscapement = f.lfOrientation = cadGet<std::int16_t>(td, T::kAngle);
-    f.lfWeight = StyleBit(td, kBoldBit) ? 700 : 400;
-    f.lfItalic = StyleBit(td, kItalicBit) ? 1 : 0;
-    f.lfUnderline = StyleBit(td, kUnderlineBit) ? 1 : 0;
-    f.lfStrikeOut = StyleBit(td, kStrikeOutBit) ? 1 : 0;
-    f.lfCharSet = td[T::kCharset];
-    f.lfPitchAndFamily = td[T::kPitch];
-    std::snprintf(f.lfFaceName, sizeof f.lfFaceName, "%s", cadTextField(td, T::kFont));
-    return f;
-}
-
-void FromLogFont(const LOGFONT& f, std::uint8_t* td) {
-    cadPut(td, T::kHeight, static_cast<float>(-f.lfHeight));
-    cadPut(td, T::kWidth, static_cast<float>(f.lfWidth));
-    cadPut(td, T::kAngle, static_cast<std::int16_t>(f.lfEscapement));
-    cadPut(td, T::kAngle + 2, static_cast<std::int16_t>(f.lfEscapement));
-    SetStyleBit(td, kBoldBit, f.lfWeight > 600);
-    SetStyleBit(td, kItalicBit, f.lfItalic != 0);
-    SetStyleBit(td, kUnderlineBit, f.lfUnderline != 0);
-    SetStyleBit(td, kStrikeOutBit, f.lfStrikeOut != 0);
-    td[T::kPitch] = f.lfPitchAndFamily;
-    td[T::kCharset] = f.lfCharSet;
-    cadPutTextField(td, T::kFont, 32, f.lfFaceName);
-}
-
-// The font dialog over a text default; its height goes through points, and
-// an untouched size leaves the height exactly as it was.
-void ChooseTextFont(std::uint8_t* td, CWnd* parent) {
-    const float h0 = cadGet<float>(td, T::kHeight);
-    cadPut(td, T::kHeight, static_cast<float>(std::lround(cadFromPaperUnits(h0, kPointsUnit))));
-    LOGFONT font = ToLogFont(td);
-    font.lfHeight = std::lround(font.lfHeight / 0.75);
-    const auto shown = static_cast<std::int16_t>(font.lfHeight);
-    CFontDialog dialog(&font, CF_EFFECTS | CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT, nullptr,
-                       parent);
-    if (dialog.DoModal() != IDOK) {
-        cadPut(td, T::kHeight, h0);
-        return;
-    }
-    dialog.GetCurrentFont(&font);
-    const auto returned = static_cast<std::int16_t>(font.lfHeight);
-    // Halves round toward zero.
-    const double scaled = font.lfHeight * 0.75;
-    font.lfHeight = static_cast<LONG>(scaled < 0 ? std::floor(scaled + 0.5) : std::ceil(scaled - 0.5));
-    FromLogFont(font, td);
-    if (returned == shown)
-        cadPut(td, T::kHeight, h0);
-    else
-        cadPut(td, T::kHeight,
-               static_cast<float>(cadToPaperUnits(cadGet<float>(td, T::kHeight), kPointsUnit)));
-}
-
 // A stroke font file of the program folder; the face becomes "+" and its base name.
 void SelectStrokeFont(std::uint8_t* td, CWnd* parent) {
     CFileDialog dialog(TRUE, "FNT", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
@@ -321,7 +252,7 @@ BOOL CDimDefaultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 SelectStrokeFont(m_record.TextDefault(), this);
             } else {
                 m_record.SetTextPen(m_textPen);
-                ChooseTextFont(m_record.TextDefault(), this);
+                cadChooseTextFont(m_record.TextDefault(), this);
                 m_textPen = m_record.GetTextPen();
             }
             ShowValues();
