@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/store/drawing_document.h"
 #include "platform/ui/wnd.h"
@@ -42,6 +43,23 @@ bool cadIsOpenView(const tCadView* view) {
 
 tCadView* cadViewOf(tDrawingDocument& document) {
     return dynamic_cast<tCadView*>(document.GetViewPort().Owner);
+}
+
+void cadMarkDataChanged(tDrawingDocument& document) {
+    if (tCadView* window = cadViewOf(document))
+        window->SetDataDirty(true);
+    else
+        document.SetDataDirty(true);
+}
+
+void cadCursorPosition(tDrawingDocument& document, double& x, double& y) {
+    if (tCadView* window = cadViewOf(document)) {
+        x = window->Cursor().X();
+        y = window->Cursor().Y();
+    } else {
+        x = document.GetCursorX();
+        y = document.GetCursorY();
+    }
 }
 
 int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y) {

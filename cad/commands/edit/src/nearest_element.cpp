@@ -383,6 +383,12 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
 
 }  // namespace
 
+tElementPick cadPickOf(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element) {
+    tElementPick pick;
+    Remember(pick, engine.GetVirtualDrawing(), object, element, 0, nullptr);
+    return pick;
+}
+
 bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                  std::uint8_t*& element) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();

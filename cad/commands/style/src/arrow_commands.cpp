@@ -38,13 +38,6 @@ using L = CursorLayout;
 constexpr std::int32_t kLeaderFlag = L::kDeliverOnExit;
 constexpr int kLeaderLineType = 1;
 
-void MarkDataChanged(tCadEngine& engine) {
-    if (tCadView* window = cadViewOf(engine))
-        window->SetDataDirty(true);
-    else
-        engine.SetDataDirty(true);
-}
-
 // 0 with a point; non-zero when the input ends.
 int ReadPoint(tCadEngine& engine, tCadView* window, const char* prompt, double& x, double& y) {
     if (window != nullptr)
@@ -177,7 +170,7 @@ void cadEditArrowSettings(tCadEngine& engine, std::uint8_t* block, int layer) {
         if (window != nullptr)
             window->HostWindow().SetFocus();
     }
-    MarkDataChanged(engine);
+    cadMarkDataChanged(engine);
 }
 
 std::int32_t cadArrowDefaultsCommand(tCadEngine& engine) {
@@ -193,13 +186,7 @@ void cadEditArrow(tCadEngine& engine, std::uint8_t* object, std::uint8_t* elemen
     engine.DrawElement(element, true);
     // The dialog walks the drawing (it counts the selected arrows), which can
     // swap the arrow's drawing out: keep where it lies.
-    tElementPick where;
-    where.found = true;
-    where.inCurrentObject = vd.IsCurrentObject(object);
-    where.drawing = vd.GetCurrentDrawing();
-    const std::uint8_t* base = where.inCurrentObject ? vd.CurrentObject() : vd.DrawingStart();
-    where.objectOffset = object - base;
-    where.elementOffset = element - base;
+    const tElementPick where = cadPickOf(engine, object, element);
     cadEditArrowSettings(engine, block.data(), tPatternHeader(object).GetLayer());
     if (!cadLoadPick(engine, where, object, element) || cadRecordType(element) != kRecArrow)
         return;

@@ -383,13 +383,7 @@ void cadEditLineStyleOfElement(std::uint8_t* element, std::uint8_t* object, tCad
     cadHighlightElement(engine, element);
     // The questions may walk the drawing (the dialog counts the selection),
     // which can swap the element's drawing out: keep where it lies.
-    tElementPick where;
-    where.found = true;
-    where.inCurrentObject = vd.IsCurrentObject(object);
-    where.drawing = vd.GetCurrentDrawing();
-    const std::uint8_t* base = where.inCurrentObject ? vd.CurrentObject() : vd.DrawingStart();
-    where.objectOffset = object - base;
-    where.elementOffset = element - base;
+    const tElementPick where = cadPickOf(engine, object, element);
     const int layer = tPatternHeader(object).GetLayer();
     const int result = cadAskLineTypeAndPen(engine, style, type == kRecPolyline ? 1 : 0, layer);
     if (!cadLoadPick(engine, where, object, element) || cadRecordType(element) != type)

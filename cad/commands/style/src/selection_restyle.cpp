@@ -22,10 +22,7 @@ void RestyleVisit(tPatternWalk* walk) {
         vd.SetChanged(true);
         vd.SetTouched(true);
     }
-    if (tCadView* window = cadViewOf(engine))
-        window->SetDataDirty(true);
-    else
-        engine.SetDataDirty(true);
+    cadMarkDataChanged(engine);
     cadForEachElement(object, [&](std::uint8_t* e) {
         if (cadRecordMark(e) == 1)
             change(e);

@@ -84,13 +84,6 @@ void CopyField(std::uint8_t* text, const std::uint8_t* td, std::int32_t offset, 
     std::memcpy(text + At(offset), td + offset, static_cast<std::size_t>(length));
 }
 
-void MarkDataChanged(tCadEngine& engine) {
-    if (tCadView* window = cadViewOf(engine))
-        window->SetDataDirty(true);
-    else
-        engine.SetDataDirty(true);
-}
-
 // The text's 86 attribute bytes into the text default, which stays a text
 // default record whatever the text's copy of the header says.
 void TakeAttributes(const std::uint8_t* text, std::uint8_t* td) {
@@ -127,17 +120,6 @@ void ApplyToText(std::uint8_t* text, const std::uint8_t* td, const tTextApplyFla
         CopyStyleBits(text, td, kJustificationBits);
     if (f.boxFill != 0 || f.boxFrame != 0)
         text[TextLayout::kCharsetFrame + 1] = td[T::kFrame];
-}
-
-// The point a pick starts from: the window's cursor, else the engine's.
-void PickStart(tCadEngine& engine, double& x, double& y) {
-    if (tCadView* window = cadViewOf(engine)) {
-        x = window->Cursor().X();
-        y = window->Cursor().Y();
-    } else {
-        x = engine.GetCursorX();
-        y = engine.GetCursorY();
-    }
 }
 
 void UpdatePenControl(tCadEngine& engine) {
@@ -206,7 +188,7 @@ std::int16_t& cadFontOutputPrecision() {
 
 std::int32_t cadPickTextParameters(tCadEngine& engine) {
     double x = 0, y = 0;
-    PickStart(engine, x, y);
+    cadCursorPosition(engine, x, y);
     if (cadGetEntryPoint(engine, "Select text that you want parameters from", x, y) != 0)
         return -1;
     tElementPicks picks;
@@ -218,7 +200,7 @@ std::int32_t cadPickTextParameters(tCadEngine& engine) {
     // Only the text default's own 86 bytes: the text's copy of the header may claim more.
     TakeAttributes(picks.first.copy.data(), state.GetTextDefault());
     UpdatePenControl(engine);
-    MarkDataChanged(engine);
+    cadMarkDataChanged(engine);
     return 0;
 }
 
@@ -282,7 +264,7 @@ std::int32_t cadWriteTextParameters(tCadEngine& engine) {
         charset = 1;  // no installed font of that name
     td[T::kPitch] = pitch;
     td[T::kCharset] = charset;
-    MarkDataChanged(engine);
+    cadMarkDataChanged(engine);
     return 0;
 }
 

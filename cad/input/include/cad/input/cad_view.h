@@ -75,6 +75,11 @@ inline CWnd* cadParentWindow(tCadView* view) {
 // window (typed-ahead points, else a click), or, for a drawing without a
 // window, as two numbers from its prompts; non-zero when cancelled.
 CAD_EXPORT int cadAskDrawingPoint(tDrawingDocument& document, const char* prompt, double& x, double& y);
+// Marks the drawing's data changed: through its window (which then redraws)
+// when it has one.
+CAD_EXPORT void cadMarkDataChanged(tDrawingDocument& document);
+// Where the cursor of the drawing's window, or of a drawing without one, is.
+CAD_EXPORT void cadCursorPosition(tDrawingDocument& document, double& x, double& y);
 // True when the window of another drawing has the drawing of this path open
 // (compared without regard to case).
 CAD_EXPORT bool cadIsLoadedElsewhere(tDrawingDocument& document, const std::string& path);

@@ -45,6 +45,11 @@ CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y
 CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
                                          tElementPicks& picks);
 
+// The pick of an element of an object in memory, where it lies now (no copy
+// kept): to find it again with cadLoadPick after the drawing in memory may
+// have changed.
+CAD_EXPORT tElementPick cadPickOf(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element);
+
 // Makes the pick's virtual drawing the one in memory (nothing for the current
 // object) and gives its object and element there; false when that fails.
 CAD_EXPORT bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
