@@ -6,6 +6,7 @@
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -126,8 +127,16 @@ void ExpectShaft(const Found& f, int type, double x1, double y1, double x2, doub
 TEST_F(ArrowClickTest, ClickedLeaderEndsInAnArrowWhenTheSpaceBarIsPressed) {
     CCadWindow& w = Window();
     // A pixel's top left corner is its drawing position: (200, 150) is world (0, 0).
-    StepFeeder feed(w, {Click(200, 150), Click(250, 150), Click(250, 100), Done(), Done()});
+    int freeAtSecondTail = -1;
+    auto endAtTail = [&freeAtSecondTail](CCadWindow& window) {
+        freeAtSecondTail = cadSnapState().freeTangent;
+        EndInput(window);
+    };
+    StepFeeder feed(w,
+                    {Click(200, 150), Click(250, 150), Click(250, 100), Done(), {CPoint(-1, -1), endAtTail}});
     EXPECT_EQ(cadArrowCommand(w.Engine()), 1);
+    EXPECT_EQ(freeAtSecondTail, 1) << "the tangent snap stays free for the next leader's tail";
+    EXPECT_EQ(cadSnapState().freeTangent, 0) << "and is bound again when the command ends";
     const auto elements = Elements();
     ASSERT_EQ(elements.size(), 2u);
     ExpectShaft(elements[0], kRecLine, 0, 0, 50, 0);

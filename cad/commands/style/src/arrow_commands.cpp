@@ -87,9 +87,13 @@ std::int32_t cadArrowCommand(tCadEngine& engine) {
     const HWND owner = window != nullptr ? window->HostWindow().m_hWnd : nullptr;
     const bool lockAtStart = cursor.Get16(L::kHold) != 0;
     cursor.Set16(L::kHold, 0);
-    snaps.Restart();
-    // The leader takes the tangent snap at its tail too.
-    snaps.SetMode(1);
+    // Each line of the leader starts the snaps afresh; the tangent snap stays
+    // free (also at the tail) until the command ends.
+    auto restartSnaps = [&snaps] {
+        snaps.Restart();
+        snaps.SetMode(1);
+    };
+    restartSnaps();
     const std::int32_t pen =
         cadGet<std::int32_t>(engine.GetDrawingState().GetRecord(kRecArrowDefaults), ArrowBlockLayout::kPen);
     std::int32_t added = 0;
@@ -132,7 +136,7 @@ std::int32_t cadArrowCommand(tCadEngine& engine) {
             }
             px = x;
             py = y;
-            snaps.Restart();
+            restartSnaps();
             snaps.SetSecondPick();
         }
         cursor.Set16(kLeaderFlag, 0);
@@ -153,10 +157,11 @@ std::int32_t cadArrowCommand(tCadEngine& engine) {
         }
         cursor.SetRubberOff();
         ApplyLockRule(cursor, lockAtStart);
-        snaps.Restart();
+        restartSnaps();
     }
     snaps.Reset();
     ApplyLockRule(cursor, lockAtStart);
+    snaps.SetMode(0);
     return added;
 }
 
