@@ -9,12 +9,12 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/compiled_operands.h"
+#include "cad/base/drag_state.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
-#include "cad/base/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
@@ -192,6 +192,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
             cursor.Set32(CursorLayout::kHandleMode, 0);
         input.waiting = 1;
         input.accepted = 0;
+        input.endedOnMove = 0;
         input.owner = &m_window;
         m_window.ShowDoneButton(true);
         cadUpdateSnapState(m_window);
@@ -240,7 +241,8 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         }
         x = input.currentPoint[0];
         y = input.currentPoint[1];
-        result = input.accepted ? 0 : pickMode != 0 ? -1 : 1;
+        // A pick mode reports each cursor move; an ending key ends it as any wait.
+        result = input.accepted ? 0 : pickMode != 0 && input.endedOnMove != 0 ? -1 : 1;
         break;
     }
     if (input.depth > 0)

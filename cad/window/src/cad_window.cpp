@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cad/base/all_paths.h"
+#include "cad/base/drag_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/plotter_language.h"
@@ -18,7 +19,6 @@
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
-#include "cad/base/drag_state.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/input/rubber_band.h"
@@ -715,8 +715,10 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
         tPointInput& input = cadPointInput();
         input.currentPoint[0] = x;
         input.currentPoint[1] = y;
-        if (input.waiting && m_cursor->Get16(CursorLayout::kPickMode) != 0)
+        if (input.waiting && m_cursor->Get16(CursorLayout::kPickMode) != 0) {
             input.waiting = 0;
+            input.endedOnMove = 1;
+        }
     }
     SetCoords(0, 0);
     m_input->UpdateCursorShape();

@@ -55,13 +55,14 @@ TEST_F(AbortRepeatTest, InsideAPointWaitItEndsTheWaitAndRepeatsNothing) {
     EXPECT_FALSE(w.Input().InPointInput());
 }
 
-TEST_F(AbortRepeatTest, InAPickModeTheEndedWaitGivesMinusOne) {
+TEST_F(AbortRepeatTest, InAPickModeTheEndedWaitIsNotACursorMove) {
     CCadWindow& w = Window();
     UnitView();
     w.Cursor().SetSnapLetter('F');
     WaitingRunner runner(w, "#ABORT_REPEAT");
     double x = 0, y = 0;
-    EXPECT_EQ(w.Input().GetPointMode("Pick", x, y, 2), -1);
+    // -1 is kept for a cursor move: a tracking command must see the ending.
+    EXPECT_EQ(w.Input().GetPointMode("Pick", x, y, 2), 1);
     EXPECT_FALSE(runner.waitOutlived);
     EXPECT_EQ(w.Cursor().Get16(CursorLayout::kPickMode), 0);
 }

@@ -68,5 +68,7 @@ struct tPointInput {
     double lastPoint[2] = {};
     double lastTypedPoint[2] = {};
     double lastMacroPoint[2] = {};
+    // The wait of a pick mode ended on a cursor move (not on an ending key).
+    std::int16_t endedOnMove = 0;
 };
 CAD_EXPORT tPointInput& cadPointInput();

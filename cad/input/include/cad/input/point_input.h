@@ -39,7 +39,7 @@ public:
     explicit tInputEngine(tCadView& window) : m_window(window) {}
 
     // 0 a point was delivered; 1 input ended (escape, end marker, nesting,
-    // closed window); -1 a pick mode was set and the wait ended without a point.
+    // closed window); -1 a pick mode was set and the cursor moved.
     int GetPoint(const char* prompt, double& x, double& y);
     int GetPointMode(const char* prompt, double& x, double& y, int mode);
     // -1 when typed-ahead text holds no point here; else as GetPoint.
