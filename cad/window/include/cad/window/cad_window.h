@@ -492,6 +492,8 @@ public:
     int gsAutoPerim(int takeFirstLine, double x, double y);
     int gsAutoPerimTol(int takeFirstLine, double x, double y, double tolerance);
     double gsGetAutoPerimTol();
+    // BENTLINE for the window: lines joined by arcs at their corners; lines × 1000 + arcs.
+    int gsLineArcLine();
     void gsSelect(double x, double y);
     int gsSelectByName(const char* pattern);
     int gsSelectByPolygon(long count, const double* points);
