@@ -54,14 +54,10 @@ void AddArc(tCadEngine& engine, double sx, double sy, double cx, double cy, doub
     cadAddArc(engine, sx, sy, cx, cy, ex, ey, clockwise, d.lineType, d.pen, d.width, d.symbol, 1.0, 0);
 }
 
+// The arc the command added last, when it is the last element of the current object.
 std::uint8_t* LastArc(tCadEngine& engine) {
-    std::uint8_t* last = nullptr;
-    cadForEachElement(engine.GetVirtualDrawing().CurrentObject(), [&](std::uint8_t* e) {
-        if (cadRecordType(e) == kRecArc)
-            last = e;
-        return true;
-    });
-    return last;
+    std::uint8_t* last = cadLastElement(engine.GetVirtualDrawing().CurrentObject());
+    return last != nullptr && cadRecordType(last) == kRecArc ? last : nullptr;
 }
 
 // What the rubber band of the chain reads from the cursor record.

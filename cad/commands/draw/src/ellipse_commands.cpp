@@ -42,15 +42,10 @@ double PlaneAngle(tCadEngine& engine) {
     return angle == -180 ? 180 : angle;
 }
 
-// The last arc of the current object: the ellipse just added.
+// The arc the command added last, when it is the last element of the current object.
 std::uint8_t* LastArc(tCadEngine& engine) {
-    std::uint8_t* last = nullptr;
-    cadForEachElement(engine.GetVirtualDrawing().CurrentObject(), [&](std::uint8_t* e) {
-        if (cadRecordType(e) == kRecArc)
-            last = e;
-        return true;
-    });
-    return last;
+    std::uint8_t* last = cadLastElement(engine.GetVirtualDrawing().CurrentObject());
+    return last != nullptr && cadRecordType(last) == kRecArc ? last : nullptr;
 }
 
 void Snip(tCadEngine& engine, double cx, double cy, double angle, double ratio) {
