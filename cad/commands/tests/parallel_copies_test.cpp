@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/draw/basic_elements.h"
 #include "cad/draw/construction_geometry.h"
 #include "cad/draw/parallel_generation.h"
 #include "cad/engine/immediate_adds.h"
@@ -153,6 +154,42 @@ TEST_F(ParallelCopies, ConsecutiveSingleCopiesAreTrimmedToMeet) {
 TEST_F(ParallelCopies, APickFindingNothingEndsTheCommand) {
     EXPECT_EQ(0, Commands().InvokeVerb("PARLL1", ("Y " + Mm(10) + " 1 N " + P(50, 50)).c_str(), false));
     EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(ParallelCopies, APolylineGivesCopiesOfItsSegmentNearestThePick) {
+    // Legs bent round an arc at their corner.
+    Drawing().InitCurrentPattern("_");
+    cadDefaultRadius = Engine().DrawingToWorldLength(10 * kMm);
+    Commands().InvokeVerb(
+        "POLYBULGE",
+        (P(0, 0) + " " + P(100, 0) + " " + Mm(10) + " " + P(100, 100) + " " + Mm(10) + " " + P(100, 100))
+            .c_str(),
+        false);
+    cadDefaultRadius = 10.0;
+    Drawing().addpat("_");
+    EXPECT_EQ(2, Commands().InvokeVerb("PARLL1", ("Y " + Mm(10) + " 2 " + P(103, 50)).c_str(), false));
+    const auto copies = Copies();
+    ASSERT_EQ(2u, copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_NEAR(110 + 10.0 * static_cast<double>(i), copies[i].sx, 1e-6);
+        EXPECT_NEAR(110 + 10.0 * static_cast<double>(i), copies[i].ex, 1e-6);
+        EXPECT_NEAR(10, std::fmin(copies[i].sy, copies[i].ey), 1e-6);
+        EXPECT_NEAR(100, std::fmax(copies[i].sy, copies[i].ey), 1e-6);
+    }
+}
+
+TEST_F(ParallelCopies, EllipseCopiesKeepTheirCentreAndGrowBothAxesByTheSpacing) {
+    // Semi-axes 50 along x and 25 along y: ratio 2.
+    Drawing().InitCurrentPattern("_");
+    cadAddArc(Engine(), 50 * kMm, 0, 0, 0, 0, 25 * kMm, 0, 1, 1, 0, 0, 2, 0);
+    Drawing().addpat("_");
+    EXPECT_EQ(1, Commands().InvokeVerb("PARLL1", ("Y " + Mm(10) + " 1 N " + P(60, 1)).c_str(), false));
+    const auto copies = Copies();
+    ASSERT_EQ(1u, copies.size());
+    EXPECT_NEAR(60, copies[0].sx, 1e-6);
+    EXPECT_NEAR(0, copies[0].sy, 1e-6);
+    EXPECT_NEAR(0, copies[0].ex, 1e-6);
+    EXPECT_NEAR(35, copies[0].ey, 1e-6);
 }
 
 }  // namespace

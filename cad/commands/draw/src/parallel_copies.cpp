@@ -21,6 +21,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/polyline_records.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/value_format.h"
 #include "cad/store/virtual_drawing.h"
@@ -143,20 +144,42 @@ void MoveEnd(tCadEngine& engine, std::uint8_t* e, double kx, double ky, double x
     engine.DrawElement(e);
 }
 
+// A line in normal form with its two ends.
+struct tLine {
+    double a = 0, b = 1, c = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The picked line, or the segment of a picked polyline nearest to the pick.
+tLine LineOf(const std::uint8_t* e, double px, double py) {
+    tLine l;
+    if (cadRecordType(e) == kRecLine) {
+        cadElementLineEquation(e, l.a, l.b, l.c);
+        l.x1 = cadGet<double>(e, LineLayout::kX1);
+        l.y1 = cadGet<double>(e, LineLayout::kY1);
+        l.x2 = cadGet<double>(e, LineLayout::kX2);
+        l.y2 = cadGet<double>(e, LineLayout::kY2);
+    } else {
+        double first[2] = {0, 0}, second[2] = {0, 0};
+        cadNearestOnPolyline(e, px, py, &l.a, &l.b, &l.c, first, second);
+        l.x1 = first[0];
+        l.y1 = first[1];
+        l.x2 = second[0];
+        l.y2 = second[1];
+    }
+    return l;
+}
+
 // Copies of a line: each moved k × spacing towards the side of (sx, sy).
-int CopyLine(tCadEngine& engine, const std::uint8_t* line, double spacing, double sx, double sy) {
-    double a, b, c;
-    cadElementLineEquation(line, a, b, c);
+int CopyLine(tCadEngine& engine, const tLine& line, double spacing, double sx, double sy) {
+    const double a = line.a, b = line.b, c = line.c;
     const double theta = std::atan2(-a, b) / kRad + (a * sx + b * sy > c ? 90.0 : -90.0);
     const double ux = std::cos(theta * kRad), uy = std::sin(theta * kRad);
     int added = 0;
     cadBeginCommand(engine);
     for (int k = 1; k < cadParallelCopyCount + 0.5; ++k) {
         const double dx = k * spacing * ux, dy = k * spacing * uy;
-        if (cadAddDefaultLine(engine, cadGet<double>(line, LineLayout::kX1) + dx,
-                              cadGet<double>(line, LineLayout::kY1) + dy,
-                              cadGet<double>(line, LineLayout::kX2) + dx,
-                              cadGet<double>(line, LineLayout::kY2) + dy) == 0)
+        if (cadAddDefaultLine(engine, line.x1 + dx, line.y1 + dy, line.x2 + dx, line.y2 + dy) == 0)
             ++added;
     }
     return added;
@@ -249,19 +272,19 @@ std::int32_t cadParallelCopies(tCadEngine& engine) {
             break;
         const std::vector<std::uint8_t> element = picks.first.copy;
         const int type = cadRecordType(element.data());
-        if (type != kRecLine && type != kRecArc)
+        if (type != kRecLine && type != kRecArc && type != kRecPolyline)
             continue;
+        const bool straight = type != kRecArc;
+        const tLine line = straight ? LineOf(element.data(), px, py) : tLine{};
         double spacing = engine.WorldToDrawingLength(cadGeometryParallelDistance);
         double sx = px, sy = py;  // the last point given
         if (!cadParallelCopyBySpacing) {
-            const char* prompt = type == kRecLine ? "Enter point parallel line should pass through"
-                                                  : "Enter point parallel arc should pass through";
+            const char* prompt = straight ? "Enter point parallel line should pass through"
+                                          : "Enter point parallel arc should pass through";
             if (cadGetEntryPoint(engine, prompt, sx, sy) != 0)
                 break;
-            if (type == kRecLine) {
-                double a, b, c;
-                cadElementLineEquation(element.data(), a, b, c);
-                spacing = std::fabs(c - a * sx - b * sy);
+            if (straight) {
+                spacing = std::fabs(line.c - line.a * sx - line.b * sy);
             } else {
                 // Through a point: the distance of the point from the circle.
                 const double cx = cadGet<double>(element.data(), ArcLayout::kCentreX);
@@ -271,8 +294,8 @@ std::int32_t cadParallelCopies(tCadEngine& engine) {
         }
         bool trimmable = true;
         int made = 0;
-        if (type == kRecLine) {
-            made = CopyLine(engine, element.data(), spacing, sx, sy);
+        if (straight) {
+            made = CopyLine(engine, line, spacing, sx, sy);
         } else {
             bool positive = false;
             made = CopyArc(engine, element.data(), spacing, sx, sy, positive);
