@@ -598,7 +598,7 @@ private:
     bool m_pointerMoved = false;
     CPoint m_pointerTarget;
     bool m_loopFlag = false;
-    bool m_autoperimPrompts = true;
+    bool m_autoperimPrompts = false;
     HWND m_promptDialog = nullptr;
     bool m_initialised = false;
     bool m_lastShown = false;
