@@ -18,7 +18,7 @@ TEST_F(DrawingObjectsTest, ANewDrawingResetsTheLibrarysPrototypes) {
     cadPut<std::int32_t>(point, 0, 9);
     cadPut<std::int32_t>(bitmap, 0, 1000);
     bitmap[100] = 0x5a;
-    tRecordFlags(bitmap).SetBitmapState(5);
+    tBitmapFlags(bitmap).SetMode(5);
 
     engine.DeleteDrawingObjects();
     engine.CreateDrawingObjects();
@@ -36,7 +36,7 @@ TEST_F(DrawingObjectsTest, ANewDrawingResetsTheLibrarysPrototypes) {
     std::uint8_t expected[352] = {};
     cadPut<std::int32_t>(expected, 0, 352);
     cadPut<std::int16_t>(expected, 4, kRecNewBitmap);
-    tRecordFlags(expected).SetBitmapState(2);
+    tBitmapFlags(expected).SetMode(2);
     EXPECT_EQ(cadGet<std::uint16_t>(bitmap, 10), cadGet<std::uint16_t>(expected, 10));
 }
 

@@ -54,7 +54,7 @@ TEST_F(DrawingState, PrototypeLengthsTypesAndDefaults) {
     EXPECT_EQ(86, cadRecordLength(state.GetRecord(21) + 66));
     EXPECT_EQ('D', state.GetRecord(45)[440]);
     EXPECT_EQ(10, cadGet<std::int16_t>(state.GetRecord(29), 32));
-    EXPECT_EQ(2, tRecordFlags(state.GetRecord(48)).GetBitmapState());
+    EXPECT_EQ(2, tBitmapFlags(state.GetRecord(48)).GetMode());
 }
 
 TEST_F(DrawingState, GeometryLinesTakePen221AndTheDot2LineStyle) {

@@ -68,7 +68,7 @@ void tDrawingDocument::ResetLibraryPrototypes() {
     std::uint8_t* bitmap = cadLibraryRecord(kRecNewBitmap);
     head(bitmap, kNewBitmapBaseLength, kRecNewBitmap, true);
     if (bitmap != nullptr)
-        tRecordFlags(bitmap).SetBitmapState(2);
+        tBitmapFlags(bitmap).SetMode(kBitmapThinPixels);
 }
 
 bool tDrawingDocument::AnyVisibleLayerInSet(const std::uint8_t* bits) const {

@@ -224,7 +224,7 @@ void FillDefaults(std::uint8_t* r, std::int16_t type) {
             I16(r, StoreDefaultsLayout::kAutoBackup, 10);
             break;
         case kRecNewBitmap:
-            tRecordFlags(r).SetBitmapState(2);
+            tBitmapFlags(r).SetMode(kBitmapThinPixels);
             break;
         default:
             break;

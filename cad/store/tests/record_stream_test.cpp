@@ -40,9 +40,39 @@ TEST(RecordFlags, EachSetterKeepsTheOtherBits) {
     EXPECT_TRUE(f.IsGroup());
     EXPECT_TRUE(f.IsFileblock());
     EXPECT_EQ(0x0409, cadGet<std::uint16_t>(r, 10));
-    f.SetBitmapState(2);
-    EXPECT_EQ(2, f.GetBitmapState());
-    EXPECT_EQ(0x0429, cadGet<std::uint16_t>(r, 10));
+    f.SetGroup(false);
+    EXPECT_EQ(0x0401, cadGet<std::uint16_t>(r, 10));
+    // The numbered bits 5-9, each alone; a value beyond the bit is masked.
+    for (int bit = 5; bit <= 9; ++bit) {
+        cadPut<std::uint16_t>(r, 10, 0x0401);
+        void (tRecordFlags::*set[])(int) = {&tRecordFlags::SetBit5, &tRecordFlags::SetBit6,
+                                            &tRecordFlags::SetBit7, &tRecordFlags::SetBit8,
+                                            &tRecordFlags::SetBit9};
+        int (tRecordFlags::*get[])()
+            const = {&tRecordFlags::GetBit5, &tRecordFlags::GetBit6, &tRecordFlags::GetBit7,
+                     &tRecordFlags::GetBit8, &tRecordFlags::GetBit9};
+        (f.*set[bit - 5])(3);
+        EXPECT_EQ(cadGet<std::uint16_t>(r, 10), 0x0401 | (1 << bit)) << bit;
+        EXPECT_EQ((f.*get[bit - 5])(), 1) << bit;
+        (f.*set[bit - 5])(0);
+        EXPECT_EQ(cadGet<std::uint16_t>(r, 10), 0x0401) << bit;
+    }
+    f.Clear();
+    EXPECT_EQ(0, cadGet<std::uint16_t>(r, 10));
+}
+
+TEST(BitmapFlags, PictureBitAndResampleModeShareTheWordWithoutTouchingEachOther) {
+    std::uint8_t r[12] = {};
+    cadPut<std::uint16_t>(r, 10, 0x0008);
+    tBitmapFlags b(r);
+    b.SetMode(kBitmapThinPixels);
+    EXPECT_EQ(0x0028, cadGet<std::uint16_t>(r, 10));
+    EXPECT_EQ(kBitmapThinPixels, b.GetMode());
+    EXPECT_EQ(1, b.GetBit3());
+    b.SetBit3(0);
+    b.SetMode(5);  // masked to two bits
+    EXPECT_EQ(0x0010, cadGet<std::uint16_t>(r, 10));
+    EXPECT_EQ(kBitmapPreserveWhite, b.GetMode());
 }
 
 TEST(RecordTypes, DisplayNames) {
