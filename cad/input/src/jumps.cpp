@@ -1,6 +1,7 @@
 #include "cad/input/jumps.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "cad/base/cad_rect.h"
 #include "cad/base/cad_vector.h"
 #include "cad/base/plane_geometry.h"
+#include "cad/engine/geometry_lines.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -22,19 +25,26 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kNone = 9.9e100;
+// A search that found nothing.
+constexpr double kNothing = 9.99e101;
 
+// A line or polyline segment, or an arc, with the element it belongs to: a
+// polyline's segments share one.
 struct Segment {
     double x1, y1, x2, y2;
+    int element;
+    bool polyline;
 };
 struct Arc {
-    double sx, sy, cx, cy, ex, ey;
-    int cw;
-    double Radius() const { return cadDistance(sx, sy, cx, cy); }
+    tGeomArc arc;
+    int element;
+    double Radius() const { return cadPointDistance(arc.sx, arc.sy, arc.cx, arc.cy); }
 };
 struct Shapes {
     std::vector<Segment> segments;
     std::vector<Arc> arcs;
     std::vector<std::pair<double, double>> ends;
+    int elements = 0;
 };
 
 struct GatherContext {
@@ -50,11 +60,11 @@ void GatherObject(tPatternWalk* walk) {
     if (extents.DisjointFrom(context.box))
         return;
     Shapes& s = *context.shapes;
-    auto segment = [&](double x1, double y1, double x2, double y2) {
+    auto segment = [&](double x1, double y1, double x2, double y2, bool polyline) {
         const CadRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
         if (r.DisjointFrom(context.box))
             return;
-        s.segments.push_back({x1, y1, x2, y2});
+        s.segments.push_back({x1, y1, x2, y2, s.elements, polyline});
     };
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         switch (cadRecordType(e)) {
@@ -63,20 +73,17 @@ void GatherObject(tPatternWalk* walk) {
                 const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
                 s.ends.emplace_back(x1, y1);
                 s.ends.emplace_back(x2, y2);
-                segment(x1, y1, x2, y2);
+                segment(x1, y1, x2, y2, false);
                 break;
             }
             case kRecArc: {
-                Arc a{cadGet<double>(e, ArcLayout::kStartX),  cadGet<double>(e, ArcLayout::kStartY),
-                      cadGet<double>(e, ArcLayout::kCentreX), cadGet<double>(e, ArcLayout::kCentreY),
-                      cadGet<double>(e, ArcLayout::kEndX),    cadGet<double>(e, ArcLayout::kEndY),
-                      cadGet<std::int16_t>(e, ArcLayout::kCw)};
+                const Arc a{cadArcOfElement(e), s.elements};
                 const double r = a.Radius();
-                const CadRect circle{a.cx - r, a.cy - r, a.cx + r, a.cy + r};
+                const CadRect circle{a.arc.cx - r, a.arc.cy - r, a.arc.cx + r, a.arc.cy + r};
                 if (!circle.DisjointFrom(context.box)) {
                     s.arcs.push_back(a);
-                    s.ends.emplace_back(a.sx, a.sy);
-                    s.ends.emplace_back(a.ex, a.ey);
+                    s.ends.emplace_back(a.arc.sx, a.arc.sy);
+                    s.ends.emplace_back(a.arc.ex, a.arc.ey);
                 }
                 break;
             }
@@ -88,15 +95,16 @@ void GatherObject(tPatternWalk* walk) {
                     const double y = cadGet<double>(e, at + PolylineLayout::kVy);
                     s.ends.emplace_back(x, y);
                     if (i > 0)
-                        segment(px, py, x, y);
+                        segment(px, py, x, y, true);
                     px = x;
                     py = y;
                 }
                 break;
             }
             default:
-                break;
+                return true;
         }
+        ++s.elements;
         return true;
     });
 }
@@ -128,96 +136,12 @@ double AngleOf(double cx, double cy, double x, double y) {
     return a;
 }
 
-// Whether a point lies within the sweep of an arc (a full circle when its ends meet).
-bool InSweep(const Arc& a, double x, double y, double slack = 0) {
-    if (cadDistance(a.sx, a.sy, a.ex, a.ey) < 10)
-        return true;
-    double from = AngleOf(a.cx, a.cy, a.sx, a.sy), to = AngleOf(a.cx, a.cy, a.ex, a.ey);
-    if (a.cw == 1)
-        std::swap(from, to);
-    double p = AngleOf(a.cx, a.cy, x, y);
-    if (to < from)
-        to += 360;
-    if (p < from)
-        p += 360;
-    return p - slack < to;
-}
-
-// The line through two points as a x + b y = c with a unit normal, turned by
-// the segment's own direction: a segment's crossings with a circle are offered
-// in that order, which settles two equally near ones.
-void LineEquation(const Segment& s, double& a, double& b, double& c) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
-    a = len > 0 ? -dy / len : 0;
-    b = len > 0 ? dx / len : 1;
-    c = a * s.x1 + b * s.y1;
-}
-
-bool WithinSegment(const Segment& s, double x, double y, double tolerance) {
-    const bool alongX = std::abs(s.x2 - s.x1) >= std::abs(s.y2 - s.y1);
-    if (alongX)
-        return std::min(s.x1, s.x2) < x + tolerance && std::max(s.x1, s.x2) > x - tolerance;
-    return std::min(s.y1, s.y2) < y + tolerance && std::max(s.y1, s.y2) > y - tolerance;
-}
-
-// Crossing points of two shapes; each call of add is one point.
-template <class Add>
-void SegmentSegment(const Segment& p, const Segment& q, Add add) {
-    double a1, b1, c1, a2, b2, c2;
-    LineEquation(p, a1, b1, c1);
-    LineEquation(q, a2, b2, c2);
-    const double det = a1 * b2 - b1 * a2;
-    if (std::abs(det) < 1e-6)
-        return;
-    const double x = (b2 * c1 - b1 * c2) / det, y = (a1 * c2 - a2 * c1) / det;
-    if (WithinSegment(p, x, y, 10) && WithinSegment(q, x, y, 10))
-        add(x, y);
-}
-
-template <class Add>
-void SegmentArc(const Segment& s, const Arc& arc, Add add) {
-    double a, b, c;
-    LineEquation(s, a, b, c);
-    const double r = arc.Radius();
-    const double d = c - a * arc.cx - b * arc.cy;  // signed distance of the centre from the line
-    if (std::abs(d) > r)
-        return;
-    const double fx = arc.cx + a * d, fy = arc.cy + b * d;  // foot of the perpendicular
-    const double h = std::sqrt(std::max(0.0, r * r - d * d));
-    for (const double sign : {1.0, -1.0}) {
-        const double x = fx - b * h * sign, y = fy + a * h * sign;
-        if (WithinSegment(s, x, y, 0) && InSweep(arc, x, y))
-            add(x, y);
-        if (h == 0)
-            break;
-    }
-}
-
-template <class Add>
-void ArcArc(const Arc& p, const Arc& q, Add add) {
-    const double r1 = p.Radius(), r2 = q.Radius();
-    const double g = cadDistance(q.cx, q.cy, p.cx, p.cy);
-    if (g < 1e-9 || g > r1 + r2 || g < std::abs(r1 - r2))
-        return;
-    const double along = (g * g + r1 * r1 - r2 * r2) / (2 * g);
-    const double h = std::sqrt(std::max(0.0, r1 * r1 - along * along));
-    const double ux = (q.cx - p.cx) / g, uy = (q.cy - p.cy) / g;
-    const double mx = p.cx + ux * along, my = p.cy + uy * along;
-    for (const double sign : {1.0, -1.0}) {
-        const double x = mx - uy * h * sign, y = my + ux * h * sign;
-        if (InSweep(p, x, y, 1e-6) && InSweep(q, x, y, 1e-6))
-            add(x, y);
-        if (h == 0)
-            break;
-    }
-}
-
 // Keeps the candidate nearest to (x, y) within the square; ties keep the earlier.
 struct Nearest {
     double x, y, half;
     double bestX = 0, bestY = 0, best = kNone;
     void Offer(double px, double py) {
-        if (!InSquare(px, py, x, y, half))
+        if (px == kNoPoint || !InSquare(px, py, x, y, half))
             return;
         const double d = cadDistance(px, py, x, y);
         if (d < best) {
@@ -237,32 +161,25 @@ struct Nearest {
 
 // The point of an arc nearest to a point: onto the circle, then onto the arc's nearer end.
 void NearestOnArc(const Arc& a, double x, double y, double& ox, double& oy) {
-    const double r = a.Radius(), d = cadDistance(x, y, a.cx, a.cy);
-    if (d < 1e-12) {
-        ox = a.sx;
-        oy = a.sy;
-        return;
-    }
-    ox = a.cx + (x - a.cx) * r / d;
-    oy = a.cy + (y - a.cy) * r / d;
-    if (InSweep(a, ox, oy))
-        return;
-    if (cadDistance(ox, oy, a.sx, a.sy) <= cadDistance(ox, oy, a.ex, a.ey)) {
-        ox = a.sx;
-        oy = a.sy;
-    } else {
-        ox = a.ex;
-        oy = a.ey;
-    }
+    ox = x;
+    oy = y;
+    cadProjectToCircle(a.arc.cx, a.arc.cy, a.Radius(), ox, oy);
+    cadClampToArc(a.arc, ox, oy);
 }
 
+// The foot on the segment's line, then onto the nearer end when beyond it.
 void NearestOnSegment(const Segment& s, double x, double y, double& ox, double& oy) {
-    const CadVector along{s.x2 - s.x1, s.y2 - s.y1};
-    const double l2 = cadVectorDot(along, along);
-    double t = l2 > 1e-12 ? cadVectorDot({x - s.x1, y - s.y1}, along) / l2 : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    ox = s.x1 + t * along.x;
-    oy = s.y1 + t * along.y;
+    double a, b, c;
+    cadLineEquation(s.x1, s.y1, s.x2, s.y2, a, b, c);
+    ox = x;
+    oy = y;
+    if (s.x1 == s.x2 && s.y1 == s.y2) {
+        ox = s.x1;
+        oy = s.y1;
+        return;
+    }
+    cadPerpendicularFoot(a, b, c, ox, oy);
+    cadClampToSegment(s.x1, s.y1, s.x2, s.y2, ox, oy);
 }
 
 double ViewWidth(tCadView& window) {
@@ -308,7 +225,7 @@ bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth) {
     const Shapes shapes = Gather(window, Square(x, y, halfWidth));
     Nearest nearest{x, y, halfWidth};
     for (const Arc& a : shapes.arcs)
-        nearest.Offer(a.cx, a.cy);
+        nearest.Offer(a.arc.cx, a.arc.cy);
     return nearest.Take(x, y);
 }
 
@@ -328,41 +245,9 @@ bool cadJumpCentre2(tCadView& window, double& x, double& y) {
     }
     if (found == nullptr)
         return false;
-    x = found->cx;
-    y = found->cy;
+    x = found->arc.cx;
+    y = found->arc.cy;
     return true;
-}
-
-bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth) {
-    const Shapes s = Gather(window, Square(x, y, halfWidth));
-    Nearest nearest{x, y, halfWidth};
-    auto add = [&](double px, double py) { nearest.Offer(px, py); };
-    for (std::size_t i = 0; i < s.segments.size(); ++i) {
-        for (std::size_t j = i + 1; j < s.segments.size(); ++j)
-            SegmentSegment(s.segments[i], s.segments[j], add);
-        for (const Arc& a : s.arcs)
-            SegmentArc(s.segments[i], a, add);
-    }
-    for (std::size_t i = 0; i < s.arcs.size(); ++i)
-        for (std::size_t j = i + 1; j < s.arcs.size(); ++j)
-            ArcArc(s.arcs[i], s.arcs[j], add);
-    return nearest.Take(x, y);
-}
-
-bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth) {
-    const Shapes s = Gather(window, Square(x, y, halfWidth));
-    Nearest nearest{x, y, halfWidth};
-    for (const Segment& seg : s.segments) {
-        double ox, oy;
-        NearestOnSegment(seg, x, y, ox, oy);
-        nearest.Offer(ox, oy);
-    }
-    for (const Arc& a : s.arcs) {
-        double ox, oy;
-        NearestOnArc(a, x, y, ox, oy);
-        nearest.Offer(ox, oy);
-    }
-    return nearest.Take(x, y);
 }
 
 tNearElement cadNearestLineOrArc(tCadView& window, double x, double y, double halfWidth) {
@@ -392,7 +277,7 @@ tNearElement cadNearestOfKind(tCadView& window, double x, double y, double halfW
         const double d = cadDistance(ox, oy, x, y);
         if (d <= halfWidth && d < best) {
             best = d;
-            found = tNearElement{4, 0, 0, 0, 0, a.cx, a.cy, a.Radius(), d};
+            found = tNearElement{4, 0, 0, 0, 0, a.arc.cx, a.arc.cy, a.Radius(), d};
         }
     }
     return found;
@@ -456,6 +341,232 @@ std::vector<GeometryItem> GeometryItems(tCadView& window, int type) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shape of an element a jump works on: a line (or the polyline segment
+// nearest the point) as an infinite line, an arc as its circle, or a
+// construction line or circle.
+struct Candidate {
+    enum Kind { kNoKind, kLine, kPolyline, kArc, kGeometryLine, kGeometryCircle } kind = kNoKind;
+    double distance = kNothing;
+    double a = 0, b = 0, c = 0;  // a line's normal form, or a circle's centre and radius
+    const Segment* segment = nullptr;
+    const Arc* arc = nullptr;
+    bool IsLine() const { return kind == kLine || kind == kPolyline || kind == kGeometryLine; }
+};
+
+Candidate OfSegment(const Segment& s, double x, double y) {
+    Candidate found{s.polyline ? Candidate::kPolyline : Candidate::kLine};
+    double ox, oy;
+    NearestOnSegment(s, x, y, ox, oy);
+    found.distance = cadDistance(ox, oy, x, y);
+    cadLineEquation(s.x1, s.y1, s.x2, s.y2, found.a, found.b, found.c);
+    found.segment = &s;
+    return found;
+}
+
+Candidate OfArc(const Arc& arc, double x, double y) {
+    Candidate found{Candidate::kArc};
+    double ox, oy;
+    NearestOnArc(arc, x, y, ox, oy);
+    found.distance = cadDistance(ox, oy, x, y);
+    found.a = arc.arc.cx;
+    found.b = arc.arc.cy;
+    found.c = arc.Radius();
+    found.arc = &arc;
+    return found;
+}
+
+Candidate OfGeometry(int type, double a, double b, double c, double distance) {
+    Candidate found{type == 52 ? Candidate::kGeometryLine : Candidate::kGeometryCircle, distance};
+    found.a = a;
+    found.b = b;
+    found.c = c;
+    return found;
+}
+
+// The nearest construction line or circle, however far.
+Candidate NearestGeometryItem(tCadView& window, double x, double y) {
+    int type = 0;
+    double g[3] = {};
+    const double d = cadNearestGeometryItem(window, x, y, type, g);
+    return type == 0 ? Candidate{} : OfGeometry(type, g[0], g[1], g[2], d);
+}
+
+// A line or arc element record standing for an element's shape.
+std::array<std::uint8_t, kArcLength> RecordOf(const Candidate& c) {
+    std::array<std::uint8_t, kArcLength> r{};
+    std::uint8_t* e = r.data();
+    if (c.segment != nullptr) {
+        cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecLine);
+        cadPut(e, LineLayout::kX1, c.segment->x1);
+        cadPut(e, LineLayout::kY1, c.segment->y1);
+        cadPut(e, LineLayout::kX2, c.segment->x2);
+        cadPut(e, LineLayout::kY2, c.segment->y2);
+    } else if (c.arc != nullptr) {
+        const tGeomArc& a = c.arc->arc;
+        cadPut<std::int16_t>(e, RecordHeaderLayout::kType, kRecArc);
+        cadPut(e, ArcLayout::kStartX, a.sx);
+        cadPut(e, ArcLayout::kStartY, a.sy);
+        cadPut(e, ArcLayout::kCentreX, a.cx);
+        cadPut(e, ArcLayout::kCentreY, a.cy);
+        cadPut(e, ArcLayout::kEndX, a.ex);
+        cadPut(e, ArcLayout::kEndY, a.ey);
+        cadPut(e, ArcLayout::kCw, a.direction);
+    }
+    return r;
+}
+
+// The nearest construction line or circle passing over any that lies on
+// either element (as one made from it does).
+Candidate NearestGeometryBeside(tCadView& window, double x, double y, const Candidate& first,
+                                const Candidate& second) {
+    const auto one = RecordOf(first), two = RecordOf(second);
+    std::int32_t offset = -1;
+    const double d = cadNearestGeometryExcluding(
+        window.Engine(), x, y, one.data(), second.kind == Candidate::kNoKind ? nullptr : two.data(), offset);
+    if (offset < 0)
+        return {};
+    const std::uint8_t* r = window.Engine().GetVirtualDrawing().GeometryStore() + offset;
+    return OfGeometry(cadRecordType(r), cadGet<double>(r, 12), cadGet<double>(r, 20), cadGet<double>(r, 28),
+                      d);
+}
+
+// The nearest and second nearest elements within the square, a polyline
+// counted once by its segment nearest the point.
+std::pair<Candidate, Candidate> TwoNearest(const Shapes& s, double x, double y, double halfWidth) {
+    std::vector<Candidate> best(static_cast<std::size_t>(s.elements));
+    auto offer = [&](const Candidate& c, int element) {
+        Candidate& kept = best[static_cast<std::size_t>(element)];
+        if (c.distance <= halfWidth && c.distance < kept.distance)
+            kept = c;
+    };
+    for (const Segment& seg : s.segments)
+        offer(OfSegment(seg, x, y), seg.element);
+    for (const Arc& arc : s.arcs)
+        offer(OfArc(arc, x, y), arc.element);
+    Candidate first, second;
+    for (const Candidate& c : best) {
+        if (c.distance < first.distance) {
+            second = first;
+            first = c;
+        } else if (c.distance < second.distance) {
+            second = c;
+        }
+    }
+    return {first, second};
+}
+
+// Where two shapes meet, as infinite lines and full circles; each point to add.
+template <class Add>
+void Meet(const Candidate& p, const Candidate& q, Add add) {
+    double x1 = kNoPoint, y1 = kNoPoint, x2 = kNoPoint, y2 = kNoPoint;
+    if (p.kind == Candidate::kNoKind || q.kind == Candidate::kNoKind)
+        return;
+    if (p.IsLine() && q.IsLine())
+        cadIntersectLines(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1);
+    else if (p.IsLine())
+        cadIntersectLineCircle(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1, x2, y2);
+    else if (q.IsLine())
+        cadIntersectLineCircle(q.a, q.b, q.c, p.a, p.b, p.c, x1, y1, x2, y2);
+    else
+        cadIntersectCircles(p.a, p.b, p.c, q.a, q.b, q.c, x1, y1, x2, y2);
+    add(x1, y1);
+    add(x2, y2);
+}
+
+}  // namespace
+
+bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth) {
+    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    const auto [first, second] = TwoNearest(s, x, y, halfWidth);
+    if (first.kind == Candidate::kNoKind)
+        return false;
+    const Candidate geometry = NearestGeometryBeside(window, x, y, first, second);
+    // The crossings with the second element and with the nearest construction
+    // item; the one nearest the point wins, the first on a tie.
+    Nearest nearest{x, y, kNone};
+    auto add = [&](double px, double py) { nearest.Offer(px, py); };
+    Meet(first, second, add);
+    Meet(first, geometry, add);
+    return nearest.Take(x, y);
+}
+
+bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth) {
+    const Shapes s = Gather(window, Square(x, y, halfWidth));
+    // The nearest of each kind: arc, polyline, line, construction geometry.
+    Candidate kinds[4];
+    auto keep = [&](Candidate& kept, const Candidate& c) {
+        if (c.distance <= halfWidth && c.distance < kept.distance)
+            kept = c;
+    };
+    for (const Arc& arc : s.arcs)
+        keep(kinds[0], OfArc(arc, x, y));
+    for (const Segment& seg : s.segments)
+        keep(kinds[seg.polyline ? 1 : 2], OfSegment(seg, x, y));
+    kinds[3] = NearestGeometryItem(window, x, y);
+    // The kind strictly nearest; on a tie construction geometry, or when there
+    // is none the first of the tied kinds.
+    const Candidate* chosen = nullptr;
+    double best = kNothing;
+    bool tie = false;
+    for (const Candidate& c : kinds) {
+        if (c.kind == Candidate::kNoKind)
+            continue;
+        if (c.distance < best) {
+            best = c.distance;
+            chosen = &c;
+            tie = false;
+        } else if (c.distance == best) {
+            tie = true;
+        }
+    }
+    if (chosen == nullptr)
+        return false;
+    if (tie && kinds[3].kind != Candidate::kNoKind)
+        chosen = &kinds[3];
+    const Candidate& c = *chosen;
+    tCursor& cursor = window.Cursor();
+    if (cursor.Get16(CursorLayout::kAngleLock) != 0) {
+        // Along the lock line through the anchor to the element's line or circle.
+        const double ax = cursor.AnchorX(), ay = cursor.AnchorY();
+        double la, lb, lc;
+        cadLineEquation(ax, ay, ax + cadGet<double>(cursor.Record(), CursorLayout::kLockCos),
+                        ay + cadGet<double>(cursor.Record(), CursorLayout::kLockSin), la, lb, lc);
+        double x1 = kNoPoint, y1 = kNoPoint, x2 = kNoPoint, y2 = kNoPoint;
+        if (c.IsLine()) {
+            cadIntersectLines(la, lb, lc, c.a, c.b, c.c, x1, y1);
+        } else if (cadIntersectLineCircle(la, lb, lc, c.a, c.b, c.c, x1, y1, x2, y2) == 2 &&
+                   cadDistance(x2, y2, x, y) <= cadDistance(x1, y1, x, y)) {
+            x1 = x2;
+            y1 = y2;
+        }
+        if (x1 != kNoPoint) {
+            x = x1;
+            y = y1;
+        }
+        return true;
+    }
+    switch (c.kind) {
+        case Candidate::kLine:
+            cadPerpendicularFoot(c.a, c.b, c.c, x, y);
+            cadClampToSegment(c.segment->x1, c.segment->y1, c.segment->x2, c.segment->y2, x, y);
+            break;
+        case Candidate::kPolyline:
+        case Candidate::kGeometryLine:
+            cadPerpendicularFoot(c.a, c.b, c.c, x, y);
+            break;
+        case Candidate::kArc:
+            cadProjectToCircle(c.a, c.b, c.c, x, y);
+            cadClampToArc(c.arc->arc, x, y);
+            break;
+        default:
+            cadProjectToCircle(c.a, c.b, c.c, x, y);
+            break;
+    }
+    return true;
+}
 
 bool cadJumpGeometry(tCadView& window, double& x, double& y) {
     // The six items nearest the point, nearest first.
@@ -547,6 +658,53 @@ bool cadJumpAll(tCadView& window, double& x, double& y) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+template <class Search>
+int MoveCursor(tCadEngine& engine, double& x, double& y, Search search) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr)
+        return 0;
+    double px = x, py = y;
+    if (!search(*view, px, py))
+        return 0;
+    x = px;
+    y = py;
+    view->SetCursorPosition(x, y);
+    return 1;
+}
+
+template <class Search>
+int MoveCursor(tCadEngine& engine, Search search) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr)
+        return 0;
+    double x = view->Cursor().X(), y = view->Cursor().Y();
+    return MoveCursor(engine, x, y, search);
+}
+
+}  // namespace
+
+int cadNearestGridPoint(tCadEngine& engine) {
+    return MoveCursor(engine, cadJumpGrid);
+}
+
+int cadNearestIntersection(tCadEngine& engine, double& x, double& y) {
+    return MoveCursor(engine, x, y, [](tCadView& view, double& px, double& py) {
+        return cadJumpIntersection(view, px, py, ViewWidth(view) * kJumpSquareShare);
+    });
+}
+
+int cadNearestPointOnElement(tCadEngine& engine) {
+    return MoveCursor(engine, [](tCadView& view, double& px, double& py) {
+        return cadJumpNear(view, px, py, ViewWidth(view) * kJumpSquareShare);
+    });
+}
+
+int cadSnapToNearElement(tCadEngine& engine) {
+    return MoveCursor(engine, cadJumpAll);
 }
 
 bool cadApplySnapLetter(tCadView& window, char letter, double& x, double& y) {

@@ -1,4 +1,5 @@
 #include "cad/view/cursor_moves.h"
+#include "cad/view/jump_ratio.h"
 
 #include <algorithm>
 #include <cctype>
@@ -473,6 +474,18 @@ using tSearch = bool (*)(tCadView& view, double& x, double& y);
 
 // A jump: asks where from (unless told not to), then moves the cursor to
 // what the search finds; 1 when it found something.
+// Erases the figure, lets move change the cursor, draws the figure again and
+// makes the cursor the last point; what move gives.
+template <class Move>
+std::int32_t AroundFigure(tCadView& view, Move move) {
+    tCursor& c = view.Cursor();
+    cadDrag(view, c.X(), c.Y(), 0);
+    const std::int32_t moved = move();
+    cadDrag(view, c.X(), c.Y(), 1);
+    view.Input().JumpToCursor();
+    return moved;
+}
+
 std::int32_t Jump(tCadEngine& engine, bool asks, tSearch search) {
     tCadView* view = cadViewOf(engine);
     if (view == nullptr)
@@ -484,14 +497,13 @@ std::int32_t Jump(tCadEngine& engine, bool asks, tSearch search) {
         view->Input().GetPoint("Enter point to jump to", x, y);
         cadDrag(*view, c.X(), c.Y(), 1);
     }
-    cadDrag(*view, c.X(), c.Y(), 0);
-    double x = c.X(), y = c.Y();
-    const bool found = search(*view, x, y);
-    if (found)
-        view->SetCursorPosition(x, y);
-    cadDrag(*view, c.X(), c.Y(), 1);
-    view->Input().JumpToCursor();
-    return found ? 1 : 0;
+    return AroundFigure(*view, [&] {
+        double x = c.X(), y = c.Y();
+        const bool found = search(*view, x, y);
+        if (found)
+            view->SetCursorPosition(x, y);
+        return found ? 1 : 0;
+    });
 }
 
 double Square(tCadView& view) {
@@ -503,17 +515,24 @@ std::int32_t JumpCommand(tCadEngine& engine) {
     return Jump(engine, Asks, Search);
 }
 
+// A jump by one of the view's jump routines, the figure erased around it.
+template <int (*Routine)(tCadEngine&)>
+std::int32_t RoutineJump(tCadEngine& engine) {
+    tCadView* view = cadViewOf(engine);
+    return view != nullptr ? AroundFigure(*view, [&] { return Routine(engine); }) : 0;
+}
+
+int IntersectionAtCursor(tCadEngine& engine) {
+    tCursor& c = cadViewOf(engine)->Cursor();
+    double x = c.X(), y = c.Y();
+    return cadNearestIntersection(engine, x, y);
+}
+
 bool EndPoints(tCadView& v, double& x, double& y) {
     return cadJumpEndPoint(v, x, y, Square(v));
 }
 bool Centres(tCadView& v, double& x, double& y) {
     return cadJumpCentre(v, x, y, Square(v));
-}
-bool Crossings(tCadView& v, double& x, double& y) {
-    return cadJumpIntersection(v, x, y, Square(v));
-}
-bool NearPoints(tCadView& v, double& x, double& y) {
-    return cadJumpNear(v, x, y, Square(v));
 }
 
 }  // namespace
@@ -691,11 +710,12 @@ const tVerbRegistration kCursorMoveVerbs{
     {"JUMPPT", JumpCommand<true, EndPoints>},
     {"JUMPCEN", JumpCommand<true, Centres>},
     {"JUMPCEN2", JumpCommand<true, cadJumpCentre2>},
-    {"JUMPINT", JumpCommand<false, Crossings>},
-    {"JUMPNEAR", JumpCommand<false, NearPoints>},
+    {"JUMPINT", RoutineJump<IntersectionAtCursor>},
+    {"JUMPNEAR", RoutineJump<cadNearestPointOnElement>},
     {"JUMPGEOM", JumpCommand<false, cadJumpGeometry>},
-    {"JUMPALL", JumpCommand<false, cadJumpAll>},
-    {"JUMPGD", JumpCommand<false, cadJumpGrid>},
+    {"JUMPALL", RoutineJump<cadSnapToNearElement>},
+    {"JUMPGD", RoutineJump<cadNearestGridPoint>},
+    {"JUMPRATIO", RoutineJump<cadJumpRatio>},
     {"LOCKANG", cadLockAngleCommand},
     {"YPERP", cadLockPerpendicularCommand},
     {"ISO120", cadLockIsometricCommand},

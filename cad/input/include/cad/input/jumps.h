@@ -5,6 +5,7 @@
 
 #include "cad/base/cad_export.h"
 
+class tCadEngine;
 class tCadView;
 
 // Half-width of the square the end-point and centre searches look in, as a
@@ -20,9 +21,18 @@ CAD_EXPORT bool cadJumpEndPoint(tCadView& window, double& x, double& y, double h
 CAD_EXPORT bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth);
 // The centre of the nearest arc (within a tenth of the view width).
 CAD_EXPORT bool cadJumpCentre2(tCadView& window, double& x, double& y);
-// The nearest crossing of two lines, arcs or polyline segments within the square.
+// Where the element nearest the point (a line, arc or polyline, within the
+// square) meets the second nearest or the nearest construction line or
+// circle, lines taken as infinite and arcs as full circles: the crossing
+// nearest the point. A polyline counts by its segment nearest the point.
 CAD_EXPORT bool cadJumpIntersection(tCadView& window, double& x, double& y, double halfWidth);
-// The nearest point on a line, arc or polyline segment within the square.
+// The nearest point on the nearest arc, polyline or line within the square or
+// on the nearest construction line or circle, whichever kind is strictly
+// nearest (construction geometry on a tie). A line's point is held to the
+// segment, an arc's to the arc; a polyline's is the foot on its nearest
+// segment's line. Under the cursor's angle lock the point moves along the
+// lock line through the anchor to the element's line or circle instead (the
+// crossing nearer the point), and stays when there is none.
 CAD_EXPORT bool cadJumpNear(tCadView& window, double& x, double& y, double halfWidth);
 // The nearest crossing of construction-geometry lines and circles, or the
 // centre of a geometry circle when that is nearer.
@@ -52,6 +62,14 @@ CAD_EXPORT bool cadNearestGeometryCircle(tCadView& window, double x, double y, d
 // (53, g its centre and radius) nearest the point, and its distance;
 // 9.99e101 and type 0 when there is none.
 CAD_EXPORT double cadNearestGeometryItem(tCadView& window, double x, double y, int& type, double g[3]);
+
+// The jump routines on the cursor of the drawing's view: each moves the
+// cursor to what its search finds from the cursor and gives 1, or 0 with the
+// cursor where it was. The intersection takes its point in and out too.
+CAD_EXPORT int cadNearestGridPoint(tCadEngine& engine);
+CAD_EXPORT int cadNearestIntersection(tCadEngine& engine, double& x, double& y);
+CAD_EXPORT int cadNearestPointOnElement(tCadEngine& engine);
+CAD_EXPORT int cadSnapToNearElement(tCadEngine& engine);
 
 // The snap of a snap letter applied to a point; false when the letter's
 // search found nothing. Letters without a search always succeed.
