@@ -113,6 +113,36 @@ TEST_F(HatchClickTest, APickedHatchGivesItsStyleWhileThePerimetersFlash) {
     EXPECT_FALSE(cadFlashingHatches());
 }
 
+TEST_F(HatchClickTest, IntersectionPerimeterRunsBetweenSnappedCrossings) {
+    // A square and a circle about its lower left corner.
+    tVirtualDrawing& vd = Engine().GetVirtualDrawing();
+    vd.addpat("_");
+    const auto a = Drawn(0, 0), b = Drawn(100, 0), c = Drawn(100, 100), d = Drawn(0, 100);
+    cadAddDefaultLine(Engine(), a.first, a.second, b.first, b.second);
+    cadAddDefaultLine(Engine(), b.first, b.second, c.first, c.second);
+    cadAddDefaultLine(Engine(), c.first, c.second, d.first, d.second);
+    cadAddDefaultLine(Engine(), d.first, d.second, a.first, a.second);
+    cadAddDefaultCircle(Engine(), a.first, a.second, Engine().WorldToDrawingLength(50));
+    vd.addpat("_");
+    vd.InitCurrentPattern("_");
+    // Along the bottom from the corner to where the circle crosses it, then
+    // round the circle (the identifying pick inside the square) to the left side.
+    EXPECT_EQ(
+        2, Engine().Commands().InvokeVerb("INTERSECTPERIM", "[2,3] [20,1] [48,2] [35,35] [2,47] [#]", false));
+    std::vector<const std::uint8_t*> parts;
+    cadForEachElement(vd.CurrentObject(), [&](std::uint8_t* e) {
+        parts.push_back(e);
+        return true;
+    });
+    ASSERT_EQ(2u, parts.size());
+    ASSERT_EQ(kRecLine, cadRecordType(parts[0]));
+    EXPECT_NEAR(a.first, cadGet<double>(parts[0], LineLayout::kX1), 1e-3);
+    EXPECT_NEAR(Drawn(50, 0).first, cadGet<double>(parts[0], LineLayout::kX2), 1e-3);
+    ASSERT_EQ(kRecArc, cadRecordType(parts[1]));
+    EXPECT_EQ(0, cadGet<std::int16_t>(parts[1], ArcLayout::kCw));  // counter-clockwise, through the square
+    EXPECT_NEAR(Drawn(0, 50).second, cadGet<double>(parts[1], ArcLayout::kEndY), 1e-3);
+}
+
 }  // namespace
 
 // Hatches of both kinds typed as command lines into the unit view (one world

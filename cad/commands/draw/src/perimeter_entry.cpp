@@ -97,6 +97,9 @@ std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine) {
             case 'C':
                 cadCirclePerimeter(engine);
                 break;
+            case 'I':
+                cadIntersectionPerimeter(engine);
+                break;
             case 'B':
             case 'P':
                 cadObjectPerimeter(engine);
@@ -125,7 +128,6 @@ std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine) {
             case 'Q':
                 return static_cast<std::int16_t>(Abandon(engine));
             default:
-                // Intersections waits for the nearest intersection of the plane geometry.
                 if (AskQuit(engine))
                     return static_cast<std::int16_t>(Abandon(engine));
                 continue;

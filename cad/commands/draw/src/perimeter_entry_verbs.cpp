@@ -9,7 +9,7 @@ namespace {
 const tVerbRegistration kPerimeterVerbs{
     {"CIRPERIM", cadCirclePerimeter},         {"OBJPERIM", cadObjectPerimeter},
     {"SHOWPERIM", cadVerb<cadShowPerimeter>}, {"SETUSEWIDTHPERIM", cadSetUseWidthInPerimeter},
-    {"AUTOPERIM", cadAutoPerimeterCommand},
+    {"AUTOPERIM", cadAutoPerimeterCommand},   {"INTERSECTPERIM", cadIntersectionPerimeter},
 };
 
 }  // namespace

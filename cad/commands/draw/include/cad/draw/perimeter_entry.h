@@ -41,6 +41,9 @@ CAD_EXPORT void cadSetAutoPerimeterFlagsQuery(tAutoPerimeterFlagsQuery query);
 // CIRPERIM: full circles about picked centres, or copies of picked arcs; the
 // number added.
 CAD_EXPORT std::int32_t cadCirclePerimeter(tCadEngine& engine);
+// INTERSECTPERIM: lines and arcs between intersection points, each along the
+// line or arc identified between them; the number added.
+CAD_EXPORT std::int32_t cadIntersectionPerimeter(tCadEngine& engine);
 // OBJPERIM: copies of the lines and arcs of a picked object; the number added.
 CAD_EXPORT std::int32_t cadObjectPerimeter(tCadEngine& engine);
 // SHOWPERIM: the current object drawn highlighted (exclusive-or), so a second
