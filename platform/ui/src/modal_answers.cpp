@@ -22,9 +22,11 @@ thread_local bool lastAnswerDefaulted = false;
 // The same, kept after the interaction is recorded.
 thread_local bool lastTakeDefaulted = false;
 
+// Never destroyed: objects destroyed at exit (settings saved as the program
+// ends) may still show a message, after the statics made before it are gone.
 AnswerBook& Book() {
-    static AnswerBook book;
-    return book;
+    static AnswerBook* book = new AnswerBook;
+    return *book;
 }
 
 bool IsHeadlessPlatform(const char* name) {
