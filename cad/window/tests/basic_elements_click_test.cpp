@@ -24,7 +24,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/cad_app.h"
-#include "click_feeder.h"
+#include "command_click_test.h"
 #include "found_elements.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -33,30 +33,8 @@
 
 namespace {
 
-// The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
-CPoint At(int x, int y) {
-    return CPoint(200 + x, 150 - y);
-}
-
-class BasicElementsClickTest : public WindowTest {
+class BasicElementsClickTest : public CommandClickTest {
 public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UnitView();
-        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
-        Window().Cursor().SetSnapLetter('F');
-    }
-    void TearDown() override {
-        unInitCadAPI();
-        WindowTest::TearDown();
-    }
-
-    // Runs a verb whose points the clicks give.
-    int Run(const char* verb, std::vector<CPoint> clicks) {
-        ClickFeeder feed(Window(), std::move(clicks));
-        return Window().Engine().Commands().InvokeVerb(verb, "", false);
-    }
-
     std::vector<FoundElement> Elements(int type) { return FindElements(Window().Engine(), type); }
 
     // A point of a record in world units.
@@ -70,8 +48,6 @@ public:
         EXPECT_NEAR(wx, x, 1e-6) << what;
         EXPECT_NEAR(wy, y, 1e-6) << what;
     }
-
-    PromptFrame frame;
 };
 
 TEST_F(BasicElementsClickTest, CircleClicksGiveCentreAndPointEachCircleItsUndoStep) {

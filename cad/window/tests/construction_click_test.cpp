@@ -14,34 +14,14 @@
 #include "cad/store/element_records.h"
 #include "cad/store/geometry_store.h"
 #include "cad/window/cad_app.h"
-#include "click_feeder.h"
+#include "command_click_test.h"
 #include "found_elements.h"
 #include "window_fixture.h"
 
 namespace {
 
-// The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
-CPoint At(int x, int y) {
-    return CPoint(200 + x, 150 - y);
-}
-
-class ConstructionClickTest : public WindowTest {
+class ConstructionClickTest : public CommandClickTest {
 public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UnitView();
-        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
-        Window().Cursor().SetSnapLetter('F');
-    }
-    void TearDown() override {
-        unInitCadAPI();
-        WindowTest::TearDown();
-    }
-
-    int Run(const char* verb, std::vector<CPoint> clicks) {
-        ClickFeeder feed(Window(), std::move(clicks));
-        return Window().Engine().Commands().InvokeVerb(verb, "", false);
-    }
     std::vector<const std::uint8_t*> Items() {
         std::vector<const std::uint8_t*> items;
         cadForEachGeometryRecord(Window().Engine().GetVirtualDrawing(), [&](const std::uint8_t* r) {
@@ -56,8 +36,6 @@ public:
         return {x, y};
     }
     double Length(double world) { return Window().Engine().WorldToDrawingLength(world); }
-
-    PromptFrame frame;
 };
 
 TEST_F(ConstructionClickTest, LinesThroughClickedPointsAreStoredAndMarkTheView) {

@@ -13,29 +13,15 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
 #include "cad/window/cad_app.h"
-#include "click_feeder.h"
+#include "command_click_test.h"
 #include "found_elements.h"
 #include "window_fixture.h"
 
 namespace {
 
-CPoint At(int x, int y) {
-    return CPoint(200 + x, 150 - y);
-}
-
-class CurvesClickTest : public WindowTest {
+class CurvesClickTest : public CommandClickTest {
 public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UnitView();
-        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
-        Window().Cursor().SetSnapLetter('F');
-    }
-    void TearDown() override {
-        unInitCadAPI();
-        WindowTest::TearDown();
-    }
-
+    using CommandClickTest::Run;
     // The verb with typed answers first, then the clicks; before the click of
     // each index in `acts` the action runs as the user's key would.
     int Run(const char* verb, const char* typed, std::vector<CPoint> clicks, std::vector<int> acts,
@@ -56,8 +42,6 @@ public:
         Window().Engine().DrawingToWorld(x, y);
         return {x, y};
     }
-
-    PromptFrame frame;
 };
 
 TEST_F(CurvesClickTest, FreehandKeepsAStrokeOnEnterAndDropsItOnSpace) {

@@ -10,39 +10,18 @@
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_types.h"
 #include "cad/window/cad_app.h"
-#include "click_feeder.h"
+#include "command_click_test.h"
 #include "found_elements.h"
 #include "window_fixture.h"
 
 namespace {
 
-// The pixel of a world point in the unit view: (0, 0) at (200, 150), y up.
-CPoint At(int x, int y) {
-    return CPoint(200 + x, 150 - y);
-}
-
-class PolylineClickTest : public WindowTest {
+class PolylineClickTest : public CommandClickTest {
 public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UnitView();
-        initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
-        Window().Cursor().SetSnapLetter('F');
-    }
-    void TearDown() override {
-        unInitCadAPI();
-        WindowTest::TearDown();
-    }
-    int Run(const char* verb, std::vector<CPoint> clicks) {
-        ClickFeeder feed(Window(), std::move(clicks));
-        return Window().Engine().Commands().InvokeVerb(verb, "", false);
-    }
     std::vector<FoundElement> Polylines() { return FindElements(Window().Engine(), kRecPolyline); }
     bool Prompted(const std::string& prompt) const {
         return std::find(frame.prompts.begin(), frame.prompts.end(), prompt) != frame.prompts.end();
     }
-
-    PromptFrame frame;
 };
 
 TEST_F(PolylineClickTest, ClicksBecomeTheVerticesOfOnePolyline) {
