@@ -6,6 +6,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/draw/basic_elements.h"
 #include "cad/draw/parallel_generation.h"
+#include "cad/engine/immediate_adds.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -70,6 +71,80 @@ TEST_F(ParallelLinesClickTest, ClickedRunGetsItsParallelLineOnTheRight) {
     ClickFeeder feed(w, {At(0, 0), At(100, 0), At(100, 50)});
     EXPECT_EQ(1, w.Engine().Commands().InvokeVerb("PARLLINE", "", false));
     Expect({{0, 0, 100, 0}, {100, 0, 100, 50}, {0, -10, 110, -10}, {110, -10, 110, 50}}, Lines());
+}
+
+// A single fresh line typed up to a wall already in the drawing; one world unit a pixel.
+class WallJoinTest : public ParallelLinesClickTest {
+public:
+    void SetUp() override {
+        ParallelLinesClickTest::SetUp();
+        tParallelDefaults d = cadParallelDefaultsOf(Window().Engine());
+        cadResetParallelDefaults(d);
+        d.SetDrawFresh(1);
+        d.SetStraight(1);
+        d.SetCloseEnds(1);
+        d.SetFillet(0);
+        d.SetCount(1);
+        d.SetOffset(1, 5);
+        d.SetStartAngle(90);
+        d.SetEndAngle(90);
+    }
+    // A wall line of pen 3 stored as an object of its own.
+    void Wall(const double (&p)[4]) {
+        tCadEngine& engine = Window().Engine();
+        double x1 = p[0], y1 = p[1], x2 = p[2], y2 = p[3];
+        engine.WorldToDrawing(x1, y1);
+        engine.WorldToDrawing(x2, y2);
+        engine.GetVirtualDrawing().addpat("_");
+        cadAddLine(engine, x1, y1, x2, y2, 3, 2, 0, 0);
+        engine.GetVirtualDrawing().addpat("_");
+    }
+    std::vector<std::int32_t> Pens() {
+        std::vector<std::int32_t> out;
+        for (const FoundElement& e : FindElements(Window().Engine(), kRecLine))
+            out.push_back(e.Get<std::int32_t>(LineLayout::kPen));
+        return out;
+    }
+    std::int32_t RunPen() { return cadLineArcDefaults(Window().Engine()).pen; }
+};
+
+TEST_F(WallJoinTest, AnEndNearAWallIsRunOntoItAndTheWallIsCutBetweenTheLines) {
+    Wall({100, -50, 100, 50});
+    // The run stops 2 units short of the wall, within half the 14-pixel pick box.
+    ClickFeeder feed(Window(), {At(0, 0), At(98, 0)});
+    EXPECT_EQ(1, Window().Engine().Commands().InvokeVerb("PARLLINE", "", false));
+    // The wall keeps its part up to the parallel line, the part beyond the run is a
+    // new line of the wall's pen, and only the free start is capped.
+    Expect({{100, -50, 100, -5}, {0, 0, 100, 0}, {0, -5, 100, -5}, {100, 0, 100, 50}, {0, 0, 0, -5}}, Lines());
+    const std::int32_t pen = RunPen();
+    EXPECT_EQ((std::vector<std::int32_t>{3, pen, pen, 3, pen}), Pens());
+    const FoundElement piece = FindElements(Window().Engine(), kRecLine)[3];
+    EXPECT_EQ(2, piece.Get<std::uint8_t>(LineLayout::kLineType));
+}
+
+TEST_F(WallJoinTest, EndsThatCannotBeRunOntoALineAreCapped) {
+    const struct {
+        const char* why;
+        double wall[4];
+    } cases[] = {
+        {"the wall lies beyond half the pick box", {110, -50, 110, 50}},
+        {"the parallel line would meet the wall beyond its end", {100, -2, 100, 50}},
+        {"the wall runs along the run", {98, 0, 150, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Wall(c.wall);
+        ClickFeeder feed(Window(), {At(0, 0), At(98, 0)});
+        EXPECT_EQ(1, Window().Engine().Commands().InvokeVerb("PARLLINE", "", false));
+        Expect({{c.wall[0], c.wall[1], c.wall[2], c.wall[3]},
+                {0, 0, 98, 0},
+                {0, -5, 98, -5},
+                {0, 0, 0, -5},
+                {98, 0, 98, -5}},
+               Lines());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ParallelLinesClickTest, LineArcLineRunsTheBentLineEntry) {

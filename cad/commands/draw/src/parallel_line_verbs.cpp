@@ -15,6 +15,7 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/virtual_drawing.h"
+#include "parallel_end_joins.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ void CloseEnd(tDrawingDocument& engine, tParallelDefaults defaults, double px, d
         cosine = cosine < 0 ? -0.01 : 0.01;
     const double t = (theta - 180.0 + angle) * kRad;
     const double l1 = least / cosine, l2 = most / cosine;
-    cadBeginCommand(engine);
     cadAddLine(engine, px + l1 * std::cos(t), py + l1 * std::sin(t), px + l2 * std::cos(t),
                py + l2 * std::sin(t), defaults.GetEndPen(), defaults.GetEndLineType(), defaults.GetEndWidth(),
                cadLineArcDefaults(engine).symbol);
@@ -67,8 +67,10 @@ std::int32_t cadParallelLines(tCadEngine& engine, bool perimeter) {
     }
 
     std::vector<tRunElement> run;
+    // Where the run starts among the lines and arcs of the current object.
+    std::size_t before = 0;
     if (defaults.GetDrawFresh() != 0) {
-        const std::size_t before = cadRunElements(drawing.CurrentObject()).size();
+        before = cadRunElements(drawing.CurrentObject()).size();
         if (defaults.GetStraight() != 0)
             cadLineCommand(engine);
         else
@@ -93,21 +95,35 @@ std::int32_t cadParallelLines(tCadEngine& engine, bool perimeter) {
     const bool closed = cadRunIsClosed(run);
     const int count = std::clamp<int>(defaults.GetCount(), 0, kMaxParallelLines);
     std::int32_t generated = 0;
+    int lastAdded = 0;
     double least = 0, most = 0;
     for (int k = 1; k <= count; ++k) {
-        if (cadAddParallelLine(engine, defaults, k, run, closed) > 0)
+        lastAdded = cadAddParallelLine(engine, defaults, k, run, closed);
+        if (lastAdded > 0)
             ++generated;
         const double d = engine.WorldToDrawingLength(defaults.GetOffset(k));
         least = std::min(least, d);
         most = std::max(most, d);
     }
 
+    // A single fresh line may end on the lines it meets instead of being capped.
+    bool startJoined = false, endJoined = false;
+    if (defaults.GetDrawFresh() != 0 && count == 1 && lastAdded > 0) {
+        const std::size_t parallel = before + run.size();
+        startJoined = cadJoinParallelEndToCrossingLine(engine, before, parallel, false);
+        endJoined = cadJoinParallelEndToCrossingLine(engine, parallel - 1,
+                                                     parallel + static_cast<std::size_t>(lastAdded) - 1, true);
+    }
+
     if (defaults.GetCloseEnds() != 0 && !closed) {
         const double s = std::clamp(defaults.GetStartAngle(), 1.0, 189.0);
         const double e = std::clamp(defaults.GetEndAngle(), 1.0, 189.0);
-        CloseEnd(engine, defaults, run.front().sx, run.front().sy, TravelAt(run.front(), false), s, least,
-                 most);
-        CloseEnd(engine, defaults, run.back().ex, run.back().ey, TravelAt(run.back(), true), e, least, most);
+        if (!startJoined)
+            CloseEnd(engine, defaults, run.front().sx, run.front().sy, TravelAt(run.front(), false), s, least,
+                     most);
+        if (!endJoined)
+            CloseEnd(engine, defaults, run.back().ex, run.back().ey, TravelAt(run.back(), true), e, least,
+                     most);
     }
     return generated;
 }

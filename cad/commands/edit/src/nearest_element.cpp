@@ -27,6 +27,7 @@ struct NearestWalk {
     int filter = 0;
     int finishing = 1;
     bool workingOnly = false;
+    bool outsideCurrentObject = false;
     int hatchMode = kHatchModeOff;
     int insertDepth = 0;
     // Set while the objects of an insert are searched: the insert stands for its pick.
@@ -310,7 +311,8 @@ void NearestObjectStep(tPatternWalk* walk) {
     tPatternHeader h(object);
     engine.CheckPatternLayer(object);
     if (!h.Flags().IsVisible() || (w.hatchMode == kHatchModeOff && h.GetHatch() != 0) ||
-        cadObjectIsEmpty(object) || (w.workingOnly && h.GetMark() == 0)) {
+        cadObjectIsEmpty(object) || (w.workingOnly && h.GetMark() == 0) ||
+        (w.outsideCurrentObject && engine.GetVirtualDrawing().IsCurrentObject(object))) {
         return;
     }
     if (w.hatchMode != kHatchModeOff && h.GetObjectType() == kObjFileblock)
@@ -331,22 +333,29 @@ void NearestObjectStep(tPatternWalk* walk) {
     });
 }
 
-double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, tElementPicks& picks);
+double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
+               tElementPicks& picks);
 
 }  // namespace
 
 double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
-    return Nearest(engine, x, y, filter, kHatchModeOff, picks);
+    return Nearest(engine, x, y, filter, kHatchModeOff, false, picks);
+}
+
+double cadNearestElementOutsideCurrentObject(tDrawingDocument& engine, double x, double y, int filter,
+                                             tElementPicks& picks) {
+    return Nearest(engine, x, y, filter, kHatchModeOff, true, picks);
 }
 
 double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
                               tElementPicks& picks) {
-    return Nearest(engine, x, y, kRecLineOrArc, polylines ? kHatchModePolylines : kHatchModeObjects, picks);
+    return Nearest(engine, x, y, kRecLineOrArc, polylines ? kHatchModePolylines : kHatchModeObjects, false,
+                   picks);
 }
 
 namespace {
 
-double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode,
+double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
                tElementPicks& picks) {
     picks = tElementPicks{};
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
@@ -358,6 +367,7 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
     w.y = y;
     w.filter = filter;
     w.hatchMode = hatchMode;
+    w.outsideCurrentObject = outside;
     w.picks = &picks;
     const std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
     w.finishing = cadGet<std::int16_t>(view, 14);

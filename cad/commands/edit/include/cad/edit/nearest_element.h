@@ -40,6 +40,10 @@ struct tElementPicks {
 // virtual drawing's found registers). kNothingFound when there is none.
 CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter,
                                     tElementPicks& picks);
+// The same among the objects of the drawing only, the current object passed
+// over: what a command finds beside the elements it is adding.
+CAD_EXPORT double cadNearestElementOutsideCurrentObject(tDrawingDocument& engine, double x, double y,
+                                                        int filter, tElementPicks& picks);
 // The same in hatch mode: the lines, arcs and polylines of hatched objects,
 // and with polylines also the hatched polylines of any object.
 CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
