@@ -130,11 +130,20 @@ TEST_F(BlockCreateTest, ExplodedInsertBecomesTransformedObjects) {
 
     Engine().PushUndo(object);  // an earlier command's step
     cadExplodeInsert(Engine(), object, placed);
-    // One step of its own: the current object and the object with its insert.
+    // One step of its own: the current object, the object with its insert and
+    // the new object as a bare header (so that undo empties it again).
     const auto& undo = Engine().GetUndo();
-    ASSERT_EQ(undo.size(), 2u);
+    ASSERT_EQ(undo.size(), 3u);
     EXPECT_EQ(undo[0].size(), static_cast<std::size_t>(kPatternHeaderLength));
     EXPECT_EQ(ElementTypes(undo[1].data()), std::vector<int>{kRecBlockInsert});
+    ASSERT_EQ(undo[2].size(), static_cast<std::size_t>(kPatternHeaderLength));
+    const std::int32_t created = tPatternHeader(const_cast<std::uint8_t*>(undo[2].data())).GetSequence();
+    bool createdStored = false;
+    for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+         p += tPatternHeader(p).GetObjectLength())
+        createdStored =
+            createdStored || (tPatternHeader(p).GetSequence() == created && tPatternHeader(p).HasElements());
+    EXPECT_TRUE(createdStored);
     const Seen seen = Walk();
     ASSERT_EQ(seen.lines.size(), 1u);
     // The block's line (0,0)-(10,0), turned 90 degrees about the insertion point (5,5).

@@ -1,11 +1,11 @@
 #include "cad/engine/element_adding.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "cad/base/cad_log.h"
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/entity_keys.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
@@ -51,28 +51,6 @@ void cadBeginCommand(tDrawingDocument& engine) {
     engine.SetDataDirty(true);
 }
 
-std::int32_t cadLargestElementId(tDrawingDocument& engine, int layer) {
-    struct Context {
-        int layer;
-        std::int32_t largest = 0;
-    } context{layer};
-    tPatternWalk walk;
-    walk.data = &context;
-    engine.ForEachPattern(
-        [](tPatternWalk* w) {
-            auto& c = *static_cast<Context*>(w->data);
-            tPatternHeader h(w->object);
-            if (h.GetObjectType() == kObjDeleted || h.GetLayer() != c.layer)
-                return;
-            cadForEachElement(w->object, [&](std::uint8_t* e) {
-                c.largest = std::max(c.largest, tRecordHeader(e).GetKey());
-                return true;
-            });
-        },
-        &walk);
-    return context.largest;
-}
-
 std::uint8_t* cadAssignElementId(tDrawingDocument& engine, std::uint8_t* element) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     tElementIdState& ids = cadElementIds();
@@ -81,7 +59,7 @@ std::uint8_t* cadAssignElementId(tDrawingDocument& engine, std::uint8_t* element
         if (header.GetKey() == 0) {
             const int layer = tPatternHeader(vd.CurrentObject()).GetLayer();
             // The walk moves the drawing: the element is found again as the current object's last.
-            const std::int32_t next = cadLargestElementId(engine, layer) + 1;
+            const std::int32_t next = cadHighestEntityKey(engine, static_cast<std::int16_t>(layer)) + 1;
             if (std::uint8_t* last = cadLastElement(vd.CurrentObject())) {
                 tRecordHeader(last).SetKey(next);
                 element = last;

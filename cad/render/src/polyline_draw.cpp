@@ -226,13 +226,15 @@ void cadDrawPolyline(tDrawingDocument& engine, tRenderer* renderer, std::uint8_t
         cadEmitPolylineSegments(engine, renderer, style, run, explode, true);
 }
 
-void cadExplodePolyline(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* polyline) {
+void cadExplodePolyline(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* polyline,
+                        bool newUndoStep) {
     const std::int32_t length = cadRecordLength(polyline);
     if (length < PolylineLayout::kVertices)
         return;
     std::vector<std::uint8_t> copy(static_cast<std::size_t>(length) + 2, 0);
     std::memcpy(copy.data(), polyline, static_cast<std::size_t>(length));
-    cadBeginCommand(engine);
+    if (newUndoStep)
+        cadBeginCommand(engine);
     engine.PushUndo(object);
     const int layer = tPatternHeader(object).GetLayer();
     engine.DeleteElement(object, polyline);
@@ -245,5 +247,8 @@ void cadExplodePolyline(tDrawingDocument& engine, std::uint8_t* object, std::uin
             vd.addpat("_");
         tPatternHeader(vd.CurrentObject()).SetLayer(static_cast<std::int16_t>(layer));
     }
+    // The object the pieces go into, as it was before them.
+    if (!newUndoStep)
+        engine.PushUndo(vd.CurrentObject());
     cadDrawPolyline(engine, cadRendererOf(engine), copy.data(), true);
 }

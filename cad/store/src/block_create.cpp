@@ -202,6 +202,8 @@ void CopyOut(tPatternWalk* walk) {
     tPatternHeader copy(walk->object);
     vd.InitCurrentPattern("_");
     std::uint8_t* current = vd.CurrentObject();
+    // A new object: undo empties it again.
+    engine.PushUndo(current);
     const std::int32_t sequence = tPatternHeader(current).GetSequence();
     std::memcpy(current, walk->object, kPatternHeaderLength);
     tPatternHeader h(current);
@@ -223,12 +225,13 @@ void CopyOut(tPatternWalk* walk) {
 
 }  // namespace
 
-void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert) {
+void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert,
+                      bool newUndoStep) {
     std::vector<std::uint8_t> copy(insert, insert + cadRecordLength(insert));
     // One undo step: the current object and the object as it was, so that an
     // undo brings the insert back (a running macro keeps the step it has).
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    if (!cadMacroState().InputPending()) {
+    if (newUndoStep && !cadMacroState().InputPending()) {
         engine.ClearUndo();
         tPatternHeader(vd.CurrentObject())
             .SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - vd.CurrentObject()));

@@ -2,7 +2,6 @@
 // its own shape, and selection by identifier.
 #include <cstdint>
 
-#include "cad/macro/live_verbs.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -11,30 +10,6 @@
 #include "window_fixture.h"
 
 namespace {
-
-// Stands in for the GISSELECTBYID verb of the entity-key commands: marks the
-// element of the open object that carries the key and puts it in the first
-// pick register; -1 in every case, as that verb answers.
-std::int32_t SelectByIdFixture(tCadEngine& engine) {
-    long id = 0;
-    if (engine.Prompts().AskLong("Enter id of entity to select", id) != 0)
-        return -1;
-    tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    std::uint8_t* object = vd.CurrentObject();
-    const std::int32_t length = tPatternHeader(object).GetObjectLength();
-    for (std::int32_t at = kPatternHeaderLength; at < length; at += cadRecordLength(object + at)) {
-        std::uint8_t* e = object + at;
-        if (cadGet<std::int32_t>(e, 6) == id) {
-            tRecordFlags(e).SetSelection(1);
-            vd.foundDrawing = vd.GetCurrentDrawing();
-            vd.foundObject = object;
-            vd.foundElement = e;
-            break;
-        }
-    }
-    return -1;
-}
-const tVerbRegistration kSelectByIdFixture{{"GISSELECTBYID", SelectByIdFixture}};
 
 class LookupTest : public WindowTest {
 public:

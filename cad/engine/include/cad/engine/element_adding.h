@@ -2,7 +2,8 @@
 // Adding elements the way drawing commands do: the undo step a command
 // opens, the prototype of a type appended to the current object (continued in
 // a new object of the same name when it would grow too large), element ids
-// from the pending list or, in GIS identifier mode, one past the layer's largest.
+// from the pending list or, in GIS identifier mode, one past the layer's highest
+// entity key (entity_keys.h).
 
 #include <cstdint>
 
@@ -38,8 +39,6 @@ CAD_EXPORT std::uint8_t* cadAddElement(tDrawingDocument& engine, int type);
 // The same, then drawn on the view (not while blocks load); 0, or -1 when
 // the element was not added.
 CAD_EXPORT int cadAddAndDrawElement(tDrawingDocument& engine, int type);
-// The largest element id of the objects on a layer (0 for none).
-CAD_EXPORT std::int32_t cadLargestElementId(tDrawingDocument& engine, int layer);
 // The element id rule applied to an element just added to the current object;
 // the element (found again when the walk of GIS mode moved the drawing).
 CAD_EXPORT std::uint8_t* cadAssignElementId(tDrawingDocument& engine, std::uint8_t* element);

@@ -45,9 +45,11 @@ CAD_EXPORT void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer,
 CAD_EXPORT void cadDrawPolyline(tDrawingDocument& engine, tRenderer* renderer, std::uint8_t* polyline,
                                 bool explode);
 
-// Replaces a polyline of an object by its lines and arcs, as one undo step;
-// the pieces go to the current object, on the polyline object's layer.
-CAD_EXPORT void cadExplodePolyline(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* polyline);
+// Replaces a polyline of an object by its lines and arcs, as one undo step
+// (without newUndoStep: recorded in the step the caller began); the pieces go
+// to the current object, on the polyline object's layer.
+CAD_EXPORT void cadExplodePolyline(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* polyline,
+                                   bool newUndoStep = true);
 
 // The renderer of the engine's window, null without one.
 CAD_EXPORT tRenderer* cadRendererOf(tDrawingDocument& engine);

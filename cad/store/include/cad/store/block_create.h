@@ -45,8 +45,11 @@ CAD_EXPORT std::int32_t cadAttemptToLoadBlockDrg(tDrawingDocument& engine, const
 CAD_EXPORT void cadLoadXrefs(tDrawingDocument& engine, std::int32_t first, const std::string& readingPath);
 // Replaces an insert of the object by its block's objects, transformed, each a
 // new object of the drawing (nested inserts stay inserts); the object goes on
-// the undo stack first.
-CAD_EXPORT void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert);
+// the undo stack first and each new object as a bare header. A new undo step
+// is begun unless a macro runs; without newUndoStep the records join the
+// step the caller began.
+CAD_EXPORT void cadExplodeInsert(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* insert,
+                                 bool newUndoStep = true);
 // Scales the objects of the block with the key about its base point; false
 // (reported once per process) when no block has the key.
 CAD_EXPORT bool cadScaleBlock(tDrawingDocument& engine, std::int32_t key, double factor);
