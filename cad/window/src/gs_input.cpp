@@ -179,5 +179,5 @@ void CCadWindow::gsSetCursorHold(int hold) {
 }
 
 int CCadWindow::gsSetNewId() {
-    return cadGisNewIdCommand(*engine);
+    return cadGisNewId(*engine);
 }

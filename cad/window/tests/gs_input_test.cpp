@@ -260,12 +260,12 @@ TEST_F(GsInput, NewIdGivesThePickedElementTheTypedKey) {
     w.gsSetLine(0, 0, 10, 0);
     ASSERT_EQ(w.gsAddPrim(), 0);
     w.SetDataDirty(false);
-    Type("[5,0.5] 77");
-    EXPECT_EQ(w.gsSetNewId(), 0);
+    Type("[5,0.5] 77 [#]");
+    EXPECT_EQ(w.gsSetNewId(), 1);  // one key changed, then the point cancelled
     EXPECT_TRUE(w.GetIsDataDirty());
     EXPECT_EQ(w.gsGetPrimByID(77), 3);
     Type("[#]");
-    EXPECT_EQ(w.gsSetNewId(), -1);  // no entity picked
+    EXPECT_EQ(w.gsSetNewId(), 0);  // no entity picked
 }
 
 TEST_F(GsInput, EscapeWaitingInTheQueueIsSeenAndLeftThere) {

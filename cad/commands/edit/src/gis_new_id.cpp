@@ -38,21 +38,6 @@ constexpr const char* kKeyPrompt = "Enter new key for entity";
 
 }  // namespace
 
-std::int32_t cadGisNewIdCommand(tDrawingDocument& engine) {
-    tKeyPick pick;
-    if (!PickForKeyChange(engine, kPickPrompt, pick) || pick.record == nullptr)
-        return -1;
-    tRecordHeader record(pick.record);
-    long key = record.GetKey();
-    if (engine.Prompts().AskLong(kKeyPrompt, key) != 0)
-        return -1;
-    engine.ClearUndo();
-    engine.PushUndo(pick.object);
-    record.SetKey(static_cast<std::int32_t>(key));
-    engine.SetDataDirty(true);
-    return 0;
-}
-
 std::int32_t cadGisNewId(tCadEngine& engine) {
     tCursorLock lock;
     cadSaveCursorLock(engine, lock);
