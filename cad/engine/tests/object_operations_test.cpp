@@ -79,7 +79,7 @@ TEST_F(ObjectOps, MovingByPolygonTakesInsideElementsButNeverSeedItems) {
     Drawing().addpat("_");
     prompts.menuAnswer = 'E';
     prompts.polygon = {{-1, -1}, {10, 10}};
-    Engine().MoveToCurrentObject(true, {});
+    EXPECT_EQ(2, Engine().MoveToCurrentObject(true, {}));
     std::uint8_t* current = Drawing().CurrentObject();
     int moved = 0;
     cadForEachElement(current, [&](std::uint8_t* e) {

@@ -373,7 +373,7 @@ int tDrawingDocument::MoveToCurrentObject(bool interactive, std::vector<tPolygon
     ForEachPattern(GatherElements, &g.walk);
     ChangePatternMarks(kGatherMark, 1);
     m_moving = false;
-    return 0;
+    return g.moved;
 }
 
 bool tDrawingDocument::RequireSelection() {
