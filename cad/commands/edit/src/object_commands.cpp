@@ -78,6 +78,15 @@ tPickResult PickElement(tCadEngine& engine, const char* prompt) {
     return tPickResult::Found;
 }
 
+// Picks until an element is found; false when the point is cancelled.
+bool PickUntilFound(tCadEngine& engine, const char* prompt) {
+    for (;;) {
+        const tPickResult picked = PickElement(engine, prompt);
+        if (picked != tPickResult::Nothing)
+            return picked == tPickResult::Found;
+    }
+}
+
 // An object a command created goes into the undo step as its bare header,
 // so that undoing the step removes it.
 void RecordCreated(tDrawingDocument& engine, const std::uint8_t* object) {
@@ -420,12 +429,7 @@ std::int32_t cadRenameObject(tCadEngine& engine) {
         return 0;
     }
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    for (;;) {
-        const tPickResult picked = PickElement(engine, "Select object for name change");
-        if (picked == tPickResult::Cancelled)
-            break;
-        if (picked == tPickResult::Nothing)
-            continue;
+    while (PickUntilFound(engine, "Select object for name change")) {
         std::uint8_t* object = vd.foundObject;
         if (cadCheckLayerEditable(engine, object) != 0)
             continue;
@@ -497,12 +501,7 @@ std::int32_t cadLinkToCurrentObject(tCadEngine& engine) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::int32_t moved = 0;
     bool recorded = false;
-    for (;;) {
-        const tPickResult picked = PickElement(engine, "Select element to go to current object");
-        if (picked == tPickResult::Cancelled)
-            break;
-        if (picked == tPickResult::Nothing)
-            continue;
+    while (PickUntilFound(engine, "Select element to go to current object")) {
         std::uint8_t* object = vd.foundObject;
         std::uint8_t* element = vd.foundElement;
         if (vd.IsCurrentObject(object))
