@@ -367,6 +367,9 @@ TEST_F(ObjectCommands, RenewPlacesCopiesOfTheCurrentObjectWhereTheOldOnesWere) {
     AddLine(1000, 1000, 1010, 1000);
     Current().SetParentName("ROADS");
     Current().SetName("SIGN");
+    // The form is selected: the copies are not.
+    Current().SetMark(1);
+    tRecordFlags(Current().FirstElement()).SetSelection(1);
     const std::int32_t form = Current().GetSequence();
 
     EXPECT_EQ(Run("RENEW Y 1000 1000"), 0);
@@ -377,6 +380,8 @@ TEST_F(ObjectCommands, RenewPlacesCopiesOfTheCurrentObjectWhereTheOldOnesWere) {
     ASSERT_NE(Find(form), nullptr) << "the form is kept as it is";
     EXPECT_EQ(Point(Find(form), LineLayout::kX2), 1010);
     EXPECT_EQ(tPatternHeader(Find(form)).Get(PatternLayout::kHookX), 1000);
+    EXPECT_EQ(tPatternHeader(Find(form)).GetMark(), 1);
+    EXPECT_EQ(cadRecordMark(Find(form) + kPatternHeaderLength), 1);
 
     // Every sign on an open layer is now the new form, in the old place.
     struct Placed {
@@ -393,6 +398,7 @@ TEST_F(ObjectCommands, RenewPlacesCopiesOfTheCurrentObjectWhereTheOldOnesWere) {
                           cadGet<float>(p, PatternLayout::kRotation),
                           cadGet<float>(p, PatternLayout::kScaleX)});
         EXPECT_EQ(h.GetMark(), p == Drawing().CurrentObject() ? 1 : 0);
+        EXPECT_EQ(cadRecordMark(h.FirstElement()), 0);
     };
     for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
          p += tPatternHeader(p).GetObjectLength())

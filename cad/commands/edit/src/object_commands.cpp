@@ -194,6 +194,8 @@ struct tRenewWalk {
     tCadEngine* engine = nullptr;
     char parent[PatternLayout::kNameSize] = {};
     char name[PatternLayout::kNameSize] = {};
+    // The object the copies are made from is not one to renew.
+    std::int32_t form = 0;
     bool failed = false;
 };
 
@@ -214,7 +216,7 @@ void RenewStep(tPatternWalk* walk) {
     std::uint8_t* old = walk->object;
     tPatternHeader h(old);
     if (vd.IsCurrentObject(old) || h.GetObjectType() == kObjDeleted || !cadLayerEditable(engine, old) ||
-        cadObjectIsEmpty(old) || h.GetMark() == kCopyMark || !h.HasElements())
+        cadObjectIsEmpty(old) || h.GetMark() == kCopyMark || !h.HasElements() || h.GetSequence() == r.form)
         return;
     if (std::strncmp(h.GetName(), r.name, PatternLayout::kNameSize) != 0 ||
         std::strncmp(h.GetParentName(), r.parent, PatternLayout::kNameSize) != 0)
@@ -232,6 +234,8 @@ void RenewStep(tPatternWalk* walk) {
     }
     std::uint8_t* copy = vd.CurrentObject();
     RecordCreated(engine, copy);
+    // The copies are left out of the selection, whatever the form's marks.
+    cadForEachElement(copy, [](std::uint8_t* e) { return tRecordFlags(e).SetSelection(0), true; });
     tPatternHeader c(copy);
     const double x = c.Get(PatternLayout::kHookX), y = c.Get(PatternLayout::kHookY);
     const double turn = (oldAngle - HeaderFloat(copy, PatternLayout::kRotation)) / kDegrees;
@@ -479,16 +483,15 @@ std::int32_t cadRenewObjects(tCadEngine& engine) {
         return -1;
     engine.ClearUndo();
     engine.PushUndo(vd.CurrentObject());
-    tPatternHeader template_(vd.CurrentObject());
-    template_.Set(PatternLayout::kHookX, x);
-    template_.Set(PatternLayout::kHookY, y);
-    // The object the copies are made from is not one to renew.
-    template_.SetMark(kCopyMark);
+    tPatternHeader form(vd.CurrentObject());
+    form.Set(PatternLayout::kHookX, x);
+    form.Set(PatternLayout::kHookY, y);
 
     tRenewWalk r;
     r.engine = &engine;
-    std::strncpy(r.parent, template_.GetParentName(), PatternLayout::kNameSize - 1);
-    std::strncpy(r.name, template_.GetName(), PatternLayout::kNameSize - 1);
+    std::strncpy(r.parent, form.GetParentName(), PatternLayout::kNameSize - 1);
+    std::strncpy(r.name, form.GetName(), PatternLayout::kNameSize - 1);
+    r.form = form.GetSequence();
     r.walk.changeableOnly = 1;
     engine.ForEachPattern(RenewStep, &r.walk);
     engine.ChangePatternMarks(kCopyMark, 0);
