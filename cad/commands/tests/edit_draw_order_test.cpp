@@ -62,12 +62,14 @@ public:
 TEST_F(DrawOrderTest, MovingToTheBackOrFrontChangesTheDrawingOrderAndKeepsTheSelection) {
     AddLine(0, 0, 10, 0);
     Close("A");
+    ASSERT_EQ(Drawing().AddChangeableDrawing(), 1);  // B and C in the last drawing
     AddLine(0, 10, 10, 10);
     Close("B");
     AddLine(0, 20, 10, 20);
     Close("C", true);
     EXPECT_EQ(Run("MOVETOBACK"), 1);
     EXPECT_EQ(Order(), (Names{"C*1", "A1", "B1"}));
+    EXPECT_EQ(Drawing().GetDrawingCount(), 3);
     EXPECT_TRUE(Engine().IsDataDirty());
     EXPECT_EQ(Run("MOVETOFRONT"), 1);
     EXPECT_EQ(Order(), (Names{"A1", "B1", "C*1"}));
