@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/edit/element_search.h"
+
 #include "cad/base/cad_library.h"
 #include "cad/base/cad_log.h"
 #include "cad/base/macro_state.h"
@@ -51,27 +53,6 @@ void CountExplodable(tPatternWalk* walk) {
     });
 }
 
-struct tExplodeFind {
-    tPatternWalk walk;
-    std::uint8_t* object = nullptr;
-    std::uint8_t* element = nullptr;
-};
-
-void FindExplodable(tPatternWalk* walk) {
-    auto& find = *reinterpret_cast<tExplodeFind*>(walk);
-    if (tPatternHeader(walk->object).GetMark() != 1)
-        return;
-    cadForEachElement(walk->object, [&](std::uint8_t* e) {
-        if (!Explodable(e))
-            return true;
-        find.object = walk->object;
-        find.element = e;
-        return false;
-    });
-    if (find.element != nullptr)
-        walk->continueCode = -1;
-}
-
 void SelectedObjectsWalk(tPatternWalk& walk) {
     walk.visibleLayersOnly = 1;
     walk.changeableOnly = 1;
@@ -98,9 +79,12 @@ std::int32_t cadExplode(tCadEngine& engine) {
     long polylines = 0, inserts = 0;
     for (;;) {
         cadSetProgress(static_cast<int>(polylines + inserts), static_cast<int>(total), nullptr);
-        tExplodeFind find;
-        SelectedObjectsWalk(find.walk);
-        engine.ForEachPattern(FindExplodable, &find.walk);
+        tPatternWalk selected;
+        SelectedObjectsWalk(selected);
+        const tElementFound find =
+            cadFindFirstElement(engine, selected, [](std::uint8_t* object, std::uint8_t* e) {
+                return tPatternHeader(object).GetMark() == 1 && Explodable(e);
+            });
         if (find.element == nullptr)
             break;
         vd.foundDrawing = vd.GetCurrentDrawing();

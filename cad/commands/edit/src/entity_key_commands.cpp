@@ -1,6 +1,7 @@
 #include "cad/edit/entity_key_commands.h"
 
 #include "cad/base/flash_message.h"
+#include "cad/edit/element_search.h"
 #include "cad/edit/gis_new_id.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
@@ -8,40 +9,15 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/record_header.h"
-#include "cad/store/record_stream.h"
 #include "core/messages.h"
-
-namespace {
-
-struct tKeyFind {
-    tPatternWalk walk;
-    std::int32_t key = 0;
-    std::uint8_t* object = nullptr;
-    std::uint8_t* element = nullptr;
-};
-
-void FindKey(tPatternWalk* walk) {
-    auto& find = *reinterpret_cast<tKeyFind*>(walk);
-    cadForEachElement(walk->object, [&](std::uint8_t* e) {
-        if (tRecordHeader(e).GetKey() != find.key)
-            return true;
-        find.object = walk->object;
-        find.element = e;
-        return false;
-    });
-    if (find.element != nullptr)
-        walk->continueCode = -1;
-}
-
-}  // namespace
 
 std::int32_t cadGisSelectById(tCadEngine& engine) {
     std::int32_t key = 0;
     if (engine.Commands().Prompts().AskInt("Enter id of entity to select", key) != 0 || key == 0)
         return -1;
-    tKeyFind find;
-    find.key = key;
-    engine.ForEachPattern(FindKey, &find.walk);
+    const tElementFound find = cadFindFirstElement(
+        engine, tPatternWalk{},
+        [key](std::uint8_t*, std::uint8_t* e) { return tRecordHeader(e).GetKey() == key; });
     if (find.element == nullptr)
         return -1;
     tRecordFlags flags(find.element);
