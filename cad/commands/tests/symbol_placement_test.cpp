@@ -10,6 +10,7 @@
 #include "cad/base/drag_state.h"
 #include "cad/draw/symbol_loading.h"
 #include "cad/draw/symbol_placement.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/element_adding.h"
 #include "cad/input/data_items.h"
 #include "cad/macro/verb_dispatcher.h"

@@ -3,6 +3,7 @@
 namespace {
 
 tSelectionHook* gSelection = nullptr;
+tSelectionHook* gDefaultSelection = nullptr;
 
 }  // namespace
 
@@ -11,5 +12,9 @@ void cadSetSelectionHook(tSelectionHook* hook) {
 }
 
 tSelectionHook* cadSelectionHook() {
-    return gSelection;
+    return gSelection != nullptr ? gSelection : gDefaultSelection;
+}
+
+void cadSetDefaultSelectionHook(tSelectionHook* hook) {
+    gDefaultSelection = hook;
 }

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "cad/edit/selection.h"
 #include "cad/edit/selection_picks.h"
-#include "cad/engine/selection_marks.h"
 #include "cad/input/point_sets.h"
-#include "cad/input/selection_hook.h"
 #include "cad/window/cad_window.h"
 
 void CCadWindow::gsSelect(double x, double y) {
     // The point is in drawing units, as the mouse's selection takes it.
-    if (tSelectionHook* selection = cadSelectionHook())
-        selection->SelectAtPoint(*this, x, y);
+    cadSelectAtPoint(*engine, x, y, 1, 0);
 }
 
 int CCadWindow::gsSelectByName(const char* pattern) {
@@ -33,8 +31,5 @@ int CCadWindow::gsSelectByPolygon(long count, const double* points) {
 }
 
 void CCadWindow::gsClearSelection() {
-    if (tSelectionHook* selection = cadSelectionHook())
-        selection->DeselectAll(*this);
-    else
-        cadClearSelectionMarks(*engine);
+    cadDeselectAll(*engine);
 }

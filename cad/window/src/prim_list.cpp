@@ -9,6 +9,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_vector.h"
 #include "cad/edit/nearest_element.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_extents.h"
@@ -224,29 +225,16 @@ int tPrimBuffer::gsCountPrim(short type) {
 
 int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double& maxX, double& maxY) {
     const int wanted = kind > 48 ? 48 : kind < 0 ? 1 : kind;
-    // Every element is looked at: a selected element counts whatever its object's mark.
-    tPrimList walk(m_engine, tPrimFilter{});
-    std::uint8_t extents[kPatternHeaderLength] = {};
-    tPatternHeader(extents).SetEmptyExtents();
-    int total = 0, ofKind = 0;
-    std::uint8_t* object = nullptr;
-    while (std::uint8_t* record = walk.Next(object)) {
-        if (record == object || tRecordFlags(record).GetSelection() != 1)
-            continue;
-        ++total;
-        if (cadRecordType(record) == wanted)
-            ++ofKind;
-        cadWidenByElement(extents, record);
-    }
+    cadUpdateHandles(m_engine, 1);
+    const tSelectionCounters& counters = m_engine.selectionCounters;
     minX = minY = maxX = maxY = 0;
-    if (total > 0) {
-        const tPatternHeader h(extents);
-        minX = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMinX));
-        minY = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMinY));
-        maxX = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMaxX));
-        maxY = m_engine.DrawingToWorldLength(h.Get(PatternLayout::kMaxY));
+    if (counters.count > 0) {
+        minX = m_engine.DrawingToWorldLength(counters.extents[0]);
+        minY = m_engine.DrawingToWorldLength(counters.extents[1]);
+        maxX = m_engine.DrawingToWorldLength(counters.extents[2]);
+        maxY = m_engine.DrawingToWorldLength(counters.extents[3]);
     }
-    return wanted == 0 ? total : ofKind;
+    return wanted == 0 ? counters.count : counters.perKind[static_cast<std::size_t>(wanted)];
 }
 
 int tPrimBuffer::FindNearestElement(short kind, double x, double y, double& distance, std::uint8_t*& object,

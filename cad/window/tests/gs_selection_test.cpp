@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "cad/store/pattern_header.h"
-#include "quiet_selection.h"
 #include "window_fixture.h"
 
 namespace {
@@ -82,26 +81,13 @@ TEST_F(GsSelection, ObjectsOfLayersThatMayNotBeEditedAreLeftOut) {
     EXPECT_EQ(w.gsSelectByPolygon(2, points), 0);
 }
 
-// The editing commands' selection, as far as the window hands points to it.
-class RecordingSelection : public QuietSelection {
-public:
-    std::vector<std::pair<double, double>> picks;
-    int deselected = 0;
-    void SelectAtPoint(tCadView&, double x, double y) override { picks.emplace_back(x, y); }
-    void DeselectAll(tCadView&) override { ++deselected; }
-};
-
-TEST_F(GsSelection, PointSelectionAndClearingGoToTheInstalledSelection) {
+TEST_F(GsSelection, PointSelectionPicksTheNearestElementAndClearingUnmarksIt) {
     CCadWindow& w = Window();
-    RecordingSelection selection;
-    cadSetSelectionHook(&selection);
-    w.gsSelect(1500, -250);  // drawing units, handed on as they are
-    w.gsClearSelection();
-    cadSetSelectionHook(nullptr);
-    EXPECT_EQ(selection.picks, (std::vector<std::pair<double, double>>{{1500, -250}}));
-    EXPECT_EQ(selection.deselected, 1);
-    // Without one the marks of the drawing are cleared all the same.
-    ASSERT_EQ(w.gsSelectByName("KERB*"), 2);
+    // A point on the first kerb, in drawing units as the mouse gives them.
+    double x = 5, y = 0;
+    w.Engine().WorldToDrawing(x, y);
+    w.gsSelect(x, y);
+    EXPECT_EQ(SelectedLines(), 1);
     w.gsClearSelection();
     EXPECT_EQ(SelectedLines(), 0);
 }

@@ -13,6 +13,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_loading.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
@@ -307,22 +308,6 @@ int cadPlaceSymbol(tCadEngine& engine) {
     drag.anchorX = drag.pressX = h.Get(PatternLayout::kHookX);
     drag.anchorY = drag.pressY = h.Get(PatternLayout::kHookY);
     return 0;
-}
-
-void cadMarkElement(tDrawingDocument& /*engine*/, std::uint8_t* element, std::uint8_t* object, int mark) {
-    tRecordFlags(element).SetSelection(mark);
-    if (mark != 0)
-        tPatternHeader(object).SetMark(static_cast<std::uint8_t>(mark));
-}
-
-void cadMarkObjectElements(tDrawingDocument& engine, std::uint8_t* object, int mark) {
-    if (tPatternHeader(object).GetMark() != mark)
-        return;
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        cadMarkElement(engine, e, object, mark);
-        return true;
-    });
-    engine.GetVirtualDrawing().SetChanged(true);
 }
 
 void cadSymbolSnipPolygon(const tSymbolPoint& snip1, const tSymbolPoint& snip2, double rotation,

@@ -4,6 +4,7 @@
 
 #include "cad/base/message_boxes.h"
 #include "cad/draw/symbol_loading.h"
+#include "cad/edit/selection.h"
 #include "cad/draw/symbol_placement.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/point_sets.h"

@@ -41,6 +41,8 @@ public:
     virtual void DrawDragged(tCadView& window, const tDragState& drag) = 0;
 };
 
-// The installed selection; null until the editing commands install one.
+// The installed selection: the one set, else the default the editing
+// commands install when the library loads (null without them).
 CAD_EXPORT void cadSetSelectionHook(tSelectionHook* hook);
 CAD_EXPORT tSelectionHook* cadSelectionHook();
+CAD_EXPORT void cadSetDefaultSelectionHook(tSelectionHook* hook);

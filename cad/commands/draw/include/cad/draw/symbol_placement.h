@@ -53,12 +53,6 @@ CAD_EXPORT int cadInsertSymbol(tCadEngine& engine, double x, double y, double xS
 // symbol or when it cannot be loaded.
 CAD_EXPORT int cadPlaceSymbol(tCadEngine& engine);
 
-// Sets an element's selection mark; a mark other than 0 also marks its object.
-CAD_EXPORT void cadMarkElement(tDrawingDocument& engine, std::uint8_t* element, std::uint8_t* object,
-                               int mark);
-// Marks every element of an object whose own mark is mark.
-CAD_EXPORT void cadMarkObjectElements(tDrawingDocument& engine, std::uint8_t* object, int mark);
-
 // The four corners of the box snipped around a placed symbol: the snip box of
 // the two corners in the symbol's turned axes (rotation degrees), widened by
 // twice margin on every side. Corner 0 lies before the first corner along

@@ -1,0 +1,123 @@
+// The selection drawn where a drag has moved, turned or scaled it: every
+// second call draws the same elements again, which in invert mode erases them.
+#include <algorithm>
+#include <cstring>
+
+#include "cad/base/drag_state.h"
+#include "cad/base/view_port.h"
+#include "cad/edit/selection.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/render/draw_modes.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "platform/ui/win_app.h"
+
+namespace {
+
+// A pass draws at most this many elements, so a drag of a large selection stays smooth.
+constexpr int kMaxDragElements = 1000;
+
+// What the last call drew, and the view it drew in.
+int g_drawn = 0;
+double g_view[9] = {};
+
+void Translation(double dx, double dy, double m[9]) {
+    const double t[9] = {1, 0, dx, 0, 1, dy, 0, 0, 1};
+    std::copy(t, t + 9, m);
+}
+
+void AboutAnchor(const tDragState& drag, const double core[9], double m[9]) {
+    double to[9], back[9], step[9];
+    Translation(drag.anchorX, drag.anchorY, to);
+    Translation(-drag.anchorX, -drag.anchorY, back);
+    cadMatrixMultiply3(to, core, step);
+    cadMatrixMultiply3(step, back, m);
+}
+
+// The drawing-unit transformation of the drag's mode.
+bool DragTransform(const tDragState& drag, double m[9]) {
+    switch (drag.GetMode()) {
+        case kDragMoveSelection:
+            Translation(drag.offsetX, drag.offsetY, m);
+            return true;
+        case kDragRotate: {
+            const double r[9] = {
+                drag.rotationCos, -drag.rotationSin, 0, drag.rotationSin, drag.rotationCos, 0, 0, 0, 1};
+            AboutAnchor(drag, r, m);
+            return true;
+        }
+        case kDragScale: {
+            const double s[9] = {drag.scaleX, 0, 0, 0, drag.scaleY, 0, 0, 0, 1};
+            AboutAnchor(drag, s, m);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool MouseMovePending() {
+    MSG msg;
+    return PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE) != FALSE;
+}
+
+struct tDragWalk {
+    tPatternWalk walk;
+    tCadEngine* engine = nullptr;
+    bool erasing = false;
+    int limit = 0;
+    int done = 0;
+};
+
+void DrawDraggedOf(tPatternWalk* w) {
+    auto& d = *static_cast<tDragWalk*>(w->data);
+    if (tPatternHeader(w->object).GetMark() != 1)
+        return;
+    cadForEachElement(w->object, [&](std::uint8_t* e) {
+        if (cadRecordType(e) == kRecDeleted || tRecordFlags(e).GetSelection() != 1)
+            return true;
+        if (d.done >= d.limit || (!d.erasing && d.done > 0 && MouseMovePending())) {
+            w->continueCode = -1;
+            return false;
+        }
+        d.engine->DrawElement(e, false);
+        ++d.done;
+        return true;
+    });
+}
+
+}  // namespace
+
+void cadDragSelection(tCadEngine& engine, const tDragState& drag) {
+    double move[9];
+    if (!DragTransform(drag, move))
+        return;
+    tViewPort& view = engine.GetViewPort();
+    double* matrix = view.GetScaleRef();
+    // The view changed since the last call: what was drawn is gone with it.
+    if (g_drawn != 0 && !std::equal(matrix, matrix + 9, g_view))
+        g_drawn = 0;
+    double saved[9];
+    std::copy(matrix, matrix + 9, saved);
+    cadMatrixMultiply3(saved, move, matrix);
+    view.SetRotated(drag.GetMode() == kDragRotate);
+    const std::int32_t mode = gDrawMode;
+    cadSetInvertMode();
+
+    tDragWalk d;
+    d.engine = &engine;
+    d.erasing = g_drawn > 0;
+    d.limit = d.erasing ? g_drawn : kMaxDragElements;
+    d.walk.changeableOnly = 1;
+    d.walk.visibleLayersOnly = 1;
+    d.walk.kindFilter = 1;
+    d.walk.data = &d;
+    engine.ForEachPattern(DrawDraggedOf, &d.walk);
+    g_drawn = d.erasing ? 0 : d.done;
+
+    gDrawMode = mode;
+    view.SetRotated(false);
+    std::copy(saved, saved + 9, matrix);
+    std::copy(matrix, matrix + 9, g_view);
+}

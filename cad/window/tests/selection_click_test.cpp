@@ -1,0 +1,89 @@
+// The window's own selection: clicks pick and replace, a click into empty
+// space clears, a dragged box selects what lies in
+// it and, dragged leftwards, also what crosses it.
+#include <string>
+#include <vector>
+
+#include "cad/base/drag_state.h"
+#include "cad/base/selection_switches.h"
+#include "cad/input/cursor.h"
+#include "cad/input/selection_hook.h"
+#include "window_fixture.h"
+
+namespace {
+
+class SelectionClickTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cadSetSelectionHook(nullptr);  // the editing commands' selection
+        cadDragState() = tDragState();
+        cadCrossingSelection = 0;
+        UnitView();  // a pixel is a world unit, the origin at (200, 150)
+        CCadWindow& w = Window();
+        w.Cursor().SetSnapLetter('F');
+        Line("LOWER", -50, 0, 50, 0);
+        Line("UPPER", -50, 40, 50, 40);
+        w.gsStartPat("LAST");
+        w.UpdateWindow();
+    }
+    void TearDown() override {
+        cadDragState() = tDragState();
+        WindowTest::TearDown();
+    }
+    void Line(const char* name, double x1, double y1, double x2, double y2) {
+        CCadWindow& w = Window();
+        w.gsStartPat(name);
+        w.gsSetLine(x1, y1, x2, y2);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+    }
+    static LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+    void Click(int x, int y, WPARAM keys = 0) {
+        Window().SendMessage(WM_MOUSEMOVE, 0, At(x, y));
+        Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, At(x, y));
+        Window().SendMessage(WM_LBUTTONUP, keys, At(x, y));
+    }
+    void Drag(int x1, int y1, int x2, int y2) {
+        Window().SendMessage(WM_MOUSEMOVE, 0, At(x1, y1));
+        Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(x1, y1));
+        Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(x2, y2));
+        Window().SendMessage(WM_LBUTTONUP, 0, At(x2, y2));
+    }
+    // The y (world units) of every selected line, lowest first.
+    std::vector<double> Selected() {
+        double minX, minY, maxX, maxY;
+        const int count = Window().gsCountSelected(3, minX, minY, maxX, maxY);
+        if (count == 0)
+            return {};
+        if (count == 1)
+            return {minY};
+        return {minY, maxY};
+    }
+};
+
+using Ys = std::vector<double>;
+
+TEST_F(SelectionClickTest, ClicksPickReplaceAndClear) {
+    Click(200, 150);
+    EXPECT_EQ(Selected(), (Ys{0}));
+    Click(200, 110);  // the upper line, without Shift: it replaces the lower one
+    EXPECT_EQ(Selected(), (Ys{40}));
+    Click(200, 80);  // 30 pixels from anything: empty space
+    EXPECT_EQ(Selected(), Ys{});
+}
+
+TEST_F(SelectionClickTest, DraggedBoxesSelectInsideAndLeftwardsAlsoCrossing) {
+    // Rightwards round both lines.
+    Drag(140, 160, 260, 100);
+    EXPECT_EQ(Selected(), (Ys{0, 40}));
+    Window().gsClearSelection();  // a press beside a selected element would move it
+    // Rightwards over the middle of the lower line only: it runs out of the box.
+    Drag(160, 170, 240, 130);
+    EXPECT_EQ(Selected(), Ys{});
+    Window().gsClearSelection();
+    // The same box dragged leftwards takes what crosses it.
+    Drag(240, 170, 160, 130);
+    EXPECT_EQ(Selected(), (Ys{0}));
+}
+
+}  // namespace
