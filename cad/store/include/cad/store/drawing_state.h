@@ -90,6 +90,8 @@ public:
     std::uint8_t* GetParallelDefaults() const { return m_table[kRecParallelDefaults]; }
     std::uint8_t* GetDrawingDefaults() const { return m_table[kRecDrawingDefaults]; }
     std::uint8_t* GetDataItemPrototype() const { return m_table[kRecDataItem]; }
+    std::uint8_t* GetAlignDefaults() const { return m_table[kRecAlignmentDefaults]; }
+    std::uint8_t* GetGridDefaults() const { return m_table[kRecGridDefaults]; }
 
 private:
     std::vector<std::uint8_t> m_block;
