@@ -37,6 +37,8 @@ public:
         cadTempFileCounter = 0;
         cadSingleEntityMark = 0;
         cadTransformMode = kTransformNormal;
+        cadDimensionUpdate = kDimensionUpdateNormal;
+        cadSetDefaultParentName("A");
         uiClearAnswers();
         cadPendingNotices().clear();
     }

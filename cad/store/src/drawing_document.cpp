@@ -15,6 +15,7 @@
 
 int cadTransformMode = kTransformNormal;
 std::uint16_t cadSingleEntityMark = 0;
+int cadDimensionUpdate = kDimensionUpdateNormal;
 bool cadPlotRunning = false;
 bool cadTraceSwitch = false;
 bool cadScaleWidth = true;

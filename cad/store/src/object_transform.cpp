@@ -10,6 +10,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/base/line_symbol.h"
 #include "cad/base/notices.h"
+#include "cad/base/point_transform.h"
 #include "cad/store/block_create.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
@@ -28,11 +29,7 @@ struct tTransform {
     double k;      // width factor
     bool nonUniform, mirror, identity;
 
-    void Apply(double& x, double& y) const {
-        const double ox = x - bx, oy = y - by;
-        x = bx + (ox * c - oy * s) * sx + dx;
-        y = by + (ox * s + oy * c) * sy + dy;
-    }
+    void Apply(double& x, double& y) const { cadRotateScalePoint(x, y, dx, dy, bx, by, c, s, sx, sy); }
     void ApplyAt(std::uint8_t* r, std::int32_t xOffset) const {
         double x = cadGet<double>(r, xOffset), y = cadGet<double>(r, xOffset + 8);
         Apply(x, y);
@@ -63,6 +60,11 @@ double AngleBetween(const std::uint8_t* r, std::int32_t vertex, std::int32_t leg
 
 void ScaleFloat(std::uint8_t* r, std::int32_t offset, double factor) {
     cadPut(r, offset, static_cast<float>(cadGet<float>(r, offset) * factor));
+}
+
+// The measured values of dimensions stay as they are while the whole drawing moves.
+bool DimensionTextsKept() {
+    return cadTransformMode == kTransformRescale || cadDimensionUpdate == kDimensionUpdateHeld;
 }
 
 int NormaliseTenths(int angle) {
@@ -344,6 +346,8 @@ int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double d
             type > kLastElementType) {
             return true;
         }
+        if (cadTransformMode == kTransformLinesArcs && type != kRecLine && type != kRecArc)
+            return true;
         switch (type) {
             case kRecLine:
                 t.ApplyAt(e, LineLayout::kX1);
@@ -424,7 +428,7 @@ void tDrawingDocument::TransformLinearDimension(std::uint8_t* object, std::uint8
         angle = -angle;
     cadPut(e, L::kAngle, static_cast<std::int16_t>(angle));
     const double l1 = measure(angle);
-    if (cadTransformMode == kTransformRescale)
+    if (DimensionTextsKept())
         return;
     if (std::fabs(l0 - l1) > kMeasureChange && !t.identity) {
         ReplaceRecordText(object, e, kLinearDimMaxLength, FormatDistance(l1).c_str(), L::kText, true);
@@ -448,7 +452,7 @@ void tDrawingDocument::TransformAngularDimension(std::uint8_t* object, std::uint
     for (std::int32_t p : {L::kCentreX, L::kLeg1X, L::kLeg2X, L::kTextX, L::kP1X, L::kP2X})
         t.ApplyAt(e, p);
     const double a1 = AngleBetween(e, L::kCentreX, L::kLeg1X, L::kLeg2X);
-    if (cadTransformMode != kTransformRescale && std::fabs(std::fabs(a0) - std::fabs(a1)) > 0.001 &&
+    if (!DimensionTextsKept() && std::fabs(std::fabs(a0) - std::fabs(a1)) > 0.001 &&
         !t.identity) {
         const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
         const bool degrees = e[L::kKind] == 0 && std::memchr(e + L::kText, 0xB0, textLength) != nullptr;
@@ -486,7 +490,7 @@ void tDrawingDocument::TransformRadialDimension(std::uint8_t* object, std::uint8
     for (std::int32_t p : {L::kCentreX, L::kRimX, L::kX3, L::kP1X, L::kP2X})
         t.ApplyAt(e, p);
     const double r1 = Distance(e, L::kCentreX, L::kRimX);
-    if (cadTransformMode == kTransformRescale || std::fabs(r0 - r1) <= kMeasureChange || t.identity)
+    if (DimensionTextsKept() || std::fabs(r0 - r1) <= kMeasureChange || t.identity)
         return;
     const unsigned char first = e[L::kText];
     const bool radius = first >= 32 && first < 127 && ((cadGet<std::int32_t>(e, L::kFlags) >> 16) & 1);

@@ -687,17 +687,21 @@ int tVirtualDrawing::reprodpat(std::uint8_t* object, int mark) {
     h.SetSequence(sequence);
     m_currentEnd = static_cast<std::size_t>(length);
     h.SetMark(static_cast<std::uint8_t>(mark));
-    if (cadSingleEntityMark == 0)
+    const bool linesAndArcs = cadTransformMode == kTransformLinesArcs;
+    if (cadSingleEntityMark == 0 && !linesAndArcs)
         return 0;
     for (std::uint8_t* e = h.FirstElement(); e < CurrentObjectEnd();) {
         std::int32_t elementLength = cadCheckedLength(e, CurrentObjectEnd());
         if (elementLength == 0)
             break;
-        if (cadRecordMark(e) != storedMark) {
+        const int type = cadRecordType(e);
+        if ((cadSingleEntityMark != 0 && cadRecordMark(e) != storedMark) ||
+            (linesAndArcs && type != kRecLine && type != kRecArc)) {
             RemoveElement(m_current.data(), e);
             continue;
         }
-        tRecordFlags(e).SetSelection(mark);
+        if (cadSingleEntityMark != 0)
+            tRecordFlags(e).SetSelection(mark);
         e += elementLength;
     }
     return 0;

@@ -214,11 +214,11 @@ TEST_F(EditStretchTest, DimensionTextsAreMeasuredAgainUnlessTheDrawingIsRescaled
             reinterpret_cast<const char*>(c.after.data() + cadTextOffset(cadRecordType(c.after.data()))),
             c.expected);
     }
-    cadTransformMode = kTransformRescale;
+    cadDimensionUpdate = kDimensionUpdateHeld;
     auto before = record(kRecRadialDim, {0, 0, 1000, 0, 0, 0}, "R 0.01");
     auto after = record(kRecRadialDim, {0, 0, 3000, 0, 0, 0}, "R 0.01");
     cadUpdateDimensionText(Engine(), object.data(), after.data(), before.data());
-    cadTransformMode = kTransformNormal;
+    cadDimensionUpdate = kDimensionUpdateNormal;
     EXPECT_STREQ(reinterpret_cast<const char*>(after.data() + RadialDimLayout::kText), "R 0.01");
 }
 

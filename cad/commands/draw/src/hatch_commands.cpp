@@ -8,7 +8,6 @@
 #include "cad/draw/hatch_commands.h"
 #include "cad/draw/perimeter_entry.h"
 #include "cad/edit/edit_primitives.h"
-#include "cad/edit/workspace_names.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
 #include "cad/input/cad_view.h"

@@ -8,7 +8,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/draw/hatch_commands.h"
-#include "cad/edit/workspace_names.h"
+#include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/object_marks.h"

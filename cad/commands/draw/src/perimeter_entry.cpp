@@ -10,7 +10,7 @@
 #include "cad/base/perimeter_tolerance.h"
 #include "cad/base/system_settings.h"
 #include "cad/draw/basic_elements.h"
-#include "cad/edit/workspace_names.h"
+#include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
 #include "cad/input/cad_view.h"

@@ -79,6 +79,37 @@ void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element) {
     cadSetNormalMode();
 }
 
+void cadHighlightObject(tDrawingDocument& engine, std::uint8_t* object) {
+    cadSetXorMode();
+    engine.DrawObject(object);
+    cadSetNormalMode();
+}
+
+namespace {
+
+struct tCopyMarkedWalk {
+    tPatternWalk walk;
+    int from;
+    std::int16_t to;
+};
+
+void CopyMarked(tPatternWalk* walk) {
+    const auto& w = *reinterpret_cast<tCopyMarkedWalk*>(walk);
+    if (tPatternHeader(walk->object).GetMark() == w.from)
+        walk->drawing->reprodpat(walk->object, w.to);
+}
+
+}  // namespace
+
+void cadCopyMarkedObjects(tDrawingDocument& engine, int from, std::int16_t to) {
+    if (from == to)
+        return;
+    tCopyMarkedWalk w{{}, from, to};
+    w.walk.kindFilter = from;
+    engine.ForEachPattern(CopyMarked, &w.walk);
+    engine.GetVirtualDrawing().addpat("_");
+}
+
 CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon) {
     CadRect box = CadRect::Empty();
     for (const tPolygonPoint& p : polygon)
@@ -223,7 +254,7 @@ void cadOrderPair(double& a, double& b) {
 
 void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,
                             const std::uint8_t* old) {
-    const bool replace = cadTransformMode != kTransformRescale;
+    const bool replace = cadDimensionUpdate != kDimensionUpdateHeld;
     switch (cadRecordType(e)) {
         case kRecLinearDim: {
             using L = LinearDimLayout;

@@ -95,8 +95,10 @@ int ClampPaperIndex(int index) {
 void TransformDrawing(tDrawingDocument& engine, double cx, double cy, double factor, double dx, double dy) {
     const int mode = cadTransformMode;
     cadTransformMode = kTransformRescale;
+    cadDimensionUpdate = kDimensionUpdateHeld;
     for (int mark : {0, 1})
         engine.TransformMarkedPatterns(mark, -1, dx, dy, cx, cy, 1, 0, factor, factor);
+    cadDimensionUpdate = kDimensionUpdateNormal;
     cadTransformMode = mode;
 }
 

@@ -48,7 +48,7 @@ bool StretchElement(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t
             return MovePoints(e, {ArrowLayout::kX1, ArrowLayout::kX2}, s);
         case kRecArc: {
             const bool moved = MovePoints(e, {ArcLayout::kStartX, ArcLayout::kCentreX, ArcLayout::kEndX}, s);
-            if (moved && cadTransformMode != kTransformRescale)
+            if (moved && cadDimensionUpdate != kDimensionUpdateHeld)
                 cadNormaliseArc(e, cadDrawingTolerance);
             return moved;
         }

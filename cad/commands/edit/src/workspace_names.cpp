@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "cad/base/parent_name_match.h"
-#include "cad/render/draw_modes.h"
+#include "cad/edit/edit_primitives.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/pattern_header.h"
 
@@ -19,12 +19,6 @@ std::string_view NameField(const std::uint8_t* object, std::int32_t offset) {
 static_assert(std::is_standard_layout_v<tWorkspaceNameWalk>, "the walk hands the step its first member");
 
 }  // namespace
-
-void cadHighlightObject(tDrawingDocument& document, std::uint8_t* object) {
-    cadSetXorMode();
-    document.DrawObject(object);
-    cadSetNormalMode();
-}
 
 void cadObjectNameMatches(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<tWorkspaceNameWalk*>(walk);

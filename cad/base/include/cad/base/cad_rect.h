@@ -53,3 +53,25 @@ struct CAD_EXPORT CadRect {
         return left > o.right || bottom > o.top || right < o.left || top < o.bottom;
     }
 };
+
+// The rectangle primitives of the editing commands, by their library names.
+// Each minimum becomes the smaller, each maximum the larger of itself and the point.
+inline void cadExtendRect(double x, double y, CadRect& rect) {
+    rect.ExtendToPoint(x, y);
+}
+// True when inner lies strictly inside outer (a shared edge is not inside).
+inline bool cadRectContains(const CadRect& inner, const CadRect& outer) {
+    return outer.ContainsRect(inner);
+}
+// True when the two do not meet; rectangles that touch at an edge meet.
+inline bool cadRectsDisjoint(const CadRect& a, const CadRect& b) {
+    return a.DisjointFrom(b);
+}
+// The common part of a and b (touching rectangles give a degenerate one),
+// the empty rectangle when they are disjoint; written to out and returned.
+inline CadRect& cadRectIntersection(CadRect& out, const CadRect& a, const CadRect& b) {
+    out = cadRectsDisjoint(a, b) ? CadRect::Empty()
+                                 : CadRect{std::max(a.left, b.left), std::max(a.bottom, b.bottom),
+                                           std::min(a.right, b.right), std::min(a.top, b.top)};
+    return out;
+}

@@ -12,6 +12,7 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
+#include "cad/base/parent_name_match.h"
 #include "cad/base/view_port.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
@@ -30,10 +31,22 @@ CAD_EXPORT void cadArcCentreFromEnds(double x1, double y1, double x2, double y2,
                                      int cw, double& cx, double& cy);
 
 // Library-wide switches, each set for the duration of one operation.
+// The transform scope of every object transform and copy: 1 every element;
+// 0 lines and arcs only (copies keep nothing else); 2 every element, the
+// measured values of dimensions kept. 1 when the library starts.
+inline constexpr int kTransformLinesArcs = 0;
 inline constexpr int kTransformNormal = 1;
 inline constexpr int kTransformRescale = 2;
 extern CAD_EXPORT int cadTransformMode;
+// The element filter: while non-zero an object transform touches, and a copy
+// keeps, only the elements whose selection mark equals it (0 outside a transform).
 extern CAD_EXPORT std::uint16_t cadSingleEntityMark;
+// The dimension-update switch: 1, or 2 while the whole drawing moves
+// (rescale, paper centre, load), when no dimension text is rewritten and
+// moved arcs are not renormalised.
+inline constexpr int kDimensionUpdateNormal = 1;
+inline constexpr int kDimensionUpdateHeld = 2;
+extern CAD_EXPORT int cadDimensionUpdate;
 extern CAD_EXPORT bool cadPlotRunning;
 extern CAD_EXPORT bool cadTraceSwitch;
 extern CAD_EXPORT bool cadScaleWidth;  // CAD.INI [SETTINGS] ScaleWidth
@@ -81,8 +94,9 @@ public:
     // The full path of the drawing's file (empty for a drawing never stored or loaded).
     const std::string& GetDrawingPath() const { return m_drawingPath; }
     void SetDrawingPath(const std::string& path) { m_drawingPath = path; }
-    const std::string& GetCurrentParentName() const { return m_parentName; }
-    void SetCurrentParentName(const std::string& name) { m_parentName = name; }
+    // The default parent name new objects take; one for the whole library.
+    const std::string& GetCurrentParentName() const { return cadDefaultParentName(); }
+    void SetCurrentParentName(const std::string& name) { cadSetDefaultParentName(name); }
     void SetDrawLayer(int layer) { m_drawLayer = layer; }
     // While a block insert's members are drawn they show whatever their layer.
     void SetDrawingBlockMembers(bool on) { m_drawingBlockMembers = on; }
@@ -186,7 +200,6 @@ private:
     tViewPort m_view;
     std::string m_drawingName;
     std::string m_drawingPath;
-    std::string m_parentName;
     int m_drawLayer = 0;
     bool m_drawingBlockMembers = false;
     bool m_dataDirty = false;

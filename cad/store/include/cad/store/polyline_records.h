@@ -32,10 +32,14 @@ struct CAD_EXPORT tPolylineVertex {
     float carried[3] = {0, 0, 0};
     std::uint16_t flags = 0;
 
+    // The kind (bits 0-3) and the two bits the import sets (4 and 5); each
+    // setter keeps the other bits and takes only the lowest bits of its value.
     int GetKind() const { return flags & 15; }
     void SetKind(int kind) { flags = static_cast<std::uint16_t>((flags & ~15u) | (kind & 15)); }
-    void SetBit4(bool on) { flags = static_cast<std::uint16_t>(on ? flags | 16u : flags & ~16u); }
-    void SetBit5(bool on) { flags = static_cast<std::uint16_t>(on ? flags | 32u : flags & ~32u); }
+    int GetBit4() const { return (flags >> 4) & 1; }
+    void SetBit4(int value) { flags = static_cast<std::uint16_t>((flags & ~16u) | ((value & 1) << 4)); }
+    int GetBit5() const { return (flags >> 5) & 1; }
+    void SetBit5(int value) { flags = static_cast<std::uint16_t>((flags & ~32u) | ((value & 1) << 5)); }
     bool IsArcCentre() const { return GetKind() == kVertexCwCentre || GetKind() == kVertexCcwCentre; }
 
     static tPolylineVertex Read(const std::uint8_t* at);

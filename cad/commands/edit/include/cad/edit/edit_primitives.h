@@ -10,8 +10,19 @@
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
 #include "cad/base/cad_rect.h"
+#include "cad/base/parent_name_match.h"
+#include "cad/base/point_transform.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/polyline_records.h"
 
-class tDrawingDocument;
+// Also reached through this header: CadRect with cadExtendRect,
+// cadRectContains, cadRectsDisjoint and cadRectIntersection; the point
+// transform cadRotateScalePoint; cadMatchName, cadMatchParentName and the
+// default parent name; the transform scope (cadTransformMode), the element
+// filter (cadSingleEntityMark) and the dimension-update switch
+// (cadDimensionUpdate); tPolylineVertex and its flag bits; the object's
+// extents (tDrawingDocument::UpdateObjectExtents) and reference point
+// (cadObjectDefaultHook, cad/engine/object_content.h).
 
 // The layer rule of the walks: the object's layer is visible, current (or
 // the all-layers switch is on) and not locked.
@@ -20,9 +31,16 @@ CAD_EXPORT bool cadLayerEditable(tDrawingDocument& engine, const std::uint8_t* o
 // a macro or typed-ahead text answers); 0 when the object may be changed, 1 not.
 CAD_EXPORT int cadCheckLayerEditable(tDrawingDocument& engine, const std::uint8_t* object);
 
-// Draws an element in exclusive-or mode: once shows it highlighted, again
-// takes the highlight off.
+// Draws an element or a whole object in exclusive-or mode: once shows it
+// highlighted, again takes the highlight off.
 CAD_EXPORT void cadHighlightElement(tDrawingDocument& engine, std::uint8_t* element);
+CAD_EXPORT void cadHighlightObject(tDrawingDocument& engine, std::uint8_t* object);
+
+// Copies every object whose mark byte is from as a new object of mark to
+// (nothing when they are equal); the element filter and the transform scope
+// decide which elements each copy keeps. Sources are left as they are; a new
+// current object is begun afterwards.
+CAD_EXPORT void cadCopyMarkedObjects(tDrawingDocument& engine, int from, std::int16_t to);
 
 // A two-point polygon is the rectangle spanned by its points; a longer one is
 // tested by the crossings of a level line from the point, a vertex it passes

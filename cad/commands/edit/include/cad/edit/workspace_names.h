@@ -25,6 +25,3 @@ struct tWorkspaceNameWalk {
 // mark was another, and is drawn highlighted and counted.
 CAD_EXPORT void cadObjectNameMatches(tPatternWalk* walk);
 
-// Draws an object in exclusive-or mode: once shows it highlighted, again
-// takes the highlight off.
-CAD_EXPORT void cadHighlightObject(tDrawingDocument& document, std::uint8_t* object);
