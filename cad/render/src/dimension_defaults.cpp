@@ -7,6 +7,7 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
+#include "cad/store/text_default.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ using T = TextDefaultLayout;
 constexpr int kWitnessColour = 5;
 constexpr int kTextColour = 8;
 constexpr int kStrokeFontBit = 8;
-
-// The start values of a text default.
-void InitTextDefault(std::uint8_t* r) {
-    std::memset(r, 0, kTextDefaultLength);
-    cadPut(r, RecordHeaderLayout::kLength, kTextDefaultLength);
-    cadPut<std::int16_t>(r, RecordHeaderLayout::kType, kRecTextDefault);
-    cadPut(r, T::kPen, cadStandardPen(kTextColour));
-    r[T::kLorg] = 1;
-    cadPut(r, T::kHeight, 30.0f);
-    cadPut(r, T::kSpacing, 1.0f);
-    cadPutTextField(r, T::kFont, 32, "Times New Roman");
-    cadPut<std::int16_t>(r, T::kStyle, 1 << 6);
-    r[T::kPitch] = 16;
-}
 
 }  // namespace
 
@@ -57,7 +44,9 @@ void tDimensionDefault::Init() {
     cadPut(r, L::kArrowWidth, 10.0);
     cadPut(r, L::kLineFeed, 2.5);
     cadPut<std::int16_t>(r, L::kSeparator, '.');
-    InitTextDefault(r + L::kText);
+    tTextDefault text(r + L::kText);
+    text.Init();
+    cadPut(r + L::kText, T::kPen, cadStandardPen(kTextColour));
     cadPut<std::int16_t>(r, L::kSurveyUpright, 1);
 }
 

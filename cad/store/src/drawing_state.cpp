@@ -6,6 +6,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/record_header.h"
+#include "cad/store/text_default.h"
 
 tCurrentPens cadCurrentPens;
 std::int16_t cadDottedLineTypeNumber = 0;
@@ -78,19 +79,6 @@ void Text(std::uint8_t* r, std::int32_t off, std::int32_t size, const char* t) {
     cadPutTextField(r, off, size, t);
 }
 
-// Text default fields; also used inside the dimension default at offset 66.
-void TextDefaultFields(std::uint8_t* r) {
-    using L = TextDefaultLayout;
-    I32(r, L::kPen, cadCurrentPens.text);
-    r[L::kLorg] = 1;
-    I16(r, L::kAngle, 0);
-    F32(r, L::kHeight, 30.0f);
-    F32(r, L::kSpacing, 1.0f);
-    Text(r, L::kFont, 32, "Times New Roman");
-    I16(r, L::kStyle, 1 << 6);
-    r[L::kPitch] = 16;
-}
-
 void DimensionDefaults(std::uint8_t* r) {
     I32(r, 12, cadCurrentPens.text);
     I16(r, 16, 1);
@@ -101,8 +89,7 @@ void DimensionDefaults(std::uint8_t* r) {
     F64(r, 46, 10.0);
     F64(r, 54, 2.5);
     I16(r, 64, '.');
-    WriteHead(r + 66, {kRecTextDefault, kTextDefaultLength});
-    TextDefaultFields(r + 66);
+    tTextDefault(r + 66).Init();
     I16(r, 154, 1);
 }
 
@@ -177,7 +164,7 @@ void FillDefaults(std::uint8_t* r, std::int16_t type) {
             I32(r, 12, 124);
             break;
         case kRecTextDefault:
-            TextDefaultFields(r);
+            tTextDefault(r).Init();
             break;
         case kRecDimDefault:
             DimensionDefaults(r);
