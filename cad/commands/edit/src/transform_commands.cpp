@@ -1,0 +1,103 @@
+// MOVE, SCALE, PSCALE, ROTATE and MIRROR on the selection.
+
+#include <cctype>
+#include <cmath>
+
+#include "cad/base/drag_state.h"
+#include "cad/edit/transform_commands.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/point_sets.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "transform_steps.h"
+
+namespace {
+
+// The selection's centre point, asked after the selection is required and the
+// drag box set; false when there is no selection or the point was cancelled.
+bool SelectionAndCentre(tCadEngine& engine, const char* prompt, double& cx, double& cy) {
+    if (!cadRequireSelection(engine))
+        return false;
+    cadSetDragRect(engine.selectionCounters);
+    cx = cy = 0;
+    cadCursorPosition(engine, cx, cy);
+    return cadGetEntryPoint(engine, prompt, cx, cy) == 0;
+}
+
+// The axis (c, s) of the mirror letter and the verb's result; false when the
+// second point of an arbitrary axis was cancelled.
+bool MirrorAxis(tCadEngine& engine, double cx, double cy, double& c, double& s, std::int32_t& result) {
+    tMirrorSettings& settings = cadMirrorSettings();
+    const int letter = std::toupper(settings.axis & 0xFF);
+    if (letter == 'V' || letter == 'Y' || letter == '\r') {
+        c = 0, s = 1, result = 0;
+        return true;
+    }
+    if (letter == 'H' || letter == 'N' || letter == ' ') {
+        c = 1, s = 0, result = 1;
+        return true;
+    }
+    double x = cx, y = cy;
+    if (cadGetEntryPoint(engine, "Enter other point on mirror axis", x, y) != 0)
+        return false;
+    const double angle = std::atan2(y - cy, x - cx);
+    c = std::cos(angle), s = std::sin(angle), result = 2;
+    settings.axis = 'A';
+    return true;
+}
+
+// Reflects the elements of the mark across the axis through the centre: turned
+// onto the x axis, reflected in it, turned back (drawn after the last step).
+void Reflect(tCadEngine& engine, int mark, double cx, double cy, double c, double s) {
+    engine.TransformMarkedPatterns(mark, -1, 0, 0, cx, cy, c, -s, 1, 1);
+    engine.TransformMarkedPatterns(mark, -1, 0, 0, cx, cy, 1, 0, 1, -1);
+    engine.TransformMarkedPatterns(mark, 0, 0, 0, cx, cy, c, s, 1, 1);
+}
+
+}  // namespace
+
+std::int32_t cadMove(tCadEngine& engine) {
+    double x = 0, y = 0;
+    if (!SelectionAndCentre(engine, "Enter point that must move", x, y))
+        return -1;
+    double toX = 0, toY = 0;
+    return cadGetMovePoint(engine, "Enter point it should move to", x, y, toX, toY);
+}
+
+std::int32_t cadMirror(tCadEngine& engine) {
+    // The mirror control bar waits for the control bars: the axis and the keep
+    // flag are asked as a macro answers them.
+    if (!cadRequireSelection(engine))
+        return -1;
+    cadTransformMode = kTransformNormal;
+    double cx = 0, cy = 0;
+    cadCursorPosition(engine, cx, cy);
+    if (cadGetEntryPoint(engine, "Enter point about which to mirror", cx, cy) != 0)
+        return -1;
+    tMacroPrompts& prompts = engine.Commands().Prompts();
+    tMirrorSettings& settings = cadMirrorSettings();
+    const int answer = prompts.AskMenu("Mirror about &Vertical, &Horizontal, or &Arbitrary axis");
+    settings.axis = answer == 1 ? 'V' : answer == 2 ? 'H' : answer == 3 ? 'A' : answer;
+    double c = 1, s = 0;
+    std::int32_t result = 0;
+    if (!MirrorAxis(engine, cx, cy, c, s, result))
+        return -1;
+    {
+        tElementFilterOn filter;
+        engine.ClearUndo();
+        settings.keep = prompts.Confirm("Keep old half") ? 1 : 0;
+        if (settings.keep) {
+            cadCopyRecorded(engine, 1, 2);
+            Reflect(engine, 2, cx, cy, c, s);
+            engine.ChangePatternMarks(2, 1);
+        } else {
+            engine.RedrawMarkedPatterns(1);
+            Reflect(engine, 1, cx, cy, c, s);
+        }
+    }
+    engine.DrawMarkedPatterns(1);
+    cadMarkDataChanged(engine);
+    cadUpdateHandles(engine, 1);
+    return result;
+}
