@@ -397,7 +397,7 @@ TEST_F(ObjectCommands, RenewPlacesCopiesOfTheCurrentObjectWhereTheOldOnesWere) {
                           Point(p, LineLayout::kX2), Point(p, LineLayout::kY2),
                           cadGet<float>(p, PatternLayout::kRotation),
                           cadGet<float>(p, PatternLayout::kScaleX)});
-        EXPECT_EQ(h.GetMark(), p == Drawing().CurrentObject() ? 1 : 0);
+        EXPECT_EQ(h.GetMark(), 0);  // the copies are unmarked, the last one too
         EXPECT_EQ(cadRecordMark(h.FirstElement()), 0);
     };
     for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();

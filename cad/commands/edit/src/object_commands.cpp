@@ -13,7 +13,7 @@
 #include "cad/base/parent_name_match.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/nearest_element.h"
-#include "cad/edit/workspace_names.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
 #include "cad/input/cad_view.h"
@@ -495,6 +495,7 @@ std::int32_t cadRenewObjects(tCadEngine& engine) {
     r.walk.changeableOnly = 1;
     engine.ForEachPattern(RenewStep, &r.walk);
     engine.ChangePatternMarks(kCopyMark, 0);
+    cadUpdateHandles(engine, 1);
     return 0;
 }
 
@@ -536,6 +537,8 @@ std::int32_t cadLinkToCurrentObject(tCadEngine& engine) {
         }
         cadSetBreakSuspended(suspended);
     }
+    if (moved > 0)
+        cadUpdateHandles(engine, 1);
     return moved;
 }
 
