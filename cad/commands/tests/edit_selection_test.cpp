@@ -3,10 +3,12 @@
 // name, by layer and through the filter, counting, clearing and deleting the
 // selection.
 #include <algorithm>
+#include <fstream>
 
 #include "cad/base/selection_switches.h"
 #include "cad/edit/selection.h"
 #include "cad/edit/selection_picks.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "edit_prompts.h"
@@ -133,6 +135,8 @@ TEST_F(EditSelectionTest, SelectPicksWithTypedPointsAndSelectobjTakesWholeObject
     const std::int32_t second = Close();
     // Typed-ahead points add to the selection: nothing is cleared between them.
     EXPECT_EQ(Run("SELECT 500 10 500 3010"), 2);
+    EXPECT_EQ(Marks(first), (V{1, 0}));
+    EXPECT_EQ(Marks(second), (V{1}));
     EXPECT_EQ(user.asked.back(), "Select single entity (Shift for multiple selection)");
 
     cadDeselectAll(Engine());
@@ -141,6 +145,33 @@ TEST_F(EditSelectionTest, SelectPicksWithTypedPointsAndSelectobjTakesWholeObject
     EXPECT_EQ(Run("SELECTOBJ 500 10"), 1);
     EXPECT_EQ(Marks(first), (V{0, 1}));
     EXPECT_EQ(user.asked.back(), "Select whole object (Shift for multiple selection)");
+}
+
+TEST_F(EditSelectionTest, WindowCrossingAndPolygonSelections) {
+    AddLine(100, 100, 900, 100);   // inside the window
+    AddLine(500, 500, 2000, 500);  // crosses its right side
+    const std::int32_t plain = Close();
+    AddLine(1500, 1500, 1600, 1600);
+    const std::int32_t outside = Close();
+    struct Case {
+        const char* what;
+        std::vector<tPolygonPoint> polygon;
+        bool crossing;
+        V plain, outside;
+    } cases[] = {
+        {"window", {{0, 0}, {1000, 1000}}, false, {1, 0}, {0}},
+        {"crossing window", {{0, 0}, {1000, 1000}}, true, {1, 1}, {0}},
+        {"triangle", {{0, 0}, {2000, 0}, {0, 2000}}, false, {1, 0}, {0}},
+        {"everything", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, false, {1, 1}, {1}},
+    };
+    for (const Case& c : cases) {
+        const int expected = static_cast<int>(std::count(c.plain.begin(), c.plain.end(), 1) +
+                                              std::count(c.outside.begin(), c.outside.end(), 1));
+        EXPECT_EQ(cadSelectInPolygon(Engine(), c.polygon, c.crossing), expected) << c.what;
+        EXPECT_EQ(Marks(plain), c.plain) << c.what;
+        EXPECT_EQ(Marks(outside), c.outside) << c.what;
+        EXPECT_EQ(Count(), expected) << c.what;
+    }
 }
 
 TEST_F(EditSelectionTest, SelectpolyTakesHatchedObjectsWholeAndFollowsTheCrossingSwitch) {
@@ -184,7 +215,13 @@ TEST_F(EditSelectionTest, ObjectFiltersOfLayerAndHatch) {
         {1, 1, 0, 0, {plain, current, another}},
         {0, 0, 0, 0, {plain, elsewhere}},
         {0, 0, 1, 0, {current, another}},
+        {0, 0, 1, 1, {current}},
     };
+    // The current hatch is the hatch table's.
+    std::ofstream(m_folder / "HATCH.PAT") << "*NONE\n1.0,0\n1,0,0,0,0,0,1\n";
+    cadLoadHatchTable(m_folder.string());
+    ASSERT_NE(cadHatchTable(), nullptr);
+    cadHatchTable()->currentHatch = 0x0F000001;
     for (const Case& c : cases) {
         S& def = Engine().SelectionDef();
         def.Set(S::kLayer, c.layerFlag);
@@ -199,6 +236,7 @@ TEST_F(EditSelectionTest, ObjectFiltersOfLayerAndHatch) {
                 selected.push_back(s);
         EXPECT_EQ(selected, c.selected) << c.layerFlag << c.dontCare << c.hatchedOnly << c.currentHatch;
     }
+    cadFreeHatchTable();
 }
 
 TEST_F(EditSelectionTest, ElementFilterByKindPropertyAndText) {
@@ -254,6 +292,15 @@ TEST_F(EditSelectionTest, SelectnameAddsObjectsByName) {
     EXPECT_EQ(Marks(pipe), (V{1}));
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(cadSelectByNamePattern(Engine(), "* NONE"), 0);
+    // The verb: one word is the object name; what it selects is added.
+    cadDeselectAll(Engine());
+    EXPECT_EQ(Run("SELECTNAME KERB"), 1);
+    EXPECT_EQ(Marks(kerb), (V{1, 1}));
+    EXPECT_EQ(Marks(pipe), (V{0}));
+    EXPECT_EQ(Run("SELECTNAME PIPE*"), 1);
+    EXPECT_EQ(Marks(pipe), (V{1}));
+    EXPECT_EQ(Marks(kerb), (V{1, 1}));
+    EXPECT_EQ(Marks(fileblock), (V{0}));
 }
 
 TEST_F(EditSelectionTest, LayerItemsAreSelectedWhateverTheCurrentLayer) {

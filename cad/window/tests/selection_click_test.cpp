@@ -1,5 +1,5 @@
-// The window's own selection: clicks pick and replace, a click into empty
-// space clears, a dragged box selects what lies in
+// The window's own selection: clicks pick and replace, Shift-clicks add
+// and take away, a click into empty space clears, a dragged box selects what lies in
 // it and, dragged leftwards, also what crosses it.
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "cad/base/selection_switches.h"
 #include "cad/input/cursor.h"
 #include "cad/input/selection_hook.h"
+#include "platform/ui/user_input.h"
 #include "window_fixture.h"
 
 namespace {
@@ -43,6 +44,11 @@ public:
         Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, At(x, y));
         Window().SendMessage(WM_LBUTTONUP, keys, At(x, y));
     }
+    // A click with Shift held, as the keyboard state shows it to the handlers.
+    void ShiftClick(int x, int y) {
+        Window().SendMessage(WM_MOUSEMOVE, 0, At(x, y));
+        uiClick(&Window(), POINT{x, y}, MK_LBUTTON, MK_SHIFT);
+    }
     void Drag(int x1, int y1, int x2, int y2) {
         Window().SendMessage(WM_MOUSEMOVE, 0, At(x1, y1));
         Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(x1, y1));
@@ -70,6 +76,14 @@ TEST_F(SelectionClickTest, ClicksPickReplaceAndClear) {
     EXPECT_EQ(Selected(), (Ys{40}));
     Click(200, 80);  // 30 pixels from anything: empty space
     EXPECT_EQ(Selected(), Ys{});
+}
+
+TEST_F(SelectionClickTest, ShiftClicksAddAndTakeAway) {
+    Click(200, 150);
+    ShiftClick(200, 110);
+    EXPECT_EQ(Selected(), (Ys{0, 40}));
+    ShiftClick(200, 150);
+    EXPECT_EQ(Selected(), (Ys{40}));
 }
 
 TEST_F(SelectionClickTest, DraggedBoxesSelectInsideAndLeftwardsAlsoCrossing) {
