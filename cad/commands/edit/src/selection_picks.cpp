@@ -116,7 +116,7 @@ int cadSelectByNamePattern(tCadEngine& engine, const char* pattern) {
                 cadTextFieldLength(object, PatternLayout::kParentName, PatternLayout::kNameSize));
             const std::string_view name(
                 header.GetName(), cadTextFieldLength(object, PatternLayout::kName, PatternLayout::kNameSize));
-            if (!cadMatchParentName(parent, name, n.text, "*"))
+            if (!cadMatchParentName(parent, name, n.text))
                 return;
             header.SetMark(1);
             w->drawing->SetChanged(true);

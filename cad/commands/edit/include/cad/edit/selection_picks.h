@@ -21,6 +21,7 @@ CAD_EXPORT int cadSelectInPolygon(tCadEngine& engine, const std::vector<tPolygon
 // The same with the library's crossing switch.
 CAD_EXPORT int cadSelectInPolygon(tCadEngine& engine, const std::vector<tPolygonPoint>& polygon);
 // Adds the objects whose parent and object names match the pattern ("PARENT
-// NAME", or one word for the name; '?' and '*' as wildcards; the first 40
+// NAME", or one word for the name under the default parent name; wildcards
+// "?" and "*"; the first 40
 // characters); the number of objects matched.
 CAD_EXPORT int cadSelectByNamePattern(tCadEngine& engine, const char* pattern);
