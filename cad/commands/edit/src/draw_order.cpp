@@ -1,9 +1,12 @@
 #include "cad/edit/draw_order.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "cad/edit/element_search.h"
+#include "cad/edit/selection.h"
 
 #include "cad/base/cad_library.h"
 #include "cad/base/cad_log.h"
@@ -18,6 +21,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ void SelectedObjectsWalk(tPatternWalk& walk) {
 }  // namespace
 
 std::int32_t cadExplode(tCadEngine& engine) {
-    if (!engine.RequireSelection())
+    if (!cadRequireSelection(engine))
         return -1;
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.addpat("_");
@@ -102,6 +106,7 @@ std::int32_t cadExplode(tCadEngine& engine) {
     cadSetProgress(0, 0, nullptr);
     cadLogRemark("REM Finished exploding.. about to UpdateOurKnowledgeOfSelSet currdrg=%d and ndrgs=%d",
                  vd.GetCurrentDrawing(), vd.GetDrawingCount());
+    cadUpdateHandles(engine, 1);
     if (polylines + inserts > 0 && !cadMacroState().InputPending())
         cadInfoBox("%ld Polylines & %ld Blocks exploded. Undo will restore polylines", polylines, inserts);
     return static_cast<std::int32_t>(polylines + inserts);
@@ -195,7 +200,7 @@ void cadAppendCopiesLast(tDrawingDocument& engine, tObjectCopies& copies) {
 namespace {
 
 std::int32_t MoveSelection(tCadEngine& engine, bool toBack) {
-    if (!engine.RequireSelection())
+    if (!cadRequireSelection(engine))
         return -1;
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.addpat("_");
@@ -210,16 +215,27 @@ std::int32_t MoveSelection(tCadEngine& engine, bool toBack) {
     else
         cadAppendCopiesLast(engine, copies);
     engine.ChangePatternMarks(2, 1);
+    cadUpdateHandles(engine, -1);
     cadSingleEntityMark = savedSwitch;
-    if (tCadView* view = cadViewOf(engine)) {
-        view->SetViewDirty();
-        view->Refresh();
-    }
+    cadInvalidateSelectionExtents(engine);
     engine.SetDataDirty(true);
     return 1;
 }
 
 }  // namespace
+
+void cadInvalidateSelectionExtents(tCadEngine& engine) {
+    const std::array<double, 4>& box = engine.selectionCounters.extents;
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr || box[0] > box[2] || box[1] > box[3])
+        return;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    engine.GetViewPort().WorldToScreen(box[0], box[1], x1, y1);
+    engine.GetViewPort().WorldToScreen(box[2], box[3], x2, y2);
+    // Both edges inside: the screen's y runs down.
+    const RECT rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+    view->HostWindow().InvalidateRect(&rect, TRUE);
+}
 
 std::int32_t cadMoveToBack(tCadEngine& engine) {
     return MoveSelection(engine, true);

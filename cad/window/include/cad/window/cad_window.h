@@ -499,6 +499,9 @@ public:
     int gsSelectByPolygon(long count, const double* points);
     void gsClearSelection();
     void gsClearFilter() { engine->SelectionDef().Reset(); }
+    // Every bitmap of the drawing behind the other objects (MOVETOBACK on the
+    // bitmaps alone); the selection is cleared before and after.
+    void gsMoveBitmapsToBack();
     int gsWriteDrawing();
     int gsWriteDrawing(const char* path);
     int gsWriteTevanProjectDrawing(const char* path, bool option1, bool option2);

@@ -36,3 +36,5 @@ CAD_EXPORT int cadCollectMarkedCopies(tDrawingDocument& engine, int from, int to
 CAD_EXPORT void cadInsertCopiesFirst(tDrawingDocument& engine, tObjectCopies& copies);
 // Stores the copies at the end of the last drawing (and any it overflows into).
 CAD_EXPORT void cadAppendCopiesLast(tDrawingDocument& engine, tObjectCopies& copies);
+// Has the window repaint the rectangle of the selection's extents as last counted.
+CAD_EXPORT void cadInvalidateSelectionExtents(tCadEngine& engine);
