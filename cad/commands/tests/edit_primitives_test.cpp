@@ -13,11 +13,13 @@
 
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/object_content.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
-#include "store_fixture.h"
+#include "drg_fixture.h"
 
 namespace {
 
@@ -285,6 +287,38 @@ TEST_F(EditPrimitivesTest, ObjectExtentsAndReferencePoint) {
     std::vector<std::uint8_t> notObject = FromPrototype(kRecLine);
     Engine().UpdateObjectExtents(notObject.data());
     EXPECT_EQ(Reported(), "Patmaxmin of non object\n");
+}
+
+TEST_F(DrgTest, ADrawingScaledAsItIsMergedKeepsItsDimensionTexts) {
+    std::vector<std::uint8_t> dim = FromPrototype(kRecRadialDim);
+    cadPut(dim.data(), RadialDimLayout::kRimX, 1000.0);
+    const char text[] = "R 0.01";
+    std::memcpy(dim.data() + RadialDimLayout::kText, text, sizeof text);
+    ASSERT_NE(Engine().AddRecord(dim.data()), nullptr);
+    const std::string path = PathOf("dimension.drg");
+    ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
+
+    auto target = FreshEngine();
+    cadbuild::AddLine(*target, 0, 0, 10, 10);
+    target->GetVirtualDrawing().addpat("_");
+    tDrgLoadRequest request;
+    request.path = path;
+    request.newDrawing = 0;
+    request.scale = 3;
+    ASSERT_EQ(cadLoadDrawing(*target, request), 1);
+    int found = 0;
+    tVirtualDrawing& vd = target->GetVirtualDrawing();
+    for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects(); p += tPatternHeader(p).GetObjectLength())
+        cadForEachElement(p, [&](std::uint8_t* e) {
+            if (cadRecordType(e) != kRecRadialDim)
+                return true;
+            ++found;
+            EXPECT_DOUBLE_EQ(cadGet<double>(e, RadialDimLayout::kRimX), 3000.0);
+            EXPECT_STREQ(reinterpret_cast<const char*>(e + RadialDimLayout::kText), "R 0.01");
+            return true;
+        });
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(cadDimensionUpdate, kDimensionUpdateNormal);
 }
 
 }  // namespace

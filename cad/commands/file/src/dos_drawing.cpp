@@ -905,9 +905,13 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
         const int layer = h.GetLayer();
         if (layer >= 0 && layer < engine.GetLayerTable().GetCount())
             engine.GetLayerTable().layers[static_cast<std::size_t>(layer)].SetVisibility(2);
-        if (transform)
+        if (transform) {
+            // A drawing placed as it loads keeps its dimension texts.
+            cadDimensionUpdate = kDimensionUpdateHeld;
             engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
                                     place.scale, place.scale, false);
+            cadDimensionUpdate = kDimensionUpdateNormal;
+        }
         engine.DrawObject(object);
         const double extents[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
                                    h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};

@@ -360,9 +360,13 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
             cadFixBitmapRecords(piece, cadMaxPatternSize);
             cadMarkBlockReferences(piece);
             cadUpgradeOldRecords(engine, piece, state.version);
-            if (place.transform)
+            if (place.transform) {
+                // A drawing placed as it loads keeps its dimension texts.
+                cadDimensionUpdate = kDimensionUpdateHeld;
                 engine.TransformPattern(piece, place.dx, place.dy, place.bx, place.by, place.c, place.s,
                                         place.scale, place.scale, false);
+                cadDimensionUpdate = kDimensionUpdateNormal;
+            }
             engine.DrawObject(piece);
             if (clipped && (p.Get(PatternLayout::kMaxX) < clip[0] || p.Get(PatternLayout::kMaxY) < clip[1] ||
                             p.Get(PatternLayout::kMinX) > clip[2] || p.Get(PatternLayout::kMinY) > clip[3]))
