@@ -18,6 +18,7 @@
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
+#include "cad/render/text_frame.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/object_index.h"
@@ -196,10 +197,11 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                 char* face = reinterpret_cast<char*>(e + TextLayout::kFont);
                 char saved[32];
                 std::memcpy(saved, face, sizeof saved);
-                UseTrueTypeFace(face);
-                tTextBox box;
-                DrawText(e, true, box);
-                std::memcpy(face, saved, sizeof saved);
+                if (face[0] == '+')
+                    UseTrueTypeFace(face);
+                cadDrawTextRecord(*this, e);
+                if (saved[0] == '+')
+                    std::memcpy(face, saved, sizeof saved);
             }
             break;
         case kRecDataItem:

@@ -13,6 +13,7 @@
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
+#include "cad/render/text_frame.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 
@@ -336,7 +337,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     if (OutputKind == 0 && (height * kTextUnit < ViewDouble(kTextAsFrame) * V || annotation == 4 ||
                             annotation == 5 || gDrawMode == kModeInvert)) {
         SetTextColours(pen);
-        outline(pen, 0);
+        cadDisplayTextFrame(*this, box, pen, false);
         return 0;
     }
     LOGFONT drawing = FontOf(t, fontPixels, widthPixels, angle);
@@ -406,6 +407,6 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         DisplayLine(cadGet<double>(t, TextLayout::kP1X), cadGet<double>(t, TextLayout::kP1Y),
                     cadGet<double>(t, TextLayout::kP2X), cadGet<double>(t, TextLayout::kP2Y), 14, 2, 0);
     if (cadGet<std::int16_t>(t, TextLayout::kStyle) & 0x80)
-        outline(pen, 0);
+        cadDisplayTextFrame(*this, box, pen, true);
     return 0;
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "cad/base/debug_switches.h"
+#include "cad/render/draw_modes.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
+#include "cad/render/text_frame.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "platform/gdi/recording_dc.h"
@@ -177,6 +179,40 @@ TEST_F(TextTest, StrokeFontTextDrawsWithTheTrueTypeFallback) {
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) {
         return c.rfind("SelectFont(", 0) == 0 && c.find(",Arial)") != std::string::npos;
     }));
+}
+
+TEST_F(TextTest, TextRecordsRepairAnEmptyFaceAndLeaveStrokeFontsAndOtherPlotPens) {
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &Window().Engine().GetLayerTable());
+    Window().SetpDC(&wrapper);
+    auto drawn = [&](std::uint8_t* t) {
+        dc.ClearCalls();
+        cadDrawTextRecord(Window().Renderer(), t);
+        return CountPrefix(dc.GetCalls(), "TextOut(");
+    };
+    std::uint8_t* faceless = AddText("NO FACE", 0.5, -0.5, 20, 1);
+    std::memset(faceless + TextLayout::kFont, 0, 32);
+    EXPECT_EQ(drawn(faceless), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(faceless + TextLayout::kFont), "Arial");
+    EXPECT_EQ(drawn(AddText("STROKE", 0.5, -0.5, 20, 1, 0, "+ROMANS")), 0);
+    std::uint8_t* pen3 = AddText("PEN 3", 0.5, -0.5, 20, 1);
+    CurrentPlotPen = 5;
+    EXPECT_EQ(drawn(pen3), 0);
+    CurrentPlotPen = 3;
+    EXPECT_EQ(drawn(pen3), 1);
+    CurrentPlotPen = 0;
+    Window().SetpDC(nullptr);
+}
+
+TEST_F(TextTest, BalloonTextsGetARoundedFrame) {
+    CRecordingDC dc(400, 300);
+    auto curves = [&](std::uint8_t* t) {
+        dc.ClearCalls();
+        const auto calls = Draw(t, dc);
+        return CountPrefix(calls, "Arc(") + CountPrefix(calls, "Ellipse(");
+    };
+    EXPECT_EQ(curves(AddText("PLAIN", 0.5, -0.5, 20, 1)), 0);
+    EXPECT_GT(curves(AddText("BALLOON", 0.5, -0.5, 20, 1, 0, "Arial", 0x80)), 0);
 }
 
 TEST_F(TextTest, XorHighlightAlternatesBetweenHighlightAndViewColours) {
