@@ -22,7 +22,6 @@ bool cadScaleWidth = true;
 
 namespace {
 
-constexpr std::size_t kUndoLimit = 997;
 constexpr std::int32_t kElementRoom = 500;  // an object is closed this far below the maximum
 
 }  // namespace
@@ -38,7 +37,7 @@ void tDrawingDocument::DeleteDrawingObjects() {
     m_drawing.reset();
     m_state.reset();
     m_layers = tLayerTable();
-    m_undo.clear();
+    m_undoStack.Reset();
     if (!m_drawingPath.empty())
         cadUnlockDrawing(m_drawingPath.c_str());
 }
@@ -48,7 +47,7 @@ void tDrawingDocument::CreateDrawingObjects() {
         m_state = std::make_unique<tDrawingState>(m_layers.record);
     if (!m_drawing)
         m_drawing = std::make_unique<tVirtualDrawing>(*this);
-    m_undo.clear();
+    m_undoStack.Reset();
     m_dataDirty = false;
     ResetLibraryPrototypes();
 }
@@ -195,16 +194,36 @@ std::string tDrawingDocument::FormatDistance(double drawingLength) const {
     return cadFormatDistance(cadValueFormatOf(*m_state), DrawingToWorldLength(drawingLength));
 }
 
+void tDrawingDocument::ClearUndo() {
+    m_undoStack.redo.Clear();
+    m_undoStack.undo.Push(0, nullptr);
+    m_undoStack.entryCount = 0;
+    m_undoStack.stopped = 0;
+}
+
 void tDrawingDocument::PushUndo(const std::uint8_t* object) {
-    if (m_undo.size() >= kUndoLimit)
-        return;
     std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
     if (length < kPatternHeaderLength || length > cadMaxPatternSize)
         return;
-    try {
-        m_undo.emplace_back(object, object + length);
-    } catch (const std::bad_alloc&) {
+    tUndoStack& stack = m_undoStack;
+    m_dataDirty = true;
+    ++stack.entryCount;
+    if (stack.entryCount > kUndoStepLimit && stack.stopped == 0) {
+        // Too large a step to undo: it and everything before it go.
+        stack.stopped = 1;
+        stack.undo.Clear();
+    } else if (stack.stopped == 0 && stack.undo.Push(length, object) != 0) {
+        stack.undo.Clear();
+        stack.stopped = 1;
     }
+}
+
+const std::vector<std::vector<std::uint8_t>>& tDrawingDocument::GetUndo() const {
+    if (m_undoViewGeneration != m_undoStack.undo.Generation()) {
+        m_undoView = m_undoStack.undo.NewestStep();
+        m_undoViewGeneration = m_undoStack.undo.Generation();
+    }
+    return m_undoView;
 }
 
 void tDrawingDocument::CheckPatternLayer(std::uint8_t* object) {

@@ -17,6 +17,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/pattern_walk.h"
+#include "cad/store/undo_stack.h"
 #include "cad/store/virtual_drawing.h"
 
 class UI_LIST;
@@ -114,10 +115,15 @@ public:
     void WorldToDrawing(double& x, double& y) const;
     void DrawingToWorld(double& x, double& y) const;
 
-    // Undo stack (recording stops after 997 entries).
+    // Undo and redo. ClearUndo starts a step (and empties the redo list);
+    // PushUndo records an object as it is, just before its first change, in
+    // the current step; a step of more than 997 objects is given up, and
+    // with it every older step.
     void PushUndo(const std::uint8_t* object);
-    void ClearUndo() { m_undo.clear(); }
-    const std::vector<std::vector<std::uint8_t>>& GetUndo() const { return m_undo; }
+    void ClearUndo();
+    tUndoStack& UndoStack() { return m_undoStack; }
+    // The copies of the newest step of the undo list, oldest first.
+    const std::vector<std::vector<std::uint8_t>>& GetUndo() const;
 
     // Drawing on the view (nothing without a painter).
     void DrawObject(std::uint8_t* object);
@@ -207,6 +213,8 @@ private:
     std::int32_t m_nextKey = 1;
     bool m_moving = false;
     double m_cursorX = 0, m_cursorY = 0;
-    std::vector<std::vector<std::uint8_t>> m_undo;
+    tUndoStack m_undoStack;
+    mutable std::vector<std::vector<std::uint8_t>> m_undoView;
+    mutable std::uint64_t m_undoViewGeneration = ~std::uint64_t{0};
     UI_LIST* m_scaledKeys = nullptr;
 };

@@ -121,6 +121,11 @@ public:
     int reprodpat(std::uint8_t* object, int mark);
     int MakePatternCurrent(std::uint8_t* object);
     int DeletePattern(std::uint8_t* object);
+    // Rewrites a stored object of the drawing in memory where it lies with a
+    // saved copy of its own length; -1, nothing changed, when it does not fit.
+    int ReplacePattern(std::uint8_t* object, const std::uint8_t* copy, std::int32_t length);
+    // The object being built becomes a saved copy; -1 when it is too long.
+    int RestoreCurrentObject(const std::uint8_t* copy, std::int32_t length);
     void RemoveElement(std::uint8_t* object, std::uint8_t* element);
     // Changes an element's length in place: the bytes behind it move, and the
     // object's length and the end of the current object or the top follow.
