@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/edit/selection.h"
 #include "cad/edit/undo_redo.h"
 #include "cad/engine/element_adding.h"
 #include "cad/store/pattern_header.h"
@@ -257,13 +258,13 @@ TEST_F(UndoRedoTest, ATooLargeStepDropsTheWholeList) {
     }
 }
 
-TEST_F(UndoRedoTest, RestoredObjectsKeepTheirMarksAndSequence) {
+TEST_F(UndoRedoTest, MarksComeBackWithTheCopies) {
     const std::int32_t object = Closed(0, 0, 100, 0);
-    cadSetPatternMark(Find(object), 1);
+    cadMarkElement(Engine(), tPatternHeader(Find(object)).FirstElement(), Find(object), 1);
     const Snapshot before = Take();
     Engine().ClearUndo();
     Engine().PushUndo(Find(object));
-    cadSetPatternMark(Find(object), 0);
+    cadDeselectAll(Engine());
     tPatternHeader(Find(object)).SetName("CHANGED");
     EXPECT_EQ(Run("UNDO"), 0);
     EXPECT_EQ(Take(), before);
