@@ -8,6 +8,7 @@
 #include "cad/base/angle_between.h"
 #include "cad/base/cad_rect.h"
 #include "cad/base/drag_state.h"
+#include "cad/base/drag_values.h"
 #include "cad/base/line_intersection.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
@@ -203,12 +204,9 @@ public:
                 drag.rotationSin = std::sin(turn);
                 break;
             }
-            case kDragScale: {
-                auto factor = [](double to, double from) { return std::abs(from) < 10 ? 1.0 : to / from; };
-                drag.scaleX = factor(m_cx - drag.anchorX, drag.referenceX - drag.anchorX);
-                drag.scaleY = factor(m_cy - drag.anchorY, drag.referenceY - drag.anchorY);
+            case kDragScale:
+                cadDragScaleFactors(drag, m_cx, m_cy, drag.scaleX, drag.scaleY);
                 break;
-            }
             default:
                 return;
         }

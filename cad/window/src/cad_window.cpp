@@ -15,6 +15,7 @@
 #include "cad/base/plotter_language.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/draw/symbol_files.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/rescale.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
@@ -400,6 +401,7 @@ void CCadWindow::OnPaint() {
     if (cadPointInput().owner == this)
         ShowLastpt();
     m_cursor->Set32(CursorLayout::kBandDrawn, 0);
+    cadResetHandles(*engine);
     ShowCursorCross(true);
 }
 

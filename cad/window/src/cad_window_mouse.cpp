@@ -7,6 +7,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/input/cursor.h"
 #include "cad/base/drag_state.h"
+#include "cad/edit/selection.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/input/rubber_band.h"
@@ -59,6 +60,8 @@ void CCadWindow::SelectionPress(UINT flags) {
     tDragState& drag = cadDragState();
     if (selection != nullptr) {
         if (const int handle = selection->HitHandle(*this, x, y); handle != 0) {
+            drag.control = (flags & MK_CONTROL) != 0;
+            drag.shift = (flags & MK_SHIFT) != 0;
             selection->StartHandleDrag(*this, handle, x, y);
             return;
         }
@@ -98,6 +101,7 @@ void CCadWindow::SelectionRelease(UINT flags) {
                     selection->CopySelection(*this);
                 engine->TransformMarkedPatterns(1, 1, rx - px, ry - py, 0, 0, 1, 0, 1, 1);
                 SetDataDirty(true);
+                cadUpdateHandles(*engine, 1);  // the handles follow the selection
             }
             break;
         case kDragHandle:

@@ -106,14 +106,12 @@ TEST_F(WindowStateTest, TheScrollBarSwitchIsTheDrawingsViewSetting) {
 
 TEST_F(WindowStateTest, ShowingHandlesRunsTheHandlesCommand) {
     CCadWindow& w = Window();
-    uiClearAnswers();
     EXPECT_TRUE(w.gsSetShowHandles(false));
     EXPECT_FALSE(w.gsGetShowHandles());
-    // The handles command is run as a transparent command line.
-    bool ran = false;
-    for (const ModalRecord& r : uiModalRecords())
-        ran = ran || r.text.find("USEHANDLES") != std::string::npos;
-    EXPECT_TRUE(ran);
+    // The handles command, run as a transparent command line, stores the switch.
+    EXPECT_EQ(w.Engine().handles.GetEnabled(), 0);
+    EXPECT_FALSE(w.gsSetShowHandles(true));
+    EXPECT_EQ(w.Engine().handles.GetEnabled(), 1);
 }
 
 TEST_F(WindowStateTest, TheDoneButtonSwitchIsTheInMemorySetting) {

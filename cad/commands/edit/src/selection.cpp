@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cad/base/cad_library.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/element_extents.h"
 #include "cad/store/pattern_header.h"
@@ -128,8 +129,9 @@ void cadCountMarked(tCadEngine& engine, int mark, tSelectionCounters& counters, 
     engine.ForEachPattern(CountObject, &c.walk);
 }
 
-void cadUpdateHandlesForMark(tCadEngine& engine, int /*show*/, int mark) {
+void cadUpdateHandlesForMark(tCadEngine& engine, int show, int mark) {
     cadCountMarked(engine, mark, engine.selectionCounters, false);
+    cadRebuildHandleList(engine, mark, show);
 }
 
 void cadUpdateHandles(tCadEngine& engine, int show) {

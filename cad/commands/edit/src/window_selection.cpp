@@ -3,6 +3,7 @@
 // where it goes. Installed as the default when the library loads.
 #include "cad/base/drag_state.h"
 #include "cad/base/selection_switches.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/edit/selection.h"
 #include "cad/edit/selection_picks.h"
@@ -17,12 +18,19 @@ namespace {
 class tWindowSelection : public tSelectionHook {
 public:
     // The drag handles and their drags.
-    int HitHandle(tCadView&, double, double) override { return 0; }
-    int CountHandles(tCadView&) override { return 0; }
-    void StartHandleDrag(tCadView&, int, double, double) override {}
-    void TrackHandleDrag(tCadView&, double, double, double, double) override {}
-    void ClearHandles(tCadView&) override {}
-    void BeginNodeDrag(tCadView&) override {}
+    int HitHandle(tCadView& window, double x, double y) override {
+        return cadHitHandle(window.Engine(), x, y);
+    }
+    int CountHandles(tCadView& window) override { return cadCountPointHandles(window.Engine()); }
+    void StartHandleDrag(tCadView& window, int handle, double x, double y) override {
+        const tDragState& drag = cadDragState();
+        cadStartHandleDrag(window.Engine(), handle, x, y, drag.shift, drag.control);
+    }
+    void TrackHandleDrag(tCadView& window, double fromX, double fromY, double toX, double toY) override {
+        cadFinishPointDrag(window.Engine(), fromX, fromY, toX, toY, false);
+    }
+    void ClearHandles(tCadView& window) override { cadHideHandles(window.Engine()); }
+    void BeginNodeDrag(tCadView& window) override { cadApplyHandleDrag(window.Engine()); }
     void CopySelection(tCadView&) override {}
     void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
 
@@ -31,8 +39,10 @@ public:
     }
 
     void SelectInBox(tCadView& window, double x1, double y1, double x2, double y2, bool handles) override {
-        if (handles)
+        if (handles) {
+            cadSelectHandlesInPolygon(window.Engine(), {{x1, y1}, {x2, y2}}, true);
             return;
+        }
         // A box dragged towards smaller x also takes what crosses it.
         const bool leftwards = cadDragState().pressX > window.Cursor().X();
         const std::vector<tPolygonPoint> box{{x1, y1}, {x2, y2}};
@@ -53,7 +63,10 @@ public:
     }
 
     void DrawDragged(tCadView& window, const tDragState& drag) override {
-        cadDragSelection(window.Engine(), drag);
+        if (drag.GetMode() == kDragHandle)
+            cadDrawPointDragPreview(window.Engine(), drag);
+        else
+            cadDragSelection(window.Engine(), drag);
     }
 };
 

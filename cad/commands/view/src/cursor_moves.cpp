@@ -179,7 +179,7 @@ void cadNudgeSelection(tCadView& view, double a, double b) {
         const double fromX = c.X(), fromY = c.Y();
         c.SetAnchor(fromX, fromY);
         view.SetCursorPosition(fromX + a, fromY + b);
-        engine.ClearUndo();
+        // The drag's begin opened the undo step with the objects it moves.
         hook->TrackHandleDrag(view, fromX, fromY, fromX + a, fromY + b);
         drag.SetMode(kDragNone, &view);
         c.Set32(L::kHandleCursor, c.Get32(L::kSnapCursor) == 1 ? 0 : 3);

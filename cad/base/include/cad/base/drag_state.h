@@ -27,6 +27,7 @@ struct tDragState {
     double referenceX = 0, referenceY = 0;  // the reference point of scaling
     double pressX = 0, pressY = 0;          // where the button went down
     bool control = false;                   // Control was held at the press
+    bool shift = false;                     // Shift was held at the press
     // The box of modes 2 and 3 as it lies while the cursor is on the anchor (drawing units).
     double boxMinX = 0, boxMinY = 0, boxMaxX = 0, boxMaxY = 0;
     double startAngle = 0;            // degrees, of rotations

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cad/base/cad_export.h"
+#include "cad/engine/handle_list.h"
 #include "cad/engine/selection_counters.h"
 #include "cad/engine/selection_def.h"
 #include "cad/engine/zoom_all_limits.h"
@@ -48,6 +49,8 @@ public:
     // The layer that was current when a symbol-style line, arc or polyline was
     // last added: its pen is the symbols' pen.
     int symbolLayer = 0;
+    // The drag handles of the selection and the selected elements they stand on.
+    tHandleList handles;
     // Mark 1 as the last recount found it.
     tSelectionCounters selectionCounters;
 

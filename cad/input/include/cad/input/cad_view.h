@@ -61,6 +61,8 @@ public:
     // Puts the system pointer on a pixel of the window; the mouse move that
     // follows is the window's own and must not move the cursor again.
     virtual void MoveMousePointer(int /*pixelX*/, int /*pixelY*/) {}
+    // The window's rotate handles are shown (and may be hit).
+    virtual short gsGetShowRotateHandles() const { return 1; }
 };
 
 // True while the window exists.

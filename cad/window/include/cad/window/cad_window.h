@@ -255,7 +255,7 @@ public:
     bool gsSetShowHandles(bool on);
     bool gsGetShowHandles() const { return m_showHandles; }
     short gsSetShowRotateHandles(short on) { return std::exchange(m_showRotateHandles, on); }
-    short gsGetShowRotateHandles() const { return m_showRotateHandles; }
+    short gsGetShowRotateHandles() const override { return m_showRotateHandles; }
     // The drawing's scroll-bar switch; the bars follow at once.
     bool gsSetShowScrollBars(bool on);
     bool gsGetShowScrollBars() const;
