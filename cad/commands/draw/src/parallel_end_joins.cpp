@@ -2,6 +2,7 @@
 
 #include "cad/base/line_equation.h"
 #include "cad/base/line_intersection.h"
+#include "cad/draw/parallel_generation.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/immediate_adds.h"
@@ -30,10 +31,7 @@ std::uint8_t* RunRecord(std::uint8_t* object, std::size_t index) {
     std::uint8_t* found = nullptr;
     std::size_t i = 0;
     cadForEachElement(object, [&](std::uint8_t* e) {
-        const int type = cadRecordType(e);
-        const bool counted = (type == kRecLine && cadRecordLength(e) >= kLineLength) ||
-                             (type == kRecArc && cadRecordLength(e) >= kArcLength);
-        if (counted && i++ == index) {
+        if (cadIsRunRecord(e) && i++ == index) {
             found = e;
             return false;
         }

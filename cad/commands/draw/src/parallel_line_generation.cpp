@@ -171,11 +171,18 @@ void CloseJoin(std::vector<tOut>& out, double d, bool fillet) {
 
 }  // namespace
 
+bool cadIsRunRecord(const std::uint8_t* e) {
+    const int type = cadRecordType(e);
+    return (type == kRecLine && cadRecordLength(e) >= kLineLength) ||
+           (type == kRecArc && cadRecordLength(e) >= kArcLength);
+}
+
 std::vector<tRunElement> cadRunElements(const std::uint8_t* object) {
     std::vector<tRunElement> run;
     cadForEachElement(const_cast<std::uint8_t*>(object), [&](std::uint8_t* e) {
-        const int type = cadRecordType(e);
-        if (type == kRecLine && cadRecordLength(e) >= kLineLength) {
+        if (!cadIsRunRecord(e))
+            return true;
+        if (cadRecordType(e) == kRecLine) {
             tRunElement r;
             r.type = kRecLine;
             r.sx = cadGet<double>(e, LineLayout::kX1);
@@ -183,7 +190,7 @@ std::vector<tRunElement> cadRunElements(const std::uint8_t* object) {
             r.ex = cadGet<double>(e, LineLayout::kX2);
             r.ey = cadGet<double>(e, LineLayout::kY2);
             run.push_back(r);
-        } else if (type == kRecArc && cadRecordLength(e) >= kArcLength) {
+        } else {
             tRunElement r;
             r.type = kRecArc;
             r.sx = cadGet<double>(e, ArcLayout::kStartX);

@@ -26,6 +26,8 @@ struct tRunElement {
 // within this Manhattan distance (drawing units, 0.1 mm).
 inline constexpr double kParallelRunClosed = 10000.0;
 
+// True for a line or arc record whole enough to be part of a run.
+CAD_EXPORT bool cadIsRunRecord(const std::uint8_t* element);
 // The lines and arcs of an object in stored order.
 CAD_EXPORT std::vector<tRunElement> cadRunElements(const std::uint8_t* object);
 CAD_EXPORT bool cadRunIsClosed(const std::vector<tRunElement>& run);
