@@ -1,13 +1,13 @@
 #include "cad/edit/align.h"
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "cad/base/macro_state.h"
 #include "cad/edit/align_dlg.h"
 #include "cad/edit/edit_primitives.h"
+#include "cad/edit/line_edits.h"
 #include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
@@ -71,22 +71,6 @@ void ForEachSelectedObject(tCadEngine& engine, const std::function<void(tPattern
             (*static_cast<tObjectWalk*>(walk->data)->visit)(*walk);
         },
         &w.walk);
-}
-
-// Moves one element: the store's object transform applied to a copy of the
-// object that holds the element alone, written back over the element.
-void MoveElementBy(tCadEngine& engine, std::uint8_t* object, std::uint8_t* element, double dx, double dy) {
-    const std::int32_t length = cadRecordLength(element);
-    std::vector<std::uint8_t> alone(kPatternHeaderLength + length);
-    std::memcpy(alone.data(), object, kPatternHeaderLength);
-    tPatternHeader(alone.data()).SetObjectLength(kPatternHeaderLength + length);
-    std::memcpy(alone.data() + kPatternHeaderLength, element, length);
-    engine.DrawElement(element, true);
-    engine.TransformPattern(alone.data(), dx, dy, 0, 0, 1, 0, 1, 1, false);
-    if (cadRecordLength(alone.data() + kPatternHeaderLength) == length)
-        std::memcpy(element, alone.data() + kPatternHeaderLength, length);
-    engine.DrawElement(element);
-    engine.UpdateObjectExtents(object);
 }
 
 struct tShift {
@@ -249,7 +233,7 @@ void cadAlignSelection(tCadEngine& engine) {
                 engine.TransformPattern(object, shift.dx, shift.dy, 0, 0, 1, 0, 1, 1, false);
                 engine.DrawObject(object);
             } else {
-                MoveElementBy(engine, object, element, shift.dx, shift.dy);
+                cadMoveElementBy(engine, object, element, shift.dx, shift.dy);
             }
             walk.drawing->SetChanged(true);
             changed = true;
