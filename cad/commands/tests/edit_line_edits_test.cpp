@@ -12,6 +12,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/text_default.h"
+#include "cad/style/edit_line_pen.h"
 #include "edit_prompts.h"
 #include "found_elements.h"
 #include "hatch_fixture.h"
@@ -350,6 +351,91 @@ TEST_F(LineEditsTest, AddRemoveBalloonTogglesTheBalloonBit) {
     EXPECT_EQ(balloon(), 1);
     EXPECT_EQ(Undo(), 0);
     EXPECT_EQ(balloon(), 0);
+}
+
+// Line type, pen and width of every line and arc, in walk order.
+struct LinePen {
+    int lineType, pen;
+    float width;
+    bool operator==(const LinePen&) const = default;
+};
+
+class EditLinePenTest : public LineEditsTest {
+public:
+    // A line and an arc of the given line type, pen and width, the object marked.
+    void Object(int lineType, int pen, float width, int mark) {
+        for (std::uint8_t* e : {AddLine(0, 0, 10 * kMm, 0), AddArc(0, 0, 10 * kMm, 0, 1)}) {
+            const bool line = cadRecordType(e) == kRecLine;
+            e[line ? LineLayout::kLineType : ArcLayout::kLineType] = static_cast<std::uint8_t>(lineType);
+            cadPut(e, line ? LineLayout::kPen : ArcLayout::kPen, std::int32_t(pen));
+            cadPut(e, line ? LineLayout::kWidth : ArcLayout::kWidth, width);
+        }
+        tPatternHeader(Drawing().CurrentObject()).SetMark(static_cast<std::uint8_t>(mark));
+        Close();
+    }
+    std::vector<LinePen> Values() {
+        std::vector<LinePen> out;
+        tPatternWalk walk;
+        walk.data = &out;
+        Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    const int type = cadRecordType(e);
+                    if (type == kRecLine)
+                        static_cast<std::vector<LinePen>*>(w->data)->push_back(
+                            {e[LineLayout::kLineType], cadGet<std::int32_t>(e, LineLayout::kPen),
+                             cadGet<float>(e, LineLayout::kWidth)});
+                    if (type == kRecArc)
+                        static_cast<std::vector<LinePen>*>(w->data)->push_back(
+                            {e[ArcLayout::kLineType], cadGet<std::int32_t>(e, ArcLayout::kPen),
+                             cadGet<float>(e, ArcLayout::kWidth)});
+                    return true;
+                });
+            },
+            &walk);
+        return out;
+    }
+};
+
+TEST_F(EditLinePenTest, WorkspaceChangesTheMatchingLinesAndArcsOfTheWorkingObjects) {
+    struct Case {
+        const char* filter;
+        std::vector<LinePen> want;
+    } cases[] = {
+        {"0 0 0", {{4, 6, 2}, {4, 6, 2}, {4, 6, 2}, {4, 6, 2}, {2, 3, 0}, {2, 3, 0}}},
+        {"2 0 0", {{4, 6, 2}, {4, 6, 2}, {1, 5, 1}, {1, 5, 1}, {2, 3, 0}, {2, 3, 0}}},
+        {"0 5 1", {{2, 3, 0}, {2, 3, 0}, {4, 6, 2}, {4, 6, 2}, {2, 3, 0}, {2, 3, 0}}},
+        {"7 0 0", {{2, 3, 0}, {2, 3, 0}, {1, 5, 1}, {1, 5, 1}, {2, 3, 0}, {2, 3, 0}}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Object(2, 3, 0, 1);
+        Object(1, 5, 1, 1);
+        Object(2, 3, 0, 0);  // not a working object
+        const std::vector<LinePen> before = Values();
+        EXPECT_EQ(Run("EDITLP", std::string("Y ") + c.filter + " 4 6 2"), 0) << c.filter;
+        EXPECT_EQ(Values(), c.want) << c.filter;
+        EXPECT_EQ(Undo(), 0) << c.filter;
+        EXPECT_EQ(Values(), before) << c.filter;
+    }
+}
+
+TEST_F(EditLinePenTest, SingleElementTakesTheTypedValuesAsOneUndoStep) {
+    Object(2, 3, 0, 0);
+    EXPECT_EQ(Run("EDITLP", "N " + P(5, 0.5) + " 5 9 3"), 0);
+    EXPECT_EQ(Values(), (std::vector<LinePen>{{5, 9, 3}, {2, 3, 0}}));
+    EXPECT_EQ(Undo(), 0);
+    EXPECT_EQ(Values(), (std::vector<LinePen>{{2, 3, 0}, {2, 3, 0}}));
+}
+
+// A symbol line type asks for the line symbol; a drawing without blocks has
+// none to offer and nothing changes.
+TEST_F(EditLinePenTest, SymbolLineTypeWithoutBlocksChangesNothing) {
+    Object(2, 3, 0, 1);
+    Engine().SetDataDirty(false);
+    EXPECT_EQ(Run("EDITLP", "Y 0 0 0 240 6 2"), -1);
+    EXPECT_EQ(Values(), (std::vector<LinePen>{{2, 3, 0}, {2, 3, 0}}));
+    EXPECT_FALSE(Engine().IsDataDirty());
 }
 
 }  // namespace
