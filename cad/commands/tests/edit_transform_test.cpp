@@ -144,9 +144,41 @@ TEST_F(TransformCommands, MoveMovesOnlyTheSelectedElementsOfAnObject) {
     EXPECT_TRUE(Engine().IsDataDirty());
 }
 
+TEST_F(TransformCommands, ScaleTakesATypedZeroFactorAsOne) {
+    Object({{1, 1, 2, 3, 0}});
+    Select();
+    EXPECT_EQ(0, Run("SCALE", P(0, 0) + " N 0 2"));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(1u, lines.size());
+    ExpectLine({1, 2, 2, 6, 1}, lines[0]);
+}
+
+TEST_F(TransformCommands, PScaleKeepsTheTransformScopeItFinds) {
+    Object({{1, 1, 2, 1, 0}});
+    Select();
+    cadTransformMode = kTransformRescale;
+    EXPECT_EQ(0, Run("PSCALE", P(0, 0) + " N 2 2"));
+    EXPECT_EQ(kTransformRescale, cadTransformMode);
+    cadTransformMode = kTransformNormal;
+    ExpectLine({2, 2, 4, 2, 1}, Lines()[0]);
+    EXPECT_EQ(0, Run("SCALE", P(0, 0) + " N 2 2"));
+    EXPECT_EQ(kTransformNormal, cadTransformMode);
+}
+
+TEST_F(TransformCommands, RotateTurnsThenMovesAsTwoSteps) {
+    Object({{1, 0, 2, 0, 0}});
+    Select();
+    // Turned a quarter about the origin; the move is cancelled: the turn stays.
+    EXPECT_EQ(1, Run("ROTATE", P(0, 0) + " Y 90"));
+    ExpectLine({0, 1, 0, 2, 1}, Lines()[0]);
+    EXPECT_EQ(0, Run("ROTATE", P(0, 0) + " Y -90 " + P(1, 0) + " " + P(11, 5)));
+    ExpectLine({11, 5, 12, 5, 1}, Lines()[0]);
+}
+
 TEST_F(TransformCommands, VerbsWithoutASelectionChangeNothing) {
     Object({{1, 0, 2, 0, 0}});
-    for (const char* verb : {"MOVE", "MIRROR", "REPEAT", "SCALEREPEAT", "DROP"}) {
+    for (const char* verb :
+         {"MOVE", "SCALE", "PSCALE", "ROTATE", "MIRROR", "REPEAT", "SCALEREPEAT", "DROP"}) {
         SCOPED_TRACE(verb);
         EXPECT_EQ(-1, Run(verb, ""));
         ExpectLine({1, 0, 2, 0, 0}, Lines()[0]);
@@ -157,7 +189,7 @@ TEST_F(TransformCommands, VerbsWithoutASelectionChangeNothing) {
 TEST_F(TransformCommands, ACancelledFirstPointEndsWithMinusOne) {
     Object({{1, 0, 2, 0, 0}});
     Select();
-    for (const char* verb : {"MOVE", "MIRROR", "DROP"}) {
+    for (const char* verb : {"MOVE", "SCALE", "ROTATE", "MIRROR", "DROP"}) {
         SCOPED_TRACE(verb);
         EXPECT_EQ(-1, Run(verb, ""));
         ExpectLine({1, 0, 2, 0, 1}, Lines()[0]);

@@ -25,6 +25,26 @@ bool SelectionAndCentre(tCadEngine& engine, const char* prompt, double& cx, doub
     return cadGetEntryPoint(engine, prompt, cx, cy) == 0;
 }
 
+// SCALE and PSCALE; the keyboard branch of PSCALE keeps the transform scope.
+std::int32_t ScaleSelection(tCadEngine& engine, bool setScope) {
+    double cx = 0, cy = 0;
+    if (!SelectionAndCentre(engine, "Enter point about which to scale", cx, cy))
+        return -1;
+    tMacroPrompts& prompts = engine.Commands().Prompts();
+    if (prompts.Confirm("Enter scale from cursor (else from keyboard)"))
+        return cadGetScalePoint(engine, cx, cy);
+    double sx = 1, sy = 1;
+    prompts.AskTwoDoubles("Enter x and y scale factors", sx, sy);
+    if (sx == 0)
+        sx = 1;
+    if (sy == 0)
+        sy = 1;
+    if (setScope)
+        cadTransformMode = kTransformNormal;
+    cadTransformSelection(engine, 0, 0, cx, cy, 1, 0, sx, sy);
+    return 0;
+}
+
 // The axis (c, s) of the mirror letter and the verb's result; false when the
 // second point of an arbitrary axis was cancelled.
 bool MirrorAxis(tCadEngine& engine, double cx, double cy, double& c, double& s, std::int32_t& result) {
@@ -65,6 +85,46 @@ std::int32_t cadMove(tCadEngine& engine) {
     return cadGetMovePoint(engine, "Enter point it should move to", x, y, toX, toY);
 }
 
+std::int32_t cadScale(tCadEngine& engine) {
+    return ScaleSelection(engine, true);
+}
+
+std::int32_t cadPScale(tCadEngine& engine) {
+    return ScaleSelection(engine, false);
+}
+
+std::int32_t cadRotate(tCadEngine& engine) {
+    double cx = 0, cy = 0;
+    if (!SelectionAndCentre(engine, "Enter point about which to rotate", cx, cy))
+        return -1;
+    tMacroPrompts& prompts = engine.Commands().Prompts();
+    if (prompts.Confirm("Enter angle from keyboard (else from cursor)")) {
+        double degrees = 0;
+        prompts.AskDouble("Enter angle", degrees);
+        engine.RedrawMarkedPatterns(1);
+        cadTransformMode = kTransformNormal;
+        const double radians = degrees / kDegreesPerRadian;
+        cadTransformSelection(engine, 0, 0, cx, cy, std::cos(radians), std::sin(radians), 1, 1);
+    } else if (cadGetRotatePoint(engine, cx, cy) != 0) {
+        return -1;
+    }
+    // Then the turned selection may be moved, as an undo step of its own.
+    double fromX = cx, fromY = cy;
+    if (cadGetEntryPoint(engine, "Enter point that must move", fromX, fromY) != 0)
+        return 1;
+    cadSetDragRect(engine.selectionCounters);
+    cadHideDragFigure(engine);
+    cadSetTransformDrag(engine, kDragMoveMarked, fromX, fromY);
+    double toX = fromX, toY = fromY;
+    const int given = cadGetEntryPoint(engine, "Enter point it must move to", toX, toY);
+    cadHideDragFigure(engine);
+    cadEndTransformDrag(engine);
+    if (given != 0)
+        return 1;
+    cadTransformSelection(engine, toX - fromX, toY - fromY, 0, 0, 1, 0, 1, 1);
+    return 0;
+}
+
 std::int32_t cadMirror(tCadEngine& engine) {
     // The mirror control bar waits for the control bars: the axis and the keep
     // flag are asked as a macro answers them.
@@ -87,6 +147,7 @@ std::int32_t cadMirror(tCadEngine& engine) {
         tElementFilterOn filter;
         engine.ClearUndo();
         settings.keep = prompts.Confirm("Keep old half") ? 1 : 0;
+        cadHideHandles(engine);
         if (settings.keep) {
             cadCopyRecorded(engine, 1, 2);
             Reflect(engine, 2, cx, cy, c, s);
@@ -98,6 +159,7 @@ std::int32_t cadMirror(tCadEngine& engine) {
     }
     engine.DrawMarkedPatterns(1);
     cadMarkDataChanged(engine);
-    cadUpdateHandles(engine, 1);
+    cadUpdateHandles(engine, -1);
+    cadShowHandles(engine);
     return result;
 }

@@ -123,3 +123,34 @@ int cadGetMovePoint(tCadEngine& engine, const char* prompt, double fromX, double
     cadTransformSelection(engine, x - fromX, y - fromY, 0, 0, 1, 0, 1, 1);
     return 0;
 }
+
+int cadGetScalePoint(tCadEngine& engine, double cx, double cy) {
+    double x = cx, y = cy;
+    if (cadGetEntryPoint(engine, "Enter point to be scaled", x, y) != 0)
+        return -1;
+    cadHideDragFigure(engine);
+    cadSetTransformDrag(engine, kDragScale, cx, cy);
+    tDragState& drag = cadDragState();
+    drag.referenceX = x;
+    drag.referenceY = y;
+    cadDragScale(engine);
+    cadSetTransformDrag(engine, kDragNone, 0, 0);
+    return 0;
+}
+
+int cadGetRotatePoint(tCadEngine& engine, double cx, double cy) {
+    double x = cx, y = cy;
+    if (cadGetEntryPoint(engine, "Enter point that must rotate", x, y) != 0) {
+        cadEndTransformDrag(engine);
+        return -1;
+    }
+    cadHideDragFigure(engine);
+    cadSetTransformDrag(engine, kDragRotate, cx, cy);
+    tDragState& drag = cadDragState();
+    drag.referenceX = x;
+    drag.referenceY = y;
+    drag.startAngle = std::atan2(y - cy, x - cx) * kDegreesPerRadian;
+    cadDragRotate(engine);
+    cadSetTransformDrag(engine, kDragNone, 0, 0);
+    return 0;
+}

@@ -58,6 +58,7 @@ bool AskPlacement(tCadEngine& engine, RepeatPlan& plan, bool distanceFactors) {
 std::int32_t MakeCopies(tCadEngine& engine, RepeatPlan& plan) {
     engine.ClearUndo();
     cadRecordMarked(engine, 1);
+    cadHideHandles(engine);
     for (int k = 0; k < plan.count; ++k) {
         tElementFilterOn filter;
         cadCopyRecorded(engine, 1, 2);
@@ -76,7 +77,7 @@ std::int32_t MakeCopies(tCadEngine& engine, RepeatPlan& plan) {
     }
     engine.DrawMarkedPatterns(1);
     cadMarkDataChanged(engine);
-    cadUpdateHandles(engine, 1);
+    cadShowHandles(engine);
     return plan.count;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/selection.h"
 #include "cad/store/drawing_document.h"

@@ -29,6 +29,10 @@ CAD_EXPORT void cadSetDragRect(const tSelectionCounters& counters);
 // point entry's non-zero result when cancelled (to is then the from point).
 CAD_EXPORT int cadGetMovePoint(tCadEngine& engine, const char* prompt, double fromX, double fromY,
                                double& toX, double& toY);
+// The point to be scaled (or turned), then the scaling (or turning) drag about
+// the centre; 0, or -1 when cancelled.
+CAD_EXPORT int cadGetScalePoint(tCadEngine& engine, double cx, double cy);
+CAD_EXPORT int cadGetRotatePoint(tCadEngine& engine, double cx, double cy);
 
 // Moves, or with copy set copies, the elements carrying the mark to the layer;
 // every mark is cleared afterwards. 0.
@@ -39,6 +43,9 @@ CAD_EXPORT std::int32_t cadObjectToWorkspace(tCadEngine& engine);  // NEARPWS
 CAD_EXPORT std::int32_t cadFlashWorkspace(tCadEngine& engine);     // FLASHWS
 CAD_EXPORT std::int32_t cadMirror(tCadEngine& engine);             // MIRROR
 CAD_EXPORT std::int32_t cadMove(tCadEngine& engine);               // MOVE
+CAD_EXPORT std::int32_t cadScale(tCadEngine& engine);              // SCALE
+CAD_EXPORT std::int32_t cadPScale(tCadEngine& engine);             // PSCALE
+CAD_EXPORT std::int32_t cadRotate(tCadEngine& engine);             // ROTATE
 CAD_EXPORT std::int32_t cadRepeat(tCadEngine& engine);             // REPEAT
 CAD_EXPORT std::int32_t cadScaleRepeat(tCadEngine& engine);        // SCALEREPEAT
 CAD_EXPORT std::int32_t cadDrop(tCadEngine& engine);               // DROP
