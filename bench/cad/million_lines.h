@@ -34,7 +34,8 @@ struct DrawingFolder {
     }
 };
 
-inline void BuildMillionLines(tCadEngine& engine) {
+// linesPerObject lines go to an object.
+inline void BuildMillionLines(tCadEngine& engine, int linesPerObject = kLinesPerObject) {
     std::uint8_t* proto = engine.GetPrototype(kRecLine);
     std::vector<std::uint8_t> line(proto, proto + cadRecordLength(proto));
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
@@ -45,7 +46,7 @@ inline void BuildMillionLines(tCadEngine& engine) {
         cadPut(line.data(), LineLayout::kX2, x + 500);
         cadPut(line.data(), LineLayout::kY2, y + 500);
         engine.AddRecord(line.data());
-        if (i % kLinesPerObject == kLinesPerObject - 1)
+        if (i % linesPerObject == linesPerObject - 1)
             vd.addpat("_");
     }
 }

@@ -361,4 +361,77 @@ TEST_P(LayerMove, TakesOnlyTheMarkedElementsToTheLayer) {
 
 INSTANTIATE_TEST_SUITE_P(TransformCommands, LayerMove, ::testing::Values(0, 1));
 
+// A verb with its answers and how many undo steps it made.
+struct UndoCase {
+    const char* verb;
+    std::string answers;
+    int steps;
+};
+
+TEST_F(TransformCommands, EveryStepUndoesAndRedoesToTheSameBytes) {
+    const UndoCase cases[] = {
+        {"MOVE", P(0, 0) + " " + P(3, 4), 1},
+        {"SCALE", P(1, 1) + " N 2 3", 1},
+        {"ROTATE", P(1, 1) + " Y 30 " + P(0, 0) + " " + P(2, 2), 2},
+        {"MIRROR", P(1, 1) + " V Y", 1},
+        {"MIRROR", P(1, 1) + " A " + P(4, 5) + " N", 1},
+        {"REPEAT", "3 Y " + P(0, 0) + " " + P(10, 0), 1},
+        {"REPEAT", "2 N " + P(0, 0) + " 45", 1},
+        {"SCALEREPEAT", "2 N 2 2 Y " + P(0, 0) + " " + P(10, 0) + " 2 1", 1},
+        {"DROP", P(0, 0) + " " + P(10, 0) + " " + P(20, 5), 2},
+    };
+    Object({{0, 0, 1, 0, 0}, {5, 0, 6, 1, 0}});
+    Object({{0, 3, 1, 4, 0}});
+    Drawing().addpat("_");
+    AddText(2 * kMm, 2 * kMm, "LABEL");
+    AddArc(3 * kMm, 3 * kMm, kMm, 0, 90);
+    Drawing().addpat("_");
+    // The lines at x 0, the text and the arc; the line at x 5 stays out.
+    tPatternWalk walk;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) != kRecLine) {
+                    tRecordFlags(e).SetSelection(1);
+                    cadSetPatternMark(w->object, 1);
+                }
+                return true;
+            });
+        },
+        &walk);
+    Select(0);
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + c.answers);
+        std::vector<std::vector<std::vector<std::uint8_t>>> states{Objects()};
+        ASSERT_GE(Run(c.verb, c.answers), 0);
+        states.push_back(Objects());
+        ASSERT_NE(states[0], states[1]);
+        for (int k = 0; k < c.steps; ++k)
+            EXPECT_EQ(0, Run("UNDO", ""));
+        EXPECT_EQ(states[0], Objects());
+        for (int k = 0; k < c.steps; ++k)
+            EXPECT_EQ(0, Run("REDO", ""));
+        EXPECT_EQ(states[1], Objects());
+        for (int k = 0; k < c.steps; ++k)
+            EXPECT_EQ(0, Run("UNDO", ""));
+    }
+}
+
+TEST_F(TransformCommands, OneUndoAfterThreeDropsTakesOnlyTheLast) {
+    Object({{0, 0, 1, 0, 0}});
+    Select();
+    EXPECT_EQ(3, Run("DROP", P(0, 0) + " " + P(10, 0) + " " + P(20, 0) + " " + P(30, 0)));
+    EXPECT_EQ(0, Run("UNDO", ""));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(3u, lines.size());
+    ExpectLine({20, 0, 21, 0, 1}, lines[2]);  // the copy before is the selection again
+}
+
+TEST_P(LayerMove, IsOneUndoStep) {
+    const auto before = Objects();
+    cadMoveSelectionToLayer(Engine(), 1, target, GetParam());
+    EXPECT_EQ(0, Run("UNDO", ""));
+    EXPECT_EQ(before, Objects());
+}
+
 }  // namespace
