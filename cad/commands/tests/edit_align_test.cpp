@@ -300,10 +300,12 @@ public:
             checked[id] = IsDlgButtonChecked(id) != 0;
             enabled[id] = GetDlgItem(id)->IsWindowEnabled() != 0;
         }
+        undoEnabled = GetDlgItem(kUndo)->IsWindowEnabled() != 0;
         CAlignDlg::OnOK();
     }
     bool checked[kRight + 1] = {};
     bool enabled[kRight + 1] = {};
+    bool undoEnabled = false;
 };
 
 TEST_F(AlignTest, TheDialogShowsAlignOverDistributeAndTheGridClearsDistribute) {
@@ -320,6 +322,7 @@ TEST_F(AlignTest, TheDialogShowsAlignOverDistributeAndTheGridClearsDistribute) {
     EXPECT_TRUE(first.checked[CAlignDlg::kToEachOther]);
     EXPECT_TRUE(first.enabled[CAlignDlg::kTop]);
     EXPECT_FALSE(first.enabled[CAlignDlg::kLeft]);  // no horizontal box on
+    EXPECT_FALSE(first.undoEnabled);
 
     uiQueueAnswer(IDOK, "uncheck 103;check 104;check 109;check 111;check 102");
     InspectedAlignDlg second(Engine());
@@ -367,6 +370,23 @@ TEST_F(AlignTest, ApplyThenCancelAlignsButKeepsTheStoredDefaults) {
         std::vector<std::uint8_t>(Engine().GetDrawingState().GetAlignDefaults(),
                                   Engine().GetDrawingState().GetAlignDefaults() + kAlignmentDefaultsLength),
         kept);
+}
+
+TEST_F(AlignTest, UndoInTheDialogTakesTheApplyBack) {
+    const std::int32_t object = AddObject({{0, 0, 1, 1}, {2, 5, 3, 6}, {4, 2, 6, 3}}, false);
+    cadRecountSelection(Engine());
+    const std::vector<std::uint8_t> before(Find(object),
+                                           Find(object) + tPatternHeader(Find(object)).GetObjectLength());
+    uiQueueAnswer(0, "check 108;check 112;press 115");
+    uiQueueAnswer(0, "press 116");
+    uiQueueAnswer(IDOK, "");
+    InspectedAlignDlg dialog(Engine());
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(dialog.undoEnabled);
+    const std::vector<std::uint8_t> after(Find(object),
+                                          Find(object) + tPatternHeader(Find(object)).GetObjectLength());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Defaults().horizontalAlign, 1);  // OK stored the dialog's values
 }
 
 }  // namespace

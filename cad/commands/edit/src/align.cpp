@@ -6,6 +6,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad/edit/align_dlg.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/line_edits.h"
 #include "cad/edit/selection.h"
@@ -217,6 +218,7 @@ void cadAlignSelection(tCadEngine& engine) {
     const auto& s = engine.selectionCounters.extents;
     const CadRect selection{s[0], s[1], s[2], s[3]};
     engine.ClearUndo();
+    cadHideHandles(engine);
     bool changed = false;
     ForEachSelectedObject(engine, [&](tPatternWalk& walk) {
         std::uint8_t* object = walk.object;
@@ -241,7 +243,8 @@ void cadAlignSelection(tCadEngine& engine) {
     });
     if (changed)
         cadMarkDataChanged(engine);
-    cadUpdateHandles(engine, 1);
+    cadRebuildHandles(engine);
+    cadShowHandles(engine);
 }
 
 std::int32_t cadAlign(tCadEngine& engine) {

@@ -5,6 +5,7 @@
 #include "cad/base/dialog_settings.h"
 #include "cad/base/window_services.h"
 #include "cad/edit/align.h"
+#include "cad/edit/undo_redo.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/align_defaults.h"
 
@@ -33,6 +34,7 @@ const DlgTemplate kAlignTemplate{
         {D::kHorizontalCentre, DlgKind::RadioButton, "C&enter", "horizontal"},
         {D::kRight, DlgKind::RadioButton, "&Right", "horizontal"},
         {D::kApply, DlgKind::PushButton, "A&pply"},
+        {D::kUndo, DlgKind::PushButton, "&Undo", nullptr, 0, 0, 0, 0, WS_DISABLED},
         {IDOK, DlgKind::DefPushButton, "OK"},
         {IDCANCEL, DlgKind::PushButton, "Cancel"},
         {IDHELP, DlgKind::PushButton, "&Help"},
@@ -162,6 +164,9 @@ BOOL CAlignDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         case kApply:
             OnApply();
             return TRUE;
+        case kUndo:
+            OnUndo();
+            return TRUE;
         case IDHELP:
             return OnHelpInfo(nullptr);
         default:
@@ -179,7 +184,12 @@ void CAlignDlg::OnApply() {
     std::memcpy(kept.data(), record, kept.size());
     std::memcpy(record, m_copy.data(), m_copy.size());
     cadAlignSelection(m_engine);
+    GetDlgItem(kUndo)->EnableWindow(TRUE);
     std::memcpy(record, kept.data(), kept.size());
+}
+
+void CAlignDlg::OnUndo() {
+    cadUndo(m_engine);
 }
 
 BOOL CAlignDlg::OnHelpInfo(void*) {

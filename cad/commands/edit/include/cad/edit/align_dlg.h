@@ -1,8 +1,8 @@
 #pragma once
 // The "Align" dialog (119): the alignment defaults edited on a copy of the
 // drawing's 24-byte record. Apply aligns the selection with the copy once,
-// leaving the stored defaults as they were; OK stores the copy, Cancel leaves
-// the record alone.
+// leaving the stored defaults as they were; Undo takes an alignment back; OK
+// stores the copy, Cancel leaves the record alone.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +29,7 @@ public:
     static constexpr int kHorizontalCentre = 111;
     static constexpr int kRight = 112;
     static constexpr int kApply = 115;
+    static constexpr int kUndo = 116;
 
     explicit CAlignDlg(tCadEngine& engine, CWnd* parent = nullptr);
 
@@ -44,6 +45,7 @@ public:
     // The controls into the copy.
     void ReadControls();
     void OnApply();
+    void OnUndo();
 
 private:
     tCadEngine& m_engine;
