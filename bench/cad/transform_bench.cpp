@@ -15,6 +15,7 @@
 #include "../ratio_rounds.h"
 #include "cad/base/macro_state.h"
 #include "cad/edit/selection.h"
+#include "cad/edit/selection_picks.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"

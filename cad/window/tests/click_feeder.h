@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/cad_window.h"

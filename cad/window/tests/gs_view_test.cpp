@@ -118,8 +118,21 @@ TEST_F(GsViewTest, PlotLimitsAreKeptAsGivenAndTheZoomLineRuns) {
     EXPECT_NEAR((y1 + y2) / 2, 30, 1e-6);
     EXPECT_FALSE(BoxNamed("ZOOM"));
     uiClearAnswers();
-    w.gsPlotScale(1, 500, 7);
-    EXPECT_TRUE(BoxNamed("PSCALE"));
+    // The plot scale stretches the selection about the origin by the two factors.
+    w.gsStartPat("LINE");
+    w.gsSetLine(1, 1, 2, 3);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    w.gsStartPat("_");
+    double pickX = 1.5, pickY = 2;
+    w.Engine().WorldToDrawing(pickX, pickY);
+    w.gsSelect(pickX, pickY);
+    w.gsPlotScale(2, 10, 7);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    ASSERT_EQ(1, w.gsCountSelected(3, minX, minY, maxX, maxY));
+    EXPECT_NEAR(minX, 2, 1e-6);
+    EXPECT_NEAR(minY, 10, 1e-6);
+    EXPECT_NEAR(maxX, 4, 1e-6);
+    EXPECT_NEAR(maxY, 30, 1e-6);
     w.gsSetPlotRotation(90);
     EXPECT_EQ(w.Engine().plotRotation, 90);
 }

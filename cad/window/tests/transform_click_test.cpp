@@ -6,6 +6,7 @@
 #include "cad/base/drag_state.h"
 #include "cad/input/selection_hook.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/macro/yes_no_dlg.h"
 #include "command_click_test.h"
 #include "platform/ui/modal_answers.h"
 
@@ -65,13 +66,13 @@ TEST_F(TransformClickTest, DropCopiesAtEveryClickUntilTheInputEnds) {
 TEST_F(TransformClickTest, ScaleAndRotateFromTheCursorFollowThePointsGiven) {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     // About the origin, the point (20, 10) taken to (40, 30): factors 2 and 3.
-    uiQueueAnswer(IDYES);  // the scale from the cursor
+    uiQueueAnswer(IDOK);  // yes: the scale from the cursor
     EXPECT_EQ(0, Run("SCALE", {At(0, 0), At(20, 10), At(40, 30)}));
     ASSERT_EQ(1, Selected(minX, minY, maxX, maxY));
     EXPECT_NEAR(40, maxX, 1e-6);
     EXPECT_NEAR(0, maxY, 1e-6);
     // A quarter turn about the origin, then moved by (10, 10): two undo steps.
-    uiQueueAnswer(IDNO);  // the angle from the cursor
+    uiQueueAnswer(CYesNoDlg::kOtherAnswer);  // no: the angle from the cursor
     EXPECT_EQ(0, Run("ROTATE", {At(0, 0), At(40, 0), At(0, 40), At(0, 0), At(10, 10)}));
     ASSERT_EQ(1, Selected(minX, minY, maxX, maxY));
     EXPECT_NEAR(10, minX, 1e-6);
