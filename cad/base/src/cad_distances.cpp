@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 double cadChebyshevDistance(double a1, double a2, double b1, double b2) {
     return std::max(std::abs(a1 - b1), std::abs(a2 - b2));
@@ -28,4 +29,33 @@ double cadPointSegmentDistance(double px, double py, double x1, double y1, doubl
     const double k = d2 + length - d1;
     const double squared = d2 - k * k / (4 * length);
     return squared > 0 ? std::sqrt(squared) : 0;
+}
+
+namespace {
+
+constexpr double kDegrees = 57.29577951308232;
+
+double DirectionDegrees(double cx, double cy, double px, double py) {
+    const double a = std::atan2(py - cy, px - cx) * kDegrees;
+    return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+bool cadPointInArcSpan(double px, double py, double sx, double sy, double cx, double cy, double ex, double ey,
+                       std::int16_t direction) {
+    if (cadManhattanDistance(sx, sy, ex, ey) < 10.0)
+        return true;
+    if (direction != 0) {
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+    }
+    const double start = DirectionDegrees(cx, cy, sx, sy);
+    double end = DirectionDegrees(cx, cy, ex, ey);
+    double p = DirectionDegrees(cx, cy, px, py);
+    if (end < start)
+        end += 360;
+    if (p < start)
+        p += 360;
+    return p < end;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cad/base/cad_distances.h"
+#include "cad/base/plane_geometry.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kNone = 9.9e100;
 constexpr double kDegrees = 57.29577951308232;
-constexpr double kClosedArc = 10.0;  // an arc whose ends lie this close is a whole circle
 constexpr int kFinishNone = 0, kFinishText = 2, kFinishDims = 3;
 constexpr int kHatchModeOff = 0, kHatchModeObjects = 1, kHatchModePolylines = 2;
 
@@ -34,6 +34,7 @@ struct NearestWalk {
     std::uint8_t* insertObject = nullptr;
     std::uint8_t* insertElement = nullptr;
     double insertBest = kNone;
+    double tolerance = 0;  // the line search: how far beside an object's extents it is looked at
     tElementPicks* picks = nullptr;
 };
 
@@ -41,31 +42,10 @@ double At(const std::uint8_t* e, std::int32_t offset) {
     return cadGet<double>(e, offset);
 }
 
-double Direction(double cx, double cy, double px, double py) {
-    double a = std::atan2(py - cy, px - cx) * kDegrees;
-    return a < 0 ? a + 360 : a;
-}
-
 double ArcDistance(double px, double py, double sx, double sy, double cx, double cy, double ex, double ey,
                    bool reverse) {
-    const double radius = cadDistance(sx, sy, cx, cy);
-    bool within = cadManhattanDistance(sx, sy, ex, ey) < kClosedArc;
-    if (!within) {
-        if (reverse) {
-            std::swap(sx, ex);
-            std::swap(sy, ey);
-        }
-        const double start = Direction(cx, cy, sx, sy);
-        double end = Direction(cx, cy, ex, ey);
-        double p = Direction(cx, cy, px, py);
-        if (end < start)
-            end += 360;
-        if (p < start)
-            p += 360;
-        within = p < end;
-    }
-    if (within)
-        return std::fabs(radius - cadDistance(px, py, cx, cy));
+    if (cadPointInArcSpan(px, py, sx, sy, cx, cy, ex, ey, reverse ? 1 : 0))
+        return std::fabs(cadDistance(sx, sy, cx, cy) - cadDistance(px, py, cx, cy));
     return std::min(cadManhattanDistance(px, py, sx, sy), cadManhattanDistance(px, py, ex, ey));
 }
 
@@ -304,11 +284,43 @@ bool HatchModeSkips(const NearestWalk& w, std::uint8_t* object, const std::uint8
     return w.hatchMode != kHatchModePolylines || !IsHatchedPolyline(e);
 }
 
+bool HoldsDataItemOfKind(std::uint8_t* object, int kind) {
+    bool found = false;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        found = cadRecordType(e) == kRecDataItem &&
+                (cadGet<std::int16_t>(e, DataItemLayout::kItemFlags) & 0x1F) == kind;
+        return !found;
+    });
+    return found;
+}
+
+// Filters 17, 43 and 44 look for whole fileblock objects (43 those holding
+// data items of kind 4, 44 of kind 3), found by their insertion point.
+bool IsFileblockFilter(int filter) {
+    return filter == 17 || filter == 43 || filter == 44;
+}
+
+void FileblockObjectStep(NearestWalk& w, std::uint8_t* object) {
+    tPatternHeader h(object);
+    if (h.GetObjectType() != kObjFileblock || !w.walk.document->GetLayerTable().IsVisible(h.GetLayer()))
+        return;
+    if ((w.filter == 43 && !HoldsDataItemOfKind(object, 4)) ||
+        (w.filter == 44 && !HoldsDataItemOfKind(object, 3)))
+        return;
+    Offer(w, object, h.End(),
+          cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
+          nullptr);
+}
+
 void NearestObjectStep(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<NearestWalk*>(walk);
     tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
+    if (IsFileblockFilter(w.filter)) {
+        FileblockObjectStep(w, object);
+        return;
+    }
     engine.CheckPatternLayer(object);
     if (!h.Flags().IsVisible() || (w.hatchMode == kHatchModeOff && h.GetHatch() != 0) ||
         cadObjectIsEmpty(object) || (w.workingOnly && h.GetMark() == 0) ||
@@ -334,29 +346,207 @@ void NearestObjectStep(tPatternWalk* walk) {
 }
 
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
-               tElementPicks& picks);
+               bool move, tElementPicks& picks);
+
+bool NearlyEqual(double a, double b) {
+    return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The same geometry over again: a line on the line of the other (parallel and
+// with both ends on it), or an arc of the same centre and radius.
+bool SameGeometry(const std::uint8_t* a, const std::vector<std::uint8_t>& other) {
+    if (other.empty() || cadRecordType(a) != cadRecordType(other.data()))
+        return false;
+    const std::uint8_t* b = other.data();
+    if (cadRecordType(a) == kRecLine) {
+        using L = LineLayout;
+        const double x1 = At(b, L::kX1), y1 = At(b, L::kY1), x2 = At(b, L::kX2), y2 = At(b, L::kY2);
+        if (!cadSegmentsCollinear(At(a, L::kX1), At(a, L::kY1), At(a, L::kX2), At(a, L::kY2), x1, y1, x2, y2))
+            return false;
+        const double length = cadDistance(x1, y1, x2, y2);
+        auto onLine = [&](double px, double py) {
+            const double cross = (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1);
+            return std::fabs(cross) <= 1e-12 * length * std::max(length, cadDistance(px, py, x1, y1));
+        };
+        return length > 0 && onLine(At(a, L::kX1), At(a, L::kY1)) && onLine(At(a, L::kX2), At(a, L::kY2));
+    }
+    if (cadRecordType(a) == kRecArc) {
+        using L = ArcLayout;
+        return NearlyEqual(At(a, L::kCentreX), At(b, L::kCentreX)) &&
+               NearlyEqual(At(a, L::kCentreY), At(b, L::kCentreY)) &&
+               NearlyEqual(
+                   cadDistance(At(a, L::kStartX), At(a, L::kStartY), At(a, L::kCentreX), At(a, L::kCentreY)),
+                   cadDistance(At(b, L::kStartX), At(b, L::kStartY), At(b, L::kCentreX), At(b, L::kCentreY)));
+    }
+    return false;
+}
+
+bool ZeroLengthLine(const std::uint8_t* e) {
+    using L = LineLayout;
+    return cadRecordType(e) == kRecLine && NearlyEqual(At(e, L::kX1), At(e, L::kX2)) &&
+           NearlyEqual(At(e, L::kY1), At(e, L::kY2));
+}
+
+// The line search's update rule: the second pick never names the first
+// pick's geometry again, and one candidate leaves it empty.
+void OfferLine(NearestWalk& w, std::uint8_t* object, std::uint8_t* e, double d) {
+    tElementPicks& p = *w.picks;
+    tVirtualDrawing& vd = *w.walk.drawing;
+    if (d < p.first.distance) {
+        if (p.first.found && !SameGeometry(e, p.first.copy))
+            p.second = p.first;
+        Remember(p.first, vd, object, e, d, e);
+    } else if (d < p.second.distance && !SameGeometry(e, p.first.copy)) {
+        Remember(p.second, vd, object, e, d, e);
+    }
+}
+
+void LineObjectStep(tPatternWalk* walk) {
+    auto& w = *reinterpret_cast<NearestWalk*>(walk);
+    tDrawingDocument& engine = *walk->document;
+    std::uint8_t* object = walk->object;
+    tPatternHeader h(object);
+    engine.CheckPatternLayer(object);
+    if (!h.Flags().IsVisible() || h.GetHatch() != 0 || cadObjectIsEmpty(object) ||
+        (w.workingOnly && h.GetMark() == 0))
+        return;
+    const double tolerance = w.tolerance;
+    if (w.x < h.Get(PatternLayout::kMinX) - tolerance || w.x > h.Get(PatternLayout::kMaxX) + tolerance ||
+        w.y < h.Get(PatternLayout::kMinY) - tolerance || w.y > h.Get(PatternLayout::kMaxY) + tolerance)
+        return;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        const int type = cadRecordType(e);
+        if ((type != kRecLine && type != kRecArc && type != kRecPolyline) || ZeroLengthLine(e))
+            return true;
+        const double d = ElementDistance(w, e);
+        if (d < kNone)
+            OfferLine(w, object, e, d);
+        return true;
+    });
+}
+
+double LoadFirstPick(tDrawingDocument& engine, tElementPicks& picks) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* object = nullptr;
+    std::uint8_t* element = nullptr;
+    if (!picks.first.found || !cadLoadPick(engine, picks.first, object, element))
+        return kNothingFound;
+    vd.foundDrawing = picks.first.drawing;
+    vd.foundObject = object;
+    vd.foundElement = element;
+    return picks.first.distance;
+}
 
 }  // namespace
 
+double cadNearestLineDistance(tDrawingDocument& engine, double x, double y, tElementPicks& picks) {
+    picks = tElementPicks{};
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    vd.foundElement = nullptr;
+    vd.foundObject = nullptr;
+    const double width = engine.GetViewPort().GetViewWidth();
+    NearestWalk w;
+    w.x = x;
+    w.y = y;
+    w.filter = kRecLineOrArc;
+    w.picks = &picks;
+    w.tolerance = width;
+    w.workingOnly = cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(),
+                                         ViewSettingsLayout::kWorkingOnly) != 0;
+    w.walk.useRectangle = 1;
+    w.walk.rectangle[0] = x - width;
+    w.walk.rectangle[1] = y - width;
+    w.walk.rectangle[2] = x + width;
+    w.walk.rectangle[3] = y + width;
+    w.walk.visibleLayersOnly = 1;
+    engine.ForEachPattern(LineObjectStep, &w.walk);
+    return LoadFirstPick(engine, picks);
+}
+
 double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
-    return Nearest(engine, x, y, filter, kHatchModeOff, false, picks);
+    return Nearest(engine, x, y, filter, kHatchModeOff, false, false, picks);
+}
+
+double cadNearestElementSelect(tDrawingDocument& engine, double x, double y, int filter,
+                               tElementPicks& picks) {
+    return Nearest(engine, x, y, filter, kHatchModeOff, false, true, picks);
+}
+
+double cadNearestElementEx(tDrawingDocument& engine, double x, double y, int filter, bool move,
+                           tElementPicks& picks) {
+    return Nearest(engine, x, y, filter, kHatchModeOff, false, move, picks);
 }
 
 double cadNearestElementOutsideCurrentObject(tDrawingDocument& engine, double x, double y, int filter,
                                              tElementPicks& picks) {
-    return Nearest(engine, x, y, filter, kHatchModeOff, true, picks);
+    return Nearest(engine, x, y, filter, kHatchModeOff, true, false, picks);
 }
 
 double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
                               tElementPicks& picks) {
     return Nearest(engine, x, y, kRecLineOrArc, polylines ? kHatchModePolylines : kHatchModeObjects, false,
-                   picks);
+                   false, picks);
 }
 
 namespace {
 
+// Moves the object of a pick into drawing `to` (nothing for the current object
+// or an object already there); false when the move fails.
+bool MovePick(tDrawingDocument& engine, tElementPick& pick, int to) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    if (!pick.found || pick.inCurrentObject || pick.drawing == to)
+        return true;
+    tElementPick loaded = pick;
+    std::uint8_t* object = nullptr;
+    std::uint8_t* element = nullptr;
+    if (!cadLoadPick(engine, loaded, object, element))
+        return false;
+    int from = pick.drawing;
+    if (vd.MovePatternBetweenDrawings(to, 0, from, object, element) != 0)
+        return false;
+    pick.drawing = to;
+    pick.objectOffset = object - vd.DrawingStart();
+    pick.elementOffset = element - vd.DrawingStart();
+    return true;
+}
+
+// The picks' objects moved into the changeable drawing: the second pick
+// follows where the first pick's move shifted or took its object.
+bool MovePicks(tDrawingDocument& engine, tElementPicks& picks) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    if (vd.SelectChangeableDrawing() != 0)
+        return false;
+    const int to = vd.GetCurrentDrawing();
+    tElementPick& first = picks.first;
+    tElementPick& second = picks.second;
+    const tElementPick before = first;
+    std::int32_t length = 0;
+    if (first.found && !first.inCurrentObject && first.drawing != to) {
+        std::uint8_t* object = nullptr;
+        std::uint8_t* element = nullptr;
+        if (!cadLoadPick(engine, first, object, element))
+            return false;
+        length = tPatternHeader(object).GetObjectLength();
+    }
+    if (!MovePick(engine, first, to))
+        return false;
+    if (length == 0 || !second.found || second.inCurrentObject || second.drawing != before.drawing)
+        return MovePick(engine, second, to);
+    if (second.objectOffset == before.objectOffset) {
+        second.drawing = to;
+        second.elementOffset += first.objectOffset - before.objectOffset;
+        second.objectOffset = first.objectOffset;
+        return true;
+    }
+    if (second.objectOffset > before.objectOffset) {
+        second.objectOffset -= length;
+        second.elementOffset -= length;
+    }
+    return MovePick(engine, second, to);
+}
+
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
-               tElementPicks& picks) {
+               bool move, tElementPicks& picks) {
     picks = tElementPicks{};
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.foundElement = nullptr;
@@ -379,16 +569,11 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
     w.walk.rectangle[3] = y + 0.1 * width;
     w.walk.visibleLayersOnly = 1;
     engine.ForEachPattern(NearestObjectStep, &w.walk);
-    if (!picks.first.found)
+    if (move && picks.first.found && !MovePicks(engine, picks)) {
+        vd.foundElement = vd.foundObject = nullptr;
         return kNothingFound;
-    std::uint8_t* object = nullptr;
-    std::uint8_t* element = nullptr;
-    if (!cadLoadPick(engine, picks.first, object, element))
-        return kNothingFound;
-    vd.foundDrawing = picks.first.drawing;
-    vd.foundObject = object;
-    vd.foundElement = element;
-    return picks.first.distance;
+    }
+    return LoadFirstPick(engine, picks);
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ struct tElementPicks {
 // virtual drawing's found registers). kNothingFound when there is none.
 CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter,
                                     tElementPicks& picks);
+// With filter 17 the nearest fileblock object on a visible layer, by its
+// insertion point (Manhattan distance), the object's end standing for its
+// element; 43 only those holding data items of kind 4, 44 of kind 3. Filter
+// 97 takes the elements of the selection (mark 1).
+// The same search with the picks' objects moved into the changeable virtual
+// drawing first (a command is about to change them): kNothingFound when that
+// move fails.
+CAD_EXPORT double cadNearestElementSelect(tDrawingDocument& engine, double x, double y, int filter,
+                                          tElementPicks& picks);
+// The worker of both: move false as cadNearestElement, true as cadNearestElementSelect.
+CAD_EXPORT double cadNearestElementEx(tDrawingDocument& engine, double x, double y, int filter, bool move,
+                                      tElementPicks& picks);
 // The same among the objects of the drawing only, the current object passed
 // over: what a command finds beside the elements it is adding.
 CAD_EXPORT double cadNearestElementOutsideCurrentObject(tDrawingDocument& engine, double x, double y,
@@ -48,6 +60,14 @@ CAD_EXPORT double cadNearestElementOutsideCurrentObject(tDrawingDocument& engine
 // and with polylines also the hatched polylines of any object.
 CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, double y, bool polylines,
                                          tElementPicks& picks);
+
+// The distance from (x, y) to the nearest line, arc or polyline among the
+// shown objects within a view width of the point (lines of no length passed
+// over); the picks and the found registers are set as above, but the second
+// pick is never the first pick's geometry again (a line on the same line, an
+// arc of the same centre and radius) and stays empty with one candidate.
+// kNothingFound when there is none.
+CAD_EXPORT double cadNearestLineDistance(tDrawingDocument& engine, double x, double y, tElementPicks& picks);
 
 // The pick of an element of an object in memory, where it lies now (no copy
 // kept): to find it again with cadLoadPick after the drawing in memory may
@@ -58,4 +78,3 @@ CAD_EXPORT tElementPick cadPickOf(tDrawingDocument& engine, std::uint8_t* object
 // object) and gives its object and element there; false when that fails.
 CAD_EXPORT bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_t*& object,
                             std::uint8_t*& element);
-

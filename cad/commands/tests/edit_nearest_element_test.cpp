@@ -1,0 +1,206 @@
+// The nearest-element searches: the nearest line, arc or polyline with its
+// second pick.
+#include <cmath>
+
+#include "cad/edit/nearest_element.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_stream.h"
+#include "macro_fixture.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class NearestElementTest : public MacroTest {
+public:
+    void SetUp() override {
+        MacroTest::SetUp();
+        tViewPort& view = Engine().GetViewPort();
+        view.DeviceRect = {0, 0, 1000, 1000};
+        view.SetViewRect(CadRect{0, 0, 10000, 10000});
+        view.ComputeScale();
+    }
+    void Close(std::int32_t hatch = 0) {
+        tPatternHeader(Drawing().CurrentObject()).SetHatch(hatch);
+        Drawing().addpat("_");
+    }
+    // The first element of a pick's copy, as its type and first point.
+    static std::vector<double> Point(const tElementPick& pick) {
+        if (!pick.found || pick.copy.empty())
+            return {};
+        return {static_cast<double>(cadRecordType(pick.copy.data())), cadGet<double>(pick.copy.data(), 12),
+                cadGet<double>(pick.copy.data(), 20)};
+    }
+    // A fileblock object with its insertion point, holding a data item of a kind (none when -1).
+    void AddFileblock(double hx, double hy, int kind) {
+        AddLine(hx, hy, hx + 100, hy);
+        if (kind >= 0) {
+            auto item = FromPrototype(kRecDataItem);
+            cadPut(item.data(), DataItemLayout::kX, hx);
+            cadPut(item.data(), DataItemLayout::kY, hy);
+            cadPut(item.data(), DataItemLayout::kItemFlags, static_cast<std::int16_t>(kind));
+            Engine().AddRecord(item.data());
+        }
+        tPatternHeader h(Drawing().CurrentObject());
+        h.SetObjectType(kObjFileblock);
+        h.Set(PatternLayout::kHookX, hx);
+        h.Set(PatternLayout::kHookY, hy);
+        Drawing().addpat("_");
+    }
+    // The object and element a pick names now, or nulls.
+    std::pair<std::uint8_t*, std::uint8_t*> Load(const tElementPick& pick) {
+        std::uint8_t* object = nullptr;
+        std::uint8_t* element = nullptr;
+        cadLoadPick(Engine(), pick, object, element);
+        return {object, element};
+    }
+    tElementPicks picks;
+};
+
+using P = std::vector<double>;
+
+TEST_F(NearestElementTest, LineDistanceOfAnEmptyDrawingFindsNothing) {
+    EXPECT_EQ(cadNearestLineDistance(Engine(), 500, 500, picks), kNothingFound);
+    EXPECT_FALSE(picks.first.found);
+    EXPECT_FALSE(picks.second.found);
+    EXPECT_EQ(Drawing().foundElement, nullptr);
+}
+
+TEST_F(NearestElementTest, LineDistanceTakesLinesArcsAndPolylinesOnly) {
+    AddText(1000, 1000, "NEAR");
+    AddLine(0, 1300, 3000, 1300);
+    AddArc(1000, 0, 800, 0, kPi);  // top at (1000, 800)
+    AddPolyline({{3000, 0}, {3000, 3000}});
+    Close();
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 1000, 1000, picks), 200);
+    EXPECT_EQ(Point(picks.first), (P{kRecArc, 1800, 0}));
+    EXPECT_EQ(Point(picks.second), (P{kRecLine, 0, 1300}));
+    ASSERT_NE(Drawing().foundElement, nullptr);
+    EXPECT_EQ(cadRecordType(Drawing().foundElement), kRecArc);
+    // Beside the polyline the line is second.
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 2900, 1250, picks), 50);
+    EXPECT_EQ(Point(picks.first), (P{kRecLine, 0, 1300}));
+    EXPECT_EQ(cadRecordType(picks.second.copy.data()), kRecPolyline);
+}
+
+TEST_F(NearestElementTest, LineDistanceNeverGivesTheSameGeometryTwice) {
+    // A single line leaves the second pick empty.
+    AddLine(0, 0, 1000, 0);
+    Close();
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 500, 100, picks), 100);
+    EXPECT_TRUE(picks.first.found);
+    EXPECT_FALSE(picks.second.found);
+    // A copy lying on it (and a shorter piece of the same line) is no second
+    // pick; a parallel line beside it is.
+    AddLine(0, 0, 1000, 0);
+    AddLine(200, 0, 600, 0);
+    AddLine(0, 300, 1000, 300);
+    // A line of no length right at the point is passed over.
+    AddLine(500, 100, 500, 100);
+    // The same arc twice: the second is no second pick either.
+    AddArc(5000, 5000, 400, 0, kPi);
+    AddArc(5000, 5000, 400, 0, kPi / 2);
+    Close();
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 500, 100, picks), 100);
+    EXPECT_EQ(Point(picks.first), (P{kRecLine, 0, 0}));
+    EXPECT_EQ(Point(picks.second), (P{kRecLine, 0, 300}));
+    EXPECT_DOUBLE_EQ(picks.second.distance, 200);
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 5000, 5300, picks), 100);
+    EXPECT_EQ(cadRecordType(picks.first.copy.data()), kRecArc);
+    EXPECT_TRUE(!picks.second.found || cadRecordType(picks.second.copy.data()) != kRecArc);
+}
+
+TEST_F(NearestElementTest, LineDistancePassesOverHatchedAndFarObjects) {
+    AddLine(0, 100, 1000, 100);
+    Close(1);                      // a hatched object
+    AddLine(0, 9000, 1000, 9000);  // shown, but more than a view width from the point
+    Close();
+    EXPECT_EQ(cadNearestLineDistance(Engine(), 500, -2000, picks), kNothingFound);
+    EXPECT_FALSE(picks.first.found);
+    AddLine(0, 0, 1000, 0);
+    Close();
+    EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 500, -2000, picks), 2000);
+}
+
+TEST_F(NearestElementTest, FileblockFiltersFindWholeObjectsByTheirInsertionPoint) {
+    AddFileblock(1000, 1000, -1);
+    AddFileblock(3000, 1000, 4);
+    AddFileblock(5000, 1000, 3);
+    AddLine(0, 0, 9000, 0);  // a plain object: never a candidate of these filters
+    Close();
+    struct Case {
+        int filter;
+        double x, y;
+        double distance;
+        double hookX;
+        const char* what;
+    };
+    const Case cases[] = {
+        {17, 1100, 50, 1050, 1000, "any fileblock, Manhattan distance to its insertion point"},
+        {43, 1100, 50, 2850, 3000, "only with data items of kind 4"},
+        {44, 1100, 50, 4850, 5000, "only with data items of kind 3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(cadNearestElement(Engine(), c.x, c.y, c.filter, picks), c.distance) << c.what;
+        const auto [object, element] = Load(picks.first);
+        ASSERT_NE(object, nullptr) << c.what;
+        EXPECT_EQ(tPatternHeader(object).Get(PatternLayout::kHookX), c.hookX) << c.what;
+        EXPECT_EQ(element, tPatternHeader(object).End())
+            << c.what << ": the object's end stands for its element";
+    }
+    // On a hidden layer a fileblock is not found.
+    tLayerTable& layers = Engine().GetLayerTable();
+    const int hidden = layers.Add("HIDDEN");
+    layers.allLayersOpen = true;
+    layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
+    std::uint8_t* object = Load(picks.first).first;  // the kind 3 fileblock from the last case
+    tPatternHeader(object).SetLayer(static_cast<std::int16_t>(hidden));
+    EXPECT_EQ(cadNearestElement(Engine(), 5000, 1000, 44, picks), kNothingFound);
+}
+
+TEST_F(NearestElementTest, SelectMovesBothPicksIntoTheChangeableDrawing) {
+    AddLine(0, 500, 1000, 500);  // the nearest; the second nearest follows it in the same drawing
+    Close();
+    AddLine(0, 200, 1000, 200);
+    Close();
+    tDrawingPlacement placement;
+    ASSERT_EQ(1, Drawing().adddrg(1, true, "TWO", placement));
+    ASSERT_EQ(0, Drawing().SelectDrawing(1));
+    AddLine(0, 1000, 1000, 1000);  // near enough for the walk to load its drawing
+    Close();
+    // The walk ends in the last drawing: the changeable drawing in memory, where the picks go.
+    ASSERT_DOUBLE_EQ(cadNearestElement(Engine(), 500, 400, 0, picks), 100);
+    EXPECT_EQ(picks.first.drawing, 0);
+    EXPECT_EQ(picks.second.drawing, 0);
+    ASSERT_DOUBLE_EQ(cadNearestElementSelect(Engine(), 500, 400, 0, picks), 100);
+    EXPECT_EQ(picks.first.drawing, 1);
+    EXPECT_EQ(picks.second.drawing, 1);
+    EXPECT_EQ(Drawing().GetCurrentDrawing(), 1);
+    // Both picks still name their elements, now in one drawing.
+    for (const tElementPick* pick : {&picks.first, &picks.second}) {
+        const auto [object, element] = Load(*pick);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(std::vector<std::uint8_t>(element, element + cadRecordLength(element)), pick->copy);
+        EXPECT_EQ(tPatternHeader(object).End() - element, cadRecordLength(element));
+    }
+    EXPECT_EQ(Drawing().foundElement, Load(picks.first).second);
+}
+
+TEST_F(NearestElementTest, SelectFailsWhenThePickLiesInAProtectedDrawing) {
+    tDrawingPlacement placement;
+    ASSERT_EQ(0, Drawing().adddrg(0, true, "SEED", placement));
+    ASSERT_EQ(0, Drawing().SelectDrawing(0));
+    AddLine(0, 0, 1000, 0);
+    Close();
+    ASSERT_EQ(0, Drawing().SelectDrawing(1));
+    AddLine(0, 300, 1000, 300);
+    Close();
+    Drawing().Entry(0).changeable = 0;  // made protected once filled
+    EXPECT_DOUBLE_EQ(cadNearestElement(Engine(), 500, 100, 0, picks), 100);
+    EXPECT_EQ(picks.first.drawing, 0);
+    EXPECT_EQ(cadNearestElementSelect(Engine(), 500, 100, 0, picks), kNothingFound);
+    EXPECT_EQ(Drawing().foundElement, nullptr);
+}
+
+}  // namespace
