@@ -2,6 +2,7 @@
 // pieces each keeps, checked against areas and crossings worked out here.
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -268,18 +269,32 @@ TEST_F(ClipTest, OpenPolylineIsCutIntoRunsEndingAtTheCrossings) {
     SetUp();
 }
 
-TEST_F(ClipTest, WhollyInsideIsDeletedOrKeptWhole) {
-    for (const bool circle : {false, true}) {
+TEST_F(ClipTest, PolylineWhollyOnOneSideIsDeletedOrKeptWhole) {
+    const struct {
+        bool circle;
+        double offset;  // 0 inside the shape, far beside it otherwise
+        int removeInside;
+        bool kept;
+    } cases[] = {
+        {false, 0, 0, true},   {false, 0, 1, false},   {true, 0, 0, true},   {true, 0, 1, false},
+        {false, 1e5, 1, true}, {false, 1e5, 0, false}, {true, 1e5, 1, true}, {true, 1e5, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circle " << c.circle << " offset " << c.offset
+                                        << " remove inside " << c.removeInside);
         tPolygon clip;
-        circle ? Circle(clip, 50, 50, 100) : Box(clip, 0, 0, 100, 100);
-        const std::int32_t kept = StoredPolyline({{10, 10}, {90, 10}, {90, 90}});
-        const Bytes before = Objects().at(kept);
-        EXPECT_EQ(0, Cut(kept, clip, 0));
-        EXPECT_EQ(before, Objects().at(kept));
-
-        const std::int32_t removed = StoredPolyline({{10, 10}, {90, 10}, {90, 90}});
-        EXPECT_EQ(0, Cut(removed, clip, 1));
-        EXPECT_EQ(0u, Objects().count(removed));
+        c.circle ? Circle(clip, 50, 50, 100) : Box(clip, 0, 0, 100, 100);
+        const double d = c.offset;
+        // A bulge too, clockwise through (50, 50): on the same side.
+        const std::int32_t sequence =
+            StoredPolyline({{10 + d, 10}, {90 + d, 10}, {90 + d, 50}, {90 + d, 90}}, {0, 0, 1, 0});
+        const Bytes before = Objects().at(sequence);
+        EXPECT_EQ(0, Cut(sequence, clip, c.removeInside));
+        if (c.kept) {
+            EXPECT_EQ(before, Objects().at(sequence));
+        } else {
+            EXPECT_EQ(0u, Objects().count(sequence));
+        }
     }
 }
 
@@ -293,6 +308,20 @@ TEST_F(ClipTest, VerticesInsideAConcavePolygonDoNotDeleteAPolylineLeavingIt) {
     const std::vector<tPiece> pieces = AllPieces();
     ASSERT_EQ(1u, pieces.size());
     ExpectPoints({{30, 50}, {70, 50}}, pieces[0].points);
+}
+
+TEST_F(ClipTest, TooManyCrossingsAreReportedOnceAndTheCutGoesOn) {
+    // A comb whose 1200 teeth edges all cross the level line y = 0.
+    Points comb;
+    for (int i = 0; i <= 1200; ++i)
+        comb.emplace_back(i, i % 2 == 0 ? -10 : 10);
+    comb.emplace_back(1200, -100);
+    comb.emplace_back(0, -100);
+    tPolygon clip;
+    Fill(clip, comb);
+    const std::int32_t sequence = StoredPolyline({{-50, 0}, {1250, 0}});
+    EXPECT_GT(Cut(sequence, clip, 1), 0);
+    EXPECT_EQ((std::vector<std::string>{"Too many intersections on polyline snip"}), Shown("MessageBox"));
 }
 
 TEST_F(ClipTest, ClosedPolylineIsClippedAsAreasInANewObject) {
@@ -550,6 +579,7 @@ TEST_F(BitmapClipTest, KeptOutlineInTheBitmapsOwnFrame) {
 
 TEST_F(BitmapClipTest, BoxSnipCopiesTheObjectWithTheKeptOutline) {
     const std::int32_t sequence = StoredBitmap(0, 50, 0, true);
+    const std::map<std::int32_t, Bytes> before = Objects();
     tPolygon clip;
     Box(clip, 50, -10, 200, 100);
     UI_LIST made;
@@ -568,6 +598,8 @@ TEST_F(BitmapClipTest, BoxSnipCopiesTheObjectWithTheKeptOutline) {
     EXPECT_EQ(1u, Pieces(object2).size());  // the line behind the bitmap came along
     // Made here: not cut again.
     EXPECT_EQ(0, cadSnipBitmap(Engine(), Find(copy), First(Find(copy), kRecNewBitmap), clip, 1, made));
+    EXPECT_EQ(0, Commands().InvokeVerb("UNDO", "", false));
+    EXPECT_EQ(before, Objects());
 }
 
 TEST_F(BitmapClipTest, BitmapInTheRemovedRegionIsDeletedInBothSnips) {

@@ -102,9 +102,9 @@ bool OnSegment(double x1, double y1, double x2, double y2, double x, double y) {
 }
 
 // Crossings of one segment with the clip shape, in no order; false when
-// the polygon gave more than the limit.
+// the polygon gave more than the limit, which the cut (not quiet) reports.
 bool Crossings(const tClipShape& shape, const tSegment& seg, const std::vector<tPolylineVertex>& v,
-               std::vector<CadVector>& out) {
+               std::vector<CadVector>& out, bool quiet) {
     const tPolylineVertex& s = v[seg.from];
     const tPolylineVertex& e = v[seg.to];
     double p[4];
@@ -122,9 +122,24 @@ bool Crossings(const tClipShape& shape, const tSegment& seg, const std::vector<t
         return true;
     }
     const int count = static_cast<int>(shape.points.size());
+    // The segment's box (an arc's whole circle): edges beside it cross nothing.
+    double bx1 = std::min(s.x, e.x), by1 = std::min(s.y, e.y), bx2 = std::max(s.x, e.x),
+           by2 = std::max(s.y, e.y);
+    if (seg.centre >= 0) {
+        const tPolylineVertex& c = v[seg.centre];
+        const double r = std::hypot(s.x - c.x, s.y - c.y);
+        bx1 = c.x - r;
+        by1 = c.y - r;
+        bx2 = c.x + r;
+        by2 = c.y + r;
+    }
+    constexpr double kSlack = 1e-6;
     for (int k = 0; k < count; ++k) {
         const tPolygonPoint& a = shape.points[k];
         const tPolygonPoint& b = shape.points[(k + 1) % count];
+        if (std::max(a.x, b.x) < bx1 - kSlack || std::min(a.x, b.x) > bx2 + kSlack ||
+            std::max(a.y, b.y) < by1 - kSlack || std::min(a.y, b.y) > by2 + kSlack)
+            continue;
         if (seg.centre < 0) {
             double x = 0, y = 0;
             if (cadIntersectSegments(s.x, s.y, e.x, e.y, a.x, a.y, b.x, b.y, x, y) == 1 &&
@@ -137,6 +152,8 @@ bool Crossings(const tClipShape& shape, const tSegment& seg, const std::vector<t
                 out.push_back({p[2 * m], p[2 * m + 1]});
         }
         if (static_cast<int>(out.size()) > kMaxSnipCrossings) {
+            if (quiet)
+                return false;
             CWnd* main = AfxGetMainWnd();
             MessageBox(main != nullptr ? main->GetSafeHwnd() : nullptr,
                        "Too many intersections on polyline snip", "Message", MB_OK);
@@ -189,13 +206,18 @@ tCounts CountPolygon(const tClipShape& shape, const std::vector<tPolylineVertex>
         for (int k = 0; k < edges; ++k) {
             const tPolygonPoint& a = shape.points[k];
             const tPolygonPoint& b = shape.points[(k + 1) % edges];
+            // A point on an edge lies in its box (the level and upright tolerances are below this).
+            const double kSlack = 1e-3 + 1e-7 * (std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
+            if (p.x < std::min(a.x, b.x) - kSlack || p.x > std::max(a.x, b.x) + kSlack ||
+                p.y < std::min(a.y, b.y) - kSlack || p.y > std::max(a.y, b.y) + kSlack)
+                continue;
             if (cadPointOnEdgeLine(p.x, p.y, a.x, a.y, b.x, b.y))
                 ++c.on;
         }
     const std::vector<tSegment> segments = Segments(v, closed);
     for (const tSegment& seg : segments) {
         std::vector<CadVector> crossings;
-        Crossings(shape, seg, v, crossings);  // counted quietly; the cut reports
+        Crossings(shape, seg, v, crossings, true);
         c.cross += static_cast<int>(crossings.size());
         const tPolylineVertex& s = v[seg.from];
         const tPolylineVertex& e = v[seg.to];
@@ -229,7 +251,7 @@ std::vector<tRunEntry> RunEntries(const tClipShape& shape, const std::vector<tPo
         const tPolylineVertex& s = v[seg.from];
         const tPolylineVertex& e = v[seg.to];
         std::vector<CadVector> crossings;
-        Crossings(shape, seg, v, crossings);
+        Crossings(shape, seg, v, crossings, false);
         // Bubble passes by the straight distance from the segment's start.
         const auto distance = [&](const CadVector& p) { return std::hypot(p.x - s.x, p.y - s.y); };
         for (bool exchanged = true; exchanged;) {
@@ -277,6 +299,48 @@ std::vector<std::uint8_t> EmptyPolyline(const std::uint8_t* polyline) {
     return head;
 }
 
+// The box of the polyline with its arcs' whole circles, widened by the
+// crossing margin, and the clip shape's box: disjoint boxes mean no vertex
+// inside, on the outline or crossing it.
+bool FarFromShape(const std::vector<tPolylineVertex>& v, bool closed, const tPolygon& clip) {
+    double x1 = 9.9e100, y1 = 9.9e100, x2 = -9.9e100, y2 = -9.9e100;
+    const auto grow = [&](double x, double y, double margin) {
+        x1 = std::min(x1, x - margin);
+        y1 = std::min(y1, y - margin);
+        x2 = std::max(x2, x + margin);
+        y2 = std::max(y2, y + margin);
+    };
+    for (const tSegment& seg : Segments(v, closed)) {
+        grow(v[seg.from].x, v[seg.from].y, kGeomTouch);
+        grow(v[seg.to].x, v[seg.to].y, kGeomTouch);
+        if (seg.centre >= 0) {
+            const tPolylineVertex& c = v[seg.centre];
+            grow(c.x, c.y, std::hypot(v[seg.from].x - c.x, v[seg.from].y - c.y) + kGeomTouch);
+        }
+    }
+    for (const tPolylineVertex& p : v)
+        grow(p.x, p.y, kGeomTouch);
+    double cx1 = clip.minX, cy1 = clip.minY, cx2 = clip.maxX, cy2 = clip.maxY;
+    if (clip.count == 2) {
+        const double r = std::fabs(clip.x[1] - clip.x[0]);
+        cx1 = clip.x[0] - r;
+        cx2 = clip.x[0] + r;
+        cy1 = clip.y[0] - r;
+        cy2 = clip.y[0] + r;
+    } else if (!(cx1 <= cx2 && cy1 <= cy2) || (cx1 == 0 && cy1 == 0 && cx2 == 0 && cy2 == 0)) {
+        // Extents not worked out by the caller.
+        cx1 = cy1 = 9.9e100;
+        cx2 = cy2 = -9.9e100;
+        for (int i = 0; i < clip.count; ++i) {
+            cx1 = std::min(cx1, clip.x[i]);
+            cy1 = std::min(cy1, clip.y[i]);
+            cx2 = std::max(cx2, clip.x[i]);
+            cy2 = std::max(cy2, clip.y[i]);
+        }
+    }
+    return x2 < cx1 || cx2 < x1 || y2 < cy1 || cy2 < y1;
+}
+
 }  // namespace
 
 bool cadPointOnEdgeLine(double px, double py, double qx, double qy, double rx, double ry) {
@@ -308,21 +372,26 @@ CadVector cadArcMidPoint(double sx, double sy, double cx, double cy, double ex, 
 
 std::int32_t cadClipPolyline(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* polyline,
                              tPolygon& clip, std::int32_t removeInside) {
-    if (object == nullptr || polyline == nullptr || cadRecordType(polyline) != kRecPolyline)
-        return 0;
-    const tClipShape shape = cadClipShapeOf(clip);
-    if (!shape.Valid())
+    if (object == nullptr || polyline == nullptr || cadRecordType(polyline) != kRecPolyline ||
+        clip.Capacity() == 0 || clip.count < 2)
         return 0;
     std::vector<tPolylineVertex> v = cadPolylineVertices(polyline);
     const int n = static_cast<int>(v.size());
     if (n == 0)
         return 0;
     const bool closed = cadPolylineClosed(polyline);
-    if (!shape.circle && n <= 2)
+    if (clip.count != 2 && n <= 2)
         for (int i = 1; i < n; ++i)
             if (v[i].IsArcCentre())
                 v[i].SetKind(kVertexPoint);
-    tCounts c = shape.circle ? CountCircle(shape, v, closed) : CountPolygon(shape, v, closed);
+    // Far from the shape: every count is 0, without the per-edge tests.
+    const bool far = FarFromShape(v, closed, clip);
+    const tClipShape shape = far ? tClipShape{} : cadClipShapeOf(clip);
+    if (!far && !shape.Valid())
+        return 0;
+    tCounts c = far            ? tCounts{}
+                : shape.circle ? CountCircle(shape, v, closed)
+                               : CountPolygon(shape, v, closed);
     c.inside = std::max(0, c.inside - c.on);
     c.cross = std::max(0, c.cross - c.on);
     const bool inside = removeInside != 0;
