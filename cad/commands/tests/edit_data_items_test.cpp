@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cad/edit/data_item_edits.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/element_adding.h"
 #include "cad/input/data_items.h"
 #include "cad/store/pattern_header.h"
@@ -49,8 +50,12 @@ public:
             out.emplace_back(reinterpret_cast<const char*>(e.data() + DataItemLayout::kText));
         return out;
     }
-    // Every stored object, as bytes.
-    Bytes Stored() { return Bytes(Drawing().FirstObject(), Drawing().TopOfObjects()); }
+    // Every stored object, as bytes, as every recount of the selection leaves
+    // them (UNDO ends with one): objects' mark bytes follow their elements.
+    Bytes Stored() {
+        cadUpdateHandles(Engine(), -1);
+        return Bytes(Drawing().FirstObject(), Drawing().TopOfObjects());
+    }
     EditPrompts user;
 };
 

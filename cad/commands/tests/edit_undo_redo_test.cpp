@@ -114,7 +114,10 @@ public:
     }
     std::uint8_t* Find(std::int32_t sequence) { return cadFindObjectBySequence(Engine(), sequence); }
 
+    // The drawing as every recount of the selection leaves it (UNDO and REDO
+    // end with one): objects' mark bytes follow their elements.
     Snapshot Take() {
+        cadUpdateHandles(Engine(), -1);
         tPatternWalk walk;
         Snapshot s;
         walk.data = &s;
@@ -171,7 +174,8 @@ TEST_F(UndoRedoTest, AMovedObjectGoesBackWhereItLay) {
     const std::int32_t moved = Closed(0, 100, 100, 100);
     Closed(0, 200, 100, 200);
     const Snapshot before = Take();
-    cadSetPatternMark(Find(moved), 1);
+    cadSetPatternMark(Find(moved), 1);  // the whole object selected
+    cadMarkObjectElements(Engine(), Find(moved), 1);
     const Snapshot marked = Take();
     Engine().ClearUndo();
     Engine().TransformMarkedPatterns(1, 0, 500, 250, 0, 0, 1, 0, 1, 1);

@@ -1,6 +1,7 @@
 #include "cad/edit/undo_redo.h"
 
 #include "cad/base/cad_library.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -36,6 +37,8 @@ std::int32_t Restore(tCadEngine& engine, tUndoList& from, tUndoList& to, const c
             cadObjectEndPoint(engine.GetVirtualDrawing().CurrentObject(), x, y) == 1)
             cursor.SetAnchor(x, y);
     }
+    // The restored copies bring their marks back: count them, handles left hidden.
+    cadUpdateHandles(engine, -1);
     engine.SetDataDirty(true);
     if (view != nullptr) {
         view->SetDataDirty(true);
