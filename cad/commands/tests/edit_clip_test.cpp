@@ -14,6 +14,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/record_types.h"
 #include "cad/store/undo_stack.h"
+#include "cad/store/vmem_settings.h"
 #include "macro_fixture.h"
 #include "platform/polyclip/polygon_clip.h"
 
@@ -599,6 +600,22 @@ TEST_F(BitmapClipTest, BoxSnipCopiesTheObjectWithTheKeptOutline) {
     // Made here: not cut again.
     EXPECT_EQ(0, cadSnipBitmap(Engine(), Find(copy), First(Find(copy), kRecNewBitmap), clip, 1, made));
     EXPECT_EQ(0, Commands().InvokeVerb("UNDO", "", false));
+    EXPECT_EQ(before, Objects());
+}
+
+TEST_F(BitmapClipTest, AnObjectTooLongToCopyIsLeftAsItWas) {
+    const std::int32_t sequence = StoredBitmap(0, 50);
+    const std::map<std::int32_t, Bytes> before = Objects();
+    tPolygon clip;
+    Box(clip, 50, -10, 200, 100);
+    UI_LIST made;
+    const std::int32_t saved = cadMaxPatternSize;
+    cadMaxPatternSize = kPatternHeaderLength + 10;  // the copy is refused
+    std::uint8_t* object = Find(sequence);
+    EXPECT_EQ(0, cadSnipBitmap(Engine(), object, First(object, kRecNewBitmap), clip, 1, made));
+    cadClipObjectBitmaps(Engine(), Find(sequence), clip, 1, made);
+    cadMaxPatternSize = saved;
+    EXPECT_EQ(0, made.Count());
     EXPECT_EQ(before, Objects());
 }
 

@@ -43,7 +43,8 @@ bool Listed(const std::uint8_t* object, const UI_LIST& made) {
 std::uint8_t* OpenMadeObject(tDrawingDocument& engine) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const std::uint8_t mark = tPatternHeader(vd.CurrentObject()).GetMark();
-    vd.addpat("_");
+    if (vd.addpat("_") != 0)
+        return nullptr;
     std::uint8_t* object = vd.CurrentObject();
     tPatternHeader(object).SetMark(mark);
     std::vector<std::uint8_t> bare(object, object + kPatternHeaderLength);
@@ -60,8 +61,12 @@ std::uint8_t* CopyBitmapObject(tDrawingDocument& engine, std::uint8_t* object, U
     std::vector<std::uint8_t> source(object, object + tPatternHeader(object).GetObjectLength());
     engine.EraseObject(object);
     engine.MarkPatternDeleted(object);
-    if (vd.reprodpat(source.data(), 2) != 0)
+    if (vd.reprodpat(source.data(), 2) != 0) {
+        // Not copied: the object stays as it was.
+        tPatternHeader(object).SetObjectType(tPatternHeader(source.data()).GetObjectType());
+        engine.DrawObject(object);
         return nullptr;
+    }
     std::uint8_t* copy = vd.CurrentObject();
     tPatternHeader(copy).SetObjectLength(static_cast<std::int32_t>(vd.CurrentObjectEnd() - copy));
     made.Add(new IntEl(tPatternHeader(copy).GetSequence()));
@@ -204,7 +209,14 @@ std::int32_t cadClipClosedPolyline(tDrawingDocument& engine, std::uint8_t* objec
         return 0;
 
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    OpenMadeObject(engine);
+    if (OpenMadeObject(engine) == nullptr) {
+        // No room for the pieces: the polyline stays.
+        tRecordHeader(polyline).SetType(kRecPolyline);
+        engine.UpdateObjectExtents(object);
+        engine.DrawElement(polyline);
+        gpc_free_polygon(&kept);
+        return 0;
+    }
     std::int32_t written = 0;
     for (const gpc_vertex_list& c : kept.contour) {
         if (engine.AddRecord(head.data()) == nullptr)
@@ -326,6 +338,7 @@ std::int32_t cadClipHatchedObject(tDrawingDocument& engine, std::uint8_t* object
     std::uint8_t values[12];
     std::memcpy(values, object + PatternLayout::kScaleX, sizeof values);
     const std::int32_t pen = cadGet<std::int32_t>(cadObjectLineStyle(object), 0);
+    const std::uint8_t objectType = old.GetObjectType();
     // The old object is kept in the undo step, so that UNDO brings it back.
     engine.PushUndo(object);
     engine.EraseObject(object);
@@ -336,6 +349,13 @@ std::int32_t cadClipHatchedObject(tDrawingDocument& engine, std::uint8_t* object
 
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* rebuilt = OpenMadeObject(engine);
+    if (rebuilt == nullptr) {
+        // No room for the new object: the old one stays.
+        tPatternHeader(object).SetObjectType(objectType);
+        engine.DrawObject(object);
+        gpc_free_polygon(&kept);
+        return 0;
+    }
     tPatternHeader h(rebuilt);
     h.SetLayer(layer);
     h.SetHatch(hatch);
