@@ -4,6 +4,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
+#include "cad/macro/text_buffer.h"
 #include "cad/macro/text_entry_dlg.h"
 
 namespace {
@@ -27,9 +28,7 @@ bool NextMacroLine(tMacroState& state) {
     return true;
 }
 
-}  // namespace
-
-int cadEnterText(tCadEngine& engine, std::uint8_t* record, std::string& text, std::int16_t insertion) {
+int EnterText(tCadEngine& engine, std::uint8_t* record, std::string& text, std::int16_t insertion) {
     tMacroState& state = cadMacroState();
     if (state.InputPending()) {
         std::string answer;
@@ -46,4 +45,15 @@ int cadEnterText(tCadEngine& engine, std::uint8_t* record, std::string& text, st
     }
     CTextEntryDlg dialog(insertion, record, text, cadParentWindow(cadViewOf(engine)));
     return dialog.DoModal() == IDOK ? 0 : 1;
+}
+
+}  // namespace
+
+int cadEnterText(tCadEngine& engine, std::uint8_t* record, std::string& text, std::int16_t insertion,
+                 int* endKey) {
+    const int result = EnterText(engine, record, text, insertion);
+    cadClearTextBuffer();
+    if (endKey != nullptr)
+        *endKey = 0;
+    return result;
 }

@@ -7,6 +7,7 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/edit/selection.h"
 #include "cad/edit/selection_picks.h"
+#include "cad/edit/text_edit.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/selection_hook.h"
@@ -32,7 +33,10 @@ public:
     void ClearHandles(tCadView& window) override { cadHideHandles(window.Engine()); }
     void BeginNodeDrag(tCadView& window) override { cadApplyHandleDrag(window.Engine()); }
     void CopySelection(tCadView&) override {}
-    void EditElement(tCadView&, std::uint8_t*, std::uint8_t*) override {}
+    void EditElement(tCadView& window, std::uint8_t* object, std::uint8_t* element) override {
+        if (cadRecordType(element) == kRecText)
+            cadEditTextDynamic(window.Engine(), object, element, 'E', true, 1, 0, 0);
+    }
 
     void SelectAtPoint(tCadView& window, double x, double y) override {
         cadSelectAtPoint(window.Engine(), x, y, 1, 0);

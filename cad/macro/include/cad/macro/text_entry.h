@@ -12,6 +12,8 @@ class tCadEngine;
 
 // tCadEngine::EnterText: the text of record into text (drawing form, "\N"
 // breaks); insertion is the dialog's set-default value. 0 when a text was
-// given, 1 when the dialog was cancelled.
+// given, 1 when the dialog was cancelled. endKey, when given, receives the
+// key that ended the entry: 0 for Enter or OK, the only ending the dialog
+// and the typed answers have. The global text buffer's flag is cleared.
 CAD_EXPORT int cadEnterText(tCadEngine& engine, std::uint8_t* record, std::string& text,
-                            std::int16_t insertion);
+                            std::int16_t insertion, int* endKey = nullptr);
