@@ -93,6 +93,20 @@ bool PassesLayerTest(tCadEngine& engine, const tPick& pick, const char* format) 
     return false;
 }
 
+// A line of TRIMLINELEN and TRIMMULTILINE: "No line found near cursor" when
+// there is none, and the layer test with the line highlighted meanwhile.
+tPickResult PickLineToChange(tCadEngine& engine, const char* prompt, tPick& pick) {
+    const tPickResult found = PickElement(engine, prompt, kFilterLines, pick);
+    if (found == tPickResult::kNotFound)
+        cadErrorBox(kNoLine);
+    if (found != tPickResult::kFound)
+        return found;
+    cadHighlightElement(engine, pick.element);
+    const bool passes = PassesLayerTest(engine, pick, kLayerOfLine);
+    cadHighlightElement(engine, pick.element);
+    return passes ? tPickResult::kFound : tPickResult::kRefused;
+}
+
 // Records an object for undo once in a step that may touch it many times.
 void PushOnce(tCadEngine& engine, std::set<std::int32_t>& pushed, std::uint8_t* object) {
     if (pushed.insert(tPatternHeader(object).GetSequence()).second)
@@ -389,18 +403,10 @@ std::int32_t cadTrimLineLength(tCadEngine& engine) {
     std::int32_t count = 0;
     for (;;) {
         tPick pick;
-        const tPickResult found =
-            PickElement(engine, "Select line to modify near fixed end", kFilterLines, pick);
+        const tPickResult found = PickLineToChange(engine, "Select line to modify near fixed end", pick);
         if (found == tPickResult::kCancelled)
             break;
-        if (found == tPickResult::kNotFound)
-            cadErrorBox(kNoLine);
         if (found != tPickResult::kFound)
-            continue;
-        cadHighlightElement(engine, pick.element);
-        const bool passes = PassesLayerTest(engine, pick, kLayerOfLine);
-        cadHighlightElement(engine, pick.element);
-        if (!passes)
             continue;
         const tPoint start = PointAt(pick.element, LineLayout::kX1),
                      end = PointAt(pick.element, LineLayout::kX2);
@@ -455,18 +461,10 @@ std::int32_t cadTrimMultipleLines(tCadEngine& engine) {
     std::int32_t count = 0;
     for (;;) {
         tPick pick;
-        const tPickResult found =
-            PickElement(engine, "Select line to trim (on side to keep)", kFilterLines, pick);
+        const tPickResult found = PickLineToChange(engine, "Select line to trim (on side to keep)", pick);
         if (found == tPickResult::kCancelled)
             break;
-        if (found == tPickResult::kNotFound)
-            cadErrorBox(kNoLine);
         if (found != tPickResult::kFound)
-            continue;
-        cadHighlightElement(engine, pick.element);
-        const bool passes = PassesLayerTest(engine, pick, kLayerOfLine);
-        cadHighlightElement(engine, pick.element);
-        if (!passes)
             continue;
         double a = 0, b = 0, c = 0, kx = 0, ky = 0;
         cadElementLineEquation(pick.element, a, b, c);
