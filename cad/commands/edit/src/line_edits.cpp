@@ -232,7 +232,8 @@ void DivideArc(tCadEngine& engine, std::uint8_t* arc, double qx, double qy,
                  end = PointAt(arc, ArcLayout::kEndX);
     cadProjectToCircle(centre.x, centre.y, Distance(centre, start), qx, qy);
     const tPoint q{qx, qy};
-    if (cadPointInArcSweep(cadArcOfElement(arc), q.x, q.y)) {
+    if (cadPointInArcSpan(q.x, q.y, start.x, start.y, centre.x, centre.y, end.x, end.y,
+                          cadGet<std::int16_t>(arc, ArcLayout::kCw))) {
         added.assign(engine.GetPrototype(kRecArc), engine.GetPrototype(kRecArc) + kArcLength);
         std::uint8_t* piece = added.data();
         // Everything after the end point: direction, symbol, pen, line type,
