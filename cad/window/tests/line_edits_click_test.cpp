@@ -1,8 +1,10 @@
 // The line edits driven by clicks into a real window: the picks and points
 // come through the window's point input, the hook change jumps the cursor.
 #include <utility>
+#include <vector>
 
 #include "cad/input/cursor.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "command_click_test.h"
@@ -14,11 +16,15 @@ namespace {
 class LineEditsClickTest : public CommandClickTest {
 public:
     // A stored object of one line between world points.
-    void StoreLine(double x1, double y1, double x2, double y2) {
+    void StoreLine(double x1, double y1, double x2, double y2, double hookX = 0, double hookY = 0) {
         tCadEngine& engine = Window().Engine();
         engine.WorldToDrawing(x1, y1);
         engine.WorldToDrawing(x2, y2);
+        engine.WorldToDrawing(hookX, hookY);
         cadbuild::AddLine(engine, x1, y1, x2, y2);
+        tPatternHeader h(engine.GetVirtualDrawing().CurrentObject());
+        h.Set(PatternLayout::kHookX, hookX);
+        h.Set(PatternLayout::kHookY, hookY);
         engine.UpdateObjectExtents(engine.GetVirtualDrawing().CurrentObject());
         engine.GetVirtualDrawing().addpat("_");
     }
@@ -42,8 +48,20 @@ TEST_F(LineEditsClickTest, DivideByTwoClicksLeavesTwoLinesMeetingAtTheSecond) {
 }
 
 TEST_F(LineEditsClickTest, HookChangeJumpsToTheOldHookAndTakesTheClick) {
-    StoreLine(0, 0, 100, 0);
-    EXPECT_EQ(Run("CHPTHOOK", {At(50, 2), At(30, 40)}), 1);
+    StoreLine(0, 0, 100, 0, 10, 20);
+    // Where the last point is as each click comes.
+    std::vector<std::pair<double, double>> last;
+    {
+        ClickFeeder feed(Window(), {At(50, 2), At(30, 40)}, [&](CCadWindow& w) {
+            double x = cadPointInput().lastPoint[0], y = cadPointInput().lastPoint[1];
+            w.Engine().DrawingToWorld(x, y);
+            last.emplace_back(x, y);
+        });
+        EXPECT_EQ(Window().Engine().Commands().InvokeVerb("CHPTHOOK", "", false), 1);
+    }
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_NEAR(last[1].first, 10, 1e-6);
+    EXPECT_NEAR(last[1].second, 20, 1e-6);
     const std::uint8_t* object = nullptr;
     tVirtualDrawing& vd = Window().Engine().GetVirtualDrawing();
     for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects(); p += tPatternHeader(p).GetObjectLength())
