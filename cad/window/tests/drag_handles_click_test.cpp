@@ -20,6 +20,7 @@
 #include "cad/store/record_stream.h"
 #include "cad/store/record_types.h"
 #include "command_click_test.h"
+#include "platform/ui/paint_dc.h"
 
 namespace {
 
@@ -117,6 +118,62 @@ TEST_F(DragHandlesTest, NothingSelectedHasNoHandles) {
     EXPECT_EQ(Engine().handles.count, 0);
     EXPECT_EQ(Engine().handles.frameCount, 0);
     EXPECT_EQ(cadHitHandle(Engine(), 0, 0), 0);
+}
+
+// A moved, scaled or turned selection is drawn from the handle list's
+// references where the drag takes it, and the next call erases it; what is
+// not selected is not drawn.
+TEST_F(DragHandlesTest, TheDraggedSelectionIsDrawnWhereTheDragTakesItAndErasedByTheNextCall) {
+    const struct {
+        const char* name;
+        int mode;
+        double lineY;            // the selected line runs from x = -50 to 50 (world units)
+        CPoint unselectedThere;  // where the line not selected would go
+    } cases[] = {
+        {"moved up by 40", kDragMoveSelection, 0, At(0, -20)},
+        {"scaled twice about the origin", kDragScale, 20, At(0, -120)},
+        {"turned a quarter about the origin", kDragRotate, 0, At(60, 0)},
+    };
+    const CPoint there = At(0, 40);
+    for (const auto& c : cases) {
+        m_window.reset();
+        UnitView();
+        double ox = 0, oy = 0, x1 = -50, y1 = -60, x2 = 50, y2 = -60;  // the line not selected
+        Engine().WorldToDrawing(ox, oy);
+        Engine().WorldToDrawing(x1, y1);
+        Engine().WorldToDrawing(x2, y2);
+        Window().gsAddLine(x1, y1, x2, y2);
+        Engine().GetVirtualDrawing().addpat("_");
+        cadDeselectAll(Engine());
+        AddSelectedLines({{-50, c.lineY, 50, c.lineY}});
+        cadDeselectAll(Engine());
+        double px = 0, py = c.lineY;
+        Engine().WorldToDrawing(px, py);
+        cadSelectAtPoint(Engine(), px, py, 1, 0);
+        ASSERT_EQ(Engine().handles.ReferenceCount(), 1) << c.name;
+        Window().UpdateWindow();
+        Window().ShowCursorCross(false);
+        double up = 40;
+        Engine().WorldToDrawing(ox, up);  // x unused
+        tDragState drag;
+        drag.SetMode(c.mode, nullptr);
+        drag.anchorX = ox;
+        drag.anchorY = oy;
+        drag.offsetY = up - oy;
+        drag.scaleX = drag.scaleY = 2;
+        drag.rotationCos = 0;
+        drag.rotationSin = 1;
+        CClientDC dc(&Window());
+        const COLORREF empty = dc.GetPixel(there.x, there.y);
+        const COLORREF emptyToo = dc.GetPixel(c.unselectedThere.x, c.unselectedThere.y);
+        Window().DrawOnScreen(true);  // as the mouse's drag draws
+        cadDragSelection(Engine(), drag);
+        EXPECT_NE(dc.GetPixel(there.x, there.y), empty) << c.name;
+        EXPECT_EQ(dc.GetPixel(c.unselectedThere.x, c.unselectedThere.y), emptyToo) << c.name;
+        cadDragSelection(Engine(), drag);
+        EXPECT_EQ(dc.GetPixel(there.x, there.y), empty) << c.name;
+        Window().DrawOnScreen(false);
+    }
 }
 
 TEST_F(DragHandlesTest, FrameHandlesStandRoundTheSelectionAndPointHandlesOnItsPoints) {

@@ -1,4 +1,5 @@
-// The selection drawn where a drag has moved, turned or scaled it: every
+// The selection drawn where a drag has moved, turned or scaled it: the
+// elements the drag handles refer to (the first thousand selected); every
 // second call draws the same elements again, which in invert mode erases them.
 #include <algorithm>
 #include <cstring>
@@ -7,10 +8,8 @@
 #include "cad/base/view_port.h"
 #include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/handle_list.h"
 #include "cad/render/draw_modes.h"
-#include "cad/store/pattern_header.h"
-#include "cad/store/record_header.h"
-#include "cad/store/record_stream.h"
 #include "platform/ui/win_app.h"
 
 namespace {
@@ -27,12 +26,14 @@ void Translation(double dx, double dy, double m[9]) {
     std::copy(t, t + 9, m);
 }
 
+// cadMatrixMultiply3(a, b) gives b × a, and points are columns: the
+// rightmost factor acts first.
 void AboutAnchor(const tDragState& drag, const double core[9], double m[9]) {
     double to[9], back[9], step[9];
     Translation(drag.anchorX, drag.anchorY, to);
     Translation(-drag.anchorX, -drag.anchorY, back);
-    cadMatrixMultiply3(to, core, step);
-    cadMatrixMultiply3(step, back, m);
+    cadMatrixMultiply3(back, core, step);  // core × back
+    cadMatrixMultiply3(step, to, m);       // to × core × back
 }
 
 // The drawing-unit transformation of the drag's mode.
@@ -62,29 +63,21 @@ bool MouseMovePending() {
     return PeekMessage(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE) != FALSE;
 }
 
-struct tDragWalk {
-    tPatternWalk walk;
-    tCadEngine* engine = nullptr;
-    bool erasing = false;
-    int limit = 0;
+// Draws the elements of the handle list's references in order, up to the
+// limit; a draw pass gives way as soon as the mouse has moved again.
+int DrawReferencedElements(tCadEngine& engine, bool erasing, int limit) {
+    tHandleList& list = engine.handles;
     int done = 0;
-};
-
-void DrawDraggedOf(tPatternWalk* w) {
-    auto& d = *static_cast<tDragWalk*>(w->data);
-    if (tPatternHeader(w->object).GetMark() != 1)
-        return;
-    cadForEachElement(w->object, [&](std::uint8_t* e) {
-        if (cadRecordType(e) == kRecDeleted || tRecordFlags(e).GetSelection() != 1)
-            return true;
-        if (d.done >= d.limit || (!d.erasing && d.done > 0 && MouseMovePending())) {
-            w->continueCode = -1;
-            return false;
-        }
-        d.engine->DrawElement(e, false);
-        ++d.done;
-        return true;
-    });
+    for (int n = 0; n < list.ReferenceCount() && done < limit; ++n) {
+        if (!erasing && done > 0 && MouseMovePending())
+            break;
+        std::uint8_t* element = list.Reference(n).GetElement(engine);
+        if (element == nullptr)
+            continue;
+        engine.DrawElement(element, false);
+        ++done;
+    }
+    return done;
 }
 
 }  // namespace
@@ -100,21 +93,14 @@ void cadDragSelection(tCadEngine& engine, const tDragState& drag) {
         g_drawn = 0;
     double saved[9];
     std::copy(matrix, matrix + 9, saved);
-    cadMatrixMultiply3(saved, move, matrix);
+    cadMatrixMultiply3(move, saved, matrix);  // the drag first, then the view
     view.SetRotated(drag.GetMode() == kDragRotate);
     const std::int32_t mode = gDrawMode;
     cadSetInvertMode();
 
-    tDragWalk d;
-    d.engine = &engine;
-    d.erasing = g_drawn > 0;
-    d.limit = d.erasing ? g_drawn : kMaxDragElements;
-    d.walk.changeableOnly = 1;
-    d.walk.visibleLayersOnly = 1;
-    d.walk.kindFilter = 1;
-    d.walk.data = &d;
-    engine.ForEachPattern(DrawDraggedOf, &d.walk);
-    g_drawn = d.erasing ? 0 : d.done;
+    const bool erasing = g_drawn > 0;
+    const int done = DrawReferencedElements(engine, erasing, erasing ? g_drawn : kMaxDragElements);
+    g_drawn = erasing ? 0 : done;
 
     gDrawMode = mode;
     view.SetRotated(false);
