@@ -139,6 +139,9 @@ void cadExpandBlockInsert(tDrawingDocument& engine, const std::uint8_t* insert, 
     }
     if (state.depth > kMaxBlockNesting)
         return;
+    // Room for every level at once: a nested expansion must not move the
+    // buffer an outer level is still working in.
+    state.buffers.reserve(kMaxBlockNesting + 1);
     if (state.buffers.size() <= static_cast<std::size_t>(state.depth))
         state.buffers.resize(static_cast<std::size_t>(state.depth) + 1);
     std::vector<std::uint8_t>& buffer = state.buffers[static_cast<std::size_t>(state.depth)];

@@ -289,7 +289,7 @@ void tDrawingDocument::UpdateObjectExtents(std::uint8_t* object) {
     // Widened in a box of its own and stored once: a million elements are measured on every store.
     tExtentsBox box = cadObjectBox(object);
     cadForEachElement(object, [&](std::uint8_t* e) {
-        cadWidenBoxByElement(box, e);
+        cadWidenBoxByElement(this, box, e);
         return true;
     });
     cadSetObjectBox(object, box);
@@ -326,6 +326,6 @@ std::uint8_t* tDrawingDocument::AddRecord(const std::uint8_t* record) {
         tRecordFlags(element).SetSelection(mark);
         object.SetMark(static_cast<std::uint8_t>(mark));
     }
-    cadWidenByElement(vd.CurrentObject(), element);
+    cadExtendObjectExtents(this, vd.CurrentObject(), element);
     return element;
 }

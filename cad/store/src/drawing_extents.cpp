@@ -28,7 +28,7 @@ void WidenBySelectedElements(tPatternWalk* walk) {
     tExtentsBox box{kEmptyMin, kEmptyMin, kEmptyMax, kEmptyMax};
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (tRecordFlags(e).GetSelection() == 1)
-            cadWidenBoxByElement(box, e);
+            cadWidenBoxByElement(walk->document, box, e);
         return true;
     });
     if (box.minX > box.maxX || box.minY > box.maxY)

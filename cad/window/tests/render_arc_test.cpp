@@ -316,12 +316,13 @@ TEST_F(ArcRenderTest, RedrawDrawsTheDrawingsArcsAndCircles) {
         if (c.name == "LineTo" && c.args[0] >= 200 && c.args[0] <= 281 && c.args[1] >= 69 && c.args[1] <= 150)
             ++lines;
     EXPECT_GT(lines, 5);
-    // The ellipse reaches 100 pixels right of the centre and 200 above it (ratio 0.5).
+    // The ellipse reaches 100 pixels right of the centre and 200 above it (ratio
+    // 0.5): beyond the view's top edge, 150 above, where its object is clipped.
     int top = 300;
     for (const Call& c : calls)
         if (c.name == "LineTo")
             top = std::min(top, c.args[1]);
-    EXPECT_LE(top, -45);
+    EXPECT_LE(top, 0);
 }
 
 TEST_F(ArcRenderTest, DebugArcOffsetsMoveTheDeviceArcWhileDebugPrinting) {

@@ -6,6 +6,7 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/plane_geometry.h"
+#include "cad/base/point_transform.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
@@ -120,7 +121,7 @@ double PolylineDistance(const std::uint8_t* e, double px, double py) {
 double BitmapDistance(const std::uint8_t* e, double px, double py) {
     using L = BitmapLayout;
     const double x = At(e, L::kX), y = At(e, L::kY);
-    const double rotation = At(e, L::kRotation) / kDegrees;
+    const double rotation = At(e, L::kRotation);
     std::vector<std::pair<double, double>> outline;
     const std::int32_t clip = cadGet<std::int16_t>(e, L::kClipCount);
     if (clip > 0) {
@@ -137,9 +138,10 @@ double BitmapDistance(const std::uint8_t* e, double px, double py) {
     }
     if (std::fabs(rotation) > 1e-12) {
         for (auto& [vx, vy] : outline) {
-            const double dx = vx - x, dy = vy - y;
-            vx = x + dx * std::cos(rotation) - dy * std::sin(rotation);
-            vy = y + dx * std::sin(rotation) + dy * std::cos(rotation);
+            double turned[2];
+            cadRotatePoint(vx, vy, x, y, rotation, turned);
+            vx = turned[0];
+            vy = turned[1];
         }
     }
     double best = kNone;
