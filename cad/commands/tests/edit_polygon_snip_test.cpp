@@ -1,6 +1,7 @@
 // The polygon snip: lines and arcs cut along a polygon, checked against
 // pieces found independently by sampling; texts, dimensions and arrows kept
 // or removed whole; the objects never touched; POLYSNIP with its undo step.
+#include <array>
 #include <cmath>
 #include <map>
 #include <random>
@@ -8,6 +9,7 @@
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/polygon_snip.h"
 #include "cad/input/point_sets.h"
+#include "cad/store/polyline_records.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
 
@@ -305,6 +307,175 @@ TEST_F(PolygonSnipTest, PiecesCoverExactlyTheKeptSideOfLinesArcsAndEllipses) {
                 Engine().MarkPatternDeleted(left);  // out of the way of the next case
         }
     }
+}
+
+// The points of a path of vertices (an arc centre between its ends), a step
+// of about 10 units apart; and whether a point lies on such a path.
+using Path = std::vector<tPolylineVertex>;
+
+template <class F>
+void ForEachSegment(const Path& path, F f) {
+    for (std::size_t i = 0; i + 1 < path.size();) {
+        if (path[i + 1].IsArcCentre() && i + 2 < path.size()) {
+            f(path[i], &path[i + 1], path[i + 2]);
+            i += 2;
+        } else {
+            f(path[i], nullptr, path[i + 1]);
+            i += 1;
+        }
+    }
+}
+
+std::vector<tPolygonPoint> Samples(const Path& path) {
+    std::vector<tPolygonPoint> points;
+    ForEachSegment(path, [&](const tPolylineVertex& a, const tPolylineVertex* c, const tPolylineVertex& b) {
+        if (c == nullptr) {
+            const int n = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 10) + 1;
+            for (int k = 0; k <= n; ++k)
+                points.push_back({a.x + (b.x - a.x) * k / n, a.y + (b.y - a.y) * k / n});
+            return;
+        }
+        const double r = std::hypot(a.x - c->x, a.y - c->y);
+        const double from = std::atan2(a.y - c->y, a.x - c->x), to = std::atan2(b.y - c->y, b.x - c->x);
+        double sweep = c->GetKind() == kVertexCcwCentre ? to - from : from - to;
+        while (sweep <= 0)
+            sweep += 2 * kPi;
+        const double sign = c->GetKind() == kVertexCcwCentre ? 1 : -1;
+        const int n = static_cast<int>(r * sweep / 10) + 1;
+        for (int k = 0; k <= n; ++k) {
+            const double t = from + sign * sweep * k / n;
+            points.push_back({c->x + r * std::cos(t), c->y + r * std::sin(t)});
+        }
+    });
+    return points;
+}
+
+bool OnPath(const Path& path, double x, double y) {
+    bool on = false;
+    ForEachSegment(path, [&](const tPolylineVertex& a, const tPolylineVertex* c, const tPolylineVertex& b) {
+        if (c == nullptr) {
+            on = on || DistanceToSegment(x, y, a.x, a.y, b.x, b.y) < 1e-3;
+            return;
+        }
+        const double r = std::hypot(a.x - c->x, a.y - c->y);
+        if (std::fabs(std::hypot(x - c->x, y - c->y) - r) > 1e-3)
+            return;
+        const double pa = PolarDegrees(a.x, a.y, c->x, c->y), pb = PolarDegrees(b.x, b.y, c->x, c->y);
+        const double p = PolarDegrees(x, y, c->x, c->y);
+        on = on || (c->GetKind() == kVertexCcwCentre ? OnSweep(p, pa, pb) : OnSweep(p, pb, pa));
+    });
+    return on;
+}
+
+// Every line, arc and polyline of the drawing as a path.
+std::vector<Path> Paths(std::uint8_t* object) {
+    std::vector<Path> paths;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        const int type = cadRecordType(e);
+        if (type == kRecLine) {
+            paths.push_back({tPolylineVertex::Point(cadGet<double>(e, 12), cadGet<double>(e, 20)),
+                             tPolylineVertex::Point(cadGet<double>(e, 28), cadGet<double>(e, 36))});
+        } else if (type == kRecArc) {
+            paths.push_back(
+                {tPolylineVertex::Point(cadGet<double>(e, 12), cadGet<double>(e, 20)),
+                 tPolylineVertex::Point(
+                     cadGet<double>(e, 28), cadGet<double>(e, 36),
+                     cadGet<std::int16_t>(e, ArcLayout::kCw) ? kVertexCwCentre : kVertexCcwCentre),
+                 tPolylineVertex::Point(cadGet<double>(e, 44), cadGet<double>(e, 52))});
+        } else if (type == kRecPolyline) {
+            paths.push_back(cadPolylineVertices(e));
+        }
+        return true;
+    });
+    return paths;
+}
+
+TEST_F(PolygonSnipTest, PolylineWithABulgeKeepsExactlyItsKeptSide) {
+    // Straight in from the left, a half circle bulging right, and a slant
+    // down across the right edge of the square. The bulge lies wholly inside
+    // the polygons: a crossed bulge is kept as chords by the polyline clip.
+    const Path path = {tPolylineVertex::Point(-500, 500), tPolylineVertex::Point(300, 500),
+                       tPolylineVertex::Point(300, 700, kVertexCcwCentre), tPolylineVertex::Point(300, 900),
+                       tPolylineVertex::Point(1500, 600)};
+    for (const Polygon* polygon : {&kSquare, &kU})
+        for (bool removeInside : {true, false}) {
+            Drawing().addpat("_");
+            std::vector<std::pair<double, double>> points;
+            for (const tPolylineVertex& v : path)
+                points.emplace_back(v.x, v.y);
+            std::uint8_t* e = AddPolyline(points);
+            cadPut(e, cadPolylineVertex(2) + PolylineLayout::kVKind, std::uint16_t{kVertexCcwCentre});
+            Close();
+            ASSERT_TRUE(Snip(removeInside, *polygon));
+            // Runs go to the current object, the polyline stays or goes where it was.
+            std::vector<Path> pieces = Paths(Drawing().CurrentObject());
+            for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+                 p += tPatternHeader(p).GetObjectLength())
+                if (tPatternHeader(p).GetObjectType() != kObjDeleted)
+                    for (const Path& piece : Paths(p))
+                        pieces.push_back(piece);
+            const std::string label =
+                std::to_string(polygon->size()) + (removeInside ? " inside" : " outside");
+            for (const tPolygonPoint& s : Samples(path)) {
+                if (DistanceToOutline(s.x, s.y, *polygon) < 1)
+                    continue;
+                bool covered = false;
+                for (const Path& piece : pieces)
+                    covered = covered || OnPath(piece, s.x, s.y);
+                ASSERT_EQ(covered, Winds(s.x, s.y, *polygon) != removeInside)
+                    << label << " at (" << s.x << ", " << s.y << ")";
+            }
+            Drawing().addpat("_");
+            for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+                 p += tPatternHeader(p).GetObjectLength())
+                Engine().MarkPatternDeleted(p);  // out of the way of the next case
+        }
+}
+
+TEST_F(PolygonSnipTest, HatchedObjectKeepsTheAreaOnTheKeptSide) {
+    // The hatched area is the square (-500, -500)-(1500, 600); the rebuilt
+    // object's boundary read by the crossings of a level ray.
+    const Polygon hatch = {{-500, -500}, {1500, -500}, {1500, 600}, {-500, 600}};
+    for (const Polygon* polygon : {&kSquare, &kU})
+        for (bool removeInside : {true, false}) {
+            Drawing().addpat("_");
+            for (std::size_t i = 0; i < hatch.size(); ++i) {
+                const tPolygonPoint& b = hatch[(i + 1) % hatch.size()];
+                AddLine(hatch[i].x, hatch[i].y, b.x, b.y);
+            }
+            tPatternHeader(Drawing().CurrentObject()).SetHatch(0x01000002);
+            const std::int32_t old = Close();
+            ASSERT_TRUE(Snip(removeInside, *polygon));
+            EXPECT_EQ(Find(old), nullptr);
+            Drawing().addpat("_");
+            std::vector<std::array<double, 4>> edges;
+            for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+                 p += tPatternHeader(p).GetObjectLength())
+                if (tPatternHeader(p).GetObjectType() != kObjDeleted &&
+                    tPatternHeader(p).GetHatch() == 0x01000002)
+                    cadForEachElement(p, [&](std::uint8_t* e) {
+                        if (cadRecordType(e) == kRecLine)
+                            edges.push_back({cadGet<double>(e, 12), cadGet<double>(e, 20),
+                                             cadGet<double>(e, 28), cadGet<double>(e, 36)});
+                        return true;
+                    });
+            const std::string label =
+                std::to_string(polygon->size()) + (removeInside ? " inside" : " outside");
+            for (double y = -480; y < 3000; y += 97)
+                for (double x = -480; x < 3000; x += 89) {
+                    if (DistanceToOutline(x, y, *polygon) < 1 || DistanceToOutline(x, y, hatch) < 1)
+                        continue;
+                    bool inside = false;
+                    for (const auto& g : edges)
+                        if ((g[1] > y) != (g[3] > y) && x < g[0] + (y - g[1]) * (g[2] - g[0]) / (g[3] - g[1]))
+                            inside = !inside;
+                    ASSERT_EQ(inside, Winds(x, y, hatch) && Winds(x, y, *polygon) != removeInside)
+                        << label << " at (" << x << ", " << y << ")";
+                }
+            for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+                 p += tPatternHeader(p).GetObjectLength())
+                Engine().MarkPatternDeleted(p);
+        }
 }
 
 TEST_F(PolygonSnipTest, FullCircleCrossedTwiceKeepsOneArcOrTwoMeetingAtItsStart) {
