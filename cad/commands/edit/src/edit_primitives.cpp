@@ -12,6 +12,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/render/arc_geometry.h"
+#include "cad/render/dimension_defaults.h"
 #include "cad/render/draw_modes.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/element_records.h"
@@ -25,6 +26,8 @@ constexpr double kDegrees = 57.29577951308232;
 // A measured length or radius is rewritten only when it changed by more than this.
 constexpr double kLengthChange = 100.0;
 constexpr double kAngleChange = 0.001;
+// How far below 0 or short of 360 an angle may lie and still count as 0.
+constexpr double kAngleWrap = 1e-12;
 // A ray direction that meets no horizontal or vertical edge end-on.
 // A polygon whose last vertex lies this close to its first is already closed.
 constexpr double kClosedPolygon = 100.0;
@@ -252,26 +255,53 @@ void cadOrderPair(double& a, double& b) {
         std::swap(a, b);
 }
 
+namespace {
+
+// Unless the text keeps its place (ordinates), it is centred between the
+// witness points across a horizontal or vertical dimension.
+void CentreLinearText(std::uint8_t* e) {
+    using L = LinearDimLayout;
+    const int placement = e[L::kDimType];
+    if (placement == 4 || placement == 5)
+        return;
+    const double a = cadGet<std::int16_t>(e, L::kAngle) / 10.0 / kDegrees;
+    if (std::fabs(std::sin(a)) < 0.001)
+        cadPut(e, L::kX3, (cadGet<double>(e, L::kX1) + cadGet<double>(e, L::kX2)) / 2);
+    if (std::fabs(std::cos(a)) < 0.001)
+        cadPut(e, L::kY3, (cadGet<double>(e, L::kY1) + cadGet<double>(e, L::kY2)) / 2);
+}
+
+// An angular dimension's angle (degrees, not below 0) as its text: an angle
+// when its kind says so or its text holds the degree sign, else the arc length.
+std::string AngularText(tDrawingDocument& engine, const std::uint8_t* e, double angle) {
+    using L = AngularDimLayout;
+    const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
+    const bool degrees = e[L::kKind] == 0 || std::memchr(e + L::kText, 0xB0, textLength) != nullptr;
+    return degrees ? cadFormatAngle(engine, angle, 0, false)
+                   : engine.FormatDistance(angle * 2 * kPi / 360 * Distance(e, L::kCentreX, L::kLeg1X));
+}
+
+std::string RadialText(tDrawingDocument& engine, const std::uint8_t* e, bool diameter) {
+    const double radius = Distance(e, RadialDimLayout::kCentreX, RadialDimLayout::kRimX);
+    return (diameter ? std::string("\xD8 ") : std::string("R ")) +
+           engine.FormatDistance(diameter ? 2 * radius : radius);
+}
+
+}  // namespace
+
 void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e,
                             const std::uint8_t* old) {
     const bool replace = cadDimensionUpdate != kDimensionUpdateHeld;
     switch (cadRecordType(e)) {
         case kRecLinearDim: {
-            using L = LinearDimLayout;
             const double now = LinearMeasure(e);
             if (std::fabs(now - LinearMeasure(old)) <= kLengthChange)
                 return;
             const std::string text = engine.FormatDistance(now);
-            const int placement = e[L::kDimType];
-            if (placement != 4 && placement != 5) {
-                const double a = cadGet<std::int16_t>(e, L::kAngle) / 10.0 / kDegrees;
-                if (std::fabs(std::sin(a)) < 0.001)
-                    cadPut(e, L::kX3, (cadGet<double>(e, L::kX1) + cadGet<double>(e, L::kX2)) / 2);
-                if (std::fabs(std::cos(a)) < 0.001)
-                    cadPut(e, L::kY3, (cadGet<double>(e, L::kY1) + cadGet<double>(e, L::kY2)) / 2);
-            }
+            CentreLinearText(e);
             if (replace)
-                engine.ReplaceRecordText(object, e, kLinearDimMaxLength, text.c_str(), L::kText, true);
+                engine.ReplaceRecordText(object, e, kLinearDimMaxLength, text.c_str(), LinearDimLayout::kText,
+                                         true);
             break;
         }
         case kRecAngularDim: {
@@ -282,11 +312,7 @@ void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std:
                 return;
             if (now < 0)
                 now += 360;
-            const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
-            const bool degrees = e[L::kKind] == 0 || std::memchr(e + L::kText, 0xB0, textLength) != nullptr;
-            const std::string text =
-                degrees ? cadFormatAngle(engine, now, 0, false)
-                        : engine.FormatDistance(now * 2 * kPi / 360 * Distance(e, L::kCentreX, L::kLeg1X));
+            const std::string text = AngularText(engine, e, now);
             if (replace)
                 engine.ReplaceRecordText(object, e, kAngularDimMaxLength, text.c_str(), L::kText, true);
             break;
@@ -297,8 +323,7 @@ void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std:
             if (std::fabs(now - Distance(old, L::kCentreX, L::kRimX)) <= kLengthChange)
                 return;
             const bool diameter = static_cast<unsigned char>(old[L::kText]) == 0xD8;
-            const std::string text = (diameter ? std::string("\xD8 ") : std::string("R ")) +
-                                     engine.FormatDistance(diameter ? 2 * now : now);
+            const std::string text = RadialText(engine, e, diameter);
             if (replace)
                 engine.ReplaceRecordText(object, e, kRadialDimMaxLength, text.c_str(), L::kText, true);
             break;
@@ -306,4 +331,39 @@ void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std:
         default:
             break;
     }
+}
+
+void cadRetextDimension(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* e, int decimals) {
+    std::uint8_t* defaults = cadDimensionDefaultRecord(engine);
+    const auto kept = cadGet<std::int16_t>(defaults, DimDefaultLayout::kDecimals);
+    cadPut(defaults, DimDefaultLayout::kDecimals, static_cast<std::int16_t>(decimals));
+    switch (cadRecordType(e)) {
+        case kRecLinearDim:
+            engine.ReplaceRecordText(object, e, kLinearDimMaxLength,
+                                     engine.FormatDistance(LinearMeasure(e)).c_str(), LinearDimLayout::kText,
+                                     false);
+            break;
+        case kRecAngularDim: {
+            using L = AngularDimLayout;
+            double angle = Angle(e, L::kCentreX, L::kLeg1X, L::kLeg2X);
+            while (angle < -kAngleWrap)
+                angle += 360;
+            while (!(angle < 360 - 360 * kAngleWrap))
+                angle -= 360;
+            engine.ReplaceRecordText(object, e, kAngularDimMaxLength, AngularText(engine, e, angle).c_str(),
+                                     L::kText, false);
+            break;
+        }
+        case kRecRadialDim: {
+            using L = RadialDimLayout;
+            const std::size_t textLength = cadTextFieldLength(e, L::kText, cadRecordLength(e) - L::kText);
+            const bool diameter = std::memchr(e + L::kText, 0xD8, textLength) != nullptr;
+            engine.ReplaceRecordText(object, e, kRadialDimMaxLength, RadialText(engine, e, diameter).c_str(),
+                                     L::kText, false);
+            break;
+        }
+        default:
+            break;
+    }
+    cadPut(defaults, DimDefaultLayout::kDecimals, kept);
 }

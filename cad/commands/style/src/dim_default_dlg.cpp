@@ -18,6 +18,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/style/centre_on_parent.h"
+#include "cad/style/dimension_arrow_edits.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/style/text_attributes.h"
 #include "platform/ui/common_dialogs.h"
@@ -256,6 +257,11 @@ BOOL CDimDefaultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 m_textPen = m_record.GetTextPen();
             }
             ShowValues();
+            return TRUE;
+        case kApply:
+            // The settings as shown go into the selected dimensions; the dialog stays open.
+            ReadDialog();
+            cadApplyDimensionDefaults(m_engine, m_record, this);
             return TRUE;
         case IDHELP:
             return OnHelpInfo(nullptr);

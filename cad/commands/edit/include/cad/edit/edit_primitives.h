@@ -64,3 +64,9 @@ CAD_EXPORT CadRect cadPolygonBox(const std::vector<tPolygonPoint>& polygon);
 // transform switch says the whole drawing is being rescaled.
 CAD_EXPORT void cadUpdateDimensionText(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element,
                                        const std::uint8_t* old);
+// A dimension's text written again from its geometry with that many
+// decimals, as the update writes it but whether or not the value changed; a
+// radial dimension whose text holds the diameter sign anywhere shows its
+// diameter. The record grows in place for a longer text.
+CAD_EXPORT void cadRetextDimension(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element,
+                                   int decimals);
