@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/edit/line_edits.h"
+#include "cad/edit/nearest_element.h"
 #include "cad/store/element_records.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/text_default.h"
@@ -207,6 +208,73 @@ TEST_F(LineEditsTest, JoinLineWithTheSecondObjectStoredFirst) {
     EXPECT_NEAR(h.Get(PatternLayout::kMaxX), 250 * kMm, 1);
     EXPECT_EQ(Undo(), 0);
     ExpectSegs({{100, 50, 100, 90}, {200, 0, 250, 0}, {0, 0, 40, 0}, {0, 20, 0, 60}}, Lines(), "undone");
+}
+
+// The two lines lie in two virtual drawings: the second object is moved into
+// the first one's drawing before the lines are joined.
+TEST_F(LineEditsTest, JoinLineAcrossTwoVirtualDrawings) {
+    cadVmemSettings().memoryLimit = 0;
+    Store({{0, 0, 10, 0}});
+    while (Drawing().GetDrawingCount() < 2) {
+        for (int k = 0; k < 10; ++k)
+            AddLine(900 * kMm, (900 + k) * kMm, 901 * kMm, (900 + k) * kMm);
+        Close();
+    }
+    Store({{20, 0, 30, 0}});
+    tElementPicks first, second;
+    ASSERT_LT(cadNearestElement(Engine(), 9 * kMm, 0, 3, first), kNothingFound);
+    ASSERT_LT(cadNearestElement(Engine(), 21 * kMm, 0, 3, second), kNothingFound);
+    ASSERT_NE(first.first.drawing, second.first.drawing);
+
+    EXPECT_EQ(Run("JOINLINE", P(9, 0.5) + " " + P(21, 0.5)), 1);
+    std::vector<Seg> near;
+    for (const Seg& l : Lines())
+        if (l.x1 < 100)
+            near.push_back(l);
+    ExpectSegs({{0, 0, 30, 0}}, near, "joined");
+    EXPECT_EQ(Undo(), 0);
+    near.clear();
+    for (const Seg& l : Lines())
+        if (l.x1 < 100)
+            near.push_back(l);
+    ExpectSegs({{0, 0, 10, 0}, {20, 0, 30, 0}}, near, "undone");
+}
+
+// A line and a text of a drawing that may not be changed: every verb passes
+// over the pick without a message and the drawing stays as it was.
+TEST_F(LineEditsTest, PicksInAProtectedDrawingChangeNothing) {
+    struct Case {
+        const char* verb;
+        std::string answers;
+    } cases[] = {
+        {"DIVIDE", P(5, 0.5) + " " + P(3, 0)},
+        {"JOINLINE", P(5, 0.5) + " " + P(5, 0.5)},
+        {"TRIMLINELEN", P(9, 0.5) + " 1"},
+        {"TRIMMULTILINE", P(5, 0.5) + " " + P(5, 0.5)},
+        {"CHPTHOOK", P(5, 0.5) + " " + P(3, 3)},
+        {"MOVE1EL", P(5, 0.5) + " Y " + P(0, 0) + " " + P(3, 3)},
+        {"ADDRBALN", P(50, 0)},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        AddLine(0, 0, 10 * kMm, 0);
+        AddText(50 * kMm, 0, "kerb");
+        Close();
+        const int stored = Drawing().GetCurrentDrawing();
+        ASSERT_GE(Drawing().AddDrawingLikeCurrent(), 0);
+        AddLine(900 * kMm, 900 * kMm, 901 * kMm, 900 * kMm);  // the changeable drawing holds this
+        Close();
+        Drawing().Entry(stored).changeable = 0;
+        Engine().SetDataDirty(false);
+        Run(c.verb, c.answers);
+        ExpectSegs({{0, 0, 10, 0}, {900, 900, 901, 900}}, Lines(), c.verb);
+        const auto texts = FindElements(Engine(), kRecText);
+        ASSERT_EQ(texts.size(), 1u) << c.verb;
+        std::vector<std::uint8_t> text = texts[0].bytes;
+        EXPECT_EQ(tTextDefault(text.data() + TextLayout::kDefaults).GetStyleBit7(), 0) << c.verb;
+        EXPECT_FALSE(Engine().IsDataDirty()) << c.verb;
+        EXPECT_TRUE(Shown("MessageBox").empty()) << c.verb;
+    }
 }
 
 TEST_F(LineEditsTest, JoinLineOfOneLineTwiceChangesNothing) {
