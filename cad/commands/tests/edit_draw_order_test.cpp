@@ -1,5 +1,6 @@
 // EXPLODE, MOVETOBACK and MOVETOFRONT on the selection: the order objects are
 // walked (and drawn) in, what the sources keep, and the undo step.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ TEST_F(DrawOrderTest, MovingToTheBackOrFrontChangesTheDrawingOrderAndKeepsTheSel
     EXPECT_EQ(Order(), (Names{"C*1", "A1", "B1"}));
     EXPECT_EQ(Drawing().GetDrawingCount(), 3);
     EXPECT_TRUE(Engine().IsDataDirty());
+    // One undo step: the source comes back whole and the copy goes.
+    EXPECT_EQ(Run("UNDO"), 0);
+    EXPECT_EQ(Order(), (Names{"A1", "B1", "C*1"}));
+    // REDO empties the source again and brings the copy back: C once, whole.
+    EXPECT_EQ(Run("REDO"), 0);
+    Names redone = Order();
+    std::sort(redone.begin(), redone.end());
+    EXPECT_EQ(redone, (Names{"A1", "B1", "C*1"}));
     EXPECT_EQ(Run("MOVETOFRONT"), 1);
     EXPECT_EQ(Order(), (Names{"A1", "B1", "C*1"}));
 }
@@ -85,6 +94,8 @@ TEST_F(DrawOrderTest, OnlyTheSelectedElementsMoveAndTheSourceKeepsTheRest) {
     Close("B");
     EXPECT_EQ(Run("MOVETOBACK"), 1);
     EXPECT_EQ(Order(), (Names{"A*1", "A1", "B1"}));
+    EXPECT_EQ(Run("UNDO"), 0);
+    EXPECT_EQ(Order(), (Names{"A*2", "B1"}));
 }
 
 TEST_F(DrawOrderTest, NothingSelectedChangesNothing) {

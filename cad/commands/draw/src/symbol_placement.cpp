@@ -299,6 +299,7 @@ int cadPlaceSymbol(tCadEngine& engine) {
                     Scale(placement.yScale, placement.yMirror) * factor, placement.rotation, cx - rx, cy - ry,
                     nullptr, 0);
     h.SetObjectType(kDragObjectKind);
+    cadUpdateHandles(engine, 1);
     tDragState& drag = cadDragState();
     drag.boxMinX = h.Get(PatternLayout::kMinX);
     drag.boxMinY = h.Get(PatternLayout::kMinY);

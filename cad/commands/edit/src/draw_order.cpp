@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/element_search.h"
 #include "cad/edit/selection.h"
 
@@ -205,6 +206,7 @@ std::int32_t MoveSelection(tCadEngine& engine, bool toBack) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.addpat("_");
     engine.ClearUndo();
+    cadHideHandles(engine);
     const std::uint16_t savedSwitch = cadSingleEntityMark;
     cadSingleEntityMark = 1;
     tObjectCopies copies;
@@ -218,6 +220,7 @@ std::int32_t MoveSelection(tCadEngine& engine, bool toBack) {
     cadUpdateHandles(engine, -1);
     cadSingleEntityMark = savedSwitch;
     cadInvalidateSelectionExtents(engine);
+    cadShowHandles(engine);
     engine.SetDataDirty(true);
     return 1;
 }
