@@ -12,6 +12,8 @@
 #include "cad/store/polyline_records.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -681,6 +683,28 @@ TEST_F(PolygonSnipTest, PolysnipBoxAnswerAddsTheOutlineAndIsOneUndoStep) {
     EXPECT_EQ(Run("UNDO"), 0);
     Drawing().addpat("_");
     EXPECT_EQ(Drawing_(), before);
+}
+
+TEST_F(PolygonSnipTest, EscapeWaitingStopsTheSnipBeforeTheNextObject) {
+    AddLine(-500, 500, 1500, 500);
+    const std::int32_t object = Close();
+    CWnd keys;
+    ASSERT_TRUE(
+        keys.Create(nullptr, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0));
+    ASSERT_TRUE(PostMessage(keys.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0));
+    user.confirms = {true, true};
+    user.polygons = {kSquare};
+    EXPECT_EQ(Run("POLYSNIP"), 0);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+    }
+    keys.DestroyWindow();
+    const std::vector<Record> left = Live(object);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(D(left[0], LineLayout::kX1), -500);
+    EXPECT_EQ(D(left[0], LineLayout::kX2), 1500);
+    // Neither the second pass nor the outline ran.
+    EXPECT_FALSE(tPatternHeader(Drawing().CurrentObject()).HasElements());
 }
 
 TEST_F(PolygonSnipTest, PolysnipCancelledChangesNothing) {
