@@ -117,12 +117,25 @@ TEST_F(LineEditsTest, DivideSplitsALineBetweenItsEndsAndExtendsItBeyond) {
     };
     for (const Case& c : cases) {
         Reset();
-        Store({{0, 0, 100, 0}});
+        std::uint8_t* line = AddLine(0, 0, 100 * kMm, 0);
+        cadPut(line, LineLayout::kPen, std::int32_t(7));
+        line[LineLayout::kLineType] = 3;
+        cadPut(line, LineLayout::kWidth, 2.5f);
+        Close();
         EXPECT_EQ(Run("DIVIDE", P(60, 1) + " " + P(c.qx, c.qy)), 1) << c.what;
         ExpectSegs(c.want, Lines(), c.what);
-        // The split line stays one object with its name.
-        for (const FoundElement& e : FindElements(Engine(), kRecLine))
+        // The split line stays one object, stored and not selected; the
+        // piece keeps the line's pen, line type and width.
+        for (const FoundElement& e : FindElements(Engine(), kRecLine)) {
             EXPECT_EQ(e.object, FindElements(Engine(), kRecLine)[0].object) << c.what;
+            EXPECT_EQ(e.Get<std::int32_t>(LineLayout::kPen), 7) << c.what;
+            EXPECT_EQ(e.bytes[LineLayout::kLineType], 3) << c.what;
+            EXPECT_EQ(e.Get<float>(LineLayout::kWidth), 2.5f) << c.what;
+        }
+        auto objects = Objects();
+        ASSERT_EQ(objects.size(), 1u) << c.what;
+        EXPECT_EQ(tPatternHeader(objects[0].data()).GetMark(), 0) << c.what;
+        EXPECT_FALSE(tPatternHeader(Drawing().CurrentObject()).HasElements()) << c.what;
         EXPECT_TRUE(Engine().IsDataDirty());
         EXPECT_EQ(Undo(), 0) << c.what;
         ExpectSegs({{0, 0, 100, 0}}, Lines(), std::string(c.what) + " undone");

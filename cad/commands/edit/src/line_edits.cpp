@@ -190,8 +190,9 @@ void PauseUnlessMacro() {
         cadDelay(40);
 }
 
-// DIVIDE on a line: true when it was split (a new line added after it).
-bool DivideLine(tCadEngine& engine, std::uint8_t* line, double qx, double qy,
+// DIVIDE on a line: the point between the ends splits it (the piece beyond
+// the point left in added), beyond an end that end moves to the point.
+void DivideLine(tCadEngine& engine, std::uint8_t* line, double qx, double qy,
                 std::vector<std::uint8_t>& added) {
     double a = 0, b = 0, c = 0;
     cadElementLineEquation(line, a, b, c);
@@ -205,11 +206,11 @@ bool DivideLine(tCadEngine& engine, std::uint8_t* line, double qx, double qy,
     const double length = Distance(start, end), toStart = Distance(q, start), toEnd = Distance(q, end);
     if (length < toStart && toStart > toEnd) {
         SetPoint(line, LineLayout::kX2, q);
-        return false;
+        return;
     }
     if (length < toEnd && toStart < toEnd) {
         SetPoint(line, LineLayout::kX1, q);
-        return false;
+        return;
     }
     // The piece beyond the point: the line's pen, line type, width and symbol.
     added.assign(engine.GetPrototype(kRecLine), engine.GetPrototype(kRecLine) + kLineLength);
@@ -221,7 +222,6 @@ bool DivideLine(tCadEngine& engine, std::uint8_t* line, double qx, double qy,
     cadPut(piece, LineLayout::kWidth, cadGet<float>(line, LineLayout::kWidth));
     cadPut(piece, LineLayout::kStyle, cadGet<std::int16_t>(line, LineLayout::kStyle));
     SetPoint(line, LineLayout::kX2, q);
-    return true;
 }
 
 // DIVIDE on an arc: a point within the span splits it (the piece beyond the
