@@ -157,6 +157,42 @@ TEST_F(DimensionEditTest, AlterStretchesThePointsAboutTheMovingWitnessPoint) {
     }
 }
 
+TEST_F(DimensionEditTest, AlterAVerticalDimensionAlongItsLowerWitnessLine) {
+    const double shift = Engine().ParseLength("1.5") - 100000;
+    ASSERT_EQ(cadAddLinearDimension(Engine(), 0, 0, 0, 100000, -50000, 50000, "1", 90, 0), 0);
+    AddLine(30000, 0, 60000, 0);            // on the lower witness line
+    AddLine(30000, 100000, 60000, 100000);  // on the upper one
+    AddLine(30000, 20000, 60000, 20000);    // beyond the reach of the lower one
+    Close();
+    // The upper point kept: the lower one moves down by the change.
+    EXPECT_EQ(Run("DIMALTER", "Y -25000 25000 1.5 L N"), 1);
+    const FoundElement dim = Found(kRecLinearDim)[0];
+    EXPECT_NEAR(dim.Get<double>(L::kY1), -shift, kNear);
+    EXPECT_NEAR(dim.Get<double>(L::kY2), 100000, kNear);
+    EXPECT_NEAR(dim.Get<double>(L::kX1), 0, kNear);
+    const std::vector<FoundElement> lines = Found(kRecLine);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[0].Get<double>(20), -shift, kNear);
+    EXPECT_NEAR(lines[0].Get<double>(36), -shift, kNear);
+    EXPECT_NEAR(lines[1].Get<double>(20), 100000, kNear);
+    EXPECT_NEAR(lines[2].Get<double>(20), 20000, kNear);
+    EXPECT_EQ(Text(dim), Engine().FormatDistance(100000 + shift));
+}
+
+TEST_F(DimensionEditTest, AlterAFullCircleMovesItsEndsOutFromTheCentre) {
+    AddArc(0, 0, 100000, 0, 2 * std::acos(-1.0));
+    ASSERT_EQ(cadAddRadialDimension(Engine(), 0, 0, 0, 100000, 0, 0, 0, 1, "R 1"), 0);
+    Close();
+    EXPECT_EQ(Run("DIMALTER", "N \"R 1\" \"R 2\" A Y"), 1);
+    const double wanted = Engine().ParseLength("2");
+    const FoundElement arc = Found(kRecArc)[0];
+    EXPECT_NEAR(arc.Get<double>(ArcLayout::kCentreX), 0, kNear);
+    EXPECT_NEAR(arc.Get<double>(ArcLayout::kStartX), wanted, 1e-3);
+    EXPECT_NEAR(arc.Get<double>(ArcLayout::kEndX), wanted, 1e-3);
+    EXPECT_NEAR(arc.Get<double>(ArcLayout::kEndY), 0, 1e-3);
+    EXPECT_NEAR(Found(kRecRadialDim)[0].Get<double>(RadialDimLayout::kRimY), wanted, 1e-3);
+}
+
 TEST_F(DimensionEditTest, AlterFindsRadialDimensionsByTextAndGivesTheirArcTheRadius) {
     const double r = 100000;
     const double rim = r * std::sqrt(0.5);
