@@ -43,7 +43,6 @@ struct Arc {
 struct Shapes {
     std::vector<Segment> segments;
     std::vector<Arc> arcs;
-    std::vector<std::pair<double, double>> ends;
     int elements = 0;
 };
 
@@ -71,8 +70,6 @@ void GatherObject(tPatternWalk* walk) {
             case kRecLine: {
                 const double x1 = cadGet<double>(e, LineLayout::kX1), y1 = cadGet<double>(e, LineLayout::kY1);
                 const double x2 = cadGet<double>(e, LineLayout::kX2), y2 = cadGet<double>(e, LineLayout::kY2);
-                s.ends.emplace_back(x1, y1);
-                s.ends.emplace_back(x2, y2);
                 segment(x1, y1, x2, y2, false);
                 break;
             }
@@ -82,8 +79,6 @@ void GatherObject(tPatternWalk* walk) {
                 const CadRect circle{a.arc.cx - r, a.arc.cy - r, a.arc.cx + r, a.arc.cy + r};
                 if (!circle.DisjointFrom(context.box)) {
                     s.arcs.push_back(a);
-                    s.ends.emplace_back(a.arc.sx, a.arc.sy);
-                    s.ends.emplace_back(a.arc.ex, a.arc.ey);
                 }
                 break;
             }
@@ -93,7 +88,6 @@ void GatherObject(tPatternWalk* walk) {
                     const std::int32_t at = cadPolylineVertex(i);
                     const double x = cadGet<double>(e, at + PolylineLayout::kVx);
                     const double y = cadGet<double>(e, at + PolylineLayout::kVy);
-                    s.ends.emplace_back(x, y);
                     if (i > 0)
                         segment(px, py, x, y, true);
                     px = x;
@@ -196,37 +190,11 @@ double RoundToStep(double v, double step) {
 }  // namespace
 
 bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth) {
-    const Shapes shapes = Gather(window, Square(x, y, halfWidth));
-    Nearest nearest{x, y, halfWidth};
-    for (const auto& [px, py] : shapes.ends)
-        nearest.Offer(px, py);
-    // Points offered by the snap hooks of other libraries, in world units.
-    tCadEngine& engine = window.Engine();
-    for (int i = 0; i < 5; ++i) {
-        const tSnapHook hook = window.GetSnapHook(i);
-        if (hook == nullptr)
-            continue;
-        double wx = x, wy = y;
-        engine.DrawingToWorld(wx, wy);
-        if (hook(wx, wy) == 0)
-            continue;
-        engine.WorldToDrawing(wx, wy);
-        const double d = cadDistance(wx, wy, x, y);
-        if (d < nearest.best) {
-            nearest.best = d;
-            nearest.bestX = wx;
-            nearest.bestY = wy;
-        }
-    }
-    return nearest.Take(x, y);
+    return cadNearestDefinitionPoint(window, x, y, halfWidth, 0);
 }
 
 bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth) {
-    const Shapes shapes = Gather(window, Square(x, y, halfWidth));
-    Nearest nearest{x, y, halfWidth};
-    for (const Arc& a : shapes.arcs)
-        nearest.Offer(a.arc.cx, a.arc.cy);
-    return nearest.Take(x, y);
+    return cadNearestDefinitionPoint(window, x, y, halfWidth, -1);
 }
 
 bool cadJumpCentre2(tCadView& window, double& x, double& y) {

@@ -181,9 +181,9 @@ TEST_F(CoordTableCommand, ClickedPointsTakeTheirIdFromAClickedTextAndTheirDiamet
     w.Engine().GetVirtualDrawing().addpat("_");
     const std::filesystem::path file = m_folder / "holes.txt";
     std::ofstream(file) << "Hole,East,North,DIA\n";
-    // Load the diameter table, then add: the circle's right end with the text
-    // as its id, then a point with no id (the space bar at the id question),
-    // whose nearest element is the circle again, however far.
+    // Load the diameter table, then add: the circle's centre (a whole circle
+    // offers no end point to the snap) with the text as its id, then a point with no id (the space bar at the
+    // id question), whose nearest element is the circle again, however far.
     uiQueueAnswer(0, "press " + std::to_string(CCoordTableDlg::kLoad));
     uiQueueAnswer(IDOK, file.string());
     uiQueueAnswer(CCoordTableDlg::kAddCoords);
@@ -191,12 +191,12 @@ TEST_F(CoordTableCommand, ClickedPointsTakeTheirIdFromAClickedTextAndTheirDiamet
     uiQueueAnswer(IDCANCEL);
     uiQueueAnswer(IDNO);
     // World (x, y) is pixel (200 + x, 150 - y).
-    ClickSteps steps(w, {CPoint(165, 150), CPoint(300, 200), CPoint(210, 140), std::nullopt, std::nullopt,
+    ClickSteps steps(w, {CPoint(151, 150), CPoint(300, 200), CPoint(210, 140), std::nullopt, std::nullopt,
                          CPoint(20, 280)});
     EXPECT_EQ(w.Engine().Commands().InvokeVerb("COORDTABLE", "", false), 0);
     EXPECT_TRUE(steps.Finished());
     EXPECT_EQ(TextsOf(Drawn(), "COORD_TABLE"),
-              (std::vector<std::string>{"Hole", "East", "North", "DIA", "MH7", "-35.00", "0.00", "30.00",
+              (std::vector<std::string>{"Hole", "East", "North", "DIA", "MH7", "-50.00", "0.00", "30.00",
                                         "10.00", "10.00", "30.00"}));  // the empty id draws nothing
 }
 

@@ -39,7 +39,8 @@ TEST_F(JumpTest, EachLetterMovesThePointToWhatItsSearchFinds) {
     const SnapCase cases[] = {
         {'J', 37, 3, true, 40, 0},       // the nearest line end
         {'J', -70, 50, false, -70, 50},  // no end within the square
-        {'J', 96, 8, true, 90, 0},       // an arc's end
+        {'J', 93, 6, true, 90, 0},       // an arc's end (Manhattan distance)
+        {'J', 99, 3, true, 100, 0},      // an arc's centre is a point too
         {'E', 95, 20, true, 100, 0},     // an arc centre in the square
         {'C', 104, 12, true, 100, 0},    // the centre of the nearest arc
         {'Z', 23, 4, true, 20, 0},       // the crossing of the two lines

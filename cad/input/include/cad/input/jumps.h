@@ -14,10 +14,22 @@ inline constexpr double kJumpSquareShare = 0.15;
 // The pick box of the cursor in pixels.
 inline constexpr int kPickBoxPixels = 14;
 
-// The nearest element end point (line ends, arc ends, polyline vertices) or
-// point offered by a snap hook of the window, within the square.
+// The nearest definition point (Manhattan distance) of the shown objects
+// whose extents, widened by the tolerance, hold the point: line ends, arc
+// and dimension points (ends left out of closed ones), angular dimensions'
+// arc points, text and data item insertion points, polyline vertices,
+// bitmap corners or clip vertices, and the same inside block inserts as
+// placed. Arrows, dimensions, texts and data items only while the finishing
+// mode shows them (neither none nor text). Mode 0 also takes a nearer point
+// of the window's snap hooks; modes -1 and -2 offer arc centres only.
+CAD_EXPORT bool cadNearestDefinitionPoint(tCadView& window, double& x, double& y, double tolerance, int mode);
+// The cursor moved to the nearest definition point of a mode (0 any, -1 arc
+// centres, -2 the centre of the nearest arc, cadJumpCentre2), tolerance the
+// jump square's share of the view width; 1 when it moved, else 0.
+CAD_EXPORT int cadJumpToNearest(tCadEngine& engine, int mode);
+// Mode 0 of the definition-point search, the tolerance halfWidth.
 CAD_EXPORT bool cadJumpEndPoint(tCadView& window, double& x, double& y, double halfWidth);
-// The nearest centre of an arc element within the square.
+// Mode -1: the nearest arc centre.
 CAD_EXPORT bool cadJumpCentre(tCadView& window, double& x, double& y, double halfWidth);
 // The centre of the nearest arc (within a tenth of the view width).
 CAD_EXPORT bool cadJumpCentre2(tCadView& window, double& x, double& y);
