@@ -267,7 +267,7 @@ TEST_F(EditStretchTest, RescaleKeepsTheWorldPositionOfItsCentre) {
 TEST_F(EditStretchTest, PaperIndexIsKeptInRangeAndAnUnansweredCentreOnlyScalesInserts) {
     struct Case {
         int typed, stored;
-    } cases[] = {{25, 17}, {-3, 0}, {0, 0}, {1, 1}, {16, 16}, {17, 17}};
+    } cases[] = {{-3, 0}, {0, 0}, {1, 1}, {16, 16}};
     for (const Case& c : cases) {
         cadPut(Defaults(), DrawingDefaultsLayout::kScale, 100.0);
         AddLine(1000, 0, 2000, 0);
@@ -276,6 +276,21 @@ TEST_F(EditStretchTest, PaperIndexIsKeptInRangeAndAnUnansweredCentreOnlyScalesIn
         EXPECT_EQ(cadGet<std::int16_t>(Defaults(), DrawingDefaultsLayout::kPaperSize), c.stored) << c.typed;
         EXPECT_EQ(cadGet<double>(Defaults(), DrawingDefaultsLayout::kScale), 50.0);
         EXPECT_EQ(At(Element(object, 0), LineLayout::kX1), 1000.0);
+    }
+}
+
+TEST_F(EditStretchTest, APaperIndexPastTheNamedSizesIsRefused) {
+    for (const int typed : {17, 25}) {
+        cadPut(Defaults(), DrawingDefaultsLayout::kScale, 100.0);
+        cadPut<std::int16_t>(Defaults(), DrawingDefaultsLayout::kPaperSize, 4);
+        AddLine(1000, 0, 2000, 0);
+        const std::int32_t object = Close();
+        EXPECT_EQ(Run("NEWSCALE " + std::to_string(typed) + " 50"), -1) << typed;
+        EXPECT_EQ(cadRescale(Engine(), typed, 50), -1) << typed;
+        EXPECT_EQ(cadGet<std::int16_t>(Defaults(), DrawingDefaultsLayout::kPaperSize), 4);
+        EXPECT_EQ(cadGet<double>(Defaults(), DrawingDefaultsLayout::kScale), 100.0);
+        EXPECT_EQ(At(Element(object, 0), LineLayout::kX1), 1000.0);
+        EXPECT_EQ(Shown("MessageBox").back(), "Invalid paper size index " + std::to_string(typed));
     }
 }
 

@@ -166,6 +166,12 @@ int cadRescale(tCadEngine& engine, int paperIndex, double scale) {
         cadErrorBox("Invalid drawing scale %g", scale);
         return -1;
     }
+    // The last row of the paper table is no paper size: an index past the
+    // named sizes would give the drawing a paper of no meaning.
+    if (ClampPaperIndex(paperIndex) == kPaperSizeCount - 1) {
+        cadErrorBox("Invalid paper size index %d", paperIndex);
+        return -1;
+    }
     cadPut<std::int16_t>(dd, D::kPaperSize, static_cast<std::int16_t>(ClampPaperIndex(paperIndex)));
     cadPut(dd, D::kScale, scale);
     if (!centreGiven) {

@@ -495,6 +495,9 @@ public:
     // BENTLINE for the window: lines joined by arcs at their corners; lines × 1000 + arcs.
     int gsLineArcLine();
     void gsSelect(double x, double y);
+    // Snips by the box of the two points (drawing units), or by the circle
+    // about their middle with their distance as radius: mark 0, then mark 1.
+    void gsSnip(bool box, bool removeInside, bool addOutline, double x1, double y1, double x2, double y2);
     int gsSelectByName(const char* pattern);
     int gsSelectByPolygon(long count, const double* points);
     void gsClearSelection();
