@@ -118,6 +118,14 @@ void MarkChanged(tCadEngine& engine) {
     engine.SetDataDirty(true);
 }
 
+// A changed element drawn again, its object's extents recomputed and the
+// drawing marked changed.
+void FinishChange(tCadEngine& engine, const tPick& pick) {
+    MarkChanged(engine);
+    engine.DrawElement(pick.element);
+    engine.UpdateObjectExtents(pick.object);
+}
+
 struct tPoint {
     double x = 0, y = 0;
 };
@@ -434,9 +442,7 @@ std::int32_t cadTrimLineLength(tCadEngine& engine) {
         engine.ClearUndo();
         engine.PushUndo(pick.object);
         SetPoint(pick.element, startFixed ? LineLayout::kX2 : LineLayout::kX1, moved);
-        MarkChanged(engine);
-        engine.DrawElement(pick.element);
-        engine.UpdateObjectExtents(pick.object);
+        FinishChange(engine, pick);
         ++count;
     }
     cadUpdateHandles(engine, 1);
@@ -480,9 +486,7 @@ std::int32_t cadTrimMultipleLines(tCadEngine& engine) {
         cadMoveSegmentEndByAngle(pick.x, pick.y, kx, ky, x1, y1, x2, y2, kx, ky, c1.x, c1.y, c2.x, c2.y);
         SetPoint(pick.element, LineLayout::kX1, {x1, y1});
         SetPoint(pick.element, LineLayout::kX2, {x2, y2});
-        MarkChanged(engine);
-        engine.DrawElement(pick.element);
-        engine.UpdateObjectExtents(pick.object);
+        FinishChange(engine, pick);
         ++count;
     }
     cadUpdateHandles(engine, 1);
