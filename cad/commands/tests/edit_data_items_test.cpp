@@ -5,34 +5,18 @@
 #include <vector>
 
 #include "cad/edit/data_item_edits.h"
-#include "cad/edit/selection.h"
-#include "cad/engine/element_adding.h"
 #include "cad/input/data_items.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
-#include "edit_prompts.h"
+#include "edit_verb_fixture.h"
 #include "found_elements.h"
-#include "macro_fixture.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class DataItemEditTest : public MacroTest {
+class DataItemEditTest : public EditVerbTest {
 public:
-    void SetUp() override {
-        MacroTest::SetUp();
-        cadMacroUndo = 1;  // typed-ahead answers record undo as clicks do
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        cadMacroUndo = 0;
-        MacroTest::TearDown();
-    }
-    int Run(const char* verb, const std::string& answers) {
-        return Commands().InvokeVerb(verb, answers.c_str(), false);
-    }
     // A data item in the current object (drawing units, as the picks are typed).
     void AddItem(double x, double y, const char* text, int visible = 1) {
         ASSERT_EQ(cadAddDataItem(Engine(), x, y, 0, 0, visible, text), 0);
@@ -50,13 +34,6 @@ public:
             out.emplace_back(reinterpret_cast<const char*>(e.data() + DataItemLayout::kText));
         return out;
     }
-    // Every stored object, as bytes, as every recount of the selection leaves
-    // them (UNDO ends with one): objects' mark bytes follow their elements.
-    Bytes Stored() {
-        cadUpdateHandles(Engine(), -1);
-        return Bytes(Drawing().FirstObject(), Drawing().TopOfObjects());
-    }
-    EditPrompts user;
 };
 
 TEST_F(DataItemEditTest, NewTextResizesTheItemAndKeepsWhatFollowsIt) {
@@ -70,9 +47,8 @@ TEST_F(DataItemEditTest, NewTextResizesTheItemAndKeepsWhatFollowsIt) {
         {"N", "N", 36},                        // shrinks
     };
     for (const auto& c : cases) {
-        MacroTest::TearDown();
-        MacroTest::SetUp();
-        Prompts().SetUserPrompts(&user);
+        TearDown();
+        SetUp();
         ItemLineItem("NAME=abc", "OTHER=1");
         std::uint8_t* object = Drawing().FirstObject();
         const std::int32_t before = tPatternHeader(object).GetObjectLength();
@@ -117,9 +93,8 @@ TEST_F(DataItemEditTest, VisibilityDefaultFollowsTheItem) {
         int after;
     } cases[] = {{1, "!", 1}, {0, "!", 0}, {1, "N", 0}, {0, "Y", 1}};
     for (const auto& c : cases) {
-        MacroTest::TearDown();
-        MacroTest::SetUp();
-        Prompts().SetUserPrompts(&user);
+        TearDown();
+        SetUp();
         AddItem(0, 0, "A=1", c.visible);
         EXPECT_EQ(Run("EDITDATA", std::string("0 0 A=2 ") + c.answer + ""), 1);
         const std::vector<FoundElement> items = FindElements(Engine(), kRecDataItem);

@@ -9,9 +9,7 @@
 
 #include "cad/edit/dimension_edits.h"
 #include "cad/edit/edit_primitives.h"
-#include "cad/edit/selection.h"
 #include "cad/engine/dimension_adding.h"
-#include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/angle_text.h"
@@ -21,9 +19,8 @@
 #include "cad/style/arrow_settings.h"
 #include "cad/style/dim_default_dlg.h"
 #include "cad/style/dimension_arrow_edits.h"
-#include "edit_prompts.h"
+#include "edit_verb_fixture.h"
 #include "found_elements.h"
-#include "macro_fixture.h"
 
 namespace {
 
@@ -32,24 +29,14 @@ using L = LinearDimLayout;
 
 constexpr double kNear = 1e-6;
 
-class DimensionEditTest : public MacroTest {
+class DimensionEditTest : public EditVerbTest {
 public:
     void SetUp() override {
-        MacroTest::SetUp();
-        cadMacroUndo = 1;  // typed-ahead answers record undo as clicks do
-        Prompts().SetUserPrompts(&user);
+        EditVerbTest::SetUp();
         // A witness gap of 10000 drawing units.
         tDimensionDefault d(cadDimensionDefaultRecord(Engine()));
         d.SetGap(1.0);
         d.CopyTo(cadDimensionDefaultRecord(Engine()));
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        cadMacroUndo = 0;
-        MacroTest::TearDown();
-    }
-    int Run(const char* verb, const std::string& answers) {
-        return Commands().InvokeVerb(verb, answers.c_str(), false);
     }
     // A horizontal dimension of (x1, 0)-(x2, 0) with its line at y = 50000.
     void AddHorizontal(double x1, double x2, const char* text) {
@@ -60,21 +47,7 @@ public:
     static std::string Text(const FoundElement& e) {
         return reinterpret_cast<const char*>(e.data() + cadTextOffset(cadRecordType(e.data())));
     }
-    // A point in drawing units typed as the point input reads it, in world units.
-    std::string World(double x, double y) {
-        Engine().DrawingToWorld(x, y);
-        char text[80];
-        std::snprintf(text, sizeof text, "[%.17g,%.17g]", x, y);
-        return text;
-    }
-    // Every stored object, as bytes, as every recount of the selection leaves
-    // them (UNDO ends with one): objects' mark bytes follow their elements.
-    Bytes Stored() {
-        cadUpdateHandles(Engine(), -1);
-        return Bytes(Drawing().FirstObject(), Drawing().TopOfObjects());
-    }
     double Gap() { return tDimensionDefault(cadDimensionDefaultRecord(Engine())).GetGap() * 10000; }
-    EditPrompts user;
 };
 
 TEST_F(DimensionEditTest, RetextWritesTheMeasuredValueWithTheGivenDecimals) {
@@ -129,7 +102,7 @@ TEST_F(DimensionEditTest, AlterStretchesThePointsAboutTheMovingWitnessPoint) {
         {"P Y", {0, 100000 + shift, 0, 100000, 200000, -200000}},
     };
     for (const auto& c : cases) {
-        MacroTest::TearDown();
+        TearDown();
         SetUp();
         AddHorizontal(0, 100000, "1");
         AddLine(0, -30000, 100000, -30000);
@@ -202,7 +175,7 @@ TEST_F(DimensionEditTest, AlterFindsRadialDimensionsByTextAndGivesTheirArcTheRad
         const char* typed;
     } cases[] = {{1, "R 1", "\"R 2\""}, {0, "\xD8 2", "\"\xD8 4\""}};
     for (const auto& c : cases) {
-        MacroTest::TearDown();
+        TearDown();
         SetUp();
         AddArc(0, 0, r, 0, std::acos(-1.0) / 2);
         ASSERT_EQ(cadAddRadialDimension(Engine(), 0, 0, rim, rim, 0, 0, 0, c.radiusBit, c.text), 0);
@@ -254,7 +227,7 @@ TEST_F(DimensionEditTest, CutWitnessLineByABox) {
         {{-10000, 60000, 10000, 70000}, 0, {}},                       // beside the line
     };
     for (const auto& c : cases) {
-        MacroTest::TearDown();
+        TearDown();
         SetUp();
         AddHorizontal(0, 100000, "1");
         Close();
@@ -311,7 +284,7 @@ TEST_F(DimensionEditTest, EditDimensionByMenu) {
         {"X", "1", 0, 0, -1},  // no such item: nothing
     };
     for (const auto& c : cases) {
-        MacroTest::TearDown();
+        TearDown();
         SetUp();
         AddHorizontal(0, 100000, "1");
         AddLine(0, -100000, 100000, -100000);  // after the dimension
