@@ -3,6 +3,7 @@
 // the point-like elements, the objects a snip passes over, the SNIP verb
 // with its moved shape and outline, and undo.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,8 @@ public:
         float ratio;
         int mark;  // the object's mark byte
         int layer;
+        bool hatched;           // the object's
+        std::int32_t sequence;  // the object's
     };
     std::vector<Element> Live() {
         std::vector<Element> out;
@@ -184,7 +187,8 @@ public:
                 const int type = cadRecordType(e);
                 if (type == kRecDeleted)
                     continue;
-                Element el{type, {}, {}, {}, 0, 1, h.GetMark(), h.GetLayer()};
+                Element el{type,           {}, {}, {}, 0, 1, h.GetMark(), h.GetLayer(), h.GetHatch() != 0,
+                           h.GetSequence()};
                 const auto at = [&](std::int32_t o) {
                     return P2{cadGet<double>(e, o) / kMm, cadGet<double>(e, o + 8) / kMm};
                 };
@@ -195,6 +199,8 @@ public:
                     el.centre = at(ArcLayout::kCentreX);
                     el.direction = cadGet<std::int16_t>(e, ArcLayout::kCw);
                     el.ratio = cadGet<float>(e, ArcLayout::kAspect);
+                } else if (type == kRecPolyline) {
+                    el.a = at(PolylineLayout::kVertices);
                 } else {
                     el.a = at(12);
                 }
@@ -439,34 +445,24 @@ TEST_F(BoxSnipTest, PolylinesAndHatchedObjectsAreHandedToTheClips) {
     Close();
     Square(50 * kMm, 50 * kMm, 100 * kMm, 1);
     Snip(kBox, true);
-    int hatched = 0;
-    std::vector<std::pair<int, P2>> open;  // type and first point of the unhatched elements
-    for (auto& object : Objects()) {
-        tPatternHeader h(object.data());
-        if (h.GetObjectType() == kObjDeleted)
+    std::set<std::int32_t> hatched;  // the sequence numbers of hatched objects left
+    std::vector<Element> open;
+    for (const Element& e : Live()) {
+        if (!e.hatched) {
+            open.push_back(e);
             continue;
-        for (const std::uint8_t* e : Elements(object)) {
-            const int type = cadRecordType(e);
-            if (type == kRecDeleted)
-                continue;
-            const std::int32_t first = type == kRecPolyline ? PolylineLayout::kVertices : LineLayout::kX1;
-            const P2 p{cadGet<double>(e, first) / kMm, cadGet<double>(e, first + 8) / kMm};
-            if (h.GetHatch() == 0) {
-                open.push_back({type, p});
-                continue;
-            }
-            // The rebuilt boundary keeps out of the box.
-            EXPECT_TRUE(p.x >= 100 - 1e-6 || p.y >= 100 - 1e-6) << p.x << " " << p.y;
         }
-        hatched += h.GetHatch() != 0;
+        hatched.insert(e.sequence);
+        // The rebuilt boundary keeps out of the box.
+        EXPECT_TRUE(e.a.x >= 100 - 1e-6 || e.a.y >= 100 - 1e-6) << e.a.x << " " << e.a.y;
     }
     // One rebuilt hatched object: what the clip made is not cut again.
-    EXPECT_EQ(1, hatched);
+    EXPECT_EQ(1u, hatched.size());
     ASSERT_EQ(2u, open.size());
-    EXPECT_EQ(kRecLine, open[0].first);
-    ExpectNear({-50, 50}, open[0].second, "the run before the box");
-    EXPECT_EQ(kRecPolyline, open[1].first);
-    ExpectNear({100, 50}, open[1].second, "the run after the box");
+    EXPECT_EQ(kRecLine, open[0].type);
+    ExpectNear({-50, 50}, open[0].a, "the run before the box");
+    EXPECT_EQ(kRecPolyline, open[1].type);
+    ExpectNear({100, 50}, open[1].a, "the run after the box");
 }
 
 TEST_F(BoxSnipTest, UndoPutsTheCutLineBack) {

@@ -35,6 +35,8 @@
 #include "cad/store/layer_table.h"
 #include "cad/store/record_stream.h"
 
+#include "arc_frame.h"
+
 namespace {
 
 using L = LineLayout;
@@ -118,50 +120,41 @@ tGeomArc FullCircle(double cx, double cy, double r) {
 // by the rotation) and second axis (a / ratio) meet at the centre.
 struct tCurve {
     tGeomArc arc;
-    bool ellipse = false;
+    ArcFrame frame;
     double a = 0, b = 0;  // semi-axes
-    double ux = 1, uy = 0;
-    double ratio = 1;
 
+    bool Elliptical() const { return frame.elliptical; }
     // A point in the frame where the ellipse is the circle of radius a about the origin.
     tPoint ToCircle(tPoint p) const {
-        const double dx = p.x - arc.cx, dy = p.y - arc.cy;
-        return {dx * ux + dy * uy, ratio * (-dx * uy + dy * ux)};
+        tPoint q{};
+        frame.To(p.x, p.y, q.x, q.y);
+        return q;
     }
     tPoint FromCircle(tPoint q) const {
-        const double v = q.y / ratio;
-        return {arc.cx + q.x * ux - v * uy, arc.cy + q.x * uy + v * ux};
+        tPoint p{};
+        frame.From(q.x, q.y, p.x, p.y);
+        return p;
     }
     tPoint AtParameter(double t) const { return FromCircle({a * std::cos(t), a * std::sin(t)}); }
     // Half the width and height of the whole curve's bounding box.
-    double HalfWidth() const { return std::hypot(a * ux, b * uy); }
-    double HalfHeight() const { return std::hypot(a * uy, b * ux); }
+    double HalfWidth() const { return std::hypot(a * frame.c, b * frame.s); }
+    double HalfHeight() const { return std::hypot(a * frame.s, b * frame.c); }
 };
 
 tCurve CurveOf(const std::uint8_t* e) {
     tCurve c;
     c.arc = cadArcOfElement(e);
-    const double ratio = cadGet<float>(e, A::kAspect);
-    const double radius = std::hypot(c.arc.sx - c.arc.cx, c.arc.sy - c.arc.cy);
-    c.a = c.b = radius;
-    // A ratio of 0 counts as 1, as the renderer takes it.
-    if (ratio > 0 && std::fabs(ratio - 1) > 1e-9 && std::isfinite(ratio)) {
-        c.ellipse = true;
-        c.ratio = ratio;
-        const double turn = cadGet<float>(e, A::kAngle) * kDegree;
-        c.ux = std::cos(turn);
-        c.uy = std::sin(turn);
-        const tPoint s = c.ToCircle({c.arc.sx, c.arc.sy});
-        c.a = std::hypot(s.x, s.y);
-        c.b = c.a / ratio;
-    }
+    c.frame = ArcFrameOf(e);
+    const tPoint s = c.ToCircle({c.arc.sx, c.arc.sy});
+    c.a = std::hypot(s.x, s.y);
+    c.b = c.a / c.frame.ratio;
     return c;
 }
 
 // The crossings of the segment with the curve within the arc's sweep.
 void SegmentCrossings(const tCurve& c, tPoint p, tPoint q, std::vector<tPoint>& out) {
     double x1 = kNoPoint, y1 = kNoPoint, x2 = kNoPoint, y2 = kNoPoint;
-    if (!c.ellipse) {
+    if (!c.Elliptical()) {
         const int n = cadIntersectLineArc(p.x, p.y, q.x, q.y, c.arc, x1, y1, x2, y2);
         if (n >= 1)
             out.push_back({x1, y1});
@@ -181,7 +174,7 @@ void SegmentCrossings(const tCurve& c, tPoint p, tPoint q, std::vector<tPoint>& 
 
 // The crossings of the curve with the snip circle within the arc's sweep.
 void CircleCrossings(const tSnipWalk& w, const tCurve& c, std::vector<tPoint>& out) {
-    if (!c.ellipse) {
+    if (!c.Elliptical()) {
         double x1 = kNoPoint, y1 = kNoPoint, x2 = kNoPoint, y2 = kNoPoint;
         const int n = cadIntersectArcs(c.arc, FullCircle(w.cx, w.cy, w.r), x1, y1, x2, y2);
         if (n >= 1)

@@ -26,6 +26,8 @@
 #include "cad/store/record_stream.h"
 #include "core/ui_list.h"
 
+#include "arc_frame.h"
+
 namespace {
 
 // The start point and the crossings of one line or arc, before its end point.
@@ -186,26 +188,6 @@ Outcome CutLine(ObjectCut& c, std::uint8_t*& e) {
     return written ? Outcome::Done : Outcome::NoRoom;
 }
 
-// The frame in which an elliptical arc is a circle about the origin: the
-// centre moved to the origin, turned by minus the rotation and the axis
-// across the rotation stretched by the ratio. A circular arc keeps its
-// coordinates about its centre.
-struct ArcFrame {
-    double cx = 0, cy = 0, c = 1, s = 0, ratio = 1;
-    bool elliptical = false;
-
-    void To(double x, double y, double& u, double& v) const {
-        const double dx = x - cx, dy = y - cy;
-        u = dx * c + dy * s;
-        v = (-dx * s + dy * c) * ratio;
-    }
-    void From(double u, double v, double& x, double& y) const {
-        v /= ratio;
-        x = cx + u * c - v * s;
-        y = cy + u * s + v * c;
-    }
-};
-
 Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
     using A = ArcLayout;
     const tClipPolygon& clip = c.Clip();
@@ -221,17 +203,7 @@ Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
     }
     const double sx = D(e, A::kStartX), sy = D(e, A::kStartY);
     const double ex = D(e, A::kEndX), ey = D(e, A::kEndY);
-    ArcFrame frame;
-    frame.cx = D(e, A::kCentreX);
-    frame.cy = D(e, A::kCentreY);
-    const double ratio = cadGet<float>(e, A::kAspect);
-    if (std::isfinite(ratio) && ratio > 0 && ratio != 1.0) {
-        frame.elliptical = true;
-        frame.ratio = ratio;
-        const double rotation = cadGet<float>(e, A::kAngle) / kDegrees;
-        frame.c = std::cos(rotation);
-        frame.s = std::sin(rotation);
-    }
+    const ArcFrame frame = ArcFrameOf(e);
     const bool full = cadPointsCoincide(sx, sy, ex, ey) != 0;
     double su, sv, eu, ev;
     frame.To(sx, sy, su, sv);
