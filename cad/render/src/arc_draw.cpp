@@ -8,6 +8,7 @@
 #include "cad/base/cad_prompts.h"
 #include "cad/base/debug_switches.h"
 #include "cad/base/drag_state.h"
+#include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
@@ -76,26 +77,6 @@ double TableSine(int d) {
     return d <= 180 ? t[d] : -t[360 - d];
 }
 
-// The arc's own frame: about the centre, turned by minus the rotation and, for
-// an ellipse, stretched across so that the ellipse becomes a circle.
-struct ArcFrame {
-    double cx, cy, cosR = 1, sinR = 0, stretch = 1;
-    void ToLocal(double x, double y, double& u, double& v) const {
-        const double dx = x - cx, dy = y - cy;
-        u = dx * cosR + dy * sinR;
-        v = (-dx * sinR + dy * cosR) * stretch;
-    }
-    void ToWorld(double u, double v, double& x, double& y) const {
-        v /= stretch;
-        x = cx + u * cosR - v * sinR;
-        y = cy + u * sinR + v * cosR;
-    }
-    void AtAngle(double radius, double degrees, double& x, double& y) const {
-        const double a = degrees / kDegreesPerRadian;
-        ToWorld(radius * std::cos(a), radius * std::sin(a), x, y);
-    }
-};
-
 // Restores the view port's clip flag on every way out.
 class ClipFlagKeeper {
 public:
@@ -110,7 +91,7 @@ private:
 
 // A row of symbols along the arc (the symbol line style), plain arc pieces
 // where a whole step does not fit.
-void DrawSymbolArc(tRenderer& r, const ArcFrame& frame, double sx, double sy, double ex, double ey, double F,
+void DrawSymbolArc(tRenderer& r, const tArcFrame& frame, double sx, double sy, double ex, double ey, double F,
                    double G, double S, double U, bool whole, bool ellipse, bool reversed, std::int32_t pen,
                    double width, std::int16_t symbol) {
     const double w = width <= kTolerance ? 5 : width;
@@ -216,15 +197,17 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
         std::swap(sx, ex);
         std::swap(sy, ey);
     }
-    ArcFrame frame{cx, cy};
+    tArcFrame frame;
+    frame.cx = cx;
+    frame.cy = cy;
     if (ellipse) {
-        frame.cosR = std::cos(rotation / kDegreesPerRadian);
-        frame.sinR = std::sin(rotation / kDegreesPerRadian);
+        frame.c = std::cos(rotation / kDegreesPerRadian);
+        frame.s = std::sin(rotation / kDegreesPerRadian);
     }
     double F = std::hypot(sx - cx, sy - cy);
     if (ellipse) {
         double u, v;
-        frame.ToLocal(sx, sy, u, v);
+        frame.To(sx, sy, u, v);
         F = std::sqrt(u * u + ratio * ratio * v * v);
         if (ratio < 1 - kTolerance)
             F /= ratio;
@@ -275,14 +258,14 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     // Start and end angles in the arc's frame.
     double S = 0, U = 360, G = F;
     if (ellipse) {
-        frame.stretch = std::clamp(ratio, 0.01, 1000.0);
+        frame.ratio = std::clamp(ratio, 0.01, 1000.0);
         double us, vs, ue, ve;
-        frame.ToLocal(sx, sy, us, vs);
-        frame.ToLocal(ex, ey, ue, ve);
+        frame.To(sx, sy, us, vs);
+        frame.To(ex, ey, ue, ve);
         S = Direction(us, vs);
         U = Direction(ue, ve);
         F = std::hypot(us, vs);
-        G = F / frame.stretch;
+        G = F / frame.ratio;
     } else if (whole) {
         sx = ex = cx + F;
         sy = ey = cy;
@@ -356,15 +339,15 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
         int n = 0;
         for (const auto& edge : edges) {
             double a[2], b[2], hits[4];
-            frame.ToLocal(edge[0], edge[1], a[0], a[1]);
-            frame.ToLocal(edge[2], edge[3], b[0], b[1]);
+            frame.To(edge[0], edge[1], a[0], a[1]);
+            frame.To(edge[2], edge[3], b[0], b[1]);
             if (cadIntersectLineArc(a[0], a[1], b[0], b[1], 0, 0, F, S, U, hits) > 0) {
                 kept[n][0] = hits[0];
                 kept[n][1] = hits[1];
                 ++n;
             }
         }
-        auto toWorld = [&](const double* p, double& x, double& y) { frame.ToWorld(p[0], p[1], x, y); };
+        auto toWorld = [&](const double* p, double& x, double& y) { frame.From(p[0], p[1], x, y); };
         auto angleOf = [&](const double* p) {
             const double a = Direction(p[0], p[1]);
             return a < 0 ? a + 360 : a;
@@ -420,7 +403,7 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
             c = TableSine((d + 90) % 360);
         }
         double x, y;
-        frame.ToWorld(F * c, F * s, x, y);
+        frame.From(F * c, F * s, x, y);
         m_chain.push_back(x);
         m_chain.push_back(y);
     }

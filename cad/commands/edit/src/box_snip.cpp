@@ -28,14 +28,13 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/renderer.h"
 #include "cad/store/element_records.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/record_stream.h"
-
-#include "arc_frame.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ tGeomArc FullCircle(double cx, double cy, double r) {
 // by the rotation) and second axis (a / ratio) meet at the centre.
 struct tCurve {
     tGeomArc arc;
-    ArcFrame frame;
+    tArcFrame frame;
     double a = 0, b = 0;  // semi-axes
 
     bool Elliptical() const { return frame.elliptical; }
@@ -144,7 +143,7 @@ struct tCurve {
 tCurve CurveOf(const std::uint8_t* e) {
     tCurve c;
     c.arc = cadArcOfElement(e);
-    c.frame = ArcFrameOf(e);
+    c.frame = cadArcFrameOf(e);
     const tPoint s = c.ToCircle({c.arc.sx, c.arc.sy});
     c.a = std::hypot(s.x, s.y);
     c.b = c.a / c.frame.ratio;

@@ -18,6 +18,7 @@
 #include "cad/input/point_sets.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/polyline_draw.h"
@@ -25,8 +26,6 @@
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 #include "core/ui_list.h"
-
-#include "arc_frame.h"
 
 namespace {
 
@@ -203,7 +202,7 @@ Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
     }
     const double sx = D(e, A::kStartX), sy = D(e, A::kStartY);
     const double ex = D(e, A::kEndX), ey = D(e, A::kEndY);
-    const ArcFrame frame = ArcFrameOf(e);
+    const tArcFrame frame = cadArcFrameOf(e);
     const bool full = cadPointsCoincide(sx, sy, ex, ey) != 0;
     double su, sv, eu, ev;
     frame.To(sx, sy, su, sv);

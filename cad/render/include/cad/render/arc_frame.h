@@ -1,7 +1,7 @@
 #pragma once
-// The frame in which an elliptical arc is a circle, shared by the snips that
-// cut arcs: crossings are found with the circle routines in the frame and
-// taken back.
+// The frame in which an elliptical arc is a circle: the arc renderer draws
+// ellipses in it, the snips find an ellipse's crossings with the circle
+// routines in it and take them back.
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +13,7 @@
 // centre moved to the origin, turned by minus the rotation and the axis
 // across the rotation stretched by the ratio. A circular arc keeps its
 // coordinates about its centre.
-struct ArcFrame {
+struct tArcFrame {
     double cx = 0, cy = 0, c = 1, s = 0, ratio = 1;
     bool elliptical = false;
 
@@ -27,12 +27,17 @@ struct ArcFrame {
         x = cx + u * c - v * s;
         y = cy + u * s + v * c;
     }
+    // The point of the frame's circle of that radius at the angle (degrees).
+    void AtAngle(double radius, double degrees, double& x, double& y) const {
+        const double a = degrees * (3.14159265358979323846 / 180);
+        From(radius * std::cos(a), radius * std::sin(a), x, y);
+    }
 };
 
 // The frame of an arc element (type 4): elliptical for a finite ratio above
 // 0 other than 1.
-inline ArcFrame ArcFrameOf(const std::uint8_t* arc) {
-    ArcFrame frame;
+inline tArcFrame cadArcFrameOf(const std::uint8_t* arc) {
+    tArcFrame frame;
     frame.cx = cadGet<double>(arc, ArcLayout::kCentreX);
     frame.cy = cadGet<double>(arc, ArcLayout::kCentreY);
     const double ratio = cadGet<float>(arc, ArcLayout::kAspect);
