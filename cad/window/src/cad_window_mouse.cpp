@@ -17,6 +17,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/style/arrow_commands.h"
+#include "cad/style/dimension_arrow_edits.h"
 #include "cad/style/line_style.h"
 #include "cad/window/cad_window.h"
 #include "platform/ui/paint_dc.h"
@@ -200,10 +201,14 @@ void CCadWindow::EditAtCursor() {
             engine->PushUndo(object);
             cadEditArrow(*engine, object, element);
             break;
-        case kRecText:
         case kRecLinearDim:
         case kRecAngularDim:
         case kRecRadialDim:
+            engine->ClearUndo();
+            engine->PushUndo(object);
+            cadEditDimension(*engine, object, element);
+            break;
+        case kRecText:
         case kRecNewBitmap:
             engine->ClearUndo();
             engine->PushUndo(object);

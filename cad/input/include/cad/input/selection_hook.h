@@ -24,9 +24,9 @@ public:
     // Copies the selected objects; the copies become the selection.
     virtual void CopySelection(tCadView& window) = 0;
     virtual void DeselectAll(tCadView& window) = 0;
-    // The editor of a double-clicked text, dimension, arrow or bitmap (the
-    // window edits the line type and pen of lines, arcs, polylines and inserts
-    // itself).
+    // The editor of a double-clicked text or bitmap (the window edits the
+    // line type and pen of lines, arcs, polylines and inserts itself, and
+    // runs the style area's arrow and dimension editors).
     virtual void EditElement(tCadView& window, std::uint8_t* object, std::uint8_t* element) = 0;
 
     // What the rubber band asks while a press turns into a drag.
