@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/edit/nearest_element.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
@@ -121,6 +122,44 @@ TEST_F(NearestElementTest, LineDistancePassesOverHatchedAndFarObjects) {
     AddLine(0, 0, 1000, 0);
     Close();
     EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 500, -2000, picks), 2000);
+}
+
+TEST_F(NearestElementTest, TheFinishingModeHidesTextsOrDimensions) {
+    // An angular dimension about (1000, 1000): legs towards (1100, 1000) and
+    // (1000, 1200); its arc runs at the second leg's radius, 200.
+    auto angular = FromPrototype(kRecAngularDim);
+    const double points[] = {1000, 1000, 1100, 1000, 1000, 1200};
+    for (int i = 0; i < 6; ++i)
+        cadPut(angular.data(), 12 + 8 * i, points[i]);
+    cadPut(angular.data(), AngularDimLayout::kTextX, 9000.0);
+    cadPut(angular.data(), AngularDimLayout::kTextY, 9000.0);
+    Engine().AddRecord(angular.data());
+    Close();
+    AddText(5000, 5000, "T");
+    Close();
+    auto finishing = [&](std::int16_t mode) {
+        cadPut(Engine().GetDrawingState().GetViewDefaults(), 14, mode);
+    };
+    const double d = 210 / std::sqrt(2.0);  // 210 from the vertex, half way between the legs
+    struct Case {
+        std::int16_t mode;
+        bool text, dimension;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, true}, {2, true, false}, {3, false, true}};
+    for (const Case& c : cases) {
+        finishing(c.mode);
+        const double toDimension = cadNearestElement(Engine(), 1000 + d, 1000 + d, kRecAngularDim, picks);
+        if (c.dimension) {
+            EXPECT_NEAR(toDimension, 10, 1e-9) << "mode " << c.mode;
+            // One candidate: both picks name it.
+            EXPECT_EQ(picks.second.elementOffset, picks.first.elementOffset);
+            EXPECT_EQ(picks.second.drawing, picks.first.drawing);
+        } else {
+            EXPECT_EQ(toDimension, kNothingFound) << "mode " << c.mode;
+        }
+        EXPECT_EQ(cadNearestElement(Engine(), 5000, 5000, kRecText, picks) < kNothingFound, c.text)
+            << "mode " << c.mode;
+    }
 }
 
 TEST_F(NearestElementTest, FileblockFiltersFindWholeObjectsByTheirInsertionPoint) {

@@ -307,7 +307,7 @@ TEST_F(PrimTest, SelectedElementsAreCountedByKindWithTheirExtents) {
     for (const Case c : {Case{0, 2}, Case{3, 1}, Case{6, 1}, Case{4, 0}, Case{-5, 0}, Case{99, 0}})
         EXPECT_EQ(w.gsCountSelected(c.kind, x1, y1, x2, y2), c.count) << c.kind;
     EXPECT_NEAR(x1, 10, 1e-9);
-    EXPECT_NEAR(y1, 5, 1e-9);
+    EXPECT_NEAR(y1, 5, 1);  // the bottom of the text's laid-out frame, about its insertion point
     EXPECT_GE(x2, 50);
     EXPECT_NEAR(y2, 40, 20);  // the text's height may reach above the line's end
 }

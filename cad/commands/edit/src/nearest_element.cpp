@@ -234,8 +234,14 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
             using L = AngularDimLayout;
             if (noDims)
                 return kNone;
-            const double arc = ArcDistance(px, py, At(e, L::kLeg1X), At(e, L::kLeg1Y), At(e, L::kCentreX),
-                                           At(e, L::kCentreY), At(e, L::kLeg2X), At(e, L::kLeg2Y), false);
+            // The dimension's arc runs from the first leg's direction to the
+            // second leg's point, at that point's distance from the vertex.
+            const double cx = At(e, L::kCentreX), cy = At(e, L::kCentreY);
+            const double ex = At(e, L::kLeg2X), ey = At(e, L::kLeg2Y);
+            const double leg = cadDistance(At(e, L::kLeg1X), At(e, L::kLeg1Y), cx, cy);
+            const double scale = leg > 0 ? cadDistance(ex, ey, cx, cy) / leg : 0;
+            const double arc = ArcDistance(px, py, cx + (At(e, L::kLeg1X) - cx) * scale,
+                                           cy + (At(e, L::kLeg1Y) - cy) * scale, cx, cy, ex, ey, false);
             return std::min(arc, cadManhattanDistance(px, py, At(e, L::kTextX), At(e, L::kTextY)));
         }
         case kRecRadialDim:

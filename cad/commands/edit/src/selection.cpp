@@ -13,9 +13,9 @@
 
 namespace {
 
-void Widen(std::array<double, 4>& extents, const std::uint8_t* element) {
+void Widen(tDrawingDocument& document, std::array<double, 4>& extents, const std::uint8_t* element) {
     tExtentsBox box{extents[0], extents[1], extents[2], extents[3]};
-    cadWidenBoxByElement(box, element);
+    cadWidenBoxByElement(&document, box, element);
     extents = {box.minX, box.minY, box.maxX, box.maxY};
 }
 
@@ -43,7 +43,7 @@ void CountObject(tPatternWalk* w) {
         if (!Live(e) || tRecordFlags(e).GetSelection() != c.mark)
             return true;
         if (!c.noExtents)
-            Widen(c.counters->extents, e);
+            Widen(*c.engine, c.counters->extents, e);
         after = static_cast<std::uint8_t>(c.mark);
         ++c.counters->count;
         const int type = cadRecordType(e);
@@ -109,7 +109,7 @@ void cadMarkElement(tCadEngine& engine, std::uint8_t* element, std::uint8_t* obj
     cadDrawElementSelected(engine, element);
     tSelectionCounters& counters = engine.selectionCounters;
     ++counters.count;
-    Widen(counters.extents, element);
+    Widen(engine, counters.extents, element);
 }
 
 void cadResetSelectionCounters(tSelectionCounters& counters) {
