@@ -10,6 +10,7 @@
 #include "cad/edit/polygon_snip.h"
 #include "cad/input/point_sets.h"
 #include "cad/store/polyline_records.h"
+#include "cad/store/vmem_settings.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
 #include "platform/ui/win_app.h"
@@ -630,6 +631,32 @@ TEST_F(PolygonSnipTest, LineCrossedTooOftenIsLeftWithAWarningAndTheNextObjectIsC
     const std::vector<Record> cut = Live(next);
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_DOUBLE_EQ(D(cut[0], LineLayout::kX2), 2.5);
+}
+
+TEST_F(PolygonSnipTest, ObjectWithoutRoomForAPieceKeepsTheLineWhole) {
+    AddLine(5000, 0, 6000, 0);
+    AddLine(-500, 500, 1500, 500);  // would become two pieces
+    AddLine(500, 500, 1500, 500);   // would lose its start
+    const std::int32_t object = Close();
+    // The object may not grow by one more line.
+    const std::int32_t saved = cadMaxPatternSize;
+    cadMaxPatternSize =
+        tPatternHeader(Find(object)).GetObjectLength() + cadRecordLength(Engine().GetPrototype(kRecLine)) - 1;
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDOK, "");
+    const bool done = Snip(true, kSquare);
+    cadMaxPatternSize = saved;
+    ASSERT_TRUE(done);
+    const std::vector<std::string> shown = Shown("MessageBox");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "mem overflow");
+    const std::vector<Record> left = Live(object);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(D(left[1], LineLayout::kX1), -500);
+    EXPECT_EQ(D(left[1], LineLayout::kX2), 1500);
+    // The rest of the object is left as it is.
+    EXPECT_EQ(D(left[2], LineLayout::kX1), 500);
 }
 
 TEST_F(PolygonSnipTest, FlaggedCutLooksOnlyAtSelectedElements) {

@@ -95,24 +95,50 @@ void DropDuplicates(std::vector<Entry>& entries, bool keepLast) {
 
 // Writes the kept runs of a sorted intersection list: the record holds the
 // first, copies inserted behind it the others. element moves to the last
-// piece written; false when a copy found no room.
+// piece written. The copies are made before any piece is written, so that an
+// object without room for them keeps the element whole (false).
 template <class Write>
 bool WritePieces(ObjectCut& c, std::uint8_t*& element, const std::vector<Entry>& entries, bool startRemoved,
                  Write write) {
-    bool first = true;
-    for (std::size_t k = startRemoved ? 1 : 0; k + 1 < entries.size(); k += 2) {
-        if (!first) {
-            const std::int32_t length = cadRecordLength(element);
-            if (cadInsertElement(c.engine, c.object, element, cadRecordType(element)) != 0) {
-                cadWarningBox(nullptr, "mem overflow");
-                return false;
-            }
-            element += length;
+    const std::size_t first = startRemoved ? 1 : 0;
+    const std::size_t pieces = (entries.size() - first) / 2;
+    for (std::size_t made = 1; made < pieces; ++made) {
+        if (cadInsertElement(c.engine, c.object, element, cadRecordType(element)) != 0) {
+            for (; made > 1; --made)
+                c.engine.GetVirtualDrawing().RemoveElement(c.object, element);
+            cadWarningBox(nullptr, "mem overflow");
+            c.engine.DrawElement(element, false);
+            return false;
         }
+    }
+    const std::int32_t length = cadRecordLength(element);
+    for (std::size_t k = first; k + 1 < entries.size(); k += 2) {
+        if (k != first)
+            element += length;
         write(element, entries[k], entries[k + 1]);
         c.engine.DrawElement(element, false);
-        first = false;
     }
+    return true;
+}
+
+// No crossing: the element goes or stays whole by its ends. One crossing:
+// the end on the removed side moves to it. True when one of these settled
+// the element; otherwise it is erased, to be written again in pieces.
+bool CutAtMostOnce(ObjectCut& c, std::uint8_t* e, const std::vector<Entry>& entries, bool startIn, bool endIn,
+                   std::int32_t start, std::int32_t end) {
+    if (entries.size() == 2) {
+        if (c.RemoveInside() ? startIn || endIn : !startIn && !endIn)
+            c.Delete(e);
+        return true;
+    }
+    c.Change();
+    c.engine.DrawElement(e, true);
+    if (entries.size() > 3)
+        return false;
+    const std::int32_t moved = c.Removed(startIn) ? start : end;
+    Put(e, moved, entries[1].x);
+    Put(e, moved + 8, entries[1].y);
+    c.engine.DrawElement(e, false);
     return true;
 }
 
@@ -159,20 +185,8 @@ Outcome CutLine(ObjectCut& c, std::uint8_t*& e) {
     entries.push_back({x2, y2});
     DropDuplicates(entries, false);
     const bool startRemoved = c.Removed(startIn);
-    if (entries.size() == 2) {
-        if (c.RemoveInside() ? startIn || endIn : !startIn && !endIn)
-            c.Delete(e);
+    if (CutAtMostOnce(c, e, entries, startIn, endIn, L::kX1, L::kX2))
         return Outcome::Done;
-    }
-    c.Change();
-    c.engine.DrawElement(e, true);
-    if (entries.size() == 3) {
-        const std::int32_t end = startRemoved ? L::kX1 : L::kX2;
-        Put(e, end, entries[1].x);
-        Put(e, end + 8, entries[1].y);
-        c.engine.DrawElement(e, false);
-        return Outcome::Done;
-    }
     for (Entry& entry : entries)
         entry.key = std::hypot(entry.x - x1, entry.y - y1);
     std::stable_sort(entries.begin() + 1, entries.end(),
@@ -247,20 +261,8 @@ Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
     entries.push_back({ex, ey, eu, ev});
     DropDuplicates(entries, full);
     const bool startRemoved = c.Removed(startIn);
-    if (entries.size() == 2) {
-        if (c.RemoveInside() ? startIn || endIn : !startIn && !endIn)
-            c.Delete(e);
+    if (CutAtMostOnce(c, e, entries, startIn, endIn, A::kStartX, A::kEndX))
         return Outcome::Done;
-    }
-    c.Change();
-    c.engine.DrawElement(e, true);
-    if (entries.size() == 3) {
-        const std::int32_t end = startRemoved ? A::kStartX : A::kEndX;
-        Put(e, end, entries[1].x);
-        Put(e, end + 8, entries[1].y);
-        c.engine.DrawElement(e, false);
-        return Outcome::Done;
-    }
     for (Entry& entry : entries) {
         double angle = std::atan2(entry.fy, entry.fx) * kDegrees - startAngle;
         angle = std::fmod(angle, 360.0);
