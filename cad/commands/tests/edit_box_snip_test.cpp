@@ -465,6 +465,39 @@ TEST_F(BoxSnipTest, PolylinesAndHatchedObjectsAreHandedToTheClips) {
     ExpectNear({100, 50}, open[1].a, "the run after the box");
 }
 
+// A piece that cannot be inserted leaves the element, and the rest of its
+// object, as they were.
+TEST_F(BoxSnipTest, ARefusedInsertionLeavesTheRestOfTheObject) {
+    const struct {
+        const char* name;
+        Curve cut;
+        int roomFor;  // records that may still be inserted
+    } cases[] = {
+        {"split line", {"", true, -20, 50, 120, 50}, 0},
+        // A whole circle about the box, starting outside: five pieces.
+        {"circle of five pieces", {"", false, 50, 50, 0, 0, 60, 1, 0, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        Clear();
+        AddCurve(c.cut);
+        AddLine(40 * kMm, 40 * kMm, 60 * kMm, 60 * kMm);  // inside: would go
+        const std::int32_t length = tPatternHeader(Drawing().CurrentObject()).GetObjectLength();
+        Close();
+        const std::vector<Element> before = Live();
+        cadMaxPatternSize = length + c.roomFor * cadRecordLength(Engine().GetPrototype(kRecArc));
+        Snip(kBox, true);
+        cadMaxPatternSize = kDefaultMaxPatternSize;
+        const std::vector<Element> after = Live();
+        ASSERT_EQ(before.size(), after.size()) << c.name;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            ExpectNear(before[i].a, after[i].a, c.name);
+            ExpectNear(before[i].b, after[i].b, c.name);
+        }
+        EXPECT_EQ("Insertel: object too large to snip.", Shown("MessageBox").at(0)) << c.name;
+        uiClearAnswers();
+    }
+}
+
 TEST_F(BoxSnipTest, UndoPutsTheCutLineBack) {
     AddLine(-20 * kMm, 50 * kMm, 120 * kMm, 60 * kMm);
     AddCurve({"", false, 50, 110, 0, 0, 30, 1, 0, 180, 360});

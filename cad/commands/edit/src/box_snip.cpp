@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "cad/base/drag_state.h"
 #include "cad/base/key_polling.h"
 #include "cad/base/line_intersection.h"
 #include "cad/base/plane_geometry.h"
@@ -611,14 +610,28 @@ void SnipBothMarks(tCadEngine& engine, const tSnipShape& s, bool removeInside, b
     cadMarkDataChanged(engine);
 }
 
-void EndDrag(tCadEngine& engine) {
-    if (tCadView* view = cadViewOf(engine))
-        cadEndDragMode(*view);
-    else
-        cadDragState().SetMode(kDragNone, nullptr);
-}
-
 }  // namespace
+
+int cadGetCircleRadius(tCadEngine& engine, double cx, double cy, double& r) {
+    tCursor cursor(engine.GetPrototype(kRecCursor));
+    tCadView* view = cadViewOf(engine);
+    // The band of the centre entry goes before the cursor changes its band.
+    if (view != nullptr)
+        cadDrag(*view, cursor.X(), cursor.Y(), 0);
+    cursor.SetAnchor(cx, cy);
+    cursor.SetRubberCircle();
+    double x = cx, y = cy;
+    const int given = cadGetEntryPoint(engine, "Enter point on radius", x, y);
+    if (view != nullptr)
+        cadDrag(*view, cursor.X(), cursor.Y(), 0);
+    cursor.SetRubberOff();
+    if (view != nullptr)
+        cadResetRubberBand(*view);
+    if (given != 0)
+        return 1;
+    r = std::hypot(x - cx, y - cy);
+    return 0;
+}
 
 std::int32_t cadSnip(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
@@ -632,28 +645,18 @@ std::int32_t cadSnip(tCadEngine& engine) {
     } else {
         if (cadGetEntryPoint(engine, "Enter center point of snip circle", s.cx, s.cy) != 0)
             return -1;
-        tCursor cursor(engine.GetPrototype(kRecCursor));
-        cursor.SetAnchor(s.cx, s.cy);
-        cursor.SetRubberCircle();
-        double x = s.cx, y = s.cy;
-        const int given = cadGetEntryPoint(engine, "Enter point on radius", x, y);
-        cursor.SetRubberOff();
-        if (given != 0)
+        if (cadGetCircleRadius(engine, s.cx, s.cy, s.r) != 0)
             return -1;
-        s.r = std::hypot(x - s.cx, y - s.cy);
         s.x1 = s.cx - s.r, s.y1 = s.cy - s.r, s.x2 = s.cx + s.r, s.y2 = s.cy + s.r;
     }
     for (;;) {
         SnipBothMarks(engine, s, removeInside, addOutline);
-        tDragState& drag = cadDragState();
-        drag.SetMode(kDragBoxFollows, cadViewOf(engine));
-        drag.boxMinX = s.x1, drag.boxMinY = s.y1, drag.boxMaxX = s.x2, drag.boxMaxY = s.y2;
         const double refX = s.box ? s.x1 : s.cx, refY = s.box ? s.y1 : s.cy;
-        drag.anchorX = refX, drag.anchorY = refY;
+        cadBeginBoxDrag(cadViewOf(engine), refX, refY, s.x1, s.y1, s.x2, s.y2);
         double x = refX, y = refY;
         const int given = cadGetEntryPoint(
             engine, s.box ? "Enter new corner of snip box" : "Enter new center point of snip circle", x, y);
-        EndDrag(engine);
+        cadEndDrag();
         if (given != 0)
             return 0;
         const double dx = x - refX, dy = y - refY;

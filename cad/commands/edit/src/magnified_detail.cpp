@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "cad/base/drag_state.h"
 #include "cad/base/line_intersection.h"
 #include "cad/base/plane_geometry.h"
 #include "cad/edit/box_snip.h"
@@ -19,7 +18,6 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/cad_view.h"
-#include "cad/input/cursor.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/rubber_band.h"
 #include "cad/macro/macro_prompts.h"
@@ -105,15 +103,8 @@ std::int32_t cadExpand(tCadEngine& engine, tLayerChooser chooseLayer) {
     } else {
         if (cadGetEntryPoint(engine, "Enter center point of expand circle", cx, cy) != 0)
             return -1;
-        tCursor cursor(engine.GetPrototype(kRecCursor));
-        cursor.SetAnchor(cx, cy);
-        cursor.SetRubberCircle();
-        double x = cx, y = cy;
-        const int given = cadGetEntryPoint(engine, "Enter point on radius", x, y);
-        cursor.SetRubberOff();
-        if (given != 0)
+        if (cadGetCircleRadius(engine, cx, cy, r) != 0)
             return -1;
-        r = std::hypot(x - cx, y - cy);
         x1 = cx - r, y1 = cy - r, x2 = cx + r, y2 = cy + r;
     }
     double m = 2;
@@ -121,16 +112,11 @@ std::int32_t cadExpand(tCadEngine& engine, tLayerChooser chooseLayer) {
     m = AtLeastLeast(m);
 
     // The enlarged box follows the cursor from the detail's centre.
-    tDragState& drag = cadDragState();
-    drag.SetMode(kDragBoxFollows, cadViewOf(engine));
-    drag.boxMinX = cx + (x1 - cx) * m, drag.boxMaxX = cx + (x2 - cx) * m;
-    drag.boxMinY = cy + (y1 - cy) * m, drag.boxMaxY = cy + (y2 - cy) * m;
-    drag.anchorX = cx, drag.anchorY = cy;
+    cadBeginBoxDrag(cadViewOf(engine), cx, cy, cx + (x1 - cx) * m, cy + (y1 - cy) * m, cx + (x2 - cx) * m,
+                    cy + (y2 - cy) * m);
     double px = cx, py = cy;
     const int placed = cadGetEntryPoint(engine, "Enter position of expanded detail", px, py);
-    if (tCadView* view = cadViewOf(engine))
-        cadEndDragMode(*view);
-    drag.SetMode(kDragNone, nullptr);
+    cadEndDrag();
     if (placed != 0)
         return -1;
 

@@ -47,6 +47,10 @@ CAD_EXPORT void cadSnipBoxOrCircle(tCadEngine& engine, std::int16_t mark, std::i
                                    std::int16_t removeInside, std::int16_t addOutline, double x1, double y1,
                                    double x2, double y2, double cx, double cy, double r);
 
+// The radius of a circle about (cx, cy): "Enter point on radius" with a
+// rubber circle from the centre; 0 with r, non-zero when cancelled.
+CAD_EXPORT int cadGetCircleRadius(tCadEngine& engine, double cx, double cy, double& r);
+
 // SNIP: -1 when the first shape entry is cancelled, else 0.
 CAD_EXPORT std::int32_t cadSnip(tCadEngine& engine);
 
