@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arc_frame.h"
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_library.h"
 #include "cad/base/line_intersection.h"
 #include "cad/base/point_transform.h"
 #include "cad/edit/ellipse_conversion.h"
+#include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -145,14 +145,14 @@ void cadCosSinDegrees(double angle, double& cosine, double& sine) {
 
 void cadEllipsePoint(double cx, double cy, double r, double cosT, double sinT, double cosPhi, double sinPhi,
                      double k, double& x, double& y) {
-    const ArcFrame frame{cx, cy, cosPhi, sinPhi, k};
+    const tArcFrame frame{cx, cy, cosPhi, sinPhi, k};
     frame.From(r * cosT, r * sinT, x, y);
 }
 
 void cadEllipseArcAngles(double sx, double sy, double cx, double cy, double ex, double ey, double k,
                          double phi, double& a, double& b, double& r) {
-    const ArcFrame frame{cx, cy, std::cos(phi / kDegrees), std::sin(phi / kDegrees),
-                         std::clamp(k, kMinRatio, kMaxRatio)};
+    const tArcFrame frame{cx, cy, std::cos(phi / kDegrees), std::sin(phi / kDegrees),
+                          std::clamp(k, kMinRatio, kMaxRatio)};
     double u, v;
     frame.To(ex, ey, u, v);
     b = ToFullCircle(std::atan2(v, u) * kDegrees);
