@@ -93,13 +93,16 @@ void DropDuplicates(std::vector<Entry>& entries, bool keepLast) {
         }
 }
 
-// Writes the kept runs of a sorted intersection list: the record holds the
-// first, copies inserted behind it the others. element moves to the last
-// piece written. The copies are made before any piece is written, so that an
-// object without room for them keeps the element whole (false).
-template <class Write>
-bool WritePieces(ObjectCut& c, std::uint8_t*& element, const std::vector<Entry>& entries, bool startRemoved,
-                 Write write) {
+// Writes the kept runs of an intersection list, its entries after the start
+// sorted by their keys: the record holds the first, copies inserted behind
+// it the others, each run's ends written at the offsets start and end.
+// element moves to the last piece written. The copies are made before any
+// piece is written, so that an object without room for them keeps the
+// element whole (NoRoom).
+Outcome WritePieces(ObjectCut& c, std::uint8_t*& element, std::vector<Entry>& entries, bool startRemoved,
+                    std::int32_t start, std::int32_t end) {
+    std::stable_sort(entries.begin() + 1, entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
     const std::size_t first = startRemoved ? 1 : 0;
     const std::size_t pieces = (entries.size() - first) / 2;
     for (std::size_t made = 1; made < pieces; ++made) {
@@ -108,17 +111,20 @@ bool WritePieces(ObjectCut& c, std::uint8_t*& element, const std::vector<Entry>&
                 c.engine.GetVirtualDrawing().RemoveElement(c.object, element);
             cadWarningBox(nullptr, "mem overflow");
             c.engine.DrawElement(element, false);
-            return false;
+            return Outcome::NoRoom;
         }
     }
     const std::int32_t length = cadRecordLength(element);
     for (std::size_t k = first; k + 1 < entries.size(); k += 2) {
         if (k != first)
             element += length;
-        write(element, entries[k], entries[k + 1]);
+        Put(element, start, entries[k].x);
+        Put(element, start + 8, entries[k].y);
+        Put(element, end, entries[k + 1].x);
+        Put(element, end + 8, entries[k + 1].y);
         c.engine.DrawElement(element, false);
     }
-    return true;
+    return Outcome::Done;
 }
 
 // No crossing: the element goes or stays whole by its ends. One crossing:
@@ -189,16 +195,7 @@ Outcome CutLine(ObjectCut& c, std::uint8_t*& e) {
         return Outcome::Done;
     for (Entry& entry : entries)
         entry.key = std::hypot(entry.x - x1, entry.y - y1);
-    std::stable_sort(entries.begin() + 1, entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    const bool written =
-        WritePieces(c, e, entries, startRemoved, [](std::uint8_t* piece, const Entry& from, const Entry& to) {
-            Put(piece, L::kX1, from.x);
-            Put(piece, L::kY1, from.y);
-            Put(piece, L::kX2, to.x);
-            Put(piece, L::kY2, to.y);
-        });
-    return written ? Outcome::Done : Outcome::NoRoom;
+    return WritePieces(c, e, entries, startRemoved, L::kX1, L::kX2);
 }
 
 Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
@@ -271,16 +268,7 @@ Outcome CutArc(ObjectCut& c, std::uint8_t*& e) {
     entries.front().key = 0;
     if (full || entries.back().key == 0)
         entries.back().key = 360;
-    std::stable_sort(entries.begin() + 1, entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    const bool written =
-        WritePieces(c, e, entries, startRemoved, [](std::uint8_t* piece, const Entry& from, const Entry& to) {
-            Put(piece, A::kStartX, from.x);
-            Put(piece, A::kStartY, from.y);
-            Put(piece, A::kEndX, to.x);
-            Put(piece, A::kEndY, to.y);
-        });
-    return written ? Outcome::Done : Outcome::NoRoom;
+    return WritePieces(c, e, entries, startRemoved, A::kStartX, A::kEndX);
 }
 
 // Texts, dimensions and arrows go or stay whole: inside when all the points
