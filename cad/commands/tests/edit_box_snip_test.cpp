@@ -513,6 +513,21 @@ TEST_F(BoxSnipTest, UndoPutsTheCutLineBack) {
     EXPECT_EQ(kRecArc, got[1].type);
 }
 
+TEST_F(BoxSnipTest, TheOutlineIsAddedByAMarkedPassAndUndoneWithIt) {
+    AddLine(-50 * kMm, 50 * kMm, 150 * kMm, 50 * kMm);
+    Close(0, 1);
+    Snip(kBox, true, 0, true);
+    EXPECT_EQ(1u, Live().size());  // the pass of mark 0 adds no outline
+    Snip(kBox, true, 1, true);
+    ASSERT_EQ(6u, Live().size());
+    EXPECT_EQ(0, cadUndo(Engine()));
+    Drawing().addpat("_");
+    const std::vector<Element> got = Live();
+    ASSERT_EQ(1u, got.size());
+    ExpectNear({-50, 50}, got[0].a, "the line back");
+    ExpectNear({150, 50}, got[0].b, "the line back");
+}
+
 TEST_F(BoxSnipTest, SnipVerbCutsThenCutsAgainWhereTheBoxIsMoved) {
     AddLine(-50 * kMm, 50 * kMm, 300 * kMm, 50 * kMm);
     Close();

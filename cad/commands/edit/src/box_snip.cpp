@@ -586,6 +586,8 @@ void cadSnipBoxOrCircle(tCadEngine& engine, std::int16_t mark, std::int16_t box,
     } else if (mark != 0) {
         vd.addpat("_");
         tPatternHeader(vd.CurrentObject()).SetMark(static_cast<std::uint8_t>(mark));
+        // Made here: its bare header in the step, so that undoing the step removes it.
+        engine.PushUndo(vd.CurrentObject());
         if (w.box) {
             cadAddDefaultRectangle(engine, x1, y1, x2, y2);
         } else {
