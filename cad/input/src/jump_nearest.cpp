@@ -6,13 +6,13 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_rect.h"
-#include "cad/base/point_transform.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
@@ -62,33 +62,6 @@ void OfferThreePoints(JumpWalk& w, const std::uint8_t* e) {
     Offer(w, At(e, 28), At(e, 36));
     if (ends)
         Offer(w, At(e, 44), At(e, 52));
-}
-
-void OfferBitmap(JumpWalk& w, const std::uint8_t* e) {
-    using L = BitmapLayout;
-    const double x = At(e, L::kX), y = At(e, L::kY);
-    const double turn = At(e, L::kRotation) / kTransformDegreesPerRadian;
-    const double c = std::cos(turn), s = std::sin(turn);
-    auto offer = [&](double px, double py) {
-        cadRotateScalePoint(px, py, 0, 0, x, y, c, s, 1, 1);
-        Offer(w, px, py);
-    };
-    const std::int32_t clip = cadGet<std::int16_t>(e, L::kClipCount);
-    if (clip > 0) {
-        for (std::int32_t i = 0; i < clip; ++i) {
-            const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
-            if (v + 16 > cadRecordLength(e))
-                break;
-            offer(At(e, v), At(e, v + 8));
-        }
-        return;
-    }
-    const double width = cadGet<std::uint16_t>(e, L::kPixelsX) * At(e, L::kPixelSizeX);
-    const double height = cadGet<std::uint16_t>(e, L::kPixelsY) * At(e, L::kPixelSizeY);
-    offer(x, y);
-    offer(x + width, y);
-    offer(x + width, y - height);
-    offer(x, y - height);
 }
 
 void JumpObjectStep(tPatternWalk* walk);
@@ -141,7 +114,8 @@ void OfferElement(JumpWalk& w, const std::uint8_t* e) {
             break;
         }
         case kRecNewBitmap:
-            OfferBitmap(w, e);
+            for (const auto& [x, y] : cadBitmapOutline(e))
+                Offer(w, x, y);
             break;
         default:
             break;

@@ -99,38 +99,12 @@ void WidenArc(tExtentsBox& box, const std::uint8_t* e) {
     }
 }
 
+// The insertion corner and the outline: with no rotation and no clip polygon
+// that is the insertion corner and the opposite one.
 void WidenBitmap(tExtentsBox& box, const std::uint8_t* e) {
-    using L = BitmapLayout;
-    const double x = At(e, L::kX), y = At(e, L::kY);
-    const double rotation = At(e, L::kRotation);
-    const bool turned = std::fabs(rotation) > 1e-12;
-    Widen(box, x, y);
-    auto add = [&](double px, double py) {
-        if (turned) {
-            double out[2];
-            cadRotatePoint(px, py, x, y, rotation, out);
-            px = out[0];
-            py = out[1];
-        }
-        Widen(box, px, py);
-    };
-    const std::int32_t clip = cadGet<std::int16_t>(e, L::kClipCount);
-    if (clip > 0) {
-        for (std::int32_t i = 0; i < clip; ++i) {
-            const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
-            if (v + 16 > cadRecordLength(e))
-                break;
-            add(At(e, v), At(e, v + 8));
-        }
-        return;
-    }
-    const double w = cadGet<std::uint16_t>(e, L::kPixelsX) * At(e, L::kPixelSizeX);
-    const double h = cadGet<std::uint16_t>(e, L::kPixelsY) * At(e, L::kPixelSizeY);
-    add(x + w, y - h);
-    if (turned) {
-        add(x, y - h);
-        add(x + w, y);
-    }
+    WidenPoint(box, e, BitmapLayout::kX, BitmapLayout::kY);
+    for (const auto& [x, y] : cadBitmapOutline(e))
+        Widen(box, x, y);
 }
 
 struct InsertExtentsWalk {
@@ -166,6 +140,35 @@ void WidenInsert(tDrawingDocument& document, tExtentsBox& box, const std::uint8_
 }
 
 }  // namespace
+
+std::vector<std::pair<double, double>> cadBitmapOutline(const std::uint8_t* e) {
+    using L = BitmapLayout;
+    const double x = At(e, L::kX), y = At(e, L::kY);
+    std::vector<std::pair<double, double>> outline;
+    const std::int32_t clip = cadGet<std::int16_t>(e, L::kClipCount);
+    if (clip > 0) {
+        for (std::int32_t i = 0; i < clip; ++i) {
+            const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
+            if (v + 16 > cadRecordLength(e))
+                break;
+            outline.emplace_back(At(e, v), At(e, v + 8));
+        }
+    } else {
+        const double w = cadGet<std::uint16_t>(e, L::kPixelsX) * At(e, L::kPixelSizeX);
+        const double h = cadGet<std::uint16_t>(e, L::kPixelsY) * At(e, L::kPixelSizeY);
+        outline = {{x, y}, {x + w, y}, {x + w, y - h}, {x, y - h}};
+    }
+    const double rotation = At(e, L::kRotation);
+    if (std::fabs(rotation) > 1e-12) {
+        for (auto& [vx, vy] : outline) {
+            double turned[2];
+            cadRotatePoint(vx, vy, x, y, rotation, turned);
+            vx = turned[0];
+            vy = turned[1];
+        }
+    }
+    return outline;
+}
 
 void cadSetElementMeasure(tElementMeasure measure) {
     Measure() = measure;

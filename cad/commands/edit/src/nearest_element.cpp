@@ -6,12 +6,12 @@
 
 #include "cad/base/cad_distances.h"
 #include "cad/base/plane_geometry.h"
-#include "cad/base/point_transform.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
 
@@ -119,31 +119,7 @@ double PolylineDistance(const std::uint8_t* e, double px, double py) {
 }
 
 double BitmapDistance(const std::uint8_t* e, double px, double py) {
-    using L = BitmapLayout;
-    const double x = At(e, L::kX), y = At(e, L::kY);
-    const double rotation = At(e, L::kRotation);
-    std::vector<std::pair<double, double>> outline;
-    const std::int32_t clip = cadGet<std::int16_t>(e, L::kClipCount);
-    if (clip > 0) {
-        for (std::int32_t i = 0; i < clip; ++i) {
-            const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
-            if (v + 16 > cadRecordLength(e))
-                break;
-            outline.emplace_back(At(e, v), At(e, v + 8));
-        }
-    } else {
-        const double w = cadGet<std::uint16_t>(e, L::kPixelsX) * At(e, L::kPixelSizeX);
-        const double h = cadGet<std::uint16_t>(e, L::kPixelsY) * At(e, L::kPixelSizeY);
-        outline = {{x, y}, {x + w, y}, {x + w, y - h}, {x, y - h}};
-    }
-    if (std::fabs(rotation) > 1e-12) {
-        for (auto& [vx, vy] : outline) {
-            double turned[2];
-            cadRotatePoint(vx, vy, x, y, rotation, turned);
-            vx = turned[0];
-            vy = turned[1];
-        }
-    }
+    const std::vector<std::pair<double, double>> outline = cadBitmapOutline(e);
     double best = kNone;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const auto& a = outline[i];
@@ -433,6 +409,29 @@ void LineObjectStep(tPatternWalk* walk) {
     });
 }
 
+// A search's start: the picks and the found registers cleared, the query
+// point, the view's settings, and the box (reach each side) outside which
+// whole virtual drawings are not loaded.
+void StartSearch(tDrawingDocument& engine, NearestWalk& w, double x, double y, double reach,
+                 tElementPicks& picks) {
+    picks = tElementPicks{};
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    vd.foundElement = nullptr;
+    vd.foundObject = nullptr;
+    w.x = x;
+    w.y = y;
+    w.picks = &picks;
+    const std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
+    w.finishing = cadGet<std::int16_t>(view, 14);
+    w.workingOnly = cadGet<std::int16_t>(view, ViewSettingsLayout::kWorkingOnly) != 0;
+    w.walk.useRectangle = 1;
+    w.walk.rectangle[0] = x - reach;
+    w.walk.rectangle[1] = y - reach;
+    w.walk.rectangle[2] = x + reach;
+    w.walk.rectangle[3] = y + reach;
+    w.walk.visibleLayersOnly = 1;
+}
+
 double LoadFirstPick(tDrawingDocument& engine, tElementPicks& picks) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* object = nullptr;
@@ -448,25 +447,11 @@ double LoadFirstPick(tDrawingDocument& engine, tElementPicks& picks) {
 }  // namespace
 
 double cadNearestLineDistance(tDrawingDocument& engine, double x, double y, tElementPicks& picks) {
-    picks = tElementPicks{};
-    tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    vd.foundElement = nullptr;
-    vd.foundObject = nullptr;
     const double width = engine.GetViewPort().GetViewWidth();
     NearestWalk w;
-    w.x = x;
-    w.y = y;
+    StartSearch(engine, w, x, y, width, picks);
     w.filter = kRecLineOrArc;
-    w.picks = &picks;
     w.tolerance = width;
-    w.workingOnly = cadGet<std::int16_t>(engine.GetDrawingState().GetViewDefaults(),
-                                         ViewSettingsLayout::kWorkingOnly) != 0;
-    w.walk.useRectangle = 1;
-    w.walk.rectangle[0] = x - width;
-    w.walk.rectangle[1] = y - width;
-    w.walk.rectangle[2] = x + width;
-    w.walk.rectangle[3] = y + width;
-    w.walk.visibleLayersOnly = 1;
     engine.ForEachPattern(LineObjectStep, &w.walk);
     return LoadFirstPick(engine, picks);
 }
@@ -555,27 +540,12 @@ bool MovePicks(tDrawingDocument& engine, tElementPicks& picks) {
 
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
                bool move, tElementPicks& picks) {
-    picks = tElementPicks{};
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
-    vd.foundElement = nullptr;
-    vd.foundObject = nullptr;
-    const double width = engine.GetViewPort().GetViewWidth();
     NearestWalk w;
-    w.x = x;
-    w.y = y;
+    StartSearch(engine, w, x, y, 0.1 * engine.GetViewPort().GetViewWidth(), picks);
     w.filter = filter;
     w.hatchMode = hatchMode;
     w.outsideCurrentObject = outside;
-    w.picks = &picks;
-    const std::uint8_t* view = engine.GetDrawingState().GetViewDefaults();
-    w.finishing = cadGet<std::int16_t>(view, 14);
-    w.workingOnly = cadGet<std::int16_t>(view, ViewSettingsLayout::kWorkingOnly) != 0;
-    w.walk.useRectangle = 1;
-    w.walk.rectangle[0] = x - 0.1 * width;
-    w.walk.rectangle[1] = y - 0.1 * width;
-    w.walk.rectangle[2] = x + 0.1 * width;
-    w.walk.rectangle[3] = y + 0.1 * width;
-    w.walk.visibleLayersOnly = 1;
     engine.ForEachPattern(NearestObjectStep, &w.walk);
     if (move && picks.first.found && !MovePicks(engine, picks)) {
         vd.foundElement = vd.foundObject = nullptr;

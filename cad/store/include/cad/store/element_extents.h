@@ -2,6 +2,8 @@
 // The extents of element records, by type.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_rect.h"
@@ -34,6 +36,9 @@ CAD_EXPORT void cadWidenBoxByElement(tDrawingDocument* document, tExtentsBox& bo
 CAD_EXPORT void cadWidenBoxByElement(tExtentsBox& box, const std::uint8_t* element);
 // The same on a CadRect.
 CAD_EXPORT void cadGetElementExtents(tDrawingDocument& document, CadRect& rect, const std::uint8_t* element);
+// A bitmap's outline as placed: its clip polygon's vertices, or else its four
+// corners from the insertion corner, turned about that corner by its rotation.
+CAD_EXPORT std::vector<std::pair<double, double>> cadBitmapOutline(const std::uint8_t* bitmap);
 // An object's extents (header offsets 68 to 99) as a box, and back.
 CAD_EXPORT tExtentsBox cadObjectBox(std::uint8_t* object);
 CAD_EXPORT void cadSetObjectBox(std::uint8_t* object, const tExtentsBox& box);
