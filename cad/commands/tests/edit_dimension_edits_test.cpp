@@ -178,8 +178,10 @@ TEST_F(DimensionEditTest, AlterFindsRadialDimensionsByTextAndGivesTheirArcTheRad
         TearDown();
         SetUp();
         AddArc(0, 0, r, 0, std::acos(-1.0) / 2);
+        Close();  // the arc and the dimension in objects of their own
         ASSERT_EQ(cadAddRadialDimension(Engine(), 0, 0, rim, rim, 0, 0, 0, c.radiusBit, c.text), 0);
         Close();
+        const Bytes before = Stored();
         EXPECT_EQ(Run("DIMALTER", std::string("N \"") + c.text + "\" " + c.typed + " A Y"), 1) << c.text;
         const double wanted = Engine().ParseLength("2");
         // The ends stay; the centre lies on the left of start to end at the new radius.
@@ -196,6 +198,8 @@ TEST_F(DimensionEditTest, AlterFindsRadialDimensionsByTextAndGivesTheirArcTheRad
         EXPECT_NEAR(dim.Get<double>(RadialDimLayout::kRimX), wanted * std::sqrt(0.5), 1e-3) << c.text;
         EXPECT_NEAR(dim.Get<double>(RadialDimLayout::kRimY), wanted * std::sqrt(0.5), 1e-3) << c.text;
         EXPECT_EQ(Text(dim), std::string(c.typed).substr(1, std::string(c.typed).size() - 2)) << c.text;
+        EXPECT_EQ(Run("UNDO", ""), 0);
+        EXPECT_EQ(Stored(), before) << c.text;
     }
 }
 

@@ -119,22 +119,22 @@ void AlterLinear(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, cons
     const double current = std::fabs(p2 - p1);
     const double wanted = engine.ParseLength(a.text.c_str());
     const double shift = a.keepLower ? wanted - current : current - wanted;
+    // Along the dimension the moving points lie about M (Line), or on its side
+    // away from the kept point (Area); across it, everywhere. Point: the square about M.
     const double m = horizontal ? mx : my;
-    double low = -kFar, high = kFar;
+    double low = m - kReach, high = m + kReach;
     if (a.mode == 'A' && a.keepLower)
-        low = m - kReach;
+        high = kFar;
     else if (a.mode == 'A')
-        high = m + kReach;
-    else
-        low = m - kReach, high = m + kReach;
+        low = -kFar;
     double x1 = -kFar, x2 = kFar, y1 = -kFar, y2 = kFar;
-    if (horizontal)
-        x1 = low, x2 = high;
-    else
-        y1 = low, y2 = high;
+    (horizontal ? x1 : y1) = low;
+    (horizontal ? x2 : y2) = high;
     if (a.mode == 'P') {
-        x1 = mx - kReach, x2 = mx + kReach;
-        y1 = my - kReach, y2 = my + kReach;
+        x1 = mx - kReach;
+        x2 = mx + kReach;
+        y1 = my - kReach;
+        y2 = my + kReach;
     }
     const tElementPick where = cadPickOf(engine, object, e);
     cadStretch(engine, false, false, x1, y1, x2, y2, horizontal ? shift : 0, horizontal ? 0 : shift);
@@ -178,7 +178,6 @@ bool AlterRadial(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, cons
         radius /= 2;
     engine.SetDataDirty(true);
     engine.ClearUndo();
-    engine.DrawElement(dimension, true);
     if (!cadLoadPick(engine, picks.first, arcObject, arc))
         return false;
     engine.PushUndo(arcObject);
@@ -202,8 +201,14 @@ bool AlterRadial(tCadEngine& engine, std::uint8_t* object, std::uint8_t* e, cons
     engine.UpdateObjectExtents(arcObject);
     if (!cadLoadPick(engine, dimensionAt, object, dimension))
         return true;
-    if (object != arcObject)
+    // Drawings share one place in memory: the same object is told by its pick.
+    const tElementPick& arcAt = picks.first;
+    const bool arcsObject = dimensionAt.inCurrentObject == arcAt.inCurrentObject &&
+                            dimensionAt.objectOffset == arcAt.objectOffset &&
+                            (dimensionAt.inCurrentObject || dimensionAt.drawing == arcAt.drawing);
+    if (!arcsObject)
         engine.PushUndo(object);
+    engine.DrawElement(dimension, true);
     MoveOut(dimension, R::kRimX, cadGet<double>(dimension, R::kCentreX),
             cadGet<double>(dimension, R::kCentreY), radius);
     // The record grows for a longer text rather than cutting it.
