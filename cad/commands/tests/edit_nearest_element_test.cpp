@@ -162,6 +162,24 @@ TEST_F(NearestElementTest, TheFinishingModeHidesTextsOrDimensions) {
     }
 }
 
+TEST_F(NearestElementTest, AnInsertIsACandidateOnlyWhenItBeatsTheBest) {
+    // A block holding a line from (0, 0) to (11, 0), inserted at (5, 5).
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "B", 1, -1));
+    AddLine(0, 55, 1000, 55);
+    Close();
+    auto insert = cadbuild::MakeInsert(Engine(), 1, "B");
+    Engine().AddRecord(insert.data());
+    Close();
+    // The line, found first, stays the only candidate: the farther insert is not a second pick.
+    EXPECT_DOUBLE_EQ(cadNearestElement(Engine(), 10, 105, 0, picks), 50);
+    EXPECT_EQ(cadRecordType(picks.first.copy.data()), kRecLine);
+    EXPECT_EQ(cadRecordType(picks.second.copy.data()), kRecLine);
+    // Nearer the insert than the line: the insert is first, the line second.
+    EXPECT_DOUBLE_EQ(cadNearestElement(Engine(), 10, 15, 0, picks), 10);
+    EXPECT_EQ(cadRecordType(picks.first.copy.data()), kRecBlockInsert);
+    EXPECT_EQ(cadRecordType(picks.second.copy.data()), kRecLine);
+}
+
 TEST_F(NearestElementTest, FileblockFiltersFindWholeObjectsByTheirInsertionPoint) {
     AddFileblock(1000, 1000, -1);
     AddFileblock(3000, 1000, 4);

@@ -249,7 +249,8 @@ double ElementDistance(NearestWalk& w, std::uint8_t* e) {
             --w.insertDepth;
             const double found = w.insertBest;
             w.insertBest = std::min(saved, found);
-            return found;
+            // An insert is a candidate only when something inside it beats the best so far.
+            return found < w.picks->first.distance ? found : kNone;
         }
         default:
             return kNone;
