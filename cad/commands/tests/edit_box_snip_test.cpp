@@ -417,8 +417,13 @@ TEST_F(BoxSnipTest, ObjectsTheSnipMustPassOver) {
         ExpectNear({-20, 50}, e.a, "start");
         ExpectNear({120, 50}, e.b, "end");
     }
-    // With every layer open the other layer's line is cut.
+    // While only working objects are drawn (TOGPBOX), unmarked objects are passed over too.
     layers.allLayersOpen = true;
+    cadPut<std::int16_t>(Engine().GetPrototype(kRecViewSettings), 10, 1);
+    Snip(kBox, true);
+    EXPECT_EQ(5u, Live().size());
+    cadPut<std::int16_t>(Engine().GetPrototype(kRecViewSettings), 10, 0);
+    // With every layer open the other layer's line is cut.
     Snip(kBox, true);
     EXPECT_EQ(6u, Live().size());
 }
