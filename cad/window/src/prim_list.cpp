@@ -27,11 +27,11 @@ CadRect ObjectBox(const std::uint8_t* object) {
             h.Get(PatternLayout::kMaxY)};
 }
 
-CadRect ElementBox(const std::uint8_t* object, const std::uint8_t* element) {
+CadRect ElementBox(tDrawingDocument& document, const std::uint8_t* object, const std::uint8_t* element) {
     std::uint8_t scratch[kPatternHeaderLength];
     std::memcpy(scratch, object, sizeof scratch);
     tPatternHeader(scratch).SetEmptyExtents();
-    cadWidenByElement(scratch, element);
+    cadExtendObjectExtents(&document, scratch, element);
     return ObjectBox(scratch);
 }
 
@@ -62,7 +62,7 @@ bool tPrimList::Matches(const std::uint8_t* object, const std::uint8_t* record) 
             if (box.DisjointFrom(m_filter.area))
                 return false;
             if (!isHeader) {
-                const CadRect e = ElementBox(object, record);
+                const CadRect e = ElementBox(m_engine, object, record);
                 const CadRect& a = m_filter.area;
                 return e.left > a.left && e.bottom > a.bottom && e.right < a.right && e.top < a.top;
             }
@@ -70,11 +70,11 @@ bool tPrimList::Matches(const std::uint8_t* object, const std::uint8_t* record) 
         case 2:
             if (box.DisjointFrom(m_filter.area))
                 return false;
-            return isHeader || !ElementBox(object, record).DisjointFrom(m_filter.area);
+            return isHeader || !ElementBox(m_engine, object, record).DisjointFrom(m_filter.area);
         case 0:
             if (!box.DisjointFrom(m_filter.area))
                 return false;
-            return isHeader || ElementBox(object, record).DisjointFrom(m_filter.area);
+            return isHeader || ElementBox(m_engine, object, record).DisjointFrom(m_filter.area);
         default:
             return true;
     }

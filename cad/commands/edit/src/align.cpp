@@ -34,7 +34,7 @@ bool IsEmpty(const CadRect& r) {
 using tItemVisit = std::function<void(std::uint8_t* object, std::uint8_t* element, const CadRect& extents)>;
 
 // The items of one selected object; items without a position are left out.
-void ForEachItemOf(std::uint8_t* object, const tItemVisit& visit) {
+void ForEachItemOf(tDrawingDocument& engine, std::uint8_t* object, const tItemVisit& visit) {
     tPatternHeader header(object);
     if (header.Flags().IsGroup()) {
         const CadRect extents = FromBox(cadObjectBox(object));
@@ -45,7 +45,7 @@ void ForEachItemOf(std::uint8_t* object, const tItemVisit& visit) {
     cadForEachElement(object, [&](std::uint8_t* e) {
         if (cadRecordMark(e) == 1) {
             tExtentsBox box{kEmptyMin, kEmptyMin, kEmptyMax, kEmptyMax};
-            cadWidenBoxByElement(box, e);
+            cadWidenBoxByElement(&engine, box, e);
             const CadRect extents = FromBox(box);
             if (!IsEmpty(extents))
                 visit(object, e, extents);
@@ -164,7 +164,7 @@ void tAlignExtents::Add(const CadRect& item) {
 
 void cadGatherAlignExtents(tCadEngine& engine, tAlignExtents& extents) {
     ForEachSelectedObject(engine, [&](tPatternWalk& walk) {
-        ForEachItemOf(walk.object,
+        ForEachItemOf(engine, walk.object,
                       [&](std::uint8_t*, std::uint8_t*, const CadRect& item) { extents.Add(item); });
     });
 }
@@ -226,7 +226,7 @@ void cadAlignSelection(tCadEngine& engine) {
         if (walk.drawing->IsProtectedPattern() || cadCheckLayerEditable(engine, object) != 0)
             return;
         engine.PushUndo(object);
-        ForEachItemOf(object, [&](std::uint8_t*, std::uint8_t* element, const CadRect& item) {
+        ForEachItemOf(engine, object, [&](std::uint8_t*, std::uint8_t* element, const CadRect& item) {
             const tShift shift = ShiftOf(engine, d, selection, w, item);
             if (shift.dx == 0 && shift.dy == 0)
                 return;
