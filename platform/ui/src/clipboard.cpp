@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "gdi_private.h"
 #include "qt_app.h"
 
 namespace {
@@ -21,8 +22,17 @@ std::map<UINT, std::string>& FormatNames() {
 
 // The program's formats travel as MIME types named after the format.
 QString MimeTypeOf(UINT format) {
-    if (format == CF_TEXT) {
-        return "text/plain";
+    switch (format) {
+        case CF_TEXT:
+            return "text/plain";
+        case CF_BITMAP:
+            return "application/x-qt-image";
+        case CF_ENHMETAFILE:
+            return "image/svg+xml";
+        case CF_METAFILEPICT:
+            return "image/x-wmf";
+        default:
+            break;
     }
     auto found = FormatNames().find(format);
     return found != FormatNames().end() ? "application/x-terravane-" + QString::fromStdString(found->second)
@@ -95,6 +105,9 @@ BOOL SetClipboardData(UINT format, const std::string& data) {
     if (!g_open || !g_pending || type.isEmpty()) {
         return FALSE;  // Windows also wants the clipboard opened and emptied first
     }
+    if (format == CF_BITMAP) {
+        return FALSE;  // pixels go through the bitmap overload
+    }
     if (format == CF_TEXT) {
         g_pending->setText(QString::fromUtf8(data.data(), static_cast<qsizetype>(data.size())));
     } else {
@@ -103,8 +116,17 @@ BOOL SetClipboardData(UINT format, const std::string& data) {
     return TRUE;
 }
 
+BOOL SetClipboardData(UINT format, const CBitmap& bitmap) {
+    if (format != CF_BITMAP || !g_open || !g_pending || !bitmap.IsCreated())
+        return FALSE;
+    g_pending->setImageData(bitmap.Data().image);
+    return TRUE;
+}
+
 BOOL GetClipboardData(UINT format, std::string& data) {
     const QString type = MimeTypeOf(format);
+    if (format == CF_BITMAP)
+        return FALSE;
     const QMimeData* current = g_open ? Current() : nullptr;
     if (current == nullptr || type.isEmpty() || !current->hasFormat(type)) {
         return FALSE;
