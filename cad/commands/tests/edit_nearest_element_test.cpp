@@ -244,6 +244,25 @@ TEST_F(NearestElementTest, SelectMovesBothPicksIntoTheChangeableDrawing) {
     EXPECT_EQ(Drawing().foundElement, Load(picks.first).second);
 }
 
+TEST_F(NearestElementTest, APickInTheObjectBeingBuiltLeavesTheChangeableDrawingInMemory) {
+    AddLine(0, 900, 1000, 900);
+    Close();
+    tDrawingPlacement placement;
+    ASSERT_EQ(1, Drawing().adddrg(1, true, "SEED", placement));
+    ASSERT_EQ(0, Drawing().SelectDrawing(1));
+    AddLine(0, 800, 1000, 800);
+    Close();
+    Drawing().Entry(1).changeable = 0;
+    ASSERT_EQ(0, Drawing().SelectDrawing(0));
+    AddLine(0, 0, 1000, 0);  // in the current object, not stored
+    EXPECT_DOUBLE_EQ(cadNearestElement(Engine(), 500, 100, 0, picks), 100);
+    EXPECT_TRUE(picks.first.inCurrentObject);
+    EXPECT_EQ(picks.first.drawing, 0);
+    EXPECT_EQ(Drawing().foundDrawing, 0);
+    EXPECT_EQ(Drawing().GetCurrentDrawing(), 0);
+    EXPECT_EQ(Drawing().foundElement, tPatternHeader(Drawing().CurrentObject()).FirstElement());
+}
+
 TEST_F(NearestElementTest, SelectFailsWhenThePickLiesInAProtectedDrawing) {
     tDrawingPlacement placement;
     ASSERT_EQ(0, Drawing().adddrg(0, true, "SEED", placement));

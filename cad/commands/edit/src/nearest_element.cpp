@@ -437,7 +437,18 @@ double LoadFirstPick(tDrawingDocument& engine, tElementPicks& picks) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     std::uint8_t* object = nullptr;
     std::uint8_t* element = nullptr;
-    if (!picks.first.found || !cadLoadPick(engine, picks.first, object, element))
+    if (!picks.first.found)
+        return kNothingFound;
+    // A pick in the object being built counts as one of the changeable drawing
+    // (where there is one).
+    bool changeable = false;
+    for (int i = 0; i < vd.GetDrawingCount(); ++i)
+        changeable = changeable || vd.GetEntry(i).changeable != 0;
+    for (tElementPick* pick : {&picks.first, &picks.second}) {
+        if (changeable && pick->found && pick->inCurrentObject && vd.SelectChangeableDrawing() == 0)
+            pick->drawing = vd.GetCurrentDrawing();
+    }
+    if (!cadLoadPick(engine, picks.first, object, element))
         return kNothingFound;
     vd.foundDrawing = picks.first.drawing;
     vd.foundObject = object;
