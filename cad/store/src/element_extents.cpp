@@ -272,7 +272,3 @@ void cadExtendObjectExtents(tDrawingDocument* document, std::uint8_t* object, co
     cadWidenBoxByElement(document, box, element);
     cadSetObjectBox(object, box);
 }
-
-void cadWidenByElement(std::uint8_t* object, const std::uint8_t* element) {
-    cadExtendObjectExtents(nullptr, object, element);
-}

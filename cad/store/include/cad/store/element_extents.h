@@ -45,4 +45,3 @@ CAD_EXPORT void cadSetObjectBox(std::uint8_t* object, const tExtentsBox& box);
 // Widens an object's extents (header offsets 68 to 99) by one element.
 CAD_EXPORT void cadExtendObjectExtents(tDrawingDocument* document, std::uint8_t* object,
                                        const std::uint8_t* element);
-CAD_EXPORT void cadWidenByElement(std::uint8_t* object, const std::uint8_t* element);
