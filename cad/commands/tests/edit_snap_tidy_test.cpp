@@ -10,6 +10,8 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "edit_verb_fixture.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ public:
 
     // Closes the current object, holding the lines, under a name of its
     // own (tidying stores an object again under a new sequence number).
-    std::string Object(const std::vector<Line>& lines, std::int32_t hatch = 0) {
+    std::string Object(const std::vector<Line>& lines, std::int32_t hatch = 0, int layer = 0) {
         for (const Line& l : lines)
             AddLine(l[0], l[1], l[2], l[3]);
         tPatternHeader h(Drawing().CurrentObject());
@@ -36,6 +38,7 @@ public:
         h.SetName(name.c_str());
         h.SetMark(0);
         h.SetHatch(hatch);
+        h.SetLayer(static_cast<std::int16_t>(layer));
         Drawing().addpat("_");
         return name;
     }
@@ -214,20 +217,47 @@ TEST_F(SnapTidyTest, SnapTidyClosesGapsAndRemovesShortAndCoveredLines) {
     EXPECT_EQ(All(), before);
 }
 
-TEST_F(SnapTidyTest, OverlapsStayWhenNotToBeRemovedAndLinesOutsideThePolygonStay) {
+TEST_F(SnapTidyTest, EndsOutsideThePolygonAndHiddenLinesStayAndOverlapsStayWhenNotAsked) {
+    tLayerTable& layers = Engine().GetLayerTable();
+    const int hidden = layers.Add("HIDDEN");
+    layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
     const std::string d = Object({{0, 0, 100000, 0}});
     const std::string covered = Object({{20000, 0, 60000, 0}});
-    // Its gap lies outside the polygon: neither end may move.
-    const std::string outside = Object({{0, 300000, 100000, 300000}});
-    const std::string target = Object({{100500, 300300, 100500, 400000}});
+    // Its start lies inside, its end outside with a line end in reach.
+    const std::string crossesOut = Object({{140000, -20000, 160000, -20000}});
+    const std::string target = Object({{160500, -19700, 160500, 100000}});
+    // A short line on a hidden layer, and a gap to a hidden line.
+    const std::string shortHidden = Object({{10000, 20000, 11000, 21000}}, 0, hidden);
+    const std::string gap = Object({{0, 30000, 100000, 30000}});
+    const std::string hiddenTarget = Object({{100500, 30300, 100500, 100000}}, 0, hidden);
+    const auto before = All();
     user.answers = {Typed(10000), Typed(5000)};
     user.confirms = {false};
     user.polygons = {{{-50000, -50000}, {150000, 50000}}};
     EXPECT_EQ(cadSnapTidy(Engine()), 0);
-    EXPECT_EQ(Lines(d), (std::vector<Line>{{0, 0, 100000, 0}}));
-    EXPECT_EQ(Lines(covered), (std::vector<Line>{{20000, 0, 60000, 0}}));
-    EXPECT_EQ(Lines(outside), (std::vector<Line>{{0, 300000, 100000, 300000}}));
-    EXPECT_EQ(Lines(target), (std::vector<Line>{{100500, 300300, 100500, 400000}}));
+    EXPECT_EQ(All(), before);
+}
+
+TEST_F(SnapTidyTest, EscapeStopsAtTheObjectInHandWhichStaysAsItWas) {
+    const std::string a = Object({{0, 0, 100000, 0}});
+    const std::string b = Object({{100500, 300, 100500, 100000}});
+    const auto before = All();
+    CWnd keys;
+    ASSERT_TRUE(
+        keys.Create(nullptr, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0));
+    ASSERT_TRUE(PostMessage(keys.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0));
+    user.answers = {Typed(10000), Typed(5000)};
+    user.confirms = {true};
+    user.polygons = {kEverything};
+    EXPECT_EQ(cadSnapTidy(Engine()), 0);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+    }
+    keys.DestroyWindow();
+    EXPECT_EQ(All(), before);
+    for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
+         p += tPatternHeader(p).GetObjectLength())
+        EXPECT_EQ(p[PatternLayout::kObjectType] & kTidiedMark, 0);
 }
 
 TEST_F(SnapTidyTest, TolerancesOfferTheirDefaultsAndAreKept) {
