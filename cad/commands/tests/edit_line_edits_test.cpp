@@ -142,6 +142,20 @@ TEST_F(LineEditsTest, DivideSplitsALineBetweenItsEndsAndExtendsItBeyond) {
     }
 }
 
+// A line of the object being built is split where it is: the object stays
+// the one being built.
+TEST_F(LineEditsTest, DivideInTheObjectBeingBuiltKeepsItCurrent) {
+    AddLine(0, 0, 100 * kMm, 0);
+    const std::int32_t current = tPatternHeader(Drawing().CurrentObject()).GetSequence();
+    EXPECT_EQ(Run("DIVIDE", P(60, 1) + " " + P(25, 3)), 1);
+    const auto lines = FindCurrentElements(Engine(), kRecLine);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(tPatternHeader(Drawing().CurrentObject()).GetSequence(), current);
+    ExpectSegs({{0, 0, 25, 0}, {25, 0, 100, 0}}, Lines(), "split");
+    EXPECT_EQ(Undo(), 0);
+    ExpectSegs({{0, 0, 100, 0}}, Lines(), "undone");
+}
+
 TEST_F(LineEditsTest, DivideSplitsAnArcInsideItsSpanAndExtendsTheNearerEndOutside) {
     auto at = [](double degrees) {
         return std::pair<double, double>{50 * std::cos(degrees * kPi / 180),
