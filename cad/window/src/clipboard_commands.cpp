@@ -17,6 +17,7 @@
 #include "cad/window/clipboard_commands.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/metafile_dc.h"
 #include "platform/ui/clipboard.h"
 
 namespace {
@@ -24,27 +25,23 @@ namespace {
 constexpr const char* kPastePrompt = "Enter paste position";
 constexpr const char* kPastedObject = "FromClipB";
 
-// Draws the selection into a bitmap of the view's size, framed with a margin
-// of a tenth of its size on each side; the number of elements drawn.
-int DrawSelectionPicture(tCadEngine& engine, CCadWindow& window, CBitmap& bitmap) {
+// The picture's resolution against the view's, as integer device points
+// would otherwise lose the detail of a small selection.
+constexpr int kPictureScale = 16;
+
+// Draws the selected elements on dc, whose surface is width x height pixels,
+// the selection framed with a tenth of its size on each side inside the
+// rectangle inset by inset pixels; the number of elements drawn.
+int DrawFramedSelection(tCadEngine& engine, CCadWindow& window, CDC& dc, int width, int height, int inset) {
     tViewPort& view = engine.GetViewPort();
-    const RECT device = view.GetDeviceRect();
-    const int width = std::max<int>(device.right - device.left, 2);
-    const int height = std::max<int>(device.bottom - device.top, 2);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, width, height);
-    CBitmap* old = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
     const auto& e = engine.selectionCounters.extents;
     const double w = std::max(e[2] - e[0], 0.0), h = std::max(e[3] - e[1], 0.0);
-    // The picture frames the selection in the rectangle inset by one pixel.
     const tViewPort saved = view;
-    view.SetDeviceRect(RECT{1, 1, width - 1, height - 1});
-    const double inner = std::max(width - 2, 1), innerHeight = std::max(height - 2, 1);
+    const double inner = std::max(width - 2 * inset, 1), innerHeight = std::max(height - 2 * inset, 1);
     double frame = std::max(1.2 * w, 1.2 * h * inner / innerHeight);
     if (frame <= 0)
-        frame = std::max(view.PixelsToDrawing(inner), 1e-9);
+        frame = view.PixelsToDrawing(inner / kPictureScale);
+    view.SetDeviceRect(RECT{inset, inset, width - inset, height - inset});
     view.SetWindowWidth(frame, (e[0] + e[2]) / 2, (e[1] + e[3]) / 2);
     tUseOtherhDC wrapper(&dc, &engine.GetLayerTable(), cadStandardColours.selectionPen);
     tDC* own = window.SetpDC(&wrapper);
@@ -54,8 +51,40 @@ int DrawSelectionPicture(tCadEngine& engine, CCadWindow& window, CBitmap& bitmap
     OutputKind = outputKind;
     window.SetpDC(own);
     view = saved;
-    dc.SelectObject(old);
     return drawn;
+}
+
+// The selection as a bitmap of the view's size on white.
+void DrawSelectionBitmap(tCadEngine& engine, CCadWindow& window, CBitmap& bitmap) {
+    const RECT device = engine.GetViewPort().GetDeviceRect();
+    const int width = std::max<int>(device.right - device.left, 2);
+    const int height = std::max<int>(device.bottom - device.top, 2);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    DrawFramedSelection(engine, window, dc, width, height, 1);
+    dc.SelectObject(old);
+}
+
+// The selection as an SVG picture framing it at the view's scale (at least
+// one pixel each way, so that a single point still has a picture); the
+// elements drawn, or -1 when no picture could be made.
+int DrawSelectionSvg(tCadEngine& engine, CCadWindow& window, std::string& svg) {
+    const auto& e = engine.selectionCounters.extents;
+    const tViewPort& view = engine.GetViewPort();
+    const int width =
+        kPictureScale * std::max(1, static_cast<int>(std::lround(view.DrawingToPixels(1.2 * (e[2] - e[0])))));
+    const int height =
+        kPictureScale * std::max(1, static_cast<int>(std::lround(view.DrawingToPixels(1.2 * (e[3] - e[1])))));
+    CMetaFileDC dc;
+    const RECT bounds{0, 0, width, height};
+    if (!dc.CreateEnhanced(nullptr, nullptr, &bounds, "Draftmere"))
+        return -1;
+    const int drawn = DrawFramedSelection(engine, window, dc, width, height, 0);
+    svg = dc.CloseEnhanced();
+    return svg.empty() ? -1 : drawn;
 }
 
 // Reads one format's bytes, the clipboard opened and closed around it.
@@ -99,11 +128,18 @@ std::int32_t cadCopy(tCadEngine& engine) {
         cadSetWaitCursor(false);
         return -1;
     }
+    std::string svg;
+    const std::int32_t result = DrawSelectionSvg(engine, *window, svg);
+    if (result < 0) {
+        cadSetWaitCursor(false);
+        return -1;
+    }
     CBitmap bitmap;
-    const std::int32_t result = DrawSelectionPicture(engine, *window, bitmap);
+    DrawSelectionBitmap(engine, *window, bitmap);
     if (OpenClipboard(window->GetSafeHwnd())) {
         EmptyClipboard();
         SetClipboardData(CF_BITMAP, bitmap);
+        SetClipboardData(CF_ENHMETAFILE, svg);
         const std::vector<std::uint8_t> block = cadBuildClipboardBlock(engine);
         SetClipboardData(cadClipboardFormat(), std::string(block.begin(), block.end()));
         CloseClipboard();

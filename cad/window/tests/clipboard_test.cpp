@@ -131,6 +131,12 @@ TEST_F(ClipboardTest, CopyAndPasteBetweenTwoWindowsRoundTripsTheSelectionExactly
     ASSERT_GT(Run(Window(), "COPY"), 0);
     EXPECT_TRUE(IsClipboardFormatAvailable(cadClipboardFormat()));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    std::string svg;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(GetClipboardData(CF_ENHMETAFILE, svg));
+    CloseClipboard();
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("Kerb"), std::string::npos);  // the text drawn as text
 
     // Pasted at the top left corner of the copied extents (the text's frame
     // included), nothing moves.

@@ -85,6 +85,9 @@ void CDC::Impl::Begin() {
         tvui::EnsureApplication();
         painter.begin(image);
         painterReady = false;
+    } else if (vector != nullptr) {
+        painter.begin(vector);
+        painterReady = false;
     }
 }
 
@@ -602,6 +605,9 @@ QRegion WholeSurface(const CDC::Impl& d) {
     if (d.image != nullptr) {
         return QRegion(d.image->rect());
     }
+    if (d.vector != nullptr) {
+        return QRegion(QRect(QPoint(0, 0), d.vectorSize));
+    }
     if (d.printer != nullptr) {
         return QRegion(d.printer->pageLayout().fullRectPixels(d.printer->resolution()));
     }
@@ -643,6 +649,8 @@ int CDC::GetDeviceCaps(int index) const {
     QPoint offset(0, 0);
     if (d.image != nullptr) {
         pixels = physical = d.image->size();
+    } else if (d.vector != nullptr) {
+        pixels = physical = d.vectorSize;
     } else if (d.printer != nullptr) {
         const QPageLayout layout = d.printer->pageLayout();
         pixels = layout.paintRectPixels(d.printer->resolution()).size();

@@ -63,6 +63,9 @@ struct CDC::Impl {
     CBitmap* selectedBitmap = nullptr;
     CBitmap placeholderBitmap;
     std::unique_ptr<QPrinter> printer;
+    // A vector surface (an enhanced-metafile context's picture) of that size.
+    QPaintDevice* vector = nullptr;
+    QSize vectorSize;
     bool docStarted = false;
     bool pageStarted = false;
     QPainter painter;
@@ -92,7 +95,9 @@ struct CDC::Impl {
     Impl();
     ~Impl();
 
-    bool HasSurface() const { return image != nullptr || (printer != nullptr && pageStarted); }
+    bool HasSurface() const {
+        return image != nullptr || vector != nullptr || (printer != nullptr && pageStarted);
+    }
     // Opens the painter on the surface, or closes it (before the surface changes).
     void Begin();
     void End();
