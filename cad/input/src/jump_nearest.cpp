@@ -114,8 +114,10 @@ void OfferElement(JumpWalk& w, const std::uint8_t* e) {
             break;
         }
         case kRecNewBitmap:
-            for (const auto& [x, y] : cadBitmapOutline(e))
-                Offer(w, x, y);
+            // Only a bitmap whose picture is shown (not a placeholder frame).
+            if (tBitmapFlags(const_cast<std::uint8_t*>(e)).GetBit3() != 0)
+                for (const auto& [x, y] : cadBitmapOutline(e))
+                    Offer(w, x, y);
             break;
         default:
             break;

@@ -4,7 +4,9 @@
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
 #include "cad/store/virtual_drawing.h"
 #include "drawing_builders.h"
 #include "window_fixture.h"
@@ -72,6 +74,28 @@ TEST_F(JumpNearestTest, ElementsOfferTheirDefinitionPoints) {
         EXPECT_EQ(Jump(c.x, c.y, c.mode), c.found) << c.what;
     SetFinishing(2);  // texts only: no insertion points of texts offered
     EXPECT_EQ(Jump(-95, 45, 0), (P{100, 0}));
+}
+
+TEST_F(JumpNearestTest, ABitmapOffersItsCornersOnlyWhileItsPictureIsShown) {
+    const double unit = Engine().WorldToDrawingLength(1.0);
+    const auto [x, y] = D(0, 0);
+    std::vector<std::uint8_t> bitmap = cadbuild::FromPrototype(Engine(), kRecNewBitmap);
+    std::uint8_t* b = bitmap.data();
+    cadPut(b, BitmapLayout::kX, x);
+    cadPut(b, BitmapLayout::kY, y);
+    cadPut(b, BitmapLayout::kPixelsX, std::uint16_t(10));
+    cadPut(b, BitmapLayout::kPixelsY, std::uint16_t(10));
+    cadPut(b, BitmapLayout::kPixelSizeX, 4 * unit);
+    cadPut(b, BitmapLayout::kPixelSizeY, 2 * unit);
+    cadPut(b, BitmapLayout::kClipCount, std::int16_t(0));
+    cadPut(b, BitmapLayout::kRotation, 90.0);
+    tBitmapFlags(b).SetBit3(0);
+    std::uint8_t* stored = Engine().AddRecord(b);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(Jump(19, 39, 0), P{});
+    tBitmapFlags(stored).SetBit3(1);
+    // The corner (40, -20) from the insertion corner, turned a quarter about it.
+    EXPECT_EQ(Jump(19, 39, 0), (P{20, 40}));
 }
 
 int HookAnswers(double& x, double& y) {
