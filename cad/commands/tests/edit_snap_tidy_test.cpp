@@ -315,4 +315,19 @@ TEST_F(SnapTidyTest, CandidatesBeyondTheTableAreNotKept) {
     EXPECT_EQ(table.startCount, 0);
 }
 
+TEST_F(SnapTidyTest, OneUndoStepTakesBackEveryPolygonOfARun) {
+    Object({{0, 0, 100000, 0}});
+    Object({{100500, 300, 100500, 100000}});
+    Object({{0, 50000, 48000, 50000}, {50000, 0, 50000, 90000}});
+    const auto before = All();
+    // The same objects tidied by two polygons in one run.
+    user.answers = {Typed(5000)};
+    user.polygons = {kEverything, kEverything};
+    EXPECT_EQ(cadClipTidy(Engine()), 0);
+    EXPECT_NE(All(), before);
+    EXPECT_EQ(Run("UNDO", ""), 0);
+    Drawing().addpat("_");
+    EXPECT_EQ(All(), before);
+}
+
 }  // namespace
