@@ -290,6 +290,28 @@ TEST_F(ClipboardTest, AMetafilePictureBecomesLinesArcsAndTexts) {
     EXPECT_TRUE(Records(t).empty());
 }
 
+// A placeable header's frame sets the picture's size: one inch wide is 96
+// display pixels, whatever the logical units of the window extent.
+TEST_F(ClipboardTest, APlaceableMetafileIsSizedByItsFrame) {
+    WmfWriter wmf;
+    wmf.Record(kWmfSetWindowExt, {500, 1000});
+    wmf.Record(kWmfMoveTo, {0, 0});
+    wmf.Record(kWmfLineTo, {0, 1000});
+    wmf.Record(kWmfSetTextAlign, {0});  // left, top
+    wmf.Text("Top", 0, 0);
+    // Key, handle, frame (0, 0)-(1000, 500) at 1000 units per inch, reserved, checksum.
+    std::string placeable("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\xE8\x03\xF4\x01\xE8\x03\0\0\0\0\0\0", 22);
+    CCadWindow& t = Target();
+    PutOnClipboard({{CF_METAFILEPICT, placeable + wmf.Bytes()}});
+    EXPECT_EQ(Run(t, "PASTE", At(t, 0, 0)), 2);
+    const auto records = Records(t);
+    ASSERT_EQ(records.size(), 2u);
+    const double pixel = t.Engine().GetViewPort().PixelsToDrawing(1);
+    EXPECT_NEAR(cadGet<double>(records[0].data(), 28) - cadGet<double>(records[0].data(), 12), 96 * pixel,
+                1e-6 * pixel);
+    EXPECT_EQ(records[1][TextLayout::kLorg], 13);
+}
+
 TEST_F(ClipboardTest, PlainTextBecomesOneText) {
     CCadWindow& t = Target();
     PutOnClipboard({{CF_TEXT, "Line 1\r\nLine 2"}});
