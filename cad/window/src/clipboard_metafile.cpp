@@ -328,7 +328,7 @@ private:
         font.lfCharSet = dc.font.charSet;
         font.lfPitchAndFamily = dc.font.pitchAndFamily;
         std::strncpy(font.lfFaceName, dc.font.face.c_str(), LF_FACESIZE - 1);
-        cadLogFontToTextDefault(font, t + TextLayout::kDefaults - 12);
+        cadLogFontToTextDefault(font, t + TextLayout::kDefaults);  // the text default's fields from its offset 0
         double w = 0, h = 0;
         m_engine.GetViewPort().PixelDeltaToDrawing(cadGet<float>(t, TextLayout::kWidth),
                                                    cadGet<float>(t, TextLayout::kHeight), w, h);

@@ -268,7 +268,10 @@ TEST_F(ClipboardTest, AMetafilePictureBecomesLinesArcsAndTexts) {
     wmf.Record(kWmfPolyline, {4, 0, 10, 20, 10, 20, 10, 20, 30});  // one repeated point
     wmf.Record(kWmfEllipse, {20, 40, 0, 0});                       // box (0,0)-(40,20)
     wmf.Record(kWmfArc, {10, 100, 10, 60, 20, 100, 0, 60});        // half of a box (60,0)-(100,20)
-    wmf.Record(kWmfSetTextAlign, {6 | 8});                         // centre, bottom
+    wmf.Record(kWmfCreateFontIndirect, {-20, 0, 0, 0, 700, 0, 0, 0, 0, 'A' | 'r' << 8, 'i' | 'a' << 8, 'l'});
+    wmf.Record(kWmfSelectObject, {1});
+    wmf.Record(kWmfSetTextColor, {0x00FF, 0});
+    wmf.Record(kWmfSetTextAlign, {6 | 8});  // centre, bottom
     wmf.Text("Pond", 10, 30);
     wmf.Record(kWmfRectangle, {5, 5, 0, 0});  // ignored
     CCadWindow& t = Target();
@@ -284,6 +287,13 @@ TEST_F(ClipboardTest, AMetafilePictureBecomesLinesArcsAndTexts) {
     EXPECT_NEAR(cadGet<double>(records[0].data(), 28) - cadGet<double>(records[0].data(), 12), 40 * pixel,
                 1e-6);
     EXPECT_EQ(records[5][TextLayout::kLorg], 14);
+    // A font 20 pixels high, a pixel measured along y: text heights count in 10000 drawing units.
+    double unused = 0, pixelY = 0;
+    t.Engine().GetViewPort().PixelDeltaToDrawing(0, 1, unused, pixelY);
+    EXPECT_NEAR(cadGet<float>(records[5].data(), TextLayout::kHeight) * 10000, 20 * pixelY, 1e-3 * pixelY);
+    EXPECT_EQ(cadGet<std::int32_t>(records[5].data(), TextLayout::kPen),
+              cadGet<std::int32_t>(records[0].data(), LineLayout::kPen));  // red, as the pen
+    EXPECT_STREQ(reinterpret_cast<const char*>(records[5].data() + TextLayout::kFont), "Arial");
     EXPECT_STREQ(reinterpret_cast<const char*>(records[5].data() + TextLayout::kText), "Pond");
     EXPECT_STREQ(tPatternHeader(t.Engine().GetVirtualDrawing().CurrentObject()).GetName(), "FromClipB");
     EXPECT_EQ(Run(t, "UNDO"), 0);
