@@ -566,6 +566,65 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
     return LoadFirstPick(engine, picks);
 }
 
+// The measured point of a candidate of the joining searches, and whether
+// the element is one; a used line or arc is none.
+bool JoinPoint(int kind, const std::uint8_t* e, double x, double y, double& px, double& py) {
+    const int type = cadRecordType(e);
+    if (tRecordFlags(const_cast<std::uint8_t*>(e)).IsUsed())
+        return false;
+    if (kind == kPickNodes) {
+        if (type != kRecArc)
+            return false;
+        px = At(e, ArcLayout::kCentreX);
+        py = At(e, ArcLayout::kCentreY);
+        return true;
+    }
+    if (type != kRecLine)
+        return false;
+    const double x1 = At(e, LineLayout::kX1), y1 = At(e, LineLayout::kY1);
+    const double x2 = At(e, LineLayout::kX2), y2 = At(e, LineLayout::kY2);
+    if (kind == kPickLineMiddles) {
+        px = (x1 + x2) / 2;
+        py = (y1 + y2) / 2;
+    } else if (cadManhattanDistance(x, y, x2, y2) < cadManhattanDistance(x, y, x1, y1)) {
+        px = x2;
+        py = y2;
+    } else {
+        px = x1;
+        py = y1;
+    }
+    return true;
+}
+
+struct JoinWalk {
+    NearestWalk nearest;
+    int nodeLayer = -1;
+    double reach = 0;  // the candidate's point lies within this in x and y
+};
+
+void JoinObjectStep(tPatternWalk* walk) {
+    auto& j = *reinterpret_cast<JoinWalk*>(walk);
+    NearestWalk& w = j.nearest;
+    tDrawingDocument& engine = *walk->document;
+    std::uint8_t* object = walk->object;
+    tPatternHeader h(object);
+    const double grow = j.reach / 2;
+    if (w.x < h.Get(PatternLayout::kMinX) - grow || w.x > h.Get(PatternLayout::kMaxX) + grow ||
+        w.y < h.Get(PatternLayout::kMinY) - grow || w.y > h.Get(PatternLayout::kMaxY) + grow)
+        return;
+    engine.CheckPatternLayer(object);
+    if (!h.Flags().IsVisible() || h.GetHatch() != 0 || cadObjectIsEmpty(object) ||
+        (w.workingOnly && h.GetMark() == 0) || (w.filter == kPickNodes && h.GetLayer() != j.nodeLayer))
+        return;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        double px = 0, py = 0;
+        if (JoinPoint(w.filter, e, w.x, w.y, px, py) && std::fabs(px - w.x) <= j.reach &&
+            std::fabs(py - w.y) <= j.reach)
+            Offer(w, object, e, cadManhattanDistance(w.x, w.y, px, py), e);
+        return true;
+    });
+}
+
 }  // namespace
 
 tElementPick cadPickOf(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* element) {
@@ -589,4 +648,23 @@ bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_
     object = base + pick.objectOffset;
     element = base + pick.elementOffset;
     return true;
+}
+
+double cadPickNearestElement(tDrawingDocument& engine, double x, double y, int kind, tElementPicks& picks) {
+    if (kind != kPickLineEnds && kind != kPickNodes && kind != kPickLineMiddles)
+        return cadNearestElement(engine, x, y, kind, picks);
+    JoinWalk j;
+    j.reach = 0.1 * engine.GetViewPort().GetViewWidth();
+    StartSearch(engine, j.nearest, x, y, j.reach, picks);
+    j.nearest.filter = kind;
+    if (kind == kPickNodes) {
+        tLayerTable& layers = engine.GetLayerTable();
+        j.nodeLayer = layers.Find(kNodeLayerName);
+        if (j.nodeLayer < 0) {
+            j.nodeLayer = layers.Add(kNodeLayerName);
+            engine.SetDataDirty(true);
+        }
+    }
+    engine.ForEachPattern(JoinObjectStep, &j.nearest.walk);
+    return LoadFirstPick(engine, picks);
 }

@@ -69,6 +69,22 @@ CAD_EXPORT double cadNearestHatchElement(tDrawingDocument& engine, double x, dou
 // kNothingFound when there is none.
 CAD_EXPORT double cadNearestLineDistance(tDrawingDocument& engine, double x, double y, tElementPicks& picks);
 
+// The layer of the node circles that boundaries run between.
+inline constexpr const char* kNodeLayerName = "__Nodes__";
+inline constexpr int kPickLineEnds = 3;      // lines by their nearer end point
+inline constexpr int kPickNodes = 98;        // arcs of objects on the node layer, by their centre
+inline constexpr int kPickLineMiddles = 99;  // lines by their midpoint
+
+// The search of the boundary and polyline joining commands: the Manhattan
+// distance from (x, y) to the nearest candidate of the kind (kPickLineEnds,
+// kPickNodes, kPickLineMiddles; other kinds as cadNearestElement) whose
+// measured point lies within a tenth of the view width; lines and arcs
+// carrying the used mark (record flags bit 7) are passed over. With one
+// candidate the second pick is the first again. kPickNodes adds the node
+// layer when the drawing has none. kNothingFound when there is none.
+CAD_EXPORT double cadPickNearestElement(tDrawingDocument& engine, double x, double y, int kind,
+                                        tElementPicks& picks);
+
 // The pick of an element of an object in memory, where it lies now (no copy
 // kept): to find it again with cadLoadPick after the drawing in memory may
 // have changed.
