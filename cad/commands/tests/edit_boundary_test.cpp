@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -118,6 +119,28 @@ TEST_F(BoundaryTidyTest, NodesAreCirclesOfTheRadiusOnPaperInNodeObjectsOnTheNode
     // The nodes are one undo step.
     EXPECT_EQ(Commands().InvokeVerb("UNDO", "", false), 0);
     EXPECT_TRUE(Nodes().empty());
+}
+
+TEST_F(BoundaryTidyTest, TheMenuRunsEachToolAndComesBack) {
+    struct Case {
+        const char* answers;
+        const char* asked;  // the polygon question of the tool chosen
+    } cases[] = {
+        {"D 1 1", "Enter polygon within which to Snaptidy"},
+        {"3 1 1", "Enter polygon within which to Snaptidy"},
+        {"C 1", "Enter polygon within which to Cliptidy"},
+        {"4 1", "Enter polygon within which to Cliptidy"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        // After the tool the menu is asked again (by the user: the typed answers are used up).
+        EXPECT_EQ(Run(c.answers), 0) << c.answers;
+        ASSERT_GE(user.asked.size(), 2u) << c.answers;
+        EXPECT_NE(std::find(user.asked.begin(), user.asked.end(), c.asked), user.asked.end()) << c.answers;
+        EXPECT_EQ(user.asked.back(),
+                  "&Add nodes,&Tidy up boundaries,&Drawingsnaptidy,drawing&Cliptidy,#,&Quit")
+            << c.answers;
+    }
 }
 
 TEST_F(BoundaryTidyTest, StraighteningJoinsLinesWhoseEndsLieWithinTheTolerance) {
