@@ -15,45 +15,18 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/store/element_records.h"
 #include "cad/store/layer_table.h"
-#include "edit_prompts.h"
 #include "found_elements.h"
-#include "hatch_fixture.h"
+#include "line_work_fixture.h"
 
 namespace {
 
-struct Pt2 {
-    double x, y;
-};
-
-class BoundaryTidyTest : public HatchTest {
+class BoundaryTidyTest : public LineWorkTest {
 public:
     void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
+        LineWorkTest::SetUp();
         cadBoundaryTidySettings() = tBoundaryTidySettings();
     }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
-    void Reset() {
-        TearDown();
-        SetUp();
-    }
-    // A point in mm typed as a drawing without a window takes it.
-    std::string P(double x, double y) {
-        char text[100];
-        std::snprintf(text, sizeof text, "%.17g %.17g", x * kMm, y * kMm);
-        return text;
-    }
     int Run(const std::string& answers) { return Commands().InvokeVerb("TIDYPOLY", answers.c_str(), false); }
-    // Lines (mm) stored as one object, in the order given.
-    void StoreLines(const std::vector<std::pair<Pt2, Pt2>>& lines) {
-        for (const auto& [a, b] : lines)
-            AddLine(a.x * kMm, a.y * kMm, b.x * kMm, b.y * kMm);
-        Engine().UpdateObjectExtents(Drawing().CurrentObject());
-        Drawing().addpat("_");
-    }
     struct Line {
         Pt2 a, b;
         std::int32_t pen;
@@ -88,11 +61,6 @@ public:
         }
         return out;
     }
-    std::vector<std::uint8_t> Stored() {
-        return std::vector<std::uint8_t>(Drawing().FirstObject(), Drawing().TopOfObjects());
-    }
-
-    EditPrompts user;
 };
 
 TEST_F(BoundaryTidyTest, NodesAreCirclesOfTheRadiusOnPaperInNodeObjectsOnTheNodeLayer) {
@@ -195,7 +163,6 @@ public:
 };
 
 TEST_F(TrackedBoundaryTest, SatisfiedDiscardOldLeavesOnlyTheBoundaryAndTheNodes) {
-    const std::vector<std::uint8_t> before = Stored();
     EXPECT_EQ(Run(Track("S")), 0);
     // The boundary runs node centre to node centre; the first two lines, whose
     // corner lies 0.2 mm off their chord, are straightened into one.

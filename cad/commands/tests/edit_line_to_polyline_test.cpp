@@ -13,45 +13,16 @@
 #include "cad/edit/line_to_polyline.h"
 #include "cad/store/element_records.h"
 #include "cad/store/polyline_records.h"
-#include "edit_prompts.h"
 #include "found_elements.h"
-#include "hatch_fixture.h"
+#include "line_work_fixture.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
 
-struct Pt2 {
-    double x, y;
-};
-
-class LineToPolylineTest : public HatchTest {
+class LineToPolylineTest : public LineWorkTest {
 public:
-    void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
-    void Reset() {
-        TearDown();
-        SetUp();
-    }
-    // A point in mm typed as a drawing without a window takes it.
-    std::string P(double x, double y) {
-        char text[100];
-        std::snprintf(text, sizeof text, "%.17g %.17g", x * kMm, y * kMm);
-        return text;
-    }
     int Run(const std::string& answers) {
         return Commands().InvokeVerb("LINETOPOLY", answers.c_str(), false);
-    }
-    void StoreLines(const std::vector<std::pair<Pt2, Pt2>>& lines) {
-        for (const auto& [a, b] : lines)
-            AddLine(a.x * kMm, a.y * kMm, b.x * kMm, b.y * kMm);
-        Engine().UpdateObjectExtents(Drawing().CurrentObject());
-        Drawing().addpat("_");
     }
     // The vertices of every polyline (mm), in walk order.
     std::vector<std::vector<Pt2>> Polylines() {
@@ -64,11 +35,6 @@ public:
         return out;
     }
     std::size_t LineCount() { return FindElements(Engine(), kRecLine).size(); }
-    std::vector<std::uint8_t> Stored() {
-        return std::vector<std::uint8_t>(Drawing().FirstObject(), Drawing().TopOfObjects());
-    }
-
-    EditPrompts user;
 };
 
 void ExpectPath(const std::vector<Pt2>& want, const std::vector<Pt2>& got, const std::string& what) {

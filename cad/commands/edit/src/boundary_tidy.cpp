@@ -398,7 +398,9 @@ void DeleteTrackedStep(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<tMarkWalk*>(walk);
     tVirtualDrawing& vd = *walk->drawing;
     std::uint8_t* object = walk->object;
-    if (vd.IsProtectedPattern() || !HoldsTracked(object))
+    // Objects of a protected drawing are left alone.
+    const bool current = vd.IsCurrentObject(object);
+    if ((!current && !vd.GetEntry(vd.GetCurrentDrawing()).changeable) || !HoldsTracked(object))
         return;
     // The undo copy holds the object as the user saw it: without the marks.
     const std::int32_t length = tPatternHeader(object).GetObjectLength();

@@ -62,7 +62,8 @@ bool TakeNextLine(tChain& c, bool& exact, tPoint& v) {
         exact = false;
     }
     tVirtualDrawing& vd = c.engine.GetVirtualDrawing();
-    if (c.deleteLines && exact && !vd.IsCurrentObject(object)) {
+    // A line of a protected drawing is taken but stays.
+    if (c.deleteLines && exact && !vd.IsCurrentObject(object) && !vd.IsProtectedPattern()) {
         if (c.recorded.insert(tPatternHeader(object).GetSequence()).second)
             c.engine.PushUndo(object);
         c.engine.DrawElement(line, true);
