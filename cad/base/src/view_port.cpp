@@ -1,5 +1,6 @@
 #include "cad/base/view_port.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cad/base/message_boxes.h"
@@ -27,6 +28,21 @@ void cadMatrixMultiply3(const double a[9], const double b[9], double result[9]) 
             r[i * 3 + j] = b[i * 3] * a[j] + b[i * 3 + 1] * a[3 + j] + b[i * 3 + 2] * a[6 + j];
     for (int k = 0; k < 9; ++k)
         result[k] = r[k];
+}
+
+void cadTranslationMatrix(double dx, double dy, double m[9]) {
+    const double t[9] = {1, 0, dx, 0, 1, dy, 0, 0, 1};
+    std::copy(t, t + 9, m);
+}
+
+void cadRotationMatrix(double cosine, double sine, double m[9]) {
+    const double r[9] = {cosine, -sine, 0, sine, cosine, 0, 0, 0, 1};
+    std::copy(r, r + 9, m);
+}
+
+void cadScaleMatrix(double sx, double sy, double m[9]) {
+    const double s[9] = {sx, 0, 0, 0, sy, 0, 0, 0, 1};
+    std::copy(s, s + 9, m);
 }
 
 void tViewPort::ComputeScale() {

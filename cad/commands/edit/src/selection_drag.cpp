@@ -21,38 +21,30 @@ constexpr int kMaxDragElements = 1000;
 int g_drawn = 0;
 double g_view[9] = {};
 
-void Translation(double dx, double dy, double m[9]) {
-    const double t[9] = {1, 0, dx, 0, 1, dy, 0, 0, 1};
-    std::copy(t, t + 9, m);
-}
-
-// cadMatrixMultiply3(a, b) gives b × a, and points are columns: the
-// rightmost factor acts first.
+// The turn or scaling about the anchor: to × core × back (the rightmost acts first).
 void AboutAnchor(const tDragState& drag, const double core[9], double m[9]) {
     double to[9], back[9], step[9];
-    Translation(drag.anchorX, drag.anchorY, to);
-    Translation(-drag.anchorX, -drag.anchorY, back);
-    cadMatrixMultiply3(back, core, step);  // core × back
-    cadMatrixMultiply3(step, to, m);       // to × core × back
+    cadTranslationMatrix(drag.anchorX, drag.anchorY, to);
+    cadTranslationMatrix(-drag.anchorX, -drag.anchorY, back);
+    cadMatrixMultiply3(back, core, step);
+    cadMatrixMultiply3(step, to, m);
 }
 
 // The drawing-unit transformation of the drag's mode.
 bool DragTransform(const tDragState& drag, double m[9]) {
+    double core[9];
     switch (drag.GetMode()) {
         case kDragMoveSelection:
-            Translation(drag.offsetX, drag.offsetY, m);
+            cadTranslationMatrix(drag.offsetX, drag.offsetY, m);
             return true;
-        case kDragRotate: {
-            const double r[9] = {
-                drag.rotationCos, -drag.rotationSin, 0, drag.rotationSin, drag.rotationCos, 0, 0, 0, 1};
-            AboutAnchor(drag, r, m);
+        case kDragRotate:
+            cadRotationMatrix(drag.rotationCos, drag.rotationSin, core);
+            AboutAnchor(drag, core, m);
             return true;
-        }
-        case kDragScale: {
-            const double s[9] = {drag.scaleX, 0, 0, 0, drag.scaleY, 0, 0, 0, 1};
-            AboutAnchor(drag, s, m);
+        case kDragScale:
+            cadScaleMatrix(drag.scaleX, drag.scaleY, core);
+            AboutAnchor(drag, core, m);
             return true;
-        }
         default:
             return false;
     }

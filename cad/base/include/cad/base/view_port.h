@@ -28,7 +28,13 @@ public:
 
 inline constexpr double DrawingUnitsPerMm = 100000.0;
 
+// 3 by 3 matrices stored row by row, acting on points as columns (x, y, 1).
+// The product is b × a: a acts first.
 CAD_EXPORT void cadMatrixMultiply3(const double a[9], const double b[9], double result[9]);
+CAD_EXPORT void cadTranslationMatrix(double dx, double dy, double m[9]);
+// A turn by the angle whose cosine and sine are given, about the origin.
+CAD_EXPORT void cadRotationMatrix(double cosine, double sine, double m[9]);
+CAD_EXPORT void cadScaleMatrix(double sx, double sy, double m[9]);
 
 class CAD_EXPORT tViewPort {
 public:
