@@ -19,12 +19,14 @@
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_store.h"
+#include "cad/edit/selection.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/preview_pcx.h"
 #include "cad/store/stroke_font.h"
 #include "cad/store/virtual_drawing.h"
 #include "cad/macro/macro_compiler.h"
 #include "cad/macro/macro_data_files.h"
+#include "cad/window/clipboard_commands.h"
 #include "cad/window/coord_table_list.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
@@ -158,6 +160,20 @@ void GeometrySeeds() {
     if (cadWriteGeometryFile(engine, tvfuzz::PathOf("three.GEO"), notices) != 0)
         ++failures;
     Keep("geometry_file", "three.GEO", ReadBytes(tvfuzz::PathOf("three.GEO")));
+}
+
+// ---- Clipboard blocks of the drawing's own format
+
+void ClipboardSeeds() {
+    tCadEngine engine;
+    engine.GetVirtualDrawing().addpat("KERB");
+    tvfuzz::AddLine(engine, 0, 0, 10, 0);
+    tvfuzz::AddArc(engine, 10, 10, 5, 0, 1.5);
+    tvfuzz::AddText(engine, 2, 8, "Kerb");
+    engine.GetVirtualDrawing().addpat("_");
+    tvfuzz::AddLine(engine, 50, 50, 60, 60);
+    cadMarkAll(engine, 1);
+    Keep("clipboard_block", "selection.blk", cadBuildClipboardBlock(engine));
 }
 
 // ---- PCX pictures
@@ -656,6 +672,7 @@ int main(int argc, char** argv) {
     DrgSeeds();
     SymbolSeeds();
     GeometrySeeds();
+    ClipboardSeeds();
     PcxSeeds();
     StrokeFontSeeds();
     DosSeeds();

@@ -11,9 +11,11 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_extents.h"
 #include "cad/store/layer_table.h"
+#include "cad/store/object_check.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/record_types.h"
@@ -26,6 +28,17 @@
 namespace {
 
 using B = ClipboardBlockLayout;
+
+// Layer numbers are mapped when pasted, so any number passes the object check.
+constexpr int kAnyLayer = 32768;
+
+// An object a drawing file may hold (its layer aside, which the paste maps).
+bool Sound(const std::uint8_t* object) {
+    const std::int32_t length = tPatternHeader(const_cast<std::uint8_t*>(object)).GetObjectLength();
+    const int fault = cadCheckObject(object, object + length, kAnyLayer, 0, nullptr);
+    return fault == 0 || fault == kCheckLayer || fault == kCheckDeletedElements ||
+           fault == kCheckHatchElements;
+}
 
 // A bitmap record's index into the side table of loaded pictures: a copy
 // carries none, the paste loads its own.
@@ -142,20 +155,39 @@ std::vector<std::uint8_t> cadBuildClipboardBlock(tCadEngine& engine) {
     return std::move(b.block);
 }
 
+namespace {
+
+// The used length of a sound block header, 0 when the header cannot be trusted.
+std::int32_t UsedLength(const std::vector<std::uint8_t>& block) {
+    if (block.size() < static_cast<std::size_t>(B::kHeaderLength))
+        return 0;
+    const std::int32_t used = cadGet<std::int32_t>(block.data(), B::kUsedLength);
+    if (used < B::kHeaderLength || static_cast<std::size_t>(used) > block.size())
+        return 0;
+    return used;
+}
+
+}  // namespace
+
 std::int32_t cadPasteClipboardBlock(tCadEngine& engine, const std::vector<std::uint8_t>& block) {
     // The block comes from outside the drawing: its used length, scale and
     // every object's length are checked before they are followed.
-    if (block.size() < static_cast<std::size_t>(B::kHeaderLength))
-        return -1;
-    const std::uint8_t* h = block.data();
-    const std::int32_t used = cadGet<std::int32_t>(h, B::kUsedLength);
-    const double minX = cadGet<double>(h, B::kMinX), maxY = cadGet<double>(h, B::kMaxY);
-    const double sourceScale = cadGet<double>(h, B::kScale), scale = DrawingScale(engine);
-    if (used < B::kHeaderLength || static_cast<std::size_t>(used) > block.size())
+    if (UsedLength(block) == 0)
         return -1;
     double px = 0, py = 0;
     if (cadAskDrawingPoint(engine, "Enter paste position", px, py) != 0)
         return -1;
+    return cadPasteClipboardBlockAt(engine, block, px, py);
+}
+
+std::int32_t cadPasteClipboardBlockAt(tCadEngine& engine, const std::vector<std::uint8_t>& block, double px,
+                                      double py) {
+    const std::int32_t used = UsedLength(block);
+    if (used == 0)
+        return -1;
+    const std::uint8_t* h = block.data();
+    const double minX = cadGet<double>(h, B::kMinX), maxY = cadGet<double>(h, B::kMaxY);
+    const double sourceScale = cadGet<double>(h, B::kScale), scale = DrawingScale(engine);
     engine.ClearUndo();
     cadDeselectAll(engine);
     const double k = scale != 0 ? sourceScale / scale : 0;
@@ -175,18 +207,16 @@ std::int32_t cadPasteClipboardBlock(tCadEngine& engine, const std::vector<std::u
             result = -1;
             break;
         }
-        if (vd.RestoreCurrentObject(p, length) != 0) {
+        // Each object passes the checks a drawing file's objects pass.
+        std::vector<std::uint8_t> object(p, p + length);
+        object[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
+        object[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
+        if (!Sound(object.data()) || cadNonFiniteField(object.data(), length) >= 0 ||
+            vd.RestoreCurrentObject(object.data(), length) != 0) {
             result = -1;
             break;
         }
         std::uint8_t* current = vd.CurrentObject();
-        if (!cadForEachElement(current, [](std::uint8_t*) { return true; })) {
-            vd.RestoreCurrentObject(p, kPatternHeaderLength);  // a damaged chain is not pasted
-            tPatternHeader(vd.CurrentObject()).SetObjectLength(kPatternHeaderLength);
-            tPatternHeader(vd.CurrentObject()).SetSequence(sequence);
-            result = -1;
-            break;
-        }
         p += length;
         tPatternHeader header(current);
         header.SetLayer(static_cast<std::int16_t>(PastedLayer(engine, header.GetLayer())));
@@ -196,6 +226,16 @@ std::int32_t cadPasteClipboardBlock(tCadEngine& engine, const std::vector<std::u
         // The bare header pushed above is the undo record: undoing removes the paste.
         result += engine.TransformPattern(current, dx, dy, 0, 0, 1, 0, k, k, false);
         cadTransformMode = scope;
+        // Placed beyond the edge of the world (a far paste point or scale), the
+        // object could not be loaded again: it is not pasted, and the paste ends.
+        if (!Sound(vd.CurrentObject())) {
+            std::vector<std::uint8_t> bare(vd.CurrentObject(), vd.CurrentObject() + kPatternHeaderLength);
+            tPatternHeader(bare.data()).SetObjectLength(kPatternHeaderLength);
+            tPatternHeader(bare.data()).SetEmptyExtents();
+            vd.RestoreCurrentObject(bare.data(), kPatternHeaderLength);
+            result = -1;
+            break;
+        }
         cadFixBitmapRecords(current, cadMaxPatternSize);
         engine.DrawObject(current);
         vd.addpat("_");

@@ -247,6 +247,7 @@ TEST_F(ClipboardTest, DamagedBlocksPasteNothingBeyondWhatTheyHold) {
         {"object longer than the block", with(B::kHeaderLength + 12, std::int32_t{1 << 30}, n), -1, 0},
         {"element longer than its object", with(B::kHeaderLength + 124, std::int32_t{5000}, n), -1, 0},
         {"scale zero", with(B::kScale, 0.0, n), -1, 0},
+        {"placed beyond the edge of the world", with(B::kMaxY, -1e200, n), -1, 0},
         {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 16), -1, 0},
         {"sound", good, 1, 1},
     };

@@ -38,6 +38,9 @@ CAD_EXPORT std::vector<std::uint8_t> cadBuildClipboardBlock(tCadEngine& engine);
 // of the transforms' results; -1 when cancelled or the block is damaged
 // (objects before the damage stay).
 CAD_EXPORT std::int32_t cadPasteClipboardBlock(tCadEngine& engine, const std::vector<std::uint8_t>& block);
+// The same at a given point (drawing units).
+CAD_EXPORT std::int32_t cadPasteClipboardBlockAt(tCadEngine& engine, const std::vector<std::uint8_t>& block,
+                                                 double x, double y);
 
 // How a metafile picture maps onto the display: the mapping mode and the
 // picture's extents (hundredths of a millimetre, or an aspect ratio when
