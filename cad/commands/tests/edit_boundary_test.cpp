@@ -111,6 +111,17 @@ TEST_F(BoundaryTidyTest, TheMenuRunsEachToolAndComesBack) {
     }
 }
 
+TEST_F(BoundaryTidyTest, RadiusAndToleranceOfferOneMillimetreUntilAnswered) {
+    // The questions left unanswered keep what was offered.
+    EXPECT_EQ(Run("A"), 0);
+    EXPECT_EQ(Run("T"), 0);
+    EXPECT_DOUBLE_EQ(cadBoundaryTidySettings().nodeRadius, 1);
+    EXPECT_DOUBLE_EQ(cadBoundaryTidySettings().tolerance, 1);
+    EXPECT_EQ(Run("A 3 " + P(0, 0)), 0);
+    EXPECT_EQ(Run("A"), 0);
+    EXPECT_DOUBLE_EQ(cadBoundaryTidySettings().nodeRadius, 3);
+}
+
 TEST_F(BoundaryTidyTest, StraighteningJoinsLinesWhoseEndsLieWithinTheTolerance) {
     // Three traced lines whose inner vertices lie 0.3 mm on paper off the chord.
     struct Case {

@@ -30,6 +30,7 @@ constexpr int kBoundaryLineType = 3, kStraightLineType = 1;
 constexpr double kNeighbourReach = 10;
 // Two candidate ends this close together make a junction the walk cannot choose at.
 constexpr double kJunctionReach = 100;
+constexpr double kDefaultPaperMillimetres = 1;
 
 struct tPoint {
     double x = 0, y = 0;
@@ -424,6 +425,12 @@ void DeleteTrackedStep(tPatternWalk* walk) {
     vd.SetChanged(true);
 }
 
+// A value not asked yet is offered as 1 mm on paper.
+void OfferDefault(double& value) {
+    if (value == 0)
+        value = kDefaultPaperMillimetres;
+}
+
 }  // namespace
 
 tBoundaryTidySettings& cadBoundaryTidySettings() {
@@ -511,6 +518,7 @@ void cadStraightenBoundary(tDrawingDocument& engine, std::uint8_t* object, doubl
 
 void cadAddNodes(tCadEngine& engine) {
     tBoundaryTidySettings& settings = cadBoundaryTidySettings();
+    OfferDefault(settings.nodeRadius);
     Ask(engine).AskDouble("Enter node radius in mm on paper", settings.nodeRadius);
     const double radius = kPaperMillimetre * settings.nodeRadius;
     engine.SetCurrentParentName(kNodeName);
@@ -531,6 +539,7 @@ void cadAddNodes(tCadEngine& engine) {
 
 void cadTidyBoundaries(tCadEngine& engine) {
     tBoundaryTidySettings& settings = cadBoundaryTidySettings();
+    OfferDefault(settings.tolerance);
     Ask(engine).AskDouble("Enter tolerance on each side of line for straightning( in mm on paper)",
                           settings.tolerance);
     const double tolerance = kPaperMillimetre * settings.tolerance;

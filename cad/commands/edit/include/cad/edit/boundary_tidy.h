@@ -14,7 +14,8 @@ class tCadEngine;
 class tDrawingDocument;
 
 // The node radius and the straightening tolerance (mm on paper), kept for
-// the whole program: 0 until first asked, then offered as the default.
+// the whole program: 0 until first asked (1 is offered then), then the last
+// answer is offered as the default.
 struct tBoundaryTidySettings {
     double nodeRadius = 0;
     double tolerance = 0;
