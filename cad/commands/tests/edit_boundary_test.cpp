@@ -240,6 +240,20 @@ TEST_F(BoundaryTidyTest, AnAmbiguousJunctionLosesTheTrackUntilTheUserShowsTheNex
     EXPECT_DOUBLE_EQ(lines[1].b.y, 0);
 }
 
+TEST_F(BoundaryTidyTest, TheNextRecordOfTheObjectPassesAJunctionWithoutAsking) {
+    // The same fork, but the line on is the next record of the object: the
+    // walk takes it without a search, so nothing is ambiguous.
+    ASSERT_EQ(Run("A 1 " + P(0, 0) + " " + P(60, 0)), 0);
+    StoreLines({{{47, 0}, {47, 30}}});
+    StoreLines({{{0.5, 0}, {47, 0}}, {{47, 0}, {59.5, 0}}});
+    EXPECT_EQ(Run("T 0.5 " + P(0.2, 0.1) + " " + P(20, 0.1) + " S"), 0);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].b.y, 30);  // the branch
+    EXPECT_DOUBLE_EQ(lines[1].a.x, 0);
+    EXPECT_DOUBLE_EQ(lines[1].b.x, 60);
+}
+
 TEST_F(BoundaryTidyTest, NodeSearchFindsOnlyUnmarkedCirclesOnTheNodeLayer) {
     // A circle on another layer and a marked node are passed over.
     AddArc(0, 0, 1 * kMm, 0, 2 * 3.14159265358979323846);
