@@ -2,6 +2,7 @@
 // another coordinate system through the window's list handle.
 #include "cad/window/drawing_transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "cad/store/record_types.h"
 #include "cad/window/cad_window.h"
 #include "core/helmert.h"
+#include "core/messages.h"
+#include "platform/proj/vlk_transform.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/profile.h"
 
@@ -340,8 +343,68 @@ std::string cadTransformFailureReport(const int* failures) {
     return report.empty() ? report : "Certain entities could not be transformed.\n" + report;
 }
 
+int cadTransformByProjection(tCadEngine& engine, int mode, int centralLo) {
+    CCadWindow* window = WindowOf(engine);
+    if (window == nullptr)
+        return 0;
+    void* projection = nullptr;
+    if (vlkInitTransform(&projection, centralLo, window->GetSafeHwnd()) == 0)
+        return 0;
+    window->gsSetPrompt(window->GetStandardPrompt().c_str());
+    window->gsSetPrompt("Transforming drawing ... Please wait");
+    cadSetWaitCursor(true);
+
+    // The drawing's whole extent, the view left as it was.
+    double v[4] = {}, all[4] = {};
+    window->gsGetZoomRect(&v[0], &v[1], &v[2], &v[3]);
+    window->gsZoomAll();
+    window->gsGetZoomRect(&all[0], &all[1], &all[2], &all[3]);
+    window->gsZoomRect(v[0], v[1], v[2], v[3]);
+    const double bigFirst = std::max(all[0], all[2]), smallFirst = std::min(all[0], all[2]);
+    const double smallSecond = std::min(all[1], all[3]), bigSecond = std::max(all[1], all[3]);
+
+    int result = 0;
+    if (vlkInitCoordTransform(projection, bigFirst, smallSecond, smallFirst, bigSecond) != 0) {
+        int failures[kTransformKindCount] = {};
+        cadTransformElements(
+            *window, mode,
+            [projection](double& first, double& second) {
+                double y = 0, x = 0;
+                if (vlkTransformCoord(projection, first, second, &y, &x) == 0)
+                    return false;
+                first = y, second = x;
+                return true;
+            },
+            0, false, failures);
+        const std::string report = cadTransformFailureReport(failures);
+        if (!report.empty())
+            InfoMessage(report.c_str(), nullptr);
+        result = 1;
+    }
+    vlkFreeTransform(projection);
+    FinishWalk(*window, result == 1);
+    return result;
+}
+
+std::int32_t cadVlkTransform(tCadEngine& engine) {
+    const int mode = cadAskTransformSelectionMode(engine);
+    const std::string ini = GetAllPaths()->cadIniPath;
+    std::int32_t lo = static_cast<std::int32_t>(GetPrivateProfileInt("Transform", "UseLO", 19, ini.c_str()));
+    for (;;) {
+        // A cancelled question ends the command: the value kept may be one
+        // that is asked again, which would ask for ever.
+        if (engine.Commands().Prompts().AskInt("Central LO for drawing (must be positive and odd)", lo) != 0)
+            return 1;
+        if (lo > 0 && lo % 2 == 1)
+            break;
+    }
+    WritePrivateProfileString("Transform", "UseLO", std::to_string(lo).c_str(), ini.c_str());
+    cadTransformByProjection(engine, mode, lo);
+    return 1;
+}
+
 namespace {
 
-const tVerbRegistration kTransformVerbs{{"TRANSFORM", cadTransform}};
+const tVerbRegistration kTransformVerbs{{"TRANSFORM", cadTransform}, {"VLKTRANSFORM", cadVlkTransform}};
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "command_click_test.h"
+#include "platform/proj/projection.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/win/profile.h"
 
@@ -291,6 +292,60 @@ TEST_F(DrawingTransformTest, RefusedPointsLeaveTheirElementsAndAreCounted) {
     EXPECT_EQ(failures[10], 1);
     EXPECT_EQ(cadTransformFailureReport(failures),
               "Certain entities could not be transformed.\nLines(1) Polylines(1) ");
+}
+
+class ProjectionTransformTest : public DrawingTransformTest {
+public:
+    int Run(const char* typed) {
+        ClickFeeder feed(Window(), {});
+        return Window().Engine().Commands().InvokeVerb("VLKTRANSFORM", typed, false);
+    }
+    int StoredLo() {
+        return static_cast<int>(
+            GetPrivateProfileInt("Transform", "UseLO", -1, GetAllPaths()->cadIniPath.c_str()));
+    }
+};
+
+TEST_F(ProjectionTransformTest, PointsGoToTheNewCentralMeridianAfterEvenAndNegativeAnswers) {
+    Line(20000, 3700000, 25000, 3710000);
+    Window().gsSetPrimHeader(36, 0, 0, 0, 5, 1, 0, 0, 0);
+    Window().gsSetPolylineheader(0, 0, 0, 0, 0, 0);
+    for (auto [y, x] : {std::pair{21000.0, 3701000.0}, {-3000.0, 3705000.0}})
+        ASSERT_EQ(Window().gsSetPolyvertex(y, x, 0, 0, 0, 0), 0);
+    ASSERT_EQ(Window().gsAddPrim(), 0);
+    const auto before = Points();
+    uiClearAnswers();
+    EXPECT_EQ(Run("A 0 -3 20 21"), 1);
+    EXPECT_EQ(StoredLo(), 21);
+    const auto after = Points();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        double latitude = 0, longitude = 0, y = 0, x = 0;
+        projLOToLatLong(before[i].first, before[i].second, 19, latitude, longitude);
+        projLatLongToLO(latitude, longitude, 21, y, x);
+        EXPECT_NEAR(after[i].first, y, 1e-6) << i;
+        EXPECT_NEAR(after[i].second, x, 1e-6) << i;
+        EXPECT_GT(std::abs(after[i].first - before[i].first), 1000) << i;
+    }
+    EXPECT_EQ(MessageBoxes(), 0);
+}
+
+TEST_F(ProjectionTransformTest, NoAcceptableLoLeavesTheDrawingAndTheStoredLo) {
+    Line(20000, 3700000, 25000, 3710000);
+    const auto before = Points();
+    EXPECT_EQ(Run("A 0 -3 20"), 1);
+    EXPECT_EQ(Points(), before);
+    EXPECT_EQ(StoredLo(), -1);
+}
+
+TEST_F(ProjectionTransformTest, AnAreaTheProjectionCannotTakeChangesNothingAndSaysNothing) {
+    Line(20000, 3700000, 25000, 3710000);
+    Line(1e12, 1e12, 0, 0);
+    const auto before = Points();
+    uiClearAnswers();
+    EXPECT_EQ(cadTransformByProjection(Window().Engine(), 0, 21), 0);
+    EXPECT_EQ(Points(), before);
+    EXPECT_EQ(MessageBoxes(), 0);
 }
 
 TEST(DrawingTransformReport, NamesEachFailedKindInTableOrder) {
