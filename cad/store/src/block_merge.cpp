@@ -10,6 +10,7 @@
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
@@ -108,11 +109,8 @@ void cadClearInsertNew(tDrawingDocument& engine, int mode, const tBlockKeyMap* m
     ForEachBlockObject(engine, [&](std::uint8_t* object) { VisitReferences(object, context); });
     engine.GetVirtualDrawing().SetChanged(true);
     // Inserts now name other blocks: the extents that hold them follow.
-    if (context.changed) {
-        cadRedoAllBlockMaxMin(engine);
-        tPatternWalk redo;
-        engine.ForEachPattern([](tPatternWalk* w) { w->document->UpdateObjectExtents(w->object); }, &redo);
-    }
+    if (context.changed)
+        cadRecomputeAllExtents(engine);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "cad/store/drawing_extents.h"
 
+#include "cad/store/block_expand.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_extents.h"
 #include "cad/store/pattern_header.h"
@@ -60,4 +61,28 @@ CadRect cadGetDrawingExtents(tDrawingDocument& document) {
 
 CadRect cadSelectionExtents(tDrawingDocument& document) {
     return Walk(document, WidenBySelectedElements, false, 1);
+}
+
+void cadRecomputeAllExtents(tDrawingDocument& document) {
+    cadRedoAllBlockMaxMin(document);
+    tPatternWalk walk;
+    document.ForEachPattern(
+        [](tPatternWalk* w) {
+            tPatternHeader h(w->object);
+            const double before[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                                      h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+            w->document->UpdateObjectExtents(w->object);
+            const double after[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                                     h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+            // The object being built is no part of a stored drawing yet.
+            if (w->drawing->IsCurrentObject(w->object))
+                return;
+            for (int i = 0; i < 4; ++i) {
+                if (before[i] != after[i]) {
+                    w->drawing->SetChanged(true);
+                    break;
+                }
+            }
+        },
+        &walk);
 }

@@ -14,3 +14,7 @@ CAD_EXPORT CadRect cadObjectsExtents(tDrawingDocument& document, bool visibleLay
 CAD_EXPORT CadRect cadGetDrawingExtents(tDrawingDocument& document);
 // The elements of the selection: those with selection mark 1 in objects of mark 1.
 CAD_EXPORT CadRect cadSelectionExtents(tDrawingDocument& document);
+
+// The extents of every block, then of every object, recomputed from their
+// elements; the drawing of an object whose extents moved is marked changed.
+CAD_EXPORT void cadRecomputeAllExtents(tDrawingDocument& document);
