@@ -205,7 +205,7 @@ TEST_F(EditPurgeTest, NeighbouringCellsAreSearched) {
     const auto lastBefore = [](double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        bits |= 0xFFFFF;  // the last value of its cell
+        bits = (bits & ~std::uint64_t{0xFFFFF}) | 0x7FFFF;  // the last value of its cell
         std::memcpy(&v, &bits, sizeof v);
         return v;
     };

@@ -1,6 +1,7 @@
 #include "cad/edit/purge.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -40,7 +41,7 @@ class tCopyArena {
 public:
     const std::uint8_t* Copy(const std::uint8_t* bytes, std::size_t n) {
         if (m_chunks.empty() || m_used + n > kChunk) {
-            m_chunks.push_back(std::make_unique<std::uint8_t[]>(std::max(n, kChunk)));
+            m_chunks.push_back(std::unique_ptr<std::uint8_t[]>(new std::uint8_t[std::max(n, kChunk)]));
             m_used = n > kChunk ? kChunk : 0;
             if (n > kChunk) {
                 std::memcpy(m_chunks.back().get(), bytes, n);
@@ -59,7 +60,9 @@ private:
     std::size_t m_used = 0;
 };
 
-// Keys to chains of items, open addressing; an item may stand under several keys.
+// Keys to chains of items, open addressing on the low half of the keys: keys
+// that share it merely lengthen a chain, as every item found is compared in
+// full. An item may stand under several keys.
 class tKeyIndex {
 public:
     tKeyIndex() : m_slots(std::size_t{1} << 12, Slot{0, -1}) {}
@@ -67,9 +70,9 @@ public:
     void Add(std::uint64_t key, std::int32_t item) {
         if ((m_used + 1) * 2 > m_slots.size())
             Grow();
-        Slot& slot = Find(key);
+        Slot& slot = m_slots[Find(key)];
         if (slot.head < 0) {
-            slot.key = key;
+            slot.tag = Tag(key);
             ++m_used;
         }
         m_nodes.push_back({slot.head, item});
@@ -78,7 +81,7 @@ public:
     // f(item) returns true to stop; true when it did.
     template <class F>
     bool Any(std::uint64_t key, F&& f) const {
-        for (std::int32_t n = Find(key).head; n >= 0; n = m_nodes[static_cast<std::size_t>(n)].next)
+        for (std::int32_t n = m_slots[Find(key)].head; n >= 0; n = m_nodes[static_cast<std::size_t>(n)].next)
             if (f(m_nodes[static_cast<std::size_t>(n)].item))
                 return true;
         return false;
@@ -86,38 +89,67 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t key;
+        std::uint32_t tag;
         std::int32_t head;
     };
     struct Node {
         std::int32_t next;
         std::int32_t item;
     };
-    Slot& Find(std::uint64_t key) {
-        return const_cast<Slot&>(static_cast<const tKeyIndex*>(this)->Find(key));
-    }
-    const Slot& Find(std::uint64_t key) const {
+    static std::uint32_t Tag(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+    std::size_t Find(std::uint64_t key) const { return Probe(Tag(key) & (m_slots.size() - 1), Tag(key)); }
+    std::size_t Probe(std::size_t i, std::uint32_t tag) const {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t i = Mix(key, 0) & mask;
-        while (m_slots[i].head >= 0 && m_slots[i].key != key)
+        while (m_slots[i].head >= 0 && m_slots[i].tag != tag)
             i = (i + 1) & mask;
-        return m_slots[i];
+        return i;
     }
     void Grow() {
         std::vector<Slot> old(m_slots.size() * 2, Slot{0, -1});
         old.swap(m_slots);
-        for (const Slot& s : old)
-            if (s.head >= 0)
-                Find(s.key) = s;
+        for (const Slot& slot : old)
+            if (slot.head >= 0)
+                m_slots[Probe(slot.tag & (m_slots.size() - 1), slot.tag)] = slot;
     }
     std::vector<Slot> m_slots;
     std::vector<Node> m_nodes;
     std::size_t m_used = 0;
 };
 
+// How often keys were seen, 0, 1 or more, two bits a bucket: a survey walk
+// fills it, so that the pass copies aside and indexes only the records that
+// may have a partner. Buckets shared by other keys only make more work.
+class tSeenCounts {
+public:
+    explicit tSeenCounts(std::size_t keys) {
+        std::size_t buckets = std::size_t{1} << 16;
+        while (buckets < keys * 8)
+            buckets <<= 1;
+        m_bits.assign(buckets / 4, 0);
+        m_mask = buckets - 1;
+    }
+    void Add(std::uint64_t key) {
+        const std::size_t b = Bucket(key);
+        const int shift = static_cast<int>(b & 3) * 2;
+        std::uint8_t& byte = m_bits[b >> 2];
+        if (((byte >> shift) & 3) < 2)
+            byte = static_cast<std::uint8_t>(byte + (1 << shift));
+    }
+    int Count(std::uint64_t key) const {
+        const std::size_t b = Bucket(key);
+        return (m_bits[b >> 2] >> (static_cast<int>(b & 3) * 2)) & 3;
+    }
+    std::size_t Bucket(std::uint64_t key) const { return Mix(key, 1) & m_mask; }
+
+private:
+    std::vector<std::uint8_t> m_bits;
+    std::size_t m_mask = 0;
+};
+
 // The cell of a coordinate: 2^-32 of its magnitude wide from 1 up, one cell
 // for (-1, 1), in the order of the values. Values the same within 1e-12
-// lie in one cell or two neighbours.
+// lie in one cell or two neighbours. Cells begin half a cell past the round
+// values, which drawings are full of, so that these lie in one cell only.
 std::int64_t Cell(double v) {
     const double a = std::fabs(v);
     if (!(a >= 1.0))
@@ -126,7 +158,9 @@ std::int64_t Cell(double v) {
     const double unit = 1.0;
     std::memcpy(&bits, &a, sizeof bits);
     std::memcpy(&one, &unit, sizeof one);
-    const std::int64_t c = static_cast<std::int64_t>(bits >> 20) - static_cast<std::int64_t>(one >> 20) + 1;
+    constexpr std::uint64_t kHalfCell = std::uint64_t{1} << 19;
+    const std::int64_t c = static_cast<std::int64_t>((bits + kHalfCell) >> 20) -
+                           static_cast<std::int64_t>((one + kHalfCell) >> 20) + 1;
     return v < 0 ? -c : c;
 }
 
@@ -263,10 +297,13 @@ struct tElementSeen {
 struct tDuplicateWalk {
     tPatternWalk walk;
     tDrawingDocument* document = nullptr;
+    tSeenCounts* counts = nullptr;
+    bool survey = false;  // the walk that only fills the counts
     long visited = 0;
     long total = 0;
     long removed = 0;
     bool escaped = false;
+    std::chrono::steady_clock::time_point lastPoll{};
     tCopyArena copies;
     tKeyIndex index;
     std::vector<const std::uint8_t*> objects;  // the object pass's kept objects
@@ -282,19 +319,29 @@ bool Takes(tPatternWalk* walk) {
            vd.GetEntry(vd.GetCurrentDrawing()).changeable;
 }
 
+bool Fixing(tDuplicateWalk& d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Fixing object '%s'", tPatternHeader(d.walk.object).GetName());
+    d.document->Prompts().SetPrompt(text);
+    return true;
+}
+
 // Progress, Escape and the object's name; false when Escape ends the pass.
 bool Step(tDuplicateWalk& d) {
     ++d.visited;
     cadSetProgress(static_cast<int>(d.visited), static_cast<int>(d.total), nullptr);
+    // The key queue is looked at every 20 ms: a look per object would cost
+    // more than the comparisons on a large drawing.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - d.lastPoll < std::chrono::milliseconds(20))
+        return Fixing(d);
+    d.lastPoll = now;
     if (cadPollEscape()) {
         d.escaped = true;
         d.walk.continueCode = -1;
         return false;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "Fixing object '%s'", tPatternHeader(d.walk.object).GetName());
-    d.document->Prompts().SetPrompt(text);
-    return true;
+    return Fixing(d);
 }
 
 // Byte for byte over the whole object, the sequence number aside.
@@ -306,50 +353,95 @@ bool SameObject(const std::uint8_t* a, const std::uint8_t* b) {
                        static_cast<std::size_t>(length - PatternLayout::kSequence - 4)) == 0;
 }
 
-void ObjectVisit(tPatternWalk* walk) {
-    auto& d = *reinterpret_cast<tDuplicateWalk*>(walk);
-    if (!Takes(walk) || !Step(d))
-        return;
-    std::uint8_t* object = walk->object;
+// The object's bytes but its sequence number, with the done mark clear.
+std::uint64_t ObjectKey(std::uint8_t* object) {
     tPatternHeader h(object);
     h.Flags().SetBit6(0);
-    const std::int32_t length = h.GetObjectLength();
-    const std::uint64_t key = Mix(HashBytes(object, PatternLayout::kSequence),
-                                  HashBytes(object + PatternLayout::kSequence + 4,
-                                            static_cast<std::size_t>(length - PatternLayout::kSequence - 4)));
-    const bool duplicate = d.index.Any(key, [&](std::int32_t item) {
-        return SameObject(d.objects[static_cast<std::size_t>(item)], object);
-    });
-    if (duplicate) {
-        d.document->EraseObject(object);
-        d.document->MarkPatternDeleted(object);
-        d.document->SetDataDirty(true);
-        ++d.removed;
-    } else {
-        d.objects.push_back(d.copies.Copy(object, static_cast<std::size_t>(length)));
-        d.index.Add(key, static_cast<std::int32_t>(d.objects.size() - 1));
+    const std::size_t rest = static_cast<std::size_t>(h.GetObjectLength() - PatternLayout::kSequence - 4);
+    return Mix(HashBytes(object, PatternLayout::kSequence),
+               HashBytes(object + PatternLayout::kSequence + 4, rest));
+}
+
+void ObjectVisit(tPatternWalk* walk) {
+    auto& d = *reinterpret_cast<tDuplicateWalk*>(walk);
+    if (!Takes(walk))
+        return;
+    std::uint8_t* object = walk->object;
+    if (d.survey) {
+        d.counts->Add(ObjectKey(object));
+        return;
+    }
+    if (!Step(d))
+        return;
+    tPatternHeader h(object);
+    const std::uint64_t key = ObjectKey(object);
+    // An object whose key was seen once has no twin.
+    if (d.counts->Count(key) > 1) {
+        const bool duplicate = d.index.Any(key, [&](std::int32_t item) {
+            return SameObject(d.objects[static_cast<std::size_t>(item)], object);
+        });
+        if (duplicate) {
+            d.document->EraseObject(object);
+            d.document->MarkPatternDeleted(object);
+            d.document->SetDataDirty(true);
+            ++d.removed;
+        } else {
+            d.objects.push_back(d.copies.Copy(object, static_cast<std::size_t>(h.GetObjectLength())));
+            d.index.Add(key, static_cast<std::int32_t>(d.objects.size() - 1));
+        }
     }
     h.Flags().SetBit6(1);
 }
 
+// Elements are compared within one layer and hatch: both are in every key.
+std::uint64_t ElementBase(std::uint8_t* object) {
+    tPatternHeader h(object);
+    return Mix(static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.GetLayer())),
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(h.GetHatch())));
+}
+
+// True when some other element surveyed may be the same as this one: one of
+// the keys it may share counted beside its own.
+bool MayHavePartner(const tDuplicateWalk& d, std::uint64_t own) {
+    const std::size_t ownBucket = d.counts->Bucket(own);
+    for (std::uint64_t key : d.keys.Keys())
+        if (d.counts->Count(key) > (d.counts->Bucket(key) == ownBucket ? 1 : 0))
+            return true;
+    return false;
+}
+
 void ElementVisit(tPatternWalk* walk) {
     auto& d = *reinterpret_cast<tDuplicateWalk*>(walk);
-    if (!Takes(walk) || !Step(d))
+    if (!Takes(walk))
         return;
     std::uint8_t* object = walk->object;
+    const std::uint64_t base = ElementBase(object);
+    if (d.survey) {
+        cadForEachElement(object, [&](std::uint8_t* e) {
+            if (cadComparableElement(e)) {
+                d.keys.Make(e, base, false);
+                d.counts->Add(d.keys.Keys().front());
+            }
+            return true;
+        });
+        return;
+    }
+    if (!Step(d))
+        return;
     tPatternHeader h(object);
     const std::int32_t self = static_cast<std::int32_t>(d.seen.size());
     d.seen.push_back({{h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY), h.Get(PatternLayout::kMaxX),
                        h.Get(PatternLayout::kMaxY)}});
-    const double* extents = d.seen.back().extents;
-    // Elements are compared within one layer and hatch: both are in every key.
-    const std::uint64_t base = Mix(static_cast<std::uint64_t>(static_cast<std::uint16_t>(h.GetLayer())),
-                                   static_cast<std::uint64_t>(static_cast<std::uint32_t>(h.GetHatch())));
     bool changed = false;
     cadForEachElement(object, [&](std::uint8_t* e) {
         if (!cadComparableElement(e))
             return true;
+        d.keys.Make(e, base, false);
+        const std::uint64_t own = d.keys.Keys().front();
         d.keys.Make(e, base, true);
+        if (!MayHavePartner(d, own))
+            return true;
+        const double* extents = d.seen[static_cast<std::size_t>(self)].extents;
         bool duplicate = false;
         for (std::uint64_t key : d.keys.Keys()) {
             duplicate = d.index.Any(key, [&](std::int32_t item) {
@@ -370,8 +462,7 @@ void ElementVisit(tPatternWalk* walk) {
             return true;
         }
         d.elements.push_back({d.copies.Copy(e, static_cast<std::size_t>(cadRecordLength(e))), self});
-        d.keys.Make(e, base, false);
-        d.index.Add(d.keys.Keys().front(), static_cast<std::int32_t>(d.elements.size() - 1));
+        d.index.Add(own, static_cast<std::int32_t>(d.elements.size() - 1));
         return true;
     });
     if (changed) {
@@ -381,11 +472,45 @@ void ElementVisit(tPatternWalk* walk) {
     h.Flags().SetBit6(1);
 }
 
-// One pass; what it removed.
+// Clears the done marks; the number of objects and their bytes.
+int ResetMarks(tDrawingDocument& document, std::size_t& bytes) {
+    document.GetVirtualDrawing().addpat("_");
+    struct Count {
+        int objects = 0;
+        std::size_t bytes = 0;
+    } count;
+    tPatternWalk walk;
+    walk.data = &count;
+    document.ForEachPattern(
+        [](tPatternWalk* w) {
+            tPatternHeader h(w->object);
+            h.Flags().SetBit6(0);
+            auto& c = *static_cast<Count*>(w->data);
+            ++c.objects;
+            c.bytes += static_cast<std::size_t>(h.GetObjectLength());
+        },
+        &walk);
+    bytes = count.bytes;
+    return count.objects;
+}
+
+// One pass, after a survey of the keys; what it removed.
 long RunPass(tDrawingDocument& document, tPatternCallback visit, bool& escaped) {
+    std::size_t bytes = 0;
+    const int objects = ResetMarks(document, bytes);
+    // No record that can be the same as another is shorter than 35 bytes.
+    tSeenCounts counts(visit == ElementVisit ? bytes / 35 : static_cast<std::size_t>(objects));
+    {
+        tDuplicateWalk survey;
+        survey.document = &document;
+        survey.counts = &counts;
+        survey.survey = true;
+        document.ForEachPattern(visit, &survey.walk);
+    }
     tDuplicateWalk d;
     d.document = &document;
-    d.total = cadResetDuplicateMarks(document);
+    d.counts = &counts;
+    d.total = objects;
     document.ForEachPattern(visit, &d.walk);
     escaped = d.escaped;
     return d.removed;
@@ -394,17 +519,8 @@ long RunPass(tDrawingDocument& document, tPatternCallback visit, bool& escaped) 
 }  // namespace
 
 int cadResetDuplicateMarks(tDrawingDocument& document) {
-    document.GetVirtualDrawing().addpat("_");
-    int count = 0;
-    tPatternWalk walk;
-    walk.data = &count;
-    document.ForEachPattern(
-        [](tPatternWalk* w) {
-            tPatternHeader(w->object).Flags().SetBit6(0);
-            ++*static_cast<int*>(w->data);
-        },
-        &walk);
-    return count;
+    std::size_t bytes = 0;
+    return ResetMarks(document, bytes);
 }
 
 tDuplicateCounts cadRemoveDuplicates(tDrawingDocument& document) {
