@@ -231,8 +231,8 @@ TEST_F(ClipTest, OpenPolylineIsCutIntoRunsEndingAtTheCrossings) {
          1,
          2,
          {{kRecLine, {{-200, 0}, {-100, 0}}, {}}, {kRecPolyline, {{100, 0}, {200, 0}}, {0, 0}}}},
-        // A clockwise half circle over the top cut by a box around its top: the
-        // first piece keeps its arc up to the crossing.
+        // A clockwise half circle over the top cut by a box around its top: both
+        // pieces keep their arcs about the same centre.
         {"bulge through a box",
          {{-100, 0}, {0, 0}, {100, 0}},
          {0, 1, 0},
@@ -240,7 +240,7 @@ TEST_F(ClipTest, OpenPolylineIsCutIntoRunsEndingAtTheCrossings) {
          1,
          2,
          {{kRecPolyline, {{-100, 0}, {0, 0}, {-20, arcY}}, {0, 1, 0}},
-          {kRecPolyline, {{20, arcY}, {100, 0}}, {0, 0}}}},
+          {kRecPolyline, {{20, arcY}, {0, 0}, {100, 0}}, {0, 1, 0}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -275,12 +275,17 @@ std::vector<tRunEntry> RunEntries(const tClipShape& shape, const std::vector<tPo
         // The path point before each crossing: the start, then the crossing before it.
         CadVector previous{s.x, s.y};
         for (const CadVector& p : crossings) {
-            const CadVector m = seg.centre >= 0 && &p == &crossings.front()
-                                    ? ArcPointBetween(arc, previous.x, previous.y, p.x, p.y)
-                                    : CadVector{(previous.x + p.x) / 2, (previous.y + p.y) / 2};
+            const CadVector m = seg.centre >= 0 ? ArcPointBetween(arc, previous.x, previous.y, p.x, p.y)
+                                                : CadVector{(previous.x + p.x) / 2, (previous.y + p.y) / 2};
             const bool before = shape.Inside(m.x, m.y);
             entries.push_back({p.x, p.y, kVertexPoint, before, false});
             entries.push_back({p.x, p.y, kVertexPoint, !before, false});
+            // An arc goes on past the crossing about the same centre: the piece
+            // that follows keeps it, or it would end as a chord.
+            if (seg.centre >= 0) {
+                const tPolylineVertex& c = v[seg.centre];
+                entries.push_back({c.x, c.y, c.GetKind(), !before, false});
+            }
             previous = p;
         }
         if (si + 1 == segments.size())
