@@ -109,6 +109,7 @@ void DrgSeeds() {
         Keep("drg_fresh", name, bytes);
         Keep("drg_merge", name, bytes);
         Keep("drg_preview", name, bytes);
+        Keep("drg_layer_names", name, bytes);
     }
 }
 

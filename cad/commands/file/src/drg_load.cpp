@@ -16,6 +16,7 @@
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
+#include "cad/store/fileblock_seeds.h"
 
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/geometry_commands.h"
@@ -351,7 +352,8 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
         cadMarkPattern(object, mark);
         if (cadUpgradeDataItems(object) && !state.fileblockNoticeShown) {
             state.fileblockNoticeShown = true;
-            cadInfoBox("This drawing contains fileblocks.");
+            if (!cadReadingSeed)
+                cadInfoBox("This drawing contains fileblocks.");
         }
         fileblocks = fileblocks || h.GetObjectType() == kObjFileblock;
         // The rest of the upgrades, the placing and the store; false when the store is full.

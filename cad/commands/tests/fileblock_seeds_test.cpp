@@ -1,0 +1,448 @@
+// Fileblocks and their seed levels: seed texts, loading seed files into
+// levels of their own, unloading and removing them (nested levels first), and
+// drawings with fileblocks stored and read back.
+#include "cad/store/fileblock_seeds.h"
+#include "cad/file/fileblock_commands.h"
+#include "cad/input/data_items.h"
+#include "drg_fixture.h"
+#include "macro_fixture.h"
+
+namespace {
+
+TEST(SeedTexts, SplitIntoNameFileAndLayers) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* file;
+        const char* layers;  // "keep" when the buffer is left as it was
+    } cases[] = {
+        {"KERB      : /d/kerb.drg @", "KERB", "/d/kerb.drg", "@"},
+        {"KERB : /d/kerb.drg", "KERB", "/d/kerb.drg", "keep"},
+        {"A : /my folder/site plan.drg WALLS,ROADS,", "A", "/my folder/site plan.drg", "WALLS,ROADS,"},
+        {"A : plain A B", "A", "plain", "A B"},
+        {"A : /d/x.drg L1 L.2", "A", "/d/x.drg L1 L.2", "keep"},
+    };
+    for (const Case& c : cases) {
+        std::string name, file, layers = "keep";
+        cadSplitSeedText(c.text, name, file, layers);
+        EXPECT_EQ(c.name, name) << c.text;
+        EXPECT_EQ(c.file, file) << c.text;
+        EXPECT_EQ(c.layers, layers) << c.text;
+    }
+}
+
+TEST(SeedTexts, ExtensionsListsAndDirectSeeds) {
+    struct Ext {
+        const char* in;
+        const char* out;
+    } exts[] = {{"SITE", "SITE.DRG"}, {"SITE.AB", "SITE.AB.DRG"}, {"SITE.dxf", "SITE.dxf"}, {"A", "A.DRG"}};
+    for (const Ext& e : exts) {
+        std::string name = e.in;
+        cadAddDrgExtension(name);
+        EXPECT_EQ(e.out, name);
+    }
+    EXPECT_EQ(1, cadWordInList("KERB  walls", "WALLS"));
+    EXPECT_EQ(0, cadWordInList("KERBS", "KERB"));
+    std::string list = "A  B C";
+    cadRemoveWordFromList(list, "a");
+    EXPECT_EQ("B C", list);
+    cadRemoveWordFromList(list, "C");
+    EXPECT_EQ("B ", list);
+    std::string title;
+    EXPECT_EQ(1, cadIsDoubleDashFile("/d/SITE--.DRG", &title));
+    EXPECT_EQ("SITE--", title);
+    EXPECT_EQ(0, cadIsDoubleDashFile("/d--/SITE.DRG"));
+}
+
+class FileblockTest : public DrgTest {
+public:
+    void SetUp() override {
+        DrgTest::SetUp();
+        std::filesystem::create_directories(m_folder / "drawings");
+        AllPaths paths(m_folder.string() + "/", (m_folder / "Users").string());
+        paths.drawingFolder = (m_folder / "drawings").string();
+        cadSetAllPaths(paths);
+    }
+
+    // A drawing of one line from 0,0 to length,0 on layer WALLS.
+    void StoreLine(const std::string& path, double length) {
+        auto source = FreshEngine();
+        source->GetLayerTable().Add("WALLS");
+        auto line = FromPrototype(kRecLine);
+        cadPut(line.data(), LineLayout::kX2, length);
+        source->AddRecord(line.data());
+        tPatternHeader(source->GetVirtualDrawing().CurrentObject()).SetLayer(1);
+        source->GetVirtualDrawing().addpat("LINE");
+        ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    }
+
+    struct Seed {
+        std::string text;
+        double x, y;
+        int kind = kSeedUnloaded;
+    };
+    // A fileblock closed into the engine's drawing, with a line beside it.
+    static void AddFileblock(tCadEngine& engine, const char* name, double bx, double by, float scale,
+                             const std::vector<Seed>& seeds, const double* clip = nullptr) {
+        tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        engine.AddRecord(cadbuild::FromPrototype(engine, kRecLine).data());
+        vd.addpat("_");
+        tPatternHeader h(vd.CurrentObject());
+        h.SetName(name);
+        h.SetObjectType(kObjFileblock);
+        h.Set(PatternLayout::kHookX, bx);
+        h.Set(PatternLayout::kHookY, by);
+        cadPut(vd.CurrentObject(), PatternLayout::kScaleX, scale);
+        cadPut(vd.CurrentObject(), PatternLayout::kScaleY, scale);
+        if (clip) {
+            h.Flags().SetFileblock(true);
+            cadAddDataItem(engine, clip[0], clip[1], kSeedClipCorner, 0, 0, "FILEBLOCK_CLIP");
+            cadAddDataItem(engine, clip[2], clip[3], kSeedClipCorner, 0, 0, "FILEBLOCK_CLIP");
+        }
+        for (const Seed& s : seeds)
+            cadAddDataItem(engine, s.x, s.y, s.kind, 0, 0, s.text.c_str());
+        vd.addpat("_");
+    }
+
+    // The seed levels of the engine: seed id, level and insertion point.
+    struct Level {
+        int seedId, level;
+        double x, y;
+        bool operator==(const Level&) const = default;
+    };
+    static std::vector<Level> Levels(tCadEngine& engine) {
+        std::vector<Level> out;
+        tVirtualDrawing& vd = engine.GetVirtualDrawing();
+        for (int n = 0; n < vd.GetDrawingCount(); ++n) {
+            const tDrawingEntry& e = vd.GetEntry(n);
+            if (e.seedId != 0) {
+                EXPECT_EQ(0, e.changeable);
+                out.push_back({e.seedId, e.level, e.insertX, e.insertY});
+            }
+        }
+        return out;
+    }
+
+    static tFileblockSeeds SeedsOf(tCadEngine& engine, const char* name) {
+        tFileblockSeeds table;
+        std::uint8_t* object = cadFindFileblock(engine, name);
+        EXPECT_NE(nullptr, object) << name;
+        if (object)
+            cadCollectSeeds(object, table);
+        return table;
+    }
+
+    // The x of the second end of every line in the seed levels.
+    static std::vector<double> SeedLineEnds(tCadEngine& engine) {
+        std::vector<double> ends;
+        tPatternWalk walk;
+        walk.data = &ends;
+        engine.ForEachPattern(
+            [](tPatternWalk* w) {
+                const tDrawingEntry& e = w->drawing->GetEntry(w->drawing->GetCurrentDrawing());
+                if (e.seedId == 0 || w->drawing->IsCurrentObject(w->object))
+                    return;
+                cadForEachElement(w->object, [&](std::uint8_t* r) {
+                    if (cadRecordType(r) == kRecLine)
+                        static_cast<std::vector<double>*>(w->data)->push_back(
+                            cadGet<double>(r, LineLayout::kX2));
+                    return true;
+                });
+            },
+            &walk);
+        std::sort(ends.begin(), ends.end());
+        return ends;
+    }
+};
+
+TEST_F(FileblockTest, SeedsLoadIntoProtectedLevelsAtTheScaledOffset) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    StoreLine(PathOf("wall.drg"), 4);
+    AddFileblock(Engine(), "FB", 100, 50, 2,
+                 {{"KERB      : KERB @", 10, 5}, {"WALL      : " + PathOf("wall.drg") + " WALLS,", 100, 50}});
+    EXPECT_EQ(-1, cadLoadSeeds(Engine(), "NOPE", "@"));
+    EXPECT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    // Offsets scale; a seed lying on the base point counts as offset 0,0 and is rewritten so.
+    EXPECT_EQ((std::vector<Level>{{1, 1, 120, 60}, {2, 1, 100, 50}}), Levels(Engine()));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    ASSERT_EQ(2, seeds.count);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[0].kind);
+    EXPECT_EQ(1, cadSeedValue(seeds.seed[0].item));
+    EXPECT_EQ(2, cadSeedValue(seeds.seed[1].item));
+    EXPECT_EQ(0, seeds.seed[1].x);
+    EXPECT_EQ(0, seeds.seed[1].y);
+    // Both files' lines, scaled by 2 and placed.
+    EXPECT_EQ((std::vector<double>{108, 140}), SeedLineEnds(Engine()));
+    EXPECT_EQ(0, cadLoadSeeds(Engine(), "FB", "@"));
+    std::vector<std::string> names, lists;
+    cadCollectLoadedSeeds(Engine(), names, lists);
+    EXPECT_EQ((std::vector<std::string>{"FB"}), names);
+    EXPECT_EQ((std::vector<std::string>{"KERB WALL "}), lists);
+}
+
+TEST_F(FileblockTest, NamedSeedsLoadAndUnloadOneByOne) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}, {"C : KERB @", 2, 0}});
+    EXPECT_EQ(2, cadLoadSeeds(Engine(), "FB", "c a ZZ"));
+    tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    EXPECT_EQ(kSeedLoaded, seeds.seed[0].kind);
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[1].kind);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[2].kind);
+    EXPECT_EQ(2, cadCountDataItems(cadFindFileblock(Engine(), "FB"), 2));
+    EXPECT_EQ(1, cadCountDataItems(cadFindFileblock(Engine(), "FB"), 5));
+
+    EXPECT_EQ(-1, cadUnloadSeeds(Engine(), "NOPE", "@"));
+    EXPECT_EQ(1, cadUnloadSeeds(Engine(), "FB", "a"));
+    EXPECT_EQ((std::vector<Level>{{2, 1, 2, 0}}), Levels(Engine()));
+    seeds = SeedsOf(Engine(), "FB");
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[0].kind);
+    EXPECT_EQ(0, cadSeedValue(seeds.seed[0].item));
+    // Every load takes a new id.
+    EXPECT_EQ(1, cadLoadSeeds(Engine(), "FB", "A"));
+    EXPECT_EQ(3, cadSeedValue(SeedsOf(Engine(), "FB").seed[0].item));
+    EXPECT_EQ(2, cadUnloadSeeds(Engine(), "FB", "@"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+}
+
+TEST_F(FileblockTest, AMissingSeedFileIsMarkedLoadedButNotCounted) {
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"GONE : nowhere @", 0, 0}});
+    EXPECT_EQ(0, cadLoadSeeds(Engine(), "FB", "@"));
+    EXPECT_EQ(kSeedLoaded, SeedsOf(Engine(), "FB").seed[0].kind);
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
+    EXPECT_EQ(1, cadUnloadSeeds(Engine(), "FB", "@"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+}
+
+TEST_F(FileblockTest, NestedSeedLevelsGoWithTheLevelHoldingThem) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    {
+        auto inner = FreshEngine();
+        AddFileblock(*inner, "INNER", 5, 0, 1, {{"K : KERB @", 0, 0}});
+        ASSERT_EQ(cadStoreDrawing(*inner, PathOf("drawings/SITE.DRG"), 0, 0, 0), 0);
+    }
+    AddFileblock(Engine(), "OUTER", 0, 0, 1, {{"S : SITE @", 0, 0}});
+    EXPECT_EQ(1, cadLoadSeeds(Engine(), "OUTER", "@"));
+    // The inner fileblock came in unloaded; it lies in level 1, so its seed goes one deeper.
+    EXPECT_EQ(1, cadLoadSeeds(Engine(), "INNER", "@"));
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}, {2, 2, 5, 0}}), Levels(Engine()));
+    EXPECT_EQ(1, cadUnloadSeeds(Engine(), "OUTER", "@"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_EQ(nullptr, cadFindFileblock(Engine(), "INNER"));
+}
+
+TEST_F(FileblockTest, RemovedLevelsLeaveTheirSeedsUnloadedWhenMarked) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}});
+    ASSERT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    cadRemoveSeedLevel(Engine(), 1, 0);
+    cadMarkRemovedSeedsUnloaded(Engine(), {1});
+    EXPECT_EQ((std::vector<Level>{{2, 1, 1, 0}}), Levels(Engine()));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[0].kind);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[1].kind);
+}
+
+TEST_F(FileblockTest, ClippedFileblockGivesItsSeedLevelsItsRectangle) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    const double clip[4] = {-1, -1, 5, 5};
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}}, clip);
+    tFileblockInfo info;
+    cadGetPatternInfo(cadFindFileblock(Engine(), "FB"), info);
+    EXPECT_TRUE(info.clipped);
+    EXPECT_EQ("KERB", info.file);
+    EXPECT_EQ(5, info.clip[3]);
+    ASSERT_EQ(1, cadLoadSeeds(Engine(), "FB", "@"));
+    const tDrawingEntry& level =
+        Engine().GetVirtualDrawing().GetEntry(Engine().GetVirtualDrawing().GetDrawingCount() - 1);
+    EXPECT_EQ(5, level.clip[2]);
+    const double other[4] = {0, 0, 1, 1};
+    cadSetSeedClip(Engine(), 1, other);
+    EXPECT_EQ(1, level.clip[2]);
+}
+
+TEST_F(FileblockTest, StoredWithSeedsLoadedReadsBackAsTheDrawingWithSeedsUnloaded) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 3, 4, 1, {{"A         : KERB @", 1, 2}, {"B : KERB WALLS,", 3, 3}});
+    ASSERT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    ASSERT_EQ(cadStoreDrawing(Engine(), PathOf("loaded.drg"), 0, 0, 0), 0);
+    ASSERT_EQ(2, cadUnloadSeeds(Engine(), "FB", "@"));
+    ASSERT_EQ(cadStoreDrawing(Engine(), PathOf("unloaded.drg"), 0, 0, 0), 0);
+
+    auto back = FreshEngine();
+    tDrgLoadRequest request;
+    request.path = PathOf("loaded.drg");
+    ASSERT_EQ(1, cadLoadDrawing(*back, request));
+    EXPECT_NE(std::string::npos, Messages().find("This drawing contains fileblocks."));
+    EXPECT_TRUE(Levels(*back).empty());
+    // The seed levels were not stored: the same objects as the drawing stored with none loaded.
+    EXPECT_EQ(ObjectsWithElements(Engine()), ObjectsWithElements(*back));
+    // The fileblock itself, header and seed items, as it was with its seeds unloaded.
+    std::uint8_t* mine = cadFindFileblock(Engine(), "FB");
+    const std::vector<std::uint8_t> stored(mine, mine + tPatternHeader(mine).GetObjectLength());
+    std::uint8_t* read = cadFindFileblock(*back, "FB");
+    ASSERT_NE(nullptr, read);
+    const std::vector<std::uint8_t> loaded(read, read + tPatternHeader(read).GetObjectLength());
+    ASSERT_EQ(stored.size(), loaded.size());
+    auto range = [](const std::vector<std::uint8_t>& v, std::int32_t from, std::int32_t to) {
+        return std::vector<std::uint8_t>(v.begin() + from, v.begin() + to);
+    };
+    EXPECT_EQ(range(stored, PatternLayout::kName, PatternLayout::kMark),
+              range(loaded, PatternLayout::kName, PatternLayout::kMark));
+    EXPECT_EQ(range(stored, kPatternHeaderLength, static_cast<std::int32_t>(stored.size())),
+              range(loaded, kPatternHeaderLength, static_cast<std::int32_t>(loaded.size())));
+    // And the seeds load again from the drawing read back.
+    EXPECT_EQ(2, cadLoadSeeds(*back, "FB", "@"));
+}
+
+TEST_F(FileblockTest, LayerNamesOfADrawingFile) {
+    auto source = FreshEngine();
+    source->GetLayerTable().Add("walls");
+    source->GetLayerTable().Add("ROADS");
+    source->AddRecord(cadbuild::FromPrototype(*source, kRecLine).data());
+    source->GetVirtualDrawing().addpat("L");
+    ASSERT_EQ(cadStoreDrawing(*source, PathOf("layers.drg"), 0, 0, 0), 0);
+    std::string names;
+    const int count = cadReadDrawingLayerNames(Engine(), PathOf("layers.drg"), names);
+    EXPECT_EQ(count, static_cast<int>(std::count(names.begin(), names.end(), ',')));
+    EXPECT_NE(std::string::npos, names.find("WALLS,ROADS,"));
+    // Beside the drawing's own file when not found as given.
+    Engine().SetDrawingPath(PathOf("host.drg"));
+    EXPECT_EQ(count, cadReadDrawingLayerNames(Engine(), "/no/such/folder/layers.drg", names));
+    EXPECT_EQ(0, cadReadDrawingLayerNames(Engine(), PathOf("none.drg"), names));
+    EXPECT_EQ("", names);
+    std::vector<std::uint8_t> bytes = ReadBytes(PathOf("layers.drg"));
+    bytes.resize(bytes.size() / 2);
+    for (std::size_t cut : {std::size_t{0}, std::size_t{5}, std::size_t{300}, bytes.size()})
+        cadLayerNamesOfBytes(bytes.data(), cut, names);  // a cut file reads no further than its end
+    WriteBytes(PathOf("junk.drg"), {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(0, cadReadDrawingLayerNames(Engine(), PathOf("junk.drg"), names));
+}
+
+TEST_F(FileblockTest, ALoadedSeedBecomesAnExternalReferenceBlock) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}});
+    ASSERT_EQ(1, cadLoadSeeds(Engine(), "FB", "@"));
+    const int at = cadAddFileblockBlock(Engine(), 1, PathOf("drawings/KERB.DRG"), 0);
+    StyleListbyHandle& blocks = Engine().GetVirtualDrawing().GetBlocks();
+    ASSERT_GE(at, 0);
+    EXPECT_STREQ("KERB", blocks.GetName(at));
+    tPatList* objects = cadBlockObjects(blocks.GetStyle(at));
+    ASSERT_NE(nullptr, objects);
+    EXPECT_EQ(1, cadPatListCount(objects));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_TRUE(Engine().GetVirtualDrawing().IsChanged() || Engine().IsDataDirty());
+}
+
+// The commands, driven by typed answers.
+class FileblockCommandsTest : public FileblockTest {
+public:
+    void SetUp() override {
+        FileblockTest::SetUp();
+        cadFreeMacroState();
+        cadSetCurrentEngine(nullptr);
+    }
+    void TearDown() override {
+        cadSetCurrentEngine(nullptr);
+        cadFreeMacroState();
+        FileblockTest::TearDown();
+    }
+    std::int32_t Run(const char* verb, const std::string& answers) {
+        return Engine().Commands().InvokeVerb(verb, answers.c_str(), false);
+    }
+    std::string At(double x, double y) {
+        Engine().DrawingToWorld(x, y);
+        char text[80];
+        std::snprintf(text, sizeof text, "[%.9g,%.9g] ", x, y);
+        return text;
+    }
+    // OUTER's seed SITE holds INNER, whose seed is KERB; both loaded.
+    void LoadNested() {
+        StoreLine(PathOf("drawings/KERB.DRG"), 10);
+        auto inner = FreshEngine();
+        AddFileblock(*inner, "INNER", 5, 0, 1, {{"K : KERB @", 0, 0}});
+        ASSERT_EQ(cadStoreDrawing(*inner, PathOf("drawings/SITE.DRG"), 0, 0, 0), 0);
+        AddFileblock(Engine(), "OUTER", 0, 0, 1, {{"S : SITE @", 0, 0}});
+    }
+};
+
+TEST_F(FileblockCommandsTest, LevelsLoadOneDepthAtATimeAndRemovingLevelOneRemovesAll) {
+    LoadNested();
+    AddFileblock(Engine(), "LOST", 50, 0, 1, {{"M : MISSING @", 0, 0}});
+    EXPECT_EQ(-1, Run("FBLOADLEVEL", "0"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_EQ(0, Run("FBLOADLEVEL", "1"));
+    // The seed whose file is missing stays unloaded.
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
+    EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "LOST").seed[0].kind);
+    EXPECT_NE(std::string::npos,
+              Messages().find(
+                  "Fileblock drawing \"MISSING\" not found! \nPlease Edit Seed \"M\" in Fileblock \"LOST\""));
+    uiClearAnswers();
+    EXPECT_EQ(0, Run("FBLOADLEVEL", "2"));
+    // Seeds missing at a deeper level get the short message.
+    EXPECT_EQ(std::string::npos, Messages().find("Please Edit Seed"));
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}, {2, 2, 5, 0}}), Levels(Engine()));
+
+    EXPECT_EQ(-1, Run("FBREMOVELEVEL", "0"));
+    EXPECT_EQ(2u, Levels(Engine()).size());
+    EXPECT_EQ(0, Run("FBREMOVELEVEL", "1"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "OUTER").seed[0].kind);
+    EXPECT_EQ(0, cadSeedValue(SeedsOf(Engine(), "OUTER").seed[0].item));
+}
+
+TEST_F(FileblockCommandsTest, RemovingAnInnerLevelKeepsTheOuterOne) {
+    LoadNested();
+    ASSERT_EQ(0, Run("FBLOADLEVEL", "1"));
+    ASSERT_EQ(0, Run("FBLOADLEVEL", "2"));
+    EXPECT_EQ(0, Run("FBREMOVELEVEL", "2"));
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
+    EXPECT_EQ(kSeedLoaded, SeedsOf(Engine(), "OUTER").seed[0].kind);
+    EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "INNER").seed[0].kind);
+}
+
+TEST_F(FileblockCommandsTest, UnloadTakesTheChosenSeedsOfThePickedFileblock) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}});
+    // Nothing loaded yet: the first pick says so and ends the command.
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0)));
+    EXPECT_NE(std::string::npos, Messages().find("No loaded fileblocks present."));
+    ASSERT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0) + "B [#]"));
+    EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
+    EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "FB").seed[1].kind);
+}
+
+TEST_F(FileblockCommandsTest, RefreshRereadsOnlyThePickedFileblocksSeeds) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "NEAR", 0, 0, 1, {{"A : KERB @", 0, 0}});
+    AddFileblock(Engine(), "FAR", 100000, 0, 1, {{"B : KERB @", 0, 0}});
+    ASSERT_EQ(1, cadLoadSeeds(Engine(), "NEAR", "@"));
+    ASSERT_EQ(1, cadLoadSeeds(Engine(), "FAR", "@"));
+    StoreLine(PathOf("drawings/KERB.DRG"), 30);  // the seed file changes
+    EXPECT_EQ(0, Run("FBREFRESH", At(0, 0) + "[#]"));
+    EXPECT_EQ(3, cadSeedValue(SeedsOf(Engine(), "NEAR").seed[0].item));
+    EXPECT_EQ(2, cadSeedValue(SeedsOf(Engine(), "FAR").seed[0].item));
+    EXPECT_EQ((std::vector<double>{30, 100010}), SeedLineEnds(Engine()));
+
+    EXPECT_EQ(0, Run("FBREFRESHALL", ""));
+    EXPECT_EQ((std::vector<double>{30, 100030}), SeedLineEnds(Engine()));
+    EXPECT_EQ(2u, Levels(Engine()).size());
+}
+
+TEST_F(FileblockCommandsTest, DeleteUnloadsAndRemovesTheFileblockAsOneUndoStep) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}});
+    ASSERT_EQ(1, cadLoadSeeds(Engine(), "FB", "@"));
+    EXPECT_EQ(0, Run("FBDELETE", At(0, 0) + "N [#]"));
+    EXPECT_NE(nullptr, cadFindFileblock(Engine(), "FB"));
+    EXPECT_EQ(1u, Levels(Engine()).size());
+    EXPECT_EQ(0, Run("FBDELETE", At(0, 0) + "Y [#]"));
+    EXPECT_EQ(nullptr, cadFindFileblock(Engine(), "FB"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    ASSERT_EQ(1u, Engine().GetUndo().size());
+    EXPECT_STREQ("FB", tPatternHeader(const_cast<std::uint8_t*>(Engine().GetUndo()[0].data())).GetName());
+}
+
+}  // namespace
