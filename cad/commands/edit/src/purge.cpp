@@ -170,15 +170,15 @@ struct tPointKeys {
     int count = 0;
 };
 
+// The value's own cell first, then the neighbour a same value may lie in.
 int Cells(double v, bool near, std::int64_t out[2]) {
-    if (!near) {
-        out[0] = Cell(v);
+    out[0] = Cell(v);
+    if (!near)
         return 1;
-    }
     const double t = (std::fabs(v) + 1.0) * 2e-12;
-    out[0] = Cell(v - t);
-    out[1] = Cell(v + t);
-    return out[0] == out[1] ? 1 : 2;
+    const std::int64_t below = Cell(v - t), above = Cell(v + t);
+    out[1] = below != out[0] ? below : above;
+    return out[1] != out[0] ? 2 : 1;
 }
 
 tPointKeys PointKeys(const std::uint8_t* e, std::int32_t at, bool near) {
@@ -192,9 +192,9 @@ tPointKeys PointKeys(const std::uint8_t* e, std::int32_t at, bool near) {
     return keys;
 }
 
-// The keys of an element: one for a kept element (near off), every key a
-// same element may have for a looked-up one. Points compared in either
-// order enter as an unordered pair.
+// The keys of an element: its own (near off), or every key a same element
+// may have, its own first. Points compared in either order enter as an
+// unordered pair.
 class tElementKeys {
 public:
     void Make(const std::uint8_t* e, std::uint64_t base, bool near) {
@@ -436,9 +436,8 @@ void ElementVisit(tPatternWalk* walk) {
     cadForEachElement(object, [&](std::uint8_t* e) {
         if (!cadComparableElement(e))
             return true;
-        d.keys.Make(e, base, false);
-        const std::uint64_t own = d.keys.Keys().front();
         d.keys.Make(e, base, true);
+        const std::uint64_t own = d.keys.Keys().front();
         if (!MayHavePartner(d, own))
             return true;
         const double* extents = d.seen[static_cast<std::size_t>(self)].extents;
