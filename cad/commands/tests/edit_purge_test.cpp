@@ -133,7 +133,7 @@ TEST_F(EditPurgeTest, ElementSamenessByType) {
     Record arc = Arc(100, 0, 0, 0, 0, 100, 0);
     Record text = Text(10, 20, "ROAD");
     Record taller = text;
-    cadPut(taller.data(), TextLayout::kDefaults, cadGet<double>(text.data(), TextLayout::kDefaults) + 1);
+    cadPut(taller.data(), TextLayout::kHeight, cadGet<float>(text.data(), TextLayout::kHeight) + 1.0f);
     Record polyline = Polyline({{0, 0}, {100, 0}, {100, 100}});
 
     const struct {
