@@ -445,4 +445,75 @@ TEST_F(FileblockCommandsTest, DeleteUnloadsAndRemovesTheFileblockAsOneUndoStep) 
     EXPECT_STREQ("FB", tPatternHeader(const_cast<std::uint8_t*>(Engine().GetUndo()[0].data())).GetName());
 }
 
+TEST_F(FileblockCommandsTest, LoadAsksWhichSeedsAndSolvesAMissingFileFromBesideTheDrawing) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    std::filesystem::create_directories(m_folder / "here");
+    StoreLine(PathOf("here/OLD.DRG"), 7);  // beside the drawing, not in the drawing folder
+    Engine().SetDrawingPath(PathOf("here/host.drg"));
+    AddFileblock(Engine(), "FB", 0, 0, 2, {{"A : KERB @", 1, 0}, {"B : OLD @", 0, 0}, {"C : KERB @", 2, 0}});
+    uiQueueAnswer(IDYES);  // use the file beside the drawing
+    EXPECT_EQ(2, Run("FBLOAD", At(0, 0) + "\"B a\" [#]"));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    ASSERT_EQ(3, seeds.count);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[0].kind);
+    EXPECT_EQ(PathOf("here/OLD.DRG"), seeds.seed[1].file);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[1].kind);
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[2].kind);
+    EXPECT_NE(std::string::npos, Messages().find("Do you want to use " + PathOf("here/OLD.DRG")));
+    // Offsets scale by 2: the line of A starts at 2,0.
+    EXPECT_EQ((std::vector<double>{14, 22}), SeedLineEnds(Engine()));
+}
+
+TEST_F(FileblockCommandsTest, LoadRemovesAMissingSeedOnNoButNeverTheLastOne) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"GONE : NOWHERE @", 0, 0}});
+    uiQueueAnswer(IDNO);  // remove the seed
+    EXPECT_EQ(0, Run("FBLOAD", At(0, 0) + "GONE [#]"));
+    tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    ASSERT_EQ(1, seeds.count);
+    EXPECT_EQ("A", seeds.seed[0].name);
+
+    AddFileblock(Engine(), "ONE", 100000, 0, 1, {{"GONE : NOWHERE @", 0, 0}});
+    uiClearAnswers();
+    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(0, Run("FBLOAD", At(100000, 0) + "[#]"));
+    EXPECT_NE(std::string::npos, Messages().find("Cannot delete the last seed from a fileblock."));
+    EXPECT_EQ(1, SeedsOf(Engine(), "ONE").count);
+}
+
+TEST_F(FileblockCommandsTest, CreatePlacesAFileblockWithItsSeedsLoaded) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(0, Run("FBCREATE", ""));
+    EXPECT_NE(std::string::npos, Messages().find("You cannot add file blocks to an empty drawing."));
+    AddLine(0, 0, 1, 1);
+    Engine().GetVirtualDrawing().addpat("_");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, PathOf("drawings/KERB.DRG"));
+    uiQueueAnswer(IDOK, PathOf("drawings/KERB.DRG"));
+    uiQueueAnswer(IDCANCEL);
+    // Base point, scale and rotation, first seed: layers A, name, no move; second:
+    // layers offered B, name, moved by 5,0; the third browse is cancelled; title, no clip.
+    const std::string answers = At(100, 0) + "1,0 A ONE N ! TWO Y " + At(0, 0) + At(5, 0) + "site [#] [#]";
+    EXPECT_EQ(1, Run("FBCREATE", answers));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "SITE");
+    ASSERT_EQ(2, seeds.count);
+    EXPECT_EQ("ONE       : " + PathOf("drawings/KERB.DRG") + " A", seeds.seed[0].text);
+    EXPECT_EQ("B", seeds.seed[1].layers);
+    EXPECT_EQ(5, seeds.seed[1].x);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[1].kind);
+    EXPECT_EQ((std::vector<Level>{{1, 1, 100, 0}, {2, 1, 105, 0}}), Levels(Engine()));
+}
+
+TEST_F(FileblockCommandsTest, MenuRunsTheCommandOfTheHotKey) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}});
+    EXPECT_EQ(0, Run("FBMENU", "V 1 N 1 X ."));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "FB").seed[0].kind);
+    EXPECT_EQ(0, Run("FBMENU", "V 1 ."));
+    EXPECT_EQ(1u, Levels(Engine()).size());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/file_copy.h"
 #include "cad/base/name_correction.h"
+#include "cad/base/notices.h"
 #include "cad/base/path_completion.h"
 #include "cad/store/block_create.h"
 #include "cad/store/block_expand.h"
@@ -52,8 +53,13 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The entry of the drawing holding the object: for the object being built,
+// the changeable drawing it goes into (made the one in memory).
 const tDrawingEntry& EntryInMemory(tPatternWalk* walk) {
-    return walk->drawing->GetEntry(walk->drawing->GetCurrentDrawing());
+    tVirtualDrawing& vd = *walk->drawing;
+    if (vd.IsCurrentObject(walk->object))
+        vd.SelectChangeableDrawing();
+    return vd.GetEntry(vd.GetCurrentDrawing());
 }
 
 // Seed search: the first seed item of the wanted kind and list in a fileblock
@@ -78,7 +84,8 @@ void SeedStep(tPatternWalk* walk) {
 void FileblockStep(tPatternWalk* walk) {
     auto& s = *static_cast<tFileblockSearch*>(walk->data);
     std::uint8_t* object = walk->object;
-    if ((s.level >= 0 && EntryInMemory(walk).level != s.level) || !IsFileblock(object) ||
+    const tDrawingEntry& entry = EntryInMemory(walk);
+    if ((s.level >= 0 && entry.level != s.level) || !IsFileblock(object) ||
         (s.name != "*" && s.name != tPatternHeader(object).GetName()))
         return;
     s.object = object;
@@ -663,4 +670,95 @@ int cadAddFileblockBlock(tDrawingDocument& engine, std::int16_t seedId, const st
     engine.GetVirtualDrawing().SetChanged(true);
     engine.SetDataDirty(true);
     return engine.GetVirtualDrawing().GetBlocks().FindByName(title.c_str());
+}
+
+void cadFillFileblock(tDrawingDocument& engine, const tFileblockInfo& info,
+                      const std::vector<tFileblockSeed>& seeds, const std::vector<std::int32_t>& values) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* object = vd.CurrentObject();
+    tPatternHeader h(object);
+    h.SetObjectType(kObjFileblock);
+    h.SetName(info.name.substr(0, PatternLayout::kNameSize - 1).c_str());
+    h.Set(PatternLayout::kHookX, info.baseX);
+    h.Set(PatternLayout::kHookY, info.baseY);
+    cadPut(object, PatternLayout::kScaleX, info.scale);
+    cadPut(object, PatternLayout::kScaleY, info.scale);
+    cadPut(object, PatternLayout::kRotation, info.rotation);
+    const double* box = info.clipped ? info.clip : nullptr;
+    h.Set(PatternLayout::kMinX, box ? box[0] : info.baseX);
+    h.Set(PatternLayout::kMinY, box ? box[1] : info.baseY);
+    h.Set(PatternLayout::kMaxX, box ? box[2] : info.baseX);
+    h.Set(PatternLayout::kMaxY, box ? box[3] : info.baseY);
+    h.Flags().SetFileblock(info.clipped);
+    auto add = [&](double x, double y, int kind, std::int32_t value, const std::string& text) {
+        const std::uint8_t* prototype = engine.GetDrawingState().GetDataItemPrototype();
+        std::vector<std::uint8_t> item(prototype, prototype + kDataItemMaxLength);
+        const std::size_t length = std::min<std::size_t>(text.size(), DataItemLayout::kAddedMaxText);
+        cadPut(item.data(), DataItemLayout::kX, x);
+        cadPut(item.data(), DataItemLayout::kY, y);
+        cadPut<std::uint16_t>(item.data(), DataItemLayout::kItemFlags,
+                              static_cast<std::uint16_t>(
+                                  cadGet<std::uint16_t>(item.data(), DataItemLayout::kItemFlags) & ~0x3Fu));
+        cadSetSeedState(item.data(), kind, value);
+        std::fill(item.begin() + DataItemLayout::kText, item.end(), 0);
+        std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
+                  item.begin() + DataItemLayout::kText);
+        std::int32_t recordLength = 35 + static_cast<std::int32_t>(length);
+        recordLength += recordLength % 2;
+        cadPut(item.data(), 0, recordLength);
+        engine.AddRecord(item.data());
+    };
+    if (info.clipped) {
+        add(info.clip[0], info.clip[1], kSeedClipCorner, 0, "FILEBLOCK_CLIP");
+        add(info.clip[2], info.clip[3], kSeedClipCorner, 0, "FILEBLOCK_CLIP");
+    }
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const std::int32_t value = i < values.size() ? values[i] : 0;
+        add(seeds[i].x, seeds[i].y, value != 0 ? kSeedLoaded : kSeedUnloaded, value, seeds[i].text);
+    }
+}
+
+int cadReplaceSeed(tDrawingDocument& engine, const std::string& seedName, const char* file,
+                   const std::string& layers) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* object = vd.CurrentObject();
+    vd.SetChanged(true);
+    engine.SetDataDirty(true);
+    tFileblockInfo info;
+    cadGetPatternInfo(object, info);
+    tFileblockSeeds table;
+    cadCollectSeeds(object, table);
+    std::vector<tFileblockSeed> seeds(table.seed, table.seed + table.count);
+    auto it =
+        std::find_if(seeds.begin(), seeds.end(), [&](const tFileblockSeed& s) { return s.name == seedName; });
+    if (file) {
+        if (it != seeds.end()) {
+            it->file = file;
+            it->layers = layers;
+        }
+    } else {
+        if (seeds.size() < 2) {
+            cadReport(tNoticeKind::Warning,
+                      "Cannot delete the last seed from a fileblock. You must delete the fileblock instead!");
+            return -1;
+        }
+        if (it != seeds.end())
+            seeds.erase(it);
+    }
+    std::vector<std::string> names, lists;
+    cadCollectLoadedSeeds(engine, names, lists);
+    const std::string name = info.name;
+    cadUnloadSeeds(engine, name, "@");
+    vd.InitCurrentPattern(name.c_str());
+    vd.WriteTempDrawing();
+    vd.SelectChangeableDrawing();
+    vd.addpat("");
+    for (tFileblockSeed& s : seeds)
+        s.text = s.name + " : " + s.file + " " + s.layers;
+    cadFillFileblock(engine, info, seeds, {});
+    vd.addpat("");
+    vd.WriteTempDrawing();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cadLoadSeeds(engine, names[i], lists[i]);
+    return 1;
 }

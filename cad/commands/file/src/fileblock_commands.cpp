@@ -4,8 +4,13 @@
 #include <cctype>
 #include <vector>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/file_copy.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/name_correction.h"
+#include "cad/base/notices.h"
+#include "cad/base/path_completion.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/point_sets.h"
@@ -16,6 +21,8 @@
 #include "cad/store/fileblock_seeds.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -304,12 +311,357 @@ std::int32_t cadDeleteFileblock(tCadEngine& engine) {
     return 0;
 }
 
+void cadBrowseDrawingFile(std::string& path, std::string& fileName) {
+    path.clear();
+    fileName.clear();
+    CFileDialog dialog(TRUE, "drg", nullptr, OFN_HIDEREADONLY, "Drawings (*.drg)|*.drg||");
+    if (dialog.DoModal() != IDOK)
+        return;
+    const std::string chosen = dialog.GetPathName();
+    if (chosen.empty())
+        return;
+    if (!cadFileExists(chosen.c_str())) {
+        cadErrorBox("The file %s cannot be found!", chosen.c_str());
+        return;
+    }
+    path = chosen;
+    const std::size_t slash = chosen.find_last_of("/\\");
+    fileName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+}
+
+namespace {
+
+// The fileblock target FBLOAD leaves for FBTARGETEDIT.
+std::string& PendingTarget() {
+    static std::string name;
+    return name;
+}
+
+std::string Format(const char* format, const std::string& a, const std::string& b = {}) {
+    char text[1200];
+    std::snprintf(text, sizeof text, format, a.c_str(), b.c_str());
+    return text;
+}
+
+int Ask(const std::string& text, UINT buttons) {
+    return MessageBox(nullptr, text.c_str(), "", buttons | MB_ICONQUESTION);
+}
+
+// Loads one unloaded seed item of the fileblock in memory.
+bool LoadSeedItem(tDrawingDocument& engine, std::uint8_t* object, std::uint8_t* item, const std::string& path,
+                  const std::string& layers) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    tFileblockInfo info;
+    cadGetPatternInfo(object, info);
+    const int level = vd.GetEntry(vd.GetCurrentDrawing()).level;
+    double px = cadGet<double>(item, DataItemLayout::kX), py = cadGet<double>(item, DataItemLayout::kY);
+    if (px == info.baseX && py == info.baseY) {
+        px = py = 0;
+        cadPut(item, DataItemLayout::kX, px);
+        cadPut(item, DataItemLayout::kY, py);
+    }
+    ++vd.seedCounter;
+    cadSetSeedState(item, kSeedLoaded, vd.seedCounter);
+    vd.SetChanged(true);
+    vd.WriteTempDrawing();
+    Redraw(engine);
+    const int result = cadLoadSeedDrawing(engine, path, info.clip, level, info.baseX + px * info.scale,
+                                          info.baseY + py * info.scaleY, info.scale, info.rotation, layers);
+    ReturnToFirst(vd);
+    vd.WriteTempDrawing();
+    return result != -1;
+}
+
+// Finds the fileblock's unloaded seed of the name again after a rewrite and loads it from path.
+bool LoadRewrittenSeed(tDrawingDocument& engine, const std::string& fileblock, const std::string& seed,
+                       const std::string& path, const std::string& layers) {
+    tFileblockSearch search;
+    search.name = fileblock;
+    search.list = seed;
+    if (!cadFindSeed(engine, search))
+        return false;
+    return LoadSeedItem(engine, search.object, search.item, path, layers);
+}
+
+// A rewrite of the fileblock in memory: it becomes the current object first.
+int Rewrite(tDrawingDocument& engine, const std::string& fileblock, const std::string& seed, const char* file,
+            const std::string& layers) {
+    std::uint8_t* object = cadFindFileblock(engine, fileblock);
+    if (!object || engine.GetVirtualDrawing().MakePatternCurrent(object) != 0)
+        return -1;
+    const int result = cadReplaceSeed(engine, seed, file, layers);
+    cadShowPendingNotices();
+    return result;
+}
+
+}  // namespace
+
+std::int32_t cadLoadFileblock(tCadEngine& engine) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    int count = 0;
+    for (bool first = true;; first = false) {
+        std::uint8_t* object = cadPickFileblock(engine, "Select a fileblock to load", 1, first);
+        if (!object)
+            break;
+        const std::string name = tPatternHeader(object).GetName();
+        tFileblockSeeds seeds;
+        if (cadCollectSeeds(object, seeds) == 0)
+            continue;
+        std::string list;
+        if (seeds.count == 1) {
+            list = seeds.seed[0].name;
+        } else {
+            list = SeedNames(object, kSeedUnloaded);
+            const std::string question =
+                Format("Which seeds in fileblock '%s' would you like to load?", name);
+            if (engine.Prompts().AskString(question.c_str(), list, 260) < 0)
+                continue;
+        }
+        list = Upper(list);
+        ReturnToFirst(vd);
+        vd.WriteTempDrawing();
+        for (;;) {
+            tFileblockSearch search;
+            search.name = name;
+            search.list = list;
+            if (list.empty() || !cadFindSeed(engine, search))
+                break;
+            std::string seed, file, layers;
+            cadSplitSeedText(cadSeedItemText(search.item), seed, file, layers);
+            cadRemoveWordFromList(list, seed);
+            std::string path = file;
+            if (!cadIsDoubleDashFile(file)) {
+                path = file;
+                cadMakePath(path, GetAllPaths()->drawingFolder.c_str());
+                cadAddDrgExtension(path);
+            }
+            if (cadIsDoubleDashFile(file) || cadFileExists(path.c_str())) {
+                count += LoadSeedItem(engine, search.object, search.item, path, layers);
+                continue;
+            }
+            const int level = vd.GetEntry(vd.GetCurrentDrawing()).level;
+            const std::string own = engine.GetDrawingPath();
+            const std::size_t slash = path.find_last_of("/\\");
+            const std::string beside = own.substr(0, own.find_last_of("/\\") + 1) +
+                                       (slash == std::string::npos ? path : path.substr(slash + 1));
+            if (level > 0) {
+                if (Ask(Format("Fileblock drawing %s cannot be found! \nDo you want to edit the target "
+                               "drawing ?",
+                               path),
+                        MB_YESNO) == IDYES) {
+                    tFileblockSearch parent;
+                    parent.level = static_cast<std::int16_t>(level - 1);
+                    parent.seedId = vd.GetEntry(vd.GetCurrentDrawing()).seedId;
+                    if (cadFindParentFileblock(engine, parent)) {
+                        PendingTarget() = tPatternHeader(parent.object).GetName();
+                        ReturnToFirst(vd);
+                        vd.WriteTempDrawing();
+                        return -1;
+                    }
+                }
+                continue;
+            }
+            if (!own.empty() && cadFileExists(beside.c_str())) {
+                if (Ask(Format("Fileblock drawing %s cannot be found! \nDo you want to use %s ? ", file,
+                               beside),
+                        MB_YESNO) == IDYES &&
+                    Rewrite(engine, name, seed, beside.c_str(), layers) == 1)
+                    count += LoadRewrittenSeed(engine, name, seed, beside, layers);
+                continue;
+            }
+            const int answer =
+                Ask(Format("Fileblock drawing %s cannot be found!\nDo you want to browse for it?\n"
+                           "Press 'Yes' to browse, 'No' to remove this fileblock seed, or 'Cancel' to "
+                           "skip it.  ",
+                           path),
+                    MB_YESNOCANCEL);
+            if (answer == IDYES) {
+                std::string chosen, chosenName;
+                cadBrowseDrawingFile(chosen, chosenName);
+                if (!chosen.empty() && Rewrite(engine, name, seed, chosen.c_str(), layers) == 1)
+                    count += LoadRewrittenSeed(engine, name, seed, chosen, layers);
+            } else if (answer == IDNO) {
+                Rewrite(engine, name, seed, nullptr, layers);
+            }
+        }
+    }
+    ReturnToFirst(vd);
+    return count;
+}
+
+std::int32_t cadCreateFileblock(tCadEngine& engine) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    vd.SelectChangeableDrawing();
+    const int level = vd.GetEntry(vd.GetCurrentDrawing()).level;
+    vd.addpat("");
+    if (vd.DrawingIsEmpty()) {
+        cadInfoBox("You cannot add file blocks to an empty drawing. Please draw something first.");
+        return 0;
+    }
+    vd.WriteTempDrawing();
+    tCadPrompts& prompts = engine.Prompts();
+    for (;;) {
+        tFileblockInfo info;
+        if (cadGetEntryPoint(engine,
+                             "Click on the point to place the Fileblock (SPACE for no more fileblocks):",
+                             info.baseX, info.baseY) != 0)
+            return 1;
+        double scale = 1, rotation = 0;
+        prompts.AskTwoDoubles("Enter the scale and rotation for the fileblock:", scale, rotation);
+        info.scale = info.scaleY = static_cast<float>(scale);
+        info.rotation = static_cast<float>(rotation);
+        std::vector<tFileblockSeed> seeds;
+        std::vector<std::int32_t> ids;
+        std::string title, previous;
+        bool direct = false;
+        while (seeds.size() < static_cast<std::size_t>(kMaxSeeds) && !direct) {
+            const bool firstSeed = seeds.empty() && previous.empty();
+            prompts.SetPrompt(firstSeed ? "Select first seed drawing. Press Cancel to exit."
+                                        : "Select next seed drawing. Press Cancel to exit.");
+            std::string path, fileName;
+            cadBrowseDrawingFile(path, fileName);
+            if (path.empty())
+                break;
+            std::string answer = "@";
+            if (!previous.empty()) {
+                answer = previous.substr(0, previous.find(' '));
+                if (answer.size() == 1 && answer != "@")
+                    answer[0] = static_cast<char>(answer[0] + 1);
+            }
+            if (prompts.AskString(
+                    firstSeed ? "First seed: enter layers wanted? (\"@\" for all layers)"
+                              : "Next seed: enter layers wanted? (\"@\" for all layers) (blank when done)",
+                    answer, 260) < 0 ||
+                answer.empty() || answer[0] == ' ')
+                break;
+            previous = answer;
+            std::string seedName = fileName;
+            direct = cadIsDoubleDashFile(path) != 0;
+            if (!direct) {
+                seedName = fileName;
+                if (prompts.AskString("Enter a name for this seed (blank for no more seeds):", seedName, 80) <
+                    0)
+                    break;
+                cadCorrectName(seedName, true);
+                if (seedName.empty())
+                    break;
+            }
+            if (seeds.empty())
+                title = path;
+            char text[600];
+            std::snprintf(text, sizeof text, "%-9s : %s %s", seedName.c_str(), path.c_str(), answer.c_str());
+            ++vd.seedCounter;
+            const std::int32_t id = vd.seedCounter;
+            const std::string firstLayers = answer.substr(0, answer.find(' '));
+            cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX, info.baseY, info.scale,
+                               info.rotation, firstLayers);
+            ReturnToFirst(vd);
+            tFileblockSeed seed;
+            seed.name = seedName;
+            seed.file = path;
+            seed.layers = answer;
+            seed.text = text;
+            if (prompts.Confirm("Do you want to move the seed?")) {
+                double fx = 0, fy = 0, tx = 0, ty = 0;
+                if (cadGetEntryPoint(engine, "Click on the point on the seed that must move.", fx, fy) != 0 ||
+                    cadGetEntryPoint(engine, "Click on the point that it should move to.", tx, ty) != 0)
+                    continue;
+                cadRemoveSeedLevel(engine, static_cast<std::int16_t>(id), level);
+                const std::int32_t counter = vd.seedCounter;
+                vd.seedCounter = id;
+                cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX + tx - fx, info.baseY + ty - fy,
+                                   info.scale, info.rotation, firstLayers);
+                vd.seedCounter = counter;
+                ReturnToFirst(vd);
+                seed.x = tx - fx;
+                seed.y = ty - fy;
+            }
+            seeds.push_back(seed);
+            ids.push_back(id);
+        }
+        if (seeds.empty())
+            return 0;
+        if (direct) {
+            title = title.size() > 2 ? title.substr(0, title.size() - 2) : title;
+        } else if (prompts.AskString("Enter the title of this fileblock (pattern name):", title, 16) < 0) {
+            title.clear();
+        }
+        cadCorrectName(title, true);
+        info.name = title.substr(0, 15);
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        info.clipped =
+            cadGetRectangle(engine,
+                            "Specify the clipping rectangle for this fileblock (SPACE for no clipping):", x1,
+                            y1, x2, y2) == 0;
+        if (info.clipped) {
+            info.clip[0] = x1;
+            info.clip[1] = y1;
+            info.clip[2] = x2;
+            info.clip[3] = y2;
+        }
+        vd.SelectChangeableDrawing();
+        vd.addpat("");
+        cadFillFileblock(engine, info, seeds, ids);
+        if (info.clipped)
+            for (std::int32_t id : ids)
+                cadSetSeedClip(engine, static_cast<std::int16_t>(id), info.clip);
+        vd.addpat("");
+        vd.WriteTempDrawing();
+        if (info.clipped)
+            Redraw(engine);
+    }
+}
+
+std::int32_t cadFileblockMenu(tCadEngine& engine) {
+    static const char kKeys[] = "LVUNRFCETD";
+    for (;;) {
+        const int answer = engine.Prompts().AskMenu(
+            "&Load Fileblock, Load Le&vel,#, &Unload Fileblock, U&nload Level,#, &Refresh Fileblock, "
+            "Re&fresh All,#, "
+            "&Create Fileblock, &Edit Fileblock, Edit &Target, &Delete Fileblock");
+        int key = answer >= 1 && answer <= 10 ? kKeys[answer - 1] : answer;
+        if (key <= 64)
+            return 0;
+        switch (std::toupper(key)) {
+            case 'L':
+                if (cadLoadFileblock(engine) == -1)
+                    return 0;
+                break;
+            case 'V':
+                cadLoadFileblockLevel(engine);
+                break;
+            case 'U':
+                cadUnloadFileblock(engine);
+                break;
+            case 'N':
+                cadRemoveFileblockLevel(engine);
+                break;
+            case 'R':
+                cadRefreshFileblock(engine);
+                break;
+            case 'F':
+                cadRefreshAllFileblocks(engine);
+                break;
+            case 'C':
+                cadCreateFileblock(engine);
+                break;
+            case 'D':
+                cadDeleteFileblock(engine);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 namespace {
 
 const tVerbRegistration kFileblockVerbs{
     {"FBLOADLEVEL", cadVerb<cadLoadFileblockLevel>},    {"FBREMOVELEVEL", cadVerb<cadRemoveFileblockLevel>},
     {"FBUNLOAD", cadVerb<cadUnloadFileblock>},          {"FBREFRESH", cadVerb<cadRefreshFileblock>},
-    {"FBREFRESHALL", cadVerb<cadRefreshAllFileblocks>}, {"FBDELETE", cadVerb<cadDeleteFileblock>},
+    {"FBREFRESHALL", cadVerb<cadRefreshAllFileblocks>}, {"FBLOAD", cadVerb<cadLoadFileblock>},
+    {"FBCREATE", cadVerb<cadCreateFileblock>},          {"FBMENU", cadVerb<cadFileblockMenu>},
+    {"FBDELETE", cadVerb<cadDeleteFileblock>},
 };
 
 }  // namespace

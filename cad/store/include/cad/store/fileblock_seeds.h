@@ -124,3 +124,18 @@ CAD_EXPORT int cadLayerNamesOfBytes(const std::uint8_t* bytes, std::size_t size,
 // block's position in the block list.
 CAD_EXPORT int cadAddFileblockBlock(tDrawingDocument& engine, std::int16_t seedId, const std::string& path,
                                     int depth);
+
+// Fills the current object as a fileblock: object type 1, name, base point,
+// scale, rotation, the clipping rectangle in the extents (the base point
+// twice when not clipped) with the clip bit and two clip corners when
+// clipped, then one data item per seed of the kind given (value: its seed
+// id when loaded, else 0) at its offset with its text, cut to 148 characters.
+CAD_EXPORT void cadFillFileblock(tDrawingDocument& engine, const tFileblockInfo& info,
+                                 const std::vector<tFileblockSeed>& seeds,
+                                 const std::vector<std::int32_t>& values);
+// Rewrites the fileblock made the current object with one seed's file and
+// layers replaced (file given) or the seed dropped (none); its seeds and
+// every other fileblock's loaded seeds are loaded again. 1, or -1 (with the
+// warning) when the only seed would go.
+CAD_EXPORT int cadReplaceSeed(tDrawingDocument& engine, const std::string& seedName, const char* file,
+                              const std::string& layers);

@@ -19,7 +19,14 @@ CAD_EXPORT std::uint8_t* cadPickFileblock(tDrawingDocument& engine, const char* 
 // True when at least one fileblock qualifies for the mode.
 CAD_EXPORT bool cadHighlightFileblocks(tDrawingDocument& engine, int mode);
 
+// A drawing file chosen in the open-file dialog: path and file name, both
+// empty when cancelled or when the file does not exist ("The file %s cannot be found!").
+CAD_EXPORT void cadBrowseDrawingFile(std::string& path, std::string& fileName);
+
 // The verbs.
+CAD_EXPORT std::int32_t cadCreateFileblock(tCadEngine& engine);       // FBCREATE
+CAD_EXPORT std::int32_t cadLoadFileblock(tCadEngine& engine);         // FBLOAD
+CAD_EXPORT std::int32_t cadFileblockMenu(tCadEngine& engine);         // FBMENU
 CAD_EXPORT std::int32_t cadLoadFileblockLevel(tCadEngine& engine);    // FBLOADLEVEL
 CAD_EXPORT std::int32_t cadRemoveFileblockLevel(tCadEngine& engine);  // FBREMOVELEVEL
 CAD_EXPORT std::int32_t cadUnloadFileblock(tCadEngine& engine);       // FBUNLOAD
