@@ -516,4 +516,37 @@ TEST_F(FileblockCommandsTest, MenuRunsTheCommandOfTheHotKey) {
     EXPECT_EQ(1u, Levels(Engine()).size());
 }
 
+TEST_F(FileblockCommandsTest, EditRebuildsTheFileblockAndReloadsTheSeedsThatKeptTheirNames) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}, {"C : KERB @", 2, 0}});
+    ASSERT_EQ(3, cadLoadSeeds(Engine(), "FB", "@"));
+    // Name, scale and rotation; seeds: A renamed, B kept and moved to 10,0, C dropped;
+    // no seed added, no move, no new clipping.
+    const std::string answers =
+        At(0, 0) + "newname 2,0 Y \"A2 KERB @\" N \"B KERB @\" Y " + At(10, 0) + "\"\" N N N [#]";
+    EXPECT_EQ(0, Run("FBEDIT", answers));
+    EXPECT_EQ(nullptr, cadFindFileblock(Engine(), "FB"));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "NEWNAME");
+    ASSERT_EQ(2, seeds.count);
+    EXPECT_EQ("A2 : KERB @", seeds.seed[0].text);
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[0].kind);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[1].kind);
+    EXPECT_EQ(10, seeds.seed[1].x);
+    tFileblockInfo info;
+    cadGetPatternInfo(cadFindFileblock(Engine(), "NEWNAME"), info);
+    EXPECT_EQ(2.0f, info.scale);
+    // One level left: B's, at its new offset scaled by 2.
+    ASSERT_EQ(1u, Levels(Engine()).size());
+    EXPECT_EQ(20, Levels(Engine())[0].x);
+}
+
+TEST_F(FileblockCommandsTest, EditGivesAnEmptyFileblockASeedOfItsOwnName) {
+    AddFileblock(Engine(), "BARE", 0, 0, 1, {});
+    EXPECT_EQ(0, Run("FBEDIT", At(0, 0) + "[#]"));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "BARE");
+    ASSERT_EQ(1, seeds.count);
+    EXPECT_EQ("BARE", seeds.seed[0].name);
+    EXPECT_EQ("@", seeds.seed[0].file);
+}
+
 }  // namespace

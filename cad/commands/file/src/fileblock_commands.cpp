@@ -612,6 +612,161 @@ std::int32_t cadCreateFileblock(tCadEngine& engine) {
     }
 }
 
+namespace {
+
+// The seeds of an edit asked one by one: kept, renamed, re-filed, moved or dropped.
+void EditSeedsByQuestion(tCadEngine& engine, const tFileblockInfo& info, std::vector<tFileblockSeed>& seeds) {
+    tCadPrompts& prompts = engine.Prompts();
+    std::vector<tFileblockSeed> kept;
+    for (tFileblockSeed seed : seeds) {
+        Redraw(engine);
+        std::string answer = seed.name + " " + seed.file + " " + seed.layers;
+        if (prompts.AskString("Edit the NAME  FILENAME  LAYERS for this seed (or blank to delete)", answer,
+                              260) < 0)
+            answer = seed.name + " " + seed.file + " " + seed.layers;
+        std::string name, file = seed.file, layers = seed.layers;
+        cadSplitSeedText(answer, name, file, layers);
+        if (file.empty())
+            file = seed.file;
+        if (name.empty())
+            continue;
+        seed.name = name;
+        seed.file = file;
+        seed.layers = layers;
+        if (prompts.Confirm("Move this seed?")) {
+            double x = 0, y = 0;
+            if (cadGetEntryPoint(engine, "Enter new hook point for this seed", x, y) == 0) {
+                seed.x = x - info.baseX;
+                seed.y = y - info.baseY;
+            }
+        }
+        kept.push_back(seed);
+    }
+    seeds = kept;
+    Redraw(engine);
+    while (prompts.Confirm("Do you want to add a seed?") &&
+           seeds.size() < static_cast<std::size_t>(kMaxSeeds)) {
+        std::string name;
+        if (prompts.AskString("Enter a NAME for the new seed (or blank to escape)", name, 80) < 0)
+            break;
+        cadCorrectName(name, true);
+        if (name.empty())
+            break;
+        prompts.SetPrompt("Browse for seed target drawing");
+        std::string path, fileName;
+        cadBrowseDrawingFile(path, fileName);
+        if (path.empty())
+            break;
+        std::string layers = "@";
+        prompts.AskString("Which layers do you want? (\"@\" for all layers)", layers, 260);
+        tFileblockSeed seed;
+        seed.name = name;
+        seed.file = path;
+        seed.layers = layers;
+        seeds.push_back(seed);
+    }
+}
+
+}  // namespace
+
+std::int32_t cadEditFileblock(tCadEngine& engine) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    tCadPrompts& prompts = engine.Prompts();
+    for (bool first = true;; first = false) {
+        ReturnToFirst(vd);
+        std::uint8_t* object = cadPickFileblock(engine, "Please select a fileblock to edit", 7, first);
+        if (!object)
+            break;
+        if (!vd.GetEntry(vd.GetCurrentDrawing()).changeable) {
+            cadErrorBox("The fileblock must be in an active drawing to be edited!");
+            continue;
+        }
+        if (vd.MakePatternCurrent(object) != 0)
+            break;
+        object = vd.CurrentObject();
+        vd.SetChanged(true);
+        engine.SetDataDirty(true);
+        tFileblockInfo info;
+        cadGetPatternInfo(object, info);
+        if (!tPatternHeader(object).HasElements()) {
+            tFileblockSeed seed;
+            seed.text = info.name + " @";
+            info.clipped = false;
+            cadFillFileblock(engine, info, {seed}, {});
+            vd.addpat("");
+            continue;
+        }
+        tFileblockSeeds table;
+        cadCollectSeeds(object, table);
+        std::vector<tFileblockSeed> seeds(table.seed, table.seed + table.count);
+        const std::string wasLoaded = SeedNames(object, kSeedLoaded);
+        cadUnloadSeeds(engine, info.name, "@");
+        vd.InitCurrentPattern(info.name.c_str());
+        vd.WriteTempDrawing();
+
+        std::string name = info.name;
+        bool edited = prompts.AskString("Edit the name of this fileblock", name, 16) >= 0;
+        if (edited) {
+            if (name.empty())
+                name = "NONAME";
+            cadCorrectName(name, true);
+            double scale = info.scale, rotation = info.rotation;
+            prompts.AskTwoDoubles("Edit the scale and rotation for this fileblock", scale, rotation);
+            if (prompts.Confirm("Do you want to edit the seed info?"))
+                EditSeedsByQuestion(engine, info, seeds);
+            info.name = name.substr(0, 15);
+            info.scale = info.scaleY = static_cast<float>(scale);
+            info.rotation = static_cast<float>(rotation);
+            if (prompts.Confirm("Move this fileblock ?")) {
+                double fx = 0, fy = 0, tx = 0, ty = 0;
+                if (cadGetEntryPoint(engine, "Enter point that must move", fx, fy) == 0 &&
+                    cadGetEntryPoint(engine, "Enter point it should move to", tx, ty) == 0) {
+                    info.baseX += tx - fx;
+                    info.baseY += ty - fy;
+                    if (info.clipped) {
+                        info.clip[0] += tx - fx;
+                        info.clip[2] += tx - fx;
+                        info.clip[1] += ty - fy;
+                        info.clip[3] += ty - fy;
+                    }
+                    vd.WriteTempDrawing();
+                    Redraw(engine);
+                }
+            }
+            if (prompts.Confirm("Specify a new clipping rectangle?")) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                info.clipped =
+                    cadGetRectangle(engine,
+                                    "Enter new clipping rectangle for this fileblock (spacebar for no clip)",
+                                    x1, y1, x2, y2) == 0;
+                const double box[4] = {x1, y1, x2, y2};
+                std::copy(info.clipped ? box : kNoClip, (info.clipped ? box : kNoClip) + 4, info.clip);
+            }
+        }
+        ReturnToFirst(vd);
+        vd.SelectChangeableDrawing();
+        vd.addpat("");
+        std::vector<tFileblockSeed> kept;
+        for (tFileblockSeed& seed : seeds) {
+            if (seed.name.empty())
+                continue;
+            seed.text = (seed.name + " : " + seed.file + " " + seed.layers).substr(0, 259);
+            kept.push_back(seed);
+        }
+        cadFillFileblock(engine, info, kept, {});
+        vd.addpat("");
+        vd.WriteTempDrawing();
+        if (info.clipped)
+            Redraw(engine);
+        ReturnToFirst(vd);
+        if (!wasLoaded.empty()) {
+            cadLoadSeeds(engine, info.name, wasLoaded);
+            Redraw(engine);
+        }
+    }
+    return 0;
+}
+
 std::int32_t cadFileblockMenu(tCadEngine& engine) {
     static const char kKeys[] = "LVUNRFCETD";
     for (;;) {
@@ -645,6 +800,9 @@ std::int32_t cadFileblockMenu(tCadEngine& engine) {
             case 'C':
                 cadCreateFileblock(engine);
                 break;
+            case 'E':
+                cadEditFileblock(engine);
+                break;
             case 'D':
                 cadDeleteFileblock(engine);
                 break;
@@ -657,10 +815,15 @@ std::int32_t cadFileblockMenu(tCadEngine& engine) {
 namespace {
 
 const tVerbRegistration kFileblockVerbs{
-    {"FBLOADLEVEL", cadVerb<cadLoadFileblockLevel>},    {"FBREMOVELEVEL", cadVerb<cadRemoveFileblockLevel>},
-    {"FBUNLOAD", cadVerb<cadUnloadFileblock>},          {"FBREFRESH", cadVerb<cadRefreshFileblock>},
-    {"FBREFRESHALL", cadVerb<cadRefreshAllFileblocks>}, {"FBLOAD", cadVerb<cadLoadFileblock>},
-    {"FBCREATE", cadVerb<cadCreateFileblock>},          {"FBMENU", cadVerb<cadFileblockMenu>},
+    {"FBLOADLEVEL", cadVerb<cadLoadFileblockLevel>},
+    {"FBREMOVELEVEL", cadVerb<cadRemoveFileblockLevel>},
+    {"FBUNLOAD", cadVerb<cadUnloadFileblock>},
+    {"FBREFRESH", cadVerb<cadRefreshFileblock>},
+    {"FBREFRESHALL", cadVerb<cadRefreshAllFileblocks>},
+    {"FBLOAD", cadVerb<cadLoadFileblock>},
+    {"FBCREATE", cadVerb<cadCreateFileblock>},
+    {"FBMENU", cadVerb<cadFileblockMenu>},
+    {"FBEDIT", cadVerb<cadEditFileblock>},
     {"FBDELETE", cadVerb<cadDeleteFileblock>},
 };
 

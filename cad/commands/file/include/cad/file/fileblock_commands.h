@@ -26,6 +26,7 @@ CAD_EXPORT void cadBrowseDrawingFile(std::string& path, std::string& fileName);
 // The verbs.
 CAD_EXPORT std::int32_t cadCreateFileblock(tCadEngine& engine);       // FBCREATE
 CAD_EXPORT std::int32_t cadLoadFileblock(tCadEngine& engine);         // FBLOAD
+CAD_EXPORT std::int32_t cadEditFileblock(tCadEngine& engine);         // FBEDIT
 CAD_EXPORT std::int32_t cadFileblockMenu(tCadEngine& engine);         // FBMENU
 CAD_EXPORT std::int32_t cadLoadFileblockLevel(tCadEngine& engine);    // FBLOADLEVEL
 CAD_EXPORT std::int32_t cadRemoveFileblockLevel(tCadEngine& engine);  // FBREMOVELEVEL
