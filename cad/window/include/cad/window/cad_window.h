@@ -24,6 +24,7 @@
 #include "platform/ui/wnd.h"
 
 class tDC;
+class UI_LIST;
 class tRenderer;
 class tInputEngine;
 class tCursor;
@@ -422,6 +423,11 @@ public:
                        short radius, const char* text);
     // The construction line through a point at a slope (radians); 0.
     int gsAddGeomLineSlp(double x, double y, double slope);
+    // Arcs drawn as lines (gs_arc_coords.cpp): points collected in a caller's list
+    // of ArcEl, then joined by lines (pen 1, line type 1) into the current object.
+    int gsAddArcCoord(double x, double y, UI_LIST* list);
+    int gsGetArcCoords(UI_LIST* list);
+    int gsDrawArcLine(UI_LIST* list);
     // The symbol file's path (at most MAX_PATH - 1 characters) and the symbols in its index.
     long gsGetSymbolFileInfo(char* path, long* count);
     int gsGetSymbolNameFromIndex(char* name, long index);
