@@ -567,20 +567,22 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
 }
 
 // The measured point of a candidate of the joining searches, and whether
-// the element is one; a used line or arc is none.
+// the element is one of the kind's; a used line or arc is none.
 bool JoinPoint(int kind, const std::uint8_t* e, double x, double y, double& px, double& py) {
     const int type = cadRecordType(e);
+    const bool lines = kind == kPickLineEnds || kind == kPickLineMiddles || kind == kPickLinesAndArcs ||
+                       kind == kPickLinesAndArcsToo || kind == kPickFileblocks;
+    const bool arcs = kind == kPickArcCentres || kind == kPickNodes || kind == kPickLinesAndArcs ||
+                      kind == kPickLinesAndArcsToo || kind == kPickFileblocks;
+    if ((type == kRecLine && !lines) || (type == kRecArc && !arcs) || (type != kRecLine && type != kRecArc))
+        return false;
     if (tRecordFlags(const_cast<std::uint8_t*>(e)).IsUsed())
         return false;
-    if (kind == kPickNodes) {
-        if (type != kRecArc)
-            return false;
+    if (type == kRecArc) {
         px = At(e, ArcLayout::kCentreX);
         py = At(e, ArcLayout::kCentreY);
         return true;
     }
-    if (type != kRecLine)
-        return false;
     const double x1 = At(e, LineLayout::kX1), y1 = At(e, LineLayout::kY1);
     const double x2 = At(e, LineLayout::kX2), y2 = At(e, LineLayout::kY2);
     if (kind == kPickLineMiddles) {
@@ -596,6 +598,12 @@ bool JoinPoint(int kind, const std::uint8_t* e, double x, double y, double& px, 
     return true;
 }
 
+bool IsJoinKind(int kind) {
+    return kind == kPickLinesAndArcs || kind == kPickLineEnds || kind == kPickArcCentres ||
+           kind == kPickLinesAndArcsToo || kind == kPickFileblocks || kind == kPickNodes ||
+           kind == kPickLineMiddles;
+}
+
 struct JoinWalk {
     NearestWalk nearest;
     int nodeLayer = -1;
@@ -608,6 +616,14 @@ void JoinObjectStep(tPatternWalk* walk) {
     tDrawingDocument& engine = *walk->document;
     std::uint8_t* object = walk->object;
     tPatternHeader h(object);
+    // Fileblocks on shown layers are taken whole, however far their insertion point.
+    if (w.filter == kPickFileblocks && h.GetObjectType() == kObjFileblock &&
+        engine.GetLayerTable().IsVisible(h.GetLayer())) {
+        Offer(w, object, h.End(),
+              cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
+              nullptr);
+        return;
+    }
     const double grow = j.reach / 2;
     if (w.x < h.Get(PatternLayout::kMinX) - grow || w.x > h.Get(PatternLayout::kMaxX) + grow ||
         w.y < h.Get(PatternLayout::kMinY) - grow || w.y > h.Get(PatternLayout::kMaxY) + grow)
@@ -651,7 +667,7 @@ bool cadLoadPick(tDrawingDocument& engine, const tElementPick& pick, std::uint8_
 }
 
 double cadPickNearestElement(tDrawingDocument& engine, double x, double y, int kind, tElementPicks& picks) {
-    if (kind != kPickLineEnds && kind != kPickNodes && kind != kPickLineMiddles)
+    if (!IsJoinKind(kind))
         return cadNearestElement(engine, x, y, kind, picks);
     JoinWalk j;
     j.reach = 0.1 * engine.GetViewPort().GetViewWidth();

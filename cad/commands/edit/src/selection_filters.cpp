@@ -44,8 +44,10 @@ bool PropertiesMatch(const S& def, const std::uint8_t* e, const std::uint8_t* cu
     if (f.lineType >= 0 && def.Get(S::kLineType) &&
         e[f.lineType] != cadGet<std::int16_t>(current, LineArcDefaults::kLineType))
         return false;
+    // Widths are stored as floats: the current width is brought to that
+    // precision, or a width such as 0.1 could never match.
     if (f.width >= 0 && def.Get(S::kWidth) &&
-        static_cast<double>(cadGet<float>(e, f.width)) != cadGet<double>(current, LineArcDefaults::kWidth))
+        cadGet<float>(e, f.width) != static_cast<float>(cadGet<double>(current, LineArcDefaults::kWidth)))
         return false;
     if (f.style >= 0 && def.Get(S::kSymbol) &&
         cadGet<std::int16_t>(e, f.style) != cadGet<std::int16_t>(current, LineArcDefaults::kSymbol))

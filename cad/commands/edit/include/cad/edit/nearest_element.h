@@ -71,14 +71,19 @@ CAD_EXPORT double cadNearestLineDistance(tDrawingDocument& engine, double x, dou
 
 // The layer of the node circles that boundaries run between.
 inline constexpr const char* kNodeLayerName = "__Nodes__";
-inline constexpr int kPickLineEnds = 3;      // lines by their nearer end point
+inline constexpr int kPickLinesAndArcs = 0;      // lines by their nearer end, arcs by their centre
+inline constexpr int kPickLineEnds = 3;          // lines by their nearer end point
+inline constexpr int kPickArcCentres = 4;        // arcs by their centre
+inline constexpr int kPickLinesAndArcsToo = 13;  // as kPickLinesAndArcs
+inline constexpr int kPickFileblocks = 17;   // fileblocks on shown layers whole, by their insertion point;
+                                             // the other objects as kPickLinesAndArcs
 inline constexpr int kPickNodes = 98;        // arcs of objects on the node layer, by their centre
 inline constexpr int kPickLineMiddles = 99;  // lines by their midpoint
 
 // The search of the boundary and polyline joining commands: the Manhattan
-// distance from (x, y) to the nearest candidate of the kind (kPickLineEnds,
-// kPickNodes, kPickLineMiddles; other kinds as cadNearestElement) whose
-// measured point lies within a tenth of the view width; lines and arcs
+// distance from (x, y) to the nearest candidate of the kind (the kPick...
+// kinds above; other kinds as cadNearestElement) whose measured point lies
+// within a tenth of the view width (a fileblock at any distance); lines and arcs
 // carrying the used mark (record flags bit 7) are passed over. With one
 // candidate the second pick is the first again. kPickNodes adds the node
 // layer when the drawing has none. kNothingFound when there is none.
