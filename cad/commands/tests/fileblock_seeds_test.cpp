@@ -204,6 +204,23 @@ TEST_F(FileblockTest, NamedSeedsLoadAndUnloadOneByOne) {
     EXPECT_TRUE(Levels(Engine()).empty());
 }
 
+TEST_F(FileblockTest, OffsetsScaleButDoNotTurnAndUnwantedSeedsLimitAPass) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    std::vector<Seed> many;
+    for (int i = 0; i < 21; ++i)
+        many.push_back({"S" + std::to_string(i) + " : KERB @", 0, 0});
+    many.push_back({"LAST : KERB @", 10, 0});
+    AddFileblock(Engine(), "FB", 100, 0, 2, many);
+    cadPut(cadFindFileblock(Engine(), "FB"), PatternLayout::kRotation, 90.0f);
+    // Twenty-one unwanted seeds come first: the call gives up before LAST.
+    EXPECT_EQ(0, cadLoadSeeds(Engine(), "FB", "LAST"));
+    EXPECT_TRUE(Levels(Engine()).empty());
+    EXPECT_EQ(1, cadLoadSeeds(Engine(), "FB", "S3"));
+    // A seed list of names and "@" reach past them; LAST lies at the base point plus (20, 0), not turned.
+    EXPECT_EQ(21, cadLoadSeeds(Engine(), "FB", "@"));
+    EXPECT_EQ((Level{22, 1, 120, 0}), Levels(Engine()).back());
+}
+
 TEST_F(FileblockTest, AMissingSeedFileIsMarkedLoadedButNotCounted) {
     AddFileblock(Engine(), "FB", 0, 0, 1, {{"GONE : nowhere @", 0, 0}});
     EXPECT_EQ(0, cadLoadSeeds(Engine(), "FB", "@"));
