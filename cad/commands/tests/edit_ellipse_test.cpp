@@ -506,6 +506,16 @@ TEST_F(EllipseConversionTest, ArcDrawnAgainAsLinesOfTwoDegrees) {
     }
 }
 
+TEST_F(EllipseConversionTest, ArcToPointsClearsTheTrackedMarksOfLinesAndArcs) {
+    tRecordFlags(AddLine(0, 0, 100, 0)).SetBit7(1);
+    tRecordFlags(AddArc(0, 0, 1e6, 0, 1)).SetBit7(1);
+    Close("MARKED");
+    EXPECT_EQ(Run("ARCTOPNTS"), 0);
+    for (int type : {kRecLine, kRecArc})
+        for (FoundElement& e : FindElements(Engine(), type))
+            EXPECT_EQ(tRecordFlags(e.bytes.data()).GetBit7(), 0) << type;
+}
+
 TEST_F(EllipseConversionTest, ArcLineJoinsEachPointToTheOneBefore) {
     UI_LIST list;
     EXPECT_EQ(cadDrawArcLine(Engine(), &list), 0);

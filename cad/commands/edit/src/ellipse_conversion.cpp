@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/base/cad_prompts.h"
+#include "cad/edit/boundary_tidy.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/ellipse_conversion.h"
 #include "cad/edit/nearest_element.h"
@@ -216,6 +217,7 @@ std::int32_t cadEllipseToArcs(tCadEngine& engine) {
 std::int32_t cadArcToPoints(tCadEngine& engine) {
     tCursorLock lock;
     cadSaveCursorLock(engine, lock);
+    cadClearTrackMarks(engine);
     double x = 0, y = 0;
     while (cadAskDrawingPoint(engine, "Select arc to convert", x, y) == 0) {
         tElementPicks picks;
