@@ -426,7 +426,12 @@ TEST_F(FileblockCommandsTest, UnloadTakesTheChosenSeedsOfThePickedFileblock) {
     EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0)));
     EXPECT_NE(std::string::npos, Messages().find("No loaded fileblocks present."));
     ASSERT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    tPatternHeader(Engine().GetVirtualDrawing().FirstObject()).SetMark(1);  // a selected object
+    Engine().GetVirtualDrawing().SetChanged(true);
     EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0) + "B [#]"));
+    // The pick starts with nothing selected.
+    Engine().GetVirtualDrawing().SelectDrawing(0);
+    EXPECT_EQ(0, tPatternHeader(Engine().GetVirtualDrawing().FirstObject()).GetMark());
     EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
     EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "FB").seed[1].kind);
 }

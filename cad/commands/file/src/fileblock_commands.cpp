@@ -13,6 +13,7 @@
 #include "cad/base/path_completion.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/selection_marks.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
@@ -96,6 +97,7 @@ bool cadHighlightFileblocks(tDrawingDocument& engine, int mode) {
 
 std::uint8_t* cadPickFileblock(tDrawingDocument& engine, const char* prompt, int mode, bool firstCall) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    cadClearSelectionMarks(engine);
     if (!cadHighlightFileblocks(engine, mode)) {
         if (firstCall)
             cadInfoBox("%s", (mode & 3) == 1   ? "No unloaded fileblocks present."
