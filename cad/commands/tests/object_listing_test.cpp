@@ -113,4 +113,27 @@ TEST_F(ObjectListingTest, UnwritableOutputFails) {
     EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"Can't open list file"});
 }
 
+TEST_F(ObjectListingTest, GeometryDumpListsLinesAndCircles) {
+    std::uint8_t* line = Drawing().AddGeometryRecord(52);
+    cadPut(line, 12, 0.5);
+    cadPut(line, 20, 1.0);
+    cadPut(line, 28, 100.0);
+    cadPut(line, 36, std::int32_t{4});
+    std::uint8_t* circle = Drawing().AddGeometryRecord(53);
+    cadPut(circle, 12, 2.0);
+    cadPut(circle, 20, 3.0);
+    cadPut(circle, 28, 500.0);
+    cadPut(circle, 36, std::int32_t{6});
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(cadDumpGeometry(Engine(), out), 0);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::fgetc(out)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    std::fclose(out);
+    EXPECT_EQ(text,
+              "\n  line  m1 0.5 m2 1 c 100 pen 4\n cir x y r 2 3 500 pen 6\n\n hit Space Bar to continue\n");
+}
+
 }  // namespace

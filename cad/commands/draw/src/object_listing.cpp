@@ -20,6 +20,7 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
 
 namespace {
 
@@ -241,7 +242,39 @@ std::int32_t cadListObjects(tCadEngine& engine, bool mrp) {
     return w.count;
 }
 
+std::int32_t cadDumpGeometry(tCadEngine& engine, std::FILE* out) {
+    constexpr std::int16_t kGeometryLine = 52, kGeometryCircle = 53;
+    constexpr std::int32_t kFirst = 12, kSecond = 20, kThird = 28, kPen = 36;
+    const tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    const std::uint8_t* store = vd.GeometryStore();
+    const std::int32_t size = vd.GeometryStoreLength();
+    std::fprintf(out, "\n");
+    for (std::int32_t at = vd.GeometryBase(); at + RecordHeaderLayout::kSize <= size;) {
+        const std::uint8_t* record = store + at;
+        const std::int32_t length = cadRecordLength(record);
+        // A damaged length ends the dump rather than reading past the store.
+        if (length < RecordHeaderLayout::kSize || at + length > size)
+            break;
+        const int type = cadRecordType(record);
+        if (type == kGeometryLine || type == kGeometryCircle)
+            std::fprintf(out,
+                         type == kGeometryLine ? "  line  m1 %.6lg m2 %.6lg c %.6lg pen %ld\n"
+                                               : " cir x y r %.6lg %.6lg %.6lg pen %ld\n",
+                         cadGet<double>(record, kFirst), cadGet<double>(record, kSecond),
+                         cadGet<double>(record, kThird),
+                         static_cast<long>(cadGet<std::int32_t>(record, kPen)));
+        at += length;
+    }
+    std::fprintf(out, "\n hit Space Bar to continue\n");
+    std::fflush(out);
+    return 0;
+}
+
 namespace {
+
+std::int32_t GeomDumpCommand(tCadEngine& engine) {
+    return cadDumpGeometry(engine, stdout);
+}
 
 std::int32_t ListPatCommand(tCadEngine& engine) {
     return cadListObjects(engine, false);
@@ -254,6 +287,7 @@ std::int32_t MakeMrpCommand(tCadEngine& engine) {
 const tVerbRegistration kListingVerbs{
     {"LISTPAT", ListPatCommand},
     {"MAKEMRP", MakeMrpCommand},
+    {"GEOMDUMP", GeomDumpCommand},
 };
 
 }  // namespace

@@ -23,3 +23,7 @@ CAD_EXPORT void cadListLine(const tListSink& sink, const char* text);
 
 // The number of objects listed, or -1 when cancelled or failed.
 CAD_EXPORT std::int32_t cadListObjects(tCadEngine& engine, bool mrp);
+
+// GEOMDUMP: the geometry lines and circles of the drawing written to out
+// (the verb writes to standard output). 0.
+CAD_EXPORT std::int32_t cadDumpGeometry(tCadEngine& engine, std::FILE* out);
