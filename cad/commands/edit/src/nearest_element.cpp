@@ -515,9 +515,10 @@ bool MovePick(tDrawingDocument& engine, tElementPick& pick, int to) {
     return true;
 }
 
-// The picks' objects moved into the changeable drawing: the second pick
-// follows where the first pick's move shifted or took its object.
-bool MovePicks(tDrawingDocument& engine, tElementPicks& picks) {
+}  // namespace
+
+// The second pick follows where the first pick's move shifted or took its object.
+bool cadMovePicksToChangeable(tDrawingDocument& engine, tElementPicks& picks) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     if (vd.SelectChangeableDrawing() != 0)
         return false;
@@ -550,6 +551,8 @@ bool MovePicks(tDrawingDocument& engine, tElementPicks& picks) {
     return MovePick(engine, second, to);
 }
 
+namespace {
+
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
                bool move, tElementPicks& picks) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
@@ -559,7 +562,7 @@ double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hat
     w.hatchMode = hatchMode;
     w.outsideCurrentObject = outside;
     engine.ForEachPattern(NearestObjectStep, &w.walk);
-    if (move && picks.first.found && !MovePicks(engine, picks)) {
+    if (move && picks.first.found && !cadMovePicksToChangeable(engine, picks)) {
         vd.foundElement = vd.foundObject = nullptr;
         return kNothingFound;
     }

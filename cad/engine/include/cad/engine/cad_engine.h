@@ -9,6 +9,7 @@
 #include "cad/engine/handle_list.h"
 #include "cad/engine/selection_counters.h"
 #include "cad/engine/selection_def.h"
+#include "cad/engine/trim_settings.h"
 #include "cad/engine/zoom_all_limits.h"
 #include "cad/store/drawing_document.h"
 
@@ -53,6 +54,8 @@ public:
     tHandleList handles;
     // Mark 1 as the last recount found it.
     tSelectionCounters selectionCounters;
+    // The settings of TRIM, FILLET and CHAMFER, shared with their control bars.
+    tTrimSettings trimSettings = cadStartTrimSettings(*this);
 
 private:
     tVerbDispatcherPtr m_commands;

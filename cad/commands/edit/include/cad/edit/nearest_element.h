@@ -49,6 +49,9 @@ CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y
 // move fails.
 CAD_EXPORT double cadNearestElementSelect(tDrawingDocument& engine, double x, double y, int filter,
                                           tElementPicks& picks);
+// The picks' objects moved into the changeable virtual drawing, the picks
+// updated to where they now lie: false when that is not allowed.
+CAD_EXPORT bool cadMovePicksToChangeable(tDrawingDocument& engine, tElementPicks& picks);
 // The worker of both: move false as cadNearestElement, true as cadNearestElementSelect.
 CAD_EXPORT double cadNearestElementEx(tDrawingDocument& engine, double x, double y, int filter, bool move,
                                       tElementPicks& picks);
