@@ -549,10 +549,21 @@ private:
         void SetPrompt(const char* text) override { m_window.gsSetPrompt(text); }
         void SetHelpText(const char* text) override { m_window.gsSetHelpText(text); }
         int CheckUserBreak() override { return m_window.m_abort ? 2 : 0; }
+        int AskString(const char* prompt, std::string& text, int maxLength) override {
+            return m_window.InputText(prompt, text, maxLength);
+        }
+        int AskDialogString(const char* prompt, std::string& text, int maxLength) {
+            return tDialogPrompts::AskString(prompt, text, maxLength);
+        }
 
     private:
         CCadWindow& m_window;
     };
+    // The user's line of text for a question of the engine's prompts, typed in
+    // the prompt bar (or its dialog): the cursor's figure off, the cursor
+    // coordinates not shown meanwhile, the mouse, the focus and the standing
+    // prompt given back afterwards.
+    int InputText(const char* prompt, std::string& text, int maxLength);
     void ShowScaleHelp();
     // The user's LINETYPE macro, or the built-in line styles when it is missing.
     void LoadLineStyles();
