@@ -15,6 +15,7 @@
 #include "cad/store/grid_defaults.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/pattern_header.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -59,14 +60,7 @@ public:
         Drawing().addpat("_");
         return sequence;
     }
-    std::uint8_t* Find(std::int32_t sequence) {
-        for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();) {
-            if (tPatternHeader(p).GetSequence() == sequence)
-                return p;
-            p += tPatternHeader(p).GetObjectLength();
-        }
-        return nullptr;
-    }
+    std::uint8_t* Find(std::int32_t sequence) { return FindStoredObject(Drawing(), sequence); }
     // The boxes of an object's lines, in order.
     std::vector<Box> Boxes(std::int32_t sequence) {
         std::vector<Box> boxes;

@@ -8,6 +8,7 @@
 #include "cad/edit/geometry_edit.h"
 #include "cad/edit/nearest_element.h"
 #include "edit_prompts.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -46,14 +47,7 @@ public:
         return sequence;
     }
     // The stored object of that sequence number, null when it is gone.
-    std::uint8_t* Find(std::int32_t sequence) {
-        for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();) {
-            if (tPatternHeader(p).GetSequence() == sequence)
-                return p;
-            p += tPatternHeader(p).GetObjectLength();
-        }
-        return nullptr;
-    }
+    std::uint8_t* Find(std::int32_t sequence) { return FindStoredObject(Drawing(), sequence); }
     // The record types of an object's elements, in order.
     std::vector<int> Types(std::int32_t sequence) {
         std::vector<int> types;

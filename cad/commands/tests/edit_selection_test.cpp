@@ -12,6 +12,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "edit_prompts.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -45,14 +46,7 @@ public:
         Drawing().addpat("_");
         return sequence;
     }
-    std::uint8_t* Find(std::int32_t sequence) {
-        for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();) {
-            if (tPatternHeader(p).GetSequence() == sequence)
-                return p;
-            p += tPatternHeader(p).GetObjectLength();
-        }
-        return nullptr;
-    }
+    std::uint8_t* Find(std::int32_t sequence) { return FindStoredObject(Drawing(), sequence); }
     // The selection marks of an object's elements, in order.
     std::vector<int> Marks(std::int32_t sequence) {
         std::vector<int> marks;

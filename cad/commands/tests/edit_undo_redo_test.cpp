@@ -9,8 +9,7 @@
 #include "cad/engine/element_adding.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/undo_stack.h"
-#include "edit_prompts.h"
-#include "macro_fixture.h"
+#include "edit_verb_fixture.h"
 
 namespace {
 
@@ -88,23 +87,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-class UndoRedoTest : public MacroTest {
+class UndoRedoTest : public EditVerbTest {
 public:
-    void SetUp() override {
-        MacroTest::SetUp();
-        cadMacroUndo = 1;  // typed-ahead answers record undo as clicks do
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        cadMacroUndo = 0;
-        MacroTest::TearDown();
-    }
-
-    int Run(const char* verb, const char* answers = "") {
-        return Commands().InvokeVerb(verb, answers, false);
-    }
-
     // Closes the current object with a line in it; its sequence number.
     std::int32_t Closed(double x1, double y1, double x2, double y2) {
         AddLine(x1, y1, x2, y2);
@@ -157,8 +141,6 @@ public:
         same(before, "after the second UNDO");
         EXPECT_TRUE(Shown("MessageBox").empty());
     }
-
-    EditPrompts user;
 };
 
 TEST_F(UndoRedoTest, AddedElementsComeOffAndBackOn) {

@@ -24,7 +24,7 @@ public:
         cadMacroUndo = 0;
         MacroTest::TearDown();
     }
-    int Run(const char* verb, const std::string& answers) {
+    int Run(const char* verb, const std::string& answers = "") {
         return Commands().InvokeVerb(verb, answers.c_str(), false);
     }
     // A point in drawing units typed as the point input reads it: "[x,y]" in world units.

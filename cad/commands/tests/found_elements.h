@@ -11,6 +11,7 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/virtual_drawing.h"
 
 struct FoundElement {
     std::vector<std::uint8_t> bytes;
@@ -54,4 +55,14 @@ inline std::vector<FoundElement> FindCurrentElements(tDrawingDocument& document,
     std::vector<FoundElement> found = FindElements(document, type);
     std::erase_if(found, [current](const FoundElement& e) { return e.object != current; });
     return found;
+}
+
+// The first object of the drawing in memory with that sequence number,
+// deleted ones included; null for none.
+inline std::uint8_t* FindStoredObject(tVirtualDrawing& drawing, std::int32_t sequence) {
+    for (std::uint8_t* p = drawing.FirstObject(); p < drawing.TopOfObjects();
+         p += tPatternHeader(p).GetObjectLength())
+        if (tPatternHeader(p).GetSequence() == sequence)
+            return p;
+    return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "cad/edit/object_commands.h"
 #include "cad/render/draw_modes.h"
 #include "edit_prompts.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -85,13 +86,7 @@ public:
         return sequence;
     }
     // The stored object of that sequence number, null when there is none.
-    std::uint8_t* Find(std::int32_t sequence) {
-        for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();
-             p += tPatternHeader(p).GetObjectLength())
-            if (tPatternHeader(p).GetSequence() == sequence)
-                return p;
-        return nullptr;
-    }
+    std::uint8_t* Find(std::int32_t sequence) { return FindStoredObject(Drawing(), sequence); }
     // "PARENT NAME" of every stored object with elements, in order.
     std::vector<std::string> StoredNames() {
         std::vector<std::string> names;

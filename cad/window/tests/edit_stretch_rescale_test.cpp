@@ -5,9 +5,10 @@
 #include "cad/edit/rescale.h"
 #include "cad/edit/stretch.h"
 #include "cad/input/cursor.h"
-#include "cad/store/block_expand.h"
 #include "cad/store/angle_text.h"
+#include "cad/store/block_expand.h"
 #include "edit_prompts.h"
+#include "found_elements.h"
 #include "macro_fixture.h"
 #include "window_fixture.h"
 
@@ -39,14 +40,7 @@ public:
         Drawing().addpat("_");
         return sequence;
     }
-    std::uint8_t* Find(std::int32_t sequence) {
-        for (std::uint8_t* p = Drawing().FirstObject(); p < Drawing().TopOfObjects();) {
-            if (tPatternHeader(p).GetSequence() == sequence)
-                return p;
-            p += tPatternHeader(p).GetObjectLength();
-        }
-        return nullptr;
-    }
+    std::uint8_t* Find(std::int32_t sequence) { return FindStoredObject(Drawing(), sequence); }
     // Element n (from 0) of a stored object.
     std::uint8_t* Element(std::int32_t sequence, int n) {
         std::uint8_t* found = nullptr;
