@@ -111,17 +111,8 @@ std::string CaseName(const ::testing::TestParamInfo<SnipCase>& info) {
     return std::string(c.curve.name) + (c.box ? "_box" : "_circle") + (c.removeInside ? "_in" : "_out");
 }
 
-class BoxSnipTest : public HatchTest {
+class BoxSnipTest : public PromptedHatchTest {
 public:
-    void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
-
     std::uint8_t* AddCurve(const Curve& c) {
         if (c.line)
             return AddLine(c.x1 * kMm, c.y1 * kMm, c.x2 * kMm, c.y2 * kMm);
@@ -209,8 +200,6 @@ public:
         }
         return out;
     }
-
-    EditPrompts user;
 };
 
 void ExpectNear(P2 want, P2 got, const std::string& what) {

@@ -305,17 +305,8 @@ TEST(EllipseGeometry, ArcsAfterAScalingOfDifferentXAndYScales) {
     }
 }
 
-class EllipseConversionTest : public HatchTest {
+class EllipseConversionTest : public PromptedHatchTest {
 public:
-    void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
-
     // An elliptical arc record added to the current object, from parameter a
     // to parameter b (clockwise from start to end when direction is 1).
     void AddEllipse(const Ellipse& e, double a, double b, std::int16_t direction = 0) {
@@ -368,8 +359,6 @@ public:
         return Commands().InvokeVerb(verb, answers.c_str(), false);
     }
     int Undo() { return Commands().InvokeVerb("UNDO", "", false); }
-
-    EditPrompts user;
 };
 
 const std::vector<tPolygonPoint> kArea = {{-2e7, -2e7}, {2e7, -2e7}, {2e7, 2e7}, {-2e7, 2e7}};

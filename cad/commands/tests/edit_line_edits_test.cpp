@@ -26,17 +26,8 @@ struct Seg {
     double x1, y1, x2, y2;
 };
 
-class LineEditsTest : public HatchTest {
+class LineEditsTest : public PromptedHatchTest {
 public:
-    void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
-
     // Stores the current object (its lines in mm) and returns its sequence.
     std::int32_t Store(const std::vector<Seg>& lines, int layer = 0) {
         for (const Seg& s : lines)
@@ -89,8 +80,6 @@ public:
         TearDown();
         SetUp();
     }
-
-    EditPrompts user;
 };
 
 void ExpectSeg(const Seg& want, const Seg& got, const std::string& what) {

@@ -12,6 +12,7 @@
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "edit_prompts.h"
 #include "macro_fixture.h"
 
 class HatchTest : public MacroTest {
@@ -82,4 +83,19 @@ public:
         });
         return elements;
     }
+};
+
+// The same with the user's answers scripted (an empty queue cancels).
+class PromptedHatchTest : public HatchTest {
+public:
+    void SetUp() override {
+        HatchTest::SetUp();
+        Prompts().SetUserPrompts(&user);
+    }
+    void TearDown() override {
+        Prompts().SetUserPrompts(nullptr);
+        HatchTest::TearDown();
+    }
+
+    EditPrompts user;
 };

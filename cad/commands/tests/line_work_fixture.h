@@ -15,16 +15,8 @@ struct Pt2 {
     double x, y;
 };
 
-class LineWorkTest : public HatchTest {
+class LineWorkTest : public PromptedHatchTest {
 public:
-    void SetUp() override {
-        HatchTest::SetUp();
-        Prompts().SetUserPrompts(&user);
-    }
-    void TearDown() override {
-        Prompts().SetUserPrompts(nullptr);
-        HatchTest::TearDown();
-    }
     // A fresh empty drawing for the next case of a table.
     void Reset() {
         TearDown();
@@ -43,6 +35,4 @@ public:
         Engine().UpdateObjectExtents(Drawing().CurrentObject());
         Drawing().addpat("_");
     }
-
-    EditPrompts user;
 };
