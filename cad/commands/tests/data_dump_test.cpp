@@ -2,6 +2,7 @@
 // chosen by layer and name, element lines in world coordinates.
 #include "cad/draw/data_dump.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -148,6 +149,28 @@ TEST_F(DataDumpTest, ElementLinesOfEachKind) {
     EXPECT_NE(lines[7].find("  2.5 "), std::string::npos) << lines[7];
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(lines[8], "unrecognized element " + std::to_string(kRecLine3D));
+}
+
+TEST_F(DataDumpTest, BitmapClipVerticesTurnedAndKeptWithinTheRecord) {
+    Drawing().addpat("PICTURE");
+    std::uint8_t* bitmap = Engine().AddElement(kRecNewBitmap);
+    ASSERT_NE(bitmap, nullptr);
+    cadPut(bitmap, BitmapLayout::kX, 0.0);
+    cadPut(bitmap, BitmapLayout::kY, 0.0);
+    cadPut(bitmap, BitmapLayout::kRotation, M_PI / 2);
+    cadPut(bitmap, BitmapLayout::kClipVertices, 10.0);
+    cadPut(bitmap, BitmapLayout::kClipVertices + 8, 0.0);
+    // A count far beyond the one vertex the record holds.
+    cadPut(bitmap, BitmapLayout::kClipCount, std::int16_t{500});
+    Drawing().addpat("_");
+    ASSERT_GT(Run("DUMPDATA", "* \"* PICTURE\" yes " + Out()), 0);
+    const std::vector<std::string> vertices = Starting("rotated clipvert ");
+    ASSERT_EQ(vertices.size(), 1u);
+    double x = 0, y = 0, ex = 0, ey = 10;
+    ASSERT_EQ(std::sscanf(vertices[0].c_str(), "rotated clipvert 0: %lf %lf", &x, &y), 2);
+    Engine().DrawingToWorld(ex, ey);
+    EXPECT_NEAR(x, ex, 1e-3);
+    EXPECT_NEAR(y, ey, 1e-3);
 }
 
 TEST_F(DataDumpTest, CancelAndUnwritableFile) {

@@ -18,6 +18,7 @@
 #include "cad/base/notices.h"
 #include "cad/base/parent_name_match.h"
 #include "cad/base/path_completion.h"
+#include "cad/base/point_transform.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -111,16 +112,16 @@ void DumpBitmap(const tDumpWalk& w, const std::uint8_t* e) {
     const std::int16_t count = cadGet<std::int16_t>(e, L::kClipCount);
     const double angle = cadGet<double>(e, L::kRotation);
     Line(w, "numclipverts = %d    bitmap angle = %.3f", count, angle);
-    // Vertices the record has no room for are not read.
-    const std::int32_t room = (cadRecordLength(e) - L::kClipVertices) / L::kVertexSize;
-    const double c = std::cos(angle), s = std::sin(angle);
     const double ax = cadGet<double>(e, L::kX), ay = cadGet<double>(e, L::kY);
-    for (int i = 0; i < std::min<std::int32_t>(count, room); ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::int32_t v = L::kClipVertices + i * L::kVertexSize;
-        const double dx = cadGet<double>(e, v) - ax, dy = cadGet<double>(e, v + 8) - ay;
-        double x = ax + dx * c - dy * s, y = ay + dx * s + dy * c;
-        w.engine->DrawingToWorld(x, y);
-        Line(w, "rotated clipvert %d:  %.3f  %.3f", i, x, y);
+        // A count beyond the record's room reads no further.
+        if (v + 16 > cadRecordLength(e))
+            break;
+        double turned[2];
+        cadRotatePoint(cadGet<double>(e, v), cadGet<double>(e, v + 8), ax, ay, angle, turned);
+        w.engine->DrawingToWorld(turned[0], turned[1]);
+        Line(w, "rotated clipvert %d:  %.3f  %.3f", i, turned[0], turned[1]);
     }
 }
 
