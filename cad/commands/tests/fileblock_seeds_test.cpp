@@ -572,3 +572,50 @@ TEST_F(FileblockCommandsTest, EditGivesAnEmptyFileblockASeedOfItsOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without macro input FBEDIT and FBCREATE take the fileblock dialog.
+TEST_F(FileblockCommandsTest, EditWithoutMacroInputTakesTheDialog) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    Engine().SetDrawingPath(PathOf("drawings/host.drg"));
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}});
+    ASSERT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    uiQueueAnswer(IDOK, "type 2653 2;select 2655 B;type 2659 3");
+    uiQueueAnswer(IDNO);  // no move
+    uiQueueAnswer(IDNO);  // no new clipping
+    EXPECT_EQ(0, Run("FBEDIT", At(0, 0)));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    ASSERT_EQ(2, seeds.count);
+    EXPECT_DOUBLE_EQ(Engine().WorldToDrawingLength(3), seeds.seed[1].x);
+    EXPECT_EQ("B : KERB @", seeds.seed[1].text);
+    tFileblockInfo info;
+    cadGetPatternInfo(cadFindFileblock(Engine(), "FB"), info);
+    EXPECT_EQ(2.0f, info.scale);
+    EXPECT_EQ(2u, Levels(Engine()).size());
+}
+
+TEST_F(FileblockCommandsTest, CreateWithoutMacroInputLoadsTheDialogsSeedsAtTheirUnscaledOffsets) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    Engine().SetDrawingPath(PathOf("drawings/host.drg"));
+    AddLine(0, 0, 1, 1);
+    Engine().GetVirtualDrawing().addpat("_");
+    uiQueueAnswer(IDOK, "type 2652 site;type 2653 2;press 2666;type 2655 one;type 2656 KERB;type 2659 5");
+    EXPECT_EQ(1, Run("FBCREATE", At(100, 0)));
+    const tFileblockSeeds seeds = SeedsOf(Engine(), "SITE");
+    ASSERT_EQ(1, seeds.count);
+    EXPECT_EQ("ONE       : KERB @", seeds.seed[0].text);
+    EXPECT_EQ(kSeedLoaded, seeds.seed[0].kind);
+    const double offset = Engine().WorldToDrawingLength(5);
+    EXPECT_DOUBLE_EQ(offset, seeds.seed[0].x);
+    ASSERT_EQ(1u, Levels(Engine()).size());
+    EXPECT_DOUBLE_EQ(100 + offset, Levels(Engine())[0].x);  // not scaled by 2
+
+    // Cancelled: nothing placed.
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "");
+    EXPECT_EQ(0, Run("FBCREATE", At(200, 0)));
+    EXPECT_EQ(1u, Levels(Engine()).size());
+}
+
+}  // namespace

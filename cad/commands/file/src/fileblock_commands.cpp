@@ -1,5 +1,7 @@
 #include "cad/file/fileblock_commands.h"
 
+#include "cad/file/fileblock_dlg.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/selection_marks.h"
+#include "cad/input/cad_view.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
@@ -491,6 +494,44 @@ std::int32_t cadLoadFileblock(tCadEngine& engine) {
     return count;
 }
 
+namespace {
+
+// The fileblock's name, scale, rotation and seeds taken in the dialog; each
+// seed loaded at once at the base point plus its offset. False when cancelled
+// or left without seeds.
+bool CreateInDialog(tCadEngine& engine, int level, tFileblockInfo& info, std::vector<tFileblockSeed>& seeds,
+                    std::vector<std::int32_t>& ids) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    tFileblockSeeds table;
+    CFileblockDlg dialog(engine, nullptr, 1, 0, table, cadParentWindow(cadViewOf(engine)));
+    if (dialog.DoModal() != IDOK || table.count == 0)
+        return false;
+    std::string name = dialog.GetName();
+    cadCorrectName(name, true);
+    info.name = name.substr(0, 15);
+    info.scale = info.scaleY = static_cast<float>(dialog.GetScale());
+    info.rotation = static_cast<float>(dialog.GetRotation());
+    for (int i = 0; i < table.count; ++i) {
+        tFileblockSeed seed = table.seed[i];
+        cadCorrectName(seed.name, true);
+        char text[600];
+        std::snprintf(text, sizeof text, "%-9s : %s %s", seed.name.c_str(), seed.file.c_str(),
+                      seed.layers.c_str());
+        seed.text = text;
+        seed.x = engine.WorldToDrawingLength(seed.x);
+        seed.y = engine.WorldToDrawingLength(seed.y);
+        ++vd.seedCounter;
+        ids.push_back(vd.seedCounter);
+        cadLoadSeedDrawing(engine, seed.file, kNoClip, level, info.baseX + seed.x, info.baseY + seed.y,
+                           info.scale, info.rotation, seed.layers);
+        ReturnToFirst(vd);
+        seeds.push_back(seed);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::int32_t cadCreateFileblock(tCadEngine& engine) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.SelectChangeableDrawing();
@@ -508,88 +549,97 @@ std::int32_t cadCreateFileblock(tCadEngine& engine) {
                              "Click on the point to place the Fileblock (SPACE for no more fileblocks):",
                              info.baseX, info.baseY) != 0)
             return 1;
-        double scale = 1, rotation = 0;
-        prompts.AskTwoDoubles("Enter the scale and rotation for the fileblock:", scale, rotation);
-        info.scale = info.scaleY = static_cast<float>(scale);
-        info.rotation = static_cast<float>(rotation);
         std::vector<tFileblockSeed> seeds;
         std::vector<std::int32_t> ids;
-        std::string title, previous;
-        bool direct = false;
-        while (seeds.size() < static_cast<std::size_t>(kMaxSeeds) && !direct) {
-            const bool firstSeed = seeds.empty() && previous.empty();
-            prompts.SetPrompt(firstSeed ? "Select first seed drawing. Press Cancel to exit."
-                                        : "Select next seed drawing. Press Cancel to exit.");
-            std::string path, fileName;
-            cadBrowseDrawingFile(path, fileName);
-            if (path.empty())
-                break;
-            std::string answer = "@";
-            if (!previous.empty()) {
-                answer = previous.substr(0, previous.find(' '));
-                if (answer.size() == 1 && answer != "@")
-                    answer[0] = static_cast<char>(answer[0] + 1);
-            }
-            if (prompts.AskString(
-                    firstSeed ? "First seed: enter layers wanted? (\"@\" for all layers)"
-                              : "Next seed: enter layers wanted? (\"@\" for all layers) (blank when done)",
-                    answer, 260) < 0 ||
-                answer.empty() || answer[0] == ' ')
-                break;
-            previous = answer;
-            std::string seedName = fileName;
-            direct = cadIsDoubleDashFile(path) != 0;
-            if (!direct) {
-                seedName = fileName;
-                if (prompts.AskString("Enter a name for this seed (blank for no more seeds):", seedName, 80) <
-                    0)
+        if (!MacroInput()) {
+            if (!CreateInDialog(engine, level, info, seeds, ids))
+                return 0;
+        } else {
+            double scale = 1, rotation = 0;
+            prompts.AskTwoDoubles("Enter the scale and rotation for the fileblock:", scale, rotation);
+            info.scale = info.scaleY = static_cast<float>(scale);
+            info.rotation = static_cast<float>(rotation);
+            std::string title, previous;
+            bool direct = false;
+            while (seeds.size() < static_cast<std::size_t>(kMaxSeeds) && !direct) {
+                const bool firstSeed = seeds.empty() && previous.empty();
+                prompts.SetPrompt(firstSeed ? "Select first seed drawing. Press Cancel to exit."
+                                            : "Select next seed drawing. Press Cancel to exit.");
+                std::string path, fileName;
+                cadBrowseDrawingFile(path, fileName);
+                if (path.empty())
                     break;
-                cadCorrectName(seedName, true);
-                if (seedName.empty())
+                std::string answer = "@";
+                if (!previous.empty()) {
+                    answer = previous.substr(0, previous.find(' '));
+                    if (answer.size() == 1 && answer != "@")
+                        answer[0] = static_cast<char>(answer[0] + 1);
+                }
+                if (prompts.AskString(
+                        firstSeed
+                            ? "First seed: enter layers wanted? (\"@\" for all layers)"
+                            : "Next seed: enter layers wanted? (\"@\" for all layers) (blank when done)",
+                        answer, 260) < 0 ||
+                    answer.empty() || answer[0] == ' ')
                     break;
+                previous = answer;
+                std::string seedName = fileName;
+                direct = cadIsDoubleDashFile(path) != 0;
+                if (!direct) {
+                    seedName = fileName;
+                    if (prompts.AskString("Enter a name for this seed (blank for no more seeds):", seedName,
+                                          80) < 0)
+                        break;
+                    cadCorrectName(seedName, true);
+                    if (seedName.empty())
+                        break;
+                }
+                if (seeds.empty())
+                    title = path;
+                char text[600];
+                std::snprintf(text, sizeof text, "%-9s : %s %s", seedName.c_str(), path.c_str(),
+                              answer.c_str());
+                ++vd.seedCounter;
+                const std::int32_t id = vd.seedCounter;
+                const std::string firstLayers = answer.substr(0, answer.find(' '));
+                cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX, info.baseY, info.scale,
+                                   info.rotation, firstLayers);
+                ReturnToFirst(vd);
+                tFileblockSeed seed;
+                seed.name = seedName;
+                seed.file = path;
+                seed.layers = answer;
+                seed.text = text;
+                if (prompts.Confirm("Do you want to move the seed?")) {
+                    double fx = 0, fy = 0, tx = 0, ty = 0;
+                    if (cadGetEntryPoint(engine, "Click on the point on the seed that must move.", fx, fy) !=
+                            0 ||
+                        cadGetEntryPoint(engine, "Click on the point that it should move to.", tx, ty) != 0)
+                        continue;
+                    cadRemoveSeedLevel(engine, static_cast<std::int16_t>(id), level);
+                    const std::int32_t counter = vd.seedCounter;
+                    vd.seedCounter = id;
+                    cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX + tx - fx,
+                                       info.baseY + ty - fy, info.scale, info.rotation, firstLayers);
+                    vd.seedCounter = counter;
+                    ReturnToFirst(vd);
+                    seed.x = tx - fx;
+                    seed.y = ty - fy;
+                }
+                seeds.push_back(seed);
+                ids.push_back(id);
             }
             if (seeds.empty())
-                title = path;
-            char text[600];
-            std::snprintf(text, sizeof text, "%-9s : %s %s", seedName.c_str(), path.c_str(), answer.c_str());
-            ++vd.seedCounter;
-            const std::int32_t id = vd.seedCounter;
-            const std::string firstLayers = answer.substr(0, answer.find(' '));
-            cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX, info.baseY, info.scale,
-                               info.rotation, firstLayers);
-            ReturnToFirst(vd);
-            tFileblockSeed seed;
-            seed.name = seedName;
-            seed.file = path;
-            seed.layers = answer;
-            seed.text = text;
-            if (prompts.Confirm("Do you want to move the seed?")) {
-                double fx = 0, fy = 0, tx = 0, ty = 0;
-                if (cadGetEntryPoint(engine, "Click on the point on the seed that must move.", fx, fy) != 0 ||
-                    cadGetEntryPoint(engine, "Click on the point that it should move to.", tx, ty) != 0)
-                    continue;
-                cadRemoveSeedLevel(engine, static_cast<std::int16_t>(id), level);
-                const std::int32_t counter = vd.seedCounter;
-                vd.seedCounter = id;
-                cadLoadSeedDrawing(engine, path, kNoClip, level, info.baseX + tx - fx, info.baseY + ty - fy,
-                                   info.scale, info.rotation, firstLayers);
-                vd.seedCounter = counter;
-                ReturnToFirst(vd);
-                seed.x = tx - fx;
-                seed.y = ty - fy;
+                return 0;
+            if (direct) {
+                title = title.size() > 2 ? title.substr(0, title.size() - 2) : title;
+            } else if (prompts.AskString("Enter the title of this fileblock (pattern name):", title, 16) <
+                       0) {
+                title.clear();
             }
-            seeds.push_back(seed);
-            ids.push_back(id);
+            cadCorrectName(title, true);
+            info.name = title.substr(0, 15);
         }
-        if (seeds.empty())
-            return 0;
-        if (direct) {
-            title = title.size() > 2 ? title.substr(0, title.size() - 2) : title;
-        } else if (prompts.AskString("Enter the title of this fileblock (pattern name):", title, 16) < 0) {
-            title.clear();
-        }
-        cadCorrectName(title, true);
-        info.name = title.substr(0, 15);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         info.clipped =
             cadGetRectangle(engine,
@@ -669,6 +719,35 @@ void EditSeedsByQuestion(tCadEngine& engine, const tFileblockInfo& info, std::ve
     }
 }
 
+// Name, scale, rotation and seeds edited in the dialog, the offsets in world
+// lengths there. False, all unchanged, when cancelled.
+bool EditInDialog(tCadEngine& engine, tFileblockInfo& info, std::vector<tFileblockSeed>& seeds) {
+    tFileblockSeeds table;
+    for (const tFileblockSeed& seed : seeds) {
+        if (table.count == kMaxSeeds)
+            break;
+        tFileblockSeed& copy = table.seed[table.count++];
+        copy = seed;
+        copy.x = engine.DrawingToWorldLength(seed.x);
+        copy.y = engine.DrawingToWorldLength(seed.y);
+    }
+    CFileblockDlg dialog(engine, info.name.c_str(), info.scale, info.rotation, table,
+                         cadParentWindow(cadViewOf(engine)));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    std::string name = dialog.GetName();
+    cadCorrectName(name, true);
+    info.name = name.substr(0, 15);
+    info.scale = info.scaleY = static_cast<float>(dialog.GetScale());
+    info.rotation = static_cast<float>(dialog.GetRotation());
+    seeds.assign(table.seed, table.seed + table.count);
+    for (tFileblockSeed& seed : seeds) {
+        seed.x = engine.WorldToDrawingLength(seed.x);
+        seed.y = engine.WorldToDrawingLength(seed.y);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::int32_t cadEditFileblock(tCadEngine& engine) {
@@ -706,19 +785,26 @@ std::int32_t cadEditFileblock(tCadEngine& engine) {
         vd.InitCurrentPattern(info.name.c_str());
         vd.WriteTempDrawing();
 
-        std::string name = info.name;
-        bool edited = prompts.AskString("Edit the name of this fileblock", name, 16) >= 0;
+        bool edited = false;
+        if (!MacroInput()) {
+            edited = EditInDialog(engine, info, seeds);
+        } else {
+            std::string name = info.name;
+            edited = prompts.AskString("Edit the name of this fileblock", name, 16) >= 0;
+            if (edited) {
+                if (name.empty())
+                    name = "NONAME";
+                cadCorrectName(name, true);
+                double scale = info.scale, rotation = info.rotation;
+                prompts.AskTwoDoubles("Edit the scale and rotation for this fileblock", scale, rotation);
+                if (prompts.Confirm("Do you want to edit the seed info?"))
+                    EditSeedsByQuestion(engine, info, seeds);
+                info.name = name.substr(0, 15);
+                info.scale = info.scaleY = static_cast<float>(scale);
+                info.rotation = static_cast<float>(rotation);
+            }
+        }
         if (edited) {
-            if (name.empty())
-                name = "NONAME";
-            cadCorrectName(name, true);
-            double scale = info.scale, rotation = info.rotation;
-            prompts.AskTwoDoubles("Edit the scale and rotation for this fileblock", scale, rotation);
-            if (prompts.Confirm("Do you want to edit the seed info?"))
-                EditSeedsByQuestion(engine, info, seeds);
-            info.name = name.substr(0, 15);
-            info.scale = info.scaleY = static_cast<float>(scale);
-            info.rotation = static_cast<float>(rotation);
             if (prompts.Confirm("Move this fileblock ?")) {
                 double fx = 0, fy = 0, tx = 0, ty = 0;
                 if (cadGetEntryPoint(engine, "Enter point that must move", fx, fy) == 0 &&
