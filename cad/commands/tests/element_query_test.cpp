@@ -57,6 +57,7 @@ TEST_F(ElementQueryTest, LineIsReportedWithItsLengthAndEnds) {
     EXPECT_EQ(boxes[0].rfind("Line: ' L'", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("Line Coords:      0.000      0.000     10.000      0.000"), std::string::npos)
         << boxes[0];
+    EXPECT_EQ(boxes[0].find("duplicate"), std::string::npos) << boxes[0];
 }
 
 TEST_F(ElementQueryTest, ClosedSquarePolylineTotalsItsFourSides) {
@@ -70,6 +71,43 @@ TEST_F(ElementQueryTest, ClosedSquarePolylineTotalsItsFourSides) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("nVertex=4"), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[0].find("Total length:     40.000"), std::string::npos) << boxes[0];
+}
+
+TEST_F(ElementQueryTest, OverlappingSecondLineAddsTheDuplicateWarning) {
+    Drawing().addpat("L");
+    cadbuild::AddLine(Engine(), 0, 0, 10 * Unit(), 0);
+    cadbuild::AddLine(Engine(), 2 * Unit(), 0, 8 * Unit(), 0);
+    Drawing().addpat("_");
+    EXPECT_EQ(Run("QUERYEL", World(5 * Unit(), 1 * Unit())), 0);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\nWarning: duplicate lines"), std::string::npos) << boxes[0];
+}
+
+// A quarter arc of radius 10 turning counter-clockwise, then the same ends
+// taken clockwise: the three quarters the other way.
+TEST_F(ElementQueryTest, ArcReportsRadiusAndLengthTheWayItTurns) {
+    struct Case {
+        int cw;
+        const char* length;
+        const char* included;
+    } cases[] = {{0, "Arc Length = 15.70", "Included Angle = 90"},
+                 {1, "Arc Length = 47.12", "Included Angle = 270"}};
+    double cx = 0;
+    for (const Case& c : cases) {
+        Drawing().addpat("A");
+        std::uint8_t* arc = cadbuild::AddArc(Engine(), cx, 0, 10 * Unit(), 0, M_PI / 2);
+        cadPut(arc, ArcLayout::kCw, static_cast<std::int16_t>(c.cw));
+        Drawing().addpat("_");
+        uiClearAnswers();
+        EXPECT_EQ(Run("QUERYEL", World(cx + 10 * Unit(), 0)), 0);
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("Radius=10"), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find(c.length), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find(c.included), std::string::npos) << boxes[0];
+        cx += 100 * Unit();  // the next arc far from this one
+    }
 }
 
 TEST_F(ElementQueryTest, MacroLineNamesTheVariablesAndNoBoxIsShown) {

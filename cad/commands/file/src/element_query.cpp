@@ -344,12 +344,17 @@ bool DuplicateLine(const std::uint8_t* element, const tElementPicks& picks) {
     if (cadRecordType(element) != kRecLine || !picks.second.found ||
         picks.second.copy.size() < static_cast<std::size_t>(kLineLength))
         return false;
+    const tElementPick& a = picks.first;
+    const tElementPick& b = picks.second;
+    if (a.drawing == b.drawing && a.inCurrentObject == b.inCurrentObject &&
+        a.objectOffset == b.objectOffset && a.elementOffset == b.elementOffset)
+        return false;  // the same line found again
     const std::uint8_t* other = picks.second.copy.data();
     if (cadRecordType(other) != kRecLine)
         return false;
-    const tPoint a = At(element, LineLayout::kX1), b = At(element, LineLayout::kX2);
-    const tPoint c = At(other, LineLayout::kX1), d = At(other, LineLayout::kX2);
-    return cadLinesOverlap(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y) != 0;
+    const tPoint p = At(element, LineLayout::kX1), q = At(element, LineLayout::kX2);
+    const tPoint r = At(other, LineLayout::kX1), t = At(other, LineLayout::kX2);
+    return cadLinesOverlap(p.x, p.y, q.x, q.y, r.x, r.y, t.x, t.y) != 0;
 }
 
 void HandToMacro(const tElementReport& r) {
