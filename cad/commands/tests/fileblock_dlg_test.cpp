@@ -214,6 +214,22 @@ TEST_F(FileblockDlgTest, RemovingTheFirstSeedShowsTheNextWithItsOwnLayers) {
     EXPECT_NE(dialog.notLoaded.end(), std::find(dialog.notLoaded.begin(), dialog.notLoaded.end(), "TREES"));
 }
 
+TEST_F(FileblockDlgTest, ANewFileStartsWithNoLayerLoaded) {
+    const std::string a = PathOf("a.drg"), b = PathOf("b.drg");
+    StoreLayers(a, {"WALLS"});
+    StoreLayers(b, {"KERBS", "TREES"});
+    tFileblockSeeds seeds;
+    seeds.seed[seeds.count++] = Seed("A", a, "@");
+    ProbeDlg dialog(Engine(), "FB", 1, 0, seeds);
+    uiQueueAnswer(IDOK, "press 2657;check 2662 KERBS;press 2663");
+    uiQueueAnswer(IDOK, b);  // the file chosen
+    ASSERT_EQ(IDOK, dialog.DoModal()) << Boxes();
+    EXPECT_EQ(b, seeds.seed[0].file);
+    EXPECT_EQ("KERBS,", seeds.seed[0].layers);
+    EXPECT_EQ(std::vector<std::string>{"KERBS"}, dialog.loaded);
+    EXPECT_EQ(dialog.notLoaded.end(), std::find(dialog.notLoaded.begin(), dialog.notLoaded.end(), "WALLS"));
+}
+
 TEST_F(FileblockDlgTest, AMissingSeedFileAsksToBrowseAndTheChosenFileIsKept) {
     const std::string a = PathOf("a.drg");
     StoreLayers(a, {"WALLS"});
