@@ -19,6 +19,8 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ bool Shown(const std::uint8_t* object) {
     return tRecordFlags(const_cast<std::uint8_t*>(object)).IsVisible();
 }
 
+// The view emptied to its background, as the window clears itself.
+void ClearView(tCadView& view) {
+    CWnd& window = view.HostWindow();
+    if (window.m_hWnd == nullptr)
+        return;
+    CClientDC dc(&window);
+    window.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+}
+
 struct tShowWalk {
     tCadEngine* engine;
     std::string layers, names;
@@ -63,7 +74,7 @@ void ShowOne(tPatternWalk* walk) {
         return;
     tCadView* view = cadViewOf(engine);
     if (view != nullptr) {
-        view->Refresh();
+        ClearView(*view);
         cadDisplayRect(engine, h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
                        h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY), 14, 1);
         engine.DrawObject(object);
