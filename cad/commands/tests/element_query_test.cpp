@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "cad/base/macro_state.h"
+#include "cad/input/data_items.h"
 #include "cad/store/element_records.h"
+#include "cad/store/fileblock_seeds.h"
 #include "cad/store/polyline_records.h"
 #include "edit_verb_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -108,6 +110,24 @@ TEST_F(ElementQueryTest, ArcReportsRadiusAndLengthTheWayItTurns) {
         EXPECT_NE(boxes[0].find(c.included), std::string::npos) << boxes[0];
         cx += 100 * Unit();  // the next arc far from this one
     }
+}
+
+TEST_F(ElementQueryTest, FileblockShowsItsNameScaleAndSeeds) {
+    tVirtualDrawing& vd = Drawing();
+    tPatternHeader h(vd.CurrentObject());
+    h.SetName("FB");
+    h.SetObjectType(kObjFileblock);
+    cadPut(vd.CurrentObject(), PatternLayout::kScaleX, 2.0f);
+    cadPut(vd.CurrentObject(), PatternLayout::kScaleY, 2.0f);
+    cadAddDataItem(Engine(), 0, 0, kSeedUnloaded, 0, 0, "A : KERB @");
+    cadAddDataItem(Engine(), 1, 0, kSeedUnloaded, 0, 0, "B : WALL @");
+    vd.addpat("_");
+    EXPECT_EQ(Run("QUERYEL", World(1, 0)), 0);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Fileblock Name: FB\nScale: 2.000  Rotation: 0.000\nSeed: A  Path: KERB", 0), 0u)
+        << boxes[0];
+    EXPECT_NE(boxes[0].find("\nSeed: B  Path: WALL"), std::string::npos) << boxes[0];
 }
 
 TEST_F(ElementQueryTest, MacroLineNamesTheVariablesAndNoBoxIsShown) {
