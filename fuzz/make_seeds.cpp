@@ -18,6 +18,8 @@
 #include "cad/base/macro_state.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/text_files.h"
+#include "cad/store/pattern_walk.h"
 #include "cad/store/drg_store.h"
 #include "cad/edit/selection.h"
 #include "cad/store/geometry_file.h"
@@ -466,6 +468,37 @@ void CoordTableSeeds() {
     Keep("coord_table_file", "old_plain.txt", Bytes(old.begin(), old.end()));
 }
 
+// ---- Drawing texts written to a text file, as TXTFILE writes them
+
+void TextFileSeeds() {
+    tCadEngine engine;
+    tvfuzz::AddText(engine, 0, 50000, "Title\\Nsecond line");
+    tvfuzz::AddText(engine, 1000, 10000, "left");
+    tvfuzz::AddText(engine, 9000, 10000, "right");
+    tTextLinesWalk lines;
+    lines.polygon = {{-1e12, -1e12}, {1e12, -1e12}, {1e12, 1e12}, {-1e12, 1e12}};
+    lines.scratch = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    tPatternWalk walk;
+    walk.data = &lines;
+    engine.ForEachPattern(cadCollectTextLines, &walk);
+    std::int32_t written = 0;
+    if (lines.scratch == nullptr || out == nullptr ||
+        !cadWriteSortedTextLines(out, lines.scratch, lines.count, written) || written == 0) {
+        ++failures;
+    } else {
+        Bytes bytes(static_cast<std::size_t>(std::ftell(out)));
+        std::rewind(out);
+        if (std::fread(bytes.data(), 1, bytes.size(), out) != bytes.size())
+            ++failures;
+        Keep("text_file_load", "drawing_texts.txt", bytes);
+    }
+    if (lines.scratch != nullptr)
+        std::fclose(lines.scratch);
+    if (out != nullptr)
+        std::fclose(out);
+}
+
 // ---- DDE conversations: what a client sends the service, and its answers
 
 void DdeSeeds() {
@@ -682,6 +715,7 @@ int main(int argc, char** argv) {
     CompiledMacroSeeds();
     CsvSeeds();
     CoordTableSeeds();
+    TextFileSeeds();
     DdeSeeds();
     DbfSeeds();
     StringsSeeds();

@@ -81,6 +81,10 @@ UINT WinExec(LPCSTR commandLine, UINT /*showMode*/) {
     return Spawn(winSplitCommandLine(commandLine), nullptr) ? kExecStarted : kProgramNotFound;
 }
 
+UINT winExecArguments(const std::vector<std::string>& words) {
+    return Spawn(words, nullptr) ? kExecStarted : kProgramNotFound;
+}
+
 int winShellOpen(const char* file, const char* parameters, const char* folder) {
     if (file == nullptr || *file == '\0')
         return static_cast<int>(kProgramNotFound);

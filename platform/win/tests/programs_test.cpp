@@ -42,6 +42,16 @@ TEST(ProgramsTest, StartsAProgramWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("second")));
 }
 
+TEST(ProgramsTest, ArgumentsGivenWordByWordKeepTheirBlanks) {
+    TestFolder folder;
+    const std::string made = folder.File("two words");
+    EXPECT_GT(winExecArguments({"touch", made}), 31u);
+    EXPECT_TRUE(AppearsSoon(made));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("two")));
+    EXPECT_EQ(winExecArguments({"/no/such/program"}), kProgramNotFound);
+    EXPECT_EQ(winExecArguments({}), kProgramNotFound);
+}
+
 TEST(ProgramsTest, ReportsAProgramThatCannotStart) {
     EXPECT_EQ(WinExec("/no/such/program arg", 1), kProgramNotFound);
     EXPECT_EQ(winShellOpen("", "", nullptr), static_cast<int>(kProgramNotFound));

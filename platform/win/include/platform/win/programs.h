@@ -21,6 +21,9 @@ inline constexpr UINT kProgramNotFound = 2;
 // mode has no counterpart here. Greater than 31 when it started, else
 // kProgramNotFound.
 UINT WinExec(LPCSTR commandLine, UINT showMode);
+// The same for a program and its arguments given word by word (a word may
+// hold blanks); the first word is the program.
+UINT winExecArguments(const std::vector<std::string>& words);
 
 // Opens a file: a program is started with the parameters' words, any other
 // file with the desktop's opener (xdg-open). Greater than 32 when it started,

@@ -1,0 +1,6 @@
+Toucher   touch  first
+LongApplicationName true
+
+   
+	Tabbed	arg one
+solo
