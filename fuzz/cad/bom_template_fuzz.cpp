@@ -1,4 +1,4 @@
-// A bill-of-materials template read (tBomState::ReadTemplate); an accepted
+// A bill-of-materials template read (tBomJob::ReadTemplate); an accepted
 // one must hold a data attribute and only sound attributes (an upper-case
 // name of 1 to 31 characters, a positive width, a default of at most 31), and
 // the bill written from an object whose data items carry every data
@@ -40,7 +40,7 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-void CheckAttributes(const tBomState& state) {
+void CheckAttributes(const tBomJob& state) {
     bool data = false;
     for (const tBomAttribute& a : state.attributes) {
         if (a.name.empty() || a.name.size() > kBomNameLength || a.width < 1 ||
@@ -60,7 +60,7 @@ bool Matchable(const tBomAttribute& a) {
     return a.kind == kRecDataItem && a.name.find('=') == std::string::npos;
 }
 
-void CheckCsv(const tBomState& state, const std::string& text, int records) {
+void CheckCsv(const tBomJob& state, const std::string& text, int records) {
     CsvRecordReader reader{std::string_view(text)};
     std::vector<std::string> fields;
     for (int record = 0; record < records; ++record) {
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string outputPath = tvfuzz::PathOf("parts.bom");
     {
         tCadEngine engine;
-        tBomState state(engine);
+        tBomJob state(engine);
         state.templatePath = templatePath;
         state.outputPath = outputPath;
         if (state.ReadTemplate() == 0) {

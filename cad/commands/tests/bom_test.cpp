@@ -48,7 +48,7 @@ public:
     }
     // Reads the template and writes the output in the layout.
     int Write(int separator, int fieldNames = 0) {
-        tBomState state(Engine());
+        tBomJob state(Engine());
         state.templatePath = m_template;
         state.outputPath = m_output;
         if (state.ReadTemplate() != 0)
@@ -184,6 +184,35 @@ TEST_F(BomTest, TemplateFaultsAreWarnedAndBadLinesSkipped) {
                                         "Cant open template file " + m_template}));
 }
 
+TEST_F(BomTest, AJobStartsEmptyAndItsFreeReleasesOnlyTheTables) {
+    tBomJob job(Engine());
+    job.templatePath = m_template;
+    job.separator = kBomFixed;
+    job.itemCount = 4;
+    std::FILE* stream = std::tmpfile();
+    job.output = stream;
+    EXPECT_EQ(&job.Init(Engine()), &job);
+    EXPECT_TRUE(job.templatePath.empty());
+    EXPECT_EQ(job.separator, kBomComma);
+    EXPECT_EQ(job.itemCount, 0);
+    EXPECT_EQ(job.output, nullptr);
+    EXPECT_EQ(job.window, &Engine());
+    EXPECT_EQ(job.attributes.capacity(), 0u);
+
+    // A template of object properties only fails once its fields are read.
+    Template("OBJ_NAME C 10\nOBJ_AREA N 10 2\n");
+    job.templatePath = m_template;
+    EXPECT_EQ(job.ReadTemplate(), -1);
+    EXPECT_EQ(job.attributes.size(), 2u);
+    job.output = stream;
+    job.Free();
+    EXPECT_EQ(job.attributes.capacity(), 0u);
+    EXPECT_EQ(job.templatePath, m_template);
+    EXPECT_EQ(job.output, stream) << "the stream is the writer's";
+    job.Free();  // nothing left to release
+    EXPECT_EQ(std::fclose(stream), 0);
+}
+
 TEST_F(BomTest, ObjectPropertiesComeFromTheHeaderLayerAndPerimeter) {
     Engine().GetLayerTable().layers.at(0).SetName("HOUSES");
     Object("HOUSE1");
@@ -284,7 +313,7 @@ public:
 TEST_F(BomTest, HelpOpensTheDialogsPageOrSaysItCannot) {
     const std::string savedHelp = cadHelpFile;
     cadHelpFile = (m_folder / "CAD.chm").string();
-    tBomState state(Engine());
+    tBomJob state(Engine());
     for (bool pagePresent : {false, true}) {
         if (pagePresent) {
             std::filesystem::create_directories(m_folder / "CAD" / "Dialogs");

@@ -43,7 +43,7 @@ std::string IniFile() {
 
 }  // namespace
 
-CBomDlg::CBomDlg(tBomState& state, CWnd* parent) : CDialog(kBomTemplate, parent), m_state(state) {}
+CBomDlg::CBomDlg(tBomJob& state, CWnd* parent) : CDialog(kBomTemplate, parent), m_state(state) {}
 
 BOOL CBomDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -69,7 +69,7 @@ std::string_view ItemText(const std::uint8_t* e) {
 
 }  // namespace
 
-bool tBomState::CollectDataAttributes(std::uint8_t* object) {
+bool tBomJob::CollectDataAttributes(std::uint8_t* object) {
     bool matched = false;
     cadForEachElement(object, [&](std::uint8_t* e) {
         if (cadRecordType(e) != kRecDataItem)
@@ -93,12 +93,12 @@ bool tBomState::CollectDataAttributes(std::uint8_t* object) {
     return matched;
 }
 
-void tBomState::BuildLine(std::uint8_t* object) {
+void tBomJob::BuildLine(std::uint8_t* object) {
     tPatternHeader header(object);
     std::optional<tPerimeterMeasures> measures;
     auto measured = [&]() -> const tPerimeterMeasures& {
         if (!measures)
-            measures = cadMeasurePerimeter(window, object);
+            measures = cadMeasurePerimeter(*window, object);
         return *measures;
     };
     for (tBomAttribute& a : attributes) {
@@ -110,15 +110,17 @@ void tBomState::BuildLine(std::uint8_t* object) {
         } else if (n == "OBJ_PARENT") {
             a.value = Cut(header.GetParentName(), a);
         } else if (n == "OBJ_LAYER") {
-            const auto& layers = window.GetLayerTable().layers;
+            const auto& layers = window->GetLayerTable().layers;
             const int layer = header.GetLayer();
             a.value = layer >= 0 && layer < static_cast<int>(layers.size())
                           ? Cut(layers[static_cast<std::size_t>(layer)].GetName(), a)
                           : std::string();
         } else if (n == "OBJ_XREF") {
-            a.value = Cut(FormatNumber(window.DrawingToWorldLength(header.Get(PatternLayout::kHookX)), a), a);
+            a.value =
+                Cut(FormatNumber(window->DrawingToWorldLength(header.Get(PatternLayout::kHookX)), a), a);
         } else if (n == "OBJ_YREF") {
-            a.value = Cut(FormatNumber(window.DrawingToWorldLength(header.Get(PatternLayout::kHookY)), a), a);
+            a.value =
+                Cut(FormatNumber(window->DrawingToWorldLength(header.Get(PatternLayout::kHookY)), a), a);
         } else if (n == "OBJ_XSCALE") {
             a.value = Cut(FormatNumber(cadGet<float>(object, PatternLayout::kScaleX), a), a);
         } else if (n == "OBJ_YSCALE") {
@@ -136,11 +138,11 @@ void tBomState::BuildLine(std::uint8_t* object) {
     LayOut(false);
 }
 
-void tBomState::WriteHeader() {
+void tBomJob::WriteHeader() {
     LayOut(true);
 }
 
-void tBomState::LayOut(bool names) {
+void tBomJob::LayOut(bool names) {
     line.clear();
     if (separator == kBomComma || separator == kBomTab) {
         const char sep = separator == kBomComma ? ',' : '\t';

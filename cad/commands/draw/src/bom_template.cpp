@@ -81,7 +81,7 @@ bool ParseAttribute(const std::string& text, tBomAttribute& a) {
 
 }  // namespace
 
-int tBomState::ReadTemplate() {
+int tBomJob::ReadTemplate() {
     const std::string path = winLocalPath(templatePath);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
@@ -116,6 +116,31 @@ int tBomState::ReadTemplate() {
         cadWarningBox(nullptr, "No Data Attributes in template file %s", templatePath.c_str());
         return -1;
     }
+    // Room for a whole fixed-width line and, with a field's separator each, a
+    // separated one; quoting grows it as needed.
     line.clear();
+    line.reserve(static_cast<std::size_t>(lineLength) + attributes.size() + 2);
     return 0;
+}
+
+tBomJob& tBomJob::Init(tCadEngine& cadWindow) {
+    templatePath.clear();
+    outputPath.clear();
+    attributes = {};
+    line = {};
+    lineLength = 0;
+    separator = kBomComma;
+    fieldNames = 0;
+    output = nullptr;
+    writeFailed = false;
+    itemCount = 0;
+    window = &cadWindow;
+    return *this;
+}
+
+void tBomJob::Free() {
+    if (attributes.capacity() != 0)
+        std::vector<tBomAttribute>().swap(attributes);
+    if (line.capacity() != 0)
+        std::string().swap(line);
 }

@@ -12,7 +12,7 @@
 #include "cad/macro/verb_dispatcher.h"
 
 std::int32_t cadBomCommand(tCadEngine& engine) {
-    tBomState state(engine);
+    tBomJob state(engine);
     tMacroPrompts& prompts = engine.Commands().Prompts();
     const AllPaths* paths = cadFindAllPaths();
     std::string folder = paths != nullptr ? paths->drawingFolder : std::string();

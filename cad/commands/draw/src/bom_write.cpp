@@ -12,7 +12,7 @@
 #include "core/atomic_file.h"
 #include "platform/win/paths.h"
 
-bool tBomState::WriteLine() {
+bool tBomJob::WriteLine() {
     if (output == nullptr || std::fwrite(line.data(), 1, line.size(), output) != line.size() ||
         std::fputs("\r\n", output) == EOF)
         writeFailed = true;
@@ -20,7 +20,7 @@ bool tBomState::WriteLine() {
 }
 
 void cadBomVisitObject(tPatternWalk* walk) {
-    auto& state = *static_cast<tBomState*>(walk->data);
+    auto& state = *static_cast<tBomJob*>(walk->data);
     walk->continueCode = 1;
     if (!state.CollectDataAttributes(walk->object))
         return;
@@ -32,7 +32,7 @@ void cadBomVisitObject(tPatternWalk* walk) {
     ++state.itemCount;
 }
 
-int tBomState::WriteBom() {
+int tBomJob::WriteBom() {
     AtomicFile file(winLocalPath(outputPath));
     output = file.Open();
     if (output == nullptr) {
@@ -51,7 +51,7 @@ int tBomState::WriteBom() {
         tPatternWalk walk;
         walk.data = this;
         if (!writeFailed)
-            window.ForEachPattern(cadBomVisitObject, &walk);
+            window->ForEachPattern(cadBomVisitObject, &walk);
     } catch (const std::bad_alloc&) {
         lowMemory = true;
     }

@@ -40,12 +40,22 @@ struct tBomAttribute {
     std::string value;
 };
 
-// One run of the verb on the drawing of a CAD window.
-class CAD_EXPORT tBomState {
+// Everything one run of the verb needs, on the drawing of a CAD window. The
+// record owns its field table (the attributes) and line buffer, not the
+// window; the destructor frees them on every way out of a run.
+class CAD_EXPORT tBomJob {
 public:
-    explicit tBomState(tCadEngine& cadWindow) : window(cadWindow) {}
-    tBomState(const tBomState&) = delete;
-    tBomState& operator=(const tBomState&) = delete;
+    explicit tBomJob(tCadEngine& cadWindow) { Init(cadWindow); }
+    ~tBomJob() { Free(); }
+    tBomJob(const tBomJob&) = delete;
+    tBomJob& operator=(const tBomJob&) = delete;
+
+    // The start state: no file names, no fields, no line buffer, no stream,
+    // every count and mode 0; the window stored. Returns the record.
+    tBomJob& Init(tCadEngine& cadWindow);
+    // Releases the field table and the line buffer; nothing else changes (an
+    // open output stream is the writer's to close).
+    void Free();
 
     // Reads the template at templatePath: 0, or -1 after a warning (the file
     // cannot be opened, or it holds no data attribute). Bad lines are skipped
@@ -67,15 +77,15 @@ public:
 
     std::string templatePath;
     std::string outputPath;
-    std::vector<tBomAttribute> attributes;
-    std::string line;             // holds any whole line, quotes and separators included
-    std::int64_t lineLength = 0;  // the sum of the widths: a fixed-width line
+    std::vector<tBomAttribute> attributes;  // the field table; its capacity is the field capacity
+    std::string line;                       // the line buffer: any whole line, quotes and separators included
+    std::int64_t lineLength = 0;            // the sum of the widths: a fixed-width line
     std::int32_t separator = kBomComma;
     std::int32_t fieldNames = 0;
     std::FILE* output = nullptr;  // open while the file is written
     bool writeFailed = false;
     std::int32_t itemCount = 0;
-    tCadEngine& window;
+    tCadEngine* window = nullptr;  // not owned
 
 private:
     // The value (or name) of each attribute laid out by the separator kind.
@@ -97,14 +107,14 @@ public:
     static constexpr int kFieldNames = 104;
     static constexpr int kSeparators = 105;  // the group box
 
-    CBomDlg(tBomState& state, CWnd* parent = nullptr);
+    CBomDlg(tBomJob& state, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     BOOL OnHelpInfo(void* helpInfo) override;
     void OnOK() override;
 
 private:
-    tBomState& m_state;
+    tBomJob& m_state;
 };
 
 // Verb BOM: the number of object lines written, or -1 when cancelled or failed.
