@@ -10,8 +10,10 @@ int cadTextDefaultsDialog(std::uint8_t* record) {
     return gDialog != nullptr && record != nullptr ? gDialog(record) : -1;
 }
 
-void cadSetTextDefaultsDialog(tTextDefaultsDialog dialog) {
+tTextDefaultsDialog cadSetTextDefaultsDialog(tTextDefaultsDialog dialog) {
+    const tTextDefaultsDialog previous = gDialog;
     gDialog = dialog;
+    return previous;
 }
 
 bool cadHasTextDefaultsDialog() {

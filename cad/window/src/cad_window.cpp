@@ -37,7 +37,9 @@
 #include "cad/store/zoom_defaults.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/polyline_style_dlg.h"
 #include "cad/window/ruler.h"
+#include "cad/window/text_default_dlg.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
@@ -94,6 +96,8 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
     m_cursor->Reset();
     cadLibrary().openWindows.push_back(this);
+    cadRegisterTextDefaultsDialog();
+    cadRegisterPolylineStyleDialog();
 }
 
 CCadWindow::CCadWindow() : CCadWindow(nullptr) {

@@ -318,13 +318,27 @@ void CLineDefApply::OnCancel() {
     CDialog::OnCancel();
 }
 
+namespace {
+
+tPolylineStyleDialog gPolylineDialog = nullptr;
+
+}  // namespace
+
+tPolylineStyleDialog cadSetPolylineStyleDialog(tPolylineStyleDialog dialog) {
+    const tPolylineStyleDialog previous = gPolylineDialog;
+    gPolylineDialog = dialog;
+    return previous;
+}
+
 int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen) {
-    // Polylines have no dialog of their own yet: their line type, pen and
-    // width are edited in the line defaults dialog.
-    (void)polylineFlag;
     style.lineType = static_cast<std::int16_t>(style.lineType - 1);
-    CLineStyleDlg dialog(window, style, layerPen, cadParentWindow(window));
-    const INT_PTR answer = dialog.DoModal();
+    INT_PTR answer = IDCANCEL;
+    if (polylineFlag != 0 && gPolylineDialog != nullptr) {
+        answer = gPolylineDialog(window, style, layerPen);
+    } else {
+        CLineStyleDlg dialog(window, style, layerPen, cadParentWindow(window));
+        answer = dialog.DoModal();
+    }
     if (window != nullptr)
         window->HostWindow().SetFocus();
     style.lineType = static_cast<std::int16_t>(style.lineType + 1);

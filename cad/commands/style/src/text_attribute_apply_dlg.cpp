@@ -1,5 +1,6 @@
 #include "cad/style/text_attribute_apply_dlg.h"
 
+#include "cad/base/dialog_settings.h"
 #include "cad/base/window_services.h"
 #include "cad/style/text_attributes.h"
 #include "platform/ui/controls.h"
@@ -72,6 +73,11 @@ BOOL CWinGetWhatDefaultsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CWinGetWhatDefaultsDlg::OnHelpInfo(void*) {
+    cadShowDialogHelp(m_hWnd, "Dialogs/Apply_Text_Attributes_Dialog.htm");
+    return TRUE;
 }
 
 void CWinGetWhatDefaultsDlg::OnOK() {

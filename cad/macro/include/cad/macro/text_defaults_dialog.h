@@ -13,6 +13,6 @@ using tTextDefaultsDialog = int (*)(std::uint8_t* record);
 // are 0 after OK and all ones otherwise. With none registered the record
 // stays as it is and the result is -1.
 CAD_EXPORT int cadTextDefaultsDialog(std::uint8_t* record);
-// Null takes the registration away.
-CAD_EXPORT void cadSetTextDefaultsDialog(tTextDefaultsDialog dialog);
+// Null takes the registration away; the one it replaces is returned.
+CAD_EXPORT tTextDefaultsDialog cadSetTextDefaultsDialog(tTextDefaultsDialog dialog);
 CAD_EXPORT bool cadHasTextDefaultsDialog();

@@ -89,9 +89,15 @@ CAD_EXPORT int cadCountSelectedLineElements(tDrawingDocument& engine);
 // typed-ahead text answers) and applies the style (dialog form) to the
 // selected elements as one undo step; 0.
 CAD_EXPORT std::int32_t cadApplyLineStyle(tCadEngine& engine, tLineStyle& style, int polylineFlag);
-// Runs the line defaults dialog on the style (stored form in and out): 0 for
-// OK, 1 for Cancel. The window is marked changed.
+// Runs the line defaults dialog (for polylines the registered polyline
+// defaults dialog, when there is one) on the style (stored form in and out):
+// 0 for OK, 1 for Cancel. The window is marked changed.
 CAD_EXPORT int cadRunLineStyleDialog(tLineStyle& style, int polylineFlag, tCadView* window, int layerPen);
+// The polyline defaults dialog of the window layer, registered by it: runs
+// on the style (dialog form) and answers IDOK or IDCANCEL.
+using tPolylineStyleDialog = int (*)(tCadView* window, tLineStyle& style, int layerPen);
+// Null takes the registration away; the one it replaces is returned.
+CAD_EXPORT tPolylineStyleDialog cadSetPolylineStyleDialog(tPolylineStyleDialog dialog);
 // Line type and pen typed (macro or typed-ahead input), else the dialog; the
 // dialog's result (0 with typed input). The drawing is marked changed.
 CAD_EXPORT int cadAskLineTypeAndPen(tCadEngine& engine, tLineStyle& style, int polylineFlag, int layerPen);

@@ -21,6 +21,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnHelpInfo(void* helpInfo) override;
     void OnOK() override;
 
 private:
