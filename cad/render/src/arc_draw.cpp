@@ -10,6 +10,7 @@
 #include "cad/base/drag_state.h"
 #include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
+#include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
@@ -18,8 +19,8 @@
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/cursor_layout.h"
-#include "cad/store/layer_table.h"
 #include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
 
 std::int16_t cadArcDebugOffsets[4] = {0, 0, 0, 0};
 
@@ -184,7 +185,8 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
     }
     const bool symbolStyle = lineType == kSymbolLineType;
     pen = symbolStyle && pen == kByLayerPen ? cadSymbolLayerPen(m_engine) : LayerPen(pen, pen);
-    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+    if ((CurrentPlotPen != 0 && pen != CurrentPlotPen) ||
+        (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter))
         return;
     const bool screen = OutputKind == 0 && !m_dc->IsPrinter();
     if (!screen && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
 #include "cad/render/pen_colours.h"
@@ -136,7 +137,8 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         lineType = gOverrideLineType;
     }
     pen = LayerPen(pen, pen);
-    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+    if ((CurrentPlotPen != 0 && pen != CurrentPlotPen) ||
+        (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter))
         return;
     tViewPort& vp = ViewPort();
     // A chained line's pattern runs over the whole line, clipped or not.
@@ -195,7 +197,8 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
 
 void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::int32_t pen, double width) {
     pen = LayerPen(pen, pen);
-    if (CurrentPlotPen != 0 && pen != CurrentPlotPen)
+    if ((CurrentPlotPen != 0 && pen != CurrentPlotPen) ||
+        (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter))
         return;
     if (xy.size() < 4)
         return;
@@ -233,6 +236,7 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
 
 void tRenderer::DisplayPolygon(const std::vector<tPolygonPoint>& polygon) {
     // Open while it is entered: the closing edge is left out.
+    cadComputeShadePens(m_engine);
     const int dashed2 = cadLineTypes().Find("Dashed2");
     const std::int32_t pen = Direct(cadContrastColour(Background()));
     for (std::size_t i = 0; i + 1 < polygon.size(); ++i)

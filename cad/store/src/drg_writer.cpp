@@ -156,7 +156,8 @@ void FillLineTypeRecord(std::uint8_t* record, int index, const tLineType& type) 
     cadPut<std::int16_t>(record, 4, kRecLinetypeData);
     cadPut<std::int32_t>(record, RecordHeaderLayout::kKey, index);
     cadPutTextField(record, LineTypeRecordLayout::kName, LineTypeRecordLayout::kNameSize, type.name.c_str());
-    cadPut(record, LineTypeRecordLayout::kRepeat, type.repeatFactor);
+    // The file keeps whole millimetres.
+    cadPut(record, LineTypeRecordLayout::kRepeat, cadCutTo<std::int16_t>(type.repeatFactor));
     cadPut(record, LineTypeRecordLayout::kScreenRepeat, type.screenRepeat);
     for (int i = 0; i < 11; ++i)
         cadPut(record, LineTypeRecordLayout::kPoints + 2 * i, type.points[i]);

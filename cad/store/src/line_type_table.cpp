@@ -56,7 +56,7 @@ bool tLineTypeTable::Define(const char* text) {
         return false;
     tLineType type;
     type.name = name;
-    type.repeatFactor = static_cast<std::int16_t>(repeat);
+    type.repeatFactor = repeat;
     type.screenRepeat = static_cast<std::int16_t>(pixels);
     const char* p = text + used;
     for (std::int16_t& point : type.points) {

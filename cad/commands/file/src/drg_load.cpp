@@ -23,6 +23,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/display_settings.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/store/block_merge.h"
 #include "cad/store/byte_io.h"
@@ -269,6 +270,8 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
         }
         return -1;
     }
+    // The settings may bring another background.
+    cadComputeShadePens(engine);
     const std::int64_t objectsStart = source.Position();
     cadCheckBlockRecursion(engine);
     if (repair)

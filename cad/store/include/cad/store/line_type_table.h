@@ -13,7 +13,7 @@ inline constexpr int kSymbolLineStyle = 240;
 
 struct tLineType {
     std::string name;
-    std::int16_t repeatFactor = 0;
+    double repeatFactor = 0;        // plotter repeat length, mm
     std::int16_t screenRepeat = 0;  // pixels
     std::int16_t points[11] = {};   // switch points in percent of one repeat
     std::uint32_t pattern[4] = {};  // word 0 holds bits 0-31, word 3 bits 96-127
