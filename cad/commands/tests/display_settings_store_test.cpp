@@ -26,6 +26,12 @@ TEST_F(DisplaySettingsStoreTest, SettingsOfTheVerbsComeBackWithTheDrawing) {
     tVerbDispatcher& commands = engine.Commands();
     uiQueueAnswer(IDOK);  // the reminder that the drawing is now in metres
     commands.InvokeVerb("CHGCOORD", "S Y 1000 2000", false);
+    // The surveyor settings dialog over the drawing's own record: the
+    // southern hemisphere puts the easting first.
+    cadSetCurrentEngine(&engine);
+    uiQueueAnswer(IDOK, "check 106; type 101 1500 2500");
+    CSurveySettingsDlg(nullptr, engine.GetDrawingState().GetDrawingDefaults()).DoModal();
+    cadSetCurrentEngine(nullptr);
     commands.InvokeVerb("BACKCOL", "10 20 30", false);
     commands.InvokeVerb("TINYPSIZ", "0.05", false);
     commands.InvokeVerb("SETRULER", "0", false);
@@ -40,8 +46,12 @@ TEST_F(DisplaySettingsStoreTest, SettingsOfTheVerbsComeBackWithTheDrawing) {
     const std::uint8_t* d = fresh->GetDrawingState().GetDrawingDefaults();
     EXPECT_EQ(cadGet<std::int16_t>(d, S::kCartesian), 0);
     EXPECT_EQ(cadGet<std::int16_t>(d, S::kUnits), 1);
-    EXPECT_EQ(cadGet<double>(d, S::kOriginY), 1000.0);
-    EXPECT_EQ(cadGet<double>(d, S::kOriginX), 2000.0);
+    EXPECT_EQ(cadGet<double>(d, S::kOriginY), 1500.0);
+    EXPECT_EQ(cadGet<double>(d, S::kOriginX), 2500.0);
+    EXPECT_EQ(cadGet<std::int16_t>(d, S::kSouthern), 1);
+    EXPECT_EQ(cadGet<std::int16_t>(d, S::kOrder), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(d, S::kAngleBase), 270);
+    EXPECT_EQ(cadGet<std::int16_t>(d, S::kCounterClockwise), 0);
     const std::uint8_t* v = fresh->GetDrawingState().GetViewDefaults();
     EXPECT_EQ(cadGet<std::int32_t>(v, V::kBackground), (10 | 20 << 8 | 30 << 16) | kChosenColourBit);
     EXPECT_EQ(cadGet<double>(v, V::kObjectsAsBoxes), 0.05);

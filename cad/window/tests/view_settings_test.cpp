@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cad/base/macro_state.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/display_settings.h"
@@ -14,6 +16,7 @@
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/drg_reader.h"
 #include "cad/window/view_settings_dlg.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
@@ -177,6 +180,25 @@ TEST_F(ViewSettingsTest, ViewDefOkAdjustsTheRulerAndMarksTheDrawing) {
     w.GetVPort()->GetViewCentre(cx, cy);
     EXPECT_NEAR(w.Cursor().X(), cx, 1e-6);
     EXPECT_NEAR(w.Cursor().Y(), cy, 1e-6);
+}
+
+TEST_F(ViewSettingsTest, DialogSettingsComeBackWithTheStoredDrawing) {
+    std::filesystem::create_directories(m_folder / "Users" / "Guest");
+    uiQueueAnswer(IDOK, "type 120 2.5; uncheck 103; select 140 None; press 112");
+    uiQueueAnswer(IDOK, "select 100 X Cross; check 103; type 104 -5");
+    W dialog(Window().Engine(), Record(), &Window());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const std::string path = (m_folder / "view.drg").string();
+    ASSERT_EQ(cadStoreDrawing(Window().Engine(), path, 0, 0, 0), 0);
+    tCadEngine fresh;
+    tDrgLoadRequest request{path, 1};
+    ASSERT_EQ(cadLoadDrawing(fresh, request), 1);
+    const std::uint8_t* v = fresh.GetDrawingState().GetViewDefaults();
+    EXPECT_DOUBLE_EQ(cadGet<double>(v, V::kTextToBoxes), 0.025);
+    EXPECT_EQ(cadGet<std::int16_t>(v, V::kGeometry), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(v, V::kHatches), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(v, V::kPointStyle), 3 + 128);
+    EXPECT_EQ(cadGet<double>(v, V::kPointSize), -5.0);
 }
 
 TEST_F(ViewSettingsTest, SetRulerTypedHidesAndShowsTheRulerAndReturnsTheOldState) {
