@@ -253,6 +253,30 @@ TEST_F(TextDefaultDlgTest, TakeFromCopiesTheSelectedTextAndApplyChangesTheSelect
     EXPECT_TRUE(Engine().IsDataDirty());
 }
 
+TEST_F(TextDefaultDlgTest, TheFontButtonRunsTheFontDialogOrTheStrokeFontChoiceAndKeepsTheAngle) {
+    cadPutTextField(m_record.data(), T::kFont, 32, "Arial");
+    uiQueueAnswer(IDOK, "type 104 45; press 105");
+    uiQueueAnswer(IDOK, "Liberation Serif,12,bold");  // the font dialog
+    m_dialog = std::make_unique<ProbeDlg>(m_record.data(), &Window());
+    ASSERT_EQ(m_dialog->DoModal(), IDOK);
+    EXPECT_EQ(m_dialog->shown[D::kFont], "&Liberation Serif...");
+    EXPECT_STREQ(cadTextField(m_record.data(), T::kFont), "Liberation Serif");
+    EXPECT_NEAR(Get(T::kHeight), 42.3333f, 1e-3);
+    EXPECT_EQ(cadGet<std::int16_t>(m_record.data(), T::kAngle), 450);
+
+    // A stroke-font record chooses a stroke font file instead.
+    const std::filesystem::path font = m_folder / "simplex.FNT";
+    std::ofstream(font) << "";
+    tTextDefault(m_record.data()).SetStyleBit8(1);
+    uiQueueAnswer(IDOK, "press 105");
+    uiQueueAnswer(IDOK, font.string());  // the file dialog
+    m_dialog = std::make_unique<ProbeDlg>(m_record.data(), &Window());
+    ASSERT_EQ(m_dialog->DoModal(), IDOK);
+    EXPECT_STREQ(cadTextField(m_record.data(), T::kFont), "+simplex");
+    EXPECT_EQ(m_dialog->shown[D::kFont], "&+simplex...");
+    EXPECT_EQ(cadGet<std::int16_t>(m_record.data(), T::kAngle), 450);
+}
+
 TEST_F(TextDefaultDlgTest, WithoutACadWindowTheDialogClosesAtOnceWithOk) {
     cadSetCurrentView(nullptr);
     const auto before = m_record;
@@ -274,6 +298,28 @@ TEST_F(TextDefaultDlgTest, TextdefRunsTheDialogTheWindowRegistered) {
     uiQueueAnswer(IDCANCEL, "type 101 9");
     EXPECT_EQ(Engine().Commands().InvokeVerb("TEXTDEF", "", false), 0);
     EXPECT_FLOAT_EQ(cadGet<float>(defaults, T::kHeight), 70.0f);
+}
+
+TEST_F(TextDefaultDlgTest, TextAndPolylineDefaultsComeBackWithTheStoredDrawing) {
+    uiQueueAnswer(IDOK, "select 120 points; type 101 12; check 113");
+    ASSERT_EQ(Engine().Commands().InvokeVerb("TEXTDEF", "", false), 0);
+    uiQueueAnswer(IDOK, "select 104 inches; type 103 0.1; check 108; select 107 3pt Bezier");
+    ASSERT_EQ(Engine().Commands().InvokeVerb("PLINEDEF", "", false), 0);
+    const std::string path = (m_folder / "defaults.DRG").string();
+    ASSERT_EQ(Window().gsWriteDrawing(path.c_str()), 0);
+
+    cadSetCurrentView(nullptr);
+    m_window.reset();
+    ASSERT_EQ(Window().gsReadTevanProjectDrawing(path.c_str(), true, false), 1);
+    const std::uint8_t* text = Engine().GetDrawingState().GetTextDefault();
+    EXPECT_NEAR(cadGet<float>(text, T::kHeight), 42.3333f, 1e-3);
+    EXPECT_EQ(tTextDefault(const_cast<std::uint8_t*>(text)).GetStyleBits4(), 2);
+    EXPECT_EQ(Unit(), 2);
+    const tLineStyle line = cadGetLineDefaults(Engine());
+    EXPECT_DOUBLE_EQ(line.width, 25.4);
+    EXPECT_EQ(line.closed, 1);
+    EXPECT_EQ(line.spline, 1);
+    EXPECT_EQ(cadGet<std::int16_t>(Engine().GetDrawingState().GetViewDefaults(), 54), 1);
 }
 
 // Asks for help before it is cancelled.
