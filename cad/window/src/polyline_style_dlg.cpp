@@ -28,10 +28,6 @@ using P = CPolyLineStyleDlg;
 // The view defaults' width-unit index (int16).
 constexpr std::int32_t kViewWidthUnit = 54;
 constexpr double kMaxWidth = 216;
-// Dialog-form line types.
-constexpr int kFormByLayer = 254;
-constexpr int kFormByBlock = -1;
-constexpr int kFormSymbol = 239;
 constexpr std::int32_t kByLayer = 256;
 constexpr std::int32_t kByBlock = 0;
 constexpr const char* kSplineNames[] = {"No Spline", "3pt Bezier", "4pt Bezier"};
@@ -91,17 +87,7 @@ int CPolyLineStyleDlg::LineTypeCount() const {
 }
 
 int CPolyLineStyleDlg::ListPosition() const {
-    const int count = LineTypeCount();
-    switch (m_style.lineType) {
-        case kFormByLayer:
-            return count;
-        case kFormByBlock:
-            return count + 1;
-        case kFormSymbol:
-            return count + 2;
-        default:
-            return m_style.lineType;
-    }
+    return cadLineTypeListPosition(m_style.lineType, LineTypeCount());
 }
 
 int CPolyLineStyleDlg::LargestSelectedSpline() const {
@@ -201,16 +187,7 @@ void CPolyLineStyleDlg::ReadControls() {
     cadPut(view, kViewWidthUnit, static_cast<std::int16_t>(m_unit));
     m_style.width = m_style.endWidth = m_shownWidth->Read(*m_width, m_unit);
     const int position = static_cast<CComboBox*>(GetDlgItem(kLineTypeList))->GetCurSel();
-    const int count = LineTypeCount();
-    // A line type the list cannot show (none selected) stays as it is.
-    if (position == count)
-        m_style.lineType = kFormByLayer;
-    else if (position == count + 1)
-        m_style.lineType = kFormByBlock;
-    else if (position == count + 2)
-        m_style.lineType = kFormSymbol;
-    else if (position >= 0)
-        m_style.lineType = static_cast<std::int16_t>(position);
+    cadLineTypeOfListPosition(position, LineTypeCount(), m_style.lineType);
     const int spline = static_cast<CComboBox*>(GetDlgItem(kSpline))->GetCurSel();
     if (spline >= 0)
         m_style.spline = static_cast<std::int16_t>(spline);

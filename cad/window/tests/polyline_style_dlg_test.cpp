@@ -18,6 +18,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/window/polyline_style_dlg.h"
+#include "found_elements.h"
 #include "platform/ui/controls.h"
 #include "window_fixture.h"
 
@@ -124,21 +125,8 @@ public:
     }
     std::vector<std::int32_t> PolylinePens() {
         std::vector<std::int32_t> pens;
-        struct Walk {
-            tPatternWalk walk;
-            std::vector<std::int32_t>* pens;
-        } w;
-        w.pens = &pens;
-        Engine().ForEachPattern(
-            [](tPatternWalk* walk) {
-                auto& me = *reinterpret_cast<Walk*>(walk);
-                cadForEachElement(walk->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecPolyline)
-                        me.pens->push_back(cadGet<std::int32_t>(e, PolylineLayout::kPen));
-                    return true;
-                });
-            },
-            &w.walk);
+        for (const FoundElement& e : FindElements(Engine(), kRecPolyline))
+            pens.push_back(e.Get<std::int32_t>(PolylineLayout::kPen));
         return pens;
     }
 

@@ -25,6 +25,7 @@
 #include "cad/style/text_attributes.h"
 #include "cad/window/polyline_style_dlg.h"
 #include "cad/window/text_default_dlg.h"
+#include "found_elements.h"
 #include "window_fixture.h"
 
 namespace {
@@ -102,21 +103,8 @@ public:
     }
     std::vector<std::int32_t> TextPens() {
         std::vector<std::int32_t> pens;
-        struct Walk {
-            tPatternWalk walk;
-            std::vector<std::int32_t>* pens;
-        } w;
-        w.pens = &pens;
-        Engine().ForEachPattern(
-            [](tPatternWalk* walk) {
-                auto& me = *reinterpret_cast<Walk*>(walk);
-                cadForEachElement(walk->object, [&](std::uint8_t* e) {
-                    if (cadRecordType(e) == kRecText)
-                        me.pens->push_back(cadGet<std::int32_t>(e, TextLayout::kPen));
-                    return true;
-                });
-            },
-            &w.walk);
+        for (const FoundElement& e : FindElements(Engine(), kRecText))
+            pens.push_back(e.Get<std::int32_t>(TextLayout::kPen));
         return pens;
     }
 

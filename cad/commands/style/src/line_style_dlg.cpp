@@ -118,9 +118,8 @@ int CLineStyleDlg::LineTypeCount() const {
     return cadLineTypes().GetCount();
 }
 
-int CLineStyleDlg::ListPosition() const {
-    const int count = LineTypeCount();
-    switch (m_style.lineType) {
+int cadLineTypeListPosition(int lineType, int count) {
+    switch (lineType) {
         case kFormByLayer:
             return count;
         case kFormByBlock:
@@ -128,8 +127,23 @@ int CLineStyleDlg::ListPosition() const {
         case kFormSymbol:
             return count + 2;
         default:
-            return m_style.lineType;
+            return lineType;
     }
+}
+
+void cadLineTypeOfListPosition(int position, int count, std::int16_t& lineType) {
+    if (position == count)
+        lineType = kFormByLayer;
+    else if (position == count + 1)
+        lineType = kFormByBlock;
+    else if (position == count + 2)
+        lineType = kFormSymbol;
+    else if (position >= 0)
+        lineType = static_cast<std::int16_t>(position);
+}
+
+int CLineStyleDlg::ListPosition() const {
+    return cadLineTypeListPosition(m_style.lineType, LineTypeCount());
 }
 
 BOOL CLineStyleDlg::OnInitDialog() {
@@ -177,16 +191,7 @@ void CLineStyleDlg::ReadValues() {
     cadPut(view, kViewWidthUnit, static_cast<std::int16_t>(m_unit));
     m_style.width = m_style.endWidth = cadToPaperUnits(value, m_unit);
     const int position = static_cast<CComboBox*>(GetDlgItem(kLineTypeList))->GetCurSel();
-    const int count = LineTypeCount();
-    // A line type the list cannot show (none selected) stays as it is.
-    if (position == count)
-        m_style.lineType = kFormByLayer;
-    else if (position == count + 1)
-        m_style.lineType = kFormByBlock;
-    else if (position == count + 2)
-        m_style.lineType = kFormSymbol;
-    else if (position >= 0)
-        m_style.lineType = static_cast<std::int16_t>(position);
+    cadLineTypeOfListPosition(position, LineTypeCount(), m_style.lineType);
 }
 
 void CLineStyleDlg::LineTypeChosen() {

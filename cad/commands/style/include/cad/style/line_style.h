@@ -50,6 +50,13 @@ inline constexpr std::int16_t kLineTypeByLayer = 255;
 inline constexpr std::int16_t kLineTypeByBlock = 0;
 inline constexpr std::int16_t kLineTypeSymbol = 240;
 
+// The line-type lists of the dialogs: position p shows line type p + 1;
+// positions count, count + 1 and count + 2 (count: the drawing's line types)
+// stand for ByLayer, ByBlock and the symbol line. Line types in dialog form.
+CAD_EXPORT int cadLineTypeListPosition(int lineType, int count);
+// A position below 0 (none selected) leaves the line type as it is.
+CAD_EXPORT void cadLineTypeOfListPosition(int position, int count, std::int16_t& lineType);
+
 // The fields of a 96-byte line-style record (its head is not touched).
 CAD_EXPORT tLineStyle cadReadLineStyle(const std::uint8_t* record);
 CAD_EXPORT void cadWriteLineStyle(const tLineStyle& style, std::uint8_t* record);
