@@ -17,9 +17,12 @@
 #include "cad/cad_fuzz_support.h"
 #include "cad/base/macro_state.h"
 #include "cad/file/dos_drawing.h"
+#include "cad/file/drawing_register.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/text_files.h"
 #include "cad/store/pattern_walk.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drg_file.h"
 #include "cad/store/drg_store.h"
 #include "cad/edit/selection.h"
 #include "cad/store/geometry_file.h"
@@ -499,6 +502,35 @@ void TextFileSeeds() {
         std::fclose(out);
 }
 
+// Drawing office registers as the store leaves them: two drawings, the
+// second stored from two folders, and a line another program filled with
+// quoted commas and quotes.
+void DrawingRegisterSeeds() {
+    const std::string registerPath = GetAllPaths()->userFolder + "/" + kRegisterFileName;
+    std::filesystem::remove(registerPath);
+    cadAutoSaveSettings().useDom = 1;
+    tCadEngine engine;
+    std::uint8_t* h = engine.GetDrawingState().GetHeader();
+    cadPutTextField(h, DrgLayout::kDescription, DrgLayout::kDescriptionSize, "SITE PLAN, PHASE 2");
+    cadPut<std::int16_t>(h, DrgLayout::kEditMinutes, 95);
+    cadUpdateDrawingRegister(engine, "C:\\JOBS\\site.drg", 30, 6, tRegisterMode::NewDrawing);
+    h[DrgLayout::kCoordSystem] = 2;
+    cadUpdateDrawingRegister(engine, tvfuzz::PathOf("a/road.drg"), 20, 3, tRegisterMode::NewDrawing);
+    cadUpdateDrawingRegister(engine, tvfuzz::PathOf("b/road.drg"), 5, 3, tRegisterMode::Plotted);
+    Keep("drawing_register", "three.txt", ReadBytes(registerPath));
+    tRegisterRecord other;
+    other[0] = "SITE.DRG";
+    other[1] = "\\jobs\\";
+    other[2] = "c:";
+    other[5] = "Client: \"County\", roads";
+    other[6] = "E 34x44\"";
+    other[33] = "12.5";
+    const std::string text = cadRegisterLine(other) + "\r\n\"old\"\",x,,\n";
+    Keep("drawing_register", "kept_fields.txt", Bytes(text.begin(), text.end()));
+    std::filesystem::remove(registerPath);
+    cadAutoSaveSettings() = tAutoSaveSettings();
+}
+
 // ---- DDE conversations: what a client sends the service, and its answers
 
 void DdeSeeds() {
@@ -716,6 +748,7 @@ int main(int argc, char** argv) {
     CsvSeeds();
     CoordTableSeeds();
     TextFileSeeds();
+    DrawingRegisterSeeds();
     DdeSeeds();
     DbfSeeds();
     StringsSeeds();

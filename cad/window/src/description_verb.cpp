@@ -3,10 +3,10 @@
 #include <string>
 
 #include "cad/base/macro_state.h"
-#include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drg_file.h"
+#include "cad/window/description_dlg.h"
 
 namespace {
 
@@ -20,15 +20,17 @@ void AskField(tDrawingDocument& engine, const char* question, std::int32_t offse
 
 }  // namespace
 
-std::int32_t cadDescriptionCommand(tDrawingDocument& engine) {
-    if (!cadMacroState().InputPending()) {
-        // The description dialog is not built yet.
-        cadWarningBox(nullptr, "The command %s is not available yet", "DESCRIP");
-        return -1;
-    }
+void cadAskDescriptionFields(tDrawingDocument& engine) {
     AskField(engine, "drawing description", DrgLayout::kDescription, DrgLayout::kDescriptionSize);
     AskField(engine, "department ", DrgLayout::kDepartment, DrgLayout::kPersonSize);
     AskField(engine, "draughtsman", DrgLayout::kDraftsperson, DrgLayout::kPersonSize);
+}
+
+std::int32_t cadDescriptionCommand(tDrawingDocument& engine) {
+    if (cadMacroState().InputPending())
+        cadAskDescriptionFields(engine);
+    else
+        cadRunDescriptionDialog(engine);
     engine.SetDataDirty(true);
     return 0;
 }

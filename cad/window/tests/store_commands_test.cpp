@@ -266,6 +266,7 @@ TEST_F(StoreCommandTest, LibraryStartUpReadsItsSettingsAndHatchesAndReleaseWrite
 namespace {
 
 TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
+    const tDrawingOfficeCalls kept = cadDrawingOfficeCalls();
     std::vector<std::string> calls;
     cadDrawingOfficeCalls().editDrawingInfo = [&](tDrawingDocument& engine) {
         calls.push_back("describe");
@@ -297,8 +298,7 @@ TEST_F(StoreCommandTest, DrawingOfficeIsAskedAndToldOnlyWhenItsOptionsSaySo) {
     ASSERT_EQ(cadStoreDrawing(*fresh, kJustSave, 0, 0, 0), 0);  // asked on every store
     EXPECT_EQ(calls, (std::vector<std::string>{"describe", "new.drg 0 6 1", "new.drg 15 6 2", "describe",
                                                "new.drg 0 6 2"}));
-    cadDrawingOfficeCalls().editDrawingInfo = nullptr;
-    cadDrawingOfficeCalls().updateRegister = nullptr;
+    cadDrawingOfficeCalls() = kept;
     cadAutoSaveSettings() = tAutoSaveSettings();
 }
 

@@ -100,3 +100,20 @@ std::string winLocalPath(std::string_view storedPath) {
         return path;
     return LookUpIgnoringCase(path);
 }
+
+std::string winDriveOfLocalPath(std::string_view localPath, std::string& rest) {
+    const std::string path(localPath);
+    std::string drive;
+    std::size_t longest = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string folder = DriveFolder(letter);
+        // An unset drive is the root, which holds everything: only set folders count.
+        if (folder.empty() || folder.size() <= longest || path.compare(0, folder.size(), folder) != 0 ||
+            (path.size() > folder.size() && path[folder.size()] != '/'))
+            continue;
+        longest = folder.size();
+        drive = std::string(1, letter) + ":";
+    }
+    rest = drive.empty() ? path : path.substr(longest);
+    return drive;
+}

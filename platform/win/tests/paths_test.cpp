@@ -60,6 +60,36 @@ TEST_F(Paths, DriveLettersMapThroughTheRegistry) {
     EXPECT_EQ(winLocalPath("c:Projects"), m_root.Path() + "/Projects");
 }
 
+TEST_F(Paths, ALocalPathNamesTheDriveWhoseFolderHoldsIt) {
+    std::string rest;
+    EXPECT_EQ(winDriveOfLocalPath("/etc/hostname", rest), "");  // no drive set
+    EXPECT_EQ(rest, "/etc/hostname");
+
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Vellmora\\Drives", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string c = m_root.Path() + "\\", p = m_root.Path() + "/Projects";
+    RegSetValueEx(key, "C", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.c_str()),
+                  static_cast<DWORD>(c.size() + 1));
+    RegSetValueEx(key, "P", 0, REG_SZ, reinterpret_cast<const BYTE*>(p.c_str()),
+                  static_cast<DWORD>(p.size() + 1));
+    RegCloseKey(key);
+    const std::string& r = m_root.Path();
+    struct {
+        std::string local, drive, rest;
+    } cases[] = {
+        {r + "/Projects/Job1/site.drg", "P:", "/Job1/site.drg"},  // the deeper folder wins
+        {r + "/Other/site.drg", "C:", "/Other/site.drg"},
+        {r + "/ProjectsOld/site.drg", "C:", "/ProjectsOld/site.drg"},  // a longer name is not inside
+        {"/elsewhere/site.drg", "", "/elsewhere/site.drg"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(winDriveOfLocalPath(k.local, rest), k.drive) << k.local;
+        EXPECT_EQ(rest, k.rest) << k.local;
+    }
+}
+
 TEST_F(Paths, RelativeAndEmptyPaths) {
     EXPECT_EQ(winLocalPath(""), "");
     EXPECT_EQ(winLocalPath("sub\\file.txt"), "sub/file.txt");

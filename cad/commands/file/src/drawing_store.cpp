@@ -16,6 +16,7 @@
 #include "cad/base/notices.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_file_name.h"
+#include "cad/file/drawing_register.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -180,7 +181,14 @@ void cadBackupBeeps() {
 }
 
 tDrawingOfficeCalls& cadDrawingOfficeCalls() {
-    static tDrawingOfficeCalls calls;
+    static tDrawingOfficeCalls calls = [] {
+        tDrawingOfficeCalls office;
+        office.updateRegister = [](tDrawingDocument& engine, const std::string& path, int minutes, int month,
+                                   int mode) {
+            cadUpdateDrawingRegister(engine, path, minutes, month, static_cast<tRegisterMode>(mode));
+        };
+        return office;
+    }();
     return calls;
 }
 

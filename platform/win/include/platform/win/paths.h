@@ -18,6 +18,12 @@
 // caller's name).
 std::string winLocalPath(std::string_view storedPath);
 
+// The drive whose folder (set in the registry as above) holds a local path:
+// "D:" for the longest such folder, and in rest the path below it from its
+// separator on ("/Jobs/site.drg"); empty, with rest the whole path, when no
+// drive's folder holds it.
+std::string winDriveOfLocalPath(std::string_view localPath, std::string& rest);
+
 // True when c separates folders in a stored path ('\\' or '/').
 constexpr bool winIsPathSeparator(char c) {
     return c == '\\' || c == '/';

@@ -25,8 +25,9 @@ inline constexpr const char* kJustSave = "***JUSTSAVE***";
 // description question (asked of new drawings, or on every store with
 // DOMALLSAVE, never while a macro or typed-ahead input answers) and the
 // register line of the stored file (mode 1 a new drawing, 2 an existing
-// one). The drawing-office code of the window library sets them; unset, the
-// store goes on without them.
+// one). The register line is written by cadUpdateDrawingRegister; the
+// window library sets the description question; unset, the store goes on
+// without them.
 struct tDrawingOfficeCalls {
     std::function<void(tDrawingDocument& engine)> editDrawingInfo;
     std::function<void(tDrawingDocument& engine, const std::string& path, int minutes, int month, int mode)>
