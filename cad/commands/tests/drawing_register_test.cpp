@@ -346,6 +346,21 @@ TEST_F(DrawingRegisterTest, AStoreWritesTheRegisterAndTheDescriptionComesBackWit
     EXPECT_STREQ(cadTextField(h, DrgLayout::kDescription), "SITE PLAN");
     EXPECT_STREQ(cadTextField(h, DrgLayout::kDepartment), "ROADS");
     EXPECT_STREQ(cadTextField(h, DrgLayout::kDraftsperson), "J.SMITH");
+
+    // Stored again from the loaded drawing: the same line, its June hours added to.
+    cadStoreClock = [] {
+        std::tm t = cadbuild::FixedClock();
+        t.tm_hour = 11;
+        t.tm_min = 20;  // 30 minutes after the first store
+        return t;
+    };
+    fresh->SetPrompts(&m_prompts);
+    ASSERT_EQ(cadStoreDrawing(*fresh, kJustSave, 0, 0, 0), 0);
+    fresh->SetPrompts(nullptr);
+    const auto again = Records();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(Column(again[0], 5), "SITE PLAN");
+    EXPECT_EQ(Column(again[0], 33), "0.83");
 }
 
 }  // namespace
