@@ -207,16 +207,22 @@ void CPolyLineStyleDlg::ChooseHatch() {
     values.style = m_style.fill;
     values.pen = m_style.fillDetail;
     values.penOverride = m_style.fillOn;
+    // The hatch dialog shows and answers the scale through the hatch table;
+    // the polyline's scale must not become the current hatch scale.
     tHatchTable* table = cadHatchTable();
+    const double currentScale = table != nullptr ? table->scale : 1.0;
     if (table != nullptr)
         table->scale = m_style.fillScale;
-    if (cadHatchDialog(m_window->Engine(), "Hatch for Polyline", values) == -1)
-        return;
-    m_style.fill = values.style;
-    m_style.fillDetail = values.pen;
-    m_style.fillOn = values.penOverride;
+    const bool chosen = cadHatchDialog(m_window->Engine(), "Hatch for Polyline", values) != -1;
+    if (chosen) {
+        m_style.fill = values.style;
+        m_style.fillDetail = values.pen;
+        m_style.fillOn = values.penOverride;
+        if (table != nullptr)
+            m_style.fillScale = static_cast<float>(table->scale);
+    }
     if (table != nullptr)
-        m_style.fillScale = static_cast<float>(table->scale);
+        table->scale = currentScale;
 }
 
 BOOL CPolyLineStyleDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 // width in the drawing's width unit, the spline list and buttons that follow
 // the selection, the fill settings, Take From and Apply, and PLINEDEF
 // through the dialog the window registers.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_header.h"
@@ -61,6 +63,7 @@ std::int16_t FakeHatchDialog(tCadEngine&, const char* prompt, tHatchDialogValues
     values.style = 0x0F000003;
     values.pen = 6;
     values.penOverride = 0;
+    cadHatchTable()->scale *= 2;  // the scale comes back through the table
     return 0;
 }
 
@@ -79,6 +82,7 @@ public:
         SetUnit(0);
     }
     void TearDown() override {
+        cadFreeHatchTable();
         cadSetHatchDialog(nullptr);
         cadSetCurrentView(nullptr);
         uiClearAnswers();
@@ -209,6 +213,10 @@ TEST_F(PolylineStyleDlgTest, TheSplineListAndButtonsFollowTheSelection) {
 }
 
 TEST_F(PolylineStyleDlgTest, FillIsChosenInTheHatchDialogAndEmptyClearsIt) {
+    std::ofstream(m_folder / "HATCH.PAT") << "*LINES\n1.0,0\n3,0,0,0,0.5,0,1\n";
+    cadLoadHatchTable(m_folder.string());
+    ASSERT_NE(cadHatchTable(), nullptr);
+    cadHatchTable()->scale = 1.5;
     m_style.fill = 0;
     ASSERT_EQ(Run(IDOK, ""), IDOK);
     EXPECT_TRUE(m_dialog->empty);
@@ -221,7 +229,8 @@ TEST_F(PolylineStyleDlgTest, FillIsChosenInTheHatchDialogAndEmptyClearsIt) {
     EXPECT_EQ(m_style.fill, 0x0F000003);
     EXPECT_EQ(m_style.fillDetail, 6);
     EXPECT_EQ(m_style.fillOn, 0);
-    EXPECT_FLOAT_EQ(m_style.fillScale, 2.5f);
+    EXPECT_FLOAT_EQ(m_style.fillScale, 5.0f);
+    EXPECT_EQ(cadHatchTable()->scale, 1.5) << "the current hatch scale stays";
 
     // A cancelled hatch dialog changes nothing; the fill shows as chosen.
     gHatchAnswer = -1;
