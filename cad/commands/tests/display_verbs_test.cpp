@@ -10,6 +10,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_matching.h"
 #include "cad/render/pen_table.h"
+#include "cad/store/block_expand.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/line_type_table.h"
@@ -68,6 +69,7 @@ TEST_F(DisplayVerbsTest, ShowPenLeavesNoFilterBehind) {
     EXPECT_EQ(Commands().InvokeVerb("SHOWPEN", "3 5", false), 0);
     EXPECT_EQ(cadLineTypeFilter, 0);
     EXPECT_EQ(CurrentPlotPen, 0);
+    EXPECT_EQ(cadInsertPenFilter, 0);
 }
 
 TEST_F(DisplayVerbsTest, ContrastPenIsTheNearestPenPlus120RoundedDownToTens) {

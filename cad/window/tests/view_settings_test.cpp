@@ -211,6 +211,17 @@ TEST_F(ViewSettingsTest, SetRulerTypedHidesAndShowsTheRulerAndReturnsTheOldState
     EXPECT_TRUE(w.RulerShown());
 }
 
+TEST_F(ViewSettingsTest, ShowPenRedrawsFilteredThenWhole) {
+    // What each paint of the window is drawn with.
+    static std::vector<std::pair<int, int>> paints;
+    paints.clear();
+    Window().OtherPaintHook([](_bsRECT*) { paints.emplace_back(cadLineTypeFilter, CurrentPlotPen); },
+                            nullptr);
+    EXPECT_EQ(Window().Engine().Commands().InvokeVerb("SHOWPEN", "2 5", false), 0);
+    EXPECT_EQ(paints, (std::vector<std::pair<int, int>>{{2, 5}, {0, 0}}));
+    Window().OtherPaintHook(nullptr, nullptr);
+}
+
 TEST_F(ViewSettingsTest, FiltersDrawOnlyTheLineTypeAndPenAsked) {
     View(400, 0, 0);
     Window().GetVPort()->UpdateFromClient();

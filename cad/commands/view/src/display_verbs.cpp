@@ -9,6 +9,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
+#include "cad/store/block_expand.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/line_type_table.h"
@@ -65,11 +66,14 @@ std::int32_t cadShowPenCommand(tCadEngine& engine) {
     std::int16_t lineType = cadLineTypeFilter, pen = static_cast<std::int16_t>(CurrentPlotPen);
     engine.Commands().Prompts().AskTwoShorts(
         "Enter line and pen combination to be shown (0 to show all pens)", lineType, pen);
+    // Block inserts of other pens are passed over whole.
     cadLineTypeFilter = lineType;
     CurrentPlotPen = pen;
+    cadInsertPenFilter = pen;
     Redraw(engine);
     cadLineTypeFilter = 0;
     CurrentPlotPen = 0;
+    cadInsertPenFilter = 0;
     cadPumpMessages(kShowPenPauseMs);
     Redraw(engine);
     return 0;
