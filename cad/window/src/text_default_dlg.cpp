@@ -36,30 +36,45 @@ constexpr std::uint8_t kFrameBit = 2;
 constexpr int kHiddenOrigin = 5;
 constexpr int kInnerMiddle = 15;
 
+// The label-origin radios stand where their origin lies on a text: two
+// three-by-three grids (outer and inner) in columns left, centre, right and
+// rows bottom, middle, top; 5 and 10 have none.
+struct tOriginPlace {
+    int x, y;
+};
+tOriginPlace OriginPlace(int origin) {
+    if (origin == 0)
+        return {200, 138};
+    const int inner = origin > 10 ? 1 : 0;
+    const int k = origin - 10 * inner - 1;  // 0 .. 8
+    const int column = k / 3, row = 2 - k % 3;
+    return {16 + 95 * inner + 30 * column, 114 + 24 * row};
+}
+
 DlgTemplate MakeTemplate() {
-    DlgTemplate t{D::IDD, "Set Text Defaults", {}};
-    auto add = [&t](int id, DlgKind kind, const char* text, const char* group, DWORD style = 0) {
-        t.controls.push_back({id, kind, text, group, 0, 0, 0, 0, style});
+    DlgTemplate t{D::IDD, "Set Text Defaults", {}, 297, 222};
+    auto add = [&t](int id, DlgKind kind, const char* text, int x, int y, int cx, int cy, DWORD style = 0) {
+        t.controls.push_back({id, kind, text, nullptr, x, y, cx, cy, style});
     };
-    add(D::kFont, DlgKind::PushButton, "&Font...", "font");
-    add(-1, DlgKind::Static, "&Height", "size");
-    add(D::kHeight, DlgKind::Edit, "", "size");
-    add(D::kUnits, DlgKind::ComboDropList, "", "size");
-    add(-1, DlgKind::Static, "Character &width", "size");
-    add(D::kWidth, DlgKind::Edit, "", "size");
-    add(-1, DlgKind::Static, "&Angle", "angle");
-    add(D::kAngle, DlgKind::Edit, "", "angle");
-    add(-1, DlgKind::Static, "&Linespacing", "angle");
-    add(D::kSpacing, DlgKind::Edit, "", "angle");
-    add(D::kPen, DlgKind::PushButton, "&Pen...", "angle", BS_OWNERDRAW);
-    add(-1, DlgKind::GroupBox, "Text Alignment", "align");
-    add(D::kLeft, DlgKind::RadioButton, "L&eft", "align");
-    add(D::kCentre, DlgKind::RadioButton, "Center", "align");
-    add(D::kRight, DlgKind::RadioButton, "&Right", "align");
-    add(-1, DlgKind::GroupBox, "Text Frame", "frame");
-    add(D::kFrame, DlgKind::CheckBox, "&Frame", "frame");
-    add(D::kBackgroundFill, DlgKind::CheckBox, "&Background Fill", "frame");
-    add(-1, DlgKind::GroupBox, "Text Label &origin", "origin");
+    add(D::kFont, DlgKind::PushButton, "&Font...", 7, 7, 168, 14);
+    add(-1, DlgKind::Static, "&Height", 7, 30, 68, 8);
+    add(D::kHeight, DlgKind::Edit, "", 77, 28, 44, 12);
+    add(D::kUnits, DlgKind::ComboDropList, "", 124, 28, 51, 12);
+    add(-1, DlgKind::Static, "Character &width", 7, 46, 68, 8);
+    add(D::kWidth, DlgKind::Edit, "", 77, 44, 44, 12);
+    add(-1, DlgKind::Static, "&Angle", 7, 62, 68, 8);
+    add(D::kAngle, DlgKind::Edit, "", 77, 60, 44, 12);
+    add(-1, DlgKind::Static, "&Linespacing", 7, 78, 68, 8);
+    add(D::kSpacing, DlgKind::Edit, "", 77, 76, 44, 12);
+    add(D::kPen, DlgKind::PushButton, "&Pen...", 124, 59, 51, 14, BS_OWNERDRAW);
+    add(-1, DlgKind::GroupBox, "Text Alignment", 185, 4, 105, 48);
+    add(D::kLeft, DlgKind::RadioButton, "L&eft", 192, 15, 90, 10);
+    add(D::kCentre, DlgKind::RadioButton, "Center", 192, 27, 90, 10);
+    add(D::kRight, DlgKind::RadioButton, "&Right", 192, 39, 90, 10);
+    add(-1, DlgKind::GroupBox, "Text Frame", 185, 56, 105, 36);
+    add(D::kFrame, DlgKind::CheckBox, "&Frame", 192, 67, 90, 10);
+    add(D::kBackgroundFill, DlgKind::CheckBox, "&Background Fill", 192, 79, 90, 10);
+    add(-1, DlgKind::GroupBox, "Text Label &origin", 7, 98, 283, 76);
     static const std::array<std::string, 20> kNames = [] {
         std::array<std::string, 20> names;
         names[0] = "0 (decimal point)";
@@ -67,13 +82,22 @@ DlgTemplate MakeTemplate() {
             names[i] = std::to_string(i);
         return names;
     }();
-    for (int origin = 0; origin < 20; ++origin)
-        if (origin != kHiddenOrigin && origin != 10)
-            add(D::kOrigin0 + origin, DlgKind::RadioButton, kNames[origin].c_str(), "origin");
-    add(D::kTakeFrom, DlgKind::PushButton, "&Take From", "buttons");
-    add(D::kApply, DlgKind::PushButton, "Appl&y", "buttons");
-    add(IDOK, DlgKind::DefPushButton, "OK", "buttons");
-    add(IDCANCEL, DlgKind::PushButton, "Cancel", "buttons");
+    for (int origin = 0; origin < 20; ++origin) {
+        if (origin == kHiddenOrigin || origin == 10)
+            continue;
+        const tOriginPlace at = OriginPlace(origin);
+        add(D::kOrigin0 + origin, DlgKind::RadioButton, kNames[origin].c_str(), at.x, at.y,
+            origin == 0 ? 86 : 26, 10);
+    }
+    // One radio group: the table's groups make radios exclude each other.
+    for (DlgControl& c : t.controls)
+        if (c.kind == DlgKind::RadioButton)
+            c.group = c.id >= D::kOrigin0 ? "origin" : "align";
+    add(D::kTakeFrom, DlgKind::PushButton, "&Take From", 7, 182, 56, 14);
+    add(D::kApply, DlgKind::PushButton, "Appl&y", 68, 182, 56, 14);
+    add(IDOK, DlgKind::DefPushButton, "OK", 180, 182, 52, 14);
+    add(IDCANCEL, DlgKind::PushButton, "Cancel", 238, 182, 52, 14);
+    t.cy = 203;
     return t;
 }
 
