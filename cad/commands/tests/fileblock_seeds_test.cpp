@@ -161,7 +161,10 @@ TEST_F(FileblockTest, SeedsLoadIntoProtectedLevelsAtTheScaledOffset) {
     AddFileblock(Engine(), "FB", 100, 50, 2,
                  {{"KERB      : KERB @", 10, 5}, {"WALL      : " + PathOf("wall.drg") + " WALLS,", 100, 50}});
     EXPECT_EQ(-1, cadLoadSeeds(Engine(), "NOPE", "@"));
+    tPatternHeader(cadFindFileblock(Engine(), "FB")).SetMark(1);
     EXPECT_EQ(2, cadLoadSeeds(Engine(), "FB", "@"));
+    EXPECT_EQ(0, tPatternHeader(cadFindFileblock(Engine(), "FB")).GetMark())
+        << "a seed read leaves nothing selected";
     // Offsets scale; a seed lying on the base point counts as offset 0,0 and is rewritten so.
     EXPECT_EQ((std::vector<Level>{{1, 1, 120, 60}, {2, 1, 100, 50}}), Levels(Engine()));
     const tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
@@ -434,6 +437,34 @@ TEST_F(FileblockCommandsTest, UnloadTakesTheChosenSeedsOfThePickedFileblock) {
     EXPECT_EQ(0, tPatternHeader(Engine().GetVirtualDrawing().FirstObject()).GetMark());
     EXPECT_EQ((std::vector<Level>{{1, 1, 0, 0}}), Levels(Engine()));
     EXPECT_EQ(kSeedUnloaded, SeedsOf(Engine(), "FB").seed[1].kind);
+}
+
+// Without macro input the seeds to load or unload are chosen in the list dialog.
+TEST_F(FileblockCommandsTest, SeedsAreChosenInTheListDialogWithoutMacroInput) {
+    StoreLine(PathOf("drawings/KERB.DRG"), 10);
+    AddFileblock(Engine(), "FB", 0, 0, 1, {{"A : KERB @", 0, 0}, {"B : KERB @", 1, 0}, {"C : KERB @", 2, 0}});
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 2667 A; check 2667 C");
+    EXPECT_EQ(2, Run("FBLOAD", At(0, 0)));
+    tFileblockSeeds seeds = SeedsOf(Engine(), "FB");
+    EXPECT_EQ((std::vector<int>{kSeedLoaded, kSeedUnloaded, kSeedLoaded}),
+              (std::vector<int>{seeds.seed[0].kind, seeds.seed[1].kind, seeds.seed[2].kind}));
+
+    uiQueueAnswer(IDCANCEL);  // cancelling the list unloads nothing
+    EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0)));
+    EXPECT_EQ(2u, Levels(Engine()).size());
+    uiQueueAnswer(IDOK, "check 2667 C");
+    EXPECT_EQ(0, Run("FBUNLOAD", At(0, 0)));
+    seeds = SeedsOf(Engine(), "FB");
+    EXPECT_EQ(kSeedLoaded, seeds.seed[0].kind);
+    EXPECT_EQ(kSeedUnloaded, seeds.seed[2].kind);
+    EXPECT_EQ(1u, Levels(Engine()).size());
+    // Each choice was the list dialog.
+    std::vector<std::string> dialogs;
+    for (const ModalRecord& record : uiModalRecords())
+        if (record.kind == "Dialog")
+            dialogs.push_back(record.text);
+    EXPECT_EQ((std::vector<std::string>{"183", "183", "183"}), dialogs);
 }
 
 TEST_F(FileblockCommandsTest, RefreshRereadsOnlyThePickedFileblocksSeeds) {

@@ -197,6 +197,10 @@ std::int32_t cadStandardPen(int colour) {
     return kStandardPens[AcadMode() ? 1 : 0][colour];
 }
 
+std::int32_t cadHighlightPen() {
+    return cadStandardPen(10);
+}
+
 int cadStandardPenCount() {
     return AcadMode() ? 9 : 15;
 }

@@ -19,6 +19,7 @@
 #include "cad/store/layer_def.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/selection_marks.h"
 
 namespace {
 
@@ -398,6 +399,7 @@ int cadLoadSeedDrawing(tDrawingDocument& engine, const std::string& path, const 
         engine.GetViewPort().UpdateFromClient();
         vd.WriteTempDrawing();
         vd.SetChanged(false);
+        cadClearSelectionMarks(engine);
     }
     // Every virtual drawing the read filled belongs to the seed level.
     for (int k = 0; k < vd.GetDrawingCount(); ++k) {

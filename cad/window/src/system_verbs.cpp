@@ -12,6 +12,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_store.h"
+#include "cad/input/new_view.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
@@ -19,6 +20,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/virtual_drawing.h"
+#include "cad/window/cad_window.h"
 #include "cad/window/control_bar_area.h"
 
 namespace {
@@ -32,6 +34,16 @@ std::int32_t NewWindowCommand(tCadEngine&) {
     CWnd* frame = cadLibrary().frame;
     return frame != nullptr ? static_cast<std::int32_t>(frame->SendMessage(kNewWindowMessage, 0, 0)) : 0;
 }
+
+// The host frame answers the new-window message with the new CAD window.
+tCadView* NewViewFromFrame() {
+    CWnd* frame = cadLibrary().frame;
+    if (frame == nullptr)
+        return nullptr;
+    return reinterpret_cast<CCadWindow*>(frame->SendMessage(kNewWindowMessage, 0, 0));
+}
+
+const bool g_newViewRegistered = (cadSetNewViewRequest(&NewViewFromFrame), true);
 
 // The host arranges its windows and prints through the plot verbs itself.
 std::int32_t NothingCommand(tCadEngine&) {

@@ -11,7 +11,7 @@
 
 #include "cad/draw/balloons.h"
 #include "cad/draw/symbol_files.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/data_items.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/byte_io.h"

@@ -9,7 +9,7 @@
 #include "cad/draw/symbol_placement.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/cursor.h"
 #include "cad/input/data_items.h"
 #include "cad/style/symbol_list_dlg.h"

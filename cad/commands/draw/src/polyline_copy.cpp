@@ -11,7 +11,7 @@
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/point_sets.h"
 #include "cad/render/polyline_draw.h"
 #include "cad/store/drawing_state.h"

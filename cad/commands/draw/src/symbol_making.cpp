@@ -8,7 +8,7 @@
 #include "cad/base/text_trim.h"
 #include "cad/draw/perimeters_to_lines.h"
 #include "cad/draw/symbol_files.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/data_items.h"
 #include "cad/input/point_sets.h"
 #include "cad/store/drawing_document.h"

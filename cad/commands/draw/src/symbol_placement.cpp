@@ -17,7 +17,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/data_items.h"
 #include "cad/store/block_merge.h"

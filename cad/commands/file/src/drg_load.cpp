@@ -12,7 +12,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"

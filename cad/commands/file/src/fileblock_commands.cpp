@@ -8,6 +8,7 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/file_copy.h"
+#include "cad/base/generic_list_dlg.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/name_correction.h"
@@ -15,16 +16,19 @@
 #include "cad/base/path_completion.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/engine/selection_marks.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/fileblock_marker.h"
+#include "cad/input/new_view.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drg_reader.h"
 #include "cad/store/element_records.h"
 #include "cad/store/fileblock_seeds.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/selection_marks.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/message_box.h"
 
@@ -40,6 +44,7 @@ void ReturnToFirst(tVirtualDrawing& vd) {
 }
 
 struct QualifyWalk {
+    tDrawingDocument& engine;
     int mode;
     bool found = false;
 };
@@ -60,7 +65,7 @@ void QualifyStep(tPatternWalk* walk) {
         return;
     if (Qualifies(walk->object, q.mode)) {
         q.found = true;
-        walk->continueCode = -1;
+        cadShowFileblockMarker(q.engine, walk->object);
     }
 }
 
@@ -81,6 +86,19 @@ std::string SeedNames(std::uint8_t* object, int kind) {
     return names;
 }
 
+// The wanted seeds out of list, the offered names each followed by a blank:
+// typed with macro input, else chosen in the list dialog; false when cancelled.
+bool ChooseSeeds(tCadEngine& engine, const std::string& question, const char* caption, std::string& list) {
+    if (MacroInput())
+        return engine.Prompts().AskString(question.c_str(), list, 260) >= 0;
+    CGenericListDlg dialog(caption, ' ');
+    dialog.SetItems(list);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    list = dialog.GetResult();
+    return true;
+}
+
 void Redraw(tDrawingDocument& engine) {
     cadRefreshView(engine);
 }
@@ -88,7 +106,7 @@ void Redraw(tDrawingDocument& engine) {
 }  // namespace
 
 bool cadHighlightFileblocks(tDrawingDocument& engine, int mode) {
-    QualifyWalk q{mode};
+    QualifyWalk q{engine, mode};
     tPatternWalk walk;
     walk.data = &q;
     const int before = engine.GetVirtualDrawing().GetCurrentDrawing();
@@ -250,8 +268,8 @@ std::int32_t cadUnloadFileblock(tCadEngine& engine) {
             list = loaded;
         } else {
             list = loaded;
-            if (engine.Prompts().AskString("Which seeds in this fileblock would you like to unload?", list,
-                                           260) < 0)
+            if (!ChooseSeeds(engine, "Which seeds in this fileblock would you like to unload?",
+                             "Select Seeds to Unload", list))
                 continue;
         }
         cadUnloadSeeds(engine, name, list);
@@ -417,9 +435,8 @@ std::int32_t cadLoadFileblock(tCadEngine& engine) {
             list = seeds.seed[0].name;
         } else {
             list = SeedNames(object, kSeedUnloaded);
-            const std::string question =
-                Format("Which seeds in fileblock '%s' would you like to load?", name);
-            if (engine.Prompts().AskString(question.c_str(), list, 260) < 0)
+            if (!ChooseSeeds(engine, Format("Which seeds in fileblock '%s' would you like to load?", name),
+                             "Select Seeds to Load", list))
                 continue;
         }
         list = Upper(list);
@@ -657,6 +674,7 @@ std::int32_t cadCreateFileblock(tCadEngine& engine) {
         if (info.clipped)
             for (std::int32_t id : ids)
                 cadSetSeedClip(engine, static_cast<std::int16_t>(id), info.clip);
+        cadShowFileblockMarker(engine, vd.CurrentObject());
         vd.addpat("");
         vd.WriteTempDrawing();
         if (info.clipped)
@@ -666,12 +684,26 @@ std::int32_t cadCreateFileblock(tCadEngine& engine) {
 
 namespace {
 
+// The clipping box (for an unclipped fileblock the whole view) and base square of the fileblock in edit.
+void ShowEditedFileblock(tDrawingDocument& engine, const tFileblockInfo& info) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr)
+        return;
+    cadDrawFileblockClip(*view, info.clip);
+    cadDrawFileblockBase(*view, info.baseX, info.baseY);
+}
+
 // The seeds of an edit asked one by one: kept, renamed, re-filed, moved or dropped.
 void EditSeedsByQuestion(tCadEngine& engine, const tFileblockInfo& info, std::vector<tFileblockSeed>& seeds) {
     tCadPrompts& prompts = engine.Prompts();
     std::vector<tFileblockSeed> kept;
     for (tFileblockSeed seed : seeds) {
         Redraw(engine);
+        ShowEditedFileblock(engine, info);
+        if (tCadView* view = cadViewOf(engine)) {
+            cadDrawFileblockBase(*view, info.baseX + seed.x, info.baseY + seed.y);
+            cadDrawFileblockLabel(*view, info.baseX + seed.x, info.baseY + seed.y, seed.name);
+        }
         std::string answer = seed.name + " " + seed.file + " " + seed.layers;
         if (prompts.AskString("Edit the NAME  FILENAME  LAYERS for this seed (or blank to delete)", answer,
                               260) < 0)
@@ -696,6 +728,7 @@ void EditSeedsByQuestion(tCadEngine& engine, const tFileblockInfo& info, std::ve
     }
     seeds = kept;
     Redraw(engine);
+    ShowEditedFileblock(engine, info);
     while (prompts.Confirm("Do you want to add a seed?") &&
            seeds.size() < static_cast<std::size_t>(kMaxSeeds)) {
         std::string name;
@@ -758,6 +791,7 @@ std::int32_t cadEditFileblock(tCadEngine& engine) {
         std::uint8_t* object = cadPickFileblock(engine, "Please select a fileblock to edit", 7, first);
         if (!object)
             break;
+        cadShowFileblockMarker(engine, object);
         if (!vd.GetEntry(vd.GetCurrentDrawing()).changeable) {
             cadErrorBox("The fileblock must be in an active drawing to be edited!");
             continue;
@@ -774,6 +808,7 @@ std::int32_t cadEditFileblock(tCadEngine& engine) {
             seed.text = info.name + " @";
             info.clipped = false;
             cadFillFileblock(engine, info, {seed}, {});
+            cadShowFileblockMarker(engine, vd.CurrentObject());
             vd.addpat("");
             continue;
         }
@@ -842,6 +877,7 @@ std::int32_t cadEditFileblock(tCadEngine& engine) {
             kept.push_back(seed);
         }
         cadFillFileblock(engine, info, kept, {});
+        cadShowFileblockMarker(engine, vd.CurrentObject());
         vd.addpat("");
         vd.WriteTempDrawing();
         if (info.clipped)
@@ -852,6 +888,50 @@ std::int32_t cadEditFileblock(tCadEngine& engine) {
             Redraw(engine);
         }
     }
+    return 0;
+}
+
+std::int32_t cadEditFileblockTarget(tCadEngine& engine) {
+    std::uint8_t* object = nullptr;
+    if (!PendingTarget().empty()) {
+        object = cadFindFileblock(engine, PendingTarget());
+        PendingTarget().clear();
+    } else {
+        object = cadPickFileblock(engine, "Select a fileblock for target editing", 3, true);
+    }
+    if (object == nullptr)
+        return -1;
+    const std::string name = tPatternHeader(object).GetName();
+    tFileblockSeeds seeds;
+    if (cadCollectSeeds(object, seeds) == 0) {
+        cadErrorBox("No seeds found in fileblock '%s' !", name.c_str());
+        return -1;
+    }
+    int chosen = 0;
+    if (seeds.count > 1) {
+        std::string menu;
+        for (int i = 0; i < seeds.count; ++i)
+            menu += (i > 0 ? ", " : "") + seeds.seed[i].name;
+        engine.Prompts().SetPrompt("Select a seed drawing to edit");
+        const int answer = engine.Prompts().AskMenu(menu.c_str());
+        if (answer < 1)
+            return -1;
+        // A macro's character answer keeps the first seed.
+        if (answer <= seeds.count)
+            chosen = answer - 1;
+    }
+    const std::string& file = seeds.seed[chosen].file;
+    if (file.empty())
+        return -1;
+    const std::string path = cadIsDoubleDashFile(file) ? file : cadResolveSeedFile(engine, file);
+    tCadView* view = cadRequestNewView();
+    if (view == nullptr) {
+        cadErrorBox("Unable to create a new CAD window !");
+        return -1;
+    }
+    tDrgLoadRequest request;
+    request.path = path;
+    cadLoadDrawingFile(view->Engine(), request);
     return 0;
 }
 
@@ -867,8 +947,10 @@ std::int32_t cadFileblockMenu(tCadEngine& engine) {
             return 0;
         switch (std::toupper(key)) {
             case 'L':
-                if (cadLoadFileblock(engine) == -1)
+                if (cadLoadFileblock(engine) == -1) {
+                    cadEditFileblockTarget(engine);
                     return 0;
+                }
                 break;
             case 'V':
                 cadLoadFileblockLevel(engine);
@@ -891,6 +973,9 @@ std::int32_t cadFileblockMenu(tCadEngine& engine) {
             case 'E':
                 cadEditFileblock(engine);
                 break;
+            case 'T':
+                cadEditFileblockTarget(engine);
+                return 0;
             case 'D':
                 cadDeleteFileblock(engine);
                 break;
@@ -913,6 +998,7 @@ const tVerbRegistration kFileblockVerbs{
     {"FBMENU", cadVerb<cadFileblockMenu>},
     {"FBEDIT", cadVerb<cadEditFileblock>},
     {"FBDELETE", cadVerb<cadDeleteFileblock>},
+    {"FBTARGETEDIT", cadVerb<cadEditFileblockTarget>},
 };
 
 }  // namespace

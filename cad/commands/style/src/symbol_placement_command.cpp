@@ -14,7 +14,7 @@
 #include "cad/draw/symbol_placement.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_sets.h"

@@ -38,6 +38,8 @@ CAD_EXPORT bool cadParseColourValue(const char* text, COLORREF& colour);
 
 // The pen number of standard colour 0 to 15 (0 dark red ... 15 silver) in the mode in use.
 CAD_EXPORT std::int32_t cadStandardPen(int colour);
+// The pen of markers drawn straight on the window: standard colour 10.
+CAD_EXPORT std::int32_t cadHighlightPen();
 // The pens 1 to count form the pen dialog's standard row: 15 native, 9 AutoCAD-compatible.
 CAD_EXPORT int cadStandardPenCount();
 // The shade shown in row 0 to 9 of the pen dialog's palette grid.

@@ -34,5 +34,6 @@ CAD_EXPORT std::int32_t cadUnloadFileblock(tCadEngine& engine);       // FBUNLOA
 CAD_EXPORT std::int32_t cadRefreshFileblock(tCadEngine& engine);      // FBREFRESH
 CAD_EXPORT std::int32_t cadRefreshAllFileblocks(tCadEngine& engine);  // FBREFRESHALL
 CAD_EXPORT std::int32_t cadDeleteFileblock(tCadEngine& engine);       // FBDELETE
+CAD_EXPORT std::int32_t cadEditFileblockTarget(tCadEngine& engine);   // FBTARGETEDIT
 // Removes every seed level of the level; the seeds that held them are marked unloaded.
 CAD_EXPORT void cadRemoveSeedLevels(tDrawingDocument& engine, int level);

@@ -1,4 +1,4 @@
-#include "cad/engine/selection_marks.h"
+#include "cad/store/selection_marks.h"
 
 #include "cad/store/drawing_document.h"
 #include "cad/store/pattern_header.h"
