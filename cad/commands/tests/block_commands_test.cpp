@@ -240,6 +240,25 @@ TEST_F(BlockCommandsTest, SelectBlockDialogGivesTheChosenKey) {
     EXPECT_TRUE(Inserts().empty());
 }
 
+// Blocks made and inserted by the verbs; PURGE takes the one no insert uses
+// out of the Select Block dialog's list.
+TEST_F(BlockCommandsTest, APurgedBlockLeavesTheSelectBlockList) {
+    AddObject("A", 0, 0, 10, 0, true);
+    ASSERT_EQ(Run("BLOCK", "tree " + World(0, 0)), 0);
+    AddObject("B", 0, 0, 10, 0, true);
+    ASSERT_EQ(Run("BLOCK", "bush " + World(0, 0)), 0);
+    ASSERT_EQ(Run("INSERT", "bush " + World(10, 20) + " 1,1 0 ! !"), 0);
+    ASSERT_EQ(Inserts().size(), 1u);
+
+    EXPECT_EQ(Run("PURGE", "no yes no"), 0);
+    EXPECT_EQ(Blocks().FindByName("TREE"), -1);
+    uiQueueAnswer(IDOK, "");  // the first block is selected on entry
+    EXPECT_EQ(cadChooseBlock(Engine(), "Block to Insert"), Blocks().FindByName("BUSH"));
+    uiQueueAnswer(IDOK, "select 101 TREE");  // not listed: nothing to take
+    EXPECT_EQ(cadChooseBlock(Engine(), "Block to Insert"), -1);
+    EXPECT_EQ(Inserts().size(), 1u);
+}
+
 TEST_F(BlockCommandsTest, SelectBlockDialogCannotBeConfirmedWithoutBlocks) {
     CBlockNameDlg dialog(Engine());
     uiQueueAnswer(IDCANCEL, "press 1");  // refused: OK is disabled
