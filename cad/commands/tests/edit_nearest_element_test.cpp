@@ -2,36 +2,20 @@
 // second pick.
 #include <cmath>
 
-#include "cad/edit/nearest_element.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
-#include "cad/store/record_stream.h"
-#include "macro_fixture.h"
+#include "nearest_pick_fixture.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class NearestElementTest : public MacroTest {
+class NearestElementTest : public NearestPickTest {
 public:
-    void SetUp() override {
-        MacroTest::SetUp();
-        tViewPort& view = Engine().GetViewPort();
-        view.DeviceRect = {0, 0, 1000, 1000};
-        view.SetViewRect(CadRect{0, 0, 10000, 10000});
-        view.ComputeScale();
-    }
     void Close(std::int32_t hatch = 0) {
         tPatternHeader(Drawing().CurrentObject()).SetHatch(hatch);
         Drawing().addpat("_");
-    }
-    // The first element of a pick's copy, as its type and first point.
-    static std::vector<double> Point(const tElementPick& pick) {
-        if (!pick.found || pick.copy.empty())
-            return {};
-        return {static_cast<double>(cadRecordType(pick.copy.data())), cadGet<double>(pick.copy.data(), 12),
-                cadGet<double>(pick.copy.data(), 20)};
     }
     // A fileblock object with its insertion point, holding a data item of a kind (none when -1).
     void AddFileblock(double hx, double hy, int kind) {

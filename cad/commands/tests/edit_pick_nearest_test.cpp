@@ -2,38 +2,21 @@
 // centres, node circles and whole fileblocks, by Manhattan distance.
 #include <cmath>
 
-#include "cad/edit/nearest_element.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
-#include "cad/store/record_stream.h"
-#include "macro_fixture.h"
+#include "nearest_pick_fixture.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class PickNearestTest : public MacroTest {
+class PickNearestTest : public NearestPickTest {
 public:
-    void SetUp() override {
-        MacroTest::SetUp();
-        // A view 10000 wide: objects are looked at within 500 of their extents.
-        tViewPort& view = Engine().GetViewPort();
-        view.DeviceRect = {0, 0, 1000, 1000};
-        view.SetViewRect(CadRect{0, 0, 10000, 10000});
-        view.ComputeScale();
-    }
     void Close(int layer = 0) {
         tPatternHeader h(Drawing().CurrentObject());
         h.SetLayer(static_cast<std::int16_t>(layer));
         Engine().UpdateObjectExtents(Drawing().CurrentObject());
         Drawing().addpat("_");
-    }
-    // A pick's element as its type and first point; the object's end for a whole object.
-    static std::vector<double> Point(const tElementPick& pick) {
-        if (!pick.found || pick.copy.empty())
-            return {};
-        return {static_cast<double>(cadRecordType(pick.copy.data())), cadGet<double>(pick.copy.data(), 12),
-                cadGet<double>(pick.copy.data(), 20)};
     }
     tElementPicks picks;
 };
