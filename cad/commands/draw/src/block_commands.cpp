@@ -295,7 +295,6 @@ int cadInsertBlockByDragging(tCadEngine& engine, std::int32_t key) {
     // Raised so that the new insert is selected for the drag.
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() + 1));
     PlaceInsert(engine, key, cx, cy, 1, 1, 0);
-    vd.addpat("_");
     vd.SetLoadMark(static_cast<std::uint16_t>(vd.GetLoadMark() - 1));
     cadRebuildHandleList(engine, 1, 1);
     double x = cx, y = cy;
