@@ -31,6 +31,17 @@ TEST_F(ObjectDisplayTest, NodesOfEachKindCarryTheirShapesAndPens) {
     cadPut(line, LineLayout::kPen, std::int32_t{0x30007});
     ExpectNodes(line, 0x30007, {{1, 2, 6}, {3, 4, 6}}, "line keeps its whole pen");
 
+    auto arrowRecord = cadbuild::FromPrototype(Engine(), kRecArrow);
+    cadPut(arrowRecord.data(), ArrowLayout::kX1, 5.0);
+    cadPut(arrowRecord.data(), ArrowLayout::kX2, 6.0);
+    cadPut(arrowRecord.data(), ArrowLayout::kPen, std::int32_t{4});
+    cadPut(arrowRecord.data(), LineLayout::kPen, std::int32_t{99});  // inside the arrow's style
+    std::uint8_t* arrow = Engine().AddRecord(arrowRecord.data());
+    ExpectNodes(
+        arrow, 4,
+        {{5, cadGet<double>(arrow, ArrowLayout::kY1), 6}, {6, cadGet<double>(arrow, ArrowLayout::kY2), 6}},
+        "arrow: its own pen");
+
     std::uint8_t* arc = cadbuild::AddArc(Engine(), 10, 10, 5, 0, M_PI / 2);
     cadPut(arc, ArcLayout::kPen, std::int32_t{0x20009});
     ExpectNodes(arc, 9, {{15, 10, 6}, {10, 10, 4}, {cadGet<double>(arc, ArcLayout::kEndX), 15, 6}},

@@ -139,7 +139,9 @@ std::vector<tNodeMarker> cadElementNodes(const std::uint8_t* e) {
     switch (cadRecordType(e)) {
         case kRecLine:
         case kRecArrow: {
-            const std::int32_t pen = cadGet<std::int32_t>(e, LineLayout::kPen);
+            // An arrow keeps its pen behind its style, not where a line does.
+            const std::int32_t pen =
+                cadGet<std::int32_t>(e, cadRecordType(e) == kRecArrow ? ArrowLayout::kPen : LineLayout::kPen);
             return {Node(e, LineLayout::kX1, pen, 6), Node(e, LineLayout::kX2, pen, 6)};
         }
         case kRecArc: {
