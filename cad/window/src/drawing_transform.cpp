@@ -9,15 +9,16 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
-#include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/record_types.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/transform_dlg.h"
 #include "core/helmert.h"
 #include "core/messages.h"
+#include "core/string_functions.h"
 #include "platform/proj/vlk_transform.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/profile.h"
@@ -285,9 +286,20 @@ int cadTransformByCommonPoints(tCadEngine& engine, int mode) {
             WritePrivateProfileString("Transform", key, value, ini.c_str());
         }
     } else {
-        // The parameters dialog that edits the stored pairs is not built yet.
-        cadWarningBox(nullptr, "The command %s is not available yet", "TRANSFORM parameters");
-        return 0;
+        if (cadShowTransformDialog(cadLibrary().frame) == 0)
+            return 0;
+        for (int k = 1; k <= CTransformDlg::kRows; ++k) {
+            char key[32], value[256] = {};
+            std::snprintf(key, sizeof key, "Coord%d", k);
+            GetPrivateProfileString("Transform", key, "", value, sizeof value, ini.c_str());
+            if (value[0] == '\0')
+                continue;
+            double f[4];
+            for (int i = 0; i < 4; ++i)
+                f[i] = coreGetFieldDouble(value, 0, i + 1, ',');
+            if (helmertAddCommonPoint(helmert, f[0], f[1], f[2], f[3], 1) == 0)
+                return 0;
+        }
     }
     window->gsSetPrompt(window->GetStandardPrompt().c_str());
 

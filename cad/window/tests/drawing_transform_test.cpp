@@ -261,6 +261,46 @@ TEST_F(DrawingTransformTest, NoCurrentWindowDoesNothing) {
     EXPECT_EQ(cadTransformByCommonPoints(Window().Engine(), 0), 0);
 }
 
+// Answering no to indicating points fits the pairs the parameters dialog
+// keeps, rows after a gap included; cancelling the dialog ends quietly.
+TEST_F(DrawingTransformTest, StoredPairsFromTheParametersDialogMoveTheDrawing) {
+    const std::string ini = GetAllPaths()->cadIniPath;
+    WritePrivateProfileString("Transform", nullptr, nullptr, ini.c_str());
+    const int rows[] = {1, 2, 5, 9};
+    for (std::size_t i = 0; i < kPairs.size(); ++i) {
+        double X = 0, Y = 0;
+        kMove.Apply(kPairs[i].first, kPairs[i].second, X, Y);
+        char key[16], value[128];
+        std::snprintf(key, sizeof key, "Coord%d", rows[i]);
+        std::snprintf(value, sizeof value, "%.3f,%.3f,%.3f,%.3f", kPairs[i].first, kPairs[i].second, X, Y);
+        WritePrivateProfileString("Transform", key, value, ini.c_str());
+    }
+    Line(10, 20, 30, 40);
+    const auto before = Points();
+
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);  // the dialog
+    EXPECT_EQ(Transform("A N"), 1);
+    EXPECT_EQ(Points(), before);
+    EXPECT_EQ(MessageBoxes(), 0);
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);   // the dialog
+    uiQueueAnswer(IDYES);  // the settings
+    uiQueueAnswer(IDOK);   // the parameters
+    EXPECT_EQ(Transform("A N"), 1);
+    ASSERT_EQ(MessageBoxes(), 2);
+    EXPECT_NE(uiModalRecords()[1].text.find("Points = 4\n"), std::string::npos);
+    const auto after = Points();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        double X = 0, Y = 0;
+        kMove.Apply(before[i].first, before[i].second, X, Y);
+        EXPECT_NEAR(after[i].first, X, 0.01) << i;
+        EXPECT_NEAR(after[i].second, Y, 0.01) << i;
+    }
+}
+
 // The walk of VLKTRANSFORM: an element with a refused point stays whole and
 // is counted by kind, and the walk goes on.
 TEST_F(DrawingTransformTest, RefusedPointsLeaveTheirElementsAndAreCounted) {
