@@ -31,6 +31,7 @@
 #include "cad/window/debug_switches.h"
 #include "cad/window/os_info.h"
 #include "cad/window/path_settings.h"
+#include "cad/window/select_sheet.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/win_app.h"
@@ -86,6 +87,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
 
 void unInitCadAPI() {
     cadFreeDoneButton();
+    cadFreeSelectSheets();
     cadCloseControlBarArea();
     cadSavePathSettings();
     cadDeleteTempFiles();

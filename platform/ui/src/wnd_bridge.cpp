@@ -430,6 +430,13 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
                 TellDialogSize(wnd);
             }
             return false;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            if (isControl && d.widget->isWindow()) {
+                Dispatch(wnd, event, WM_ACTIVATE,
+                         event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0);
+            }
+            return false;
         case QEvent::Show:
             if (isControl && d.widget->isWindow()) {
                 AskMinimumSize(wnd);  // before the user can drag the frame

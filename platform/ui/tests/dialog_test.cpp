@@ -355,3 +355,32 @@ TEST_F(DialogTest, TheDefaultButtonMovedAtInitialisationIsTheOneEnterPresses) {
     uiQueueAnswer(0, "key 10 Enter");
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
+
+// A modeless dialog hears when it stops and starts being the active window.
+class ActivationDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+    std::vector<UINT> states;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ACTIVATE)
+            states.push_back(LOWORD(wParam));
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(DialogTest, AModelessDialogIsToldWhenAnotherWindowTakesTheActivation) {
+    const DlgTemplate layout{3000, "First", {{IDOK, DlgKind::DefPushButton, "OK"}}};
+    ActivationDialog first(layout), second(layout);
+    ASSERT_TRUE(first.Create());
+    first.Data().widget->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(second.Create());
+    second.Data().widget->activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(first.states.empty());
+    EXPECT_EQ(first.states.back(), WA_INACTIVE);
+    ASSERT_FALSE(second.states.empty());
+    EXPECT_EQ(second.states.back(), WA_ACTIVE);
+    second.DestroyWindow();
+    first.DestroyWindow();
+}

@@ -79,9 +79,22 @@ int cadSelectLayerItems(tCadEngine& engine, int layer) {
     return l.marked;
 }
 
+namespace {
+
+tSelectSheetOpener gSelectSheetOpener = nullptr;
+
+}  // namespace
+
+void cadSetSelectSheetOpener(tSelectSheetOpener opener) {
+    gSelectSheetOpener = opener;
+}
+
 std::int32_t cadSelectDef(tCadEngine& engine) {
-    if (!cadMacroState().InputPending())
-        return 0;  // the filter's property sheet is not available here
+    if (!cadMacroState().InputPending()) {
+        if (gSelectSheetOpener != nullptr)
+            gSelectSheetOpener(engine);
+        return 0;
+    }
     tMacroPrompts& prompts = engine.Commands().Prompts();
     tSelectionDef& def = engine.SelectionDef();
     using S = tSelectionDef;

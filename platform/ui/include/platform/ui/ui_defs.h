@@ -6,6 +6,12 @@
 #include "platform/gdi/mfc_types.h"
 #include "platform/win/windefs.h"
 
+// A top-level window became active or stopped being active: LOWORD(wParam)
+// WA_INACTIVE, WA_ACTIVE or WA_CLICKACTIVE.
+inline constexpr UINT WM_ACTIVATE = 0x0006;
+inline constexpr UINT WA_INACTIVE = 0;
+inline constexpr UINT WA_ACTIVE = 1;
+inline constexpr UINT WA_CLICKACTIVE = 2;
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 // Asks a window for its smallest and largest size (MINMAXINFO in lParam).

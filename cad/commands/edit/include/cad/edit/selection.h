@@ -93,7 +93,11 @@ CAD_EXPORT std::int32_t cadSelectByName(tCadEngine& engine);
 // fileblock reference; no layer, hatch or current-layer rule) is marked 1;
 // the number marked. Its verb asks for the layer in the window.
 CAD_EXPORT int cadSelectLayerItems(tCadEngine& engine, int layer);
+// SELECTDEF: the kinds asked while typed answers wait, else the filter's
+// sheet shown by the opener the window registers.
 CAD_EXPORT std::int32_t cadSelectDef(tCadEngine& engine);
+using tSelectSheetOpener = void (*)(tCadEngine& engine);
+CAD_EXPORT void cadSetSelectSheetOpener(tSelectSheetOpener opener);
 CAD_EXPORT std::int32_t cadClearFilter(tCadEngine& engine);
 CAD_EXPORT std::int32_t cadClearSelection(tCadEngine& engine);
 CAD_EXPORT std::int32_t cadDeleteSelection(tCadEngine& engine);
