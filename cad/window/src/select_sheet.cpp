@@ -338,7 +338,8 @@ void CSelectSheet::OnCancel() {
 
 CSelectSheet* cadOpenSelectSheet(CCadWindow& window) {
     auto& sheets = Sheets();
-    std::erase_if(sheets, [](const std::unique_ptr<CSelectSheet>& s) { return s->m_hWnd == nullptr; });
+    // A sheet whose window went with its CAD window is closed too.
+    std::erase_if(sheets, [](const std::unique_ptr<CSelectSheet>& s) { return !s->IsWindow(); });
     auto sheet = std::make_unique<CSelectSheet>(window);
     if (!sheet->Create(&window))
         return nullptr;
@@ -349,7 +350,7 @@ CSelectSheet* cadOpenSelectSheet(CCadWindow& window) {
 
 CSelectSheet* cadLastSelectSheet() {
     const auto& sheets = Sheets();
-    return !sheets.empty() && sheets.back()->m_hWnd != nullptr ? sheets.back().get() : nullptr;
+    return !sheets.empty() && sheets.back()->IsWindow() ? sheets.back().get() : nullptr;
 }
 
 void cadFreeSelectSheets() {

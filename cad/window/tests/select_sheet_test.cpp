@@ -223,3 +223,14 @@ TEST_F(SelectSheetTest, HelpWithoutTheHelpFileSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectSheetTest, ASheetLeftOpenWhenItsWindowGoesIsFreedQuietly) {
+    Open();
+    m_window.reset();
+    cadFreeSelectSheets();
+    EXPECT_EQ(cadLastSelectSheet(), nullptr);
+}
+
+}  // namespace
