@@ -12,6 +12,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/drg_preview.h"
 #include "cad/window/save_bmp_dim_dlg.h"
 #include "window_fixture.h"
 
@@ -173,6 +174,22 @@ TEST_F(StoreBitmapTest, TheViewIsRenderedAtTheChosenSizeOnItsBackground) {
     EXPECT_EQ(std::memcmp(&after.GetDeviceRect(), &before.GetDeviceRect(), sizeof(RECT)), 0);
     EXPECT_EQ(OutputKind, 0);
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(StoreBitmapTest, WhileABackupIsStoredOnlyTheBackgroundIsDrawn) {
+    const std::string path = Path("backup.bmp");
+    uiQueueAnswer(IDOK, "check 2636");
+    uiQueueAnswer(IDOK, path);
+    cadBackupRunning = true;
+    Run();
+    cadBackupRunning = false;
+    const Bytes bmp = Read(path);
+    ASSERT_GT(bmp.size(), 54u);
+    int drawn = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            drawn += BmpPixel(bmp, x, y) != kBackground;
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(StoreBitmapTest, TheSizeDialogOpensWithTheViewsSizeAndAFixedSizeIsExact) {
