@@ -110,4 +110,13 @@ TEST_F(TransformDlgTest, ATypedRowIsStoredAloneAndClearedRowsLeaveNoKey) {
     EXPECT_EQ(Get("Coord10"), "10,,,");
 }
 
+TEST_F(TransformDlgTest, AValueTypedIntoTheGridByQueuedKeysIsStoredUnderItsRow) {
+    Put("Coord1", "1,2,3,4");
+    // Enter moves down a row: row 3, first column; then 10 typed.
+    uiQueueAnswer(IDOK, "key 1000 Enter; key 1000 Enter; key 1000 1; key 1000 0; key 1000 Enter");
+    EXPECT_EQ(cadShowTransformDialog(&frame), 1);
+    EXPECT_EQ(Keys(), "Coord1 Coord3");
+    EXPECT_EQ(Get("Coord3"), "10.000,,,");  // the cell shows its three decimals
+}
+
 }  // namespace

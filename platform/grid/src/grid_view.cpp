@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -204,6 +205,7 @@ bool GridView::event(QEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    m_ug->cellsKey = event;
     const tvui::InputScope input(event);
     m_ug->KeyPress(event);
 }
@@ -262,6 +264,20 @@ GridWidget::GridWidget(UG* ug, QWidget* parent) : QWidget(parent), m_ug(ug) {}
 GridWidget::~GridWidget() {
     // Before the children go, so that their handlers leave the grid alone.
     m_ug->Detach();
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+    QWidget* target = m_ug->editing && m_ug->editor != nullptr ? static_cast<QWidget*>(m_ug->editor)
+                                                               : static_cast<QWidget*>(m_ug->view);
+    if (target == nullptr || event == m_ug->cellsKey) {
+        m_ug->cellsKey = nullptr;
+        event->ignore();
+        return;
+    }
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat());
+    QCoreApplication::sendEvent(target, &copy);
+    m_ug->cellsKey = nullptr;
+    event->accept();  // the copy went wherever the key goes
 }
 
 void GridWidget::resizeEvent(QResizeEvent* event) {

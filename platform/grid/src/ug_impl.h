@@ -102,6 +102,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Keys sent to the grid's window itself (a dialog script's) go to the
+    // cell editor while one is open, else to the cells.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     UG* m_ug;
@@ -172,6 +175,9 @@ struct UG {
     bool buttonPressed = false;
     bool dragging = false;
     int keyRepeat = 0;
+    // The key the cells saw last: when it comes up to the grid's window it is
+    // on its way to the dialog.
+    const QKeyEvent* cellsKey = nullptr;
 
     // The in-place editor.
     QLineEdit* editor = nullptr;
