@@ -33,6 +33,7 @@
 #include "cad/macro/macro_data_files.h"
 #include "cad/window/clipboard_commands.h"
 #include "cad/window/coord_table_list.h"
+#include "cad/window/layer_settings.h"
 #include "core/csv_records.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
@@ -531,6 +532,27 @@ void DrawingRegisterSeeds() {
     cadAutoSaveSettings() = tAutoSaveSettings();
 }
 
+// A layer settings file as the layer settings dialog saves it, and one with
+// a gap, values out of range and names in lower case.
+void LayerSettingsSeeds() {
+    tLayerElements elements(3);
+    const char* names[] = {"0", "ROADS", "KERB_LINE"};
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        elements[i].name = names[i];
+        elements[i].pen = static_cast<int>(i) + 1;
+        elements[i].openingIndex = static_cast<int>(i) + 1;
+    }
+    elements[2].visible = 0;
+    elements[2].magnification = 2.5;
+    elements[2].width = 0.35;
+    const std::string path = tvfuzz::PathOf("seed.lay");
+    cadWriteLayerSettingsFile(path.c_str(), elements, 1);
+    Keep("layer_settings_file", "saved.lay", ReadBytes(path));
+    const std::string odd = "[Layers]\r\nLayer1=roads,no,YES,0,300,-1,11\r\nLayer2=,Yes\r\nLayer3=pipes\r\n"
+                            "Layer5=never\r\n[Current]\r\nName=roads\r\n";
+    Keep("layer_settings_file", "odd.lay", Bytes(odd.begin(), odd.end()));
+}
+
 // ---- DDE conversations: what a client sends the service, and its answers
 
 void DdeSeeds() {
@@ -749,6 +771,7 @@ int main(int argc, char** argv) {
     CoordTableSeeds();
     TextFileSeeds();
     DrawingRegisterSeeds();
+    LayerSettingsSeeds();
     DdeSeeds();
     DbfSeeds();
     StringsSeeds();

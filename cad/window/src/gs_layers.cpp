@@ -1,13 +1,12 @@
 // The layer calls of the gs API: the layer table read and set by index or name.
 
-#include <strings.h>
-
 #include <algorithm>
 #include <string>
 
 #include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/render/draw_modes.h"
+#include "cad/store/layer_fields.h"
 #include "cad/store/layer_removal.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_commands.h"
@@ -47,11 +46,7 @@ void CCadWindow::gsGetCurrentLayerName(char* name) {
 }
 
 int CCadWindow::gsGetLayerIndexFromName(const char* name) {
-    tLayerTable& layers = engine->GetLayerTable();
-    for (int i = 0; name != nullptr && i < layers.GetCount(); ++i)
-        if (strcasecmp(Entry(layers, i).GetName(), name) == 0)
-            return i;
-    return -1;
+    return name != nullptr ? cadFindLayerNoCase(engine->GetLayerTable(), name) : -1;
 }
 
 int CCadWindow::gsAddLayer(const char* name) {
@@ -72,6 +67,7 @@ void CCadWindow::gsDeleteLayer(int layer) {
     }
     if (!InTable(layers, layer))
         return;
+    cadRedoBlockMaxMin(*engine, layer);
     cadRemoveLayer(*engine, layer);
     UpdateLayerCombo();
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/render/pen_colours.h"
 #include "cad/render/layer_highlight.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"

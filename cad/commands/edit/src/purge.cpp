@@ -19,6 +19,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/block_removal.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/layer_removal.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "same_element.h"
@@ -557,7 +558,9 @@ std::int32_t cadPurge(tCadEngine& engine) {
     }
     if (layers) {
         cadSetProgress(0, 0, "Removing Unused Layers ");
-        cadWarningBox(nullptr, "Removing unreferenced layers is not available yet");
+        const long removed = cadPurgeLayers(engine);
+        engine.Commands().Host().UpdateLayerCombo();
+        cadInfoBox("%ld Unreferenced layers removed", removed);
     }
     cadSetProgress(0, 0, nullptr);
     prompts.SetPrompt("");

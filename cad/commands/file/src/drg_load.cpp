@@ -90,6 +90,8 @@ void ShowLoadedDrawing(tDrawingDocument& engine) {
     for (int i = 0; i < 4; ++i)
         paper[i] = cadGet<double>(d, DrawingDefaultsLayout::kPaper + 8 * i);
     window->GetVPort()->FitPaper(paper);
+    // The layer box shows the loaded drawing's layers.
+    window->Engine().Commands().Host().UpdateLayerCombo();
     if (tZoomDefaults(engine).HistoryHoldsView())
         cadZoomPrevious(engine);
     else
