@@ -117,7 +117,9 @@ void CLayerGrid::OnSetup() {
     m_currentName = Name(m_currentRow);
     UpdateGrid();
     EnableMenu(TRUE);
-    FitToWindow(0, 6);
+    // A grid not shown yet has no width of its own to fit the columns to.
+    if (IsWindowVisible())
+        FitToWindow(0, 6);
 }
 
 void CLayerGrid::UpdateGrid() {
