@@ -203,7 +203,7 @@ TEST_F(OpenStoreTest, StoreOptionsComeFromAndGoToStoredef) {
     {
         std::ofstream out(ini);
         out << "[Storedef]\nAUTOBACKUP=5\nASKBACKUP=1\nBACKUPPATH=/"
-               "backups\nUSEDOM=1\n[SETTINGS]\nVerifyOnSave=0\n";
+               "backups\nUSEDOM=1\n";
     }
     cadLoadStoreSettings(ini);
     tAutoSaveSettings& s = cadAutoSaveSettings();
@@ -212,7 +212,6 @@ TEST_F(OpenStoreTest, StoreOptionsComeFromAndGoToStoredef) {
     EXPECT_EQ(s.backupPath, "/backups");
     EXPECT_EQ(s.useDom, 1);
     EXPECT_EQ(s.referencePrompt, 0);  // missing: the default
-    EXPECT_FALSE(s.verifyOnSave);
     s.autoBackup = 0;
     s.domAllSave = 1;
     s.backupPath.clear();

@@ -9,6 +9,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/system_settings.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_lock.h"
@@ -193,13 +194,14 @@ TEST_F(DrgStoreTest, StoredFileIsCheckedUnlessABackupOrSwitchedOff) {
         {"plan.drg", true, checked}, {"ABACKUP1.PLAN.DRG", true, unchecked}, {"plan.drg", false, unchecked}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cadAutoSaveSettings().verifyOnSave = c.verifyOnSave;
+        cadSystemSettings().VerifyOnSave = c.verifyOnSave ? 1 : 0;
         m_pane.texts.clear();
         uiClearAnswers();
         EXPECT_EQ(cadStoreDrawing(Engine(), PathOf(c.name), 0, 0, 0), 0);
         EXPECT_EQ(m_pane.texts, c.pane);
         EXPECT_TRUE(uiModalRecords().empty()) << Messages();
     }
+    cadSystemSettings().VerifyOnSave = 1;
     EXPECT_FALSE(Engine().IsDataDirty());
 }
 

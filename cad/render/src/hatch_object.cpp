@@ -11,6 +11,7 @@
 #include "cad/base/cad_distances.h"
 #include "cad/base/cad_vector.h"
 #include "cad/base/notices.h"
+#include "cad/base/system_settings.h"
 #include "cad/base/view_port.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/wnd.h"
 
 bool cadHatchToLines = false;
-int cadMaxSecondsHatch = 10;
 
 namespace {
 
@@ -300,14 +300,15 @@ void HatchRun::Family(tPatternLine& line, double k, double H, int patternIndex) 
 tSlowHatchQuestion gSlowHatchQuestion = nullptr;
 
 void HatchRun::CheckTime(double& offset, double high, double H) {
-    if (m_offerMade || cadHatchClock() - m_start <= static_cast<std::int64_t>(cadMaxSecondsHatch) * 1000)
+    if (m_offerMade ||
+        cadHatchClock() - m_start <= static_cast<std::int64_t>(cadSystemSettings().MaxSecondsHatch) * 1000)
         return;
     m_offerMade = true;
     tViewHost* window = m_engine.GetViewPort().Owner;
     double scale = m_scale;
     const int button = gSlowHatchQuestion != nullptr
                            ? gSlowHatchQuestion(window != nullptr ? &window->HostWindow() : nullptr, scale,
-                                                cadMaxSecondsHatch)
+                                                cadSystemSettings().MaxSecondsHatch)
                            : kSlowHatchContinue;
     const double stored = cadGet<float>(m_original, PatternLayout::kScaleX);
     if (std::fabs(scale - stored) > 0.0001) {

@@ -8,6 +8,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
 #include "cad/base/message_pump.h"
+#include "cad/base/system_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/hatch_object.h"
 #include "cad/render/layer_highlight.h"
@@ -475,7 +476,7 @@ int tRenderer::RedrawAll() {
         m_bitmapPass = false;
         context.status = 1;
     }
-    if (RedrawByLayer && m_engine.GetLayerTable().GetCount() > 1)
+    if (cadSystemSettings().RedrawByLayer != 0 && m_engine.GetLayerTable().GetCount() > 1)
         RedrawWalkByLayer(RedrawObjectCallback, context);
     else
         RedrawWalk(RedrawObjectCallback, context);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/system_settings.h"
 #include "cad/base/view_port.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/hatch_table.h"
@@ -56,7 +57,7 @@ public:
         ASSERT_EQ(4, cadHatchTable()->count);
         cadHatchToLines = false;
         cadHatchClock = m_realClock;
-        cadMaxSecondsHatch = 10;
+        cadSystemSettings().MaxSecondsHatch = 10;
         // Every perimeter of these tests lies in the view.
         *Engine().GetViewPort().GetWorldRect() = CadRect{-1e12, -1e12, 1e12, 1e12};
     }

@@ -18,7 +18,6 @@ std::uint16_t cadSingleEntityMark = 0;
 int cadDimensionUpdate = kDimensionUpdateNormal;
 bool cadPlotRunning = false;
 bool cadTraceSwitch = false;
-bool cadScaleWidth = true;
 
 namespace {
 

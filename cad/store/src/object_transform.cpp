@@ -11,6 +11,7 @@
 #include "cad/base/line_symbol.h"
 #include "cad/base/notices.h"
 #include "cad/base/point_transform.h"
+#include "cad/base/system_settings.h"
 #include "cad/store/block_create.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
@@ -190,7 +191,7 @@ void TransformArc(std::uint8_t* e, const tTransform& t, double tolerance) {
     cadPut(e, ArcLayout::kAngle, static_cast<float>(angle));
     if (t.mirror)
         cadPut<std::int16_t>(e, ArcLayout::kCw, cadGet<std::int16_t>(e, ArcLayout::kCw) == 0 ? 1 : 0);
-    if (e[ArcLayout::kLineType] != kSymbolLineType && cadScaleWidth)
+    if (e[ArcLayout::kLineType] != kSymbolLineType && cadSystemSettings().ScaleWidth != 0)
         ScaleFloat(e, ArcLayout::kWidth, t.k);
 }
 
@@ -205,7 +206,7 @@ void TransformPolyline(std::uint8_t* e, const tTransform& t) {
                 cadPut(e, v + PolylineLayout::kVKind, static_cast<std::int16_t>((word & ~0xF) | (3 - kind)));
         }
     }
-    if (cadScaleWidth) {
+    if (cadSystemSettings().ScaleWidth != 0) {
         ScaleFloat(e, PolylineLayout::kStartWidth, t.k);
         ScaleFloat(e, PolylineLayout::kEndWidth, t.k);
     }
@@ -360,7 +361,7 @@ int tDrawingDocument::TransformPattern(std::uint8_t* object, double dx, double d
                         cadLineSymbolListAdd(m_scaledKeys, key);
                         cadScaleBlock(*this, key, sx);
                     }
-                } else if (cadScaleWidth) {
+                } else if (cadSystemSettings().ScaleWidth != 0) {
                     ScaleFloat(e, LineLayout::kWidth, t.k);
                 }
                 break;

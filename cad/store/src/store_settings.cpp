@@ -4,22 +4,12 @@
 
 #include "cad/base/profile_int.h"
 #include "cad/store/drg_store.h"
-#include "cad/store/pattern_header.h"
-#include "cad/store/vmem_settings.h"
 #include "platform/win/profile.h"
 
 namespace {
 
 constexpr const char* kSection = "Storedef";
 constexpr DWORD kMaxBackupPath = 260;
-
-// The smallest maximum object size that still takes an element beside the header and the reserve.
-constexpr std::int32_t kSmallestMaxPatternSize = kPatternHeaderLength + 500 + 64;
-
-bool& Compatible16Bit() {
-    static bool on = false;
-    return on;
-}
 
 std::string& IniFile() {
     static std::string file;
@@ -50,17 +40,6 @@ void cadLoadStoreSettings(const std::string& iniPath) {
     s.autoGeom = ReadShort("AUTOGEOM", defaults.autoGeom, file);
     s.useDom = ReadShort("USEDOM", defaults.useDom, file);
     s.domAllSave = ReadShort("DOMALLSAVE", defaults.domAllSave, file);
-    s.verifyOnSave =
-        GetPrivateProfileInt("SETTINGS", "VerifyOnSave", defaults.verifyOnSave ? 1 : 0, file) != 0;
-    Compatible16Bit() = GetPrivateProfileInt("SETTINGS", "Create16BitCompatible", 0, file) != 0;
-    if (Compatible16Bit()) {
-        cadMaxPatternSize = kCompatibleMaxPatternSize;
-    } else {
-        const auto size = static_cast<std::int32_t>(static_cast<int>(
-            GetPrivateProfileInt("SETTINGS", "MaxPatternSize", kDefaultMaxPatternSize, file)));
-        // A size that cannot hold an element would refuse every addition.
-        cadMaxPatternSize = size >= kSmallestMaxPatternSize ? size : kDefaultMaxPatternSize;
-    }
 }
 
 bool cadSaveStoreSettings() {
@@ -75,8 +54,5 @@ bool cadSaveStoreSettings() {
     ok = WriteNumber("AUTOGEOM", s.autoGeom, file) && ok;
     ok = WriteNumber("USEDOM", s.useDom, file) && ok;
     ok = WriteNumber("DOMALLSAVE", s.domAllSave, file) && ok;
-    // The 16-bit compatible size is not a choice of the user's to keep.
-    if (!Compatible16Bit())
-        ok = cadWriteProfileInt("SETTINGS", "MaxPatternSize", cadMaxPatternSize, file) != FALSE && ok;
     return ok;
 }

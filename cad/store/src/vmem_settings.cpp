@@ -1,6 +1,5 @@
 #include "cad/store/vmem_settings.h"
 
-std::int32_t cadMaxPatternSize = kDefaultMaxPatternSize;
 std::int16_t cadKeepSpace = 2;
 std::int32_t cadTempFileCounter = 0;
 

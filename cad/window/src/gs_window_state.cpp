@@ -6,6 +6,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/engine/element_adding.h"
 #include "cad/base/drag_state.h"
+#include "cad/base/system_settings.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -94,6 +95,8 @@ bool CCadWindow::gsSetShowDoneButton(bool on) {
     const bool previous = gsGetShowDoneButton();
     if (INI_LIST* settings = GetAllPaths()->Settings())
         settings->SetInt(kSettingsSection, kDoneButtonKey, on ? 1 : 0);
+    // The system settings write it back when saved.
+    cadSystemSettings().PopUpDoneButton = on ? 1 : 0;
     return previous;
 }
 

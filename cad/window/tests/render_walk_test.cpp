@@ -9,6 +9,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
 #include "cad/base/notices.h"
+#include "cad/base/system_settings.h"
 #include "cad/base/tick_count.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
@@ -172,11 +173,11 @@ TEST_F(WalkTest, DrawingThatCannotBeLoadedEndsEveryLayerPass) {
             std::filesystem::remove(file.path());
     auto reports = [&](bool byLayer) {
         cadPendingNotices().clear();
-        w.Renderer().RedrawByLayer = byLayer;
+        cadSystemSettings().RedrawByLayer = byLayer ? 1 : 0;
         CRecordingDC dc(400, 300);
         w.SetViewDirty();
         w.DrawOn(dc);
-        w.Renderer().RedrawByLayer = false;
+        cadSystemSettings().RedrawByLayer = 0;
         return cadPendingNotices().size();
     };
     const std::size_t once = reports(false);

@@ -59,6 +59,25 @@ CPropertyPage* CPropertySheet::GetActivePage() const {
     return GetPage(m_active);
 }
 
+BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD /*exStyle*/) {
+    m_child = true;
+    if (!CreateAsChild(parent)) {
+        m_child = false;
+        return FALSE;
+    }
+    for (int id : {IDOK, IDCANCEL}) {
+        if (CWnd* button = GetDlgItem(id)) {
+            button->ShowWindow(SW_HIDE);
+        }
+    }
+    QWidget* widget = Data().widget.data();
+    widget->adjustSize();
+    if (style & WS_VISIBLE) {
+        widget->show();
+    }
+    return TRUE;
+}
+
 BOOL CPropertySheet::OnInitDialog() {
     auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
     for (int i = 0; i < GetPageCount(); ++i) {
@@ -117,6 +136,13 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 void CPropertySheet::OnOK() {
+    if (m_child) {
+        // The dialog the sheet lies in decides.
+        if (CWnd* parent = GetParent()) {
+            parent->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        }
+        return;
+    }
     if (CPropertyPage* shown = GetActivePage(); shown != nullptr && !shown->OnKillActive()) {
         return;
     }
@@ -129,6 +155,12 @@ void CPropertySheet::OnOK() {
 }
 
 void CPropertySheet::OnCancel() {
+    if (m_child) {
+        if (CWnd* parent = GetParent()) {
+            parent->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        }
+        return;
+    }
     for (CPropertyPage* page : m_pages) {
         if (page->m_hWnd != nullptr) {
             page->OnCancel();

@@ -14,6 +14,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
+#include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_register.h"
@@ -260,7 +261,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     tWaitCursor wait;
     engine.Prompts().SetHelpText("Saving drawing...please wait");
     const tDrgSaveResult saved =
-        cadSaveDrgFile(engine, path, selectionMark, !backup && options.verifyOnSave,
+        cadSaveDrgFile(engine, path, selectionMark, !backup && cadSystemSettings().VerifyOnSave != 0,
                        [&engine] { engine.Prompts().SetHelpText("Verifying drawing...please wait"); });
     std::memcpy(zoom, keptZoom.data(), keptZoom.size());
     if (!saved.Stored()) {

@@ -26,9 +26,6 @@ CAD_EXPORT tHatchPlotState& cadHatchPlot();
 
 // While set, every dash becomes a line element of the current object.
 extern CAD_EXPORT bool cadHatchToLines;
-// [SETTINGS] MaxSecondsHatch of CAD.INI: whole seconds before a slow
-// perimeter is offered to be skipped.
-extern CAD_EXPORT int cadMaxSecondsHatch;
 // Milliseconds of a steady clock; tests may put their own clock here.
 extern CAD_EXPORT std::int64_t (*cadHatchClock)();
 

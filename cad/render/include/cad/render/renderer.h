@@ -177,7 +177,6 @@ public:
     std::int32_t InsertPen() const { return m_insertPen; }
     // The line type of the block insert being drawn (0 outside inserts).
     int InsertLineType() const { return m_insertLineType; }
-    bool RedrawByLayer = false;  // CAD.INI [SETTINGS] RedrawByLayer
     bool CanRedraw = true;       // off: the window's redraws do nothing
     // Off: every stored object is read and tested against the view, as before the object index.
     bool UseObjectIndex = true;

@@ -50,7 +50,6 @@ inline constexpr int kDimensionUpdateHeld = 2;
 extern CAD_EXPORT int cadDimensionUpdate;
 extern CAD_EXPORT bool cadPlotRunning;
 extern CAD_EXPORT bool cadTraceSwitch;
-extern CAD_EXPORT bool cadScaleWidth;  // CAD.INI [SETTINGS] ScaleWidth
 
 // Draws objects on the window's view; the engine of a drawing without a
 // window has none.

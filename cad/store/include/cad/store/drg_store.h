@@ -20,7 +20,6 @@ struct tAutoSaveSettings {
     std::int16_t autoGeom = 0;
     std::int16_t useDom = 0;
     std::int16_t domAllSave = 0;
-    bool verifyOnSave = true;  // [SETTINGS] VerifyOnSave
 };
 CAD_EXPORT tAutoSaveSettings& cadAutoSaveSettings();
 

@@ -1,8 +1,7 @@
 #pragma once
 // The store options (tAutoSaveSettings) kept in CAD.INI: section [Storedef]
-// with the backup and store keys, and VerifyOnSave, MaxPatternSize and
-// Create16BitCompatible (which fixes the maximum object size at 15800 and
-// keeps it from being written back) of section [SETTINGS].
+// with the backup and store keys. Verification and the maximum object size
+// are system settings (cad/base/system_settings.h).
 
 #include <string>
 

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/base/max_pattern_size.h"
 
 inline constexpr std::int32_t kWorkingBlockSize = 524000;
 inline constexpr std::int32_t kUsableStreamSize = 523900;  // 100 bytes spare at the end
-inline constexpr std::int32_t kDefaultMaxPatternSize = 65000;
-inline constexpr std::int32_t kCompatibleMaxPatternSize = 15800;
 
 struct tVmemSettings {
     double memoryLimit = 32.0;    // megabytes for memory stores before files are used
@@ -23,8 +22,6 @@ struct tVmemSettings {
 // The process's settings (one for the whole library).
 CAD_EXPORT tVmemSettings& cadVmemSettings();
 
-// The maximum object length ("MaxPatternSize"); buffers follow it when raised.
-extern CAD_EXPORT std::int32_t cadMaxPatternSize;
 // The number of maximum-size objects kept free in the drawing in memory.
 extern CAD_EXPORT std::int16_t cadKeepSpace;
 // The temporary-file name counter shared by every window.

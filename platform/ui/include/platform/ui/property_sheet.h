@@ -6,7 +6,9 @@
 // OnSetActive; OK first asks the shown page to let go, then calls OnOK of
 // every page made. Queued answers drive the sheet as a dialog: "select
 // AFX_IDC_TAB_CONTROL Caption" chooses a page, and the other steps name the
-// controls of the page shown (then the sheet's own).
+// controls of the page shown (then the sheet's own). A sheet may also lie in
+// a dialog of its own (Create): it then has no OK or Cancel, and what would
+// end it goes to that dialog.
 
 #include <string>
 #include <vector>
@@ -56,6 +58,10 @@ public:
 
     // Pages are the caller's; add them before DoModal, in tab order.
     void AddPage(CPropertyPage* page);
+    using CDialog::Create;
+    // Builds the sheet as a child window of parent at parent's top-left corner,
+    // sized to its pages, and shows its first page; WS_VISIBLE in style shows it.
+    BOOL Create(CWnd* parent, DWORD style, DWORD exStyle = 0);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     CPropertyPage* GetPage(int index) const;
     CPropertyPage* GetActivePage() const;
@@ -78,5 +84,6 @@ private:
 
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1;
+    bool m_child = false;
     UINT m_selectPage;
 };
