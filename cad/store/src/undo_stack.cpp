@@ -16,21 +16,33 @@ tUndoList::tUndoList() {
     Init();
 }
 
-void tUndoList::Init(std::uint32_t capacity) {
-    Clear();
+int tUndoList::Init(std::uint32_t capacity) {
+    Free();
     try {
         m_slots.assign(capacity, {});
         m_capacity = capacity;
     } catch (const std::bad_alloc&) {
-        m_slots.clear();
+        m_slots = {};
         m_capacity = 0;
         cadReport(tNoticeKind::Warning, "Not enough memory for undo stack");
+        return -1;
     }
+    return 0;
 }
 
 int tUndoList::Push(std::int32_t length, const std::uint8_t* source) {
-    if (m_capacity == 0)
+    if (m_capacity == 0 || (source != nullptr && length < 0))
         return -1;
+    // The copy first, so that a failed one leaves the list as it was.
+    std::vector<std::uint8_t> copy;
+    if (source != nullptr) {
+        try {
+            copy.assign(static_cast<std::size_t>(length), 0);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+        std::memcpy(copy.data(), source, static_cast<std::size_t>(length));
+    }
     ++m_generation;
     const auto next = [this](std::int32_t slot) {
         return static_cast<std::int32_t>((slot + 1) % m_capacity);
@@ -48,16 +60,7 @@ int tUndoList::Push(std::int32_t length, const std::uint8_t* source) {
                 break;
         }
     }
-    std::vector<std::uint8_t>& slot = m_slots[static_cast<std::size_t>(m_top)];
-    slot.clear();
-    if (!source)
-        return 0;
-    try {
-        slot.assign(static_cast<std::size_t>(length), 0);
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    std::memcpy(slot.data(), source, static_cast<std::size_t>(length));
+    m_slots[static_cast<std::size_t>(m_top)] = std::move(copy);
     return 0;
 }
 
@@ -71,11 +74,26 @@ std::vector<std::uint8_t> tUndoList::Pop() {
     return entry;
 }
 
-void tUndoList::Clear() {
+const std::vector<std::uint8_t>* tUndoList::Top() const {
+    if (m_capacity == 0)
+        return nullptr;
+    const std::vector<std::uint8_t>& entry = m_slots[static_cast<std::size_t>(m_top)];
+    return entry.empty() ? nullptr : &entry;
+}
+
+int tUndoList::Clear() {
     ++m_generation;
     for (std::vector<std::uint8_t>& slot : m_slots)
         std::vector<std::uint8_t>().swap(slot);
     m_top = m_bottom = 0;
+    return 0;
+}
+
+int tUndoList::Free() {
+    Clear();
+    m_slots = {};
+    m_capacity = 0;
+    return 0;
 }
 
 std::vector<std::vector<std::uint8_t>> tUndoList::NewestStep() const {

@@ -20,17 +20,26 @@ class CAD_EXPORT tUndoList {
 public:
     // An empty list of kUndoCapacity slots.
     tUndoList();
-    // Allocates the slot table; without memory the warning is reported and
-    // the list stays without slots, so every push fails.
-    void Init(std::uint32_t capacity = kUndoCapacity);
+    // Frees what the list holds and allocates capacity empty slots (none for
+    // 0). Without memory the warning is reported and the list stays without
+    // slots, so every push fails: -1; else 0.
+    int Init(std::uint32_t capacity = kUndoCapacity);
     // A zero-filled copy of length bytes of source, or a step marker without a
     // source. A full ring drops its oldest entries up to and including the
-    // first marker. 0, or -1 without slots or memory.
+    // first marker. 0, or -1 without slots, for a negative length or without
+    // memory for the copy (the list is then unchanged).
     int Push(std::int32_t length, const std::uint8_t* source);
     // The newest entry (empty for a marker or an empty list), which the caller owns.
     std::vector<std::uint8_t> Pop();
+    // The newest entry left in place; null for a marker, an empty list or a
+    // list without slots. Valid until the list next changes.
+    const std::vector<std::uint8_t>* Top() const;
     bool IsEmpty() const { return m_top == m_bottom; }
-    void Clear();
+    // Frees every entry; the slots stay. 0.
+    int Clear();
+    // Frees every entry and the slots: the list has none until the next Init. 0.
+    int Free();
+    std::uint32_t Capacity() const { return m_capacity; }
     // The copies of the newest step, oldest first.
     std::vector<std::vector<std::uint8_t>> NewestStep() const;
     // Changes on every push, pop and clear.
