@@ -37,6 +37,7 @@
 #include "cad/store/zoom_defaults.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/hatch_dialogs.h"
 #include "cad/window/polyline_style_dlg.h"
 #include "cad/window/ruler.h"
 #include "cad/window/text_default_dlg.h"
@@ -98,6 +99,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     cadLibrary().openWindows.push_back(this);
     cadRegisterTextDefaultsDialog();
     cadRegisterPolylineStyleDialog();
+    cadRegisterHatchDialogs();
 }
 
 CCadWindow::CCadWindow() : CCadWindow(nullptr) {
@@ -568,6 +570,11 @@ int CCadWindow::gsSetScale(int paperIndex, double scale) {
 
 long CCadWindow::gsSetupPenDialog(const char*, long pen, CWnd* parent) {
     return cadChoosePen(parent, this, true, static_cast<int>(pen), false);
+}
+
+std::int16_t CCadWindow::gsHatchDlg(const char* message, tHatchDialogValues& settings) {
+    settings.flag = 0;
+    return cadHatchDialog(Engine(), message, settings);
 }
 
 bool CCadWindow::CancelInput() {

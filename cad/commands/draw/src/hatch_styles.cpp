@@ -55,6 +55,11 @@ double& cadCurrentHatchAngle() {
     return angle;
 }
 
+std::int16_t& cadHatchApplySwitch() {
+    static std::int16_t on = 0;
+    return on;
+}
+
 void cadSetHatchDialog(tHatchDialog dialog) {
     gDialog = dialog;
 }

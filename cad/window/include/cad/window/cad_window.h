@@ -24,6 +24,7 @@
 #include "platform/ui/wnd.h"
 
 class tDC;
+struct tHatchDialogValues;
 class UI_LIST;
 class tRenderer;
 class tInputEngine;
@@ -143,6 +144,9 @@ public:
     // The pen dialog (logical pens offered, no colour-mode switch) starting at
     // pen; the pen chosen, the same pen after Cancel. The first argument is not used.
     long gsSetupPenDialog(const char* unused, long pen, CWnd* parent);
+    // The hatch or solid-fill dialog on settings (its reserved word set to 0):
+    // 0 accepted, -1 otherwise.
+    std::int16_t gsHatchDlg(const char* message, tHatchDialogValues& settings);
     // True means the window must stay open (work runs, or the user cancelled saving).
     bool gsCanClose();
     // Yes, No or Cancel (IDYES ...): read from a macro or typed-ahead text when
@@ -285,8 +289,8 @@ public:
     int gsAddLayer(const char* name);
     void gsDeleteLayer(int layer);
     void gsDeleteLayer(const char* name);
-    int gsGetLayerDefIndex(short index, char* name, short* visibility, short* lock, long* pen, short* lineType,
-                           float* width, float* magnification, float* second);
+    int gsGetLayerDefIndex(short index, char* name, short* visibility, short* lock, long* pen,
+                           short* lineType, float* width, float* magnification, float* second);
     int gsSetLayerDefIndex(short index, const char* name, short visibility, short lock, long pen,
                            short lineType, float width, float magnification, float second);
     // 1 when the visibility changed, 0 when not, -1 for a layer out of range.
@@ -399,7 +403,8 @@ public:
     bool BackBufferUsed() const { return m_backBufferUsed; }
 
     // Immediate adds (gs_immediate_add.cpp): one element to the current object, points in drawing units.
-    int gsAddLine(double x1, double y1, double x2, double y2, int pen, int lineType, double width, int symbol);
+    int gsAddLine(double x1, double y1, double x2, double y2, int pen, int lineType, double width,
+                  int symbol);
     int gsAddLine(double x1, double y1, double x2, double y2);
     int gsAddRect(double x1, double y1, double x2, double y2, int pen, int lineType);
     int gsAddRect(double x1, double y1, double x2, double y2);
@@ -441,8 +446,8 @@ public:
                        const char* layer);
     void gsDisplayCircle(double cx, double cy, double radius, long pen, short lineType, float width,
                          const char* layer);
-    void gsDisplayArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse, long pen,
-                      short lineType, float width, const char* layer);
+    void gsDisplayArc(double sx, double sy, double cx, double cy, double ex, double ey, short reverse,
+                      long pen, short lineType, float width, const char* layer);
     void gsDisplayEllipse(double cx, double cy, double ax, double ay, double ratio, double rotation, long pen,
                           short lineType, float width, const char* layer);
     void gsDisplayText(const char* text, double x, double y, long pen, short justification, short angle,
@@ -529,9 +534,11 @@ public:
     const char* gsGetPathName();
     // Paper names are at most 17 characters.
     void gsGetDrawingParms(double* scale, long* units, double* unitFactor, char* paperName, long* paperUnits,
-                           long* cartesian, long* northEast, double* originX, double* originY, long* reversed);
-    void gsSetDrawingParms(double scale, long units, double unitFactor, const char* paperName, long paperUnits,
-                           long cartesian, long northEast, double originX, double originY, long reversed);
+                           long* cartesian, long* northEast, double* originX, double* originY,
+                           long* reversed);
+    void gsSetDrawingParms(double scale, long units, double unitFactor, const char* paperName,
+                           long paperUnits, long cartesian, long northEast, double originX, double originY,
+                           long reversed);
     void gsSetDrawingParmsEx(double scale, long units, double unitFactor, const char* paperName,
                              long paperUnits, long cartesian, long northEast, double originX, double originY,
                              long reversed, long refresh);

@@ -44,6 +44,8 @@ struct tHatchDialogValues {
     double angle = 0;    // degrees
     double spacing = 0;  // world units
 };
+// The record the hatch dialogs edit (flag is the reserved word).
+using tHatchSettings = tHatchDialogValues;
 // The hatch dialog of the window, registered by the layer that has it.
 using tHatchDialog = std::int16_t (*)(tCadEngine& engine, const char* prompt, tHatchDialogValues& values);
 CAD_EXPORT void cadSetHatchDialog(tHatchDialog dialog);
@@ -51,6 +53,9 @@ CAD_EXPORT void cadSetHatchDialog(tHatchDialog dialog);
 // registered dialog (or, without one, the same questions asked of the user);
 // the hatch scale goes to the hatch table. 0 accepted, -1 cancelled.
 CAD_EXPORT std::int16_t cadHatchDialog(tCadEngine& engine, const char* prompt, tHatchDialogValues& values);
+
+// Set: the polyline hatch dialog offers Apply with no hatch selected.
+CAD_EXPORT std::int16_t& cadHatchApplySwitch();
 
 // The current hatch angle, degrees (set by PICKHATX).
 CAD_EXPORT double& cadCurrentHatchAngle();
