@@ -269,3 +269,8 @@ std::uint8_t* tDrawingState::GetRecord(int type) const {
         return nullptr;
     return m_table[static_cast<std::size_t>(type)];
 }
+
+void tDrawingState::SetDrawingDefaults(const std::uint8_t* record) {
+    if (record != nullptr && record != m_table[kRecDrawingDefaults])
+        std::memcpy(m_table[kRecDrawingDefaults], record, kDrawingDefaultsLength);
+}

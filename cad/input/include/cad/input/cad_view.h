@@ -46,6 +46,8 @@ public:
     virtual void ColorBoxUpdate() = 0;
     virtual int GetRulerHeight() const = 0;
     virtual bool RulerShown() const = 0;
+    // Repaints the ruler (after the drawing's units or scale changed); a window without one ignores it.
+    virtual void UpDateRuler() {}
     void ClearUserBreak() override { SetAbortFlag(false); }
     // The client area, less the ruler strip while the rulers show.
     RECT ScrollRect() override;

@@ -24,6 +24,11 @@ struct DrawingDefaultsLayout {
     static constexpr std::int32_t kUnitName = 226;     // char[12]
     static constexpr std::int32_t kUnitsFactor = 238;  // double
     static constexpr std::int32_t kAreaUnitName = 260;
+    // int16 fields of the units, scale and paper settings.
+    static constexpr std::int32_t kCoordOrder = 24, kInchDenominator = 54, kIsometric = 184;
+    static constexpr std::int32_t kCoordDecimals = 190, kPortrait = 224, kScaleType = 246;
+    static constexpr std::int32_t kPaperUnits = 248, kAreaUnits = 250;
+    static constexpr std::int32_t kAreaFactor = 252;  // double
 };
 static_assert(DrawingDefaultsLayout::kAreaUnitName + 12 == kDrawingDefaultsLength);
 static_assert(DrawingDefaultsLayout::kUnitNames + 5 * 12 <= DrawingDefaultsLayout::kUnitFactors);
@@ -92,6 +97,8 @@ public:
     std::uint8_t* GetDataItemPrototype() const { return m_table[kRecDataItem]; }
     std::uint8_t* GetAlignDefaults() const { return m_table[kRecAlignmentDefaults]; }
     std::uint8_t* GetGridDefaults() const { return m_table[kRecGridDefaults]; }
+    // Copies a whole drawing-defaults record (kDrawingDefaultsLength bytes) over the drawing's.
+    void SetDrawingDefaults(const std::uint8_t* record);
 
 private:
     std::vector<std::uint8_t> m_block;

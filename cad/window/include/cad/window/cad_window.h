@@ -397,7 +397,7 @@ public:
     // The ruler is shown: the window's switch is on and the drawing does not hide rulers.
     bool RulerShown() const override;
     // Repaints the ruler unless the view is being drawn for another device.
-    void UpDateRuler();
+    void UpDateRuler() override;
     // The layer control follows the layer table; the ruler repaints first.
     void UpdateLayerCombo() override;
     bool BackBufferUsed() const { return m_backBufferUsed; }
