@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/base/debug_switches.h"
 #include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
@@ -161,20 +162,33 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
     }
     const int count = cadLineTypes().GetCount();
     lineType = std::max(1, std::min(lineType, count));
+    // Printed dashes are cut in drawing units, so they keep their length on paper.
+    if (lineType != 1 && (OutputKind != 0 || ViewShort(kViewLineTypes) != 0)) {
+        PlotStyledLine(x1, y1, x2, y2, lineType, pen, width);
+        return;
+    }
     // A print gives lines without a width of their own their pen's printed width.
     const tPrintPenSettings& print = cadPrintPenSettings();
-    if (OutputKind != 0 && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255)
+    if (OutputKind != 0 && width == 0 && ImageOutput == 0 && !m_wideLine && pen >= 0 && pen <= 255)
         width = print.penWidth[pen] * 10;
     int X1, Y1, X2, Y2;
     vp.WorldToScreen(x1, y1, X1, Y1);
     vp.WorldToScreen(x2, y2, X2, Y2);
     int w = 0;
+    const double paperWidth = width;
     if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)
         width /= PlotFactor;
     if (width != 0) {
         const double pixels = width < 0 ? -width : vp.DrawingToPixels(width * 10000);
         if (pixels > 0.5)
             w = static_cast<int>(pixels + 0.5);
+    }
+    // Pens of plotters and debug prints draw one stroke width: wide lines are filled with strokes.
+    if (w > 0 && paperWidth > 0 && !m_wideLine && cadDebugSwitches().debugPrinting != 0) {
+        m_wideLine = true;
+        PlotWideLine(x1, y1, x2, y2, lineType, pen, paperWidth);
+        m_wideLine = false;
+        return;
     }
     int k = lineType - 1;
     const int style = ResolveDrawPen(pen, k, w);
@@ -205,6 +219,11 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
     tViewPort& vp = ViewPort();
     const int count = cadLineTypes().GetCount();
     lineType = std::max(1, std::min(lineType, count));
+    if (lineType != 1 && (OutputKind != 0 || ViewShort(kViewLineTypes) != 0)) {
+        for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
+            PlotStyledLine(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], lineType, pen, width);
+        return;
+    }
     const tPrintPenSettings& print = cadPrintPenSettings();
     if (OutputKind != 0 && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255)
         width = print.penWidth[pen] * 10;

@@ -71,6 +71,18 @@ public:
     // leaves it where the line ends, so chained lines keep one pattern.
     void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen, double width,
                      int* phase = nullptr);
+    // Printed and line-type views: a dashed line cut into solid pieces in
+    // drawing units (width in tenths of a millimetre), its pattern running on
+    // from the previous styled line when it starts there without a sharp bend.
+    void PlotStyledLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
+                        double width);
+    void PlotSolidPiece(double x1, double y1, double x2, double y2, std::int32_t pen, double width);
+    // A solid segment, drawn only while printing or while the view shows line types.
+    void PlotSegment(double x1, double y1, double x2, double y2, std::int32_t pen, double width);
+    // A wide line (tenths of a millimetre) as parallel strokes 0.25 mm apart,
+    // or only its two edges when solid fat lines are off, with rounded ends.
+    void PlotWideLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen,
+                      double width);
     // Lines through the points (x, y pairs) that need no clipping, the pen
     // resolved once and the line-type pattern running on from one to the next.
     void DisplayChain(const std::vector<double>& xy, int lineType, std::int32_t pen, double width);
@@ -147,6 +159,7 @@ public:
     void DrawConstructionGeometry();
     void DrawGeometryLine(const std::uint8_t* record);
     static constexpr std::int32_t kViewConstruction = 12;  // view defaults: show construction geometry
+    static constexpr std::int32_t kViewLineTypes = 82;     // view defaults: line types cut as on paper
 
     // A block insert: its block's objects through the insert's transformation.
     void DrawBlockInsert(const std::uint8_t* insert);
@@ -213,4 +226,5 @@ private:
     std::vector<double> m_chain;     // the chord points of the arc being drawn
     std::int32_t m_insertPen = 0;    // pen and line type inherited from a block insert
     int m_insertLineType = 0;
+    bool m_wideLine = false;  // a wide line's strokes are being drawn
 };
