@@ -17,6 +17,7 @@
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
+#include "played_tablet.h"
 #include "test_paths.h"
 
 namespace {
@@ -294,48 +295,6 @@ TEST_F(Digitiser, APortThatCannotOpenGivesItsStatusTextWithTheErrorNumber) {
     driver->SetStatus(0);
     driver->parity = 5;
     EXPECT_EQ(driver->Connect(), 6);
-}
-
-// Plays a tablet on the master side of a pseudo-terminal.
-class PlayedTablet {
-public:
-    PlayedTablet() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            slave = ptsname(master);
-    }
-    ~PlayedTablet() { Close(); }
-    void Close() {
-        if (master >= 0)
-            ::close(master);
-        master = -1;
-    }
-    void Write(const std::string& bytes) const {
-        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    std::string ReadAll() const {
-        std::string got;
-        char chunk[256];
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;)
-            got.append(chunk, static_cast<std::size_t>(n));
-        return got;
-    }
-    int master = -1;
-    std::string slave;
-};
-
-// Runs the message loop until done() holds or two seconds passed.
-template <typename Done>
-bool PumpUntil(Done done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        PeekAndPump();
-        usleep(1000);
-    }
-    return true;
 }
 
 TEST_F(Digitiser, ATabletOnASerialLineIsCalibratedAndDigitisesDrawingPoints) {

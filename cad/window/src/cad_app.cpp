@@ -1,4 +1,5 @@
 #include "cad/window/cad_app.h"
+#include "cad/input/digitiser.h"
 #include "cad/window/done_button.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
 }
 
 void unInitCadAPI() {
+    cadDestroyDigitiser();
     cadFreeDoneButton();
     cadFreeSelectSheets();
     cadCloseControlBarArea();

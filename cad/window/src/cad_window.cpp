@@ -20,6 +20,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
+#include "cad/input/digitiser.h"
 #include "cad/input/jumps.h"
 #include "cad/input/point_input.h"
 #include "cad/input/rubber_band.h"
@@ -40,6 +41,7 @@
 #include "cad/window/hatch_dialogs.h"
 #include "cad/window/polyline_style_dlg.h"
 #include "cad/window/ruler.h"
+#include "cad/window/tablet_points.h"
 #include "cad/window/text_default_dlg.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
@@ -139,6 +141,13 @@ BOOL CCadWindow::CreateView(int width, int height) {
 }
 
 LRESULT CCadWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const tDigitiser* driver = cadGetDigitiser();
+        driver != nullptr && message == driver->GetMessageId() && message != 0) {
+        if (wParam == 0 && lParam != 0)
+            OnTCDigitize(*reinterpret_cast<const tDigitPoint*>(lParam));
+        cadShowPendingNotices();
+        return 0;
+    }
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
     // What the drawing reported while the message was handled is shown now.
     cadShowPendingNotices();
@@ -197,6 +206,8 @@ void CCadWindow::OnInitialUpdate() {
 }
 
 void CCadWindow::OnDestroy() {
+    if (tDigitiser* driver = cadGetDigitiser())
+        driver->RemoveClient(m_hWnd);
     // No other window shows this drawing: it is closed with the window.
     engine->GetVirtualDrawing().Close();
     CWnd::OnDestroy();
@@ -208,6 +219,15 @@ void CCadWindow::Setup() {
     cadResetPlotterChannel();
     for (int degree = 0; degree <= 180; ++degree)
         lib.sineTable[degree] = std::sin(degree * M_PI / 180.0);
+    if (tDigitiser* driver = cadCreateDigitiser(m_hWnd))
+        driver->AddClient(m_hWnd);
+}
+
+void CCadWindow::OnTCDigitize(const tDigitPoint& point) {
+    const tDigitPoint copy = point;
+    const tDigitiser* driver = cadGetDigitiser();
+    if (driver != nullptr && !driver->IsTestRunning())
+        cadOnDigitize(copy, *this);
 }
 
 void CCadWindow::LoadLineStyles() {

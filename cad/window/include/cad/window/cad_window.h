@@ -25,6 +25,7 @@
 
 class tDC;
 struct tHatchDialogValues;
+struct tDigitPoint;
 class UI_LIST;
 class tRenderer;
 class tInputEngine;
@@ -96,6 +97,8 @@ public:
     // Library-wide set-up of a new window: folder name, plotter channel, sine
     // table, stroke-font table and tablet.
     void Setup();
+    // A tablet point (tablet counts) sent by the digitiser driver.
+    void OnTCDigitize(const tDigitPoint& point);
     void AllocMemory() {}
     CWnd& HostWindow() override { return *this; }
     // A fresh, empty drawing: new drawing objects, the cursor at its defaults,
