@@ -168,7 +168,7 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
         return;
     }
     // A print gives lines without a width of their own their pen's printed width.
-    const tPrintPenSettings& print = cadPrintPenSettings();
+    const tPrintSettings& print = cadPrintPenSettings();
     if (OutputKind != 0 && width == 0 && ImageOutput == 0 && !m_wideLine && pen >= 0 && pen <= 255)
         width = print.penWidth[pen] * 10;
     int X1, Y1, X2, Y2;
@@ -224,7 +224,7 @@ void tRenderer::DisplayChain(const std::vector<double>& xy, int lineType, std::i
             PlotStyledLine(xy[i - 2], xy[i - 1], xy[i], xy[i + 1], lineType, pen, width);
         return;
     }
-    const tPrintPenSettings& print = cadPrintPenSettings();
+    const tPrintSettings& print = cadPrintPenSettings();
     if (OutputKind != 0 && width == 0 && ImageOutput == 0 && pen >= 0 && pen <= 255)
         width = print.penWidth[pen] * 10;
     if (width != 0 && ZoomPlotActive != 0 && OutputKind != 0 && !print.scaleFatLines && PlotFactor != 0)

@@ -16,6 +16,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
+#include "cad/file/printer_setup.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/tangent_snaps.h"
@@ -77,6 +78,8 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     lib.maxObjectSize = cadMaxPatternSize;
     cadEffectiveVertexCount();
     cadPrinterPageSlot() = std::make_unique<tPrinterPage>();
+    if (std::unique_ptr<CDC> printer = cadCreatePrinterIC())
+        cadPrinterPageSlot()->Read(printer.get());
     cadStartDdeService();
     cadResetDebugSwitches();
     if (lib.clipboardFormat == 0)
@@ -97,6 +100,7 @@ void unInitCadAPI() {
     cadFreeSnapState();
     cadFreeHatchTable();
     cadPrinterPageSlot().reset();
+    cadFreePrintSettings();
     cadEndDdeService();
     cadResetDebugSwitches();
     cadLibrary().frame = nullptr;

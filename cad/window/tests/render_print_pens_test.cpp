@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/tdc.h"
 #include "cad/window/cad_app.h"
@@ -32,21 +33,23 @@ TEST(PrintPens, PensMapOnlyWhilePrinting) {
         {5, 0, false, false, kDirectColour | 0xC0C0C0, 0, kDirectColour | 0xFFFFFF},  // background colour
         {5, 0, false, false, 3, RGB(0, 255, 0), 3},  // no printed colours kept
     };
-    tPrintPenSettings& settings = cadPrintPenSettings();
-    const tPrintPenSettings saved = settings;
+    tPrintSettings& settings = cadPrintPenSettings();
+    const tPrintSettings saved = settings;
+    const std::int32_t savedAutoCad = cadAutoCadColours;
     for (const PrintCase& c : cases) {
         OutputKind = c.output;
         ImageOutput = static_cast<std::int16_t>(c.image);
         settings.allPensToBlack = c.allBlack;
-        settings.autocadColours = c.autocad;
+        cadAutoCadColours = c.autocad ? 1 : 0;
         EXPECT_EQ(cadPrintPenColour(c.value, c.penColour, background), c.expected) << c.value;
     }
     settings.hasPenColours = true;
     settings.allPensToBlack = false;
-    settings.autocadColours = false;
+    cadAutoCadColours = 0;
     settings.penColour[3] = RGB(1, 2, 3);
     EXPECT_EQ(cadPrintPenColour(3, RGB(0, 255, 0), background), kDirectColour | RGB(1, 2, 3));
     settings = saved;
+    cadAutoCadColours = savedAutoCad;
     OutputKind = 0;
     ImageOutput = 0;
 }
@@ -139,8 +142,8 @@ TEST_F(RedrawExtrasTest, PrintGivesLinesTheirPensPrintedWidth) {
     w.gsSetPrimHeader(3, 0, 0, 0, 3, 1, 0, 0, 0);
     w.gsSetLine(-50, 0, 50, 0);
     w.gsAddPrim();
-    tPrintPenSettings& print = cadPrintPenSettings();
-    const tPrintPenSettings saved = print;
+    tPrintSettings& print = cadPrintPenSettings();
+    const tPrintSettings saved = print;
     print.penWidth[3] = 3.0;  // millimetres
     auto draw = [&] {
         CRecordingDC dc(400, 300);

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QUrl>
 #include <cmath>
@@ -411,16 +412,85 @@ struct CPrintDialog::PageSetup {
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
     : m_flags(flags | (printSetupOnly ? PD_PRINTSETUP : 0)), m_setupOnly(printSetupOnly), m_parent(parent) {}
 
+namespace {
+DWORD gPrintDialogError = 0;
+
+void ChooseDevice(const std::string& choice, std::string& device, std::string& output) {
+    const bool toFile = EndsWithNoCase(choice, ".pdf");
+    output = toFile ? choice : std::string();
+    device = toFile ? "PDF" : choice;
+}
+}  // namespace
+
+DWORD CommDlgExtendedError() {
+    return gPrintDialogError;
+}
+
+std::string GetDefaultPrinterName() {
+    if (const char* named = std::getenv("PRINTER"); named != nullptr && *named != '\0') {
+        return named;
+    }
+    tvui::EnsureApplication();
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    return printer.isNull() ? std::string() : printer.printerName().toStdString();
+}
+
+namespace {
+void ApplyDevMode(QPrinter& printer, const DEVMODE& mode) {
+    if ((mode.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH)) == (DM_PAPERLENGTH | DM_PAPERWIDTH) &&
+        mode.dmPaperWidth > 0 && mode.dmPaperLength > 0) {
+        const QSizeF size(mode.dmPaperWidth / 10.0, mode.dmPaperLength / 10.0);
+        printer.setPageSize(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    }
+    if (mode.dmFields & DM_ORIENTATION) {
+        printer.setPageOrientation(mode.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait);
+    }
+}
+}  // namespace
+
+HDC CreatePrinterDC(const std::string& printer, const DEVMODE* mode) {
+    if (printer.empty()) {
+        return nullptr;
+    }
+    const bool toFile = EndsWithNoCase(printer, ".pdf");
+    auto dc = std::make_unique<CDC>();
+    if (!dc->CreateDC(toFile ? "PDF" : printer.c_str(), toFile ? nullptr : printer.c_str(),
+                      toFile ? printer.c_str() : nullptr, nullptr)) {
+        return nullptr;
+    }
+    if (mode != nullptr) {
+        ApplyDevMode(*dc->Data().printer, *mode);
+    }
+    return tvgdi::HandOut(std::move(dc));
+}
+
+std::string CPrintDialog::GetDriverName() const {
+    if (m_device.empty()) {
+        return std::string();
+    }
+    return m_output.empty() ? "CUPS" : "PDF";
+}
+
 INT_PTR CPrintDialog::DoModal() {
     const std::string caption = m_setupOnly ? "Print Setup" : "Print";
+    gPrintDialogError = 0;
+    if (m_flags & PD_RETURNDEFAULT) {
+        const std::string name = GetDefaultPrinterName();
+        if (name.empty()) {
+            gPrintDialogError = PDERR_NODEFAULTPRN;
+            return IDCANCEL;
+        }
+        ChooseDevice(name, m_device, m_output);
+        m_pageSetup.reset();
+        return IDOK;
+    }
     ModalAnswer answer;
     int result = IDCANCEL;
     if (uiTakeAnswer(answer, IDCANCEL)) {
         result = answer.text.empty() ? IDCANCEL : answer.result;
         if (result == IDOK) {
-            const bool toFile = EndsWithNoCase(answer.text, ".pdf");
-            m_output = toFile ? answer.text : std::string();
-            m_device = toFile ? "PDF" : answer.text;
+            ChooseDevice(answer.text, m_device, m_output);
             m_pageSetup.reset();
         }
         uiRecord(ModalRecord{"PrintDialog", caption, answer.text, m_flags, result});
@@ -428,6 +498,10 @@ INT_PTR CPrintDialog::DoModal() {
     }
     tvui::EnsureApplication();
     QPrinter printer(QPrinter::HighResolution);
+    if (m_devMode.dmFields & DM_ORIENTATION) {
+        printer.setPageOrientation(m_devMode.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                                 : QPageLayout::Portrait);
+    }
     QPrintDialog dialog(&printer, ParentWidget(m_parent));
     dialog.setWindowTitle(QString::fromStdString(caption));
     // The PDF file is offered as one more printer (the "print to file" of the
@@ -453,6 +527,13 @@ INT_PTR CPrintDialog::DoModal() {
         m_device = toFile ? "PDF" : printer.printerName().toStdString();
         m_pageSetup = std::make_shared<PageSetup>(
             PageSetup{printer.pageLayout(), printer.copyCount(), printer.colorMode(), printer.duplex()});
+        const QPageLayout layout = printer.pageLayout();
+        const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
+        m_devMode.dmFields |= DM_ORIENTATION | DM_PAPERLENGTH | DM_PAPERWIDTH;
+        m_devMode.dmOrientation =
+            layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+        m_devMode.dmPaperWidth = static_cast<short>(std::lround(paper.width() * 10));
+        m_devMode.dmPaperLength = static_cast<short>(std::lround(paper.height() * 10));
     }
     uiRecord(ModalRecord{"PrintDialog", caption, m_output.empty() ? m_device : m_output, m_flags, result});
     return result;
@@ -467,13 +548,14 @@ HDC CPrintDialog::CreatePrinterDC() {
                       m_output.empty() ? nullptr : m_output.c_str(), nullptr)) {
         return nullptr;
     }
+    QPrinter& printer = *dc->Data().printer;
     if (m_pageSetup != nullptr) {
-        QPrinter& printer = *dc->Data().printer;
         printer.setPageLayout(m_pageSetup->layout);
         printer.setCopyCount(m_pageSetup->copies);
         printer.setColorMode(m_pageSetup->colorMode);
         printer.setDuplex(m_pageSetup->duplex);
     }
+    ApplyDevMode(printer, m_devMode);
     return tvgdi::HandOut(std::move(dc));
 }
 

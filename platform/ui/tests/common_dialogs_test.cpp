@@ -150,6 +150,38 @@ TEST_F(CommonDialogTest, PrintSetupGivesAPrinterContextWritingPdf) {
     EXPECT_FALSE(printer.Attach(other.GetSafeHdc()));
 }
 
+TEST_F(CommonDialogTest, TheDefaultPrinterIsTakenWithoutADialogInTheModeAsked) {
+    const char* before = std::getenv("PRINTER");
+    const std::string kept = before != nullptr ? before : "";
+    const fs::path pdf = folder / "default.pdf";
+    setenv("PRINTER", pdf.c_str(), 1);
+    CPrintDialog quiet(TRUE, PD_RETURNDEFAULT | PD_RETURNDC);
+    quiet.m_devMode.dmFields = DM_ORIENTATION | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    quiet.m_devMode.dmOrientation = DMORIENT_LANDSCAPE;
+    quiet.m_devMode.dmPaperWidth = 2970;  // A3
+    quiet.m_devMode.dmPaperLength = 4200;
+    ASSERT_EQ(quiet.DoModal(), IDOK);
+    EXPECT_TRUE(uiModalRecords().empty());  // nothing was shown
+    EXPECT_EQ(quiet.GetDriverName(), "PDF");
+    EXPECT_EQ(quiet.GetPortName(), pdf.string());
+    CDC printer;
+    ASSERT_TRUE(printer.Attach(quiet.CreatePrinterDC()));
+    EXPECT_EQ(printer.GetDeviceCaps(HORZSIZE) > printer.GetDeviceCaps(VERTSIZE), true);
+    EXPECT_NEAR(printer.GetDeviceCaps(PHYSICALWIDTH), 420 / 25.4 * 600, 6);  // whole points
+    EXPECT_NEAR(printer.GetDeviceCaps(PHYSICALHEIGHT), 297 / 25.4 * 600, 6);
+
+    setenv("PRINTER", "", 1);
+    if (GetDefaultPrinterName().empty()) {
+        CPrintDialog none(TRUE, PD_RETURNDEFAULT);
+        EXPECT_EQ(none.DoModal(), IDCANCEL);
+        EXPECT_EQ(CommDlgExtendedError(), PDERR_NODEFAULTPRN);
+    }
+    if (before != nullptr)
+        setenv("PRINTER", kept.c_str(), 1);
+    else
+        unsetenv("PRINTER");
+}
+
 TEST_F(CommonDialogTest, FolderBrowserTakesExistingFoldersOnly) {
     std::string chosen;
     uiQueueAnswer(IDOK, (folder / "missing").string());
@@ -170,10 +202,12 @@ TEST_F(CommonDialogTest, HelpOpensExistingPagesOnly) {
     EXPECT_EQ(uiModalRecords()[0].text, "Dialogs/Print_Manager_Dialog.htm");
     EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
     // A place inside an existing page opens that page there.
-    EXPECT_NE(HtmlHelp(nullptr, (chm + "::/Dialogs/Print_Manager_Dialog.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0),
-              nullptr);
+    EXPECT_NE(
+        HtmlHelp(nullptr, (chm + "::/Dialogs/Print_Manager_Dialog.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0),
+        nullptr);
     EXPECT_EQ(uiModalRecords().back().text, "Dialogs/Print_Manager_Dialog.htm#Output");
-    EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
+    EXPECT_EQ(HtmlHelp(nullptr, (chm + "::/Dialogs/Missing.htm#Output").c_str(), HH_DISPLAY_TOPIC, 0),
+              nullptr);
     EXPECT_EQ(HtmlHelp(nullptr, (folder / "Other.chm::/Dialogs/Print_Manager_Dialog.htm").string().c_str(),
                        HH_DISPLAY_TOPIC, 0),
               nullptr);

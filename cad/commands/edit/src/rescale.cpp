@@ -128,8 +128,15 @@ void cadRefreshPaper(tDrawingDocument& engine) {
 
 void cadSetPaperSize(std::uint8_t* dd) {
     const int index = ClampPaperIndex(cadGet<std::int16_t>(dd, D::kPaperSize));
-    double p[4] = {cadPaperSizeTable[index][0], cadPaperSizeTable[index][1], cadPaperSizeTable[index][2],
-                   cadPaperSizeTable[index][3]};
+    for (int i = 0; i < 4; ++i)
+        cadPut(dd, D::kPaper + 8 * i, cadPaperSizeTable[index][i]);
+    cadOrientPaper(dd);
+}
+
+void cadOrientPaper(std::uint8_t* dd) {
+    double p[4];
+    for (int i = 0; i < 4; ++i)
+        p[i] = cadGet<double>(dd, D::kPaper + 8 * i);
     const double w = std::fabs(p[2] - p[0]), h = std::fabs(p[3] - p[1]);
     const bool portrait = cadGet<std::int16_t>(dd, kPortrait) != 0;
     if ((portrait && h < w) || (!portrait && h > w)) {

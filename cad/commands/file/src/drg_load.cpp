@@ -20,6 +20,7 @@
 
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/geometry_commands.h"
+#include "cad/file/printer_setup.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/zoom_view.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -86,6 +87,9 @@ void ShowLoadedDrawing(tDrawingDocument& engine) {
     if (window == nullptr)
         return;
     const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    // The driver-limits paper is the printer's page.
+    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize) == kDriverLimitsPaper)
+        cadPrinterSetup(engine, 0);
     double paper[4];
     for (int i = 0; i < 4; ++i)
         paper[i] = cadGet<double>(d, DrawingDefaultsLayout::kPaper + 8 * i);

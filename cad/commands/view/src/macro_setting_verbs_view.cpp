@@ -29,27 +29,11 @@ void ShowPaper(tCadEngine& engine) {
     engine.SetDataDirty(true);
 }
 
-// The paper's extents turned to the portrait setting (no printer gives the
-// page here: the paper keeps its size and turns when its sides disagree).
-void TurnPaper(std::uint8_t* defaults) {
-    double p[4];
-    for (int i = 0; i < 4; ++i)
-        p[i] = cadGet<double>(defaults, D::kPaper + 8 * i);
-    const bool portrait = cadGet<std::int16_t>(defaults, kPortrait) != 0;
-    const double w = std::fabs(p[2] - p[0]), h = std::fabs(p[3] - p[1]);
-    if ((portrait && h < w) || (!portrait && h > w)) {
-        std::swap(p[0], p[1]);
-        std::swap(p[2], p[3]);
-    }
-    for (int i = 0; i < 4; ++i)
-        cadPut(defaults, D::kPaper + 8 * i, p[i]);
-}
-
 std::int32_t SetPortrait(tCadEngine& engine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     const std::int16_t previous = cadAskSettingShort(engine, defaults, kPortrait, "Portrait setting");
     if (cadGet<std::int16_t>(defaults, kPortrait) != previous) {
-        TurnPaper(defaults);
+        cadOrientPaper(defaults);
         ShowPaper(engine);
     }
     engine.SetDataDirty(true);

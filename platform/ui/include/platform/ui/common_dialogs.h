@@ -8,6 +8,7 @@
 //   colour: "#RRGGBB"
 //   font: "Face,size in points[,bold][,italic]"
 //   printer: the PDF file to print to (a name ending in ".pdf"), or a printer's name
+//     (PD_RETURNDEFAULT takes the default printer without a dialog or an answer)
 // with the result IDOK or IDCANCEL. Headless and with no answer queued,
 // every one of them is cancelled.
 
@@ -145,7 +146,34 @@ inline constexpr DWORD PD_PRINTSETUP = 0x00000040;
 inline constexpr DWORD PD_RETURNDC = 0x00000100;
 inline constexpr DWORD PD_DISABLEPRINTTOFILE = 0x00080000;
 inline constexpr DWORD PD_HIDEPRINTTOFILE = 0x00100000;
+inline constexpr DWORD PD_RETURNDEFAULT = 0x00000400;
 inline constexpr DWORD PD_USEDEVMODECOPIES = 0x00040000;
+inline constexpr DWORD PD_USEDEVMODECOPIESANDCOLLATE = 0x00040000;
+
+// The extended error of the last printer dialog that failed (0 after a cancel).
+inline constexpr DWORD PDERR_NODEFAULTPRN = 0x1008;
+inline constexpr DWORD PDERR_PRINTERNOTFOUND = 0x100B;
+DWORD CommDlgExtendedError();
+
+// The printer's device mode as far as the dialogs carry it.
+inline constexpr DWORD DM_ORIENTATION = 0x00000001;
+inline constexpr DWORD DM_PAPERLENGTH = 0x00000004;
+inline constexpr DWORD DM_PAPERWIDTH = 0x00000008;
+inline constexpr short DMORIENT_PORTRAIT = 1;
+inline constexpr short DMORIENT_LANDSCAPE = 2;
+struct DEVMODE {
+    DWORD dmFields = 0;
+    short dmOrientation = DMORIENT_PORTRAIT;
+    short dmPaperLength = 0;  // tenths of a millimetre, portrait
+    short dmPaperWidth = 0;
+};
+
+// The printer that PD_RETURNDEFAULT takes: $PRINTER when set (a name ending
+// in ".pdf" is a PDF file), else the print system's default; empty when none.
+std::string GetDefaultPrinterName();
+// A printer context for a printer named as the dialogs name it (a ".pdf"
+// name writes that file) in the device mode given; null when none.
+HDC CreatePrinterDC(const std::string& printer, const DEVMODE* mode);
 
 class CPrintDialog {
 public:
@@ -161,8 +189,15 @@ public:
     std::string GetDeviceName() const { return m_device; }
     // The PDF file printed to, empty for a printer.
     std::string GetOutputFile() const { return m_output; }
+    // The device names: the driver ("PDF" or "CUPS") and the port (the PDF
+    // file, empty for a printer queue).
+    std::string GetDriverName() const;
+    std::string GetPortName() const { return m_output; }
 
     DWORD m_flags;
+    // Given to the printer context made after the choice; a dialog shown on
+    // the screen gives back the orientation and paper chosen.
+    DEVMODE m_devMode;
 
 private:
     struct PageSetup;  // what the person chose beyond the printer

@@ -17,6 +17,9 @@ extern CAD_EXPORT double cadPaperSizeTable[kPaperSizeCount][4];
 // Copies the table entry of the record's paper index into its paper extents,
 // turned to the record's portrait flag.
 CAD_EXPORT void cadSetPaperSize(std::uint8_t* drawingDefaults);
+// Swaps the paper extents of a drawing-defaults record when their sides
+// disagree with its portrait flag (equal sides stay).
+CAD_EXPORT void cadOrientPaper(std::uint8_t* drawingDefaults);
 
 // With a scale of 0 asks for the paper index, the scale and the centre; else
 // sets both from the arguments and scales about the drawing origin. 0 done,

@@ -1,0 +1,213 @@
+#include "cad/file/printer_setup.h"
+
+#include <cmath>
+#include <utility>
+
+#include "cad/base/cad_library.h"
+#include "cad/base/cad_log.h"
+#include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/edit/rescale.h"
+#include "cad/input/cad_view.h"
+#include "cad/render/print_state.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/system_profile.h"
+
+namespace {
+
+constexpr std::int32_t kPortrait = 224;  // int16 of the drawing defaults
+constexpr double kPaperUnitsPerMm = 40;
+
+std::unique_ptr<tPrintDialogData>& KeptChoice() {
+    static std::unique_ptr<tPrintDialogData> data;
+    return data;
+}
+
+CWnd* OwnerOf(tDrawingDocument& drawing) {
+    tCadView* view = cadViewOf(drawing);
+    return view != nullptr ? &view->HostWindow() : nullptr;
+}
+
+// The printer a quiet ask gives: the one chosen before, else the default.
+bool AskDefault(tPrintDialogData& data) {
+    if (!data.device.empty())
+        return true;
+    CPrintDialog quiet(TRUE, PD_RETURNDEFAULT);
+    if (quiet.DoModal() != IDOK)
+        return false;
+    data.driver = quiet.GetDriverName();
+    data.device = quiet.GetOutputFile().empty() ? quiet.GetDeviceName() : quiet.GetOutputFile();
+    data.port = quiet.GetPortName();
+    data.hasDevMode = true;
+    return true;
+}
+
+void TakeChoice(tPrintDialogData& data, const CPrintDialog& dialog) {
+    data.driver = dialog.GetDriverName();
+    data.device = dialog.GetOutputFile().empty() ? dialog.GetDeviceName() : dialog.GetOutputFile();
+    data.port = dialog.GetPortName();
+    data.devMode = dialog.m_devMode;
+    data.hasDevMode = true;
+}
+
+void OrientationFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
+    data.devMode.dmOrientation = cadGetPortrait(defaults) != 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+    data.devMode.dmFields |= DM_ORIENTATION;
+}
+
+void OrientationToDrawing(const DEVMODE& mode, std::uint8_t* defaults) {
+    if (mode.dmFields & DM_ORIENTATION)
+        cadSetPortrait(defaults, mode.dmOrientation == DMORIENT_PORTRAIT ? 1 : 0);
+}
+
+}  // namespace
+
+tPrintDialogData* cadPrintDialogData(bool create) {
+    std::unique_ptr<tPrintDialogData>& data = KeptChoice();
+    if (data == nullptr && create)
+        data = std::make_unique<tPrintDialogData>();
+    return data.get();
+}
+
+void cadFreePrintSettings() {
+    KeptChoice().reset();
+}
+
+std::int16_t cadGetPortrait(const std::uint8_t* defaults) {
+    return cadGet<std::int16_t>(defaults, kPortrait);
+}
+
+void cadSetPortrait(std::uint8_t* defaults, std::int16_t portrait) {
+    cadPut<std::int16_t>(defaults, kPortrait, portrait);
+}
+
+std::unique_ptr<CDC> cadCreatePrinterIC() {
+    std::string printer;
+    if (const tPrintDialogData* data = cadPrintDialogData(false); data != nullptr && !data->device.empty()) {
+        printer = data->device;
+    } else {
+        // "device,driver,port" of the system profile; every part must be there.
+        char entry[81];
+        GetProfileString("windows", "device", ",,,", entry, sizeof entry);
+        const std::string text = entry;
+        const std::size_t comma = text.find(',');
+        if (comma == std::string::npos || comma == 0)
+            return nullptr;
+        const std::size_t end = text.find_first_of(", ", comma + 1);
+        if (end == std::string::npos || end == comma + 1)
+            return nullptr;
+        printer = text.substr(0, comma);
+    }
+    auto ic = std::make_unique<CDC>();
+    if (!ic->Attach(CreatePrinterDC(printer, nullptr)))
+        return nullptr;
+    return ic;
+}
+
+std::int16_t cadIsPlotterDevice() {
+    const tPrintDialogData* data = cadPrintDialogData(false);
+    return data != nullptr && data->dc != nullptr && data->dc->GetDeviceCaps(TECHNOLOGY) == DT_PLOTTER ? 1
+                                                                                                       : 0;
+}
+
+void cadPrinterPageSize(CDC* printer, std::int16_t& width, std::int16_t& height, tDrawingDocument* drawing) {
+    width = height = 0;
+    if (printer != nullptr) {
+        width = static_cast<std::int16_t>(printer->GetDeviceCaps(HORZSIZE));
+        height = static_cast<std::int16_t>(printer->GetDeviceCaps(VERTSIZE));
+    } else if (tPrinterPage* page = cadPrinterPage()) {
+        page->GetSize(width, height);
+    } else {
+        tPrinterPage().GetSize(width, height);
+    }
+    if (drawing == nullptr)
+        return;
+    std::uint8_t* dd = drawing->GetDrawingState().GetDrawingDefaults();
+    if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize) == kDriverLimitsPaper) {
+        double* entry = cadPaperSizeTable[kDriverLimitsPaper];
+        entry[0] = entry[1] = 0;
+        entry[2] = kPaperUnitsPerMm * width;
+        entry[3] = kPaperUnitsPerMm * height;
+    }
+    cadSetPaperSize(dd);
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(dd, DrawingDefaultsLayout::kPaper + 8 * i);
+    drawing->GetViewPort().FitPaper(paper);
+    if (tCadView* view = cadViewOf(*drawing)) {
+        view->SetViewDirty();
+        view->Refresh();
+    }
+}
+
+void cadPrinterSetup(tDrawingDocument& drawing, std::int16_t showDialog) {
+    tPrintDialogData* data = cadPrintDialogData(true);
+    data->owner = OwnerOf(drawing);
+    std::uint8_t* dd = drawing.GetDrawingState().GetDrawingDefaults();
+    std::int16_t width = 0, height = 0;
+    const bool known = AskDefault(*data);
+    if (known)
+        OrientationFromDrawing(*data, dd);
+    CPrintDialog setup(
+        TRUE, PD_PRINTSETUP | PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE,
+        data->owner);
+    setup.m_devMode = data->devMode;
+    INT_PTR result = IDCANCEL;
+    if (showDialog != 0) {
+        result = setup.DoModal();
+        if (result == IDOK)
+            TakeChoice(*data, setup);
+    } else if (known) {
+        result = IDOK;  // the kept or default printer, as it is
+    }
+    if (result != IDOK) {
+        cadPrinterPageSize(nullptr, width, height, &drawing);
+        return;
+    }
+    OrientationToDrawing(data->devMode, dd);
+    CDC printer;
+    if (!printer.Attach(CreatePrinterDC(data->device, &data->devMode))) {
+        cadPrinterPageSize(nullptr, width, height, &drawing);
+        return;
+    }
+    cadPrinterPageSize(&printer, width, height, &drawing);
+    printer.DeleteDC();
+}
+
+std::int16_t cadGetPrinterDC(tDrawingDocument& drawing) {
+    tPrintDialogData* data = cadPrintDialogData(true);
+    data->owner = OwnerOf(drawing);
+    while (data->owner != nullptr && data->owner->GetParent() != nullptr)
+        data->owner = data->owner->GetParent();
+    std::uint8_t* dd = drawing.GetDrawingState().GetDrawingDefaults();
+    data->dc.reset();
+    if (AskDefault(*data)) {
+        OrientationFromDrawing(*data, dd);
+        cadSetPrinterNames(data->driver, data->device, data->port);
+    }
+    if (cadMacroState().InputPending()) {
+        auto dc = std::make_unique<CDC>();
+        if (dc->Attach(CreatePrinterDC(data->device, &data->devMode)))
+            data->dc = std::move(dc);
+        return 1;
+    }
+    CPrintDialog print(
+        FALSE,
+        PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE | PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION,
+        data->owner);
+    print.m_devMode = data->devMode;
+    if (print.DoModal() != IDOK) {
+        const long error = static_cast<long>(CommDlgExtendedError());
+        cadLogRemark("REM *** Common PrintDialog error was %ld = 0x%lx", error, error);
+        return 0;
+    }
+    TakeChoice(*data, print);
+    OrientationToDrawing(data->devMode, dd);
+    auto dc = std::make_unique<CDC>();
+    if (dc->Attach(print.CreatePrinterDC()))
+        data->dc = std::move(dc);
+    return 1;
+}

@@ -1,0 +1,348 @@
+// Printing on one page: the macro's print to a PDF file drawn where the
+// offsets put it, a cancelled print, pen-by-pen plotting, and the print
+// profiles with their dialogs.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cad/base/cad_log.h"
+#include "cad/edit/rescale.h"
+#include "cad/file/printer_setup.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/render/print_pens.h"
+#include "cad/render/print_state.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/drg_file.h"
+#include "cad/store/drg_store.h"
+#include "cad/window/print_command.h"
+#include "cad/window/print_dialogs.h"
+#include "core/ini_list.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/common_dialogs.h"
+#include "window_fixture.h"
+
+namespace {
+
+using D = DrawingDefaultsLayout;
+
+// A grey picture of a PDF's first page at dpi dots per inch (pdftoppm's PGM).
+struct tGreyPage {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+    int At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+tGreyPage Rasterise(const std::string& pdf, int dpi) {
+    const std::string stem = pdf + ".page";
+    const std::string command =
+        "pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " '" + pdf + "' '" + stem + "' 2>/dev/null";
+    tGreyPage page;
+    if (std::system(command.c_str()) != 0)
+        return page;
+    std::ifstream in(stem + ".pgm", std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> page.width >> page.height >> maxValue;
+    in.get();
+    page.pixels.resize(static_cast<std::size_t>(page.width) * page.height);
+    in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
+    return page;
+}
+
+// Restores the process-wide print state a test changes.
+class PrintTest : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        const char* printer = std::getenv("PRINTER");
+        m_hadPrinter = printer != nullptr;
+        m_printer = printer != nullptr ? printer : "";
+        m_settings = cadPrintPenSettings();
+        m_clock = cadStoreClock;
+    }
+    void TearDown() override {
+        if (m_hadPrinter)
+            setenv("PRINTER", m_printer.c_str(), 1);
+        else
+            unsetenv("PRINTER");
+        cadPrintPenSettings() = m_settings;
+        cadStoreClock = m_clock;
+        cadFreePrintSettings();
+        cadSetRemarkSink(nullptr);
+        WindowTest::TearDown();
+    }
+    INI_LIST& Ini() { return *GetAllPaths()->Settings(); }
+    std::uint8_t* Defaults() { return Window().Engine().GetDrawingState().GetDrawingDefaults(); }
+    // A line of the drawing in paper millimetres from the paper's centre.
+    void PaperLine(double x1, double y1, double x2, double y2) {
+        CCadWindow& w = Window();
+        const double unit = w.Engine().DrawingToWorldLength(100000);  // world units per paper millimetre
+        double ox = 0, oy = 0;
+        w.Engine().DrawingToWorld(ox, oy);
+        w.gsSetLine(ox + x1 * unit, oy + y1 * unit, ox + x2 * unit, oy + y2 * unit);
+        w.gsAddPrim();
+    }
+
+    bool m_hadPrinter = false;
+    std::string m_printer;
+    tPrintSettings m_settings;
+    std::tm (*m_clock)() = nullptr;
+};
+
+std::tm PrintDay() {
+    std::tm day{};
+    day.tm_year = 2026 - 1900;
+    day.tm_mon = 2;
+    day.tm_mday = 7;
+    return day;
+}
+
+TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
+    const std::string pdf = (m_folder / "sheet.pdf").string();
+    setenv("PRINTER", pdf.c_str(), 1);
+    cadStoreClock = PrintDay;
+    CCadWindow& w = Window();
+    // A vertical line through the paper's centre and a horizontal one 20 mm below it.
+    PaperLine(0, -40, 0, 40);
+    PaperLine(-30, -20, 30, -20);
+    const std::int16_t portrait = cadGetPortrait(Defaults());
+
+    EXPECT_EQ(w.Engine().Commands().InvokeVerb("HARDCOPY", "10 5 1 15", false), 0);
+
+    EXPECT_TRUE(uiModalRecords().empty()) << uiModalRecords().front().caption;
+    // The output state and the orientation are as before; the
+    // header carries the print date.
+    EXPECT_EQ(OutputKind, 0);
+    EXPECT_TRUE(PrinterDeviceName.empty());
+    EXPECT_EQ(cadGetPortrait(Defaults()), portrait);
+    char date[DrgLayout::kDateSize + 1] = {};
+    std::memcpy(date, w.Engine().GetDrawingState().GetHeader() + DrgLayout::kDatePlotted, 8);
+    EXPECT_STREQ(date, "20260307");
+    EXPECT_DOUBLE_EQ(cadPrintPenSettings().xOffset, 10);
+    EXPECT_DOUBLE_EQ(cadPrintPenSettings().yOffset, 5);
+
+    // The paper's centre is the page's centre, moved right 10 mm and down 5 mm.
+    // Hairlines come out grey at this resolution.
+    const int dpi = 100;
+    const tGreyPage page = Rasterise(pdf, dpi);
+    ASSERT_GT(page.width, 0);
+    const double perMm = dpi / 25.4;
+    // The drawing is landscape, and so is the page it went to.
+    DEVMODE landscape;
+    landscape.dmFields = DM_ORIENTATION;
+    landscape.dmOrientation = DMORIENT_LANDSCAPE;
+    CDC printer;
+    ASSERT_TRUE(printer.Attach(CreatePrinterDC((m_folder / "measure.pdf").string(), &landscape)));
+    const double left = printer.GetDeviceCaps(PHYSICALOFFSETX) / 600.0 * 25.4;
+    const double top = printer.GetDeviceCaps(PHYSICALOFFSETY) / 600.0 * 25.4;
+    const double centreX = left + printer.GetDeviceCaps(HORZSIZE) / 2.0 + 10;
+    const double centreY = top + printer.GetDeviceCaps(VERTSIZE) / 2.0 + 5;
+    printer.DeleteDC();
+    const auto darkNear = [&](double xMm, double yMm) {
+        const int x0 = static_cast<int>(xMm * perMm), y0 = static_cast<int>(yMm * perMm);
+        for (int y = y0 - 2; y <= y0 + 2; ++y)
+            for (int x = x0 - 2; x <= x0 + 2; ++x)
+                if (x >= 0 && y >= 0 && x < page.width && y < page.height && page.At(x, y) < 240)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(centreX, centreY - 30));        // the vertical line
+    EXPECT_TRUE(darkNear(centreX + 25, centreY + 20));   // the horizontal one, below
+    EXPECT_FALSE(darkNear(centreX + 25, centreY - 20));  // nothing above
+    EXPECT_FALSE(darkNear(centreX - 40, centreY));
+}
+
+TEST_F(PrintTest, ACancelledPrintDialogPrintsNothingAndKeepsTheOrientation) {
+    setenv("PRINTER", (m_folder / "never.pdf").c_str(), 1);
+    std::vector<std::string> remarks;
+    cadSetRemarkSink([&](const std::string& line) { remarks.push_back(line); });
+    CCadWindow& w = Window();
+    cadSetPortrait(Defaults(), 1);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(cadPrint(w.Engine()), 0);
+    EXPECT_EQ(cadGetPortrait(Defaults()), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "never.pdf"));
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "PrintDialog");
+    ASSERT_FALSE(remarks.empty());
+    EXPECT_EQ(remarks.back(), "REM *** Common PrintDialog error was 0 = 0x0");
+    EXPECT_EQ(OutputKind, 0);
+}
+
+TEST_F(PrintTest, TheUserChoosesThePrinterAndItsDefaultsInTheDialogs) {
+    const std::string pdf = (m_folder / "chosen.pdf").string();
+    unsetenv("PRINTER");
+    CCadWindow& w = Window();
+    PaperLine(-10, 0, 10, 0);
+    uiQueueAnswer(IDOK, pdf);                       // the print dialog
+    uiQueueAnswer(IDOK, "type 101 2;uncheck 109");  // Printer Defaults
+    EXPECT_EQ(cadPrint(w.Engine()), 0);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    EXPECT_DOUBLE_EQ(cadPrintPenSettings().xOffset, 2);
+    EXPECT_EQ(cadPrintPenSettings().allPensToBlack, 0);
+    // The dialog's OK saved the profile.
+    EXPECT_DOUBLE_EQ(Ini().GetReal("PRINT_PROFILE_PRINT", "XOFFSET", -1), 2);
+    EXPECT_EQ(Ini().GetInt("PRINT_PROFILE_PRINT", "ALLPENSTOBLACK", -1), 0);
+}
+
+TEST_F(PrintTest, PenByPenPlottingToAFilePortPausesForAPenChangeAfterEveryEight) {
+    CCadWindow& w = Window();
+    PrinterPortName = "FILE:";
+    for (int i = 0; i < 2; ++i)
+        uiQueueAnswer(IDOK);
+    cadPlotPenByPen(w.Engine(), 1, 20);
+    std::vector<std::string> shown;
+    for (const ModalRecord& r : uiModalRecords())
+        shown.push_back(r.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Change pens in plotter", "Change pens in plotter"}));
+    EXPECT_EQ(CurrentPlotPen, 0);
+    PrinterPortName = "LPT1:";
+    cadPlotPenByPen(w.Engine(), 1, 20);
+    EXPECT_EQ(uiModalRecords().size(), 2u);
+    PrinterPortName.clear();
+}
+
+TEST_F(PrintTest, AFreshSettingsFileGivesOneDefaultProfile) {
+    tPrintSettings settings;
+    settings.profileNames = {"A", "B"};
+    settings.minPen = 9;
+    settings.ReadProfiles(Ini(), &Window().Engine().GetLayerTable());
+    EXPECT_EQ(settings.profileNames, std::vector<std::string>{"PRINT"});
+    EXPECT_EQ(settings.currentProfile, "PRINT");
+    EXPECT_EQ(settings.printerArcs, 1);
+    EXPECT_EQ(settings.allPensToBlack, 1);
+    EXPECT_EQ(settings.scaleHatch, 0);
+    EXPECT_EQ(settings.scaleFatLines, 1);
+    EXPECT_EQ(settings.xOffset, 0);
+    EXPECT_EQ(settings.minPen, 1);
+    EXPECT_EQ(settings.maxPen, 15);
+}
+
+TEST_F(PrintTest, AProfileKeepsOnlyWidthsAndColoursThatDifferFromTheDrawing) {
+    const tLayerTable* layers = &Window().Engine().GetLayerTable();
+    tPrintSettings settings;
+    settings.ReadProfiles(Ini(), layers);
+    settings.penWidth[3] = 0.35;
+    settings.penColour[4] = RGB(1, 2, 3);
+    settings.xOffset = 1.25;
+    settings.WriteProfile(Ini(), layers);
+    INI_LIST reread(GetAllPaths()->cadIniPath.c_str());
+    char text[64];
+    reread.GetString("PRINTDEF", "PROFILES", "", text, sizeof text);
+    EXPECT_STREQ(text, "PRINT");
+    reread.GetString("PRINT_PROFILE_PRINT", "PEN4_COLOR", "", text, sizeof text);
+    EXPECT_STREQ(text, "1 2 3");
+    reread.GetString("PRINT_PROFILE_PRINT", "PEN3_WIDTH", "", text, sizeof text);
+    EXPECT_STREQ(text, "0.350");
+    reread.GetString("PRINT_PROFILE_PRINT", "XOFFSET", "", text, sizeof text);
+    EXPECT_STREQ(text, "1.250");
+    for (const char* absent : {"PEN0_WIDTH", "PEN3_COLOR", "PEN5_COLOR"})
+        EXPECT_EQ(reread.Get("PRINT_PROFILE_PRINT", absent), nullptr) << absent;
+    tPrintSettings back;
+    back.ReadProfiles(reread, layers);
+    EXPECT_EQ(back.penColour[4], RGB(1, 2, 3));
+    EXPECT_DOUBLE_EQ(back.penWidth[3], 0.35);
+    EXPECT_EQ(back.penColour[5], settings.penColour[5]);
+}
+
+TEST_F(PrintTest, ProfilesAreNotLimitedInNumber) {
+    tPrintSettings settings;
+    settings.profileNames.clear();
+    for (int i = 0; i < 200; ++i)
+        settings.profileNames.push_back("P" + std::to_string(i));
+    settings.currentProfile = "P199";
+    settings.WriteProfile(Ini(), nullptr);
+    tPrintSettings back;
+    back.ReadProfiles(Ini(), nullptr);
+    ASSERT_EQ(back.profileNames.size(), 200u);
+    EXPECT_EQ(back.profileNames.back(), "P199");
+    EXPECT_EQ(back.currentProfile, "P199");
+}
+
+TEST_F(PrintTest, RenamingTheCurrentProfileMovesItsSection) {
+    tPrintSettings& settings = cadPrintPenSettings();
+    settings.ReadProfiles(Ini(), nullptr);
+    settings.WriteProfile(Ini(), nullptr);
+    ASSERT_NE(Ini().Get("PRINT_PROFILE_PRINT", "MINPEN"), nullptr);
+    uiQueueAnswer(IDOK, "type 111 PLOTTER");
+    EXPECT_EQ(cadPrinterDefaultsDialog(settings, nullptr, nullptr), 0);
+    EXPECT_EQ(Ini().Get("PRINT_PROFILE_PRINT", "MINPEN"), nullptr);
+    EXPECT_NE(Ini().Get("PRINT_PROFILE_PLOTTER", "MINPEN"), nullptr);
+    EXPECT_EQ(settings.currentProfile, "PLOTTER");
+    EXPECT_EQ(settings.profileNames, std::vector<std::string>{"PLOTTER"});
+}
+
+TEST_F(PrintTest, NewAndDeleteChangeTheStoredListAndTheLastProfileStays) {
+    Window();
+    tPrintSettings& settings = cadPrintPenSettings();
+    settings.ReadProfiles(Ini(), nullptr);
+    // New puts "NewProfile" before the selected one and makes it current;
+    // deleting it leaves "PRINT", which cannot be deleted.
+    uiQueueAnswer(IDOK, "press 114;press 112;press 112");
+    uiQueueAnswer(IDOK);  // the warning
+    EXPECT_EQ(cadPrinterDefaultsDialog(settings, nullptr, nullptr), 0);
+    EXPECT_EQ(settings.profileNames, std::vector<std::string>{"PRINT"});
+    char text[64];
+    Ini().GetString("PRINTDEF", "PROFILES", "", text, sizeof text);
+    EXPECT_STREQ(text, "PRINT");
+    EXPECT_EQ(Ini().Get("PRINT_PROFILE_NewProfile", "MINPEN"), nullptr);
+    ASSERT_GE(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Cannot delete, only one profile");
+}
+
+TEST_F(PrintTest, PenMappingsChangeTheCopyOnlyOnOk) {
+    tPrintSettings settings;
+    uiQueueAnswer(IDOK, "type 103 0.5;uncheck 104");
+    EXPECT_EQ(cadShowPenMappingDlg(settings, nullptr), 0);
+    EXPECT_DOUBLE_EQ(settings.penWidth[0], 0.5);
+    EXPECT_EQ(settings.scaleWidthsInZoomPrint, 0);
+    uiQueueAnswer(IDCANCEL, "type 103 0.7");
+    EXPECT_EQ(cadShowPenMappingDlg(settings, nullptr), -1);
+    EXPECT_DOUBLE_EQ(settings.penWidth[0], 0.5);
+}
+
+struct tPaperCase {
+    std::int16_t index, portrait;
+    double x1, y1, x2, y2;
+};
+
+TEST_F(PrintTest, ThePaperTurnsToTheOrientation) {
+    const tPaperCase cases[] = {
+        {13, 1, -5940, -8400, 5940, 8400},
+        {13, 0, -8400, -5940, 8400, 5940},
+        {4, 1, -4318, -5588, 4318, 5588},
+        {99, 0, -5588, -4318, 5588, 4318},  // past the table: the last entry
+    };
+    std::uint8_t* dd = Defaults();
+    for (const tPaperCase& c : cases) {
+        cadPut<std::int16_t>(dd, D::kPaperSize, c.index);
+        cadSetPortrait(dd, c.portrait);
+        cadSetPaperSize(dd);
+        EXPECT_EQ(cadGet<double>(dd, D::kPaper), c.x1) << c.index;
+        EXPECT_EQ(cadGet<double>(dd, D::kPaper + 8), c.y1) << c.index;
+        EXPECT_EQ(cadGet<double>(dd, D::kPaper + 16), c.x2) << c.index;
+        EXPECT_EQ(cadGet<double>(dd, D::kPaper + 24), c.y2) << c.index;
+    }
+}
+
+TEST_F(PrintTest, TheDriverLimitsPaperIsThePrintersPage) {
+    const double kept[4] = {cadPaperSizeTable[15][0], cadPaperSizeTable[15][1], cadPaperSizeTable[15][2],
+                            cadPaperSizeTable[15][3]};
+    std::uint8_t* dd = Defaults();
+    cadPut<std::int16_t>(dd, D::kPaperSize, 15);
+    cadSetPortrait(dd, 1);
+    std::int16_t width = 0, height = 0;
+    cadPrinterPageSize(nullptr, width, height, &Window().Engine());
+    EXPECT_EQ(width, 420);
+    EXPECT_EQ(height, 297);
+    // The page of 420 x 297 turned to portrait.
+    EXPECT_EQ(cadGet<double>(dd, D::kPaper + 16), 11880);
+    EXPECT_EQ(cadGet<double>(dd, D::kPaper + 24), 16800);
+    for (int i = 0; i < 4; ++i)
+        cadPaperSizeTable[15][i] = kept[i];
+}
+
+}  // namespace
