@@ -99,7 +99,8 @@ void tPrintSettings::WriteProfile(INI_LIST& ini, const tLayerTable* layers) cons
             ini.SetReal(s, key, penWidth[pen], 3);
         }
         const COLORREF c = penColour[pen] & 0xFFFFFF;
-        if (layers != nullptr && c != DrawingPen(layers, pen)) {
+        // Without a drawing the default is black: a kept colour is not lost.
+        if (c != DrawingPen(layers, pen)) {
             std::snprintf(key, sizeof key, "PEN%d_COLOR", pen);
             std::snprintf(value, sizeof value, "%d %d %d", GetRValue(c), GetGValue(c), GetBValue(c));
             ini.SetString(s, key, value);

@@ -1,6 +1,8 @@
 // Printing on one page: the macro's print to a PDF file drawn where the
 // offsets put it, a cancelled print, pen-by-pen plotting, and the print
 // profiles with their dialogs.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 #include "cad/base/cad_log.h"
 #include "cad/edit/rescale.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/file/printer_setup.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/print_pens.h"
@@ -341,6 +345,28 @@ TEST_F(PrintTest, TheDriverLimitsPaperIsThePrintersPage) {
     // The page of 420 x 297 turned to portrait.
     EXPECT_EQ(cadGet<double>(dd, D::kPaper + 16), 11880);
     EXPECT_EQ(cadGet<double>(dd, D::kPaper + 24), 16800);
+    for (int i = 0; i < 4; ++i)
+        cadPaperSizeTable[15][i] = kept[i];
+}
+
+TEST_F(PrintTest, ADrawingLoadedOnTheDriverLimitsPaperTakesThePrintersPage) {
+    unsetenv("PRINTER");
+    if (!GetDefaultPrinterName().empty())
+        GTEST_SKIP() << "this machine has a default printer";
+    const double kept[4] = {cadPaperSizeTable[15][0], cadPaperSizeTable[15][1], cadPaperSizeTable[15][2],
+                            cadPaperSizeTable[15][3]};
+    cadPut<std::int16_t>(Defaults(), D::kPaperSize, 15);
+    const std::string path = (m_folder / "limits.drg").string();
+    ASSERT_EQ(cadStoreDrawing(Window().Engine(), path, 0, 0, 0), 0);
+    CCadWindow other(nullptr);
+    ASSERT_TRUE(other.CreateView(400, 300));
+    ASSERT_EQ(cadLoadDrawing(other.Engine(), tDrgLoadRequest{path, 1}), 1);
+    // Without a printer the page is the start-up page of 420 x 297 mm.
+    const std::uint8_t* dd = other.Engine().GetDrawingState().GetDrawingDefaults();
+    const double w = std::fabs(cadGet<double>(dd, D::kPaper + 16) - cadGet<double>(dd, D::kPaper));
+    const double h = std::fabs(cadGet<double>(dd, D::kPaper + 24) - cadGet<double>(dd, D::kPaper + 8));
+    EXPECT_EQ(std::max(w, h), 16800);
+    EXPECT_EQ(std::min(w, h), 11880);
     for (int i = 0; i < 4; ++i)
         cadPaperSizeTable[15][i] = kept[i];
 }
