@@ -373,7 +373,7 @@ TEST_F(TextAttributeTest, SelectionFiltersAndFontPrecisionFromTypedAnswers) {
     ASSERT_EQ(Commands().InvokeVerb("SELECTPROPDEF", "11 12 13 14 15 16 17 18 19", false), 0);
     const S::Value propertyOrder[] = {S::kColour,           S::kLineType,     S::kWidth,
                                       S::kSymbol,           S::kPolylineFill, S::kLayer,
-                                      S::kHatchAndNonHatch, S::kCurrentHatch, S::kHatchOnly};
+                                      S::kHatchAndNonHatch, S::kHatchOnly,    S::kCurrentHatch};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(def.Get(propertyOrder[i]), 11 + i) << i;
 

@@ -246,8 +246,11 @@ void SelectionKinds(tContext& c) {
 
 void SelectionProperties(tContext& c) {
     const tSelectionDef& def = c.engine.SelectionDef();
-    for (int v = tSelectionDef::kColour; v <= tSelectionDef::kHatchOnly; ++v)
+    for (int v = tSelectionDef::kColour; v <= tSelectionDef::kHatchAndNonHatch; ++v)
         c.Number(def.Get(static_cast<tSelectionDef::Value>(v)));
+    // Hatched only comes before current hatch only, as SELECTPROPDEF asks them.
+    c.Number(def.Get(tSelectionDef::kHatchOnly));
+    c.Number(def.Get(tSelectionDef::kCurrentHatch));
 }
 
 void SelectionText(tContext& c) {

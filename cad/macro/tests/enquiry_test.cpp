@@ -423,7 +423,7 @@ TEST_F(EnquiryTest, SelectionFilterInThePromptOrder) {
     Run("ENQUIRE SELTEXTDEF T1 T2 T3 T4 T5 T6 T7 T8 M$");
     const std::vector<std::pair<std::string, double>> expected = {
         {"K1", 0}, {"K2", 1}, {"K3", 0}, {"K9", 0}, {"K10", 1}, {"P1", 0}, {"P2", 1},
-        {"P8", 0}, {"P9", 1}, {"T1", 0}, {"T2", 1}, {"T7", 0},  {"T8", 1},
+        {"P8", 1}, {"P9", 0}, {"T1", 0}, {"T2", 1}, {"T7", 0},  {"T8", 1},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(Number(name.c_str()), value) << name;

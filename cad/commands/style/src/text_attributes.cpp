@@ -346,7 +346,7 @@ std::int32_t cadSelectPropertyFilter(tCadEngine& engine) {
                                 "hatch dontcare, care about hatch, want just hatch"};
     const S::Value order[3][3] = {{S::kColour, S::kLineType, S::kWidth},
                                   {S::kSymbol, S::kPolylineFill, S::kLayer},
-                                  {S::kHatchAndNonHatch, S::kCurrentHatch, S::kHatchOnly}};
+                                  {S::kHatchAndNonHatch, S::kHatchOnly, S::kCurrentHatch}};
     for (int q = 0; q < 3; ++q) {
         int a = def.Get(order[q][0]), b = def.Get(order[q][1]), c = def.Get(order[q][2]);
         prompts.AskThreeInts(questions[q], a, b, c);
