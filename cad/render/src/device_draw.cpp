@@ -11,6 +11,7 @@
 #include "cad/render/line_types.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
+#include "cad/render/print_state.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -184,7 +185,8 @@ void tRenderer::DisplayLine(double x1, double y1, double x2, double y2, int line
             w = static_cast<int>(pixels + 0.5);
     }
     // Pens of plotters and debug prints draw one stroke width: wide lines are filled with strokes.
-    if (w > 0 && paperWidth > 0 && !m_wideLine && cadDebugSwitches().debugPrinting != 0) {
+    if (w > 0 && paperWidth > 0 && !m_wideLine &&
+        (OutputIsPlotter != 0 || cadDebugSwitches().debugPrinting != 0)) {
         m_wideLine = true;
         PlotWideLine(x1, y1, x2, y2, lineType, pen, paperWidth);
         m_wideLine = false;

@@ -11,6 +11,7 @@
 #include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/plot_lines.h"
+#include "cad/render/print_state.h"
 #include "cad/render/tdc.h"
 #include "cad/store/line_type_table.h"
 #include "platform/gdi/recording_dc.h"
@@ -46,6 +47,7 @@ public:
         m_wrapper.reset();
         OutputKind = 0;
         cadDebugSwitches().debugPrinting = 0;
+        OutputIsPlotter = 0;
         cadSolidFatLines = 1;
         cadLineTypes() = m_types;
         cadResetStyledLines();
@@ -171,7 +173,6 @@ TEST_F(PlotLinesTest, OnTheScreenDashesStayDeviceDashesUnlessTheViewShowsLineTyp
 }
 
 TEST_F(PlotLinesTest, WideLineIsFilledWithStrokesOrOutlined) {
-    cadDebugSwitches().debugPrinting = 1;
     Paper(5000, -10 * kMm);  // 0.05 mm a pixel: strokes 0.25 mm apart are 5 pixels apart
     tRenderer& r = Window().Renderer();
     const int y = Middle();
@@ -184,11 +185,17 @@ TEST_F(PlotLinesTest, WideLineIsFilledWithStrokesOrOutlined) {
         }
         return out;
     };
-    r.DisplayLine(0, 0, 5 * kMm, 0, 1, 3, 10);
-    EXPECT_EQ(rows(), (std::set<int>{-10, -5, 0, 5, 10}));
-    cadSolidFatLines = 0;
-    r.DisplayLine(0, 0, 5 * kMm, 0, 1, 3, 10);
-    EXPECT_EQ(rows(), (std::set<int>{-10, 10}));
+    // A debug print and a plotter both fill wide lines with strokes.
+    for (const bool plotter : {false, true}) {
+        cadDebugSwitches().debugPrinting = plotter ? 0 : 1;
+        OutputIsPlotter = plotter ? 1 : 0;
+        cadSolidFatLines = 1;
+        r.DisplayLine(0, 0, 5 * kMm, 0, 1, 3, 10);
+        EXPECT_EQ(rows(), (std::set<int>{-10, -5, 0, 5, 10})) << plotter;
+        cadSolidFatLines = 0;
+        r.DisplayLine(0, 0, 5 * kMm, 0, 1, 3, 10);
+        EXPECT_EQ(rows(), (std::set<int>{-10, 10})) << plotter;
+    }
 }
 
 TEST_F(PlotLinesTest, SlantedWideLineStrokesStayWithinTheWidth) {
