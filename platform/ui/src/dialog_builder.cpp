@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <map>
 #include <string>
 
@@ -36,6 +37,16 @@
 namespace tvui {
 
 namespace {
+
+// Turns typed and pasted text into upper case as it enters the field.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
 
 void Command(QWidget* widget, UINT code) {
     if (CWnd* wnd = WndOfWidget(widget); wnd != nullptr && wnd->m_hWnd != nullptr) {
@@ -175,6 +186,9 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         case DlgKind::ComboDropList: {
             auto* combo = new ComboWidget((c.style & CBS_OWNERDRAWFIXED) != 0, &dialog);
             combo->setEditable(c.kind == DlgKind::ComboDropDown);
+            if (combo->isEditable() && (c.style & CBS_UPPERCASE)) {
+                combo->setValidator(new UpperCaseValidator(combo));
+            }
             combo->installEventFilter(&comboFocus);
             QObject::connect(combo, &QComboBox::activated, [combo] { Command(combo, CBN_SELCHANGE); });
             if (combo->isEditable()) {

@@ -18,6 +18,7 @@ const DlgTemplate kCombos{700,
                           {
                               {701, DlgKind::ComboDropList, nullptr, nullptr, 0, 0, 0, 0, CBS_OWNERDRAWFIXED},
                               {702, DlgKind::ComboDropDown, nullptr},
+                              {703, DlgKind::ComboDropDown, nullptr, nullptr, 0, 0, 0, 0, CBS_UPPERCASE},
                           }};
 
 // Paints each item in the colour its data holds and notes what it was asked.
@@ -115,6 +116,24 @@ TEST(ComboBoxes, AnAttachedEditSeesTheTextTypedIntoTheCombo) {
     NoDigitsEdit other;
     ASSERT_TRUE(list.SubclassDlgItem(701, &dialog));
     EXPECT_FALSE(list.AttachEdit(other)) << "a drop list has no edit field";
+    dialog.DestroyWindow();
+}
+
+TEST(ComboBoxes, AnUpperCaseComboTurnsTypedTextIntoUpperCase) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CComboBox names;
+    ASSERT_TRUE(names.SubclassDlgItem(703, &dialog));
+    uiTypeText(&names, "kerb-1a");
+    std::string text;
+    names.GetWindowText(text);
+    EXPECT_EQ(text, "KERB-1A");
+
+    CComboBox plain;
+    ASSERT_TRUE(plain.SubclassDlgItem(702, &dialog));
+    uiTypeText(&plain, "kerb");
+    plain.GetWindowText(text);
+    EXPECT_EQ(text, "kerb") << "without the style the text stays as typed";
     dialog.DestroyWindow();
 }
 
