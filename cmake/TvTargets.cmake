@@ -15,6 +15,50 @@
 #     The folder's tests/*.cpp as one GoogleTest program, discovered by CTest
 #     (tv_add_test_program makes a program of any sources).
 
+# tv_version_block(NAME "6.50 (Build 19)" "description" OUT_VAR)
+#   A source giving the target its version block: the section ".tv_version"
+#   of its file, read back from the file by the version-information calls.
+#   The four version numbers are the text's first four numbers.
+function(tv_version_block NAME TEXT DESCRIPTION OUT_VAR)
+  string(REGEX MATCHALL "[0-9]+" numbers "${TEXT}")
+  list(APPEND numbers 0 0 0 0)
+  list(GET numbers 0 n1)
+  list(GET numbers 1 n2)
+  list(GET numbers 2 n3)
+  list(GET numbers 3 n4)
+  math(EXPR ms "(${n1} << 16) | ${n2}")
+  math(EXPR ls "(${n3} << 16) | ${n4}")
+  # Name and value pairs, each ending in a zero, as separate literals so that
+  # a value's first digit never joins the zero's escape.
+  set(texts "")
+  foreach(pair IN ITEMS "CompanyName=Vellmora Software" "ProductName=Terravane" "FileDescription=${DESCRIPTION}"
+                        "FileVersion=${TEXT}" "ProductVersion=${TEXT}")
+    string(REPLACE "=" ";" parts "${pair}")
+    list(GET parts 0 key)
+    list(GET parts 1 value)
+    string(APPEND texts "\"${key}\" \"\\0\" \"${value}\" \"\\0\" ")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_version_block.cpp)
+  file(CONFIGURE OUTPUT ${out} @ONLY CONTENT
+"// The file's version block: fixed numbers, one translation and its texts.
+namespace {
+struct Block {
+    char magic[4];
+    unsigned size;
+    unsigned fixed[13];
+    unsigned translation;
+    char texts[sizeof(@texts@)];
+};
+__attribute__((section(\".tv_version\"), used)) const Block tvVersionBlock = {
+    {'T', 'V', 'V', 'B'}, sizeof(Block),
+    {0xFEEF04BDu, 0x00010000u, @ms@u, @ls@u, @ms@u, @ls@u, 0x3Fu, 0u, 0x40004u, 2u, 0u, 0u, 0u},
+    0x04B00409u,
+    @texts@};
+}  // namespace
+")
+  set(${OUT_VAR} ${out} PARENT_SCOPE)
+endfunction()
+
 function(tv_add_library)
   cmake_parse_arguments(TV "" "NAME" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
   if(NOT TV_SOURCES)
@@ -23,7 +67,8 @@ function(tv_add_library)
   set(version_source ${CMAKE_CURRENT_BINARY_DIR}/${TV_NAME}_file_version.cpp)
   file(CONFIGURE OUTPUT ${version_source} CONTENT
        "extern \"C\" __attribute__((visibility(\"default\"))) const char tv_file_version_${TV_NAME}[] = \"${PROJECT_VERSION}\";\n")
-  add_library(${TV_NAME} SHARED ${TV_SOURCES} ${version_source})
+  tv_version_block(${TV_NAME} "${PROJECT_VERSION}" "Terravane ${TV_NAME} library" block_source)
+  add_library(${TV_NAME} SHARED ${TV_SOURCES} ${version_source} ${block_source})
   target_include_directories(${TV_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                              PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${TV_NAME} PUBLIC ${TV_LINKS} PRIVATE ${TV_PRIVATE_LINKS})

@@ -12,6 +12,8 @@
 #include "core/defaults.h"
 #include "database/points/database_app.h"
 #include "platform/ui/message_box.h"
+#include "shell/crash_handler.h"
+#include "shell/crash_report_offer.h"
 #include "shell/ide_frame.h"
 #include "shell/legend_bar.h"
 #include "shell/machine_checks.h"
@@ -64,6 +66,7 @@ bool ToolTipsShown() {
 CTerravaneApp::CTerravaneApp(std::vector<std::string> arguments)
     : CWinApp("Terravane"), m_arguments(std::move(arguments)) {
     GetAllPaths();
+    InstallCrashHandler();
 }
 
 std::string CTerravaneApp::FileToOpen() const {
@@ -106,6 +109,7 @@ BOOL CTerravaneApp::InitInstance() {
     frame->SetBusy(true);
     initCadAPI(frame, frame->PromptBar()->GetSafeHwnd(), frame->StatusBar().GetSafeHwnd(), 0, 0,
                fileToOpen.empty() ? 1 : 0, "TV");
+    OfferCrashReport(DefaultFolder() + "Modules.ver", m_programFolder);
     WriteModulesFile(DefaultFolder());
     coreSetDefaultPath(DefaultFolder().c_str(), FALSE);
     gMaxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);

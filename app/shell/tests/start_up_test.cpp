@@ -39,7 +39,7 @@ TEST_F(ShellTest, ModulesVerListsEighteenModulesInTheirOrder) {
     for (std::size_t start = 0, end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(all.substr(start, end - start));
     ASSERT_EQ(lines.size(), 18u);
-    EXPECT_EQ(lines[0], "Terravane.exe - Unknown");  // the test program carries no program version
+    EXPECT_EQ(lines[0], "Terravane.exe - 6.50 (Build 19)");  // the program file beside the tests
     EXPECT_EQ(lines[1].rfind("Cad.dll - ", 0), 0u);
     EXPECT_NE(lines[1], "Cad.dll - Unknown");
     EXPECT_EQ(lines[4], "Turn.dll - Unknown");  // not built yet
