@@ -385,6 +385,37 @@ void LayOut(std::vector<BuiltControl>& built, QWidget& dialog) {
     outer->addLayout(buttons);
 }
 
+// A label's mnemonic ("&Name", not "&&") belongs, as on Windows, to the next
+// control of the table that takes the focus: the label then underlines it
+// instead of showing the ampersand.
+void GiveLabelsTheirControls(std::vector<BuiltControl>& built) {
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        if (built[i].entry->kind != DlgKind::Static) {
+            continue;
+        }
+        auto* label = static_cast<QLabel*>(built[i].widget);
+        const QString text = label->text();
+        bool mnemonic = false;
+        for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size();
+             at = text.indexOf('&', at + 2)) {
+            if (text[at + 1] != '&') {
+                mnemonic = true;
+                break;
+            }
+        }
+        if (!mnemonic) {
+            continue;
+        }
+        for (std::size_t next = i + 1; next < built.size(); ++next) {
+            const DlgKind kind = built[next].entry->kind;
+            if (kind != DlgKind::Static && kind != DlgKind::GroupBox) {
+                label->setBuddy(built[next].widget);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QWidget* MakeControl(const DlgControl& control, QWidget& parent) {
@@ -425,6 +456,7 @@ std::vector<BuiltControl> BuildControls(const DlgTemplate& table, QWidget& dialo
         placed = placed && c.cx > 0 && c.cy > 0;
         built.push_back(std::move(b));
     }
+    GiveLabelsTheirControls(built);
     if (placed) {
         Place(table, built, dialog);
     } else {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -332,6 +333,36 @@ TEST_F(DialogTest, PlacedTableKeepsItsDialogUnits) {
 }
 
 }  // namespace
+
+// A label's mnemonic goes to the control after it, as on Windows, so the
+// ampersand is not shown; a doubled ampersand or a plain text keeps none.
+TEST_F(DialogTest, ALabelsMnemonicBelongsToTheNextControlThatTakesTheFocus) {
+    const DlgTemplate table{301,
+                            "Labels",
+                            {{10, DlgKind::Static, "&Zoom out factor"},
+                             {11, DlgKind::Edit, nullptr},
+                             {12, DlgKind::Static, "Pens && widths"},
+                             {13, DlgKind::Edit, nullptr},
+                             {14, DlgKind::Static, "Scale &Type"},
+                             {15, DlgKind::Static, "(of the paper)"},
+                             {16, DlgKind::ComboDropList, nullptr},
+                             {17, DlgKind::Static, "Last &one"},
+                             {IDOK, DlgKind::DefPushButton, "OK"}}};
+    CDialog dialog(table);
+    ASSERT_TRUE(dialog.Create());
+    const auto buddy = [&dialog](int id) {
+        return static_cast<QLabel*>(dialog.GetDlgItem(id)->Data().widget.data())->buddy();
+    };
+    const auto widget = [&dialog](int id) { return dialog.GetDlgItem(id)->Data().widget.data(); };
+    EXPECT_EQ(buddy(10), widget(11));
+    EXPECT_EQ(buddy(12), nullptr);
+    EXPECT_EQ(buddy(14), widget(16));  // past the label between them
+    EXPECT_EQ(buddy(17), widget(IDOK));
+    std::string text;
+    dialog.GetDlgItem(10)->GetWindowText(text);
+    EXPECT_EQ(text, "&Zoom out factor");  // the text the program set is what it reads
+    dialog.DestroyWindow();
+}
 
 TEST_F(DialogTest, TheDefaultButtonMovedAtInitialisationIsTheOneEnterPresses) {
     const DlgTemplate lookup{1,
