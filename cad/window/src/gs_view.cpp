@@ -6,6 +6,7 @@
 #include "cad/edit/rescale.h"
 #include "cad/input/cursor.h"
 #include "cad/store/byte_io.h"
+#include "cad/style/survey_settings.h"
 #include "cad/window/cad_window.h"
 
 namespace {
@@ -109,6 +110,10 @@ void CCadWindow::gsGetCurrCoord(double* x, double* y) {
     *x = Cursor().X();
     *y = Cursor().Y();
     engine->DrawingToWorld(*x, *y);
+}
+
+int CCadWindow::gsSetCoordSystem(unsigned char, unsigned char, double, double, double, double) {
+    return cadChangeCoordinatesCommand(*engine);
 }
 
 int CCadWindow::gsIsNorthEast() {

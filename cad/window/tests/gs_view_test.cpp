@@ -6,9 +6,12 @@
 #include <string>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/macro_state.h"
 #include "cad/input/cursor.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
+#include "cad/style/survey_settings.h"
+#include "platform/ui/modal_answers.h"
 #include "window_fixture.h"
 
 namespace {
@@ -205,6 +208,33 @@ TEST_F(GsViewTest, NorthEastIsTheSurveyorCoordinateOrder) {
     EXPECT_EQ(w.gsIsNorthEast(), 0);
     cadPut<std::int16_t>(Defaults(), CCadWindow::kCoordOrder, 1);
     EXPECT_EQ(w.gsIsNorthEast(), 1);
+}
+
+// The typed answers of the coordinate-system command: surveyor coordinates
+// with the screen centre at (100, 200), then back to Cartesian.
+TEST_F(GsViewTest, SetCoordSystemAsksTheSystemAndTheKnownPointsCoordinates) {
+    CCadWindow& w = Window();
+    tMacroState& state = cadMacroState();
+    using S = SurveyDefaultsLayout;
+    ASSERT_TRUE(state.SetTypedAhead("S Y 100 200"));
+    state.TextActive = 1;
+    uiQueueAnswer(IDOK);  // the reminder that a drawing in mm is now in metres
+    w.Engine().SetDataDirty(false);
+    EXPECT_EQ(w.gsSetCoordSystem(0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(Defaults(), S::kCartesian), 0);
+    EXPECT_DOUBLE_EQ(cadGet<double>(Defaults(), S::kOriginY), 100);
+    EXPECT_DOUBLE_EQ(cadGet<double>(Defaults(), S::kOriginX), 200);
+    EXPECT_TRUE(w.GetIsDataDirty());
+    double x = 0, y = 0;
+    w.Engine().DrawingToWorld(x, y);
+    EXPECT_DOUBLE_EQ(x, 100);
+    EXPECT_DOUBLE_EQ(y, 200);
+
+    ASSERT_TRUE(state.SetTypedAhead("C"));
+    EXPECT_EQ(w.gsSetCoordSystem(1, 1, 5, 5, 5, 5), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(Defaults(), S::kCartesian), 1);
+    state.SetTypedAhead("");
+    state.TextActive = 0;
 }
 
 }  // namespace

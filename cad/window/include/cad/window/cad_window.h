@@ -352,6 +352,10 @@ public:
     void gsSetCurrCoord(double x, double y);
     void gsGetCurrCoord(double* x, double* y);
     int gsIsNorthEast();
+    // The coordinate-system command: Cartesian or surveyor coordinates asked
+    // and, for surveyor ones, a known point and its coordinates. None of the
+    // arguments is used.
+    int gsSetCoordSystem(unsigned char, unsigned char, double, double, double, double);
 
     // The command host of the engine's dispatcher.
     bool CancelInput() override;
