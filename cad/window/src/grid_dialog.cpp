@@ -8,9 +8,11 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
+#include "cad/render/symbol_lines.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
-#include "cad/render/pen_colours.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/window/button_colour.h"
 #include "cad/window/cad_window.h"
@@ -98,10 +100,19 @@ std::int32_t cadGridDefCommand(tDrawingDocument& engine) {
     std::uint8_t* grid = engine.GetPrototype(kRecGridDefaults);
     std::uint8_t copy[kGridDefaultsLength];
     std::copy(grid, grid + kGridDefaultsLength, copy);
-    CGridDefDlg dialog(copy, cadWindowOf(engine), cadLibrary().frame);
+    CCadWindow* window = cadWindowOf(engine);
+    CGridDefDlg dialog(copy, window, cadLibrary().frame);
     if (dialog.DoModal() != IDOK)
         return -1;
+    // The grid as it was is erased from the view and drawn again as it is now.
+    if (window != nullptr) {
+        cadSetEraseMode();
+        DrawGrid(window->Renderer());
+        cadSetNormalMode();
+    }
     std::copy(copy, copy + kGridDefaultsLength, grid);
+    if (window != nullptr)
+        DrawGrid(window->Renderer());
     engine.SetDataDirty(true);
     return 0;
 }

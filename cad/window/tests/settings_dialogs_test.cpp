@@ -10,6 +10,8 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
 #include "cad/input/cursor.h"
+#include "cad/render/symbol_lines.h"
+#include "cad/render/tdc.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
@@ -22,6 +24,7 @@
 #include "cad/window/grid_dialog.h"
 #include "cad/window/reference_point_dlg.h"
 #include "cad/window/snap_dialog.h"
+#include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
 namespace {
@@ -89,6 +92,33 @@ TEST_F(GridDialogTest, OkStoresTheEditedSettingsAndMarksTheDrawing) {
     EXPECT_EQ(cadGet<std::int16_t>(Grid(), GridDefaultsLayout::kDensity), 60);
     EXPECT_EQ(cadGet<std::int16_t>(Grid(), GridDefaultsLayout::kShown), 1);
     EXPECT_TRUE(w.Engine().IsDataDirty());
+}
+
+TEST_F(GridDialogTest, OkErasesTheGridAsItWasAndDrawsItAgainAsItIsNow) {
+    CCadWindow& w = Window();
+    UnitView();
+    cadPut<std::int16_t>(Grid(), GridDefaultsLayout::kShown, 1);
+    cadPut<std::int32_t>(Grid(), GridDefaultsLayout::kPen, 1);
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &w.Engine().GetLayerTable());
+    tDC* old = w.SetpDC(&wrapper);
+    DrawGrid(w.Renderer());
+    const auto pixel = [&](double x, double y) {
+        w.Engine().WorldToDrawing(x, y);
+        int px = 0, py = 0;
+        w.GetVPort()->WorldToScreen(x, y, px, py);
+        return dc.GetPixel(px, py);
+    };
+    const COLORREF pen = wrapper.PenColour(1);
+    ASSERT_EQ(pixel(10, 10), pen);
+    ASSERT_NE(pixel(25, 25), pen);
+
+    uiQueueAnswer(IDOK, "type 101 25;type 102 25");
+    EXPECT_EQ(cadGridDefCommand(w.Engine()), 0);
+    w.SetpDC(old);
+    EXPECT_EQ(pixel(10, 10), w.Renderer().Background());  // a dot of the old spacing only
+    EXPECT_EQ(pixel(25, 25), pen);
+    EXPECT_EQ(pixel(50, 50), pen);  // on both grids: erased, then drawn again
 }
 
 TEST_F(GridDialogTest, ASpacingNotAboveZeroWarnsKeepsTheDialogAndTheRecord) {
