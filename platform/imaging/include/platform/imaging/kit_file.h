@@ -1,0 +1,29 @@
+#pragma once
+// Image files through the imaging kit (GDAL): the file information, whole
+// images, windows of an image at a reduction, and images encoded in memory.
+// MrSID (.sid) and ECW (.ecw) files have no open decoder here; they answer
+// ERROR_FEATURE_NOT_SUPPORTED and kitUnsupportedFormat names the format.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/imaging/kit_bitmap.h"
+
+int L_FileInfo(const char* path, FILEINFO* info);
+// The whole image (info: its file information, filled when given).
+int L_LoadBitmap(const char* path, BITMAPHANDLE* bitmap, FILEINFO* info);
+// The window (left, top, width, height) of the image, delivered reduced to
+// outWidth x outHeight (each output pixel the mean of the pixels it covers).
+int L_LoadBitmapWindow(const char* path, BITMAPHANDLE* bitmap, int left, int top, int width, int height,
+                       int outWidth, int outHeight);
+// Decodes an image file held in memory (a stored tile).
+int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap);
+// Encodes the bitmap as a complete image file in a tile format (FILE_BMP,
+// FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor.
+int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int quality, std::vector<std::uint8_t>& out);
+
+// "MrSID" or "ECW" when the path names a format without an open decoder, else empty.
+std::string kitUnsupportedFormat(const char* path);
+// The message that says so, naming the format.
+std::string kitUnsupportedMessage(const std::string& format);

@@ -1,0 +1,110 @@
+#include "gdal_dataset.h"
+
+#include <cpl_conv.h>
+#include <cpl_error.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+void kitEnsureGdal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        GDALAllRegister();
+        CPLSetErrorHandler(CPLQuietErrorHandler);
+        // Reading never leaves .aux.xml files beside the images.
+        CPLSetConfigOption("GDAL_PAM_ENABLED", "NO");
+    });
+}
+
+tGdalDataset::tGdalDataset(const char* path, const char* const* drivers, const char* const* options) {
+    kitEnsureGdal();
+    m_handle = GDALOpenEx(path, GDAL_OF_RASTER | GDAL_OF_READONLY, drivers, options, nullptr);
+}
+
+tGdalDataset::~tGdalDataset() {
+    if (m_handle != nullptr)
+        GDALClose(m_handle);
+}
+
+int tGdalDataset::Width() const {
+    return GDALGetRasterXSize(m_handle);
+}
+
+int tGdalDataset::Height() const {
+    return GDALGetRasterYSize(m_handle);
+}
+
+bool tGdalDataset::IsGrey() const {
+    if (GDALGetRasterCount(m_handle) >= 3)
+        return false;
+    GDALRasterBandH band = GDALGetRasterBand(m_handle, 1);
+    return GDALGetRasterColorInterpretation(band) != GCI_PaletteIndex;
+}
+
+int tGdalDataset::NominalBits() const {
+    const int bands = GDALGetRasterCount(m_handle);
+    GDALRasterBandH band = GDALGetRasterBand(m_handle, 1);
+    const int bits = GDALGetDataTypeSizeBits(GDALGetRasterDataType(band));
+    if (bands >= 3)
+        return bits * 3;
+    if (const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
+        return std::atoi(nbits);
+    return bits;
+}
+
+int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
+                       int outHeight) const {
+    const int bands = GDALGetRasterCount(m_handle);
+    if (bands < 1 || width < 1 || height < 1 || left < 0 || top < 0 || left + width > Width() ||
+        top + height > Height())
+        return ERROR_INV_RANGE;
+    if (const int status = L_CreateBitmap(&bitmap, outWidth, outHeight, 24); status != SUCCESS)
+        return status;
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg =
+        (outWidth == width && outHeight == height) ? GRIORA_NearestNeighbour : GRIORA_Average;
+    const auto line = static_cast<GSpacing>(bitmap.BytesPerLine());
+    GDALRasterBandH first = GDALGetRasterBand(m_handle, 1);
+    GDALColorTableH palette = GDALGetRasterColorTable(first);
+    CPLErr result = CE_None;
+    if (bands >= 3) {
+        int order[3] = {3, 2, 1};
+        result = GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, bitmap.Data.data(),
+                                       outWidth, outHeight, GDT_Byte, 3, order, 3, line, 1, &extra);
+    } else {
+        // One band: its values (grey) or its palette's colours.
+        std::vector<std::uint8_t> values(static_cast<std::size_t>(outWidth) * outHeight);
+        if (palette != nullptr)
+            extra.eResampleAlg = GRIORA_NearestNeighbour;
+        result = GDALRasterIOEx(first, GF_Read, left, top, width, height, values.data(), outWidth, outHeight,
+                                GDT_Byte, 1, outWidth, &extra);
+        std::uint8_t lut[256][3];
+        for (int i = 0; i < 256; ++i) {
+            lut[i][0] = lut[i][1] = lut[i][2] = static_cast<std::uint8_t>(i);
+            if (palette != nullptr && i < GDALGetColorEntryCount(palette)) {
+                const GDALColorEntry* e = GDALGetColorEntry(palette, i);
+                lut[i][0] = static_cast<std::uint8_t>(e->c3);
+                lut[i][1] = static_cast<std::uint8_t>(e->c2);
+                lut[i][2] = static_cast<std::uint8_t>(e->c1);
+            }
+        }
+        for (int y = 0; y < outHeight; ++y) {
+            std::uint8_t* row = bitmap.Row(y);
+            const std::uint8_t* in = values.data() + static_cast<std::size_t>(y) * outWidth;
+            for (int x = 0; x < outWidth; ++x, row += 3) {
+                row[0] = lut[in[x]][0];
+                row[1] = lut[in[x]][1];
+                row[2] = lut[in[x]][2];
+            }
+        }
+    }
+    if (result != CE_None) {
+        L_FreeBitmap(&bitmap);
+        return ERROR_FILE_READ;
+    }
+    bitmap.Grey = IsGrey();
+    bitmap.BitsPerPixel = bitmap.Grey ? std::min(NominalBits(), 8) : 24;
+    return SUCCESS;
+}

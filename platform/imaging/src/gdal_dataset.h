@@ -1,0 +1,35 @@
+#pragma once
+// One GDAL dataset, opened for reading and closed with its owner; GDAL is set
+// up (drivers registered, messages kept quiet, no side files written) on first use.
+
+#include <gdal.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/imaging/kit_bitmap.h"
+
+class tGdalDataset {
+public:
+    // drivers: null-terminated list of driver names to try, or null for all.
+    explicit tGdalDataset(const char* path, const char* const* drivers = nullptr,
+                          const char* const* options = nullptr);
+    ~tGdalDataset();
+    tGdalDataset(const tGdalDataset&) = delete;
+    tGdalDataset& operator=(const tGdalDataset&) = delete;
+
+    GDALDatasetH Get() const { return m_handle; }
+    explicit operator bool() const { return m_handle != nullptr; }
+    int Width() const;
+    int Height() const;
+    bool IsGrey() const;
+    int NominalBits() const;
+    // The window read into bitmap (made outWidth x outHeight), averaging when it is reduced.
+    int Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
+             int outHeight) const;
+
+private:
+    GDALDatasetH m_handle = nullptr;
+};
+
+void kitEnsureGdal();
