@@ -14,32 +14,33 @@
 #include <string>
 #include <vector>
 
-#include "cad/cad_fuzz_support.h"
 #include "cad/base/macro_state.h"
+#include "cad/cad_fuzz_support.h"
+#include "cad/edit/selection.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_register.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/text_files.h"
-#include "cad/store/pattern_walk.h"
+#include "cad/macro/macro_compiler.h"
+#include "cad/macro/macro_data_files.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_store.h"
-#include "cad/edit/selection.h"
 #include "cad/store/geometry_file.h"
+#include "cad/store/pattern_walk.h"
 #include "cad/store/preview_pcx.h"
 #include "cad/store/stroke_font.h"
 #include "cad/store/virtual_drawing.h"
-#include "cad/macro/macro_compiler.h"
-#include "cad/macro/macro_data_files.h"
 #include "cad/window/clipboard_commands.h"
 #include "cad/window/coord_table_list.h"
 #include "cad/window/layer_settings.h"
 #include "core/csv_records.h"
-#include "database/strings/string_records.h"
-#include "database/strings/strings_file.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "database/strings/string_records.h"
+#include "database/strings/strings_file.h"
 #include "platform/dde/dde_wire.h"
+#include "platform/dwg/dxf_tokenizer.h"
 #include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
@@ -224,8 +225,15 @@ void StrokeFontSeeds() {
     KeepStrokeFont("empty.FNT");
     // Lines, a line going on from an arc, a reversed arc and points below the origin.
     cadReplaceFontCharacter('A', {{0, 0, 1}, {20, 60, 1}, {40, 0, 0}, {10, 30, 1}, {30, 30, 0xFF}}, notices);
-    cadReplaceFontCharacter('O', {{0, 30, 2}, {20, 30, 0}, {-128, 64, 0}, {40, 30, 3}, {20, 30, 0}, {0, 0, 0},
-                                  {0, 30, 1}, {0, 40, 0xFF}},
+    cadReplaceFontCharacter('O',
+                            {{0, 30, 2},
+                             {20, 30, 0},
+                             {-128, 64, 0},
+                             {40, 30, 3},
+                             {20, 30, 0},
+                             {0, 0, 0},
+                             {0, 30, 1},
+                             {0, 40, 0xFF}},
                             notices);
     cadReplaceFontCharacter('g', {{-5, -20, 1}, {127, -128, 0xFF}}, notices);
     KeepStrokeFont("strokes.FNT");
@@ -401,7 +409,8 @@ void CompiledMacroSeeds() {
         {"loop", "I = 0\nS = 0\nWHILE I < 100\n{\nS = S + I * 2 ^ 2\nI = I + 1\n}\n"},
         {"blocks",
          "NUMERIC N = 3\nARRAY V[4]\nI = 0\nWHILE I < N AND NOT I # 7\n{\nIF I = 1\nBREAK\nELSE\nV[I] = I\n"
-         "I = I + 1\n}\nSWITCH INT(I / 2)\n{\nCASE 0: X = 1\nCASE 1:\nBREAK\nDEFAULT: X = 3\n}\nAT PTR X = V[1]\n"},
+         "I = I + 1\n}\nSWITCH INT(I / 2)\n{\nCASE 0: X = 1\nCASE 1:\nBREAK\nDEFAULT: X = 3\n}\nAT PTR X = "
+         "V[1]\n"},
         {"procedures",
          "PROC FACT(NUMERIC N)\nIF N < 2\nRETURN (1)\nRETURN (N * FACT(N - 1))\nENDPROC\n"
          "PROC SIZE(STRING T, NUMERIC K)\nRETURN (LEN(T) * K)\nENDPROC\nF = FACT(5)\nL = SIZE(\"abc\", 2)\n"
@@ -412,7 +421,8 @@ void CompiledMacroSeeds() {
          "C = STRCMP(T$, \"x\") + STRSTR(T$, \"Text\") + EOF(0)\nS$ = JOIN$(CHR$(65), SUBSTR$(T$, 2, 6))\n"
          "U$ = STRUPR$(STRLWR$(TRIM$(TRIMLEFT$(TRIMRIGHT$(T$)))))\nV$ = VAL$(3.14159, 8, 2)\n"
          "W$ = JOIN$(VALUNIT$(1.5), JOIN$(VALANG$(30), VALANGREL$(45)))\n"},
-        {"verbs", "STARTHAT \"PIPE\" 5\nSTARTHAT \"DUCT\" !\nLINE [0, 0] [#@% 10, 10] [#] [?] ! TAB(3)\nEXIT\n"},
+        {"verbs",
+         "STARTHAT \"PIPE\" 5\nSTARTHAT \"DUCT\" !\nLINE [0, 0] [#@% 10, 10] [#] [?] ! TAB(3)\nEXIT\n"},
     };
     tCadEngine engine;
     for (const auto& [name, text] : sources) {
@@ -424,7 +434,8 @@ void CompiledMacroSeeds() {
             ++failures;
             continue;
         }
-        Keep("compiled_macro", std::string(name) + ".mbf", ReadBytes(tvfuzz::PathOf(std::string(name) + ".MBF")));
+        Keep("compiled_macro", std::string(name) + ".mbf",
+             ReadBytes(tvfuzz::PathOf(std::string(name) + ".MBF")));
     }
     uiClearAnswers();
 }
@@ -548,8 +559,9 @@ void LayerSettingsSeeds() {
     const std::string path = tvfuzz::PathOf("seed.lay");
     cadWriteLayerSettingsFile(path.c_str(), elements, 1);
     Keep("layer_settings_file", "saved.lay", ReadBytes(path));
-    const std::string odd = "[Layers]\r\nLayer1=roads,no,YES,0,300,-1,11\r\nLayer2=,Yes\r\nLayer3=pipes\r\n"
-                            "Layer5=never\r\n[Current]\r\nName=roads\r\n";
+    const std::string odd =
+        "[Layers]\r\nLayer1=roads,no,YES,0,300,-1,11\r\nLayer2=,Yes\r\nLayer3=pipes\r\n"
+        "Layer5=never\r\n[Current]\r\nName=roads\r\n";
     Keep("layer_settings_file", "odd.lay", Bytes(odd.begin(), odd.end()));
 }
 
@@ -593,8 +605,11 @@ void DbfSeeds() {
     code4initLow(&code, 6401, 1300);
     code.safety = 0;
     const FIELD4INFO names[] = {{"NAME", 'C', 17, 0}, {nullptr, 0, 0, 0}};
-    const FIELD4INFO codes[] = {{"CODE", 'C', 4, 0}, {"TITLE", 'C', 12, 0}, {"AGE", 'N', 3, 0},
-                                {"MEMBER", 'L', 1, 0}, {nullptr, 0, 0, 0}};
+    const FIELD4INFO codes[] = {{"CODE", 'C', 4, 0},
+                                {"TITLE", 'C', 12, 0},
+                                {"AGE", 'N', 3, 0},
+                                {"MEMBER", 'L', 1, 0},
+                                {nullptr, 0, 0, 0}};
     const TAG4INFO nameTag[] = {{"NAME", "NAME"}, {nullptr, nullptr}};
     struct Seed {
         const char* name;
@@ -746,6 +761,86 @@ void PointDatabaseSeeds() {
     dbfFreeCache();
 }
 
+// ---- DXF drawings, ASCII and binary (two- and one-byte group codes)
+
+const char kSmallDxf[] =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$EXTMIN\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n"
+    "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWALLS\n70\n4\n62\n-"
+    "3\n6\nDASHED\n0\nENDTAB\n"
+    "0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nDOT\n70\n0\n10\n1\n20\n2\n30\n0\n0\nCIRCLE\n8\n0\n10\n0\n"
+    "20\n"
+    "0\n30\n0\n40\n0."
+    "5\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n0\n30\n0\n11\n"
+    "10\n21\n5\n31\n0\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n1\n10\n0\n20\n0\n42\n0."
+    "5\n10\n10\n20\n0\n0\nPOLYLINE\n8\n0\n"
+    "66\n1\n70\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nVERTEX\n8\n0\n10\n2\n20\n3\n0\nSEQEND\n0\nHATCH\n8\n0\n2"
+    "\n"
+    "SOLID\n70\n1\n91\n1\n92\n2\n72\n0\n73\n1\n93\n3\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n97\n0\n75\n0"
+    "\n76\n1\n"
+    "98\n0\n0\nDIMENSION\n8\n0\n2\n*"
+    "D1\n10\n5\n20\n5\n30\n0\n11\n2\n21\n6\n31\n0\n70\n1\n13\n0\n23\n0\n33\n0\n14\n"
+    "10\n24\n0\n34\n0\n0\nINSERT\n8\n0\n66\n1\n2\nDOT\n10\n5\n20\n5\n30\n0\n0\nATTRIB\n8\n0\n10\n5\n20\n5\n30"
+    "\n0\n"
+    "40\n1\n1\nA1\n2\nTAG\n70\n0\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n";
+
+// The groups of an ASCII DXF written as binary DXF.
+Bytes BinaryDxf(const std::string& asciiPath, bool shortCodes) {
+    Bytes out;
+    const char sentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+    out.insert(out.end(), sentinel, sentinel + 22);
+    tDxfTokenizer tokens;
+    tokens.Open(asciiPath);
+    tDxfGroup g;
+    auto put = [&](const void* p, std::size_t n) {
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        out.insert(out.end(), b, b + n);
+    };
+    while (tokens.Next(g)) {
+        const auto code = static_cast<std::int16_t>(g.code);
+        if (shortCodes && g.code < 255) {
+            out.push_back(static_cast<std::uint8_t>(g.code));
+        } else {
+            if (shortCodes)
+                out.push_back(255);
+            put(&code, 2);
+        }
+        switch (g.kind) {
+            case tDxfValueKind::kReal:
+                put(&g.real, 8);
+                break;
+            case tDxfValueKind::kInt16: {
+                const auto v = static_cast<std::int16_t>(g.integer);
+                put(&v, 2);
+                break;
+            }
+            case tDxfValueKind::kInt32: {
+                const auto v = static_cast<std::int32_t>(g.integer);
+                put(&v, 4);
+                break;
+            }
+            case tDxfValueKind::kInt64:
+                put(&g.integer, 8);
+                break;
+            case tDxfValueKind::kBool:
+                out.push_back(static_cast<std::uint8_t>(g.integer));
+                break;
+            default:
+                put(g.text.data(), g.text.size());
+                out.push_back(0);
+                break;
+        }
+    }
+    return out;
+}
+
+void DxfSeeds() {
+    const Bytes ascii(kSmallDxf, kSmallDxf + sizeof kSmallDxf - 1);
+    Keep("dxf_reader", "small.dxf", ascii);
+    const fs::path scratch = corpusRoot / "dxf_reader" / "small.dxf";
+    Keep("dxf_reader", "small_binary.dxf", BinaryDxf(scratch.string(), false));
+    Keep("dxf_reader", "small_r12_binary.dxf", BinaryDxf(scratch.string(), true));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -776,6 +871,7 @@ int main(int argc, char** argv) {
     DbfSeeds();
     StringsSeeds();
     PointDatabaseSeeds();
+    DxfSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

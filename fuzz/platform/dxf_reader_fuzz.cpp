@@ -1,0 +1,22 @@
+// A DXF file read into a kit database as the DWG and DXF import reads it,
+// strictly and then recovering. A refused file must say why, naming itself;
+// a file read whole must report no fault.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz_support.h"
+#include "platform/dwg/dxf_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = tvfuzz::WriteInput("input.dxf", data, size);
+    for (const tDxfReadMode mode : {tDxfReadMode::kStrict, tDxfReadMode::kRecover}) {
+        OdError error;
+        const auto db = odReadDxfFile(path, mode, error);
+        if (mode == tDxfReadMode::kStrict && (db != nullptr) != (error.code == OdError::kOk))
+            std::abort();
+        if (error.code != OdError::kOk && error.description.rfind(path, 0) != 0)
+            std::abort();
+    }
+    return 0;
+}

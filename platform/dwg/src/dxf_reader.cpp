@@ -1,0 +1,605 @@
+#include "platform/dwg/dxf_reader.h"
+
+#include <strings.h>
+
+#include <functional>
+
+#include "platform/dwg/dxf_tokenizer.h"
+#include "platform/dwg/od_db_curves.h"
+#include "platform/dwg/od_db_references.h"
+
+namespace {
+
+bool Is(const tDxfGroup& g, int code, std::string_view text) {
+    return g.code == code && g.text == text;
+}
+
+// The groups of one entity kept with their texts, for the kinds whose class
+// depends on a group that comes late (DIMENSION, POLYLINE, INSERT).
+class tBufferedGroups {
+public:
+    void Add(const tDxfGroup& g) {
+        m_groups.push_back(g);
+        m_texts.emplace_back(g.text);
+    }
+    std::int64_t Find(int code) const {
+        for (const auto& g : m_groups)
+            if (g.code == code)
+                return g.integer;
+        return 0;
+    }
+    template <class F>
+    bool Replay(F f) {
+        for (std::size_t i = 0; i < m_groups.size(); ++i) {
+            tDxfGroup g = m_groups[i];
+            g.text = m_texts[i];
+            if (!f(g))
+                return false;
+        }
+        return true;
+    }
+    std::int64_t Line() const { return m_groups.empty() ? 0 : m_groups.front().line; }
+
+private:
+    std::vector<tDxfGroup> m_groups;
+    std::vector<std::string> m_texts;
+};
+
+class tReader {
+public:
+    tReader(tDxfTokenizer& tokens, OdDbDatabase& db) : m_t(tokens), m_db(db) {}
+    bool Run();
+
+private:
+    bool Next() {
+        do {
+            if (!m_t.Next(m_g)) {
+                if (!m_t.Failed())
+                    m_t.Fail(m_lastLine, "file ends inside " + m_where);
+                return false;
+            }
+            m_lastLine = m_g.line;
+        } while (m_g.code == 999);
+        return true;
+    }
+    bool Fail(const std::string& what) {
+        m_t.Fail(m_g.line, what);
+        return false;
+    }
+    bool SkipToZero() {
+        while (Next())
+            if (m_g.code == 0)
+                return true;
+        return false;
+    }
+    bool Header();
+    bool Tables();
+    bool Blocks();
+    bool Entities(OdDbBlockTableRecord* block, std::string_view end);
+    bool Objects();
+    template <class R>
+    bool TableRecords(std::vector<R>& into, std::string_view type);
+    std::unique_ptr<OdDbEntity> Entity();
+    std::unique_ptr<OdDbEntity> Deferred(std::string_view name);
+    bool Feed(OdDbEntity& e);
+    bool Finish(OdDbEntity& e);
+
+    tDxfTokenizer& m_t;
+    OdDbDatabase& m_db;
+    tDxfGroup m_g;
+    std::int64_t m_lastLine = 0;
+    std::string m_where = "the file";
+    std::string m_fault;
+};
+
+std::unique_ptr<OdDbEntity> MakeEntity(std::string_view n) {
+    using K = OdDbKind;
+    if (n == "LINE")
+        return std::make_unique<OdDbLine>();
+    if (n == "POINT")
+        return std::make_unique<OdDbPoint>();
+    if (n == "CIRCLE")
+        return std::make_unique<OdDbCircle>();
+    if (n == "ARC")
+        return std::make_unique<OdDbArc>();
+    if (n == "LWPOLYLINE")
+        return std::make_unique<OdDbPolyline>();
+    if (n == "TEXT")
+        return std::make_unique<OdDbText>();
+    if (n == "MTEXT")
+        return std::make_unique<OdDbMText>();
+    if (n == "ELLIPSE")
+        return std::make_unique<OdDbEllipse>();
+    if (n == "SPLINE")
+        return std::make_unique<OdDbSpline>();
+    if (n == "XLINE")
+        return std::make_unique<OdDbXline>(K::kXline, n);
+    if (n == "RAY")
+        return std::make_unique<OdDbXline>(K::kRay, n);
+    if (n == "ATTDEF")
+        return std::make_unique<OdDbAttributeDefinition>();
+    if (n == "ATTRIB")
+        return std::make_unique<OdDbAttribute>();
+    if (n == "SOLID")
+        return std::make_unique<OdDbSolid>(K::kSolid, n);
+    if (n == "TRACE")
+        return std::make_unique<OdDbSolid>(K::kTrace, n);
+    if (n == "3DFACE")
+        return std::make_unique<OdDbSolid>(K::kFace, n);
+    if (n == "LEADER")
+        return std::make_unique<OdDbLeader>();
+    if (n == "TOLERANCE")
+        return std::make_unique<OdDbFcf>();
+    if (n == "HATCH")
+        return std::make_unique<OdDbHatch>();
+    if (n == "IMAGE")
+        return std::make_unique<OdDbRasterImage>();
+    if (n == "VIEWPORT")
+        return std::make_unique<OdDbViewport>();
+    if (n == "MLINE")
+        return std::make_unique<OdDbMline>();
+    if (n == "ACAD_PROXY_ENTITY")
+        return std::make_unique<OdDbProxyEntity>();
+    if (n == "3DSOLID")
+        return std::make_unique<OdDbEntity>(K::k3dSolid, n);
+    if (n == "BODY")
+        return std::make_unique<OdDbEntity>(K::kBody, n);
+    if (n == "REGION")
+        return std::make_unique<OdDbEntity>(K::kRegion, n);
+    return std::make_unique<OdDbEntity>(K::kOther, n);
+}
+
+std::unique_ptr<OdDbEntity> MakeDimension(int type) {
+    switch (OdDbDimension::KindOfType(type)) {
+        case OdDbKind::kRotatedDimension:
+            return std::make_unique<OdDbRotatedDimension>();
+        case OdDbKind::kAlignedDimension:
+            return std::make_unique<OdDbAlignedDimension>();
+        case OdDbKind::k2LineAngularDimension:
+            return std::make_unique<OdDb2LineAngularDimension>();
+        case OdDbKind::kDiametricDimension:
+            return std::make_unique<OdDbDiametricDimension>();
+        case OdDbKind::kRadialDimension:
+            return std::make_unique<OdDbRadialDimension>();
+        case OdDbKind::k3PointAngularDimension:
+            return std::make_unique<OdDb3PointAngularDimension>();
+        default:
+            return std::make_unique<OdDbOrdinateDimension>();
+    }
+}
+
+bool tReader::Feed(OdDbEntity& e) {
+    if (!e.Read(m_g, m_fault))
+        return Fail(e.dxfName() + ": " + m_fault);
+    return true;
+}
+
+bool tReader::Finish(OdDbEntity& e) {
+    if (!e.Finish(m_fault)) {
+        m_t.Fail(e.sourceLine(), e.dxfName() + ": " + m_fault);
+        return false;
+    }
+    return true;
+}
+
+// Reads from the group after "0 NAME" up to the next 0 group (left in m_g).
+std::unique_ptr<OdDbEntity> tReader::Entity() {
+    const std::string name(m_g.text);
+    const std::int64_t line = m_g.line;
+    std::unique_ptr<OdDbEntity> e;
+    if (name == "VERTEX" || name == "ATTRIB" || name == "SEQEND") {
+        Fail(name + " without the entity it belongs to");
+        return nullptr;
+    }
+    if (name == "DIMENSION" || name == "POLYLINE" || name == "INSERT") {
+        e = Deferred(name);
+        if (!e)
+            return nullptr;
+    } else {
+        e = MakeEntity(name);
+        e->SetSourceLine(line);
+        while (Next() && m_g.code != 0)
+            if (!Feed(*e))
+                return nullptr;
+        if (m_t.Failed() || !Finish(*e))
+            return nullptr;
+    }
+    // The entities that follow their owner: vertices, attributes, then SEQEND.
+    auto* polyline = dynamic_cast<OdDbPolylineBase*>(e.get());
+    auto* insert = dynamic_cast<OdDbBlockReference*>(e.get());
+    if (polyline == nullptr && insert == nullptr)
+        return e;
+    if (insert != nullptr && !insert->HasAttributesFollowing() && !Is(m_g, 0, "ATTRIB"))
+        return e;
+    while (m_g.code == 0 && (m_g.text == "VERTEX" || m_g.text == "ATTRIB")) {
+        const bool vertex = m_g.text == "VERTEX";
+        if ((vertex && polyline == nullptr) || (!vertex && insert == nullptr)) {
+            Fail(std::string(m_g.text) + " does not belong to " + name);
+            return nullptr;
+        }
+        if (vertex) {
+            OdDbVertex v;
+            while (Next() && m_g.code != 0) {
+                switch (m_g.code) {
+                    case 10:
+                        v.position.x = m_g.real;
+                        break;
+                    case 20:
+                        v.position.y = m_g.real;
+                        break;
+                    case 30:
+                        v.position.z = m_g.real;
+                        break;
+                    case 40:
+                        v.startWidth = m_g.real;
+                        break;
+                    case 41:
+                        v.endWidth = m_g.real;
+                        break;
+                    case 42:
+                        v.bulge = m_g.real;
+                        break;
+                    case 70:
+                        v.flags = static_cast<int>(m_g.integer);
+                        break;
+                    case 71:
+                    case 72:
+                    case 73:
+                    case 74:
+                        v.faceIndex[m_g.code - 71] = static_cast<int>(m_g.integer);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (m_t.Failed())
+                return nullptr;
+            polyline->AddVertex(v);
+        } else {
+            auto a = std::make_unique<OdDbAttribute>();
+            a->SetSourceLine(m_g.line);
+            while (Next() && m_g.code != 0)
+                if (!Feed(*a))
+                    return nullptr;
+            if (m_t.Failed() || !Finish(*a))
+                return nullptr;
+            insert->AddAttribute(std::move(a));
+        }
+    }
+    if (!Is(m_g, 0, "SEQEND")) {
+        Fail(name + " without its SEQEND");
+        return nullptr;
+    }
+    while (Next() && m_g.code != 0) {
+    }
+    if (m_t.Failed())
+        return nullptr;
+    return e;
+}
+
+std::unique_ptr<OdDbEntity> tReader::Deferred(std::string_view name) {
+    tBufferedGroups groups;
+    const std::int64_t line = m_g.line;
+    while (Next() && m_g.code != 0)
+        groups.Add(m_g);
+    if (m_t.Failed())
+        return nullptr;
+    std::unique_ptr<OdDbEntity> e;
+    const int type = static_cast<int>(groups.Find(70));
+    if (name == "DIMENSION")
+        e = MakeDimension(type);
+    else if (name == "POLYLINE")
+        e.reset(OdDbPolylineBase::FromFlags(type));
+    else if (groups.Find(70) > 1 || groups.Find(71) > 1)
+        e = std::make_unique<OdDbMInsertBlock>();
+    else
+        e = std::make_unique<OdDbBlockReference>();
+    e->SetSourceLine(line);
+    const tDxfGroup next = m_g;
+    const bool ok = groups.Replay([&](const tDxfGroup& g) {
+        m_g = g;
+        return Feed(*e);
+    });
+    m_g = next;
+    if (!ok || !Finish(*e))
+        return nullptr;
+    return e;
+}
+
+bool tReader::Header() {
+    m_where = "the HEADER section";
+    if (!Next())
+        return false;
+    std::string var;
+    while (!(m_g.code == 0)) {
+        if (m_g.code == 9) {
+            var = std::string(m_g.text);
+        } else if (var == "$ACADVER" && m_g.code == 1) {
+            m_db.m_version = std::string(m_g.text);
+        } else if (var == "$EXTMIN" || var == "$EXTMAX") {
+            OdGePoint3d& p = var == "$EXTMIN" ? m_db.m_extMin : m_db.m_extMax;
+            if (m_g.code == 10)
+                p.x = m_g.real;
+            else if (m_g.code == 20)
+                p.y = m_g.real;
+            else if (m_g.code == 30)
+                p.z = m_g.real;
+        } else if (var == "$CLAYER" && m_g.code == 8) {
+            m_db.m_clayer = std::string(m_g.text);
+        } else if (var == "$MEASUREMENT" && m_g.code == 70) {
+            m_db.m_measurement = static_cast<int>(m_g.integer);
+        } else if (var == "$PDMODE" && m_g.code == 70) {
+            m_db.m_pdmode = static_cast<int>(m_g.integer);
+        } else if (var == "$PDSIZE" && m_g.code == 40) {
+            m_db.m_pdsize = m_g.real;
+        }
+        if (!Next())
+            return false;
+    }
+    return Is(m_g, 0, "ENDSEC") || Fail("ENDSEC expected in the HEADER section");
+}
+
+template <class R>
+bool tReader::TableRecords(std::vector<R>& into, std::string_view type) {
+    // m_g holds the group after "0 TABLE / 2 name": the table's own groups, then records.
+    while (m_g.code != 0)
+        if (!Next())
+            return false;
+    while (!Is(m_g, 0, "ENDTAB")) {
+        if (m_g.code != 0 || (m_g.text != type && !type.empty()))
+            return Fail("table record " + std::string(type) + " expected, found \"" + std::string(m_g.text) +
+                        "\"");
+        R record;
+        while (Next() && m_g.code != 0)
+            record.ReadGroup(m_g);
+        if (m_t.Failed())
+            return false;
+        into.push_back(std::move(record));
+    }
+    return true;
+}
+
+bool tReader::Tables() {
+    m_where = "the TABLES section";
+    if (!Next())
+        return false;
+    while (Is(m_g, 0, "TABLE")) {
+        if (!Next())
+            return false;
+        if (m_g.code != 2)
+            return Fail("table name expected");
+        const std::string table(m_g.text);
+        m_where = "table " + table;
+        if (!Next())
+            return false;
+        bool ok = true;
+        if (table == "LTYPE")
+            ok = TableRecords(m_db.m_linetypes, "LTYPE");
+        else if (table == "LAYER")
+            ok = TableRecords(m_db.m_layers, "LAYER");
+        else if (table == "STYLE")
+            ok = TableRecords(m_db.m_textStyles, "STYLE");
+        else if (table == "VPORT")
+            ok = TableRecords(m_db.m_viewports, "VPORT");
+        else if (table == "VIEW")
+            ok = TableRecords(m_db.m_views, "VIEW");
+        else if (table == "DIMSTYLE")
+            ok = TableRecords(m_db.m_dimStyles, "DIMSTYLE");
+        else if (table == "BLOCK_RECORD")
+            ok = TableRecords(m_db.m_blockRecords, "BLOCK_RECORD");
+        else {
+            std::vector<OdDbSymbolTableRecord> other;
+            ok = TableRecords(other, table);
+        }
+        if (!ok)
+            return false;
+        if (!Next())
+            return false;
+        m_where = "the TABLES section";
+    }
+    return Is(m_g, 0, "ENDSEC") || Fail("TABLE or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+}
+
+bool tReader::Entities(OdDbBlockTableRecord* block, std::string_view end) {
+    while (!Is(m_g, 0, end)) {
+        if (m_g.code != 0)
+            return Fail("entity expected, found group " + std::to_string(m_g.code));
+        if (m_g.text == "ENDSEC" || m_g.text == "ENDBLK" || m_g.text == "EOF")
+            return Fail(std::string(end) + " expected, found " + std::string(m_g.text));
+        std::unique_ptr<OdDbEntity> e = Entity();
+        if (!e)
+            return false;
+        OdDbBlockTableRecord* into = block;
+        if (into == nullptr)
+            into = e->inPaperSpace() ? &m_db.getPaperSpace() : &m_db.getModelSpace();
+        into->appendOdDbEntity(std::move(e));
+    }
+    return true;
+}
+
+bool tReader::Blocks() {
+    m_where = "the BLOCKS section";
+    if (!Next())
+        return false;
+    while (Is(m_g, 0, "BLOCK")) {
+        std::string name, path, owner;
+        OdGePoint3d origin;
+        int flags = 0;
+        const std::int64_t line = m_g.line;
+        while (Next() && m_g.code != 0) {
+            switch (m_g.code) {
+                case 2:
+                    name = std::string(m_g.text);
+                    break;
+                case 1:
+                    path = std::string(m_g.text);
+                    break;
+                case 70:
+                    flags = static_cast<int>(m_g.integer);
+                    break;
+                case 10:
+                    origin.x = m_g.real;
+                    break;
+                case 20:
+                    origin.y = m_g.real;
+                    break;
+                case 30:
+                    origin.z = m_g.real;
+                    break;
+                case 330:
+                    if (owner.empty())
+                        owner = std::string(m_g.text);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (m_t.Failed())
+            return false;
+        if (name.empty()) {
+            m_t.Fail(line, "BLOCK without a name");
+            return false;
+        }
+        // R12 names the layout blocks $MODEL_SPACE and $PAPER_SPACE.
+        if (strcasecmp(name.c_str(), "$MODEL_SPACE") == 0 || strcasecmp(name.c_str(), "$PAPER_SPACE") == 0)
+            name[0] = '*';
+        m_where = "block " + name;
+        OdDbBlockTableRecord* block = const_cast<OdDbBlockTableRecord*>(m_db.findBlock(name));
+        if (block == nullptr) {
+            m_db.m_blocks.push_back(std::make_unique<OdDbBlockTableRecord>(name));
+            block = m_db.m_blocks.back().get();
+        }
+        block->SetOrigin(origin);
+        block->SetPath(path);
+        block->SetFlags(flags);
+        block->SetRecordHandle(owner);
+        if (!Entities(block, "ENDBLK"))
+            return false;
+        if (!SkipToZero())
+            return false;
+        m_where = "the BLOCKS section";
+    }
+    return Is(m_g, 0, "ENDSEC") || Fail("BLOCK or ENDSEC expected, found \"" + std::string(m_g.text) + "\"");
+}
+
+bool tReader::Objects() {
+    m_where = "the OBJECTS section";
+    if (!Next())
+        return false;
+    while (!Is(m_g, 0, "ENDSEC")) {
+        if (m_g.code != 0)
+            return Fail("object expected, found group " + std::to_string(m_g.code));
+        if (m_g.text == "LAYOUT") {
+            OdDbLayout layout;
+            while (Next() && m_g.code != 0)
+                layout.ReadGroup(m_g);
+            m_db.m_layouts.push_back(std::move(layout));
+        } else if (m_g.text == "IMAGEDEF") {
+            OdDbRasterImageDef def;
+            while (Next() && m_g.code != 0) {
+                if (m_g.code == 5)
+                    def.handle = std::string(m_g.text);
+                else if (m_g.code == 1)
+                    def.sourceFileName = std::string(m_g.text);
+                else if (m_g.code == 10)
+                    def.size.x = m_g.real;
+                else if (m_g.code == 20)
+                    def.size.y = m_g.real;
+            }
+            m_db.m_imageDefs.push_back(std::move(def));
+        } else if (m_g.text == "EOF") {
+            return Fail("ENDSEC expected, found EOF");
+        } else {
+            SkipToZero();
+        }
+        if (m_t.Failed())
+            return false;
+    }
+    return true;
+}
+
+bool tReader::Run() {
+    if (!Next())
+        return false;
+    for (;;) {
+        if (Is(m_g, 0, "EOF"))
+            return true;
+        if (!Is(m_g, 0, "SECTION"))
+            return Fail("SECTION expected, found group " + std::to_string(m_g.code) + " \"" +
+                        std::string(m_g.text.substr(0, 40)) + "\"");
+        if (!Next())
+            return false;
+        if (m_g.code != 2)
+            return Fail("section name expected");
+        const std::string section(m_g.text);
+        bool ok = true;
+        if (section == "HEADER") {
+            ok = Header();
+        } else if (section == "TABLES") {
+            ok = Tables();
+        } else if (section == "BLOCKS") {
+            ok = Blocks();
+        } else if (section == "ENTITIES") {
+            m_where = "the ENTITIES section";
+            ok = Next() && Entities(nullptr, "ENDSEC");
+        } else if (section == "OBJECTS") {
+            ok = Objects();
+        } else {
+            m_where = "section " + section;
+            do
+                ok = SkipToZero();
+            while (ok && !Is(m_g, 0, "ENDSEC"));
+        }
+        if (!ok)
+            return false;
+        m_where = "the file";
+        // A file that stops after its last section lacks only EOF.
+        if (!m_t.Next(m_g))
+            return !m_t.Failed();
+        m_lastLine = m_g.line;
+    }
+}
+
+// Every kit database holds layer "0" and the line types ByBlock, ByLayer and
+// Continuous, as a drawing the kit creates does; files of R12 may lack them.
+void AddStandardEntries(OdDbDatabase& db) {
+    auto hasName = [](const auto& records, const char* name) {
+        for (const auto& r : records)
+            if (strcasecmp(r.getName().c_str(), name) == 0)
+                return true;
+        return false;
+    };
+    if (!hasName(db.m_layers, "0"))
+        db.m_layers.insert(db.m_layers.begin(), OdDbLayerTableRecord::Named("0"));
+    for (const char* name : {"Continuous", "ByLayer", "ByBlock"})
+        if (!hasName(db.m_linetypes, name))
+            db.m_linetypes.insert(db.m_linetypes.begin(), OdDbLinetypeTableRecord::Named(name));
+}
+
+}  // namespace
+
+std::unique_ptr<OdDbDatabase> odReadDxf(tDxfTokenizer& tokens, tDxfReadMode mode, OdError& error) {
+    auto db = std::make_unique<OdDbDatabase>();
+    tReader reader(tokens, *db);
+    const bool ok = reader.Run() && !tokens.Failed();
+    AddStandardEntries(*db);
+    if (ok) {
+        error = {};
+        return db;
+    }
+    error.code = OdError::kDamagedFile;
+    error.description = tokens.Error();
+    if (mode == tDxfReadMode::kRecover)
+        return db;
+    return nullptr;
+}
+
+std::unique_ptr<OdDbDatabase> odReadDxfFile(const std::string& path, tDxfReadMode mode, OdError& error) {
+    tDxfTokenizer tokens;
+    if (!tokens.Open(path)) {
+        error.code = OdError::kCantOpenFile;
+        error.description = tokens.Error();
+        return nullptr;
+    }
+    return odReadDxf(tokens, mode, error);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// What the kit's tests share: the exchange samples, the independent reader's
+// summary of a file (ezdxf of Debian's python3-ezdxf) and the same summary
+// made from a kit database.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dwg/od_db_database.h"
+
+namespace dwgtest {
+
+inline std::filesystem::path Samples() {
+    return std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/cad-exchange";
+}
+
+inline std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Lines printed by a command, or a single "failed" line.
+inline std::vector<std::string> CommandLines(const std::string& command) {
+    std::vector<std::string> lines;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {"failed"};
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        std::string line(buffer);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        lines.push_back(line);
+    }
+    if (::pclose(pipe) != 0)
+        lines.push_back("failed");
+    return lines;
+}
+
+inline bool HaveEzdxf() {
+    return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+}
+
+// ezdxf's summary of the file; with binaryCopy it also writes the file as binary DXF there.
+inline std::vector<std::string> EzdxfSummary(const std::filesystem::path& file,
+                                             const std::string& binaryCopy = "") {
+    const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_summary.py";
+    return CommandLines("/usr/bin/python3 '" + script + "' '" + file.string() + "'" +
+                        (binaryCopy.empty() ? "" : " '" + binaryCopy + "'") + " 2>/dev/null");
+}
+
+inline std::vector<std::string> KitSummary(const OdDbDatabase& db) {
+    std::vector<std::string> lines;
+    for (const auto& l : db.getLayerTable())
+        lines.push_back("layer " + Upper(l.getName()));
+    for (const auto& l : db.getLinetypeTable())
+        lines.push_back("linetype " + Upper(l.getName()));
+    for (const auto& b : db.getBlockTable())
+        lines.push_back("block " + Upper(b->getName()));
+    std::map<std::string, int> counts;
+    for (const auto& e : db.getModelSpace().newIterator())
+        ++counts[e->dxfName()];
+    for (const auto& [name, n] : counts)
+        lines.push_back("entities " + name + " " + std::to_string(n));
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace dwgtest
