@@ -9,6 +9,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
@@ -119,6 +120,26 @@ TEST_F(GridDialogTest, OkErasesTheGridAsItWasAndDrawsItAgainAsItIsNow) {
     EXPECT_EQ(pixel(10, 10), w.Renderer().Background());  // a dot of the old spacing only
     EXPECT_EQ(pixel(25, 25), pen);
     EXPECT_EQ(pixel(50, 50), pen);  // on both grids: erased, then drawn again
+}
+
+TEST_F(GridDialogTest, GridAndSnapSettingsComeBackWithTheStoredDrawing) {
+    CCadWindow& w = Window();
+    uiQueueAnswer(IDOK, "type 101 2.5;type 102 4;type 103 60;check 105");
+    ASSERT_EQ(cadGridDefCommand(w.Engine()), 0);
+    uiQueueAnswer(IDOK, "press 84");
+    CSnapDlg(w).DoModal();
+    const std::string path = (m_folder / "settings.drg").string();
+    ASSERT_EQ(cadStoreDrawing(w.Engine(), path, 0, 0, 0), 0);
+
+    tCadEngine fresh;
+    tDrgLoadRequest request{path, 1};
+    ASSERT_EQ(cadLoadDrawing(fresh, request), 1);
+    const std::uint8_t* grid = fresh.GetPrototype(kRecGridDefaults);
+    EXPECT_EQ(cadGet<double>(grid, GridDefaultsLayout::kSpacingX), 2.5);
+    EXPECT_EQ(cadGet<double>(grid, GridDefaultsLayout::kSpacingY), 4.0);
+    EXPECT_EQ(cadGet<std::int16_t>(grid, GridDefaultsLayout::kDensity), 60);
+    EXPECT_EQ(cadGet<std::int16_t>(grid, GridDefaultsLayout::kShown), 1);
+    EXPECT_EQ(fresh.GetPrototype(kRecCursor)[CursorLayout::kSnapLetter], 'T');
 }
 
 TEST_F(GridDialogTest, ASpacingNotAboveZeroWarnsKeepsTheDialogAndTheRecord) {

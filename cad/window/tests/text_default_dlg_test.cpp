@@ -12,6 +12,7 @@
 
 #include "cad/base/dialog_settings.h"
 #include "cad/edit/selection.h"
+#include "cad/macro/text_entry_dlg.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/byte_io.h"
@@ -286,6 +287,23 @@ TEST_F(TextDefaultDlgTest, TextdefRunsTheDialogTheWindowRegistered) {
     uiQueueAnswer(IDCANCEL, "type 101 9");
     EXPECT_EQ(Engine().Commands().InvokeVerb("TEXTDEF", "", false), 0);
     EXPECT_FLOAT_EQ(cadGet<float>(defaults, T::kHeight), 70.0f);
+}
+
+// The text entry dialog's "Text &Defaults >>" opens this dialog on the
+// text's own defaults: what it is given there is the text's on OK.
+TEST_F(TextDefaultDlgTest, TheTextEntryDialogsDefaultsButtonOpensThisDialog) {
+    const std::uint8_t* proto = Engine().GetPrototype(kRecText);
+    std::vector<std::uint8_t> record(proto, proto + cadRecordLength(proto));
+    std::uint8_t* font = record.data() + TextLayout::kDefaults;
+    cadPut(font, T::kHeight, 30.0f);
+    std::string text = "kerb";
+    uiQueueAnswer(IDOK, "press 103");
+    uiQueueAnswer(IDOK, "type 101 7; type 104 45");
+    EXPECT_EQ(cadTextEntryDialog(0, record.data(), text), 0);
+    EXPECT_FLOAT_EQ(cadGet<float>(font, T::kHeight), 70.0f);
+    EXPECT_EQ(cadGet<std::int16_t>(font, T::kAngle), 450);
+    ASSERT_GE(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[uiModalRecords().size() - 2].caption, "Set Text Defaults");
 }
 
 TEST_F(TextDefaultDlgTest, TextAndPolylineDefaultsComeBackWithTheStoredDrawing) {
