@@ -9,6 +9,7 @@
 #include "shell/output_commands.h"
 #include "shell/project_archive.h"
 #include "shell/project_commands.h"
+#include "shell/ver_check_dlg.h"
 #include "shell/window_commands.h"
 
 using enum tCommandModule;
@@ -40,7 +41,7 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"ABOUT", nullptr, kShell, "AboutCommand"},
     {"QUIT", QuitCommand, kShell, "QuitCommand"},
     {"HELP", HelpCommand, kShell, "HelpCommand"},
-    {"CONFIGVERCHECK", nullptr, kShell, "ConfigVerCheckCommand"},
+    {"CONFIGVERCHECK", ConfigVerCheckCommand, kShell, "ConfigVerCheckCommand"},
     {"LOADMENU", LoadMenuCommand, kShell, "LoadMenuCommand"},
     {"PLOT", nullptr, kShell, "PlotCommand"},
     {"SHEETEDIT", nullptr, kShell, "SheetEditCommand"},

@@ -15,6 +15,7 @@
 #include "shell/pellam_status_bar.h"
 #include "shell/pm_toolbar_list.h"
 #include "shell/prompt_bar.h"
+#include "shell/version_check.h"
 
 namespace {
 
@@ -152,9 +153,11 @@ bool CMainFrame::OnLibraryMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         case kRoadPlotRunMessage:
             // The network and road libraries that send these are not part of the program yet.
             return true;
-        case kVersionCheckReplyMessage:
-            result = 0;
+        case kVersionCheckReplyMessage: {
+            const std::string text = TakeVersionReply(lParam);
+            result = text.empty() ? 0 : VersionCheckReply(this, text);
             return true;
+        }
         default:
             return false;
     }

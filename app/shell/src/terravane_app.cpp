@@ -22,6 +22,7 @@
 #include "shell/modules_file.h"
 #include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
+#include "shell/version_check.h"
 #include "shell/window_placement.h"
 #include "spread/spread_frame.h"
 #include "terrain/terrain_app.h"
@@ -132,6 +133,7 @@ BOOL CTerravaneApp::InitInstance() {
 
     if (IsProjectFile(fileToOpen))
         frame->OpenProjectFile(fileToOpen.c_str());
+    StartUpVersionCheck(frame);
     frame->SetBusy(false);
     // The menus were last enabled while the start kept the frame busy.
     frame->UpdateModeMenus();
@@ -139,6 +141,7 @@ BOOL CTerravaneApp::InitInstance() {
 }
 
 int CTerravaneApp::ExitInstance() {
+    EndVersionChecks();
     // The frame's window is gone with the message loop; the object goes now.
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
