@@ -1,6 +1,6 @@
 # Sourced by the tests that drive the real program: arguments program and
 # source folder; skips (77) without Xvfb or xdotool. Gives the program a
-# fresh user (no log-on or exit question), starts it on a virtual screen and
+# fresh user (no log-on, exit or version-check question), starts it on a virtual screen and
 # waits for its main frame ($frame); everything goes when the test ends.
 set -euo pipefail
 program=$1
@@ -28,6 +28,7 @@ shared="$XDG_DATA_HOME/Vellmora Software"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 cp -r "$source/data/Vellmora Software" "$XDG_DATA_HOME/"
 printf '[Logon]\nAskLogon=0\n[Global]\nPromptForExit=0\n' >"$shared/vellmor.ini"
+printf '[Version Check]\nConfigured=1\n' >"$shared/Users/Guest/Tevan6.INI"
 
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
