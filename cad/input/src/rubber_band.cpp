@@ -506,10 +506,11 @@ void cadEndDragMode(tCadView& view) {
 }
 
 void cadBeginBoxDrag(tCadView* window, double anchorX, double anchorY, double minX, double minY, double maxX,
-                     double maxY) {
+                     double maxY, int mode, double startAngle) {
     auto begin = [&] {
         tDragState& drag = cadDragState();
-        drag.SetMode(kDragBoxFollows, window);
+        drag.SetMode(mode, window);
+        drag.startAngle = startAngle;
         drag.anchorX = anchorX;
         drag.anchorY = anchorY;
         drag.boxMinX = minX;

@@ -1,6 +1,7 @@
 #include "cad/window/print_command.h"
 
 #include <strings.h>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -40,6 +41,8 @@
 
 double PlotCentreX = 0;
 double PlotCentreY = 0;
+float PlotCos = 1;
+float PlotSin = 0;
 CWnd* PrintStatusWindow = nullptr;
 
 namespace {
@@ -168,6 +171,30 @@ void PrintDocument(tRenderer& renderer, CDC& printer) {
         ShowSpoolError("Error in EndDoc");
 }
 
+// A turned zoomed plot: the view covers the page turned back about its centre,
+// and the printer's world transform turns that onto the page, so the drawing
+// itself is never turned. width (drawing units) grows with the covered page.
+void TurnPage(CDC& printer, RECT& page, double& width) {
+    const double c = PlotCos, s = PlotSin;
+    const double w = page.right - page.left, h = page.bottom - page.top;
+    const double cx = (page.left + page.right) / 2.0, cy = (page.top + page.bottom) / 2.0;
+    const double coverW = w * std::fabs(c) + h * std::fabs(s), coverH = w * std::fabs(s) + h * std::fabs(c);
+    if (w > 0)
+        width *= coverW / w;
+    page =
+        RECT{static_cast<LONG>(std::floor(cx - coverW / 2)), static_cast<LONG>(std::floor(cy - coverH / 2)),
+             static_cast<LONG>(std::ceil(cx + coverW / 2)), static_cast<LONG>(std::ceil(cy + coverH / 2))};
+    // Device y runs down: a counter-clockwise turn on the paper.
+    const XFORM turn{static_cast<float>(c),
+                     static_cast<float>(-s),
+                     static_cast<float>(s),
+                     static_cast<float>(c),
+                     static_cast<float>(cx - cx * c - cy * s),
+                     static_cast<float>(cy + cx * s - cy * c)};
+    printer.SetGraphicsMode(GM_ADVANCED);
+    printer.SetWorldTransform(&turn);
+}
+
 void StampPrintDate(tCadEngine& engine) {
     const std::tm today = cadStoreClock();
     char date[16];
@@ -261,6 +288,8 @@ std::int32_t cadPrint(tCadEngine& engine) {
             centreY = PlotCentreY;
             if (PlotFactor != 0)
                 width /= PlotFactor;
+            if (PlotSin != 0 || PlotCos != 1)
+                TurnPage(printer, page, width);
         }
         engine.SetCursorPosition(centreX, centreY);
         cadSetPrinterNames(data->driver, data->device, data->port);

@@ -24,6 +24,7 @@
 #include "cad/window/print_command.h"
 #include "cad/window/print_dialogs.h"
 #include "core/ini_list.h"
+#include "pdf_page.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/common_dialogs.h"
 #include "window_fixture.h"
@@ -31,30 +32,6 @@
 namespace {
 
 using D = DrawingDefaultsLayout;
-
-// A grey picture of a PDF's first page at dpi dots per inch (pdftoppm's PGM).
-struct tGreyPage {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    int At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-tGreyPage Rasterise(const std::string& pdf, int dpi) {
-    const std::string stem = pdf + ".page";
-    const std::string command =
-        "pdftoppm -gray -singlefile -r " + std::to_string(dpi) + " '" + pdf + "' '" + stem + "' 2>/dev/null";
-    tGreyPage page;
-    if (std::system(command.c_str()) != 0)
-        return page;
-    std::ifstream in(stem + ".pgm", std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> page.width >> page.height >> maxValue;
-    in.get();
-    page.pixels.resize(static_cast<std::size_t>(page.width) * page.height);
-    in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
-    return page;
-}
 
 // Restores the process-wide print state a test changes.
 class PrintTest : public WindowTest {
@@ -146,12 +123,7 @@ TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
     const double centreY = top + printer.GetDeviceCaps(VERTSIZE) / 2.0 + 5;
     printer.DeleteDC();
     const auto darkNear = [&](double xMm, double yMm) {
-        const int x0 = static_cast<int>(xMm * perMm), y0 = static_cast<int>(yMm * perMm);
-        for (int y = y0 - 2; y <= y0 + 2; ++y)
-            for (int x = x0 - 2; x <= x0 + 2; ++x)
-                if (x >= 0 && y >= 0 && x < page.width && y < page.height && page.At(x, y) < 240)
-                    return true;
-        return false;
+        return page.DarkNear(static_cast<int>(xMm * perMm), static_cast<int>(yMm * perMm));
     };
     EXPECT_TRUE(darkNear(centreX, centreY - 30));        // the vertical line
     EXPECT_TRUE(darkNear(centreX + 25, centreY + 20));   // the horizontal one, below

@@ -98,9 +98,21 @@ void CDC::Impl::End() {
     painterReady = false;
 }
 
-QTransform CDC::Impl::LogicalToDevice() const {
+QTransform CDC::Impl::MappingTransform() const {
     const Mapping m = LogicalMapping();
     return QTransform(m.sx, 0, 0, m.sy, m.dx, m.dy);
+}
+
+QTransform CDC::Impl::LogicalToDevice() const {
+    return HasWorldTransform() ? state.world * MappingTransform() : MappingTransform();
+}
+
+QTransform CDC::Impl::DeviceWorld() const {
+    if (!HasWorldTransform()) {
+        return QTransform();
+    }
+    const QTransform mapping = MappingTransform();
+    return mapping.inverted() * state.world * mapping;
 }
 
 bool CDC::Impl::BrushIsNull() const {
@@ -512,6 +524,46 @@ int CDC::SetMapMode(int mode) {
 }
 int CDC::GetMapMode() const {
     return m_impl->state.mapMode;
+}
+
+int CDC::SetGraphicsMode(int mode) {
+    if (mode != GM_COMPATIBLE && mode != GM_ADVANCED) {
+        return 0;
+    }
+    TV_RECORD("SetGraphicsMode", mode);
+    if (mode == GM_COMPATIBLE) {
+        m_impl->state.world.reset();
+    }
+    return Exchange(m_impl->state.graphicsMode, mode, m_impl->painterReady);
+}
+int CDC::GetGraphicsMode() const {
+    return m_impl->state.graphicsMode;
+}
+
+BOOL CDC::SetWorldTransform(const XFORM* t) {
+    if (t == nullptr || m_impl->state.graphicsMode != GM_ADVANCED) {
+        return FALSE;
+    }
+    const QTransform world(t->eM11, t->eM12, t->eM21, t->eM22, t->eDx, t->eDy);
+    if (!world.isInvertible()) {
+        return FALSE;
+    }
+    TV_RECORD("SetWorldTransform", std::lround(t->eM11 * 1000), std::lround(t->eM12 * 1000),
+              std::lround(t->eM21 * 1000), std::lround(t->eM22 * 1000), std::lround(t->eDx),
+              std::lround(t->eDy));
+    m_impl->state.world = world;
+    m_impl->painterReady = false;
+    return TRUE;
+}
+
+BOOL CDC::GetWorldTransform(XFORM* t) const {
+    if (t == nullptr) {
+        return FALSE;
+    }
+    const QTransform& w = m_impl->state.world;
+    *t = XFORM{static_cast<float>(w.m11()), static_cast<float>(w.m12()), static_cast<float>(w.m21()),
+               static_cast<float>(w.m22()), static_cast<float>(w.dx()),  static_cast<float>(w.dy())};
+    return TRUE;
 }
 
 CPoint CDC::SetWindowOrg(int x, int y) {

@@ -7,7 +7,7 @@
 
 QFont CDC::Impl::QtFont() const {
     const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
-    const QTransform t = LogicalToDevice();
+    const QTransform t = MappingTransform();
     if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
         std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
         return fontCache.font;
@@ -16,7 +16,7 @@ QFont CDC::Impl::QtFont() const {
     QFont font(InstalledFaceFor(f.lfFaceName));
     // Heights are logical units: negative asks for the character height,
     // positive for the cell height (character plus internal leading).
-    const double scale = std::abs(LogicalToDevice().m22());
+    const double scale = std::abs(t.m22());
     double pixels = std::abs(f.lfHeight) * scale;
     if (f.lfHeight == 0) {
         pixels = 16;
@@ -29,7 +29,7 @@ QFont CDC::Impl::QtFont() const {
     if (f.lfWidth > 0) {
         const QFontMetricsF metrics(font);
         const double stretch =
-            100.0 * f.lfWidth * std::abs(LogicalToDevice().m11()) / std::max(1.0, metrics.averageCharWidth());
+            100.0 * f.lfWidth * std::abs(t.m11()) / std::max(1.0, metrics.averageCharWidth());
         font.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
     }
     font.setWeight(f.lfWeight == 0 ? QFont::Normal
@@ -91,7 +91,7 @@ double WidthOf(const std::vector<TextRun>& runs, const QFontMetricsF& metrics) {
 QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCount, const int* tabStops) {
     const QFont font = d.QtFont();
     const QFontMetricsF metrics(font);
-    const double scaleX = std::abs(d.LogicalToDevice().m11());
+    const double scaleX = std::abs(d.MappingTransform().m11());
     const std::vector<TextRun> runs = RunsOf(text, metrics, tabCount, tabStops, scaleX);
     const double width = WidthOf(runs, metrics);
     const QSizeF extent(width, metrics.height());
@@ -105,7 +105,9 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     if (p == nullptr) {
         return extent;
     }
-    const QPointF anchor = d.ToDevice(x, y);
+    // The text is laid out in device pixels at its mapped anchor, then the
+    // world transform turns it with everything else.
+    const QPointF anchor = d.MappingTransform().map(QPointF(x, y));
     double left = 0;
     if ((align & TA_CENTER) == TA_CENTER) {
         left = -width / 2;
@@ -120,7 +122,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     }
     const LOGFONT& f = d.state.font->Description();
     p->save();
-    p->resetTransform();
+    p->setTransform(d.DeviceWorld());
     p->translate(anchor);
     p->rotate(-f.lfEscapement / 10.0);
     p->setFont(font);
@@ -146,7 +148,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
 }
 
 CSize LogicalSize(const CDC::Impl& d, QSizeF device) {
-    const QTransform t = d.LogicalToDevice();
+    const QTransform t = d.MappingTransform();
     return {static_cast<int>(std::lround(device.width() / std::abs(t.m11()))),
             static_cast<int>(std::lround(device.height() / std::abs(t.m22())))};
 }
@@ -192,7 +194,7 @@ CSize CDC::GetTextExtent(const std::string& text) const {
 CSize CDC::GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const {
     const QFontMetricsF metrics(m_impl->QtFont());
     const auto runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), metrics, tabCount,
-                             tabStops, std::abs(m_impl->LogicalToDevice().m11()));
+                             tabStops, std::abs(m_impl->MappingTransform().m11()));
     return LogicalSize(*m_impl, QSizeF(WidthOf(runs, metrics), metrics.height()));
 }
 
@@ -202,8 +204,8 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     }
     const QFont font = m_impl->QtFont();
     const QFontMetricsF metrics(font);
-    const double sy = std::abs(m_impl->LogicalToDevice().m22());
-    const double sx = std::abs(m_impl->LogicalToDevice().m11());
+    const double sy = std::abs(m_impl->MappingTransform().m22());
+    const double sx = std::abs(m_impl->MappingTransform().m11());
     auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
     auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
     *tm = TEXTMETRIC{};

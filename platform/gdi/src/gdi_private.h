@@ -47,6 +47,8 @@ struct CDC::Impl {
         UINT textAlign = TA_LEFT | TA_TOP;
         int fillMode = ALTERNATE;
         int mapMode = MM_TEXT;
+        int graphicsMode = GM_COMPATIBLE;
+        QTransform world;  // world to logical coordinates
         QPoint windowOrg{0, 0};
         QPoint viewportOrg{0, 0};
         QSize windowExt{1, 1};
@@ -115,7 +117,13 @@ struct CDC::Impl {
         QPointF Map(QPointF p) const { return {sx * p.x() + dx, sy * p.y() + dy}; }
     };
     Mapping LogicalMapping() const;
+    // The mapping mode alone (logical to device) and with the world transform
+    // before it (what the painter draws with).
+    QTransform MappingTransform() const;
     QTransform LogicalToDevice() const;
+    // The world transform as it acts on device coordinates.
+    QTransform DeviceWorld() const;
+    bool HasWorldTransform() const { return !state.world.isIdentity(); }
     QPointF ToDevice(double x, double y) const { return LogicalToDevice().map(QPointF(x, y)); }
     QRectF ToDevice(const QRectF& r) const { return LogicalToDevice().mapRect(r); }
     QPen QtPen() const;

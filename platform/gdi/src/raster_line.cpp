@@ -104,7 +104,7 @@ bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
     const int y0 = FloorToInt(a.y());
     const int x1 = FloorToInt(b.x());
     const int y1 = FloorToInt(b.y());
-    if (d.image == nullptr || d.state.pen == nullptr) {
+    if (d.image == nullptr || d.state.pen == nullptr || d.HasWorldTransform()) {
         return false;
     }
     // A solid pen is neither null nor styled.

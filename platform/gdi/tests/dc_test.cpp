@@ -252,6 +252,65 @@ TEST(DeviceContext, ThinLinesFollowOriginsAndMappingModes) {
     }
 }
 
+// A quarter turn about (20, 20) in the advanced mode: a line, a rectangle's
+// fill and a text drawn after it come out turned; the compatible mode gives
+// back the identity.
+TEST(DeviceContext, AWorldTransformTurnsWhatIsDrawn) {
+    Canvas c(60, 60);
+    EXPECT_FALSE(c.dc.SetWorldTransform(nullptr));
+    const XFORM turn{0, -1, 1, 0, 0, 40};  // (x, y) -> (y, 40 - x)
+    EXPECT_FALSE(c.dc.SetWorldTransform(&turn)) << "only in the advanced mode";
+    EXPECT_EQ(c.dc.SetGraphicsMode(GM_ADVANCED), GM_COMPATIBLE);
+    const XFORM flat{0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(c.dc.SetWorldTransform(&flat)) << "not invertible";
+    ASSERT_TRUE(c.dc.SetWorldTransform(&turn));
+    POINT p{30, 20};
+    c.dc.LPtoDP(&p);
+    EXPECT_EQ(p.x, 20);
+    EXPECT_EQ(p.y, 10);
+    // A horizontal line from (25, 20) to (35, 20) becomes vertical at x = 20.
+    c.dc.MoveTo(25, 20);
+    c.dc.LineTo(35, 20);
+    const RECT box{2, 2, 6, 12};  // becomes x 2..12, y 34..38
+    c.dc.FillSolidRect(&box, RGB(255, 0, 0));
+    XFORM back;
+    ASSERT_TRUE(c.dc.GetWorldTransform(&back));
+    EXPECT_FLOAT_EQ(back.eDy, 40);
+    c.dc.SetGraphicsMode(GM_COMPATIBLE);
+    ASSERT_TRUE(c.dc.GetWorldTransform(&back));
+    EXPECT_FLOAT_EQ(back.eM11, 1);
+    EXPECT_EQ(c.dc.GetPixel(20, 10), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(20, 14), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(30, 20), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(8, 36), RGB(255, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(4, 8), RGB(255, 255, 255));
+
+    // A text runs upwards under the quarter turn: taller than wide.
+    Canvas t(80, 80);
+    CFont font;
+    font.CreatePointFont(100, "Arial");
+    t.dc.SelectObject(&font);
+    t.dc.SetBkMode(TRANSPARENT);
+    t.dc.SetGraphicsMode(GM_ADVANCED);
+    const XFORM aboutCentre{0, -1, 1, 0, 0, 80};
+    t.dc.SetWorldTransform(&aboutCentre);
+    t.dc.TextOut(10, 30, "WWWW");
+    t.dc.SetGraphicsMode(GM_COMPATIBLE);
+    int left = 80, right = -1, top = 80, bottom = -1;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (t.dc.GetPixel(x, y) != RGB(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_GT(bottom - top, 2 * (right - left));
+    EXPECT_NEAR(bottom, 70, 2);  // the text starts at (10, 30), turned to (30, 70)
+    EXPECT_GE(left, 29);
+}
+
 TEST(DeviceContext, TextAlignmentPlacesTheTextAroundItsPoint) {
     CFont font;
     font.CreatePointFont(100, "Arial");

@@ -7,6 +7,7 @@
 // erases at the old position, changes and draws at the new one.
 
 #include "cad/base/cad_export.h"
+#include "cad/base/drag_state.h"
 
 class tCadView;
 
@@ -28,9 +29,11 @@ CAD_EXPORT void cadSetCrossHair(tCadView& view, bool on);
 CAD_EXPORT void cadBeginDragMode(tCadView& view);
 CAD_EXPORT void cadEndDragMode(tCadView& view);
 // Drag mode 2 for the window: the box (drawing units, as it lies while the
-// cursor is on the anchor) follows the cursor until the drag ends.
+// cursor is on the anchor) follows the cursor until the drag ends; with mode
+// 3 it turns about the anchor instead, at the cursor's direction less the
+// start angle (degrees).
 CAD_EXPORT void cadBeginBoxDrag(tCadView* window, double anchorX, double anchorY, double minX, double minY,
-                                double maxX, double maxY);
+                                double maxX, double maxY, int mode = kDragBoxFollows, double startAngle = 0);
 // Ends the drag under way in whatever window has it.
 CAD_EXPORT void cadEndDrag();
 

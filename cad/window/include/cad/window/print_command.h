@@ -17,6 +17,10 @@ class CDC;
 // ZoomPlotActive and PlotFactor, and chooses the printer itself.
 extern CAD_EXPORT double PlotCentreX;
 extern CAD_EXPORT double PlotCentreY;
+// The turn of a zoomed plot about its centre: the printed page shows the
+// drawing turned by it (counter-clockwise for a positive sine).
+extern CAD_EXPORT float PlotCos;
+extern CAD_EXPORT float PlotSin;
 // The modeless print status dialog, null when none.
 extern CAD_EXPORT CWnd* PrintStatusWindow;
 

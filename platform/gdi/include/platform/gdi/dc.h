@@ -72,6 +72,13 @@ public:
     CSize GetWindowExt() const;
     CSize SetViewportExt(int cx, int cy);
     CSize GetViewportExt() const;
+    // The world transform maps world coordinates to logical ones before the
+    // mapping mode; it needs the advanced graphics mode, and leaving that mode
+    // gives back the identity.
+    int SetGraphicsMode(int mode);
+    int GetGraphicsMode() const;
+    BOOL SetWorldTransform(const XFORM* transform);
+    BOOL GetWorldTransform(XFORM* transform) const;
     void LPtoDP(POINT* points, int count = 1) const;
     void DPtoLP(POINT* points, int count = 1) const;
     void LPtoDP(RECT* rect) const;
