@@ -125,6 +125,11 @@ AllPaths* cadFindAllPaths() {
     return PathsSlot().get();
 }
 
+std::string cadDrawingFolder() {
+    const AllPaths* paths = cadFindAllPaths();
+    return paths != nullptr ? paths->drawingFolder : std::string();
+}
+
 void cadForgetAllPaths() {
     PathsSlot().reset();
 }

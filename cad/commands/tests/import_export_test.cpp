@@ -99,7 +99,7 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         {"X", 0, false, -1, "The command TODXF is not available yet"},
         {"d", 0, false, -1, "You are only allowed to import DXF and HPGL into an empty drawing!"},
         {nullptr, 2, true, -1, "The command FROMDXF is not available yet"},
-        {"h", 0, true, -1, "The command Import HPGL is not available yet"},
+        {"h", 0, true, -1, "HPGL file to be imported"},
         {nullptr, 6, false, -1, "The command Dump Macro is not available yet"},
         {"q", 0, false, 0, nullptr},
         {nullptr, -1, false, 0, nullptr},  // dismissed

@@ -39,6 +39,7 @@
 #include "cad/style/pen_dialog.h"
 #include "cad/window/cad_app.h"
 #include "cad/window/hatch_dialogs.h"
+#include "cad/window/hpgl_import.h"
 #include "cad/window/polyline_style_dlg.h"
 #include "cad/window/ruler.h"
 #include "cad/window/tablet_points.h"
@@ -102,6 +103,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     cadRegisterTextDefaultsDialog();
     cadRegisterPolylineStyleDialog();
     cadRegisterHatchDialogs();
+    cadRegisterHpglImport();
 }
 
 CCadWindow::CCadWindow() : CCadWindow(nullptr) {

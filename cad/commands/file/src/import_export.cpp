@@ -11,6 +11,7 @@
 #include "cad/base/all_paths.h"
 #include "cad/base/line_readers.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/path_completion.h"
 #include "cad/base/text_trim.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kExchangeName = "ABACKUP9";
 constexpr const char* kApplicationList = "APPLICS.PRG";
 constexpr int kCommandLineLength = 150;
+constexpr const char* kHpglFilter = "HPGL files (*.PLT;*.HPG;*.PRN),*.PLT;*.HPG;*.PRN";
 
 // The menu's items stand for these letters.
 constexpr char kItemLetters[] = {'H', 'D', 'A', 'X', 'E', 'M'};
@@ -39,6 +41,22 @@ void RemoveExchangeDrawing(const std::string& base) {
 std::int32_t NotAvailable(const char* what) {
     cadWarningBox(nullptr, "The command %s is not available yet", what);
     return -1;
+}
+
+tHpglImport gHpglImport = nullptr;
+
+std::int32_t ImportHpgl(tCadEngine& engine) {
+    std::string name;
+    std::string folder = cadDrawingFolder();
+    int filterIndex = 1;
+    if (engine.Commands().Prompts().AskFileName("HPGL file to be imported", name, "PRN;*.PLT;*.HPG", folder,
+                                                kHpglFilter, filterIndex, true) != 0 ||
+        name.empty())
+        return -1;
+    cadMakePath(name, cadDrawingFolder().c_str());
+    if (gHpglImport == nullptr)
+        return NotAvailable("Import HPGL");
+    return gHpglImport(engine, name);
 }
 
 std::int32_t ImportDxf(tCadEngine& engine) {
@@ -76,6 +94,10 @@ std::string ApplicationListPath() {
 }
 
 }  // namespace
+
+void cadSetHpglImport(tHpglImport import) {
+    gHpglImport = import;
+}
 
 std::string cadApplicationFolder() {
     const AllPaths* paths = cadFindAllPaths();
@@ -173,7 +195,7 @@ std::int32_t cadImportExportMenu(tCadEngine& engine) {
         case 'X':
             return ExportDxf(engine);
         case 'H':
-            return NotAvailable("Import HPGL");
+            return ImportHpgl(engine);
         case 'M':
             return NotAvailable("Dump Macro");
         case 'R':

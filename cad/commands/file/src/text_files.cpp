@@ -43,11 +43,6 @@ constexpr double kSameLine = 100;
 // Longest line read from a text file.
 constexpr int kReadLineLength = 150;
 
-std::string DrawingFolder() {
-    const AllPaths* paths = cadFindAllPaths();
-    return paths != nullptr ? paths->drawingFolder : std::string();
-}
-
 std::string LastTextFile() {
     const AllPaths* paths = cadFindAllPaths();
     return paths != nullptr ? paths->textFile : std::string();
@@ -235,13 +230,13 @@ bool cadWriteSortedTextLines(std::FILE* output, std::FILE* scratch, std::int32_t
 std::int32_t cadDrawingTextToFile(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     std::string name = LastTextFile();
-    std::string folder = DrawingFolder();
+    std::string folder = cadDrawingFolder();
     int filterIndex = 1;
     if (prompts.AskFileName("Save drawing text as...", name, "TXT", folder, kTextFilter, filterIndex,
                             false) != 0 ||
         name.empty())
         return -1;
-    cadMakePath(name, DrawingFolder().c_str());
+    cadMakePath(name, cadDrawingFolder().c_str());
     tReplacingFile output(name);
     if (output.File() == nullptr) {
         cadErrorBox("Can't open file %s", name.c_str());
@@ -278,7 +273,7 @@ std::int32_t cadDrawingTextToFile(tCadEngine& engine) {
 std::int32_t cadTextFileToDrawing(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     std::string name = LastTextFile();
-    std::string folder = DrawingFolder();
+    std::string folder = cadDrawingFolder();
     int filterIndex = 1;
     if (prompts.AskFileName("Text file to be loaded into drawing", name, "TXT", folder, kTextFilter,
                             filterIndex, true) != 0 ||
@@ -287,7 +282,7 @@ std::int32_t cadTextFileToDrawing(tCadEngine& engine) {
     double x = 0, y = 0;
     if (cadGetEntryPoint(engine, "Enter position textblock should start", x, y) != 0)
         return -1;
-    cadMakePath(name, DrawingFolder().c_str());
+    cadMakePath(name, cadDrawingFolder().c_str());
     std::FILE* file = std::fopen(name.c_str(), "r");
     if (file == nullptr) {
         cadErrorBox("Can't open file %s", name.c_str());

@@ -64,6 +64,8 @@ CAD_EXPORT AllPaths* GetAllPaths();
 CAD_EXPORT void cadSetAllPaths(const AllPaths& paths);
 // The paths object when one exists, else null (makes none).
 CAD_EXPORT AllPaths* cadFindAllPaths();
+// The drawing folder of the paths object, empty when there is none.
+CAD_EXPORT std::string cadDrawingFolder();
 // Drops the paths object, saving its settings; the next GetAllPaths makes one.
 CAD_EXPORT void cadForgetAllPaths();
 // A folder without its trailing separators (the root keeps its one).

@@ -1,8 +1,9 @@
 #pragma once
 // IMPORTEXP: the older exchange routes of the CAD window in one pick menu:
-// HPGL and DXF through converters (not available on this system yet: the
-// refusals of a non-empty drawing for an import and of an empty drawing for
-// an export still hold), text files in and out (cad/file/text_files.h), and
+// HPGL plot files through the window's import, DXF through converters (not
+// available on this system yet: the refusals of a non-empty drawing for an
+// import and of an empty drawing for an export still hold), text files in
+// and out (cad/file/text_files.h), and
 // the application launcher, which stores the drawing as ABACKUP9 in the
 // user's CAD folder and runs a program listed in APPLICS.PRG there.
 
@@ -23,6 +24,11 @@ inline constexpr int kApplicationLineLength = 200;
 inline constexpr std::size_t kApplicationNameLength = 9;
 // Most arguments handed to a program.
 inline constexpr std::size_t kMostProgramArguments = 35;
+
+// The window registers how a plot file (full path) goes into the engine's
+// drawing: 0 converted, -1 not.
+using tHpglImport = int (*)(tCadEngine& engine, const std::string& path);
+CAD_EXPORT void cadSetHpglImport(tHpglImport import);
 
 // IMPORTEXP: 0, or -1 on a refusal or a cancelled file question.
 CAD_EXPORT std::int32_t cadImportExportMenu(tCadEngine& engine);
