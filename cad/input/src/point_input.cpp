@@ -18,6 +18,7 @@
 #include "cad/input/jumps.h"
 #include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
+#include "cad/input/spline_switches.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
@@ -198,7 +199,12 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         cadUpdateSnapState(m_window);
         m_pendingCommand.clear();
         m_inPointInput = true;
-        while (input.waiting && input.interrupted != 2 && m_window.HostWindow().m_hWnd != nullptr) {
+        // The circular spline's arc-or-line request (SPNLINEARC) made during the
+        // wait ends it; one left from before does not.
+        const std::int16_t& splineChange = cadSplineSwitches().changeRequested;
+        const bool changeBefore = splineChange != 0;
+        while (input.waiting && input.interrupted != 2 && m_window.HostWindow().m_hWnd != nullptr &&
+               (changeBefore || splineChange == 0)) {
             // The host's frame runs its commands through the queue: one about to
             // run is seen here before it is dispatched.
             CWnd* frame = cadLibrary().frame;

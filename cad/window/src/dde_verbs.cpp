@@ -10,6 +10,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/macro/compiled_run.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/next_token.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -78,10 +79,35 @@ bool Transact(const std::string& text, HCONV conversation, HSZ item, UINT format
     return true;
 }
 
+// The variable that receives a new conversation's number: in a compiled macro
+// the operand's two codes (its kind and number), otherwise its name.
+class tDestination {
+public:
+    int Ask(tCadEngine& engine) {
+        m_compiled = cadMacroState().CompiledRunning != 0;
+        if (!m_compiled)
+            return AskText(engine, "Destination variable", m_name, kMaxVariableName);
+        m_code = macReadCode();
+        m_number = macReadCode();
+        return 0;
+    }
+    void Store(int value) const {
+        if (m_compiled)
+            macSetNumberVariable(m_code, m_number, value);
+        else
+            macSetNumericVar(m_name.c_str(), value);
+    }
+
+private:
+    bool m_compiled = false;
+    int m_code = 0, m_number = 0;
+    std::string m_name;
+};
+
 std::int32_t DdeConnectCommand(tCadEngine& engine) {
-    std::string variable, server, topic;
-    if (AskText(engine, "Destination variable", variable, kMaxVariableName) != 0 ||
-        AskText(engine, "Server name", server, kMaxName) != 0 ||
+    tDestination variable;
+    std::string server, topic;
+    if (variable.Ask(engine) != 0 || AskText(engine, "Server name", server, kMaxName) != 0 ||
         AskText(engine, "Topic name", topic, kMaxName) != 0)
         return -1;
     const tStringHandle serverName(server), topicName(topic);
@@ -93,7 +119,7 @@ std::int32_t DdeConnectCommand(tCadEngine& engine) {
         number = Conversations().empty() ? 1 : Conversations().rbegin()->first + 1;
         Conversations()[number] = conversation;
     }
-    macSetNumericVar(variable.c_str(), number);
+    variable.Store(number);
     return number;
 }
 

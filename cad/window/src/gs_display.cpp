@@ -6,6 +6,7 @@
 
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_loading.h"
+#include "cad/draw/symbol_placement.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
@@ -108,11 +109,14 @@ int CCadWindow::gsDisplaySymbol(const char* name, double x, double y, double siz
         cadGet<double>(engine->GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
     if (symbols.absolute == 0 && drawingScale != 0)
         size = size * symbols.fileScale / drawingScale;
-    // Scaled and turned about its hook point, which lands on the point.
+    // Scaled (mirrored as symbols are placed) and turned about its hook point,
+    // which lands on the point.
     engine->WorldToDrawing(x, y);
     const double hx = h.Get(PatternLayout::kHookX), hy = h.Get(PatternLayout::kHookY);
-    engine->TransformPattern(object.data(), x - hx, y - hy, hx, hy, std::cos(angle), std::sin(angle), size,
-                             size, false);
+    const tSymbolPlacement& placement = cadSymbolPlacement();
+    engine->TransformPattern(object.data(), x - hx, y - hy, hx, hy, std::cos(angle), std::sin(angle),
+                             placement.xMirror != 0 ? -size : size, placement.yMirror != 0 ? -size : size,
+                             false);
     engine->DrawObject(object.data());
     if (m_displayCopy != nullptr) {
         const int target = cadPlotCopyLayer(*m_displayCopy, layer);

@@ -20,6 +20,7 @@
 #include "cad/store/object_check_pass.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/print_command.h"
 
 namespace {
 
@@ -191,4 +192,8 @@ int CCadWindow::gsCheckObjBoxes() {
 
 bool CCadWindow::gsDrawingIsEmpty() {
     return engine->GetVirtualDrawing().DrawingIsEmpty();
+}
+
+int CCadWindow::gsPrint() {
+    return cadPrint(*engine);
 }

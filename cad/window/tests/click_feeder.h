@@ -15,6 +15,9 @@
 #include "cad/window/cad_window.h"
 #include "platform/ui/wnd.h"
 
+// A click that is not made: the action before it alone answers that wait.
+inline const CPoint kNoClick{-32768, -32768};
+
 // Plays clicks into the window one at a time, each when a point input is
 // waiting for it (beforeClick, when given, acts as the user just before),
 // then ends each further input as the DONE key command does.
@@ -38,6 +41,8 @@ public:
         if (m_beforeClick)
             m_beforeClick(m_window);
         const CPoint p = m_clicks[m_next++];
+        if (p == kNoClick)
+            return;
         const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
         m_window.SendMessage(WM_MOUSEMOVE, 0, at);
         m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);

@@ -103,4 +103,27 @@ TEST_F(CurvesClickTest, CtrlEndMakesTheNextElementALineTangentToTheArc) {
     EXPECT_EQ(Window().Cursor().RubberShape(), kRubberOff);
 }
 
+TEST_F(CurvesClickTest, CtrlEndAloneEndsThePointQuestionAndTheSplineGoesOn) {
+    // The key's command line arrives while the fourth point is asked: no click
+    // is spent on the change, and the next one already aims the line.
+    const int result = Run("SPLINE", "", {At(0, 0), At(10, 10), At(20, 0), kNoClick, At(40, -20), At(60, -20)},
+                           {3}, [](CCadWindow& w) { w.Engine().ExecuteCommandLine("#SPNLINEARC"); });
+    EXPECT_EQ(result, 1002);
+    const auto lines = Elements(kRecLine);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto [px, py] = World(lines[0], 28);
+    EXPECT_NEAR(px, 40, 1e-6);
+    EXPECT_NEAR(py, -20, 1e-6);
+    EXPECT_EQ(Elements(kRecArc).size(), 2u);
+    EXPECT_EQ(cadSplineSwitches().changeRequested, 0);
+}
+
+TEST_F(CurvesClickTest, AChangeAskedOutsideASplineLeavesLaterPointQuestionsAlone) {
+    cadSplineLineArcCommand(Window().Engine());
+    ASSERT_EQ(cadSplineSwitches().changeRequested, 1);
+    Run("LINE", {At(0, 0), At(30, 0)});
+    EXPECT_EQ(Elements(kRecLine).size(), 1u);
+    cadSplineSwitches() = {};
+}
+
 }  // namespace

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "cad/engine/cad_engine.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/compiled_run.h"
+#include "cad/macro/macro_compiler.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/window/dde_service.h"
 #include "platform/dde/dde_socket.h"
@@ -72,6 +75,24 @@ TEST_F(DdeServiceTest, AnExecuteRunsItsLineInTheCurrentWindow) {
     EXPECT_EQ(Verb("DDEDISCONNECT", std::to_string(conversation).c_str()), TRUE);
     // The number names no conversation any more.
     EXPECT_EQ(Verb("DDEDISCONNECT", std::to_string(conversation).c_str()), FALSE);
+}
+
+TEST_F(DdeServiceTest, ACompiledMacroKeepsTheConversationInItsVariable) {
+    CCadWindow& server = Window();
+    cadStartDdeService();
+    Client();
+    cadSetCurrentView(&server);
+    const std::string path = (m_folder / "link.MAC").string();
+    // The line sent asks nothing: the macro's own operands would answer its questions here.
+    std::ofstream(path, std::ios::binary) << "H = 0\nDDECONNECT H \"zo_zed\" \"SYSTEM\"\n"
+                                             "DDEEXECUTE H \"CLEARSEL\"\nDDEEXECUTE 0 \"CLEARSEL\"\n";
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(cadCompileMacroFile(Client().Engine(), path.c_str()), 0);
+    uiClearAnswers();
+    EXPECT_EQ(cadRunCompiledFile(Client().Engine(), (m_folder / "link.MBF").string().c_str()), 0);
+    // The execute through the number the connect stored was answered; the one
+    // through no conversation was not.
+    EXPECT_EQ(MessagesSaying("Server failed to respond to request"), 1);
 }
 
 std::vector<short> gCodes;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cad/draw/symbol_placement.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
@@ -177,6 +178,26 @@ TEST_F(DisplayTest, SymbolsAreFoundWithoutRegardToCaseAndCopiedRecordByRecord) {
     EXPECT_NEAR(cadGet<double>(line, LineLayout::kX1), x, 1e-6);
     EXPECT_NEAR(cadGet<double>(line, LineLayout::kY1), y, 1e-6);
     EXPECT_NEAR(cadGet<double>(line, LineLayout::kX2), x + 200, 1e-6);
+}
+
+TEST_F(DisplayTest, ASymbolIsMirroredAsTheSymbolPlacementSettingsSay) {
+    CCadWindow& w = Window();
+    Copy();
+    LoadSymbols({"ANCHOR"});
+    w.gsSetDisplayToCopy(&Copy());
+    tSymbolPlacement& placement = cadSymbolPlacement();
+    const tSymbolPlacement kept = placement;
+    placement.xMirror = 1;
+    double x = 50, y = 60;
+    EXPECT_EQ(w.gsDisplaySymbol("ANCHOR", x, y, 2.0, 0, 0, nullptr), 0);
+    placement = kept;
+    const std::vector<tStoredElement> copied = Stored(Copy());
+    ASSERT_EQ(copied.size(), 1u);
+    // The line from the hook point now runs the other way.
+    w.Engine().WorldToDrawing(x, y);
+    EXPECT_NEAR(cadGet<double>(copied[0].record, LineLayout::kX1), x, 1e-6);
+    EXPECT_NEAR(cadGet<double>(copied[0].record, LineLayout::kX2), x - 200, 1e-6);
+    EXPECT_NEAR(cadGet<double>(copied[0].record, LineLayout::kY2), y, 1e-6);
 }
 
 TEST_F(DisplayTest, AnUnreadableSymbolGivesItsNumberAndDrawsNothing) {

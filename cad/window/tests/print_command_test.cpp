@@ -164,6 +164,20 @@ TEST_F(PrintTest, TheUserChoosesThePrinterAndItsDefaultsInTheDialogs) {
     EXPECT_EQ(Ini().GetInt("PRINT_PROFILE_PRINT", "ALLPENSTOBLACK", -1), 0);
 }
 
+TEST_F(PrintTest, ALibraryPrintsTheDrawingThroughTheWindow) {
+    const std::string pdf = (m_folder / "library.pdf").string();
+    unsetenv("PRINTER");
+    CCadWindow& w = Window();
+    PaperLine(-10, 0, 10, 0);
+    uiQueueAnswer(IDOK, pdf);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(w.gsPrint(), 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "PrintDialog");
+}
+
 TEST_F(PrintTest, PenByPenPlottingToAFilePortPausesForAPenChangeAfterEveryEight) {
     CCadWindow& w = Window();
     PrinterPortName = "FILE:";

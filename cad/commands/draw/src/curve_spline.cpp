@@ -178,7 +178,8 @@ std::int32_t cadCircularSplineCommand(tCadEngine& engine) {
     for (;;) {
         cadBasicSetBand(engine, kRubberArc3, p2[0], p2[1]);
         const int result = cadGetEntryPoint(engine, "Enter next point of spline", p3[0], p3[1]);
-        if (result == -1)
+        // The first segment is an arc: a change asked for now waits for the next one.
+        if (result == -1 || (result != 0 && switches.changeRequested != 0))
             continue;
         if (result != 0 || cadArcCentreFrom3Points(p1, p2, p3, centre, sense) != 0)
             return 0;
@@ -198,11 +199,11 @@ std::int32_t cadCircularSplineCommand(tCadEngine& engine) {
     for (;;) {
         ShowChainState(engine, step, nextArc);
         double px = 0, py = 0;
-        if (cadGetEntryPoint(engine, "Enter next point of spline - or [Ctrl End] to change arc to line", px,
-                             py) != 0)
-            break;
+        const int result =
+            cadGetEntryPoint(engine, "Enter next point of spline - or [Ctrl End] to change arc to line", px, py);
         if (switches.changeRequested != 0) {
-            // The point only switches between arcs and lines.
+            // The request ended the point question, or came with a point, which
+            // then only switches between arcs and lines.
             switches.changeRequested = 0;
             if (step.previousArc || switches.arcMode != 0)
                 nextArc = switches.arcMode != 0;
@@ -210,6 +211,8 @@ std::int32_t cadCircularSplineCommand(tCadEngine& engine) {
                 switches.arcMode = 1;
             continue;
         }
+        if (result != 0)
+            break;
         if (nextArc) {
             if (!cadSplineNextArc(step, px, py))
                 continue;

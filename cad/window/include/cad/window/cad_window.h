@@ -551,6 +551,8 @@ public:
                              long reversed, long refresh);
     int gsCheckObjBoxes();
     bool gsDrawingIsEmpty();
+    // HARDCOPY: the drawing printed on a printer the user chooses.
+    int gsPrint();
 
 private:
     // The cursor at the world point, which the command takes in place of asking.
