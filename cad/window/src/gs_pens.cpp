@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cad/base/str_copy_n.h"
+#include "cad/draw/hatch_commands.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/pen_matching.h"
 #include "cad/store/drawing_state.h"
@@ -110,4 +111,44 @@ int CCadWindow::gsGetHatchIndexFromName(const char* name) {
         if (strcasecmp(table->patterns[i].GetName(), name) == 0)
             return static_cast<int>(i);
     return -1;
+}
+
+std::int16_t CCadWindow::gsHatchDlg(char* name, long* code, float* scale, long* pen, double* angle) {
+    constexpr std::int32_t kSolidFill = 0x10000000;  // black
+    constexpr int kNameSize = 32;
+    tHatchSettings settings;
+    const int index = gsGetHatchIndexFromName(name);
+    settings.style = name != nullptr && strcasecmp(name, "SOLID") == 0 ? kSolidFill
+                                                                       : kHatchPatternBits + (index >= 0 ? index : 1);
+    if (pen != nullptr) {
+        settings.pen = static_cast<std::int32_t>(*pen < 0 ? -*pen : *pen);
+        settings.penOverride = *pen >= 0 ? 1 : 0;
+    }
+    if (angle != nullptr)
+        settings.angle = *angle;
+    tHatchTable* table = cadHatchTable();
+    const double keptScale = table != nullptr ? table->scale : 1.0;
+    if (table != nullptr && scale != nullptr)
+        table->scale = *scale;
+    if (const std::int16_t result = gsHatchDlg("Enter hatch pattern to draw", settings); result != 0) {
+        if (table != nullptr)
+            table->scale = keptScale;
+        return result;
+    }
+    const std::int32_t style = settings.style;
+    const std::size_t pattern = static_cast<std::size_t>(style & 0xFFFF);
+    if (name != nullptr) {
+        const bool named = cadIsPatternStyle(style) && table != nullptr && pattern < table->patterns.size();
+        cadStrCopyN(name, named ? table->patterns[pattern].GetName() : "Solid", kNameSize - 1);
+    }
+    if (code != nullptr)
+        *code = style;
+    if (scale != nullptr && table != nullptr)
+        *scale = static_cast<float>(table->scale);
+    // The sign keeps saying whether the pen is the hatch's own.
+    if (pen != nullptr)
+        *pen = settings.penOverride != 0 ? settings.pen : -static_cast<long>(settings.pen);
+    if (angle != nullptr)
+        *angle = settings.angle;
+    return 0;
 }

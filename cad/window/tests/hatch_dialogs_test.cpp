@@ -1,6 +1,7 @@
 // The hatch or solid-fill dialog, the "Apply What ?" dialog and the pattern
 // menu, driven headless: what the record, the hatch table and the selected
 // hatches get back, and the pattern pictures.
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -207,6 +208,52 @@ TEST_F(HatchDialogsTest, ApplyGivesTheSelectedHatchesTheChosenAttributes) {
     EXPECT_EQ(Hatches(), (std::vector<std::int32_t>{0x0F000009, 0x0F000004}));
     ASSERT_GE(uiModalRecords().size(), 2u);
     EXPECT_EQ(uiModalRecords()[1].caption, "Apply What ?");
+}
+
+TEST_F(HatchDialogsTest, ALibraryAsksForAHatchByNameAndGetsTheNameBack) {
+    CCadWindow& w = Window();
+    struct Case {
+        const char* name;
+        long pen;
+        const char* script;
+        const char* chosen;
+        long code, penOut;
+    } cases[] = {
+        {"p3", 5, "type 106 2.5; type 2644 45", "P3", 0x0F000003, 5},
+        {"P3", 5, "select 103 P7", "P7", 0x0F000007, 5},
+        {"BRICK", 5, "", "P1", 0x0F000001, 5},  // not a pattern: the first
+        {"solid", 5, "", "Solid", 0x10000000, 5},
+        {"P2", -6, "", "P2", 0x0F000002 | kHatchOwnPens, -6},  // the hatch's own pens
+    };
+    for (const Case& c : cases) {
+        char name[32];
+        std::strcpy(name, c.name);
+        long code = 0, pen = c.pen;
+        float scale = 1.5f;
+        double angle = 30;
+        uiQueueAnswer(0, std::string(c.script) + (*c.script ? "; " : "") + "press 2570");
+        EXPECT_EQ(w.gsHatchDlg(name, &code, &scale, &pen, &angle), 0) << c.name;
+        EXPECT_STREQ(name, c.chosen) << c.name;
+        EXPECT_EQ(code, c.code) << c.name;
+        EXPECT_EQ(pen, c.penOut) << c.name;
+        const bool typed = *c.script == 't';
+        EXPECT_FLOAT_EQ(scale, typed ? 2.5f : 1.5f) << c.name;
+        EXPECT_DOUBLE_EQ(angle, typed ? 45 : 30) << c.name;
+    }
+}
+
+TEST_F(HatchDialogsTest, ACancelledLibraryHatchDialogChangesNothing) {
+    cadHatchTable()->scale = 4;
+    char name[32] = "P5";
+    long code = 77, pen = 3;
+    float scale = 2;
+    uiQueueAnswer(IDCANCEL, "select 103 P9; type 106 8");
+    EXPECT_NE(Window().gsHatchDlg(name, &code, &scale, &pen), 0);
+    EXPECT_STREQ(name, "P5");
+    EXPECT_EQ(code, 77);
+    EXPECT_EQ(pen, 3);
+    EXPECT_FLOAT_EQ(scale, 2);
+    EXPECT_DOUBLE_EQ(cadHatchTable()->scale, 4);
 }
 
 TEST_F(HatchDialogsTest, TheHatchCommandsRunTheDialogAndAWindowlessCallAcceptsUnchanged) {

@@ -320,6 +320,12 @@ public:
     // face: a 32-byte buffer.
     void gsGetTextDefaultParams(double* height, double* width, char* face, long* pen);
     int gsGetHatchIndexFromName(const char* name);
+    // The hatch or solid-fill dialog for a library, starting from the named
+    // pattern ("SOLID": a solid fill) with the scale, the pen (negative: not
+    // the hatch's own) and the angle when given. 0 with the name (a pattern's,
+    // else "Solid"; 32 bytes), hatch code, scale, pen and angle chosen;
+    // otherwise the dialog's result and nothing changed.
+    std::int16_t gsHatchDlg(char* name, long* code, float* scale, long* pen, double* angle = nullptr);
 
     // View calls; points in world coordinates.
     void gsGetZoomRect(double* x1, double* y1, double* x2, double* y2);
