@@ -118,8 +118,9 @@ std::int16_t CCadWindow::gsHatchDlg(char* name, long* code, float* scale, long* 
     constexpr int kNameSize = 32;
     tHatchSettings settings;
     const int index = gsGetHatchIndexFromName(name);
-    settings.style = name != nullptr && strcasecmp(name, "SOLID") == 0 ? kSolidFill
-                                                                       : kHatchPatternBits + (index >= 0 ? index : 1);
+    settings.style = name != nullptr && strcasecmp(name, "SOLID") == 0
+                         ? kSolidFill
+                         : kHatchPatternBits + (index >= 0 ? index : 1);
     if (pen != nullptr) {
         settings.pen = static_cast<std::int32_t>(*pen < 0 ? -*pen : *pen);
         settings.penOverride = *pen >= 0 ? 1 : 0;

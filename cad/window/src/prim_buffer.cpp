@@ -8,6 +8,7 @@
 
 #include "cad/base/cad_log.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/str_copy_n.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -415,11 +416,9 @@ int tPrimBuffer::gsGetDataItem(double& x, double& y, short& kind, short& flag, l
     kind = static_cast<short>(flags & 31);
     flag = static_cast<short>((flags >> 5) & 1);
     value = cadGet<std::int32_t>(b, DataItemLayout::kValue);
-    if (text != nullptr) {
-        std::strncpy(text, reinterpret_cast<const char*>(b + DataItemLayout::kText),
-                     DataItemLayout::kMaxText);
-        text[DataItemLayout::kMaxText] = '\0';
-    }
+    // Only the text and its zero are written: a caller's buffer is not padded out.
+    if (text != nullptr)
+        cadStrCopyN(text, reinterpret_cast<const char*>(b + DataItemLayout::kText), DataItemLayout::kMaxText);
     return 0;
 }
 

@@ -106,8 +106,9 @@ TEST_F(CurvesClickTest, CtrlEndMakesTheNextElementALineTangentToTheArc) {
 TEST_F(CurvesClickTest, CtrlEndAloneEndsThePointQuestionAndTheSplineGoesOn) {
     // The key's command line arrives while the fourth point is asked: no click
     // is spent on the change, and the next one already aims the line.
-    const int result = Run("SPLINE", "", {At(0, 0), At(10, 10), At(20, 0), kNoClick, At(40, -20), At(60, -20)},
-                           {3}, [](CCadWindow& w) { w.Engine().ExecuteCommandLine("#SPNLINEARC"); });
+    const int result =
+        Run("SPLINE", "", {At(0, 0), At(10, 10), At(20, 0), kNoClick, At(40, -20), At(60, -20)}, {3},
+            [](CCadWindow& w) { w.Engine().ExecuteCommandLine("#SPNLINEARC"); });
     EXPECT_EQ(result, 1002);
     const auto lines = Elements(kRecLine);
     ASSERT_EQ(lines.size(), 1u);

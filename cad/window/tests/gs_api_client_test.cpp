@@ -74,10 +74,12 @@ public:
     }
     // The six questions a library asks, with what came back.
     struct Answers {
-        int pointResult = -9, rectResult = -9, polygonCount = -9, textResult = -9, reply = -9, menu = -9;
+        int pointResult = -9, rectResult = -9, polygonCount = -9, polylineCount = -9, textResult = -9,
+            reply = -9, menu = -9;
         double point[2] = {};
         double rect[4] = {};
         double polygon[8] = {};
+        double polyline[8] = {};
         char text[1000] = "Default";
     };
     Answers AskAll(bool points) {
@@ -89,6 +91,8 @@ public:
                 w.gsGetRectFromUser("Box the site", &a.rect[0], &a.rect[1], &a.rect[2], &a.rect[3]);
             long count = 4;
             a.polygonCount = w.gsGetPolygonFromUser("Outline the erf", &count, a.polygon);
+            count = 0;  // as many as given
+            a.polylineCount = w.gsGetPolylineFromUser("Trace the pipe", &count, a.polyline);
         }
         a.textResult = w.gsGetTextFromPromptBar("Name of the road", a.text, 0);
         a.reply = w.gsReply("Keep the kerbs?");
@@ -120,8 +124,18 @@ TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
     ASSERT_EQ(w.gsAddPrim(), 0);
     ASSERT_EQ(w.gsSetDim(0, 0, 100, 0, 50, 20, 0, 0, 0, 0, 0, 0, "100.00"), 0);
     ASSERT_EQ(w.gsAddPrim(), 0);
+    // A second object from a header built here, holding the other kinds.
+    ASSERT_EQ(w.gsSetObject("SITE", "KERB", 0, 5, 6, 1, 1, 0, 0, 0, 0, 0), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_EQ(w.gsSetAdim(0, 0, 10, 0, 0, 10, 5, 5, 0, 0, 0, 0, 0, "90"), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_EQ(w.gsSetRdim(0, 0, 10, 0, 5, 5, 0, 0, 0, 3, 1, 0, 1, "R10"), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    ASSERT_EQ(w.gsSetBitmap(100, 200, 64, 48, 6.4, 4.8, "/data/aerial.png"), 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
 
     std::vector<int> kinds;
+    std::vector<std::string> names;
     const long handle = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
     for (int type; (type = w.gsGetNextPrim(handle)) > 0;) {
         kinds.push_back(type);
@@ -170,7 +184,7 @@ TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
             case 12: {
                 short kind = 0, flag = 0;
                 long value = 0;
-                char text[64] = {};
+                char text[520] = {};  // as the call asks
                 ASSERT_GE(w.gsGetDataItem(p[0], p[1], kind, flag, value, text), 0);
                 EXPECT_EQ(value, 42);
                 EXPECT_STREQ(text, "pipe 300");
@@ -185,17 +199,63 @@ TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
                 EXPECT_STREQ(text, "100.00");
                 break;
             }
+            case 2: {
+                char parent[16] = {}, name[16] = {};
+                short group = 0, state = 0, mark = 0, layer = 0;
+                float sx = 0, sy = 0, angle = 0;
+                long hatch = 0;
+                ASSERT_EQ(
+                    w.gsGetObject(parent, name, group, p[0], p[1], sx, sy, angle, state, mark, layer, hatch),
+                    0);
+                names.push_back(name);
+                // (The first element added gives an object its insertion point.)
+                if (std::string(name) == "KERB")
+                    EXPECT_STREQ(parent, "SITE");
+                break;
+            }
+            case 8: {
+                short f1 = 0, f2 = 0, v1 = 0, kind = 0, v2 = 0;
+                char text[32] = {};
+                ASSERT_GE(
+                    w.gsGetAdim(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], f1, f2, v1, kind, v2, text),
+                    0);
+                EXPECT_NEAR(p[5], 10, 1e-9);
+                EXPECT_STREQ(text, "90");
+                break;
+            }
+            case 9: {
+                short f1 = 0, f2 = 0, v1 = 0, style = 0, radius = 0, b = 0, c = 0;
+                char text[32] = {};
+                ASSERT_EQ(
+                    w.gsGetRdim(p[0], p[1], p[2], p[3], p[4], p[5], f1, f2, v1, style, radius, b, c, text),
+                    0);
+                EXPECT_EQ(style, 3);
+                EXPECT_EQ(radius, 1);
+                EXPECT_EQ(c, 1);
+                EXPECT_STREQ(text, "R10");
+                break;
+            }
+            case 48: {
+                unsigned short px = 0, py = 0;
+                char path[260] = {};
+                ASSERT_EQ(w.gsGetBitmap(p[0], p[1], px, py, p[2], p[3], path), 0);
+                EXPECT_EQ(px, 64);
+                EXPECT_NEAR(p[3], 4.8, 1e-6);
+                EXPECT_STREQ(path, "/data/aerial.png");
+                break;
+            }
             default:
                 break;
         }
     }
     w.gsFreeListHandle(handle);
-    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 4, 6, 36, 10, 12, 7}));
+    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 4, 6, 36, 10, 12, 7, 2, 8, 9, 48}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SITE", "KERB"}));
 }
 
 TEST_F(GsApiClient, QuestionsAreAnsweredFromTypedAheadText) {
     UnitView();
-    Type("[12,34] [0,0] [20,10] [0,0] [10,0] [10,10] [#] Main_road no S");
+    Type("[12,34] [0,0] [20,10] [0,0] [10,0] [10,10] [#] [1,1] [2,3] [#] Main_road no S");
     const Answers a = AskAll(true);
     EXPECT_EQ(a.pointResult, 0);
     EXPECT_NEAR(a.point[0], 12, 1e-9);
@@ -205,6 +265,8 @@ TEST_F(GsApiClient, QuestionsAreAnsweredFromTypedAheadText) {
     EXPECT_NEAR(a.rect[3], 10, 1e-9);
     EXPECT_EQ(a.polygonCount, 3);
     EXPECT_NEAR(a.polygon[4], 10, 1e-9);
+    EXPECT_EQ(a.polylineCount, 2);
+    EXPECT_NEAR(a.polyline[3], 3, 1e-9);
     EXPECT_EQ(a.textResult, 0);
     EXPECT_STREQ(a.text, "Main_road");
     EXPECT_EQ(a.reply, 0);
@@ -215,7 +277,7 @@ TEST_F(GsApiClient, QuestionsAreAnsweredByARunningMacro) {
     UnitView();
     ScriptedMacro macro;
     macro.points = {{12, 34}};
-    macro.numbers = {0, 0, 20, 10, 0, 0, 10, 0, 10, 10, std::nan("")};
+    macro.numbers = {0, 0, 20, 10, 0, 0, 10, 0, 10, 10, std::nan(""), 1, 1, 2, 3, std::nan("")};
     macro.strings = {"Main road", "Storm"};
     macro.answers = {false};
     Run(macro);
@@ -225,6 +287,8 @@ TEST_F(GsApiClient, QuestionsAreAnsweredByARunningMacro) {
     EXPECT_EQ(a.rectResult, 0);
     EXPECT_NEAR(a.rect[2], 20, 1e-9);
     EXPECT_EQ(a.polygonCount, 3);
+    EXPECT_EQ(a.polylineCount, 2);
+    EXPECT_NEAR(a.polyline[3], 3, 1e-9);
     EXPECT_EQ(a.textResult, 0);
     EXPECT_STREQ(a.text, "Main road");
     EXPECT_EQ(a.reply, 0);

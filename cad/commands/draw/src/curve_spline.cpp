@@ -199,8 +199,8 @@ std::int32_t cadCircularSplineCommand(tCadEngine& engine) {
     for (;;) {
         ShowChainState(engine, step, nextArc);
         double px = 0, py = 0;
-        const int result =
-            cadGetEntryPoint(engine, "Enter next point of spline - or [Ctrl End] to change arc to line", px, py);
+        const int result = cadGetEntryPoint(
+            engine, "Enter next point of spline - or [Ctrl End] to change arc to line", px, py);
         if (switches.changeRequested != 0) {
             // The request ended the point question, or came with a point, which
             // then only switches between arcs and lines.
