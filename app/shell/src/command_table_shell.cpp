@@ -6,6 +6,7 @@
 #include "shell/help_command.h"
 #include "shell/load_menu_command.h"
 #include "shell/mode_commands.h"
+#include "shell/options_sheet.h"
 #include "shell/output_commands.h"
 #include "shell/project_archive.h"
 #include "shell/project_commands.h"
@@ -51,7 +52,7 @@ constexpr tCommandRow kGeneralCommandRows[] = {
     {"OUTPUTSHOW", OutputShowCommand, kShell, "OutputShowCommand"},
     {"LEGENDSHOW", LegendShowCommand, kShell, "LegendShowCommand"},
     {"DISPLAYSETTINGS", nullptr, kShell, "DisplaySettingsCommand"},
-    {"OPTIONSETTINGS", nullptr, kShell, "OptionSettingsCommand"},
+    {"OPTIONSETTINGS", OptionSettingsCommand, kShell, "OptionSettingsCommand"},
     {"OUTPUTMANAGER", OutputManagerCommand, kShell, "OutputManagerCommand"},
     {"OUTPUTSPOOL", OutputSpoolCommand, kShell, "OutputSpoolCommand"},
     {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},

@@ -785,6 +785,33 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     return TRUE;
 }
 
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+    if (IsSpecial(item)) {
+        return 0;
+    }
+    const QTreeWidgetItem* row = ItemOf(item);
+    UINT state = 0;
+    if (row->isExpanded()) {
+        state |= TVIS_EXPANDED;
+    }
+    if (row->isSelected()) {
+        state |= TVIS_SELECTED;
+    }
+    return state & mask;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+    auto* t = As<QTreeWidget>(this);
+    if (t == nullptr || IsSpecial(item)) {
+        return FALSE;
+    }
+    for (QTreeWidgetItem* parent = ItemOf(item)->parent(); parent != nullptr; parent = parent->parent()) {
+        parent->setExpanded(true);
+    }
+    t->scrollToItem(ItemOf(item));
+    return TRUE;
+}
+
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD data) {
     if (IsSpecial(item)) {
         return FALSE;

@@ -1,5 +1,6 @@
 #include "platform/ui/property_sheet.h"
 
+#include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -81,7 +82,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD /*exStyle*/) {
 BOOL CPropertySheet::OnInitDialog() {
     auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
     for (int i = 0; i < GetPageCount(); ++i) {
-        tabs->InsertItem(i, m_pages[static_cast<std::size_t>(i)]->GetTemplate().caption);
+        tabs->InsertItem(i, TabCaption(i).c_str());
     }
     // The pages lie under the tabs, above the buttons.
     QWidget* widget = Data().widget.data();
@@ -108,6 +109,34 @@ void CPropertySheet::Show(int index) {
     m_active = index;
     static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL))->SetCurSel(index);
     page->OnSetActive();
+    OnPageShown(index);
+}
+
+std::string CPropertySheet::TabCaption(int index) const {
+    const char* caption = m_pages[static_cast<std::size_t>(index)]->GetTemplate().caption;
+    return caption != nullptr ? caption : "";
+}
+
+void CPropertySheet::OnPageShown(int /*index*/) {}
+
+void CPropertySheet::PlacePagesBeside(CWnd* navigator, int width) {
+    QStackedWidget* stack = PageStackOf(*this);
+    auto* layout = qobject_cast<QVBoxLayout*>(Data().widget.data()->layout());
+    QWidget* side = navigator != nullptr ? navigator->Data().widget.data() : nullptr;
+    if (stack == nullptr || layout == nullptr || side == nullptr) {
+        return;
+    }
+    if (CWnd* tabs = GetDlgItem(AFX_IDC_TAB_CONTROL)) {
+        tabs->ShowWindow(SW_HIDE);
+    }
+    auto* row = new QHBoxLayout;
+    const int at = layout->indexOf(stack);
+    layout->removeWidget(stack);
+    side->setFixedWidth(width);
+    row->addWidget(side);
+    row->addWidget(stack, 1);
+    layout->insertLayout(at, row, 1);
+    side->show();
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {

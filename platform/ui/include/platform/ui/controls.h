@@ -18,6 +18,8 @@ inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
 inline constexpr UINT LVIS_SELECTED = 0x0002;
 inline constexpr UINT TVE_EXPAND = 0x0002;
+inline constexpr UINT TVIS_SELECTED = 0x0002;
+inline constexpr UINT TVIS_EXPANDED = 0x0020;
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT GDT_VALID = 0;
 // Styles of controls made by program code.
@@ -222,6 +224,10 @@ public:
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     BOOL Expand(HTREEITEM item, UINT code);
+    // The item's state bits of mask: TVIS_EXPANDED, TVIS_SELECTED.
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
+    // Expands the item's parents and scrolls it into view.
+    BOOL EnsureVisible(HTREEITEM item);
     BOOL SetItemData(HTREEITEM item, DWORD data);
     DWORD GetItemData(HTREEITEM item) const;
     UINT GetCount() const;

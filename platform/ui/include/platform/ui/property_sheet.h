@@ -77,6 +77,12 @@ public:
 
 protected:
     CWnd* ScriptItem(int id) const override;
+    // The text of the page's tab (which "select" scripts name); its caption.
+    virtual std::string TabCaption(int index) const;
+    // Called each time a page has been shown, however it was chosen.
+    virtual void OnPageShown(int index);
+    // Hides the tabs and shows navigator, width pixels wide, left of the pages.
+    void PlacePagesBeside(CWnd* navigator, int width);
 
 private:
     // Shows the page, making it first; the shown page must have let go.
