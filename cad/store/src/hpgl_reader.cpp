@@ -45,6 +45,16 @@ int ReadNumbers(const char*& p, double* values, int count) {
     return read;
 }
 
+// Up to two parameters into first and second; those not given keep their values.
+void ReadPair(const char*& p, double& first, double& second) {
+    double v[2];
+    const int n = ReadNumbers(p, v, 2);
+    if (n >= 1)
+        first = v[0];
+    if (n == 2)
+        second = v[1];
+}
+
 // The plot state of one file; the plotter's own lives in cadHpglScaling.
 class tHpglConversion {
 public:
@@ -397,11 +407,7 @@ int tHpglConversion::RunToken(tHpglTokens& tokens, bool full) {
         } else if (IsCommand(command, "ER")) {
             EdgeRectangle(p);
         } else if (IsCommand(command, "SI")) {
-            const int n = ReadNumbers(p, v, 2);
-            if (n >= 1)
-                m_labelWidth = v[0];
-            if (n == 2)
-                m_labelHeight = v[1];
+            ReadPair(p, m_labelWidth, m_labelHeight);
         } else if (IsCommand(command, "SL")) {
             if (ReadNumbers(p, v, 1) == 1)
                 m_slant = v[0];
@@ -410,18 +416,10 @@ int tHpglConversion::RunToken(tHpglTokens& tokens, bool full) {
                 m_labelOrigin = static_cast<int>(v[0]);
             m_labelOrigin = m_labelOrigin < 10 ? m_labelOrigin + 10 : m_labelOrigin - 10;
         } else if (IsCommand(command, "DI")) {
-            const int n = ReadNumbers(p, v, 2);
-            if (n >= 1)
-                m_run = v[0];
-            if (n == 2)
-                m_rise = v[1];
+            ReadPair(p, m_run, m_rise);
             m_labelAngle = std::atan2(m_rise, m_run) * kDegreesPerRadian;
         } else if (IsCommand(command, "CP")) {
-            const int n = ReadNumbers(p, v, 2);
-            if (n >= 1)
-                m_spaces = v[0];
-            if (n == 2)
-                m_lines = v[1];
+            ReadPair(p, m_spaces, m_lines);
             const double cell = m_labelWidth * m_scale * 10 * 1.5;
             const double line = m_labelHeight * m_scale * 10 * 15 / 8;
             const double a = m_labelAngle / kDegreesPerRadian;
