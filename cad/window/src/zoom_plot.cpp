@@ -308,7 +308,10 @@ std::int32_t cadZoomPlot(tCadEngine& engine) {
     ZoomPlotActive = 1;
 
     cadPut<std::int16_t>(defaults, D::kPaperSize, kDriverLimitsPaper);
-    cadRefreshPaper(engine);
+    double paper[4];
+    for (int i = 0; i < 4; ++i)
+        paper[i] = cadGet<double>(defaults, D::kPaper + 8 * i);
+    engine.GetViewPort().FitPaper(paper);
     PlotCos = static_cast<float>(std::fabs(A) > 0.01 ? c : 1.0);
     PlotSin = static_cast<float>(std::fabs(A) > 0.01 ? s : 0.0);
 

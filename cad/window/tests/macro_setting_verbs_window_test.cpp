@@ -2,11 +2,13 @@
 // window: the paper's orientation and custom extents, AskJump, storing the
 // selection, a layer's definition, one layer redrawn and the drawing cleared.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cad/edit/rescale.h"
+#include "cad/file/printer_setup.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -59,17 +61,36 @@ TEST_F(MacroSettingWindowTest, PaperExtentsMakeTheCustomPaper) {
     std::copy(keptEntry.begin(), keptEntry.end(), cadPaperSizeTable[16]);
 }
 
+// The printer set-up takes the paper of the drawing's index, turned to the setting.
 TEST_F(MacroSettingWindowTest, PortraitTurnsThePaperOnlyWhenItChanges) {
+    cadPut<std::int16_t>(Defaults(), DrawingDefaultsLayout::kPaperSize, 13);  // A3
     ASSERT_EQ(Run("SETPORTRAIT 0"), 0);
-    const std::vector<double> landscape = Paper();
-    ASSERT_GT(landscape[2] - landscape[0], landscape[3] - landscape[1]);
     EXPECT_EQ(Run("SETPORTRAIT 1"), 0);
     const std::vector<double> portrait = Paper();
-    EXPECT_EQ(portrait, (std::vector<double>{landscape[1], landscape[0], landscape[3], landscape[2]}));
+    EXPECT_EQ(portrait, (std::vector<double>{-5940, -8400, 5940, 8400}));
     EXPECT_EQ(Run("SETPORTRAIT 1"), 1);
     EXPECT_EQ(Paper(), portrait);
     EXPECT_EQ(Run("SETPORTRAIT 0"), 1);
-    EXPECT_EQ(Paper(), landscape);
+    EXPECT_EQ(Paper(), (std::vector<double>{-8400, -5940, 8400, 5940}));
+}
+
+// A changed orientation goes to the printer set-up: the kept printer takes it.
+TEST_F(MacroSettingWindowTest, PortraitGoesToThePrinter) {
+    const char* before = std::getenv("PRINTER");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("PRINTER", (m_folder / "sheet.pdf").c_str(), 1);
+    ASSERT_EQ(Run("SETPORTRAIT 0"), 0);
+    ASSERT_EQ(Run("SETPORTRAIT 1"), 0);
+    const tPrintDialogData* data = cadPrintDialogData(false);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->devMode.dmOrientation, DMORIENT_PORTRAIT);
+    ASSERT_EQ(Run("SETPORTRAIT 0"), 1);
+    EXPECT_EQ(data->devMode.dmOrientation, DMORIENT_LANDSCAPE);
+    cadFreePrintSettings();
+    if (before != nullptr)
+        setenv("PRINTER", kept.c_str(), 1);
+    else
+        unsetenv("PRINTER");
 }
 
 TEST_F(MacroSettingWindowTest, AskJumpReturnsThePreviousSwitch) {

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include <cstring>
+
 #include "gdi_private.h"
 #include "qt_app.h"
 
@@ -92,6 +94,7 @@ void CDC::Impl::Begin() {
 }
 
 void CDC::Impl::End() {
+    FlushLines();
     if (painter.isActive() && printer == nullptr) {
         painter.end();
     }
@@ -173,7 +176,34 @@ QBrush CDC::Impl::QtBrush() const {
     return QBrush(QtColorOf(logBrush.lbColor), kHatches[logBrush.lbHatch % 6]);
 }
 
+void CDC::Impl::FlushLines() {
+    if (!queuedLines.empty() && painter.isActive()) {
+        painter.drawLines(queuedLines.data(), static_cast<int>(queuedLines.size()));
+    }
+    queuedLines.clear();
+}
+
+bool CDC::Impl::QueueLine(const QPointF& from, const QPointF& to) {
+    constexpr std::size_t kMostQueued = 4096;
+    if (printer == nullptr || !pageStarted || calls) {
+        return false;
+    }
+    const LOGPEN& pen = state.pen->Description();
+    if (queuedLines.empty() || !painterReady || std::memcmp(&pen, &queuedPenDescription, sizeof pen) != 0) {
+        if (PreparePen() == nullptr) {
+            return false;
+        }
+        queuedPenDescription = pen;
+    }
+    queuedLines.emplace_back(from, to);
+    if (queuedLines.size() >= kMostQueued) {
+        FlushLines();
+    }
+    return true;
+}
+
 QPainter* CDC::Impl::PreparePen() {
+    FlushLines();
     Begin();
     if (!painter.isActive()) {
         return nullptr;
@@ -438,11 +468,14 @@ CBitmap* CDC::GetCurrentBitmap() const {
 }
 
 namespace {
+// A value set again as it was leaves the painter as it is set up.
 template <typename T>
 T Exchange(T& field, T value, bool& ready) {
     T old = field;
-    field = value;
-    ready = false;
+    if (old != value) {
+        field = value;
+        ready = false;
+    }
     return old;
 }
 }  // namespace
@@ -798,6 +831,7 @@ int CDC::EndPage() {
     if (!m_impl->pageStarted) {
         return -1;
     }
+    m_impl->FlushLines();
     m_impl->pageStarted = false;
     TV_RECORD("EndPage");
     return 1;
@@ -808,6 +842,7 @@ int CDC::EndDoc() {
     if (!d.docStarted) {
         return -1;
     }
+    d.FlushLines();
     d.pageStarted = false;
     d.docStarted = false;
     TV_RECORD("EndDoc");
@@ -822,6 +857,7 @@ int CDC::AbortDoc() {
     if (!d.docStarted) {
         return -1;
     }
+    d.queuedLines.clear();
     d.printer->abort();
     if (d.painter.isActive()) {
         d.painter.end();

@@ -82,6 +82,8 @@ BOOL CDC::LineTo(int x, int y) {
         if (tvgdi::DrawRasterLine(*m_impl, from, to)) {
             return TRUE;
         }
+    } else if (m_impl->QueueLine(from, to)) {
+        return TRUE;
     }
     if (QPainter* p = m_impl->PreparePen()) {
         p->drawLine(from, to);

@@ -72,6 +72,11 @@ struct CDC::Impl {
     bool pageStarted = false;
     QPainter painter;
     bool painterReady = false;  // painter set up for the current state
+    // Lines of one pen waiting for a printer: the print engine takes them as
+    // one path, far cheaper than a path each. Anything else that paints, and
+    // the end of the page, sends them first.
+    std::vector<QLineF> queuedLines;
+    LOGPEN queuedPenDescription;
     int dpiX = 96;
     int dpiY = 96;
 
@@ -103,6 +108,9 @@ struct CDC::Impl {
     // Opens the painter on the surface, or closes it (before the surface changes).
     void Begin();
     void End();
+    // Queues a line for a printer's page; false when it must be drawn now.
+    bool QueueLine(const QPointF& from, const QPointF& to);
+    void FlushLines();
     // Prepares the painter for a stroke, a fill, or both.
     QPainter* PreparePen();
     QPainter* PrepareBrush();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/recording_dc.h"
@@ -501,6 +502,52 @@ TEST(PrinterDC, WritesPagesToAPdfFile) {
     EXPECT_EQ(content.rfind("%PDF", 0), 0u);
     EXPECT_NE(content.find("/Count 2"), std::string::npos);
     std::filesystem::remove(pdf);
+}
+
+// Lines go to a printer in batches; whatever paints next still lands on top
+// of the lines before it and under the lines after it, in every pen.
+TEST(PrinterDC, LinesKeepTheirOrderWithWhatElsePaints) {
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tvgdi_line_order.pdf";
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", nullptr, pdf.string().c_str(), nullptr));
+    ASSERT_GT(printer.StartDoc("order"), 0);
+    ASSERT_GT(printer.StartPage(), 0);
+    CPen thick(PS_SOLID, 60, RGB(0, 0, 0));
+    CPen red(PS_SOLID, 60, RGB(255, 0, 0));
+    printer.SelectObject(&thick);
+    printer.MoveTo(600, 600);
+    printer.LineTo(3000, 600);  // under the white box
+    const RECT box{1200, 300, 1800, 1500};
+    printer.FillSolidRect(&box, RGB(255, 255, 255));
+    printer.MoveTo(1500, 300);
+    printer.LineTo(1500, 1500);  // over it
+    printer.SelectObject(&red);
+    printer.MoveTo(600, 1200);
+    printer.LineTo(3000, 1200);  // red, over the black one where they cross
+    ASSERT_GT(printer.EndPage(), 0);
+    ASSERT_GT(printer.EndDoc(), 0);
+    // 60 dots per inch: a tenth of the device's 600.
+    const std::string stem = pdf.string() + ".page";
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -singlefile '" + pdf.string() + "' '" + stem + "'").c_str()), 0);
+    std::ifstream in(stem + ".ppm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+    const int offsetX = printer.GetDeviceCaps(PHYSICALOFFSETX) / 10,
+              offsetY = printer.GetDeviceCaps(PHYSICALOFFSETY) / 10;
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y / 10 + offsetY) * width + x / 10 + offsetX) * 3;
+        return RGB(rgb[i], rgb[i + 1], rgb[i + 2]);
+    };
+    EXPECT_EQ(at(900, 600), RGB(0, 0, 0));
+    EXPECT_EQ(at(1300, 600), RGB(255, 255, 255)) << "the box covers the line before it";
+    EXPECT_EQ(at(1500, 900), RGB(0, 0, 0)) << "the line after the box lies on it";
+    EXPECT_EQ(at(1500, 1200), RGB(255, 0, 0)) << "the red line crosses the black one on top";
+    std::filesystem::remove(pdf);
+    std::filesystem::remove(stem + ".ppm");
 }
 
 TEST(PrinterDC, PagesNeedADocument) {

@@ -7,6 +7,7 @@
 
 #include "cad/edit/rescale.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/file/printer_setup.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_setting_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -33,7 +34,8 @@ std::int32_t SetPortrait(tCadEngine& engine) {
     std::uint8_t* defaults = engine.GetDrawingState().GetDrawingDefaults();
     const std::int16_t previous = cadAskSettingShort(engine, defaults, kPortrait, "Portrait setting");
     if (cadGet<std::int16_t>(defaults, kPortrait) != previous) {
-        cadOrientPaper(defaults);
+        // The printer takes the new orientation, and the paper turns with it.
+        cadPrinterSetup(engine, 0);
         ShowPaper(engine);
     }
     engine.SetDataDirty(true);
@@ -53,6 +55,7 @@ std::int32_t SetPaperExtents(tCadEngine& engine) {
     entry[2] = width * kUnitsPerMillimetre;
     entry[3] = height * kUnitsPerMillimetre;
     cadSetPaperSize(defaults);
+    cadPrinterSetup(engine, 0);
     ShowPaper(engine);
     return 0;
 }
