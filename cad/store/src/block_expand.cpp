@@ -81,7 +81,9 @@ void cadAddBlockHeader(tDrawingDocument& engine, double x, double y, std::string
         } while (blocks.FindByName(numbered) >= 0);
         chosen = numbered;
     } else if (existing >= 0) {
-        std::int32_t oldKey = cadGet<std::int32_t>(blocks.GetStyle(existing), RecordHeaderLayout::kKey);
+        // The stored index names the entry; its header sits at the entry's position.
+        std::int32_t oldKey = cadGet<std::int32_t>(blocks.GetStyle(blocks.IndexOfName(chosen.c_str())),
+                                                   RecordHeaderLayout::kKey);
         cadFreeBlockObjects(blocks, oldKey);
         blocks.RemoveByHandle(oldKey);
     }

@@ -7,6 +7,7 @@
 
 #include "cad/base/str_copy_n.h"
 #include "cad/draw/hatch_commands.h"
+#include "cad/engine/text_parameters.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/pen_matching.h"
 #include "cad/store/drawing_state.h"
@@ -17,21 +18,9 @@ namespace {
 
 using T = TextDefaultLayout;
 
-// The view defaults' size below which texts are drawn as boxes (double).
-constexpr std::int32_t kViewTextBoxSize = 28;
 constexpr int kFaceLength = 31;
 constexpr std::int32_t kLowestCurrentPen = 1;
 constexpr std::int32_t kHighestCurrentPen = 254;
-
-// Style bits of a text default set by gsSetTextParameters.
-constexpr std::uint16_t kItalic = 1u << 0, kBold = 1u << 1, kUnderline = 1u << 2, kStrikeOut = 1u << 3;
-constexpr int kParagraphShift = 4;
-constexpr std::uint16_t kParagraph = 3u << kParagraphShift;
-constexpr std::uint16_t kStyleBit7 = 1u << 7;
-
-std::uint16_t StyleBit(unsigned char on, std::uint16_t bit) {
-    return on != 0 ? bit : 0;
-}
 
 }  // namespace
 
@@ -70,28 +59,24 @@ void CCadWindow::gsSetTextParameters(double height, unsigned char justification,
                                      unsigned char strikeOut, unsigned char paragraph,
                                      unsigned char styleBit7, unsigned char pitchAndFamily,
                                      unsigned char charset) {
-    tDrawingState& state = engine->GetDrawingState();
-    std::uint8_t* text = state.GetTextDefault();
-    cadPut(text, T::kHeight, static_cast<float>(height));
-    text[T::kLorg] = justification;
-    cadPut(text, T::kWidth, static_cast<float>(width));
-    cadPut(state.GetViewDefaults(), kViewTextBoxSize, boxSize);
-    cadPut(text, T::kSpacing, static_cast<float>(lineSpacing));
-    char name[kFaceLength + 1];
-    cadPutTextField(text, T::kFont, kFaceLength + 1, cadStrCopyN(name, face, kFaceLength));
-    cadPut(text, T::kPen, static_cast<std::int32_t>(pen));
-    cadPut(text, T::kAngle, static_cast<std::int16_t>(angle));
-    // The other style bits (the stroke font's among them) stay as they are.
-    const auto kept =
-        static_cast<std::uint16_t>(cadGet<std::uint16_t>(text, T::kStyle) &
-                                   ~(kItalic | kBold | kUnderline | kStrikeOut | kParagraph | kStyleBit7));
-    const auto style = static_cast<std::uint16_t>(
-        kept | StyleBit(bold, kBold) | StyleBit(italic, kItalic) | StyleBit(underline, kUnderline) |
-        StyleBit(strikeOut, kStrikeOut) | ((paragraph << kParagraphShift) & kParagraph) |
-        StyleBit(styleBit7, kStyleBit7));
-    cadPut(text, T::kStyle, style);
-    text[T::kPitch] = pitchAndFamily;
-    text[T::kCharset] = charset;
+    tTextParameters p;
+    p.height = height;
+    p.justification = justification;
+    p.width = width;
+    p.boxSize = boxSize;
+    p.lineSpacing = lineSpacing;
+    p.face = face != nullptr ? face : "";
+    p.pen = pen;
+    p.angle = angle;
+    p.bold = bold;
+    p.italic = italic;
+    p.underline = underline;
+    p.strikeOut = strikeOut;
+    p.paragraph = paragraph;
+    p.styleBit7 = styleBit7;
+    p.pitchAndFamily = pitchAndFamily;
+    p.charset = charset;
+    cadSetTextParameters(*engine, p);
 }
 
 void CCadWindow::gsGetTextDefaultParams(double* height, double* width, char* face, long* pen) {

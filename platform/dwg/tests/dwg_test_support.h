@@ -18,6 +18,16 @@ inline std::filesystem::path Samples() {
     return std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/cad-exchange";
 }
 
+// The sample files with the extension, sorted.
+inline std::vector<std::filesystem::path> SampleFiles(const std::string& extension) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Samples()))
+        if (entry.path().extension() == extension)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 inline std::string Upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -157,15 +157,12 @@ TEST_F(DxfReader, SampleFilesMatchTheIndependentReader) {
     if (!std::filesystem::exists(Samples()))
         GTEST_SKIP() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Samples())) {
-        if (entry.path().extension() != ".dxf")
-            continue;
-        ++files;
+    const auto files = dwgtest::SampleFiles(".dxf");
+    for (const auto& file : files) {
         const std::string binary = (m_dir / "copy.dxf").string();
         std::filesystem::remove(binary);
-        std::vector<std::string> paths{entry.path().string()};
-        const auto expected = dwgtest::EzdxfSummary(entry.path(), binary);
+        std::vector<std::string> paths{file.string()};
+        const auto expected = dwgtest::EzdxfSummary(file, binary);
         if (std::filesystem::exists(binary))
             paths.push_back(binary);
         for (const std::string& path : paths) {
@@ -173,10 +170,10 @@ TEST_F(DxfReader, SampleFilesMatchTheIndependentReader) {
             auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
             ASSERT_TRUE(db) << error.description;
             EXPECT_EQ(dwgtest::KitSummary(*db), path == binary ? dwgtest::EzdxfSummary(path) : expected)
-                << path << " of " << entry.path().filename();
+                << path << " of " << file.filename();
         }
     }
-    EXPECT_GT(files, 0);
+    EXPECT_FALSE(files.empty());
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+// Block references and their grids with attributes, hatches, raster
+// images, viewports and proxies.
+#include <cmath>
+#include <cstring>
+
+#include "cad/base/message_boxes.h"
+#include "cad/engine/immediate_adds.h"
+#include "cad/engine/text_parameters.h"
+#include "cad/exchange/dwg_attribute_maps.h"
+#include "cad/exchange/dwg_geometry.h"
+#include "cad/exchange/dwg_text.h"
+#include "cad/render/pen_colours.h"
+#include "cad/store/block_expand.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
+#include "cad/store/layer_table.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/virtual_drawing.h"
+#include "dwg_entity_context.h"
+#include "platform/dwg/od_db_database.h"
+#include "platform/dwg/od_db_references.h"
+
+namespace {
+
+constexpr double kDegrees = 57.29577951;
+constexpr double kTextAspect = 0.7000000000000001;
+constexpr std::int32_t kSolidFillBit = 1 << 28;
+constexpr std::int32_t kPatternBits = 0x0F000000;
+
+// The attribute texts of an insert, each moved by (dx, dy) in drawing units.
+void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx, double dy) {
+    tLayerTable& layers = c.engine.GetLayerTable();
+    const int entityLayer = layers.GetCurrentLayer();
+    for (const auto& a : e.attributeIterator()) {
+        if (a->textString().empty())
+            continue;
+        double x, y;
+        c.Point(a->position(), x, y);
+        const int layer = cadDwgLayerIndex(a->layer());
+        if (layer >= 0)
+            layers.SetCurrentLayer(layer);
+        std::uint8_t underline = 0;
+        const std::string text =
+            cadTextFromDwg(odNarrow(a->textString(), c.Database().isUnicode()), underline);
+        tTextParameters p;
+        p.height = c.Length(a->height()) / (10000 * kTextAspect);
+        p.justification = 1;
+        p.face = "Modern";
+        p.pen = cadPenFromDwgColor(a->color());
+        p.angle = static_cast<int>(a->rotation() * kDegrees * 10);
+        p.underline = underline;
+        cadSetTextParameters(c.engine, p);
+        cadFillTextPrototype(c.engine, x + dx, y + dy, text.c_str());
+        cadAddTextPrototype(c.engine);
+        layers.SetCurrentLayer(entityLayer);
+    }
+}
+
+int Insert(tDwgEntityContext& c, const OdDbBlockReference& e) {
+    c.Note3d(e.normal());
+    const OdDbBlockTableRecord* block = c.Database().findBlock(e.blockName());
+    const auto mapped = c.state.blockNames.find(block != nullptr ? block->getName() : e.blockName());
+    if (mapped == c.state.blockNames.end()) {
+        cadErrorBox("Mapped block name not found.\n Could not create Block Insert!");
+        return 40;
+    }
+    tVirtualDrawing& vd = c.engine.GetVirtualDrawing();
+    const std::int32_t at = vd.GetBlocks().IndexOfName(mapped->second.c_str());
+    if (at < 0)
+        return 40;
+    const std::int32_t key = cadGet<std::int32_t>(vd.GetBlocks().GetStyle(at), RecordHeaderLayout::kKey);
+    std::uint8_t* prototype = c.engine.GetPrototype(kRecBlockInsert);
+    cadPut(prototype, InsertLayout::kPen, c.pen);
+    cadPut(prototype, InsertLayout::kLineType, c.lineType);
+    double x, y;
+    c.Point(e.position(), x, y);
+    const double rotation = e.rotation() * kDegrees;
+    const bool grid = e.kind() == OdDbKind::kMInsertBlock;
+    OdGeVector3d scale = e.scaleFactors();
+    if (grid)
+        scale = scale * c.state.signFactor;
+    const double sc = c.Length(e.columnSpacing()), sr = c.Length(e.rowSpacing());
+    const double cs = std::cos(e.rotation()), sn = std::sin(e.rotation());
+    const bool external = block != nullptr && block->isFromExternalReference();
+    for (int r = 0; r < (grid ? e.rows() : 1); ++r)
+        for (int col = 0; col < (grid ? e.columns() : 1); ++col) {
+            const double dx = col * sc * cs - r * sr * sn, dy = col * sc * sn + r * sr * cs;
+            if (cadAddBlockInsert(c.engine, key, mapped->second.c_str(), x + dx, y + dy, 0, scale.x, scale.y,
+                                  scale.z, rotation, !grid) == nullptr) {
+                cadErrorBox(external ? "Could not create XRef Insert!" : "Could not create Block Insert!");
+                return 40;
+            }
+            AddAttributes(c, e, dx, dy);
+        }
+    return 40;
+}
+
+// A boundary point of a hatch in drawing units.
+void HatchPoint(tDwgEntityContext& c, const OdGePoint2d& p, double& x, double& y) {
+    c.Point(p.x, p.y, x, y);
+}
+
+void HatchArc(tDwgEntityContext& c, const OdGePoint2d& s, const OdGePoint2d& e, const OdGePoint2d& centre,
+              bool clockwise, double ratio, double angle, int symbol) {
+    double sx, sy, ex, ey, cx, cy;
+    HatchPoint(c, s, sx, sy);
+    HatchPoint(c, e, ex, ey);
+    HatchPoint(c, centre, cx, cy);
+    cadAddArc(c.engine, sx, sy, cx, cy, ex, ey, clockwise ? 1 : 0, c.lineType, c.pen, c.width, symbol, ratio,
+              angle);
+}
+
+int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
+    c.Note3d(e.normal());
+    const bool flat = dwgIsWorldZ(e.normal());
+    const OdGeMatrix3d ocs = dwgArbitraryAxis(e.normal());
+    std::string name = e.patternName();
+    if (const auto comma = name.find(','); comma != std::string::npos)
+        name = name.substr(0, comma);
+    int index = -1;
+    if (const tHatchTable* table = cadHatchTable())
+        for (std::size_t i = 0; i < table->patterns.size(); ++i)
+            if (strcasecmp(table->patterns[i].GetName(), name.c_str()) == 0) {
+                index = static_cast<int>(i);
+                break;
+            }
+    const auto rgb = [&](bool layerPen) {
+        return static_cast<std::int32_t>(layerPen ? cadGetPenRGB(c.engine.GetLayerTable(), c.pen, -1)
+                                                  : cadGetPenRGB(c.engine.GetLayerTable(), c.pen, -1)) |
+               kSolidFillBit;
+    };
+    std::int32_t fill;
+    if (!e.isSolidFill() && index < 0)
+        fill = rgb(true);
+    else if (e.isSolidFill())
+        fill = rgb(c.pen == 256);
+    else
+        fill = index | kPatternBits;
+    tPatternHeader header(c.engine.GetVirtualDrawing().CurrentObject());
+    header.SetHatch(fill);
+    if (tHatchTable* table = cadHatchTable())
+        table->currentHatch = fill;
+    if (index >= 0 && (fill & kPatternBits) != kPatternBits) {
+        const double base = cadGet<double>(cadHatchTable()->patterns[static_cast<std::size_t>(index)].record,
+                                           HatchEntryLayout::kValue1);
+        double scale = c.Length(e.patternScale()) / 100000;
+        if (base != 0)
+            scale = c.Database().getMEASUREMENT() == 1 ? scale * 25.4 / base : scale / base;
+        cadPut(c.engine.GetVirtualDrawing().CurrentObject(), PatternLayout::kScaleX,
+               static_cast<float>(scale));
+        cadPut(c.engine.GetVirtualDrawing().CurrentObject(), PatternLayout::kRotation,
+               static_cast<float>(e.patternAngle() * kDegrees));
+    }
+    for (int i = 0; i < e.numLoops(); ++i) {
+        const OdDbHatch::Loop& loop = e.getLoopAt(i);
+        if (loop.type & 2) {
+            if (loop.vertices.empty())
+                break;
+            const std::size_t n = loop.vertices.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const OdGePoint2d& a = loop.vertices[k];
+                const OdGePoint2d& b = loop.vertices[(k + 1) % n];
+                const double bulge = loop.bulges.empty() ? 0 : loop.bulges[k];
+                double x1, y1, x2, y2, cx, cy;
+                HatchPoint(c, a, x1, y1);
+                HatchPoint(c, b, x2, y2);
+                if (bulge != 0 && cadArcCentreFromBulge(cx, cy, x2, y2, x1, y1, bulge))
+                    cadAddArc(c.engine, x1, y1, cx, cy, x2, y2, bulge < 0 ? 1 : 0, c.lineType, c.pen, c.width,
+                              c.symbol, 0, 0);
+                else
+                    c.Line(x1, y1, x2, y2);
+            }
+            continue;
+        }
+        for (const OdGeCurve2d& edge : loop.edges) {
+            switch (edge.type) {
+                case OdGeCurve2d::kLineSeg2d: {
+                    OdGePoint2d s = edge.start, t = edge.end;
+                    if (!flat) {
+                        s = dwgProjectPoint(dwgPointAtElevation(s, e.elevation()), ocs);
+                        t = dwgProjectPoint(dwgPointAtElevation(t, e.elevation()), ocs);
+                    }
+                    double x1, y1, x2, y2;
+                    HatchPoint(c, s, x1, y1);
+                    HatchPoint(c, t, x2, y2);
+                    c.Line(x1, y1, x2, y2);
+                    break;
+                }
+                case OdGeCurve2d::kCircArc2d:
+                    HatchArc(c, edge.startPoint(), edge.endPoint(), edge.center, edge.clockWise, 1, 0, 0);
+                    break;
+                case OdGeCurve2d::kEllipArc2d:
+                    HatchArc(c, edge.startPoint(), edge.endPoint(), edge.center, edge.clockWise,
+                             edge.majorRadius() / std::max(edge.minorRadius(), 1e-5),
+                             std::atan2(edge.majorAxis.y, edge.majorAxis.x) * 57.29577951308232, 0);
+                    break;
+                case OdGeCurve2d::kSplineEnt2d: {
+                    const int n = std::max(std::min(20 * edge.numControlPoints(), 2000) / 2, 1);
+                    const double t0 = edge.startParam(), t1 = edge.endParam(), step = (t1 - t0) / n;
+                    double px = 0, py = 0;
+                    for (int k = 0; k <= n; ++k) {
+                        double x, y;
+                        HatchPoint(c, edge.evalPoint(t0 + k * step), x, y);
+                        if (k > 0)
+                            c.Line(px, py, x, y);
+                        px = x;
+                        py = y;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return 33;
+}
+
+}  // namespace
+
+int cadImportDwgReference(tDwgEntityContext& c) {
+    const OdDbEntity& e = c.entity;
+    switch (e.kind()) {
+        case OdDbKind::kBlockReference:
+        case OdDbKind::kMInsertBlock:
+            return Insert(c, static_cast<const OdDbBlockReference&>(e));
+        case OdDbKind::kHatch:
+            return Hatch(c, static_cast<const OdDbHatch&>(e));
+        case OdDbKind::kViewport:
+            return 999;
+        // Raster images wait for the drawing's image calls; proxy graphics are not decoded.
+        case OdDbKind::kRasterImage:
+        case OdDbKind::kProxyEntity:
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,126 @@
+// DWG and DXF import into a drawing: the sample drawings against what an
+// independent reader (ezdxf) finds in them, damaged files refused with the
+// file and the line and the recovery question, and the entity conversion's
+// points, texts and polylines.
+#include <map>
+#include <set>
+
+#include "cad/base/name_correction.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/exchange/dwg_import_state.h"
+#include "cad/store/layer_table.h"
+#include "drg_fixture.h"
+#include "dwg_test_support.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+using dwgtest::Samples;
+
+class DwgImport : public DrgTest {
+protected:
+    // Imports a file into a fresh drawing; the driver's result.
+    int Import(const std::string& path) {
+        uiQueueAnswer(IDNO);  // no recovery
+        const int result = cadImportDwg(Engine(), path, 1);
+        uiClearAnswers();
+        return result;
+    }
+    std::set<std::string> Layers() {
+        std::set<std::string> names;
+        for (const tLayerDef& def : Engine().GetLayerTable().layers)
+            names.insert(def.GetName());
+        return names;
+    }
+    std::set<std::string> Blocks() {
+        std::set<std::string> names;
+        StyleListbyHandle& blocks = Drawing().GetBlocks();
+        for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
+            names.insert(blocks.GetName(i));
+        return names;
+    }
+};
+
+// The kinds of entity the import converts into drawing elements.
+bool Converted(const std::string& type) {
+    static const std::set<std::string> kinds = {
+        "POINT",    "LINE",   "XLINE",  "RAY",   "CIRCLE", "ARC",       "ELLIPSE",  "LWPOLYLINE",
+        "POLYLINE", "SPLINE", "TEXT",   "MTEXT", "ATTDEF", "ATTRIB",    "SOLID",    "TRACE",
+        "3DFACE",   "LEADER", "INSERT", "HATCH", "MLINE",  "DIMENSION", "TOLERANCE"};
+    return kinds.count(type) != 0;
+}
+
+TEST_F(DwgImport, SampleDrawingsImportWithTheLayersBlocksAndEntitiesTheIndependentReaderFinds) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    const auto files = dwgtest::SampleFiles(".dxf");
+    for (const auto& file : files) {
+        const std::string name = file.filename().string();
+        m_engine.reset();
+        ASSERT_EQ(Import(file.string()), 1) << name;
+        int blocks = 0;
+        std::map<std::string, int> expected;
+        const std::set<std::string> layers = Layers(), made = Blocks();
+        for (const std::string& line : dwgtest::EzdxfSummary(file)) {
+            std::istringstream in(line);
+            std::string what, value;
+            in >> what >> std::ws;
+            if (what == "entities") {
+                int n = 0;
+                in >> value >> n;
+                if (Converted(value))
+                    expected[value] = n;
+            } else {
+                std::getline(in, value);
+                if (what == "layer") {
+                    std::string corrected = value.size() > 30 ? value.substr(value.size() - 30) : value;
+                    cadCorrectName(corrected, true);
+                    EXPECT_EQ(layers.count(corrected), 1u) << name << ": layer " << value;
+                } else if (what == "block" && value.rfind("*MODEL_SPACE", 0) != 0 &&
+                           value.rfind("*PAPER_SPACE", 0) != 0) {
+                    ++blocks;
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(made.size()), blocks) << name;
+        EXPECT_EQ(cadDwgImportState().imported, expected) << name;
+        EXPECT_GE(ObjectsWithElements(Engine()), static_cast<int>(expected.size())) << name;
+    }
+    EXPECT_FALSE(files.empty());
+}
+
+// A drawing cut inside its entities: the recovery question names the file
+// and the line; No imports nothing more, Yes keeps what came before the cut.
+TEST_F(DwgImport, DamagedFileAsksForRecoveryNamingTheFileAndLine) {
+    const std::string text =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWALLS\n70\n0\n62\n3\n6\nCONTINUOUS\n0\n"
+        "ENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n0\n11\n10\n21\n0\n0\n"
+        "LINE\n8\nWALLS\n10\n0\n20\n0\n11\n";
+    const std::string path = PathOf("cut.dxf");
+    { std::ofstream(path) << text; }
+    uiQueueAnswer(IDNO);
+    EXPECT_EQ(cadImportDwg(Engine(), path, 1), 0);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Error importing AutoCAD drawing");
+    EXPECT_NE(uiModalRecords()[0].text.find(path + ": line "), std::string::npos) << uiModalRecords()[0].text;
+    EXPECT_EQ(ObjectsWithElements(Engine()), 0);
+    uiClearAnswers();
+
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    EXPECT_EQ(cadDwgImportState().imported, (std::map<std::string, int>{{"LINE", 1}}));
+    EXPECT_EQ(Layers().count("WALLS"), 1u);
+    uiClearAnswers();
+}
+
+TEST_F(DwgImport, AFileThatCannotBeReadIsRefusedAfterTheRecoveryFails) {
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(cadImportDwg(Engine(), PathOf("missing.dxf"), 1), 0);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_NE(uiModalRecords()[0].text.find("missing.dxf"), std::string::npos);
+    EXPECT_EQ(uiModalRecords()[1].text, "File recovery failed. Aborting load!");
+    uiClearAnswers();
+}
+
+}  // namespace
