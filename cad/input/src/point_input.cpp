@@ -12,6 +12,7 @@
 #include "cad/base/drag_state.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/option_bars.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
@@ -381,6 +382,7 @@ bool tInputEngine::CancelInput() {
     UpdateCursorShape();
     input.accepted = 0;
     input.depth = 0;
+    cadBarInput() = tBarInput{};
     if (m_window.RedrawRunning())
         m_window.ShowLastpt();
     // A text-macro line's verb ends with its input step: later prompts ask the user.
@@ -412,6 +414,9 @@ int tInputEngine::Escape() {
     input.waiting = 0;
     input.accepted = 0;
     m_window.SetAbortFlag(true);
+    // Any modal run of the control bar ends too.
+    if (cadOptionBarHost().sendCancel != nullptr)
+        cadOptionBarHost().sendCancel();
     return old;
 }
 

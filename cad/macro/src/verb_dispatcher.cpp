@@ -7,6 +7,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
+#include "cad/base/option_bars.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -172,6 +173,8 @@ int tVerbDispatcher::InvokeVerb(const char* verb, const char* arguments, bool tr
         } else {
             m_holdPrompt = true;
             m_host->CancelInput();
+            if (cadBarsInUse() && cadOptionBarHost().showDefault != nullptr)
+                cadOptionBarHost().showDefault();
         }
         functionWasActive = m_host->GetFunctionActive();
         if (functionWasActive) {

@@ -119,8 +119,9 @@ POINT gControl::GetCentre() const {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-CWnd* gControl::BarParent() const {
-    return Bar != nullptr ? Bar->GetParentWnd() : nullptr;
+void gControl::FocusDrawing() const {
+    if (Bar != nullptr)
+        Bar->FocusParent();
 }
 
 // Check box -------------------------------------------------------------
@@ -160,8 +161,7 @@ int gCheckBox::OnNotify(gControlNotify* notify) {
     if (Value != nullptr)
         *Value = static_cast<CButton&>(*Hwnd).GetCheck();
     // Keyboard focus goes straight back to the drawing.
-    if (CWnd* main = BarParent())
-        main->SetFocus();
+    FocusDrawing();
     return 1;
 }
 
@@ -188,8 +188,7 @@ int gRadioButton::OnNotify(gControlNotify* notify) {
         return 0;
     if (Value != nullptr && static_cast<CButton&>(*Hwnd).GetCheck() != 0)
         *Value = ButtonValue;
-    if (CWnd* main = BarParent())
-        main->SetFocus();
+    FocusDrawing();
     return 1;
 }
 
@@ -386,8 +385,7 @@ int gButtonControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code == WM_COMMAND && NotifyCode(notify) == 0)
-        if (CWnd* main = BarParent())
-            main->SetFocus();
+        FocusDrawing();
     return 0;
 }
 
@@ -452,8 +450,7 @@ int gComboControl::OnNotify(gControlNotify* notify) {
         return 0;
     if (Selection != nullptr)
         *Selection = static_cast<CComboBox&>(*Hwnd).GetCurSel();
-    if (CWnd* main = BarParent())
-        main->SetFocus();
+    FocusDrawing();
     return 1;
 }
 

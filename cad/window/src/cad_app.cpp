@@ -33,6 +33,7 @@
 #include "cad/window/debug_switches.h"
 #include "cad/window/os_info.h"
 #include "cad/window/path_settings.h"
+#include "cad/window/prompt_area_bars.h"
 #include "cad/window/select_sheet.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
@@ -81,6 +82,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     if (std::unique_ptr<CDC> printer = cadCreatePrinterIC())
         cadPrinterPageSlot()->Read(printer.get());
     cadStartDdeService();
+    cadCreateControlBars();
     cadResetDebugSwitches();
     if (lib.clipboardFormat == 0)
         lib.clipboardFormat = RegisterClipboardFormat("PQPicFormat");
@@ -94,6 +96,7 @@ void unInitCadAPI() {
     cadFreeDoneButton();
     cadFreeSelectSheets();
     cadCloseControlBarArea();
+    cadDestroyControlBars();
     cadSavePathSettings();
     cadDeleteTempFiles();
     cadFreeMacroState();

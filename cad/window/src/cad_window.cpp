@@ -10,8 +10,10 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/drag_state.h"
+#include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
+#include "cad/base/option_bars.h"
 #include "cad/base/plotter_language.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/draw/symbol_files.h"
@@ -37,10 +39,13 @@
 #include "cad/store/value_format.h"
 #include "cad/store/zoom_defaults.h"
 #include "cad/style/pen_dialog.h"
+#include "cad/window/bar_controls.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/control_bar_area.h"
 #include "cad/window/hatch_dialogs.h"
 #include "cad/window/hpgl_import.h"
 #include "cad/window/polyline_style_dlg.h"
+#include "cad/window/prompt_area_bars.h"
 #include "cad/window/ruler.h"
 #include "cad/window/tablet_points.h"
 #include "cad/window/text_default_dlg.h"
@@ -99,6 +104,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     engine->Commands().SetHost(this);
     engine->Commands().Prompts().SetUserPrompts(&m_userPrompts);
     m_cursor->Reset();
+    cadResetCornerOptions(engine->WorldToDrawingLength(5.0));
     cadLibrary().openWindows.push_back(this);
     cadRegisterTextDefaultsDialog();
     cadRegisterPolylineStyleDialog();
@@ -324,6 +330,9 @@ void CCadWindow::UpDateRuler() {
 void CCadWindow::UpdateLayerCombo() {
     if (m_hWnd == nullptr)
         return;
+    if (cadControlBarsInUse() && !cadMacroState().InputPending())
+        if (gControl* layers = cadBarControl(tBarControl::LayerCombo))
+            layers->Refresh();
     if (m_renderer->CanRedraw)
         UpDateRuler();
 }

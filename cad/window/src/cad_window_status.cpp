@@ -14,7 +14,10 @@
 #include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
+#include "cad/window/bar_controls.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/control_bar_area.h"
+#include "cad/window/prompt_area_bars.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 
@@ -55,6 +58,11 @@ short CCadWindow::gsIsSurveyDrawing(const char* fileName) {
 void CCadWindow::UpdatePenCombo() {
     if (OutputKind != 0 || cadMacroState().InputPending())
         return;
+    if (cadControlBarsInUse()) {
+        if (gControl* lineTypes = cadBarControl(tBarControl::LineTypeCombo))
+            lineTypes->Refresh();
+        cadControlBar().RefreshValues();
+    }
     CWnd* frame = cadLibrary().frame;
     if (frame != nullptr && frame->m_hWnd != nullptr)
         frame->SendMessage(kCadPenListMessage, 0, 0);

@@ -2,8 +2,13 @@
 
 #include <cstring>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/dialog_units.h"
+#include "cad/macro/input_flags.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/window/bar_controls.h"
+#include "cad/window/cad_window.h"
+#include "cad/window/prompt_area_bars.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
@@ -26,6 +31,10 @@ public:
         if (answer != 0 || message == WM_COMMAND)
             return answer;
         return CWnd::WindowProc(message, wParam, lParam);
+    }
+    // The keys of the bar's controls: Enter and Escape become OK and Cancel.
+    BOOL PreTranslateMessage(MSG* msg) override {
+        return cadModelessDialogMessage(msg) != 0 ? TRUE : CWnd::PreTranslateMessage(msg);
     }
 
 private:
@@ -83,9 +92,13 @@ int gControlBar::Create(CWnd* parent, void* instance, CWnd* adopt, int offsetX, 
     // the top line, so the bar fills it and the controls sit below the text.
     CWnd* owner = adopt != nullptr ? adopt : parent;
     RECT place{0, 0, 0, Height};
+    WindowTop = 0;
     if (adopt != nullptr) {
+        // The strip below the prompt text, so that the text stays visible.
         adopt->GetClientRect(&place);
         LineOffset = cadDialogUnitsY(8) + 4;
+        WindowTop = LineOffset - 2;
+        place.top = WindowTop;
     }
     if (owner == nullptr || !window->Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, owner, 0))
         return -1;
@@ -155,7 +168,7 @@ gControlSet* gControlBar::Layout(gControlSet* set) {
         return previous;
     RECT client{};
     BarWnd->GetClientRect(&client);
-    const int centre = Height / 2 + LineOffset;
+    const int centre = Height / 2 + LineOffset - WindowTop;
     int x = kLeftMargin;
     for (int i = 0; Controls[i] != nullptr; ++i) {
         gControl& control = *Controls[i];
@@ -204,18 +217,25 @@ void gControlBar::AlignRight(int clientWidth) {
 }
 
 void gControlBar::DoModal(gControlSet* set, int lock) {
-    (void)lock;
-    if (!BarWnd)
+    CCadWindow* window = cadGetCurrentView();
+    if (window == nullptr || !BarWnd)
         return;
     gControlSet* before = Layout(set);
+    // Only transparent ('#') command lines run while the bar waits.
+    if (lock != 0)
+        window->Engine().Commands().SetCommandLock(1);
+    cadLibrary().controlBarModal = true;
     Running = 1;
     Break = 0;
     CWinApp* app = AfxGetApp();
-    // Blocks for the next message; the callbacks end the run.
-    while (Running != 0 && Break != 2)
+    // Blocks for the next message; the callbacks or the user break end the run.
+    while (Running != 0 && Break != 2 && cadAbortFlag != 2)
         if (!(app != nullptr ? app->PumpMessage() : PeekAndPump()))
             break;
     Running = 0;
+    cadLibrary().controlBarModal = false;
+    if (cadGetCurrentView() == window)
+        window->Engine().Commands().SetCommandLock(0);
     Layout(before);
 }
 
@@ -318,11 +338,19 @@ int gControlBar::CallOwner(gControlNotify& notify) {
 }
 
 void gControlBar::FocusParent() {
-    if (ParentWnd != nullptr && ParentWnd->IsWindow())
+    // The frame would pass the focus on to its active view; the view takes it here.
+    CCadWindow* window = cadGetCurrentView();
+    if (window != nullptr && window->m_hWnd != nullptr)
+        window->SetFocus();
+    else if (ParentWnd != nullptr && ParentWnd->IsWindow())
         ParentWnd->SetFocus();
 }
 
 LRESULT gControlBar::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Without a CAD window nothing the bar shows can act.
+    CCadWindow* window = cadGetCurrentView();
+    if (window == nullptr || window->m_hWnd == nullptr)
+        return 0;
     switch (message) {
         case WM_ACTIVATE:
         case WM_SETFOCUS:
@@ -332,6 +360,8 @@ LRESULT gControlBar::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETCURSOR:
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
             return Dispatch(message, wParam, lParam);
         default:
             return 0;

@@ -5,8 +5,12 @@
 #include <memory>
 
 #include "cad/base/all_paths.h"
+#include "cad/base/cad_library.h"
+#include "cad/base/option_bars.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/control_bar.h"
+#include "cad/window/prompt_area_bars.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/wnd.h"
@@ -18,10 +22,8 @@ constexpr const char* kSection = "CONTROLBAR";
 constexpr std::size_t kMaxFaceName = 80;
 
 struct tControlBarArea {
-    std::unique_ptr<CWnd> bar;
     CWnd* host = nullptr;
     tControlBarFont font;
-    CFont barFont;
 };
 
 tControlBarArea& Area() {
@@ -37,25 +39,6 @@ void WriteInt(const char* key, int value, const std::string& file) {
     char text[24];
     std::snprintf(text, sizeof text, "%d", value);
     WritePrivateProfileString(kSection, key, text, file.c_str());
-}
-
-// The bar window takes the font: the point size at the screen's resolution.
-void ApplyFont(tControlBarArea& area, const tControlBarFont& font) {
-    area.font = font;
-    CFont sized;
-    sized.CreatePointFont(font.size * 10, font.name.c_str());
-    LOGFONT description = sized.Description();
-    description.lfWeight = font.weight;
-    description.lfItalic = static_cast<BYTE>(font.italic);
-    description.lfCharSet = static_cast<BYTE>(font.charset);
-    description.lfPitchAndFamily = static_cast<BYTE>(font.pitchAndFamily);
-    area.barFont.CreateFontIndirect(&description);
-}
-
-// The bar's height: the font's height with a margin above and below.
-int BarHeight(const tControlBarArea& area) {
-    const LONG height = area.barFont.Description().lfHeight;
-    return (height < 0 ? -height : height) + 8;
 }
 
 }  // namespace
@@ -82,39 +65,27 @@ void cadWriteControlBarFont(const tControlBarFont& font, const std::string& sett
     WriteInt("pitchandfamily", font.pitchAndFamily, settingsFile);
 }
 
-int cadSetupControlBarArea(CWnd* host, int x, int y) {
+int cadSetupControlBarArea(CWnd* host, int, int) {
     tControlBarArea& area = Area();
     cadCloseControlBarArea();
     if (host == nullptr || host->m_hWnd == nullptr)
         return 0;
-    ApplyFont(area, cadReadControlBarFont(GetAllPaths()->cadIniPath));
-    RECT client{};
-    host->GetClientRect(&client);
-    const RECT place{x, y, client.right > x ? client.right : x + 1, y + BarHeight(area)};
-    auto bar = std::make_unique<CWnd>();
-    if (!bar->Create(nullptr, "", WS_CHILD | WS_VISIBLE, place, host, 0))
+    area.font = cadReadControlBarFont(GetAllPaths()->cadIniPath);
+    CWnd* frame = cadLibrary().frame;
+    if (cadAttachControlBar(frame != nullptr && frame->m_hWnd != nullptr ? frame : host, host) == 0)
         return 0;
-    // Hidden and shown again so that the host repaints round the new strip.
-    bar->ShowWindow(SW_HIDE);
-    bar->ShowWindow(SW_SHOW);
-    host->Invalidate();
-    host->UpdateWindow();
-    area.bar = std::move(bar);
     area.host = host;
     return 1;
 }
 
 void cadCloseControlBarArea() {
-    tControlBarArea& area = Area();
-    if (area.bar && area.bar->m_hWnd != nullptr)
-        area.bar->DestroyWindow();
-    area.bar.reset();
-    area.host = nullptr;
+    Area().host = nullptr;
+    cadControlBar().DestroyBar();
+    cadSetBarsInUse(false);
 }
 
 bool cadControlBarsInUse() {
-    const tControlBarArea& area = Area();
-    return area.bar && area.bar->m_hWnd != nullptr;
+    return cadBarsInUse() && cadControlBar().GetHwnd() != nullptr;
 }
 
 const tControlBarFont& cadControlBarFont() {
@@ -131,7 +102,9 @@ std::int32_t cadShowPowerBarCommand(tCadEngine&) {
 
 std::int32_t cadSetPowerBarFontCommand(tCadEngine& engine) {
     tControlBarArea& area = Area();
-    const LOGFONT current = area.barFont.Description();
+    gControlBar& bar = cadControlBar();
+    LOGFONT current{};
+    bar.GetLogFont(current);
     CFontDialog dialog(&current, CF_EFFECTS | CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT, nullptr,
                        cadWindowOf(engine));
     if (dialog.DoModal() != IDOK)
@@ -145,9 +118,8 @@ std::int32_t cadSetPowerBarFontCommand(tCadEngine& engine) {
     font.italic = chosen.lfItalic;
     font.charset = chosen.lfCharSet;
     font.pitchAndFamily = chosen.lfPitchAndFamily;
-    ApplyFont(area, font);
-    if (area.bar && area.host != nullptr)
-        area.bar->Invalidate();
+    area.font = font;
+    bar.SetFont(chosen);
     cadWriteControlBarFont(font, GetAllPaths()->cadIniPath);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "cad/store/virtual_drawing.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/control_bar_area.h"
+#include "cad/window/prompt_area_bars.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ const tVerbRegistration kSystemVerbs{
     {"AUTOSTTG", AutoStoreFlagsCommand},
     {"HEMISPHR", HemisphereCommand},
     {"SHOWPOWERBAR", cadShowPowerBarCommand},
+    {"TABFOCUSTOPOWERBAR", cadTabFocusToPowerBar},
     {"HIDEPOWERBAR", cadShowPowerBarCommand},
     {"SETPOWERBARFONT", cadSetPowerBarFontCommand},
 };

@@ -1,16 +1,22 @@
 // The window's side of a typed answer: what the prompt bar's input changes
 // around itself in the window, and puts back.
+#include <algorithm>
+
 #include "cad/input/cursor.h"
 #include "cad/input/rubber_band.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/control_bar_area.h"
+#include "cad/window/prompt_area_bars.h"
 #include "platform/ui/popup_menu.h"
 
 namespace {
 
 // The view defaults' switch of the cursor coordinates shown while the mouse moves.
 constexpr std::int32_t kCursorCoordinates = 16;
+// The prompt bar's text buffer.
+constexpr std::size_t kPromptBufferSize = 256;
 
 }  // namespace
 
@@ -23,7 +29,8 @@ int CCadWindow::InputText(const char* prompt, std::string& text, int maxLength) 
     POINT mouse{};
     const bool mouseKnown = GetCursorPos(&mouse) != 0;
 
-    const int result = m_userPrompts.AskDialogString(prompt, text, maxLength);
+    const int result = cadControlBarsInUse() ? InputTextInBar(prompt, text, maxLength)
+                                             : m_userPrompts.AskDialogString(prompt, text, maxLength);
 
     if (mouseKnown)
         SetCursorPos(mouse.x, mouse.y);
@@ -34,4 +41,26 @@ int CCadWindow::InputText(const char* prompt, std::string& text, int maxLength) 
     view = engine->GetDrawingState().GetViewDefaults();
     cadPut(view, kCursorCoordinates, coordinates);
     return result;
+}
+
+int CCadWindow::InputTextInBar(const char* prompt, std::string& text, int maxLength) {
+    gsSetPrompt(prompt);
+    char buffer[kPromptBufferSize] = {};
+    text.copy(buffer, std::min<std::size_t>(text.size(), kPromptBufferSize - 1));
+    // The proposed text is selected, so that typing replaces it.
+    if (cadRunPromptBar(buffer, false) != 1)
+        return -1;
+    text = buffer;
+    if (maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength))
+        text.resize(static_cast<std::size_t>(maxLength));
+    return 0;
+}
+
+int CCadWindow::tWindowPrompts::AskYesNo(const char* prompt, int defaultYes, CWnd* corner) {
+    if (!cadControlBarsInUse())
+        return tDialogPrompts::AskYesNo(prompt, defaultYes, corner);
+    m_window.gsSetPrompt(prompt);
+    const int answer = cadRunYesNoBar(defaultYes);
+    m_window.gsSetPrompt("");
+    return answer;
 }

@@ -49,9 +49,12 @@ std::vector<int> Codes(const std::vector<tSeen>& seen) {
     return codes;
 }
 
-class ControlBarTest : public ::testing::Test {
+// The bar acts only while a CAD window is current.
+class ControlBarTest : public WindowTest {
 public:
     void SetUp() override {
+        WindowTest::SetUp();
+        cadSetCurrentView(&Window());
         setSeen.clear();
         ownerSeen.clear();
         controlSeen.clear();

@@ -2,6 +2,8 @@
 
 #include "cad/draw/perimeter_entry.h"
 
+#include "cad/base/option_bars.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -74,6 +76,9 @@ std::int16_t Done(tCadEngine& engine) {
 }  // namespace
 
 std::int16_t cadEnterPerimeter(tCadEngine& engine, std::int16_t takeFirstLine) {
+    // With the bars in use the perimeter bar builds it.
+    if (cadInputPending() == 0 && cadOptionBarHost().runPerimeter != nullptr)
+        return static_cast<std::int16_t>(cadOptionBarHost().runPerimeter(takeFirstLine));
     std::uint8_t* defaults = engine.GetDrawingState().GetLineArcDefaults();
     if (cadGet<std::int16_t>(defaults, LineArcDefaultsLayout::kLineType) == kSymbolLineType)
         cadPut(defaults, LineArcDefaultsLayout::kLineType, kSolidLineType);

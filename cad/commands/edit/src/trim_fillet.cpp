@@ -9,6 +9,7 @@
 
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/option_bars.h"
 #include "cad/base/plane_geometry.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/nearest_element.h"
@@ -302,8 +303,8 @@ bool StartsWith(const std::string& text, char letter) {
 }
 
 // The update mode, the two-point picking and (FILLET) the radius; false when
-// a question is cancelled. The control bars that show them while the user
-// answers are the host's: without them the questions are always asked.
+// a question is cancelled. While the command's option bar is shown the
+// questions are not asked: the bar's values are taken before each corner.
 bool AskCornerOptions(tCadEngine& engine, bool trim, int& mode, bool& twoPoints, double& radius) {
     std::string answer = "2";
     if (Ask(engine).AskString("Update both original elements, just the first or neither (2/1/0)", answer,
@@ -492,13 +493,21 @@ std::int32_t RunCorners(tCadEngine& engine, bool trim) {
     int& mode = trim ? s.trimUpdateMode : s.filletUpdateMode;
     bool& twoPoints = trim ? s.trimTwoPoints : s.filletTwoPoints;
     double& radius = trim ? s.trimRadius : s.filletRadius;
-    if (!AskCornerOptions(engine, trim, mode, twoPoints, radius))
+    const tShownBar bar(trim ? tBarSet::Trim : tBarSet::Fillet);
+    if (!bar.Shown() && !AskCornerOptions(engine, trim, mode, twoPoints, radius))
         return -1;
     tCursorLock lock;
     cadSaveCursorLock(engine, lock);
     tCornerRun run{engine, trim, mode, twoPoints, radius};
-    while (CornerPass(run) == tPass::kNext) {
-    }
+    do {
+        if (bar.Shown()) {
+            const tBarOptions& o = cadBarOptions();
+            run.mode = mode = trim ? o.trimUpdateMode : o.filletUpdateMode;
+            run.twoPoints = twoPoints = (trim ? o.trimTwoPoints : o.filletTwoPoints) != 0;
+            if (!trim)
+                run.radius = radius = o.filletRadius;
+        }
+    } while (CornerPass(run) == tPass::kNext);
     cadRestoreCursorLock(engine, lock);
     cadUpdateHandles(engine, 1);
     return run.corners;
@@ -519,6 +528,14 @@ bool AskChamferMode(tCadEngine& engine, tTrimSettings& s) {
 }
 
 void AskChamferSizes(tCadEngine& engine, tTrimSettings& s) {
+    if (cadInputPending() == 0) {
+        // The chamfer bar holds the sizes.
+        const tBarOptions& o = cadBarOptions();
+        s.chamferByAngle = o.chamferMode == 1;
+        s.chamferFirst = o.chamferFirstLength;
+        s.chamferSecond = o.chamferSecondValue;
+        return;
+    }
     tMacroPrompts& prompts = Ask(engine);
     double first = engine.DrawingToWorldLength(s.chamferFirst);
     if (s.chamferByAngle) {
@@ -654,7 +671,8 @@ std::int32_t cadTrim(tCadEngine& engine) {
 }
 
 std::int32_t cadChamfer(tCadEngine& engine) {
-    if (!AskChamferMode(engine, engine.trimSettings))
+    const tShownBar bar(tBarSet::Chamfer);
+    if (!bar.Shown() && !AskChamferMode(engine, engine.trimSettings))
         return -1;
     tCursorLock lock;
     cadSaveCursorLock(engine, lock);

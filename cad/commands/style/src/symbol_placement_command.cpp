@@ -10,11 +10,11 @@
 
 #include "cad/base/drag_state.h"
 #include "cad/base/line_equation.h"
+#include "cad/base/option_bars.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_placement.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
-#include "cad/store/selection_marks.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_sets.h"
@@ -23,6 +23,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/cursor_layout.h"
 #include "cad/store/element_records.h"
+#include "cad/store/selection_marks.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/style/symbol_list_dlg.h"
 
@@ -98,8 +99,9 @@ bool RotateOntoLine(tCadEngine& engine, double px, double py, tSymbolPlacement& 
     return true;
 }
 
-// One placement after the drag: false when the command ends.
-bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed) {
+// One placement after the drag: false when the command ends. With the symbol
+// bar shown its options stand and no question is asked.
+bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed, bool barShown) {
     tSymbolPlacement& placement = cadSymbolPlacement();
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     double x = 0, y = 0;
@@ -109,20 +111,24 @@ bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed) {
         return false;
     cadDragState().SetMode(kDragNone, nullptr);
     vd.InitCurrentPattern("_");
-    placement.snip = 0;
+    if (!barShown)
+        placement.snip = 0;
     const double rotation = placement.rotation;
     bool onLine = false, rotated = false;
     tNearLine line{};
     if (NearestLine(engine, x, y, line)) {
         OntoLine(line, x, y);
         onLine = true;
-        if (GraballSnap(view)) {
+        if (barShown && placement.autoRotate != 0) {
+            placement.rotation = Direction(line.x1, line.y1, line.x2, line.y2);
+            rotated = true;
+        } else if (!barShown && GraballSnap(view)) {
             if (!RotateOntoLine(engine, x, y, placement))
                 return false;
             rotated = true;
         }
     }
-    if (!rotated) {
+    if (!rotated && !barShown) {
         engine.Commands().Prompts().AskThreeDoubles("Enter symbol X and Y scale & rotation", placement.xScale,
                                                     placement.yScale, placement.rotation);
         placement.snip = onLine && engine.Prompts().Confirm("Would you like to snip around symbol") ? 1 : 0;
@@ -164,11 +170,16 @@ std::int32_t cadSymbolCommand(tCadEngine& engine) {
     if (view != nullptr)
         view->Cursor().Set32(CursorLayout::kHandleMode, 0);
     tSymbolPlacement& placement = cadSymbolPlacement();
-    placement.current = SymbolListDialog(engine);
-    placement.xMirror = placement.yMirror = 0;
+    if (placement.current < 0)
+        placement.xMirror = placement.yMirror = 0;
+    const tShownBar bar(tBarSet::Symbol);
+    if (!bar.Shown()) {
+        placement.current = SymbolListDialog(engine);
+        placement.xMirror = placement.yMirror = 0;
+    }
     int placed = 0;
     if (placement.current >= 0 && cadPlaceSymbol(engine) == 0)
-        while (PlaceOne(engine, view, placed)) {
+        while (PlaceOne(engine, view, placed, bar.Shown())) {
         }
     cadDragState().SetMode(kDragNone, nullptr);
     engine.Commands().Host().ShowCursorCross(true);

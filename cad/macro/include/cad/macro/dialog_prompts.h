@@ -17,7 +17,7 @@ public:
     // The yes/no box with yes the default.
     bool Confirm(const char* prompt) override { return AskYesNo(prompt, 1) == 1; }
     // The "YesNo" dialog, at the corner of the given window; 1 for yes (Cancel: no).
-    int AskYesNo(const char* prompt, int defaultYes, CWnd* corner = nullptr);
+    virtual int AskYesNo(const char* prompt, int defaultYes, CWnd* corner = nullptr);
     // The item menu at the mouse: the item number picked, -1 for none.
     int AskMenu(const char* items) override;
     int AskThreeInts(const char* prompt, int& a, int& b, int& c) override;

@@ -47,7 +47,8 @@ protected:
     // Tells the own callback of the control's life; its answer.
     int TellLife(int code);
     bool RefreshTakenByCallback() { return TellLife(kControlRefresh) != 0; }
-    CWnd* BarParent() const;
+    // The keyboard focus back to the drawing.
+    void FocusDrawing() const;
 
     std::unique_ptr<CWnd> Hwnd;
     int WindowId = 0;

@@ -577,6 +577,8 @@ private:
         int AskDialogString(const char* prompt, std::string& text, int maxLength) {
             return tDialogPrompts::AskString(prompt, text, maxLength);
         }
+        // The yes/no bar while the bars are in use, else the dialog.
+        int AskYesNo(const char* prompt, int defaultYes, CWnd* corner = nullptr) override;
 
     private:
         CCadWindow& m_window;
@@ -586,6 +588,9 @@ private:
     // coordinates not shown meanwhile, the mouse, the focus and the standing
     // prompt given back afterwards.
     int InputText(const char* prompt, std::string& text, int maxLength);
+    // The prompt bar's modal wait on the text: 0 accepted, -1 cancelled.
+    int InputTextInBar(const char* prompt, std::string& text, int maxLength);
+
     void ShowScaleHelp();
     // The user's LINETYPE macro, or the built-in line styles when it is missing.
     void LoadLineStyles();

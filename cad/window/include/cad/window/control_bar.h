@@ -103,6 +103,8 @@ public:
     void SetOwnerCallback(gNotifyFunction callback) { OwnerCallback = callback; }
     CFont* GetFont() const { return Font.get(); }
     void Reposition();
+    // The keyboard focus back to the drawing: the current CAD window, else ParentWnd.
+    void FocusParent();
     void AlignRight(int clientWidth);
 
     gControl* FirstControl(int& index) const;
@@ -122,7 +124,6 @@ private:
     int CallSet(gControlNotify& notify);
     int CallOwner(gControlNotify& notify);
     gControl* ControlAt(int index) const;
-    void FocusParent();
 
     std::unique_ptr<CFont> Font;
     int FontSize = 0;
@@ -140,6 +141,8 @@ private:
     gControlSet* CurrentSet = nullptr;
     int Running = 0;
     int LineOffset = 0;
+    // The top of the bar window inside an adopted window.
+    int WindowTop = 0;
     int Break = 0;
     std::unique_ptr<gControl> OkButton, CancelButton;
 };

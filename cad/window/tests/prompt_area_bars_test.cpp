@@ -1,0 +1,232 @@
+// The control bar in the host's prompt window: the default bar's command
+// line with its history, the prompt bar and the yes/no bars as modal waits,
+// and the option bars the commands show, driven by real keys.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "cad/base/option_bars.h"
+#include "cad/macro/input_flags.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/style/line_style.h"
+#include "cad/window/bar_controls.h"
+#include "cad/window/bar_owner_controls.h"
+#include "cad/window/control_bar.h"
+#include "cad/window/control_bar_area.h"
+#include "cad/window/prompt_area_bars.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/user_input.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Runs a step once, from the message loop, while a modal wait runs.
+class tLater : public CWnd {
+public:
+    explicit tLater(std::function<void()> step) : m_step(std::move(step)) {
+        Create(nullptr, "", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 20);
+    }
+    void OnTimer(UINT_PTR id) override {
+        KillTimer(id);
+        if (m_step)
+            std::exchange(m_step, nullptr)();
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+std::string TextOf(const gControl* control) {
+    std::string text;
+    if (control != nullptr && control->GetHwnd() != nullptr)
+        control->GetHwnd()->GetWindowText(text);
+    return text;
+}
+
+class PromptAreaBars : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cadAbortFlag = 0;
+        cadSetCurrentView(&Window());
+        prompt.ShowWindow(SW_SHOW);
+        prompt.MoveWindow(0, 0, 700, 60);
+        ASSERT_EQ(Window().gsSetPromptDialog(prompt.m_hWnd), 0);
+        PeekAndPump();
+    }
+    void TearDown() override {
+        cadDestroyControlBars();
+        WindowTest::TearDown();
+    }
+    CWnd* Combo() { return cadBarControl(tBarControl::CommandCombo)->GetHwnd(); }
+    // Types into the command line's edit field, as the user does once it has the focus.
+    void TypeCommand(const char* line) {
+        ASSERT_NE(Combo(), nullptr);
+        CWnd* edit = Combo()->GetDlgItem(1001);
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        uiTypeText(edit, line);
+        PeekAndPump();
+    }
+    // Asks a text question of the window's prompts, with one step played meanwhile.
+    int Ask(std::string& answer, std::function<void()> step) {
+        tLater later(std::move(step));
+        return Window().Engine().Commands().Prompts().AskString("Layer name", answer, 40);
+    }
+    CaptionFrame prompt;
+};
+
+TEST_F(PromptAreaBars, TheDefaultBarShowsTheCommandLineWithThePenAndListsAfterIt) {
+    gControlBar& bar = cadControlBar();
+    EXPECT_TRUE(cadBarsInUse());
+    EXPECT_EQ(cadInputPending(), 0);
+    EXPECT_EQ(bar.GetCurrentSet(), cadControlSet(tBarSet::Default));
+    ASSERT_NE(Combo(), nullptr);
+    // The controls sit below the prompt text of the host window, right-aligned after the marker.
+    const gControl* layers = cadBarControl(tBarControl::LayerCombo);
+    const gControl* pen = cadBarControl(tBarControl::PenButton);
+    ASSERT_NE(layers->GetHwnd(), nullptr);
+    EXPECT_LT(cadBarControl(tBarControl::CommandCombo)->GetPosition().x, pen->GetPosition().x);
+    EXPECT_LT(pen->GetPosition().x, layers->GetPosition().x);
+    RECT client{};
+    bar.GetHwnd()->GetClientRect(&client);
+    RECT place{};
+    layers->GetHwnd()->GetWindowRect(&place);
+    bar.GetHwnd()->ScreenToClient(&place);
+    EXPECT_EQ(place.right, client.right - 4);
+    // The layer list holds the drawing's layers, the current one chosen.
+    auto* layerList = static_cast<CComboBox*>(layers->GetHwnd());
+    EXPECT_EQ(layerList->GetCount(), Window().Engine().GetLayerTable().GetCount());
+    EXPECT_EQ(layerList->GetCurSel(), Window().Engine().GetLayerTable().GetCurrentLayer());
+    // The pen button names the defaults' pen: by layer, by block, or a pen of its own.
+    for (auto [penCode, text] : {std::pair{256, "ByLay"}, {0, "ByBlk"}, {5, "Pen"}}) {
+        tLineStyle style = cadGetLineDefaults(Window().Engine());
+        style.pen = penCode;
+        cadSetLineDefaults(Window().Engine(), style);
+        Window().UpdatePenCombo();
+        EXPECT_EQ(TextOf(pen), text);
+    }
+}
+
+TEST_F(PromptAreaBars, EnterInTheCommandLineRunsItKeepsItOnceAndClearsTheLine) {
+    ASSERT_TRUE(Window().gsDrawingIsEmpty());
+    TypeCommand("LINE [0,0] [100,0] [#]\n");
+    EXPECT_FALSE(Window().gsDrawingIsEmpty());
+    EXPECT_EQ(TextOf(cadBarControl(tBarControl::CommandCombo)), "");
+    TypeCommand("LINE [0,0] [100,0] [#]\n");
+    EXPECT_EQ(cadBarCommandHistory(), std::vector<std::string>{"LINE [0,0] [100,0] [#]"});
+    auto* combo = static_cast<CComboBox*>(Combo());
+    EXPECT_EQ(combo->GetCount(), 1);
+}
+
+TEST_F(PromptAreaBars, TheHistoryKeepsTheNewestFiftyLines) {
+    for (int i = 0; i < 51; ++i)
+        TypeCommand(("#REDRAW " + std::to_string(i) + "\n").c_str());
+    const std::vector<std::string> history = cadBarCommandHistory();
+    ASSERT_EQ(history.size(), 50u);
+    EXPECT_EQ(history.front(), "#REDRAW 50");
+    EXPECT_EQ(history.back(), "#REDRAW 1");
+}
+
+TEST_F(PromptAreaBars, ATextQuestionWaitsInThePromptBarUntilEnter) {
+    std::string answer = "Old";
+    bool shown = false;
+    const int result = Ask(answer, [&] {
+        shown = cadControlBar().GetCurrentSet() == cadPromptSet();
+        CWnd* edit = cadBarControl(tBarControl::PromptEdit)->GetHwnd();
+        // The proposed text is shown selected: typing replaces it.
+        uiTypeText(edit, "Roads\n");
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(answer, "Roads");
+    EXPECT_EQ(cadBarInput().promptResult, 1);
+    EXPECT_EQ(cadControlBar().GetCurrentSet(), cadControlSet(tBarSet::Default));
+    EXPECT_FALSE(cadControlBar().IsRunning());
+}
+
+TEST_F(PromptAreaBars, EscapeInThePromptBarCancelsAndBreaksTheCommand) {
+    std::string answer = "Old";
+    const int result =
+        Ask(answer, [&] { uiPressKey(cadBarControl(tBarControl::PromptEdit)->GetHwnd(), VK_ESCAPE); });
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(answer, "Old");
+    EXPECT_EQ(cadAbortFlag, 2);
+    EXPECT_EQ(Window().Engine().Commands().GetCommandLock(), 0);
+}
+
+TEST_F(PromptAreaBars, OnlyTransparentLinesRunWhileThePromptBarWaits) {
+    std::string answer;
+    int lockDuring = -1;
+    Ask(answer, [&] {
+        lockDuring = Window().Engine().Commands().GetCommandLock();
+        Window().Engine().ExecuteCommandLine("LINE [0,0] [50,0] [#]");
+        uiTypeText(cadBarControl(tBarControl::PromptEdit)->GetHwnd(), "x\n");
+    });
+    EXPECT_EQ(lockDuring, 1);
+    EXPECT_TRUE(Window().gsDrawingIsEmpty());
+    EXPECT_EQ(Window().Engine().Commands().GetCommandLock(), 0);
+}
+
+TEST_F(PromptAreaBars, YesNoBarsTakeTheirDefaultOnEnterAndTheButtonPressed) {
+    struct tCase {
+        int defaultYes;
+        UINT key;
+        int expected;
+    };
+    for (const tCase& c :
+         {tCase{1, VK_RETURN, 1}, tCase{0, VK_RETURN, 0}, tCase{1, 'N', 0}, tCase{0, 'Y', 1}}) {
+        tLater later([&] {
+            gControlBar& bar = cadControlBar();
+            if (c.key == VK_RETURN) {
+                uiPressKey(bar.GetHwnd(), VK_RETURN);
+            } else {
+                // The default button has the focus; the other is pressed by its command.
+                const int index = c.key == 'Y' ? 1 : 1;
+                int i = 0;
+                gControl* button = bar.FirstControl(i);
+                for (int k = 0; k < index; ++k)
+                    button = bar.NextControl(i);
+                bar.GetHwnd()->SendMessage(WM_COMMAND, static_cast<WPARAM>(button->GetWindowId()), 0);
+            }
+        });
+        EXPECT_EQ(Window().Engine().Commands().Prompts().AskYesNo("Go on", c.defaultYes), c.expected)
+            << c.defaultYes << " " << c.key;
+    }
+    EXPECT_EQ(cadControlBar().GetCurrentSet(), cadControlSet(tBarSet::Default));
+}
+
+TEST_F(PromptAreaBars, EscapeInAYesNoBarAnswersNoAndBreaksTheCommand) {
+    tLater later([] { uiPressKey(cadControlBar().GetHwnd(), VK_ESCAPE); });
+    EXPECT_EQ(Window().Engine().Commands().Prompts().AskYesNo("Go on", 1), 0);
+    EXPECT_EQ(cadAbortFlag, 2);
+}
+
+TEST_F(PromptAreaBars, TabFocusToPowerBarGivesTheCommandLineTheFocus) {
+    Window().SetFocus();
+    Window().Engine().ExecuteCommandLine("TABFOCUSTOPOWERBAR");
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    bool inCombo = false;
+    for (CWnd* w = focus; w != nullptr; w = w->GetParent())
+        inCombo = inCombo || w->m_hWnd == Combo()->m_hWnd;
+    EXPECT_TRUE(inCombo);
+}
+
+TEST_F(PromptAreaBars, ACommandsOptionBarIsShownWhileItRunsAndTheDefaultComesBack) {
+    gControlBar& bar = cadControlBar();
+    gControlSet* seen = nullptr;
+    tLater later([&] {
+        seen = bar.GetCurrentSet();
+        Window().Engine().ExecuteCommandLine("#ESCAPE");
+    });
+    Window().Engine().ExecuteCommandLine("FILLET");
+    EXPECT_EQ(seen, cadControlSet(tBarSet::Fillet));
+    EXPECT_EQ(bar.GetCurrentSet(), cadControlSet(tBarSet::Default));
+}
+
+}  // namespace
