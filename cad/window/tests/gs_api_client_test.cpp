@@ -253,6 +253,56 @@ TEST_F(GsApiClient, EveryKindOfPrimitiveIsBuiltAndReadBack) {
     EXPECT_EQ(names, (std::vector<std::string>{"SITE", "KERB"}));
 }
 
+TEST_F(GsApiClient, ImmediateAddsAreReadBackThroughAListHandle) {
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsStartPat("MANHOLE"), 0);
+    // Drawing units, the pen and line type the library asks for.
+    ASSERT_EQ(w.gsAddLine(0, 0, 100, 0, 3, 1, 0, 0), 0);
+    ASSERT_EQ(w.gsAddRect(0, 0, 10, 5, 4, 1), 0);
+    ASSERT_EQ(w.gsAddArc(10, 0, 0, 0, 0, 10, 0, 1, 5, 0, 0, 0, 0), 0);
+    ASSERT_EQ(w.gsAddCircle(50, 50, 60, 50), 0);
+    ASSERT_EQ(w.gsAddText(5, 5, "MH 7"), 0);
+    ASSERT_EQ(w.gsAddData(1, 2, 3, 99, 0, "IL 12.5"), 0);
+    ASSERT_EQ(w.gsAddDim(0, 0, 100, 0, 50, 20, "100", 0, 0), 0);
+    ASSERT_EQ(w.gsAddArcDim(0, 0, 10, 0, 0, 10, 7, 7, 1, "90"), 0);
+    ASSERT_EQ(w.gsAddRadialDim(0, 0, 10, 0, 15, 0, 0, 1, "R10"), 0);
+
+    std::vector<int> kinds;
+    std::vector<std::string> texts;
+    std::vector<long> pens;
+    const long handle = w.gsGetListHandle(0, -1, 0, 0, 0, 0, 0, 0, 0);
+    for (int type; (type = w.gsGetNextPrim(handle)) > 0;) {
+        kinds.push_back(type);
+        short t = 0, mark = 0, layer = 0, lineType = 0, symbol = 0;
+        long id = 0, pen = 0, fill = 0;
+        float width = 0;
+        w.gsGetPrimHeader(t, id, mark, layer, pen, lineType, width, fill, symbol);
+        if (type == 3 || type == 4)
+            pens.push_back(pen);
+        double x = 0, y = 0;
+        char text[520] = {};
+        if (type == 6) {
+            ASSERT_GE(w.gsGetText(x, y, text, sizeof text), 0);
+            texts.push_back(text);
+        } else if (type == 12) {
+            short kind = 0, flag = 0;
+            long value = 0;
+            ASSERT_EQ(w.gsGetDataItem(x, y, kind, flag, value, text), 0);
+            EXPECT_EQ(kind, 3);
+            EXPECT_EQ(value, 99);
+            texts.push_back(text);
+        }
+    }
+    w.gsFreeListHandle(handle);
+    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 3, 3, 3, 3, 4, 4, 6, 12, 7, 8, 9}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"MH 7", "IL 12.5"}));
+    EXPECT_EQ(pens[0], 3);
+    EXPECT_EQ(pens[1], 4);  // the rectangle's sides
+    EXPECT_EQ(pens[5], 5);  // the arc
+    EXPECT_EQ(w.gsCountPrim(3), 5);
+    EXPECT_EQ(w.gsCountPrim(4), 2);
+}
+
 TEST_F(GsApiClient, QuestionsAreAnsweredFromTypedAheadText) {
     UnitView();
     Type("[12,34] [0,0] [20,10] [0,0] [10,0] [10,10] [#] [1,1] [2,3] [#] Main_road no S");
