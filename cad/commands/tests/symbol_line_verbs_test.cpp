@@ -1,6 +1,7 @@
 // PEN, WIDTH and LINESYMBOL over the drawing's line and arc defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -192,6 +193,31 @@ TEST_F(SymbolLineVerbsTest, CancelLeavesTheRecordAndTheDefaultsStay) {
     EXPECT_EQ(cadGetLineDefaults(Engine()).symbolSize, defaults.symbolSize);
 }
 
+// "&View Blocks" picks from the graphic menu of the blocks: the picked block
+// is chosen in the box; a menu left without a pick changes nothing.
+TEST_F(SymbolLineVerbsTest, ViewBlocksPicksFromTheGraphicMenu) {
+    Block("TREE", 2e5);
+    const std::int32_t bush = Block("BUSH", 3e5);
+    Block("ROCK", 1e5);
+    tLineStyle style;
+    style.symbolSize = 7;
+    uiQueueAnswer(IDOK, "press 1021");
+    uiQueueAnswer(0, "press 102");  // the menu: the second block
+    EXPECT_EQ(CreateLineSymbols(Engine(), style), 0);
+    EXPECT_STREQ(style.symbolName, "BUSH");
+    EXPECT_EQ(style.symbol, bush);
+    const std::vector<ModalRecord>& shown = uiModalRecords();
+    const bool menu = std::any_of(shown.begin(), shown.end(), [](const ModalRecord& r) {
+        return r.caption == "GMenu";
+    });
+    EXPECT_TRUE(menu);
+
+    uiQueueAnswer(IDOK, "press 1021");
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(CreateLineSymbols(Engine(), style), 0);
+    EXPECT_STREQ(style.symbolName, "BUSH");
+}
+
 TEST_F(SymbolLineVerbsTest, SymbolListChoosesFromTheLoadedSymbols) {
     std::vector<tSymbolEntry>& entries = cadSymbolTable().entries;
     entries.clear();
@@ -214,6 +240,11 @@ TEST_F(SymbolLineVerbsTest, SymbolListChoosesFromTheLoadedSymbols) {
     uiQueueAnswer(IDCANCEL, "select 100 LAMP");
     EXPECT_EQ(SymbolListDialog(Engine()), -1);
     EXPECT_EQ(cadCurrentSymbol(), 2);
+    // "&View" leaves the list for the graphic menu of the symbols.
+    uiQueueAnswer(IDOK, "press 101");
+    uiQueueAnswer(0, "press 102");
+    EXPECT_EQ(SymbolListDialog(Engine()), 1);
+    EXPECT_EQ(uiModalRecords().back().caption, "GMenu");
     entries.clear();
 }
 

@@ -12,6 +12,7 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/record_header.h"
+#include "cad/style/symbol_menus.h"
 #include "core/number_edit.h"
 #include "platform/ui/controls.h"
 
@@ -25,6 +26,7 @@ const DlgTemplate kSymbolLineTemplate{
         {CSymbolLine::kBlockName, DlgKind::ComboDropList, "", "name"},
         {-1, DlgKind::Static, "&Repeat factor (mm on paper)", "repeat"},
         {CSymbolLine::kRepeat, DlgKind::Edit, "", "repeat"},
+        {CSymbolLine::kViewBlocks, DlgKind::PushButton, "&View Blocks", "continuous"},
         {CSymbolLine::kContinuous, DlgKind::CheckBox, "&Continuous", "continuous"},
         {IDOK, DlgKind::DefPushButton, "OK"},
         {IDCANCEL, DlgKind::PushButton, "Cancel"},
@@ -34,6 +36,7 @@ const DlgTemplate kSymbolLineTemplate{
 const tDialogToolTip kTips[] = {
     {CSymbolLine::kBlockName, "The name of the block that will be used as the 'symbol' in this linestyle"},
     {CSymbolLine::kRepeat, "The spacing of each symbol in the line (start to start)"},
+    {CSymbolLine::kViewBlocks, "View the blocks available in this drawing"},
     {CSymbolLine::kContinuous,
      "Check this space the symbols in the line nose-to-tail (no gaps between symbols)"},
 };
@@ -138,7 +141,25 @@ void CSymbolLine::ContinuousClicked() {
     ShowRepeat(on || typed == 0 ? automatic : typed);
 }
 
+// The picked block is chosen in the box, as if chosen there.
+void CSymbolLine::ViewBlocks() {
+    CComboBox& names = NamesOf(*this);
+    const int picked = cadSelectBlock(m_engine, names.GetCurSel());
+    if (picked < 0)
+        return;
+    const char* name = m_engine.GetVirtualDrawing().GetBlocks().GetName(picked);
+    const int item = names.FindStringExact(-1, name);
+    if (item < 0)
+        return;
+    names.SetCurSel(item);
+    BlockChosen();
+}
+
 BOOL CSymbolLine::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kViewBlocks && HIWORD(wParam) == BN_CLICKED) {
+        ViewBlocks();
+        return TRUE;
+    }
     if (LOWORD(wParam) == kBlockName && HIWORD(wParam) == CBN_SELCHANGE) {
         BlockChosen();
         return TRUE;

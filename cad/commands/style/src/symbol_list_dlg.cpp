@@ -4,6 +4,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/input/cad_view.h"
+#include "cad/style/symbol_menus.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -15,6 +16,7 @@ const DlgTemplate kSymbolListTemplate{
         {CSymbolListDlg::kList, DlgKind::ListBox, ""},
         {IDOK, DlgKind::DefPushButton, "&OK"},
         {IDCANCEL, DlgKind::PushButton, "&Cancel"},
+        {CSymbolListDlg::kView, DlgKind::PushButton, "&View"},
     },
 };
 
@@ -46,6 +48,10 @@ BOOL CSymbolListDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnOK();
         return TRUE;
     }
+    if (LOWORD(wParam) == kView && HIWORD(wParam) == BN_CLICKED) {
+        EndDialog(kView);
+        return TRUE;
+    }
     return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -65,7 +71,9 @@ int SymbolListDialog(tDrawingDocument& engine) {
     cadSetBreakSuspended(true);
     std::int16_t& current = cadCurrentSymbol();
     CSymbolListDlg dialog(current, cadParentWindow(cadViewOf(engine)));
-    const bool chosen = dialog.DoModal() == IDOK;
+    const INT_PTR result = dialog.DoModal();
     cadSetBreakSuspended(suspended);
-    return chosen ? current : -1;
+    if (result == CSymbolListDlg::kView)
+        return cadSelectSymbol(engine);
+    return result == IDOK ? current : -1;
 }

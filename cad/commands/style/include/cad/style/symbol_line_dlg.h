@@ -23,6 +23,7 @@ public:
     static constexpr int IDD = 213;
     static constexpr int kBlockName = 1019;
     static constexpr int kRepeat = 1020;
+    static constexpr int kViewBlocks = 1021;
     static constexpr int kContinuous = 2550;
 
     // Edits a copy of style, which OK writes back.
@@ -39,6 +40,7 @@ private:
     void ShowRepeat(double repeat);
     void BlockChosen();
     void ContinuousClicked();
+    void ViewBlocks();
 
     struct Edits;
     tCadView* m_window;

@@ -16,6 +16,7 @@ class CAD_EXPORT CSymbolListDlg : public CDialog {
 public:
     static constexpr int IDD = 214;
     static constexpr int kList = 100;
+    static constexpr int kView = 101;  // ends the dialog for the graphic menu
 
     // current: the index selected at opening, and where OK stores the choice.
     CSymbolListDlg(std::int16_t& current, CWnd* parent = nullptr);
