@@ -131,6 +131,21 @@ TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
     EXPECT_FALSE(darkNear(centreX - 40, centreY));
 }
 
+// A page that cannot start (its file cannot be written) is reported once and
+// the document is given up, not ended as if printed.
+TEST_F(PrintTest, APageThatCannotStartEndsThePrintWithItsError) {
+    setenv("PRINTER", (m_folder / "missing" / "sheet.pdf").c_str(), 1);
+    PaperLine(-10, 0, 10, 0);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(Window().Engine().Commands().InvokeVerb("HARDCOPY", "0 0 1 15", false), 0);
+    std::vector<std::string> captions;
+    for (const ModalRecord& r : uiModalRecords())
+        captions.push_back(r.caption);
+    EXPECT_EQ(captions, std::vector<std::string>{"Error in StartPage"});
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "missing" / "sheet.pdf"));
+    EXPECT_EQ(OutputKind, 0);
+}
+
 TEST_F(PrintTest, ACancelledPrintDialogPrintsNothingAndKeepsTheOrientation) {
     setenv("PRINTER", (m_folder / "never.pdf").c_str(), 1);
     std::vector<std::string> remarks;

@@ -229,6 +229,14 @@ TEST_F(ZoomPlotTest, ADrawingFittedToThePageLiesCentredWithItsCompassAndScale) {
             EXPECT_NEAR(word.xMin, cx, 25) << p.name;
         }
         EXPECT_TRUE(found) << p.name << ": the scale " << scale;
+        if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"); dir != nullptr && p.paper == kA3) {
+            // The plotted A3 sheet as a picture.
+            const fs::path png = m_folder / "zoom_plot_sheet.png";
+            const std::string stem = (m_folder / "zoom_plot_sheet").string();
+            ASSERT_EQ(std::system(("pdftoppm -png -r 40 -singlefile '" + pdf + "' '" + stem + "'").c_str()),
+                      0);
+            fs::copy_file(png, fs::path(dir) / png.filename(), fs::copy_options::overwrite_existing);
+        }
         // The compass and its text went with the plot.
         EXPECT_EQ(Window().Engine().GetVirtualDrawing().GetDrawingCount(), 1);
     }
