@@ -14,6 +14,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
+#include "cad/render/print_state.h"
 #include "cad/render/renderer.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
@@ -107,7 +108,8 @@ void DrawSymbolArc(tRenderer& r, const tArcFrame& frame, double sx, double sy, d
             defaults != nullptr ? cadGet<double>(defaults, DrawingDefaultsLayout::kScale) : 0;
         const tLayerTable& layers = r.Document().GetLayerTable();
         const double layerScale = layers.MagX(layers.GetCurrentLayer());
-        const double repeat = w * DrawingUnitsPerMm / (scale > 0 ? scale : 1) / (layerScale > 0 ? layerScale : 1);
+        const double repeat =
+            w * DrawingUnitsPerMm / (scale > 0 ? scale : 1) / (layerScale > 0 ? layerScale : 1);
         count = perimeter / repeat;
         X = 360 / count;
     }
@@ -314,7 +316,10 @@ void tRenderer::DrawStyledArc(double sx, double sy, double cx, double cy, double
         else
             X = 4 * W / F < 0.1 ? 4 * W / F : 1;
     } else {
-        X = std::min(ImageOutput != 0 ? 5.0 : 0.5 * K / F, 5.0);
+        // A plotter's chords are 2 mm long, a quarter millimetre under 4 mm of radius.
+        X = std::min(OutputIsPlotter != 0 ? 2 * K / F : ImageOutput != 0 ? 5.0 : 0.5 * K / F, 5.0);
+        if (OutputIsPlotter != 0 && F < 4 * DrawingUnitsPerMm)
+            X = K / (4 * F);
     }
     // Below a degree the step follows the arc's size in pixels, so a huge arc
     // is not cut into millions of chords no pixel can show.
@@ -441,6 +446,13 @@ void tRenderer::DrawDeviceEllipse(int left, int top, int right, int bottom, std:
                                   int width) {
     SelectDrawPen(pen, lineType - 1, width, true);
     m_dc->SelectBrush(BS_NULL, 0, 0);
+    // The HPPLOT driver on a plotter draws its ellipses off by a unit or two.
+    if (OutputIsPlotter != 0 && DriverIsHpPlot != 0) {
+        left += 1;
+        top += 2;
+        right += 2;
+        bottom += 1;
+    }
     m_dc->GetDC()->Ellipse(left, top, right, bottom);
 }
 

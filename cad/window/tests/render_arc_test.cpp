@@ -12,6 +12,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/line_types.h"
 #include "cad/render/print_pens.h"
+#include "cad/render/print_state.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -292,6 +293,23 @@ TEST_F(ArcRenderTest, PrinterChordsAreBoundedByThePixelSize) {
         EXPECT_GT(lines, 20) << ratio;
         EXPECT_LT(lines, 2000) << ratio;
     }
+}
+
+// The HPPLOT driver on a plotter draws a circle's box moved by a unit or two.
+TEST_F(ArcRenderTest, TheHpPlotDriverMovesTheEllipseBox) {
+    OutputKindScope printing(5);
+    struct PlotterScope {
+        PlotterScope() { OutputIsPlotter = 1; }
+        ~PlotterScope() { OutputIsPlotter = 0, DriverIsHpPlot = 0; }
+    };
+    Show(400);
+    PlotterScope plotter;
+    DriverIsHpPlot = 1;
+    const auto calls = Circle(50, 1);
+    const auto e =
+        std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.name == "Ellipse"; });
+    ASSERT_NE(e, calls.end());
+    EXPECT_EQ(e->args, (std::vector<int>{151, 102, 252, 201}));
 }
 
 TEST_F(ArcRenderTest, RedrawDrawsTheDrawingsArcsAndCircles) {
