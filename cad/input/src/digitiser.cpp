@@ -12,6 +12,7 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/message_boxes.h"
+#include "cad/store/drawing_document.h"
 #include "core/ini_list.h"
 #include "platform/ui/win_app.h"
 
@@ -302,6 +303,24 @@ void tDigitiser::PortLost(int error) {
     m_status = 9;
     m_fill = 0;
     cadWarningBox(nullptr, "Digitizer error: %s", GetStatusText().c_str());
+}
+
+void tDigitiser::ExportState(std::string texts[3], double numbers[17],
+                             const tDrawingDocument& drawing) const {
+    texts[0] = GetTypeName(m_type);
+    texts[1] = format;
+    texts[2] = initString;
+    const int ports[5] = {comPort, baud, dataBits, parity, stopBits};
+    for (int i = 0; i < 5; ++i)
+        numbers[i] = ports[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        numbers[5 + i] = tabletPoints[i];
+    for (std::size_t i = 0; i < 6; i += 2) {
+        double x = screenPoints[i], y = screenPoints[i + 1];
+        drawing.DrawingToWorld(x, y);
+        numbers[11 + i] = x;
+        numbers[12 + i] = y;
+    }
 }
 
 void tDigitiser::ResetTransform() {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 
+#include "cad/input/digitiser.h"
 #include "platform/ui/win_app.h"
 
 // Plays a tablet on the master side of a pseudo-terminal.
@@ -40,6 +41,25 @@ public:
     int master = -1;
     std::string slave;
 };
+
+// Points the driver at the tablet as port 2, a character tablet of
+// "XXXXX,YYYYY,PCL" records at 9600 baud, 8 data bits, no parity; connected
+// unless connect is false.
+inline void UseGenericTablet(tDigitiser& driver, const PlayedTablet& tablet, bool connect = true) {
+    ASSERT_FALSE(tablet.slave.empty());
+    cadSetDigitiserPortDevice(2, tablet.slave);
+    driver.format = "XXXXX,YYYYY,PCL";
+    driver.SetTypeByName("Generic Ascii");
+    driver.comPort = 2;
+    driver.parity = 0;
+    driver.dataBits = 8;
+    driver.stopBits = 1;
+    driver.baud = 9600;
+    driver.initString.clear();
+    driver.SetNoButton(0);
+    if (connect)
+        ASSERT_EQ(driver.Connect(), 0);
+}
 
 // Runs the message loop until done() holds or two seconds passed.
 template <typename Done>

@@ -553,10 +553,24 @@ const tServedEntry kServed[] = {
              c.Number(v);
      },
      [] { return cadEnquiryServices().lastArea != nullptr; }},
+    {"DIGITIZER",
+     [](tContext& c) {
+         std::string texts[3];
+         double numbers[17] = {};
+         if (!cadEnquiryServices().digitiser(c.engine, texts, numbers)) {
+             c.answer.status = tEnquiryAnswer::kNotAvailable;
+             return;
+         }
+         for (std::string& text : texts)
+             c.Text(std::move(text));
+         for (double v : numbers)
+             c.Number(v);
+     },
+     [] { return cadEnquiryServices().digitiser != nullptr; }},
 };
 
 // Keywords whose values wait for their owners.
-constexpr std::string_view kNotAvailable[] = {"DIGITIZER", "1PARLLDEF"};
+constexpr std::string_view kNotAvailable[] = {"1PARLLDEF"};
 
 }  // namespace
 

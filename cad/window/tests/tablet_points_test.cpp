@@ -41,16 +41,8 @@ public:
         UnitView();
         driver = cadGetDigitiser();
         ASSERT_NE(driver, nullptr);
-        ASSERT_FALSE(tablet.slave.empty());
-        cadSetDigitiserPortDevice(2, tablet.slave);
-        driver->format = "XXXXX,YYYYY,PCL";
-        driver->SetTypeByName("Generic Ascii");
-        driver->comPort = 2;
-        driver->parity = 0;
-        driver->dataBits = 8;
-        driver->initString.clear();
         driver->SetMinDist(1);
-        ASSERT_EQ(driver->Connect(), 0);
+        UseGenericTablet(*driver, tablet);
         // 100 tablet counts to a world unit, tablet (1000, 1000) at world (0, 0).
         double x[3] = {0, 200, 0}, y[3] = {0, 0, 150};
         driver->tabletPoints = {1000, 1000, 21000, 1000, 1000, 16000};

@@ -1,4 +1,5 @@
 #include "platform/ui/dialog.h"
+#include "platform/ui/win_app.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,10 +10,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "dialog_builder.h"
 #include "multi_line_edit.h"
@@ -320,6 +323,13 @@ void CDialog::RunScript(const std::string& script) {
         QWidget* widget = control != nullptr ? control->Data().widget.data() : nullptr;
         if (verb == "press") {
             PressButton(id);
+        } else if (verb == "wait") {
+            // The message loop runs: input from outside may end the dialog.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(id);
+            while (!m_ended && std::chrono::steady_clock::now() < until) {
+                PeekAndPump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         } else if (widget == nullptr) {
             std::fprintf(stderr, "Dialog %d has no control %d (step \"%s\")\n", m_template.id, id,
                          step.c_str());

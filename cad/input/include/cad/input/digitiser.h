@@ -26,6 +26,9 @@ struct tDigitPoint {
 static_assert(sizeof(tDigitPoint) == 40);
 
 class tDigitiser;
+class CDialog;
+class CCadWindow;
+class tDrawingDocument;
 
 // The port the driver opens: the device named by the port number, the
 // settings given as "baud,parity,data,stop"; received bytes arrive on the
@@ -89,6 +92,20 @@ public:
     void ReadSettings(HWND cadWindow);
     void WriteSettings();
     int Setup(HWND cadWindow);
+    // The set-up, point and calibration steps of the CAD window's dialogues
+    // and prompts (defined with the dialogues).
+    // The set-up as prompts of the window's engine: 1 when the calibration succeeded.
+    int AskSettings(CCadWindow& window);
+    // The set-up dialogue's controls: 0, or -1 with "Bad format".
+    int ReadDialogSettings(CDialog& setupDialog);
+    // One point in tablet counts from the point dialogue: 0, or -1.
+    int GetTabletPoint(CDialog& setupDialog, const char* prompt, long& x, long& y);
+    // Three tablet points, then three screen points and the minimum distance.
+    void Calibrate(CDialog& setupDialog, CCadWindow& window);
+    // The 20 values of the macro language's enquiry of the digitiser: type
+    // name, format and initialisation text; port, baud, data bits, parity,
+    // stop bits; the six tablet numbers; the screen points in world units.
+    void ExportState(std::string texts[3], double numbers[17], const tDrawingDocument& drawing) const;
     int Connect();
     void Disconnect();
     void ResetTransform();

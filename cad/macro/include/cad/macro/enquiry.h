@@ -42,6 +42,8 @@ struct tEnquiryServices {
                         std::string& second, int& angle) = nullptr;
     // The last area query: area, perimeter, average centre x and y.
     void (*lastArea)(double values[4]) = nullptr;
+    // The digitiser's settings (3 texts, 17 numbers); false without a driver.
+    bool (*digitiser)(tCadEngine& engine, std::string texts[3], double numbers[17]) = nullptr;
 };
 CAD_EXPORT tEnquiryServices& cadEnquiryServices();
 
