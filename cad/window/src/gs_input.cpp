@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/key_polling.h"
@@ -100,9 +101,11 @@ long CCadWindow::gsGetPolylineFromUser(const char* prompt, long* count, double* 
     return HandOverPoints(*engine, result, polygon, count, points);
 }
 
-int CCadWindow::gsGetTextFromPromptBar(const char* prompt, char* text, long /*flag*/) {
+int CCadWindow::gsGetTextFromPromptBar(const char* prompt, char* text, long flag) {
     std::string answer = text != nullptr ? std::string(text, strnlen(text, kMaxText)) : std::string();
+    const bool kept = std::exchange(m_keepPromptDefault, flag != 0);
     const int result = engine->Commands().Prompts().PromptInput(PromptText(prompt).c_str(), answer);
+    m_keepPromptDefault = kept;
     // A break asked for while the text was typed is over with it.
     cadAbortFlag = 0;
     if (result == 0 && text != nullptr)

@@ -47,8 +47,8 @@ int CCadWindow::InputTextInBar(const char* prompt, std::string& text, int maxLen
     gsSetPrompt(prompt);
     char buffer[kPromptBufferSize] = {};
     text.copy(buffer, std::min<std::size_t>(text.size(), kPromptBufferSize - 1));
-    // The proposed text is selected, so that typing replaces it.
-    if (cadRunPromptBar(buffer, false) != 1)
+    // The proposed text is selected, so that typing replaces it, unless the caller keeps it.
+    if (cadRunPromptBar(buffer, m_keepPromptDefault) != 1)
         return -1;
     text = buffer;
     if (maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength))

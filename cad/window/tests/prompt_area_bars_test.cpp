@@ -149,6 +149,16 @@ TEST_F(PromptAreaBars, ATextQuestionWaitsInThePromptBarUntilEnter) {
     EXPECT_FALSE(cadControlBar().IsRunning());
 }
 
+TEST_F(PromptAreaBars, ALibrarysTextQuestionKeepsItsDefaultWhenItAsksTo) {
+    for (const long flag : {0L, 1L}) {
+        char text[1000] = "Main";
+        tLater later([] { uiTypeText(cadBarControl(tBarControl::PromptEdit)->GetHwnd(), " road\n"); });
+        EXPECT_EQ(Window().gsGetTextFromPromptBar("Name of the road", text, flag), 0);
+        // Selected, the default is typed over; kept, the typing adds to it.
+        EXPECT_STREQ(text, flag != 0 ? "Main road" : " road");
+    }
+}
+
 TEST_F(PromptAreaBars, EscapeInThePromptBarCancelsAndBreaksTheCommand) {
     std::string answer = "Old";
     const int result =

@@ -491,7 +491,8 @@ public:
     long gsGetPolygonFromUser(const char* prompt, long* count, double* points);
     long gsGetPolylineFromUser(const char* prompt, long* count, double* points);
     // The default in text (at most 999 characters), the answer out (the buffer holds 1000);
-    // 0 when confirmed. The flag is the caller's, for the prompt bar's selection.
+    // 0 when confirmed. With the flag set the prompt bar leaves the default unselected,
+    // so that typing adds to it.
     int gsGetTextFromPromptBar(const char* prompt, char* text, long flag);
     int gsReply(const char* question);
     int gsSubMenu(const char* items);
@@ -663,6 +664,8 @@ private:
     bool m_showHandles = true;
     bool m_accelerators = true;
     bool m_autoPerimErrors = true;
+    // While set, the prompt bar offers its default unselected (gsGetTextFromPromptBar's flag).
+    bool m_keepPromptDefault = false;
 };
 
 // The verb SCROLLBARON: asks whether the scroll bars show; the previous switch.
