@@ -2,6 +2,7 @@
 // commands (report window, legend, settings, pipe database).
 
 #include "command_table_groups.h"
+#include "shell/about_box.h"
 #include "shell/command_table_handlers.h"
 #include "shell/help_command.h"
 #include "shell/load_menu_command.h"
@@ -39,7 +40,7 @@ constexpr tCommandRow kShellCommandRows[] = {
     {"WINDOWTILEVERT", WindowTileVertCommand, kShell, "WindowTileVertCommand"},
     {"WINDOWCLOSE", WindowCloseCommand, kShell, "WindowCloseCommand"},
     {"WINDOWCLOSEALL", WindowCloseAllCommand, kShell, "WindowCloseAllCommand"},
-    {"ABOUT", nullptr, kShell, "AboutCommand"},
+    {"ABOUT", AboutCommand, kShell, "AboutCommand"},
     {"QUIT", QuitCommand, kShell, "QuitCommand"},
     {"HELP", HelpCommand, kShell, "HelpCommand"},
     {"CONFIGVERCHECK", ConfigVerCheckCommand, kShell, "ConfigVerCheckCommand"},

@@ -11,6 +11,7 @@
 #include "platform/ui/mdi_child_wnd.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/win_app.h"
+#include "shell/about_box.h"
 #include "shell/command_engine.h"
 #include "shell/help_command.h"
 #include "shell/legend_bar.h"
@@ -128,7 +129,7 @@ void CMainFrame::OnMenuCommand(UINT id) {
     if (SameWord(line, "HELP"))
         HelpCommand();
     if (SameWord(line, "ABOUT"))
-        shellShowNotAvailable(line);
+        AboutCommand();
 }
 
 BOOL CMainFrame::OnHelpInfo(void* /*helpInfo*/) {

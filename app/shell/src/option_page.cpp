@@ -9,6 +9,20 @@
 #include "platform/ui/controls.h"
 #include "shell/terravane_app.h"
 
+int AddPenGroup(std::vector<DlgControl>& controls, const char* caption, int x, int y,
+                std::initializer_list<std::pair<const char*, int>> rows) {
+    constexpr int kWidth = 136, kRow = 14;
+    const int height = 16 + kRow * static_cast<int>(rows.size());
+    controls.push_back({-1, DlgKind::GroupBox, caption, nullptr, x, y, kWidth, height});
+    int rowY = y + 12;
+    for (const auto& [label, id] : rows) {
+        controls.push_back({-1, DlgKind::Static, label, nullptr, x + 7, rowY + 2, 70, 8});
+        controls.push_back({id, DlgKind::PushButton, "", nullptr, x + 84, rowY, 40, 12, BS_OWNERDRAW});
+        rowY += kRow;
+    }
+    return y + height + 3;
+}
+
 COptionPage::COptionPage(const DlgTemplate& table, std::span<const OptionField> fields,
                          const char* helpAnchor, OptionSettings* settings)
     : CPropertyPage(table), m_settings(settings), m_fields(fields), m_helpAnchor(helpAnchor) {}

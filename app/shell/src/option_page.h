@@ -5,6 +5,7 @@
 // being left checks them and copies them back (a number out of range comes
 // back into it with the edit's message); F1 opens the page's help topic.
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +26,11 @@ struct OptionField {
     double max = 0;
     const char* tip = nullptr;
 };
+
+// Placed rows of pen pages: a group box at (x, y), then a label and its pen
+// button on each row of 14 dialog units; the next free y.
+int AddPenGroup(std::vector<DlgControl>& controls, const char* caption, int x, int y,
+                std::initializer_list<std::pair<const char*, int>> rows);
 
 class COptionPage : public CPropertyPage {
 public:

@@ -123,45 +123,24 @@ const OptionField kSpreadFields[] = {
      "Check this options to set the input focus to the spreadsheet window when running Pipe Edit"},
 };
 
-constexpr DWORD kOwnerDrawn = BS_OWNERDRAW;
+DlgTemplate PensTemplate() {
+    DlgTemplate t{0, "2Pens", {}, 295, 160};
+    int left = AddPenGroup(t.controls, "Horizontal alignment", 7, 4, {{"Centreline", kCentreline}});
+    left = AddPenGroup(t.controls, "Vertical alignment Carriageways", 7, left,
+                       {{"Left", kVertPen}, {"Right", kVertPen + 1}});
+    AddPenGroup(t.controls, "Pipeline", 7, left,
+                {{"Pipe", kPipePen}, {"Ground", kPipePen + 1}, {"Invert", kPipePen + 2}});
+    const int right = AddPenGroup(t.controls, "Intersection", 152, 4,
+                                  {{"Centreline", kIntersectionPen},
+                                   {"Geometry", kIntersectionPen + 1},
+                                   {"Edge", kIntersectionPen + 2}});
+    AddPenGroup(
+        t.controls, "Template Editor", 152, right,
+        {{"Ground", kTempPen}, {"Template", kTempPen + 1}, {"Layerworks", kLayerPen}, {"Kerbs", kKerbPen}});
+    return t;
+}
 
-const DlgTemplate kPensTemplate{
-    0,
-    "2Pens",
-    {
-        {-1, DlgKind::GroupBox, "Horizontal alignment", "horizontal"},
-        {-1, DlgKind::Static, "Centreline", "horizontal"},
-        {kCentreline, DlgKind::PushButton, "", "horizontal", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Vertical alignment Carriageways", "vertical"},
-        {-1, DlgKind::Static, "Left", "vertical"},
-        {kVertPen, DlgKind::PushButton, "", "vertical", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Right", "vertical"},
-        {kVertPen + 1, DlgKind::PushButton, "", "vertical", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Pipeline", "pipe"},
-        {-1, DlgKind::Static, "Pipe", "pipe"},
-        {kPipePen, DlgKind::PushButton, "", "pipe", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Ground", "pipe"},
-        {kPipePen + 1, DlgKind::PushButton, "", "pipe", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Invert", "pipe"},
-        {kPipePen + 2, DlgKind::PushButton, "", "pipe", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Intersection", "intersection"},
-        {-1, DlgKind::Static, "Centreline", "intersection"},
-        {kIntersectionPen, DlgKind::PushButton, "", "intersection", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Geometry", "intersection"},
-        {kIntersectionPen + 1, DlgKind::PushButton, "", "intersection", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Edge", "intersection"},
-        {kIntersectionPen + 2, DlgKind::PushButton, "", "intersection", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Template Editor", "template"},
-        {-1, DlgKind::Static, "Ground", "template"},
-        {kTempPen, DlgKind::PushButton, "", "template", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Template", "template"},
-        {kTempPen + 1, DlgKind::PushButton, "", "template", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Layerworks", "template"},
-        {kLayerPen, DlgKind::PushButton, "", "template", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Kerbs", "template"},
-        {kKerbPen, DlgKind::PushButton, "", "template", 0, 0, 0, 0, kOwnerDrawn},
-    },
-};
+const DlgTemplate kPensTemplate = PensTemplate();
 
 const OptionField kPensFields[] = {
     {kCentreline, K::kPen},

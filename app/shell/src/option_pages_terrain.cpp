@@ -125,50 +125,28 @@ const OptionField kSpreadFields[] = {
     {kMaxTraverse, K::kInt, 100, 16384, "Length of spreadsheet in Traverse Reduction fieldbook view"},
 };
 
-constexpr DWORD kOwnerDrawn = BS_OWNERDRAW;
+DlgTemplate PensTemplate() {
+    DlgTemplate t{0, "2Pens", {}, 295, 180};
+    int left = AddPenGroup(
+        t.controls, "Intelli-Lines", 7, 4,
+        {{"Pass 1", kAutoPen}, {"Pass 2", kAutoPen + 1}, {"Pass 3", kAutoPen + 2}, {"Pass 4", kAutoPen + 3}});
+    const int below = AddPenGroup(t.controls, "Graphical Error Figure", 7, left,
+                                  {{"Inward sighting", kErrorPen},
+                                   {"Outward sighting", kErrorPen + 1},
+                                   {"Distance only", kErrorPen + 2}});
+    int right =
+        AddPenGroup(t.controls, "Banks", 152, 4, {{"Cut", kCutPen}, {"Fill", kFillPen}, {"Toe", kToePen}});
+    right = AddPenGroup(t.controls, "DTM", 152, right,
+                        {{"Base surface", kBasePen}, {"Design surface", kWorkPen}});
+    AddPenGroup(t.controls, "Perimeters", 152, right, {{"Indicator", kPerimPen}});
+    t.controls.push_back({-1, DlgKind::Static,
+                          "For certain functions this pen\nis only read at program start\nand will require a "
+                          "program exit\nand restart after a change.",
+                          nullptr, 7, below, 136, 34});
+    return t;
+}
 
-const DlgTemplate kPensTemplate{
-    0,
-    "2Pens",
-    {
-        {-1, DlgKind::GroupBox, "Intelli-Lines", "auto"},
-        {-1, DlgKind::Static, "Pass 1", "auto"},
-        {kAutoPen, DlgKind::PushButton, "", "auto", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Pass 2", "auto"},
-        {kAutoPen + 1, DlgKind::PushButton, "", "auto", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Pass 3", "auto"},
-        {kAutoPen + 2, DlgKind::PushButton, "", "auto", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Pass 4", "auto"},
-        {kAutoPen + 3, DlgKind::PushButton, "", "auto", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Graphical Error Figure", "error"},
-        {-1, DlgKind::Static, "Inward sighting", "error"},
-        {kErrorPen, DlgKind::PushButton, "", "error", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Outward sighting", "error"},
-        {kErrorPen + 1, DlgKind::PushButton, "", "error", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Distance only", "error"},
-        {kErrorPen + 2, DlgKind::PushButton, "", "error", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Banks", "banks"},
-        {-1, DlgKind::Static, "Cut", "banks"},
-        {kCutPen, DlgKind::PushButton, "", "banks", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Fill", "banks"},
-        {kFillPen, DlgKind::PushButton, "", "banks", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Toe", "banks"},
-        {kToePen, DlgKind::PushButton, "", "banks", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "DTM", "dtm"},
-        {-1, DlgKind::Static, "Base surface", "dtm"},
-        {kBasePen, DlgKind::PushButton, "", "dtm", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static, "Design surface", "dtm"},
-        {kWorkPen, DlgKind::PushButton, "", "dtm", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::GroupBox, "Perimeters", "perimeter"},
-        {-1, DlgKind::Static, "Indicator", "perimeter"},
-        {kPerimPen, DlgKind::PushButton, "", "perimeter", 0, 0, 0, 0, kOwnerDrawn},
-        {-1, DlgKind::Static,
-         "For certain functions this pen is only read at program start and will require a program exit and "
-         "restart "
-         "after a change.",
-         "perimeter"},
-    },
-};
+const DlgTemplate kPensTemplate = PensTemplate();
 
 constexpr char kAutoTip[] = "Set indicator colours for the four Intelli-Lines processing passes";
 constexpr char kErrorTip[] = "Set indicator colours for the various elements in a Graphical Error Figure";

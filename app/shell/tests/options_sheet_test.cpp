@@ -234,3 +234,20 @@ TEST_F(OptionsSheetTest, CancelChangesNothingOnDisk) {
     EXPECT_EQ(Key("Vazuv", "LayerPen"), "3");
     EXPECT_EQ(Key("Vazuv", "KerbPen"), "8");
 }
+
+TEST_F(OptionsSheetTest, APictureOfTheSheet) {
+    COptionsSheet sheet(0, &Frame());
+    ASSERT_TRUE(sheet.Create(&Frame()));
+    sheet.SetActivePage(6);  // "Terrain/Pens": its parent opens in the tree
+    sheet.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    EXPECT_EQ(sheet.GetExpandState().substr(0, 5), "00001");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "options_sheet.png";
+    ASSERT_TRUE(sheet.SaveAsPng(file.c_str()));
+    EXPECT_GT(std::filesystem::file_size(file), 4000u);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+    sheet.DestroyWindow();
+}

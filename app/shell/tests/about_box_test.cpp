@@ -1,0 +1,131 @@
+// The about box: its version line, user and operating system, the credits
+// and the notice in turn, the file details of every module, and a version
+// check started from it.
+
+#include <sys/utsname.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/defaults.h"
+#include "local_http_server.h"
+#include "platform/ui/modal_answers.h"
+#include "shell/about_box.h"
+#include "shell/version_check.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class WatchedAbout : public CAboutBox {
+public:
+    using CAboutBox::CAboutBox;
+    BOOL OnInitDialog() override {
+        const BOOL result = CAboutBox::OnInitDialog();
+        GetWindowText(caption);
+        version = GetDlgItemText(kVersionLine);
+        login = GetDlgItemText(kLoginName);
+        os = GetDlgItemText(kOsText);
+        return result;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        const BOOL result = CAboutBox::OnCommand(wParam, lParam);
+        if (LOWORD(wParam) == kCredits) {
+            creditsButton.push_back(GetDlgItemText(kCredits));
+            noticeShown.push_back(LegalTextShown());
+        }
+        return result;
+    }
+    std::string GetDlgItemText(int id) const {
+        std::string text;
+        GetDlgItem(id)->GetWindowText(text);
+        return text;
+    }
+    std::string caption, version, login, os;
+    std::vector<std::string> creditsButton;
+    std::vector<bool> noticeShown;
+};
+
+class WatchedDetails : public CFileVersionDlg {
+public:
+    using CFileVersionDlg::CFileVersionDlg;
+    BOOL OnInitDialog() override {
+        const BOOL result = CFileVersionDlg::OnInitDialog();
+        for (int row = 0; row < 20; ++row)
+            rows.push_back(CellText(row, 0) + "|" + CellText(row, 1));
+        return result;
+    }
+    std::vector<std::string> rows;
+};
+
+class AboutTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Frame();
+        uiClearAnswers();
+    }
+};
+
+}  // namespace
+
+TEST_F(AboutTest, ShowsTheVersionTheUserAndTheCreditsInTurn) {
+    std::ofstream(GetAllPaths()->sharedSettingsFile) << "[Logon]\nLastLogon=Surveyor Two\n";
+    uiQueueAnswer(IDOK, "press 1875; press 1875; press 1");
+    WatchedAbout about(&Frame());
+    EXPECT_EQ(about.DoModal(), IDOK);
+    EXPECT_EQ(about.version.rfind("Version 6.50 (Build 19) ", 0), 0u) << about.version;
+    EXPECT_EQ(about.login, "Surveyor Two");
+    // The system the program runs on, by its own name, not a Windows family's.
+    utsname system{};
+    ASSERT_EQ(::uname(&system), 0);
+    EXPECT_EQ(about.os, std::string(system.sysname) + " (" + system.release + ")");
+    EXPECT_EQ(about.caption.rfind("About Terravane - ", 0), 0u) << about.caption;
+    EXPECT_EQ(about.creditsButton, (std::vector<std::string>{"&Legalese", "C&redits"}));
+    EXPECT_EQ(about.noticeShown, (std::vector<bool>{false, true}));
+}
+
+TEST_F(AboutTest, FileDetailsListEveryModule) {
+    uiQueueAnswer(IDOK, "press 1");
+    WatchedDetails details(&Frame());
+    details.DoModal();
+    ASSERT_EQ(details.rows.size(), 20u);
+    EXPECT_EQ(details.rows[0], "File|Version");
+    EXPECT_EQ(details.rows[1], "Terravane.exe|6.50 (Build 19)");
+    EXPECT_EQ(details.rows[3], "Core.dll|6.5.0.0");
+    EXPECT_EQ(details.rows[6], "Turn.dll|Unknown");  // a library without a version block
+    EXPECT_EQ(details.rows[18], "MAP.dll|Unknown");
+    EXPECT_EQ(details.rows[19], "|");
+}
+
+TEST_F(AboutTest, AnUpdateCheckSaysWhenThereIsNothingNew) {
+    LocalHttpServer server(LocalHttpServer::Ok("Version 6.50 (Build 19)\r\n"));
+    coreSetDefault(kVersionSection, "Server", server.Server().c_str());
+    coreSetDefaultInt(kVersionSection, "Connection", 1);
+    CAboutBox about(&Frame());
+    about.Create(&Frame());
+    about.SendMessage(WM_COMMAND, MAKELONG(CAboutBox::kUpdateCheck, BN_CLICKED), 0);
+    bool told = false;
+    for (int i = 0; i < 400 && !told; ++i) {
+        PeekAndPump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (const ModalRecord& record : uiModalRecords())
+            told = told || record.text == "You have the latest version of the program";
+    }
+    EXPECT_TRUE(told);
+    about.DestroyWindow();
+}
+
+TEST_F(AboutTest, APictureOfTheAboutBox) {
+    CAboutBox about(&Frame());
+    ASSERT_TRUE(about.Create(&Frame()));
+    about.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "about_box.png";
+    ASSERT_TRUE(about.SaveAsPng(file.c_str()));
+    EXPECT_GT(std::filesystem::file_size(file), 4000u);
+    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(file);
+    about.DestroyWindow();
+}
