@@ -40,4 +40,9 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 program_pid=$!
 frame=$(timeout 30 xdotool search --sync --onlyvisible --name "Terravane \[Orvanta mode\]" | head -n 1)
 [[ -n "$frame" ]] || fail "no main window"
+# As a user does, wait for the splash screen to go before typing.
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name "^Terravane Splash$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
 sleep 1

@@ -3,14 +3,18 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
+#include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "cad/base/all_paths.h"
 #include "cad/window/cad_app.h"
 #include "core/data_folders.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
+#include "platform/dde/named_mutex.h"
 #include "platform/ui/message_box.h"
 #include "shell/crash_handler.h"
 #include "shell/crash_report_offer.h"
@@ -22,6 +26,7 @@
 #include "shell/modules_file.h"
 #include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
+#include "shell/splash_wnd.h"
 #include "shell/version_check.h"
 #include "shell/window_placement.h"
 #include "spread/spread_frame.h"
@@ -65,9 +70,37 @@ bool ToolTipsShown() {
 }
 
 CTerravaneApp::CTerravaneApp(std::vector<std::string> arguments)
-    : CWinApp("Terravane"), m_arguments(std::move(arguments)) {
+    : CWinApp("Terravane"),
+      m_runMutex(std::make_unique<CNamedMutex>("TV65RunMutex")),
+      m_arguments(std::move(arguments)) {
     GetAllPaths();
     InstallCrashHandler();
+}
+
+CTerravaneApp::~CTerravaneApp() {
+    EndSplash(m_splash, nullptr);
+}
+
+void CTerravaneApp::CloseSplash(CMainFrame* frame) {
+    if (m_splash != nullptr) {
+        frame->UpdateWindow();
+        CSplashWnd* splash = m_splash->SplashWindow();
+        const HWND splashWindow = splash != nullptr ? splash->m_hWnd : nullptr;
+        while (std::time(nullptr) - m_splashShown < 4) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            while (std::chrono::steady_clock::now() < until) {
+                // The splash paints and can be dragged; input for the frame waits for the message loop.
+                MSG message;
+                while (splashWindow != nullptr && PeekMessage(&message, splashWindow, 0, 0, PM_REMOVE))
+                    DispatchMessage(&message);
+                PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+    }
+    EndSplash(m_splash, nullptr);
+    frame->BringWindowToTop();
+    frame->UpdateWindow();
 }
 
 std::string CTerravaneApp::FileToOpen() const {
@@ -90,6 +123,8 @@ BOOL CTerravaneApp::InitInstance() {
                    MB_OK | MB_ICONERROR);
         return FALSE;
     }
+    if (StartSplash(m_splash, &CVLSplashWnd::kRuntimeClass))
+        m_splashShown = std::time(nullptr);
     SetRegistryKey("Vellmora");
     m_programFolder = FolderOfProgram();
     m_helpFilePath = m_programFolder + "Tevan6.chm";
@@ -98,6 +133,7 @@ BOOL CTerravaneApp::InitInstance() {
     if (!frame->CreateEx(0, nullptr, "Terravane", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, RECT{}, nullptr,
                          kMainFrameResource)) {
         delete frame;
+        EndSplash(m_splash, nullptr);
         return FALSE;
     }
     m_pMainWnd = frame;
@@ -105,7 +141,7 @@ BOOL CTerravaneApp::InitInstance() {
     frame->SetModeTitle(ModeName(kModeOrvanta));
     RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str());
     frame->ShowWindow(SW_SHOW);
-    frame->UpdateWindow();
+    CloseSplash(frame);
 
     frame->SetBusy(true);
     initCadAPI(frame, frame->PromptBar()->GetSafeHwnd(), frame->StatusBar().GetSafeHwnd(), 0, 0,

@@ -4,17 +4,21 @@
 // records the module versions and enters the design environment; the message
 // loop then runs the program.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/win_app.h"
 
 class CMainFrame;
+class CNamedMutex;
+class CSplashThread;
 
 class CTerravaneApp : public CWinApp {
 public:
     // arguments: the command line after the program name.
     explicit CTerravaneApp(std::vector<std::string> arguments = {});
+    ~CTerravaneApp() override;
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -30,6 +34,13 @@ private:
     // The file the command line names, empty when none.
     std::string FileToOpen() const;
 
+    // Shows the splash for at least four whole seconds since it appeared, then closes it.
+    void CloseSplash(CMainFrame* frame);
+
+    // Exists while the program runs, so that other programs can see that it does.
+    std::unique_ptr<CNamedMutex> m_runMutex;
+    CSplashThread* m_splash = nullptr;
+    long long m_splashShown = 0;
     std::vector<std::string> m_arguments;
     std::string m_programFolder;
     std::string m_helpFilePath;
