@@ -1,0 +1,57 @@
+#include "shell/fixed_list.h"
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/ui/paint_dc.h"
+
+tFixedListOwner* CFixedList::Owner() const {
+    CWnd* parent = GetParent();
+    return parent != nullptr ? dynamic_cast<tFixedListOwner*>(parent->GetParent()) : nullptr;
+}
+
+int CFixedList::GetCharWidth() {
+    CClientDC dc(this);
+    const int width = dc.GetTextExtent("A").cx;
+    m_charWidth = width > 0 ? width : 8;
+    return m_charWidth;
+}
+
+int CFixedList::PositionAt(int x) const {
+    return (x + GetScrollPos(SB_HORZ) + m_charWidth / 2) / m_charWidth;
+}
+
+void CFixedList::DrawItem(DRAWITEMSTRUCT* item) {
+    CDC* dc = CDC::FromHandle(item->hDC);
+    tFixedListOwner* owner = Owner();
+    if (dc == nullptr || owner == nullptr)
+        return;
+    const RECT& r = item->rcItem;
+    dc->TextOut(r.left, r.top, owner->FixedListText(static_cast<int>(item->itemID)));
+    for (int boundary : owner->ColumnBoundaries()) {
+        const int x = boundary * m_charWidth;
+        dc->MoveTo(x, r.top);
+        dc->LineTo(x, r.bottom);
+    }
+}
+
+void CFixedList::Mark(int x, bool add) {
+    tFixedListOwner* owner = Owner();
+    const int position = PositionAt(x);
+    if (owner == nullptr || position == 0)
+        return;
+    if (!(add ? owner->AddColumnBoundary(position) : owner->RemoveColumnBoundary(position)))
+        return;
+    const int at = position * m_charWidth - GetScrollPos(SB_HORZ);
+    const RECT strip{at - 1, 0, at + 1, 300};
+    InvalidateRect(&strip);
+}
+
+void CFixedList::OnLButtonDown(UINT flags, CPoint point) {
+    CListBox::OnLButtonDown(flags, point);
+    Mark(point.x, true);
+}
+
+void CFixedList::OnRButtonDown(UINT flags, CPoint point) {
+    CListBox::OnRButtonDown(flags, point);
+    Mark(point.x, false);
+}
