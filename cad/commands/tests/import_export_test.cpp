@@ -98,7 +98,7 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         {"e", 0, false, -1, "The command TODXF is not available yet"},
         {"X", 0, false, -1, "The command TODXF is not available yet"},
         {"d", 0, false, -1, "You are only allowed to import DXF and HPGL into an empty drawing!"},
-        {nullptr, 2, true, -1, "The command FROMDXF is not available yet"},
+        {nullptr, 2, true, -1, "DXF file to be imported"},
         {"h", 0, true, -1, "HPGL file to be imported"},
         {nullptr, 6, false, -1, "The command Dump Macro is not available yet"},
         {"q", 0, false, 0, nullptr},
@@ -121,6 +121,38 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         if (!c.typed)
             EXPECT_EQ(user.asked, std::vector<std::string>{kImportExportItems});
     }
+}
+
+// The DXF route reads the file into the empty drawing; a file that cannot
+// be read leaves it empty.
+TEST_F(ImportExportTest, TheDxfRouteImportsTheFileIntoTheEmptyDrawing) {
+    const std::string path = Path("plan.dxf");
+    {
+        std::ofstream(path)
+            << "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWALLS\n70\n0\n62\n3\n6\n"
+               "CONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n"
+               "0\n11\n10\n21\n5\n0\nLINE\n8\nWALLS\n10\n10\n20\n5\n11\n20\n21\n0\n0\nENDSEC\n0\nEOF\n";
+    }
+    EXPECT_EQ(Run("IMPORTEXP", "d \"" + path + "\""), 0);
+    EXPECT_GE(Engine().GetLayerTable().Find("WALLS"), 0);
+    int lines = 0;
+    tPatternWalk walk;
+    walk.data = &lines;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                *static_cast<int*>(w->data) += cadRecordType(e) == kRecLine;
+                return true;
+            });
+        },
+        &walk);
+    EXPECT_EQ(lines, 2);
+
+    m_engine.reset();
+    Prompts().SetUserPrompts(&user);
+    uiQueueAnswer(IDNO);  // no recovery of a file that is not there
+    EXPECT_EQ(Run("IMPORTEXP", "d \"" + Path("missing.dxf") + "\""), -1);
+    EXPECT_TRUE(Engine().GetVirtualDrawing().DrawingIsEmpty());
 }
 
 TEST_F(ImportExportTest, ThreeLinesOfATextGiveThreeScratchRecordsOneSpacingApart) {

@@ -14,8 +14,10 @@
 #include "cad/base/path_completion.h"
 #include "cad/base/text_trim.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/exchange/dwg_import.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/text_files.h"
+#include "cad/input/cad_view.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_dialogue_verbs.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -28,6 +30,7 @@ constexpr const char* kExchangeName = "ABACKUP9";
 constexpr const char* kApplicationList = "APPLICS.PRG";
 constexpr int kCommandLineLength = 150;
 constexpr const char* kHpglFilter = "HPGL files (*.PLT;*.HPG;*.PRN),*.PLT;*.HPG;*.PRN";
+constexpr const char* kDxfFilter = "Dxf files,*.DXF";
 
 // The menu's items stand for these letters.
 constexpr char kItemLetters[] = {'H', 'D', 'A', 'X', 'E', 'M'};
@@ -45,26 +48,45 @@ std::int32_t NotAvailable(const char* what) {
 
 tHpglImport gHpglImport = nullptr;
 
-std::int32_t ImportHpgl(tCadEngine& engine) {
-    std::string name;
+// The file an import reads, asked in the drawing folder and completed with
+// it; false when none was given.
+bool AskImportFile(tCadEngine& engine, const char* title, const char* extension, const char* filter,
+                   std::string& name) {
     std::string folder = cadDrawingFolder();
     int filterIndex = 1;
-    if (engine.Commands().Prompts().AskFileName("HPGL file to be imported", name, "PRN;*.PLT;*.HPG", folder,
-                                                kHpglFilter, filterIndex, true) != 0 ||
+    if (engine.Commands().Prompts().AskFileName(title, name, extension, folder, filter, filterIndex, true) !=
+            0 ||
         name.empty())
-        return -1;
+        return false;
     cadMakePath(name, cadDrawingFolder().c_str());
+    return true;
+}
+
+std::int32_t ImportHpgl(tCadEngine& engine) {
+    std::string name;
+    if (!AskImportFile(engine, "HPGL file to be imported", "PRN;*.PLT;*.HPG", kHpglFilter, name))
+        return -1;
     if (gHpglImport == nullptr)
         return NotAvailable("Import HPGL");
     return gHpglImport(engine, name);
 }
 
+// The converter's work is done by the DXF import itself, straight into the
+// empty drawing, so no exchange drawing is written for it.
 std::int32_t ImportDxf(tCadEngine& engine) {
     if (!engine.GetVirtualDrawing().DrawingIsEmpty()) {
         cadErrorBox("You are only allowed to import DXF and HPGL into an empty drawing!");
         return -1;
     }
-    return NotAvailable("FROMDXF");
+    std::string name;
+    if (!AskImportFile(engine, "DXF file to be imported", "DXF", kDxfFilter, name) ||
+        cadImportDwg(engine, name, 1) == 0)
+        return -1;
+    if (tCadView* view = cadViewOf(engine)) {
+        view->SetViewDirty();
+        view->Refresh();
+    }
+    return 0;
 }
 
 std::int32_t ExportDxf(tCadEngine& engine) {
