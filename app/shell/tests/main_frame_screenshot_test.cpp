@@ -21,8 +21,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A road with kerbs, lots on both sides, a sewer line with manholes and
 // labels, laid out in metres and added in the drawing's own units.
 void DrawSubdivision(CCadWindow& window) {
@@ -74,15 +72,6 @@ public:
         char toolbars[268] = "IDE.MEN";
         EXPECT_EQ(Frame().LoadToolbarFile(toolbars), 0);
         return dynamic_cast<CIDEFrame*>(Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11));
-    }
-    // Saves the main frame as a PNG of that name.
-    void SaveScreenshot(const char* name) {
-        const fs::path file = fs::temp_directory_path() / name;
-        ASSERT_TRUE(Frame().SaveAsPng(file.c_str()));
-        EXPECT_GT(fs::file_size(file), 20000u);
-        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-            fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
-        fs::remove(file);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +69,17 @@ public:
                        0, 0, 0, "TV");
         }
         return *m_frame;
+    }
+    // Saves the main frame as a PNG of that name, at least minBytes long,
+    // copied into $TV_SCREENSHOT_DIR when set.
+    void SaveScreenshot(const char* name, std::uintmax_t minBytes = 20000) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        ASSERT_TRUE(Frame().SaveAsPng(file.c_str()));
+        EXPECT_GT(std::filesystem::file_size(file), minBytes);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
     }
     // Writes a file of the user folder.
     void WriteUserFile(const std::string& name, const std::string& text) {

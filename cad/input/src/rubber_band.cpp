@@ -12,6 +12,7 @@
 #include "cad/base/line_intersection.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/option_bars.h"
 #include "cad/base/view_port.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -202,11 +203,19 @@ public:
                 const double turn = (std::atan2(dy, dx) * kDegree - drag.startAngle) / kDegree;
                 drag.rotationCos = std::cos(turn);
                 drag.rotationSin = std::sin(turn);
+                // The rotate bar shows the turn as it goes.
+                double turning[3] = {drag.rotationCos, drag.rotationSin,
+                                     cadDragRotateAngle(drag, m_cx, m_cy)};
+                cadNotifyBar(kBarRotating, reinterpret_cast<std::intptr_t>(turning));
                 break;
             }
-            case kDragScale:
+            case kDragScale: {
                 cadDragScaleFactors(drag, m_cx, m_cy, drag.scaleX, drag.scaleY);
+                // The scale bar shows the ratios as they go.
+                double ratios[2] = {drag.scaleX, drag.scaleY};
+                cadNotifyBar(kBarScaling, reinterpret_cast<std::intptr_t>(ratios));
                 break;
+            }
             default:
                 return;
         }

@@ -425,7 +425,7 @@ int gComboControl::Create(gControlBar& bar, int x, int centreY, int windowId, in
 
 std::unique_ptr<CWnd> gComboControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
     auto combo = std::make_unique<CComboBox>();
-    if (!combo->Create(Style, place, &parent, static_cast<UINT>(windowId)))
+    if (!combo->Create(Style, cadClosedComboPlace(place), &parent, static_cast<UINT>(windowId)))
         return nullptr;
     return combo;
 }
@@ -452,6 +452,12 @@ int gComboControl::OnNotify(gControlNotify* notify) {
         *Selection = static_cast<CComboBox&>(*Hwnd).GetCurSel();
     FocusDrawing();
     return 1;
+}
+
+RECT cadClosedComboPlace(const RECT& place) {
+    RECT closed = place;
+    closed.bottom = closed.top + cadDialogUnitsY(12);
+    return closed;
 }
 
 // Space and right-align marker ------------------------------------------

@@ -232,7 +232,7 @@ int gOwnerComboControl::Create(gControlBar& bar, int x, int centreY, int windowI
 
 std::unique_ptr<CWnd> gOwnerComboControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
     auto combo = std::make_unique<CComboBox>();
-    if (!combo->Create(Style, place, &parent, static_cast<UINT>(windowId)))
+    if (!combo->Create(Style, cadClosedComboPlace(place), &parent, static_cast<UINT>(windowId)))
         return nullptr;
     return combo;
 }

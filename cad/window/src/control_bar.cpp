@@ -1,5 +1,6 @@
 #include "cad/window/control_bar.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cad/base/cad_library.h"
@@ -168,7 +169,8 @@ gControlSet* gControlBar::Layout(gControlSet* set) {
         return previous;
     RECT client{};
     BarWnd->GetClientRect(&client);
-    const int centre = Height / 2 + LineOffset - WindowTop;
+    // Below the prompt text, yet inside the window however low it is.
+    const int centre = std::min(Height / 2 + LineOffset - WindowTop, client.bottom - cadDialogUnitsY(12) / 2);
     int x = kLeftMargin;
     for (int i = 0; Controls[i] != nullptr; ++i) {
         gControl& control = *Controls[i];
@@ -176,7 +178,8 @@ gControlSet* gControlBar::Layout(gControlSet* set) {
             int after = 0;
             for (int j = i + 1; Controls[j] != nullptr; ++j)
                 after += Controls[j]->GetWidth(*this);
-            x = client.right - after;
+            // Flush right when there is room; never over the controls before.
+            x = std::max(x, client.right - after);
         }
         x += control.Create(*this, x, centre, kFirstWindowId + i, 0);
         if (Font && control.GetHwnd() != nullptr)
@@ -208,6 +211,10 @@ void gControlBar::AlignRight(int clientWidth) {
     int x = clientWidth - kRightMargin;
     for (int i = last; i > marker; --i)
         x -= Controls[i]->GetWidth(*this);
+    int leftEnd = kLeftMargin;
+    for (int i = 0; i < marker; ++i)
+        leftEnd += Controls[i]->GetWidth(*this);
+    x = std::max(x, leftEnd);
     for (int i = marker + 1; i <= last; ++i) {
         gControl& control = *Controls[i];
         control.Move(x, control.GetPosition().y, 0);

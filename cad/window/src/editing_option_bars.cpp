@@ -6,6 +6,7 @@
 
 #include "cad/base/drag_state.h"
 #include "cad/base/drag_values.h"
+#include "cad/edit/transform_commands.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/store/angle_text.h"
@@ -155,7 +156,7 @@ int ScaleCallback(gControlNotify* n) {
     tEditingBars& b = Bars();
     if (n->Code == kSetShown) {
         b.scale->SetDescription("Control bar for scaling parameters (Press TAB to move cursor up to bar).");
-    } else if (n->Code == 1127 && n->LParam != 0) {
+    } else if (n->Code == kBarScaling && n->LParam != 0) {
         const auto* ratios = reinterpret_cast<const double*>(n->LParam);
         char text[64];
         std::snprintf(text, sizeof text, "%.5lf", ratios[0]);
@@ -183,7 +184,7 @@ int RotateCallback(gControlNotify* n) {
         b.rotate->SetDescription("Control bar for Rotation parameters.");
         b.rotateAngle->SetToolTip("Set the rotation angle from current position of object.");
         b.okButton->SetToolTip("Press OK button to accept options.");
-    } else if (n->Code == 1129 && n->LParam != 0) {
+    } else if (n->Code == kBarRotating && n->LParam != 0) {
         const auto* values = reinterpret_cast<const double*>(n->LParam);
         if (b.rotateAngle->GetHwnd() != nullptr)
             b.rotateAngle->GetHwnd()->SetWindowText(cadFormatAngle(window->Engine(), values[2], 0, false));
@@ -266,16 +267,17 @@ void cadBuildEditingBars(tPromptArea& a) {
                    b.parallelTrim, space8, a.lineTypeCombo, a.rightAlign, a.focusButton},
                   ParallelCallback);
 
+    tMirrorSettings& mirror = cadMirrorSettings();
     a.setOf[tBarSet::Mirror] = b.mirror =
         a.MakeSet({a.Add(std::make_unique<gStaticControl>(" Mirror Axis :  ", 0)),
-                   a.Add(std::make_unique<gRadioButton>(&o.mirrorAxis, 'H', "Horizontal ", 1),
+                   a.Add(std::make_unique<gRadioButton>(&mirror.axis, 'H', "Horizontal ", 1),
                          "Mirror across horizontal axis."),
-                   a.Add(std::make_unique<gRadioButton>(&o.mirrorAxis, 'V', "Vertical ", 0),
+                   a.Add(std::make_unique<gRadioButton>(&mirror.axis, 'V', "Vertical ", 0),
                          "Mirror across vertical axis."),
-                   a.Add(std::make_unique<gRadioButton>(&o.mirrorAxis, 'A', "User Defined", 0),
+                   a.Add(std::make_unique<gRadioButton>(&mirror.axis, 'A', "User Defined", 0),
                          "Mirror across user specified axis."),
                    space8,
-                   a.Add(std::make_unique<gCheckBox>(&o.mirrorKeepSource, "Keep original"),
+                   a.Add(std::make_unique<gCheckBox>(&mirror.keep, "Keep original"),
                          "Keep original items after mirroring."),
                    a.rightAlign, a.focusButton},
                   MirrorCallback);

@@ -354,7 +354,7 @@ int SymbolCallback(gControlNotify* n) {
                 RestartPlacement(*window);
             }
             return 0;
-        case 1128:
+        case kBarSymbolDrag:
             window->BringWindowToTop();
             window->SetFocus();
             return 0;

@@ -63,7 +63,8 @@ void RunCommandLine(tPromptArea& a, CCadWindow& window) {
             a.history[i] = a.history[i - 1];
         a.history[0] = new std::string(text);
     }
-    // The list shows the history only, whatever the edit field added to it.
+    // The list shows the history only, whatever the edit field added to it;
+    // the line is empty again.
     a.commandCombo->Refresh();
     if (CWnd* combo = a.commandCombo->GetHwnd())
         combo->SetWindowText("");

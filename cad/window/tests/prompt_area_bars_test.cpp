@@ -7,9 +7,11 @@
 #include <string>
 
 #include "cad/base/option_bars.h"
+#include "cad/base/perimeter_tolerance.h"
 #include "cad/macro/input_flags.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/store/angle_text.h"
 #include "cad/style/line_style.h"
 #include "cad/window/bar_controls.h"
 #include "cad/window/bar_owner_controls.h"
@@ -54,7 +56,7 @@ public:
         cadAbortFlag = 0;
         cadSetCurrentView(&Window());
         prompt.ShowWindow(SW_SHOW);
-        prompt.MoveWindow(0, 0, 700, 60);
+        prompt.MoveWindow(0, 0, 1000, 60);
         ASSERT_EQ(Window().gsSetPromptDialog(prompt.m_hWnd), 0);
         PeekAndPump();
     }
@@ -237,6 +239,84 @@ TEST_F(PromptAreaBars, ACommandsOptionBarIsShownWhileItRunsAndTheDefaultComesBac
     Window().Engine().ExecuteCommandLine("FILLET");
     EXPECT_EQ(seen, cadControlSet(tBarSet::Fillet));
     EXPECT_EQ(bar.GetCurrentSet(), cadControlSet(tBarSet::Default));
+}
+
+// Leaves an edit of the shown bar after typing text into it.
+void TypeAndLeave(gControl* control, const char* text) {
+    ASSERT_NE(control->GetHwnd(), nullptr);
+    control->GetHwnd()->SetWindowText(text);
+    control->GetHwnd()->GetParent()->SendMessage(
+        WM_COMMAND, MAKELONG(static_cast<WORD>(control->GetWindowId()), EN_KILLFOCUS), 0);
+}
+
+// The control of the shown set at that place in its list.
+gControl* Shown(int index) {
+    int i = 0;
+    gControl* c = cadControlBar().FirstControl(i);
+    while (c != nullptr && i < index)
+        c = cadControlBar().NextControl(i);
+    return c;
+}
+
+TEST_F(PromptAreaBars, ParallelLineCountAboveOneClearsAndDisablesTrim) {
+    cadControlBar().Layout(cadControlSet(tBarSet::Parallel));
+    tBarOptions& o = cadBarOptions();
+    EXPECT_EQ(o.parallelSpacingInUse, o.parallelSpacing);
+    gControl* count = Shown(5);
+    gControl* trim = Shown(7);
+    ASSERT_EQ(trim->GetKind(), 1);
+    TypeAndLeave(count, "3");
+    EXPECT_EQ(o.parallelLineCount, 3);
+    EXPECT_EQ(o.parallelTrim, 0);
+    EXPECT_FALSE(trim->GetHwnd()->IsWindowEnabled());
+    TypeAndLeave(count, "1");
+    EXPECT_TRUE(trim->GetHwnd()->IsWindowEnabled());
+    EXPECT_EQ(o.parallelTrim, 0);  // the value stays cleared
+}
+
+TEST_F(PromptAreaBars, TheChamferModeListSwitchesTheValueBetweenLengthAndAngle) {
+    cadControlBar().Layout(cadControlSet(tBarSet::Chamfer));
+    tBarOptions& o = cadBarOptions();
+    gControl* mode = Shown(4);
+    gControl* value = Shown(6);
+    auto* list = static_cast<CComboBox*>(mode->GetHwnd());
+    list->SetCurSel(1);
+    cadControlBar().GetHwnd()->SendMessage(
+        WM_COMMAND, MAKELONG(static_cast<WORD>(mode->GetWindowId()), CBN_SELCHANGE), 0);
+    EXPECT_EQ(TextOf(value), "45");
+    EXPECT_EQ(o.chamferSecondValue, 45);
+    TypeAndLeave(value, "30");
+    EXPECT_EQ(o.chamferAngle, 30);
+    EXPECT_EQ(o.chamferSecondValue, 30);
+    list->SetCurSel(0);
+    cadControlBar().GetHwnd()->SendMessage(
+        WM_COMMAND, MAKELONG(static_cast<WORD>(mode->GetWindowId()), CBN_SELCHANGE), 0);
+    EXPECT_EQ(TextOf(value), Window().Engine().FormatLength(o.chamferSecondLength));
+    EXPECT_EQ(o.chamferSecondValue, o.chamferSecondLength);
+}
+
+TEST_F(PromptAreaBars, TheScaleAndRotateBarsFollowTheDrag) {
+    cadControlBar().Layout(cadControlSet(tBarSet::Scale));
+    double ratios[2] = {2, 0.5};
+    cadNotifyBar(kBarScaling, reinterpret_cast<std::intptr_t>(ratios));
+    EXPECT_EQ(TextOf(Shown(2)), "2.00000");
+    EXPECT_EQ(TextOf(Shown(5)), "0.50000");
+    cadControlBar().Layout(cadControlSet(tBarSet::Rotate));
+    double turn[3] = {0, 1, 90};
+    cadNotifyBar(kBarRotating, reinterpret_cast<std::intptr_t>(turn));
+    EXPECT_FALSE(TextOf(Shown(1)).empty());
+    EXPECT_NEAR(cadParseAngle(Window().Engine(), TextOf(Shown(1)).c_str()), 90, 1e-6);
+}
+
+TEST_F(PromptAreaBars, ANothingTypedAsThePerimeterToleranceBecomesTen) {
+    cadControlBar().Layout(cadControlSet(tBarSet::Perimeter));
+    gControl* tolerance = Shown(16);
+    ASSERT_NE(tolerance, nullptr);
+    ASSERT_EQ(tolerance->GetKind(), 10);
+    TypeAndLeave(tolerance, "0");
+    EXPECT_EQ(cadPerimeterTolerance, 10);
+    TypeAndLeave(tolerance, "2");
+    EXPECT_NEAR(cadPerimeterTolerance, Window().Engine().WorldToDrawingLength(2), 1e-9);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cad/base/macro_state.h"
+#include "cad/base/option_bars.h"
 #include "cad/base/plane_geometry.h"
 #include "cad/draw/construction_geometry.h"
 #include "cad/draw/parallel_generation.h"
@@ -255,6 +256,18 @@ std::int32_t cadParallelCopies(tCadEngine& engine) {
                                   ? prompts.Confirm("Automatic trimming of consecutive parallel lines?")
                                   : false;
     }
+    // While the parallel bar is shown its values are the command's, read again at each pick.
+    const tShownBar bar(tBarSet::Parallel);
+    auto takeBar = [&] {
+        if (!bar.Shown())
+            return;
+        const tBarOptions& o = cadBarOptions();
+        cadParallelCopyBySpacing = o.parallelMode == 1;
+        cadGeometryParallelDistance = o.parallelSpacingInUse;
+        cadParallelCopyCount = o.parallelLineCount;
+        cadParallelCopyTrim = o.parallelTrim != 0;
+    };
+    takeBar();
     const bool single = cadParallelCopyCount < 1.5;
 
     std::int32_t added = 0;
@@ -267,6 +280,7 @@ std::int32_t cadParallelCopies(tCadEngine& engine) {
         double px = 0, py = 0;
         if (cadGetEntryPoint(engine, "Select element to be parallel copied", px, py) != 0)
             break;
+        takeBar();
         tElementPicks picks;
         if (cadNearestElement(engine, px, py, 13, picks) >= kNothingFound)
             break;

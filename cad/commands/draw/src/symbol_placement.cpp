@@ -2,6 +2,7 @@
 // selection marks of a placed symbol.
 
 #include "cad/draw/symbol_placement.h"
+#include "cad/base/option_bars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
-#include "cad/store/selection_marks.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/data_items.h"
 #include "cad/store/block_merge.h"
@@ -25,6 +25,7 @@
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
+#include "cad/store/selection_marks.h"
 #include "cad/store/vmem_settings.h"
 
 namespace {
@@ -306,6 +307,8 @@ int cadPlaceSymbol(tCadEngine& engine) {
     drag.boxMaxX = h.Get(PatternLayout::kMaxX);
     drag.boxMaxY = h.Get(PatternLayout::kMaxY);
     drag.SetMode(kDragMoveMarked, cadViewOf(engine));
+    // The symbol bar gives the keyboard back to the drawing the symbol follows.
+    cadNotifyBar(kBarSymbolDrag, 0);
     drag.anchorX = drag.pressX = h.Get(PatternLayout::kHookX);
     drag.anchorY = drag.pressY = h.Get(PatternLayout::kHookY);
     return 0;

@@ -7,6 +7,7 @@
 
 #include "cad/base/drag_state.h"
 #include "cad/base/drag_values.h"
+#include "cad/base/option_bars.h"
 #include "cad/edit/drag_handles.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/selection.h"
@@ -133,6 +134,7 @@ std::int32_t cadSelectNodes(tCadEngine& engine) {
 std::int32_t cadDragScale(tCadEngine& engine) {
     tDragState& drag = cadDragState();
     double x, y;
+    const tShownBar bar(tBarSet::Scale);
     const bool given = AskDragPoint(engine, "Move mouse and click, or type in new X and Y scale factors",
                                     kScaleHandlePressed, kDragScale, x, y);
     double fx = 1, fy = 1;
@@ -147,6 +149,7 @@ std::int32_t cadDragScale(tCadEngine& engine) {
 std::int32_t cadDragRotate(tCadEngine& engine) {
     tDragState& drag = cadDragState();
     double x, y;
+    const tShownBar bar(tBarSet::Rotate);
     const bool given = AskDragPoint(engine, "Enter point to rotate to, or type in rotation angle",
                                     kRotateHandlePressed, kDragRotate, x, y);
     const double angle = cadDragRotateAngle(drag, x, y) / kDegree;

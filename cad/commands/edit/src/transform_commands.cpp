@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cad/base/drag_state.h"
+#include "cad/base/option_bars.h"
 #include "cad/edit/transform_commands.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
@@ -126,10 +127,11 @@ std::int32_t cadRotate(tCadEngine& engine) {
 }
 
 std::int32_t cadMirror(tCadEngine& engine) {
-    // The mirror control bar waits for the control bars: the axis and the keep
-    // flag are asked as a macro answers them.
+    // With the bars in use the mirror bar holds the axis and the keep flag;
+    // otherwise they are asked.
     if (!cadRequireSelection(engine))
         return -1;
+    const tShownBar bar(tBarSet::Mirror);
     cadTransformMode = kTransformNormal;
     double cx = 0, cy = 0;
     cadCursorPosition(engine, cx, cy);
@@ -137,8 +139,10 @@ std::int32_t cadMirror(tCadEngine& engine) {
         return -1;
     tMacroPrompts& prompts = engine.Commands().Prompts();
     tMirrorSettings& settings = cadMirrorSettings();
-    const int answer = prompts.AskMenu("Mirror about &Vertical, &Horizontal, or &Arbitrary axis");
-    settings.axis = answer == 1 ? 'V' : answer == 2 ? 'H' : answer == 3 ? 'A' : answer;
+    if (!bar.Shown()) {
+        const int answer = prompts.AskMenu("Mirror about &Vertical, &Horizontal, or &Arbitrary axis");
+        settings.axis = answer == 1 ? 'V' : answer == 2 ? 'H' : answer == 3 ? 'A' : answer;
+    }
     double c = 1, s = 0;
     std::int32_t result = 0;
     if (!MirrorAxis(engine, cx, cy, c, s, result))
@@ -146,7 +150,8 @@ std::int32_t cadMirror(tCadEngine& engine) {
     {
         tElementFilterOn filter;
         engine.ClearUndo();
-        settings.keep = prompts.Confirm("Keep old half") ? 1 : 0;
+        if (!bar.Shown())
+            settings.keep = prompts.Confirm("Keep old half") ? 1 : 0;
         cadHideHandles(engine);
         if (settings.keep) {
             cadCopyRecorded(engine, 1, 2);

@@ -41,8 +41,6 @@ struct tBarOptions {
     double parallelSpacingInUse = 0.0;
     double parallelLineCount = 1.0;
     int parallelTrim = 1;
-    int mirrorAxis = 'H';  // 'H', 'V' or 'A' (user defined)
-    int mirrorKeepSource = 1;
     int dottedTracking = 0;
 };
 CAD_EXPORT tBarOptions& cadBarOptions();
@@ -96,6 +94,12 @@ struct tBarInput {
     int promptResult = 0;      // the prompt bar's answer: 1 accepted, -1 cancelled
 };
 CAD_EXPORT tBarInput& cadBarInput();
+
+// What a drag tells the shown bar: the two scale ratios, and the rotation's
+// cosine, sine and angle in degrees (LParam points to the doubles).
+inline constexpr int kBarScaling = 1127;
+inline constexpr int kBarSymbolDrag = 1128;
+inline constexpr int kBarRotating = 1129;
 
 // Tells the shown bar, when there is one; 0 otherwise.
 CAD_EXPORT int cadNotifyBar(int code, std::intptr_t lParam);

@@ -163,6 +163,9 @@ private:
     std::string Label;
 };
 
+// A combo's window takes its closed height; the toolkit sizes its list itself.
+RECT cadClosedComboPlace(const RECT& place);
+
 class CAD_EXPORT gComboControl : public gControl {
 public:
     // items: a null-terminated array of owned texts (the array stays the caller's).
