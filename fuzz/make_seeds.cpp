@@ -843,6 +843,38 @@ void DxfSeeds() {
 
 }  // namespace
 
+// ZDX files as the exporter writes them, with every record kind the reader takes.
+void ZdxSeeds() {
+    const std::string header =
+        "000 Draftmere ZDX Export\r\n006 0.010000\r\n008 3 420.0 297.0\r\n009 1.0\r\n015 0 0.0 0.0 0.0 0.0 "
+        "0.0\r\n";
+    auto keep = [](const char* name, const std::string& text) {
+        Keep("zdx_import", name, Bytes(text.begin(), text.end()));
+    };
+    keep("entities.zdx", header +
+                             "004 1 x \"ROAD\"\r\n020 1\r\n021 ROAD:KERB\r\n024 0 0\r\n030 3 1\r\n"
+                             "035 0 0 10 0\r\n033 1 0 0 1 -1 0\r\n037 0 0 5 0 0 5\r\n038 0 0 1 0 90\r\n"
+                             "039 5 5 2\r\n040 1 1\r\n045 2 2 7\r\n036 3\r\n036 0 0\r\n036 1 1\r\n036 2 0\r\n"
+                             "050 2 1 1\r\n055 2\r\n055 0 0\r\n055 5 5\r\n"
+                             "070 1 2 1 5 0 0 3.5 2.1 0\r\n075 5 5 2\r\n075 A[B\r\n075 {|}\r\n"
+                             "090 2 1 2 3\r\n095 3\r\n095 0 0\r\n095 10 0\r\n095 10 10\r\n"
+                             "100 5 1\r\n106 1 1\r\n105 4\r\n105 0 0 2\r\n105 10 0 3\r\n105 5 0 5\r\n"
+                             "105 0 0 3\r\n");
+    keep("dimensions.zdx",
+         header +
+             "110 5 0 2 0\r\n112 2 0 0 1\r\n120 3 2.5 1.75 0\r\n115 50 20 0 20\r\n115 50 20 100 20\r\n"
+             "115 0 0 0 20\r\n115 100 0 100 20\r\n120 2 3 2 0\r\n125 50 20 3\r\n125 10\r\n125 0.1\r\n"
+             "125 0.2\r\n114\r\n999 50 20 0 20\r\n115 50 20 100 20\r\n115 0 0 0 20\r\n"
+             "115 100 0 100 20\r\n125 50 20 1\r\n125 x\r\n116 0 0 5 0\r\n116 0 0 -5 0\r\n116 0 0\r\n"
+             "125 6 0 1\r\n125 D10\r\n117 0 0 5 0\r\n117 0 0 -5 0\r\n117 0 0 0 0\r\n117 0 0\r\n"
+             "120 1 2 2 0\r\n125 0 0 1\r\n125 [R5\r\n118 1 1 1 0\r\n118 1 1 0 1\r\n118 0 1 0 1\r\n"
+             "118 1 0 1 0\r\n118 0 0\r\n120 1 2 2 180\r\n125 1 1 1\r\n125 90|\r\n");
+    keep("surveyor.zdx",
+         "015 1 0 0 50000 3000000 30\r\n009 2.0\r\n008 -1 500 300\r\n035 1 0 2 0\r\n"
+         "070 1 1 2 3 0 0 2 0 45\r\n075 0 0 1\r\n075 T\r\n");
+    keep("cut.zdx", header + "036 3\r\n036 0 0\r\n");
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -872,6 +904,7 @@ int main(int argc, char** argv) {
     StringsSeeds();
     PointDatabaseSeeds();
     DxfSeeds();
+    ZdxSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

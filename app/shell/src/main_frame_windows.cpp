@@ -2,6 +2,7 @@
 // child frames for drawings, the menus and toolbars it shows, the project.
 
 #include "cad/window/cad_window.h"
+#include "cad/window/open_by_type.h"
 #include "shell/cad_frame.h"
 #include "shell/main_frame.h"
 #include "shell/menu_files.h"
@@ -28,11 +29,11 @@ CCadWindow* CMainFrame::OpenDrawingWindow(int kind, const char* path) {
     if (frame == nullptr)
         return nullptr;
     CCadWindow& window = frame->CadWindow();
-    // The new window's drawing is empty, so a loaded drawing becomes its drawing.
+    // The new window's drawing is empty: the file read becomes its drawing.
     if (kind == 1)
-        window.gsLoadDrawing();
+        cadReadDrawingCommand(window, false, false);
     else if (kind == 2 && path != nullptr)
-        window.gsLoadDrawing(path, 0.0, 0.0, 1.0, 0.0);
+        window.gsReadDrawing(path);
     return &window;
 }
 

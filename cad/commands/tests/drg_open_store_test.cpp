@@ -4,12 +4,12 @@
 // file-name question.
 #include <fstream>
 
-#include "cad/file/drg_load.h"
-#include "cad/file/drawing_store.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
-#include "cad/macro/verb_dispatcher.h"
 #include "cad/file/drawing_file_name.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drg_lock.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/store_settings.h"
@@ -254,6 +254,11 @@ TEST_F(OpenStoreTest, FileNameTakesTheExtensionOfTheChosenType) {
         ASSERT_EQ(cadAskDrawingFileName(Engine(), path, false), 0) << c.answer;
         EXPECT_EQ(path, PathOf(c.path)) << c.answer;
     }
+    // A file to read keeps its name as spelled.
+    uiQueueAnswer(IDOK, PathOf("plan.zdx"));
+    std::string read;
+    ASSERT_EQ(cadAskDrawingFileName(Engine(), read, true), 0);
+    EXPECT_EQ(read, PathOf("plan.zdx"));
     uiQueueAnswer(IDCANCEL);
     std::string path;
     EXPECT_NE(cadAskDrawingFileName(Engine(), path, true), 0);

@@ -10,7 +10,9 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
+#include "cad/base/system_settings.h"
 #include "cad/file/drawing_file_name.h"
+#include "cad/file/drawing_formats.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/store/byte_io.h"
@@ -20,6 +22,7 @@
 #include "cad/store/object_check_pass.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
+#include "cad/window/open_by_type.h"
 #include "cad/window/print_command.h"
 
 namespace {
@@ -98,19 +101,18 @@ int CCadWindow::gsLoadDrawing(const char* path, double x, double y, double scale
     return cadLoadDrawing(*engine, request);
 }
 
+int CCadWindow::gsReadDrawing() {
+    return cadReadDrawingCommand(*this, false, cadSystemSettings().OpenCreatesNewWindow != 0);
+}
+
 int CCadWindow::gsReadDrawing(const char* path) {
     if (path == nullptr)
         return -1;
-    // Drawings of the exchange formats come in through their importers.
-    const std::string extension = std::filesystem::path(path).extension().string();
-    if (!extension.empty() && strcasecmp(extension.c_str(), ".drg") != 0) {
-        cadErrorBox("Drawings of the kind %s cannot be read yet", extension.c_str());
-        return -1;
-    }
-    ClearToNewDrawing(false);
-    tDrgLoadRequest request;
-    request.path = path;
-    return cadLoadDrawing(*engine, request);
+    // A file of a kind that can be read replaces the drawing without a question.
+    const std::string extension = cadUpperExtension(path);
+    if (extension == ".DRG" || cadDrawingImporter(extension) != nullptr)
+        ClearToNewDrawing(false);
+    return cadLoadAnyFileWithClear(*this, path, 0, 0, "@++++", false);
 }
 
 int CCadWindow::gsReadTevanProjectDrawing(const char* path, bool southern, bool northern) {

@@ -57,12 +57,13 @@ TEST_F(GsDrawingFiles, ReadingReplacesTheDrawingAndAProjectReadLeavesItUnchanged
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
-TEST_F(GsDrawingFiles, ReadingAnExchangeDrawingIsRefusedAndKeepsTheDrawing) {
+TEST_F(GsDrawingFiles, ReadingADrawingOfAnUnreadKindIsRefusedAndKeepsTheDrawing) {
     CCadWindow& w = Window();
     AddLine(w, 0, 0, 10, 0);
-    const std::string path = PathOf("plan.dxf");
-    std::ofstream(path) << "0\nEOF\n";
+    const std::string path = PathOf("plan.dgn");
+    std::ofstream(path) << "not read\n";
     EXPECT_EQ(w.gsReadDrawing(path.c_str()), -1);
+    EXPECT_EQ(uiModalRecords().back().text, "This function not yet implemented");
     EXPECT_EQ(w.gsCountPrim(3), 1);
 }
 

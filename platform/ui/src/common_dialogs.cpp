@@ -4,7 +4,11 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -32,6 +36,35 @@ QWidget* ParentWidget(CWnd* parent) {
 }
 HWND HandleOf(CWnd* parent) {
     return parent != nullptr ? parent->m_hWnd : nullptr;
+}
+
+// The preview pane beside the list: the picture of the file under the
+// cursor, the button face when it has none.
+void AddPreviewPane(QFileDialog& dialog,
+                    const std::function<bool(const std::string&, CFilePreview&)>& preview) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* pane = new QLabel(&dialog);
+    pane->setObjectName("PreviewOwnerDraw");
+    pane->setMinimumSize(190, 136);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setAutoFillBackground(true);
+    pane->setBackgroundRole(QPalette::Button);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+    } else if (dialog.layout() != nullptr) {
+        dialog.layout()->addWidget(pane);
+    }
+    QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane, preview](const QString& file) {
+        CFilePreview picture;
+        if (!preview(file.toStdString(), picture) || picture.width <= 0 || picture.height <= 0 ||
+            picture.rgb.size() < static_cast<std::size_t>(picture.width) * picture.height * 3) {
+            pane->setPixmap(QPixmap());
+            return;
+        }
+        QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                     QImage::Format_RGB888);
+        pane->setPixmap(QPixmap::fromImage(image.copy()));
+    });
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -149,6 +182,13 @@ INT_PTR CFileDialog::DoModal() {
         for (std::string& path : paths) {
             accepted = accepted && Accept(path);
         }
+        if (accepted && m_open && m_ofn.preview) {
+            for (const std::string& path : paths) {
+                CFilePreview picture;
+                const bool shown = m_ofn.preview(path, picture) && picture.width > 0 && picture.height > 0;
+                uiRecord(ModalRecord{"FilePreview", title, path, 0, shown ? 1 : 0});
+            }
+        }
         if (accepted) {
             m_chosen = paths;
             return IDOK;
@@ -181,6 +221,9 @@ INT_PTR CFileDialog::DoModal() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!m_fileName.empty()) {
         dialog.selectFile(QString::fromStdString(m_fileName));
+    }
+    if (m_open && m_ofn.preview) {
+        AddPreviewPane(dialog, m_ofn.preview);
     }
     int result = IDCANCEL;
     while (dialog.exec() == QDialog::Accepted) {

@@ -43,11 +43,14 @@ int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool read
     path = dialog.GetPathName();
     DWORD index = dialog.m_ofn.nFilterIndex;
     const std::string extension = std::filesystem::path(path).extension().string();
+    bool known = false;
     for (DWORD i = 0; i < std::size(kExtensions); ++i)
         if (strcasecmp(extension.c_str(), kExtensions[i]) == 0)
-            index = i + 1;
+            index = i + 1, known = true;
     TypeIndex() = index;
-    if (index == 5)
+    // A file to read that already carries its type's extension is kept as
+    // spelled: on this file system "plan.zdx" and "plan.ZDX" are two files.
+    if (index == 5 || (reading && known))
         return 0;
     path = std::filesystem::path(path)
                .replace_extension(index >= 2 && index <= 4 ? kExtensions[index - 1] : ".DRG")

@@ -17,6 +17,7 @@
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_file_name.h"
+#include "cad/file/drawing_formats.h"
 #include "cad/file/drawing_register.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
@@ -295,9 +296,10 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
 
 int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
     tWaitCursor wait;
-    std::string extension = fs::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string extension = cadUpperExtension(path);
+    // The exchange formats are written by their own writers; the drawing keeps its name.
+    if (const tDrawingExporter* exporter = cadDrawingExporter(extension))
+        return (*exporter)(engine, path) == 0 ? 0 : -1;
     const std::string current = cadDrawingPath(engine);
     if (!current.empty() && path != current)
         cadUnlockDrawing(current.c_str());

@@ -535,8 +535,11 @@ public:
     int gsWriteTevanProjectDrawing(const char* path, bool option1, bool option2);
     int gsLoadDrawing();
     int gsLoadDrawing(const char* path, double x, double y, double scale, double rotation);
-    // Replaces the drawing by the file's (no question about the old one);
-    // 1 read, -1 refused or failed. DRG files so far.
+    // Asks for a drawing file of any kind and reads it, in a new window when
+    // the system settings say so.
+    int gsReadDrawing();
+    // Replaces the drawing by the file's, opened by its extension (no question
+    // about the old one); 1 read, -1 refused or failed.
     int gsReadDrawing(const char* path);
     // Reads the project's drawing with the project's hemisphere flags; the
     // drawing read counts as unchanged.

@@ -12,6 +12,7 @@
 // with the result IDOK or IDCANCEL. Headless and with no answer queued,
 // every one of them is cancelled.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,20 @@ inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 inline constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 inline constexpr DWORD OFN_EXPLORER = 0x00080000;
 
+// A picture the open dialog shows beside its list for the file under the
+// cursor: pixels as red, green, blue bytes, rows from the top.
+struct CFilePreview {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
 struct OPENFILENAME {
     DWORD Flags = 0;
+    // Set on an open dialog: the picture of a file, false for none (the pane
+    // then shows the button face). With queued answers each chosen file is
+    // previewed and recorded as a "FilePreview" (result 1 shown, 0 none).
+    std::function<bool(const std::string& path, CFilePreview& picture)> preview;
     LPCSTR lpstrTitle = nullptr;
     LPCSTR lpstrInitialDir = nullptr;
     DWORD nFilterIndex = 1;  // 1 is the first filter

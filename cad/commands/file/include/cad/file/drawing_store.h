@@ -43,9 +43,9 @@ CAD_EXPORT tDrawingOfficeCalls& cadDrawingOfficeCalls();
 // stored; after a failed check the drawing stays modified.
 CAD_EXPORT std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                                         double referenceY, int selectionMark);
-// Stores under a path by its extension: .DRG stores the drawing (other
-// extensions ask, captioned "Warning", whether to store as DRG; the DWG, DXF
-// and ZDX writers are not part of the store). The drawing's old lock goes, the new path is locked.
+// Stores under a path by its extension: .DRG stores the drawing; an extension
+// with a registered writer (drawing_formats.h) is written by it; others ask,
+// captioned "Warning", whether to store as DRG. The drawing's old lock goes, the new path is locked.
 // 0 stored or locked elsewhere, else the store's result or -1.
 CAD_EXPORT int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
 // The automatic backup run after each verb.
