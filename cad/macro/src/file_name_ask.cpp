@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cad/base/macro_state.h"
+#include "cad/macro/file_preview.h"
 #include "cad/macro/macro_prompts.h"
 #include "platform/ui/common_dialogs.h"
 
@@ -25,6 +26,8 @@ std::int16_t tMacroPrompts::AskFileName(const char* title, std::string& path, co
                        open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        filter);
     dialog.m_ofn.lpstrTitle = title;
+    if (cadOffersPreview(defaultExtension, open))
+        dialog.m_ofn.preview = cadDrgPreviewHook();
     dialog.m_ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.m_ofn.nFilterIndex = filterIndex > 0 ? static_cast<DWORD>(filterIndex) : 1;
     if (dialog.DoModal() != IDOK)

@@ -1,5 +1,9 @@
 #include "cad/store/drg_preview.h"
 
+#include <strings.h>
+
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -80,5 +84,18 @@ int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx) {
     if (length < 6 || length - 6 > source.Left())
         return -1;
     pcx.assign(source.At(source.Position()), source.At(source.Position()) + (length - 6));
+    return 1;
+}
+
+int cadLoadDrgPreview(const std::string& path, tRgbImage& image) {
+    image = tRgbImage();
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (strcasecmp(extension.c_str(), ".drg") != 0)
+        return 0;
+    std::vector<std::uint8_t> pcx;
+    if (cadReadDrgPreview(path, pcx) != 1 || !cadDecodePcx24(pcx.data(), pcx.size(), image)) {
+        image = tRgbImage();
+        return 0;
+    }
     return 1;
 }

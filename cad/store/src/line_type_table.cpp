@@ -90,3 +90,13 @@ tLineTypeTable& cadLineTypes() {
     }();
     return table;
 }
+
+std::int16_t cadLineTypeIndexFromName(std::string& name) {
+    const tLineTypeTable& table = cadLineTypes();
+    if (table.GetCount() == 0)
+        return 1;
+    if (name.rfind("ACAD_ISO", 0) == 0 && name.size() > 13 && name.compare(10, 4, "W100") == 0)
+        name = name.substr(5, 5);
+    const int found = table.Find(name.c_str());
+    return static_cast<std::int16_t>(found > 0 ? found : 1);
+}

@@ -8,6 +8,8 @@
 
 #include "cad/base/system_settings.h"
 #include "cad/file/file_dialogs.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -356,6 +358,26 @@ TEST_F(ZdxTest, TheMultipleOpenDialogPreviewsDrawings) {
     EXPECT_EQ(shown, (std::vector<int>{1, 0}));
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(cadFileDialogMulti(&w, paths, 0, 0), 0);
+    // The file question shows the preview in open dialogs for drawings only.
+    struct Case {
+        const char* extension;
+        bool open;
+        std::vector<int> shown;
+    } cases[] = {{"dwg", true, {1}}, {"DRG", false, {}}, {"MAC", true, {}}};
+    for (const Case& c : cases) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, drg);
+        std::string path, folder;
+        int index = 1;
+        ASSERT_EQ(w.Engine().Commands().Prompts().AskFileName("Pick", path, c.extension, folder, nullptr,
+                                                              index, c.open),
+                  0);
+        std::vector<int> previews;
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "FilePreview")
+                previews.push_back(r.result);
+        EXPECT_EQ(previews, c.shown) << c.extension;
+    }
     // Without a host frame no window comes for the files.
     uiQueueAnswer(IDOK, zdx);
     EXPECT_EQ(w.gsExecuteMacro("#FILEOPEN"), -1);

@@ -46,3 +46,6 @@ CAD_EXPORT std::int32_t cadWritePreviewBitmap(tDrawingDocument& engine, tDrgSink
 // the file cannot be read, is not a sound DRG drawing (cadCheckDrgFile) or
 // its preview record is damaged.
 CAD_EXPORT int cadReadDrgPreview(const std::string& path, std::vector<std::uint8_t>& pcx);
+// 1 when image now holds the preview of a file with the extension ".DRG" (any
+// case), else 0 and image empty.
+CAD_EXPORT int cadLoadDrgPreview(const std::string& path, tRgbImage& image);

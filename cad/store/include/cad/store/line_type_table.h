@@ -40,5 +40,9 @@ private:
 CAD_EXPORT tLineTypeTable& cadLineTypes();
 // The twelve built-in line-style definitions, one per line.
 extern CAD_EXPORT const char* const kBuiltInLineStyles[12];
+// The number of the line type of a name (any case) for drawings of other
+// programs: an ACAD_ISOnnW100 name is first shortened in place to ISOnn. 1
+// (continuous) when the table is empty or holds no such name.
+CAD_EXPORT std::int16_t cadLineTypeIndexFromName(std::string& name);
 // Builds the 128-bit on/off pattern of a type from its switch points.
 CAD_EXPORT void cadBuildLineTypePattern(tLineType* type);
