@@ -169,12 +169,12 @@ TEST_F(MacroTest, HostWordsDoNothing) {
 }
 
 TEST_F(MacroTest, VerbNotBuiltYetSaysSo) {
-    EXPECT_EQ(Engine().ExecuteCommandLine("#READACAD 10,20 5"), -1);
-    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"The command READACAD is not available yet"});
+    EXPECT_EQ(Engine().ExecuteCommandLine("#VMEMDUMP 10,20 5"), -1);
+    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"The command VMEMDUMP is not available yet"});
 }
 
 TEST_F(MacroTest, MacroAnswerKeepsTheNotBuiltMessageAway) {
-    EXPECT_EQ(Engine().ExecuteCommandLine("#READACAD ! 10,20"), -1);
+    EXPECT_EQ(Engine().ExecuteCommandLine("#VMEMDUMP ! 10,20"), -1);
     EXPECT_TRUE(uiModalRecords().empty());
 }
 

@@ -47,7 +47,7 @@ TEST(VerbTable, LiveListNamesRegisteredVerbsOnly) {
         ASSERT_NE(verb, nullptr) << live.name << " is not a verb";
         EXPECT_TRUE(verb->IsLive()) << live.name;
     }
-    for (const char* unbuilt : {"READACAD", "VMEMDUMP"})
+    for (const char* unbuilt : {"VMEMDUMP"})
         EXPECT_FALSE(Table().Find(unbuilt)->IsLive());
 }
 
