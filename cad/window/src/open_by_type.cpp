@@ -10,6 +10,7 @@
 #include "cad/base/path_completion.h"
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/exchange/dwg_import.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_formats.h"
 #include "cad/file/drg_load.h"
@@ -168,8 +169,13 @@ std::int32_t OpenFiles(tCadEngine& engine) {
 const tVerbRegistration kOpenVerbs{
     {"READANYFILE", ReadAnyFile}, {"READACAD", ReadAcadVerb}, {"FILEOPEN", OpenFiles}, {"OPENDR", OpenFiles}};
 
-// The ZDX reader and writer serve the open dispatch and the store under a name.
+// The ZDX reader and writer serve the open dispatch and the store under a
+// name; DWG and DXF files are read by the exchange import.
 const bool g_zdxRegistered = [] {
+    for (const char* extension : {".DWG", ".DXF"})
+        cadSetDrawingImporter(extension, [](tDrawingDocument& engine, const std::string& path, bool clear) {
+            return cadImportDwg(engine, path, clear ? 1 : 0);
+        });
     cadSetDrawingImporter(".ZDX", [](tDrawingDocument& engine, const std::string& path, bool clear) {
         CCadWindow* window = cadWindowOf(engine);
         return window != nullptr ? cadImportZdx(*window, path, clear) : 0;

@@ -339,6 +339,15 @@ TEST_F(ZdxTest, FilesOpenByTheirExtension) {
     EXPECT_EQ(DrawnElements(w).size(), 1u);
 }
 
+TEST_F(ZdxTest, DxfFilesOpenThroughTheExchangeImport) {
+    const std::string sample = "/work/shared/samples/cad-exchange/2000-entities-2d.dxf";
+    if (!std::filesystem::exists(sample))
+        GTEST_SKIP() << "no sample drawings on this machine";
+    CCadWindow& w = Window();
+    EXPECT_EQ(w.gsReadDrawing(sample.c_str()), 1);
+    EXPECT_FALSE(DrawnElements(w).empty());
+}
+
 TEST_F(ZdxTest, TheMultipleOpenDialogPreviewsDrawings) {
     CCadWindow& w = Window();
     w.gsSetLine(0, 0, 100, 100);
