@@ -26,6 +26,7 @@
 #include "shell/modules_file.h"
 #include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
+#include "shell/shell_bitmaps.h"
 #include "shell/splash_wnd.h"
 #include "shell/version_check.h"
 #include "shell/window_placement.h"
@@ -126,6 +127,7 @@ BOOL CTerravaneApp::InitInstance() {
     if (StartSplash(m_splash, &CVLSplashWnd::kRuntimeClass))
         m_splashShown = std::time(nullptr);
     SetRegistryKey("Vellmora");
+    RegisterShellBitmaps();
     m_programFolder = FolderOfProgram();
     m_helpFilePath = m_programFolder + "Tevan6.chm";
 

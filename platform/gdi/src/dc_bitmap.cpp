@@ -47,6 +47,37 @@ BOOL Blit(CDC::Impl& d, const QRectF& target, const QImage& image, const QRect& 
     return TRUE;
 }
 
+bool HoldsMonochrome(const CDC::Impl& d) {
+    return d.selectedBitmap != nullptr && d.selectedBitmap->Data().monochrome;
+}
+
+// Part of a colour picture as a monochrome one: the background colour white, the rest black.
+QImage ToMonochrome(const QImage& picture, COLORREF background) {
+    QImage mono(picture.size(), QImage::Format_RGB32);
+    const QRgb key = QtColorOf(background).rgb() & 0xFFFFFF;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(mono.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            out[x] = (in[x] & 0xFFFFFF) == key ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return mono;
+}
+
+// A monochrome picture in colour: white as the background colour, black as the text colour.
+QImage FromMonochrome(const QImage& picture, COLORREF text, COLORREF background) {
+    QImage colour(picture.size(), QImage::Format_RGB32);
+    const QRgb white = QtColorOf(background).rgb();
+    const QRgb black = QtColorOf(text).rgb();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            out[x] = (in[x] & 0xFFFFFF) != 0 ? white : black;
+    }
+    return colour;
+}
+
 }  // namespace
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
@@ -69,6 +100,15 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
     Impl& s = *source->m_impl;
     // The source box is logical in the source context.
     const QRectF sourceBox = s.LogicalToDevice().mapRect(QRectF(xSrc, ySrc, srcWidth, srcHeight));
+    const bool toMono = HoldsMonochrome(*m_impl) && !HoldsMonochrome(s);
+    const bool fromMono = HoldsMonochrome(s) && !HoldsMonochrome(*m_impl);
+    if (toMono || fromMono) {
+        const QImage part = s.image->copy(sourceBox.toRect());
+        const QImage converted = toMono
+                                     ? ToMonochrome(part, s.state.bkColor)
+                                     : FromMonochrome(part, m_impl->state.textColor, m_impl->state.bkColor);
+        return Blit(*m_impl, QRectF(x, y, width, height), converted, converted.rect(), rop);
+    }
     // A blit from a context onto itself reads the picture as it was.
     const QImage picture = (&s == m_impl.get()) ? s.image->copy() : *s.image;
     return Blit(*m_impl, QRectF(x, y, width, height), picture, sourceBox.toRect(), rop);

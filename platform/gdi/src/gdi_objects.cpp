@@ -146,6 +146,7 @@ void CBitmap::Impl::Release() {
 void CBitmap::Reset() {
     m_impl->Release();
     m_impl->image = QImage();
+    m_impl->monochrome = false;
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
@@ -187,6 +188,7 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
         }
     }
     m_impl->image = std::move(image);
+    m_impl->monochrome = bitsPerPixel == 1;
     m_created = true;
     return TRUE;
 }
@@ -198,7 +200,7 @@ int CBitmap::GetBitmap(BITMAP* info) const {
     info->bmWidth = m_impl->image.width();
     info->bmHeight = m_impl->image.height();
     info->bmWidthBytes = static_cast<LONG>(m_impl->image.bytesPerLine());
-    info->bmBitsPixel = 32;
+    info->bmBitsPixel = m_impl->monochrome ? 1 : 32;
     info->bmPlanes = 1;
     return sizeof(BITMAP);
 }

@@ -20,6 +20,10 @@
 
 struct CBitmap::Impl {
     QImage image;
+    // One bit per pixel, kept as black and white: blits from colour turn the
+    // source's background colour white, blits to colour take the target's
+    // text colour for black and its background colour for white.
+    bool monochrome = false;
     // The context the bitmap is selected into; it lets go when the bitmap goes.
     CDC::Impl* selectedIn = nullptr;
     void Release();
