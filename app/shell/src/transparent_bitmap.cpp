@@ -5,6 +5,18 @@
 
 namespace {
 
+// Maps to as from is scaled (origins left at 0), so a size in from's logical
+// units covers the same pixels in to.
+void ShareScale(CDC& from, CDC& to) {
+    to.SetMapMode(from.GetMapMode());
+    if (from.GetMapMode() == MM_ISOTROPIC || from.GetMapMode() == MM_ANISOTROPIC) {
+        const CSize window = from.GetWindowExt();
+        const CSize viewport = from.GetViewportExt();
+        to.SetWindowExt(window.cx, window.cy);
+        to.SetViewportExt(viewport.cx, viewport.cy);
+    }
+}
+
 // A memory context holding its own bitmap, monochrome or like dc's, mapped as dc is.
 struct tHelper {
     CDC dc;
@@ -17,7 +29,7 @@ struct tHelper {
         else
             bitmap.CreateCompatibleBitmap(&target, width, height);
         old = dc.SelectObject(&bitmap);
-        dc.SetMapMode(target.GetMapMode());
+        ShareScale(target, dc);
     }
     ~tHelper() { dc.SelectObject(old); }
 };
@@ -32,7 +44,7 @@ void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF key)
     CDC picture;
     picture.CreateCompatibleDC(dc);
     CBitmap* oldPicture = picture.SelectObject(bitmap);
-    picture.SetMapMode(dc->GetMapMode());
+    ShareScale(*dc, picture);
     // The size in logical units, which every context here shares with dc.
     POINT size{info.bmWidth, info.bmHeight};
     picture.DPtoLP(&size);

@@ -98,3 +98,30 @@ TEST(TransparentBitmap, APictureOverTheEdgeIsCutAndWithoutTheKeyItCoversAll) {
     DrawTransparentBitmap(nullptr, &picture, 0, 0, kKey);
     EXPECT_EQ(target.dc.GetPixel(0, 0), RGB(1, 2, 3));
 }
+
+TEST(TransparentBitmap, ThePictureKeepsItsPixelsOnAScaledTarget) {
+    Canvas target(8, 6);
+    target.dc.FillSolidRect(0, 0, 8, 6, RGB(1, 2, 3));
+    // Left half key, right half red: 4 x 2 pixels, 2 x 1 logical units below.
+    CBitmap picture;
+    picture.CreateBitmap(4, 2, 1, 32, nullptr);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&picture);
+        dc.FillSolidRect(0, 0, 2, 2, kKey);
+        dc.FillSolidRect(2, 0, 2, 2, RGB(255, 0, 0));
+        dc.SelectObject(old);
+    }
+    target.dc.SetMapMode(MM_ANISOTROPIC);
+    target.dc.SetWindowExt(1, 1);
+    target.dc.SetViewportExt(2, 2);
+    DrawTransparentBitmap(&target.dc, &picture, 1, 1, kKey);  // pixel (2, 2)
+    target.dc.SetMapMode(MM_TEXT);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool red = x >= 4 && x < 6 && y >= 2 && y < 4;
+            EXPECT_EQ(target.dc.GetPixel(x, y), red ? RGB(255, 0, 0) : RGB(1, 2, 3)) << x << "," << y;
+        }
+    }
+}
