@@ -14,6 +14,7 @@
 #include "cad/base/path_completion.h"
 #include "cad/base/text_trim.h"
 #include "cad/engine/cad_engine.h"
+#include "cad/exchange/dwg_export.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/text_files.h"
@@ -31,6 +32,7 @@ constexpr const char* kApplicationList = "APPLICS.PRG";
 constexpr int kCommandLineLength = 150;
 constexpr const char* kHpglFilter = "HPGL files (*.PLT;*.HPG;*.PRN),*.PLT;*.HPG;*.PRN";
 constexpr const char* kDxfFilter = "Dxf files,*.DXF";
+constexpr const char* kDxfExportFilter = "DXF files (*.DXF),*.DXF,Binary DXF files (*.DXB),*.DXB";
 
 // The menu's items stand for these letters.
 constexpr char kItemLetters[] = {'H', 'D', 'A', 'X', 'E', 'M'};
@@ -94,7 +96,15 @@ std::int32_t ExportDxf(tCadEngine& engine) {
         cadErrorBox("Drawing empty .. nothing to export!");
         return -1;
     }
-    return NotAvailable("TODXF");
+    std::string name;
+    std::string folder = cadDrawingFolder();
+    int filterIndex = 1;
+    if (engine.Commands().Prompts().AskFileName("DXF file to be written", name, "DXF", folder,
+                                                kDxfExportFilter, filterIndex, false) != 0 ||
+        name.empty())
+        return -1;
+    cadMakePath(name, cadDrawingFolder().c_str());
+    return cadExportDwg(engine, name);
 }
 
 // The path of the application list, found without regard to case.

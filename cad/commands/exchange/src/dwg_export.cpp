@@ -1,0 +1,235 @@
+#include "cad/exchange/dwg_export.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "cad/base/macro_state.h"
+#include "cad/base/message_boxes.h"
+#include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_attribute_maps.h"
+#include "cad/exchange/dwg_export_conversions.h"
+#include "cad/exchange/exchange_settings.h"
+#include "cad/store/block_records.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/line_type_table.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/text_default.h"
+#include "cad/store/virtual_drawing.h"
+#include "core/defaults.h"
+#include "core/ini_list.h"
+#include "dwg_export_context.h"
+#include "platform/dwg/dxf_writer.h"
+
+namespace {
+
+using D = DrawingDefaultsLayout;
+
+tDwgExportWizard& Wizard() {
+    static tDwgExportWizard wizard;
+    return wizard;
+}
+
+// The kit's version code and the caption of the closing message of a [DXFFlags] TargetVersion.
+int VersionCode(int target, const char*& caption) {
+    switch (target) {
+        case 12:
+            caption = "Target Version 12 written";
+            return 16;
+        case 13:
+            caption = "Target Version 13 written";
+            return 19;
+        case 14:
+            caption = "Target Version 14 written";
+            return 21;
+        case 18:
+            caption = "Target Version 2005 written";
+            return 25;
+        case 21:
+            caption = "Target Version 2007 written";
+            return 27;
+        case 24:
+            caption = "Target Version 2010 written";
+            return 29;
+        default:
+            caption = "Target Version 2000 written";
+            return 23;
+    }
+}
+
+std::string UpperEnding(const std::string& path) {
+    std::string end = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    for (char& c : end)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return end;
+}
+
+// The line types the drawing's elements and layers use.
+void MarkLineType(std::vector<bool>& used, int number) {
+    if (number >= 1 && number < static_cast<int>(used.size()))
+        used[static_cast<std::size_t>(number)] = true;
+}
+
+void LineTypes(tDwgExportContext& c, int measurement) {
+    tLineTypeTable& types = cadLineTypes();
+    for (int i = 1; i <= types.GetCount(); ++i) {
+        const tLineType* t = types.Get(i);
+        if (t == nullptr || t->name.empty() || cadLineTypeNameForDwg(i) == "CONTINUOUS")
+            continue;
+        // The repeat is millimetres on paper; inches for an imperial drawing.
+        const double length = measurement == 1 ? t->repeatFactor : t->repeatFactor / 25.4;
+        int k = 0;
+        while (k < 10 && t->points[k] != 0)
+            ++k;
+        std::vector<double> dashes;
+        int previous = 0;
+        for (int j = 0; j < k; ++j) {
+            const double part = (t->points[j] - previous) * length / 100;
+            dashes.push_back(j % 2 == 0 ? part : -part);
+            previous = t->points[j];
+            if (t->points[j] >= 100)
+                break;
+        }
+        c.writer.addLinetype(t->name, cadLineTypeDescription(t->name), length, dashes);
+    }
+}
+
+void Layers(tDwgExportContext& c) {
+    for (const tLayerDef& def : c.engine.GetLayerTable().layers) {
+        const std::int32_t pen = def.GetPen();
+        const int colour = cadPenToDwgColor(c.engine, pen >= 1 && pen <= 255 ? pen : cadDefaultPen);
+        const std::string linetype = cadLineTypeNameForDwg(def.GetLineType());
+        c.writer.addLayer(def.GetName()[0] != '\0' ? def.GetName() : "0", colour, linetype, 0,
+                          def.GetVisibility() == 0, def.IsLocked());
+    }
+}
+
+void StandardStyle(tDwgExportContext& c) {
+    const std::uint8_t* td = c.engine.GetDrawingState().GetTextDefault();
+    const tTextDefault style(const_cast<std::uint8_t*>(td));
+    c.writer.addTextStyle("Standard", cadTextField(td, TextDefaultLayout::kFont),
+                          cadTextHeightToDwg(c.engine, cadGet<float>(td, TextDefaultLayout::kHeight)),
+                          style.IsBold() != 0, style.IsItalic() != 0);
+}
+
+// Every block, defined before any is filled so that inserts find them all;
+// contents relative to the base point, without the survey origin, unless
+// the block is an anonymous dimension or hatch block.
+void Blocks(tDwgExportContext& c) {
+    StyleListbyHandle& blocks = c.engine.GetVirtualDrawing().GetBlocks();
+    std::vector<std::pair<int, std::uint8_t*>> made;
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i) {
+        std::uint8_t* header = blocks.GetStyle(i);
+        const char* name = blocks.GetName(i);
+        if (header == nullptr || name == nullptr)
+            continue;
+        const std::string native = name;
+        const std::string wanted = native[0] == '*' ? native.substr(0, 2) : native;
+        const OdGePoint3d base{c.Length(cadGet<double>(header, BlockHeaderLayout::kBaseX)),
+                               c.Length(cadGet<double>(header, BlockHeaderLayout::kBaseY)), 0};
+        const int block = c.writer.addBlock(wanted, base);
+        c.blocks[native] = block;
+        made.emplace_back(block, header);
+    }
+    std::uint8_t* dd = c.engine.GetDrawingState().GetDrawingDefaults();
+    for (auto [block, header] : made) {
+        if ((cadBlockFlags(header) & kBlockXref) != 0) {
+            c.writer.setBlockPath(block, cadTextField(header, BlockHeaderLayout::kFileName));
+            continue;
+        }
+        const tPatList* objects = cadBlockObjects(header);
+        if (objects == nullptr)
+            continue;
+        const std::string name = cadTextField(header, BlockHeaderLayout::kName);
+        const bool keepsOrigin = name.size() >= 2 && name[0] == '*' &&
+                                 (std::toupper(static_cast<unsigned char>(name[1])) == 'D' ||
+                                  std::toupper(static_cast<unsigned char>(name[1])) == 'X');
+        const std::int16_t cartesian = cadGet<std::int16_t>(dd, D::kOriginSwitch);
+        if (!keepsOrigin)
+            cadPut(dd, D::kOriginSwitch, std::int16_t{1});
+        tDwgExportContext inner{c.engine, c.writer, block};
+        inner.sign = keepsOrigin ? c.sign : 1;
+        inner.reportErrors = c.reportErrors;
+        inner.blocks = c.blocks;
+        for (std::int32_t i = 0; i < cadPatListCount(objects); ++i)
+            cadExportObject(inner, cadPatListGet(objects, i));
+        cadPut(dd, D::kOriginSwitch, cartesian);
+    }
+}
+
+void WriteDatabase(tDwgExportContext& c, int measurement) {
+    cadEnsureDxfFontMaps().Load(cadExchangeIni());
+    const CadRect& view = c.engine.GetViewPort().ViewWindow();
+    OdGePoint3d lo = c.World(view.left, view.bottom), hi = c.World(view.right, view.top);
+    if (lo.x > hi.x)
+        std::swap(lo.x, hi.x);
+    if (lo.y > hi.y)
+        std::swap(lo.y, hi.y);
+    c.writer.setView({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, hi.x - lo.x, hi.y - lo.y, c.twist);
+    c.writer.setExtents(lo, hi);
+    c.writer.setMeasurement(measurement);
+    double scale = std::round(c.Length(100000) * 10) / 10;
+    if (measurement == 0)
+        scale *= 25.4;
+    c.writer.setLinetypeScale(scale > 0 ? scale : 1);
+    LineTypes(c, measurement);
+    Layers(c);
+    StandardStyle(c);
+    Blocks(c);
+    cadExportObjects(c);
+    cadFreeExchangeMaps();
+}
+
+}  // namespace
+
+void cadSetDwgExportWizard(tDwgExportWizard wizard) {
+    Wizard() = std::move(wizard);
+}
+
+int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool projectDrawing) {
+    const std::string ending = UpperEnding(path);
+    if (ending != "DXF" && ending != "DXB") {
+        cadErrorBox("AutoCAD DWG files cannot be written here: store the drawing as a DXF file instead.");
+        return -1;
+    }
+    const bool everything = engine.Prompts().Confirm("Write everything ? (else just selected)");
+    bool reportErrors = true;
+    INI_LIST* ini = cadExchangeIni();
+    const tMacroState& macro = cadMacroState();
+    const bool quiet = macro.InputPending();
+    if (!projectDrawing && !quiet && cadSystemSettings().EnableDwgWizard != 0 && Wizard() &&
+        !Wizard()(engine))
+        return -1;
+    const char* caption = nullptr;
+    const int version = VersionCode(cadTargetVersion(ini), caption);
+    int mode = cadSurveyCoordSwap(ini);
+    if (projectDrawing) {
+        mode = coreGetJobDefaultInt("DrawingLoad", "DWGNegate", 0) == 1                     ? 1
+               : std::fabs(coreGetJobDefaultDouble("DrawingLoad", "DWGTwist", 0.0)) > 1e-12 ? 2
+                                                                                            : 0;
+    }
+    const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
+    const bool survey = cadGet<std::int16_t>(dd, D::kOriginSwitch) == 0;
+    const bool southern = survey && cadGet<std::int16_t>(dd, D::kReverse) != 0;
+
+    OdDxfWriter writer(version, ending == "DXB");
+    tDwgExportContext c{engine, writer};
+    c.selectedOnly = !everything;
+    c.reportErrors = &reportErrors;
+    // A southern-hemisphere drawing: negated coordinates (a half turn), or a half-turn view twist.
+    if (southern && cadSystemSettings().EnableDwgWizard != 0 && mode == 1)
+        c.sign = -1;
+    if (southern && cadSurveyCoordSwap(ini) == 2)
+        c.twist = 3.14159265358979323846;
+    // The selection is read where it is (mark 1), so it stays as the user made it.
+    WriteDatabase(c, cadGetDwgMeasurement(engine));
+    OdError error;
+    if (!writer.writeFile(path, error)) {
+        cadErrorBox("Error exporting AutoCAD drawing\n%s", error.description.c_str());
+        return -1;
+    }
+    if (!quiet)
+        cadInfoBox("File %s written\n\n%s", path.c_str(), caption);
+    return 0;
+}

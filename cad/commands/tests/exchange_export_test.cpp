@@ -1,0 +1,196 @@
+// DXF export of a drawing: every element kind written, read back by our own
+// reader, audited by ezdxf and imported again; the closing arc of a closed
+// polyline, the pen mapping, selected-only export and the refused DWG.
+#include <cmath>
+#include <map>
+
+#include "cad/base/name_correction.h"
+#include "cad/engine/immediate_adds.h"
+#include "cad/exchange/dwg_export.h"
+#include "cad/exchange/dwg_export_conversions.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/exchange/exchange_settings.h"
+#include "cad/store/layer_table.h"
+#include "cad/store/polyline_records.h"
+#include "core/ini_list.h"
+#include "drawing_builders.h"
+#include "drg_fixture.h"
+#include "dwg_test_support.h"
+#include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_curves.h"
+#include "platform/dwg/od_db_references.h"
+#include "platform/ui/modal_answers.h"
+#include "scripted_prompts.h"
+
+namespace {
+
+constexpr double kMm = 100000;  // drawing units of a millimetre on paper
+
+class DwgExport : public DrgTest {
+protected:
+    void SetUp() override {
+        DrgTest::SetUp();
+        Engine().GetVirtualDrawing().addpat("PLAN");
+    }
+    // A closed polyline: (0, 0), (100, 0) and back along a half circle about (50, 0).
+    void AddClosedArcPolyline() {
+        std::uint8_t* p = cadbuild::AddPolyline(Engine(), {{0, 0}, {100 * kMm, 0}, {50 * kMm, 0}});
+        tPolylineVertex centre = tPolylineVertex::Read(p + cadPolylineVertex(2));
+        centre.SetKind(kVertexCcwCentre);
+        centre.Write(p + cadPolylineVertex(2));
+        cadSetPolylineClosed(p, true);
+    }
+    void AddEveryKind() {
+        tCadEngine& e = Engine();
+        cadbuild::AddLine(e, 0, 0, 10 * kMm, 5 * kMm);
+        cadbuild::AddLine(e, 3 * kMm, 3 * kMm, 3 * kMm, 3 * kMm);  // a point
+        cadbuild::AddArc(e, 20 * kMm, 0, 5 * kMm, 0, 1.5);
+        cadbuild::AddArc(e, 40 * kMm, 0, 5 * kMm, 0, 0);  // a full circle
+        std::uint8_t* ellipse = cadbuild::AddArc(e, 60 * kMm, 0, 5 * kMm, 0, 0);
+        cadPut(ellipse, ArcLayout::kAspect, 0.5f);
+        AddClosedArcPolyline();
+        cadbuild::AddText(e, 0, 20 * kMm, "Plan");
+        cadbuild::AddText(e, 0, 30 * kMm, "first\nsecond");
+        cadAddArrow(e, 0, 40 * kMm, 10 * kMm, 40 * kMm);
+    }
+    std::string Export(const std::string& name) {
+        const std::string path = PathOf(name);
+        uiQueueAnswer(IDOK);  // the closing message
+        EXPECT_EQ(cadExportDwg(Engine(), path), 0);
+        uiClearAnswers();
+        return path;
+    }
+    static std::map<std::string, int> Kinds(const OdDbDatabase& db) {
+        std::map<std::string, int> kinds;
+        for (const auto& e : db.getModelSpace().newIterator())
+            ++kinds[e->dxfName()];
+        return kinds;
+    }
+};
+
+TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
+    AddEveryKind();
+    const std::string path = Export("plan.dxf");
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(Kinds(*db), (std::map<std::string, int>{{"LINE", 1},
+                                                      {"POINT", 1},
+                                                      {"ARC", 1},
+                                                      {"CIRCLE", 1},
+                                                      {"ELLIPSE", 1},
+                                                      {"LWPOLYLINE", 1},
+                                                      {"TEXT", 1},
+                                                      {"MTEXT", 1},
+                                                      {"LEADER", 1}}));
+    for (const auto& entity : db->getModelSpace().newIterator()) {
+        if (entity->kind() == OdDbKind::kPolyline) {
+            // The closing half circle keeps its bulge.
+            const auto& p = static_cast<const OdDbPolyline&>(*entity);
+            ASSERT_EQ(p.numVerts(), 2u);
+            EXPECT_TRUE(p.isClosed());
+            EXPECT_EQ(p.getBulgeAt(0), 0);
+            EXPECT_EQ(std::fabs(p.getBulgeAt(1)), 1);
+        }
+        if (entity->kind() == OdDbKind::kEllipse)
+            EXPECT_NEAR(static_cast<const OdDbEllipse&>(*entity).radiusRatio(), 0.5, 1e-9);
+    }
+    if (!dwgtest::HaveEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_audit.py";
+    EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'"),
+              (std::vector<std::string>{"errors 0", "fixes 0"}));
+    EXPECT_EQ(dwgtest::KitSummary(*db), dwgtest::EzdxfSummary(path));
+
+    // Our own import takes the file back into a fresh drawing.
+    m_engine.reset();
+    uiQueueAnswer(IDNO);
+    EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    uiClearAnswers();
+    std::map<int, int> types;
+    tPatternWalk walk;
+    walk.data = &types;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            tPatternHeader h(w->object);
+            for (std::uint8_t* e = h.FirstElement(); e < h.End() && cadRecordLength(e) > 0;
+                 e += cadRecordLength(e))
+                ++(*static_cast<std::map<int, int>*>(w->data))[cadRecordType(e)];
+        },
+        &walk);
+    EXPECT_GE(types[kRecLine], 2);  // the line and the point's line
+    EXPECT_GE(types[kRecArc], 3);
+    EXPECT_EQ(types[kRecPolyline], 1);
+    EXPECT_GE(types[kRecText], 2);
+}
+
+TEST_F(DwgExport, BinaryAndR12FilesAreWrittenAsAsked) {
+    AddEveryKind();
+    const std::string binary = Export("plan.DXB");
+    OdError error;
+    auto db = odReadDxfFile(binary, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(dwgtest::Upper(db->version()), "AC1015");
+    const auto bytes = ReadBytes(binary);
+    ASSERT_GT(bytes.size(), 22u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 18), "AutoCAD Binary DXF");
+
+    cadExchangeIni()->SetInt("DXFFlags", "TargetVersion", 12);
+    db = odReadDxfFile(Export("old.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(db->version(), "AC1009");
+    // R12 has no lightweight polyline: the old kind, with the closing bulge.
+    EXPECT_EQ(Kinds(*db)["POLYLINE"], 2);  // the polyline and the ellipse's chords
+}
+
+TEST_F(DwgExport, SelectedOnlyWritesTheSelectionAndLeavesItSelected) {
+    tCadEngine& e = Engine();
+    cadbuild::AddLine(e, 0, 0, kMm, kMm);
+    std::uint8_t* chosen = cadbuild::AddLine(e, 0, 0, 2 * kMm, kMm);
+    tRecordFlags(chosen).SetSelection(1);
+    ScriptedPrompts prompts;
+    prompts.confirms = {false};  // just the selection
+    e.SetPrompts(&prompts);
+    const std::string path = Export("part.dxf");
+    e.SetPrompts(nullptr);
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    ASSERT_EQ(db->getModelSpace().newIterator().size(), 1u);
+    const auto& line = static_cast<const OdDbLine&>(*db->getModelSpace().newIterator()[0]);
+    EXPECT_NEAR(line.endPoint().x, e.DrawingToWorldLength(2 * kMm), 1e-9);
+    EXPECT_EQ(tRecordFlags(chosen).GetSelection(), 1);
+}
+
+TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {
+    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadExportDwg(Engine(), PathOf("plan.dwg")), -1);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_NE(uiModalRecords().back().text.find("DWG"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("plan.dwg")));
+    uiClearAnswers();
+}
+
+TEST(DwgExportConversions, PensWidthsAndLineTypes) {
+    tCadEngine engine;
+    struct {
+        std::int64_t pen;
+        int colour;
+    } pens[] = {{1, 1}, {255, 255}, {256, 256}, {0, 0}, {300, 7}};
+    for (const auto& p : pens)
+        EXPECT_EQ(cadPenToDwgColor(engine, p.pen), p.colour) << p.pen;
+    struct {
+        double width;
+        int weight;
+    } widths[] = {{0, 0}, {0.05, 5}, {2.5, 25}, {2.2, 20}, {21, 211}, {-1, 0}};
+    for (const auto& w : widths)
+        EXPECT_EQ(cadWidthToLineWeight(w.width), w.weight) << w.width;
+    EXPECT_EQ(cadLineTypeNameForDwg(255), "ByLayer");
+    EXPECT_EQ(cadLineTypeNameForDwg(0), "ByBlock");
+    EXPECT_EQ(cadLineTypeNameForDwg(999), "CONTINUOUS");
+    EXPECT_STREQ(cadLineTypeDescription("dashed"), "Draftmere linestyle");
+    EXPECT_STREQ(cadLineTypeDescription("DOT"), "Dot . . . . . . . . . . . . . . . . . . . . . .");
+}
+
+}  // namespace
