@@ -10,6 +10,7 @@
 #include "cad/exchange/dwg_export_conversions.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/exchange_settings.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/polyline_records.h"
 #include "core/ini_list.h"
@@ -170,6 +171,34 @@ TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {
     EXPECT_NE(uiModalRecords().back().text.find("DWG"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(PathOf("plan.dwg")));
     uiClearAnswers();
+}
+
+TEST_F(DwgExport, SymbolRowsFramesAndTheirDegenerateCases) {
+    tCadEngine& e = Engine();
+    ASSERT_TRUE(cadbuild::AddBlock(e, "SYM", 5, -1));
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    auto symbolic = [](std::uint8_t* element, std::int32_t style, std::int32_t lineType, std::int32_t width,
+                       float spacing) {
+        cadPut(element, style, std::int16_t{5});
+        element[lineType] = kSymbolLineType;
+        cadPut(element, width, spacing);
+    };
+    // 200 mm of symbols 50 mm apart: four inserts.
+    symbolic(cadbuild::AddLine(e, 0, 0, 200 * kMm, 0), LineLayout::kStyle, LineLayout::kLineType,
+             LineLayout::kWidth, 50.0f);
+    // No spacing: the line itself, never a division by nothing.
+    symbolic(cadbuild::AddLine(e, 0, kMm, 200 * kMm, kMm), LineLayout::kStyle, LineLayout::kLineType,
+             LineLayout::kWidth, 0.0f);
+    // A spacing wider than the circle: one symbol each half turn, never the sine's arc of more than 1.
+    symbolic(cadbuild::AddArc(e, 0, 50 * kMm, 0.1 * kMm, 0, 0), ArcLayout::kStyle, ArcLayout::kLineType,
+             ArcLayout::kWidth, 5.0f);
+    std::uint8_t* text = cadbuild::AddText(e, 0, 80 * kMm, "framed");
+    text[TextLayout::kDefaults + TextDefaultLayout::kFrame] = 3;
+    OdError error;
+    auto db = odReadDxfFile(Export("symbols.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(Kinds(*db),
+              (std::map<std::string, int>{{"INSERT", 6}, {"LINE", 5}, {"SOLID", 1}, {"TEXT", 1}}));
 }
 
 TEST(DwgExportConversions, PensWidthsAndLineTypes) {

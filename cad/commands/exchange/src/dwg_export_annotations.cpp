@@ -43,6 +43,54 @@ double DefaultAngle(tDrawingDocument& engine) {
     return cadGet<std::int16_t>(engine.GetDrawingState().GetTextDefault(), TextDefaultLayout::kAngle);
 }
 
+// Lines of a text (breaks written as backslash N) and the longest, every
+// line after the first counting the two characters of its break.
+int TextLineCount(const std::string& text, std::size_t& longest) {
+    int lines = 1;
+    std::size_t start = 0;
+    longest = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '\\' && (text[i + 1] == 'N' || text[i + 1] == 'n')) {
+            longest = std::max(longest, i - start);
+            start = i;  // the break counts in the next line
+            ++lines;
+            ++i;
+        }
+    longest = std::max(longest, text.size() - start);
+    return lines;
+}
+
+// The background and outline of a framed text: a box of the text's lines
+// about its justification point, turned with the text.
+void TextFrame(tDwgExportContext& c, const OdDxfStyle& s, const OdGePoint3d& p, double angle, double height,
+               const std::string& text, int horizontal, int vertical, int kind) {
+    std::size_t longest = 0;
+    const int lines = TextLineCount(text, longest);
+    const double w = static_cast<double>(longest) * 0.9 * height, t = lines * 1.7 * height;
+    const double x0 = p.x - (horizontal == 1 ? w / 2 : horizontal == 2 ? w : 0);
+    const double y0 = p.y - (vertical == 2 ? t / 2 : vertical == 3 ? t : 0);
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    auto turned = [&](double x, double y) {
+        return OdGePoint3d{p.x + cs * (x - p.x) - sn * (y - p.y), p.y + sn * (x - p.x) + cs * (y - p.y), 0};
+    };
+    const OdGePoint3d corners[4] = {turned(x0, y0), turned(x0, y0 + t), turned(x0 + w, y0),
+                                    turned(x0 + w, y0 + t)};
+    if (kind == 1 || kind == 3) {
+        OdDxfStyle background;
+        background.layer = "0";
+        background.colorIndex = 0;
+        c.writer.addSolid(c.block, background, corners);
+    }
+    if (kind == 2 || kind == 3) {
+        OdDxfStyle line = s;
+        line.linetype = cadLineTypeNameForDwg(1);
+        line.lineWeight = 0;
+        const OdGePoint3d outline[5] = {corners[0], corners[1], corners[3], corners[2], corners[0]};
+        for (int i = 0; i < 4; ++i)
+            c.writer.addLine(c.block, line, outline[i], outline[i + 1]);
+    }
+}
+
 }  // namespace
 
 void cadExportText(tDwgExportContext& c, const std::uint8_t* e) {
@@ -68,6 +116,9 @@ void cadExportText(tDwgExportContext& c, const std::uint8_t* e) {
     int horizontal, vertical;
     TextModes(lorg, horizontal, vertical);
     const double height = cadTextHeightToDwg(c.engine, h);
+    const int frame = e[T::kDefaults + TextDefaultLayout::kFrame];
+    if (frame >= 1 && frame <= 3)
+        TextFrame(c, s, p, a, height, copy, horizontal, vertical, frame);
     if (copy.find("\\N") == std::string::npos) {
         OdDxfText t;
         t.position = p;

@@ -38,7 +38,7 @@ void Line(tDwgExportContext& c, const std::uint8_t* e) {
     const double x2 = cadGet<double>(e, L::kX2), y2 = cadGet<double>(e, L::kY2);
     if (x1 == x2 && y1 == y2)
         c.writer.addPoint(c.block, s, c.World(x1, y1));
-    else
+    else if (e[L::kLineType] != kSymbolLineType || !cadExportSymbolLine(c, e, s))
         c.writer.addLine(c.block, s, c.World(x1, y1), c.World(x2, y2));
 }
 
@@ -100,7 +100,10 @@ void Arc(tDwgExportContext& c, const std::uint8_t* e) {
         return;
     }
     const OdGePoint3d centre = c.World(cx, cy);
-    if (cadPointsCoincide(sx, sy, ex, ey) != 0) {
+    const bool full = cadPointsCoincide(sx, sy, ex, ey) != 0;
+    if (e[A::kLineType] == kSymbolLineType && cadExportSymbolArc(c, e, s, full))
+        return;
+    if (full) {
         c.writer.addCircle(c.block, s, centre, c.Length(r));
         return;
     }
