@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cad/base/name_correction.h"
+#include "cad/engine/dimension_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/exchange/dwg_export.h"
 #include "cad/exchange/dwg_export_conversions.h"
@@ -18,6 +19,7 @@
 #include "drg_fixture.h"
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_references.h"
 #include "platform/ui/modal_answers.h"
@@ -53,6 +55,10 @@ protected:
         cadbuild::AddText(e, 0, 20 * kMm, "Plan");
         cadbuild::AddText(e, 0, 30 * kMm, "first\nsecond");
         cadAddArrow(e, 0, 40 * kMm, 10 * kMm, 40 * kMm);
+        cadAddLinearDimension(e, 0, 60 * kMm, 50 * kMm, 60 * kMm, 25 * kMm, 65 * kMm, "", 0, 0);
+        cadAddAngularDimension(e, 0, 90 * kMm, 20 * kMm, 90 * kMm, 0, 110 * kMm, 15 * kMm, 105 * kMm, 0, "");
+        cadAddRadialDimension(e, 60 * kMm, 90 * kMm, 70 * kMm, 90 * kMm, 75 * kMm, 95 * kMm, 0, 1, "R10");
+        cadAddRadialDimension(e, 90 * kMm, 90 * kMm, 100 * kMm, 90 * kMm, 105 * kMm, 95 * kMm, 0, 0, "");
     }
     std::string Export(const std::string& name) {
         const std::string path = PathOf(name);
@@ -83,7 +89,8 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
                                                       {"LWPOLYLINE", 1},
                                                       {"TEXT", 1},
                                                       {"MTEXT", 1},
-                                                      {"LEADER", 1}}));
+                                                      {"LEADER", 1},
+                                                      {"DIMENSION", 4}}));
     for (const auto& entity : db->getModelSpace().newIterator()) {
         if (entity->kind() == OdDbKind::kPolyline) {
             // The closing half circle keeps its bulge.
@@ -93,6 +100,8 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
             EXPECT_EQ(p.getBulgeAt(0), 0);
             EXPECT_EQ(std::fabs(p.getBulgeAt(1)), 1);
         }
+        if (entity->kind() == OdDbKind::kRotatedDimension)  // an empty text shows the measurement
+            EXPECT_EQ(static_cast<const OdDbDimension&>(*entity).dimensionText(), "");
         if (entity->kind() == OdDbKind::kEllipse)
             EXPECT_NEAR(static_cast<const OdDbEllipse&>(*entity).radiusRatio(), 0.5, 1e-9);
     }

@@ -516,3 +516,87 @@ void OdDxfWriter::addHatch(int block, const OdDxfStyle& s, const OdDxfHatch& h) 
     }
     g.Int(98, 0);
 }
+
+void OdDxfWriter::addDimension(int block, const OdDxfStyle& s, const OdDxfDimension& d) {
+    // Its picture: an anonymous block sketching the definition points and the text,
+    // which readers show until they lay the dimension out themselves.
+    const int picture = addBlock("*D", OdGePoint3d{});
+    OdDxfStyle sketch = s;
+    sketch.layer = "0";
+    sketch.linetype = "ByBlock";
+    sketch.colorIndex = 0;
+    switch (d.kind) {
+        case 3:
+        case 4:
+            addLine(picture, sketch, d.defPoint, d.point15);
+            break;
+        case 5:
+            addLine(picture, sketch, d.point15, d.point13);
+            addLine(picture, sketch, d.point15, d.point14);
+            break;
+        default:
+            addLine(picture, sketch, d.point13, d.point14);
+            break;
+    }
+    if (!d.text.empty()) {
+        OdDxfText label;
+        label.position = d.textPoint;
+        label.rotation = d.textRotation;
+        label.text = d.text;
+        label.height = m_dimStyle.dimtxt;
+        addText(picture, sketch, label);
+    }
+    m_entityCount -= d.text.empty() ? 1 : 2;  // the picture is part of the dimension
+    tDxfGroupWriter& g = Begin(block, "DIMENSION", s, "AcDbDimension");
+    g.Text(2, blockName(picture));
+    g.Point(10, d.defPoint);
+    g.Point(11, d.textPoint);
+    g.Int(70, d.kind | (d.kind == 6 && d.xAxis ? 64 : 0) | 128);
+    g.Text(1, d.text);
+    if (d.textRotation != 0)
+        g.Real(53, d.textRotation * kDegrees);
+    g.Text(3, "Standard");
+    switch (d.kind) {
+        case 0:
+        case 1:
+            Subclass(g, "AcDbAlignedDimension");
+            g.Point(13, d.point13);
+            g.Point(14, d.point14);
+            if (d.kind == 0) {
+                g.Real(50, d.rotation * kDegrees);
+                Subclass(g, "AcDbRotatedDimension");
+            }
+            break;
+        case 5:
+            Subclass(g, "AcDb3PointAngularDimension");
+            g.Point(13, d.point13);
+            g.Point(14, d.point14);
+            g.Point(15, d.point15);
+            break;
+        case 3:
+        case 4:
+            Subclass(g, d.kind == 3 ? "AcDbDiametricDimension" : "AcDbRadialDimension");
+            g.Point(15, d.point15);
+            g.Real(40, d.leaderLength);
+            break;
+        default:
+            Subclass(g, "AcDbOrdinateDimension");
+            g.Point(13, d.point13);
+            g.Point(14, d.point14);
+            break;
+    }
+    if (!m_r12 && (d.lineColor >= 0 || d.extensionColor >= 0)) {
+        g.Text(1001, "ACAD");
+        g.Text(1000, "DSTYLE");
+        g.Text(1002, "{");
+        if (d.lineColor >= 0) {
+            g.Int(1070, 176);
+            g.Int(1070, d.lineColor);
+        }
+        if (d.extensionColor >= 0) {
+            g.Int(1070, 177);
+            g.Int(1070, d.extensionColor);
+        }
+        g.Text(1002, "}");
+    }
+}

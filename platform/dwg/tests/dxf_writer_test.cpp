@@ -100,6 +100,20 @@ void Fill(OdDxfWriter& w) {
     circle.endAngle = 6.283185307179586;
     pattern.loops = {OdDxfHatchLoop{1, {circle}}};
     w.addHatch(0, walls, pattern);
+    OdDxfDimension linear;
+    linear.kind = 0;
+    linear.point13 = {0, 0, 0};
+    linear.point14 = {10, 0, 0};
+    linear.defPoint = linear.textPoint = {5, -3, 0};
+    linear.lineColor = 2;
+    w.addDimension(0, walls, linear);
+    OdDxfDimension radius;
+    radius.kind = 4;
+    radius.defPoint = {20, 20, 0};
+    radius.point15 = {23, 20, 0};
+    radius.textPoint = {25, 20, 0};
+    radius.leaderLength = 2;
+    w.addDimension(0, walls, radius);
 }
 
 TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
@@ -129,7 +143,8 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
                                                      {"POLYLINE", 3},
                                                      {"SOLID", 1},
                                                      {"TEXT", 3},
-                                                     {"INSERT", 1}}));
+                                                     {"INSERT", 1},
+                                                     {"DIMENSION", 2}}));
     } else {
         EXPECT_EQ(kinds, (std::map<std::string, int>{{"POINT", 1},
                                                      {"LINE", 1},
@@ -143,7 +158,8 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
                                                      {"MTEXT", 1},
                                                      {"INSERT", 1},
                                                      {"LEADER", 1},
-                                                     {"HATCH", 2}}));
+                                                     {"HATCH", 2},
+                                                     {"DIMENSION", 2}}));
     }
     const OdDbLayerTableRecord* walls = nullptr;
     for (const auto& l : db->getLayerTable())

@@ -189,6 +189,11 @@ void Element(tDwgExportContext& c, std::uint8_t* e) {
         case kRecText:
             cadExportText(c, e);
             break;
+        case kRecLinearDim:
+        case kRecAngularDim:
+        case kRecRadialDim:
+            cadExportDimension(c, e);
+            break;
         case kRecDataItem:
             cadExportDataItem(c, e);
             break;

@@ -9,6 +9,7 @@ struct tDwgExportContext;
 struct OdDxfStyle;
 
 void cadExportText(tDwgExportContext& c, const std::uint8_t* text);
+void cadExportDimension(tDwgExportContext& c, const std::uint8_t* dimension);
 void cadExportDataItem(tDwgExportContext& c, const std::uint8_t* item);
 void cadExportInsert(tDwgExportContext& c, const std::uint8_t* insert);
 void cadExportHatch(tDwgExportContext& c, const std::uint8_t* object);

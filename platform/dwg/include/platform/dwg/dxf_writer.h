@@ -85,6 +85,18 @@ struct OdDxfHatch {
     std::vector<OdDxfHatchLoop> loops;
 };
 
+// A dimension: kind 0 rotated, 1 aligned, 5 three-point angular, 3
+// diameter, 4 radius, 6 ordinate (xAxis for an x ordinate); defPoint and
+// the points 13 to 15 as DXF places them; an empty text shows the measurement.
+struct OdDxfDimension {
+    int kind = 1;
+    bool xAxis = false;
+    OdGePoint3d defPoint, textPoint, point13, point14, point15;
+    double rotation = 0, textRotation = 0, leaderLength = 0;  // radians
+    std::string text;
+    int lineColor = -1, extensionColor = -1;  // overrides; -1 none
+};
+
 // The Standard dimension style's settings the export gives.
 struct OdDxfDimStyle {
     double dimscale = 1, dimasz = 2.5, dimexo = 0.625, dimexe = 1.25, dimtxt = 2.5, dimgap = 0.625;
@@ -146,6 +158,7 @@ public:
     void addLeader(int block, const OdDxfStyle& s, const std::vector<OdGePoint3d>& vertices, double arrowSize,
                    int arrowColor);
     void addHatch(int block, const OdDxfStyle& s, const OdDxfHatch& h);
+    void addDimension(int block, const OdDxfStyle& s, const OdDxfDimension& d);
 
     std::int64_t entityCount() const { return m_entityCount; }
 

@@ -1,0 +1,119 @@
+// Linear, ordinate, angular and radial dimensions of the export.
+
+#include <cmath>
+#include <string>
+
+#include "cad/exchange/dwg_export_conversions.h"
+#include "cad/render/dimension_defaults.h"
+#include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
+#include "cad/store/record_header.h"
+#include "dwg_export_context.h"
+#include "dwg_export_parts.h"
+
+namespace {
+
+constexpr double kRadians = 0.017453292;
+
+// The dimension defaults' text size and angle (tenths of a degree).
+double DefaultTextSize(tDrawingDocument& engine) {
+    return cadGet<float>(engine.GetDrawingState().GetRecord(kRecDimDefault),
+                         DimDefaultLayout::kText + TextDefaultLayout::kHeight);
+}
+double DefaultTextAngle(tDrawingDocument& engine) {
+    return cadGet<std::int16_t>(engine.GetDrawingState().GetRecord(kRecDimDefault),
+                                DimDefaultLayout::kText + TextDefaultLayout::kAngle);
+}
+
+OdGePoint3d Point(const tDwgExportContext& c, const std::uint8_t* e, std::int32_t x, std::int32_t y) {
+    return c.World(cadGet<double>(e, x), cadGet<double>(e, y));
+}
+
+void Linear(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
+    using L = LinearDimLayout;
+    const OdGePoint3d p1 = Point(c, e, L::kX1, L::kY1), p2 = Point(c, e, L::kX2, L::kY2),
+                      p3 = Point(c, e, L::kX3, L::kY3);
+    const int kind = e[L::kDimType];
+    const int angle = cadGet<std::int16_t>(e, L::kAngle);
+    if (kind == 4 || kind == 5) {
+        d.kind = 6;
+        d.xAxis = kind == 4;
+        d.defPoint = p1;
+        d.point13 = p2;
+        d.point14 = d.textPoint = p3;
+        d.textRotation = c.twist;
+        d.extensionColor = d.lineColor;
+        return;
+    }
+    d.point13 = p1;
+    d.point14 = p2;
+    d.textPoint = p3;
+    d.extensionColor = d.lineColor;
+    const int g = (((angle + 5) / 10) % 360 + 360) % 360;
+    if (g % 90 == 0) {
+        // Horizontal or vertical: the dimension line through the text position.
+        d.kind = 0;
+        d.rotation = g * kRadians;
+        d.defPoint =
+            g % 180 == 0
+                ? OdGePoint3d{p2.x, p3.y, 0}
+                : OdGePoint3d{p3.x + cadTextHeightToDwg(c.engine, DefaultTextSize(c.engine)), p2.y, 0};
+        d.textRotation = c.twist + DefaultTextAngle(c.engine) * 0.1 * kRadians;
+        return;
+    }
+    // Any other direction: aligned with its definition points.
+    d.kind = 1;
+    d.defPoint = p3;
+    d.textRotation = c.twist + angle * 0.1 * kRadians;
+}
+
+void Angular(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
+    using A = AngularDimLayout;
+    d.kind = 5;
+    d.point15 = Point(c, e, A::kCentreX, A::kCentreY);
+    d.point13 = Point(c, e, A::kLeg1X, A::kLeg1Y);
+    d.point14 = Point(c, e, A::kLeg2X, A::kLeg2Y);
+    d.defPoint = d.textPoint = Point(c, e, A::kTextX, A::kTextY);
+    d.textRotation = c.twist;
+}
+
+void Radial(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
+    using R = RadialDimLayout;
+    const double cx = cadGet<double>(e, R::kCentreX), cy = cadGet<double>(e, R::kCentreY);
+    const double rx = cadGet<double>(e, R::kRimX), ry = cadGet<double>(e, R::kRimY);
+    d.textPoint = Point(c, e, R::kX3, R::kY3);
+    d.textRotation = c.twist;
+    if ((cadGet<std::int32_t>(e, R::kFlags) & 0x10000) != 0) {
+        d.kind = 4;
+        d.defPoint = c.World(cx, cy);
+        d.point15 = c.World(rx, ry);
+        d.leaderLength = c.Length(std::hypot(rx - cadGet<double>(e, R::kX3), ry - cadGet<double>(e, R::kY3)));
+        return;
+    }
+    d.kind = 3;
+    d.defPoint = c.World(rx, ry);
+    d.point15 = c.World(2 * cx - rx, 2 * cy - ry);
+    d.leaderLength = c.Length(std::hypot(rx - cx, ry - cy) / 2);
+}
+
+}  // namespace
+
+void cadExportDimension(tDwgExportContext& c, const std::uint8_t* e) {
+    const int type = cadRecordType(e);
+    OdDxfDimension d;
+    const std::int32_t penOffset = type == kRecLinearDim    ? LinearDimLayout::kPen
+                                   : type == kRecAngularDim ? AngularDimLayout::kPen
+                                                            : RadialDimLayout::kPen;
+    const OdDxfStyle s = c.Style(cadGet<std::int32_t>(e, penOffset), 255, 0);
+    d.lineColor = s.colorIndex;
+    // An empty text is the measured value, which the file shows as such.
+    d.text = cadTextField(e, cadTextOffset(type));
+    if (type == kRecLinearDim)
+        Linear(c, e, d);
+    else if (type == kRecAngularDim)
+        Angular(c, e, d);
+    else
+        Radial(c, e, d);
+    c.writer.addDimension(c.block, s, d);
+}
