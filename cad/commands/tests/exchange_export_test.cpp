@@ -172,6 +172,19 @@ TEST_F(DwgExport, SelectedOnlyWritesTheSelectionAndLeavesItSelected) {
     EXPECT_EQ(tRecordFlags(chosen).GetSelection(), 1);
 }
 
+TEST_F(DwgExport, StoringUnderADxfNameExportsAndLeavesTheDrawingAsItWas) {
+    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    Engine().SetDrawingPath(PathOf("plan.drg"));
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("copy.dxf")), 0);
+    uiClearAnswers();
+    OdError error;
+    auto db = odReadDxfFile(PathOf("copy.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(Kinds(*db), (std::map<std::string, int>{{"LINE", 1}}));
+    EXPECT_EQ(Engine().GetDrawingPath(), PathOf("plan.drg"));
+}
+
 TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {
     cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
     uiQueueAnswer(IDOK);

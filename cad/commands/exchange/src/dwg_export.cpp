@@ -10,6 +10,7 @@
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_export_conversions.h"
 #include "cad/exchange/exchange_settings.h"
+#include "cad/render/dimension_defaults.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
@@ -158,6 +159,31 @@ void Blocks(tDwgExportContext& c) {
     }
 }
 
+// The dimension text style and the Standard dimension style from the dimension defaults.
+void DimensionStyle(tDwgExportContext& c) {
+    using DD = DimDefaultLayout;
+    const std::uint8_t* d = c.engine.GetDrawingState().GetRecord(kRecDimDefault);
+    const std::uint8_t* text = d + DD::kText;
+    const tTextDefault style(const_cast<std::uint8_t*>(text));
+    const double size = cadGet<float>(text, TextDefaultLayout::kHeight);
+    c.writer.addTextStyle("DIMTEXTSTYLE", cadTextField(text, TextDefaultLayout::kFont),
+                          cadTextHeightToDwg(c.engine, size), style.IsBold() != 0, style.IsItalic() != 0);
+    OdDxfDimStyle s;
+    s.dimdec = s.dimadec = cadGet<std::int16_t>(d, DD::kDecimals);
+    s.dimasz = cadDimSizeToDwg(c.engine, cadGet<double>(d, DD::kArrowLength));
+    s.dimclrd = s.dimclre = cadPenToDwgColor(c.engine, cadGet<std::int32_t>(d, DD::kWitnessPen));
+    s.dimclrt = cadPenToDwgColor(c.engine, cadGet<std::int32_t>(text, TextDefaultLayout::kPen));
+    s.dimexo = c.Length(cadGet<double>(d, DD::kGap) * 10000);
+    s.dimexe = c.Length(cadGet<double>(d, DD::kOvershoot) * 10000);
+    s.dimtxt = cadTextHeightToDwg(c.engine, size);
+    s.dimtxsty = "DIMTEXTSTYLE";
+    s.dimtmove = 0;
+    s.dimtofl = true;
+    s.dimtad = 1;
+    s.dimgap = cadDimSizeToDwg(c.engine, size);
+    c.writer.setDimStyle(s);
+}
+
 void WriteDatabase(tDwgExportContext& c, int measurement) {
     cadEnsureDxfFontMaps().Load(cadExchangeIni());
     const CadRect& view = c.engine.GetViewPort().ViewWindow();
@@ -173,6 +199,7 @@ void WriteDatabase(tDwgExportContext& c, int measurement) {
     if (measurement == 0)
         scale *= 25.4;
     c.writer.setLinetypeScale(scale > 0 ? scale : 1);
+    DimensionStyle(c);
     LineTypes(c, measurement);
     Layers(c);
     StandardStyle(c);
