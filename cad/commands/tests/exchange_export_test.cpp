@@ -185,6 +185,30 @@ TEST_F(DwgExport, StoringUnderADxfNameExportsAndLeavesTheDrawingAsItWas) {
     EXPECT_EQ(Engine().GetDrawingPath(), PathOf("plan.drg"));
 }
 
+TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {
+    INI_LIST* ini = cadExchangeIni();
+    ini->SetInt("ToDWGPENS", "pen0", 0);
+    ini->SetInt("ToDWGPENS", "pen4", 300);  // out of range: unchanged
+    EXPECT_EQ(cadPenToDwgColor(Engine(), 1), 0);
+    EXPECT_EQ(cadPenToDwgColor(Engine(), 5), 5);
+    ini->DeleteSection("ToDWGPENS");
+    // A layer of pen 0 or 256 takes the default pen's colour, never by block or by layer.
+    tLayerTable& layers = Engine().GetLayerTable();
+    const int byBlock = layers.Add("BYBLOCKPEN");
+    cadPut(layers.layers[static_cast<std::size_t>(byBlock)].bytes, LayerDefLayout::kPen, std::int32_t{0});
+    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    OdError error;
+    auto db = odReadDxfFile(Export("layers.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    bool found = false;
+    for (const auto& l : db->getLayerTable())
+        if (l.getName() == "BYBLOCKPEN") {
+            found = true;
+            EXPECT_EQ(l.colorIndex(), cadPenToDwgColor(Engine(), cadDefaultPen));
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {
     cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
     uiQueueAnswer(IDOK);
