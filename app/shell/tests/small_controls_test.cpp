@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/user_input.h"
 #include "shell/color_button.h"
 #include "shell/fixed_list.h"
 #include "shell_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(ShellTest, APenButtonKeepsItsColourAndLabel) {
     EXPECT_EQ(button.GetColor(), RGB(10, 200, 30));
     // Without a design-environment window a click chooses nothing.
     button.SetPen(7);
-    button.SendMessage(WM_COMMAND, MAKELONG(kButton, BN_CLICKED), 0);
+    uiClick(&button, POINT{5, 5});
     EXPECT_EQ(button.GetPen(), 7);
     EXPECT_EQ(button.GetColor(), RGB(10, 200, 30));
     sheet.DestroyWindow();
