@@ -359,6 +359,14 @@ std::string cadResolveSeedFile(tDrawingDocument& engine, const std::string& file
     return file;
 }
 
+namespace {
+tSeedFileReader gSeedFileReader = nullptr;
+}  // namespace
+
+void cadSetSeedFileReader(tSeedFileReader reader) {
+    gSeedFileReader = reader;
+}
+
 int cadLoadSeedDrawing(tDrawingDocument& engine, const std::string& path, const double clip[4],
                        int parentLevel, double x, double y, float scale, float rotation,
                        const std::string& layers) {
@@ -394,6 +402,8 @@ int cadLoadSeedDrawing(tDrawingDocument& engine, const std::string& path, const 
         request.rotation = rotation;
         request.layers = layers.empty() ? std::string("@") : layers;
         result = cadLoadDrawingFile(engine, request);
+    } else if (gSeedFileReader != nullptr) {
+        result = gSeedFileReader(engine, path, x, y, layers);
     }
     if (result != -1) {
         engine.GetViewPort().UpdateFromClient();

@@ -44,6 +44,7 @@
 #include "cad/window/control_bar_area.h"
 #include "cad/window/hatch_dialogs.h"
 #include "cad/window/hpgl_import.h"
+#include "cad/window/open_by_type.h"
 #include "cad/window/polyline_style_dlg.h"
 #include "cad/window/prompt_area_bars.h"
 #include "cad/window/ruler.h"
@@ -110,6 +111,7 @@ CCadWindow::CCadWindow(CWnd* parentFrame)
     cadRegisterPolylineStyleDialog();
     cadRegisterHatchDialogs();
     cadRegisterHpglImport();
+    cadRegisterSeedFileReader();
 }
 
 CCadWindow::CCadWindow() : CCadWindow(nullptr) {

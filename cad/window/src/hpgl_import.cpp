@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "cad/base/cad_library.h"
 #include "cad/base/key_polling.h"
 #include "cad/base/max_pattern_size.h"
 #include "cad/base/message_boxes.h"
@@ -83,16 +82,8 @@ struct tFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-CCadWindow* WindowOf(tCadEngine& engine) {
-    for (CCadWindow* window : cadLibrary().openWindows) {
-        if (&window->Engine() == &engine)
-            return window;
-    }
-    return nullptr;
-}
-
 int ImportForMenu(tCadEngine& engine, const std::string& path) {
-    return cadImportHpgl(path.c_str(), WindowOf(engine));
+    return cadImportHpgl(path.c_str(), cadWindowOf(engine));
 }
 
 }  // namespace

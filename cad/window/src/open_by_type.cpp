@@ -21,6 +21,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/store/block_create.h"
+#include "cad/store/fileblock_seeds.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/object_check_pass.h"
 #include "cad/store/virtual_drawing.h"
@@ -87,6 +88,21 @@ int cadLoadAnyFileWithClear(CCadWindow& window, const std::string& path, double 
     window.gsSetLoopFlag(false);
     cadSymbolLineState().loadingDrawing = false;
     return result;
+}
+
+namespace {
+
+// A seed file goes into the seed level as it is, nothing cleared.
+int ReadSeedFile(tDrawingDocument& engine, const std::string& path, double x, double y,
+                 const std::string& layers) {
+    CCadWindow* window = cadWindowOf(engine);
+    return window != nullptr ? cadLoadAnyFileWithClear(*window, path, x, y, layers.c_str(), false) : -1;
+}
+
+}  // namespace
+
+void cadRegisterSeedFileReader() {
+    cadSetSeedFileReader(ReadSeedFile);
 }
 
 int cadReadDrawingCommand(CCadWindow& window, bool clear, bool newWindow) {

@@ -1,5 +1,5 @@
 // FBTARGETEDIT: a seed drawing of a fileblock opens in a new CAD window that
-// the host frame makes.
+// the host frame makes; and seed files of other kinds load by their type.
 #include <memory>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
 #include "cad/store/fileblock_seeds.h"
+#include "cad/window/zdx_exchange.h"
 #include "found_elements.h"
 #include "window_fixture.h"
 
@@ -113,6 +114,24 @@ TEST_F(FileblockTargetTest, FailuresAreReportedAndAnswerMinusOne) {
     m_frame.canMake = false;
     EXPECT_EQ(Run("[500,0]"), -1);
     EXPECT_NE(Errors().find("Unable to create a new CAD window !"), std::string::npos);
+}
+
+TEST_F(FileblockTargetTest, ASeedOfAnotherKindIsReadByItsTypeIntoItsSeedLevel) {
+    UnitView();
+    CCadWindow source(nullptr);
+    ASSERT_TRUE(source.CreateView(200, 150));
+    source.Engine().ExecuteCommandLine("LINE [0,0] [40,0] [#]");
+    const std::string zdx = (m_folder / "kerb.zdx").string();
+    ASSERT_EQ(cadExportZdx(source, zdx, 0), 0);
+    AddFileblock({"Z : " + zdx + " @", "N : " + (m_folder / "kerb").string() + " @"});
+    EXPECT_EQ(cadLoadSeeds(Window().Engine(), "FB", "@"), 1) << "a seed file without a type is not read";
+    const std::vector<FoundElement> lines = FindElements(Window().Engine(), kRecLine);
+    ASSERT_EQ(lines.size(), 1u);
+    const tVirtualDrawing& vd = Window().Engine().GetVirtualDrawing();
+    int seedLevels = 0;
+    for (int k = 0; k < vd.GetDrawingCount(); ++k)
+        seedLevels += vd.GetEntry(k).level == 1 && vd.GetEntry(k).changeable == 0 ? 1 : 0;
+    EXPECT_GE(seedLevels, 1) << "the line lies in a seed level, not in the drawing's own";
 }
 
 }  // namespace

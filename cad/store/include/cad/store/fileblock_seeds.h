@@ -98,7 +98,13 @@ CAD_EXPORT std::uint8_t* cadFindFileblock(tDrawingDocument& engine, const std::s
 // file's name beside the drawing's own file, else the file as written.
 CAD_EXPORT std::string cadResolveSeedFile(tDrawingDocument& engine, const std::string& file);
 
-// Seed levels.
+// Seed levels. A DRG seed is read by the store; a seed file of another kind
+// by the reader the window registers (the readers of the other formats live
+// above the store), into the seed level made current: the reader's result,
+// -1 failed. Without one such seeds fail.
+using tSeedFileReader = int (*)(tDrawingDocument& engine, const std::string& path, double x, double y,
+                                const std::string& layers);
+CAD_EXPORT void cadSetSeedFileReader(tSeedFileReader reader);
 CAD_EXPORT int cadLoadSeedDrawing(tDrawingDocument& engine, const std::string& path, const double clip[4],
                                   int parentLevel, double x, double y, float scale, float rotation,
                                   const std::string& layers);

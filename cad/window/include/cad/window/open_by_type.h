@@ -15,6 +15,8 @@ class CCadWindow;
 // DGN files and for any other extension.
 CAD_EXPORT int cadLoadAnyFileWithClear(CCadWindow& window, const std::string& path, double x, double y,
                                        const char* options, bool clear);
+// Lets seed files of fileblocks that are not DRG files be read by their type.
+CAD_EXPORT void cadRegisterSeedFileReader();
 // Asks for a drawing file and opens it here or, with newWindow, in a new
 // window of the host frame; -1 when the question was cancelled.
 CAD_EXPORT int cadReadDrawingCommand(CCadWindow& window, bool clear, bool newWindow);
