@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "byte_size.h"
 #include "debug_log.h"
@@ -56,6 +59,54 @@ private:
 
 HWND OwnerOf(CWnd* parent) {
     return parent != nullptr ? parent->GetSafeHwnd() : nullptr;
+}
+
+// One tile cut from the whole image (or read from the file) and encoded.
+struct tMadeTile {
+    int status = SUCCESS;
+    const char* step = "";
+    std::vector<std::uint8_t> bytes;
+};
+
+tMadeTile MakeTile(const BITMAPHANDLE* whole, const std::string& imagePath, const RECT& t,
+                   long long reduction, int tileFormat, int quality) {
+    tMadeTile made;
+    const int left = static_cast<int>(t.left / reduction), top = static_cast<int>(t.top / reduction);
+    const int w = static_cast<int>(t.right / reduction) - left,
+              h = static_cast<int>(t.bottom / reduction) - top;
+    BITMAPHANDLE tile;
+    if (whole != nullptr) {
+        made.status = L_CopyBitmapRect(&tile, whole, left, top, w, h);
+        made.step = "L_CopyBitmapRect";
+    } else {
+        made.status = L_LoadBitmapWindow(imagePath.c_str(), &tile, t.left, t.top, t.right - t.left,
+                                         t.bottom - t.top, w, h);
+        made.step = "L_LoadBitmap";
+    }
+    if (made.status == SUCCESS) {
+        made.status = L_SaveBitmapMemory(&tile, tileFormat, quality, made.bytes);
+        made.step = "L_SaveBitmap";
+    }
+    L_FreeBitmap(&tile);
+    return made;
+}
+
+// make(i) for i in [0, count), on up to one worker per core.
+template <class F>
+void MakeInParallel(int count, F&& make) {
+    const int workers =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(count, 8));
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    for (int k = 1; k < workers; ++k)
+        threads.emplace_back([&] {
+            for (int i; (i = next++) < count;)
+                make(i);
+        });
+    for (int i; (i = next++) < count;)
+        make(i);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 }  // namespace
@@ -201,6 +252,13 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
             return kMosaixCannotWrite;
         }
         for (int row = 0; row < m_ycol; ++row) {
+            // The row's tiles are cut and encoded side by side, then stored in order.
+            std::vector<tMadeTile> made(static_cast<std::size_t>(m_xcol));
+            MakeInParallel(m_xcol, [&](int column) {
+                const RECT t = CTileGeometry::GetTileRect(level, column, row, m_width, m_height, m_tileSize);
+                made[column] = MakeTile(source == tTileSource::kKit ? &m_whole : nullptr, imagePath, t,
+                                        reduction, tileFormat, quality);
+            });
             for (int column = 0; column < m_xcol; ++column) {
                 const int number = row * m_xcol + column;
                 char line[96];
@@ -209,32 +267,12 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
                 progress.SetBarPos(static_cast<int>(std::lround((number + 1) * 100.0 / count)));
                 if (cancelled())
                     return kMosaixCannotWrite;
-                const RECT t = CTileGeometry::GetTileRect(level, column, row, m_width, m_height, m_tileSize);
-                const int left = static_cast<int>(t.left / reduction),
-                          top = static_cast<int>(t.top / reduction);
-                const int w = static_cast<int>(t.right / reduction) - left;
-                const int h = static_cast<int>(t.bottom / reduction) - top;
-                BITMAPHANDLE tile;
-                int status;
-                if (source == tTileSource::kKit) {
-                    status = L_CopyBitmapRect(&tile, &m_whole, left, top, w, h);
-                    if (status != SUCCESS)
-                        log.Line("L_CopyBitmapRect returned %d\n", status);
-                } else {
-                    status = L_LoadBitmapWindow(imagePath.c_str(), &tile, t.left, t.top, t.right - t.left,
-                                                t.bottom - t.top, w, h);
-                    if (status != SUCCESS)
-                        log.Line("L_LoadBitmap on %s returned %d\n", imagePath.c_str(), status);
+                const tMadeTile& tile = made[column];
+                if (tile.status != SUCCESS) {
+                    log.Line("%s returned %d\n", tile.step, tile.status);
+                    return tile.status;
                 }
-                if (status != SUCCESS)
-                    return status;
-                std::vector<std::uint8_t> bytes;
-                status = L_SaveBitmapMemory(&tile, tileFormat, quality, bytes);
-                L_FreeBitmap(&tile);
-                if (status != SUCCESS) {
-                    log.Line("L_SaveBitmap on %s returned %d\n", "memory", status);
-                    return status;
-                }
+                const std::vector<std::uint8_t>& bytes = tile.bytes;
                 if (offset + bytes.size() > 0xFFFFFFFFull) {
                     log.Line("Error writing buffer to %s\n", m_tilePath.c_str());
                     return kMosaixCannotWrite;

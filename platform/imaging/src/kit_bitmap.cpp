@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 #include <utility>
 
 int L_CreateBitmap(BITMAPHANDLE* bitmap, int width, int height, int bitsPerPixel) {
@@ -62,31 +63,42 @@ int L_SizeBitmap(BITMAPHANDLE* bitmap, int width, int height) {
     std::vector<int> x0(width + 1);
     for (int x = 0; x <= width; ++x)
         x0[x] = static_cast<int>(static_cast<long long>(x) * bitmap->Width / width);
-    std::vector<unsigned> sums(static_cast<std::size_t>(width) * 3);
-    for (int y = 0; y < height; ++y) {
-        const int ya = static_cast<int>(static_cast<long long>(y) * bitmap->Height / height);
-        const int yb =
-            std::max(ya + 1, static_cast<int>(static_cast<long long>(y + 1) * bitmap->Height / height));
-        std::fill(sums.begin(), sums.end(), 0u);
-        for (int sy = ya; sy < yb; ++sy) {
-            const std::uint8_t* in = bitmap->Row(sy);
-            for (int x = 0; x < width; ++x) {
-                const int xb = std::max(x0[x] + 1, x0[x + 1]);
-                for (int sx = x0[x]; sx < xb; ++sx) {
-                    sums[x * 3] += in[sx * 3];
-                    sums[x * 3 + 1] += in[sx * 3 + 1];
-                    sums[x * 3 + 2] += in[sx * 3 + 2];
+    // Bands of rows on up to one worker per core: the rows are independent.
+    const auto rows = [&](int from, int to) {
+        std::vector<unsigned> sums(static_cast<std::size_t>(width) * 3);
+        for (int y = from; y < to; ++y) {
+            const int ya = static_cast<int>(static_cast<long long>(y) * bitmap->Height / height);
+            const int yb =
+                std::max(ya + 1, static_cast<int>(static_cast<long long>(y + 1) * bitmap->Height / height));
+            std::fill(sums.begin(), sums.end(), 0u);
+            for (int sy = ya; sy < yb; ++sy) {
+                const std::uint8_t* in = bitmap->Row(sy);
+                for (int x = 0; x < width; ++x) {
+                    const int xb = std::max(x0[x] + 1, x0[x + 1]);
+                    for (int sx = x0[x]; sx < xb; ++sx) {
+                        sums[x * 3] += in[sx * 3];
+                        sums[x * 3 + 1] += in[sx * 3 + 1];
+                        sums[x * 3 + 2] += in[sx * 3 + 2];
+                    }
                 }
             }
+            std::uint8_t* out = sized.Row(y);
+            for (int x = 0; x < width; ++x) {
+                const unsigned n = static_cast<unsigned>(std::max(x0[x] + 1, x0[x + 1]) - x0[x]) *
+                                   static_cast<unsigned>(yb - ya);
+                for (int c = 0; c < 3; ++c)
+                    out[x * 3 + c] = static_cast<std::uint8_t>((sums[x * 3 + c] + n / 2) / n);
+            }
         }
-        std::uint8_t* out = sized.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const unsigned n = static_cast<unsigned>(std::max(x0[x] + 1, x0[x + 1]) - x0[x]) *
-                               static_cast<unsigned>(yb - ya);
-            for (int c = 0; c < 3; ++c)
-                out[x * 3 + c] = static_cast<std::uint8_t>((sums[x * 3 + c] + n / 2) / n);
-        }
-    }
+    };
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    std::vector<std::thread> threads;
+    const int band = (height + workers - 1) / workers;
+    for (int from = band; from < height; from += band)
+        threads.emplace_back(rows, from, std::min(height, from + band));
+    rows(0, std::min(height, band));
+    for (std::thread& thread : threads)
+        thread.join();
     *bitmap = std::move(sized);
     return SUCCESS;
 }
