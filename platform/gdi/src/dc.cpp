@@ -210,17 +210,19 @@ QPainter* CDC::Impl::PreparePen() {
     }
     if (!painterReady) {
         painter.setRenderHint(QPainter::Antialiasing, false);
+        // The clip region is set in device units, so a turned world keeps it exact.
+        painter.setTransform(QTransform());
+        if (state.clip) {
+            painter.setClipRegion(*state.clip);
+        } else {
+            painter.setClipping(false);
+        }
         painter.setTransform(LogicalToDevice());
         if (image != nullptr) {
             painter.setCompositionMode(CompositionOf(state.rop2));
         }
         painter.setBackground(QtColorOf(state.bkColor));
         painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-        if (state.clip) {
-            painter.setClipRegion(LogicalToDevice().inverted().map(*state.clip));
-        } else {
-            painter.setClipping(false);
-        }
         painterReady = true;
     }
     painter.setPen(QtPen());
@@ -586,6 +588,59 @@ BOOL CDC::SetWorldTransform(const XFORM* t) {
               std::lround(t->eDy));
     m_impl->state.world = world;
     m_impl->painterReady = false;
+    return TRUE;
+}
+
+BOOL CDC::ModifyWorldTransform(const XFORM* t, DWORD mode) {
+    if (m_impl->state.graphicsMode != GM_ADVANCED)
+        return FALSE;
+    QTransform& world = m_impl->state.world;
+    if (mode == MWT_IDENTITY) {
+        world.reset();
+    } else {
+        if (t == nullptr || (mode != MWT_LEFTMULTIPLY && mode != MWT_RIGHTMULTIPLY))
+            return FALSE;
+        const QTransform given(t->eM11, t->eM12, t->eM21, t->eM22, t->eDx, t->eDy);
+        // Left: the given transform acts first.
+        const QTransform product = mode == MWT_LEFTMULTIPLY ? given * world : world * given;
+        if (!product.isInvertible())
+            return FALSE;
+        world = product;
+    }
+    m_impl->painterReady = false;
+    return TRUE;
+}
+
+int CDC::SetStretchBltMode(int mode) {
+    return Exchange(m_impl->state.stretchMode, mode, m_impl->painterReady);
+}
+
+int CDC::GetStretchBltMode() const {
+    return m_impl->state.stretchMode;
+}
+
+int CDC::GetClipRgn(CRgn* region) const {
+    if (region == nullptr || !m_impl->state.clip)
+        return 0;
+    region->Data().region = *m_impl->state.clip;
+    return 1;
+}
+
+BOOL CDC::InvertRgn(CRgn* region) {
+    if (region == nullptr || m_impl->image == nullptr)
+        return FALSE;
+    m_impl->End();
+    QRegion area = region->Data().region.intersected(QRegion(m_impl->image->rect()));
+    if (m_impl->state.clip)
+        area = area.intersected(*m_impl->state.clip);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_impl->image->scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                line[x] ^= 0x00FFFFFFu;
+        }
+    }
+    m_impl->Touched(area.boundingRect());
     return TRUE;
 }
 

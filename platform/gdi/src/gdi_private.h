@@ -53,6 +53,7 @@ struct CDC::Impl {
         int mapMode = MM_TEXT;
         int graphicsMode = GM_COMPATIBLE;
         QTransform world;  // world to logical coordinates
+        int stretchMode = BLACKONWHITE;
         QPoint windowOrg{0, 0};
         QPoint viewportOrg{0, 0};
         QSize windowExt{1, 1};

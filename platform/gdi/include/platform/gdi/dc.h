@@ -79,6 +79,12 @@ public:
     int GetGraphicsMode() const;
     BOOL SetWorldTransform(const XFORM* transform);
     BOOL GetWorldTransform(XFORM* transform) const;
+    // Multiplies the world transform by another (MWT_LEFTMULTIPLY: the other
+    // acts first), or makes it the identity (MWT_IDENTITY).
+    BOOL ModifyWorldTransform(const XFORM* transform, DWORD mode);
+    // Kept and given back; stretching takes the nearest pixel in every mode.
+    int SetStretchBltMode(int mode);
+    int GetStretchBltMode() const;
     void LPtoDP(POINT* points, int count = 1) const;
     void DPtoLP(POINT* points, int count = 1) const;
     void LPtoDP(RECT* rect) const;
@@ -139,6 +145,10 @@ public:
 
     // Clipping, in logical coordinates for the rectangles.
     int SelectClipRgn(CRgn* region);
+    // Copies the clip region (device units) into region: 1, or 0 when there is none.
+    int GetClipRgn(CRgn* region) const;
+    // Inverts the pixels of a region given in device units.
+    BOOL InvertRgn(CRgn* region);
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int ExcludeClipRect(int x1, int y1, int x2, int y2);
     int GetClipBox(RECT* rect) const;

@@ -124,6 +124,14 @@ inline constexpr int GM_ADVANCED = 2;
 struct XFORM {
     float eM11 = 1, eM12 = 0, eM21 = 0, eM22 = 1, eDx = 0, eDy = 0;
 };
+inline constexpr DWORD MWT_IDENTITY = 1;
+inline constexpr DWORD MWT_LEFTMULTIPLY = 2;
+inline constexpr DWORD MWT_RIGHTMULTIPLY = 3;
+// Stretch modes (SetStretchBltMode): kept and given back; stretching takes the nearest pixel.
+inline constexpr int BLACKONWHITE = 1;
+inline constexpr int WHITEONBLACK = 2;
+inline constexpr int COLORONCOLOR = 3;
+inline constexpr int HALFTONE = 4;
 
 // Region combination and results.
 inline constexpr int RGN_AND = 1;
