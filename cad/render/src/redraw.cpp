@@ -16,12 +16,16 @@
 #include "cad/render/pen_colours.h"
 #include "cad/render/polyline_draw.h"
 #include "cad/render/renderer.h"
+
+#include "cad/render/cad_image.h"
+#include "cad/render/image_records.h"
 #include "cad/render/symbol_lines.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/render/text_frame.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
+#include "cad/store/image_table.h"
 #include "cad/store/object_index.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -141,6 +145,14 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     if (highlighted)
         cadSetNormalMode();
     vp.SetObjectFlag(1);
+    std::uint8_t* first = nullptr;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        first = e;
+        return false;
+    });
+    if (first != nullptr && tRecordHeader(first).GetType() == kRecNewBitmap)
+        if (auto* tiled = dynamic_cast<BitMapTile*>(cadImageOf(first)))
+            tiled->FlushCache();
 }
 
 int tRenderer::DrawElement(std::uint8_t* e) {
@@ -234,6 +246,10 @@ int tRenderer::DrawElement(std::uint8_t* e) {
         case kRecRadialDim:
             if (annotation != 0 && annotation != 2 && cadRecordLength(e) > RadialDimLayout::kText)
                 DrawRadialDimension(e);
+            break;
+        case kRecNewBitmap:
+            if (cadRecordLength(e) >= kNewBitmapBaseLength)
+                DrawBitmap(e);
             break;
         default:
             break;  // the other element kinds have renderers of their own
@@ -499,6 +515,9 @@ int tRenderer::RedrawAll() {
                          static_cast<long>(elapsed.count()), cadRedrawStats.pchk, cadRedrawStats.pplt,
                          cadRedrawStats.pclp);
     }
+    // Pictures that have left the view give their memory back.
+    if (status != -1 && cadImageObjectCount() > 0)
+        cadUnloadBitmaps(m_engine, &ViewPort().WorldClip());
     m_redrawing = false;
     return status;
 }

@@ -1,6 +1,8 @@
-// The gs call that puts the drawing's bitmaps behind everything else.
+// The gs calls of the drawing's bitmaps: behind everything else, turned all at once, loaded again.
 #include "cad/edit/draw_order.h"
 #include "cad/edit/selection.h"
+#include "cad/file/bitmap_loading.h"
+#include "cad/render/image_records.h"
 #include "cad/window/cad_window.h"
 
 void CCadWindow::gsMoveBitmapsToBack() {
@@ -16,4 +18,12 @@ void CCadWindow::gsMoveBitmapsToBack() {
         return;
     cadMoveToBack(e);
     cadDeselectAll(e);
+}
+
+int CCadWindow::gsRotateAllBitmaps(double angle) {
+    return cadRotateAllBitmaps(Engine(), angle);
+}
+
+int CCadWindow::gsReLoadBitmaps() {
+    return cadReloadBitmaps(Engine());
 }

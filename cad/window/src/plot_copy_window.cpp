@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/base/message_boxes.h"
+#include "cad/file/bitmap_loading.h"
 #include "cad/render/renderer.h"
 #include "cad/render/text_box.h"
 #include "cad/store/block_expand.h"
@@ -16,6 +17,7 @@
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/layer_commands.h"
@@ -37,6 +39,7 @@ void CopyBlockObjects(tCadEngine& copy, const std::uint8_t* header, std::int32_t
         cadUpgradeDataItems(work.data());
         cadFixBitmapRecords(work.data(), cadMaxPatternSize);
         cadUpgradeOldRecords(copy, work.data(), kProgramVersion);
+        cadLoadBitmapImages(copy, work.data());
         cadAddPatternToBlock(copy.GetVirtualDrawing().GetBlocks(), work.data(), key);
     }
 }
@@ -55,7 +58,12 @@ void cadAddToPlotCopy(CCadWindow& window, int layer) {
     window.gsCopyPrimHeader();
     copy->gsSetPrimLayer(static_cast<short>(layer));
     window.gsCopyPrim();
-    copy->gsAddPrim();
+    if (copy->gsAddPrim() != 0)
+        return;
+    // A bitmap copied to the copy window gets an image object of its own there.
+    std::uint8_t* object = copy->Engine().GetVirtualDrawing().CurrentObject();
+    if (std::uint8_t* last = cadLastElement(object); last != nullptr && cadRecordType(last) == kRecNewBitmap)
+        cadLoadBitmapImages(copy->Engine(), object);
 }
 
 void tPrimBuffer::CopyRecordTo(tPrimBuffer& other) const {

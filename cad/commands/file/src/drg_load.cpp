@@ -12,10 +12,12 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
-#include "cad/store/selection_marks.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
+#include "cad/store/selection_marks.h"
+
+#include "cad/file/bitmap_loading.h"
 #include "cad/store/fileblock_seeds.h"
 
 #include "cad/file/drawing_file_name.h"
@@ -219,6 +221,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     tBlockMerge merge(engine);
     tDrgLoadRequest request = given;
     const bool fresh = request.newDrawing == 1 && vd.DrawingIsEmpty();
+    cadResetMissingImageAnswers();
     // What a merge brings in becomes the selection, and only that.
     if (!fresh)
         cadClearSelectionMarks(engine);
@@ -371,6 +374,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
             cadFixBitmapRecords(piece, cadMaxPatternSize);
             cadMarkBlockReferences(piece);
             cadUpgradeOldRecords(engine, piece, state.version);
+            cadLoadBitmapImages(engine, piece);
             if (place.transform) {
                 // A drawing placed as it loads keeps its dimension texts.
                 cadDimensionUpdate = kDimensionUpdateHeld;
@@ -380,9 +384,14 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
             }
             engine.DrawObject(piece);
             if (clipped && (p.Get(PatternLayout::kMaxX) < clip[0] || p.Get(PatternLayout::kMaxY) < clip[1] ||
-                            p.Get(PatternLayout::kMinX) > clip[2] || p.Get(PatternLayout::kMinY) > clip[3]))
+                            p.Get(PatternLayout::kMinX) > clip[2] || p.Get(PatternLayout::kMinY) > clip[3])) {
+                cadFreeBitmapImages(piece);
                 return true;
-            return vd.AppendObject(piece) == 0;
+            }
+            if (vd.AppendObject(piece) == 0)
+                return true;
+            cadFreeBitmapImages(piece);
+            return false;
         };
         // Old bitmaps that would grow past the largest object split it first.
         std::vector<std::vector<std::uint8_t>> pieces = cadSplitBitmapObject(object, vd, cadMaxPatternSize);

@@ -14,6 +14,8 @@ inline constexpr std::int32_t kModeXor = 3;
 inline constexpr std::int32_t kModeOverride = 4;
 inline constexpr std::int32_t kModeSelected = 5;
 inline constexpr std::int32_t kModeConstruction = 6;
+// While the selection marks a bitmap record: its outline is inverted.
+inline constexpr std::int32_t kModeMarkBitmap = 7;
 
 extern CAD_EXPORT std::int32_t gDrawMode;
 extern CAD_EXPORT std::int16_t gDrawOverride;

@@ -14,6 +14,7 @@
 #include "cad/base/cad_rect.h"
 #include "cad/store/drawing_document.h"
 
+class CDC;
 class tDC;
 class tViewPort;
 struct tTextBox;
@@ -155,6 +156,16 @@ public:
     int DrawElement(std::uint8_t* element);
     void DrawObject(std::uint8_t* object);
 
+    // A bitmap record's picture on the current device: on the screen only the
+    // part in view (nothing for an image out of view or under a pixel), its
+    // placeholder, or its selection or erase rendering; on other devices the
+    // whole picture (DrawBitmapDirect). 0, 3 without an image object, or a
+    // negative load result. The pixel sizes become positive (1 when zero).
+    int DrawBitmap(std::uint8_t* record);
+    int DrawBitmapDirect(std::uint8_t* record);
+    // The device's world transform turned by angle degrees about (cx, cy), or back to identity.
+    static void SetBitmapRotation(CDC* dc, double cx, double cy, double angle, bool on);
+
     // Construction lines across the view and circles, in the construction mode.
     void DrawConstructionGeometry();
     void DrawGeometryLine(const std::uint8_t* record);
@@ -190,7 +201,7 @@ public:
     std::int32_t InsertPen() const { return m_insertPen; }
     // The line type of the block insert being drawn (0 outside inserts).
     int InsertLineType() const { return m_insertLineType; }
-    bool CanRedraw = true;       // off: the window's redraws do nothing
+    bool CanRedraw = true;  // off: the window's redraws do nothing
     // Off: every stored object is read and tested against the view, as before the object index.
     bool UseObjectIndex = true;
     // Primitive-paint notification: while on, the notice learns of each element
@@ -201,6 +212,8 @@ public:
     std::function<void(const std::uint8_t* element, int layer)> PrimPaintNotice;
 
 private:
+    int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
+                          int height, int sx, int sy, int sw, int sh);
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the
     // draw layer is outside the table.
     std::int32_t LayerPen(std::int32_t pen, std::int32_t fallback) const;

@@ -530,6 +530,10 @@ public:
     // Every bitmap of the drawing behind the other objects (MOVETOBACK on the
     // bitmaps alone); the selection is cleared before and after.
     void gsMoveBitmapsToBack();
+    // Adds the angle to the rotation of every bitmap of the drawing (nothing redrawn); 0.
+    int gsRotateAllBitmaps(double angle);
+    // Attaches and loads every bitmap's image again, asking for missing files; 0.
+    int gsReLoadBitmaps();
     int gsWriteDrawing();
     int gsWriteDrawing(const char* path);
     int gsWriteTevanProjectDrawing(const char* path, bool option1, bool option2);

@@ -1,0 +1,278 @@
+// Raster images in a CAD window: GDAL-written images attached to bitmap
+// records, drawn through the bitmap target at their place (pixels checked),
+// clipped, turned, selected, tiled, and stored and loaded with the drawing.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "cad/base/system_settings.h"
+#include "cad/file/new_bitmap_path_dlg.h"
+#include "cad/render/cad_image.h"
+#include "cad/render/image_records.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/store/image_table.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "platform/gdi/dc.h"
+#include "window_fixture.h"
+// After the layer's own TRUE and FALSE, which GDAL defines as macros.
+#include <gdal.h>
+
+namespace {
+
+COLORREF PixelColour(int x, int y) {
+    return RGB(40 + x * 5, 30 + y * 6, 200);
+}
+
+void WriteImage(const std::string& path, const char* driver, int width, int height) {
+    GDALAllRegister();
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
+    for (int b = 0; b < 3; ++b) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                band[static_cast<std::size_t>(y) * width + x] =
+                    static_cast<std::uint8_t>((PixelColour(x, y) >> (8 * b)) & 0xFF);
+        GDALRasterIO(GDALGetRasterBand(mem, b + 1), GF_Write, 0, 0, width, height, band.data(), width, height,
+                     GDT_Byte, 0, 0);
+    }
+    GDALDatasetH out =
+        GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
+    ASSERT_NE(out, nullptr);
+    GDALClose(out);
+    GDALClose(mem);
+}
+
+// True when the colour (within tolerance per channel) is at (x, y) or a
+// pixel next to it: device positions are whole pixels of truncated drawing
+// coordinates, so a picture may sit a pixel either way.
+bool Shows(CDC& dc, int x, int y, COLORREF want, int tolerance = 0) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const COLORREF c = dc.GetPixel(x + dx, y + dy);
+            if (std::abs(GetRValue(c) - GetRValue(want)) <= tolerance &&
+                std::abs(GetGValue(c) - GetGValue(want)) <= tolerance &&
+                std::abs(GetBValue(c) - GetBValue(want)) <= tolerance)
+                return true;
+        }
+    return false;
+}
+
+class RasterImage : public WindowTest {
+public:
+    void SetUp() override {
+        WindowTest::SetUp();
+        m_threshold = cadSystemSettings().BitmapTilingThreshold;
+        m_tiles = cadSystemSettings().TilePath;
+        cadSystemSettings().TilePath = ".";
+        UnitView();
+    }
+    void TearDown() override {
+        cadSystemSettings().BitmapTilingThreshold = m_threshold;
+        cadSystemSettings().TilePath = m_tiles;
+        WindowTest::TearDown();
+    }
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    // The device pixel of world (x, y) in the window's view.
+    POINT Device(double x, double y) {
+        Window().Engine().WorldToDrawing(x, y);
+        int X = 0, Y = 0;
+        Window().GetVPort()->WorldToScreen(x, y, X, Y);
+        return {X, Y};
+    }
+    // Whether the middle of image pixel (x, y), as placed by AddImage, shows its
+    // colour. Sizes on the device are truncated, so at one pixel a pixel a
+    // row or column of the picture may be left out.
+    bool ShowsPixel(CDC& dc, int x, int y, int tolerance = 0) {
+        const POINT d = Device(-100 + x + 0.5, 50 - y - 0.5);
+        return Shows(dc, d.x, d.y, PixelColour(x, y), tolerance);
+    }
+    // A 40 x 30 image with its upper-left corner at world (-100, 50), one world unit a pixel.
+    std::uint8_t* AddImage(const std::string& path) {
+        CCadWindow& w = Window();
+        EXPECT_EQ(w.gsStartPat("PHOTO"), 0);
+        w.gsSetPrimHeader(kRecNewBitmap, 0, 0, 0, 7, 1, 0, 0, 0);
+        w.gsSetBitmap(-100, 50, 40, 30, 40, 30, path.c_str());
+        EXPECT_EQ(w.gsAddPrim(), 0);
+        EXPECT_EQ(w.gsReLoadBitmaps(), 0);
+        return Record();
+    }
+    std::uint8_t* Record() {
+        std::uint8_t* found = nullptr;
+        cadForEachBitmap(Window().Engine(), [&](std::uint8_t*, std::uint8_t* r) { found = r; });
+        return found;
+    }
+    // The view drawn into a 400 x 300 memory bitmap; the colour at (x, y).
+    struct Picture {
+        Picture() {
+            dc.CreateCompatibleDC(nullptr);
+            bitmap.CreateCompatibleBitmap(&dc, 400, 300);
+            dc.SelectObject(&bitmap);
+        }
+        CDC dc;
+        CBitmap bitmap;
+    };
+    std::unique_ptr<Picture> Draw() {
+        auto picture = std::make_unique<Picture>();
+        Window().DrawOn(picture->dc);
+        return picture;
+    }
+    int m_threshold = 0;
+    std::string m_tiles;
+};
+
+TEST_F(RasterImage, AGeoTiffIsDrawnWhereItsRecordPlacesIt) {
+    const std::string path = PathOf("site.tif");
+    WriteImage(path, "GTiff", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(cadImageOf(r), nullptr);
+    EXPECT_EQ(cadImageOf(r)->IsTiled(), 0);
+    auto p = Draw();
+    // World (-100, 50) is device (100, 100).
+    EXPECT_EQ(Device(-100, 50).x, 100);
+    EXPECT_EQ(Device(-100, 50).y, 100);
+    for (const auto [x, y] : {std::pair{1, 1}, {38, 28}, {17, 11}})
+        EXPECT_TRUE(ShowsPixel(p->dc, x, y)) << x << "," << y;
+    EXPECT_FALSE(Shows(p->dc, 143, 133, PixelColour(39, 29)));
+    EXPECT_FALSE(Shows(p->dc, 97, 97, PixelColour(0, 0)));
+    // Between paints the picture holds no pixels.
+    EXPECT_EQ(cadImageOf(r)->GetState(), kImageNotLoaded);
+}
+
+TEST_F(RasterImage, PngAndJpegImagesDrawTheirPixels) {
+    for (const auto& [name, driver, tolerance] :
+         {std::tuple{"a.png", "PNG", 0}, std::tuple{"b.jpg", "JPEG", 24}}) {
+        m_window.reset();
+        UnitView();
+        const std::string path = PathOf(name);
+        WriteImage(path, driver, 40, 30);
+        AddImage(path);
+        auto p = Draw();
+        EXPECT_TRUE(ShowsPixel(p->dc, 20, 10, tolerance)) << name;
+    }
+}
+
+TEST_F(RasterImage, AClipPolygonLeavesTheRestOfThePictureUndrawn) {
+    const std::string path = PathOf("clip.png");
+    WriteImage(path, "PNG", 40, 30);
+    AddImage(path);
+    auto before = Draw();
+    const COLORREF background = before->dc.GetPixel(5, 5);
+    // A triangle over the left half, in drawing units.
+    CCadWindow& w = Window();
+    std::vector<tPointXY> triangle;
+    for (auto [x, y] : {std::pair{-100.0, 50.0}, {-80.0, 50.0}, {-100.0, 20.0}}) {
+        w.Engine().WorldToDrawing(x, y);
+        triangle.push_back({x, y});
+    }
+    std::uint8_t* object = nullptr;
+    cadForEachBitmap(w.Engine(), [&](std::uint8_t* o, std::uint8_t*) { object = o; });
+    ASSERT_EQ(w.Engine().GetVirtualDrawing().SetBitmapTiles(triangle, object, Record()), 0);
+    ASSERT_EQ(cadGet<std::int16_t>(Record(), BitmapLayout::kClipCount), 3);
+    auto p = Draw();
+    EXPECT_TRUE(ShowsPixel(p->dc, 2, 2));
+    EXPECT_EQ(p->dc.GetPixel(135, 125), background);
+    EXPECT_EQ(p->dc.GetPixel(115, 125), background);
+}
+
+TEST_F(RasterImage, ARotatedImageTurnsAboutItsUpperLeftCorner) {
+    const std::string path = PathOf("turn.png");
+    WriteImage(path, "PNG", 40, 30);
+    AddImage(path);
+    ASSERT_EQ(Window().gsRotateAllBitmaps(90), 0);
+    ASSERT_EQ(Window().gsRotateAllBitmaps(90), 0);
+    EXPECT_DOUBLE_EQ(cadGet<double>(Record(), BitmapLayout::kRotation), 180);
+    ASSERT_EQ(Window().gsRotateAllBitmaps(-90), 0);
+    auto p = Draw();
+    // A quarter turn counter-clockwise: pixel (x, y) lands at device (100 + y, 100 - x).
+    for (const auto [x, y] : {std::pair{5, 3}, {30, 20}})
+        EXPECT_TRUE(Shows(p->dc, 100 + y, 99 - x, PixelColour(x, y))) << x << "," << y;
+    EXPECT_FALSE(Shows(p->dc, 120, 115, PixelColour(20, 15)));
+}
+
+TEST_F(RasterImage, ASelectedImageIsDrawnInvertedAndAPlaceholderAsItsOutline) {
+    const std::string path = PathOf("sel.png");
+    WriteImage(path, "PNG", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    tRecordFlags(r).SetSelection(1);
+    auto p = Draw();
+    const COLORREF c = PixelColour(10, 10);
+    EXPECT_TRUE(Shows(p->dc, 110, 110, RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c))));
+    tRecordFlags(r).SetSelection(0);
+    tBitmapFlags(r).SetBit3(0);
+    auto q = Draw();
+    EXPECT_FALSE(Shows(q->dc, 110, 110, c));
+}
+
+TEST_F(RasterImage, AnImageAboveTheThresholdIsDrawnFromItsTileFile) {
+    cadSystemSettings().BitmapTilingThreshold = 1;  // 1 kilobyte: a 40 x 30 picture is tiled
+    const std::string path = PathOf("big.png");
+    WriteImage(path, "PNG", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    ASSERT_NE(cadImageOf(r), nullptr);
+    EXPECT_EQ(cadImageOf(r)->IsTiled(), 1);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("big.bbf")));
+    EXPECT_EQ(cadGet<std::uint16_t>(r, BitmapLayout::kPixelsX), 40);
+    auto p = Draw();
+    EXPECT_TRUE(ShowsPixel(p->dc, 20, 15, 24));
+}
+
+TEST_F(RasterImage, AStoredDrawingLoadsWithItsImagesAndAsksForMissingOnes) {
+    const std::string path = PathOf("kept.tif");
+    WriteImage(path, "GTiff", 40, 30);
+    AddImage(path);
+    const std::string drawing = PathOf("site.DRG");
+    ASSERT_EQ(Window().gsWriteDrawing(drawing.c_str()), 0);
+    m_window.reset();
+    UnitView();
+    ASSERT_EQ(Window().gsLoadDrawing(drawing.c_str(), 0, 0, 1, 0), 1);
+    std::uint8_t* r = Record();
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(r + BitmapLayout::kPath), path.c_str());
+    ASSERT_NE(cadImageOf(r), nullptr);
+    auto p = Draw();
+    EXPECT_TRUE(ShowsPixel(p->dc, 10, 20));
+
+    // The image moved away: the missing-image dialog is asked, and Ignore leaves the record unloaded.
+    std::filesystem::rename(path, PathOf("moved.tif"));
+    m_window.reset();
+    UnitView();
+    uiClearAnswers();
+    uiQueueAnswer(CNewBitmapPathDlg::kIgnore);
+    ASSERT_EQ(Window().gsLoadDrawing(drawing.c_str(), 0, 0, 1, 0), 1);
+    ASSERT_NE(Record(), nullptr);
+    EXPECT_EQ(cadImageOf(Record()), nullptr);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].caption, "New Bitmap Path");
+
+    // Try Again with the new path typed in loads it from there.
+    m_window.reset();
+    UnitView();
+    uiClearAnswers();
+    uiQueueAnswer(0, "type " + std::to_string(CNewBitmapPathDlg::kPath) + " " + PathOf("moved.tif") +
+                         "; press " + std::to_string(CNewBitmapPathDlg::kTryAgain));
+    ASSERT_EQ(Window().gsLoadDrawing(drawing.c_str(), 0, 0, 1, 0), 1);
+    ASSERT_NE(cadImageOf(Record()), nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(Record() + BitmapLayout::kPath), PathOf("moved.tif").c_str());
+}
+
+TEST_F(RasterImage, UnloadingWithoutARectangleFreesEveryImageObject) {
+    const std::string path = PathOf("free.png");
+    WriteImage(path, "PNG", 40, 30);
+    AddImage(path);
+    ASSERT_NE(cadImageOf(Record()), nullptr);
+    const std::size_t alive = cadImageObjectCount();
+    cadUnloadBitmaps(Window().Engine(), nullptr);
+    EXPECT_EQ(cadImageOf(Record()), nullptr);
+    EXPECT_EQ(cadImageObjectCount(), alive - 1);
+    std::vector<std::string> paths{"/OTHER.PNG", path};
+    EXPECT_EQ(cadScanImages(Window().Engine(), paths), 2);
+}
+
+}  // namespace
