@@ -95,6 +95,9 @@ TEST_F(DrgUpgradeTest, OldBitmapRecordsGrowToTheNewLayout) {
     Engine().GetVirtualDrawing().addpat("_");
     const std::string path = StoreAsVersion("210", 0);
     auto loaded = FreshEngine();
+    // Their image files are missing: each is left without its image.
+    uiQueueAnswer(101);
+    uiQueueAnswer(101);
     ASSERT_EQ(cadLoadDrawing(*loaded, {path, 1}), 1);
     auto bitmaps = Elements(*loaded, kRecNewBitmap);
     ASSERT_EQ(bitmaps.size(), 2u);

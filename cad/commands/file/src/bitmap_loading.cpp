@@ -68,15 +68,23 @@ int cadLoadBitmapImages(tDrawingDocument& engine, std::uint8_t* object) {
         if (tRecordHeader(e).GetType() != kRecNewBitmap || cadRecordLength(e) < kNewBitmapBaseLength)
             return true;
         cadClearRecordImage(e);  // a number read from a file means nothing
-        char* path = reinterpret_cast<char*>(e + BitmapLayout::kPath);
-        path[BitmapLayout::kPathSize - 1] = '\0';
+        // The stored path, ended within its field whatever the file holds.
+        char path[BitmapLayout::kPathSize];
+        std::memcpy(path, e + BitmapLayout::kPath, sizeof path);
+        path[sizeof path - 1] = '\0';
         if (CNewBitmapPathDlg::deleteAll) {
             doomed.push_back(e);
             return true;
         }
         if (CNewBitmapPathDlg::ignoreAll)
             return true;
-        bool found = Exists(path) || cadFindImageFile(&engine, path) == 0;
+        bool found = Exists(path);
+        if (!found && cadFindImageFile(&engine, path) == 0) {
+            found = true;
+            char* field = reinterpret_cast<char*>(e + BitmapLayout::kPath);
+            std::memset(field, 0, BitmapLayout::kPathSize);
+            std::strncpy(field, path, BitmapLayout::kPathSize - 1);
+        }
         if (!found) {
             CNewBitmapPathDlg dialog(e, engine);
             const INT_PTR answer = dialog.DoModal();
@@ -90,6 +98,8 @@ int cadLoadBitmapImages(tDrawingDocument& engine, std::uint8_t* object) {
                 return true;
             }
             found = answer == CNewBitmapPathDlg::kTryAgain;
+            std::memcpy(path, e + BitmapLayout::kPath, sizeof path);
+            path[sizeof path - 1] = '\0';
         }
         if (found) {
             result = cadLoadBitmapRecordImage(engine, object, e);
