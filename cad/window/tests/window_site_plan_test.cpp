@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/file/image_import.h"
 #include "cad/render/dimension_defaults.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -24,8 +25,11 @@
 #include "lettering_font.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
+// After the layer's own TRUE and FALSE, which GDAL defines as macros.
+#include <gdal.h>
 
 namespace {
 
@@ -337,6 +341,87 @@ TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
             EXPECT_EQ(std::string::npos, call.find(stroked)) << call;
     }
     EXPECT_EQ(38, areas);
+}
+
+// An aerial photograph of the site as a georeferenced GeoTIFF: fields, tree
+// clumps and a track, half a metre a pixel over the plan's ground and more.
+void WriteAerial(const std::string& path, double x0, double y0, int width, int height, double pixel) {
+    GDALAllRegister();
+    const double geo[6] = {x0, pixel, 0, y0, 0, -pixel};
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    const auto noise = [](int x, int y) {
+        unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<int>((h ^ (h >> 16)) & 31);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double gx = x0 + x * pixel, gy = y0 - y * pixel;
+            // Fields in strips, darker clumps of trees, a sandy track.
+            const int field = static_cast<int>(std::floor(gx / 70) + std::floor(gy / 55)) & 3;
+            int r = 96 + field * 14, g = 128 + field * 10, b = 72 + field * 6;
+            const double cx = std::fmod(gx + 1000, 37) - 18, cy = std::fmod(gy + 1000, 41) - 20;
+            if (cx * cx + cy * cy < 40 + noise(x / 9, y / 9) * 3) {
+                r = 48;
+                g = 88;
+                b = 44;
+            }
+            if (std::fabs(gy - 0.35 * gx - 20) < 3) {
+                r = 188;
+                g = 170;
+                b = 130;
+            }
+            const int n = noise(x, y) - 16;
+            std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            p[0] = static_cast<std::uint8_t>(std::clamp(r + n, 0, 255));
+            p[1] = static_cast<std::uint8_t>(std::clamp(g + n, 0, 255));
+            p[2] = static_cast<std::uint8_t>(std::clamp(b + n / 2, 0, 255));
+        }
+    GDALDatasetRasterIO(mem, GF_Write, 0, 0, width, height, rgb.data(), width, height, GDT_Byte, 3, nullptr,
+                        3, static_cast<GSpacing>(width) * 3, 1);
+    GDALSetGeoTransform(mem, const_cast<double*>(geo));
+    GDALDatasetH out =
+        GDALCreateCopy(GDALGetDriverByName("GTiff"), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
+    GDALClose(out);
+    GDALClose(mem);
+}
+
+TEST_F(SitePlanTest, ShowsTheSitePlanOverAnAerialImage) {
+    CCadWindow& w = Window(1200, 800);
+    w.Renderer().SetShowPaperBorder(false);
+    cadPut(w.Engine().GetDrawingState().GetViewDefaults(), 28, 0.005);
+    cadPut(w.Engine().GetDrawingState().GetViewDefaults(), ViewSettingsLayout::kHatchDisplay,
+           std::int16_t{1});
+    const std::string aerial = (m_folder / "aerial.tif").string();
+    WriteAerial(aerial, -20, 290, 920, 640, 0.5);
+    // Imported as a user would: LOADBITMAP places it by its own georeference.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, aerial);  // the file
+    uiQueueAnswer(IDOK);          // the placement, as read
+    ASSERT_EQ(cadInsertBitmap(w.Engine()), 0);
+    w.gsSetDrawBitmapsFirst(true);
+    SitePlan plan(w);
+    plan.Build();
+    double x1 = -10, y1 = -10, x2 = kWidth + 10, y2 = kHeight + 20;
+    w.Engine().WorldToDrawing(x1, y1);
+    w.Engine().WorldToDrawing(x2, y2);
+    w.ZoomTo((x2 - x1) * 1.02, (x1 + x2) / 2, (y1 + y2) / 2);
+    const std::filesystem::path png = m_folder / "cad_window_site_plan_aerial.png";
+    ASSERT_TRUE(w.SaveAsPng(png.string().c_str()));
+    if (const char* dir = std::getenv("TV_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The photograph shows through where the plan draws nothing, and the
+    // roundabout island is still filled over it.
+    CClientDC dc(&w);
+    int X, Y;
+    Screen(-5, 100, X, Y);
+    const COLORREF ground = dc.GetPixel(X, Y);
+    EXPECT_GT(GetGValue(ground), GetBValue(ground));
+    EXPECT_NE(ground, w.Renderer().Background());
+    Screen(212, 132, X, Y);
+    EXPECT_EQ(SitePlan::kIslandGreen, dc.GetPixel(X, Y));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // where it goes. Installed as the default when the library loads.
 #include "cad/base/drag_state.h"
 #include "cad/base/selection_switches.h"
+#include "cad/edit/bitmap_edit.h"
 #include "cad/edit/drag_handles.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/edit/selection.h"
@@ -36,6 +37,8 @@ public:
     void EditElement(tCadView& window, std::uint8_t* object, std::uint8_t* element) override {
         if (cadRecordType(element) == kRecText)
             cadEditTextDynamic(window.Engine(), object, element, 'E', true, 1, 0, 0);
+        else if (cadRecordType(element) == kRecNewBitmap)
+            cadEditBitmap(window.Engine(), object, element);
     }
 
     void SelectAtPoint(tCadView& window, double x, double y) override {

@@ -1,0 +1,117 @@
+#include "cad/edit/bitmap_edit.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "cad/edit/bitmap_dlg.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/input/rubber_band.h"
+#include "cad/macro/macro_prompts.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/record_header.h"
+#include "cad/store/record_stream.h"
+#include "cad/store/virtual_drawing.h"
+
+namespace {
+
+using L = BitmapLayout;
+constexpr double kDegrees = 57.29577951308232;
+
+// (x, y) turned by minus the record's rotation about its insertion point: into the image's own frame.
+void Unturn(const std::uint8_t* record, double& x, double& y) {
+    const double angle = cadGet<double>(record, L::kRotation);
+    if (angle == 0)
+        return;
+    const double a = -angle / kDegrees, cx = cadGet<double>(record, L::kX),
+                 cy = cadGet<double>(record, L::kY);
+    const double dx = x - cx, dy = y - cy;
+    x = cx + dx * std::cos(a) - dy * std::sin(a);
+    y = cy + dx * std::sin(a) + dy * std::cos(a);
+}
+
+}  // namespace
+
+int cadEditBitmap(tCadEngine& engine, std::uint8_t* object, std::uint8_t* record) {
+    CBitmapDlg dialog(record, engine);
+    const INT_PTR answer = dialog.DoModal();
+    tCadView* view = cadViewOf(engine);
+    if (answer == CBitmapDlg::kClipRegion)
+        cadEditBitmapClip(engine, object, record);
+    if (answer == CBitmapDlg::kClipRegion || answer == IDOK) {
+        engine.SetDataDirty(true);
+        if (view != nullptr) {
+            view->SetDataDirty(true);
+            view->Refresh();
+        }
+    }
+    return 0;
+}
+
+int cadClearBitmapClip(tCadEngine& engine, std::uint8_t* object, std::uint8_t* record) {
+    engine.GetVirtualDrawing().TrimBitmapRecord(object, record);
+    return 0;
+}
+
+int cadEditBitmapClip(tCadEngine& engine, std::uint8_t* object, std::uint8_t* record) {
+    if (cadGet<std::int16_t>(record, L::kClipCount) > 0)
+        return cadClearBitmapClip(engine, object, record);
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr)
+        return 0;
+    std::vector<tPointXY> points;
+    const char* prompt = "Enter first point of clip region";
+    for (;;) {
+        double x = 0, y = 0;
+        if (view->Input().GetPoint(prompt, x, y) == 0) {
+            points.push_back({x, y});
+            prompt = "Enter next point of clip region (spacebar to close)";
+            view->Cursor().SetRubberLine();
+            continue;
+        }
+        cadResetRubberBand(*view);
+        if (points.empty())
+            return 0;
+        if (points.size() > 2)
+            break;
+        if (engine.Commands().Prompts().Confirm(
+                "Clip region contains less than 3 vertices.  Clear clip region (else add another point)?"))
+            return 0;
+    }
+    const tPointXY first = points.front(), last = points.back();
+    if (std::fabs(last.x - first.x) > std::fabs(last.x) * 1e-12 + 1e-12 ||
+        std::fabs(last.y - first.y) > std::fabs(last.y) * 1e-12 + 1e-12)
+        points.push_back(first);
+    if (engine.GetVirtualDrawing().SetBitmapTiles(points, object, record) != 0)
+        return 0;
+    return static_cast<int>(points.size());
+}
+
+int cadReplaceBitmapRecord(tCadEngine& engine, const std::uint8_t* vertex) {
+    tVirtualDrawing& vd = engine.GetVirtualDrawing();
+    std::uint8_t* object = vd.CurrentObject();
+    std::uint8_t* record = cadLastElement(object);
+    if (record == nullptr || cadRecordType(record) != kRecNewBitmap ||
+        cadRecordLength(record) < kNewBitmapBaseLength ||
+        tPatternHeader(object).GetObjectLength() + 80 > cadMaxPatternSize)
+        return -1;
+    const int n = cadGet<std::int16_t>(record, L::kClipCount);
+    if (vd.ResizeElement(object, record, cadRecordLength(record) + L::kVertexSize) != 0)
+        return -1;
+    double x = cadGet<double>(vertex, 0), y = cadGet<double>(vertex, 8);
+    Unturn(record, x, y);
+    const std::int32_t at = L::kClipVertices + n * L::kVertexSize;
+    std::memcpy(record + at, vertex, L::kVertexSize);
+    cadPut(record, at, x);
+    cadPut(record, at + 8, y);
+    std::memset(record + at + L::kVertexSize, 0, L::kVertexSize);
+    cadPut<std::int16_t>(record, L::kClipCount, static_cast<std::int16_t>(n + 1));
+    engine.UpdateObjectExtents(object);
+    return 0;
+}
