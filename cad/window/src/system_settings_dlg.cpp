@@ -213,6 +213,7 @@ RECT ChildRect(const CWnd& dialog, const CWnd& child) {
 CSystemSettingsDlg::CSystemSettingsDlg(CWnd* parent)
     : CDialog(kSystemSettingsTemplate, parent), m_sheet("System Settings", this) {
     m_sheet.AddPage(&m_defaultPage);
+    m_sheet.AddPage(&m_tiledPage);
 }
 
 CSystemSettingsDlg::~CSystemSettingsDlg() = default;
@@ -290,6 +291,8 @@ void CSystemSettingsDlg::OnOK() {
         m_defaultPage.StoreValues(settings, askLogin);
         paths->askLogin = askLogin;
     }
+    if (m_tiledPage.WasShown())
+        m_tiledPage.StoreValues(settings);
     if (settings.TilePath != ".") {
         settings.TilePath = cadAddBackslash(settings.TilePath);
         std::error_code error;

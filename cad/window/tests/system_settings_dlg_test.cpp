@@ -217,3 +217,21 @@ TEST_F(SystemSettingsDlgTest, APictureOfTheDialogShowsTheDefaultsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemSettingsDlgTest, TheTiledBitmapsSettingsComeBackAsTheyWereWhenUntouched) {
+    Window();
+    cadSystemSettings().CompressedTiles = 0;
+    cadSystemSettings().TilePath = ".";
+    cadSystemSettings().BitmapTilingThreshold = 777;
+    cadSystemSettings().LowResPrint = 1;
+    uiQueueAnswer(IDOK);
+    Run();
+    EXPECT_EQ(cadSystemSettings().CompressedTiles, 0);
+    EXPECT_EQ(cadSystemSettings().TilePath, ".");
+    EXPECT_EQ(cadSystemSettings().BitmapTilingThreshold, 777);
+    EXPECT_EQ(cadSystemSettings().LowResPrint, 1);
+}
+
+}  // namespace

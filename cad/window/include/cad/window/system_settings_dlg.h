@@ -9,6 +9,7 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/base/system_settings.h"
+#include "cad/window/tiled_bitmaps_page.h"
 #include "platform/ui/property_sheet.h"
 
 class CIntEdit;
@@ -78,6 +79,7 @@ public:
     void OnDestroy() override;
 
     CSystemDefaultPage& DefaultPage() { return m_defaultPage; }
+    CTiledBitmapsPage& TiledBitmapsPage() { return m_tiledPage; }
 
 protected:
     // Script steps name the controls of the page shown, then the dialog's own.
@@ -85,6 +87,7 @@ protected:
 
 private:
     CSystemDefaultPage m_defaultPage;
+    CTiledBitmapsPage m_tiledPage;
     CPropertySheet m_sheet;
     SIZE m_leastSize{0, 0};
 };
