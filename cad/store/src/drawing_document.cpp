@@ -1,5 +1,7 @@
 #include "cad/store/drawing_document.h"
 
+#include "cad/store/image_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,9 +32,31 @@ tDrawingDocument::tDrawingDocument() : m_state(std::make_unique<tDrawingState>(m
     m_drawing = std::make_unique<tVirtualDrawing>(*this);
 }
 
-tDrawingDocument::~tDrawingDocument() = default;
+tDrawingDocument::~tDrawingDocument() {
+    // The window's painter and the engine's prompts have gone by now: the
+    // walk draws nothing and asks nobody.
+    m_painter = nullptr;
+    m_prompts = &m_defaultPrompts;
+    FreeImages();
+}
+
+void tDrawingDocument::FreeImages() {
+    if (!m_drawing || cadImageObjectCount() == 0)
+        return;
+    tPatternWalk walk;
+    ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecNewBitmap && cadRecordLength(e) >= kNewBitmapBaseLength)
+                    cadFreeRecordImage(e);
+                return true;
+            });
+        },
+        &walk);
+}
 
 void tDrawingDocument::DeleteDrawingObjects() {
+    FreeImages();
     m_drawing.reset();
     m_state.reset();
     m_layers = tLayerTable();

@@ -276,3 +276,17 @@ TEST_F(RasterImage, UnloadingWithoutARectangleFreesEveryImageObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RasterImage, ADrawingThatEndsFreesItsImageObjects) {
+    const std::string path = PathOf("end.png");
+    WriteImage(path, "PNG", 40, 30);
+    const std::size_t before = cadImageObjectCount();
+    AddImage(path);
+    EXPECT_EQ(cadImageObjectCount(), before + 1);
+    m_window.reset();
+    EXPECT_EQ(cadImageObjectCount(), before);
+}
+
+}  // namespace

@@ -74,7 +74,10 @@ public:
     // The layer table, drawing state, virtual drawing and undo stack of one
     // drawing; a new drawing gets fresh ones (pointers into the old do not survive).
     void CreateDrawingObjects();
+    // Frees the image objects of the drawing's bitmap records first.
     void DeleteDrawingObjects();
+    // The drawing's image objects freed (the drawing ends or is replaced).
+    void FreeImages();
     // The polyline, point and bitmap prototypes the library keeps, as a new drawing starts them.
     static void ResetLibraryPrototypes();
 
