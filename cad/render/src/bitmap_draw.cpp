@@ -120,8 +120,13 @@ int tRenderer::DrawBitmap(std::uint8_t* r) {
     if (image == nullptr)
         return 3;
     for (const std::int32_t at : {L::kPixelSizeX, L::kPixelSizeY}) {
-        double size = std::fabs(cadGet<double>(r, at));
-        cadPut(r, at, size <= 1e-12 ? 1.0 : size);
+        const double stored = cadGet<double>(r, at), size = std::fabs(stored);
+        const double normal = size <= 1e-12 ? 1.0 : size;
+        // The record changes for good, so the drawing is marked changed.
+        if (normal != stored) {
+            cadPut(r, at, normal);
+            Document().SetDataDirty(true);
+        }
     }
     CDC* dc = GetDC() != nullptr ? GetDC()->GetDC() : nullptr;
     if (dc == nullptr)

@@ -289,4 +289,20 @@ TEST_F(RasterImage, ADrawingThatEndsFreesItsImageObjects) {
     EXPECT_EQ(cadImageObjectCount(), before);
 }
 
+TEST_F(RasterImage, APixelSizeOfZeroBecomesOneAtTheFirstDrawAndMarksTheDrawingChanged) {
+    const std::string path = PathOf("zero.png");
+    WriteImage(path, "PNG", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    cadPut(r, BitmapLayout::kPixelSizeX, 0.0);
+    cadPut(r, BitmapLayout::kPixelSizeY, -2.0);
+    Window().Engine().SetDataDirty(false);
+    Draw();
+    EXPECT_EQ(cadGet<double>(r, BitmapLayout::kPixelSizeX), 1.0);
+    EXPECT_EQ(cadGet<double>(r, BitmapLayout::kPixelSizeY), 2.0);
+    EXPECT_TRUE(Window().Engine().IsDataDirty());
+    Window().Engine().SetDataDirty(false);
+    Draw();
+    EXPECT_FALSE(Window().Engine().IsDataDirty());
+}
+
 }  // namespace
