@@ -145,3 +145,29 @@ TEST_F(BitmapEdit, BulgesBecomeArcCentresOfTheirSide) {
 }
 
 }  // namespace
+
+#include "cad/file/image_list_dlg.h"
+
+namespace {
+
+TEST_F(BitmapEdit, TheImageListSaysWhenThereAreNoImagesAndItsOkMarksTheDrawingChanged) {
+    cadEditImageList(Engine());
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "No bitmaps are loaded in this drawing");
+    AddBitmap("/maps/one.tif");
+    Engine().GetVirtualDrawing().addpat("_");
+    Engine().SetDataDirty(false);
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    cadEditImageList(Engine());
+    EXPECT_FALSE(Engine().IsDataDirty());
+    uiQueueAnswer(IDOK);
+    cadEditImageList(Engine());
+    // Nothing changed, yet the object is kept for undo and the drawing marked changed.
+    EXPECT_TRUE(Engine().IsDataDirty());
+    EXPECT_EQ(Engine().GetUndo().size(), 1u);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "Image List");
+}
+
+}  // namespace
