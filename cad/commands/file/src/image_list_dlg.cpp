@@ -108,6 +108,8 @@ void CImageListGrid::OnSetup() {
     QuickSetText(1, -1, "Load");
     SetColWidth(0, 330);
     SetColWidth(1, 50);
+    EnableMenu(TRUE);
+    UseHints(TRUE);
     Fill();
 }
 
@@ -166,7 +168,11 @@ void CImageListGrid::OnDClicked(int col, long row, RECT*, POINT*, BOOL) {
 }
 
 int CImageListGrid::OnMenuStart(int col, long row, int) {
-    return col == 0 && Element(row) != nullptr ? 1 : 0;
+    if (col != 0 || Element(row) == nullptr)
+        return 0;
+    EmptyMenu();
+    AddMenuItem(kToggleDelete, Element(row)->GetDeleted() ? "Undelete Image" : "Delete Image");
+    return 1;
 }
 
 void CImageListGrid::OnMenuCommand(int col, long row, int, int item) {
