@@ -1,6 +1,7 @@
 // DXF export of a drawing: every element kind written, read back by our own
 // reader, audited by ezdxf and imported again; the closing arc of a closed
 // polyline, the pen mapping, selected-only export and the refused DWG.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -111,6 +112,13 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
     EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'"),
               (std::vector<std::string>{"errors 0", "fixes 0"}));
     EXPECT_EQ(dwgtest::KitSummary(*db), dwgtest::EzdxfSummary(path));
+    // GDAL's DXF driver reads it too: the parts of a dimension keep its
+    // handle, so every model-space entity counts once.
+    const auto gdal = dwgtest::CommandLines(
+        "ogrinfo -ro -dialect sqlite -sql 'SELECT COUNT(DISTINCT EntityHandle) AS n FROM entities' '" + path +
+        "' 2>/dev/null");
+    const std::string count = "  n (Integer) = " + std::to_string(db->getModelSpace().newIterator().size());
+    EXPECT_NE(std::find(gdal.begin(), gdal.end(), count), gdal.end()) << "ogrinfo found other entities";
 
     // Our own import takes the file back into a fresh drawing.
     m_engine.reset();
