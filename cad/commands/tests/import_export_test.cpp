@@ -95,8 +95,8 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         {nullptr, 3, false, -1, "Text file to be loaded into drawing"},
         // The fifth item is the letter E: the DXF export, as X is.
         {nullptr, 5, true, -1, "Drawing empty .. nothing to export!"},
-        {"e", 0, false, -1, "DXF file to be written"},
-        {"X", 0, false, -1, "DXF file to be written"},
+        {"e", 0, false, -1, "Enter name of DXF file to be produced"},
+        {"X", 0, false, -1, "Enter name of DXF file to be produced"},
         {"d", 0, false, -1, "You are only allowed to import DXF and HPGL into an empty drawing!"},
         {nullptr, 2, true, -1, "DXF file to be imported"},
         {"h", 0, true, -1, "HPGL file to be imported"},

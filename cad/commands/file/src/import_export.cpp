@@ -32,7 +32,6 @@ constexpr const char* kApplicationList = "APPLICS.PRG";
 constexpr int kCommandLineLength = 150;
 constexpr const char* kHpglFilter = "HPGL files (*.PLT;*.HPG;*.PRN),*.PLT;*.HPG;*.PRN";
 constexpr const char* kDxfFilter = "Dxf files,*.DXF";
-constexpr const char* kDxfExportFilter = "DXF files (*.DXF),*.DXF,Binary DXF files (*.DXB),*.DXB";
 
 // The menu's items stand for these letters.
 constexpr char kItemLetters[] = {'H', 'D', 'A', 'X', 'E', 'M'};
@@ -96,11 +95,11 @@ std::int32_t ExportDxf(tCadEngine& engine) {
         cadErrorBox("Drawing empty .. nothing to export!");
         return -1;
     }
-    std::string name;
+    std::string name = engine.GetDrawingName();
     std::string folder = cadDrawingFolder();
     int filterIndex = 1;
-    if (engine.Commands().Prompts().AskFileName("DXF file to be written", name, "DXF", folder,
-                                                kDxfExportFilter, filterIndex, false) != 0 ||
+    if (engine.Commands().Prompts().AskFileName("Enter name of DXF file to be produced", name, "DXF", folder,
+                                                kDxfFilter, filterIndex, false) != 0 ||
         name.empty())
         return -1;
     cadMakePath(name, cadDrawingFolder().c_str());
