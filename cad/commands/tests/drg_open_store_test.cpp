@@ -246,19 +246,26 @@ TEST_F(OpenStoreTest, FileNameTakesTheExtensionOfTheChosenType) {
     struct Case {
         const char* answer;
         const char* path;
-    } cases[] = {
-        {"plan.txt", "plan.DRG"}, {"plan.dxf", "plan.DXF"}, {"plan.dgn", "plan.dgn"}, {"plan", "plan.DRG"}};
+    } cases[] = {{"plan.txt", "plan.DRG"},
+                 {"plan.dxf", "plan.DXF"},
+                 {"plan.dgn", "plan.dgn"},
+                 {"plan", "plan.DRG"},
+                 {"plan.dxf\nfilter 1", "plan.DRG"}};
     for (const Case& c : cases) {
         uiQueueAnswer(IDOK, PathOf(c.answer));
         std::string path;
         ASSERT_EQ(cadAskDrawingFileName(Engine(), path, false), 0) << c.answer;
         EXPECT_EQ(path, PathOf(c.path)) << c.answer;
     }
-    // A file to read keeps its name as spelled.
+    // A file to read keeps its name as spelled; it must exist.
+    std::ofstream(PathOf("plan.zdx")) << "035 0 0 1 1\n";
     uiQueueAnswer(IDOK, PathOf("plan.zdx"));
     std::string read;
     ASSERT_EQ(cadAskDrawingFileName(Engine(), read, true), 0);
     EXPECT_EQ(read, PathOf("plan.zdx"));
+    // Reading offers the drawing preview, which an exchange file does not have.
+    EXPECT_EQ(uiModalRecords().back().kind, "FilePreview");
+    EXPECT_EQ(uiModalRecords().back().result, 0);
     uiQueueAnswer(IDCANCEL);
     std::string path;
     EXPECT_NE(cadAskDrawingFileName(Engine(), path, true), 0);

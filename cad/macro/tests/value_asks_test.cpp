@@ -459,7 +459,8 @@ TEST_F(ValueAsksTest, FileNamesComeFromMacrosOrTheFileDialog) {
     uiQueueAnswer(IDCANCEL);
     EXPECT_EQ(Prompts().AskFileName("Select drawing", path, "DRG", folder, "Drawings|*.DRG||", index, true),
               27);
-    EXPECT_EQ(path, "macro.DRG");
+    // Cancelled, the name stays as the dialog was given it: in the folder, with the extension.
+    EXPECT_EQ(path, "/tmp/macro.DRG");
     uiQueueAnswer(IDOK, "/tmp/chosen.DRG");
     EXPECT_EQ(Prompts().AskFileName("Save drawing", path, "DRG", folder, "Drawings|*.DRG||", index, false),
               0);

@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,16 +45,24 @@ HWND HandleOf(CWnd* parent) {
 void AddPreviewPane(QFileDialog& dialog,
                     const std::function<bool(const std::string&, CFilePreview&)>& preview) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    auto* pane = new QLabel(&dialog);
+    // The caption "Preview" over the pane, both beside the dialog's own controls.
+    auto* side = new QWidget(&dialog);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel("Preview", side);
+    caption->setObjectName("Preview");
+    auto* pane = new QLabel(side);
     pane->setObjectName("PreviewOwnerDraw");
     pane->setMinimumSize(190, 136);
     pane->setAlignment(Qt::AlignCenter);
     pane->setAutoFillBackground(true);
     pane->setBackgroundRole(QPalette::Button);
+    column->addWidget(caption);
+    column->addWidget(pane, 1);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1);
+        grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
     } else if (dialog.layout() != nullptr) {
-        dialog.layout()->addWidget(pane);
+        dialog.layout()->addWidget(side);
     }
     QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [pane, preview](const QString& file) {
         CFilePreview picture;
@@ -163,14 +173,21 @@ INT_PTR CFileDialog::DoModal() {
             break;
         }
         uiRecord(ModalRecord{"FileDialog", title, answer.text, m_ofn.Flags, answer.result});
-        std::vector<std::string> paths = Lines(answer.text);
-        // "filter N" before the path: the person chose the Nth file type.
-        if (!paths.empty() && paths.front().rfind("filter ", 0) == 0) {
-            const int index = std::atoi(paths.front().c_str() + 7);
+        std::vector<std::string> paths;
+        for (const std::string& line : Lines(answer.text)) {
+            if (line.rfind("filter ", 0) != 0) {
+                paths.push_back(line);
+                continue;
+            }
+            // The person chose the Nth file type, with the name typed so far in the box.
+            const int index = std::atoi(line.c_str() + 7);
             if (index >= 1 && index <= static_cast<int>(m_filters.size())) {
                 m_ofn.nFilterIndex = static_cast<DWORD>(index);
+                if (!m_open && m_ofn.typeChange) {
+                    m_ofn.typeChange(m_ofn.nFilterIndex, m_defaultExt,
+                                     paths.empty() ? m_fileName : paths.back());
+                }
             }
-            paths.erase(paths.begin());
         }
         if (answer.result != IDOK || paths.empty()) {
             return IDCANCEL;
@@ -224,6 +241,18 @@ INT_PTR CFileDialog::DoModal() {
     }
     if (m_open && m_ofn.preview) {
         AddPreviewPane(dialog, m_ofn.preview);
+    }
+    if (!m_open && m_ofn.typeChange) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+            auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+            std::string name = nameBox != nullptr ? nameBox->text().toStdString() : std::string();
+            m_ofn.typeChange(static_cast<DWORD>(filters.indexOf(filter) + 1), m_defaultExt, name);
+            dialog.setDefaultSuffix(QString::fromStdString(m_defaultExt));
+            if (nameBox != nullptr) {
+                nameBox->setText(QString::fromStdString(name));
+            }
+        });
     }
     int result = IDCANCEL;
     while (dialog.exec() == QDialog::Accepted) {

@@ -81,6 +81,37 @@ TEST_F(CommonDialogTest, AnAnswerMayChooseTheFileType) {
     EXPECT_EQ(other.GetPathName(), (folder / "plan.drg").string());
 }
 
+TEST_F(CommonDialogTest, ATypeChosenAfterTheNameRunsTheSaveDialogsTypeHook) {
+    const char* filter = "Drawings (*.drg)|*.drg|Exchange (*.dxf)|*.dxf||";
+    std::vector<std::string> seen;
+    const auto hook = [&seen](DWORD index, std::string& defaultExt, std::string& name) {
+        seen.push_back(std::to_string(index) + " " + defaultExt + " " + name);
+        defaultExt = index == 2 ? "dxf" : "drg";
+        name += "+";
+    };
+    CFileDialog save(FALSE, "drg", nullptr, OFN_PATHMUSTEXIST, filter);
+    save.m_ofn.typeChange = hook;
+    const std::string typed = (folder / "plan").string();
+    uiQueueAnswer(IDOK, typed + "\nfilter 2");
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.m_ofn.nFilterIndex, 2u);
+    ASSERT_EQ(seen, std::vector<std::string>{"2 drg " + typed});
+    // The name the hook gave, with the default extension it set.
+    EXPECT_EQ(save.GetPathName(), typed + "+.dxf");
+    // Open dialogs have no type hook; an unknown type does not run it.
+    seen.clear();
+    CFileDialog open(TRUE, "drg", nullptr, 0, filter);
+    open.m_ofn.typeChange = hook;
+    uiQueueAnswer(IDOK, typed + "\nfilter 2");
+    ASSERT_EQ(open.DoModal(), IDOK);
+    CFileDialog unknown(FALSE, "drg", nullptr, 0, filter);
+    unknown.m_ofn.typeChange = hook;
+    uiQueueAnswer(IDOK, typed + "\nfilter 9");
+    ASSERT_EQ(unknown.DoModal(), IDOK);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(unknown.GetPathName(), typed + ".drg");
+}
+
 TEST_F(CommonDialogTest, SeveralFilesAreHandedOutOneByOne) {
     std::ofstream(folder / "b.txt") << "y";
     CFileDialog open(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);

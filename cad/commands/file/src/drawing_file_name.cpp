@@ -7,10 +7,11 @@
 #include "cad/base/app_info.h"
 #include "cad/base/macro_state.h"
 #include "cad/file/drawing_store.h"
+#include "cad/input/cad_view.h"
+#include "cad/macro/file_dialog.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drg_file.h"
 #include "core/defaults.h"
-#include "platform/ui/common_dialogs.h"
 
 namespace {
 
@@ -34,14 +35,12 @@ int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool read
     const bool drgOnly = !reading && engine.GetDrawingState().GetHeader()[DrgLayout::kDrgOnly] != 0;
     // The program's own type is named after the product.
     const std::string types = GetAppInfo()->GetProduct() + " DRG|*.DRG|" + (drgOnly ? "" : kOtherTypes) + "|";
-    CFileDialog dialog(reading ? TRUE : FALSE, "DRG", path.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       types.c_str());
-    dialog.m_ofn.lpstrTitle = prompt;
-    dialog.m_ofn.nFilterIndex = drgOnly ? 1 : TypeIndex();
-    if (dialog.DoModal() != IDOK)
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int chosenType = drgOnly ? 1 : static_cast<int>(TypeIndex());
+    if (cadFileDialog(cadParentWindow(cadViewOf(engine)), prompt, path, "DRG", folder, types.c_str(),
+                      chosenType, reading) != 0)
         return 1;
-    path = dialog.GetPathName();
-    DWORD index = dialog.m_ofn.nFilterIndex;
+    DWORD index = static_cast<DWORD>(chosenType);
     const std::string extension = std::filesystem::path(path).extension().string();
     bool known = false;
     for (DWORD i = 0; i < std::size(kExtensions); ++i)

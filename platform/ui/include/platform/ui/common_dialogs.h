@@ -3,7 +3,9 @@
 // printer. Each goes through the modal-answer queue (modal_answers.h); the
 // answer's text is what a person would have chosen:
 //   file dialogs: the path (several, one a line, with OFN_ALLOWMULTISELECT),
-//     after a line "filter N" when the person chose the Nth file type
+//     after a line "filter N" when the person chose the Nth file type; a
+//     "filter N" line after a path is a type chosen once that name was typed
+//     (the save dialog's type hook may then change the name)
 //   folder browser: the folder
 //   colour: "#RRGGBB"
 //   font: "Face,size in points[,bold][,italic]"
@@ -49,6 +51,10 @@ struct OPENFILENAME {
     // then shows the button face). With queued answers each chosen file is
     // previewed and recorded as a "FilePreview" (result 1 shown, 0 none).
     std::function<bool(const std::string& path, CFilePreview& picture)> preview;
+    // Set on a save dialog: called when the person picks another file type
+    // (1 is the first) with the default extension and the name typed so far,
+    // both of which it may change.
+    std::function<void(DWORD filterIndex, std::string& defaultExt, std::string& name)> typeChange;
     LPCSTR lpstrTitle = nullptr;
     LPCSTR lpstrInitialDir = nullptr;
     DWORD nFilterIndex = 1;  // 1 is the first filter
