@@ -90,6 +90,50 @@ TEST_F(DwgImport, SampleDrawingsImportWithTheLayersBlocksAndEntitiesTheIndepende
     EXPECT_FALSE(files.empty());
 }
 
+// The DWG samples with a DXF twin: through the helper they import the
+// entities the twin holds, for the kinds the helper reads.
+TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
+        std::filesystem::path dxf = dwg;
+        dxf.replace_extension(".dxf");
+        if (!std::filesystem::exists(dxf))
+            continue;
+        m_engine.reset();
+        ASSERT_EQ(Import(dwg.string()), 1) << dwg;
+        std::map<std::string, int> expected, made;
+        for (const std::string& line : dwgtest::EzdxfSummary(dxf)) {
+            std::istringstream in(line);
+            std::string what, kind;
+            int n = 0;
+            in >> what >> kind >> n;
+            if (what == "entities" && Converted(kind) && dwgtest::HelperReads(line) &&
+                !dwgtest::KnownLoss(dwg, line))
+                expected[kind] = n;
+        }
+        for (const auto& [kind, n] : cadDwgImportState().imported)
+            if (dwgtest::HelperReads("entities " + kind) &&
+                !dwgtest::KnownLoss(dwg, "entities " + kind + " "))
+                made[kind] = n;
+        EXPECT_EQ(made, expected) << dwg;
+    }
+}
+
+TEST_F(DwgImport, LoadingADxfNameImportsIt) {
+    const std::string path = (Samples() / "sample_2000.dxf").string();
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "no sample " << path;
+    tDrgLoadRequest request;
+    request.path = path;
+    request.newDrawing = 1;
+    EXPECT_EQ(cadLoadDrawing(Engine(), request), 1);
+    EXPECT_EQ(cadDwgImportState().imported["LINE"], 3);
+    EXPECT_EQ(Engine().GetDrawingName(), "sample_2000.dxf");
+}
+
 // A drawing cut inside its entities: the recovery question names the file
 // and the line; No imports nothing more, Yes keeps what came before the cut.
 TEST_F(DwgImport, DamagedFileAsksForRecoveryNamingTheFileAndLine) {

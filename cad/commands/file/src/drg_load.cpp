@@ -12,6 +12,8 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/exchange/dwg_read.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
@@ -249,6 +251,15 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     // A bare name is looked for in the drawing folder.
     if (!std::filesystem::path(path).has_parent_path())
         path = (std::filesystem::path(GetAllPaths()->drawingFolder) / path).string();
+    // DWG and DXF drawings go through the exchange's import.
+    if (cadIsDwgOrDxfName(path)) {
+        path = winLocalPath(path);
+        if (!std::filesystem::exists(path)) {
+            cadErrorBox("Can't open file %s", path.c_str());
+            return -1;
+        }
+        return cadImportDwg(engine, path, fresh ? 1 : 0) == 1 ? 1 : -1;
+    }
     path = winLocalPath(cadWithDrgExtension(path));
     if (!std::filesystem::exists(path)) {
         cadErrorBox("Can't open file %s", path.c_str());

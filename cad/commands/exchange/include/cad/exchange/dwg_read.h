@@ -9,5 +9,7 @@
 #include "cad/base/cad_export.h"
 #include "platform/dwg/dxf_reader.h"
 
+// True for a name ending in ".dwg" or ".dxf", any case.
+CAD_EXPORT bool cadIsDwgOrDxfName(const std::string& path);
 CAD_EXPORT std::unique_ptr<OdDbDatabase> cadReadDwgFile(const std::string& path, bool recover,
                                                         OdError& error);

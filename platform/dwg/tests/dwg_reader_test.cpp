@@ -1,0 +1,76 @@
+// DWG files read through the helper: the samples with a DXF twin give the
+// layers, line types, named blocks and entity counts that the independent
+// reader finds in the twin, for the kinds the helper reads; every sample
+// version reads; a damaged or missing file is refused naming the file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "dwg_test_support.h"
+#include "platform/dwg/dwg_reader.h"
+
+namespace {
+
+using dwgtest::Samples;
+
+TEST(DwgReader, DrawingsWithADxfTwinMatchTheIndependentReader) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    int twins = 0;
+    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
+        std::filesystem::path dxf = dwg;
+        dxf.replace_extension(".dxf");
+        if (!std::filesystem::exists(dxf))
+            continue;
+        ++twins;
+        OdError error;
+        auto db = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        EXPECT_EQ(dwgtest::Comparable(dwg, dwgtest::KitSummary(*db)),
+                  dwgtest::Comparable(dwg, dwgtest::EzdxfSummary(dxf)))
+            << dwg;
+    }
+    EXPECT_GT(twins, 0);
+}
+
+TEST(DwgReader, EverySampleVersionReads) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
+        OdError error;
+        auto db = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        EXPECT_FALSE(db->getLayerTable().empty()) << dwg;
+        EXPECT_FALSE(db->getModelSpace().newIterator().empty()) << dwg;
+    }
+}
+
+TEST(DwgReader, DamagedAndMissingFilesAreRefusedNamingTheFile) {
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    const auto dir = std::filesystem::temp_directory_path() / ("tv_dwg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string garbage = (dir / "garbage.dwg").string();
+    std::ofstream(garbage) << "AC1015 this is not a drawing at all";
+    std::string cut;
+    if (std::filesystem::exists(Samples() / "sample_2000.dwg")) {
+        std::ifstream in(Samples() / "sample_2000.dwg", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        cut = (dir / "cut.dwg").string();
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, 200);
+    }
+    for (const std::string& path : {garbage, cut, (dir / "none.dwg").string()}) {
+        if (path.empty())
+            continue;
+        OdError error;
+        EXPECT_FALSE(odReadDwgFile(path, tDxfReadMode::kStrict, error)) << path;
+        EXPECT_NE(error.code, OdError::kOk) << path;
+        EXPECT_NE(error.description.find(path), std::string::npos) << error.description;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
