@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_import.h"
 #include "million_lines.h"
@@ -105,6 +106,7 @@ void ImportAgainstIndependentReaders(benchmark::State& state) {
         for (int round = 0; round < kRounds; ++round) {
             ours.push_back(Seconds([&] {
                 auto engine = std::make_unique<tCadEngine>();
+                cadSystemSettings().EnableDwgWizard = 0;
                 uiQueueAnswer(IDNO);
                 if (cadImportDwg(*engine, path, 1) != 1)
                     state.SkipWithError("the import failed");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cad/base/name_correction.h"
+#include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/store/layer_table.h"
@@ -19,6 +20,15 @@ using dwgtest::Samples;
 
 class DwgImport : public DrgTest {
 protected:
+    // The import wizard is tried by tests of its own.
+    void SetUp() override {
+        DrgTest::SetUp();
+        cadSystemSettings().EnableDwgWizard = 0;
+    }
+    void TearDown() override {
+        cadSystemSettings().EnableDwgWizard = 1;
+        DrgTest::TearDown();
+    }
     // Imports a file into a fresh drawing; the driver's result.
     int Import(const std::string& path) {
         uiQueueAnswer(IDNO);  // no recovery

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/store/byte_io.h"
@@ -28,6 +29,7 @@ TEST_F(DxfPicture, AnImportedDrawingIsDrawnInTheWindow) {
     // At 1:100, as the import wizard would suggest for a drawing of some
     // fifteen metres on its paper.
     cadPut(w.Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale, 100.0);
+    cadSystemSettings().EnableDwgWizard = 0;  // placed as with the wizard switched off
     uiQueueAnswer(IDNO);
     ASSERT_EQ(cadImportDwg(w.Engine(), sample.string(), 1), 1);
     uiClearAnswers();

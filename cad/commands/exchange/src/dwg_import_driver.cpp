@@ -313,7 +313,7 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     if (cadSystemSettings().EnableDwgWizard != 0 && !asBlock && !macroInput && Wizard()) {
         checks.negate = 1;
         checks.centre = 1;
-        if (!Wizard()(s, extents, loadFlag == 1, state.twist, false)) {
+        if (!Wizard()(engine, s, extents, loadFlag == 1, state.twist, false)) {
             cadSetWaitCursor(false);
             Progress("Done.", 0);
             return 0;

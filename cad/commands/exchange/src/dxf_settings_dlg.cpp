@@ -70,40 +70,6 @@ std::string Cut(std::string text, bool atDot) {
 
 }  // namespace
 
-void CDXFSettingsGrid::OnSetup() {
-    CGridWindow::OnSetup();
-    EnableMenu(TRUE);
-}
-
-int CDXFSettingsGrid::OnMenuStart(int, long, int) {
-    EmptyMenu();
-    AddMenuItem(kDeleteSelection, "Delete selection");
-    return 1;
-}
-
-void CDXFSettingsGrid::OnMenuCommand(int col, long row, int section, int item) {
-    if (item == kDeleteSelection)
-        DeleteSelection();
-    else
-        CGridWindow::OnMenuCommand(col, row, section, item);
-}
-
-void CDXFSettingsGrid::OnKeyDown(UINT* vcKey, BOOL processed) {
-    if (vcKey != nullptr && *vcKey == VK_DELETE)
-        DeleteSelection();
-    else
-        CGridWindow::OnKeyDown(vcKey, processed);
-}
-
-void CDXFSettingsGrid::DeleteSelection() {
-    for (long row = 0; row < GetNumberRows(); ++row)
-        for (int col = 0; col < 2; ++col)
-            if (IsSelected(col, row) && !GetTextRC(row + 1, col + 1).empty())
-                SetTextRC(row + 1, col + 1, "");
-    ClearSelections();
-    RedrawAll();
-}
-
 CDXFSettingsDlg::CDXFSettingsDlg(CWnd* parent, INI_LIST* ini)
     : CDialog(kTemplate, parent), m_ini(ini != nullptr ? ini : cadExchangeIni()) {}
 

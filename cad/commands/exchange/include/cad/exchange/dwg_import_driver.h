@@ -39,6 +39,7 @@ CAD_EXPORT tDwgImportChecks& cadDwgImportChecks();
 // The import wizard, registered by its dialog: true on Finish. Arguments:
 // the settings record copy, the extents, the editable flag, the twist and
 // the no-cartesian (project drawing) flag.
-using tDwgImportWizard = std::function<bool(std::uint8_t* settings, const tDwgExtents& extents, bool editable,
-                                            double twist, bool noCartesian)>;
+using tDwgImportWizard =
+    std::function<bool(tDrawingDocument& engine, std::uint8_t* settings, const tDwgExtents& extents,
+                       bool editable, double twist, bool noCartesian)>;
 CAD_EXPORT void cadSetDwgImportWizard(tDwgImportWizard wizard);

@@ -7,24 +7,14 @@
 #include <vector>
 
 #include "cad/base/cad_export.h"
-#include "core/grid_window.h"
+#include "cad/exchange/dwg_font_grid.h"
 #include "platform/ui/dialog.h"
 
 class INI_LIST;
 class tDrawingDocument;
 
-// The font grid: a context menu and the Delete key empty the selected cells.
-class CAD_EXPORT CDXFSettingsGrid : public CGridWindow {
-public:
-    static constexpr int kDeleteSelection = 2050;
-    void OnSetup() override;
-    int OnMenuStart(int col, long row, int section) override;
-    void OnMenuCommand(int col, long row, int section, int item) override;
-    void OnKeyDown(UINT* vcKey, BOOL processed) override;
-    using CUGCtrl::OnKeyDown;
-    // Empties every selected, non-empty cell of the two columns of the current sheet.
-    void DeleteSelection();
-};
+// The dialog's font grid: the font grid of the wizards.
+class CAD_EXPORT CDXFSettingsGrid : public CDWGFontGrid {};
 
 class CAD_EXPORT CDXFSettingsDlg : public CDialog {
 public:

@@ -1,0 +1,109 @@
+// The import wizard: the scale it suggests, the survey preset of extents in
+// survey coordinates, Finish and Cancel through the driver, and the pen map
+// its grid saves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/exchange/dwg_import_state.h"
+#include "cad/exchange/dwg_import_wizard.h"
+#include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
+#include "core/ini_list.h"
+#include "drg_fixture.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+using D = DrawingDefaultsLayout;
+
+TEST(DwgImportWizard, SuggestsAScaleOfOneSignificantFigure) {
+    struct Case {
+        int paper;
+        double shortSide, longSide;
+        int units;
+        double scale;
+    };
+    const Case cases[] = {
+        {10, 84100, 118900, 0, 100},  // A0, millimetres
+        {13, 40000, 60000, 0, 100},   // A3: 138.8 keeps one figure
+        {16, 84100, 118900, 0, 100},  // a user paper is measured as A0
+        {10, 841, 1189, 0, 1},        // a drawing the size of its paper
+        {10, 84.1, 118.9, 1, 100},    // metres
+        {14, 2100, 2970, 0, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(cadSuggestDwgScale(c.paper, c.shortSide, c.longSide, c.units), c.scale)
+            << c.shortSide;
+}
+
+class WizardRun : public DrgTest {
+protected:
+    void SetUp() override {
+        DrgTest::SetUp();
+        m_ini = std::make_unique<INI_LIST>((m_folder / "CAD.INI").string().c_str());
+    }
+    std::unique_ptr<INI_LIST> m_ini;
+};
+
+TEST_F(WizardRun, SurveyExtentsTakeTheSouthernSurveyPreset) {
+    std::uint8_t settings[kDrawingDefaultsLength];
+    std::memcpy(settings, Engine().GetDrawingState().GetDrawingDefaults(), sizeof settings);
+    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
+    cadPut(settings, D::kPaperSize, std::int16_t{10});
+    const tDwgExtents extents{2000000, -3000000, 2100000, -2900000};
+    CDWGImportWiz wizard(settings, &Engine(), extents, true, 0, false, m_ini.get());
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(wizard.Run(), ID_WIZFINISH);
+    EXPECT_EQ(cadGet<std::int16_t>(settings, D::kOriginSwitch), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(settings, D::kReverse), 1);
+    EXPECT_EQ(cadGet<std::int16_t>(settings, D::kUnitsCode), 1);
+    EXPECT_DOUBLE_EQ(cadGet<double>(settings, D::kUnitsFactor), 100000000);
+    // 100 km on A0 in metres.
+    EXPECT_DOUBLE_EQ(cadGet<double>(settings, D::kScale), 100000);
+}
+
+TEST_F(WizardRun, CancelLeavesTheCopyAndTheDrawingAsTheyWere) {
+    std::uint8_t settings[kDrawingDefaultsLength] = {};
+    cadPut(settings, D::kScale, 50.0);
+    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
+    std::uint8_t before[kDrawingDefaultsLength];
+    std::memcpy(before, settings, sizeof before);
+    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 0, false, m_ini.get());
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(wizard.Run(), IDCANCEL);
+    EXPECT_EQ(std::memcmp(settings, before, sizeof before), 0);
+
+    const std::filesystem::path sample =
+        std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/cad-exchange/sample_2000.dxf";
+    if (!std::filesystem::exists(sample))
+        return;
+    cadSystemSettings().EnableDwgWizard = 1;
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(cadImportDwg(Engine(), sample.string(), 1), 0);
+    EXPECT_EQ(ObjectsWithElements(Engine()), 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(cadImportDwg(Engine(), sample.string(), 1), 1);
+    EXPECT_EQ(cadDwgImportState().imported["LINE"], 3);
+    uiClearAnswers();
+}
+
+TEST_F(WizardRun, ThePenGridSavesOnlyWhatDiffersFromIdentity) {
+    m_ini->SetInt("FromDWGPENS", "pen6", 3);
+    m_ini->SetInt("FromDWGPENS", "pen9", 300);
+    std::uint8_t settings[kDrawingDefaultsLength] = {};
+    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
+    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 0, false, m_ini.get());
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(wizard.Run(), ID_WIZFINISH);
+    int first = 0, last = 0;
+    ASSERT_TRUE(m_ini->GetSectionLimits("FromDWGPENS", &first, &last));
+    EXPECT_EQ(last - first, 1);
+    EXPECT_EQ(m_ini->GetInt("FromDWGPENS", "pen6", 0), 3);
+    EXPECT_EQ(m_ini->GetInt("FromDWGPENS", "pen9", -1), -1);
+}
+
+}  // namespace
