@@ -6,8 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_geometry.h"
+#include "cad/exchange/dwg_services.h"
 #include "cad/exchange/dwg_text.h"
 #include "cad/exchange/exchange_settings.h"
 #include "core/ini_list.h"
@@ -157,6 +159,29 @@ TEST(DwgGeometry, ArbitraryAxisAndDirections) {
     const OdGePoint2d r = dwgRotatePoint(2, 1, 1, 1, 3.14159265358979323846 / 2);
     EXPECT_NEAR(r.x, 1, 1e-12);
     EXPECT_NEAR(r.y, 2, 1e-12);
+}
+
+TEST(DwgServices, TheMeterCountsStepsAgainstItsLimitAndImportsShowTheLoadingText) {
+    tCadEngine engine;
+    DWGServices& services = DWGServices::Get();
+    services.SetWindow(nullptr);
+    services.meterProgress();
+    EXPECT_EQ(services.Limit(), 100);  // a step before any limit uses 100
+    services.setLimit(50);
+    EXPECT_EQ(services.Count(), 0);
+    for (int i = 0; i < 50; ++i)
+        services.meterProgress();
+    EXPECT_EQ(services.Count(), 50);
+    services.SetWindow(&engine);
+    services.StartMeter("Saving AutoCAD file...");
+    EXPECT_EQ(services.Text(), "Saving AutoCAD file...");
+    EXPECT_EQ(services.Count(), 0);
+    services.ResetText();
+    EXPECT_EQ(services.Text(), "Loading AutoCAD drawing...");
+    services.setLimit(0);
+    services.meterProgress();  // no limit: no bar movement, no division
+    services.stop();
+    services.SetWindow(nullptr);
 }
 
 }  // namespace
