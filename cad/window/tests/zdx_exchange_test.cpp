@@ -344,6 +344,7 @@ TEST_F(ZdxTest, DxfFilesOpenThroughTheExchangeImport) {
     if (!std::filesystem::exists(sample))
         GTEST_SKIP() << "no sample drawings on this machine";
     CCadWindow& w = Window();
+    uiQueueAnswer(IDOK);  // Finish in the import wizard
     EXPECT_EQ(w.gsReadDrawing(sample.c_str()), 1);
     EXPECT_FALSE(DrawnElements(w).empty());
 }
