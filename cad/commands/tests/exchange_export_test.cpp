@@ -122,7 +122,7 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
 
     // Our own import takes the file back into a fresh drawing.
     m_engine.reset();
-    uiQueueAnswer(IDNO);
+    uiQueueAnswer(IDOK);  // Finish in the import wizard
     EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
     uiClearAnswers();
     std::map<int, int> types;
