@@ -31,6 +31,7 @@
 #include "cad/window/control_bar_area.h"
 #include "cad/window/dde_service.h"
 #include "cad/window/debug_switches.h"
+#include "cad/window/image_button.h"
 #include "cad/window/os_info.h"
 #include "cad/window/path_settings.h"
 #include "cad/window/prompt_area_bars.h"
@@ -69,6 +70,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     lib.secondWindow = second;
     lib.statusWindow = status;
     cadMakeOsInfo();
+    cadRegisterWindowBitmaps();
     ResetMacroInput(cadMacroState());
     // Native colours first: the user's CAD.INI may choose the other mode.
     cadResetPenDialog();

@@ -37,8 +37,8 @@ const DlgTemplate kLayerSettingsTemplate{
         {-1, DlgKind::GroupBox, "Operate on", "operate", 211, 202, 100, 46},
         {CLayerSettingsDlg::kAllUnlocked, DlgKind::RadioButton, "All &Unlocked", "operate", 218, 214, 86, 12},
         {CLayerSettingsDlg::kCurrentOnly, DlgKind::RadioButton, "Current &only", "operate", 218, 230, 86, 12},
-        {CLayerSettingsDlg::kUp, DlgKind::PushButton, "\xE2\x96\xB2", nullptr, 432, 80, 18, 18},
-        {CLayerSettingsDlg::kDown, DlgKind::PushButton, "\xE2\x96\xBC", nullptr, 432, 102, 18, 18},
+        {CLayerSettingsDlg::kUp, DlgKind::PushButton, "", nullptr, 432, 80, 18, 18, BS_OWNERDRAW},
+        {CLayerSettingsDlg::kDown, DlgKind::PushButton, "", nullptr, 432, 102, 18, 18, BS_OWNERDRAW},
         {CLayerSettingsDlg::kSort, DlgKind::PushButton, "Sort", nullptr, 320, 206, 50, 14},
         {CLayerSettingsDlg::kLoad, DlgKind::PushButton, "Load", nullptr, 320, 224, 50, 14},
         {CLayerSettingsDlg::kSave, DlgKind::PushButton, "Save", nullptr, 320, 242, 50, 14},
@@ -84,6 +84,10 @@ CLayerSettingsDlg::~CLayerSettingsDlg() = default;
 
 BOOL CLayerSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_up.SetImages(kUpBitmap, 0, 0);
+    m_down.SetImages(kDownBitmap, 0, 0);
+    m_up.SubclassDlgItem(kUp, this);
+    m_down.SubclassDlgItem(kDown, this);
     m_grid->AttachGrid(this, kGridPlace);
     m_grid->SizeToWindow();
     const tLayerTable& layers = m_engine.GetLayerTable();

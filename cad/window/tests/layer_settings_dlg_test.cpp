@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "cad/store/pattern_header.h"
+#include "cad/window/image_button.h"
 #include "cad/window/layer_commands.h"
 #include "cad/window/layer_settings_dlg.h"
 #include "layer_fixture.h"
 #include "macro_fixture.h"
+#include "platform/gdi/dc.h"
 #include "platform/grid/grid_input.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "platform/ui/window_pixels.h"
 #include "window_fixture.h"
 
 namespace {
@@ -276,3 +279,37 @@ TEST_F(LayerSettingsTest, EditlayCancelledChangesNothingAndTheDialogIsPictured) 
 }
 
 }  // namespace
+
+TEST_F(LayerSettingsTest, UpAndDownShowTheLibrarysArrowPictures) {
+    cadRegisterWindowBitmaps();
+    Open();
+    // Black pixels of a button's picture, and how many of them touch a black neighbour on the right.
+    const auto black = [&](int id) {
+        CBitmap pixels;
+        EXPECT_TRUE(uiCopyWindowPixels(*m_dialog->GetDlgItem(id), pixels));
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&pixels);
+        const CSize size = pixels.GetBitmapDimension();
+        std::pair<int, int> count{0, 0};
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (dc.GetPixel(x, y) == RGB(0, 0, 0)) {
+                    ++count.first;
+                    count.second += x + 1 < size.cx && dc.GetPixel(x + 1, y) == RGB(0, 0, 0) ? 1 : 0;
+                }
+        return count;
+    };
+    ASSERT_FALSE(Enabled(CLayerSettingsDlg::kUp));
+    const auto down = black(CLayerSettingsDlg::kDown);
+    const auto up = black(CLayerSettingsDlg::kUp);
+    EXPECT_GT(down.first, 40) << "the arrow is drawn";
+    EXPECT_GT(down.second, 20) << "solid";
+    // Disabled without a disabled picture: the arrow checkered, about half its pixels.
+    EXPECT_GT(up.first, down.first / 3);
+    EXPECT_LT(up.first, down.first * 2 / 3);
+    EXPECT_EQ(up.second, 0);
+    Grid().GotoCell(G::kName, 2);
+    PeekAndPump();
+    EXPECT_GT(black(CLayerSettingsDlg::kUp).second, 20) << "enabled: solid";
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/window/image_button.h"
 #include "cad/window/layer_settings.h"
 #include "platform/grid/ug_ctrl.h"
 #include "platform/ui/dialog.h"
@@ -96,6 +97,8 @@ public:
     static constexpr int kUp = 2650;
     static constexpr int kDown = 2651;
     static constexpr int kSave = 6005;
+    static constexpr UINT kUpBitmap = 180;
+    static constexpr UINT kDownBitmap = 181;
 
     CLayerSettingsDlg(tDrawingDocument& engine, tCadView* view, CWnd* parent = nullptr);
     ~CLayerSettingsDlg() override;
@@ -128,6 +131,8 @@ private:
     tCadView* m_view;
     tLayerElements m_elements;
     std::unique_ptr<CLayerSettingsGrid> m_grid;
+    CImageButton m_up;
+    CImageButton m_down;
     std::string m_fileName;
     bool m_changed = false;
 };
