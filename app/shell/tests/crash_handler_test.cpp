@@ -95,11 +95,13 @@ TEST_F(ShellTest, ACrashWritesTheErrorLogAndStartsTheReportProgram) {
     std::filesystem::permissions(reporter, std::filesystem::perms::owner_all);
     ::setenv("TV_REPORT_OUT", said.c_str(), 1);
     status = CrashChild([] { std::abort(); });
-    std::filesystem::remove(reporter);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
     EXPECT_NE(ReadAll(log).find("caused a Noncontinuable Exception (0xc0000025)"), std::string::npos);
-    for (int i = 0; i < 100 && !std::filesystem::exists(said); ++i)
+    // The report program runs on after the crashed process: its script stays
+    // until it has answered, however slow a loaded machine starts it.
+    for (int i = 0; i < 500 && ReadAll(said).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::filesystem::remove(reporter);
     EXPECT_EQ(ReadAll(said), "1|Shell_tests");
 }
 
