@@ -199,6 +199,9 @@ CImageListDlg::CImageListDlg(UI_LIST& elements, tCadEngine& engine, CWnd* parent
 
 BOOL CImageListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_preview.Attach(kPreview, this);
+    m_preview.SetSource(&m_engine, &m_elements);
+    m_preview.SetIndex(0);
     m_grid.AttachGrid(this, kGridPlace);
     RowChanged(0);
     return TRUE;
@@ -225,6 +228,8 @@ void CImageListDlg::RowChanged(long row) {
     else
         m_details += "Image Unclipped\n";
     SetDlgItemText(kDetails, m_details.c_str());
+    m_preview.SetIndex(static_cast<int>(row));
+    m_preview.Invalidate();
 }
 
 BOOL CImageListDlg::OnHelpInfo(void*) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/file/preview_pane.h"
 #include "core/ui_list.h"
 #include "platform/grid/ug_ctrl.h"
 #include "platform/ui/dialog.h"
@@ -100,11 +101,13 @@ public:
     void RowChanged(long row);
     const std::string& Details() const { return m_details; }
     CImageListGrid& Grid() { return m_grid; }
+    CPreviewPane& Preview() { return m_preview; }
 
 private:
     UI_LIST& m_elements;
     tCadEngine& m_engine;
     CImageListGrid m_grid;
+    CPreviewPane m_preview;
     std::string m_details;
 };
 

@@ -1,0 +1,98 @@
+// The Image List's preview pane: the selected image's picture fitted into the
+// pane with its aspect kept, read back from the pane's window.
+
+#include <gtest/gtest.h>
+
+#include "cad/file/image_list_dlg.h"
+#include "cad/render/cad_image.h"
+#include "drg_fixture.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/window_pixels.h"
+// After the layer's own TRUE and FALSE, which GDAL defines as macros.
+#include <gdal.h>
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
+
+// 40 x 20: the left half red, the right half blue.
+void WriteHalves(const std::string& path) {
+    GDALAllRegister();
+    GDALDatasetH file = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 40, 20, 3, GDT_Byte, nullptr);
+    ASSERT_NE(file, nullptr);
+    for (int b = 1; b <= 3; ++b) {
+        std::vector<std::uint8_t> band(40 * 20, 0);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                band[static_cast<std::size_t>(y * 40 + x)] =
+                    (b == 1 && x < 20) || (b == 3 && x >= 20) ? 255 : 0;
+        GDALRasterIO(GDALGetRasterBand(file, b), GF_Write, 0, 0, 40, 20, band.data(), 40, 20, GDT_Byte, 0, 0);
+    }
+    GDALClose(file);
+}
+
+struct Shown {
+    CBitmap pixels;
+    CDC dc;
+    CSize size;
+    explicit Shown(CWnd& pane) {
+        EXPECT_TRUE(uiCopyWindowPixels(pane, pixels));
+        size = pixels.GetBitmapDimension();
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&pixels);
+    }
+    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+    int Count(COLORREF colour) const {
+        int n = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                n += At(x, y) == colour ? 1 : 0;
+        return n;
+    }
+};
+
+class ImagePreview : public DrgTest {};
+
+}  // namespace
+
+TEST_F(ImagePreview, TheSelectedPictureFillsThePaneWidthCentredOrSaysItIsNotLoaded) {
+    WriteHalves(PathOf("halves.tif"));
+    CadImage image(nullptr, nullptr);
+    ASSERT_EQ(image.SetFile(PathOf("halves.tif").c_str(), 1), 0);
+    UI_LIST elements;
+    auto* loaded = new CImageEl;
+    loaded->SetPath(PathOf("halves.tif"));
+    loaded->SetImage(&image);
+    elements.Add(loaded);
+    auto* missing = new CImageEl;
+    missing->SetPath(PathOf("gone.tif"));
+    elements.Add(missing);
+
+    // Released: the pane loads the picture again for its own device.
+    image.Unload(-1);
+    ASSERT_EQ(image.GetState(), kImageNotLoaded);
+    CImageListDlg dialog(elements, Engine());
+    ASSERT_TRUE(dialog.Create(nullptr));
+    {
+        const Shown shown(dialog.Preview());
+        const int W = shown.size.cx, H = shown.size.cy;
+        ASSERT_LT(W * 20, H * 40) << "the pane is less wide than the picture for its height";
+        const int h = static_cast<int>(H * (static_cast<double>(W) / H) / 2.0), top = (H - h) / 2;
+        EXPECT_EQ(shown.At(1, H / 2), kRed);
+        EXPECT_EQ(shown.At(W / 2 - 2, H / 2), kRed);
+        EXPECT_EQ(shown.At(W / 2 + 2, H / 2), kBlue);
+        EXPECT_EQ(shown.At(W - 2, H / 2), kBlue);
+        EXPECT_EQ(shown.At(W / 4, top + 1), kRed);
+        EXPECT_NE(shown.At(W / 4, top - 2), kRed) << "the band above the picture";
+        EXPECT_NE(shown.At(W / 4, top + h + 1), kRed) << "the band below it";
+    }
+    dialog.RowChanged(1);
+    {
+        const Shown shown(dialog.Preview());
+        EXPECT_EQ(shown.Count(kRed) + shown.Count(kBlue), 0);
+        EXPECT_GT(shown.Count(RGB(0, 0, 0)), 10) << "Image not loaded.";
+    }
+    dialog.DestroyWindow();
+    missing->SetImage(nullptr);
+    loaded->SetImage(nullptr);
+}
