@@ -33,6 +33,17 @@ public:
             return answer;
         return CWnd::WindowProc(message, wParam, lParam);
     }
+    // The strip is the menu colour, one pixel past the client area at the
+    // left, right and bottom.
+    BOOL OnEraseBkgnd(CDC* dc) override {
+        RECT r;
+        GetClientRect(&r);
+        --r.left;
+        ++r.right;
+        ++r.bottom;
+        dc->FillSolidRect(&r, GetSysColor(COLOR_MENU));
+        return TRUE;
+    }
     // The keys of the bar's controls: Enter and Escape become OK and Cancel.
     BOOL PreTranslateMessage(MSG* msg) override {
         return cadModelessDialogMessage(msg) != 0 ? TRUE : CWnd::PreTranslateMessage(msg);

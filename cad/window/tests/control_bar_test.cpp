@@ -384,4 +384,23 @@ TEST_F(ControlBarTest, DoubleControlReadsAndWritesItsValue) {
     EXPECT_DOUBLE_EQ(value, 0.125);
 }
 
+TEST_F(ControlBarTest, TheStripIsErasedInTheMenuColour) {
+    MakeBar();
+    RECT client;
+    bar.GetHwnd()->GetClientRect(&client);
+    CBitmap pixels;
+    pixels.CreateBitmap(client.right + 2, client.bottom + 2, 1, 32, nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap* old = dc.SelectObject(&pixels);
+    const COLORREF unlike = GetSysColor(COLOR_MENU) ^ 0xFFFFFF;
+    dc.FillSolidRect(0, 0, client.right + 2, client.bottom + 2, unlike);
+    EXPECT_EQ(bar.GetHwnd()->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0), 1);
+    EXPECT_EQ(dc.GetPixel(client.right / 2, client.bottom / 2), GetSysColor(COLOR_MENU));
+    EXPECT_EQ(dc.GetPixel(client.right, client.bottom), GetSysColor(COLOR_MENU))
+        << "one pixel past the corner";
+    EXPECT_EQ(dc.GetPixel(client.right + 1, client.bottom + 1), unlike);
+    dc.SelectObject(old);
+}
+
 }  // namespace

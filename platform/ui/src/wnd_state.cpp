@@ -157,6 +157,9 @@ COLORREF GetSysColor(int index) {
         case COLOR_WINDOW:
             role = QPalette::Base;
             break;
+        case COLOR_MENU:
+            role = QPalette::Window;
+            break;
         case COLOR_WINDOWTEXT:
             role = QPalette::Text;
             break;

@@ -51,6 +51,7 @@ BOOL ReleaseCapture();
 // call returns; none when the pointer is there already.
 BOOL SetCursorPos(int x, int y);
 // The desktop's colours for window parts.
+inline constexpr int COLOR_MENU = 4;
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_APPWORKSPACE = 12;  // behind the documents of a multiple-document frame
