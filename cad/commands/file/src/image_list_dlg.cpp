@@ -110,6 +110,7 @@ void CImageListGrid::OnSetup() {
     SetColWidth(1, 50);
     EnableMenu(TRUE);
     UseHints(TRUE);
+    m_ellipsisIndex = AddCellType(&m_ellipsis);
     Fill();
 }
 
@@ -123,6 +124,7 @@ void CImageListGrid::Fill() {
     SetNumberRows(m_elements.Count());
     for (long row = 0; row < m_elements.Count(); ++row) {
         QuickSetText(0, row, Element(row)->GetPath().c_str());
+        QuickSetCellType(0, row, m_ellipsisIndex);
         QuickSetText(1, row, Element(row)->GetLoad() == 1 ? "Yes" : "No");
         ShowDeleted(row);
     }
@@ -149,11 +151,18 @@ void CImageListGrid::OnRButtonUp(int col, long row, RECT*, POINT*, BOOL) {
     RedrawAll();
 }
 
-void CImageListGrid::OnDClicked(int col, long row, RECT*, POINT*, BOOL) {
-    CImageEl* el = Element(row);
-    if (col != 0 || el == nullptr || el->GetPath().empty())
+int CImageListGrid::OnCellTypeNotify(long, int col, long row, long msg, LONG_PTR) {
+    if (msg != UGCT_ELLIPSISBUTTONCLICK || col != 0 || Element(row) == nullptr)
+        return FALSE;
+    BrowseForPath(row);
+    return TRUE;
+}
+
+void CImageListGrid::BrowseForPath(long row) {
+    const char* text = QuickGetText(0, row);
+    const std::string path = text != nullptr ? text : "";
+    if (path.empty())
         return;
-    const std::string& path = el->GetPath();
     const auto dot = path.find('.');
     const std::string extension = "*" + (dot == std::string::npos ? std::string() : path.substr(dot));
     CFileDialog dialog(TRUE, extension.c_str(), path.c_str(),
@@ -161,8 +170,8 @@ void CImageListGrid::OnDClicked(int col, long row, RECT*, POINT*, BOOL) {
                        this);
     dialog.m_ofn.lpstrTitle = "Browse for image file";
     if (dialog.DoModal() == IDOK) {
-        el->SetPath(dialog.GetPathName());
-        QuickSetText(0, row, el->GetPath().c_str());
+        Element(row)->SetPath(dialog.GetPathName());
+        QuickSetText(0, row, Element(row)->GetPath().c_str());
         RedrawAll();
     }
 }

@@ -10,6 +10,7 @@
 #include "cad/base/cad_export.h"
 #include "cad/file/preview_pane.h"
 #include "core/ui_list.h"
+#include "platform/grid/ug_cell_types.h"
 #include "platform/grid/ug_ctrl.h"
 #include "platform/ui/dialog.h"
 
@@ -68,14 +69,14 @@ class CImageListDlg;
 
 // The grid of the list: "Bitmap Path" and "Load". A right click on a Load
 // cell toggles it (on its heading, every row); a path cell's menu marks the
-// image deleted (red) or not; a double click on a path browses for the file.
+// image deleted (red) or not; a path cell's ellipsis button browses for the file.
 class CAD_EXPORT CImageListGrid : public CUGCtrl {
 public:
     CImageListGrid(UI_LIST& elements, CImageListDlg& dialog);
     void OnSetup() override;
     void Fill();
     void OnRButtonUp(int col, long row, RECT* rect, POINT* point, BOOL processed) override;
-    void OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed) override;
+    int OnCellTypeNotify(long ID, int col, long row, long msg, LONG_PTR param) override;
     int OnMenuStart(int col, long row, int section) override;
     void OnMenuCommand(int col, long row, int section, int item) override;
     int OnHint(int col, long row, int section, std::string* string) override;
@@ -85,8 +86,11 @@ public:
 private:
     CImageEl* Element(long row) const;
     void ShowDeleted(long row);
+    void BrowseForPath(long row);
     UI_LIST& m_elements;
     CImageListDlg& m_dialog;
+    CUGEllipsisType m_ellipsis;
+    int m_ellipsisIndex = -1;
 };
 
 class CAD_EXPORT CImageListDlg : public CDialog {

@@ -1,5 +1,6 @@
-// The Image List's preview pane: the selected image's picture fitted into the
-// pane with its aspect kept, read back from the pane's window.
+// The Image List dialog: its preview pane shows the selected image's picture
+// fitted with its aspect kept (read back from the pane's window); a path
+// cell's ellipsis button browses for a new path.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include "cad/render/cad_image.h"
 #include "drg_fixture.h"
 #include "platform/gdi/dc.h"
+#include "platform/grid/grid_input.h"
+#include "platform/ui/modal_answers.h"
 #include "platform/ui/window_pixels.h"
 // After the layer's own TRUE and FALSE, which GDAL defines as macros.
 #include <gdal.h>
@@ -51,11 +54,11 @@ struct Shown {
     }
 };
 
-class ImagePreview : public DrgTest {};
+class ImageListDialog : public DrgTest {};
 
 }  // namespace
 
-TEST_F(ImagePreview, TheSelectedPictureFillsThePaneWidthCentredOrSaysItIsNotLoaded) {
+TEST_F(ImageListDialog, TheSelectedPictureFillsThePaneWidthCentredOrSaysItIsNotLoaded) {
     WriteHalves(PathOf("halves.tif"));
     CadImage image(nullptr, nullptr);
     ASSERT_EQ(image.SetFile(PathOf("halves.tif").c_str(), 1), 0);
@@ -95,4 +98,37 @@ TEST_F(ImagePreview, TheSelectedPictureFillsThePaneWidthCentredOrSaysItIsNotLoad
     dialog.DestroyWindow();
     missing->SetImage(nullptr);
     loaded->SetImage(nullptr);
+}
+
+TEST_F(ImageListDialog, APathCellsEllipsisButtonBrowsesForANewPath) {
+    UI_LIST elements;
+    auto* el = new CImageEl;
+    el->SetPath("/maps/old.tif");
+    elements.Add(el);
+    CImageListDlg dialog(elements, Engine());
+    ASSERT_TRUE(dialog.Create(nullptr));
+    uiClearAnswers();
+    ugDoubleClick(dialog.Grid(), 0, 0);
+    EXPECT_TRUE(uiModalRecords().empty()) << "a double click does not browse";
+
+    uiQueueAnswer(IDCANCEL);
+    ugClickButton(dialog.Grid(), 0, 0);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].kind, "FileDialog");
+    EXPECT_EQ(uiModalRecords()[0].caption, "Browse for image file");
+    EXPECT_EQ(el->GetPath(), "/maps/old.tif") << "cancelled";
+
+    // The file must exist.
+    WriteHalves(PathOf("new.tif"));
+    uiQueueAnswer(IDOK, PathOf("new.tif"));
+    ugClickButton(dialog.Grid(), 0, 0);
+    EXPECT_EQ(el->GetPath(), PathOf("new.tif"));
+    EXPECT_EQ(std::string(dialog.Grid().QuickGetText(0, 0)), PathOf("new.tif"));
+
+    // An emptied cell asks nothing.
+    dialog.Grid().QuickSetText(0, 0, "");
+    uiClearAnswers();
+    ugClickButton(dialog.Grid(), 0, 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    dialog.DestroyWindow();
 }
