@@ -118,8 +118,12 @@ BOOL COptionPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return TRUE;
 }
 
-void COptionPage::Int(int id, int& value, bool store) {
-    auto* edit = dynamic_cast<CIntEdit*>(ControlOf(id));
+namespace {
+
+// A number field's value to or from its edit of that kind; nothing for another control.
+template <class Edit, class Value>
+void ExchangeNumber(CWnd* control, Value& value, bool store) {
+    auto* edit = dynamic_cast<Edit*>(control);
     if (edit == nullptr)
         return;
     if (store)
@@ -128,14 +132,14 @@ void COptionPage::Int(int id, int& value, bool store) {
         edit->SetValue(value);
 }
 
+}  // namespace
+
+void COptionPage::Int(int id, int& value, bool store) {
+    ExchangeNumber<CIntEdit>(ControlOf(id), value, store);
+}
+
 void COptionPage::Double(int id, double& value, bool store) {
-    auto* edit = dynamic_cast<CFloatEdit*>(ControlOf(id));
-    if (edit == nullptr)
-        return;
-    if (store)
-        value = edit->GetValue();
-    else
-        edit->SetValue(value);
+    ExchangeNumber<CFloatEdit>(ControlOf(id), value, store);
 }
 
 void COptionPage::Check(int id, int& value, bool store) {
