@@ -198,8 +198,18 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
         return kMosaixFormatNotAvailable;
     }
     if (const int status = L_FileInfo(imagePath.c_str(), &m_info); status != SUCCESS) {
-        log.Line("L_FileInfo on %s returned %d\n", imagePath.c_str(), status);
+        if (source == tTileSource::kJpeg2000)
+            log.Line("J2KImageReader.initialize returned %d\n", status);
+        else
+            log.Line("L_FileInfo on %s returned %d\n", imagePath.c_str(), status);
         return status;
+    }
+    if (source == tTileSource::kJpeg2000 && kitColorSpace(imagePath.c_str()) == KIT_COLORSPACE_OTHER) {
+        // Bands of no colour meaning would be drawn as if they were red, green and blue.
+        log.Line("J2KImageReader.getColorSpace returned not RGB/GRAYSCALE/CMYK/YIQ\n");
+        MessageBox(OwnerOf(parent), "JPEG2000 file is not in RGB or related format", "",
+                   MB_OK | MB_ICONWARNING);
+        return kMosaixNotRgb;
     }
     m_bitsPerPixel = m_info.BitsPerPixel;
     progress.SetLine1(Format("Loading large bitmap %s\n", imagePath));

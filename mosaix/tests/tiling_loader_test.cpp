@@ -1,5 +1,6 @@
 // Loading a picture: the tile file built level by level, reused when current,
-// asked about when older than the image, refused for MrSID.
+// asked about when older than the image, refused for MrSID and for JPEG 2000
+// images whose bands are no colours.
 
 #include <utime.h>
 
@@ -141,6 +142,66 @@ TEST_F(MosaixTest, FailedLoadsLeaveNoPictureAndNoTileFile) {
     std::ofstream(Path("b.png")) << "text";
     EXPECT_EQ(mosaixLoadPic(Path("b.png").c_str(), ".", &pic, 512, FILE_CMP, 0, nullptr), ERROR_FILE_FORMAT);
     EXPECT_FALSE(fs::exists(Path("b.bbf")));
+}
+
+// A JPEG 2000 image of the given bands, each a ramp; alpha: the last band is alpha.
+void WriteJpeg2000(const std::string& path, int bands, bool alpha) {
+    GDALAllRegister();
+    const int width = 40, height = 30;
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, bands, GDT_Byte, nullptr);
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
+    for (int b = 1; b <= bands; ++b) {
+        for (std::size_t i = 0; i < band.size(); ++i)
+            band[i] = static_cast<std::uint8_t>(i * b);
+        GDALRasterIO(GDALGetRasterBand(mem, b), GF_Write, 0, 0, width, height, band.data(), width, height,
+                     GDT_Byte, 0, 0);
+        const GDALColorInterp meaning = alpha && b == bands                   ? GCI_AlphaBand
+                                        : bands == 1 || (bands == 2 && alpha) ? GCI_GrayIndex
+                                        : bands >= 3 && b <= 3 && alpha ? GDALColorInterp(GCI_RedBand + b - 1)
+                                                                        : GCI_Undefined;
+        GDALSetRasterColorInterpretation(GDALGetRasterBand(mem, b), meaning);
+    }
+    GDALDatasetH out = GDALCreateCopy(GDALGetDriverByName("JP2OpenJPEG"), path.c_str(), mem, FALSE, nullptr,
+                                      nullptr, nullptr);
+    ASSERT_NE(out, nullptr) << path;
+    GDALClose(out);
+    GDALClose(mem);
+}
+
+TEST_F(MosaixTest, Jpeg2000ImagesWhoseBandsAreNoColoursAreRefused) {
+    const struct {
+        int bands;
+        bool alpha;
+        std::int32_t status;
+    } cases[] = {
+        {1, false, kMosaixOk},      // greyscale
+        {2, true, kMosaixOk},       // greyscale with alpha
+        {3, false, kMosaixOk},      // three components without a colour box: RGB
+        {4, true, kMosaixOk},       // RGB with alpha
+        {2, false, kMosaixNotRgb},  // two bands of no meaning
+        {4, false, kMosaixNotRgb},  // four, as CMYK would come without its conversion
+        {5, false, kMosaixNotRgb},  // multispectral
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bands << " bands, alpha " << c.alpha);
+        const std::string image = Path("bands.jp2"), tiles = Path("bands.bbf");
+        fs::remove(tiles);
+        WriteJpeg2000(image, c.bands, c.alpha);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        CMosaixPic* pic = nullptr;
+        EXPECT_EQ(mosaixLoadPic(image.c_str(), ".", &pic, 16, FILE_CMP, 0, nullptr), c.status);
+        EXPECT_EQ(fs::exists(tiles), c.status == kMosaixOk);
+        if (c.status == kMosaixOk) {
+            EXPECT_TRUE(uiModalRecords().empty());
+            EXPECT_EQ(ReadHeader(tiles).complete, 1);
+        } else {
+            EXPECT_EQ(pic, nullptr);
+            ASSERT_EQ(uiModalRecords().size(), 1u);
+            EXPECT_EQ(uiModalRecords()[0].text, "JPEG2000 file is not in RGB or related format");
+        }
+        mosaixFreePic(pic);
+    }
 }
 
 TEST_F(MosaixTest, EveryExportGivenNoPictureAnswersZero) {

@@ -1,5 +1,7 @@
 #include "gdal_dataset.h"
 
+#include "platform/imaging/kit_file.h"
+
 #include <cpl_conv.h>
 #include <cpl_error.h>
 
@@ -51,6 +53,25 @@ int tGdalDataset::NominalBits() const {
     if (const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
         return std::atoi(nbits);
     return bits;
+}
+
+int tGdalDataset::ColorSpace() const {
+    const int bands = GDALGetRasterCount(m_handle);
+    const auto meaning = [&](int band) {
+        return GDALGetRasterColorInterpretation(GDALGetRasterBand(m_handle, band));
+    };
+    if (bands == 1)
+        return meaning(1) == GCI_PaletteIndex ? KIT_COLORSPACE_RGB : KIT_COLORSPACE_GRAYSCALE;
+    if (bands == 2 && meaning(1) == GCI_GrayIndex && meaning(2) == GCI_AlphaBand)
+        return KIT_COLORSPACE_GRAYSCALE;
+    // Three components without a colour box are taken as RGB, as decoders do.
+    if (bands == 3 && meaning(1) == GCI_Undefined && meaning(2) == GCI_Undefined &&
+        meaning(3) == GCI_Undefined)
+        return KIT_COLORSPACE_RGB;
+    // Further bands beyond the colour ones (alpha) are left out when read.
+    if (bands >= 3 && meaning(1) == GCI_RedBand && meaning(2) == GCI_GreenBand && meaning(3) == GCI_BlueBand)
+        return KIT_COLORSPACE_RGB;
+    return KIT_COLORSPACE_OTHER;
 }
 
 int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,

@@ -24,6 +24,8 @@ public:
     int Height() const;
     bool IsGrey() const;
     int NominalBits() const;
+    // KIT_COLORSPACE_RGB, KIT_COLORSPACE_GRAYSCALE or KIT_COLORSPACE_OTHER, from the bands' meanings.
+    int ColorSpace() const;
     // The window read into bitmap (made outWidth x outHeight), averaging when it is reduced.
     int Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
              int outHeight) const;

@@ -71,6 +71,13 @@ int L_FileInfo(const char* path, FILEINFO* info) {
     return SUCCESS;
 }
 
+int kitColorSpace(const char* path) {
+    if (path == nullptr || !kitUnsupportedFormat(path).empty())
+        return KIT_COLORSPACE_OTHER;
+    tGdalDataset dataset(path, kitImageDrivers());
+    return dataset ? dataset.ColorSpace() : KIT_COLORSPACE_OTHER;
+}
+
 int L_LoadBitmap(const char* path, BITMAPHANDLE* bitmap, FILEINFO* info) {
     if (path == nullptr || bitmap == nullptr)
         return ERROR_INV_PARAMETER;

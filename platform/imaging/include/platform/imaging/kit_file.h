@@ -23,6 +23,17 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
 // FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor.
 int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int quality, std::vector<std::uint8_t>& out);
 
+// What the image's pixels hold, as its decoder reports it: RGB (palette
+// images are expanded to it; three components without a colour box count as
+// RGB), greyscale (with or without alpha), or something else (bands of no
+// colour meaning, such as a multispectral image), which would be drawn as if
+// it were red, green and blue. KIT_COLORSPACE_OTHER also when the file cannot
+// be opened.
+inline constexpr int KIT_COLORSPACE_OTHER = 0;
+inline constexpr int KIT_COLORSPACE_GRAYSCALE = 0x101;
+inline constexpr int KIT_COLORSPACE_RGB = 0x301;
+int kitColorSpace(const char* path);
+
 // "MrSID" or "ECW" when the path names a format without an open decoder, else empty.
 std::string kitUnsupportedFormat(const char* path);
 // The message that says so, naming the format.
