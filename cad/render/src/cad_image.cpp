@@ -4,6 +4,7 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "cad/base/cad_library.h"
@@ -12,6 +13,7 @@
 #include "cad/render/image_records.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
+#include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
 #include "platform/imaging/kit_file.h"
 #include "platform/imaging/kit_paint.h"
@@ -34,6 +36,29 @@ CDC* WindowDC(tRenderer* window) {
     return window != nullptr && window->GetDC() != nullptr ? window->GetDC()->GetDC() : nullptr;
 }
 
+// A device without its own context is the screen.
+bool IsScreen(CDC* dc) {
+    return dc == nullptr || dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
+}
+
+// The header of a packed DIB and where its pixels start (after the colour table up to 8 bits).
+BITMAPINFO DibInfo(const std::vector<std::uint8_t>& dib) {
+    BITMAPINFO info;
+    std::memcpy(&info.bmiHeader, dib.data(), sizeof info.bmiHeader);
+    return info;
+}
+
+const std::uint8_t* DibBits(const std::vector<std::uint8_t>& dib, const BITMAPINFO& info) {
+    const int bits = info.bmiHeader.biBitCount;
+    return dib.data() + info.bmiHeader.biSize + (bits <= 8 ? (std::size_t{1} << bits) * sizeof(RGBQUAD) : 0);
+}
+
+// A width or height of 0 takes the picture's.
+void TakeWhole(int& size, int whole) {
+    if (size == 0)
+        size = static_cast<std::int16_t>(whole);
+}
+
 }  // namespace
 
 CadImage::CadImage(tRenderer* window, HWND owner) : m_owner(owner), m_window(window) {}
@@ -45,6 +70,8 @@ CadImage::~CadImage() {
 void CadImage::FreePixels() {
     if (m_kit)
         L_FreeBitmap(m_kit.get());
+    m_ddb.DeleteObject();
+    m_dib = {};
 }
 
 int CadImage::Size() const {
@@ -53,11 +80,19 @@ int CadImage::Size() const {
 }
 
 int CadImage::Width() const {
-    return m_kit && m_kit->Allocated ? m_kit->Width : 0;
+    if (m_kit && m_kit->Allocated)
+        return m_kit->Width;
+    if (m_ddb.IsCreated())
+        return m_ddb.GetBitmapDimension().cx;
+    return m_dib.empty() ? 0 : DibInfo(m_dib).bmiHeader.biWidth;
 }
 
 int CadImage::Height() const {
-    return m_kit && m_kit->Allocated ? m_kit->Height : 0;
+    if (m_kit && m_kit->Allocated)
+        return m_kit->Height;
+    if (m_ddb.IsCreated())
+        return m_ddb.GetBitmapDimension().cy;
+    return m_dib.empty() ? 0 : std::abs(DibInfo(m_dib).bmiHeader.biHeight);
 }
 
 void CadImage::Unload(int limit) {
@@ -103,9 +138,35 @@ int CadImage::SetFile(const char* path, int mode) {
     }
     if (L_LoadBitmap(winLocalPath(m_path).c_str(), m_kit.get(), nullptr) != SUCCESS)
         return fail(kImageReadHeader);
+    m_ddb.DeleteObject();
+    L_ConvertToDDB(WindowDC(m_window), m_kit.get(), &m_ddb);
     m_state = kImageLoaded;
     cadSetWaitCursor(false);
     return kImageOk;
+}
+
+int CadImage::LoadResourceBitmap(const char* name) {
+    FreePixels();
+    if (name == nullptr || !AfxLoadBitmap(m_ddb, name)) {
+        m_state = kImageFailed;
+        return kImageNoResource;
+    }
+    m_state = kImageResource;
+    return kImageOk;
+}
+
+int CadImage::DrawResourceBitmap(CDC* dc, int x, int y, int width, int height, int sx, int sy, DWORD rop) {
+    if (m_state != kImageResource || dc == nullptr)
+        return 0;
+    const CSize whole = m_ddb.GetBitmapDimension();
+    TakeWhole(width, whole.cx);
+    TakeWhole(height, whole.cy);
+    CDC memory;
+    memory.CreateCompatibleDC(dc);
+    CBitmap* old = memory.SelectObject(&m_ddb);
+    dc->BitBlt(x, y, width, height, &memory, sx, sy, rop);
+    memory.SelectObject(old);
+    return 0;
 }
 
 int CadImage::Load() {
@@ -116,7 +177,7 @@ int CadImage::LoadForDC(CDC* dc) {
     return LoadFor(dc, false);
 }
 
-int CadImage::LoadFor(CDC* /*dc*/, bool negativeIsLarge) {
+int CadImage::LoadFor(CDC* dc, bool negativeIsLarge) {
     if (m_state == kImageLoaded)
         return kImageOk;
     if (m_state == kImageFailed)
@@ -148,6 +209,12 @@ int CadImage::LoadFor(CDC* /*dc*/, bool negativeIsLarge) {
         m_state = kImageNotLoaded;
         return kImageReload;
     }
+    m_ddb.DeleteObject();
+    m_dib = {};
+    if (IsScreen(dc))
+        L_ConvertToDDB(dc, m_kit.get(), &m_ddb);
+    else
+        L_ConvertToDIB(m_kit.get(), &m_dib);
     m_state = kImageLoaded;
     return kImageOk;
 }
@@ -156,38 +223,68 @@ int CadImage::Draw(CDC* dc, int x, int y, int width, int height, int sx, int sy,
                    int stretchMode, DWORD rop) {
     if (m_state == kImageFailed || dc == nullptr)
         return 0;
-    const bool screen = dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
-    if (screen && m_state != kImageLoaded)
+    // Made afresh for the device drawn on: a screen's bitmap, a printer's packed DIB.
+    const bool screen = IsScreen(dc);
+    if (screen && !m_ddb.IsCreated())
         return 0;
-    if (!screen && Load() != kImageOk) {
-        Unload(-1);
-        return 0;
-    }
-    const int w = m_kit->Width, h = m_kit->Height;
-    width = width != 0 ? width : w;
-    height = height != 0 ? height : h;
-    sw = sw != 0 ? sw : w;
-    sh = sh != 0 ? sh : h;
-    const RECT src{sx, sy, sx + sw, sy + sh}, dst{x, y, x + width, y + height};
-    if (screen || !cadSystemSettings().LowResPrint) {
-        const int old = dc->SetStretchBltMode(stretchMode);
-        if (L_PaintDC(dc, m_kit.get(), &src, &dst, screen ? rop : SRCCOPY) != SUCCESS)
-            cadLogSystemError(screen ? "StretchBlt failed" : "StretchDIBits failed");
-        dc->SetStretchBltMode(old);
-    } else {
-        // Low-resolution printing: the part at no more than 300 dots per inch, then stretched.
-        const int dpiX = dc->GetDeviceCaps(LOGPIXELSX), dpiY = dc->GetDeviceCaps(LOGPIXELSY);
-        const int divX = dpiX > 300 ? dpiX / 300 : 1, divY = dpiY > 300 ? dpiY / 300 : 1;
-        BITMAPHANDLE part;
-        const RECT whole{0, 0, std::max(1, width / divX), std::max(1, height / divY)};
-        if (L_CopyBitmapRect(&part, m_kit.get(), std::clamp(sx, 0, w - 1), std::clamp(sy, 0, h - 1),
-                             std::min(sw, w - std::clamp(sx, 0, w - 1)),
-                             std::min(sh, h - std::clamp(sy, 0, h - 1))) != SUCCESS ||
-            L_SizeBitmap(&part, whole.right, whole.bottom) != SUCCESS ||
-            L_PaintDC(dc, &part, &whole, &dst, SRCCOPY) != SUCCESS)
-            cadLogSystemError("StretchDIBits failed");
-        L_FreeBitmap(&part);
-    }
+    Unload(-1);
+    LoadFor(dc, true);
+    if (screen)
+        DrawOnScreen(dc, x, y, width, height, sx, sy, sw, sh, stretchMode, rop);
+    else if (!m_dib.empty())
+        DrawOnPrinter(dc, x, y, width, height, sx, sy, sw, sh);
     Unload(-1);
     return 0;
+}
+
+void CadImage::DrawOnScreen(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh,
+                            int stretchMode, DWORD rop) {
+    if (!m_ddb.IsCreated())
+        return;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(dc))
+        cadLogSystemError("CreateCompatibleDC in Mem failed");
+    CBitmap* old = memory.SelectObject(&m_ddb);
+    const CSize whole = m_ddb.GetBitmapDimension();
+    TakeWhole(width, whole.cx);
+    TakeWhole(height, whole.cy);
+    TakeWhole(sw, whole.cx);
+    TakeWhole(sh, whole.cy);
+    const int oldMode = dc->SetStretchBltMode(stretchMode);
+    if (!dc->StretchBlt(x, y, width, height, &memory, sx, sy, sw, sh, rop))
+        cadLogSystemError("StretchBlt failed");
+    dc->SetStretchBltMode(oldMode);
+    memory.SelectObject(old);
+}
+
+void CadImage::DrawOnPrinter(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh) {
+    const BITMAPINFO info = DibInfo(m_dib);
+    const std::uint8_t* bits = DibBits(m_dib, info);
+    TakeWhole(width, info.bmiHeader.biWidth);
+    TakeWhole(height, std::abs(info.bmiHeader.biHeight));
+    TakeWhole(sw, info.bmiHeader.biWidth);
+    TakeWhole(sh, std::abs(info.bmiHeader.biHeight));
+    if (!cadSystemSettings().LowResPrint) {
+        if (dc->StretchDIBits(x, y, width, height, sx, sy, sw, sh, bits, &info, DIB_RGB_COLORS, SRCCOPY) <= 0)
+            cadLogSystemError("StretchDIBits failed");
+        return;
+    }
+    // Low-resolution printing: the part at no more than 300 dots per inch, then stretched.
+    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX), dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    const int divX = dpiX > 300 ? dpiX / 300 : 1, divY = dpiY > 300 ? dpiY / 300 : 1;
+    const int partWidth = std::max(1, std::abs(width) / divX),
+              partHeight = std::max(1, std::abs(height) / divY);
+    CDC memory;
+    CBitmap part;
+    if (!memory.CreateCompatibleDC(dc) || !part.CreateCompatibleBitmap(dc, partWidth, partHeight)) {
+        cadLogSystemError("StretchDIBits failed");
+        return;
+    }
+    CBitmap* old = memory.SelectObject(&part);
+    if (memory.StretchDIBits(0, 0, partWidth, partHeight, sx, sy, sw, sh, bits, &info, DIB_RGB_COLORS,
+                             SRCCOPY) <= 0)
+        cadLogSystemError("StretchDIBits failed");
+    if (!dc->StretchBlt(x, y, width, height, &memory, 0, 0, partWidth, partHeight, SRCCOPY))
+        cadLogSystemError("StretchBlt failed");
+    memory.SelectObject(old);
 }

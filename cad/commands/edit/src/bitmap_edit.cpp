@@ -12,6 +12,8 @@
 #include "cad/input/rubber_band.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/pen_matching.h"
+#include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -25,15 +27,39 @@ using L = BitmapLayout;
 constexpr double kDegrees = 57.29577951308232;
 
 // (x, y) turned by minus the record's rotation about its insertion point: into the image's own frame.
-void Unturn(const std::uint8_t* record, double& x, double& y) {
+// sign -1 turns into the image's own frame, +1 back into the drawing's.
+void Turn(const std::uint8_t* record, double& x, double& y, double sign) {
     const double angle = cadGet<double>(record, L::kRotation);
     if (angle == 0)
         return;
-    const double a = -angle / kDegrees, cx = cadGet<double>(record, L::kX),
+    const double a = sign * angle / kDegrees, cx = cadGet<double>(record, L::kX),
                  cy = cadGet<double>(record, L::kY);
     const double dx = x - cx, dy = y - cy;
     x = cx + dx * std::cos(a) - dy * std::sin(a);
     y = cy + dx * std::sin(a) + dy * std::cos(a);
+}
+
+void Unturn(const std::uint8_t* record, double& x, double& y) {
+    Turn(record, x, y, -1);
+}
+
+// The clip edge from vertex n - 1 to vertex n, in the pen that stands out most from the view.
+void ShowClipEdge(tCadEngine& engine, const std::uint8_t* record, int n) {
+    tCadView* view = cadViewOf(engine);
+    if (view == nullptr || n < 1)
+        return;
+    tRenderer& renderer = view->Renderer();
+    if (renderer.GetDC() == nullptr)
+        return;
+    double xy[4];
+    for (int i = 0; i < 2; ++i) {
+        const std::int32_t at = L::kClipVertices + (n - 1 + i) * L::kVertexSize;
+        xy[2 * i] = cadGet<double>(record, at);
+        xy[2 * i + 1] = cadGet<double>(record, at + 8);
+        Turn(record, xy[2 * i], xy[2 * i + 1], 1);
+    }
+    const int pen = cadNearestPen(engine.GetLayerTable(), renderer.Background() ^ 0xFFFFFF);
+    renderer.DisplayLine(xy[0], xy[1], xy[2], xy[3], 1, pen, 0);
 }
 
 }  // namespace
@@ -113,5 +139,6 @@ int cadReplaceBitmapRecord(tCadEngine& engine, const std::uint8_t* vertex) {
     std::memset(record + at + L::kVertexSize, 0, L::kVertexSize);
     cadPut<std::int16_t>(record, L::kClipCount, static_cast<std::int16_t>(n + 1));
     engine.UpdateObjectExtents(object);
+    ShowClipEdge(engine, record, n);
     return 0;
 }

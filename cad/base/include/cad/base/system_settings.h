@@ -37,7 +37,7 @@ public:
     std::int32_t MaxSecondsHatch = 10;       // before a slow hatch is offered to be skipped
     std::int32_t BitmapTilingThreshold = 5000;
     std::int32_t CompressedTiles = 1;
-    std::int32_t LowResPrint = 0;      // written, never read
+    std::int32_t LowResPrint = 0;      // images print at no more than 300 dots per inch
     std::int32_t MouseToDefBtn = 1;    // a centred dialog takes the mouse to its default button
     std::int32_t MakeOpenDrgCopy = 0;  // a drawing in use elsewhere is opened as a copy
     std::int32_t EnableDwgWizard = 1;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "cad/base/cad_export.h"
 #include "cad/store/image_table.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/win/windefs.h"
 
 class CDC;
@@ -27,6 +29,8 @@ public:
     virtual int Size() const;
     // mode 0 keeps the path and defers the load, 1 loads now, 2 marks it failed.
     virtual int SetFile(const char* path, int mode);
+    // The program's bitmap resource of that name as the device-dependent bitmap (state 3).
+    virtual int LoadResourceBitmap(const char* name);
     // Destination and source in device and picture pixels; a width or height of 0 takes the picture's.
     virtual int Draw(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh,
                      int stretchMode, DWORD rop);
@@ -40,12 +44,22 @@ public:
 
     int GetState() const { return m_state; }
     const char* GetPath() const { return m_path; }
+    // Only a resource image draws: copied unstretched; a width or height of 0 takes the bitmap's.
+    int DrawResourceBitmap(CDC* dc, int x, int y, int width, int height, int sx, int sy, DWORD rop);
+    // The copies the last load made for its device: a screen's bitmap, a printer's packed DIB.
+    const CBitmap& GetDDB() const { return m_ddb; }
+    const std::vector<std::uint8_t>& GetDIB() const { return m_dib; }
 
 protected:
     int LoadFor(CDC* dc, bool negativeIsLarge);
     void FreePixels();
+    void DrawOnScreen(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh,
+                      int stretchMode, DWORD rop);
+    void DrawOnPrinter(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh);
 
     std::unique_ptr<BITMAPHANDLE> m_kit;
+    CBitmap m_ddb;
+    std::vector<std::uint8_t> m_dib;
     char m_path[MAX_PATH] = {};
     int m_state = kImageNotLoaded;
     HWND m_owner;
@@ -60,6 +74,7 @@ public:
 
     int Size() const override { return 1000; }
     int SetFile(const char*, int) override { return 0; }
+    int LoadResourceBitmap(const char*) override { return 0; }
     int Draw(CDC* dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, int stretchMode,
              DWORD rop) override;
     int Width() const override { return m_width; }
