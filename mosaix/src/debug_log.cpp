@@ -1,7 +1,5 @@
 #include "debug_log.h"
 
-#include <unistd.h>
-
 #include <cstdarg>
 #include <ctime>
 #include <string>
@@ -58,9 +56,8 @@ void tMosaixLog::Line(const char* format, ...) {
     va_start(args, format);
     std::vfprintf(m_file, format, args);
     va_end(args);
-    // Committed to disk at once, so a crash in the kit leaves the log's lines.
+    // Handed to the system at once, so a crash in the kit leaves the log's lines.
     std::fflush(m_file);
-    fsync(fileno(m_file));
 }
 
 int tMosaixLog::End(int status) {

@@ -43,7 +43,8 @@ public:
 
 private:
     int ReadForDisplay(int cacheSize, tMosaixLog& log);
-    int LoadTileIntoSlot(int slot, int tileindex, int level, tMosaixLog& log);
+    // room: the slot is a free one (else a replaced one), as the log tells.
+    int LoadTileIntoSlot(int slot, int tileindex, int level, bool room, tMosaixLog& log);
     int BuildTileFile(const std::string& imagePath, int tileFormat, int quality, CWnd* parent,
                       tTileSource source, tMosaixLog& log);
     int ReuseTileFile(tMosaixLog& log);

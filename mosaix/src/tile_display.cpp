@@ -152,6 +152,7 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
         FlushCache();
     const double reduction = std::ldexp(1.0, level);
     LONG previousBottom = -1;
+    bool paletteDone = false;
     for (int r = 0; r < rows; ++r) {
         log.Line("Processing y %d of %d\n", r, rows);
         LONG previousRight = -1, rowBottom = -1;
@@ -199,7 +200,7 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
                     m_slots[k].level = -1;
                 }
                 const bool room = m_tilesin < m_cacheSize;
-                const int status = LoadTileIntoSlot(k, n, level, log);
+                const int status = LoadTileIntoSlot(k, n, level, room, log);
                 if (status == kMosaixFormatNotAvailable)
                     continue;  // a tile the index lacks is drawn as nothing
                 if (status != kMosaixOk) {
@@ -221,6 +222,11 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
             s.bottom = std::min<LONG>(s.bottom, bitmap.Height);
             if (IsEmpty(s))
                 continue;
+            if (!paletteDone) {
+                // True-colour devices need no palette; the run says once that none was made.
+                log.Line("Palette not done\n");
+                paletteDone = true;
+            }
             log.Line("Calling L_PaintDC\n");
             if (const int status = L_PaintDC(dc, &bitmap, &s, &d, SRCCOPY); status != SUCCESS) {
                 log.Line("L_PaintDC failed with code %d\n", status);
@@ -236,18 +242,27 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
     return log.End(kMosaixOk);
 }
 
-int CMosaixPic::LoadTileIntoSlot(int slot, int tileindex, int level, tMosaixLog& log) {
+int CMosaixPic::LoadTileIntoSlot(int slot, int tileindex, int level, bool room, tMosaixLog& log) {
     std::uint32_t offset = 0, length = 0;
     if (!FindTileEntry(tileindex, level, offset, length)) {
         log.Line("Tile %d of level %d is not in the tile file\n", tileindex, level);
         return kMosaixFormatNotAvailable;
     }
-    log.Line("BmpOffset is %u at tileindex = %d, level = %d, size = %u\n", offset, tileindex, level, length);
+    if (room) {
+        log.Line("BmpOffset is %u at tileindex = %d, level = %d, size = %u\n", offset, tileindex, level,
+                 length);
+        log.Line("Opening file %s with mode OF_READ | OF_SHARE_DENY_WRITE\n", m_tilePath.c_str());
+    } else {
+        log.Line("BitmapOffset is %u for tileindex = %d, level = %d, size = %u\n", offset, tileindex, level,
+                 length);
+    }
     const int fd = open(m_tilePath.c_str(), O_RDONLY);
     if (fd < 0) {
         log.Line("Failed to open file %s as OF_READ | OF_SHARE_DENY_WRITE\n", m_tilePath.c_str());
         return kMosaixCannotOpen;
     }
+    if (room)
+        log.Line("Calling L_LoadFileOffset with mode LOADFILE_ALLOCATE | LOADFILE_STORE\n");
     std::vector<std::uint8_t> buffer;
     try {
         buffer.resize(length);

@@ -2,6 +2,7 @@
 // level that suits the zoom, the rectangle checks, clipping and the cache.
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "debug_log.h"
@@ -88,6 +89,33 @@ TEST_F(DisplayTest, ReducedViewsDrawFromTheLevelThatSuitsTheZoom) {
     ASSERT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 25, 0, 0), kMosaixOk);
     mosaixDebugSwitch() = 0;
     EXPECT_EQ(LoggedLevels(), (std::vector<int>{0}));
+}
+
+TEST_F(DisplayTest, TheLogTellsFreeSlotsFromReplacedOnes) {
+    Load("g.png", "PNG", 256, 128, 64);
+    mosaixDebugSwitch() = 1;
+    char users[4096] = {};
+    coreGetVLUserPath(users);
+    const std::string logPath = std::string(users) + "/Mosaix.dbg";
+    fs::remove(logPath);
+    MemoryDevice device(256, 128);
+    RECT src{0, 0, 256, 128}, dst{0, 0, 256, 128}, clip{};
+    // Two slots for eight tiles: two loaded into free slots, six into replaced ones.
+    ASSERT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 2, 0, 0), kMosaixOk);
+    mosaixDebugSwitch() = 0;
+    std::ifstream in(logPath);
+    std::map<std::string, int> counts;
+    for (std::string line; std::getline(in, line);)
+        for (const char* start : {"BmpOffset is ", "BitmapOffset is ", "Opening file ",
+                                  "Calling L_LoadFileOffset", "Palette not done", "Calling L_PaintDC"})
+            if (line.rfind(start, 0) == 0)
+                ++counts[start];
+    EXPECT_EQ(counts["BmpOffset is "], 2);
+    EXPECT_EQ(counts["Opening file "], 2);
+    EXPECT_EQ(counts["Calling L_LoadFileOffset"], 2);
+    EXPECT_EQ(counts["BitmapOffset is "], 6);
+    EXPECT_EQ(counts["Palette not done"], 1);
+    EXPECT_EQ(counts["Calling L_PaintDC"], 8);
 }
 
 TEST_F(DisplayTest, RectanglesAreCheckedAndCutBack) {
