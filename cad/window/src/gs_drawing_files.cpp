@@ -11,6 +11,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_import_state.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_formats.h"
 #include "cad/file/drawing_store.h"
@@ -117,7 +118,13 @@ int CCadWindow::gsReadDrawing(const char* path) {
 
 int CCadWindow::gsReadTevanProjectDrawing(const char* path, bool southern, bool northern) {
     SetCDOpenFlags(true, southern, northern);
+    // A DWG or DXF project drawing takes the project's settings in the import.
+    tDwgImportState& dwg = cadDwgImportState();
+    dwg.projectDrawing = true;
+    dwg.projectSouthern = southern ? 1 : 0;
+    dwg.projectNorthern = northern ? 1 : 0;
     const int result = gsReadDrawing(path);
+    dwg.projectDrawing = false;
     SetCDOpenFlags(false, 0, 0);
     SetDataDirty(false);
     return result;

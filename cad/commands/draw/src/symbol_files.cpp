@@ -86,7 +86,7 @@ bool cadSymbolLimitReached(int count) {
     return count >= kMaxSymbols;
 }
 
-int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name) {
+int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name, const tSymbolFileAnswers* answers) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.addpat("_");
     std::string path = name;
@@ -121,9 +121,14 @@ int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name) {
             return -1;
         }
     }
-    loaded.absolute = static_cast<std::int16_t>(
-        engine.Prompts().Confirm("Do you want symbols to be absolute (else to scale)") ? 1 : 0);
-    loaded.attributesToText = engine.Prompts().Confirm("Convert attributes to text during load?") ? 1 : 0;
+    const bool absolute =
+        answers != nullptr ? answers->absolute
+                           : engine.Prompts().Confirm("Do you want symbols to be absolute (else to scale)");
+    loaded.absolute = static_cast<std::int16_t>(absolute ? 1 : 0);
+    const bool toText = answers != nullptr
+                            ? answers->attributesToText
+                            : engine.Prompts().Confirm("Convert attributes to text during load?");
+    loaded.attributesToText = toText ? 1 : 0;
     const double drawingScale =
         cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
     // A file without a scale of its own is taken at the drawing's.

@@ -61,14 +61,20 @@ std::int16_t cadLineTypeFromDwg(const std::string& given, std::int16_t& symbol) 
         if (const tLineType* type = table.Get(i);
             type != nullptr && strcasecmp(type->name.c_str(), name.c_str()) == 0)
             return static_cast<std::int16_t>(i < 2 ? 1 : i);
+    if (const int i = cadDwgSymbolLineIndex(name); i >= 0) {
+        symbol = static_cast<std::int16_t>(i);
+        return kSymbolLineStyle;
+    }
+    return 1;
+}
+
+int cadDwgSymbolLineIndex(const std::string& name) {
     static const char* const kSymbols[] = {"BATTING",          "FENCELINE1", "FENCELINE2", "GAS_LINE",
                                            "HOT_WATER_SUPPLY", "TRACKS",     "ZIGZAG"};
     for (int i = 0; i < 7; ++i)
-        if (name == kSymbols[i]) {
-            symbol = static_cast<std::int16_t>(i);
-            return kSymbolLineStyle;
-        }
-    return 1;
+        if (name == kSymbols[i])
+            return i;
+    return -1;
 }
 
 double cadWidthFromLineWeight(tDrawingDocument& engine, std::int16_t weight) {

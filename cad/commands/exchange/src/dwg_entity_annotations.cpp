@@ -14,6 +14,7 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_database.h"
@@ -21,6 +22,12 @@
 namespace {
 
 constexpr double kDegrees = 57.29577951;
+// The text default's paragraph width: the same double twice (16 bytes).
+constexpr std::int32_t kParagraphWidth = TextDefaultLayout::kWidth + 4;
+// Fields of the arrow defaults, as the arrow record holds its copy.
+constexpr std::int32_t kArrowPen = ArrowLayout::kPen - ArrowLayout::kStyle;
+constexpr std::int32_t kArrowLength = ArrowLayout::kHeadLength - ArrowLayout::kStyle;
+constexpr std::int32_t kArrowWidth = ArrowLayout::kHeadWidth - ArrowLayout::kStyle;
 
 // Angles in tenths of a degree are truncated toward zero.
 int Tenths(double radians) {
@@ -97,9 +104,13 @@ int MText(tDwgEntityContext& c, const OdDbMText& e) {
     p.bold = font.bold;
     p.italic = font.italic;
     p.pen = font.pen;
-    p.lineSpacing = e.lineSpacingFactor();
     p.angle = Tenths(e.rotation() - c.state.twist);
     cadSetTextParameters(c.engine, p);
+    // The paragraph width stays in DWG units.
+    std::uint8_t* td = c.engine.GetDrawingState().GetTextDefault();
+    cadPut(td, kParagraphWidth, e.width());
+    cadPut(td, kParagraphWidth + 8, e.width());
+    cadPut(td, TextDefaultLayout::kSpacing, static_cast<float>(e.lineSpacingFactor()));
     AddText(c, x, y, cadMTextToText(contents, e.width(), e.textHeight()));
     return 6;
 }
@@ -277,6 +288,11 @@ int Leader(tDwgEntityContext& c, const OdDbLeader& e) {
         c.pen = cadPenFromDwgColor(colour);
     }
     c.width = 0;
+    std::uint8_t* arrow = c.engine.GetDrawingState().GetRecord(kRecArrowDefaults);
+    const auto length = static_cast<float>(cadLengthFromDwg(c.engine, s.dimasz));
+    cadPut(arrow, kArrowPen, c.pen);
+    cadPut(arrow, kArrowLength, length);
+    cadPut(arrow, kArrowWidth, length * 0.333f);
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < e.numVertices(); ++i) {
         double x, y;

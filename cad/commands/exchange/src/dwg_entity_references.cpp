@@ -11,6 +11,7 @@
 #include "cad/exchange/dwg_text.h"
 #include "cad/render/pen_colours.h"
 #include "cad/store/block_expand.h"
+#include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
@@ -88,11 +89,14 @@ int Insert(tDwgEntityContext& c, const OdDbBlockReference& e) {
     for (int r = 0; r < (grid ? e.rows() : 1); ++r)
         for (int col = 0; col < (grid ? e.columns() : 1); ++col) {
             const double dx = col * sc * cs - r * sr * sn, dy = col * sc * sn + r * sr * cs;
-            if (cadAddBlockInsert(c.engine, key, mapped->second.c_str(), x + dx, y + dy, 0, scale.x, scale.y,
-                                  scale.z, rotation, !grid) == nullptr) {
+            std::uint8_t* insert = cadAddBlockInsert(c.engine, key, mapped->second.c_str(), x + dx, y + dy, 0,
+                                                     scale.x, scale.y, scale.z, rotation, !grid);
+            if (insert == nullptr) {
                 cadErrorBox(external ? "Could not create XRef Insert!" : "Could not create Block Insert!");
                 return 40;
             }
+            // Marked new: the block merge at the end of the import re-keys it.
+            tBlockRecord(insert).SetBit3(1);
             AddAttributes(c, e, dx, dy);
         }
     return 40;

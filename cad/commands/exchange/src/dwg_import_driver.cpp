@@ -11,27 +11,51 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/name_correction.h"
 #include "cad/base/system_settings.h"
+#include "cad/draw/symbol_files.h"
+#include "cad/edit/rescale.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_entity_import.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/exchange/exchange_settings.h"
 #include "cad/input/cad_view.h"
+#include "cad/render/symbol_lines.h"
 #include "cad/store/block_create.h"
+#include "cad/store/block_merge.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/drg_store.h"
 #include "cad/store/layer_fields.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/record_header.h"
 #include "cad/store/virtual_drawing.h"
+#include "core/data_folders.h"
+#include "core/defaults.h"
+#include "dwg_import_layout.h"
 #include "platform/dwg/od_db_database.h"
 #include "platform/dwg/od_db_references.h"
 
 namespace {
 
 using D = DrawingDefaultsLayout;
+constexpr std::int32_t kNorthern = D::kCoordOrder;  // int16, survey coordinates of the north
+constexpr std::int32_t kPointStyle = 84;            // view settings: int16
+constexpr std::int32_t kPointSize = 86;             // view settings: double
+
+// The drawing parameters the window's gsSetDrawingParms sets, from the settings copy.
+void SetDrawingParms(std::uint8_t* dd, const std::uint8_t* s) {
+    cadPut(dd, D::kScale, cadGet<double>(s, D::kScale));
+    cadPut(dd, D::kUnitsCode, cadGet<std::int16_t>(s, D::kUnitsCode));
+    cadPut(dd, D::kUnitsFactor, cadGet<double>(s, D::kUnitsFactor));
+    cadPut(dd, D::kPaperSize, cadGet<std::int16_t>(s, D::kPaperSize));
+    for (std::int32_t field : {D::kOriginSwitch, kNorthern, D::kReverse})
+        cadPut(dd, field, cadGet<std::int16_t>(s, field));
+    cadPut(dd, D::kOriginX, cadGet<double>(s, D::kOriginX));
+    cadPut(dd, D::kOriginY, cadGet<double>(s, D::kOriginY));
+}
 
 tDwgImportWizard& Wizard() {
     static tDwgImportWizard wizard;
@@ -276,84 +300,172 @@ std::int16_t cadCountDwgLayouts(const OdDbDatabase& db, std::string& names) {
     return count;
 }
 
+namespace {
+
+// Step 5: the import settings, through the wizard where it may be shown;
+// false when the wizard was cancelled.
+bool Settings(tDrawingDocument& engine, tDwgImportState& state, bool asBlock, int loadFlag,
+              const std::string& layout, const tDwgExtents& extents, double centre[2]) {
+    std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
+    std::uint8_t* s = state.settings;
+    const bool project = state.projectDrawing;
+    tDwgImportChecks& checks = cadDwgImportChecks();
+    bool allowed = cadSystemSettings().EnableDwgWizard != 0;
+    if (loadFlag == 1 && project) {
+        cadPut(s, D::kOriginSwitch, std::int16_t{0});
+        cadPut(s, kNorthern, static_cast<std::int16_t>(state.projectNorthern));
+        cadPut(s, D::kReverse, static_cast<std::int16_t>(state.projectSouthern));
+        cadPut(s, D::kUnitsCode, std::int16_t{1});
+        cadPut(s, D::kUnitsFactor, 100000000.0);
+        if (std::fabs(coreGetJobDefaultDouble("DrawingLoad", "DWGScale", 0)) > 1e-12)
+            allowed = false;
+    } else if (loadFlag == 1) {
+        cadPut(s, D::kOriginSwitch, std::int16_t{1});
+        cadPut(s, D::kUnitsCode, std::int16_t{0});
+    }
+    const bool shown = allowed && !asBlock && !cadMacroState().InputPending() && Wizard();
+    if (shown) {
+        checks.negate = 1;
+        checks.centre = layout.empty() ? 1 : 0;
+        if (!layout.empty()) {
+            cadPut(s, D::kOriginSwitch, std::int16_t{1});
+            cadPut(s, D::kUnitsCode, std::int16_t{0});
+            cadPut(s, D::kScale, 1.0);
+            cadPut(s, D::kUnitsFactor, 100000.0);
+        }
+        if (!Wizard()(engine, s, extents, loadFlag == 1 && layout.empty(), state.twist, project)) {
+            // The project forgets a drawing it could not open.
+            if (project)
+                coreDeleteJobItem("Global", "Drawing");
+            return false;
+        }
+        if (project) {
+            coreSetJobDefaultInt("DrawingLoad", "DWGNegate", checks.negate);
+            coreSetJobDefaultDouble("DrawingLoad", "DWGTwist", state.twist, 3);
+            coreSetJobDefaultDouble("DrawingLoad", "DWGScale", cadGet<double>(s, D::kScale), 3);
+        }
+        if (auto* cad = dynamic_cast<tCadEngine*>(&engine))
+            cadRescale(*cad, cadGet<std::int16_t>(s, D::kPaperSize), cadGet<double>(s, D::kScale));
+        if (cadGet<std::int16_t>(s, D::kOriginSwitch) == 0) {
+            if (loadFlag == 1) {
+                cadPut(s, D::kOriginX, -centre[0]);
+                cadPut(s, D::kOriginY, -centre[1]);
+            } else {
+                centre[0] = -cadGet<double>(s, D::kOriginX);
+                centre[1] = -cadGet<double>(s, D::kOriginY);
+            }
+        }
+        SetDrawingParms(dd, s);
+    }
+    const bool cartesian = cadGet<std::int16_t>(s, D::kOriginSwitch) != 0;
+    if (checks.centre == 0 && cartesian)
+        centre[0] = centre[1] = 0;
+    if (cartesian)
+        cadPut(s, D::kReverse, std::int16_t{0});
+    if (cadGet<std::int16_t>(s, D::kReverse) != 0)
+        cadPut(s, D::kOriginSwitch, std::int16_t{0});
+    if (project && loadFlag == 1 && !shown) {
+        checks.negate = coreGetJobDefaultInt("DrawingLoad", "DWGNegate", 1);
+        state.twist = coreGetJobDefaultDouble("DrawingLoad", "DWGTwist", 0);
+        cadPut(s, D::kScale, coreGetJobDefaultDouble("DrawingLoad", "DWGScale", 0));
+        SetDrawingParms(dd, s);
+    }
+    state.negate = checks.negate;
+    return true;
+}
+
+// Step 6: the point display mode and size of the header into the view settings.
+void HeaderValues(tDrawingDocument& engine, const OdDbDatabase& db) {
+    std::uint8_t* view = engine.GetDrawingState().GetRecord(kRecViewSettings);
+    cadPut(view, kPointStyle, static_cast<std::int16_t>(db.getPDMODE()));
+    cadPut(view, kPointSize, db.getPDSIZE() != 0 ? db.getPDSIZE() / 5 : -1.0);
+}
+
+// Step 7: symbol line types load the symbol-line blocks.
+void LineTypes(tDrawingDocument& engine, const OdDbDatabase& db, bool asBlock) {
+    Progress("Reading AutoCAD Linetypes...", 5);
+    bool symbols = false;
+    for (const OdDbLinetypeTableRecord& record : db.getLinetypeTable())
+        symbols = symbols || cadDwgSymbolLineIndex(record.getName()) >= 0;
+    if (!symbols || asBlock)
+        return;
+    char folder[MAX_PATH] = {};
+    coreGetVLPath(folder);
+    tSymbolFileAnswers answers{false, false};
+    cadLoadSymbolFile(engine, std::string(folder) + "Symbols\\ACAD_SYMLINE_BLOCKS.DRG", &answers);
+    SymbolContinuous = true;
+}
+
+}  // namespace
+
 int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     tDwgImportState& state = cadDwgImportState();
     const OdDbDatabase& db = *state.database;
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const bool asBlock = vd.loadDepth > 0;
-    std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
-    std::memcpy(state.settings, dd, kDrawingDefaultsLength);
+    std::memcpy(state.settings, engine.GetDrawingState().GetDrawingDefaults(), kDrawingDefaultsLength);
     int current = -1;
+    // The file's blocks fill a list of their own and join the drawing's at the end.
+    tBlockMerge merge(engine);
     tDxfFontMaps& fonts = cadEnsureDxfFontMaps();
     fonts.Load(cadExchangeIni());
     Progress("Importing AutoCAD drawing...", 1);
     cadSetWaitCursor(true);
+    cadAutoSaveSettings().useDom = 0;
 
+    std::string layout;
+    if (!asBlock) {
+        std::string names;
+        const int count = cadCountDwgLayouts(db, names);
+        if (count != 0 && loadFlag == 1 && !state.projectDrawing)
+            layout = cadChooseDwgLayout(count, names);
+    }
     tDwgExtents extents;
-    cadGetDwgExtents(db, extents, "");
+    cadGetDwgExtents(db, extents, layout);
     double centre[2] = {0, 0};
     if (cadDwgExtentsValid(extents)) {
         centre[0] = (extents.minX + extents.maxX) / 2;
         centre[1] = (extents.minY + extents.maxY) / 2;
     }
-    tDwgImportChecks& checks = cadDwgImportChecks();
-    checks = {};
+    cadDwgImportChecks() = {};
     state.twist = 0;
     if (!asBlock)
         for (const OdDbViewportTableRecord& v : db.getViewportTable())
             if (Upper(v.getName(), "*ACTIVE"))
                 state.twist = v.viewTwist();
-
-    std::uint8_t* s = state.settings;
-    if (loadFlag == 1) {
-        cadPut(s, D::kOriginSwitch, std::int16_t{1});
-        cadPut(s, D::kUnitsCode, std::int16_t{0});
+    if (!Settings(engine, state, asBlock, loadFlag, layout, extents, centre)) {
+        cadSetWaitCursor(false);
+        Progress("Done.", 0);
+        return 0;
     }
-    const bool macroInput = cadMacroState().InputPending();
-    if (cadSystemSettings().EnableDwgWizard != 0 && !asBlock && !macroInput && Wizard()) {
-        checks.negate = 1;
-        checks.centre = 1;
-        if (!Wizard()(engine, s, extents, loadFlag == 1, state.twist, false)) {
-            cadSetWaitCursor(false);
-            Progress("Done.", 0);
-            return 0;
-        }
-        if (cadGet<std::int16_t>(s, D::kOriginSwitch) == 0) {
-            const double ox = loadFlag == 1 ? -centre[0] : cadGet<double>(s, D::kOriginX);
-            const double oy = loadFlag == 1 ? -centre[1] : cadGet<double>(s, D::kOriginY);
-            if (loadFlag == 1) {
-                cadPut(s, D::kOriginX, ox);
-                cadPut(s, D::kOriginY, oy);
-            } else {
-                centre[0] = -ox;
-                centre[1] = -oy;
-            }
-        }
-        std::memcpy(dd, s, kDrawingDefaultsLength);
-    }
-    bool cartesian = cadGet<std::int16_t>(s, D::kOriginSwitch) != 0;
-    bool southern = cadGet<std::int16_t>(s, D::kReverse) != 0;
-    if (checks.centre == 0 && cartesian)
-        centre[0] = centre[1] = 0;
-    if (cartesian)
-        southern = false;
-    cadPut(s, D::kReverse, static_cast<std::int16_t>(southern ? 1 : 0));
-    state.negate = checks.negate;
+    const std::uint8_t* s = state.settings;
+    const bool cartesian = cadGet<std::int16_t>(s, D::kOriginSwitch) != 0;
+    const bool southern = cadGet<std::int16_t>(s, D::kReverse) != 0;
 
-    Progress("Reading AutoCAD Linetypes...", 5);
+    if (!asBlock)
+        HeaderValues(engine, db);
+    LineTypes(engine, db, asBlock);
     Layers(engine, db, state, current);
     Progress("Reading AutoCAD Text Styles...", 15);
+    Progress("Reading AutoCAD Multiline Styles...", 17);
+    if (!asBlock)
+        Progress("Reading AutoCAD Modelspace Viewports... ", 20);
+    Progress("Reading AutoCAD Named Views...", 25);
     Blocks(engine, db, state, centre, !cartesian && southern);
+    Progress("Reading Colour Dictionary...", 50);
     Progress("Reading AutoCAD Modelspace...", 70);
     state.imported.clear();
     const double mx = cartesian ? -centre[0] : 0, my = cartesian ? -centre[1] : 0;
     const int made = Convert(engine, state, db.getModelSpace(), mx, my, true);
     vd.addpat("_");
     Progress("Merging Blocks...", 80);
+    merge.Merge();
     if (made == 0 && !asBlock)
         cadInfoBox("This drawing's modelspace is empty!");
+    if (!layout.empty())
+        cadImportDwgLayout(engine, db, layout);
     if (!asBlock)
-        View(engine, extents, checks.centre, cartesian);
+        View(engine, extents, cadDwgImportChecks().centre, cartesian);
     engine.SetDataDirty(true);
     cadSetWaitCursor(false);
     tLayerTable& layers = engine.GetLayerTable();

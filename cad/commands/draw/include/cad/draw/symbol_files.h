@@ -40,9 +40,17 @@ CAD_EXPORT tSymbolTable& cadSymbolTable();
 // True when count symbols fill the table.
 CAD_EXPORT bool cadSymbolLimitReached(int count);
 
+// The two questions of a symbol file's load, answered by its caller.
+struct tSymbolFileAnswers {
+    bool absolute = true;           // "Do you want symbols to be absolute (else to scale)"
+    bool attributesToText = false;  // "Convert attributes to text during load?"
+};
+
 // Loads a symbol file (an empty name asks for one); 0, or -1 when cancelled
-// or the file, its header or its layers cannot be read.
-CAD_EXPORT int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name);
+// or the file, its header or its layers cannot be read. Without answers the
+// two questions are asked.
+CAD_EXPORT int cadLoadSymbolFile(tDrawingDocument& engine, const std::string& name,
+                                 const tSymbolFileAnswers* answers = nullptr);
 // The verb NEWSYMFL: a symbol file chosen by the user.
 CAD_EXPORT std::int32_t cadNewSymbolFileCommand(tDrawingDocument& engine);
 // The verb MAKESYM: named symbol objects made from the drawing, each with its

@@ -19,6 +19,9 @@ CAD_EXPORT int cadPenFromDwgColor(const OdCmColor& color);
 // 255 by layer, 0 by block, 240 (with the symbol number) for the symbol
 // line types, else the drawing line type of that name; 1 when none matches.
 CAD_EXPORT std::int16_t cadLineTypeFromDwg(const std::string& name, std::int16_t& symbol);
+// The symbol number of a DWG symbol line type ("BATTING" ... "ZIGZAG", case
+// kept), -1 for any other name.
+CAD_EXPORT int cadDwgSymbolLineIndex(const std::string& name);
 CAD_EXPORT double cadWidthFromLineWeight(tDrawingDocument& engine, std::int16_t weight);
 // The name cut to its file stem (in place) and mapped through the import font map.
 CAD_EXPORT std::string cadFontFromDwgFile(std::string& name);

@@ -31,6 +31,10 @@ struct CAD_EXPORT tDwgImportState {
     bool firstVertex = false, closed = false;
     // Model-space entities made into drawing elements, by DXF name, in the last import.
     std::map<std::string, int> imported;
+    // The project's drawing is being opened (set by the window around the
+    // read), with the project's hemisphere flags.
+    bool projectDrawing = false;
+    int projectSouthern = 0, projectNorthern = 0;
 };
 
 CAD_EXPORT tDwgImportState& cadDwgImportState();
