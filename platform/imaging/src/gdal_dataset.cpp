@@ -6,6 +6,7 @@
 #include <cpl_error.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -74,6 +75,63 @@ int tGdalDataset::ColorSpace() const {
     return KIT_COLORSPACE_OTHER;
 }
 
+namespace {
+
+// The sample values that map onto 0 to 255: the range the image's bits can
+// hold (the bits the file declares, else its data type's), or for floating
+// samples the range the first colour bands take.
+void SampleRange(GDALDatasetH dataset, int colourBands, double& low, double& high) {
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    const GDALDataType type = GDALGetRasterDataType(band);
+    if (GDALDataTypeIsFloating(type)) {
+        low = 0.0;
+        high = 0.0;
+        for (int b = 1; b <= colourBands; ++b) {
+            double range[2] = {0.0, 0.0};
+            GDALComputeRasterMinMax(GDALGetRasterBand(dataset, b), TRUE, range);
+            low = b == 1 ? range[0] : std::min(low, range[0]);
+            high = b == 1 ? range[1] : std::max(high, range[1]);
+        }
+        return;
+    }
+    int bits = GDALGetDataTypeSizeBits(type);
+    if (const char* nbits = GDALGetMetadataItem(band, "NBITS", "IMAGE_STRUCTURE"); nbits != nullptr)
+        bits = std::clamp(std::atoi(nbits), 1, bits);
+    const bool isSigned = GDALDataTypeIsSigned(type) != 0;
+    high = std::ldexp(1.0, isSigned ? bits - 1 : bits) - 1.0;
+    low = isSigned ? -high - 1.0 : 0.0;
+}
+
+}  // namespace
+
+int tGdalDataset::ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
+                             int outHeight, GDALRasterIOExtraArg& extra) const {
+    const int colourBands = GDALGetRasterCount(m_handle) >= 3 ? 3 : 1;
+    const std::size_t pixels = static_cast<std::size_t>(outWidth) * outHeight;
+    std::vector<float> samples(pixels * colourBands);
+    int order[3] = {3, 2, 1};
+    if (colourBands == 1)
+        order[0] = 1;
+    if (GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, samples.data(), outWidth,
+                              outHeight, GDT_Float32, colourBands, order, colourBands * sizeof(float),
+                              static_cast<GSpacing>(outWidth) * colourBands * sizeof(float), sizeof(float),
+                              &extra) != CE_None)
+        return ERROR_FILE_READ;
+    double low = 0.0, high = 0.0;
+    SampleRange(m_handle, colourBands, low, high);
+    const double scale = high > low ? 255.0 / (high - low) : 0.0;
+    for (int y = 0; y < outHeight; ++y) {
+        std::uint8_t* row = bitmap.Row(y);
+        const float* in = samples.data() + static_cast<std::size_t>(y) * outWidth * colourBands;
+        for (int x = 0; x < outWidth; ++x, row += 3)
+            for (int c = 0; c < 3; ++c) {
+                const double v = (in[x * colourBands + (colourBands == 3 ? c : 0)] - low) * scale;
+                row[c] = static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+            }
+    }
+    return SUCCESS;
+}
+
 int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
                        int outHeight) const {
     const int bands = GDALGetRasterCount(m_handle);
@@ -90,7 +148,11 @@ int tGdalDataset::Read(BITMAPHANDLE& bitmap, int left, int top, int width, int h
     GDALRasterBandH first = GDALGetRasterBand(m_handle, 1);
     GDALColorTableH palette = GDALGetRasterColorTable(first);
     CPLErr result = CE_None;
-    if (bands >= 3) {
+    if (GDALGetRasterDataType(first) != GDT_Byte && palette == nullptr) {
+        // Samples of more than 8 bits are brought into 8 by their range, never clipped at 255.
+        if (ReadScaled(bitmap, left, top, width, height, outWidth, outHeight, extra) != SUCCESS)
+            result = CE_Failure;
+    } else if (bands >= 3) {
         int order[3] = {3, 2, 1};
         result = GDALDatasetRasterIOEx(m_handle, GF_Read, left, top, width, height, bitmap.Data.data(),
                                        outWidth, outHeight, GDT_Byte, 3, order, 3, line, 1, &extra);

@@ -31,6 +31,10 @@ public:
              int outHeight) const;
 
 private:
+    // Read for samples wider than a byte: mapped from their range onto 0 to 255.
+    int ReadScaled(BITMAPHANDLE& bitmap, int left, int top, int width, int height, int outWidth,
+                   int outHeight, GDALRasterIOExtraArg& extra) const;
+
     GDALDatasetH m_handle = nullptr;
 };
 

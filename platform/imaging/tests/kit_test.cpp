@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,6 +56,55 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path m_dir;
 };
+
+// A one-band image of the data type whose first row holds values, written by driver.
+std::string WriteSamples(const fs::path& path, const char* driver, GDALDataType type, const char* nbits,
+                         const std::vector<double>& values) {
+    GDALAllRegister();
+    const int width = static_cast<int>(values.size()), height = 2;
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 1, type, nullptr);
+    std::vector<double> rows(values);
+    rows.insert(rows.end(), values.begin(), values.end());
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(mem, 1), GF_Write, 0, 0, width, height, rows.data(), width,
+                           height, GDT_Float64, 0, 0),
+              CE_None);
+    char option[32] = {};
+    std::snprintf(option, sizeof option, "NBITS=%s", nbits != nullptr ? nbits : "");
+    char* options[] = {option, nullptr};
+    GDALDatasetH out = GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), mem, FALSE,
+                                      nbits != nullptr ? options : nullptr, nullptr, nullptr);
+    EXPECT_NE(out, nullptr);
+    GDALClose(out);
+    GDALClose(mem);
+    return path.string();
+}
+
+TEST_F(KitTest, SamplesWiderThanAByteAreBroughtIntoEightBitsByTheirRange) {
+    const struct {
+        const char* file;
+        const char* driver;
+        GDALDataType type;
+        const char* nbits;
+        std::vector<double> values;
+        std::vector<int> grey;
+    } cases[] = {
+        {"twelve.tif", "GTiff", GDT_UInt16, "12", {0, 2048, 4095}, {0, 128, 255}},
+        {"sixteen.tif", "GTiff", GDT_UInt16, nullptr, {0, 32768, 65535}, {0, 128, 255}},
+        {"twelve.jp2", "JP2OpenJPEG", GDT_UInt16, "12", {0, 1024, 4095}, {0, 64, 255}},
+        {"heights.tif", "GTiff", GDT_Float32, nullptr, {10.0, 15.0, 20.0}, {0, 128, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = WriteSamples(m_dir / c.file, c.driver, c.type, c.nbits, c.values);
+        BITMAPHANDLE bitmap;
+        ASSERT_EQ(L_LoadBitmap(path.c_str(), &bitmap, nullptr), SUCCESS);
+        EXPECT_TRUE(bitmap.Grey);
+        for (std::size_t x = 0; x < c.grey.size(); ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_EQ(bitmap.Row(1)[x * 3 + channel], c.grey[x]) << x;
+        L_FreeBitmap(&bitmap);
+    }
+}
 
 TEST_F(KitTest, FileInformationAndPixelsOfATiff) {
     const std::string path = WriteImage(m_dir / "a.tif", "GTiff", 300, 200);
