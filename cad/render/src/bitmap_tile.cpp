@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/system_settings.h"
 #include "cad/render/cad_image.h"
 #include "cad/render/image_errors.h"
@@ -80,7 +81,9 @@ int BitMapTile::Draw(CDC* dc, int x, int y, int width, int height, int sx, int s
     RECT src{sx, sy, sx + sw, sy + sh}, dst{x, y, x + width, y + height};
     const int status = mosaixDisplayTiles(dc, m_picture, &src, &dst, &clip, m_cacheSize, m_monochrome,
                                           cadSystemSettings().LowResPrint);
-    if (status != kMosaixOk)
-        cadReportImageError(nullptr, m_path, "Tiled Bitmap Error", status);
+    if (status != kMosaixOk) {
+        CWnd* frame = cadLibrary().frame;
+        cadReportImageError(frame != nullptr ? frame->m_hWnd : nullptr, m_path, "Tiled Bitmap Error", status);
+    }
     return 0;
 }

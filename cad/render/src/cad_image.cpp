@@ -195,7 +195,12 @@ int CadImage::LoadFor(CDC* dc, bool negativeIsLarge) {
     }
     const bool tiledFormat = ExtensionIs(m_path, ".sid") || ExtensionIs(m_path, ".jp2");
     FILEINFO info;
-    const int status = L_FileInfo(winLocalPath(m_path).c_str(), &info);
+    int status = 0;
+    try {
+        status = L_FileInfo(winLocalPath(m_path).c_str(), &info);
+    } catch (...) {
+        return -1;  // the kit failed inside its own call
+    }
     // A MrSID file is known by its name: it goes to the tiled image, which says it cannot be decoded.
     if (status != SUCCESS && !(tiledFormat && status == ERROR_FEATURE_NOT_SUPPORTED))
         return kImageReadHeader;

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "cad/edit/bitmap_dlg.h"
 #include "cad/edit/bitmap_edit.h"
 #include "cad/engine/element_adding.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/image_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/image_table.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/virtual_drawing.h"
@@ -144,6 +147,31 @@ TEST_F(ImageClipEntryTest, TheEdgeStandsOutFromTheViewsBackground) {
         };
         EXPECT_LT(distance(drawn, background ^ 0xFFFFFF), 60) << std::hex << background << " " << drawn;
     }
+}
+
+TEST_F(ImageClipEntryTest, TheDialogsOkMarksTheDrawingChangedAndItsClipButtonClearsAPolygon) {
+    tCadEngine& e = Window().Engine();
+    std::uint8_t* r = AddBitmap();
+    // The clip button needs the record's image object.
+    ASSERT_EQ(cadCreateImage(r, nullptr, &Window().Renderer()), 0);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {50.0, 0.0}, {50.0, 40.0}})
+        ASSERT_EQ(cadReplaceBitmapRecord(e, WorldVertex(x, y)), 0);
+    e.SetDataDirty(false);
+    uiQueueAnswer(IDCANCEL);
+    cadEditBitmap(e, e.GetVirtualDrawing().CurrentObject(), Bitmap());
+    EXPECT_FALSE(e.IsDataDirty());
+    uiQueueAnswer(IDOK);
+    cadEditBitmap(e, e.GetVirtualDrawing().CurrentObject(), Bitmap());
+    EXPECT_TRUE(e.IsDataDirty());
+
+    e.SetDataDirty(false);
+    uiQueueAnswer(CBitmapDlg::kClip);
+    cadEditBitmap(e, e.GetVirtualDrawing().CurrentObject(), Bitmap());
+    EXPECT_EQ(uiModalRecords().back().result, CBitmapDlg::kClipRegion);
+    EXPECT_EQ(cadRecordLength(Bitmap()), 352);
+    EXPECT_EQ(cadGet<std::int16_t>(Bitmap(), L::kClipCount), 0);
+    EXPECT_TRUE(e.IsDataDirty());
+    cadFreeRecordImage(Bitmap());
 }
 
 }  // namespace

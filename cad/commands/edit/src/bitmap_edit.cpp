@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/edit/bitmap_dlg.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
@@ -65,9 +66,11 @@ void ShowClipEdge(tCadEngine& engine, const std::uint8_t* record, int n) {
 }  // namespace
 
 int cadEditBitmap(tCadEngine& engine, std::uint8_t* object, std::uint8_t* record) {
-    CBitmapDlg dialog(record, engine);
+    CBitmapDlg dialog(record, engine, cadLibrary().frame);
     const INT_PTR answer = dialog.DoModal();
     tCadView* view = cadViewOf(engine);
+    if (view != nullptr)
+        view->HostWindow().SetFocus();
     if (answer == CBitmapDlg::kClipRegion)
         cadEditBitmapClip(engine, object, record);
     if (answer == CBitmapDlg::kClipRegion || answer == IDOK) {
