@@ -201,8 +201,6 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
                 }
                 const bool room = m_tilesin < m_cacheSize;
                 const int status = LoadTileIntoSlot(k, n, level, room, log);
-                if (status == kMosaixFormatNotAvailable)
-                    continue;  // a tile the index lacks is drawn as nothing
                 if (status != kMosaixOk) {
                     // A failed decode into a replaced slot leaves the cache as it is.
                     const bool decode = status != kMosaixCannotOpen && status != kMosaixNoMemory &&
@@ -245,8 +243,9 @@ int CMosaixPic::DisplayTiles(CDC* dc, RECT& src, RECT& dst, const RECT& clip, in
 int CMosaixPic::LoadTileIntoSlot(int slot, int tileindex, int level, bool room, tMosaixLog& log) {
     std::uint32_t offset = 0, length = 0;
     if (!FindTileEntry(tileindex, level, offset, length)) {
+        // Only a damaged index lacks a tile: reported as a tile that cannot be read.
         log.Line("Tile %d of level %d is not in the tile file\n", tileindex, level);
-        return kMosaixFormatNotAvailable;
+        return kMosaixCannotReadTile;
     }
     if (room) {
         log.Line("BmpOffset is %u at tileindex = %d, level = %d, size = %u\n", offset, tileindex, level,

@@ -118,6 +118,27 @@ TEST_F(DisplayTest, TheLogTellsFreeSlotsFromReplacedOnes) {
     EXPECT_EQ(counts["Calling L_PaintDC"], 8);
 }
 
+TEST_F(DisplayTest, ATileTheIndexLacksFailsAsATileThatCannotBeRead) {
+    Load("h.png", "PNG", 256, 128, 64);
+    // The first entry names a tile the level does not have, so the first tile is in no entry.
+    const std::string tiles = Path("h.bbf");
+    const std::uint32_t indexOffset = pic->Header().indexOffset;
+    {
+        std::fstream file(tiles, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(indexOffset);
+        const char none[2] = {99, 0};
+        file.write(none, 2);
+    }
+    MemoryDevice device(256, 128);
+    RECT src{0, 0, 256, 128}, dst{0, 0, 256, 128}, clip{};
+    EXPECT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 8, 0, 0), kMosaixCannotReadTile);
+    // A view of the tiles that are there still draws.
+    src = {64, 0, 128, 64};
+    dst = {0, 0, 64, 64};
+    EXPECT_EQ(mosaixDisplayTiles(&device.dc, pic, &src, &dst, &clip, 8, 0, 0), kMosaixOk);
+    EXPECT_EQ(device.dc.GetPixel(10, 10), PixelColour(74, 10));
+}
+
 TEST_F(DisplayTest, RectanglesAreCheckedAndCutBack) {
     Load("c.tif", "GTiff", 300, 200, 128);
     MemoryDevice device(100, 100);
