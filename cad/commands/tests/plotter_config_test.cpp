@@ -2,6 +2,7 @@
 // transformation and the pen map, answered as a macro would.
 #include <gtest/gtest.h>
 
+#include "cad/base/cad_library.h"
 #include "cad/view/plotter_config.h"
 #include "macro_fixture.h"
 
@@ -11,6 +12,7 @@ class PlotterConfigTest : public MacroTest {
 public:
     void TearDown() override {
         cadPlotterSettings() = tPlotterSettings();
+        cadLibrary().plotterSerial = tSerialSettings{};
         MacroTest::TearDown();
     }
 };
@@ -21,11 +23,12 @@ TEST_F(PlotterConfigTest, LowerCaseSecondPortIsRecordedInCapitalsWithItsSerialLi
     const tPlotterSettings& s = cadPlotterSettings();
     EXPECT_EQ(s.plotterType, 7);
     EXPECT_EQ(s.channel, "COM2");
-    EXPECT_EQ(s.portNumber, 1);
-    EXPECT_EQ(s.baudRate, 4800);
-    EXPECT_EQ(s.parity, 2);
-    EXPECT_EQ(s.dataBits, 7);
-    EXPECT_EQ(s.stopBits, 2);
+    const tSerialSettings& line = cadLibrary().plotterSerial;
+    EXPECT_EQ(line.port, 2);
+    EXPECT_EQ(line.baud, 4800);
+    EXPECT_EQ(line.parity, 'E');
+    EXPECT_EQ(line.dataBits, 7);
+    EXPECT_EQ(line.stopBits, 2);
     EXPECT_EQ(s.transformation, 1);
 }
 
@@ -39,7 +42,7 @@ TEST_F(PlotterConfigTest, TransformationFromItemNumberOrLetter) {
         Commands().InvokeVerb("CONFIGPL", answers.c_str(), false);
         EXPECT_EQ(cadPlotterSettings().transformation, c.transformation) << c.answer;
         // A channel without a serial line leaves the line as it was.
-        EXPECT_EQ(cadPlotterSettings().baudRate, 9600);
+        EXPECT_EQ(cadLibrary().plotterSerial.baud, 9600);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+
+#include "cad/base/cad_library.h"
 
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/live_verbs.h"
@@ -36,22 +39,27 @@ std::int16_t TransformationOf(int answer) {
     }
 }
 
-void AskSerialLine(tMacroPrompts& prompts, tPlotterSettings& s) {
+constexpr char kParityLetters[] = "NOE";  // 0 none, 1 odd, 2 even
+
+void AskSerialLine(tMacroPrompts& prompts, tSerialSettings& line) {
     for (;;) {
+        const char* letter = std::strchr(kParityLetters, line.parity);
+        const int parity =
+            letter != nullptr && *letter != '\0' ? static_cast<int>(letter - kParityLetters) : 0;
         char text[64];
-        std::snprintf(text, sizeof text, "%d %d %d %d", s.baudRate, s.parity, s.dataBits, s.stopBits);
+        std::snprintf(text, sizeof text, "%d %d %d %d", line.baud, parity, line.dataBits, line.stopBits);
         std::string answer = text;
         // A cancelled question keeps the settings: asking again would repeat for ever.
         if (prompts.AskString("Enter baud rate, parity (0=none, 1=odd, 2=even), databits, stopbits", answer,
                               kChannelLength) != 0)
             return;
-        int baud = 0, parity = 0, dataBits = 0, stopBits = 0;
-        if (std::sscanf(answer.c_str(), "%d %d %d %d", &baud, &parity, &dataBits, &stopBits) == 4 &&
+        int baud = 0, newParity = 0, dataBits = 0, stopBits = 0;
+        if (std::sscanf(answer.c_str(), "%d %d %d %d", &baud, &newParity, &dataBits, &stopBits) == 4 &&
             baud != 0) {
-            s.baudRate = static_cast<std::int16_t>(baud);
-            s.parity = static_cast<std::int16_t>(parity);
-            s.dataBits = static_cast<std::int16_t>(dataBits);
-            s.stopBits = static_cast<std::int16_t>(stopBits);
+            line.baud = baud;
+            line.parity = kParityLetters[std::clamp(newParity, 0, 2)];
+            line.dataBits = dataBits;
+            line.stopBits = stopBits;
             return;
         }
     }
@@ -90,8 +98,9 @@ std::int32_t cadConfigurePlotterCommand(tCadEngine& engine) {
         s.channel = channel;
     }
     if (s.channel == "COM1" || s.channel == "COM2") {
-        AskSerialLine(prompts, s);
-        s.portNumber = s.channel == "COM1" ? 0 : 1;
+        tSerialSettings& line = cadLibrary().plotterSerial;
+        AskSerialLine(prompts, line);
+        line.port = s.channel == "COM1" ? 1 : 2;
     }
     prompts.SetPrompt("Enter plotter transformation :");
     s.transformation = TransformationOf(

@@ -1,8 +1,9 @@
 #pragma once
 // The plotter settings recorded by CONFIGPL for the life of the process:
-// plotter type, channel with its serial line, the output transformation and
-// the plotter pen of each drawing pen. Printing through the system's printers
-// takes nothing from them.
+// plotter type, channel, the output transformation and the plotter pen of
+// each drawing pen. The serial line of a COM channel is the library's
+// plotter channel (cadLibrary().plotterSerial), which a CAD window's set-up
+// resets. Printing through the system's printers takes nothing from them.
 
 #include <cstdint>
 #include <string>
@@ -14,11 +15,6 @@ class tCadEngine;
 struct tPlotterSettings {
     std::int16_t plotterType = 101;
     std::string channel = "COM1";  // upper case, at most 40 characters
-    std::int16_t portNumber = 0;   // 0 for COM1, 1 for COM2
-    std::int16_t baudRate = 9600;
-    std::int16_t parity = 0;  // 0 none, 1 odd, 2 even
-    std::int16_t dataBits = 8;
-    std::int16_t stopBits = 1;
     // 0 none, 1 mirror in x, 2 mirror in y, 3 rotate 90, 4 rotate 180, 5 rotate 270.
     std::int16_t transformation = 0;
     std::uint8_t penMap[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
