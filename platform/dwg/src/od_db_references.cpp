@@ -394,6 +394,22 @@ void OdDbRasterImage::getOrientation(OdGePoint3d& origin, OdGeVector3d& u, OdGeV
     v = m_v * m_size.y;
 }
 
+std::vector<OdGePoint3d> OdDbRasterImage::getVertices() const {
+    std::vector<OdGePoint2d> pixels = m_clip;
+    if (pixels.size() == 2)
+        pixels = {pixels[0], {pixels[1].x, pixels[0].y}, pixels[1], {pixels[0].x, pixels[1].y}};
+    // Pixel coordinates count from the centre of the upper left pixel, rows downwards.
+    std::vector<OdGePoint3d> world;
+    for (const OdGePoint2d& p : pixels) {
+        const double across = p.x + 0.5, up = m_size.y - p.y - 0.5;
+        world.push_back({m_origin.x + m_u.x * across + m_v.x * up, m_origin.y + m_u.y * across + m_v.y * up,
+                         m_origin.z + m_u.z * across + m_v.z * up});
+    }
+    if (!world.empty() && (world.front().x != world.back().x || world.front().y != world.back().y))
+        world.push_back(world.front());
+    return world;
+}
+
 bool OdDbRasterImage::ReadGroup(const tDxfGroup& g, std::string& fault) {
     if (IsCoordinate(g.code, 10)) {
         Coordinate(m_origin, g, 10);

@@ -2,20 +2,30 @@
 // images, viewports and proxies.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "cad/base/message_boxes.h"
+#include "cad/edit/bitmap_edit.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/engine/text_parameters.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_geometry.h"
 #include "cad/exchange/dwg_text.h"
+#include "cad/macro/file_dialog.h"
+#include "cad/render/image_records.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/polyline_draw.h"
 #include "cad/store/block_expand.h"
 #include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hatch_table.h"
+#include "cad/store/image_table.h"
 #include "cad/store/layer_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -23,11 +33,14 @@
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_database.h"
 #include "platform/dwg/od_db_references.h"
+#include "platform/win/paths.h"
 
 namespace {
 
 constexpr double kDegrees = 57.29577951;
+constexpr double kExactDegrees = 57.29577951308232;
 constexpr double kTextAspect = 0.7000000000000001;
+constexpr std::size_t kMostClip = 2000;
 constexpr std::int32_t kSolidFillBit = 1 << 28;
 constexpr std::int32_t kPatternBits = 0x0F000000;
 
@@ -199,7 +212,7 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
                 case OdGeCurve2d::kEllipArc2d:
                     HatchArc(c, edge.startPoint(), edge.endPoint(), edge.center, edge.clockWise,
                              edge.majorRadius() / std::max(edge.minorRadius(), 1e-5),
-                             std::atan2(edge.majorAxis.y, edge.majorAxis.x) * 57.29577951308232, 0);
+                             std::atan2(edge.majorAxis.y, edge.majorAxis.x) * kExactDegrees, 0);
                     break;
                 case OdGeCurve2d::kSplineEnt2d: {
                     const int n = std::max(std::min(20 * edge.numControlPoints(), 2000) / 2, 1);
@@ -221,6 +234,101 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
     return 33;
 }
 
+// The image file of a definition: as stored, beside the drawing being read,
+// or located by the user; empty when none is found.
+std::string ImageFile(const tDwgEntityContext& c, const std::string& stored) {
+    if (stored.rfind("http:", 0) == 0)
+        return stored;
+    std::string path = winLocalPath(stored);
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return path;
+    const std::filesystem::path file = std::filesystem::path(path).filename();
+    const std::filesystem::path beside =
+        std::filesystem::path(c.engine.GetDrawingPath()).parent_path() / file;
+    if (!file.empty() && std::filesystem::exists(beside, error))
+        return beside.string();
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    std::string extension = std::filesystem::path(path).extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    std::string chosen = file.string();
+    int filterIndex = 1;
+    if (cadFileDialog(nullptr, "Locate missing image file", chosen, extension.c_str(), folder, nullptr,
+                      filterIndex, true) != 0)
+        return {};
+    return chosen;
+}
+
+std::string BaseName(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+int Image(tDwgEntityContext& c, const OdDbRasterImage& e) {
+    const OdDbRasterImageDef* definition = c.Database().findImageDef(e.imageDefId());
+    if (definition == nullptr)
+        return 0;
+    const std::string path = ImageFile(c, definition->sourceFileName);
+    if (path.empty())
+        return 0;
+    OdGePoint3d origin;
+    OdGeVector3d u, v;
+    e.getOrientation(origin, u, v);
+    const double sign = c.state.signFactor;
+    const double width = u.length(), height = v.length();
+    double pixelWidth = 1, pixelHeight = 1;
+    if (definition->size.x != 1) {
+        pixelWidth = width / std::max(definition->size.x, 1.0);
+        pixelHeight = height / std::max(definition->size.y, 1.0);
+    }
+    std::uint8_t* prototype = c.engine.GetPrototype(kRecNewBitmap);
+    cadFreeRecordImage(prototype);
+    cadPut(prototype, BitmapLayout::kPixelSizeX, c.Length(pixelWidth));
+    cadPut(prototype, BitmapLayout::kPixelSizeY, c.Length(pixelHeight));
+    tBitmapFlags(prototype).SetBit3(1);
+    tBitmapFlags(prototype).SetMode(2);
+    double rotation = std::atan2(sign * u.y, sign * u.x) * kExactDegrees;
+    if (cadGet<std::int16_t>(c.state.settings, DrawingDefaultsLayout::kReverse) != 0)
+        rotation += 180;
+    cadPut(prototype, BitmapLayout::kRotation, rotation);
+    char* field = reinterpret_cast<char*>(prototype + BitmapLayout::kPath);
+    std::memset(field, 0, BitmapLayout::kPathSize);
+    std::strncpy(field, path.c_str(), BitmapLayout::kPathSize - 1);
+    double corner[2];
+    c.Point(origin + v, corner[0], corner[1]);
+    tRenderer* renderer = cadRendererOf(c.engine);
+    int step = 3;
+    if (const int code = cadAttachImage(prototype, nullptr, renderer, corner, step); code != 0) {
+        cadWarningBox(nullptr, "%s", cadAttachFailureText(path.c_str(), code, step).c_str());
+        cadFreeRecordImage(prototype);
+        return 48;
+    }
+    tVirtualDrawing& vd = c.engine.GetVirtualDrawing();
+    vd.addpat(BaseName(path).c_str());
+    tPatternHeader(vd.CurrentObject()).Flags().SetGroup(true);
+    cadAddAndDrawElement(c.engine, kRecNewBitmap);
+    // The record added owns the image from here on.
+    cadClearRecordImage(prototype);
+    auto* engine = dynamic_cast<tCadEngine*>(&c.engine);
+    if (e.isClipped() && engine != nullptr) {
+        const std::vector<OdGePoint3d> boundary = e.getVertices();
+        // A closed boundary repeats its first vertex last; one without vertices clips nothing.
+        const std::size_t count =
+            std::min<std::size_t>(boundary.empty() ? 0 : boundary.size() - 1, kMostClip);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint8_t vertex[BitmapLayout::kVertexSize] = {};
+            double x, y;
+            c.Point(boundary[i], x, y);
+            cadPut(vertex, 0, x);
+            cadPut(vertex, 8, y);
+            cadReplaceBitmapRecord(*engine, vertex);
+        }
+    }
+    vd.addpat("_");
+    c.engine.SetDataDirty(true);
+    return 48;
+}
+
 }  // namespace
 
 int cadImportDwgReference(tDwgEntityContext& c) {
@@ -233,8 +341,9 @@ int cadImportDwgReference(tDwgEntityContext& c) {
             return Hatch(c, static_cast<const OdDbHatch&>(e));
         case OdDbKind::kViewport:
             return 999;
-        // Raster images wait for the drawing's image calls; proxy graphics are not decoded.
         case OdDbKind::kRasterImage:
+            return Image(c, static_cast<const OdDbRasterImage&>(e));
+        // Proxy graphics are not decoded.
         case OdDbKind::kProxyEntity:
         default:
             return 0;

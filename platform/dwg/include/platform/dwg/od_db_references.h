@@ -124,6 +124,9 @@ public:
     const OdGePoint2d& imageSize() const { return m_size; }  // pixels
     bool isClipped() const { return (m_display & 4) != 0 && m_clipping != 0; }
     const std::vector<OdGePoint2d>& clipVertices() const { return m_clip; }  // pixel coordinates
+    // The clip boundary in world coordinates, closed (the last vertex is the
+    // first again); two vertices are the corners of a rectangle.
+    std::vector<OdGePoint3d> getVertices() const;
 
 protected:
     bool ReadGroup(const tDxfGroup& g, std::string& fault) override;

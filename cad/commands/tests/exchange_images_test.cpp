@@ -1,0 +1,174 @@
+// Raster images of DWG and DXF drawings written by ezdxf, their pictures by
+// GDAL: placed at their upper left corner with their pixel size and angle,
+// found beside the drawing when moved, asked for when missing, clipped where
+// ezdxf puts their clip boundary.
+#include <cmath>
+#include <fstream>
+
+#include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/render/cad_image.h"
+#include "cad/render/image_records.h"
+#include "drg_fixture.h"
+#include "dwg_test_support.h"
+#include "platform/ui/modal_answers.h"
+
+#include <gdal.h>
+
+namespace {
+
+void WriteTiff(const std::string& path, int width, int height) {
+    GDALAllRegister();
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
+    GDALDatasetH out =
+        GDALCreateCopy(GDALGetDriverByName("GTiff"), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
+    ASSERT_NE(out, nullptr);
+    GDALClose(out);
+    GDALClose(mem);
+}
+
+struct Bitmap {
+    std::string object;
+    double x = 0, y = 0, pixelWidth = 0, pixelHeight = 0, rotation = 0;
+    bool attached = false, group = false;
+    std::vector<std::pair<double, double>> clip;  // world units
+};
+
+class DwgImages : public DrgTest {
+protected:
+    void SetUp() override {
+        DrgTest::SetUp();
+        cadSystemSettings().EnableDwgWizard = 0;
+        if (!dwgtest::HaveEzdxf())
+            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+    }
+    void TearDown() override {
+        cadSystemSettings().EnableDwgWizard = 1;
+        uiClearAnswers();
+        DrgTest::TearDown();
+    }
+    // A drawing with one image of file (20 x 10 pixels) at (100, 200), 40 x 20 units, turned by rotation.
+    std::string Write(const std::string& file, double rotation, const std::string& more = "") {
+        const std::string script = PathOf("image.py"), path = PathOf("image.dxf");
+        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
+                              << "d = doc.add_image_def(filename=r'" << file << "', size_in_pixel=(20, 10))\n"
+                              << "img = msp.add_image(d, insert=(100, 200), size_in_units=(40, 20), rotation="
+                              << rotation << ")\n"
+                              << more << "\ndoc.saveas(r'" << path << "')\n";
+        EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "'").c_str()), 0);
+        return path;
+    }
+    std::vector<Bitmap> Bitmaps() {
+        std::vector<Bitmap> found;
+        cadForEachBitmap(Engine(), [&](std::uint8_t* object, std::uint8_t* record) {
+            Bitmap b;
+            b.object = tPatternHeader(object).GetName();
+            b.group = tPatternHeader(object).Flags().IsGroup();
+            b.x = cadGet<double>(record, BitmapLayout::kX);
+            b.y = cadGet<double>(record, BitmapLayout::kY);
+            Engine().DrawingToWorld(b.x, b.y);
+            b.pixelWidth = Engine().DrawingToWorldLength(cadGet<double>(record, BitmapLayout::kPixelSizeX));
+            b.pixelHeight = Engine().DrawingToWorldLength(cadGet<double>(record, BitmapLayout::kPixelSizeY));
+            b.rotation = cadGet<double>(record, BitmapLayout::kRotation);
+            b.attached = cadImageOf(record) != nullptr;
+            for (int i = 0; i < cadGet<std::int16_t>(record, BitmapLayout::kClipCount); ++i) {
+                const std::int32_t at = BitmapLayout::kClipVertices + i * BitmapLayout::kVertexSize;
+                double x = cadGet<double>(record, at), y = cadGet<double>(record, at + 8);
+                Engine().DrawingToWorld(x, y);
+                b.clip.emplace_back(x, y);
+            }
+            found.push_back(b);
+        });
+        return found;
+    }
+    bool Asked() {
+        for (const ModalRecord& r : uiModalRecords())
+            if (r.kind == "FileDialog")
+                return true;
+        return false;
+    }
+};
+
+TEST_F(DwgImages, AnImageIsPlacedAtItsUpperLeftCornerWithItsPixelSizeAndAngle) {
+    WriteTiff(PathOf("site.tif"), 20, 10);
+    struct Case {
+        double rotation, x, y;
+    } cases[] = {{0, 100, 220}, {90, 80, 200}};
+    for (const Case& c : cases) {
+        m_engine.reset();
+        ASSERT_EQ(cadImportDwg(Engine(), Write(PathOf("site.tif"), c.rotation), 1), 1);
+        const std::vector<Bitmap> bitmaps = Bitmaps();
+        ASSERT_EQ(bitmaps.size(), 1u) << c.rotation;
+        const Bitmap& b = bitmaps[0];
+        EXPECT_EQ(b.object, "site");
+        EXPECT_TRUE(b.group);
+        EXPECT_TRUE(b.attached);
+        EXPECT_NEAR(b.x, c.x, 1e-6) << c.rotation;
+        EXPECT_NEAR(b.y, c.y, 1e-6) << c.rotation;
+        EXPECT_NEAR(b.pixelWidth, 2, 1e-9);
+        EXPECT_NEAR(b.pixelHeight, 2, 1e-9);
+        EXPECT_NEAR(b.rotation, c.rotation, 1e-9);
+        EXPECT_TRUE(b.clip.empty());
+    }
+    EXPECT_FALSE(Asked());
+}
+
+TEST_F(DwgImages, AMovedImageIsFoundBesideTheDrawingAndAMissingOneIsAskedFor) {
+    WriteTiff(PathOf("moved.tif"), 20, 10);
+    ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/moved.tif", 0), 1), 1);
+    ASSERT_EQ(Bitmaps().size(), 1u);
+    EXPECT_TRUE(Bitmaps()[0].attached);
+    EXPECT_FALSE(Asked());
+
+    m_engine.reset();
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/gone.tif", 0), 1), 1);
+    EXPECT_TRUE(Bitmaps().empty());
+    ASSERT_TRUE(Asked());
+    EXPECT_EQ(uiModalRecords()[0].caption, "Locate missing image file");
+
+    m_engine.reset();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, PathOf("moved.tif"));
+    ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/gone.tif", 0), 1), 1);
+    ASSERT_EQ(Bitmaps().size(), 1u);
+    EXPECT_EQ(Bitmaps()[0].object, "moved");
+}
+
+TEST_F(DwgImages, AnImageThatCannotBeLoadedIsReportedAndAddsNothing) {
+    std::ofstream(PathOf("broken.tif")) << "not a tiff";
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(cadImportDwg(Engine(), Write(PathOf("broken.tif"), 0), 1), 1);
+    EXPECT_TRUE(Bitmaps().empty());
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_NE(uiModalRecords().back().text.find("Failed to"), std::string::npos);
+    EXPECT_NE(uiModalRecords().back().text.find("broken.tif"), std::string::npos);
+}
+
+TEST_F(DwgImages, TheClipBoundaryIsWhereEzdxfPutsIt) {
+    WriteTiff(PathOf("clip.tif"), 20, 10);
+    const std::string path =
+        Write(PathOf("clip.tif"), 0,
+              "img.set_boundary_path([(2, 1), (15, 1), (15, 8), (4, 6)])\n"
+              "open(r'" +
+                  PathOf("wcs.txt") +
+                  "', 'w').write("
+                  "'\\n'.join('%.9f %.9f' % (p.x, p.y) for p in img.boundary_path_wcs()))");
+    ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    std::vector<std::pair<double, double>> expected;
+    std::ifstream in(PathOf("wcs.txt"));
+    for (double x, y; in >> x >> y;)
+        expected.emplace_back(x, y);
+    ASSERT_EQ(expected.size(), 5u);  // closed
+    expected.pop_back();
+    const std::vector<Bitmap> bitmaps = Bitmaps();
+    ASSERT_EQ(bitmaps.size(), 1u);
+    ASSERT_EQ(bitmaps[0].clip.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(bitmaps[0].clip[i].first, expected[i].first, 1e-6) << i;
+        EXPECT_NEAR(bitmaps[0].clip[i].second, expected[i].second, 1e-6) << i;
+    }
+}
+
+}  // namespace
