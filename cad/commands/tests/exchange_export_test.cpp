@@ -6,6 +6,7 @@
 #include <map>
 
 #include "cad/base/name_correction.h"
+#include "cad/base/system_settings.h"
 #include "cad/engine/dimension_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/exchange/dwg_export.h"
@@ -35,6 +36,11 @@ protected:
     void SetUp() override {
         DrgTest::SetUp();
         Engine().GetVirtualDrawing().addpat("PLAN");
+        cadSystemSettings().EnableDwgWizard = 0;  // the wizard's own tests run it
+    }
+    void TearDown() override {
+        cadSystemSettings().EnableDwgWizard = 1;
+        DrgTest::TearDown();
     }
     // A closed polyline: (0, 0), (100, 0) and back along a half circle about (50, 0).
     void AddClosedArcPolyline() {

@@ -279,6 +279,12 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
     dictionary(kRootDictionary, 0);
     g.Text(3, "ACAD_GROUP");
     g.Handle(350, kGroupDictionary);
+    if (!m_images.empty()) {
+        g.Text(3, "ACAD_IMAGE_DICT");
+        g.Handle(350, m_imageDictionary);
+        g.Text(3, "ACAD_IMAGE_VARS");
+        g.Handle(350, m_rasterVariables);
+    }
     g.Text(3, "ACAD_LAYOUT");
     g.Handle(350, kLayoutDictionary);
     dictionary(kGroupDictionary, kRootDictionary);
@@ -314,6 +320,7 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
         g.Int(76, 1);
         g.Handle(330, b.record);
     }
+    WriteImageObjects(g);
     g.Text(0, "ACDBPLACEHOLDER");
     g.Handle(5, kPlaceholder);
     g.Handle(330, kRootDictionary);
@@ -327,6 +334,7 @@ bool OdDxfWriter::writeFile(const std::string& path, OdError& error) const {
     tDxfGroupWriter body = NewGroups();
     if (!m_r12) {
         BeginSection(body, "CLASSES");
+        WriteClasses(body);
         EndSection(body);
     }
     BeginSection(body, "TABLES");

@@ -4,6 +4,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <span>
+
 #include "platform/ui/tab_ctrl.h"
 #include "window_impl.h"
 
@@ -27,6 +29,15 @@ BOOL CPropertyPage::OnKillActive() {
 }
 void CPropertyPage::OnOK() {}
 void CPropertyPage::OnCancel() {}
+LRESULT CPropertyPage::OnWizardBack() {
+    return 0;
+}
+LRESULT CPropertyPage::OnWizardNext() {
+    return 0;
+}
+BOOL CPropertyPage::OnWizardFinish() {
+    return TRUE;
+}
 
 BOOL CPropertyPage::CreatePage(CPropertySheet* sheet) {
     m_sheet = sheet;
@@ -37,6 +48,10 @@ tvui::SheetTable::SheetTable(const char* caption_) : caption(caption_ != nullptr
     table.id = 0;
     table.controls = {
         {AFX_IDC_TAB_CONTROL, DlgKind::TabControl},
+        // The row takes each push button in front of the ones before it.
+        {ID_WIZFINISH, DlgKind::PushButton, "Finish"},
+        {ID_WIZNEXT, DlgKind::PushButton, "&Next >"},
+        {ID_WIZBACK, DlgKind::PushButton, "< &Back"},
         {IDOK, DlgKind::DefPushButton, "OK"},
         {IDCANCEL, DlgKind::PushButton, "Cancel"},
     };
@@ -66,7 +81,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD /*exStyle*/) {
         m_child = false;
         return FALSE;
     }
-    for (int id : {IDOK, IDCANCEL}) {
+    for (int id : {IDOK, IDCANCEL, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
         if (CWnd* button = GetDlgItem(id)) {
             button->ShowWindow(SW_HIDE);
         }
@@ -83,6 +98,12 @@ BOOL CPropertySheet::OnInitDialog() {
     auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(AFX_IDC_TAB_CONTROL));
     for (int i = 0; i < GetPageCount(); ++i) {
         tabs->InsertItem(i, TabCaption(i).c_str());
+    }
+    // A wizard walks its pages with Back, Next and Finish; a sheet has tabs and OK.
+    const int wizardOnly[] = {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH};
+    const int sheetOnly[] = {AFX_IDC_TAB_CONTROL, IDOK};
+    for (int id : m_wizard ? std::span<const int>(sheetOnly) : std::span<const int>(wizardOnly)) {
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
     // The pages lie under the tabs, above the buttons.
     QWidget* widget = Data().widget.data();
@@ -148,6 +169,41 @@ BOOL CPropertySheet::SetActivePage(int index) {
             return FALSE;
         }
         Show(index);
+    }
+    return TRUE;
+}
+
+void CPropertySheet::SetWizardButtons(DWORD flags) {
+    CWnd* back = GetDlgItem(ID_WIZBACK);
+    CWnd* next = GetDlgItem(ID_WIZNEXT);
+    CWnd* finish = GetDlgItem(ID_WIZFINISH);
+    if (!m_wizard || back == nullptr || next == nullptr || finish == nullptr) {
+        return;
+    }
+    back->EnableWindow((flags & PSWIZB_BACK) != 0 ? TRUE : FALSE);
+    const bool last = (flags & PSWIZB_FINISH) != 0;
+    next->ShowWindow(last ? SW_HIDE : SW_SHOW);
+    next->EnableWindow((flags & PSWIZB_NEXT) != 0 ? TRUE : FALSE);
+    finish->ShowWindow(last ? SW_SHOW : SW_HIDE);
+    finish->EnableWindow(last ? TRUE : FALSE);
+}
+
+BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    CPropertyPage* shown = GetActivePage();
+    if (!m_wizard || HIWORD(wParam) != BN_CLICKED || shown == nullptr ||
+        (id != ID_WIZBACK && id != ID_WIZNEXT && id != ID_WIZFINISH)) {
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    if (id == ID_WIZFINISH) {
+        if (shown->OnWizardFinish()) {
+            EndDialog(ID_WIZFINISH);
+        }
+        return TRUE;
+    }
+    const bool back = id == ID_WIZBACK;
+    if ((back ? shown->OnWizardBack() : shown->OnWizardNext()) == 0) {
+        SetActivePage(m_active + (back ? -1 : 1));
     }
     return TRUE;
 }

@@ -4,24 +4,31 @@
 #include <cmath>
 #include <cstring>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_export_conversions.h"
+#include "cad/exchange/dwg_services.h"
 #include "cad/exchange/exchange_settings.h"
 #include "cad/render/dimension_defaults.h"
+#include "cad/render/display_settings.h"
+#include "cad/render/image_records.h"
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/pattern_walk.h"
+#include "cad/store/record_header.h"
 #include "cad/store/text_default.h"
 #include "cad/store/virtual_drawing.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "dwg_export_context.h"
 #include "platform/dwg/dxf_writer.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -134,7 +141,11 @@ void Blocks(tDwgExportContext& c) {
         made.emplace_back(block, header);
     }
     std::uint8_t* dd = c.engine.GetDrawingState().GetDrawingDefaults();
+    const std::int64_t total = static_cast<std::int64_t>(made.size());
+    std::int64_t done = 0;
     for (auto [block, header] : made) {
+        cadSetProgress(static_cast<int>(done), static_cast<int>(total), nullptr);
+        cadDwgProgress("Building AutoCAD blocks...", static_cast<int>(done++ * 25 / total + 25));
         if ((cadBlockFlags(header) & kBlockXref) != 0) {
             c.writer.setBlockPath(block, cadTextField(header, BlockHeaderLayout::kFileName));
             continue;
@@ -153,9 +164,14 @@ void Blocks(tDwgExportContext& c) {
         inner.sign = keepsOrigin ? c.sign : 1;
         inner.reportErrors = c.reportErrors;
         inner.blocks = c.blocks;
-        for (std::int32_t i = 0; i < cadPatListCount(objects); ++i)
+        inner.total = c.total;
+        for (std::int32_t i = 0; i < cadPatListCount(objects) && !inner.stopped; ++i)
             cadExportObject(inner, cadPatListGet(objects, i));
+        c.stopped = inner.stopped;
+        cadSetProgress(99, 100, nullptr);
         cadPut(dd, D::kOriginSwitch, cartesian);
+        if (c.stopped)
+            return;
     }
 }
 
@@ -184,8 +200,48 @@ void DimensionStyle(tDwgExportContext& c) {
     c.writer.setDimStyle(s);
 }
 
+// The element records of the drawing's objects, and of the objects of its blocks.
+std::int64_t ElementsOf(const std::uint8_t* object) {
+    const tPatternHeader header(const_cast<std::uint8_t*>(object));
+    std::int64_t n = 0;
+    for (const std::uint8_t* e = header.FirstElement(); e < header.End() && cadRecordLength(e) > 0;
+         e += cadRecordLength(e))
+        ++n;
+    return n;
+}
+
+std::int64_t ObjectElements(tDrawingDocument& engine) {
+    std::int64_t n = 0;
+    tPatternWalk walk;
+    walk.data = &n;
+    engine.ForEachPattern(
+        [](tPatternWalk* w) { *static_cast<std::int64_t*>(w->data) += ElementsOf(w->object); }, &walk);
+    return n;
+}
+
+std::int64_t BlockElements(tDrawingDocument& engine) {
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    std::int64_t n = 0;
+    for (std::int32_t i = 0; i < blocks.GetCount(); ++i)
+        if (const std::uint8_t* header = blocks.GetStyle(i))
+            if (const tPatList* objects = cadBlockObjects(header))
+                for (std::int32_t k = 0; k < cadPatListCount(objects); ++k)
+                    n += ElementsOf(cadPatListGet(objects, k));
+    return n;
+}
+
+// The point display of the view defaults: large modes folded into the marker range, sizes from -100.
+void PointDisplay(tDwgExportContext& c) {
+    using V = ViewDefaultsLayout;
+    const std::uint8_t* view = c.engine.GetDrawingState().GetViewDefaults();
+    const int mode = cadGet<std::int16_t>(view, V::kPointStyle);
+    c.writer.setPointDisplay(mode <= 100 ? mode : mode % 32 + 96,
+                             std::max(cadGet<double>(view, V::kPointSize), -100.0));
+}
+
 void WriteDatabase(tDwgExportContext& c, int measurement) {
     cadEnsureDxfFontMaps().Load(cadExchangeIni());
+    cadDwgProgress("Saving AutoCAD view...", 5);
     const CadRect& view = c.engine.GetViewPort().ViewWindow();
     OdGePoint3d lo = c.World(view.left, view.bottom), hi = c.World(view.right, view.top);
     if (lo.x > hi.x)
@@ -199,14 +255,58 @@ void WriteDatabase(tDwgExportContext& c, int measurement) {
     if (measurement == 0)
         scale *= 25.4;
     c.writer.setLinetypeScale(scale > 0 ? scale : 1);
+    PointDisplay(c);
     DimensionStyle(c);
+    cadDwgProgress("Writing AutoCAD Linetypes...", 10);
     LineTypes(c, measurement);
+    cadDwgProgress("Writing AutoCAD Layers...", 15);
     Layers(c);
+    cadDwgProgress("Writing AutoCAD Text Styles...", 20);
     StandardStyle(c);
+    cadDwgProgress("Building AutoCAD blocks...", 25);
+    c.total = BlockElements(c.engine);
     Blocks(c);
-    cadExportObjects(c);
+    c.seen = 0;
+    c.total = ObjectElements(c.engine);
+    cadDwgProgress("Writing AutoCAD entitites...", 0);
+    if (!c.stopped)
+        cadExportObjects(c);
+    cadDwgProgress("Writing file to disk", 0);
     cadFreeExchangeMaps();
 }
+
+// The first image file of the drawing in the tile format, which AutoCAD cannot show: true to go on.
+bool BbfImagesAccepted(tDrawingDocument& engine) {
+    std::vector<std::string> paths;
+    cadScanImages(engine, paths);
+    for (std::string path : paths) {
+        for (char& ch : path)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (path.find(".BBF") != std::string::npos)
+            return MessageBox(
+                       nullptr,
+                       "This drawing contains one or more references to BBF image files that will not be "
+                       "visible in AutoCAD!\nClick OK to continue anyway, or Cancel to abort.",
+                       "Warning", MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+    }
+    return true;
+}
+
+// The wait cursor level the export was entered with is given up while it asks and taken back after.
+class tWaitLevel {
+public:
+    tWaitLevel() : m_held(cadLibrary().waitCount > 0) {
+        if (m_held)
+            cadSetWaitCursor(false);
+    }
+    ~tWaitLevel() {
+        if (m_held)
+            cadSetWaitCursor(true);
+    }
+
+private:
+    bool m_held;
+};
 
 }  // namespace
 
@@ -220,8 +320,11 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
         cadErrorBox("AutoCAD DWG files cannot be written here: store the drawing as a DXF file instead.");
         return -1;
     }
+    const tWaitLevel questions;
     const bool everything = engine.Prompts().Confirm("Write everything ? (else just selected)");
     bool reportErrors = true;
+    if (!BbfImagesAccepted(engine))
+        return -1;
     INI_LIST* ini = cadExchangeIni();
     const tMacroState& macro = cadMacroState();
     const bool quiet = macro.InputPending();
@@ -249,10 +352,19 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
         c.sign = -1;
     if (southern && cadSurveyCoordSwap(ini) == 2)
         c.twist = 3.14159265358979323846;
+    DWGServices& services = DWGServices::Get();
+    services.SetWindow(&engine);
+    services.StartMeter("Saving AutoCAD file...");
+    cadSetWaitCursor(true);
     // The selection is read where it is (mark 1), so it stays as the user made it.
     WriteDatabase(c, cadGetDwgMeasurement(engine));
     OdError error;
-    if (!writer.writeFile(path, error)) {
+    const bool written = writer.writeFile(path, error);
+    cadSetWaitCursor(false);
+    services.stop();
+    services.SetWindow(nullptr);
+    services.ResetText();
+    if (!written) {
         cadErrorBox("Error exporting AutoCAD drawing\n%s", error.description.c_str());
         return -1;
     }

@@ -2,7 +2,7 @@
 // What the conversions of one export share: the engine, the writer, the
 // target block, the selected-only switch (elements of mark 1 only), the view twist, the sign of the
 // coordinates (-1 for the negated southern-hemisphere mode) and the
-// report-errors flag.
+// report-errors flag; progress and the user's break.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +22,9 @@ struct tDwgExportContext {
     bool* reportErrors = nullptr;
     std::string layer = "0";
     std::int32_t sequence = 0;  // of the object being converted
+    // Elements seen and in total, for progress (no progress without a total).
+    std::int64_t seen = 0, total = 0;
+    bool stopped = false;  // the user broke off the walk
     // Native block name to the writer's block.
     std::map<std::string, int> blocks;
 

@@ -2,11 +2,13 @@
 // lines, points, arcs, circles, ellipses, polylines and arrows; texts, data
 // items, inserts and hatched objects.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "cad/base/angle_between.h"
 #include "cad/base/arc_bulge.h"
+#include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_export_conversions.h"
@@ -200,6 +202,9 @@ void Element(tDwgExportContext& c, std::uint8_t* e) {
         case kRecBlockInsert:
             cadExportInsert(c, e);
             break;
+        case kRecNewBitmap:
+            cadExportImage(c, e);
+            break;
         default:
             break;
     }
@@ -226,6 +231,13 @@ OdDxfStyle tDwgExportContext::Style(std::int64_t pen, int lineType, double width
 }
 
 void cadExportObject(tDwgExportContext& c, std::uint8_t* object) {
+    if (c.stopped || c.engine.Prompts().CheckUserBreak() != 0) {
+        c.stopped = true;
+        return;
+    }
+    if (c.total > 0)
+        cadSetProgress(static_cast<int>(std::min<std::int64_t>(c.seen, c.total) * 100 / c.total), 100,
+                       nullptr);
     tPatternHeader header(object);
     if (!header.HasElements() || header.GetObjectType() == kObjFileblock ||
         header.GetObjectType() == kObjDeleted)
@@ -246,6 +258,11 @@ void cadExportObject(tDwgExportContext& c, std::uint8_t* object) {
     for (std::uint8_t* e = header.FirstElement(); e < header.End(); e += cadRecordLength(e)) {
         if (cadRecordLength(e) <= 0)
             break;
+        if (c.engine.Prompts().CheckUserBreak() != 0) {
+            c.stopped = true;
+            return;
+        }
+        ++c.seen;
         if (c.selectedOnly && tRecordFlags(e).GetSelection() != 1)
             continue;
         Element(c, e);
@@ -257,8 +274,10 @@ void cadExportObjects(tDwgExportContext& c) {
     walk.data = &c;
     c.engine.ForEachPattern(
         [](tPatternWalk* w) {
-            w->continueCode = 1;
-            cadExportObject(*static_cast<tDwgExportContext*>(w->data), w->object);
+            auto& c = *static_cast<tDwgExportContext*>(w->data);
+            cadExportObject(c, w->object);
+            // A user break stops the walk between objects.
+            w->continueCode = c.stopped ? -1 : 1;
         },
         &walk);
 }

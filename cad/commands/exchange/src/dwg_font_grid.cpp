@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cad/exchange/dxf_settings_dlg.h"
 #include "cad/exchange/exchange_settings.h"
 #include "cad/render/pen_colours.h"
 #include "cad/store/drawing_document.h"
@@ -41,6 +42,68 @@ void CDWGFontGrid::DeleteSelection() {
                 SetTextRC(row + 1, col + 1, "");
     ClearSelections();
     RedrawAll();
+}
+
+namespace {
+
+constexpr int kCells = 32;  // characters of a font name kept in CAD.INI
+constexpr long kRows = 100;
+
+std::string Cut(std::string text, bool atDot) {
+    text = text.substr(0, kCells);
+    if (atDot)
+        if (const auto dot = text.find('.'); dot != std::string::npos)
+            text = text.substr(0, dot);
+    return text;
+}
+
+}  // namespace
+
+void CDWGFontGrid::FillSheet(int sheet, INI_LIST* ini, const char* section, bool dxfFirst,
+                             const std::string& fontList) {
+    SetSheetNumber(sheet);
+    SetNumberCols(2);
+    SetNumberRows(kRows);
+    SetColumn(1, GRIDCOL_TEXT, kCells, dxfFirst ? "DXF/DWG Font" : "Draftmere Font");
+    SetColumn(2, GRIDCOL_TEXT, kCells, dxfFirst ? "Draftmere Font" : "DXF/DWG Font");
+    const int dxfCol = dxfFirst ? 1 : 2, fontCol = dxfFirst ? 2 : 1;
+    for (const std::string& name : CDXFSettingsDlg::DxfFonts())
+        SetColBuffer(dxfCol, name.c_str());
+    SetColBufferDone(dxfCol);
+    SetColBuffer(fontCol, fontList.c_str());
+    SetColBufferDone(fontCol);
+    FitToWindow(0, 1);
+    long row = 1;
+    int first = 0, last = 0;
+    if (ini != nullptr && ini->GetSectionLimits(section, &first, &last))
+        for (int i = first + 1; i <= last && row < kRows; ++i) {
+            const INI_LINE* line = ini->Get(i);
+            if (line == nullptr || line->GetData() == nullptr || *line->GetKey() == '\0' ||
+                *line->GetData() == '\0')
+                continue;
+            // A key or value is read into a 36-byte buffer.
+            const std::string key = std::string(line->GetKey()).substr(0, 35);
+            const std::string value = std::string(line->GetData()).substr(0, 35);
+            SetTextRC(row, 1, dxfFirst ? Cut(key, true).c_str() : key.c_str());
+            SetTextRC(row, 2, dxfFirst ? value.c_str() : Cut(value, true).c_str());
+            ++row;
+        }
+    SetActiveCell(1, 1);
+}
+
+void CDWGFontGrid::SaveSheet(int sheet, INI_LIST* ini, const char* section, bool dxfFirst) {
+    if (ini == nullptr)
+        return;
+    SetSheetNumber(sheet, FALSE);
+    for (long row = 1; row < kRows; ++row) {
+        const std::string a = Cut(GetTextRC(row, 1), false), b = Cut(GetTextRC(row, 2), false);
+        if (a.empty() || b.empty())
+            break;
+        if (dxfFirst)
+            ini->SetString(section, Cut(a, true).c_str(), b.c_str());
+        else
+            ini->SetString(section, a.c_str(), Cut(b, true).c_str());
+    }
 }
 
 void CDWGPenGrid::OnSetup() {

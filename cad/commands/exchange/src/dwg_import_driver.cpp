@@ -1,5 +1,7 @@
 #include "cad/exchange/dwg_import_driver.h"
 
+#include "cad/exchange/dwg_services.h"
+
 #include <strings.h>
 
 #include <cmath>
@@ -62,11 +64,6 @@ tDwgImportWizard& Wizard() {
     return wizard;
 }
 
-void Progress(const char* text, int position) {
-    cadSetProgress(0, 0, text);
-    cadSetProgress(position, 100, text);
-}
-
 bool Upper(const std::string& a, const char* b) {
     return strcasecmp(a.c_str(), b) == 0;
 }
@@ -87,7 +84,7 @@ int AddLayer(tDrawingDocument& engine, const std::string& dwgName) {
 }
 
 void Layers(tDrawingDocument& engine, const OdDbDatabase& db, tDwgImportState& state, int& current) {
-    Progress("Reading AutoCAD Layers...", 10);
+    cadDwgProgress("Reading AutoCAD Layers...", 10);
     state.layerMap->clear();
     tLayerTable& layers = engine.GetLayerTable();
     int last = -1;
@@ -136,7 +133,7 @@ int Convert(tDrawingDocument& engine, tDwgImportState& state, const OdDbBlockTab
 
 void Blocks(tDrawingDocument& engine, const OdDbDatabase& db, tDwgImportState& state, const double centre[2],
             bool southern) {
-    Progress("Reading AutoCAD Entity Blocks ", 30);
+    cadDwgProgress("Reading AutoCAD Entity Blocks ", 30);
     state.blockNames.clear();
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const auto& blocks = db.getBlockTable();
@@ -207,7 +204,7 @@ void Blocks(tDrawingDocument& engine, const OdDbDatabase& db, tDwgImportState& s
 }
 
 void View(tDrawingDocument& engine, const tDwgExtents& extents, int centreOnPaper, bool cartesian) {
-    Progress("Rendering drawing...", 0);
+    cadDwgProgress("Rendering drawing...", 0);
     tCadView* view = cadViewOf(engine);
     tViewPort& port = view != nullptr ? *view->GetVPort() : engine.GetViewPort();
     const std::uint8_t* dd = engine.GetDrawingState().GetDrawingDefaults();
@@ -383,7 +380,7 @@ void HeaderValues(tDrawingDocument& engine, const OdDbDatabase& db) {
 
 // Step 7: symbol line types load the symbol-line blocks.
 void LineTypes(tDrawingDocument& engine, const OdDbDatabase& db, bool asBlock) {
-    Progress("Reading AutoCAD Linetypes...", 5);
+    cadDwgProgress("Reading AutoCAD Linetypes...", 5);
     bool symbols = false;
     for (const OdDbLinetypeTableRecord& record : db.getLinetypeTable())
         symbols = symbols || cadDwgSymbolLineIndex(record.getName()) >= 0;
@@ -409,7 +406,7 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     tBlockMerge merge(engine);
     tDxfFontMaps& fonts = cadEnsureDxfFontMaps();
     fonts.Load(cadExchangeIni());
-    Progress("Importing AutoCAD drawing...", 1);
+    cadDwgProgress("Importing AutoCAD drawing...", 1);
     cadSetWaitCursor(true);
     cadAutoSaveSettings().useDom = 0;
 
@@ -435,7 +432,7 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
                 state.twist = v.viewTwist();
     if (!Settings(engine, state, asBlock, loadFlag, layout, extents, centre)) {
         cadSetWaitCursor(false);
-        Progress("Done.", 0);
+        cadDwgProgress("Done.", 0);
         return 0;
     }
     const std::uint8_t* s = state.settings;
@@ -446,19 +443,19 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
         HeaderValues(engine, db);
     LineTypes(engine, db, asBlock);
     Layers(engine, db, state, current);
-    Progress("Reading AutoCAD Text Styles...", 15);
-    Progress("Reading AutoCAD Multiline Styles...", 17);
+    cadDwgProgress("Reading AutoCAD Text Styles...", 15);
+    cadDwgProgress("Reading AutoCAD Multiline Styles...", 17);
     if (!asBlock)
-        Progress("Reading AutoCAD Modelspace Viewports... ", 20);
-    Progress("Reading AutoCAD Named Views...", 25);
+        cadDwgProgress("Reading AutoCAD Modelspace Viewports... ", 20);
+    cadDwgProgress("Reading AutoCAD Named Views...", 25);
     Blocks(engine, db, state, centre, !cartesian && southern);
-    Progress("Reading Colour Dictionary...", 50);
-    Progress("Reading AutoCAD Modelspace...", 70);
+    cadDwgProgress("Reading Colour Dictionary...", 50);
+    cadDwgProgress("Reading AutoCAD Modelspace...", 70);
     state.imported.clear();
     const double mx = cartesian ? -centre[0] : 0, my = cartesian ? -centre[1] : 0;
     const int made = Convert(engine, state, db.getModelSpace(), mx, my, true);
     vd.addpat("_");
-    Progress("Merging Blocks...", 80);
+    cadDwgProgress("Merging Blocks...", 80);
     merge.Merge();
     if (made == 0 && !asBlock)
         cadInfoBox("This drawing's modelspace is empty!");
@@ -476,6 +473,6 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     }
     if (!asBlock)
         cadFreeExchangeMaps();
-    Progress("Done.", 0);
+    cadDwgProgress("Done.", 0);
     return 1;
 }

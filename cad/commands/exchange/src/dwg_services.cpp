@@ -2,6 +2,11 @@
 
 #include "cad/base/cad_library.h"
 
+void cadDwgProgress(const char* text, int position) {
+    cadSetProgress(0, 0, text);
+    cadSetProgress(position, 100, text);
+}
+
 DWGServices& DWGServices::Get() {
     static DWGServices services;
     return services;

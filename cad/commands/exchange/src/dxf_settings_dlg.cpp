@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kCells = 32;  // characters of a font name kept in CAD.INI
-constexpr long kRows = 100;
-
 const DlgTemplate kTemplate{
     CDXFSettingsDlg::IDD,
     "DWG/DXF Conversion Settings",
@@ -60,18 +57,24 @@ int FamilyFound(const LOGFONT* font, const TEXTMETRIC*, DWORD, LPARAM data) {
     return 1;
 }
 
-std::string Cut(std::string text, bool atDot) {
-    text = text.substr(0, kCells);
-    if (atDot)
-        if (const auto dot = text.find('.'); dot != std::string::npos)
-            text = text.substr(0, dot);
-    return text;
-}
-
 }  // namespace
 
 CDXFSettingsDlg::CDXFSettingsDlg(CWnd* parent, INI_LIST* ini)
     : CDialog(kTemplate, parent), m_ini(ini != nullptr ? ini : cadExchangeIni()) {}
+
+int CDXFSettingsDlg::VersionRadio(int targetVersion) {
+    for (const auto& v : kVersions)
+        if (v[0] == targetVersion)
+            return v[1];
+    return kR2000;
+}
+
+int CDXFSettingsDlg::RadioVersion(int radio) {
+    for (const auto& v : kVersions)
+        if (v[1] == radio)
+            return v[0];
+    return 15;
+}
 
 const std::vector<std::string>& CDXFSettingsDlg::DxfFonts() {
     static const std::vector<std::string> fonts = {"TXT",     "MONOTXT", "ROMANS",  "ROMAND",  "ROMANC",
@@ -94,37 +97,6 @@ std::vector<std::string> CDXFSettingsDlg::DrawingFonts() {
     return names;
 }
 
-void CDXFSettingsDlg::FillSheet(int sheet, const char* section, bool dxfFirst) {
-    m_grid.SetSheetNumber(sheet);
-    m_grid.SetNumberCols(2);
-    m_grid.SetNumberRows(kRows);
-    m_grid.SetColumn(1, GRIDCOL_TEXT, kCells, dxfFirst ? "DXF/DWG Font" : "Draftmere Font");
-    m_grid.SetColumn(2, GRIDCOL_TEXT, kCells, dxfFirst ? "Draftmere Font" : "DXF/DWG Font");
-    const int dxfCol = dxfFirst ? 1 : 2, fontCol = dxfFirst ? 2 : 1;
-    for (const std::string& name : DxfFonts())
-        m_grid.SetColBuffer(dxfCol, name.c_str());
-    m_grid.SetColBufferDone(dxfCol);
-    m_grid.SetColBuffer(fontCol, m_fontList.c_str());
-    m_grid.SetColBufferDone(fontCol);
-    m_grid.FitToWindow(0, 1);
-    long row = 1;
-    int first = 0, last = 0;
-    if (m_ini != nullptr && m_ini->GetSectionLimits(section, &first, &last))
-        for (int i = first + 1; i <= last && row < kRows; ++i) {
-            const INI_LINE* line = m_ini->Get(i);
-            if (line == nullptr || line->GetData() == nullptr || *line->GetKey() == '\0' ||
-                *line->GetData() == '\0')
-                continue;
-            // A key or value is read into a 36-byte buffer.
-            const std::string key = std::string(line->GetKey()).substr(0, 35);
-            const std::string value = std::string(line->GetData()).substr(0, 35);
-            m_grid.SetTextRC(row, 1, dxfFirst ? Cut(key, true).c_str() : key.c_str());
-            m_grid.SetTextRC(row, 2, dxfFirst ? value.c_str() : Cut(value, true).c_str());
-            ++row;
-        }
-    m_grid.SetActiveCell(1, 1);
-}
-
 BOOL CDXFSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_fontList.clear();
@@ -136,15 +108,12 @@ BOOL CDXFSettingsDlg::OnInitDialog() {
     m_grid.AddTab("From DXF/DWG", 0);
     m_grid.AddTab("To DXF/DWG", 1);
     m_grid.SetTabWidth(300);
-    FillSheet(0, "FromDXFFonts", true);
-    FillSheet(1, "ToDXFFonts", false);
+    m_grid.FillSheet(0, m_ini, "FromDXFFonts", true, m_fontList);
+    m_grid.FillSheet(1, m_ini, "ToDXFFonts", false, m_fontList);
     m_grid.SetSheetNumber(0);
     m_targetVersion = m_ini != nullptr ? m_ini->GetInt("DXFFlags", "TargetVersion", 15) : 15;
     m_surveySwap = m_ini != nullptr ? m_ini->GetInt("DXFFlags", "SurveyCoordSwap", 0) : 0;
-    m_radio = kR2000;
-    for (const auto& v : kVersions)
-        if (v[0] == m_targetVersion)
-            m_radio = v[1];
+    m_radio = VersionRadio(m_targetVersion);
     CheckRadioButton(kR12, kR2010, m_radio);
     CheckRadioButton(kDoNothing, kTwist,
                      m_surveySwap == 1   ? kNegate
@@ -170,29 +139,16 @@ BOOL CDXFSettingsDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CDXFSettingsDlg::SaveSheet(int sheet, const char* section, bool dxfFirst) {
-    m_grid.SetSheetNumber(sheet, FALSE);
-    for (long row = 1; row < kRows; ++row) {
-        const std::string a = Cut(m_grid.GetTextRC(row, 1), false), b = Cut(m_grid.GetTextRC(row, 2), false);
-        if (a.empty() || b.empty())
-            break;
-        if (dxfFirst)
-            m_ini->SetString(section, Cut(a, true).c_str(), b.c_str());
-        else
-            m_ini->SetString(section, a.c_str(), Cut(b, true).c_str());
-    }
-}
-
 void CDXFSettingsDlg::OnOK() {
     if (m_ini != nullptr) {
         for (const char* section : {"DXFFonts", "ToDXFFonts", "FromDXFFonts", "CADtoDXFFonts"})
             m_ini->DeleteSection(section);
-        SaveSheet(0, "FromDXFFonts", true);
-        SaveSheet(1, "ToDXFFonts", false);
+        m_grid.SaveSheet(0, m_ini, "FromDXFFonts", true);
+        m_grid.SaveSheet(1, m_ini, "ToDXFFonts", false);
         int version = 15;
-        for (const auto& v : kVersions)
-            if (IsDlgButtonChecked(v[1]))
-                version = v[0];
+        for (int radio = kR12; radio <= kR2010; ++radio)
+            if (IsDlgButtonChecked(radio))
+                version = RadioVersion(radio);
         const int swap = IsDlgButtonChecked(kNegate) ? 1 : IsDlgButtonChecked(kTwist) ? 2 : 0;
         m_ini->SetInt("DXFFlags", "TargetVersion", version);
         m_ini->SetInt("DXFFlags", "SurveyCoordSwap", swap);

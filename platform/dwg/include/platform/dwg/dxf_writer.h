@@ -97,6 +97,20 @@ struct OdDxfDimension {
     int lineColor = -1, extensionColor = -1;  // overrides; -1 none
 };
 
+// A raster image and its definition: the definition's name in the image
+// dictionary, the file, the size in pixels, the lower-left corner and the
+// whole image's edges along its width (u) and height (v); clip points in
+// pixel coordinates (none: unclipped).
+struct OdDxfImage {
+    std::string name, path;
+    int width = 0, height = 0;
+    OdGePoint3d origin;
+    OdGeVector3d u, v;
+    int display = 3;  // 1 shown, 2 shown unaligned, 4 clipped
+    int brightness = 50, contrast = 50, fade = 0;
+    std::vector<OdGePoint2d> clip;
+};
+
 // The Standard dimension style's settings the export gives.
 struct OdDxfDimStyle {
     double dimscale = 1, dimasz = 2.5, dimexo = 0.625, dimexe = 1.25, dimtxt = 2.5, dimgap = 0.625;
@@ -159,6 +173,9 @@ public:
                    int arrowColor);
     void addHatch(int block, const OdDxfStyle& s, const OdDxfHatch& h);
     void addDimension(int block, const OdDxfStyle& s, const OdDxfDimension& d);
+    // An image with its own definition (R12 has none: nothing is written).
+    void addImage(int block, const OdDxfStyle& s, const OdDxfImage& image);
+    bool hasImageDefinition(const std::string& name) const;
 
     std::int64_t entityCount() const { return m_entityCount; }
 
@@ -171,6 +188,11 @@ private:
         std::uint64_t handle;
         int count = 0;
         tDxfGroupWriter records;
+    };
+    struct ImageDefinition {
+        std::string name, path;
+        int width, height;
+        std::uint64_t handle, reactor, image;
     };
     struct Block {
         std::string name, path;
@@ -194,6 +216,8 @@ private:
     void WriteTables(tDxfGroupWriter& g) const;
     void WriteBlocks(tDxfGroupWriter& g) const;
     void WriteObjects(tDxfGroupWriter& g) const;
+    void WriteClasses(tDxfGroupWriter& g) const;
+    void WriteImageObjects(tDxfGroupWriter& g) const;
     void WriteTable(tDxfGroupWriter& g, const Table& t, const char* subclassExtra = nullptr) const;
 
     int m_version;
@@ -209,6 +233,8 @@ private:
     std::vector<std::string> m_linetypeNames, m_layerNames, m_styleNames;
     std::vector<std::uint64_t> m_styleHandles;
     std::vector<Block> m_blocks;
+    std::vector<ImageDefinition> m_images;
+    std::uint64_t m_imageDictionary = 0, m_rasterVariables = 0;
     int m_anonymous = 0;
     std::int64_t m_entityCount = 0;
 };

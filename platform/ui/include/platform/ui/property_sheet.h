@@ -8,7 +8,9 @@
 // AFX_IDC_TAB_CONTROL Caption" chooses a page, and the other steps name the
 // controls of the page shown (then the sheet's own). A sheet may also lie in
 // a dialog of its own (Create): it then has no OK or Cancel, and what would
-// end it goes to that dialog.
+// end it goes to that dialog. In wizard mode (SetWizardMode before DoModal)
+// the tabs and OK give way to Back, Next and Finish, which the shown page
+// enables (SetWizardButtons); Finish ends the sheet with ID_WIZFINISH.
 
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "platform/ui/dialog.h"
 
 inline constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
+inline constexpr int ID_WIZBACK = 12323, ID_WIZNEXT = 12324, ID_WIZFINISH = 12325;
+inline constexpr DWORD PSWIZB_BACK = 1, PSWIZB_NEXT = 2, PSWIZB_FINISH = 4;
 
 class CPropertySheet;
 
@@ -30,6 +34,11 @@ public:
     // The sheet ends with OK or Cancel; pages do not end it themselves.
     void OnOK() override;
     void OnCancel() override;
+    // Wizard buttons: 0 moves to the page before or after, -1 stays.
+    virtual LRESULT OnWizardBack();
+    virtual LRESULT OnWizardNext();
+    // TRUE lets Finish end the wizard.
+    virtual BOOL OnWizardFinish();
 
     CPropertySheet* GetParentSheet() const { return m_sheet; }
 
@@ -68,10 +77,15 @@ public:
     int GetActiveIndex() const { return m_active; }
     // Leaves the shown page (which may refuse) and shows the page at index.
     BOOL SetActivePage(int index);
+    void SetWizardMode() { m_wizard = true; }
+    bool IsWizard() const { return m_wizard; }
+    // PSWIZB_BACK enables Back; PSWIZB_FINISH shows Finish in place of Next.
+    void SetWizardButtons(DWORD flags);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnDestroy() override;
 
@@ -91,5 +105,6 @@ private:
     std::vector<CPropertyPage*> m_pages;
     int m_active = -1;
     bool m_child = false;
+    bool m_wizard = false;
     UINT m_selectPage;
 };

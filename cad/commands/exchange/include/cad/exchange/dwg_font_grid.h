@@ -5,6 +5,7 @@
 // index, 255 rows, each cell in its index's colour).
 
 #include <cstdint>
+#include <string>
 
 #include "cad/base/cad_export.h"
 #include "core/grid_window.h"
@@ -22,6 +23,12 @@ public:
     using CUGCtrl::OnKeyDown;
     // Empties every selected, non-empty cell of the two columns of the current sheet.
     void DeleteSelection();
+    // One sheet of a font map: the columns (dxfFirst: the DXF/DWG font
+    // first), drop lists of the SHX names and of fontList, and rows from the
+    // section of CAD.INI, the DXF/DWG name cut at its first ".".
+    void FillSheet(int sheet, INI_LIST* ini, const char* section, bool dxfFirst, const std::string& fontList);
+    // Rows 1 to 99 of the sheet into the section, up to the first row with an empty cell.
+    void SaveSheet(int sheet, INI_LIST* ini, const char* section, bool dxfFirst);
 };
 
 class CAD_EXPORT CDWGPenGrid : public CGridWindow {

@@ -15,8 +15,6 @@
 class INI_LIST;
 class tDrawingDocument;
 
-inline constexpr int ID_WIZFINISH = 12325;
-
 // The drawing units per unit of the nine units of the wizard's list.
 CAD_EXPORT double cadDwgUnitsFactor(int index);
 // The scale 1:N suggested for extents of the sides given (AutoCAD units) on

@@ -10,6 +10,9 @@
 
 class tDrawingDocument;
 
+// A progress step of an import or export: the text, then position of 100.
+CAD_EXPORT void cadDwgProgress(const char* text, int position);
+
 class CAD_EXPORT DWGServices {
 public:
     // The one instance of the library.

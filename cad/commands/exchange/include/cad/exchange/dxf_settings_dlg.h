@@ -35,11 +35,11 @@ public:
     // The installed families with their bold and italic variants, sorted.
     static std::vector<std::string> DrawingFonts();
     static const std::vector<std::string>& DxfFonts();
+    // The version radio of a TargetVersion (2000-2002 for any other value), and the TargetVersion of a radio.
+    static int VersionRadio(int targetVersion);
+    static int RadioVersion(int radio);
 
 private:
-    void FillSheet(int sheet, const char* section, bool dxfFirst);
-    void SaveSheet(int sheet, const char* section, bool dxfFirst);
-
     CDXFSettingsGrid m_grid;
     INI_LIST* m_ini;
     std::string m_fontList;
