@@ -26,6 +26,8 @@ public:
     }
     BOOL OnSetActive() override {
         m_log.push_back(std::string("set ") + GetTemplate().caption);
+        if (buttons != 0)
+            GetParentSheet()->SetWizardButtons(buttons);
         SetDlgItemText(m_field, value.c_str());
         return TRUE;
     }
@@ -35,7 +37,13 @@ public:
         return value.empty() ? FALSE : TRUE;
     }
     void OnOK() override { m_log.push_back(std::string("ok ") + GetTemplate().caption); }
+    // As a wizard's page: Back on all but the first, Finish on the last.
+    BOOL OnWizardFinish() override {
+        m_log.push_back(std::string("finish ") + GetTemplate().caption);
+        return TRUE;
+    }
     std::string value = "x";
+    DWORD buttons = 0;
 
 private:
     int m_field;
@@ -98,6 +106,33 @@ TEST_F(PropertySheets, CancelLeavesThePagesUnasked) {
     EXPECT_EQ(first.value, "x");
     EXPECT_EQ(onSecond.DoModal(), IDCANCEL);
     EXPECT_EQ(log.back(), "set Second") << "the page asked for is shown first";
+}
+
+TEST_F(PropertySheets, AWizardWalksItsPagesWithBackNextAndFinish) {
+    first.buttons = PSWIZB_NEXT;
+    second.buttons = PSWIZB_BACK | PSWIZB_FINISH;
+    sheet.SetWizardMode();
+    // Finish is not offered on the first page, and an empty field keeps it shown.
+    uiQueueAnswer(
+        ID_WIZFINISH,
+        "press 12325; type 301 ; press 12324; type 301 alpha; press 12324; press 12323; press 12324");
+    EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(log, (std::vector<std::string>{"init First", "set First", "kill First", "kill First",
+                                             "init Second", "set Second", "kill Second", "set First",
+                                             "kill First", "set Second", "finish Second"}));
+    EXPECT_EQ(first.value, "alpha");
+}
+
+TEST_F(PropertySheets, AWizardShowsNoTabsAndNoOk) {
+    first.buttons = PSWIZB_NEXT;
+    sheet.SetWizardMode();
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_FALSE(sheet.GetDlgItem(AFX_IDC_TAB_CONTROL)->IsWindowVisible());
+    EXPECT_FALSE(sheet.GetDlgItem(IDOK)->IsWindowVisible());
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZNEXT)->IsWindowVisible());
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
+    sheet.DestroyWindow();
 }
 
 }  // namespace
