@@ -130,6 +130,12 @@ void store_bucket(int slot, bool evict) {
         cached = {};
 }
 
+void dbfStoreChangedBuckets(bool evict) {
+    for (int slot = 1; slot <= static_cast<int>(dbfCacheSize()); ++slot)
+        if (dbfSlotChanged(slot))
+            store_bucket(slot, evict);
+}
+
 void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
     BucketEntry& entry = dbfBucketEntry(bucket, "dbfBlankBucket", 1);
     auto image = std::make_unique<unsigned char[]>(kPageSize);  // zeroed

@@ -24,6 +24,8 @@ BucketEntry& dbfBucketEntry(std::uint32_t bucket, const char* operation, int pla
 int grab_bucket(std::uint32_t bucket, std::uint32_t protect);
 void load_bucket(std::uint32_t bucket, int slot);
 void store_bucket(int slot, bool evict);
+// Stores every cached bucket that changed (evict: and empties its slot).
+void dbfStoreChangedBuckets(bool evict);
 void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page);
 // Takes the next free bucket (grabbed, empty, current) and returns it.
 std::uint32_t next_free_bucket(std::uint32_t protect);

@@ -68,9 +68,7 @@ int dbfCloseDbase() {
     if (!s.file.IsOpen())
         return 0;
     dbfCommand(0, [] {
-        for (int slot = 1; slot <= static_cast<int>(dbfCacheSize()); ++slot)
-            if (dbfSlotChanged(slot))
-                store_bucket(slot, false);
+        dbfStoreChangedBuckets(false);
         dbfWriteHeader();
         return 0;
     });

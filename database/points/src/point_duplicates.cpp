@@ -19,6 +19,8 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
+#include "point_buckets.h"
+#include "point_database_errors.h"
 
 namespace {
 
@@ -48,6 +50,16 @@ void ClearWorkBytes() {
             byte = 0;
         dbfStoreCoordFlags(rec, ref);
     }
+    dbfDispStatus(nullptr, 2);
+}
+
+// The cleared flags reach the file, and the scan starts on an empty cache.
+void StoreChangedPoints() {
+    dbfDispStatus("Storing changed points...", 1);
+    dbfCommand(0, [] {
+        dbfStoreChangedBuckets(true);
+        return 0;
+    });
     dbfDispStatus(nullptr, 2);
 }
 
@@ -140,6 +152,7 @@ int dbfRemoveDuplicates(int compareHeights, NAMEFILT* filter, int useFilter, CAr
         useFilter = dbfGetTerrainFilter(chosen);
     }
     ClearWorkBytes();
+    StoreChangedPoints();
     RRect window{};
     if (fence.GetSize() > 2)
         dbfPolyToRect(fence, &window);

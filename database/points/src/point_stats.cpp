@@ -20,9 +20,7 @@ PageHeader pageHeaderOf(std::uint32_t bucket, int place) {
 
 int dbaseStats(DBASESTATS& stats) {
     DbaseState& s = dbfDbaseState();
-    for (int slot = 1; slot <= static_cast<int>(dbfCacheSize()); ++slot)
-        if (dbfSlotChanged(slot))
-            store_bucket(slot, true);
+    dbfStoreChangedBuckets(true);
     dbfWriteHeader();
     if (!s.file.Commit())
         dbfFileError();
