@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/macro_state.h"
+#include "cad/base/option_bars.h"
 #include "cad/draw/basic_elements.h"
 #include "cad/draw/construction_geometry.h"
 #include "cad/draw/parallel_generation.h"
@@ -190,6 +192,24 @@ TEST_F(ParallelCopies, EllipseCopiesKeepTheirCentreAndGrowBothAxesByTheSpacing) 
     EXPECT_NEAR(0, copies[0].sy, 1e-6);
     EXPECT_NEAR(0, copies[0].ex, 1e-6);
     EXPECT_NEAR(35, copies[0].ey, 1e-6);
+}
+
+TEST_F(ParallelCopies, EnquiryReadsTheCopySettingsAndTheBarsSpacing) {
+    cadParallelCopyBySpacing = false;
+    cadParallelCopyCount = 3;
+    cadParallelCopyTrim = false;
+    const double barSpacing = cadBarOptions().parallelSpacing;
+    cadBarOptions().parallelSpacing = 2.5;
+    cadMacroState().EnterTextMacro("copies.mac");
+    EXPECT_EQ(0, Engine().ExecuteCommandLine("ENQUIRE 1PARLLDEF MODE, SPACING, COUNT, TRIM"));
+    cadBarOptions().parallelSpacing = barSpacing;
+    const std::pair<const char*, double> expected[] = {
+        {"MODE", 0}, {"SPACING", 2.5}, {"COUNT", 3}, {"TRIM", 0}};
+    for (const auto& [name, value] : expected) {
+        double got = -1;
+        EXPECT_EQ(0, macGetNumericVar(name, got)) << name;
+        EXPECT_EQ(value, got) << name;
+    }
 }
 
 }  // namespace

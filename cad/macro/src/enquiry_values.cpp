@@ -540,6 +540,14 @@ struct tServedEntry {
 const tServedEntry kServed[] = {
     {"PARLLDEF", Parallel, [] { return cadEnquiryServices().parallelDefaults != nullptr; }},
     {"PARLLNLINEPEN", ParallelLine, [] { return cadEnquiryServices().parallelLine != nullptr; }},
+    {"1PARLLDEF",
+     [](tContext& c) {
+         double values[4] = {};
+         cadEnquiryServices().parallelCopies(values);
+         for (double v : values)
+             c.Number(v);
+     },
+     [] { return cadEnquiryServices().parallelCopies != nullptr; }},
     {"WINDOWNAME", WindowName, [] { return cadEnquiryServices().windowTitle != nullptr; }},
     {"ACTIVEWINDOWNAME", ActiveWindowName, [] { return cadEnquiryServices().activeWindowTitle != nullptr; }},
     {"ASKJUMP", [](tContext& c) { c.Number(cadEnquiryServices().askJump()); },
@@ -568,9 +576,6 @@ const tServedEntry kServed[] = {
      },
      [] { return cadEnquiryServices().digitiser != nullptr; }},
 };
-
-// Keywords whose values wait for their owners.
-constexpr std::string_view kNotAvailable[] = {"1PARLLDEF"};
 
 }  // namespace
 
@@ -606,11 +611,5 @@ void cadEnquiryValues(tCadEngine& engine, const std::string& keyword, bool compi
     }
     if (cadEnquireElements(engine, keyword, compiled, answer))
         return;
-    for (std::string_view waiting : kNotAvailable) {
-        if (waiting == keyword) {
-            answer.status = tEnquiryAnswer::kNotAvailable;
-            return;
-        }
-    }
     answer.status = tEnquiryAnswer::kUnknown;
 }

@@ -47,8 +47,6 @@ TEST(VerbTable, LiveListNamesRegisteredVerbsOnly) {
         ASSERT_NE(verb, nullptr) << live.name << " is not a verb";
         EXPECT_TRUE(verb->IsLive()) << live.name;
     }
-    for (const char* unbuilt : {"VMEMDUMP"})
-        EXPECT_FALSE(Table().Find(unbuilt)->IsLive());
 }
 
 }  // namespace

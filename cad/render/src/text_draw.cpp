@@ -182,6 +182,15 @@ void tRenderer::SetTextColours(std::int32_t pen) {
     dc->SetTextColor(m_dc->PenColour(pen) & 0xFFFFFF);
 }
 
+std::vector<tTextLinePlace> tRenderer::PlaceTextLines(std::uint8_t* t) {
+    std::vector<tTextLinePlace> places;
+    m_placedLines = &places;
+    tTextBox box;
+    DrawText(t, false, box);
+    m_placedLines = nullptr;
+    return places;
+}
+
 int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     if (m_dc == nullptr && draw)
         return 0;
@@ -324,6 +333,26 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         c[k][1] += G * box.descent * cs;
     }
     ic.SelectObject(oldMeasuring);
+    const double pitch = height * cadGet<float>(t, kSpacing) * kTextUnit * kLinePitch;
+    const int alignment = (cadGet<std::int16_t>(t, TextLayout::kStyle) >> 4) & 3;
+    // Where line k starts: down the block by the line pitch, along it by its alignment.
+    auto lineStart = [&](std::size_t k, double& x, double& y) {
+        const TextLine& line = lines[k];
+        const double d = alignment == 1   ? (box.length - line.width) / 2
+                         : alignment == 2 ? box.length - line.width
+                                          : 0;
+        x = box.lineOrigin[0] + k * pitch * sn + d * cs;
+        y = box.lineOrigin[1] - k * pitch * cs + d * sn;
+    };
+    if (m_placedLines != nullptr) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            tTextLinePlace place;
+            lineStart(k, place.x, place.y);
+            place.text.assign(lines[k].start, static_cast<std::size_t>(lines[k].length));
+            m_placedLines->push_back(std::move(place));
+        }
+        return 0;
+    }
     if (!draw)
         return 0;
 
@@ -379,15 +408,12 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         dc->SetBkMode(bkMode);
         dc->SetROP2(rop);
     }
-    double ox = box.lineOrigin[0], oy = box.lineOrigin[1];
-    const double pitch = height * cadGet<float>(t, kSpacing) * kTextUnit * kLinePitch;
-    const int alignment = (cadGet<std::int16_t>(t, TextLayout::kStyle) >> 4) & 3;
-    for (const TextLine& line : lines) {
-        const double d = alignment == 1   ? (box.length - line.width) / 2
-                         : alignment == 2 ? box.length - line.width
-                                          : 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const TextLine& line = lines[k];
+        double lx = 0, ly = 0;
+        lineStart(k, lx, ly);
         int X, Y;
-        vp.WorldToScreen(ox + d * cs, oy + d * sn, X, Y);
+        vp.WorldToScreen(lx, ly, X, Y);
         const std::string device = DeviceText(line.start, line.length);
         dc->TextOut(X, Y, device);
         if (gDrawMode == kModeSelected && angle == 0) {
@@ -398,9 +424,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
                            static_cast<int>(device.size()), X, Y, size.cx, size.cy);
         }
         if (cadDebugSwitches().debugPrinting != 0)
-            DrawLayoutGuides(*this, box, ox + d * cs, oy + d * sn);
-        ox += pitch * sn;
-        oy -= pitch * cs;
+            DrawLayoutGuides(*this, box, lx, ly);
     }
     dc->SelectObject(oldFont);
     if (cadDebugSwitches().debugPrinting != 0)

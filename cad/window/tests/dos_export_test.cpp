@@ -1,11 +1,14 @@
 // Drawings written in the DOS program's layout and read back by the DOS
 // reader: every element kind the layout carries, long objects split, the
 // header, layer letters, fills and the companion file.
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_log.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/dos_export.h"
 #include "cad/store/byte_io.h"
@@ -25,6 +28,21 @@ public:
     std::vector<std::uint8_t> Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The records of one type in the DOS file, across every DOS object.
+    static std::vector<std::vector<std::uint8_t>> Records(const std::vector<std::uint8_t>& bytes, int type) {
+        std::vector<std::vector<std::uint8_t>> found;
+        for (std::size_t at = kDosHeaderLength; at + kDosObjectHeaderLength <= bytes.size();) {
+            const std::size_t end =
+                at + cadGet<std::uint16_t>(bytes.data(), static_cast<std::int32_t>(at) + 3);
+            for (std::size_t r = at + kDosObjectHeaderLength; r < end && bytes[r] != 0; r += bytes[r])
+                if (bytes[r + 1] == type)
+                    found.emplace_back(bytes.begin() + r, bytes.begin() + r + bytes[r]);
+            if (end <= at)
+                break;
+            at = end;
+        }
+        return found;
     }
     // The elements read back by the DOS reader into a fresh window.
     std::vector<std::string> ReadBack(const std::string& path) {
@@ -107,6 +125,54 @@ TEST_F(DosExportTest, ObjectsLongerThanADosObjectAreSplitUnderTheSameNames) {
     for (const std::string& e : ReadBack(path))
         lines += e.rfind("3 ", 0) == 0;
     EXPECT_EQ(lines, 400u);
+}
+
+TEST_F(DosExportTest, ATextOfSeveralLinesBecomesOneRecordPerLineWhereTheRendererPutsIt) {
+    CCadWindow& w = Window();
+    Add(w, 6, 4, 1);
+    w.gsSetFont("Arial", 4, 30, 0, 0, 1, 1, 1 << 4, 1, 0);  // lines centred
+    w.gsSetText(500, 500, "A\\NWIDE LINE\\NB");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    Add(w, 6, 4, 1);
+    w.gsSetFont("+ROMANS", 4, 30, 0, 0, 1, 1, 0, 1, 0);  // a stroke font has no DOS counterpart
+    w.gsSetText(0, 0, "ONE\\NTWO");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string path = (m_folder / "lines.DRG").string();
+    ASSERT_EQ(cadStoreDosDrawing(w.Engine(), path), 0);
+
+    const auto texts = Records(Bytes(path), 6);
+    ASSERT_EQ(texts.size(), 3u);
+    const char* expected[] = {"A", "WIDE LINE", "B"};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        EXPECT_EQ(texts[k][13], 13) << k;  // each from its top-left point
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(texts[k].data() + 25), std::strlen(expected[k])),
+                  expected[k]);
+    }
+    auto x = [&](std::size_t k) { return cadGet<std::int32_t>(texts[k].data(), 3); };
+    auto y = [&](std::size_t k) { return cadGet<std::int32_t>(texts[k].data(), 7); };
+    // One line pitch apart down the block; the short lines centred on the wide one.
+    EXPECT_GT(y(0), y(1));
+    EXPECT_NEAR(y(0) - y(1), y(1) - y(2), 1);
+    EXPECT_GT(x(0), x(1));
+    EXPECT_NEAR(x(0), x(2), 1);
+}
+
+TEST_F(DosExportTest, TextsOverflowingADosObjectAreRemarkedAndContinued) {
+    CCadWindow& w = Window();
+    w.gsStartPat("NOTES");
+    for (int i = 0; i < 250; ++i) {  // more than one DOS object holds
+        Add(w, 6, 4, 1);
+        w.gsSetFont("Arial", 4, 30, 0, 0, 1, 1, 0, 1, 0);
+        w.gsSetText(0, i * 10, "NOTE");
+        ASSERT_EQ(w.gsAddPrim(), 0);
+    }
+    std::vector<std::string> remarks;
+    cadSetRemarkSink([&](const std::string& line) { remarks.push_back(line); });
+    const std::string path = (m_folder / "notes.DRG").string();
+    EXPECT_EQ(cadStoreDosDrawing(w.Engine(), path), 0);
+    cadSetRemarkSink(nullptr);
+    EXPECT_EQ(std::count(remarks.begin(), remarks.end(), "Rem** Dos Text causes pat overflow"), 1);
+    EXPECT_EQ(Records(Bytes(path), 6).size(), 250u);
 }
 
 TEST_F(DosExportTest, HeaderFieldsAndObjectHeadersAreConverted) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "cad/base/cad_log.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
@@ -17,6 +18,8 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/renderer.h"
+#include "cad/render/text_box.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
@@ -33,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxDosText = 120;
+constexpr int kDosTextMaximum = 175;  // the room a DOS text record may take
 constexpr std::uint32_t kHatchBits = 0x0F000000;
 
 std::int32_t Trunc(double v) {
@@ -206,7 +210,7 @@ int cadConvertElementToDos(tDrawingDocument& engine, const std::uint8_t* object,
             cadPut<float>(r.data(), 35, cadGet<float>(e, ArcLayout::kAngle));
             break;
         case kRecText: {
-            maximum = 175;
+            maximum = kDosTextMaximum;
             const std::string text = RecordText(e, TextLayout::kText);
             r = TextRecord(6, 34, 25, text);
             PutTrunc(r.data(), 3, e, TextLayout::kX, 2);
@@ -271,8 +275,11 @@ int cadConvertElementToDos(tDrawingDocument& engine, const std::uint8_t* object,
         default:
             return 0;
     }
-    if (static_cast<std::int32_t>(buffer.size()) + maximum > kDosObjectLimit)
+    if (static_cast<std::int32_t>(buffer.size()) + maximum > kDosObjectLimit) {
+        if (cadRecordType(e) == kRecText)
+            cadLogRemark("Rem** Dos Text causes pat overflow");
         return 1;
+    }
     r[0] = static_cast<std::uint8_t>(r.size());
     r[1] = static_cast<std::uint8_t>(cadRecordType(e));
     buffer.insert(buffer.end(), r.begin(), r.end());
@@ -296,35 +303,34 @@ bool WriteDosObject(tDosWriteContext& c, std::vector<std::uint8_t>& dos) {
     return true;
 }
 
-// The lines of a text, each at its own position down the text's column.
-std::vector<std::vector<std::uint8_t>> TextLines(const std::uint8_t* e) {
-    const std::string all(
-        reinterpret_cast<const char*>(e + TextLayout::kText),
-        strnlen(reinterpret_cast<const char*>(e + TextLayout::kText),
-                static_cast<std::size_t>(std::max(0, cadRecordLength(e) - TextLayout::kText))));
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == '\\' && i + 1 < all.size() && (all[i + 1] == 'n' || all[i + 1] == 'N'))
-            lines.emplace_back(), ++i;
-        else
-            lines.back() += all[i];
-    }
+// The one-line text records a text becomes: a text of one line as it is; a
+// text of several lines laid out by the renderer, one record per line from
+// the line's top-left point (label origin 13); none for a stroke font ("+"),
+// which the DOS drawing has no counterpart of.
+std::vector<std::vector<std::uint8_t>> TextLines(tDrawingDocument& engine, const std::uint8_t* e) {
+    const int length = cadRecordLength(e);
+    const char* text = reinterpret_cast<const char*>(e + TextLayout::kText);
+    const std::string all(text,
+                          strnlen(text, static_cast<std::size_t>(std::max(0, length - TextLayout::kText))));
+    if (cadCountTextLines(all.c_str()) < 2)
+        return {std::vector<std::uint8_t>(e, e + length)};
+    std::vector<std::uint8_t> copy(e, e + length);
+    copy.push_back(0);  // the text ends inside the copy whatever the record held
+    const char* face = reinterpret_cast<const char*>(copy.data() + TextLayout::kFont);
+    if (face[0] == '\0')
+        cadPutTextField(copy.data(), TextLayout::kFont, 32, "Arial");
+    if (face[0] == '+')
+        return {};
+    tRenderer renderer(engine);
     std::vector<std::vector<std::uint8_t>> records;
-    const double feed =
-        cadGet<float>(e, TextLayout::kHeight) *
-        std::max(1.0f, cadGet<float>(e, TextLayout::kDefaults + TextDefaultLayout::kSpacing)) * 10000.0;
-    const double angle = cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0 * 3.14159265358979323846 / 180.0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        std::vector<std::uint8_t> one(e, e + TextLayout::kText);
-        one.resize(TextLayout::kText + lines[k].size() + 2, 0);
-        std::memcpy(one.data() + TextLayout::kText, lines[k].data(), lines[k].size());
+    for (const tTextLinePlace& line : renderer.PlaceTextLines(copy.data())) {
+        std::vector<std::uint8_t> one(copy.begin(), copy.begin() + TextLayout::kText);
+        one.resize(TextLayout::kText + line.text.size() + 2, 0);
+        std::memcpy(one.data() + TextLayout::kText, line.text.data(), line.text.size());
         cadPut<std::int32_t>(one.data(), 0, static_cast<std::int32_t>(one.size()));
-        cadPut<double>(one.data(), TextLayout::kX,
-                       cadGet<double>(e, TextLayout::kX) + k * feed * std::sin(angle));
-        cadPut<double>(one.data(), TextLayout::kY,
-                       cadGet<double>(e, TextLayout::kY) - k * feed * std::cos(angle));
-        if (lines.size() > 1)
-            one[TextLayout::kLorg] = 13;
+        cadPut<double>(one.data(), TextLayout::kX, line.x);
+        cadPut<double>(one.data(), TextLayout::kY, line.y);
+        one[TextLayout::kLorg] = 13;
         records.push_back(std::move(one));
     }
     return records;
@@ -347,7 +353,7 @@ void WriteObject(tPatternWalk* walk) {
     };
     const bool whole = cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordType(e) == kRecText) {
-            for (const auto& line : TextLines(e))
+            for (const auto& line : TextLines(*c.engine, e))
                 if (!convert(line.data()))
                     return c.failed = true, false;
             return true;

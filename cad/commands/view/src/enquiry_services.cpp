@@ -1,6 +1,8 @@
 // What ENQUIRE reads from the commands: the element nearest a point, the
-// AskJump switch and the parallel defaults.
+// AskJump switch, the parallel defaults and the single parallel copies.
 
+#include "cad/base/option_bars.h"
+#include "cad/draw/parallel_generation.h"
 #include "cad/draw/parallel_lines.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/engine/cad_engine.h"
@@ -25,6 +27,13 @@ void ParallelDefaults(tCadEngine& engine, double values[7]) {
     values[6] = defaults.GetCount();
 }
 
+void ParallelCopies(double values[4]) {
+    values[0] = cadParallelCopyBySpacing ? 1 : 0;
+    values[1] = cadBarOptions().parallelSpacing;
+    values[2] = cadParallelCopyCount;
+    values[3] = cadParallelCopyTrim ? 1 : 0;
+}
+
 bool ParallelLine(tCadEngine& engine, int line, double values[4]) {
     const tParallelDefaults defaults = cadParallelDefaultsOf(engine);
     if (line < 1 || line > defaults.GetCount() || line > kMaxParallelLines)
@@ -42,6 +51,7 @@ const bool kRegistered = [] {
     services.askJump = [] { return cadAskJump; };
     services.parallelDefaults = ParallelDefaults;
     services.parallelLine = ParallelLine;
+    services.parallelCopies = ParallelCopies;
     return true;
 }();
 

@@ -28,6 +28,9 @@ struct tEnquiryServices {
     // The parallel defaults: draw fresh, start angle, end angle, straight,
     // close ends, fillet corners, number of lines.
     void (*parallelDefaults)(tCadEngine& engine, double values[7]) = nullptr;
+    // The single parallel copies: by spacing, the spacing its control bar
+    // shows, the number of copies and automatic trimming.
+    void (*parallelCopies)(double values[4]) = nullptr;
     // Line type, pen, width and offset of parallel line n (from 1); false for
     // a number outside the drawing's lines.
     bool (*parallelLine)(tCadEngine& engine, int line, double values[4]) = nullptr;

@@ -18,6 +18,7 @@ class CDC;
 class tDC;
 class tViewPort;
 struct tTextBox;
+struct tTextLinePlace;
 struct tFillEdge;
 struct tAngularLayout;
 struct DRAWITEMSTRUCT;
@@ -121,6 +122,10 @@ public:
     int SplitToleranceText(const char* text);
     // Lays a text record out into box and, when draw is set, draws it.
     int DrawText(std::uint8_t* text, bool draw, tTextBox& box);
+    // The lines of a text as DrawText lays them out, nothing drawn: each
+    // line's characters and the top-left point it starts at (drawing units).
+    // The DOS drawing export writes one text record per line from them.
+    std::vector<tTextLinePlace> PlaceTextLines(std::uint8_t* text);
     void SetTextColours(std::int32_t pen);
     // Draws a text whose face names a stroke font ("+" and the name) from the
     // font's file; false, nothing drawn, when the face is not a stroke font or
@@ -230,6 +235,7 @@ private:
 
     tDrawingDocument& m_engine;
     tDC* m_dc = nullptr;
+    std::vector<tTextLinePlace>* m_placedLines = nullptr;  // set while PlaceTextLines lays a text out
     bool m_redrawing = false;
     bool m_showPaperBorder = true;
     bool m_bitmapsFirst = false;

@@ -24,6 +24,13 @@ struct tTextBox {
     double corners[4][2] = {};  // top-left, top-right, bottom-right, bottom-left
 };
 
+// One line of a laid-out text: its characters and the top-left point it
+// starts at (drawing units).
+struct tTextLinePlace {
+    double x = 0, y = 0;
+    std::string text;
+};
+
 // Lines of a text: 1 plus the number of "\N" (either case); longest receives
 // the longest line in characters, the break pair counted with the line it opens.
 CAD_EXPORT int cadCountTextLines(const char* text, short* longest = nullptr);
