@@ -168,13 +168,27 @@ TEST_F(MacroTest, HostWordsDoNothing) {
     EXPECT_FALSE(Drawing().CurrentObjectEnd() > Drawing().CurrentObject() + kPatternHeaderLength);
 }
 
+// A verb whose command is not built, or empty when every verb is.
+std::string AnUnbuiltVerb() {
+    for (int index = 0; index < kVerbCount; ++index)
+        if (!tVerbTable::Instance().At(index)->IsLive())
+            return tVerbTable::NameOf(index);
+    return {};
+}
+
 TEST_F(MacroTest, VerbNotBuiltYetSaysSo) {
-    EXPECT_EQ(Engine().ExecuteCommandLine("#VMEMDUMP 10,20 5"), -1);
-    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"The command VMEMDUMP is not available yet"});
+    const std::string verb = AnUnbuiltVerb();
+    if (verb.empty())
+        GTEST_SKIP() << "every verb is built";
+    EXPECT_EQ(Engine().ExecuteCommandLine(("#" + verb + " 10,20 5").c_str()), -1);
+    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"The command " + verb + " is not available yet"});
 }
 
 TEST_F(MacroTest, MacroAnswerKeepsTheNotBuiltMessageAway) {
-    EXPECT_EQ(Engine().ExecuteCommandLine("#VMEMDUMP ! 10,20"), -1);
+    const std::string verb = AnUnbuiltVerb();
+    if (verb.empty())
+        GTEST_SKIP() << "every verb is built";
+    EXPECT_EQ(Engine().ExecuteCommandLine(("#" + verb + " ! 10,20").c_str()), -1);
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
