@@ -117,6 +117,23 @@ void DrgSeeds() {
         Keep("drg_merge", name, bytes);
         Keep("drg_preview", name, bytes);
         Keep("drg_layer_names", name, bytes);
+        Keep("drg_repair", name, bytes);
+    }
+    // The repair's own cases: an element of an unknown type, and a settings
+    // section it cannot read (the file is then scanned for objects).
+    Bytes damaged = drawings[1].second;
+    if (damaged.size() > 600) {
+        Bytes element = damaged;
+        for (std::size_t p = kDrgHeaderLength; p + kPatternHeaderLength + 6 <= element.size(); ++p)
+            if (cadRecordLength(element.data() + p) == kPatternHeaderLength &&
+                cadRecordType(element.data() + p) == kRecPatternHeader) {
+                cadPut<std::int16_t>(element.data() + p + kPatternHeaderLength, RecordHeaderLayout::kType,
+                                     99);
+                break;
+            }
+        Keep("drg_repair", "unknown_element.drg", element);
+        cadPut<std::int32_t>(damaged.data(), kDrgHeaderLength + 6, 2);
+        Keep("drg_repair", "lost_header.drg", damaged);
     }
 }
 

@@ -13,7 +13,6 @@ public:
     void NoteLostHeader() override { calls.push_back("lost header"); }
     void RecoverObjects(const std::string& path) override { calls.push_back("recover " + path); }
     void WritePreamble() override { calls.push_back("preamble"); }
-    void WriteLayerState() override { calls.push_back("layers"); }
     void NoteBadObject(const std::uint8_t*, std::int64_t offset) override {
         calls.push_back("bad at " + std::to_string(offset));
     }
@@ -85,7 +84,7 @@ TEST_F(DrgRepairLoadTest, EveryReadableObjectGoesToTheRepairAndNoneStays) {
     uiClearAnswers();
     EXPECT_EQ(cadLoadDrawing(*m_loaded, {path, 1}), 1);
     EXPECT_EQ(repair.calls,
-              (std::vector<std::string>{"layers", "preamble", "bad at " + std::to_string(objects[1])}));
+              (std::vector<std::string>{"preamble", "bad at " + std::to_string(objects[1])}));
     // TWO was skipped; THREE failed the repair's own check and the search went on.
     ASSERT_EQ(repair.written.size(), 3u);  // and the empty current object, named by its number
     EXPECT_EQ(repair.written[0], "ONE");

@@ -100,7 +100,7 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
         {"d", 0, false, -1, "You are only allowed to import DXF and HPGL into an empty drawing!"},
         {nullptr, 2, true, -1, "DXF file to be imported"},
         {"h", 0, true, -1, "HPGL file to be imported"},
-        {nullptr, 6, false, -1, "The command Dump Macro is not available yet"},
+        {nullptr, 6, false, 0, "Save Drawing as Macro ..."},
         {"q", 0, false, 0, nullptr},
         {nullptr, -1, false, 0, nullptr},  // dismissed
     };
@@ -118,8 +118,12 @@ TEST_F(ImportExportTest, TheMenusLettersAndItemsChooseTheRoute) {
             shown.push_back(r.kind == "FileDialog" ? r.caption : r.text);
         EXPECT_EQ(shown, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{})
             << (c.typed ? c.typed : "item");
+        std::vector<std::string> asked{kImportExportItems};
+        if (c.item == 6)  // the macro dump's own questions before its file
+            asked.insert(asked.end(), {"Write all layers ? (else just visible layers)",
+                                       "Names of objects to write to macro file ('* *' for all objects)"});
         if (!c.typed)
-            EXPECT_EQ(user.asked, std::vector<std::string>{kImportExportItems});
+            EXPECT_EQ(user.asked, asked);
     }
 }
 

@@ -16,6 +16,15 @@ bool EndsWithBreak(const std::string& text) {
     return n >= 2 && text[n - 2] == '\\' && (text[n - 1] == 'N' || text[n - 1] == 'n');
 }
 
+// Drops a continuation mark at the end; true when there was one.
+bool DropContinuation(std::string& text) {
+    const std::string mark = kTextContinuation;
+    if (text.size() < mark.size() || text.compare(text.size() - mark.size(), mark.size(), mark) != 0)
+        return false;
+    text.resize(text.size() - mark.size());
+    return true;
+}
+
 // The running text macro's next line as the typed-ahead answer; false at
 // its end or without one.
 bool NextMacroLine(tMacroState& state) {
@@ -34,7 +43,10 @@ int EnterText(tCadEngine& engine, std::uint8_t* record, std::string& text, std::
         std::string answer;
         engine.Prompts().AskString("Enter text", answer, kTextBuffer);
         text = answer;
-        while (EndsWithBreak(text) && NextMacroLine(state)) {
+        for (;;) {
+            const bool continued = DropContinuation(text);
+            if (!(continued || EndsWithBreak(text)) || !NextMacroLine(state))
+                break;
             answer.clear();
             engine.Prompts().AskString("Enter next text", answer, kTextBuffer);
             text += answer;

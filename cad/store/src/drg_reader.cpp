@@ -135,8 +135,6 @@ std::int64_t cadReadSettingsRecords(tDrawingDocument& engine, tDrgSource& source
                 FixPaperDefaults(engine);
                 RepairLayerRecords(layers);
                 cadPut(layers.record, LayerTableLayout::kCount, static_cast<std::int16_t>(layers.GetCount()));
-                if (tRepairMacro* repair = cadRepairOf(engine))
-                    repair->WriteLayerState();
             }
             return cadReadRecordBody(source, type, length, 0, nullptr) == 0 ? total : -1;
         }
@@ -355,9 +353,12 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
             return 0;
         }
         source.Read(buffer, length);
-        // Names cut to 15 characters when they are not terminated.
-        buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
-        buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
+        // Names cut to 15 characters when they are not terminated; a repair
+        // leaves such an object to its own check, which refuses it.
+        if (!repair) {
+            buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
+            buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
+        }
         int code = cadCheckObject(buffer, buffer + length, engine.GetLayerTable().GetCount(), 0, nullptr);
         if (code == kCheckLayer && acceptBadLayer)
             code = 0;

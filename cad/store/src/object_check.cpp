@@ -31,7 +31,7 @@ int Fault(std::string* out, int code, const char* text) {
 }  // namespace
 
 int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount, int drawingNumber,
-                   std::string* diagnostics) {
+                   std::string* diagnostics, std::int32_t* lastGood) {
     if (end - object < kPatternHeaderLength)
         return Fault(diagnostics, kCheckHeader, "*** object header bad ***");
     tPatternHeader h(const_cast<std::uint8_t*>(object));
@@ -64,33 +64,41 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
     int deleted = 0;
     bool otherThanLinesAndArcs = false;
     const std::uint8_t* objectEnd = object + length;
+    std::int32_t passed = kPatternHeaderLength;
+    const auto elementFault = [&](int code, const char* text) {
+        if (lastGood)
+            *lastGood = passed;
+        return Fault(diagnostics, code, text);
+    };
     for (const std::uint8_t* p = object + kPatternHeaderLength; p < objectEnd;) {
         char text[160];
-        const long offset = static_cast<long>(p - object);
         const std::int32_t elementLength = objectEnd - p >= 6 ? cadRecordLength(p) : 0;
         const int type = objectEnd - p >= 6 ? cadRecordType(p) : 0;
         if (type < 3 || type > 48) {
             std::snprintf(text, sizeof text,
                           "*** Unrecognised element id=%d, length=%ld at offset=%ld drg=%d ***", type,
-                          static_cast<long>(elementLength), offset, drawingNumber);
-            return Fault(diagnostics, kCheckElementType, text);
+                          static_cast<long>(elementLength), static_cast<long>(passed), drawingNumber);
+            return elementFault(kCheckElementType, text);
         }
         if (elementLength < 5 || elementLength > cadMaxPatternSize - kPatternHeaderLength ||
             elementLength > objectEnd - p) {
             std::snprintf(text, sizeof text,
                           "*** element id=%d (max length=%ld) has length=%ld  at offset=%ld  drg=%d ***",
                           type, static_cast<long>(cadMaxPatternSize - kPatternHeaderLength),
-                          static_cast<long>(elementLength), offset, drawingNumber);
-            return Fault(diagnostics, kCheckElementLength, text);
+                          static_cast<long>(elementLength), static_cast<long>(passed), drawingNumber);
+            return elementFault(kCheckElementLength, text);
         }
         if (type == kRecDeleted)
             ++deleted;
         else if (type != kRecLine && type != kRecArc)
             otherThanLinesAndArcs = true;
+        passed = static_cast<std::int32_t>(p - object);
         p += elementLength;
     }
     if (h.GetHatch() != 0 && otherThanLinesAndArcs)
-        return kCheckHatchElements;
+        return Fault(diagnostics, kCheckHatchElements,
+                     " --> warning Hatch perimeter contains objects other than lines and arcs. Hatch "
+                     "property removed");
     if (deleted) {
         char text[96];
         std::snprintf(text, sizeof text, " --> warning object contains %d elements marked for deletion",

@@ -282,7 +282,9 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     if (fresh)
         cadResetZoomDefaults(engine);
     const int headerRead = cadReadDrgHeader(engine, path, header, request.newDrawing == 0, source, state);
-    ShowReported(source);
+    // A repair says in its macro what it could not read.
+    if (!repair || headerRead == 0)
+        ShowReported(source);
     if (headerRead != 0) {
         if (repair) {
             repair->NoteLostHeader();

@@ -17,6 +17,7 @@
 #include "cad/exchange/dwg_export.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/macro_dump.h"
 #include "cad/file/text_files.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/live_verbs.h"
@@ -228,7 +229,8 @@ std::int32_t cadImportExportMenu(tCadEngine& engine) {
         case 'H':
             return ImportHpgl(engine);
         case 'M':
-            return NotAvailable("Dump Macro");
+            cadDumpDrawingAsMacro(engine, false);
+            return 0;
         case 'R':
             return cadRunApplication(engine) < 0 ? -1 : 0;
         case 'T':

@@ -1,7 +1,9 @@
 #pragma once
 // How a drawing text's string is obtained: from a running macro or
 // typed-ahead answers (a line ending in "\N" goes on with the running text
-// macro's next line), otherwise from the text entry dialog.
+// macro's next line, and so does one ending in the continuation mark, which
+// is dropped: a line too long for the macro file), otherwise from the text
+// entry dialog.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +11,9 @@
 #include "cad/base/cad_export.h"
 
 class tCadEngine;
+
+// Ends a piece of a text line that goes on in the macro file's next line.
+inline constexpr const char* kTextContinuation = "\\&";
 
 // tCadEngine::EnterText: the text of record into text (drawing form, "\N"
 // breaks); insertion is the dialog's set-default value. 0 when a text was

@@ -23,8 +23,6 @@ public:
     virtual void RecoverObjects(const std::string& path) = 0;
     // Header and settings are read: the macro's preamble (header lines, blocks).
     virtual void WritePreamble() = 0;
-    // The layers as the settings section left them.
-    virtual void WriteLayerState() = 0;
     // An object whose header is bad, at an offset of the file.
     virtual void NoteBadObject(const std::uint8_t* object, std::int64_t offset) = 0;
     // Moves the source to the next object that passes the check; false when none is left.

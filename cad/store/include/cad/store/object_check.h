@@ -16,6 +16,8 @@ inline constexpr int kCheckDeletedElements = 7;  // a warning: the object is sou
 inline constexpr int kCheckHatchElements = 8;
 
 // 0 for a valid object lying before end, else the code of its first fault.
-// With diagnostics given, it receives the object's description and the fault.
+// With diagnostics given, it receives the object's description and the fault
+// (one line each). With lastGood given, an element fault stores there the
+// offset of the last element that passed (the header length when none did).
 CAD_EXPORT int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount,
-                              int drawingNumber, std::string* diagnostics);
+                              int drawingNumber, std::string* diagnostics, std::int32_t* lastGood = nullptr);
