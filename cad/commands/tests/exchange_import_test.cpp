@@ -9,6 +9,7 @@
 #include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
+#include "cad/exchange/dwg_services.h"
 #include "cad/store/layer_table.h"
 #include "drg_fixture.h"
 #include "dwg_test_support.h"
@@ -130,6 +131,18 @@ TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
                 made[kind] = n;
         EXPECT_EQ(made, expected) << dwg;
     }
+}
+
+// The kit's reader drives the services' meter while an import reads its file.
+TEST_F(DwgImport, TheKitsReaderStepsTheServicesMeterWhileTheImportReads) {
+    const std::string path = (Samples() / "example_2000.dxf").string();
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "no sample " << path;
+    DWGServices& services = DWGServices::Get();
+    services.setLimit(7);
+    ASSERT_EQ(Import(path), 1);
+    EXPECT_EQ(services.Limit(), 100);
+    EXPECT_EQ(services.Count(), 100);
 }
 
 TEST_F(DwgImport, LoadingADxfNameImportsIt) {

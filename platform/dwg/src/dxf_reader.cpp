@@ -7,6 +7,7 @@
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_references.h"
+#include "platform/dwg/od_progress_meter.h"
 
 namespace {
 
@@ -49,9 +50,20 @@ class tReader {
 public:
     tReader(tDxfTokenizer& tokens, OdDbDatabase& db) : m_t(tokens), m_db(db) {}
     bool Run();
+    static int ProgressSteps() { return kProgressSteps; }
+    // The steps still missing at the end: a file's share, the whole of a pipe's.
+    void FinishProgress() {
+        Progress();
+        if (OdDbHostAppProgressMeter* meter = odHostProgressMeter();
+            meter != nullptr && m_t.TotalBytes() <= 0)
+            for (; m_steps < kProgressSteps; ++m_steps)
+                meter->meterProgress();
+    }
 
 private:
     bool Next() {
+        if (++m_groupsRead % kGroupsPerProgressCheck == 0)
+            Progress();
         do {
             if (!m_t.Next(m_g)) {
                 if (!m_t.Failed())
@@ -84,8 +96,23 @@ private:
     bool Feed(OdDbEntity& e);
     bool Finish(OdDbEntity& e);
 
+    // The meter's steps follow the share of a file read (a pipe's total is unknown).
+    void Progress() {
+        OdDbHostAppProgressMeter* meter = odHostProgressMeter();
+        const std::int64_t total = m_t.TotalBytes(), left = m_t.BytesLeft();
+        if (meter == nullptr || total <= 0 || left < 0)
+            return;
+        const auto share = static_cast<int>((total - left) * kProgressSteps / total);
+        for (; m_steps < share; ++m_steps)
+            meter->meterProgress();
+    }
+    static constexpr std::int64_t kGroupsPerProgressCheck = 4096;
+    static constexpr int kProgressSteps = 100;
+
     tDxfTokenizer& m_t;
     OdDbDatabase& m_db;
+    std::int64_t m_groupsRead = 0;
+    int m_steps = 0;
     tDxfGroup m_g;
     std::int64_t m_lastLine = 0;
     std::string m_where = "the file";
@@ -581,7 +608,14 @@ void AddStandardEntries(OdDbDatabase& db) {
 std::unique_ptr<OdDbDatabase> odReadDxf(tDxfTokenizer& tokens, tDxfReadMode mode, OdError& error) {
     auto db = std::make_unique<OdDbDatabase>();
     tReader reader(tokens, *db);
+    OdDbHostAppProgressMeter* meter = odHostProgressMeter();
+    if (meter != nullptr)
+        meter->setLimit(tReader::ProgressSteps());
     const bool ok = reader.Run() && !tokens.Failed();
+    if (meter != nullptr) {
+        reader.FinishProgress();
+        meter->stop();
+    }
     AddStandardEntries(*db);
     if (ok) {
         error = {};

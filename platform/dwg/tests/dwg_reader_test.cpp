@@ -9,6 +9,7 @@
 
 #include "dwg_test_support.h"
 #include "platform/dwg/dwg_reader.h"
+#include "platform/dwg/od_progress_meter.h"
 
 namespace {
 
@@ -47,6 +48,28 @@ TEST(DwgReader, EverySampleVersionReads) {
         EXPECT_FALSE(db->getLayerTable().empty()) << dwg;
         EXPECT_FALSE(db->getModelSpace().newIterator().empty()) << dwg;
     }
+}
+
+// The helper's stream has no known length: the meter reaches its limit when the stream ends.
+TEST(DwgReader, TheHostsMeterIsFullWhenTheHelpersStreamEnds) {
+    const auto dwg = Samples() / "sample_2000.dwg";
+    if (!std::filesystem::exists(dwg))
+        GTEST_SKIP() << "no sample " << dwg;
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    struct Meter : OdDbHostAppProgressMeter {
+        int limit = 0, steps = 0, stops = 0;
+        void setLimit(int n) override { limit = n; }
+        void meterProgress() override { ++steps; }
+        void stop() override { ++stops; }
+    } meter;
+    odSetHostProgressMeter(&meter);
+    OdError error;
+    const bool read = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error) != nullptr;
+    odSetHostProgressMeter(nullptr);
+    ASSERT_TRUE(read) << error.description;
+    EXPECT_EQ(meter.limit, 100);
+    EXPECT_EQ(meter.steps, 100);
+    EXPECT_EQ(meter.stops, 1);
 }
 
 TEST(DwgReader, DamagedAndMissingFilesAreRefusedNamingTheFile) {

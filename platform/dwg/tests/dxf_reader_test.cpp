@@ -8,6 +8,7 @@
 #include "platform/dwg/dxf_reader.h"
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_references.h"
+#include "platform/dwg/od_progress_meter.h"
 
 namespace {
 
@@ -174,6 +175,47 @@ TEST_F(DxfReader, SampleFilesMatchTheIndependentReader) {
         }
     }
     EXPECT_FALSE(files.empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct CountingMeter : OdDbHostAppProgressMeter {
+    int limits = 0, limit = 0, steps = 0, stops = 0;
+    void setLimit(int n) override {
+        ++limits;
+        limit = n;
+    }
+    void meterProgress() override { ++steps; }
+    void stop() override { ++stops; }
+};
+
+// The host's meter follows a read from its limit to its stop, one step per
+// hundredth of the file, whatever the file's size; a failed read stops it too.
+TEST_F(DxfReader, TheHostsMeterStepsThroughTheFileAndStopsAtTheEnd) {
+    std::string lines = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 60000; ++i)
+        lines += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+    const std::string big = Write("big.dxf", lines + "0\nENDSEC\n0\nEOF\n");
+    const std::string small = Write("small.dxf", SmallDrawing());
+    const std::string cut = Write("cut.dxf", lines.substr(0, lines.size() / 2));
+    struct Case {
+        std::string path;
+        bool read;
+    } cases[] = {{big, true}, {small, true}, {cut, false}};
+    for (const Case& c : cases) {
+        CountingMeter meter;
+        odSetHostProgressMeter(&meter);
+        OdError error;
+        const bool read = odReadDxfFile(c.path, tDxfReadMode::kStrict, error) != nullptr;
+        odSetHostProgressMeter(nullptr);
+        EXPECT_EQ(read, c.read) << c.path << ": " << error.description;
+        EXPECT_EQ(meter.limits, 1) << c.path;
+        EXPECT_EQ(meter.limit, 100) << c.path;
+        EXPECT_EQ(meter.steps, 100) << c.path;
+        EXPECT_EQ(meter.stops, 1) << c.path;
+    }
 }
 
 }  // namespace

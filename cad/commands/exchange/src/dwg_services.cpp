@@ -8,9 +8,18 @@ void cadDwgProgress(const char* text, int position) {
 }
 
 DWGServices& DWGServices::Get() {
-    static DWGServices services;
+    static DWGServices& services = []() -> DWGServices& {
+        static DWGServices instance;
+        odSetHostProgressMeter(&instance);
+        return instance;
+    }();
     return services;
 }
+
+namespace {
+// The kit has its meter before any drawing is read.
+const bool kMeterHanded = (DWGServices::Get(), true);
+}  // namespace
 
 void DWGServices::StartMeter(const char* text) {
     m_count = 0;

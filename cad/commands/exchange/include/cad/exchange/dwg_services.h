@@ -7,15 +7,16 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "platform/dwg/od_progress_meter.h"
 
 class tDrawingDocument;
 
 // A progress step of an import or export: the text, then position of 100.
 CAD_EXPORT void cadDwgProgress(const char* text, int position);
 
-class CAD_EXPORT DWGServices {
+class CAD_EXPORT DWGServices : public OdDbHostAppProgressMeter {
 public:
-    // The one instance of the library.
+    // The one instance of the library, the kit's progress meter from the first call.
     static DWGServices& Get();
 
     // The drawing whose window shows the progress (not owned); null shows nothing.
@@ -24,9 +25,9 @@ public:
     // Count 0; with a window, the text (when given) replaces the stored one and the bar shows it.
     void StartMeter(const char* text);
     // The kit's meter: set-limit, step and stop.
-    void setLimit(int limit);
-    void meterProgress();
-    void stop();
+    void setLimit(int limit) override;
+    void meterProgress() override;
+    void stop() override;
 
     std::uint8_t threeD = 0;  // some entity was not flat in the world XY plane
     std::int32_t Count() const { return m_count; }
