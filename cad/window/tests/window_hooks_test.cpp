@@ -9,6 +9,7 @@
 #include "cad/base/notices.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/window/cad_app.h"
@@ -247,6 +248,18 @@ TEST_F(HooksTest, PolylineVertexLimitFollowsTheObjectSize) {
     EXPECT_EQ(lib.MaxPolylineVertices(), 2158);
     lib.maxObjectSize = 15800;
     EXPECT_EQ(lib.MaxPolylineVertices(), 518);
+}
+
+TEST_F(HooksTest, NodeSelectModeEndsTheRunningFunctionAndGivesThePreviousStyle) {
+    CCadWindow& w = Window();
+    w.FunctionHook(First);
+    EXPECT_EQ(w.Engine().ExecuteCommandLine("#SELECTNODES 1"), 0);  // the previous style
+    EXPECT_EQ(w.Engine().handles.nodeMode, 1);
+    EXPECT_EQ(g_calls.back().function, 1);
+    EXPECT_EQ(g_calls.back().code, kCodeEnd);
+    EXPECT_FALSE(w.GetFunctionActive());
+    EXPECT_EQ(w.Engine().Commands().InvokeVerb("SELECTNODES", "0", false), 1);
+    EXPECT_EQ(w.Engine().handles.nodeMode, 0);
 }
 
 }  // namespace

@@ -124,11 +124,15 @@ std::int32_t cadUseHandles(tCadEngine& engine) {
 }
 
 std::int32_t cadSelectNodes(tCadEngine& engine) {
-    std::int16_t value = engine.handles.nodeMode;
+    const std::int16_t previous = engine.handles.nodeMode;
+    std::int16_t value = previous;
     if (engine.Commands().Prompts().AskShort("Use Node Select Mode?", value) != 0)
         return -1;
     cadSetHandleStyle(engine, value);
-    return 0;
+    // The running input function ends, as an abort request ends it, so the
+    // next pick starts in the new style.
+    engine.Commands().Host().EndFunc();
+    return previous;
 }
 
 std::int32_t cadDragScale(tCadEngine& engine) {
