@@ -132,3 +132,32 @@ TEST_F(ImageListDialog, APathCellsEllipsisButtonBrowsesForANewPath) {
     EXPECT_TRUE(uiModalRecords().empty());
     dialog.DestroyWindow();
 }
+
+TEST_F(ImageListDialog, TheGridWritesInSmallArialItsColumnsFillItAndTypingKeepsThePath) {
+    UI_LIST elements;
+    auto* el = new CImageEl;
+    el->SetPath("/maps/old.tif");
+    elements.Add(el);
+    CImageListDlg dialog(elements, Engine());
+    ASSERT_TRUE(dialog.Create(nullptr));
+    CUGCtrl& grid = dialog.Grid();
+    CUGCell cell;
+    grid.GetGridDefault(&cell);
+    LOGFONT font{};
+    ASSERT_NE(grid.GetFont(cell.GetFontIndex()), nullptr);
+    grid.GetFont(cell.GetFontIndex())->GetLogFont(&font);
+    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    RECT area{};
+    grid.GetGridWnd()->GetClientRect(&area);
+    const int path = grid.GetColWidth(0), load = grid.GetColWidth(1);
+    EXPECT_NEAR(path + load, area.right - area.left, 2) << path << " " << load;
+    EXPECT_NEAR(static_cast<double>(path) / load, 330.0 / 50.0, 0.5);
+
+    grid.GotoCell(0, 0);
+    ugType(grid, "/maps/typed.tif");
+    ugPressKey(grid, VK_RETURN);
+    EXPECT_EQ(el->GetPath(), "/maps/old.tif");
+    dialog.DestroyWindow();
+}

@@ -632,7 +632,9 @@ int CUGCtrl::FitToWindow(int startCol, int endCol) {
         return UG_ERROR;
     }
     tvgrid::GridView* view = ug.view;
-    int available = view->width() - 2 * view->frameWidth();
+    // The view spans the grid's whole width, but takes it only once the grid is laid
+    // out (shown); the grid's own width holds from the moment it took its place.
+    int available = ug.widget->width() - 2 * view->frameWidth();
     if (sheet.shWidth > 0) {
         available -= sheet.shWidth;
     }

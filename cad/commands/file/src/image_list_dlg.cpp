@@ -102,16 +102,21 @@ CImageListGrid::CImageListGrid(UI_LIST& elements, CImageListDlg& dialog)
     : m_elements(elements), m_dialog(dialog) {}
 
 void CImageListGrid::OnSetup() {
+    SetDefFont(AddFont("Arial", -11, FW_NORMAL));
+    EnableMenu(TRUE);
+    UseHints(TRUE);
+    EnableCellOverLap(FALSE);
+    EnableColSwapping(FALSE);
+    SetMultiSelectMode(1);
     SetNumberCols(2);
     SetSH_Width(0);
     QuickSetText(0, -1, "Bitmap Path");
     QuickSetText(1, -1, "Load");
     SetColWidth(0, 330);
     SetColWidth(1, 50);
-    EnableMenu(TRUE);
-    UseHints(TRUE);
     m_ellipsisIndex = AddCellType(&m_ellipsis);
     Fill();
+    FitToWindow(0, 1);
 }
 
 CImageEl* CImageListGrid::Element(long row) const {
