@@ -9,10 +9,12 @@
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/exchange/dwg_import_wizard.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "core/ini_list.h"
 #include "drg_fixture.h"
+#include "platform/grid/ug_cell.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -104,6 +106,34 @@ TEST_F(WizardRun, ThePenGridSavesOnlyWhatDiffersFromIdentity) {
     EXPECT_EQ(last - first, 1);
     EXPECT_EQ(m_ini->GetInt("FromDWGPENS", "pen6", 0), 3);
     EXPECT_EQ(m_ini->GetInt("FromDWGPENS", "pen9", -1), -1);
+}
+
+// The right button on a mapped pen opens the pen dialog on it; the cell takes
+// the pen chosen in that pen's colour. The source column opens nothing.
+TEST_F(WizardRun, TheRightButtonOnAMappedPenChoosesItInThePenDialog) {
+    std::uint8_t settings[kDrawingDefaultsLength] = {};
+    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
+    CWnd parent;
+    parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0);
+    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 0, false, m_ini.get());
+    ASSERT_TRUE(wizard.Create(&parent, WS_CHILD));
+    ASSERT_TRUE(wizard.SetActivePage(0));
+    CDWGPenGrid& grid = wizard.page0.Pens();
+    EXPECT_EQ(grid.GetIntRC(5, 2), 5);
+    uiQueueAnswer(IDOK, "type 1009 12");
+    grid.OnRButtonUp(1, 4, nullptr, nullptr, FALSE);
+    EXPECT_EQ(grid.GetIntRC(5, 2), 12);
+    CUGCell cell;
+    grid.GetCell(1, 4, &cell);
+    EXPECT_EQ(cell.GetBackColor(), cadGetPenRGB(Engine().GetLayerTable(), 12, -1));
+    uiQueueAnswer(IDCANCEL);
+    grid.OnRButtonUp(1, 4, nullptr, nullptr, FALSE);
+    EXPECT_EQ(grid.GetIntRC(5, 2), 12);
+    const std::size_t dialogs = uiModalRecords().size();
+    grid.OnRButtonUp(0, 4, nullptr, nullptr, FALSE);
+    EXPECT_EQ(uiModalRecords().size(), dialogs);
+    EXPECT_EQ(grid.GetIntRC(5, 1), 5);
+    wizard.DestroyWindow();
 }
 
 }  // namespace

@@ -141,6 +141,27 @@ void CDWGPenGrid::Colour(long row, int col, int index, bool drawingPen) {
     SetCell(col - 1, row - 1, &cell);
 }
 
+namespace {
+tDwgPenChooser& PenChooser() {
+    static tDwgPenChooser chooser;
+    return chooser;
+}
+}  // namespace
+
+void cadSetDwgPenChooser(tDwgPenChooser chooser) {
+    PenChooser() = std::move(chooser);
+}
+
+void CDWGPenGrid::OnRButtonUp(int col, long row, RECT*, POINT*, BOOL) {
+    // Column 1 (from 0) holds the mapped numbers.
+    if (col != 1 || row < 0 || row >= kRows || m_window == nullptr || !PenChooser())
+        return;
+    const int pen = PenChooser()(GetParent(), *m_window, GetIntRC(row + 1, 2));
+    SetIntRC(row + 1, 2, pen);
+    Colour(row + 1, 2, pen, true);
+    RedrawCell(col, row);
+}
+
 void CDWGPenGrid::Load(INI_LIST* ini) {
     const bool import = m_direction == 1;
     for (int r = 0; r < kRows; ++r) {

@@ -5,6 +5,7 @@
 // index, 255 rows, each cell in its index's colour).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cad/base/cad_export.h"
@@ -31,6 +32,11 @@ public:
     void SaveSheet(int sheet, INI_LIST* ini, const char* section, bool dxfFirst);
 };
 
+// The pen chooser the pen grid opens, registered by the pen commands: the
+// pen chosen starting from pen (pen itself after Cancel).
+using tDwgPenChooser = std::function<int(CWnd* parent, tDrawingDocument& window, int pen)>;
+CAD_EXPORT void cadSetDwgPenChooser(tDwgPenChooser chooser);
+
 class CAD_EXPORT CDWGPenGrid : public CGridWindow {
 public:
     static constexpr int kRows = 255;
@@ -45,6 +51,10 @@ public:
     void Load(INI_LIST* ini);
     // Writes the rows that differ from identity, after deleting the section.
     void Save(INI_LIST* ini);
+    // The right button on a mapped cell: the pen chooser on its number, the
+    // cell taking the pen chosen and that pen's colour (only with a window).
+    void OnRButtonUp(int col, long row, RECT* rect, POINT* point, BOOL processed) override;
+    using CGridWindow::OnRButtonUp;
     // The mapped index of row r of CAD.INI: the stored value when 0 to 255, else r + 1.
     static int GetMappedPen(INI_LIST* ini, const char* section, int row);
     const char* Section() const { return m_direction == 1 ? "FromDWGPENS" : "ToDWGPENS"; }

@@ -36,6 +36,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void SuggestScale(int paper);
     double ScaleShown() const;
+    CDWGPenGrid& Pens() { return m_pens; }
 
 private:
     void SurveyPreset();
