@@ -11,6 +11,7 @@
 #include "cad/render/polyline_corner_arc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/hash_sizes.h"
 #include "cad/store/polyline_records.h"
@@ -66,6 +67,26 @@ TEST_F(BitmapEdit, VerticesAppendedOneByOneGrowTheRecordAndLandUnturned) {
     r = cadLastElement(Engine().GetVirtualDrawing().CurrentObject());
     EXPECT_EQ(cadRecordLength(r), 352);
     EXPECT_EQ(cadGet<std::int16_t>(r, L::kClipCount), 0);
+}
+
+TEST_F(BitmapEdit, AVertexWidensTheObjectUnlessExtentsUpkeepIsSuspended) {
+    std::uint8_t* r = AddBitmap();
+    cadPut<std::uint16_t>(r, L::kPixelsX, 10);
+    cadPut<std::uint16_t>(r, L::kPixelsY, 10);
+    std::uint8_t* object = Engine().GetVirtualDrawing().CurrentObject();
+    Engine().UpdateObjectExtents(object);
+    const auto maxX = [&] {
+        return cadGet<double>(Engine().GetVirtualDrawing().CurrentObject(), PatternLayout::kMaxX);
+    };
+    const double before = maxX();
+    ASSERT_NEAR(before, 10, 1e-9);
+    // The clip polygon bounds the picture: a vertex at its left edge narrows the object.
+    cadSuspendExtents = true;
+    ASSERT_EQ(cadReplaceBitmapRecord(Engine(), Vertex(2, -2)), 0);
+    cadSuspendExtents = false;
+    EXPECT_EQ(maxX(), before);
+    ASSERT_EQ(cadReplaceBitmapRecord(Engine(), Vertex(3, -3)), 0);
+    EXPECT_LT(maxX(), before);
 }
 
 TEST_F(BitmapEdit, AVertexAfterAnythingButABitmapIsRefused) {

@@ -16,6 +16,7 @@
 #include "cad/render/pen_matching.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
+#include "cad/store/element_extents.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -141,7 +142,9 @@ int cadReplaceBitmapRecord(tCadEngine& engine, const std::uint8_t* vertex) {
     cadPut(record, at + 8, y);
     std::memset(record + at + L::kVertexSize, 0, L::kVertexSize);
     cadPut<std::int16_t>(record, L::kClipCount, static_cast<std::int16_t>(n + 1));
-    engine.UpdateObjectExtents(object);
+    // While the upkeep is suspended the elements measure as nothing: the extents stay as they are.
+    if (!cadSuspendExtents)
+        engine.UpdateObjectExtents(object);
     ShowClipEdge(engine, record, n);
     return 0;
 }
