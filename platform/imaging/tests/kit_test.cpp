@@ -106,6 +106,150 @@ TEST_F(KitTest, SamplesWiderThanAByteAreBroughtIntoEightBitsByTheirRange) {
     }
 }
 
+// A PCX file made byte by byte: the header, the rows (bytesPerLine bytes for
+// each plane of each row) run-length coded, then what follows them.
+std::vector<std::uint8_t> Pcx(int version, int bits, int planes, int width, int height, int bytesPerLine,
+                              const std::vector<std::uint8_t>& rows,
+                              const std::vector<std::uint8_t>& sixteenColours = {},
+                              const std::vector<std::uint8_t>& after = {}) {
+    std::vector<std::uint8_t> file(128, 0);
+    const auto word = [&](std::size_t at, int value) {
+        file[at] = static_cast<std::uint8_t>(value & 0xFF);
+        file[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    };
+    file[0] = 0x0A;
+    file[1] = static_cast<std::uint8_t>(version);
+    file[2] = 1;
+    file[3] = static_cast<std::uint8_t>(bits);
+    word(4, 3);  // a window that does not start at 0
+    word(6, 5);
+    word(8, 3 + width - 1);
+    word(10, 5 + height - 1);
+    std::copy(sixteenColours.begin(), sixteenColours.end(), file.begin() + 16);
+    file[65] = static_cast<std::uint8_t>(planes);
+    word(66, bytesPerLine);
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t run = 1;
+        while (i + run < rows.size() && rows[i + run] == rows[i] && run < 63)
+            ++run;
+        if (run > 1 || rows[i] >= 0xC0)
+            file.push_back(static_cast<std::uint8_t>(0xC0 | run));
+        file.push_back(rows[i]);
+        i += run;
+    }
+    file.insert(file.end(), after.begin(), after.end());
+    return file;
+}
+
+std::string WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return path.string();
+}
+
+// The colours of the bitmap's first row as RGB values.
+std::vector<COLORREF> FirstRow(const BITMAPHANDLE& bitmap) {
+    std::vector<COLORREF> colours;
+    for (int x = 0; x < bitmap.Width; ++x) {
+        const std::uint8_t* p = bitmap.Row(0) + x * 3;
+        colours.push_back(RGB(p[2], p[1], p[0]));
+    }
+    return colours;
+}
+
+TEST_F(KitTest, PcxImagesOfEveryDepthAreRead) {
+    std::vector<std::uint8_t> closingPalette{0x0C};
+    for (int i = 0; i < 256; ++i)
+        closingPalette.insert(closingPalette.end(),
+                              {static_cast<std::uint8_t>(i), 0, static_cast<std::uint8_t>(255 - i)});
+    // Sixteen colours: colour i is (i * 16, 255 - i * 16, 7).
+    std::vector<std::uint8_t> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen.insert(sixteen.end(),
+                       {static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i * 16), 7});
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        int bits;
+        bool grey;
+        std::vector<COLORREF> firstRow;
+    } cases[] = {
+        // Three planes of two pixels, padded to 4 bytes a plane; the runs cross the row's end.
+        {"24-bit",
+         Pcx(5, 8, 3, 2, 2, 4,
+             {200, 201, 0, 0, 10, 11, 0, 0, 250, 250, 0, 0, 200, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         24,
+         false,
+         {RGB(200, 10, 250), RGB(201, 11, 250)}},
+        {"256 colours",
+         Pcx(5, 8, 1, 3, 1, 4, {0, 128, 255, 0}, {}, closingPalette),
+         8,
+         false,
+         {RGB(0, 0, 255), RGB(128, 0, 127), RGB(255, 0, 0)}},
+        {"8-bit without a palette",
+         Pcx(5, 8, 1, 2, 1, 2, {0, 200}),
+         8,
+         true,
+         {RGB(0, 0, 0), RGB(200, 200, 200)}},
+        {"black and white",
+         Pcx(5, 1, 1, 10, 1, 2, {0xA0, 0x40}),
+         1,
+         true,
+         {RGB(255, 255, 255), 0, RGB(255, 255, 255), 0, 0, 0, 0, 0, 0, RGB(255, 255, 255)}},
+        // Four planes of one bit: the first pixel has planes 0 and 2 set (colour 5), the second plane 3 (8).
+        {"16 colours in planes",
+         Pcx(5, 1, 4, 2, 1, 2, {0x80, 0, 0, 0, 0x80, 0, 0x40, 0}, sixteen),
+         4,
+         false,
+         {RGB(80, 175, 7), RGB(128, 127, 7)}},
+        {"16 colours packed",
+         Pcx(5, 4, 1, 3, 1, 2, {0x1F, 0x20}, sixteen),
+         4,
+         false,
+         {RGB(16, 239, 7), RGB(240, 15, 7), RGB(32, 223, 7)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = WriteBytes(m_dir / "image.pcx", c.file);
+        FILEINFO info;
+        ASSERT_EQ(L_FileInfo(path.c_str(), &info), SUCCESS);
+        EXPECT_EQ(info.Format, FILE_PCX);
+        EXPECT_EQ(info.Width, static_cast<int>(c.firstRow.size()));
+        EXPECT_EQ(info.BitsPerPixel, c.bits);
+        BITMAPHANDLE bitmap;
+        ASSERT_EQ(L_LoadBitmap(path.c_str(), &bitmap, nullptr), SUCCESS);
+        EXPECT_EQ(bitmap.Width, info.Width);
+        EXPECT_EQ(bitmap.Height, info.Height);
+        EXPECT_EQ(bitmap.Grey, c.grey);
+        EXPECT_EQ(FirstRow(bitmap), c.firstRow);
+        L_FreeBitmap(&bitmap);
+    }
+}
+
+TEST_F(KitTest, DamagedPcxFilesAreRefused) {
+    std::vector<std::uint8_t> whole = Pcx(5, 8, 3, 4, 4, 4, std::vector<std::uint8_t>(48, 9));
+    std::vector<std::uint8_t> cut(whole.begin(), whole.end() - 1);
+    std::vector<std::uint8_t> narrow =
+        Pcx(5, 8, 1, 9, 1, 8, std::vector<std::uint8_t>(8, 1));  // 9 pixels in 8 bytes
+    std::vector<std::uint8_t> depth = Pcx(5, 2, 3, 4, 1, 2, std::vector<std::uint8_t>(6, 1));  // no such kind
+    for (const auto& [name, bytes] :
+         {std::pair{"cut.pcx", cut}, {"narrow.pcx", narrow}, {"depth.pcx", depth}}) {
+        SCOPED_TRACE(name);
+        BITMAPHANDLE bitmap;
+        EXPECT_NE(L_LoadBitmap(WriteBytes(m_dir / name, bytes).c_str(), &bitmap, nullptr), SUCCESS);
+        EXPECT_FALSE(bitmap.Allocated);
+    }
+    // A window of a whole one, reduced, as a JPEG 2000 source is read.
+    const std::string path = WriteBytes(m_dir / "whole.pcx", whole);
+    BITMAPHANDLE window;
+    ASSERT_EQ(L_LoadBitmapWindow(path.c_str(), &window, 2, 0, 2, 4, 1, 2), SUCCESS);
+    EXPECT_EQ(window.Width, 1);
+    EXPECT_EQ(window.Height, 2);
+    EXPECT_EQ(FirstRow(window), (std::vector<COLORREF>{RGB(9, 9, 9)}));
+    L_FreeBitmap(&window);
+}
+
 TEST_F(KitTest, FileInformationAndPixelsOfATiff) {
     const std::string path = WriteImage(m_dir / "a.tif", "GTiff", 300, 200);
     FILEINFO info;

@@ -26,6 +26,7 @@ inline constexpr int ERROR_FEATURE_NOT_SUPPORTED = 50;
 // and of stored tiles. Tiles in 6 are lossless (PNG), in 20 to 24 compressed
 // (JPEG), in 29 one bit per pixel (PNG, black and white).
 inline constexpr int FILE_UNKNOWN = 0;
+inline constexpr int FILE_PCX = 1;
 inline constexpr int FILE_TIF = 2;
 inline constexpr int FILE_BMP = 6;
 inline constexpr int FILE_JPEG = 10;
