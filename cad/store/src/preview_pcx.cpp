@@ -1,6 +1,7 @@
 #include "cad/store/preview_pcx.h"
 
 #include "cad/store/byte_io.h"
+#include "platform/imaging/kit_file.h"
 
 namespace {
 
@@ -8,7 +9,6 @@ constexpr std::uint8_t kManufacturer = 10;
 constexpr std::uint8_t kVersion = 5;
 constexpr std::uint8_t kRunLength = 1;
 constexpr int kMaxRun = 63;
-constexpr int kMaxSide = 65535;
 
 }  // namespace
 
@@ -52,44 +52,22 @@ std::vector<std::uint8_t> cadEncodePcx24(const tRgbImage& image) {
 }
 
 bool cadDecodePcx24(const std::uint8_t* bytes, std::size_t length, tRgbImage& image) {
-    if (bytes == nullptr || length < static_cast<std::size_t>(kPcxHeaderLength))
+    // Only the preview's kind: eight bits in each of three planes.
+    if (bytes == nullptr || length < static_cast<std::size_t>(kPcxHeaderLength) || bytes[3] != 8 ||
+        bytes[65] != 3)
         return false;
-    const std::uint8_t* h = bytes;
-    if (h[0] != kManufacturer || h[2] != kRunLength || h[3] != 8 || h[65] != 3)
+    BITMAPHANDLE bitmap;
+    if (kitLoadPcxMemory(bytes, length, &bitmap) != SUCCESS)
         return false;
-    const int xMin = cadGet<std::uint16_t>(h, 4), yMin = cadGet<std::uint16_t>(h, 6);
-    const int xMax = cadGet<std::uint16_t>(h, 8), yMax = cadGet<std::uint16_t>(h, 10);
-    const int bytesPerLine = cadGet<std::uint16_t>(h, 66);
-    const int width = xMax - xMin + 1, height = yMax - yMin + 1;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || bytesPerLine < width)
-        return false;
-    const std::size_t lineBytes = static_cast<std::size_t>(bytesPerLine) * 3;
-    const std::size_t total = lineBytes * static_cast<std::size_t>(height);
-    // Each coded byte gives at most 63 pixels' bytes: a short file cannot claim a huge picture.
-    if (total > (length - kPcxHeaderLength) * kMaxRun)
-        return false;
-    std::vector<std::uint8_t> planes(total);
-    std::size_t in = kPcxHeaderLength, done = 0;
-    while (done < total) {
-        if (in >= length)
-            return false;
-        std::uint8_t value = bytes[in++];
-        std::size_t run = 1;
-        if ((value & 0xC0) == 0xC0) {
-            run = value & 0x3F;
-            if (in >= length)
-                return false;
-            value = bytes[in++];
+    image.Resize(bitmap.Width, bitmap.Height);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint8_t* in = bitmap.Row(y);
+        for (int x = 0; x < bitmap.Width; ++x, in += 3) {
+            std::uint8_t* out = image.At(x, y);
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
         }
-        // A run may go on into the next line; it may not go past the picture.
-        for (std::size_t i = 0; i < run && done < total; ++i)
-            planes[done++] = value;
     }
-    image.Resize(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int channel = 0; channel < 3; ++channel)
-            for (int x = 0; x < width; ++x)
-                image.At(x, y)[channel] = planes[static_cast<std::size_t>(y) * lineBytes +
-                                                 static_cast<std::size_t>(channel * bytesPerLine + x)];
     return true;
 }

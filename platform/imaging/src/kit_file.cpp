@@ -145,6 +145,12 @@ int L_LoadBitmap(const char* path, BITMAPHANDLE* bitmap, FILEINFO* info) {
     return dataset.Read(*bitmap, 0, 0, read.Width, read.Height, read.Width, read.Height);
 }
 
+int kitLoadPcxMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap) {
+    if (bitmap == nullptr)
+        return ERROR_INV_PARAMETER;
+    return kitDecodePcx(bytes, length, *bitmap);
+}
+
 int L_LoadBitmapWindow(const char* path, BITMAPHANDLE* bitmap, int left, int top, int width, int height,
                        int outWidth, int outHeight) {
     if (path == nullptr || bitmap == nullptr)

@@ -1,8 +1,9 @@
 #pragma once
 // 24-bit PCX images as the drawing preview keeps them: a 128-byte header
 // (version 5, run-length coding, 8 bits per plane, three planes) and rows of
-// red, green and blue planes. The reader accepts any standard file of that
-// kind and refuses anything else or a damaged one.
+// red, green and blue planes. The reader (the imaging kit's PCX decoder)
+// accepts any standard file of that kind and refuses anything else or a
+// damaged one.
 
 #include <cstddef>
 #include <cstdint>

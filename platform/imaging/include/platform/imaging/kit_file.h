@@ -19,6 +19,9 @@ int L_LoadBitmapWindow(const char* path, BITMAPHANDLE* bitmap, int left, int top
                        int outWidth, int outHeight);
 // Decodes an image file held in memory (a stored tile).
 int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap);
+// Decodes a PCX image file held in memory (a drawing's preview picture):
+// SUCCESS, or ERROR_FILE_FORMAT when the bytes are not a whole PCX image.
+int kitLoadPcxMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap);
 // Encodes the bitmap as a complete image file in a tile format (FILE_BMP,
 // FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor.
 int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int quality, std::vector<std::uint8_t>& out);
