@@ -228,12 +228,16 @@ int CadImage::Draw(CDC* dc, int x, int y, int width, int height, int sx, int sy,
                    int stretchMode, DWORD rop) {
     if (m_state == kImageFailed || dc == nullptr)
         return 0;
-    // Made afresh for the device drawn on: a screen's bitmap, a printer's packed DIB.
+    // A screen draws the bitmap its load made (every screen here has the same
+    // true-colour pixels, so one made afresh would be the same); a printer
+    // needs the packed DIB and loads again for it when the last load was for a screen.
     const bool screen = IsScreen(dc);
     if (screen && !m_ddb.IsCreated())
         return 0;
-    Unload(-1);
-    LoadFor(dc, true);
+    if (!screen && m_dib.empty()) {
+        Unload(-1);
+        LoadFor(dc, true);
+    }
     if (screen)
         DrawOnScreen(dc, x, y, width, height, sx, sy, sw, sh, stretchMode, rop);
     else if (!m_dib.empty())
