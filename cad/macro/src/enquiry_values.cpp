@@ -537,30 +537,30 @@ struct tServedEntry {
     bool (*served)();
 };
 
+// The four numbers a service fills, and whether the service is there.
+template <auto Service>
+void FourNumbers(tContext& c) {
+    double values[4] = {};
+    (cadEnquiryServices().*Service)(values);
+    for (double v : values)
+        c.Number(v);
+}
+
+template <auto Service>
+bool Served() {
+    return cadEnquiryServices().*Service != nullptr;
+}
+
 const tServedEntry kServed[] = {
     {"PARLLDEF", Parallel, [] { return cadEnquiryServices().parallelDefaults != nullptr; }},
     {"PARLLNLINEPEN", ParallelLine, [] { return cadEnquiryServices().parallelLine != nullptr; }},
-    {"1PARLLDEF",
-     [](tContext& c) {
-         double values[4] = {};
-         cadEnquiryServices().parallelCopies(values);
-         for (double v : values)
-             c.Number(v);
-     },
-     [] { return cadEnquiryServices().parallelCopies != nullptr; }},
+    {"1PARLLDEF", FourNumbers<&tEnquiryServices::parallelCopies>, Served<&tEnquiryServices::parallelCopies>},
     {"WINDOWNAME", WindowName, [] { return cadEnquiryServices().windowTitle != nullptr; }},
     {"ACTIVEWINDOWNAME", ActiveWindowName, [] { return cadEnquiryServices().activeWindowTitle != nullptr; }},
     {"ASKJUMP", [](tContext& c) { c.Number(cadEnquiryServices().askJump()); },
      [] { return cadEnquiryServices().askJump != nullptr; }},
     {"SURVDIMTEXT", SurveyTexts, [] { return cadEnquiryServices().surveyTexts != nullptr; }},
-    {"LASTAREA",
-     [](tContext& c) {
-         double values[4] = {};
-         cadEnquiryServices().lastArea(values);
-         for (double v : values)
-             c.Number(v);
-     },
-     [] { return cadEnquiryServices().lastArea != nullptr; }},
+    {"LASTAREA", FourNumbers<&tEnquiryServices::lastArea>, Served<&tEnquiryServices::lastArea>},
     {"DIGITIZER",
      [](tContext& c) {
          std::string texts[3];
