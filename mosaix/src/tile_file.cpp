@@ -132,6 +132,11 @@ int CheckTileFile(const std::string& imagePath, const std::string& tilePath) {
     if (!whole || header.complete == 0 || !header.magicOk || !indexRead ||
         !IndexMatchesHeader(header, index, length))
         return 3;
+    // An image that cannot be read leaves its tile file to be used as it stands.
+    std::FILE* readable = std::fopen(imagePath.c_str(), "rb");
+    if (readable == nullptr)
+        return 1;
+    std::fclose(readable);
     struct stat image {};
     if (stat(imagePath.c_str(), &image) != 0)
         return 1;

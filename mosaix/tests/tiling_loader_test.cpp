@@ -79,7 +79,12 @@ TEST_F(MosaixTest, DamagedTileFilesAreMadeAgain) {
     EXPECT_EQ(damaged([](std::vector<char>& c) { c.resize(200); }), 3);            // short
     EXPECT_EQ(damaged([](std::vector<char>& c) { c.resize(c.size() - 12); }), 3);  // index cut
     EXPECT_EQ(damaged([](std::vector<char>& c) { c[c.size() - 10] = 9; }), 3);     // entry level
-    // An old tile file of an image since removed is used as it stands.
+    // An old tile file of an image that cannot be read, or since removed, is used as it stands.
+    fs::permissions(image, fs::perms::none);
+    if (std::FILE* file = std::fopen(image.c_str(), "rb"); file != nullptr)
+        std::fclose(file);  // running as a user who reads anything
+    else
+        EXPECT_EQ(CheckTileFile(image, Path("a.bbf")), 1);
     fs::remove(image);
     EXPECT_EQ(CheckTileFile(image, Path("a.bbf")), 1);
 }
