@@ -13,10 +13,8 @@ constexpr UINT kSysCommandMessage = 0x0112;
 constexpr WPARAM kSysCloseCommand = 0xF060;
 constexpr int kCadFrameIcon = 13;
 
-// The next CAD window's control id; the prompt bar goes to the CAD library
-// once per program; the frame that took the focus last.
+// The next CAD window's control id; the frame that took the focus last.
 UINT gNextCadWindowId = 9998;
-bool gPromptBarHandedOver = false;
 CCADFrame* gLastFocusFrame = nullptr;
 
 }  // namespace
@@ -55,10 +53,11 @@ int CCADFrame::OnCreate(LPCREATESTRUCT cs) {
     GetClientRect(&client);
     if (!m_cadWindow->Create(nullptr, "CadWindow", WS_CHILD | WS_VISIBLE, client, this, gNextCadWindowId++))
         return -1;
-    if (!gPromptBarHandedOver && g_mainFrame != nullptr && g_mainFrame->PromptBar() != nullptr) {
+    // The prompt bar goes to the CAD library with the first CAD window of the library's run.
+    if (!cadLibrary().promptDialogHandedOver && g_mainFrame != nullptr &&
+        g_mainFrame->PromptBar() != nullptr) {
         shellShowPromptBar(true);
         m_cadWindow->gsSetPromptDialog(g_mainFrame->PromptBar()->GetSafeHwnd());
-        gPromptBarHandedOver = true;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/macro_state.h"
@@ -87,6 +88,17 @@ private:
     bool m_macroLine;
 };
 
+// A line that may not run now (a control-bar prompt waits) goes to the front
+// of the typed-ahead input, where the questions after the prompt find it.
+void HoldTypedAhead(const char* line) {
+    tMacroState& state = cadMacroState();
+    std::string text = line;
+    if (state.TypedAheadLeft())
+        text.append(" ").append(state.TextPos);
+    if (state.SetTypedAhead(text.c_str()))
+        state.TextActive = 1;
+}
+
 }  // namespace
 
 tVerbDispatcher::tVerbDispatcher(tCadEngine& engine) : m_engine(engine) {
@@ -134,8 +146,10 @@ int tVerbDispatcher::ExecuteCommandLine(const char* line) {
     if (transparent)
         return InvokeVerb(name, arguments, true);
 
-    if (m_commandLock != 0)
+    if (m_commandLock != 0) {
+        HoldTypedAhead(line);
         return 1;
+    }
     if (m_host->CancelInput())
         m_host->CancelInput();
     InvokeVerb(name, arguments, false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/macro_state.h"
 #include "cad/base/notices.h"
 #include "cad/input/cursor.h"
 #include "cad/macro/command_history.h"
@@ -151,12 +152,16 @@ TEST_F(MacroTest, PromptGoesToTheUserOnceTheWordsAreUsedUp) {
     EXPECT_EQ(cadSystemSettings().WriteLogFile, 1);
 }
 
-TEST_F(MacroTest, CommandLockDropsPlainLinesOnly) {
+TEST_F(MacroTest, CommandLockHoldsPlainLinesInFrontOfTheTypedAheadInput) {
     Commands().SetCommandLock(1);
     EXPECT_EQ(Engine().ExecuteCommandLine("SETWRITELOG 1"), 1);
     EXPECT_EQ(cadSystemSettings().WriteLogFile, 0);
     EXPECT_EQ(Engine().ExecuteCommandLine("#SETWRITELOG 1"), 0);
     EXPECT_EQ(cadSystemSettings().WriteLogFile, 1);
+    // A second held line goes in front of what the first left.
+    EXPECT_EQ(Engine().ExecuteCommandLine("NEWLAYER Roads"), 1);
+    EXPECT_TRUE(cadMacroState().TypedAheadLeft());
+    EXPECT_STREQ(cadMacroState().TextPos, "NEWLAYER Roads SETWRITELOG 1");
 }
 
 TEST_F(MacroTest, HostWordsDoNothing) {

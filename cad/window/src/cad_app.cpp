@@ -108,6 +108,8 @@ void unInitCadAPI() {
     cadFreePrintSettings();
     cadEndDdeService();
     cadResetDebugSwitches();
+    // The bars left the host's prompt dialog: a host starting the library again hands one over again.
+    cadLibrary().promptDialogHandedOver = false;
     cadLibrary().frame = nullptr;
 }
 

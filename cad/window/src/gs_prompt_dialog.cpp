@@ -1,5 +1,6 @@
-// The host's prompt dialog, handed over once per program: the library's
+// The host's prompt dialog, handed over once while the host runs the library: the library's
 // control bars are built in it and its prompts shown there.
+#include "cad/base/cad_library.h"
 #include "cad/base/message_boxes.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/control_bar_area.h"
@@ -9,15 +10,10 @@ namespace {
 // Where the control-bar area starts in the dialog.
 constexpr int kBarAreaX = 0, kBarAreaY = 12;
 
-bool& PromptDialogHandedOver() {
-    static bool handedOver = false;
-    return handedOver;
-}
-
 }  // namespace
 
 int CCadWindow::gsSetPromptDialog(HWND dialog) {
-    if (PromptDialogHandedOver()) {
+    if (cadLibrary().promptDialogHandedOver) {
         cadWarningBox(m_hWnd, "Can only call gsSetPromptDialog once per program");
         return -1;
     }
@@ -26,7 +22,7 @@ int CCadWindow::gsSetPromptDialog(HWND dialog) {
         cadWarningBox(m_hWnd, "gsSetPromptDialog - invalid window handle");
         return -1;
     }
-    PromptDialogHandedOver() = true;
+    cadLibrary().promptDialogHandedOver = true;
     m_promptDialog = dialog;
     cadSetupControlBarArea(host, kBarAreaX, kBarAreaY);
     UpdatePenCombo();

@@ -21,7 +21,7 @@ public:
     }
 };
 
-// One test, since the hand-over happens once in the program's life.
+// One test: the hand-over happens once in a host's run of the library.
 TEST_F(GsPromptDialog, TheDialogIsTakenOnceAndAHandleThatIsNoWindowIsRefused) {
     CCadWindow& w = Window();
     CaptionFrame dialog;
@@ -41,6 +41,17 @@ TEST_F(GsPromptDialog, TheDialogIsTakenOnceAndAHandleThatIsNoWindowIsRefused) {
     EXPECT_EQ(w.gsSetPromptDialog(other.m_hWnd), -1);
     EXPECT_TRUE(Warned("Can only call gsSetPromptDialog once per program"));
     EXPECT_EQ(cadControlBarHost(), &dialog);
+
+    // The host's run ends with the library's end; in the next run a dialog is handed over again.
+    unInitCadAPI();
+    EXPECT_FALSE(cadControlBarsInUse());
+    initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+    uiClearAnswers();
+    EXPECT_EQ(w.gsSetPromptDialog(other.m_hWnd), 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_EQ(cadControlBarHost(), &other);
+    EXPECT_TRUE(cadControlBarsInUse());
+    unInitCadAPI();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "cad/base/macro_state.h"
 #include "cad/base/option_bars.h"
 #include "cad/base/perimeter_tolerance.h"
 #include "cad/macro/input_flags.h"
@@ -61,7 +62,14 @@ public:
         PeekAndPump();
     }
     void TearDown() override {
+        // A break asked for in a bar ends with its command; these questions run outside one.
+        cadAbortFlag = 0;
+        // What the library's end does to the bars (each test is one host's run of them).
+        cadCloseControlBarArea();
         cadDestroyControlBars();
+        cadLibrary().promptDialogHandedOver = false;
+        // A line held while a bar waited answers no later test's questions.
+        cadFreeMacroState();
         WindowTest::TearDown();
     }
     CWnd* Combo() { return cadBarControl(tBarControl::CommandCombo)->GetHwnd(); }
@@ -181,7 +189,23 @@ TEST_F(PromptAreaBars, OnlyTransparentLinesRunWhileThePromptBarWaits) {
     });
     EXPECT_EQ(lockDuring, 1);
     EXPECT_TRUE(Window().gsDrawingIsEmpty());
+    EXPECT_STREQ(cadMacroState().TextPos, "LINE [0,0] [50,0] [#]");
     EXPECT_EQ(Window().Engine().Commands().GetCommandLock(), 0);
+}
+
+TEST_F(PromptAreaBars, APlainLineArrivingWhileThePromptBarWaitsAnswersTheNextQuestion) {
+    std::string first = "Old", second = "Old";
+    EXPECT_EQ(Ask(first,
+                  [&] {
+                      // As the DDE service hands over a line: it may not run now.
+                      EXPECT_EQ(Window().Engine().ExecuteCommandLine("Roads"), 1);
+                      uiTypeText(cadBarControl(tBarControl::PromptEdit)->GetHwnd(), "x\n");
+                  }),
+              0);
+    EXPECT_EQ(first, "x");
+    Window().Engine().Commands().Prompts().AskString("Next layer", second, 40);
+    EXPECT_EQ(second, "Roads");
+    EXPECT_FALSE(cadMacroState().TypedAheadLeft());
 }
 
 TEST_F(PromptAreaBars, YesNoBarsTakeTheirDefaultOnEnterAndTheButtonPressed) {
@@ -309,6 +333,11 @@ TEST_F(PromptAreaBars, TheScaleAndRotateBarsFollowTheDrag) {
 }
 
 TEST_F(PromptAreaBars, ANothingTypedAsThePerimeterToleranceBecomesTen) {
+    // The tolerance is library-wide: later tests fill perimeters with the usual one.
+    struct tKeep {
+        const double value = cadPerimeterTolerance;
+        ~tKeep() { cadPerimeterTolerance = value; }
+    } keep;
     cadControlBar().Layout(cadControlSet(tBarSet::Perimeter));
     gControl* tolerance = Shown(16);
     ASSERT_NE(tolerance, nullptr);

@@ -67,6 +67,9 @@ struct tCadLibrary {
     double sineTable[181] = {};
     // Set by the control-bar toolkit while it runs a modal control bar.
     bool controlBarModal = false;
+    // The host's prompt dialog was handed over (once in a host's run: cleared
+    // when the host stops the library).
+    bool promptDialogHandedOver = false;
     // Set by the macro runner: runs the named macro of the user folder on a
     // window's engine; -1 when the user folder has none.
     int (*runUserMacro)(tCadEngine& engine, const char* name) = nullptr;
