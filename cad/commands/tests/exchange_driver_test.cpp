@@ -19,6 +19,7 @@
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
 #include "platform/ui/modal_answers.h"
+#include "symbol_file_fixture.h"
 
 namespace {
 
@@ -281,6 +282,72 @@ msp.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={'dimstyle': 'Standard'}
         }
     });
     EXPECT_EQ(arrows, 1);
+}
+
+// A shared data folder of the test's own while it lives.
+class TestDataFolder {
+public:
+    explicit TestDataFolder(const std::string& folder) {
+        if (const char* old = std::getenv("XDG_DATA_HOME"))
+            m_saved = old;
+        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        coreApp().InitInstance();
+    }
+    ~TestDataFolder() {
+        if (m_saved.empty())
+            ::unsetenv("XDG_DATA_HOME");
+        else
+            ::setenv("XDG_DATA_HOME", m_saved.c_str(), 1);
+        coreApp().InitInstance();
+    }
+
+private:
+    std::string m_saved;
+};
+
+// The symbols of a tolerance frame come from the tolerance symbol file, each
+// in its square cell; without the file the frame is drawn all the same.
+TEST_F(DwgDriver, ToleranceSymbolsArePlacedFromTheSymbolFileInTheirCells) {
+    const std::string path = Write("tolerance", R"(
+msp.add_line((0, 0), (1, 0))
+msp.new_entity('TOLERANCE', dxfattribs={'content': '{\Fgdt;j}%%v{\Fgdt;n}0.1', 'insert': (10, 10), 'dimstyle': 'Standard'})
+)");
+    const int framesWithout = [&] {
+        EXPECT_EQ(Import(path), 1);
+        return Count(kRecLine);
+    }();
+    EXPECT_GT(framesWithout, 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+
+    TestDataFolder data(PathOf("data"));
+    char base[MAX_PATH] = {};
+    coreGetVLPath(base);
+    std::filesystem::create_directories(std::string(base) + "Symbols");
+    ASSERT_EQ(StoreSymbolDrawing(std::string(base) + "Symbols/MechTolerances.drg", {"POSITION", "DIAMETER"}),
+              0);
+    m_engine.reset();
+    ASSERT_EQ(Import(path), 1);
+    std::map<std::string, double> symbolX;  // object name: its left end
+    tPatternWalk walk;
+    walk.data = &symbolX;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            const std::string name = tPatternHeader(w->object).GetName();
+            if (name == "POSITION" || name == "DIAMETER")
+                (*static_cast<std::map<std::string, double>*>(w->data))[name] =
+                    tPatternHeader(w->object).Get(PatternLayout::kMinX);
+        },
+        &walk);
+    ASSERT_EQ(symbolX.size(), 2u);
+    double x0 = 10, y0 = 10;
+    Engine().WorldToDrawing(x0, y0);
+    const double q = Engine().WorldToDrawingLength(5);  // two text heights of 2.5
+    EXPECT_NEAR(symbolX["POSITION"], x0, 1e-6);
+    EXPECT_NEAR(symbolX["DIAMETER"], x0 + q, 1e-6);
+    EXPECT_EQ(Count(kRecLine), framesWithout + 2);
+    EXPECT_EQ(cadSymbolTable().absolute, 1);
+    EXPECT_EQ(cadSymbolTable().attributesToText, 0);
+    ForgetSymbols();
 }
 
 // A project drawing: a stored scale opens it without the wizard, with the

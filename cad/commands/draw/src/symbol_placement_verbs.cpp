@@ -4,8 +4,8 @@
 
 #include "cad/base/message_boxes.h"
 #include "cad/draw/symbol_loading.h"
-#include "cad/edit/selection.h"
 #include "cad/draw/symbol_placement.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/point_sets.h"
 #include "cad/macro/live_verbs.h"
@@ -19,13 +19,31 @@ constexpr int kNameLength = 30;
 
 }  // namespace
 
+std::uint8_t* cadInsertSymbolByName(tCadEngine& engine, const char* name, double x, double y, double scale,
+                                    double rotation, bool select) {
+    const int n = cadFindSymbol(name, true);
+    if (n < 0) {
+        cadErrorBox("Symbol not found");
+        return nullptr;
+    }
+    tSymbolPoint snip1, snip2;
+    std::uint8_t* object = nullptr;
+    if (cadInsertSymbol(engine, x, y, scale, scale, rotation, n, snip1, snip2, object, false) != 0)
+        return nullptr;
+    if (select) {
+        tPatternHeader(object).SetMark(1);
+        cadMarkObjectElements(engine, object, 1);
+    }
+    engine.DrawObject(object);
+    return object;
+}
+
 std::int32_t cadAddSymbolCommand(tCadEngine& engine) {
     tMacroPrompts& prompts = engine.Commands().Prompts();
     std::string name;
     if (prompts.AskString("Enter symbol name", name, kNameLength) != 0)
         return -1;
-    const int n = cadFindSymbol(name.c_str(), true);
-    if (n < 0) {
+    if (cadFindSymbol(name.c_str(), true) < 0) {
         cadErrorBox("Symbol not found");
         return -1;
     }
@@ -34,14 +52,8 @@ std::int32_t cadAddSymbolCommand(tCadEngine& engine) {
         return -1;
     double scale = 1, rotation = 0;
     prompts.AskTwoDoubles("Symbol scale and rot", scale, rotation);
-    tSymbolPoint snip1, snip2;
-    std::uint8_t* object = nullptr;
-    if (cadInsertSymbol(engine, x, y, scale, scale, rotation, n, snip1, snip2, object, false) != 0)
-        return -1;
-    tPatternHeader(object).SetMark(1);
-    cadMarkObjectElements(engine, object, 1);
-    engine.DrawObject(object);
-    return 1;
+    // The symbol placed is the selection.
+    return cadInsertSymbolByName(engine, name.c_str(), x, y, scale, rotation, true) != nullptr ? 1 : -1;
 }
 
 namespace {

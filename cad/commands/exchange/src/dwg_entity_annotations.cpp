@@ -2,7 +2,11 @@
 // and tolerance frames.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
+#include "cad/draw/symbol_files.h"
+#include "cad/draw/symbol_placement.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/engine/dimension_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/engine/text_parameters.h"
@@ -15,9 +19,12 @@
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/virtual_drawing.h"
+#include "core/data_folders.h"
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_database.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -325,6 +332,18 @@ int Tolerance(tDwgEntityContext& c, const OdDbFcf& e) {
     p.pen = c.pen;
     cadSetTextParameters(c.engine, p);
     const std::string text = Narrow(c, e.text());
+    // The symbols come from the tolerance symbol file, its path handed over as
+    // it is; without the file the frames are drawn without their symbols
+    // rather than with a message for each.
+    auto* engine = dynamic_cast<tCadEngine*>(&c.engine);
+    char folder[MAX_PATH] = {};
+    coreGetVLPath(folder);
+    const std::string file = winLocalPath(std::string(folder) + "Symbols\\MechTolerances.drg");
+    const tSymbolFileAnswers answers{true, false};
+    std::error_code error;
+    const bool symbols = engine != nullptr && std::filesystem::exists(file, error) &&
+                         cadLoadSymbolFile(c.engine, file, &answers) == 0;
+    tVirtualDrawing& vd = c.engine.GetVirtualDrawing();
     double x = x0, y = y0 - q / 2;
     auto edge = [&](double x1, double y1, double x2, double y2) {
         cadAddLine(c.engine, x1, y1, x2, y2, c.pen, 1, 0, 0);
@@ -338,6 +357,11 @@ int Tolerance(tDwgEntityContext& c, const OdDbFcf& e) {
     edge(x, y, x, y + q);
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '{') {
+            const std::string name =
+                i + 7 < text.size() ? cadToleranceSymbolName(text[i + 7]) : std::string();
+            if (symbols && !name.empty() &&
+                cadInsertSymbolByName(*engine, name.c_str(), x, y, 2 * d / 10, 0, false))
+                vd.addpat("_");
             cell(q);
             i = std::min(i + 9, text.size());
         } else if (text[i] == '%') {

@@ -259,3 +259,17 @@ int cadFormatDimensionText(std::string& text, double value, int decimals, int ki
     }
     return 0;
 }
+
+std::string cadToleranceSymbolName(char letter) {
+    // The characters of the GD&T font in the order of their letters.
+    static const char* const kNames[] = {
+        "ANGULARITY",       "PERPENDICULARITY", "FLATNESS",     "SURFACE_PROFILE",
+        "CIRCULARITY",      "PARALLELISM",      "CYLINDRICITY", "CIRCULAR_RUNOUT",
+        "SYMMETRY",         "POSITION",         "LINE_PROFILE", "LEAST_MATERIAL",
+        "MAXIMUM_MATERIAL", "DIAMETER",         "SQUARE",       "PROJECTED",
+        "CENTRE_LINE",      "CONCENTRICITY",    "REGARDLESS",   "TOTAL_RUNOUT",
+        "STRAIGHTNESS",     "COUNTERBORE",      "COUNTERSINK",  "DEPTH"};
+    if (letter < 'a' || letter > 'x')
+        return {};
+    return kNames[letter - 'a'];
+}

@@ -47,6 +47,13 @@ CAD_EXPORT int cadInsertSymbol(tCadEngine& engine, double x, double y, double xS
                                double rotation, int n, tSymbolPoint& snip1, tSymbolPoint& snip2,
                                std::uint8_t*& object, bool noPrompt);
 
+// The loaded symbol of that name (exact case) inserted at (x, y) in drawing
+// units, scaled by scale and turned by rotation degrees, made the selection
+// when select, and drawn: its object (the current object), or null after
+// "Symbol not found" or when it cannot be loaded.
+CAD_EXPORT std::uint8_t* cadInsertSymbolByName(tCadEngine& engine, const char* name, double x, double y,
+                                               double scale, double rotation, bool select);
+
 // Loads the current symbol as the drag image in the current object (selected,
 // scaled and turned, its reference point at the view's centre, kind 9) and
 // starts dragging it. 0 when dragging started; non-zero without a current

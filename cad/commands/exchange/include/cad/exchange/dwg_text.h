@@ -16,6 +16,10 @@ CAD_EXPORT std::string cadTextFromDwg(const std::string& text, std::uint8_t& und
 CAD_EXPORT char cadMifChar(const std::string& text, std::size_t at);
 // The character of a "\U+XXXX" code at position (seven characters).
 CAD_EXPORT char cadUnicodeChar(const std::string& text, std::size_t at);
+// The symbol of the tolerance symbol file for a letter "a" to "x" of the
+// GD&T font in a tolerance string ("ANGULARITY" for "a" ...); empty for
+// letters that name no symbol.
+CAD_EXPORT std::string cadToleranceSymbolName(char letter);
 CAD_EXPORT std::string cadMTextToText(const std::string& contents, double width, double height);
 // One MText code at position (at the "\" or the first "%"), appended to out; the position moves past it.
 CAD_EXPORT void cadMTextCode(const std::string& contents, std::string& out, std::size_t& at);
