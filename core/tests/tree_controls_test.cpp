@@ -1,7 +1,9 @@
 #include "core/tree_controls.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -78,7 +80,8 @@ public:
 TEST_F(TreeControls, PaintingTheTreeErasesThroughTheNotice) {
     ProbedTree tree;
     ASSERT_TRUE(tree.SubclassDlgItem(200, &dialog));
-    const std::string png = ::testing::TempDir() + "empty_tree.png";
+    // A name of this run's own: the temporary folder is shared with other runs and users.
+    const std::string png = ::testing::TempDir() + "empty_tree_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(tree.SaveAsPng(png.c_str()));
     ASSERT_GT(tree.erased, 0) << "the layer sends the tree WM_ERASEBKGND";
     RECT client;
@@ -91,6 +94,7 @@ TEST_F(TreeControls, PaintingTheTreeErasesThroughTheNotice) {
     ASSERT_TRUE(tree.SaveAsPng(png.c_str()));
     EXPECT_GT(tree.erased, 0);
     EXPECT_EQ(tree.firstInkedRow, -1) << "with items the tree erases its own background";
+    std::remove(png.c_str());
 }
 
 TEST_F(TreeControls, RightClicksStayWithTheTree) {
