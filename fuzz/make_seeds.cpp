@@ -368,6 +368,25 @@ void DosSeeds() {
     Keep("drg_merge", "early.dos.drg", early);
 }
 
+// ---- Rich Text Format, for the rich-edit control's stream
+
+const std::pair<const char*, const char*> kRtfSeeds[] = {
+    {"formats.rtf",
+     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+     "\\pard\\qc\\b\\fs32 Title\\b0\\par\\pard\\fs20 plain \\i italic\\i0 \\ul under\\ulnone "
+     "\\cf1 red\\cf0\\line next\\tab tab\\par}"},
+    {"escapes.rtf",
+     "{\\rtf1\\ansi\\uc1 caf\\'e9 \\u8364? \\'80 \\{x\\} \\\\ \\~ \\emdash{\\*\\generator W;}"
+     "{\\info{\\title t}}{\\pict\\pngblip 89504e47}end\\par}"},
+    {"unclosed.rtf", "{\\rtf1 {\\b open group {\\i deeper"},
+    {"plain.txt", "not rich text at all\r\nsecond line"},
+};
+
+void RtfSeeds() {
+    for (const auto& [name, text] : kRtfSeeds)
+        Keep("rtf_text", name, Bytes(text, text + std::strlen(text)));
+}
+
 // ---- INI files, for INI_LIST and the private-profile functions
 
 void IniSeeds() {
@@ -922,6 +941,7 @@ int main(int argc, char** argv) {
     PointDatabaseSeeds();
     DxfSeeds();
     ZdxSeeds();
+    RtfSeeds();
     tvfuzz::ForgetLastRun();
     if (failures)
         std::fprintf(stderr, "%d seeds could not be made\n", failures);

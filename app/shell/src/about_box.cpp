@@ -1,8 +1,12 @@
 #include "shell/about_box.h"
 
+#include "about_credits.h"
+
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "cad/base/all_paths.h"
@@ -10,10 +14,13 @@
 #include "core/messages.h"
 #include "platform/grid/grid_ctrl.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/rich_edit_ctrl.h"
+#include "platform/ui/static_hyper_link.h"
 #include "platform/win/profile.h"
 #include "platform/win/programs.h"
 #include "platform/win/system_info.h"
 #include "shell/modules_file.h"
+#include "shell/shell_bitmaps.h"
 #include "shell/shell_host.h"
 #include "shell/version_check.h"
 
@@ -39,16 +46,20 @@ constexpr const char* kNotice[] = {
     "Vellmora Software to the licence fee paid for it.",
 };
 
-constexpr char kCreditsDocument[] =
-    "Terravane Analysis and Design\r\n\r\n"
-    "Design and development: the Vellmora Software team.\r\n\r\n"
-    "Built with Qt, PROJ, GDAL, GEOS, SQLite, unixODBC, libzip, shapelib and LibreDWG, "
-    "with thanks to their authors and communities.";
+// Hands the credits out to the rich-text control, piece by piece.
+DWORD StreamCredits(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* read) {
+    auto* at = reinterpret_cast<std::size_t*>(cookie);
+    const std::size_t count = std::min(kCreditsDocumentSize - *at, static_cast<std::size_t>(size));
+    std::memcpy(buffer, kCreditsDocument + *at, count);
+    *at += count;
+    *read = static_cast<LONG>(count);
+    return 0;
+}
 
 DlgTemplate AboutTemplate() {
     DlgTemplate t{A::kResourceId, "About Terravane", {}, 280, 287};
     t.controls = {
-        {1433, DlgKind::Static, "", nullptr, 10, 10, 20, 20},
+        {A::kIcon, DlgKind::Static, kProgramIcon, nullptr, 10, 10, 20, 20, SS_ICON},
         {1229, DlgKind::Static, "Terravane Analysis and Design", nullptr, 40, 10, 230, 10},
         {A::kVersionLine, DlgKind::Static, "", nullptr, 40, 22, 230, 10},
         {-1, DlgKind::Static, "Copyright (C) 1998-2013 Vellmora Software.", nullptr, 40, 34, 230, 10},
@@ -58,7 +69,7 @@ DlgTemplate AboutTemplate() {
         {-1, DlgKind::Static, "OS Info:", nullptr, 10, 74, 60, 10},
         {A::kOsText, DlgKind::Static, "", nullptr, 75, 74, 195, 10},
         {A::kNoticeFrame, DlgKind::GroupBox, "", nullptr, 10, 88, 260, 162},
-        {A::kCreditsText, DlgKind::MultiLineEdit, "", nullptr, 10, 88, 260, 162, ES_READONLY | DLG_HIDDEN},
+        {A::kCreditsText, DlgKind::RichEdit, "", nullptr, 10, 88, 260, 162, ES_READONLY | DLG_HIDDEN},
     };
     for (int i = 0; i < 11; ++i)
         t.controls.push_back(
@@ -81,11 +92,11 @@ const DlgTemplate kContactTemplate{
     "Contact Us",
     {
         {-1, DlgKind::Static, "Web Site:", nullptr, 7, 9, 40, 8},
-        {CContactDlg::kWebSite, DlgKind::PushButton, kWebSiteAddress, nullptr, 50, 7, 150, 12},
+        {CContactDlg::kWebSite, DlgKind::Static, kWebSiteAddress, nullptr, 50, 9, 150, 8},
         {-1, DlgKind::Static, "Updates:", nullptr, 7, 25, 40, 8},
-        {CContactDlg::kUpdates, DlgKind::PushButton, kUpdatePage, nullptr, 50, 23, 150, 12},
+        {CContactDlg::kUpdates, DlgKind::Static, kUpdatePage, nullptr, 50, 25, 150, 8},
         {-1, DlgKind::Static, "E-Mail:", nullptr, 7, 41, 40, 8},
-        {CContactDlg::kEmail, DlgKind::PushButton, kSupportMail, nullptr, 50, 39, 150, 12},
+        {CContactDlg::kEmail, DlgKind::Static, kSupportMail, nullptr, 50, 41, 150, 8},
         {-1, DlgKind::Static, "Phone:", nullptr, 7, 57, 40, 8},
         {-1, DlgKind::Static, "+44 20 7946 0321    +44 20 7946 0322", nullptr, 50, 57, 150, 8},
         {-1, DlgKind::Static, "Fax:", nullptr, 7, 71, 40, 8},
@@ -178,9 +189,14 @@ void CAboutBox::ToggleCredits() {
     for (int id = kFirstNoticeLine; id <= kLastNoticeLine; ++id)
         GetDlgItem(id)->ShowWindow(legal);
     GetDlgItem(kNoticeFrame)->ShowWindow(legal);
-    CWnd* credits = GetDlgItem(kCreditsText);
-    if (!m_legalShown)
-        credits->SetWindowText(kCreditsDocument);
+    auto* credits = static_cast<CRichEditCtrl*>(GetDlgItem(kCreditsText));
+    if (!m_legalShown) {
+        std::size_t at = 0;
+        EDITSTREAM stream;
+        stream.dwCookie = reinterpret_cast<DWORD_PTR>(&at);
+        stream.pfnCallback = &StreamCredits;
+        credits->StreamIn(SF_RTF, stream);
+    }
     credits->ShowWindow(m_legalShown ? SW_HIDE : SW_SHOW);
     SetDlgItemText(kCredits, m_legalShown ? "C&redits" : "&Legalese");
     Invalidate();
@@ -235,19 +251,19 @@ void CAboutBox::OnDestroy() {
 
 CContactDlg::CContactDlg(CWnd* parent) : CDialog(kContactTemplate, parent) {}
 
-BOOL CContactDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        const std::string mail = std::string("mailto:") + kSupportMail;
-        const char* target = LOWORD(wParam) == kWebSite   ? kWebSiteAddress
-                             : LOWORD(wParam) == kUpdates ? kUpdatePage
-                             : LOWORD(wParam) == kEmail   ? mail.c_str()
-                                                          : nullptr;
-        if (target != nullptr) {
-            winShellOpen(target, nullptr, nullptr);
-            return TRUE;
-        }
+CContactDlg::~CContactDlg() = default;
+
+BOOL CContactDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    const std::string mail = std::string("mailto:") + kSupportMail;
+    const std::pair<int, std::string> links[] = {
+        {kWebSite, kWebSiteAddress}, {kUpdates, kUpdatePage}, {kEmail, mail}};
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        m_links[i] = std::make_unique<COXStaticHyperLink>();
+        m_links[i]->SubclassDlgItem(links[i].first, this);
+        m_links[i]->SetLinkTarget(links[i].second);
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return TRUE;
 }
 
 CFileVersionDlg::CFileVersionDlg(CWnd* parent) : CDialog(kFileVersionTemplate, parent) {}

@@ -28,6 +28,9 @@ CMainFrame* g_mainFrame = nullptr;
 namespace {
 
 constexpr UINT kFirstMenuId = 0x8000;
+// The class library's help commands (help finder, help).
+constexpr UINT kHelpFinderCommand = 0xE143;
+constexpr UINT kHelpCommand = 0xE146;
 constexpr UINT kFirstToolbarButtonId = 0x9000;
 constexpr UINT kToolbarIdEnd = 0xB000;
 constexpr UINT kIdleMessageId = 0xE001;
@@ -144,6 +147,10 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     if (code != 0)
         return CMDIFrameWnd::OnCommand(wParam, lParam);
+    if (id == kHelpFinderCommand || id == kHelpCommand) {
+        HelpCommand();  // every help request the frame gets runs the help command
+        return TRUE;
+    }
     if (MenuFile* menu = m_menus->Current(); menu != nullptr && menu->OnRecentFile(id) != 0)
         return TRUE;
     if (id < kToolbarIdEnd) {

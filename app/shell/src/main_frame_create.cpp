@@ -9,13 +9,13 @@
 #include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
 #include "shell/prompt_bar.h"
+#include "shell/shell_bitmaps.h"
 
 namespace {
 
 constexpr UINT kPromptBarId = 20;
 constexpr UINT kOutputBarId = 0xE822;
 constexpr UINT kLegendBarId = 0xE823;
-constexpr int kProgramIcon = 10;
 constexpr UINT kLockPaneString = 0xE130;
 constexpr UINT kXPaneString = 0xE12D;
 constexpr UINT kYPaneString = 0xE12E;
@@ -34,7 +34,7 @@ void RegisterPaneStrings() {
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     if (CMDIFrameWnd::OnCreate(cs) == -1)
         return -1;
-    SetIcon(kProgramIcon, TRUE);
+    SetIcon(kProgramIconId, TRUE);
     if (!CreateBars())
         return -1;
     if (VerifyBarState(kBarProfile) != 0)

@@ -44,6 +44,43 @@ void RegisterArrow(const tArrow& arrow, const char* suffix, COLORREF colour) {
     AfxRegisterBitmap((std::string(arrow.name) + suffix).c_str(), picture);
 }
 
+struct tIcon {
+    const char* name;
+    COLORREF sky;
+    COLORREF ground;
+};
+
+// The program's (10), a drawing window's (13) and the design environment's (14):
+// a contoured hill under a sky, in their own colours.
+constexpr tIcon kIcons[] = {
+    {kProgramIcon, RGB(40, 90, 160), RGB(60, 130, 70)},
+    {"#13", RGB(255, 255, 255), RGB(200, 200, 200)},
+    {"#14", RGB(90, 40, 120), RGB(150, 110, 50)},
+};
+
+void RegisterIcon(const tIcon& icon) {
+    constexpr int kIconSize = 32;
+    CBitmap picture;
+    picture.CreateBitmap(kIconSize, kIconSize, 1, 32, nullptr);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* old = dc.SelectObject(&picture);
+        dc.FillSolidRect(0, 0, kIconSize, kIconSize, icon.sky);
+        dc.FillSolidRect(0, 18, kIconSize, kIconSize - 18, icon.ground);
+        CPen contour(PS_SOLID, 1, RGB(230, 230, 150));
+        CPen* oldPen = dc.SelectObject(&contour);
+        for (int ring = 0; ring < 3; ++ring) {
+            dc.MoveTo(2 + ring * 5, 30);
+            dc.LineTo(16, 8 + ring * 6);
+            dc.LineTo(30 - ring * 5, 30);
+        }
+        dc.SelectObject(oldPen);
+        dc.SelectObject(old);
+    }
+    AfxRegisterIcon(icon.name, picture);
+}
+
 }  // namespace
 
 void RegisterShellBitmaps() {
@@ -51,4 +88,7 @@ void RegisterShellBitmaps() {
         RegisterArrow(arrow, "U", RGB(0, 0, 0));
         RegisterArrow(arrow, "X", RGB(128, 128, 128));
     }
+    RegisterSplashPicture();
+    for (const tIcon& icon : kIcons)
+        RegisterIcon(icon);
 }

@@ -1,50 +1,11 @@
 #include "shell/splash_wnd.h"
 
+#include "platform/gdi/bitmap_resources.h"
+#include "platform/gdi/bmp_file.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
-#include "shell/modules_file.h"
-
-namespace {
-
-constexpr int kSplashPicture = 41;
-
-// The built-in picture: sky over a contoured site, and the program's name.
-void PaintPicture(CDC& dc, int width, int height) {
-    for (int band = 0; band < 20; ++band) {
-        const int top = height * band / 20;
-        const int shade = 40 + band * 6;
-        dc.FillSolidRect(0, top, width, height / 20 + 1, RGB(10, shade / 2, shade + 60));
-    }
-    CPen contour(PS_SOLID, 1, RGB(120, 190, 140));
-    CPen* oldPen = dc.SelectObject(&contour);
-    for (int line = 0; line < 9; ++line) {
-        const int y = height * 55 / 100 + line * 16;
-        dc.MoveTo(0, y + 20);
-        dc.LineTo(width / 3, y - 6 + line);
-        dc.LineTo(width * 2 / 3, y + 10 - line);
-        dc.LineTo(width, y - 4);
-    }
-    dc.SelectObject(oldPen);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(255, 255, 255));
-    CFont title;
-    title.CreatePointFont(280, "Arial");
-    CFont* oldFont = dc.SelectObject(&title);
-    RECT area{0, height / 5, width, height / 5 + 60};
-    dc.DrawText("Terravane", &area, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-    CFont line;
-    line.CreatePointFont(110, "Arial");
-    dc.SelectObject(&line);
-    area = RECT{0, height / 5 + 64, width, height / 5 + 90};
-    dc.DrawText("Analysis and Design", &area, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-    area = RECT{0, height - 40, width, height - 14};
-    dc.DrawText("Version " + GetProgramVersion(), &area, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-    dc.SelectObject(oldFont);
-}
-
-}  // namespace
+#include "shell/shell_bitmaps.h"
 
 const CRuntimeClass CVLSplashWnd::kRuntimeClass{"CVLSplashWnd", &CVLSplashWnd::CreateObject};
 
@@ -53,44 +14,65 @@ CSplashWnd::CSplashWnd() = default;
 CSplashWnd::~CSplashWnd() {
     if (m_hWnd != nullptr)
         DestroyWindow();
+    if (m_owner.m_hWnd != nullptr)
+        m_owner.DestroyWindow();
 }
 
 CVLSplashWnd::CVLSplashWnd() {
-    UseBitmapResource(kSplashPicture);
+    UseBitmapResource(kPicture);
     SetDragMove(true);
 }
 
 BOOL CSplashWnd::LoadSplashBitmap() {
-    // The program's one picture is drawn, 400 x 400; another has no picture.
-    if (m_fromFile || m_resource != kSplashPicture)
+    m_bitmap.DeleteObject();
+    const BOOL loaded = m_fromFile ? ReadBmpFile(m_fileName.c_str(), m_bitmap) == tBmpReadResult::ok
+                                   : AfxLoadBitmap(m_bitmap, AfxResourceName(m_resource).c_str());
+    if (!loaded) {
+        m_bitmap.DeleteObject();
         return FALSE;
-    m_width = kSize;
-    m_height = kSize;
+    }
+    BITMAP info{};
+    m_bitmap.GetBitmap(&info);
+    m_width = info.bmWidth;
+    m_height = info.bmHeight;
     return TRUE;
 }
 
 BOOL CSplashWnd::CreateSplash() {
-    LoadSplashBitmap();
+    LoadSplashBitmap();  // without a picture the window has no size
+    if (!m_owner.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0))
+        return FALSE;
+    m_owner.SetIcon(kProgramIconId, TRUE);
+    // Centred on the screen as it is created.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - m_width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - m_height) / 2;
-    if (!CreateEx(0, nullptr, "Terravane Splash", WS_POPUP | WS_VISIBLE,
-                  RECT{left, top, left + m_width, top + m_height}, nullptr, 0))
+    if (!CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0, LoadStandardCursor(IDC_ARROW)), "Terravane Splash",
+                  WS_POPUP | WS_VISIBLE, RECT{left, top, left + m_width, top + m_height}, &m_owner, 0))
         return FALSE;
+    SetIcon(kProgramIconId, TRUE);
     UpdateWindow();
     return TRUE;
 }
 
 void CSplashWnd::OnPaint() {
     CPaintDC dc(this);
-    PaintPicture(dc, m_width, m_height);
+    if (!m_bitmap.IsCreated())
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&m_bitmap);
+    dc.BitBlt(0, 0, m_width, m_height, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
 }
 
 void CSplashWnd::OnClose() {
     // The user cannot close the splash; start-up does, once it permits it.
-    if (m_closePermitted)
-        DestroyWindow();
+    if (!m_closePermitted)
+        return;
+    DestroyWindow();
+    if (m_owner.m_hWnd != nullptr)
+        m_owner.PostMessage(WM_CLOSE);
 }
-
 void CSplashWnd::OnLButtonDown(UINT /*flags*/, CPoint point) {
     if (!m_dragMove)
         return;

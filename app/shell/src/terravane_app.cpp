@@ -124,10 +124,10 @@ BOOL CTerravaneApp::InitInstance() {
                    MB_OK | MB_ICONERROR);
         return FALSE;
     }
+    RegisterShellBitmaps();  // the splash's picture among them
     if (StartSplash(m_splash, &CVLSplashWnd::kRuntimeClass))
         m_splashShown = std::time(nullptr);
     SetRegistryKey("Vellmora");
-    RegisterShellBitmaps();
     m_programFolder = FolderOfProgram();
     m_helpFilePath = m_programFolder + "Tevan6.chm";
 
@@ -163,11 +163,11 @@ BOOL CTerravaneApp::InitInstance() {
     initSpreadAPI(frame);
     CIDEFrame* ide = CIDEFrame::Current();
     initDbfAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, &frame->LegendBar().GetShortcutBar());
-    initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
     if (coreGetDefaultInt("Global", "RoadWindow", 0) == 1)
         createRoadWnd(1, 0);
     if (ide != nullptr)
         frame->MDIActivate(ide);
+    initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
 
     if (IsProjectFile(fileToOpen))
         frame->OpenProjectFile(fileToOpen.c_str());

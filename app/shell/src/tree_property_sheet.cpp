@@ -52,7 +52,9 @@ BOOL CTreePropertySheet::OnInitDialog() {
         lastAtLevel.push_back(item);
         m_items.push_back(item);
     }
-    PlacePagesBeside(m_tree.get(), kTreeWidth);
+    m_separator.Create("", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME | SS_SUNKEN, RECT{0, 0, 1, 2}, this,
+                       kSeparatorId);
+    PlacePagesBeside(m_tree.get(), kTreeWidth, &m_separator);
     ApplyExpandState();
     PostMessage(kSelectTreeItem, 0, 0);
     return result;
@@ -123,4 +125,5 @@ void CTreePropertySheet::OnDestroy() {
     m_expandState = GetExpandState();
     CPropertySheet::OnDestroy();
     m_tree->DestroyWindow();
+    m_separator.DestroyWindow();
 }

@@ -4,13 +4,21 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/defaults.h"
 #include "local_http_server.h"
+#include "platform/gdi/bitmap_resources.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/rich_edit_ctrl.h"
+#include "platform/ui/window_pixels.h"
 #include "shell/about_box.h"
+#include "shell/shell_bitmaps.h"
 #include "shell/version_check.h"
 #include "shell_fixture.h"
 
@@ -84,6 +92,88 @@ TEST_F(AboutTest, ShowsTheVersionTheUserAndTheCreditsInTurn) {
     EXPECT_EQ(about.noticeShown, (std::vector<bool>{false, true}));
 }
 
+TEST_F(AboutTest, TheCreditsAreRichTextBesideTheProgramsIcon) {
+    RegisterShellBitmaps();
+    CAboutBox about(&Frame());
+    ASSERT_TRUE(about.Create(&Frame()));
+    about.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    // The icon static shows icon 10.
+    CBitmap icon;
+    ASSERT_TRUE(AfxLoadIconPicture(icon, kProgramIcon));
+    CBitmap shown;
+    ASSERT_TRUE(uiCopyWindowPixels(*about.GetDlgItem(CAboutBox::kIcon), shown));
+    CDC iconDc, shownDc;
+    iconDc.CreateCompatibleDC(nullptr);
+    iconDc.SelectObject(&icon);
+    shownDc.CreateCompatibleDC(nullptr);
+    shownDc.SelectObject(&shown);
+    for (const POINT at : {POINT{0, 0}, POINT{16, 8}, POINT{5, 25}, POINT{31, 31}})
+        EXPECT_EQ(shownDc.GetPixel(at.x, at.y), iconDc.GetPixel(at.x, at.y)) << at.x << "," << at.y;
+
+    auto* credits = static_cast<CRichEditCtrl*>(about.GetDlgItem(CAboutBox::kCreditsText));
+    EXPECT_FALSE(credits->IsWindowVisible());
+    about.SendMessage(WM_COMMAND, static_cast<WPARAM>(CAboutBox::kCredits | (BN_CLICKED << 16)), 0);
+    EXPECT_TRUE(credits->IsWindowVisible());
+    EXPECT_FALSE(about.GetDlgItem(CAboutBox::kFirstNoticeLine)->IsWindowVisible());
+    EXPECT_FALSE(about.GetDlgItem(CAboutBox::kNoticeFrame)->IsWindowVisible());
+    std::string text;
+    credits->GetWindowText(text);
+    EXPECT_EQ(text.rfind("Terravane Analysis and Design\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("LibreDWG"), std::string::npos);
+    EXPECT_NE(text.find("Copyright \xC2\xA9 1998\xE2\x80\x93"
+                        "2013"),
+              std::string::npos);
+    EXPECT_EQ(text.find("\\"), std::string::npos) << "no control word shows";
+    CHARFORMAT title;
+    credits->SetSel(0, 1);
+    credits->GetSelectionCharFormat(title);
+    EXPECT_EQ(title.dwEffects & CFE_BOLD, CFE_BOLD);
+    CHARFORMAT names;
+    // The control counts characters, and a paragraph break as one.
+    long position = 0;
+    const std::string before = text.substr(0, text.find("Alasdair"));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(before[i]);
+        if ((byte & 0xC0) != 0x80 && byte != '\r')
+            ++position;
+    }
+    credits->SetSel(position, position + 1);
+    credits->GetSelectionCharFormat(names);
+    EXPECT_EQ(names.dwEffects & CFE_BOLD, 0u);
+    about.SendMessage(WM_COMMAND, static_cast<WPARAM>(CAboutBox::kCredits | (BN_CLICKED << 16)), 0);
+    EXPECT_FALSE(credits->IsWindowVisible());
+    EXPECT_TRUE(about.GetDlgItem(CAboutBox::kLastNoticeLine)->IsWindowVisible());
+    about.DestroyWindow();
+}
+
+TEST_F(AboutTest, TheContactLinksOpenTheSiteTheUpdatesAndAMail) {
+    // The desktop's opener, standing in: it notes what it is asked to open.
+    const std::filesystem::path bin = m_folder / "bin";
+    const std::filesystem::path log = m_folder / "opened.txt";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> '" << log.string() << "'\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    uiQueueAnswer(IDCANCEL, "click 1304; click 1305; click 1306; press 2");
+    CContactDlg contact(&Frame());
+    contact.DoModal();
+    ::setenv("PATH", path.c_str(), 1);
+    std::vector<std::string> opened;
+    for (int wait = 0; wait < 100 && opened.size() < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened.clear();
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            opened.push_back(line);
+    }
+    std::sort(opened.begin(), opened.end());  // three programs, in any order
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://www.vellmora.com", "https://www.vellmora.com/downloads",
+                                        "mailto:support@vellmora.com"}));
+}
+
 TEST_F(AboutTest, FileDetailsListEveryModule) {
     uiQueueAnswer(IDOK, "press 1");
     WatchedDetails details(&Frame());
@@ -116,6 +206,7 @@ TEST_F(AboutTest, AnUpdateCheckSaysWhenThereIsNothingNew) {
 }
 
 TEST_F(AboutTest, APictureOfTheAboutBox) {
+    RegisterShellBitmaps();  // the program's icon
     CAboutBox about(&Frame());
     ASSERT_TRUE(about.Create(&Frame()));
     about.ShowWindow(SW_SHOW);

@@ -65,6 +65,13 @@ TEST_F(HelpCommandTest, F1AndTheHelpItemWithoutADrawingWindowOpenTheModesHelp) {
     Frame().SendMessage(WM_HELP, 0, 0);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].text, "Terrain/Terrain_Menu.htm");
+    // The class library's help finder and help commands go the same way.
+    for (const WPARAM command : {WPARAM{0xE143}, WPARAM{0xE146}}) {
+        uiClearAnswers();
+        Frame().SendMessage(WM_COMMAND, command, 0);
+        ASSERT_EQ(uiModalRecords().size(), 1u) << command;
+        EXPECT_EQ(uiModalRecords()[0].text, "Terrain/Terrain_Menu.htm") << command;
+    }
 
     WriteUserFile(
         "HELP.MEN",

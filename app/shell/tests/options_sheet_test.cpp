@@ -7,7 +7,9 @@
 
 #include "core/defaults.h"
 #include "database/points/names_table.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/window_pixels.h"
 #include "platform/win/profile.h"
 #include "shell/options_sheet.h"
 #include "shell_fixture.h"
@@ -233,6 +235,44 @@ TEST_F(OptionsSheetTest, CancelChangesNothingOnDisk) {
     EXPECT_EQ(Run("select 12320 Vazuv/Pens; press 1"), IDOK);
     EXPECT_EQ(Key("Vazuv", "LayerPen"), "3");
     EXPECT_EQ(Key("Vazuv", "KerbPen"), "8");
+}
+
+TEST_F(OptionsSheetTest, TheTreeStandsLeftOfThePagesAboveASunkenLine) {
+    COptionsSheet sheet(0, &Frame());
+    ASSERT_TRUE(sheet.Create(&Frame()));
+    sheet.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    auto placed = [&sheet](CWnd& control) {
+        RECT r{};
+        control.GetWindowRect(&r);
+        sheet.ScreenToClient(&r);
+        return r;
+    };
+    RECT client{};
+    sheet.GetClientRect(&client);
+    const RECT tree = placed(sheet.Tree());
+    const RECT line = placed(sheet.Separator());
+    const RECT page = placed(*sheet.GetActivePage());
+    EXPECT_EQ(sheet.Separator().GetDlgCtrlID(), 0xFFFF);
+    EXPECT_EQ(tree.left, 4);
+    EXPECT_EQ(tree.top, 4);
+    EXPECT_EQ(tree.right - tree.left, 156);
+    EXPECT_EQ(page.left, tree.right + 6);
+    EXPECT_EQ(page.top, 4);
+    EXPECT_EQ(line.left, 4);
+    EXPECT_EQ(line.right, client.right - 4);
+    EXPECT_EQ(line.top, tree.bottom + 6);
+    EXPECT_EQ(line.bottom, tree.bottom + 8);
+    // A sunken black frame two pixels high: black above, light below.
+    CBitmap pixels;
+    ASSERT_TRUE(uiCopyWindowPixels(sheet, pixels));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&pixels);
+    const int middle = (line.left + line.right) / 2;
+    EXPECT_EQ(dc.GetPixel(middle, line.top), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(middle, line.top + 1), RGB(255, 255, 255));
+    sheet.DestroyWindow();
 }
 
 TEST_F(OptionsSheetTest, APictureOfTheSheet) {

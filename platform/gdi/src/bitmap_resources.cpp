@@ -20,33 +20,64 @@ std::string KeyOf(LPCSTR name) {
     return key;
 }
 
-std::map<std::string, tPicture>& Pictures() {
-    static std::map<std::string, tPicture> pictures;
+using tTable = std::map<std::string, tPicture>;
+
+tTable& Pictures() {
+    static tTable pictures;
     return pictures;
 }
 
-}  // namespace
+tTable& Icons() {
+    static tTable icons;
+    return icons;
+}
 
-BOOL AfxRegisterBitmap(LPCSTR name, const CBitmap& picture) {
+BOOL Register(tTable& table, LPCSTR name, const CBitmap& picture) {
     if (name == nullptr || *name == '\0' || !picture.IsCreated())
         return FALSE;
-    Pictures()[KeyOf(name)] = tPicture{picture.Data().image.copy(), picture.Data().monochrome};
+    table[KeyOf(name)] = tPicture{picture.Data().image.copy(), picture.Data().monochrome};
     return TRUE;
 }
 
-BOOL AfxUnregisterBitmap(LPCSTR name) {
-    return name != nullptr && Pictures().erase(KeyOf(name)) > 0 ? TRUE : FALSE;
+BOOL Unregister(tTable& table, LPCSTR name) {
+    return name != nullptr && table.erase(KeyOf(name)) > 0 ? TRUE : FALSE;
 }
 
-BOOL AfxLoadBitmap(CBitmap& bitmap, LPCSTR name) {
+BOOL Load(const tTable& table, CBitmap& bitmap, LPCSTR name) {
     if (bitmap.IsCreated() || name == nullptr)
         return FALSE;
-    const auto found = Pictures().find(KeyOf(name));
-    if (found == Pictures().end())
+    const auto found = table.find(KeyOf(name));
+    if (found == table.end())
         return FALSE;
     const QImage& image = found->second.image;
     if (!bitmap.CreateBitmap(image.width(), image.height(), 1, found->second.monochrome ? 1 : 32, nullptr))
         return FALSE;
     bitmap.Data().image = image.copy();
     return TRUE;
+}
+
+}  // namespace
+
+BOOL AfxRegisterBitmap(LPCSTR name, const CBitmap& picture) {
+    return Register(Pictures(), name, picture);
+}
+
+BOOL AfxUnregisterBitmap(LPCSTR name) {
+    return Unregister(Pictures(), name);
+}
+
+BOOL AfxLoadBitmap(CBitmap& bitmap, LPCSTR name) {
+    return Load(Pictures(), bitmap, name);
+}
+
+BOOL AfxRegisterIcon(LPCSTR name, const CBitmap& picture) {
+    return Register(Icons(), name, picture);
+}
+
+BOOL AfxUnregisterIcon(LPCSTR name) {
+    return Unregister(Icons(), name);
+}
+
+BOOL AfxLoadIconPicture(CBitmap& picture, LPCSTR name) {
+    return Load(Icons(), picture, name);
 }

@@ -112,3 +112,26 @@ TEST(BitmapResources, ABitmapIsLoadedByItsNameInAnyLetterCase) {
     CBitmap gone;
     EXPECT_FALSE(AfxLoadBitmap(gone, "LeftU"));
 }
+
+TEST(BitmapResources, IconsAreATableOfTheirOwn) {
+    Surface bitmap(3, 2, false);
+    bitmap.dc.FillSolidRect(0, 0, 3, 2, RGB(1, 2, 3));
+    Surface icon(4, 4, false);
+    icon.dc.FillSolidRect(0, 0, 4, 4, RGB(7, 8, 9));
+    ASSERT_TRUE(AfxRegisterBitmap("#10", bitmap.bitmap));
+    ASSERT_TRUE(AfxRegisterIcon("#10", icon.bitmap));
+    EXPECT_FALSE(AfxRegisterIcon("", icon.bitmap));
+    CBitmap loaded;
+    ASSERT_TRUE(AfxLoadIconPicture(loaded, "#10"));
+    EXPECT_EQ(loaded.GetBitmapDimension(), CSize(4, 4));
+    CBitmap picture;
+    ASSERT_TRUE(AfxLoadBitmap(picture, "#10"));
+    EXPECT_EQ(picture.GetBitmapDimension(), CSize(3, 2));
+    EXPECT_TRUE(AfxUnregisterIcon("#10"));
+    CBitmap gone;
+    EXPECT_FALSE(AfxLoadIconPicture(gone, "#10"));
+    CBitmap still;
+    EXPECT_TRUE(AfxLoadBitmap(still, "#10"));  // the bitmap of that name stays
+    EXPECT_EQ(AfxResourceName(41), "#41");
+    AfxUnregisterBitmap("#10");
+}

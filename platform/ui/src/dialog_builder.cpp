@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -26,10 +28,13 @@
 #include "combo_widget.h"
 #include "control_looks_private.h"
 #include "ctl_color.h"
+#include "gdi_private.h"
 #include "multi_line_edit.h"
 #include "owner_drawn_items.h"
+#include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/rich_edit_ctrl.h"
 #include "tab_bar.h"
 #include "up_down_widget.h"
 #include "window_impl.h"
@@ -127,6 +132,8 @@ std::unique_ptr<CWnd> WindowObjectFor(DlgKind kind) {
             return std::make_unique<CSliderCtrl>();
         case DlgKind::DateTimePicker:
             return std::make_unique<CDateTimeCtrl>();
+        case DlgKind::RichEdit:
+            return std::make_unique<CRichEditCtrl>();
     }
     return std::make_unique<CWnd>();
 }
@@ -137,6 +144,28 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
     switch (c.kind) {
         case DlgKind::Static: {
             auto* label = new QLabel(text, &dialog);
+            if ((c.style & SS_TYPEMASK) == SS_ICON) {
+                label->setText(QString());
+                CBitmap icon;
+                if (AfxLoadIconPicture(icon, c.text != nullptr ? c.text : "")) {
+                    // The static takes the icon's size, whatever the table gives.
+                    label->setPixmap(QPixmap::fromImage(icon.Data().image));
+                    label->setFixedSize(icon.Data().image.size());
+                }
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                return label;
+            }
+            if ((c.style & SS_TYPEMASK) == SS_BLACKFRAME) {
+                const bool sunken = (c.style & SS_SUNKEN) != 0;
+                label->setText(QString());
+                label->setFrameStyle(QFrame::Box | (sunken ? QFrame::Sunken : QFrame::Plain));
+                QPalette colours = label->palette();
+                colours.setColor(QPalette::WindowText, Qt::black);
+                colours.setColor(QPalette::Dark, Qt::black);
+                colours.setColor(QPalette::Light, Qt::white);
+                label->setPalette(colours);
+                return label;
+            }
             PaintInParentColours(label);
             return label;
         }
@@ -173,6 +202,13 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                                                      : Qt::AlignLeft);
             edit->installEventFilter(&editFocus);
             QObject::connect(edit, &QLineEdit::textChanged, [edit] { Command(edit, EN_CHANGE); });
+            return edit;
+        }
+        case DlgKind::RichEdit: {
+            auto* edit = new QTextEdit(&dialog);
+            edit->setPlainText(text);
+            edit->setReadOnly((c.style & ES_READONLY) != 0);
+            edit->installEventFilter(&editFocus);
             return edit;
         }
         case DlgKind::MultiLineEdit: {

@@ -140,23 +140,38 @@ std::string CPropertySheet::TabCaption(int index) const {
 
 void CPropertySheet::OnPageShown(int /*index*/) {}
 
-void CPropertySheet::PlacePagesBeside(CWnd* navigator, int width) {
+void CPropertySheet::PlacePagesBeside(CWnd* navigator, int width, CWnd* separator) {
     QStackedWidget* stack = PageStackOf(*this);
     auto* layout = qobject_cast<QVBoxLayout*>(Data().widget.data()->layout());
     QWidget* side = navigator != nullptr ? navigator->Data().widget.data() : nullptr;
+    QWidget* line = separator != nullptr ? separator->Data().widget.data() : nullptr;
     if (stack == nullptr || layout == nullptr || side == nullptr) {
         return;
     }
     if (CWnd* tabs = GetDlgItem(AFX_IDC_TAB_CONTROL)) {
         tabs->ShowWindow(SW_HIDE);
     }
+    constexpr int kMargin = 4, kPageGap = 6, kLineGap = 6, kLineHeight = 2, kButtonGap = 12;
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(kMargin, kMargin, kMargin, margins.bottom());
+    layout->setSpacing(0);
     auto* row = new QHBoxLayout;
-    const int at = layout->indexOf(stack);
+    row->setSpacing(kPageGap);
+    int at = layout->indexOf(stack);
     layout->removeWidget(stack);
     side->setFixedWidth(width);
     row->addWidget(side);
     row->addWidget(stack, 1);
-    layout->insertLayout(at, row, 1);
+    layout->insertLayout(at++, row, 1);
+    if (line != nullptr) {
+        layout->insertSpacing(at++, kLineGap);
+        line->setFixedHeight(kLineHeight);
+        layout->insertWidget(at++, line);
+        layout->insertSpacing(at++, kButtonGap - kLineGap - kLineHeight);
+        line->show();
+    } else {
+        layout->insertSpacing(at++, kButtonGap);
+    }
     side->show();
 }
 

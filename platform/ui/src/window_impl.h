@@ -80,8 +80,7 @@ QWidget* MakeClientArea(CWnd& wnd, QWidget* frame);
 // then WindowProc); true when the handler passed it on to the widget.
 // Key messages are offered to the PreTranslateMessage of the window and its
 // parents up to the top-level one; filtered tells whether one of them took it.
-bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam,
-              bool* filtered = nullptr);
+bool Dispatch(CWnd& wnd, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam, bool* filtered = nullptr);
 // The modifiers down at the input message being dispatched (the
 // application's when none is).
 Qt::KeyboardModifiers KeyboardModifiersNow();
@@ -139,6 +138,7 @@ struct CWnd::Impl {
     std::unique_ptr<tvui::WndBridge> bridge;
     DWORD style = 0;
     DWORD exStyle = 0;
+    HWND ownerWindow = nullptr;  // the owner of a popup or overlapped window
     UINT id = 0;
     COLORREF background = RGB(255, 255, 255);
     HCURSOR cursor = nullptr;

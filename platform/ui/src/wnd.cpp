@@ -172,6 +172,15 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         parentWidget = nullptr;  // a popup or overlapped window is a window of its own
     }
     auto* frame = new QWidget(parentWidget);
+    if (!(cs.style & WS_CHILD)) {
+        m_impl->ownerWindow = cs.hwndParent;
+        if (cs.hwndParent != nullptr) {
+            frame->setWindowFlag(Qt::Tool);  // an owned window has no task-bar button of its own
+        }
+        if (cs.dwExStyle & WS_EX_TOPMOST) {
+            frame->setWindowFlag(Qt::WindowStaysOnTopHint);
+        }
+    }
     auto* layout = new QGridLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -4,15 +4,19 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <cstring>
 
 #include "gdi_private.h"
+#include "platform/gdi/bitmap_resources.h"
 #include "platform/ui/control_looks.h"
 #include "platform/ui/win_app.h"
 #include "qt_app.h"
@@ -30,6 +34,9 @@ QString TextOf(const QWidget* widget) {
     if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {
         // Multi-line edits hand their lines out with Windows line breaks.
         return edit->toPlainText().replace('\n', "\r\n");
+    }
+    if (auto* edit = qobject_cast<const QTextEdit*>(widget)) {
+        return edit->toPlainText().replace(QChar::LineSeparator, '\n').replace('\n', "\r\n");
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         return button->text();
@@ -54,6 +61,8 @@ void SetTextOf(QWidget* widget, const QString& text) {
         edit->setText(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         edit->setPlainText(QString(text).remove('\r'));
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        rich->setPlainText(QString(text).remove('\r'));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -347,6 +356,10 @@ CWnd* CWnd::GetParent() const {
     return m_impl->widget ? tvui::WndOfWidget(m_impl->widget->parentWidget()) : nullptr;
 }
 
+CWnd* CWnd::GetOwner() const {
+    return m_impl->ownerWindow != nullptr ? CWnd::FromHandle(m_impl->ownerWindow) : nullptr;
+}
+
 int CWnd::GetDlgCtrlID() const {
     return static_cast<int>(m_impl->id);
 }
@@ -433,8 +446,11 @@ DWORD CWnd::GetExStyle() const {
 }
 
 void CWnd::SetIcon(int iconResource, BOOL bigIcon) {
-    // There are no icon resources to load; the program's icon serves every window.
     m_impl->icons[bigIcon ? 1 : 0] = iconResource;
+    CBitmap picture;
+    if (m_impl->widget && AfxLoadIconPicture(picture, AfxResourceName(iconResource).c_str())) {
+        m_impl->widget->setWindowIcon(QIcon(QPixmap::fromImage(picture.Data().image)));
+    }
 }
 
 int CWnd::GetIcon(BOOL bigIcon) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gdi/bitmap_resources.h"
+#include "platform/gdi/dc.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/win_app.h"
@@ -112,6 +115,55 @@ TEST(Window, ChildWindowTalksToItsParent) {
     RECT r;
     child.GetClientRect(&r);
     EXPECT_EQ(CRect(r), CRect(0, 0, 100, 60));
+}
+
+TEST(Window, APopupIsOwnedByItsParentAndTopMostWhenAsked) {
+    ProbeWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, "", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    ProbeWnd owned;
+    ASSERT_TRUE(owned.CreateEx(WS_EX_TOPMOST, nullptr, "Owned", WS_POPUP | WS_VISIBLE, RECT{20, 20, 60, 60},
+                               &owner, 0));
+    ProbeWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, "Plain", WS_POPUP | WS_VISIBLE, RECT{70, 20, 90, 40}, nullptr, 0));
+    ProbeWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{1, 1, 5, 5}, &owned, 1));
+
+    EXPECT_EQ(owned.GetOwner(), &owner);
+    EXPECT_EQ(owned.GetParent(), nullptr);  // a window of its own, not inside the owner
+    EXPECT_EQ(plain.GetOwner(), nullptr);
+    EXPECT_EQ(child.GetOwner(), nullptr);
+    EXPECT_TRUE(owned.IsWindowVisible());
+    EXPECT_FALSE(owner.IsWindowVisible());
+    const QWidget* ownedWidget = owned.Data().widget;
+    const QWidget* plainWidget = plain.Data().widget;
+    EXPECT_EQ(ownedWidget->windowType(), Qt::Tool);  // no task-bar button
+    EXPECT_TRUE(ownedWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(plainWidget->windowType(), Qt::Window);
+    EXPECT_FALSE(plainWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    owner.DestroyWindow();
+    EXPECT_EQ(owned.GetOwner(), nullptr);  // the handle names no window any more
+}
+
+TEST(Window, AWindowShowsTheIconResourceItIsGiven) {
+    CBitmap picture;
+    picture.CreateBitmap(4, 4, 1, 32, nullptr);
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&picture);
+        dc.FillSolidRect(0, 0, 4, 4, RGB(200, 10, 20));
+    }
+    ASSERT_TRUE(AfxRegisterIcon("#77", picture));
+    ProbeWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    wnd.SetIcon(78, TRUE);  // no such icon: the id is kept, nothing shown
+    EXPECT_EQ(wnd.GetIcon(TRUE), 78);
+    EXPECT_TRUE(wnd.Data().widget->windowIcon().isNull());
+    wnd.SetIcon(77, TRUE);
+    const QIcon icon = wnd.Data().widget->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(4, 4).toImage().pixelColor(1, 1), QColor(200, 10, 20));
+    AfxUnregisterIcon("#77");
 }
 
 TEST(Window, StaleHandlesNameNothing) {

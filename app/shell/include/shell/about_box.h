@@ -15,7 +15,7 @@ public:
     static constexpr int kFileDetails = 1221, kVersionLine = 1230, kContactUs = 1301, kUpdateCheck = 1335;
     static constexpr int kCredits = 1875, kNoticeFrame = 1432, kFirstNoticeLine = 1434,
                          kLastNoticeLine = 1444;
-    static constexpr int kCreditsText = 1445, kLoginName = 1464, kOsText = 1491;
+    static constexpr int kIcon = 1433, kCreditsText = 1445, kLoginName = 1464, kOsText = 1491;
 
     explicit CAboutBox(CWnd* parent);
     ~CAboutBox() override;
@@ -39,13 +39,20 @@ private:
     unsigned m_check = 0;
 };
 
+class COXStaticHyperLink;
+
 class CContactDlg : public CDialog {
 public:
     static constexpr int kResourceId = 234;
     static constexpr int kWebSite = 1304, kUpdates = 1305, kEmail = 1306;
 
     explicit CContactDlg(CWnd* parent);
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    ~CContactDlg() override;
+    BOOL OnInitDialog() override;
+
+private:
+    // The web site, the update page and the mail address, each a link.
+    std::unique_ptr<COXStaticHyperLink> m_links[3];
 };
 
 class CGridCtrl;

@@ -1,19 +1,19 @@
 #pragma once
-// The splash screen: a 400 x 400 picture in the middle of the screen while
-// the program starts. It lives on the user-interface thread, which start-up
-// keeps pumping while it waits, so the picture is painted and can be dragged;
-// the user cannot close it. StartSplash and EndSplash work on a holder the
+// The splash screen: a picture in the middle of the screen while the program
+// starts, a bitmap resource or a ".bmp" file. It lives on the user-interface
+// thread, which start-up keeps pumping while it waits, so the picture is
+// painted and can be dragged; the user cannot close it. A hidden owner window
+// keeps it off the task bar. StartSplash and EndSplash work on a holder the
 // caller keeps (null when there is no splash).
 
 #include <string>
 
+#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/runtime_class.h"
 #include "platform/ui/wnd.h"
 
 class CSplashWnd : public CWnd {
 public:
-    static constexpr int kSize = 400;
-
     CSplashWnd();
     ~CSplashWnd() override;
 
@@ -26,6 +26,8 @@ public:
     }
     void SetDragMove(bool dragMove) { m_dragMove = dragMove; }
     bool ClosePermitted() const { return m_closePermitted; }
+    // The hidden window owning the splash; null before CreateSplash.
+    CWnd* OwnerWindow() { return m_owner.m_hWnd != nullptr ? &m_owner : nullptr; }
 
     void OnPaint() override;
     void OnClose() override;
@@ -34,8 +36,10 @@ public:
     void OnLButtonUp(UINT flags, CPoint point) override;
 
 protected:
-    int m_width = 0;
+    CBitmap m_bitmap;
     int m_height = 0;
+    int m_width = 0;
+    CWnd m_owner;
     bool m_fromFile = false;
     int m_resource = 0;
     std::string m_fileName;
@@ -47,9 +51,10 @@ private:
     CPoint m_grip;
 };
 
-// The program's splash: the picture 41.
+// The program's splash: the bitmap resource 41, 400 x 400 pixels.
 class CVLSplashWnd : public CSplashWnd {
 public:
+    static constexpr int kPicture = 41;
     static const CRuntimeClass kRuntimeClass;
     static CWnd* CreateObject() { return new CVLSplashWnd; }
     CVLSplashWnd();

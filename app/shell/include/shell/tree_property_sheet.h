@@ -18,6 +18,7 @@ class CTreePropertySheet : public CPropertySheet {
 public:
     static constexpr int kTreeId = 999;
     static constexpr int kTreeWidth = 156;
+    static constexpr UINT kSeparatorId = 0xFFFF;
     static constexpr UINT kSelectTreeItem = WM_USER + 10;
 
     CTreePropertySheet(const char* caption, CWnd* parent, UINT firstPage);
@@ -34,6 +35,8 @@ public:
     // A title's nesting level and the text the tree shows for it.
     static int TitleLevel(const char* title, std::string& shown);
     CTreeCtrl& Tree() { return *m_tree; }
+    // The line between the pages and the buttons.
+    CStatic& Separator() { return m_separator; }
 
 protected:
     // "Terrain/Pens" for a page under "Terrain", so scripts can name each page.
@@ -45,6 +48,7 @@ private:
     HTREEITEM TreeNextItem(HTREEITEM item) const;
 
     std::unique_ptr<CTreeCtrl> m_tree;
+    CStatic m_separator;
     std::vector<HTREEITEM> m_items;  // by page index
     std::string m_expandState;
 };

@@ -1,9 +1,16 @@
 #pragma once
-// The program's named bitmap resources: pictures a library registers at
-// start-up, as its resource script would hold them, loaded by name (letter
-// case does not count).
+// The program's named bitmap and icon resources: pictures a library
+// registers at start-up, as its resource script would hold them, loaded by
+// name (letter case does not count).
+
+#include <string>
 
 #include "platform/gdi/gdi_objects.h"
+
+// The name of a resource known by its number, as resource scripts write it: "#41".
+inline std::string AfxResourceName(int id) {
+    return "#" + std::to_string(id);
+}
 
 // Keeps a copy of picture under name, in place of one registered before.
 // FALSE when the name is empty or the picture not created.
@@ -14,3 +21,9 @@ BOOL AfxUnregisterBitmap(LPCSTR name);
 // library's CBitmap::LoadBitmap; FALSE when there is none or bitmap is
 // created already.
 BOOL AfxLoadBitmap(CBitmap& bitmap, LPCSTR name);
+
+// Icon resources, a table of their own: a picture each, found the same way,
+// which icon statics (SS_ICON, the icon's name as their text) show.
+BOOL AfxRegisterIcon(LPCSTR name, const CBitmap& picture);
+BOOL AfxUnregisterIcon(LPCSTR name);
+BOOL AfxLoadIconPicture(CBitmap& picture, LPCSTR name);

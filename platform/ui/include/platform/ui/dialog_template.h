@@ -29,6 +29,7 @@ enum class DlgKind {
     Progress,
     Slider,
     DateTimePicker,
+    RichEdit,  // formatted text (rich_edit_ctrl.h)
 };
 
 struct DlgControl {
@@ -57,6 +58,12 @@ struct DlgTemplate {
     DWORD style = 0;
 };
 
+// Static styles: an icon (its text names the icon resource, bitmap_resources.h)
+// or a frame drawn in black instead of a text, sunken when asked.
+inline constexpr DWORD SS_ICON = 0x0003;
+inline constexpr DWORD SS_BLACKFRAME = 0x0007;
+inline constexpr DWORD SS_TYPEMASK = 0x001F;
+inline constexpr DWORD SS_SUNKEN = 0x1000;
 // Edit styles the table may carry.
 inline constexpr DWORD ES_CENTER = 0x0001;
 inline constexpr DWORD ES_RIGHT = 0x0002;

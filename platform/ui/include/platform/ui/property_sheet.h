@@ -95,8 +95,10 @@ protected:
     virtual std::string TabCaption(int index) const;
     // Called each time a page has been shown, however it was chosen.
     virtual void OnPageShown(int index);
-    // Hides the tabs and shows navigator, width pixels wide, left of the pages.
-    void PlacePagesBeside(CWnd* navigator, int width);
+    // Hides the tabs and shows navigator, width pixels wide, 4 pixels from the
+    // top and left and 6 left of the pages; separator (a line 2 pixels high,
+    // 4 from either side) lies 6 pixels below them, the buttons 12 below.
+    void PlacePagesBeside(CWnd* navigator, int width, CWnd* separator);
 
 private:
     // Shows the page, making it first; the shown page must have let go.

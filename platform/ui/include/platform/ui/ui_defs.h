@@ -125,6 +125,7 @@ inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
+inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;  // stays above the windows that are not top-most
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 // Frame style: the frame's title names its document too.
 inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;

@@ -205,6 +205,9 @@ public:
     void ClientToScreen(RECT* rect) const;
     void ScreenToClient(RECT* rect) const;
     CWnd* GetParent() const;
+    // The window a popup or overlapped window was created with as its parent:
+    // it owns it (an owned window has no task-bar button); null for children.
+    CWnd* GetOwner() const;
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
     CWnd* SetFocus();

@@ -1,0 +1,38 @@
+#include "about_credits.h"
+
+// Who made the program, shown in place of the liability notice.
+const char kCreditsDocument[] =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
+    "{\\colortbl;\\red0\\green0\\blue128;\\red96\\green96\\blue96;}\n"
+    "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs28 Terravane Analysis and Design\\b0\\par\n"
+    "\\cf2\\fs18 Version 6.50 \\endash  the people behind it\\cf0\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Programme direction\\b0\\par\n"
+    "\\fs18 Alasdair Penrose\\par Maren Olufsen\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Terrain modelling and contours\\b0\\par\n"
+    "\\fs18 Tomasz Wierzbicki\\par Hana Kobayashi\\par Leon Achterberg\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Road design and the Vazuv library\\b0\\par\n"
+    "\\fs18 Ines Carvalho\\par Rupert Vane\\par Saoirse Keane\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Sewer, storm and water networks\\b0\\par\n"
+    "\\fs18 Dmitri Orlov\\par Priya Raman\\par Callum Frost\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Survey and the point database\\b0\\par\n"
+    "\\fs18 Beatriz Solano\\par Johan Lindqvist\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 The CAD library and drawing files\\b0\\par\n"
+    "\\fs18 Oskar Brandt\\par Mei-Lin Zhou\\par Fintan Doyle\\par Agnieszka Nowak\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Spreadsheets and output\\b0\\par\n"
+    "\\fs18 Yusuf Demir\\par Clara Brennan\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Plotting and printing\\b0\\par\n"
+    "\\fs18 Emeka Obi\\par Greta Halvorsen\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Testing and quality\\b0\\par\n"
+    "\\fs18 Niamh Gallagher\\par Pieter de Wit\\par Lucia Ferrante\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Documentation and training\\b0\\par\n"
+    "\\fs18 Harriet Combe\\par Matteo Ricci\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 Support desk\\b0\\par\n"
+    "\\fs18 Sunil Varma\\par Eilidh MacLeod\\par Rosa Jimenez\\par\\par\n"
+    "\\pard\\qc\\b\\fs20 With thanks\\b0\\par\n"
+    "\\fs18 The program is built with Qt, PROJ, GDAL, GEOS, SQLite, unixODBC, libzip, shapelib and LibreDWG; "
+    "our thanks go to their authors and communities.\\par\\par\n"
+    "\\i To the engineers, surveyors and designers who have told us, year after year, what the program "
+    "should do next: thank you.\\i0\\par\\par\n"
+    "\\cf2\\fs16 Copyright \\'a9 1998\\endash 2013 Vellmora Software. All rights reserved.\\cf0\\par}\n";
+
+const std::size_t kCreditsDocumentSize = sizeof kCreditsDocument - 1;
