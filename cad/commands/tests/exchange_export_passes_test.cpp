@@ -9,21 +9,28 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/system_settings.h"
+#include "cad/engine/dimension_adding.h"
 #include "cad/exchange/dwg_export.h"
 #include "cad/exchange/exchange_settings.h"
 #include "cad/render/display_settings.h"
+#include "cad/render/symbol_lines.h"
+#include "cad/store/block_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "core/ini_list.h"
 #include "drawing_builders.h"
 #include "drg_fixture.h"
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_annotations.h"
+#include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_database.h"
 #include "platform/dwg/od_db_references.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -108,6 +115,27 @@ protected:
         const std::string path = PathOf(name);
         EXPECT_EQ(cadExportDwg(Engine(), path), expected);
         return path;
+    }
+    std::uint8_t* LastElement() {
+        tPatternHeader h(Engine().GetVirtualDrawing().CurrentObject());
+        std::uint8_t* last = nullptr;
+        for (std::uint8_t* e = h.FirstElement(); e < h.End() && cadRecordLength(e) > 0;
+             e += cadRecordLength(e))
+            last = e;
+        return last;
+    }
+    // ezdxf's reading of one group of every dimension, in file order.
+    static std::vector<std::string> EzdxfDimensions(const std::string& path, const char* attribute) {
+        return dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nfor d in ezdxf.readfile('" + path +
+                                     "').modelspace().query('DIMENSION'): print(round(d.dxf.get('" +
+                                     attribute + "', 0), 3))\"");
+    }
+    static std::vector<const OdDbDimension*> Dimensions(const OdDbDatabase& db) {
+        std::vector<const OdDbDimension*> dimensions;
+        for (const auto& e : db.getModelSpace().newIterator())
+            if (e->dxfName() == "DIMENSION")
+                dimensions.push_back(static_cast<const OdDbDimension*>(e.get()));
+        return dimensions;
     }
     static std::vector<const OdDbRasterImage*> Images(const OdDbDatabase& db) {
         std::vector<const OdDbRasterImage*> images;
@@ -202,7 +230,7 @@ TEST_F(DwgExportPasses, TileFormatImagesAreWarnedOfOnce) {
     AddImage("/maps/other.BBF", 0, 200, 0);
     for (int answer : {IDCANCEL, IDOK}) {
         uiClearAnswers();
-        uiQueueAnswer(IDYES);  // write everything
+        uiQueueAnswer(IDOK);  // write everything
         uiQueueAnswer(answer);
         const std::string path = Export("tiles.dxf", answer == IDOK ? 0 : -1);
         EXPECT_EQ(std::filesystem::exists(path), answer == IDOK);
@@ -237,7 +265,7 @@ TEST_F(DwgExportPasses, ProgressAndTheWaitCursorAreShownAndTakenAway) {
 TEST_F(DwgExportPasses, AWaitCursorHeldOnEntryIsGivenUpForTheQuestionsAndKept) {
     HostFrame frame;
     cadSetWaitCursor(true);
-    uiQueueAnswer(IDYES);     // write everything
+    uiQueueAnswer(IDOK);      // write everything
     uiQueueAnswer(IDCANCEL);  // the tile-format warning
     AddImage("site.bbf", 0, 100, 0);
     Export("none.dxf", -1);
@@ -273,6 +301,174 @@ TEST_F(DwgExportPasses, AUserBreakStopsTheWalkBetweenObjects) {
     // one at its second element keeps its first.
     EXPECT_EQ(written(asked - 3, nullptr), 8u);
     EXPECT_EQ(written(asked - 1, nullptr), 9u);
+}
+
+TEST_F(DwgExportPasses, LinearDimensionsAreRotatedUnlessTheirExtensionLinesMatch) {
+    tCadEngine& e = Engine();
+    struct Case {
+        double x2, y2, textX, textY;
+        std::int16_t angle;  // tenths of a degree
+        OdDbKind kind;
+        double rotation;  // degrees
+    };
+    const Case cases[] = {
+        {100, 0, 50, 10, 0, OdDbKind::kRotatedDimension, 0},
+        {100, 0, 50, 10, 899, OdDbKind::kRotatedDimension, 90},  // rounds to 90
+        {0, 0, 30, 70, 450, OdDbKind::kAlignedDimension, 0},     // extension lines of exactly one length
+        {100, 0, 50, 40, 300, OdDbKind::kRotatedDimension, 30},  // unequal at 30 degrees
+    };
+    for (const Case& c : cases) {
+        cadAddLinearDimension(e, 0, 0, c.x2 * kMm, c.y2 * kMm, c.textX * kMm, c.textY * kMm, "", 0, 0);
+        cadPut(LastElement(), LinearDimLayout::kAngle, c.angle);
+    }
+    OdError error;
+    auto db = odReadDxfFile(Export("linear.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    const auto dims = Dimensions(*db);
+    ASSERT_EQ(dims.size(), std::size(cases));
+    for (std::size_t i = 0; i < dims.size(); ++i) {
+        EXPECT_EQ(dims[i]->kind(), cases[i].kind) << i;
+        if (cases[i].kind == OdDbKind::kRotatedDimension)
+            EXPECT_NEAR(dims[i]->rotation() * 180 / 3.14159265358979323846, cases[i].rotation, 1e-4) << i;
+    }
+    // The 30-degree one: its line point lies on the dimension line through the
+    // text position, at the foot of the second extension line (not at the origin).
+    const auto& slanted = static_cast<const OdDbAlignedDimension&>(*dims[3]);
+    const OdGePoint3d p = slanted.dimLinePoint();
+    const double ux = std::cos(30 / 57.29577951308232), uy = std::sin(30 / 57.29577951308232);
+    EXPECT_NEAR((p.x - 50) * uy - (p.y - 40) * ux, 0, 1e-4) << "on the dimension line";
+    EXPECT_NEAR((p.x - 100) * ux + p.y * uy, 0, 1e-4) << "square to the second point";
+}
+
+TEST_F(DwgExportPasses, OrdinateAngularAndRadialDimensionsTakeTheirOwnFields) {
+    tCadEngine& e = Engine();
+    cadAddLinearDimension(e, 0, 0, 20 * kMm, 10 * kMm, 40 * kMm, 10 * kMm, "10", 0, 0);
+    LastElement()[LinearDimLayout::kDimType] = 5;
+    cadPut(LastElement(), LinearDimLayout::kTextAngle, std::int16_t{450});
+    cadAddAngularDimension(e, 0, 0, 20 * kMm, 0, 0, 20 * kMm, 30 * kMm, 30 * kMm, 0, "");
+    cadAddRadialDimension(e, 0, 0, 10 * kMm, 0, 16 * kMm, 8 * kMm, 0, 1, "");
+    cadPut(LastElement(), RadialDimLayout::kAngle, std::int16_t{300});
+    cadAddRadialDimension(e, 0, 0, 10 * kMm, 0, 16 * kMm, 8 * kMm, 0, 1, "");
+    LastElement()[RadialDimLayout::kMiddleText] = 1;
+    const std::string path = Export("others.dxf");
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    const auto dims = Dimensions(*db);
+    ASSERT_EQ(dims.size(), 4u);
+    ASSERT_EQ(dims[1]->kind(), OdDbKind::k3PointAngularDimension);
+    const auto& angular = static_cast<const OdDb3PointAngularDimension&>(*dims[1]);
+    // The arc at the bisector (45 degrees) on the second leg's radius, the text beyond it.
+    // (Degrees are taken as 0.017453292 radians each.)
+    EXPECT_NEAR(angular.arcPoint().x, 20 / std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(angular.arcPoint().y, 20 / std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(angular.textPosition().x, angular.textPosition().y, 1e-5);
+    EXPECT_GT(angular.textPosition().x, angular.arcPoint().x);
+    EXPECT_NEAR(angular.centerPoint().x, 0, 1e-12);
+    if (!dwgtest::HaveEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    // Text rotations: the ordinate's second text angle, the angular's chord
+    // from the second leg to the first, the radius's angle.
+    EXPECT_EQ(EzdxfDimensions(path, "text_rotation"),
+              (std::vector<std::string>{"45.0", "-45.0", "30.0", "0"}));
+    // Leader lengths: the radius's from its chord point to its text, none with the text at the middle.
+    const auto leaders = EzdxfDimensions(path, "leader_length");
+    ASSERT_EQ(leaders.size(), 4u);
+    EXPECT_EQ(leaders[2], "10.0");
+    EXPECT_EQ(leaders[3], "0.0");
+}
+
+// A line of symbol 5 (a block whose line is 15 drawing units long), at a spacing of spacing mm.
+std::uint8_t* AddSymbolLine(tCadEngine& e, double length, float spacing) {
+    std::uint8_t* line = cadbuild::AddLine(e, 0, 0, length * kMm, 0);
+    cadPut(line, LineLayout::kStyle, std::int16_t{5});
+    line[LineLayout::kLineType] = kSymbolLineType;
+    cadPut(line, LineLayout::kWidth, spacing);
+    return line;
+}
+
+TEST_F(DwgExportPasses, ContinuousSymbolLinesRunNoseToTailBetweenTwoEqualEnds) {
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "SYM", 5, -1));
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    AddSymbolLine(Engine(), 200, 50.0f);
+    SymbolContinuous = true;
+    OdError error;
+    auto db = odReadDxfFile(Export("continuous.dxf"), tDxfReadMode::kStrict, error);
+    SymbolContinuous = false;
+    ASSERT_TRUE(db) << error.description;
+    std::vector<double> at, ends;
+    double scale = 0;
+    for (const auto& e : db->getModelSpace().newIterator()) {
+        if (e->kind() == OdDbKind::kBlockReference) {
+            at.push_back(static_cast<const OdDbBlockReference&>(*e).position().x);
+            scale = static_cast<const OdDbBlockReference&>(*e).scaleFactors().x;
+        } else if (e->kind() == OdDbKind::kLine) {
+            const auto& l = static_cast<const OdDbLine&>(*e);
+            ends.push_back(std::fabs(l.endPoint().x - l.startPoint().x));
+        }
+    }
+    ASSERT_GE(at.size(), 2u);
+    ASSERT_EQ(ends.size(), 2u);
+    std::sort(at.begin(), at.end());
+    // Each symbol as long as its block is wide (its line of 15 drawing units, scaled by the insert).
+    const double cell = at[1] - at[0];
+    EXPECT_NEAR(cell, Engine().DrawingToWorldLength(15) * scale, 1e-9);
+    EXPECT_NEAR(ends[0], ends[1], 1e-9);
+    EXPECT_NEAR(at[0], ends[0], 1e-9) << "the row starts where the first end stops";
+    EXPECT_LT(ends[0], cell / 2);
+    EXPECT_NEAR(at.size() * cell + 2 * ends[0], 200, 1e-6);
+}
+
+TEST_F(DwgExportPasses, SymbolsTurnWithAHalfTurnedWorldButNotWhenItIsNegated) {
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "SYM", 5, -1));
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    AddSymbolLine(Engine(), 200, 50.0f);
+    std::uint8_t* dd = Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut(dd, DrawingDefaultsLayout::kOriginSwitch, std::int16_t{0});
+    cadPut(dd, DrawingDefaultsLayout::kReverse, std::int16_t{1});
+    cadSystemSettings().EnableDwgWizard = 1;
+    struct Case {
+        const char* survey;  // the wizard's survey radio
+        double rotation;     // degrees
+    };
+    for (const Case& c : {Case{"2699", 180}, Case{"2700", 0}, Case{"2701", 180}}) {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(ID_WIZFINISH, std::string("check ") + c.survey + "; press 12324");
+        const std::string path = Export("south.dxf");
+        OdError error;
+        auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        int inserts = 0;
+        for (const auto& e : db->getModelSpace().newIterator())
+            if (e->kind() == OdDbKind::kBlockReference) {
+                ++inserts;
+                EXPECT_NEAR(static_cast<const OdDbBlockReference&>(*e).rotation() * 57.29577951308232,
+                            c.rotation, 1e-4)
+                    << c.survey;
+            }
+        EXPECT_EQ(inserts, 4) << c.survey;
+    }
+    uiClearAnswers();
+}
+
+TEST_F(DwgExportPasses, BlocksMarkedBusyOrMadeWhileLoadingAreLeftEmpty) {
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "KEPT", 5, -1));
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "LOADING", 6, -1));
+    ASSERT_TRUE(cadbuild::AddBlock(Engine(), "BUSY", 7, -1));
+    StyleListbyHandle& blocks = Engine().GetVirtualDrawing().GetBlocks();
+    std::uint8_t* loading = blocks.GetByHandle(6);
+    cadPut(loading, BlockHeaderLayout::kFlags, cadBlockFlags(loading) | kBlockMadeWhileLoading);
+    std::uint8_t* busy = blocks.GetByHandle(7);
+    cadPut(busy, BlockHeaderLayout::kFlags, cadBlockFlags(busy) | 0x100u);
+    OdError error;
+    auto db = odReadDxfFile(Export("blocks.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    for (const auto& [name, entities] :
+         {std::pair{"KEPT", 1u}, std::pair{"LOADING", 0u}, std::pair{"BUSY", 0u}}) {
+        ASSERT_NE(db->findBlock(name), nullptr) << name;
+        EXPECT_EQ(db->findBlock(name)->newIterator().size(), entities) << name;
+    }
 }
 
 }  // namespace

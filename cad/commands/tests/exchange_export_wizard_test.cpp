@@ -17,6 +17,8 @@
 #include "core/ini_list.h"
 #include "drawing_builders.h"
 #include "drg_fixture.h"
+#include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_database.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -149,22 +151,26 @@ TEST_F(ExportWizard, TheExportWritesOnlyAfterFinishAndNeverAsksForTheProjectDraw
     Engine().GetVirtualDrawing().addpat("PLAN");
     cadbuild::AddLine(Engine(), 0, 0, 1000000, 0);
     const std::string path = PathOf("wizard.dxf");
-    uiQueueAnswer(IDYES);  // write everything
+    uiQueueAnswer(IDOK);  // write everything
     uiQueueAnswer(IDCANCEL, "press 12324");
     EXPECT_EQ(cadExportDwg(Engine(), path), -1);
     EXPECT_FALSE(std::filesystem::exists(path));
     uiClearAnswers();
 
-    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);
     uiQueueAnswer(ID_WIZFINISH, "check 112; press 12324");
     uiQueueAnswer(IDOK);  // the closing message
     EXPECT_EQ(cadExportDwg(Engine(), path), 0);
-    ASSERT_TRUE(std::filesystem::exists(path));
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    EXPECT_EQ(db->version(), "AC1009");  // R12, as the wizard chose
+    EXPECT_EQ(db->getModelSpace().newIterator().size(), 1u);
     EXPECT_EQ(cadTargetVersion(cadExchangeIni()), 12);
     uiClearAnswers();
 
     std::filesystem::remove(path);
-    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK);
     EXPECT_EQ(cadExportDwg(Engine(), path, true), 0);
     EXPECT_TRUE(std::filesystem::exists(path));

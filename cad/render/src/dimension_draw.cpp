@@ -419,8 +419,8 @@ void tRenderer::DrawLinearDimension(std::uint8_t* r) {
     DrawDimensionText(p3.x, p3.y, text, a, r);
 }
 
-tAngularLayout tRenderer::DimensionLayout(const std::uint8_t* r) {
-    const tDimensionDefault d(cadDimensionDefaultRecord(m_engine));
+tAngularLayout cadDimensionLayout(tDrawingDocument& engine, const std::uint8_t* r) {
+    const tDimensionDefault d(cadDimensionDefaultRecord(engine));
     const double G = d.GetGap() * kDimensionUnit;
     const CadVector c = At(r, AngularDimLayout::kCentreX), p2 = At(r, AngularDimLayout::kLeg1X),
                     p3 = At(r, AngularDimLayout::kLeg2X);
@@ -461,7 +461,7 @@ void tRenderer::DrawAngularDimension(std::uint8_t* r) {
     const std::int32_t pen = cadGet<std::int32_t>(r, AngularDimLayout::kPen);
     const tDimensionDefault d(cadDimensionDefaultRecord(m_engine));
     const double E = d.GetOvershoot() * kDimensionUnit, head = d.GetArrowLength() * kDimensionUnit;
-    const tAngularLayout l = DimensionLayout(r);
+    const tAngularLayout l = cadDimensionLayout(m_engine, r);
     auto line = [&](const CadVector& s, const CadVector& e) { DisplayLine(s.x, s.y, e.x, e.y, 1, pen, 0); };
     line(l.first[0], l.first[1]);
     line(l.second[0], l.second[1]);

@@ -11,6 +11,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/str_copy_n.h"
 #include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_export.h"
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/file/drawing_file_name.h"
 #include "cad/file/drawing_formats.h"
@@ -77,7 +78,10 @@ int CCadWindow::gsWriteTevanProjectDrawing(const char* path, bool option1, bool 
     const bool lockedElsewhere =
         cadCheckDrawingLock(cadWithDrgExtension(path).c_str(), holder, sizeof holder, false, &own) != 0;
     SetCDOpenFlags(true, option1, option2);
+    // A DWG or DXF project drawing is exported without the wizard, as the project file says.
+    cadDwgProjectDrawingFlag() = true;
     const int result = cadStoreDrawingAs(*engine, path);
+    cadDwgProjectDrawingFlag() = false;
     if (result == 0 && !lockedElsewhere)
         SetDataDirty(false);
     SetCDOpenFlags(false, 0, 0);

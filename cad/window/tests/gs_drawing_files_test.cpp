@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string>
 
+#include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_export.h"
 #include "cad/store/drawing_state.h"
 #include "platform/win/system_info.h"
 #include "window_fixture.h"
@@ -96,6 +98,21 @@ TEST_F(GsDrawingFiles, ProjectStoreMarksTheDrawingUnchangedAndClearsTheOpenFlags
     EXPECT_EQ(w.GetCDOpenOptions()[0], 0);
     EXPECT_EQ(w.GetCDOpenOptions()[1], 0);
     EXPECT_TRUE(std::filesystem::exists(PathOf("project.DRG")));
+}
+
+TEST_F(GsDrawingFiles, AProjectDrawingStoredAsDxfIsExportedWithoutTheWizard) {
+    CCadWindow& w = Window();
+    AddLine(w, 0, 0, 10, 0);
+    cadSystemSettings().EnableDwgWizard = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // write everything
+    uiQueueAnswer(IDOK);  // the closing message
+    EXPECT_EQ(w.gsWriteTevanProjectDrawing(PathOf("project.dxf").c_str(), false, false), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("project.dxf")));
+    for (const ModalRecord& r : uiModalRecords())
+        EXPECT_NE(r.caption, "Wizard");
+    EXPECT_FALSE(cadDwgProjectDrawingFlag());
+    uiClearAnswers();
 }
 
 TEST_F(GsDrawingFiles, ProjectStoreRefusedByAnotherMachinesLockLeavesTheDrawingChanged) {

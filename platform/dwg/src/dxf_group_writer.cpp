@@ -39,8 +39,16 @@ void tDxfGroupWriter::Code(int code) {
 void tDxfGroupWriter::Text(int code, std::string_view value) {
     Code(code);
     // A line break inside a value would end the group early.
-    for (char c : value)
-        m_bytes += (c == '\n' || c == '\r' || (m_binary && c == '\0')) ? ' ' : c;
+    for (char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (m_utf8 && byte >= 0x80) {
+            // An 8-bit character as the reader narrows it back: its code point, two bytes of UTF-8.
+            m_bytes += static_cast<char>(0xC0 | (byte >> 6));
+            m_bytes += static_cast<char>(0x80 | (byte & 0x3F));
+        } else {
+            m_bytes += (c == '\n' || c == '\r' || (m_binary && c == '\0')) ? ' ' : c;
+        }
+    }
     m_bytes += m_binary ? '\0' : '\n';
 }
 

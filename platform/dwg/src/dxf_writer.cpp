@@ -36,6 +36,9 @@ OdDxfWriter::OdDxfWriter(int versionCode, bool binary)
     : m_version(versionCode),
       m_r12(versionCode <= 16),
       m_binary(binary),
+      m_lightweight(versionCode >= 21),
+      m_weights(versionCode >= 23),
+      m_unicode(versionCode >= 27),
       m_linetypes{"LTYPE", kLinetypeTable},
       m_layers{"LAYER", kLayerTable},
       m_styles{"STYLE", kStyleTable} {
@@ -124,9 +127,9 @@ void OdDxfWriter::addLayer(const std::string& name, int colorIndex, const std::s
     const int colour = colorIndex >= 1 && colorIndex <= 255 ? colorIndex : 7;
     g.Int(62, off ? -colour : colour);
     g.Text(6, hasLinetype(linetype) ? linetype : "Continuous");
-    if (!m_r12) {
+    if (m_weights) {
         g.Int(370, lineWeight);
-        g.Handle(390, 0xF);
+        g.Handle(390, kPlaceholder);
     }
 }
 
@@ -199,7 +202,7 @@ tDxfGroupWriter& OdDxfWriter::Begin(int block, const char* kind, const OdDxfStyl
         g.Text(6, hasLinetype(s.linetype) ? s.linetype : "Continuous");
     if (s.colorIndex != 256)
         g.Int(62, s.colorIndex >= 0 && s.colorIndex <= 255 ? s.colorIndex : 7);
-    if (!m_r12 && s.lineWeight != -1)
+    if (m_weights && s.lineWeight != -1)
         g.Int(370, s.lineWeight);
     if (subclass != nullptr)
         Subclass(g, subclass);
@@ -295,7 +298,7 @@ void OdDxfWriter::Sequence(tDxfGroupWriter& g, int block, std::uint64_t owner, c
 
 void OdDxfWriter::addPolyline(int block, const OdDxfStyle& s, const std::vector<OdDxfVertex>& vertices,
                               bool closed, int curveType, double startWidth, double endWidth) {
-    if (!m_r12 && curveType == 0) {
+    if (m_lightweight && curveType == 0) {
         tDxfGroupWriter& g = Begin(block, "LWPOLYLINE", s, "AcDbPolyline");
         g.Int(90, static_cast<std::int64_t>(vertices.size()));
         g.Int(70, closed ? 1 : 0);
@@ -551,7 +554,7 @@ void OdDxfWriter::addDimension(int block, const OdDxfStyle& s, const OdDxfDimens
     g.Text(2, blockName(picture));
     g.Point(10, d.defPoint);
     g.Point(11, d.textPoint);
-    g.Int(70, d.kind | (d.kind == 6 && d.xAxis ? 64 : 0) | 128);
+    g.Int(70, d.kind | (d.kind == 6 && d.xAxis ? 64 : 0) | (d.userText ? 128 : 0));
     g.Text(1, d.text);
     if (d.textRotation != 0)
         g.Real(53, d.textRotation * kDegrees);

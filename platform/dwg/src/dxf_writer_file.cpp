@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/dwg/dxf_writer.h"
 
@@ -27,10 +28,19 @@ void EndSection(tDxfGroupWriter& g) {
 
 }  // namespace
 
+const char* OdDxfWriter::versionName(int versionCode) {
+    const std::pair<int, const char*> names[] = {{16, "AC1009"}, {19, "AC1012"}, {21, "AC1014"},
+                                                 {25, "AC1018"}, {27, "AC1021"}, {29, "AC1024"}};
+    for (const auto& [code, name] : names)
+        if (versionCode == code)
+            return name;
+    return versionCode < 16 ? "AC1009" : "AC1015";
+}
+
 void OdDxfWriter::WriteHeader(tDxfGroupWriter& g) const {
     BeginSection(g, "HEADER");
     Variable(g, "$ACADVER");
-    g.Text(1, m_r12 ? "AC1009" : "AC1015");
+    g.Text(1, versionName(m_version));
     if (!m_r12) {
         Variable(g, "$DWGCODEPAGE");
         g.Text(3, "ANSI_1252");
@@ -62,8 +72,10 @@ void OdDxfWriter::WriteHeader(tDxfGroupWriter& g) const {
         g.Int(70, 1);
         Variable(g, "$DIMTXSTY");
         g.Text(7, hasTextStyle(m_dimStyle.dimtxsty) ? m_dimStyle.dimtxsty : "Standard");
-        Variable(g, "$MEASUREMENT");
-        g.Int(70, m_measurement);
+        if (m_lightweight) {
+            Variable(g, "$MEASUREMENT");
+            g.Int(70, m_measurement);
+        }
     }
     EndSection(g);
 }
@@ -147,7 +159,7 @@ void OdDxfWriter::WriteTables(tDxfGroupWriter& g) const {
         r.Int(70, 0);
         r.Int(62, 7);
         r.Text(6, "Continuous");
-        if (!m_r12) {
+        if (m_weights) {
             r.Int(370, -3);
             r.Handle(390, kPlaceholder);
         }
@@ -205,9 +217,11 @@ void OdDxfWriter::WriteTables(tDxfGroupWriter& g) const {
         r.Int(177, d.dimclre);
         r.Int(178, d.dimclrt);
         if (!m_r12) {
-            r.Int(179, d.dimadec);
+            if (m_weights)
+                r.Int(179, d.dimadec);
             r.Int(271, d.dimdec);
-            r.Int(279, d.dimtmove);
+            if (m_weights)
+                r.Int(279, d.dimtmove);
             for (std::size_t i = 0; i < m_styleNames.size(); ++i)
                 if (m_styleNames[i] == d.dimtxsty)
                     r.Handle(340, m_styleHandles[i]);
@@ -221,7 +235,7 @@ void OdDxfWriter::WriteTables(tDxfGroupWriter& g) const {
         for (const Block& b : m_blocks) {
             tDxfGroupWriter& r =
                 TableRecord(records, "BLOCK_RECORD", "AcDbBlockTableRecord", b.name, b.record).records;
-            if (b.layout != 0)
+            if (b.layout != 0 && m_weights)
                 r.Handle(340, b.layout);
         }
         WriteTable(g, records);
@@ -285,9 +299,17 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
         g.Text(3, "ACAD_IMAGE_VARS");
         g.Handle(350, m_rasterVariables);
     }
-    g.Text(3, "ACAD_LAYOUT");
-    g.Handle(350, kLayoutDictionary);
+    // Layouts and plot styles came with 2000.
+    if (m_weights) {
+        g.Text(3, "ACAD_LAYOUT");
+        g.Handle(350, kLayoutDictionary);
+    }
     dictionary(kGroupDictionary, kRootDictionary);
+    WriteImageObjects(g);
+    if (!m_weights) {
+        EndSection(g);
+        return;
+    }
     dictionary(kLayoutDictionary, kRootDictionary);
     g.Text(3, "Model");
     g.Handle(350, kModelLayout);
@@ -320,7 +342,6 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
         g.Int(76, 1);
         g.Handle(330, b.record);
     }
-    WriteImageObjects(g);
     g.Text(0, "ACDBPLACEHOLDER");
     g.Handle(5, kPlaceholder);
     g.Handle(330, kRootDictionary);

@@ -1,5 +1,6 @@
 // The DXF writer: a drawing of every kind written as ASCII and binary DXF of
-// R12 and of 2000, read back by our own reader and by ezdxf (audited).
+// every version, read back by our own reader and by ezdxf (audited); the
+// groups each version lacks, and 8-bit texts as UTF-8 from 2007 on.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "platform/dwg/dxf_writer.h"
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_curves.h"
+#include "platform/dwg/od_db_database.h"
 #include "platform/dwg/od_db_references.h"
 
 namespace {
@@ -17,6 +19,7 @@ struct Case {
     int version;
     bool binary;
     const char* name;
+    const char* acadver;
 };
 
 class DxfWriter : public ::testing::TestWithParam<Case> {
@@ -146,20 +149,24 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
                                                      {"INSERT", 1},
                                                      {"DIMENSION", 2}}));
     } else {
-        EXPECT_EQ(kinds, (std::map<std::string, int>{{"POINT", 1},
-                                                     {"LINE", 1},
-                                                     {"CIRCLE", 1},
-                                                     {"ARC", 1},
-                                                     {"ELLIPSE", 1},
-                                                     {"LWPOLYLINE", 1},
-                                                     {"POLYLINE", 1},
-                                                     {"SOLID", 1},
-                                                     {"TEXT", 1},
-                                                     {"MTEXT", 1},
-                                                     {"INSERT", 1},
-                                                     {"LEADER", 1},
-                                                     {"HATCH", 2},
-                                                     {"DIMENSION", 2}}));
+        std::map<std::string, int> expected{{"POINT", 1},   {"LINE", 1},       {"CIRCLE", 1},   {"ARC", 1},
+                                            {"ELLIPSE", 1}, {"LWPOLYLINE", 1}, {"POLYLINE", 1}, {"SOLID", 1},
+                                            {"TEXT", 1},    {"MTEXT", 1},      {"INSERT", 1},   {"LEADER", 1},
+                                            {"HATCH", 2},   {"DIMENSION", 2}};
+        if (c.version < 21) {
+            // R13 has no lightweight polyline: the old kind.
+            expected.erase("LWPOLYLINE");
+            expected["POLYLINE"] = 2;
+        }
+        EXPECT_EQ(kinds, expected);
+    }
+    EXPECT_EQ(db->version(), c.acadver);
+    if (!c.binary) {
+        // Line weights, plot styles and layouts came with 2000.
+        std::ifstream text(path);
+        const std::string all{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(all.find("\n370\n") != std::string::npos, c.version >= 23);
+        EXPECT_EQ(all.find("\nLAYOUT\n") != std::string::npos, c.version >= 23);
     }
     const OdDbLayerTableRecord* walls = nullptr;
     for (const auto& l : db->getLayerTable())
@@ -200,10 +207,43 @@ TEST_P(DxfWriter, WritesAFileBothReadersAcceptWithTheSameContents) {
     EXPECT_EQ(mine, theirs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, DxfWriter,
-                         ::testing::Values(Case{23, false, "ascii2000"}, Case{23, true, "binary2000"},
-                                           Case{16, false, "asciiR12"}, Case{16, true, "binaryR12"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, DxfWriter,
+    ::testing::Values(Case{23, false, "ascii2000", "AC1015"}, Case{23, true, "binary2000", "AC1015"},
+                      Case{16, false, "asciiR12", "AC1009"}, Case{16, true, "binaryR12", "AC1009"},
+                      Case{19, false, "asciiR13", "AC1012"}, Case{21, false, "asciiR14", "AC1014"},
+                      Case{25, false, "ascii2004", "AC1018"}, Case{27, false, "ascii2007", "AC1021"},
+                      Case{27, true, "binary2007", "AC1021"}, Case{29, false, "ascii2010", "AC1024"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DxfWriterFile, EightBitTextsAreUtf8From2007On) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tv_dxfu_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const int version : {23, 27}) {
+        OdDxfWriter w(version, false);
+        OdDxfText text;
+        text.text = "90\xB0";
+        w.addText(0, OdDxfStyle{}, text);
+        const std::string path = (dir / ("t" + std::to_string(version) + ".dxf")).string();
+        OdError error;
+        ASSERT_TRUE(w.writeFile(path, error)) << error.description;
+        std::ifstream in(path, std::ios::binary);
+        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_NE(all.find(version >= 27 ? "\n90\xC2\xB0\n" : "\n90\xB0\n"), std::string::npos) << version;
+        auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        const auto& t = static_cast<const OdDbText&>(*db->getModelSpace().newIterator().front());
+        EXPECT_EQ(odNarrow(t.textString(), db->isUnicode()), "90\xB0") << version;
+        if (dwgtest::HaveEzdxf())
+            EXPECT_EQ(
+                dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf; print(ezdxf.readfile('" + path +
+                                      "').modelspace().query('TEXT')[0].dxf.text == '90\\u00b0')\""),
+                (std::vector<std::string>{"True"}))
+                << version;
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(DxfWriterFile, AnUnwritablePathIsAFailureWithTheName) {
     OdDxfWriter w(23, false);

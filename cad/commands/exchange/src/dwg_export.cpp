@@ -146,7 +146,11 @@ void Blocks(tDwgExportContext& c) {
     for (auto [block, header] : made) {
         cadSetProgress(static_cast<int>(done), static_cast<int>(total), nullptr);
         cadDwgProgress("Building AutoCAD blocks...", static_cast<int>(done++ * 25 / total + 25));
-        if ((cadBlockFlags(header) & kBlockXref) != 0) {
+        const std::uint32_t flags = cadBlockFlags(header);
+        // A block marked busy, or made while a drawing loaded, is left empty.
+        if ((flags & (kBlockPurgedByte | kBlockMadeWhileLoading)) != 0)
+            continue;
+        if ((flags & kBlockXref) != 0) {
             c.writer.setBlockPath(block, cadTextField(header, BlockHeaderLayout::kFileName));
             continue;
         }
@@ -162,6 +166,7 @@ void Blocks(tDwgExportContext& c) {
             cadPut(dd, D::kOriginSwitch, std::int16_t{1});
         tDwgExportContext inner{c.engine, c.writer, block};
         inner.sign = keepsOrigin ? c.sign : 1;
+        inner.reversed = keepsOrigin && c.reversed;
         inner.reportErrors = c.reportErrors;
         inner.blocks = c.blocks;
         inner.total = c.total;
@@ -310,11 +315,17 @@ private:
 
 }  // namespace
 
+bool& cadDwgProjectDrawingFlag() {
+    static bool flag = false;
+    return flag;
+}
+
 void cadSetDwgExportWizard(tDwgExportWizard wizard) {
     Wizard() = std::move(wizard);
 }
 
 int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool projectDrawing) {
+    projectDrawing = projectDrawing || cadDwgProjectDrawingFlag();
     const std::string ending = UpperEnding(path);
     if (ending != "DXF" && ending != "DXB") {
         cadErrorBox("AutoCAD DWG files cannot be written here: store the drawing as a DXF file instead.");
@@ -350,6 +361,7 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
     // A southern-hemisphere drawing: negated coordinates (a half turn), or a half-turn view twist.
     if (southern && cadSystemSettings().EnableDwgWizard != 0 && mode == 1)
         c.sign = -1;
+    c.reversed = southern && c.sign > 0;
     if (southern && cadSurveyCoordSwap(ini) == 2)
         c.twist = 3.14159265358979323846;
     DWGServices& services = DWGServices::Get();
@@ -368,6 +380,8 @@ int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool project
         cadErrorBox("Error exporting AutoCAD drawing\n%s", error.description.c_str());
         return -1;
     }
+    // The caption names the version CAD.INI holds now.
+    VersionCode(cadTargetVersion(ini), caption);
     if (!quiet)
         cadInfoBox("File %s written\n\n%s", path.c_str(), caption);
     return 0;

@@ -97,7 +97,7 @@ void cadExportText(tDwgExportContext& c, const std::uint8_t* e) {
     using T = TextLayout;
     const OdDxfStyle s = c.Style(cadGet<std::int32_t>(e, T::kPen), 1, 0);
     const OdGePoint3d p = c.World(cadGet<double>(e, T::kX), cadGet<double>(e, T::kY));
-    const double a = cadGet<std::int16_t>(e, T::kAngle) * 0.1 * kPi / 180 + (c.sign < 0 ? kPi : 0);
+    const double a = cadGet<std::int16_t>(e, T::kAngle) * 0.1 * kPi / 180;
     const double h = std::max(static_cast<double>(cadGet<float>(e, T::kHeight)), 0.001);
     const double r = cadGet<float>(e, T::kWidth) / h;
     const tTextDefault style(const_cast<std::uint8_t*>(e) + T::kDefaults);
@@ -236,5 +236,5 @@ void cadExportInsert(tDwgExportContext& c, const std::uint8_t* e) {
     }
     c.writer.addInsert(c.block, s, c.writer.blockName(block), at,
                        {cadGet<double>(e, I::kScaleX), cadGet<double>(e, I::kScaleY), 1},
-                       c.twist + rotation * kPi / 180 + (c.sign < 0 ? kPi : 0), attributes);
+                       c.twist + rotation * kPi / 180, attributes);
 }

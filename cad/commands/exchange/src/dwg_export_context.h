@@ -19,6 +19,9 @@ struct tDwgExportContext {
     bool selectedOnly = false;
     double twist = 0;
     double sign = 1;
+    // The world is the drawing turned half about (a southern-hemisphere
+    // drawing written as it is): directions taken in the drawing turn by 180.
+    bool reversed = false;
     bool* reportErrors = nullptr;
     std::string layer = "0";
     std::int32_t sequence = 0;  // of the object being converted

@@ -111,7 +111,7 @@ OdDxfHatchEdge HatchEdge(const tDwgExportContext& c, const Edge& e, bool reverse
     } else {
         // The ellipse: its axis along the rotation, the ratio taken below 1 for the kit.
         h.kind = 3;
-        const double theta = e.rotation * kPi / 180 + (c.sign < 0 ? kPi : 0);
+        const double theta = e.rotation * kPi / 180 + (c.reversed ? kPi : 0);
         const double r = cadEllipseDistance(p.x - centre.x, p.y - centre.y, e.ratio, theta);
         const double k = std::max(e.ratio, 0.00001);
         auto param = [&](double t) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = 0.017453292;
 
 // The file title (no folder, no extension), numbered on while the dictionary holds it.
@@ -42,8 +41,7 @@ void cadExportImage(tDwgExportContext& c, const std::uint8_t* e) {
     const double x0 = cadGet<double>(e, B::kX), y0 = cadGet<double>(e, B::kY);
     const double pixelX = cadGet<double>(e, B::kPixelSizeX), pixelY = cadGet<double>(e, B::kPixelSizeY);
     const double rotation = cadGet<double>(e, B::kRotation) * kRadiansPerDegree;
-    // A half-turned (negated) export turns the image with its corner.
-    double theta = c.twist + rotation + (c.sign < 0 ? kPi : 0);
+    const double theta = c.twist + rotation;
     // The lower-left corner, turned about the top-left one by the image's own rotation.
     const double dy = -image.height * pixelY;
     image.origin = c.World(x0 - dy * std::sin(rotation), y0 + dy * std::cos(rotation));

@@ -56,7 +56,8 @@ void Ellipse(tDwgExportContext& c, const OdDxfStyle& s, const std::uint8_t* e, d
     if (cadGet<std::int16_t>(e, A::kCw) != 0)
         std::swap(start, end);
     double theta = cadGet<float>(e, A::kAngle) * kPi / 180;
-    if (c.sign < 0)
+    // The axis turns with a half-turned world, as the points do.
+    if (c.reversed)
         theta += kPi;
     while (theta < -1e-12)
         theta += 2 * kPi;

@@ -1,10 +1,11 @@
 // Symbol lines and symbol arcs (line type 240): rows of the symbol's block
 // inserted along the element, as far as whole symbols fit, with the part
-// left over drawn as line or arc.
+// left over drawn as line or arc (lines: only for continuous rows).
 
 #include <cmath>
 #include <string>
 
+#include "cad/render/symbol_lines.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -36,24 +37,38 @@ bool cadExportSymbolLine(tDwgExportContext& c, const std::uint8_t* e, const OdDx
     using L = LineLayout;
     const double x1 = cadGet<double>(e, L::kX1), y1 = cadGet<double>(e, L::kY1);
     const double x2 = cadGet<double>(e, L::kX2), y2 = cadGet<double>(e, L::kY2);
-    const double spacing = cadGet<float>(e, L::kWidth) * 100000.0;
-    const int block = SymbolBlock(c, cadGet<std::int16_t>(e, L::kStyle));
+    const std::int16_t symbol = cadGet<std::int16_t>(e, L::kStyle);
+    const int block = SymbolBlock(c, symbol);
+    const double f = UnitFactor(c);
+    // Nose to tail, each symbol as long as its block is wide; else at the element's spacing.
+    const double spacing = SymbolContinuous ? std::fabs(BlockWidth(c.engine, symbol) * f)
+                                            : cadGet<float>(e, L::kWidth) * 100000.0;
     const double length = std::hypot(x2 - x1, y2 - y1);
     // No spacing (or no symbol): the row cannot be laid out; the caller draws the line.
     if (!(spacing > 0) || block < 0 || length <= 0)
         return false;
     const double dx = (x2 - x1) / length, dy = (y2 - y1) / length;
     double a = std::atan2(y2 - y1, x2 - x1) * 180 / kPi;
-    if (c.sign < 0)
+    if (c.reversed)
         a += 180;
     const int n = static_cast<int>(length / spacing);
+    const double rest = length / spacing - n;
     OdDxfStyle s = style;
     s.lineWeight = 0;
-    const double f = UnitFactor(c);
-    for (int k = 0; k < n; ++k)
-        c.writer.addInsert(c.block, s, c.writer.blockName(block),
-                           c.World(x1 + dx * k * spacing, y1 + dy * k * spacing), {f, f, 1}, a * kRadians,
-                           {});
+    // Continuous rows are centred: half the part left over at each end, drawn plain.
+    const bool ends = SymbolContinuous && std::fabs(rest) > 1e-12;
+    const double lead = ends ? rest * spacing / 2 : 0;
+    if (ends)
+        c.writer.addLine(c.block, s, c.World(x1, y1), c.World(x1 + dx * lead, y1 + dy * lead));
+    for (int k = 0; k < n; ++k) {
+        const double at = lead + k * spacing;
+        c.writer.addInsert(c.block, s, c.writer.blockName(block), c.World(x1 + dx * at, y1 + dy * at),
+                           {f, f, 1}, a * kRadians, {});
+    }
+    if (ends) {
+        const double at = lead + n * spacing;
+        c.writer.addLine(c.block, s, c.World(x1 + dx * at, y1 + dy * at), c.World(x2, y2));
+    }
     return true;
 }
 
@@ -76,7 +91,8 @@ bool cadExportSymbolArc(tDwgExportContext& c, const std::uint8_t* e, const OdDxf
     const double turns = std::fabs(a1 - a0) / g;
     const int n = static_cast<int>(turns);
     const double rest = turns - n;
-    const double turn = c.sign < 0 ? 180 : 0;
+    // The leftover arcs' angles are the world's; the symbols keep the drawing's direction.
+    const double turn = c.reversed ? 180 : 0;
     const OdGePoint3d centre = c.World(cx, cy);
     const double radius = c.Length(r);
     OdDxfStyle s = style;
@@ -92,7 +108,7 @@ bool cadExportSymbolArc(tDwgExportContext& c, const std::uint8_t* e, const OdDxf
         const double t = phi * kPi / 180;
         c.writer.addInsert(c.block, s, c.writer.blockName(block),
                            c.World(cx + r * std::cos(t), cy + r * std::sin(t)), {f, f, 1},
-                           (phi + turn + 90) * kRadians, {});
+                           (phi + 90) * kRadians, {});
     }
     if (rest > 1e-12 && !full)
         c.writer.addArc(c.block, s, centre, radius, (phi + turn) * kRadians, (a1 + turn) * kRadians);

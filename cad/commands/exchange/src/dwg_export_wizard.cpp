@@ -113,6 +113,10 @@ BOOL CDWGExportPage1::OnInitDialog() {
     m_fonts.AttachGrid(this, kFonts);
     m_fonts.SetSH_Width(0);
     m_fonts.SetNumberSheets(2);
+    m_fonts.SetNumberCols(2);
+    m_fonts.SetNumberRows(100);
+    m_fonts.SetColumn(1, GRIDCOL_TEXT, 32, "DXF/DWG");
+    m_fonts.SetColumn(2, GRIDCOL_TEXT, 32, "Draftmere");
     m_fonts.FillSheet(1, m_ini, "ToDXFFonts", false, m_fontList);
     cadSetToolTips(*this, kPage1Tips);
     return TRUE;

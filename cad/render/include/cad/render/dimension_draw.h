@@ -33,3 +33,6 @@ struct tAngularLayout {
     double legRadius = 0;      // rm, through the first leg's point
     double witnessRadius = 0;  // ro: where the witness lines end
 };
+class tDrawingDocument;
+// The layout of an angular dimension record with the drawing's dimension defaults.
+CAD_EXPORT tAngularLayout cadDimensionLayout(tDrawingDocument& engine, const std::uint8_t* record);

@@ -20,7 +20,6 @@ class tViewPort;
 struct tTextBox;
 struct tTextLinePlace;
 struct tFillEdge;
-struct tAngularLayout;
 struct DRAWITEMSTRUCT;
 
 // Redraw statistics of the library.
@@ -114,7 +113,6 @@ public:
     // A dimension text with its tolerance parts at (x, y), angle in degrees;
     // record receives the extent line of its main value.
     void DrawDimensionText(double x, double y, const char* text, double angle, std::uint8_t* record);
-    tAngularLayout DimensionLayout(const std::uint8_t* record);
     // The width (drawing units) of a dimension text laid out in the dimension
     // text style at (x, y), as a linear dimension measures it; nothing drawn.
     double DimensionTextWidth(const char* text, double x, double y);

@@ -55,6 +55,7 @@ struct LinearDimLayout {
     static constexpr std::int32_t kArrow1 = 92, kArrow2 = 93;  // bytes
     static constexpr std::int32_t kPen = 94;                   // int32
     static constexpr std::int32_t kAngle = 98;                 // int16 tenths
+    static constexpr std::int32_t kTextAngle = 100;            // int16 tenths, the second text angle
     static constexpr std::int32_t kDimType = 102;              // byte
     static constexpr std::int32_t kText = 106;
     static constexpr std::int32_t kMaxText = 149;
@@ -76,7 +77,9 @@ static_assert(AngularDimLayout::kText + AngularDimLayout::kMaxText + 1 == kAngul
 struct RadialDimLayout {
     static constexpr std::int32_t kCentreX = 12, kCentreY = 20, kRimX = 28, kRimY = 36, kX3 = 44, kY3 = 52;
     static constexpr std::int32_t kP1X = 60, kP1Y = 68, kP2X = 76, kP2Y = 84;
+    static constexpr std::int32_t kMiddleText = 93;  // byte: the text at the middle of the radius
     static constexpr std::int32_t kPen = 94;
+    static constexpr std::int32_t kAngle = 98;   // int16 tenths
     static constexpr std::int32_t kFlags = 100;  // int32, bit 16 radius
     static constexpr std::int32_t kText = 104;
     static constexpr std::int32_t kMaxText = 149;

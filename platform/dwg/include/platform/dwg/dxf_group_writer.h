@@ -11,8 +11,9 @@
 
 class tDxfGroupWriter {
 public:
-    explicit tDxfGroupWriter(bool binary = false, bool shortCodes = false)
-        : m_binary(binary), m_shortCodes(shortCodes) {}
+    // utf8: 8-bit texts (code page 1252) are written as UTF-8.
+    explicit tDxfGroupWriter(bool binary = false, bool shortCodes = false, bool utf8 = false)
+        : m_binary(binary), m_shortCodes(shortCodes), m_utf8(utf8) {}
 
     void Text(int code, std::string_view value);
     void Real(int code, double value);
@@ -32,7 +33,7 @@ public:
 private:
     void Code(int code);
 
-    bool m_binary, m_shortCodes;
+    bool m_binary, m_shortCodes, m_utf8;
     std::string m_bytes;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 // A drawing written as a DXF file by the DWG kit's export side: header
 // values, the view, line types, layers, text styles, the dimension style,
-// blocks and the entities of model space and of the blocks, in the groups of
-// R12 (kit version code 16) or of 2000 (every later code), ASCII or binary.
+// blocks and the entities of model space and of the blocks, ASCII or
+// binary, in the groups of its version: R12 (kit version code 16); R13 (19,
+// no lightweight polylines); R14 (21); R13 and R14 without line weights or
+// layouts; 2000 (23), 2004 (25), 2007 (27) and 2010 (29), the last two with
+// their texts in UTF-8.
 // Entities are encoded as they are added; writeFile puts the sections
 // together with their handles and owners.
 
@@ -95,6 +98,7 @@ struct OdDxfDimension {
     double rotation = 0, textRotation = 0, leaderLength = 0;  // radians
     std::string text;
     int lineColor = -1, extensionColor = -1;  // overrides; -1 none
+    bool userText = true;                     // the text at textPoint, not where the reader lays it
 };
 
 // A raster image and its definition: the definition's name in the image
@@ -125,6 +129,8 @@ public:
     OdDxfWriter(int versionCode, bool binary);
 
     bool isR12() const { return m_r12; }
+    // The $ACADVER of a kit version code.
+    static const char* versionName(int versionCode);
 
     // Header and view.
     void setExtents(const OdGePoint3d& min, const OdGePoint3d& max);
@@ -201,7 +207,7 @@ private:
         tDxfGroupWriter entities;
     };
 
-    tDxfGroupWriter NewGroups() const { return tDxfGroupWriter(m_binary, m_binary && m_r12); }
+    tDxfGroupWriter NewGroups() const { return tDxfGroupWriter(m_binary, m_binary && m_r12, m_unicode); }
     std::uint64_t NextHandle() const { return m_next++; }
     // The common groups of an entity: kind, handle, owner, layer, line type, colour, weight.
     tDxfGroupWriter& Begin(int block, const char* kind, const OdDxfStyle& s, const char* subclass,
@@ -222,6 +228,9 @@ private:
 
     int m_version;
     bool m_r12, m_binary;
+    // What the version has: lightweight polylines (R14), line weights, plot
+    // styles and layouts (2000), texts in UTF-8 (2007).
+    bool m_lightweight, m_weights, m_unicode;
     mutable std::uint64_t m_next = 0x30;
     OdGePoint3d m_extMin{1e20, 1e20, 1e20}, m_extMax{-1e20, -1e20, -1e20};
     int m_measurement = 1, m_pdmode = 0;

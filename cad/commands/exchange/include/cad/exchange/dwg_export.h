@@ -12,8 +12,11 @@ class tDrawingDocument;
 
 // 0 when the file was written, -1 when cancelled, refused or failed (each
 // reported). projectDrawing: the project's drawing is stored (no wizard, the
-// survey handling from the project file).
+// survey handling from the project file); also while the flag below is set.
 CAD_EXPORT int cadExportDwg(tDrawingDocument& engine, const std::string& path, bool projectDrawing = false);
+
+// Set while the project's drawing is stored for the main program.
+CAD_EXPORT bool& cadDwgProjectDrawingFlag();
 
 // The export wizard, registered by its dialog: true on Finish.
 using tDwgExportWizard = std::function<bool(tDrawingDocument& engine)>;
