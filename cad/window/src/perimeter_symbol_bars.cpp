@@ -17,7 +17,7 @@
 #include "cad/render/renderer.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/pattern_header.h"
-#include "cad/style/symbol_list_dlg.h"
+#include "cad/style/symbol_menus.h"
 #include "cad/window/button_colour.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/prompt_area_bars.h"
@@ -400,7 +400,7 @@ int SymbolCallback(gControlNotify* n) {
             RestartPlacement(*window);
             break;
         case 108: {
-            const int picked = SymbolListDialog(window->Engine());
+            const int picked = cadSelectSymbol(window->Engine());
             if (picked >= 0) {
                 placement.current = picked;
                 if (auto* combo = static_cast<CComboBox*>(s.combo->GetHwnd()))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/window_services.h"
 #include "cad/draw/hatch_commands.h"
@@ -30,7 +31,6 @@ constexpr std::int32_t kViewWidthUnit = 54;
 constexpr double kMaxWidth = 216;
 constexpr std::int32_t kByLayer = 256;
 constexpr std::int32_t kByBlock = 0;
-constexpr const char* kSplineNames[] = {"No Spline", "3pt Bezier", "4pt Bezier"};
 
 const DlgTemplate kTemplate{
     P::IDD,
@@ -130,7 +130,7 @@ BOOL CPolyLineStyleDlg::OnInitDialog() {
     const int spline = LargestSelectedSpline();
     GetDlgItem(kSpline)->EnableWindow(spline < 1 || spline > 3);
     auto* splines = static_cast<CComboBox*>(GetDlgItem(kSpline));
-    for (const char* name : kSplineNames)
+    for (const char* name : kCadSplineKinds)
         splines->AddString(name);
 
     m_lineTypes->Setup(ListPosition() + 1);

@@ -9,12 +9,18 @@
 #include "cad/draw/symbol_placement.h"
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
-#include "cad/store/selection_marks.h"
 #include "cad/input/cursor.h"
 #include "cad/input/data_items.h"
+#include "cad/store/selection_marks.h"
 #include "cad/style/symbol_list_dlg.h"
 #include "cad/style/symbol_placement_command.h"
+#include "cad/window/bar_controls.h"
+#include "cad/window/control_bar.h"
+#include "cad/window/control_bar_area.h"
+#include "cad/window/graphic_menu.h"
+#include "cad/window/prompt_area_bars.h"
 #include "click_feeder.h"
+#include "platform/ui/controls.h"
 #include "symbol_window_fixture.h"
 #include "window_picture.h"
 
@@ -192,6 +198,76 @@ TEST_F(SymbolClickTest, APictureOfValvesPlacedOnAMainWithTheirSizes) {
     EXPECT_GT(near(-20, -8, 4), 0);   // and its left side
     EXPECT_GT(near(147, -70, 4), 0);  // the turned valve's side across the branch
     EXPECT_EQ(near(-140, 30, 4), 0);  // nothing of the first valve far above it
+}
+
+}  // namespace
+
+namespace {
+
+// The symbol bar in the host's prompt dialog, as SYMBOL shows it.
+class SymbolBarTest : public SymbolWindowTest {
+public:
+    void SetUp() override {
+        SymbolWindowTest::SetUp();
+        cadResetSymbolPlacement();
+        cadSetCurrentView(&Window());
+    }
+    // The host's prompt dialog handed over: questions wait in its bars from now on.
+    void HandOverPromptDialog() {
+        prompt.ShowWindow(SW_SHOW);
+        prompt.MoveWindow(0, 0, 1000, 60);
+        ASSERT_EQ(Window().gsSetPromptDialog(prompt.m_hWnd), 0);
+    }
+    void TearDown() override {
+        cadCloseControlBarArea();
+        cadDestroyControlBars();
+        cadLibrary().promptDialogHandedOver = false;
+        cadResetSymbolPlacement();
+        SymbolWindowTest::TearDown();
+    }
+    // The control of the shown set whose window shows that text.
+    static gControl* Shown(const std::string& text) {
+        int i = 0;
+        for (gControl* c = cadControlBar().FirstControl(i); c != nullptr;
+             c = cadControlBar().NextControl(i)) {
+            std::string shown;
+            if (c->GetHwnd() != nullptr)
+                c->GetHwnd()->GetWindowText(shown);
+            if (shown == text)
+                return c;
+        }
+        return nullptr;
+    }
+    // Clicks the bar's "&View" button.
+    static void PressView() {
+        gControl* view = Shown("&View");
+        ASSERT_NE(view, nullptr);
+        view->GetHwnd()->GetParent()->SendMessage(
+            WM_COMMAND, MAKELONG(static_cast<WORD>(view->GetWindowId()), BN_CLICKED), 0);
+    }
+    CaptionFrame prompt;
+};
+
+TEST_F(SymbolBarTest, ViewPicksTheSymbolFromTheGraphicMenuAndTheListFollows) {
+    LoadSymbols({"VALVE", "HYDRANT", "METER"});
+    HandOverPromptDialog();
+    cadControlBar().Layout(cadControlSet(tBarSet::Symbol));
+    // The graphic menu's third picture.
+    uiQueueAnswer(0, "press " + std::to_string(CGmenu::kFirstButton + 2));
+    PressView();
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().caption, "GMenu");  // the graphic menu's dialog
+    EXPECT_EQ(cadSymbolPlacement().current, 2);
+    int first = 0;
+    gControl* combo = cadControlBar().FirstControl(first);  // the symbol list
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(static_cast<CComboBox*>(combo->GetHwnd())->GetCurSel(), 2);
+
+    // A cancelled menu keeps the symbol.
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    PressView();
+    EXPECT_EQ(cadSymbolPlacement().current, 2);
 }
 
 }  // namespace
