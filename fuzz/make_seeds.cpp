@@ -860,6 +860,14 @@ Bytes BinaryDxf(const std::string& asciiPath, bool shortCodes) {
             case tDxfValueKind::kBool:
                 out.push_back(static_cast<std::uint8_t>(g.integer));
                 break;
+            case tDxfValueKind::kBinary: {
+                // A length byte and the bytes the hex digits spell.
+                out.push_back(static_cast<std::uint8_t>(g.text.size() / 2));
+                for (std::size_t i = 0; i + 1 < g.text.size(); i += 2)
+                    out.push_back(
+                        static_cast<std::uint8_t>(std::stoi(std::string(g.text.substr(i, 2)), nullptr, 16)));
+                break;
+            }
             default:
                 put(g.text.data(), g.text.size());
                 out.push_back(0);
@@ -869,12 +877,58 @@ Bytes BinaryDxf(const std::string& asciiPath, bool shortCodes) {
     return out;
 }
 
+// A proxy entity whose graphics set a colour, then draw a circle, a text and a filled triangle.
+Bytes ProxyDxf() {
+    Bytes graphics(8, 0);
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            graphics.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto real = [&](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            graphics.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    };
+    u32(12), u32(14), u32(3);  // colour 3
+    u32(64), u32(2);           // circle: centre, radius, normal
+    for (double v : {10.0, 20.0, 0.0, 5.0, 0.0, 0.0, 1.0})
+        real(v);
+    u32(108), u32(10);  // text: position, normal, direction, height, width, oblique, "AB"
+    for (double v : {1.0, 2.0, 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 2.5, 1.0, 0.0})
+        real(v);
+    u32(0x4241);
+    u32(12), u32(20), u32(1);  // fill on
+    u32(84), u32(7);           // polygon of three points
+    u32(3);
+    for (double v : {0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 10.0, 0.0})
+        real(v);
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string text =
+        "0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_ENTITY\n8\nP\n100\nAcDbEntity\n100\nAcDbProxyEntity\n90\n"
+        "498\n92\n" +
+        std::to_string(graphics.size()) + "\n";
+    for (std::size_t at = 0; at < graphics.size(); at += 100) {
+        text += "310\n";
+        for (std::size_t i = at; i < std::min(graphics.size(), at + 100); ++i) {
+            text += kHex[graphics[i] >> 4];
+            text += kHex[graphics[i] & 15];
+        }
+        text += "\n";
+    }
+    text += "93\n0\n0\nENDSEC\n0\nEOF\n";
+    return Bytes(text.begin(), text.end());
+}
+
 void DxfSeeds() {
     const Bytes ascii(kSmallDxf, kSmallDxf + sizeof kSmallDxf - 1);
     Keep("dxf_reader", "small.dxf", ascii);
     const fs::path scratch = corpusRoot / "dxf_reader" / "small.dxf";
     Keep("dxf_reader", "small_binary.dxf", BinaryDxf(scratch.string(), false));
     Keep("dxf_reader", "small_r12_binary.dxf", BinaryDxf(scratch.string(), true));
+    Keep("dxf_reader", "proxy.dxf", ProxyDxf());
+    Keep("dxf_reader", "proxy_binary.dxf",
+         BinaryDxf((corpusRoot / "dxf_reader" / "proxy.dxf").string(), false));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "fuzz_support.h"
 #include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_references.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = tvfuzz::WriteInput("input.dxf", data, size);
@@ -17,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (error.code != OdError::kOk && error.description.rfind(path, 0) != 0)
             std::abort();
+        // Proxy graphics explode, or say why they cannot.
+        if (db == nullptr)
+            continue;
+        for (const auto& e : db->getModelSpace().newIterator())
+            if (e->kind() == OdDbKind::kProxyEntity) {
+                std::vector<std::unique_ptr<OdDbEntity>> pieces;
+                std::string fault;
+                if (!static_cast<const OdDbProxyEntity&>(*e).explode(*db, pieces, fault) && fault.empty())
+                    std::abort();
+            }
     }
     return 0;
 }

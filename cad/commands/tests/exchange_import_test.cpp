@@ -55,9 +55,9 @@ protected:
 // The kinds of entity the import converts into drawing elements.
 bool Converted(const std::string& type) {
     static const std::set<std::string> kinds = {
-        "POINT",    "LINE",   "XLINE",  "RAY",   "CIRCLE", "ARC",       "ELLIPSE",  "LWPOLYLINE",
-        "POLYLINE", "SPLINE", "TEXT",   "MTEXT", "ATTDEF", "ATTRIB",    "SOLID",    "TRACE",
-        "3DFACE",   "LEADER", "INSERT", "HATCH", "MLINE",  "DIMENSION", "TOLERANCE"};
+        "POINT",    "LINE",   "XLINE",  "RAY",   "CIRCLE", "ARC",       "ELLIPSE",   "LWPOLYLINE",
+        "POLYLINE", "SPLINE", "TEXT",   "MTEXT", "ATTDEF", "ATTRIB",    "SOLID",     "TRACE",
+        "3DFACE",   "LEADER", "INSERT", "HATCH", "MLINE",  "DIMENSION", "TOLERANCE", "ACAD_PROXY_ENTITY"};
     return kinds.count(type) != 0;
 }
 
@@ -131,6 +131,36 @@ TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
                 made[kind] = n;
         EXPECT_EQ(made, expected) << dwg;
     }
+}
+
+// The proxy entity of the R14 sample is drawn from its graphics: its two
+// texts where ezdxf's reading of the graphics puts them.
+TEST_F(DwgImport, AProxyEntityIsDrawnFromItsGraphics) {
+    const std::string path = (Samples() / "example_r14.dxf").string();
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "no sample " << path;
+    ASSERT_EQ(Import(path), 1);
+    std::vector<std::pair<double, double>> found;
+    tPatternWalk walk;
+    walk.data = &found;
+    Engine().ForEachPattern(
+        [](tPatternWalk* w) {
+            cadForEachElement(w->object, [&](std::uint8_t* e) {
+                if (cadRecordType(e) == kRecText &&
+                    std::strcmp(reinterpret_cast<const char*>(e + TextLayout::kText), "xx") == 0)
+                    static_cast<std::vector<std::pair<double, double>>*>(w->data)->emplace_back(
+                        cadGet<double>(e, TextLayout::kX), cadGet<double>(e, TextLayout::kY));
+                return true;
+            });
+        },
+        &walk);
+    int atProxy = 0;
+    for (auto [x, y] : found) {
+        Engine().DrawingToWorld(x, y);
+        for (const double expectedY : {605.2183823688756, 598.551715702209})
+            atProxy += std::fabs(x + 2237.1284406528) < 1e-6 && std::fabs(y - expectedY) < 1e-6;
+    }
+    EXPECT_EQ(atProxy, 2);
 }
 
 // The kit's reader drives the services' meter while an import reads its file.

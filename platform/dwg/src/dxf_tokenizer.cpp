@@ -189,6 +189,7 @@ bool tDxfTokenizer::Next(tDxfGroup& group) {
     }
     if (Failed())
         return false;
+    group.raw = false;
     const bool ok = m_binary ? NextBinary(group) : NextAscii(group);
     if (ok)
         m_last = group;
@@ -349,6 +350,7 @@ bool tDxfTokenizer::NextBinary(tDxfGroup& group) {
             if (data == nullptr)
                 return false;
             group.text = std::string_view(reinterpret_cast<const char*>(data), n);
+            group.raw = true;
             return true;
         }
         default: {

@@ -1,5 +1,7 @@
 #include "platform/dwg/od_db_references.h"
 
+#include "od_proxy_graphics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -501,4 +503,84 @@ bool OdDbViewport::ReadGroup(const tDxfGroup& g, std::string&) {
         default:
             return false;
     }
+}
+
+namespace {
+
+// Proxy graphics beyond this are refused (real ones stay far below).
+constexpr std::int64_t kMostProxyGraphics = 64 * 1024 * 1024;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool OdDbProxyEntity::ReadGroup(const tDxfGroup& g, std::string& fault) {
+    if (Subclass() != "AcDbProxyEntity")
+        return false;
+    switch (g.code) {
+        case 92:
+            if (g.integer < 0 || g.integer > kMostProxyGraphics) {
+                fault = "proxy graphics size " + std::to_string(g.integer) + " out of range";
+                return true;
+            }
+            m_declared = g.integer;
+            m_inGraphics = true;
+            m_graphics.reserve(static_cast<std::size_t>(g.integer));
+            return true;
+        case 93:
+            m_inGraphics = false;
+            return true;
+        case 310: {
+            if (!m_inGraphics)
+                return true;  // the entity's own data, which nothing reads
+            const std::size_t before = m_graphics.size();
+            if (g.raw) {
+                m_graphics.insert(m_graphics.end(), g.text.begin(), g.text.end());
+            } else {
+                if (g.text.size() % 2 != 0) {
+                    fault = "proxy graphics chunk of an odd number of hex digits";
+                    return true;
+                }
+                for (std::size_t i = 0; i < g.text.size(); i += 2) {
+                    const int high = HexDigit(g.text[i]), low = HexDigit(g.text[i + 1]);
+                    if (high < 0 || low < 0) {
+                        fault = "proxy graphics chunk with a character that is no hex digit";
+                        return true;
+                    }
+                    m_graphics.push_back(static_cast<std::uint8_t>(high << 4 | low));
+                }
+            }
+            if (static_cast<std::int64_t>(m_graphics.size()) > m_declared) {
+                fault = "proxy graphics longer than the " + std::to_string(m_declared) + " bytes declared";
+                m_graphics.resize(before);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool OdDbProxyEntity::Finish(std::string& fault) {
+    if (m_declared >= 0 && static_cast<std::int64_t>(m_graphics.size()) != m_declared) {
+        fault = "proxy graphics of " + std::to_string(m_graphics.size()) + " bytes, " +
+                std::to_string(m_declared) + " declared";
+        return false;
+    }
+    return true;
+}
+
+bool OdDbProxyEntity::explode(const OdDbDatabase& db, std::vector<std::unique_ptr<OdDbEntity>>& pieces,
+                              std::string& fault) const {
+    if (m_graphics.empty())
+        return true;
+    return odExplodeProxyGraphics(db, *this, m_graphics, pieces, fault);
 }

@@ -2,6 +2,7 @@
 // binary, and its refusal of damaged input with the file and the line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "dwg_test_support.h"
@@ -216,6 +217,186 @@ TEST_F(DxfReader, TheHostsMeterStepsThroughTheFileAndStopsAtTheEnd) {
         EXPECT_EQ(meter.steps, 100) << c.path;
         EXPECT_EQ(meter.stops, 1) << c.path;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One line per piece: the kind, the points and, for a text, its height and text.
+std::vector<std::string> PieceLines(const std::vector<std::unique_ptr<OdDbEntity>>& pieces) {
+    std::vector<std::string> lines;
+    char buffer[128];
+    const auto point = [&](double x, double y) {
+        std::snprintf(buffer, sizeof buffer, " %.6f %.6f", x, y);
+        return std::string(buffer);
+    };
+    for (const auto& e : pieces) {
+        std::string line = e->dxfName() + " " + e->layer();
+        if (e->kind() == OdDbKind::kText) {
+            const auto& t = static_cast<const OdDbText&>(*e);
+            line += point(t.position().x, t.position().y);
+            std::snprintf(buffer, sizeof buffer, " %.6f ", t.height());
+            line += buffer + t.textString();
+        } else if (e->kind() == OdDbKind::kPolyline) {
+            const auto& p = static_cast<const OdDbPolyline&>(*e);
+            for (unsigned i = 0; i < p.numVerts(); ++i)
+                line += point(p.getPointAt(i).x, p.getPointAt(i).y);
+        } else if (e->kind() == OdDbKind::kHatch) {
+            for (const OdGePoint2d& v : static_cast<const OdDbHatch&>(*e).getLoopAt(0).vertices)
+                line += point(v.x, v.y);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The proxy entity of the R14 sample explodes into what ezdxf's reading of
+// its graphics gives (polylines there are 3D polylines, here lightweight ones).
+TEST(ProxyGraphics, TheSamplesProxyExplodesAsEzdxfReadsItsGraphics) {
+    const auto file = Samples() / "example_r14.dxf";
+    if (!std::filesystem::exists(file))
+        GTEST_SKIP() << "no sample " << file;
+    ASSERT_TRUE(dwgtest::HaveEzdxf());
+    const std::string script = R"(
+import sys, ezdxf
+from ezdxf.proxygraphic import ProxyGraphic
+d = ezdxf.readfile(sys.argv[1])
+for p in d.modelspace().query('ACAD_PROXY_ENTITY'):
+    for v in ProxyGraphic(p.proxy_graphic, d).virtual_entities():
+        t = v.dxftype()
+        layer = v.dxf.layer if v.dxf.layer != '0' else p.dxf.layer
+        if t == 'TEXT':
+            print('TEXT %s %.6f %.6f %.6f %s' % (layer, v.dxf.insert.x, v.dxf.insert.y, v.dxf.height, v.dxf.text))
+        elif t == 'POLYLINE':
+            print('LWPOLYLINE %s' % layer + ''.join(' %.6f %.6f' % (q.dxf.location.x, q.dxf.location.y) for q in v.vertices))
+        elif t == 'HATCH':
+            print('HATCH %s' % layer + ''.join(' %.6f %.6f' % (q[0], q[1]) for q in v.paths[0].vertices))
+        else:
+            print(t + ' ' + layer)
+)";
+    const std::string path = (std::filesystem::temp_directory_path() / "tv_proxy_summary.py").string();
+    std::ofstream(path) << script;
+    const std::vector<std::string> expected =
+        dwgtest::CommandLines("/usr/bin/python3 '" + path + "' '" + file.string() + "'");
+    std::filesystem::remove(path);
+    OdError error;
+    auto db = odReadDxfFile(file.string(), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    std::vector<std::unique_ptr<OdDbEntity>> pieces;
+    int proxies = 0;
+    for (const auto& e : db->getModelSpace().newIterator())
+        if (e->kind() == OdDbKind::kProxyEntity) {
+            ++proxies;
+            std::string fault;
+            EXPECT_TRUE(static_cast<const OdDbProxyEntity&>(*e).explode(*db, pieces, fault)) << fault;
+        }
+    EXPECT_EQ(proxies, 1);
+    EXPECT_EQ(PieceLines(pieces), expected);
+}
+
+// Graphics of one circle command of the size given, cut after its first bytes.
+std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes) {
+    std::vector<std::uint8_t> data(8, 0);
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto real = [&](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            data.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    };
+    u32(size);
+    u32(2);
+    for (double v : {10.0, 20.0, 0.0, 5.0, 0.0, 0.0, 1.0})
+        real(v);
+    data.resize(std::min(data.size(), 8 + bytes));
+    return data;
+}
+
+std::string ProxyDrawing(const std::vector<std::uint8_t>& graphics, std::int64_t declared) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string hex;
+    for (std::uint8_t b : graphics) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return "0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_"
+           "ENTITY\n8\nP\n100\nAcDbEntity\n100\nAcDbProxyEntity\n90\n498\n92\n" +
+           std::to_string(declared) + "\n310\n" + hex + "\n93\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+TEST_F(DxfReader, ProxyGraphicsExplodeOrAreRefusedWhereTheirSizesBreak) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> graphics;
+        std::int64_t declared;  // -1: the graphics' own size
+        bool read, exploded;
+        std::size_t pieces;
+    } cases[] = {
+        {"a circle", CircleGraphics(64, 64), -1, true, true, 1},
+        {"a command past the end", CircleGraphics(200, 64), -1, true, false, 0},
+        {"a command cut short", CircleGraphics(40, 40), -1, true, false, 0},
+        {"a command smaller than its head", CircleGraphics(4, 64), -1, true, false, 0},
+        {"more bytes than declared", CircleGraphics(64, 64), 20, false, false, 0},
+        {"fewer bytes than declared", CircleGraphics(64, 64), 100, false, false, 0},
+        {"a size beyond reason", CircleGraphics(64, 64), 1LL << 40, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t declared =
+            c.declared >= 0 ? c.declared : static_cast<std::int64_t>(c.graphics.size());
+        const std::string path = Write("proxy.dxf", ProxyDrawing(c.graphics, declared));
+        OdError error;
+        auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+        ASSERT_EQ(db != nullptr, c.read) << c.what << ": " << error.description;
+        if (!db) {
+            EXPECT_NE(error.description.find("proxy.dxf: line "), std::string::npos) << error.description;
+            continue;
+        }
+        ASSERT_EQ(db->getModelSpace().newIterator().size(), 1u) << c.what;
+        const auto& proxy = static_cast<const OdDbProxyEntity&>(*db->getModelSpace().newIterator()[0]);
+        std::vector<std::unique_ptr<OdDbEntity>> pieces;
+        std::string fault;
+        EXPECT_EQ(proxy.explode(*db, pieces, fault), c.exploded) << c.what << ": " << fault;
+        ASSERT_EQ(pieces.size(), c.pieces) << c.what;
+        if (c.pieces == 1) {
+            ASSERT_EQ(pieces[0]->kind(), OdDbKind::kCircle);
+            const auto& circle = static_cast<const OdDbCircle&>(*pieces[0]);
+            EXPECT_DOUBLE_EQ(circle.center().x, 10);
+            EXPECT_DOUBLE_EQ(circle.radius(), 5);
+            EXPECT_EQ(circle.layer(), "P");
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The graphics come the same out of hex digits (ASCII) and raw chunks (binary).
+TEST(ProxyGraphics, AsciiAndBinaryFilesCarryTheSameGraphics) {
+    const auto corpus = std::filesystem::path(TV_SOURCE_DIR) / "fuzz/corpus/dxf_reader";
+    std::vector<std::vector<std::string>> read;
+    for (const char* name : {"proxy.dxf", "proxy_binary.dxf"}) {
+        OdError error;
+        auto db = odReadDxfFile((corpus / name).string(), tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << name << ": " << error.description;
+        ASSERT_EQ(db->getModelSpace().newIterator().size(), 1u) << name;
+        const auto& proxy = static_cast<const OdDbProxyEntity&>(*db->getModelSpace().newIterator()[0]);
+        std::vector<std::unique_ptr<OdDbEntity>> pieces;
+        std::string fault;
+        ASSERT_TRUE(proxy.explode(*db, pieces, fault)) << name << ": " << fault;
+        ASSERT_EQ(pieces.size(), 3u) << name;
+        EXPECT_EQ(pieces[0]->kind(), OdDbKind::kCircle);
+        EXPECT_EQ(pieces[0]->colorIndex(), 3);
+        EXPECT_EQ(pieces[1]->kind(), OdDbKind::kText);
+        EXPECT_EQ(pieces[2]->kind(), OdDbKind::kHatch);
+        read.push_back(PieceLines(pieces));
+    }
+    EXPECT_EQ(read[0], read[1]);
+    EXPECT_EQ(read[0][1], "TEXT P 1.000000 2.000000 2.500000 AB");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cad/engine/immediate_adds.h"
 #include "cad/engine/text_parameters.h"
 #include "cad/exchange/dwg_attribute_maps.h"
+#include "cad/exchange/dwg_entity_import.h"
 #include "cad/exchange/dwg_geometry.h"
 #include "cad/exchange/dwg_text.h"
 #include "cad/macro/file_dialog.h"
@@ -329,6 +330,22 @@ int Image(tDwgEntityContext& c, const OdDbRasterImage& e) {
     return 48;
 }
 
+// The pieces the kit explodes the proxy into, each converted in its turn;
+// the last piece's result (0 without pieces or when the graphics are broken).
+int Proxy(tDwgEntityContext& c, const OdDbProxyEntity& e) {
+    std::vector<std::unique_ptr<OdDbEntity>> pieces;
+    std::string fault;
+    if (!e.explode(c.Database(), pieces, fault))
+        return 0;
+    int result = 0;
+    for (const auto& piece : pieces) {
+        c.state.currentEntity = piece.get();
+        result = cadImportDwgEntity(c.engine, c.xOffset, c.yOffset);
+    }
+    c.state.currentEntity = &e;
+    return result;
+}
+
 }  // namespace
 
 int cadImportDwgReference(tDwgEntityContext& c) {
@@ -343,8 +360,8 @@ int cadImportDwgReference(tDwgEntityContext& c) {
             return 999;
         case OdDbKind::kRasterImage:
             return Image(c, static_cast<const OdDbRasterImage&>(e));
-        // Proxy graphics are not decoded.
         case OdDbKind::kProxyEntity:
+            return Proxy(c, static_cast<const OdDbProxyEntity&>(e));
         default:
             return 0;
     }

@@ -17,5 +17,6 @@ struct tDxfGroup {
     double real = 0;           // kReal
     std::int64_t integer = 0;  // kInt16, kInt32, kInt64, kBool
     std::string_view text;     // kText and kBinary (hex digits in ASCII files); valid until the next group
+    bool raw = false;          // kBinary: text holds the bytes themselves (binary files)
     std::int64_t line = 0;     // line of the code (ASCII) or byte offset of the group (binary)
 };

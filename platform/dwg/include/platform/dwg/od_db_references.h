@@ -3,12 +3,15 @@
 // and their grids (MInsert) with attributes, hatches with their boundary
 // loops, raster images, viewports and proxy entities.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_entity.h"
+
+class OdDbDatabase;
 
 class OdDbBlockReference : public OdDbEntity {
 public:
@@ -164,8 +167,23 @@ private:
     std::string m_clipEntity;
 };
 
-// ACAD_PROXY_ENTITY: its graphics are not decoded, so it explodes into nothing.
+// ACAD_PROXY_ENTITY: an entity of a class the reader does not know, with
+// the graphics it draws (groups 92 and 310 of its subclass).
 class OdDbProxyEntity : public OdDbEntity {
 public:
     OdDbProxyEntity() : OdDbEntity(OdDbKind::kProxyEntity, "ACAD_PROXY_ENTITY") {}
+    const std::vector<std::uint8_t>& graphics() const { return m_graphics; }
+    // The entities its graphics draw, appended in order; false (nothing
+    // appended) when the graphics break their own sizes.
+    bool explode(const OdDbDatabase& db, std::vector<std::unique_ptr<OdDbEntity>>& pieces,
+                 std::string& fault) const;
+    bool Finish(std::string& fault) override;
+
+protected:
+    bool ReadGroup(const tDxfGroup& g, std::string& fault) override;
+
+private:
+    std::vector<std::uint8_t> m_graphics;
+    std::int64_t m_declared = -1;  // the graphics' size in bytes
+    bool m_inGraphics = false;     // between group 92 and the entity data
 };
