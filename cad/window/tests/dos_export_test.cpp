@@ -14,7 +14,10 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
+#include "cad/store/drg_store.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_types.h"
+#include "drawing_builders.h"
 #include "drawn_elements.h"
 #include "window_fixture.h"
 
@@ -173,6 +176,38 @@ TEST_F(DosExportTest, TextsOverflowingADosObjectAreRemarkedAndContinued) {
     cadSetRemarkSink(nullptr);
     EXPECT_EQ(std::count(remarks.begin(), remarks.end(), "Rem** Dos Text causes pat overflow"), 1);
     EXPECT_EQ(Records(Bytes(path), 6).size(), 250u);
+}
+
+TEST_F(DosExportTest, TheStoreStampsTheHeaderAndNamesTheDrawingAfterTheFile) {
+    const auto keptClock = cadStoreClock;
+    cadStoreClock = cadbuild::FixedClock;  // 1 June 2026, 10:30
+    std::tm last = cadbuild::FixedClock();
+    last.tm_min = 10;
+    CCadWindow& w = Window();
+    cadStoreTimes().lastStore = last;  // after the window's set-up, which restarts the clocks
+    Add(w, 3, 1, 1);
+    w.gsSetLine(0, 0, 10, 10);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    std::uint8_t* header = w.Engine().GetDrawingState().GetHeader();
+    cadPut<std::int16_t>(header, DrgLayout::kEditMinutes, 100);
+    cadPutTextField(header, DrgLayout::kDateStarted, DrgLayout::kDateSize, "19840101");
+    w.Engine().SetDataDirty(true);
+    const std::string path = (m_folder / "stamped.DRG").string();
+    ASSERT_EQ(cadStoreDosDrawing(w.Engine(), path), 0);
+    const std::vector<std::uint8_t> bytes = Bytes(path);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 131)), "20260601");
+    EXPECT_EQ(cadGet<std::int16_t>(bytes.data(), 151), 120);
+    EXPECT_EQ(cadGet<std::int32_t>(w.Engine().GetPrototype(kRecVersionInfo), kVersionNumberOffset),
+              kProgramVersion);
+    EXPECT_EQ(w.Engine().GetDrawingName(), "stamped.DRG");
+    EXPECT_TRUE(w.Engine().IsDataDirty());  // not a drawing of this program's own
+
+    // A store that cannot write leaves the header as it was.
+    const std::vector<std::uint8_t> before(header, header + kDrgHeaderLength);
+    cadStoreTimes().lastStore = last;
+    EXPECT_EQ(cadStoreDosDrawing(w.Engine(), (m_folder / "missing" / "x.DRG").string()), -1);
+    EXPECT_EQ(std::vector<std::uint8_t>(header, header + kDrgHeaderLength), before);
+    cadStoreClock = keptClock;
 }
 
 TEST_F(DosExportTest, HeaderFieldsAndObjectHeadersAreConverted) {

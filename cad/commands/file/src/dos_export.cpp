@@ -14,6 +14,8 @@
 #include "cad/base/message_boxes.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/dos_drawing.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -412,29 +414,28 @@ bool cadWriteDosIniFile(tDrawingDocument& engine, const std::string& drawingPath
     return std::fclose(f) == 0;
 }
 
-int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path) {
+int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX,
+                       double referenceY) {
     if (HasInserts(engine))
         cadWarningBox(
             nullptr,
             "This drawing contains blocks.\nYou should explode them before exporting to DOS Draftmere");
+    const bool newDrawing = cadIsNewDrawing(engine);
+    const bool existed = fs::exists(path);
+    const bool backup = fs::path(path).filename().string().rfind("ABACKUP", 0) == 0;
+    const std::tm now = cadStoreClock();
+    const tAutoSaveSettings& options = cadAutoSaveSettings();
+    tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
+    if (options.useDom && !backup && !cadMacroState().InputPending() && newDrawing && office.editDrawingInfo)
+        office.editDrawingInfo(engine);
+    const int minutes = cadClockMinutesBetween(cadStoreTimes().lastStore, now);
     tDrawingState& state = engine.GetDrawingState();
+    std::uint8_t* stamped = state.GetHeader();
+    std::vector<std::uint8_t> keptHeader(stamped, stamped + kDrgHeaderLength);
+    cadStampDrgHeader(engine, referenceX, referenceY, newDrawing, now, kProgramVersion);
     std::uint8_t* dd = state.GetDrawingDefaults();
     std::vector<std::uint8_t> saved(dd, dd + kDrawingDefaultsLength);
-    std::vector<std::uint8_t> header(state.GetHeader(), state.GetHeader() + kDrgHeaderLength);
-    // The header carries the drawing's settings as a load takes them over.
-    header[DrgLayout::kPaperSize] =
-        static_cast<std::uint8_t>(cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kPaperSize));
-    cadPut<float>(header.data(), DrgLayout::kScale,
-                  static_cast<float>(cadGet<double>(dd, DrawingDefaultsLayout::kScale)));
-    header[DrgLayout::kUnitsCode] =
-        static_cast<std::uint8_t>(cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kUnitsCode));
-    cadPut<double>(header.data(), DrgLayout::kUnitsFactor,
-                   cadGet<double>(dd, DrawingDefaultsLayout::kUnitsFactor));
-    header[DrgLayout::kCoordSystem] = cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kOriginSwitch) != 0 ? 1
-                                      : cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kReverse) != 0    ? 0
-                                                                                                          : 2;
-    cadPut<double>(header.data(), DrgLayout::kOriginX, cadGet<double>(dd, DrawingDefaultsLayout::kOriginX));
-    cadPut<double>(header.data(), DrgLayout::kOriginY, cadGet<double>(dd, DrawingDefaultsLayout::kOriginY));
+    std::vector<std::uint8_t> header(stamped, stamped + kDrgHeaderLength);
     if (cadGet<std::int16_t>(dd, DrawingDefaultsLayout::kUnitsCode) > 3) {
         // Feet are written as metres.
         cadPut<std::int16_t>(dd, DrawingDefaultsLayout::kUnitsCode, 1);
@@ -475,13 +476,29 @@ int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path) {
             fs::remove(temporary, error);
             cadErrorBox("Error writing file %s", path.c_str());
         } else {
-            cadWriteDosIniFile(engine, path);
             result = 0;
         }
     }
     cadSetDosPenMap(previous);
     std::memcpy(dd, saved.data(), saved.size());
-    return result;
+    if (result != 0) {
+        std::memcpy(stamped, keptHeader.data(), keptHeader.size());
+        std::memcpy(engine.GetVirtualDrawing().DrawingStart(), stamped, kDrgHeaderLength);
+        return result;
+    }
+    // As every store: the register line, the clocks and the drawing's new name;
+    // the changed and modified marks stay, the file not being a drawing of this program.
+    if (!backup) {
+        if (options.useDom && office.updateRegister)
+            office.updateRegister(engine, path, minutes, now.tm_mon + 1, newDrawing || !existed ? 1 : 2);
+        cadStoreTimes().lastStore = now;
+        cadStoreTimes().lastBackup = now;
+        cadSetDrawingTitle(engine, path, true);
+    }
+    if (options.autoGeom)
+        SaveGeometryFile(engine, path);
+    cadWriteDosIniFile(engine, path);
+    return 0;
 }
 
 std::int32_t cadWriteDosDrawing(tCadEngine& engine) {
@@ -492,7 +509,11 @@ std::int32_t cadWriteDosDrawing(tCadEngine& engine) {
         return -1;
     if (fs::path(path).extension().empty())
         path += ".DRG";
-    return cadStoreDosDrawing(engine, path);
+    // Only a name asked for here is checked for its lock and given a reference point.
+    double x = 0, y = 0;
+    if (cadRefuseLockedDrawing(path, false) != 0 || cadAskStoreReferencePoint(engine, x, y) != 0)
+        return -1;
+    return cadStoreDosDrawing(engine, path, x, y);
 }
 
 namespace {

@@ -65,16 +65,6 @@ HWND ViewWindow(tDrawingDocument& engine) {
     return window != nullptr ? window->m_hWnd : nullptr;
 }
 
-// 0, or the warning shown and non-zero, when another machine holds the path.
-int RefuseLocked(const std::string& path, bool create) {
-    char holder[kLockLineShown + 1];
-    int own = 0;
-    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, create, &own) == 0)
-        return 0;
-    cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
-    return 1;
-}
-
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
 }
@@ -95,9 +85,57 @@ void PutDate(std::uint8_t* header, const std::tm& now) {
     cadPutTextField(header, DrgLayout::kDateStarted, DrgLayout::kDateSize, date);
 }
 
-// The header fields the store takes from the drawing defaults and the clock.
-void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, bool newDrawing,
-                const std::tm& now) {
+// A failed write sounds the error beep and leaves the window served a while; it and the
+// other failures of writing are information, the rest errors.
+void ShowSaveFailure(const tDrgSaveResult& result) {
+    const bool writeError = result.error == tDrgSaveError::WriteFailed;
+    if (writeError && cadBeepSound != nullptr)
+        cadBeepSound(MB_ICONERROR);
+    const bool information =
+        writeError || result.error == tDrgSaveError::ReplaceFailed || result.error == tDrgSaveError::Failed;
+    tNotices notices{{information ? tNoticeKind::Information : tNoticeKind::Error, result.message}};
+    cadShowNotices(notices);
+    if (writeError)
+        cadPumpMessages(kWriteErrorPauseMs);
+}
+
+}  // namespace
+
+int cadRefuseLockedDrawing(const std::string& path, bool create) {
+    char holder[kLockLineShown + 1];
+    int own = 0;
+    if (cadCheckDrawingLock(path.c_str(), holder, sizeof holder, create, &own) == 0)
+        return 0;
+    cadWarningBox(nullptr, "File %s is locked by\n%s", path.c_str(), holder);
+    return 1;
+}
+
+int cadAskStoreReferencePoint(tDrawingDocument& engine, double& x, double& y) {
+    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
+    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0) {
+        x = y = 0;
+        return 0;
+    }
+    constexpr const char* kPrompt = "Enter drawing reference point";
+    if (cadMacroState().InputPending())
+        return cadAskDrawingPoint(engine, kPrompt, x, y);
+    if (cadAutoSaveSettings().referencePrompt == 0)
+        return 0;
+    const auto& dialog = cadDrawingOfficeCalls().referencePointDialog;
+    for (;;) {
+        const int shown = dialog ? dialog(engine, x, y) : -1;
+        if (shown > 0)
+            return 0;
+        const int cancelled = cadAskDrawingPoint(engine, kPrompt, x, y);
+        if (tCadView* view = cadViewOf(engine))
+            view->ShowDoneButton(false);  // the pick is one point, not a series
+        if (cancelled != 0 || shown < 0)
+            return cancelled;
+    }
+}
+
+void cadStampDrgHeader(tDrawingDocument& engine, double referenceX, double referenceY, bool newDrawing,
+                       const std::tm& now, int formatNumber) {
     tDrawingState& state = engine.GetDrawingState();
     std::uint8_t* h = state.GetHeader();
     const std::uint8_t* d = state.GetDrawingDefaults();
@@ -126,56 +164,11 @@ void FillHeader(tDrawingDocument& engine, double referenceX, double referenceY, 
         PutDate(h, now);
     cadPut<std::int32_t>(engine.GetPrototype(kRecVersionInfo), kVersionNumberOffset, kProgramVersion);
     char format[4];
-    std::snprintf(format, sizeof format, "%3d", kDrgFormatNumber);
+    std::snprintf(format, sizeof format, "%3d", formatNumber % 1000);
     std::memcpy(h + DrgLayout::kFormat, format, 4);
     h[DrgLayout::kZero] = 0;
     std::memcpy(engine.GetVirtualDrawing().DrawingStart(), h, kDrgHeaderLength);
 }
-
-// The reference point of a cartesian drawing: asked while answers are typed
-// ahead or a macro runs; with REFERENCEPROMPT the dialog until it gives one,
-// picked in the drawing whenever the user asks to (or when there is no
-// dialog); else the one the caller gave. Other drawings take 0,0. Non-zero
-// when cancelled.
-int AskReferencePoint(tDrawingDocument& engine, double& x, double& y) {
-    const std::uint8_t* d = engine.GetDrawingState().GetDrawingDefaults();
-    if (cadGet<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch) == 0) {
-        x = y = 0;
-        return 0;
-    }
-    constexpr const char* kPrompt = "Enter drawing reference point";
-    if (cadMacroState().InputPending())
-        return cadAskDrawingPoint(engine, kPrompt, x, y);
-    if (cadAutoSaveSettings().referencePrompt == 0)
-        return 0;
-    const auto& dialog = cadDrawingOfficeCalls().referencePointDialog;
-    for (;;) {
-        const int shown = dialog ? dialog(engine, x, y) : -1;
-        if (shown > 0)
-            return 0;
-        const int cancelled = cadAskDrawingPoint(engine, kPrompt, x, y);
-        if (tCadView* view = cadViewOf(engine))
-            view->ShowDoneButton(false);  // the pick is one point, not a series
-        if (cancelled != 0 || shown < 0)
-            return cancelled;
-    }
-}
-
-// A failed write sounds the error beep and leaves the window served a while; it and the
-// other failures of writing are information, the rest errors.
-void ShowSaveFailure(const tDrgSaveResult& result) {
-    const bool writeError = result.error == tDrgSaveError::WriteFailed;
-    if (writeError && cadBeepSound != nullptr)
-        cadBeepSound(MB_ICONERROR);
-    const bool information =
-        writeError || result.error == tDrgSaveError::ReplaceFailed || result.error == tDrgSaveError::Failed;
-    tNotices notices{{information ? tNoticeKind::Information : tNoticeKind::Error, result.message}};
-    cadShowNotices(notices);
-    if (writeError)
-        cadPumpMessages(kWriteErrorPauseMs);
-}
-
-}  // namespace
 
 void cadBackupBeeps() {
     for (int i = 0; i < 5; ++i)
@@ -226,9 +219,9 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     if (backup)
         referenceX = referenceY = 0;
     path = DrawingFilePath(path);
-    if (RefuseLocked(path, false) != 0)
+    if (cadRefuseLockedDrawing(path, false) != 0)
         return 0;
-    if (name != kJustSave && !backup && AskReferencePoint(engine, referenceX, referenceY) != 0)
+    if (name != kJustSave && !backup && cadAskStoreReferencePoint(engine, referenceX, referenceY) != 0)
         return -1;
     // A drawing that fails the object check never replaces a stored file.
     while (suspect && fs::exists(path)) {
@@ -253,7 +246,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     std::uint8_t keptHeader[kDrgHeaderLength];
     std::memcpy(keptHeader, header, kDrgHeaderLength);
     cadSummariseDrgHeader(engine, selectionMark != 0);
-    FillHeader(engine, referenceX, referenceY, newDrawing, now);
+    cadStampDrgHeader(engine, referenceX, referenceY, newDrawing, now, kDrgFormatNumber);
     // The file carries the view it was stored in as the last of its zoom
     // history; the drawing in memory keeps its ring as it was.
     std::uint8_t* zoom = engine.GetPrototype(kRecZoomDefaults);
@@ -305,7 +298,7 @@ int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
         cadUnlockDrawing(current.c_str());
     // The name is kept as given: on a case-sensitive file system "site.drg"
     // and "site.DRG" are two files, and the drawing must go where it came from.
-    if (RefuseLocked(cadWithDrgExtension(path), true) != 0)
+    if (cadRefuseLockedDrawing(cadWithDrgExtension(path), true) != 0)
         return 0;
     if (extension != ".DRG") {
         const std::string question =

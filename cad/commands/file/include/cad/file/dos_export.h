@@ -31,8 +31,12 @@ CAD_EXPORT int cadMapLineTypeToDos(tDrawingDocument& engine, int lineType, int l
 // it does not fit (buffer unchanged), else 0 (also for kinds not written).
 CAD_EXPORT int cadConvertElementToDos(tDrawingDocument& engine, const std::uint8_t* object,
                                       const std::uint8_t* element, std::vector<std::uint8_t>& buffer);
-// Writes the drawing to path: 0, or -1 after a message.
-CAD_EXPORT int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path);
+// Writes the drawing to path as the store does (the header stamped with the
+// clock, the reference point and the program's version, the register line,
+// the drawing named after the file), the changed and modified marks left as
+// they were: 0, or -1 after a message (the header then as it was).
+CAD_EXPORT int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX = 0,
+                                  double referenceY = 0);
 // The INI companion file beside the drawing file; false when it cannot be made.
 CAD_EXPORT bool cadWriteDosIniFile(tDrawingDocument& engine, const std::string& drawingPath);
 // Verb WRITEDOSDMERE: asks for the name and writes the drawing; the store's result.

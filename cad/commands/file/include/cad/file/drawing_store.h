@@ -6,6 +6,7 @@
 // file and the drawing in memory as they were.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,22 @@ CAD_EXPORT std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::str
 // captioned "Warning", whether to store as DRG. The drawing's old lock goes, the new path is locked.
 // 0 stored or locked elsewhere, else the store's result or -1.
 CAD_EXPORT int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
+// The steps the DOS drawing store shares with the store:
+// 0, or the warning "File %s is locked by" shown and non-zero, when another
+// machine holds the path (create: lock it for this one when free);
+CAD_EXPORT int cadRefuseLockedDrawing(const std::string& path, bool create);
+// the reference point of a cartesian drawing: asked while answers are typed
+// ahead or a macro runs; with REFERENCEPROMPT the dialog until it gives one,
+// picked in the drawing whenever the user asks to (or when there is no
+// dialog); else as given. Other drawings take 0,0. Non-zero when cancelled;
+CAD_EXPORT int cadAskStoreReferencePoint(tDrawingDocument& engine, double& x, double& y);
+// the header's fields from the drawing defaults, the reference point and the
+// clock (editing minutes since the last store, the date started of a new
+// drawing or one from before 1985, the version record, the format number
+// written "%3d"), copied to the start of the store.
+CAD_EXPORT void cadStampDrgHeader(tDrawingDocument& engine, double referenceX, double referenceY,
+                                  bool newDrawing, const std::tm& now, int formatNumber);
+
 // The automatic backup run after each verb.
 CAD_EXPORT void cadAutoBackup(tDrawingDocument& engine);
 // Five plain system beeps: a backup is about to be asked for.
