@@ -96,6 +96,10 @@ TEST_F(ShellTest, TheSplashShowsPicture41UntilStartUpEndsIt) {
     splash->ClientToScreen(&corner);
     EXPECT_EQ(corner.x, (GetSystemMetrics(SM_CXSCREEN) - 400) / 2);
     EXPECT_EQ(corner.y, (GetSystemMetrics(SM_CYSCREEN) - 400) / 2);
+    RECT outer{};
+    splash->GetWindowRect(&outer);
+    EXPECT_EQ(outer.left, corner.x);  // no frame
+    EXPECT_EQ(outer.right - outer.left, 400);
     EXPECT_TRUE(splash->IsWindowVisible());
     EXPECT_NE(splash->GetExStyle() & WS_EX_TOPMOST, 0u);
     CWnd* owner = splash->OwnerWindow();

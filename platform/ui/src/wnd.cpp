@@ -177,6 +177,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         if (cs.hwndParent != nullptr) {
             frame->setWindowFlag(Qt::Tool);  // an owned window has no task-bar button of its own
         }
+        if ((cs.style & WS_POPUP) && !(cs.style & WS_CAPTION)) {
+            frame->setWindowFlag(Qt::FramelessWindowHint);  // a popup without caption or border
+        }
         if (cs.dwExStyle & WS_EX_TOPMOST) {
             frame->setWindowFlag(Qt::WindowStaysOnTopHint);
         }

@@ -138,6 +138,10 @@ TEST(Window, APopupIsOwnedByItsParentAndTopMostWhenAsked) {
     const QWidget* plainWidget = plain.Data().widget;
     EXPECT_EQ(ownedWidget->windowType(), Qt::Tool);  // no task-bar button
     EXPECT_TRUE(ownedWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(ownedWidget->windowFlags().testFlag(Qt::FramelessWindowHint));
+    RECT outer{};
+    owned.GetWindowRect(&outer);
+    EXPECT_EQ(CRect(outer), CRect(20, 20, 60, 60));  // no frame around a popup without caption
     EXPECT_EQ(plainWidget->windowType(), Qt::Window);
     EXPECT_FALSE(plainWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     owner.DestroyWindow();
