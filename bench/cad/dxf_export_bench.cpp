@@ -109,6 +109,7 @@ void BM_DxfExportMillionLinesAgainstPlainLineGroups(benchmark::State& state) {
         AlternateRounds(
             kRounds,
             [&] {
+                uiQueueAnswer(IDOK);  // write everything
                 uiQueueAnswer(IDOK);  // the closing message
                 ours.push_back(Seconds([&] { result = cadExportDwg(f.engine, file.string()); }));
                 uiClearAnswers();

@@ -276,9 +276,6 @@ void OdDxfWriter::WriteBlocks(tDxfGroupWriter& g) const {
             g.Text(100, "AcDbBlockEnd");
     }
     EndSection(g);
-    BeginSection(g, "ENTITIES");
-    g.Append(m_blocks[0].entities);
-    EndSection(g);
 }
 
 void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
@@ -349,10 +346,10 @@ void OdDxfWriter::WriteObjects(tDxfGroupWriter& g) const {
 }
 
 bool OdDxfWriter::writeFile(const std::string& path, OdError& error) const {
-    tDxfGroupWriter g = NewGroups();
+    tDxfGroupWriter head = NewGroups();
     if (m_binary)
-        g.Bytes().assign(dxfBinarySentinel());
-    tDxfGroupWriter body = NewGroups();
+        head.Bytes().assign(dxfBinarySentinel());
+    tDxfGroupWriter body = NewGroups(), tail = NewGroups();
     if (!m_r12) {
         BeginSection(body, "CLASSES");
         WriteClasses(body);
@@ -362,25 +359,32 @@ bool OdDxfWriter::writeFile(const std::string& path, OdError& error) const {
     WriteTables(body);
     EndSection(body);
     WriteBlocks(body);
+    BeginSection(body, "ENTITIES");
+    EndSection(tail);
     if (!m_r12)
-        WriteObjects(body);
-    body.Text(0, "EOF");
+        WriteObjects(tail);
+    tail.Text(0, "EOF");
     // The header last, once every handle is given out.
-    WriteHeader(g);
-    g.Append(body);
+    WriteHeader(head);
 
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    // Written beside the file and put in its place only when whole, so a
+    // failed export leaves a file there as it was. Model space's entities
+    // go from their own buffer, never copied.
+    const std::string temporary = path + ".part";
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(temporary.c_str(), "wb"), &std::fclose);
     if (!file) {
         error = {OdError::kCantOpenFile, path + ": cannot be created"};
         return false;
     }
-    const std::string& bytes = g.Bytes();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fflush(file.get()) != 0) {
-        error = {OdError::kCantOpenFile, path + ": cannot be written"};
-        return false;
-    }
-    if (std::fclose(file.release()) != 0) {
+    bool written = true;
+    const tDxfGroupWriter* parts[] = {&head, &body, &m_blocks[0].entities, &tail};
+    for (const tDxfGroupWriter* part : parts)
+        written = written && std::fwrite(part->Bytes().data(), 1, part->Bytes().size(), file.get()) ==
+                                 part->Bytes().size();
+    written = written && std::fflush(file.get()) == 0;
+    written = std::fclose(file.release()) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         error = {OdError::kCantOpenFile, path + ": cannot be written"};
         return false;
     }

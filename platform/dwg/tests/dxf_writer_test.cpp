@@ -245,6 +245,24 @@ TEST(DxfWriterFile, EightBitTextsAreUtf8From2007On) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(DxfWriterFile, AFailedWriteLeavesWhatWasThereAndNoPart) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tv_dxfp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "taken.dxf" / "inside");
+    OdDxfWriter w(23, false);
+    w.addLine(0, OdDxfStyle{}, {0, 0, 0}, {1, 1, 0});
+    OdError error;
+    EXPECT_FALSE(w.writeFile((dir / "taken.dxf").string(), error));
+    EXPECT_TRUE(std::filesystem::exists(dir / "taken.dxf" / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "taken.dxf.part"));
+    // Over an older file: replaced whole.
+    std::ofstream(dir / "old.dxf") << "old";
+    ASSERT_TRUE(w.writeFile((dir / "old.dxf").string(), error)) << error.description;
+    EXPECT_TRUE(odReadDxfFile((dir / "old.dxf").string(), tDxfReadMode::kStrict, error)) << error.description;
+    EXPECT_FALSE(std::filesystem::exists(dir / "old.dxf.part"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DxfWriterFile, AnUnwritablePathIsAFailureWithTheName) {
     OdDxfWriter w(23, false);
     OdError error;
