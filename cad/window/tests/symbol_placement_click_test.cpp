@@ -2,6 +2,7 @@
 // turned along it to face the direction point; and gsAddSymbol.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/drag_state.h"
@@ -58,13 +59,14 @@ public:
         ASSERT_EQ(cadLoadSymbolFile(w.Engine(), path), 0);
         uiClearAnswers();
     }
-    // The lines of the stored objects named ARM, in world units relative to (0, 0).
-    std::vector<std::vector<double>> ArmLines() {
+    // The lines of the stored objects named ARM (or, with others, of all the
+    // other objects), in world units relative to (0, 0).
+    std::vector<std::vector<double>> ArmLines(bool others = false) {
         std::vector<std::vector<double>> lines;
         tVirtualDrawing& vd = Window().Engine().GetVirtualDrawing();
         for (std::uint8_t* p = vd.FirstObject(); p < vd.TopOfObjects();
              p += tPatternHeader(p).GetObjectLength()) {
-            if (std::strcmp(tPatternHeader(p).GetName(), "ARM") != 0)
+            if ((std::strcmp(tPatternHeader(p).GetName(), "ARM") != 0) != others)
                 continue;
             cadForEachElement(p, [&](std::uint8_t* e) {
                 if (cadRecordType(e) == kRecLine)
@@ -108,6 +110,38 @@ TEST_F(SymbolClickTest, ClicksBesideALinePutCopiesOnItTurnedTowardsTheDirectionP
     EXPECT_EQ(cadDragState().GetMode(), kDragNone);
     EXPECT_FALSE(tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).HasElements());
     EXPECT_FALSE(w.Engine().GetUndo().empty());
+}
+
+TEST_F(SymbolClickTest, ASnipCutsTheLineClearOfTheSymbolBoxAndLeavesTheSymbolWhole) {
+    LoadArm();
+    CCadWindow& w = Window();
+    w.Engine().WorldToDrawing(origin[0], origin[1]);
+    cadAddLine(w.Engine(), origin[0] - 100 * k, origin[1], origin[0] + 100 * k, origin[1], 1, 1, 0, 0);
+    w.Cursor().SetSnapLetter('F');
+    cadCurrentSymbol() = static_cast<std::int16_t>(cadFindSymbol("ARM", true));
+    uiQueueAnswer(IDOK);            // the symbol list
+    uiQueueAnswer(IDOK, "1 1 90");  // scales and rotation: across the road
+    uiQueueAnswer(IDOK);            // yes: snip around it
+    ClickFeeder feed(w, {CPoint(200 + 30, 150 - 3)});
+    EXPECT_EQ(cadSymbolCommand(w.Engine()), 1);
+    EXPECT_EQ(cadSymbolPlacement().snip, 1);
+    const auto arm = ArmLines();
+    ASSERT_EQ(arm.size(), 1u);
+    EXPECT_NEAR(arm[0][1], 0, 1e-6);
+    EXPECT_NEAR(arm[0][3], 20, 1e-6);
+    // The box is the symbol's extents widened by twice 100 drawing units.
+    const double margin = 200 / k;
+    auto road = ArmLines(true);
+    ASSERT_EQ(road.size(), 2u);
+    for (auto& line : road)
+        if (line[0] > line[2])
+            std::swap(line[0], line[2]);
+    if (road[0][0] > road[1][0])
+        std::swap(road[0], road[1]);
+    const std::vector<std::vector<double>> expected = {{-100, 0, 30 - margin, 0}, {30 + margin, 0, 100, 0}};
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(road[i][j], expected[i][j], 1e-6) << "piece " << i << " value " << j;
 }
 
 TEST_F(SymbolClickTest, AClickAwayFromLinesAsksScaleAndRotationAndNoSnip) {

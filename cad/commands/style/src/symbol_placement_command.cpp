@@ -8,12 +8,14 @@
 #include <new>
 #include <vector>
 
+#include "cad/base/debug_switches.h"
 #include "cad/base/drag_state.h"
 #include "cad/base/line_equation.h"
 #include "cad/base/option_bars.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_placement.h"
 #include "cad/edit/nearest_element.h"
+#include "cad/edit/polygon_snip.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -21,6 +23,8 @@
 #include "cad/macro/live_verbs.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/polyline_draw.h"
+#include "cad/render/renderer.h"
 #include "cad/store/cursor_layout.h"
 #include "cad/store/element_records.h"
 #include "cad/store/selection_marks.h"
@@ -32,6 +36,12 @@ namespace {
 constexpr double kDegrees = 180 / M_PI;
 // Half the pick box of 14 pixels.
 constexpr double kLinePickPixels = 7;
+// The coarse distance tolerance in drawing units: the snip box is widened by
+// twice it on every side, so lines ending at the symbol are cut clear of it.
+constexpr double kSnipMargin = 100;
+// The markers of the snip corners while debug printing shows markers.
+constexpr std::int32_t kSnipMarkerPen = 10;
+constexpr int kSnipMarkerShape = 5, kSnipMarkerSize = 4;
 
 double Normalised(double degrees) {
     degrees = std::fmod(degrees, 360.0);
@@ -99,6 +109,29 @@ bool RotateOntoLine(tCadEngine& engine, double px, double py, tSymbolPlacement& 
     return true;
 }
 
+// Cuts the drawing around a placed symbol (which carries mark 2, so the
+// passes over marks 0 and 1 leave it whole); the pieces carry mark 2.
+void SnipAround(tCadEngine& engine, const tSymbolPoint& snip1, const tSymbolPoint& snip2, double rotation) {
+    tSymbolPoint corners[4];
+    cadSymbolSnipPolygon(snip1, snip2, rotation, kSnipMargin, corners);
+    tRenderer* renderer = cadRendererOf(engine);
+    if (cadDebugSwitches().debugPrinting != 0 && renderer != nullptr && renderer->GetDC()) {
+        for (const tSymbolPoint& p : {snip1, snip2, corners[0], corners[1], corners[2], corners[3]})
+            renderer->DrawMarker(p.x, p.y, kSnipMarkerPen, kSnipMarkerShape, kSnipMarkerSize);
+    }
+    tPolygon polygon;
+    if (polygon.Capacity() < 4)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        polygon.x[i] = corners[i].x;
+        polygon.y[i] = corners[i].y;
+    }
+    polygon.count = 4;
+    polygon.ComputeExtents();
+    if (cadClipByPolygon(engine, 1, polygon, 0, 0))
+        cadClipByPolygon(engine, 1, polygon, 0, 1);
+}
+
 // One placement after the drag: false when the command ends. With the symbol
 // bar shown its options stand and no question is asked.
 bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed, bool barShown) {
@@ -106,7 +139,10 @@ bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed, bool barShown) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     double x = 0, y = 0;
     const int got = cadGetEntryPoint(
-        engine, "Enter position for symbol (will rotate onto nearest line if in graball mode)", x, y);
+        engine,
+        barShown ? "Enter position for symbol"
+                 : "Enter position for symbol (will rotate onto nearest line if in graball mode)",
+        x, y);
     if (got != 0)
         return false;
     cadDragState().SetMode(kDragNone, nullptr);
@@ -140,6 +176,8 @@ bool PlaceOne(tCadEngine& engine, tCadView* view, int& placed, bool barShown) {
                         placement.current, snip1, snip2, object, false) != 0)
         return false;
     ++placed;
+    if (placement.snip != 0)
+        SnipAround(engine, snip1, snip2, placement.rotation);
     engine.DrawMarkedPatterns(2);
     engine.ChangePatternMarks(2, 1);
     vd.addpat("_");
