@@ -41,7 +41,7 @@ std::int32_t TestVerb(tCadEngine& engine) {
 
 // A verb whose command is not built yet stands in for a verb
 // with its own questions (choose another once it is built).
-const tVerbRegistration kTestVerb{{"SETLINEDASH", TestVerb}};
+const tVerbRegistration kTestVerb{{"LINKSEL", TestVerb}};
 
 class CompiledRunTest : public MacroTest {
 protected:
@@ -549,7 +549,7 @@ TEST_F(CompiledRunTest, TextYesNoAndPointOperands) {
     };
     uiQueueAnswer(IDOK, "typed");
     const CompiledProgram program(
-        "main L1 verb:SETLINEDASH/7 ! \"yes\" \"No\" ! coord:6 1.5 * 2 2 [?] [#] L2 ENDPROG");
+        "main L1 verb:LINKSEL/7 ! \"yes\" \"No\" ! coord:6 1.5 * 2 2 [?] [#] L2 ENDPROG");
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(seen.yes, 1);
     EXPECT_EQ(seen.yesDefaultNo, 0);
@@ -581,7 +581,7 @@ TEST_F(CompiledRunTest, AfterAnErrorTheVerbsQuestionsKeepTheirDefaults) {
         double x = 0, y = 0;
         point = dynamic_cast<tCompiledPoints*>(cadMacroState().CompiledOperands)->ReadMacroPoint(flags, x, y);
     };
-    EXPECT_EQ(Run(CompiledProgram("main L1 verb:SETLINEDASH/2 \"x\" \"y\" L2 ENDPROG")), 0);
+    EXPECT_EQ(Run(CompiledProgram("main L1 verb:LINKSEL/2 \"x\" \"y\" L2 ENDPROG")), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{
                             "test.mac line 1: Expected a numeric expression; found string constant"});
     EXPECT_EQ(text, "kept");
@@ -605,7 +605,7 @@ TEST_F(CompiledRunTest, EnterAndAssignmentsOfVerbs) {
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDOK, "not a number");
     CompiledProgram program =
-        WithNumbers({{"A", 3}, {"B", 0.25}}, "main L1 verb:SETLINEDASH/4 \"Value\" v0 s0 v1 L2 ENDPROG");
+        WithNumbers({{"A", 3}, {"B", 0.25}}, "main L1 verb:LINKSEL/4 \"Value\" v0 s0 v1 L2 ENDPROG");
     program.strings = {{"T$", "old"}};
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(count, 4);
@@ -627,7 +627,7 @@ TEST_F(CompiledRunTest, EnterAndAssignmentsOfVerbs) {
         macAssignNumber(5);
     };
     uiClearAnswers();
-    program = WithNumbers({{"A"}}, "main L1 verb:SETLINEDASH/3 v0 s0 \"x\" L2 ENDPROG");
+    program = WithNumbers({{"A"}}, "main L1 verb:LINKSEL/3 v0 s0 \"x\" L2 ENDPROG");
     program.strings = {{"T$", ""}};
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(Values()["A"], "8.000000");
@@ -640,7 +640,7 @@ TEST_F(CompiledRunTest, EnterAndAssignmentsOfVerbs) {
         macSetVariableByName("missing", "1");
     };
     uiClearAnswers();
-    program = WithNumbers({{"A"}}, "main L1 verb:SETLINEDASH/0 L2 ENDPROG");
+    program = WithNumbers({{"A"}}, "main L1 verb:LINKSEL/0 L2 ENDPROG");
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "test.mac line 1: Attempt to assign string to line-number record",
@@ -667,7 +667,7 @@ TEST_F(CompiledRunTest, ReplyAsksTheUserNeverTheMacro) {
 TEST_F(CompiledRunTest, NestedRunIsRefusedAndTheOuterGoesOn) {
     int inner = 0;
     g_testVerb = [&](tCadEngine& engine) { inner = cadRunCompiledFile(engine, m_path.c_str()); };
-    const CompiledProgram program = WithNumbers({{"X"}}, "main L1 verb:SETLINEDASH/0 L2 = v0 + v0 1 L3 ENDPROG");
+    const CompiledProgram program = WithNumbers({{"X"}}, "main L1 verb:LINKSEL/0 L2 = v0 + v0 1 L3 ENDPROG");
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(inner, -1);
     EXPECT_EQ(Number("X"), 1);
@@ -708,7 +708,7 @@ TEST_F(CompiledRunTest, EscapeDuringAVerbEndsTheRunAfterIt) {
     ASSERT_TRUE(
         keys.Create(nullptr, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0));
     g_testVerb = [&keys](tCadEngine&) { PostMessage(keys.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0); };
-    const CompiledProgram program = WithNumbers({{"X"}}, "main L1 verb:SETLINEDASH/0 L2 = v0 1 L3 ENDPROG");
+    const CompiledProgram program = WithNumbers({{"X"}}, "main L1 verb:LINKSEL/0 L2 = v0 1 L3 ENDPROG");
     EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(Values().count("X"), 0u);
     MSG msg;

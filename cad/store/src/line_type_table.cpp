@@ -48,6 +48,12 @@ tLineType* tLineTypeTable::Get(int n) {
     return n >= 1 && n <= GetCount() ? &m_types[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
+tLineType& tLineTypeTable::Entry(int n) {
+    if (GetCount() < n)
+        m_types.resize(static_cast<std::size_t>(n));
+    return m_types[static_cast<std::size_t>(n - 1)];
+}
+
 bool tLineTypeTable::Define(const char* text) {
     char name[64] = {};
     int number = 0, repeat = 0, pixels = 0, used = 0;
@@ -67,10 +73,8 @@ bool tLineTypeTable::Define(const char* text) {
         point = static_cast<std::int16_t>(value);
         p = end;
     }
-    if (static_cast<int>(m_types.size()) < number)
-        m_types.resize(static_cast<std::size_t>(number));
     cadBuildLineTypePattern(&type);
-    m_types[static_cast<std::size_t>(number - 1)] = std::move(type);
+    Entry(number) = std::move(type);
     return true;
 }
 

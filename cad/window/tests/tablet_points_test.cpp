@@ -29,7 +29,7 @@ std::int32_t CountRun(tCadEngine&) {
 
 // A verb whose command is not built yet stands in for a tablet menu command
 // (choose another once it is built).
-const tVerbRegistration kTabletVerb{{"SETLINEDASH", CountRun}};
+const tVerbRegistration kTabletVerb{{"GROUPSEL", CountRun}};
 
 class TabletPoints : public WindowTest {
 public:
@@ -93,7 +93,7 @@ TEST_F(TabletPoints, PointsMoveTheCursorInDrawingUnits) {
 }
 
 TEST_F(TabletPoints, AMenuSquareRunsItsCommandOnceUntilThePenMovesOn) {
-    cadAddDigitiserCommand(2, "SETLINEDASH");
+    cadAddDigitiserCommand(2, "GROUPSEL");
     Tap(3000, 3000, 3);  // the first command point always counts
     EXPECT_EQ(g_runs, 1);
     Tap(3000, 3000, 0);  // pen lifted
@@ -108,14 +108,14 @@ TEST_F(TabletPoints, AMenuSquareRunsItsCommandOnceUntilThePenMovesOn) {
 }
 
 TEST_F(TabletPoints, ACommandMarkedToRepeatRunsAgainAtOnce) {
-    cadAddDigitiserCommand(0, "#SETLINEDASH");
+    cadAddDigitiserCommand(0, "#GROUPSEL");
     Press(3000, 3000, 1);
     Press(5000, 5000, 1);
     EXPECT_EQ(g_runs, 2);
 }
 
 TEST_F(TabletPoints, NoCommandsRunWithoutAMinimumDistanceOrDuringTheTest) {
-    cadAddDigitiserCommand(2, "SETLINEDASH");
+    cadAddDigitiserCommand(2, "GROUPSEL");
     driver->SetMinDist(0);
     Press(3000, 3000, 3);
     Press(9000, 9000, 3);

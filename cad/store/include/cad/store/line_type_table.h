@@ -10,6 +10,8 @@
 #include "cad/base/cad_export.h"
 
 inline constexpr int kSymbolLineStyle = 240;
+// The line types the line-style editor may define: 1 to one less than this.
+inline constexpr int kMaxLineTypes = 50;
 
 struct tLineType {
     std::string name;
@@ -24,6 +26,10 @@ public:
     int GetCount() const { return static_cast<int>(m_types.size()); }
     // Line type n (from 1); null outside the table.
     tLineType* Get(int n);
+    // Line type n (from 1), the table grown with empty types to hold it.
+    tLineType& Entry(int n);
+    // Room for n types, so that growing to them cannot fail later.
+    void Reserve(int n) { m_types.reserve(static_cast<std::size_t>(n)); }
     // Defines (or redefines) a type from a line of the line-style editor:
     // number, name, repeat factor, pixel repeat, switch points. False when
     // the line does not hold one.
