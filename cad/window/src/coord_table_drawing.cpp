@@ -96,12 +96,8 @@ void CCoordTable2::Draw() {
     if (!drawing.paperMode && drawing.negate)
         m_scale = -m_scale;
     const double s = m_scale;
-    if (!m_groupName.empty()) {
-        // What #BEGINGROUP does: a new object of that name, marked as a group.
-        char name[kMaxText + 1] = {};
-        m_groupName.copy(name, kMaxText);
-        m_window->gsStartGroup(name);
-    }
+    if (!m_groupName.empty())
+        m_window->gsExecuteMacro(("#BEGINGROUP \"" + m_groupName + "\"").c_str());
     // The table is one undo step: the group object as it was before the table.
     cadBeginCommand(m_window->Engine());
     const double totalWidth = WidthBefore(m_columns);
@@ -127,7 +123,7 @@ void CCoordTable2::Draw() {
             DrawCellText(r, c);
     }
     if (!m_groupName.empty())
-        m_window->gsStartPat("_");
+        m_window->gsExecuteMacro("#STARTPAT \"_\"");
     m_window->gsSetViewDirty(true);
     m_window->gsRefresh();
 }

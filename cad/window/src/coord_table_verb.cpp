@@ -135,9 +135,9 @@ std::int32_t cadCoordTable(tCadEngine& engine) {
             CollectCoordinates(*window, dialog, comment);
     }
     window->gsCursorFree();
-    // What #PARENT "A" and #STARTPAT "P1" do: later objects get the parent A and start in a new object P1.
-    engine.SetCurrentParentName("A");
-    window->gsStartPat("P1");
+    // Later objects get the parent A and start in a new object P1.
+    window->gsExecuteMacro("#PARENT \"A\"");
+    window->gsExecuteMacro("#STARTPAT \"P1\"");
     window->SetFocus();
     window->gsSetViewDirty(true);
     window->gsRefresh();
