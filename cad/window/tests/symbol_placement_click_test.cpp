@@ -108,6 +108,10 @@ TEST_F(SymbolClickTest, ClicksBesideALinePutCopiesOnItTurnedTowardsTheDirectionP
     EXPECT_EQ(cadSymbolPlacement().rotation, 0);
     EXPECT_EQ(cadSymbolPlacement().snip, 1);
     EXPECT_EQ(cadDragState().GetMode(), kDragNone);
+    // Nothing stays selected, and no handle is left of the last drag image.
+    EXPECT_EQ(w.Engine().selectionCounters.count, 0);
+    EXPECT_EQ(w.Engine().handles.count, 0);
+    EXPECT_EQ(w.Engine().handles.ReferenceCount(), 0);
     EXPECT_FALSE(tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).HasElements());
     EXPECT_FALSE(w.Engine().GetUndo().empty());
 }

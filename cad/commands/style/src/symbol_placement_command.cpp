@@ -16,6 +16,7 @@
 #include "cad/draw/symbol_placement.h"
 #include "cad/edit/nearest_element.h"
 #include "cad/edit/polygon_snip.h"
+#include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -226,6 +227,8 @@ std::int32_t cadSymbolCommand(tCadEngine& engine) {
     cadClearSelectionMarks(engine);
     if (view != nullptr)
         view->Cursor().Set32(CursorLayout::kHandleMode, handleMode);
+    // The handles of the last drag image go with it.
+    cadUpdateHandles(engine, 1);
     return placed;
 }
 
