@@ -386,6 +386,19 @@ TEST_F(DwgDriver, AProjectDrawingTakesAndKeepsItsSettingsInTheProject) {
         coreGetJobDefaultDouble("DrawingLoad", "DWGScale", -1),
         cadGet<double>(Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale));
 
+    // Without the wizard and without a stored scale the drawing keeps its scale.
+    coreDeleteJobSection("DrawingLoad");
+    cadSystemSettings().EnableDwgWizard = 0;
+    m_engine.reset();
+    const double before =
+        cadGet<double>(Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+    ASSERT_EQ(Import(path), 1);
+    EXPECT_DOUBLE_EQ(
+        cadGet<double>(Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale),
+        before);
+    EXPECT_EQ(state.negate, 1);
+    cadSystemSettings().EnableDwgWizard = 1;
+
     coreDeleteJobSection("DrawingLoad");
     coreSetJobDefault("Global", "Drawing", path.c_str());
     m_engine.reset();

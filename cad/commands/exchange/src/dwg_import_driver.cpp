@@ -279,16 +279,9 @@ std::int16_t cadCountDwgLayouts(const OdDbDatabase& db, std::string& names) {
     for (const OdDbLayout& l : db.getLayoutDictionary()) {
         if (l.getLayoutName() == "Model")
             continue;
-        const OdDbBlockTableRecord* block = db.findBlockByRecordHandle(l.getBlockTableRecordId());
-        bool overall = false;
-        if (block != nullptr)
-            for (const auto& e : block->newIterator())
-                if (e->kind() == OdDbKind::kViewport) {
-                    overall = true;
-                    break;
-                }
         const OdGePoint3d lo = l.getEXTMIN(), hi = l.getEXTMAX();
-        if (!overall || (lo.x == 1e20 && lo.y == 1e20) || (hi.x == 1e20 && hi.y == 1e20))
+        if (cadDwgOverallViewport(db, l) == nullptr || (lo.x == 1e20 && lo.y == 1e20) ||
+            (hi.x == 1e20 && hi.y == 1e20))
             continue;
         if (count++ > 0)
             names += ",";
@@ -364,7 +357,10 @@ bool Settings(tDrawingDocument& engine, tDwgImportState& state, bool asBlock, in
     if (project && loadFlag == 1 && !shown) {
         checks.negate = coreGetJobDefaultInt("DrawingLoad", "DWGNegate", 1);
         state.twist = coreGetJobDefaultDouble("DrawingLoad", "DWGTwist", 0);
-        cadPut(s, D::kScale, coreGetJobDefaultDouble("DrawingLoad", "DWGScale", 0));
+        // A scale never stored keeps the drawing's: a scale of 0 would divide by nothing.
+        if (const double scale = coreGetJobDefaultDouble("DrawingLoad", "DWGScale", 0);
+            std::fabs(scale) > 1e-12)
+            cadPut(s, D::kScale, scale);
         SetDrawingParms(dd, s);
     }
     state.negate = checks.negate;
@@ -404,6 +400,8 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     int current = -1;
     // The file's blocks fill a list of their own and join the drawing's at the end.
     tBlockMerge merge(engine);
+    if (vd.GetDrawingCount() > 0)
+        vd.setclip(vd.GetCurrentDrawing());
     tDxfFontMaps& fonts = cadEnsureDxfFontMaps();
     fonts.Load(cadExchangeIni());
     cadDwgProgress("Importing AutoCAD drawing...", 1);
