@@ -175,3 +175,37 @@ TEST_F(ImageClipEntryTest, TheDialogsOkMarksTheDrawingChangedAndItsClipButtonCle
 }
 
 }  // namespace
+
+namespace {
+
+// A new angle typed into the dialog turns the image, and the object's extents follow it;
+// an angle left as it was leaves the extents alone.
+TEST_F(ImageClipEntryTest, ANewAngleInTheDialogMovesTheObjectsExtentsWithTheImage) {
+    tCadEngine& e = Window().Engine();
+    std::uint8_t* r = AddBitmap();
+    cadPut<std::uint16_t>(r, L::kPixelsX, 40);
+    cadPut<std::uint16_t>(r, L::kPixelsY, 10);
+    std::uint8_t* object = e.GetVirtualDrawing().CurrentObject();
+    e.UpdateObjectExtents(object);
+    const auto extents = [&] {
+        return std::vector<double>{
+            cadGet<double>(object, PatternLayout::kMinX), cadGet<double>(object, PatternLayout::kMinY),
+            cadGet<double>(object, PatternLayout::kMaxX), cadGet<double>(object, PatternLayout::kMaxY)};
+    };
+    const std::vector<double> flat = extents();
+    ASSERT_GT(flat[2] - flat[0], flat[3] - flat[1]);
+
+    uiQueueAnswer(IDOK, "type 105 0");
+    cadEditBitmap(e, object, Bitmap());
+    EXPECT_EQ(extents(), flat);
+
+    uiQueueAnswer(IDOK, "type 105 90");
+    cadEditBitmap(e, object, Bitmap());
+    EXPECT_DOUBLE_EQ(cadGet<double>(Bitmap(), L::kRotation), 90);
+    const std::vector<double> turned = extents();
+    // Forty pixels wide lying down stand up after a quarter turn.
+    EXPECT_NEAR(turned[2] - turned[0], flat[3] - flat[1], 1e-6);
+    EXPECT_NEAR(turned[3] - turned[1], flat[2] - flat[0], 1e-6);
+}
+
+}  // namespace

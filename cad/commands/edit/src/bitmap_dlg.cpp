@@ -78,8 +78,8 @@ bool HasClip(const std::uint8_t* record) {
 
 }  // namespace
 
-CBitmapDlg::CBitmapDlg(std::uint8_t* record, tDrawingDocument& document, CWnd* parent)
-    : CDialog(kBitmapTemplate, parent), m_record(record), m_document(document) {
+CBitmapDlg::CBitmapDlg(std::uint8_t* record, tDrawingDocument& document, CWnd* parent, std::uint8_t* object)
+    : CDialog(kBitmapTemplate, parent), m_record(record), m_document(document), m_object(object) {
     // Small pixel sizes need their digits while the dialog exists.
     std::uint8_t* defaults = m_document.GetDrawingState().GetDrawingDefaults();
     m_savedDecimals = cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kCoordDecimals);
@@ -122,8 +122,12 @@ bool CBitmapDlg::Apply() {
     cadPut(m_record, L::kPixelSizeY, cadGetDlgItemLength(*this, kHeight, m_document));
     const double angle = m_angle.GetValue();
     const double old = cadGet<double>(m_record, L::kRotation);
-    if (std::fabs(angle - old) > 1e-12 * std::fabs(angle) + 1e-12)
+    if (std::fabs(angle - old) > 1e-12 * std::fabs(angle) + 1e-12) {
         cadPut(m_record, L::kRotation, angle);
+        // A turned image covers other ground.
+        if (m_object != nullptr)
+            m_document.UpdateObjectExtents(m_object);
+    }
     tBitmapFlags(m_record).SetBit3(IsDlgButtonChecked(kPlaceholder) ? 0 : 1);
     const int mode = static_cast<CComboBox*>(GetDlgItem(kResample))->GetCurSel();
     tBitmapFlags(m_record).SetMode(mode >= 0 ? mode : 0);

@@ -67,7 +67,7 @@ void ShowClipEdge(tCadEngine& engine, const std::uint8_t* record, int n) {
 }  // namespace
 
 int cadEditBitmap(tCadEngine& engine, std::uint8_t* object, std::uint8_t* record) {
-    CBitmapDlg dialog(record, engine, cadLibrary().frame);
+    CBitmapDlg dialog(record, engine, cadLibrary().frame, object);
     const INT_PTR answer = dialog.DoModal();
     tCadView* view = cadViewOf(engine);
     if (view != nullptr)

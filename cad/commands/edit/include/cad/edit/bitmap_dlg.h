@@ -21,7 +21,10 @@ public:
     // Ends with IDOK, IDCANCEL or this after the clip button (the values applied first).
     static constexpr int kClipRegion = 15;
 
-    CBitmapDlg(std::uint8_t* record, tDrawingDocument& document, CWnd* parent = nullptr);
+    // object: the drawing object holding the record, whose extents follow a new
+    // angle; null for a record outside the drawing (a prototype).
+    CBitmapDlg(std::uint8_t* record, tDrawingDocument& document, CWnd* parent = nullptr,
+               std::uint8_t* object = nullptr);
     ~CBitmapDlg() override;
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
@@ -33,6 +36,7 @@ private:
 
     std::uint8_t* m_record;
     tDrawingDocument& m_document;
+    std::uint8_t* m_object;
     CFloatEdit m_angle;
     std::int16_t m_savedDecimals = 0;
 };
