@@ -98,11 +98,12 @@ void CLayerSettingsGrid::OnSetup() {
     FillGrid();
     EnableMenu(TRUE);
     SizeToWindow();
+    SetCurrentCellMode(2);
     UseHints(TRUE);
 }
 
 void CLayerSettingsGrid::SizeToWindow() {
-    // Whole rows fill the window; the columns take their widths.
+    // Whole rows fill the window; the columns, in their proportions, its width.
     RECT client{};
     GetClientRect(&client);
     const int rowHeight = GetRowHeight(0);
@@ -111,6 +112,7 @@ void CLayerSettingsGrid::SizeToWindow() {
         SetDefRowHeight(windowHeight / (windowHeight / rowHeight));
     for (int col = 0; col < kColumns; ++col)
         SetColWidth(col, kLooks[col].width);
+    FitToWindow(0, kColumns - 1);
 }
 
 void CLayerSettingsGrid::SetRowTextColour(long row) {

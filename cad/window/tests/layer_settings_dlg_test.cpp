@@ -113,6 +113,19 @@ TEST_F(LayerSettingsTest, TheGridShowsEveryLayerWithTheCurrentOneInBlue) {
         CLayerSettingsDlg::kCurrentOnly);
 }
 
+TEST_F(LayerSettingsTest, TheColumnsShareTheGridsWidthAndTheCurrentCellIsHighlighted) {
+    Open();
+    RECT area{};
+    Grid().GetGridWnd()->GetClientRect(&area);
+    int total = 0;
+    for (int col = 0; col < Grid().GetNumberCols(); ++col)
+        total += Grid().GetColWidth(col);
+    // Up to a scroll bar's width when the rows overflow.
+    EXPECT_LE(total, area.right - area.left + 2);
+    EXPECT_GE(total, area.right - area.left - 24);
+    EXPECT_EQ(Grid().GetCurrentCellMode(), 2);
+}
+
 TEST_F(LayerSettingsTest, SortingIgnoresCaseAndOkKeepsEveryObjectOnItsLayer) {
     const auto before = ObjectLayerNames();
     Open();

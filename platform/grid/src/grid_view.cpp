@@ -401,7 +401,7 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool
     sheet->Merged(col, row, &cell);
     if (CUGCellType* own = heading || asText ? nullptr : OwnType(cell)) {
         PaintOwn(painter, rect, col, row, cell, *own);
-        if (col == sheet->curCol && row == sheet->curRow) {
+        if (col == sheet->curCol && row == sheet->curRow && (currentCellMode & 1) != 0) {
             painter.setPen(QPen(Qt::black, 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect.adjusted(1, 1, -1, -1));
@@ -414,6 +414,12 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool
     if (!heading && kind != CUGCellType::Kind::Color && ctrl->IsSelected(col, row) &&
         !sheet->blocks.empty()) {
         back = QColor((back.red() + 51) / 2, (back.green() + 153) / 2, (back.blue() + 255) / 2);
+    }
+    const bool current = col == sheet->curCol && row == sheet->curRow;
+    const bool highlighted =
+        !heading && current && (currentCellMode & 2) != 0 && kind != CUGCellType::Kind::Color;
+    if (highlighted) {
+        back = view != nullptr ? view->palette().color(QPalette::Highlight) : QColor(0, 0, 128);
     }
     painter.fillRect(rect, back);
     QRect textRect = rect.adjusted(3, 1, -3, -1);
@@ -457,7 +463,9 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool
             flags |= Qt::TextSingleLine;
         }
         painter.setFont(FontOf(cell.GetFontIndex()));
-        painter.setPen(ColorOf(cell.GetTextColor()));
+        painter.setPen(highlighted ? (view != nullptr ? view->palette().color(QPalette::HighlightedText)
+                                                      : QColor(Qt::white))
+                                   : ColorOf(cell.GetTextColor()));
         painter.setClipRect(rect);
         painter.drawText(textRect, flags, text);
         painter.setClipping(false);
@@ -466,7 +474,7 @@ void UG::PaintCell(QPainter& painter, const QRect& rect, int col, long row, bool
         painter.setPen(QColor(128, 128, 128));
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    } else if (col == sheet->curCol && row == sheet->curRow) {
+    } else if (current && (currentCellMode & 1) != 0) {
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(1, 1, -1, -1));

@@ -220,6 +220,8 @@ void UG::ApplyModes() {
     top->setSectionsMovable(colSwapping);
     view->verticalScrollBar()->setTracking(vScrollMode != 0);
     view->horizontalScrollBar()->setTracking(hScrollMode != 0);
+    view->setVerticalScrollBarPolicy(vScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(hScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void UG::ApplyTabs() {
@@ -860,6 +862,28 @@ int CUGCtrl::EnableMenu(BOOL state) {
 int CUGCtrl::UseHints(BOOL state) {
     m_ug->hints = state != 0;
     return UG_SUCCESS;
+}
+
+int CUGCtrl::EnableScrollBars(BOOL vertical, BOOL horizontal) {
+    m_ug->vScrollBar = vertical != 0;
+    m_ug->hScrollBar = horizontal != 0;
+    m_ug->ApplyModes();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::SetCurrentCellMode(int mode) {
+    if (mode < 1 || mode > 3) {
+        return UG_ERROR;
+    }
+    m_ug->currentCellMode = mode;
+    if (m_ug->view != nullptr) {
+        m_ug->view->viewport()->update();
+    }
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::GetCurrentCellMode() const {
+    return m_ug->currentCellMode;
 }
 
 int CUGCtrl::SetPaintMode(int mode) {

@@ -144,6 +144,9 @@ struct UG {
     bool colSwapping = false;
     bool menu = false;
     bool hints = false;
+    bool vScrollBar = true;
+    bool hScrollBar = true;
+    int currentCellMode = 1;
     struct MenuItem {
         int id;
         std::string text;

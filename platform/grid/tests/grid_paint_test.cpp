@@ -1,8 +1,12 @@
 // What the grid paints: colour cells, long texts running on, the current cell.
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QWidget>
+#include <utility>
 
 #include "grid_fixture.h"
 #include "ug_impl.h"
@@ -77,6 +81,55 @@ TEST(GridBackground, TheAreaBeyondTheCellsTakesTheClasssColour) {
     const QImage all = grid.Grid().view->viewport()->grab().toImage();
     EXPECT_EQ(all.pixel(all.width() - 5, all.height() - 5), qRgb(128, 128, 128));
     EXPECT_EQ(QColor(all.pixel(10, 8)).lightness(), 255);  // the one cell is white
+}
+
+}  // namespace
+
+namespace {
+
+// Mode 1 frames the current cell, mode 2 fills it with the highlight colours, 3 does both.
+TEST_F(GridTest, TheCurrentCellIsFramedOrHighlightedAsItsModeSays) {
+    grid.QuickSetText(1, 1, "x");
+    grid.GotoCell(1, 1);
+    tvgrid::UG& ug = grid.Grid();
+    const QColor highlight = ug.view->palette().color(QPalette::Highlight);
+    const auto frameAndMiddle = [&] {
+        const QImage all = ug.view->viewport()->grab().toImage();
+        const QRect cell = ug.CellRect(1, 1);
+        return std::pair{QColor(all.pixel(cell.left() + 1, cell.center().y())),
+                         QColor(all.pixel(cell.center().x() + 8, cell.center().y()))};
+    };
+    ASSERT_EQ(grid.GetCurrentCellMode(), 1);
+    struct Case {
+        int mode;
+        bool framed, filled;
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
+        ASSERT_EQ(grid.SetCurrentCellMode(c.mode), UG_SUCCESS);
+        const auto [frame, middle] = frameAndMiddle();
+        EXPECT_EQ(frame == QColor(Qt::black), c.framed) << c.mode;
+        EXPECT_EQ(middle == highlight, c.filled) << c.mode;
+    }
+    EXPECT_EQ(grid.SetCurrentCellMode(0), UG_ERROR);
+    EXPECT_EQ(grid.GetCurrentCellMode(), 3);
+    // Another cell is neither framed nor filled.
+    const QImage all = ug.view->viewport()->grab().toImage();
+    const QRect other = ug.CellRect(2, 2);
+    EXPECT_EQ(QColor(all.pixel(other.center())).lightness(), 255);
+}
+
+TEST_F(GridTest, AScrollBarSwitchedOffStaysHiddenWhereTheCellsOverflow) {
+    for (int col = 0; col < 5; ++col)
+        grid.SetColWidth(col, 400);
+    grid.SetNumberRows(200);
+    QApplication::processEvents();
+    tvgrid::UG& ug = grid.Grid();
+    ASSERT_TRUE(ug.view->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(ug.view->verticalScrollBar()->isVisible());
+    grid.EnableScrollBars(TRUE, FALSE);
+    QApplication::processEvents();
+    EXPECT_FALSE(ug.view->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(ug.view->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ void CImageListGrid::OnSetup() {
     EnableCellOverLap(FALSE);
     EnableColSwapping(FALSE);
     SetMultiSelectMode(1);
+    EnableScrollBars(TRUE, FALSE);
     SetNumberCols(2);
     SetSH_Width(0);
     QuickSetText(0, -1, "Bitmap Path");
@@ -117,6 +118,7 @@ void CImageListGrid::OnSetup() {
     m_ellipsisIndex = AddCellType(&m_ellipsis);
     Fill();
     FitToWindow(0, 1);
+    SetCurrentCellMode(2);
 }
 
 CImageEl* CImageListGrid::Element(long row) const {

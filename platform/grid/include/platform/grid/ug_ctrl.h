@@ -192,6 +192,11 @@ public:
     int EnableColSwapping(BOOL state);  // headings dragged to reorder columns
     int EnableMenu(BOOL state);         // the context menu on right clicks
     int UseHints(BOOL state);           // OnHint asked as the mouse rests on a cell
+    // Which scroll bars may show (each as the cells need it); one switched off never shows.
+    int EnableScrollBars(BOOL vertical, BOOL horizontal);
+    // How the current cell shows: bit 0 a frame round it, bit 1 the cell in the highlight colours.
+    int SetCurrentCellMode(int mode);
+    int GetCurrentCellMode() const;
     // Painting on (TRUE) or off; back on, the grid shows every change made meanwhile.
     int SetPaintMode(int mode);
     int GetPaintMode() const;
