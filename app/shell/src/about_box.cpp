@@ -275,18 +275,31 @@ BOOL CFileVersionDlg::OnInitDialog() {
     m_grid = std::make_unique<CGridCtrl>();
     if (!m_grid->SubclassDlgItem(kGrid, this))
         return FALSE;
+    // Read only: nothing to edit, select, drag or tip; Tab leaves the grid.
     m_grid->SetEditable(FALSE);
+    m_grid->SetListMode(FALSE);
+    m_grid->EnableDragAndDrop(FALSE);
+    m_grid->EnableSelection(FALSE);
+    m_grid->SetHandleTabKey(FALSE);
+    m_grid->SetTextBkColor(RGB(255, 255, 255));
+    m_grid->EnableTitleTips(FALSE);
     m_grid->SetRowCount(20);
     m_grid->SetColumnCount(2);
     m_grid->SetFixedRowCount(1);
     m_grid->SetFixedColumnCount(0);
-    m_grid->SetItemText(0, 0, "File");
-    m_grid->SetItemText(0, 1, "Version");
+    const char* const headings[] = {"File", "Version"};
+    for (int column = 0; column < 2; ++column) {
+        m_grid->SetItemText(0, column, headings[column]);
+        m_grid->SetItemFormat(0, column, DT_CENTER | DT_WORDBREAK);
+    }
     int row = 1;
     for (const FileRow& file : kFileRows) {
-        m_grid->SetItemText(row, 0, file.file);
         const std::string version = file.library ? winLibraryFileVersion(file.library) : GetProgramVersion();
+        m_grid->SetItemText(row, 0, file.file);
         m_grid->SetItemText(row, 1, version.c_str());
+        // One line, vertically centred; the grid cuts what does not fit with an ellipsis.
+        for (int column = 0; column < 2; ++column)
+            m_grid->SetItemFormat(row, column, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         ++row;
     }
     RECT area{};

@@ -14,6 +14,7 @@
 #include "local_http_server.h"
 #include "platform/gdi/bitmap_resources.h"
 #include "platform/gdi/dc.h"
+#include "platform/grid/grid_ctrl.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/rich_edit_ctrl.h"
 #include "platform/ui/window_pixels.h"
@@ -60,9 +61,20 @@ public:
         const BOOL result = CFileVersionDlg::OnInitDialog();
         for (int row = 0; row < 20; ++row)
             rows.push_back(CellText(row, 0) + "|" + CellText(row, 1));
+        const CGridCtrl& grid = *Grid();
+        readOnly = !grid.IsEditable() && !grid.GetListMode() && !grid.IsSelectable();
+        background = grid.GetTextBkColor();
+        headingFormat = grid.GetItemFormat(0, 1);
+        cellFormat = grid.GetItemFormat(7, 0);
+        fixedRows = grid.GetFixedRowCount();
+        fixedColumns = grid.GetFixedColumnCount();
         return result;
     }
     std::vector<std::string> rows;
+    bool readOnly = false;
+    COLORREF background = 0;
+    UINT headingFormat = 0, cellFormat = 0;
+    int fixedRows = -1, fixedColumns = -1;
 };
 
 class AboutTest : public ShellTest {
@@ -185,6 +197,12 @@ TEST_F(AboutTest, FileDetailsListEveryModule) {
     EXPECT_EQ(details.rows[6], "Turn.dll|Unknown");  // a library without a version block
     EXPECT_EQ(details.rows[18], "MAP.dll|Unknown");
     EXPECT_EQ(details.rows[19], "|");
+    EXPECT_TRUE(details.readOnly);
+    EXPECT_EQ(details.background, RGB(255, 255, 255));
+    EXPECT_EQ(details.headingFormat, DT_CENTER | DT_WORDBREAK);
+    EXPECT_EQ(details.cellFormat, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_EQ(details.fixedRows, 1);
+    EXPECT_EQ(details.fixedColumns, 0);
 }
 
 TEST_F(AboutTest, AnUpdateCheckSaysWhenThereIsNothingNew) {

@@ -68,6 +68,7 @@ public:
     BOOL OnInitDialog() override;
     // The grid's text at a row and column, for tests.
     std::string CellText(int row, int column) const;
+    const CGridCtrl* Grid() const { return m_grid.get(); }
 
 private:
     std::unique_ptr<CGridCtrl> m_grid;
