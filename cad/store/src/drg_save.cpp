@@ -45,10 +45,7 @@ tDrgSaveResult Save(tDrawingDocument& document, const std::string& path, int sel
     const bool written =
         selectionMark ? cadWriteSelection(document, sink, selectionMark) : cadWriteDrawing(document, sink);
     if (!file.Close() || !written || sink.Failed()) {
-        return Result(
-            tDrgSaveError::WriteFailed,
-            "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try "
-            "again on a different drive");
+        return cadDrgWriteError();
     }
     tDrgSaveResult checked;
     if (verify) {
@@ -66,6 +63,13 @@ tDrgSaveResult Save(tDrawingDocument& document, const std::string& path, int sel
 }
 
 }  // namespace
+
+tDrgSaveResult cadDrgWriteError() {
+    return {
+        tDrgSaveError::WriteFailed,
+        "Write error on save (Your disk may be full)\n\nDrawing has NOT been stored\nPlease try again on a "
+        "different drive"};
+}
 
 tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path, int selectionMark,
                               bool verify, const std::function<void()>& verifying) {

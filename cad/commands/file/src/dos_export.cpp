@@ -474,7 +474,10 @@ int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double
             fs::rename(temporary, path, error);
         if (c.failed || error) {
             fs::remove(temporary, error);
-            cadErrorBox("Error writing file %s", path.c_str());
+            // The old file is still in place: nothing was replaced.
+            cadShowSaveFailure(c.failed ? cadDrgWriteError()
+                                        : tDrgSaveResult{tDrgSaveError::Failed,
+                                                         "An error occurred while saving the drawing"});
         } else {
             result = 0;
         }

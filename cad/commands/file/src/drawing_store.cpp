@@ -85,9 +85,9 @@ void PutDate(std::uint8_t* header, const std::tm& now) {
     cadPutTextField(header, DrgLayout::kDateStarted, DrgLayout::kDateSize, date);
 }
 
-// A failed write sounds the error beep and leaves the window served a while; it and the
-// other failures of writing are information, the rest errors.
-void ShowSaveFailure(const tDrgSaveResult& result) {
+}  // namespace
+
+void cadShowSaveFailure(const tDrgSaveResult& result) {
     const bool writeError = result.error == tDrgSaveError::WriteFailed;
     if (writeError && cadBeepSound != nullptr)
         cadBeepSound(MB_ICONERROR);
@@ -98,8 +98,6 @@ void ShowSaveFailure(const tDrgSaveResult& result) {
     if (writeError)
         cadPumpMessages(kWriteErrorPauseMs);
 }
-
-}  // namespace
 
 int cadRefuseLockedDrawing(const std::string& path, bool create) {
     char holder[kLockLineShown + 1];
@@ -259,7 +257,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
                        [&engine] { engine.Prompts().SetHelpText("Verifying drawing...please wait"); });
     std::memcpy(zoom, keptZoom.data(), keptZoom.size());
     if (!saved.Stored()) {
-        ShowSaveFailure(saved);
+        cadShowSaveFailure(saved);
         std::memcpy(header, keptHeader, kDrgHeaderLength);
         engine.Prompts().SetHelpText("");
         return -1;
@@ -279,7 +277,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
         cadSetDrawingTitle(engine, path, true);
     }
     if (!saved)
-        ShowSaveFailure(saved);  // the check: the store counts as done
+        cadShowSaveFailure(saved);  // the check: the store counts as done
     engine.Prompts().SetHelpText("");
     // A backup writes its own geometry file, after turning the older one over.
     if (!backup && options.autoGeom)

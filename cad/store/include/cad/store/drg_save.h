@@ -35,6 +35,9 @@ struct tDrgSaveResult {
     }
 };
 
+// What a write that put fewer bytes into the file than asked gives.
+CAD_EXPORT tDrgSaveResult cadDrgWriteError();
+
 // selectionMark non-zero writes only the objects of that mark (the header
 // then is checked last). verifying, when given, is called as the check starts.
 CAD_EXPORT tDrgSaveResult cadSaveDrgFile(tDrawingDocument& document, const std::string& path,

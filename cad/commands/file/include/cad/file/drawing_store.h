@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cad/base/cad_export.h"
+#include "cad/store/drg_save.h"
 #include "cad/store/drg_store.h"
 
 class tDrawingDocument;
@@ -64,6 +65,11 @@ CAD_EXPORT int cadAskStoreReferencePoint(tDrawingDocument& engine, double& x, do
 // written "%3d"), copied to the start of the store.
 CAD_EXPORT void cadStampDrgHeader(tDrawingDocument& engine, double referenceX, double referenceY,
                                   bool newDrawing, const std::tm& now, int formatNumber);
+
+// A failure of writing as the user is told: a write error with the error
+// beep, an information box and two seconds of the window served; a failed
+// replacement or other fault as information, the rest as errors.
+CAD_EXPORT void cadShowSaveFailure(const tDrgSaveResult& result);
 
 // The automatic backup run after each verb.
 CAD_EXPORT void cadAutoBackup(tDrawingDocument& engine);
