@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "cad/base/cad_library.h"
 #include "cad/base/system_settings.h"
@@ -18,6 +19,8 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
+#include "cad/store/line_type_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "core/ini_list.h"
@@ -469,6 +472,30 @@ TEST_F(DwgExportPasses, BlocksMarkedBusyOrMadeWhileLoadingAreLeftEmpty) {
         ASSERT_NE(db->findBlock(name), nullptr) << name;
         EXPECT_EQ(db->findBlock(name)->newIterator().size(), entities) << name;
     }
+}
+
+TEST_F(DwgExportPasses, OnlyLineTypesInUseByElementsOrLayersAreWritten) {
+    tLineTypeTable& types = cadLineTypes();
+    if (types.GetCount() == 0)
+        for (const char* line : kBuiltInLineStyles)
+            types.Define(line);
+    const int dashed = types.Find("DASHED"), dot = types.Find("DOT"), centre = types.Find("CENTER");
+    ASSERT_GT(dashed, 0);
+    ASSERT_GT(dot, 0);
+    ASSERT_GT(centre, 0);
+    std::uint8_t* line = cadbuild::AddLine(Engine(), 0, 0, kMm, 0);
+    line[LineLayout::kLineType] = static_cast<std::uint8_t>(dashed);
+    tLayerDef& layer = Engine().GetLayerTable().layers.front();
+    cadPut(layer.bytes, LayerDefLayout::kLineType, static_cast<std::int16_t>(dot));
+    OdError error;
+    auto db = odReadDxfFile(Export("types.dxf"), tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    std::set<std::string> names;
+    for (const auto& t : db->getLinetypeTable())
+        names.insert(t.getName());
+    EXPECT_TRUE(names.count("DASHED")) << "used by an element";
+    EXPECT_TRUE(names.count("DOT")) << "used by a layer";
+    EXPECT_FALSE(names.count("CENTER")) << "used by nothing";
 }
 
 }  // namespace

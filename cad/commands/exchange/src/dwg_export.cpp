@@ -1,5 +1,7 @@
 #include "cad/exchange/dwg_export.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "cad/store/block_records.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/drg_writer.h"
 #include "cad/store/line_type_table.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/pattern_walk.h"
@@ -73,17 +76,24 @@ std::string UpperEnding(const std::string& path) {
     return end;
 }
 
-// The line types the drawing's elements and layers use.
-void MarkLineType(std::vector<bool>& used, int number) {
-    if (number >= 1 && number < static_cast<int>(used.size()))
-        used[static_cast<std::size_t>(number)] = true;
+// The line types the drawing's elements use, and its layers: elements drawn
+// by layer take the layer's, so it is needed as much as theirs.
+std::vector<char> LineTypesInUse(tDrawingDocument& engine) {
+    std::vector<char> used = cadMarkLineTypesandHatchesInThisDoc(engine);
+    for (const tLayerDef& def : engine.GetLayerTable().layers)
+        if (def.GetLineType() >= 1 && def.GetLineType() < static_cast<int>(used.size()))
+            used[static_cast<std::size_t>(def.GetLineType())] = 1;
+    return used;
 }
 
 void LineTypes(tDwgExportContext& c, int measurement) {
     tLineTypeTable& types = cadLineTypes();
+    const std::vector<char> used = LineTypesInUse(c.engine);
     for (int i = 1; i <= types.GetCount(); ++i) {
+        cadSetProgress(i, types.GetCount(), nullptr);
         const tLineType* t = types.Get(i);
-        if (t == nullptr || t->name.empty() || cadLineTypeNameForDwg(i) == "CONTINUOUS")
+        if (t == nullptr || i >= static_cast<int>(used.size()) || used[static_cast<std::size_t>(i)] == 0 ||
+            t->name.empty() || strcasecmp(t->name.c_str(), "CONTINUOUS") == 0)
             continue;
         // The repeat is millimetres on paper; inches for an imperial drawing.
         const double length = measurement == 1 ? t->repeatFactor : t->repeatFactor / 25.4;
