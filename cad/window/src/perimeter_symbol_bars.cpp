@@ -473,6 +473,12 @@ void cadBuildPerimeterAndSymbolBars(tPromptArea& a) {
         SymbolCallback);
 }
 
+void cadFreePerimeterAndSymbolBars() {
+    // The timer window goes with the state, and with it a flash left running.
+    Perimeter() = tPerimeterBar{};
+    Symbols() = tSymbolBar{};
+}
+
 int cadRunPerimeterBar(int tracingMode) {
     tPerimeterBar& p = Perimeter();
     p.tracingMode = tracingMode;

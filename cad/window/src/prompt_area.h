@@ -80,6 +80,9 @@ void cadPointAtControl(const gControl* control);
 // The option bars of the editing commands and of perimeters and symbols.
 void cadBuildEditingBars(tPromptArea& area);
 void cadBuildPerimeterAndSymbolBars(tPromptArea& area);
+// Forgets the two bars' controls and stops the perimeter's flash (the bars'
+// controls are being deleted).
+void cadFreePerimeterAndSymbolBars();
 // The perimeter bar's modal run; 1 when the perimeter was accepted.
 int cadRunPerimeterBar(int tracingMode);
 

@@ -138,6 +138,7 @@ void cadDestroyControlBars() {
     cadSetBarsInUse(false);
     cadOptionBarHost() = tOptionBarHost{};
     area->bar.reset();
+    cadFreePerimeterAndSymbolBars();
     area->controls.clear();
     for (std::string*& entry : area->history) {
         delete entry;

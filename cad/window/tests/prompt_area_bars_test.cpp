@@ -3,6 +3,7 @@
 // and the option bars the commands show, driven by real keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "cad/macro/input_flags.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/tdc.h"
 #include "cad/store/angle_text.h"
 #include "cad/style/line_style.h"
 #include "cad/window/bar_controls.h"
@@ -19,6 +22,7 @@
 #include "cad/window/control_bar.h"
 #include "cad/window/control_bar_area.h"
 #include "cad/window/prompt_area_bars.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
@@ -330,6 +334,28 @@ TEST_F(PromptAreaBars, TheScaleAndRotateBarsFollowTheDrag) {
     cadNotifyBar(kBarRotating, reinterpret_cast<std::intptr_t>(turn));
     EXPECT_FALSE(TextOf(Shown(1)).empty());
     EXPECT_NEAR(cadParseAngle(Window().Engine(), TextOf(Shown(1)).c_str()), 90, 1e-6);
+}
+
+TEST_F(PromptAreaBars, ThePerimetersFlashEndsWithTheBars) {
+    CCadWindow& w = Window();
+    UnitView();
+    double x = 0, y = 0;
+    w.Engine().WorldToDrawing(x, y);
+    const double k = 1 / w.Engine().DrawingToWorldLength(1.0);
+    w.gsAddArc(x + 50 * k, y, x, y, x + 50 * k, y, 0, 1, 3, 0, 0, 1, 0);
+    cadControlBar().Layout(cadControlSet(tBarSet::Perimeter));
+    // The library ends with the perimeter bar shown.
+    cadDestroyControlBars();
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &w.Engine().GetLayerTable(), cadStandardColours.selectionPen);
+    tDC* old = w.SetpDC(&wrapper);
+    // Longer than two steps of the flash: a flash left running draws the object again.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end)
+        PeekAndPump();
+    w.SetpDC(old);
+    for (const std::string& call : dc.GetCalls())
+        EXPECT_NE(call.rfind("Ellipse", 0), 0u) << call;
 }
 
 TEST_F(PromptAreaBars, ANothingTypedAsThePerimeterToleranceBecomesTen) {
