@@ -19,6 +19,7 @@
 #include "dwg_test_support.h"
 #include "platform/dwg/dxf_reader.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
 #include "symbol_file_fixture.h"
 
 namespace {
@@ -378,7 +379,7 @@ TEST_F(DwgDriver, AProjectDrawingTakesAndKeepsItsSettingsInTheProject) {
     coreDeleteJobSection("DrawingLoad");
     m_engine.reset();
     uiClearAnswers();
-    uiQueueAnswer(IDOK);  // the wizard's Finish
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then the wizard's Finish
     ASSERT_EQ(Import(path), 1);
     EXPECT_EQ(coreGetJobDefaultInt("DrawingLoad", "DWGNegate", -1), 1);
     EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("DrawingLoad", "DWGTwist", -1), 0);

@@ -25,6 +25,7 @@
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_references.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/property_sheet.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST_F(DwgExport, EveryKindIsWrittenReadBackAuditedAndImportedAgain) {
 
     // Our own import takes the file back into a fresh drawing.
     m_engine.reset();
-    uiQueueAnswer(IDOK);  // Finish in the import wizard
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then Finish in the import wizard
     EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1);
     uiClearAnswers();
     std::map<int, int> types;

@@ -57,7 +57,7 @@ TEST_F(WizardRun, SurveyExtentsTakeTheSouthernSurveyPreset) {
     cadPut(settings, D::kPaperSize, std::int16_t{10});
     const tDwgExtents extents{2000000, -3000000, 2100000, -2900000};
     CDWGImportWiz wizard(settings, &Engine(), extents, true, 0, false, m_ini.get());
-    uiQueueAnswer(IDOK);
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
     EXPECT_EQ(wizard.Run(), ID_WIZFINISH);
     EXPECT_EQ(cadGet<std::int16_t>(settings, D::kOriginSwitch), 0);
     EXPECT_EQ(cadGet<std::int16_t>(settings, D::kReverse), 1);
@@ -87,7 +87,7 @@ TEST_F(WizardRun, CancelLeavesTheCopyAndTheDrawingAsTheyWere) {
     EXPECT_EQ(cadImportDwg(Engine(), sample.string(), 1), 0);
     EXPECT_EQ(ObjectsWithElements(Engine()), 0);
     uiClearAnswers();
-    uiQueueAnswer(IDOK);
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
     EXPECT_EQ(cadImportDwg(Engine(), sample.string(), 1), 1);
     EXPECT_EQ(cadDwgImportState().imported["LINE"], 3);
     uiClearAnswers();
@@ -99,7 +99,7 @@ TEST_F(WizardRun, ThePenGridSavesOnlyWhatDiffersFromIdentity) {
     std::uint8_t settings[kDrawingDefaultsLength] = {};
     cadPut(settings, D::kOriginSwitch, std::int16_t{1});
     CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 0, false, m_ini.get());
-    uiQueueAnswer(IDOK);
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");
     EXPECT_EQ(wizard.Run(), ID_WIZFINISH);
     int first = 0, last = 0;
     ASSERT_TRUE(m_ini->GetSectionLimits("FromDWGPENS", &first, &last));

@@ -15,6 +15,7 @@
 #include "cad/store/pattern_header.h"
 #include "edit_prompts.h"
 #include "macro_fixture.h"
+#include "platform/ui/property_sheet.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(ImportExportTest, TheDxfRouteImportsTheFileIntoTheEmptyDrawing) {
                "CONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWALLS\n10\n0\n20\n"
                "0\n11\n10\n21\n5\n0\nLINE\n8\nWALLS\n10\n10\n20\n5\n11\n20\n21\n0\n0\nENDSEC\n0\nEOF\n";
     }
-    uiQueueAnswer(IDOK);  // Finish in the import wizard
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then Finish in the import wizard
     EXPECT_EQ(Run("IMPORTEXP", "d \"" + path + "\""), 0);
     EXPECT_GE(Engine().GetLayerTable().Find("WALLS"), 0);
     int lines = 0;

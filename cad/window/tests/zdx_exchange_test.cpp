@@ -16,6 +16,7 @@
 #include "cad/window/open_by_type.h"
 #include "cad/window/zdx_exchange.h"
 #include "drawn_elements.h"
+#include "platform/ui/property_sheet.h"
 #include "window_fixture.h"
 
 namespace {
@@ -344,7 +345,7 @@ TEST_F(ZdxTest, DxfFilesOpenThroughTheExchangeImport) {
     if (!std::filesystem::exists(sample))
         GTEST_SKIP() << "no sample drawings on this machine";
     CCadWindow& w = Window();
-    uiQueueAnswer(IDOK);  // Finish in the import wizard
+    uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then Finish in the import wizard
     EXPECT_EQ(w.gsReadDrawing(sample.c_str()), 1);
     EXPECT_FALSE(DrawnElements(w).empty());
 }

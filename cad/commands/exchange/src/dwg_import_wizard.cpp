@@ -182,6 +182,8 @@ void CDWGImportPage0::ShowExtentsText() {
 }
 
 BOOL CDWGImportPage0::OnSetActive() {
+    if (CPropertySheet* sheet = GetParentSheet())
+        sheet->SetWizardButtons(PSWIZB_NEXT);
     if (m_settings == nullptr)
         return TRUE;
     if (m_editable) {
@@ -384,7 +386,6 @@ void CDWGImportPage1::SaveFonts() {
             dxf = dxf.substr(0, dot);
         m_ini->SetString("FromDXFFonts", dxf.c_str(), font.c_str());
     }
-    m_saved = true;
 }
 
 BOOL CDWGImportPage1::OnKillActive() {
@@ -392,10 +393,16 @@ BOOL CDWGImportPage1::OnKillActive() {
     return TRUE;
 }
 
-void CDWGImportPage1::OnOK() {
+BOOL CDWGImportPage1::OnSetActive() {
+    if (CPropertySheet* sheet = GetParentSheet())
+        sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    return TRUE;
+}
+
+BOOL CDWGImportPage1::OnWizardFinish() {
     // Finish: the font map as left on the page.
     SaveFonts();
-    CPropertyPage::OnOK();
+    return TRUE;
 }
 
 CDWGImportWiz::CDWGImportWiz(std::uint8_t* settings, tDrawingDocument* window, const tDwgExtents& extents,
@@ -406,10 +413,11 @@ CDWGImportWiz::CDWGImportWiz(std::uint8_t* settings, tDrawingDocument* window, c
     page1.Setup(settingsFile);
     AddPage(&page0);
     AddPage(&page1);
+    SetWizardMode();
 }
 
 int CDWGImportWiz::Run() {
-    return DoModal() == IDOK ? ID_WIZFINISH : IDCANCEL;
+    return DoModal() == ID_WIZFINISH ? ID_WIZFINISH : IDCANCEL;
 }
 
 namespace {

@@ -60,14 +60,14 @@ public:
     CDWGImportPage1();
     void Setup(INI_LIST* ini) { m_ini = ini; }
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    void OnOK() override;
+    BOOL OnWizardFinish() override;
 
 private:
     void SaveFonts();
     CDWGFontGrid m_fonts;
     INI_LIST* m_ini = nullptr;
-    bool m_saved = false;
 };
 
 class CAD_EXPORT CDWGImportWiz : public CPropertySheet {
