@@ -445,7 +445,10 @@ void tRenderer::DrawDirectCircle(double cx, double cy, double radius, std::int32
 void tRenderer::DrawDeviceEllipse(int left, int top, int right, int bottom, std::int32_t pen, int lineType,
                                   int width) {
     SelectDrawPen(pen, lineType - 1, width, true);
-    m_dc->SelectBrush(BS_NULL, 0, 0);
+    // A hollow brush for the outline only; the brush found is put back after it.
+    CDC* dc = m_dc->GetDC();
+    CBrush* previous = dc->GetCurrentBrush();
+    dc->SelectStockObject(NULL_BRUSH);
     // The HPPLOT driver on a plotter draws its ellipses off by a unit or two.
     if (OutputIsPlotter != 0 && DriverIsHpPlot != 0) {
         left += 1;
@@ -453,7 +456,9 @@ void tRenderer::DrawDeviceEllipse(int left, int top, int right, int bottom, std:
         right += 2;
         bottom += 1;
     }
-    m_dc->GetDC()->Ellipse(left, top, right, bottom);
+    dc->Ellipse(left, top, right, bottom);
+    if (previous != nullptr)
+        dc->SelectObject(previous);
 }
 
 void tRenderer::DrawDirectArc(double sx, double sy, double cx, double cy, double ex, double ey, double F,

@@ -134,6 +134,21 @@ TEST_F(ArcRenderTest, SolidCircleInViewIsOneDeviceEllipseOtherwiseChords) {
     EXPECT_EQ(Count(dotted, "MoveTo"), 1);
 }
 
+// The device's ellipse draws the outline only, and the brush found stays for what is filled next.
+TEST_F(ArcRenderTest, ADeviceCircleIsHollowAndPutsTheBrushBack) {
+    Show(400);
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &Window().Engine().GetLayerTable());
+    tDC* old = Window().SetpDC(&wrapper);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    wrapper.SelectBrush(BS_SOLID, RGB(255, 0, 0), 0);
+    CBrush* before = dc.GetCurrentBrush();
+    Window().Renderer().DrawStyledArc(50, 0, 0, 0, 50, 0, 0, 1, 3, 0, 1, 0, 0);
+    Window().SetpDC(old);
+    EXPECT_EQ(dc.GetCurrentBrush(), before);
+    EXPECT_EQ(dc.GetPixel(200, 150) & 0xFFFFFF, RGB(255, 255, 255));
+}
+
 TEST_F(ArcRenderTest, TinyCircleIsADotOnTheScreenButDrawnOnAPrinter) {
     Show(400);
     auto screen = Circle(0.8, 2);
