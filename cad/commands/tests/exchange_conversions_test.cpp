@@ -1,11 +1,14 @@
 // The small conversions of the DWG import: text codes, multi-line text,
 // dimension texts, justification, bulges, line types, pens and the shared
 // geometry functions, as tables of cases.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
+#include "cad/base/cad_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_geometry.h"
@@ -124,13 +127,32 @@ TEST(DwgAttributeMaps, FontFilesAreLookedUpByTheirStem) {
     std::string name = "C:\\fonts\\romans.shx";
     EXPECT_EQ(cadFontFromDwgFile(name), "romans");
     name.clear();
-    EXPECT_EQ(cadFontFromDwgFile(name), cadExchangeFontDefaults().importFont);
+    EXPECT_EQ(cadFontFromDwgFile(name), cadSettings().importFont);
     tDxfFontMaps& maps = cadEnsureDxfFontMaps();
     maps.Load(nullptr);
     EXPECT_STREQ(maps.ToDxf("Roman.B"), "ROMANC");
     EXPECT_STREQ(maps.ToDxf("modern"), "TXT");
     EXPECT_EQ(maps.FromDxf("romans"), nullptr);
     cadFreeExchangeMaps();
+}
+
+TEST(DwgAttributeMaps, TheUnknownNameEntriesOfTheFontMapsBecomeTheFallbackFonts) {
+    const std::string path = ::testing::TempDir() + "fallback_fonts_" + std::to_string(::getpid()) + ".ini";
+    {
+        INI_LIST ini(path.c_str());
+        ini.SetString("FromDXFFonts", "unknownname", std::string(40, 'S').c_str());
+        ini.SetString("ToDXFFonts", "UnknownName", "SIMPLEX");
+        tDxfFontMaps maps;
+        maps.Load(&ini);
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(cadSettings().importFont, std::string(33, 'S'));
+    EXPECT_EQ(cadSettings().exportFont, "SIMPLEX");
+    std::string name;
+    EXPECT_EQ(cadFontFromDwgFile(name), std::string(33, 'S'));
+    cadResetCadSettings();
+    EXPECT_EQ(cadSettings().importFont, "ROMAN");
+    EXPECT_EQ(cadSettings().exportFont, "TXT");
 }
 
 TEST(DwgAttributeMaps, PenMapsKeepIdentityForMissingOrBadValues) {

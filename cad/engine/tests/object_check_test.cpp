@@ -50,7 +50,7 @@ TEST_F(ObjectCheck, CodesOfTheFirstFault) {
     std::string text;
     EXPECT_EQ(kCheckDeletedElements, Check(deleted, &text));
     EXPECT_NE(std::string::npos, text.find(" --> warning object contains 2 elements marked for deletion"));
-    EXPECT_EQ(0u, text.find("Object 'X' headlen=124 headid=2 length=304 layer=0 hatch=0"));
+    EXPECT_EQ(0u, text.find("Object 'A X' headlen=124 headid=2 length=304 layer=0 hatch=0"));
 }
 
 TEST_F(ObjectCheck, SanityCheckOfTheDrawingInMemoryNamesTheOffset) {

@@ -232,6 +232,17 @@ struct LibraryRecords {
 
 }  // namespace
 
+std::int32_t cadPrototypeLength(int type) {
+    for (const auto* specs : {std::begin(kStateRecords), std::begin(kLibraryRecords)}) {
+        const RecordSpec* end =
+            specs == std::begin(kStateRecords) ? std::end(kStateRecords) : std::end(kLibraryRecords);
+        for (const RecordSpec* spec = specs; spec != end; ++spec)
+            if (spec->type == type)
+                return spec->length;
+    }
+    return 0;
+}
+
 std::uint8_t* cadLibraryRecord(int type) {
     static LibraryRecords library;
     if (type < 0 || type >= kRecordTypeCount)

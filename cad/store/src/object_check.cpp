@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/vmem_settings.h"
 
@@ -38,7 +39,9 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
     const std::int32_t length = h.GetObjectLength();
     if (diagnostics) {
         char text[160];
-        std::snprintf(text, sizeof text, "Object '%.15s' headlen=%ld headid=%d length=%ld layer=%d hatch=%ld",
+        std::snprintf(text, sizeof text,
+                      "Object '%.15s %.15s' headlen=%ld headid=%d length=%ld layer=%d hatch=%ld",
+                      Terminated(object + PatternLayout::kParentName) ? h.GetParentName() : "",
                       Terminated(object + PatternLayout::kName) ? h.GetName() : "",
                       static_cast<long>(cadRecordLength(object)), cadRecordType(object),
                       static_cast<long>(length), h.GetLayer(), static_cast<long>(h.GetHatch()));
@@ -84,8 +87,8 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
             elementLength > objectEnd - p) {
             std::snprintf(text, sizeof text,
                           "*** element id=%d (max length=%ld) has length=%ld  at offset=%ld  drg=%d ***",
-                          type, static_cast<long>(cadMaxPatternSize - kPatternHeaderLength),
-                          static_cast<long>(elementLength), static_cast<long>(passed), drawingNumber);
+                          type, static_cast<long>(cadPrototypeLength(type)), static_cast<long>(elementLength),
+                          static_cast<long>(passed), drawingNumber);
             return elementFault(kCheckElementLength, text);
         }
         if (type == kRecDeleted)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "cad/base/app_info.h"
+#include "cad/base/cad_settings.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
@@ -70,6 +71,7 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     lib.secondWindow = second;
     lib.statusWindow = status;
     cadMakeOsInfo();
+    cadResetCadSettings();
     cadRegisterWindowBitmaps();
     ResetMacroInput(cadMacroState());
     // Native colours first: the user's CAD.INI may choose the other mode.
@@ -110,6 +112,7 @@ void unInitCadAPI() {
     cadResetDebugSwitches();
     // The bars left the host's prompt dialog: a host starting the library again hands one over again.
     cadLibrary().promptDialogHandedOver = false;
+    cadResetCadSettings();
     cadLibrary().frame = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_settings.h"
 #include "cad/base/notices.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
@@ -55,7 +56,10 @@ public:
         WindowTest::SetUp();
         g_calls.clear();
         m_frame = std::make_unique<Frame>();
+        cadSettings().importFont = "LEFT FROM AN EARLIER START";
         initCadAPI(m_frame.get(), nullptr, nullptr, 0, 0, 0, "TV");
+        // The library's start makes its settings record afresh.
+        EXPECT_EQ(cadSettings().importFont, "ROMAN");
         cadLibrary().waitCount = 0;
         cadLibrary().lastProgress = 0;
         cadLibrary().progressActive = false;

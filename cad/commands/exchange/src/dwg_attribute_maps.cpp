@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "cad/base/cad_settings.h"
 #include "cad/base/round_to_decimals.h"
 #include "cad/exchange/exchange_settings.h"
 #include "cad/render/dimension_defaults.h"
@@ -86,7 +87,7 @@ double cadWidthFromLineWeight(tDrawingDocument& engine, std::int16_t weight) {
 
 std::string cadFontFromDwgFile(std::string& name) {
     if (name.empty())
-        return cadExchangeFontDefaults().importFont;
+        return cadSettings().importFont;
     if (const auto slash = name.find_last_of('\\'); slash != std::string::npos)
         name = name.substr(slash + 1);
     if (const auto slash = name.find_last_of('/'); slash != std::string::npos)

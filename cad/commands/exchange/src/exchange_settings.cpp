@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cad/base/all_paths.h"
+#include "cad/base/cad_settings.h"
 #include "core/ini_list.h"
 
 namespace {
@@ -51,11 +52,6 @@ int cadMappedPen(INI_LIST* ini, const char* section, int index) {
     return v >= 0 && v <= 255 ? v : index;
 }
 
-tExchangeFontDefaults& cadExchangeFontDefaults() {
-    static tExchangeFontDefaults defaults;
-    return defaults;
-}
-
 tDxfFontMaps::tDxfFontMaps() = default;
 
 void tDxfFontMaps::AddOrReplace(StyleList& list, const char* name, const char* value) {
@@ -85,8 +81,8 @@ void tDxfFontMaps::Load(INI_LIST* ini) {
                     continue;
                 AddOrReplace(import ? from : to, line->GetKey(), line->GetData());
                 if (strcasecmp(line->GetKey(), "UNKNOWNNAME") == 0) {
-                    std::string& name =
-                        import ? cadExchangeFontDefaults().importFont : cadExchangeFontDefaults().exportFont;
+                    // Where an unmapped name goes.
+                    std::string& name = import ? cadSettings().importFont : cadSettings().exportFont;
                     name = std::string(line->GetData()).substr(0, 33);
                 }
             }

@@ -37,6 +37,7 @@ constexpr const char* kRule = "REM *********************************************
 // The shortest rest of a file that can still hold an object.
 constexpr std::int64_t kLeastObjectRead = 125;
 constexpr int kMostRepairedLayer = 999;
+constexpr std::size_t kRemarkText = 100;
 
 }  // namespace
 
@@ -126,8 +127,9 @@ void tRepairState::WriteBadObjectRemarks(const std::uint8_t* object, const std::
         m_file, "%s\nREM Following object is bad. It is just included for interest\nREM Diagnostics follow\n",
         kRule);
     std::istringstream lines(diagnostics);
+    // Each text as a buffer of its size would hold it.
     for (std::string line; std::getline(lines, line);)
-        std::fprintf(m_file, "REM %s\n", line.c_str());
+        std::fprintf(m_file, "REM %s\n", line.substr(0, kRemarkText - 1).c_str());
 }
 
 void tRepairState::NoteBadObject(const std::uint8_t* object, std::int64_t) {

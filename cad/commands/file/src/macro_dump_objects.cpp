@@ -57,16 +57,15 @@ void StyleLines(tElementDump& d, const std::uint8_t* e, std::int32_t styleAt, st
 
 void Line(tElementDump& d, const std::uint8_t* e) {
     using L = LineLayout;
-    StyleLines(d, e, L::kStyle, L::kPen, L::kLineType, L::kWidth);
     double x1, y1, x2, y2;
     d.Point(e, L::kX1, x1, y1);
     d.Point(e, L::kX2, x2, y2);
+    StyleLines(d, e, L::kStyle, L::kPen, L::kLineType, L::kWidth);
     d.writer.Write(d.File(), "LINE  [%.6lf,%.6lf] [%.6lf,%.6lf] [#]", x1, y1, x2, y2);
 }
 
 void Arc(tElementDump& d, const std::uint8_t* e) {
     using L = ArcLayout;
-    StyleLines(d, e, L::kStyle, L::kPen, L::kLineType, L::kWidth);
     double sx, sy, cx, cy, ex, ey;
     d.Point(e, L::kStartX, sx, sy);
     d.Point(e, L::kCentreX, cx, cy);
@@ -77,6 +76,8 @@ void Arc(tElementDump& d, const std::uint8_t* e) {
     const bool clockwise = cadGet<std::int16_t>(e, L::kCw) != 0;
     if (r <= kTiny || std::fabs(k) <= kTiny)
         d.writer.badCoordinate = true;
+    // A bad point comments the style lines out too.
+    StyleLines(d, e, L::kStyle, L::kPen, L::kLineType, L::kWidth);
     const bool closed = std::hypot(sx - ex, sy - ey) < kSamePoint;
     if (std::fabs(std::fabs(k) - 1) < 0.001) {
         if (closed) {

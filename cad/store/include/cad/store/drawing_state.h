@@ -75,6 +75,8 @@ extern CAD_EXPORT std::int16_t cadDottedLineTypeNumber;
 // A library-wide record shared by every window's state (types 29, 34, 36,
 // 37, 39, 40, 48); null for other types. Made on first use.
 CAD_EXPORT std::uint8_t* cadLibraryRecord(int type);
+// The length of the prototype a drawing state keeps for a type; 0 for a type without one.
+CAD_EXPORT std::int32_t cadPrototypeLength(int type);
 
 class CAD_EXPORT tDrawingState {
 public:

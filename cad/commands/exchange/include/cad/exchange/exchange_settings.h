@@ -24,13 +24,6 @@ CAD_EXPORT int cadSurveyCoordSwap(INI_LIST* ini);
 // index - 1): the stored value when 0 to 255, else the index itself.
 CAD_EXPORT int cadMappedPen(INI_LIST* ini, const char* section, int index);
 
-// Where an unmapped name goes: the import's default drawing font and the
-// export's default DXF font (set by an UNKNOWNNAME line).
-struct tExchangeFontDefaults {
-    std::string importFont = "ROMAN";
-    std::string exportFont = "TXT";
-};
-CAD_EXPORT tExchangeFontDefaults& cadExchangeFontDefaults();
 
 class CAD_EXPORT tDxfFontMaps {
 public:
