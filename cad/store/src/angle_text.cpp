@@ -135,6 +135,10 @@ std::string cadFormatAngle(tDrawingDocument& engine, double angle, int step, boo
     }
     if (step < 0)
         step = 0;
+    // Forms without seconds show the angle itself: the half step only serves
+    // seconds cut to a step (an angle written and read again would otherwise creep).
+    // (Adding 0 makes a negative zero positive.)
+    const double shown = (angle > 360 ? angle - 360 : angle) + 0.0;
     double value = angle + step * 0.5 / 3600;
     if (value > 360)
         value -= 360;
@@ -155,7 +159,7 @@ std::string cadFormatAngle(tDrawingDocument& engine, double angle, int step, boo
 
     switch (format) {
         case kAngleRadians:
-            return cadFormatNumber(decimals, value / kDegreesPerRadian, 0);
+            return cadFormatNumber(decimals, shown / kDegreesPerRadian, 0);
         case kAngleDotted:
             return Printf("%3d.%02d.%s", degrees, minutes, secondsText.c_str());
         case kAngleSymbols:
@@ -164,9 +168,9 @@ std::string cadFormatAngle(tDrawingDocument& engine, double angle, int step, boo
             return Printf("%c %d%c%02d'%s\" %c", first, degrees, kDegreeSign, minutes, secondsText.c_str(),
                           second);
         case kAngleGrads:
-            return cadFormatNumber(decimals, value * 100 / 90, 0);
+            return cadFormatNumber(decimals, shown * 100 / 90, 0);
         default:
-            return cadFormatNumber(decimals, value, 0) + kDegreeSign;
+            return cadFormatNumber(decimals, shown, 0) + kDegreeSign;
     }
 }
 

@@ -67,7 +67,10 @@ public:
     static std::string Stable(const std::string& text) {
         const std::string timeless = std::regex_replace(
             text, std::regex("REM Macro Dump of Drawing[^\n]*\nREM [^\n]*Dump Time[^\n]*\n"), "");
-        return std::regex_replace(timeless, std::regex("(WTEXTPARM .*) [0-9]+ [0-9]+ [0-9]+\n"), "$1\n");
+        // Block objects are named by their number when the block is made.
+        const std::string named =
+            std::regex_replace(timeless, std::regex("BEGINGROUP  \"P[0-9]+\""), "BEGINGROUP");
+        return std::regex_replace(named, std::regex("(WTEXTPARM .*) [0-9]+ [0-9]+ [0-9]+\n"), "$1\n");
     }
     std::string m_dumped;
     short m_layer = 0;  // of the object being added
@@ -214,7 +217,7 @@ TEST_F(MacroDumpTest, TheDosDialectWritesOnlyWhatTheDosProgramKnows) {
     EXPECT_NE(text.find("NEWLAYER \"KERB\""), std::string::npos);
     EXPECT_NE(text.find("TEXT \"Y\" [5.000000,5.000000]  \"SAY \\?STOP\\?\" [#]"), std::string::npos);
     // Angles in decimal degrees for the dump only.
-    EXPECT_NE(text.find("SDIM  \"Y\" \"0.0014\xB0\" \"M\""), std::string::npos);
+    EXPECT_NE(text.find("SDIM  \"Y\" \"0\xB0\" \"M\""), std::string::npos);
     std::uint8_t* dd = w.Engine().GetDrawingState().GetDrawingDefaults();
     cadPut<std::int16_t>(dd, 176, 2);  // d.mm.ss
     Dump(w, true);
@@ -238,6 +241,45 @@ TEST_F(MacroDumpTest, ACancelledFileQuestionWritesNothing) {
     uiQueueAnswer(IDCANCEL);  // the file dialog
     EXPECT_EQ(w.Engine().Commands().InvokeVerb("IMPORTEXP", "M Y \"* *\"", false), 0);
     EXPECT_TRUE(std::filesystem::is_empty(m_folder / "Users" / "Guest"));
+}
+
+// Blocks, inserts, data items, angular dimensions, elliptic arcs and groups,
+// made by a macro, dump to lines that rebuild the same drawing.
+TEST_F(MacroDumpTest, BlocksInsertsAndTheOtherElementsComeBackThroughTheDump) {
+    CCadWindow& w = Window();
+    const std::string input = (m_folder / "INPUT.MAC").string();
+    std::ofstream(input) << "STARTBLOCK \"POST\"  [0,0]\n"
+                            "STARTPAT  \"P1\"\n"
+                            "LINE  [0,0] [1,1] [#]\n"
+                            "ENDBLOCK\n"
+                            "STARTPAT  \"SITE\"\n"
+                            "INSERT \"POST\" [10,10] 2 2 \"30\" [#]\n"
+                            "STARTPAT  \"NOTES\"\n"
+                            "DATA  [5,5]  \"KERB=2\"  \"Y\" [#]\n"
+                            "ADIM  \"Y\" \"N\" [0,0]  [10,0] [0,10] \"90\" \"Y\" \"Y\"\n"
+                            "ELLBIT  [50,50]   40 0.5 0 [70,50] [50,55] [#]\n"
+                            "BEGINGROUP  \"G1\"\n"
+                            "LINE  [0,0] [3,4] [#]\n"
+                            "END\n";
+    ASSERT_EQ(cadRunMacro(w.Engine(), input.c_str(), false), 0);
+    StyleListbyHandle& blocks = w.Engine().GetVirtualDrawing().GetBlocks();
+    ASSERT_EQ(blocks.GetCount(), 1);
+    const std::string first = Dump(w, false);
+    for (const char* line :
+         {"STARTBLOCK \"POST\"  [0.000000,0.000000] \n", "ENDBLOCK\n",
+          "INSERT \"POST\" [10.000000,10.000000] 2.000000000000000 2.000000000000000 \"30\xB0\" [#]",
+          "DATA  [5.000000,5.000000]  \"KERB=2\"  \"Y\" [#]\n", "ADIM  \"Y\" \"N\" [0.000000,0.000000]",
+          "ELLBIT  [50.000000,50.000000]", "BEGINGROUP  \"G1\"\n"})
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+    const std::vector<std::string> before = DrawnElements(w, true);
+    const std::string macro = m_dumped;
+
+    m_window.reset();
+    CCadWindow& other = Window();
+    ASSERT_EQ(cadRunMacro(other.Engine(), macro.c_str(), false), 0);
+    EXPECT_EQ(other.Engine().GetVirtualDrawing().GetBlocks().GetCount(), 1);
+    EXPECT_EQ(DrawnElements(other, true), before);
+    EXPECT_EQ(Stable(Dump(other, false, "AGAIN")), Stable(first));
 }
 
 }  // namespace
