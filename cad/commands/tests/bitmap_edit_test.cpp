@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/base/system_settings.h"
 #include "cad/edit/bitmap_dlg.h"
 #include "cad/edit/bitmap_edit.h"
 #include "cad/engine/element_adding.h"
 #include "cad/file/image_list.h"
+#include "cad/file/image_list_dlg.h"
+#include "cad/file/new_bitmap_path_dlg.h"
 #include "cad/render/polyline_adding.h"
 #include "cad/render/polyline_corner_arc.h"
 #include "cad/store/byte_io.h"
@@ -19,6 +22,7 @@
 #include "found_elements.h"
 #include "macro_fixture.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/popup_menu.h"
 
 namespace {
 
@@ -108,6 +112,33 @@ TEST_F(BitmapEdit, TheBitmapDialogShowsSevenDecimalsAndPutsTheDrawingsBack) {
                       std::max<std::int16_t>(decimals, 7));
         }
         EXPECT_EQ(cadGet<std::int16_t>(defaults, DrawingDefaultsLayout::kCoordDecimals), decimals);
+    }
+}
+
+// The image dialogs, as every dialog of the library, take the mouse to their default button.
+TEST_F(BitmapEdit, TheImageDialogsTakeTheMouseToTheirDefaultButton) {
+    ASSERT_EQ(cadSystemSettings().MouseToDefBtn, 1);
+    std::uint8_t* r = AddBitmap();
+    CBitmapDlg bitmap(r, Engine());
+    CBmpCoordsDlg coords(1, 2, 3);
+    CBmpListDlg list({"/maps/a.tif"});
+    UI_LIST elements;
+    CImageListDlg images(elements, Engine());
+    CNewBitmapPathDlg path(r, Engine());
+    for (CDialog* dialog : std::initializer_list<CDialog*>{&bitmap, &coords, &list, &images, &path}) {
+        SetCursorPos(0, 0);
+        ASSERT_TRUE(dialog->Create(nullptr));
+        const DWORD def = dialog->GetDefID();
+        ASSERT_EQ(HIWORD(def), DC_HASDEFID);
+        RECT button{};
+        dialog->GetDlgItem(LOWORD(def))->GetWindowRect(&button);
+        POINT mouse{};
+        GetCursorPos(&mouse);
+        // On the button (the layout may settle a pixel or two after the move).
+        EXPECT_TRUE(mouse.x > button.left && mouse.x < button.right && mouse.y > button.top &&
+                    mouse.y < button.bottom)
+            << dialog->GetDefID() << ": " << mouse.x << "," << mouse.y;
+        dialog->DestroyWindow();
     }
 }
 

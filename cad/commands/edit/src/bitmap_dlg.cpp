@@ -4,6 +4,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
+#include "cad/base/window_services.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
@@ -101,6 +102,7 @@ INT_PTR CBitmapDlg::DoModal() {
 
 BOOL CBitmapDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     m_angle.SubclassDlgItem(kAngle, this);
     m_angle.SetParameters(-360, 360, "%lg");
     SetDlgItemText(kClip, HasClip(m_record) ? "Clear Clip Region" : "Set Clip Region");
@@ -160,6 +162,7 @@ CBmpCoordsDlg::CBmpCoordsDlg(double l, double t, double r, CWnd* parent)
 
 BOOL CBmpCoordsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     m_left.SubclassDlgItem(kLeft, this);
     m_left.SetParameters(-1000000, 1000000, "%lf");
     m_top.SubclassDlgItem(kTop, this);
@@ -184,6 +187,7 @@ CBmpListDlg::CBmpListDlg(std::vector<std::string> lines, CWnd* parent)
 
 BOOL CBmpListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     // The platform's list scrolls sideways to its longest line by itself.
     auto* list = static_cast<CListBox*>(GetDlgItem(kList));
     for (const std::string& line : m_lines)

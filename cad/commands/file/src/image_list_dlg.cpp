@@ -9,6 +9,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/bitmap_loading.h"
 #include "cad/input/cad_view.h"
@@ -215,6 +216,7 @@ CImageListDlg::CImageListDlg(UI_LIST& elements, tCadEngine& engine, CWnd* parent
 
 BOOL CImageListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     m_preview.Attach(kPreview, this);
     m_preview.SetSource(&m_engine, &m_elements);
     m_preview.SetIndex(0);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "cad/base/window_services.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -66,6 +67,7 @@ CNewBitmapPathDlg::CNewBitmapPathDlg(std::uint8_t* record, tDrawingDocument& eng
 
 BOOL CNewBitmapPathDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     m_path = reinterpret_cast<const char*>(m_record + BitmapLayout::kPath);
     GetDlgItem(kTryAgain)->EnableWindow(FALSE);
     SetDlgItemText(kPath, m_path.c_str());

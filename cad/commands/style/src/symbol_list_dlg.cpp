@@ -2,6 +2,7 @@
 
 #include "cad/base/key_polling.h"
 #include "cad/base/message_boxes.h"
+#include "cad/base/window_services.h"
 #include "cad/draw/symbol_files.h"
 #include "cad/input/cad_view.h"
 #include "cad/style/symbol_menus.h"
@@ -36,6 +37,7 @@ CSymbolListDlg::CSymbolListDlg(std::int16_t& current, CWnd* parent)
 
 BOOL CSymbolListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    cadCentreWindow(0, this);
     CListBox& list = ListOf(*this);
     for (const tSymbolEntry& entry : cadSymbolTable().entries)
         list.AddString(entry.name.c_str());
