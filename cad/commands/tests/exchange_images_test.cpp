@@ -171,4 +171,20 @@ TEST_F(DwgImages, TheClipBoundaryIsWhereEzdxfPutsIt) {
     }
 }
 
+// A clip boundary switched on but without vertices clips nothing (a count of
+// all but its last vertex would be -1).
+TEST_F(DwgImages, AClipBoundaryWithoutVerticesClipsNothing) {
+    WriteTiff(PathOf("bare.tif"), 20, 10);
+    ASSERT_EQ(cadImportDwg(Engine(),
+                           Write(PathOf("bare.tif"), 0,
+                                 "img.dxf.flags = img.dxf.flags | 4\nimg.dxf.clipping = 1\n"
+                                 "img._boundary_path = []\nimg.dxf.count_boundary_points = 0"),
+                           1),
+              1);
+    const std::vector<Bitmap> bitmaps = Bitmaps();
+    ASSERT_EQ(bitmaps.size(), 1u);
+    EXPECT_TRUE(bitmaps[0].clip.empty());
+    EXPECT_TRUE(bitmaps[0].attached);
+}
+
 }  // namespace
