@@ -4,8 +4,9 @@ find_program(TV_CCACHE ccache)
 if(TV_CCACHE)
   # The base directory makes cached objects independent of where the tree was
   # cloned, so a fresh clone reuses the cache.
+  # The sloppiness lets it cache what is compiled over a precompiled header.
   set(tv_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-      CCACHE_NOHASHDIR=1 ${TV_CCACHE})
+      CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${TV_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${tv_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${tv_launcher})
 endif()

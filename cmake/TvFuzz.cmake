@@ -31,7 +31,11 @@ function(tv_add_fuzz_target NAME)
     add_executable(${target} ${TV_SOURCE})
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   elseif(TV_BUILD_TESTS)
-    add_executable(${target} ${TV_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/run_corpus_main.cpp)
+    if(NOT TARGET tv_corpus_driver)
+      # One driver object for every target.
+      add_library(tv_corpus_driver OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/run_corpus_main.cpp)
+    endif()
+    add_executable(${target} ${TV_SOURCE} $<TARGET_OBJECTS:tv_corpus_driver>)
     add_test(NAME fuzz.${NAME}
              COMMAND ${target} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${NAME}
                      ${CMAKE_CURRENT_SOURCE_DIR}/regressions/${NAME})
