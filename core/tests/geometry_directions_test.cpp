@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Direction from +x towards +y in [0, 2π), computed independently.
 double referenceDirection(double dx, double dy) {
     const double a = std::atan2(dy, dx);
-    return a < 0 ? a + 2 * kPi : a;
+    return a < 0 ? a + 2 * std::numbers::pi : a;
 }
 
 TEST(Directions, AxisDirectionsAreExactInEveryUnit) {
@@ -19,8 +18,10 @@ TEST(Directions, AxisDirectionsAreExactInEveryUnit) {
         PNT_2D_record to;
         double parameter, degrees, radians;
     } cases[] = {
-        {{5, 0}, 0, 0, 0},      {{0, 5}, 1, 90, kPi / 2},
-        {{-5, 0}, 2, 180, kPi}, {{0, -5}, 3, 270, 3 * kPi / 2},
+        {{5, 0}, 0, 0, 0},
+        {{0, 5}, 1, 90, std::numbers::pi / 2},
+        {{-5, 0}, 2, 180, std::numbers::pi},
+        {{0, -5}, 3, 270, 3 * std::numbers::pi / 2},
         {{0, 1e-13}, 0, 0, 0},  // coincident under the tolerance
     };
     const PNT_2D_record origin{0, 0};
@@ -35,13 +36,13 @@ TEST(Directions, AxisDirectionsAreExactInEveryUnit) {
 TEST(Directions, AgreeWithAtan2AllRoundTheCircle) {
     const PNT_2D_record from{12.5, -3.25};
     for (int step = 0; step < 720; ++step) {
-        const double angle = step * kPi / 360 + 1e-3;
+        const double angle = step * std::numbers::pi / 360 + 1e-3;
         for (double length : {1e-6, 1.0, 2500.0}) {
             const PNT_2D_record to{from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
             const double expected = referenceDirection(to.x - from.x, to.y - from.y);
             EXPECT_NEAR(tg_arcangle(2, &from, &to), expected, 1e-9) << step << " " << length;
             EXPECT_NEAR(angle_pnts(from, to), expected, 1e-9) << step << " " << length;
-            EXPECT_NEAR(tg_arcangle(1, &from, &to), expected * 180 / kPi, 1e-7);
+            EXPECT_NEAR(tg_arcangle(1, &from, &to), expected * 180 / std::numbers::pi, 1e-7);
         }
     }
 }
@@ -56,7 +57,7 @@ TEST(Directions, ParameterAtFortyFiveDegrees) {
     const PNT_2D_record from{0, 0};
     const PNT_2D_record to{3, 3};
     EXPECT_NEAR(tg_arcangle(0, &from, &to), std::sqrt(2.0) - 1, 1e-15);
-    EXPECT_NEAR(tg_arcangle(2, &from, &to), kPi / 4, 1e-15);
+    EXPECT_NEAR(tg_arcangle(2, &from, &to), std::numbers::pi / 4, 1e-15);
     EXPECT_NEAR(tg_arcangle(1, &from, &to), 45.0, 1e-9);
 }
 
@@ -69,8 +70,8 @@ TEST(Directions, AngleParameterConversion) {
         {0, -0.5, 0.0},
         {0, 1e-12, 0.0},
         {0, 3.5, 270 + 2 * std::atan(0.5) * 57.2957795131},
-        {1, 2.0, kPi},
-        {1, 1.0 + 1e-13, kPi / 2},  // equal to 1 under tolerance
+        {1, 2.0, std::numbers::pi},
+        {1, 1.0 + 1e-13, std::numbers::pi / 2},  // equal to 1 under tolerance
         {1, 0.5, 2 * std::atan(0.5)},
         {2, 1.0, 90.0},  // units 2 and others give degrees
         {9, 3.0, 270.0},
@@ -100,15 +101,15 @@ TEST(Quadrants, BoundariesOfAnglesBelongToTheQuadrantTheyEnd) {
     for (const auto& c : cases) {
         EXPECT_EQ(tg_quadrant_deg(c.degrees), c.quadrant) << c.degrees;
         EXPECT_EQ(tg_quadrant(2, c.degrees, nullptr), c.quadrant) << c.degrees;
-        EXPECT_EQ(tg_quadrant_rad(c.degrees * kPi / 180), c.quadrant) << c.degrees;
-        EXPECT_EQ(tg_quadrant(5, c.degrees * kPi / 180, nullptr), c.quadrant) << c.degrees;
+        EXPECT_EQ(tg_quadrant_rad(c.degrees * std::numbers::pi / 180), c.quadrant) << c.degrees;
+        EXPECT_EQ(tg_quadrant(5, c.degrees * std::numbers::pi / 180, nullptr), c.quadrant) << c.degrees;
     }
 }
 
 TEST(Quadrants, RadianThresholdsUseTheRoundedHalfTurn) {
     // 3.1415926536 exceeds π by 2e-11: just past π is still quadrant 2.
-    EXPECT_EQ(tg_quadrant_rad(kPi + 1e-11), 2);
-    EXPECT_EQ(tg_quadrant_rad(kPi + 1e-9), 3);
+    EXPECT_EQ(tg_quadrant_rad(std::numbers::pi + 1e-11), 2);
+    EXPECT_EQ(tg_quadrant_rad(std::numbers::pi + 1e-9), 3);
 }
 
 TEST(Quadrants, OfVectorsAndAngleParameters) {
@@ -139,9 +140,10 @@ TEST(PointAtDistance, AllUnitsAgreeWithCosineAndSine) {
         tg_pntangledist(0, &base, 7.5, degrees, &fromDegrees);
         tg_pntangledist(1, &base, 7.5, radians, &fromRadians);
         // The angle parameter of the same direction.
-        const double reduced = std::fmod(std::fmod(radians, 2 * kPi) + 2 * kPi, 2 * kPi);
-        const double rightAngles = std::floor(reduced / (kPi / 2));
-        const double parameter = rightAngles + std::tan((reduced - rightAngles * kPi / 2) / 2);
+        const double reduced =
+            std::fmod(std::fmod(radians, 2 * std::numbers::pi) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+        const double rightAngles = std::floor(reduced / (std::numbers::pi / 2));
+        const double parameter = rightAngles + std::tan((reduced - rightAngles * std::numbers::pi / 2) / 2);
         tg_pntangledist(2, &base, 7.5, parameter, &fromParameter);
         const double ex = base.x + 7.5 * std::cos(radians);
         const double ey = base.y + 7.5 * std::sin(radians);
@@ -166,7 +168,7 @@ TEST(PointAtDistance, NegativeDistances) {
 TEST(PointAtDistance, ResultsOnTheAxesAreSnappedToZero) {
     const PNT_2D_record origin{0, 0};
     PNT_2D_record p{};
-    tg_pntangledist(1, &origin, 1.0, kPi / 2, &p);
+    tg_pntangledist(1, &origin, 1.0, std::numbers::pi / 2, &p);
     EXPECT_EQ(p.x, 0.0);
     EXPECT_EQ(p.y, 1.0);
     // Degrees are converted by the rounded factor 0.01745329252, which misses

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "core/linked_list.h"
+#include "line_segment.h"
 
 namespace {
-
-LINE_2D_record segment(double x1, double y1, double x2, double y2) {
-    return {{x1, y1}, {x2, y2}};
-}
 
 // A list of POLY_2D_record items, emptied and freed with it.
 class PointList {

@@ -4,11 +4,9 @@
 
 #include <cmath>
 
-namespace {
+#include "line_segment.h"
 
-LINE_2D_record segment(double x1, double y1, double x2, double y2) {
-    return {{x1, y1}, {x2, y2}};
-}
+namespace {
 
 TEST(Distances, PointToSegmentTakesTheNearestPointOfTheSegment) {
     const struct {

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "line_segment.h"
 
-LINE_2D_record segment(double x1, double y1, double x2, double y2) {
-    return {{x1, y1}, {x2, y2}};
-}
+namespace {
 
 void expectLine(const LINE_2D_record& actual, const LINE_2D_record& expected, const char* what) {
     EXPECT_NEAR(actual.start.x, expected.start.x, 1e-12) << what;

@@ -3,26 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 double deg(double d) {
-    return d * kPi / 180;
+    return d * std::numbers::pi / 180;
 }
 
 // Direction from point 1 to point 2 measured from the y axis towards the x
 // axis, in [0, 2π), computed independently.
 double referenceBearing(double x1, double y1, double x2, double y2) {
     const double a = std::atan2(x2 - x1, y2 - y1);
-    return a < 0 ? a + 2 * kPi : a;
+    return a < 0 ? a + 2 * std::numbers::pi : a;
 }
 
 TEST(SurveyAngles, GetAngleAxesAndQuadrants) {
     const struct {
         double dx, dy, expected;
-    } cases[] = {{0, 1, kPi / 2}, {0, -1, -kPi / 2}, {0, 0, 0},       {1e-13, 1e-13, 0},     {1, 0, 0},
-                 {-1, 0, kPi},    {-1, 1e-13, kPi},  {1, 1, kPi / 4}, {-1, -1, -3 * kPi / 4}};
+    } cases[] = {{0, 1, std::numbers::pi / 2},
+                 {0, -1, -std::numbers::pi / 2},
+                 {0, 0, 0},
+                 {1e-13, 1e-13, 0},
+                 {1, 0, 0},
+                 {-1, 0, std::numbers::pi},
+                 {-1, 1e-13, std::numbers::pi},
+                 {1, 1, std::numbers::pi / 4},
+                 {-1, -1, -3 * std::numbers::pi / 4}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(coreGetAngle(c.dx, c.dy), c.expected) << c.dx << "," << c.dy;
     }
@@ -32,12 +39,12 @@ TEST(SurveyJoin, DirectionsRunFromTheYAxisTowardsTheXAxis) {
     const struct {
         double x2, y2, distance, direction;
     } cases[] = {
-        {1, 0, 1, kPi / 2},
-        {0, -1, 1, kPi},
-        {-1, 0, 1, 3 * kPi / 2},
+        {1, 0, 1, std::numbers::pi / 2},
+        {0, -1, 1, std::numbers::pi},
+        {-1, 0, 1, 3 * std::numbers::pi / 2},
         // The fold uses 6.283185307, not 2π: due north is about 1.8e-10.
-        {0, 1, 1, 2 * kPi - 6.283185307},
-        {0, 0, 0, kPi},  // equal points
+        {0, 1, 1, 2 * std::numbers::pi - 6.283185307},
+        {0, 0, 0, std::numbers::pi},  // equal points
     };
     for (const auto& c : cases) {
         double distance = -1, direction = -1;

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Caption(CWnd& window) {
+std::string WindowCaption(CWnd& window) {
     std::string text;
     window.GetWindowText(text);
     return text;
@@ -42,14 +42,14 @@ TEST_F(ProjectTest, OpeningAProjectOpensItsPointDatabaseAndClosingWritesWhereItW
     EXPECT_FALSE(Frame().IsComponentOpen(tComponent::kDrawing));
     EXPECT_EQ(dbfTerrainIsOpen(), 1);
     EXPECT_FALSE(Frame().IsBusy());
-    EXPECT_NE(Caption(Frame()).find("Site.tvp - Terravane [Orvanta mode]"), std::string::npos);
+    EXPECT_NE(WindowCaption(Frame()).find("Site.tvp - Terravane [Orvanta mode]"), std::string::npos);
 
     Frame().CloseProjectFile();
     EXPECT_TRUE(Frame().ProjectPath().empty());
     EXPECT_FALSE(Frame().IsComponentOpen(tComponent::kTerrain));
     EXPECT_EQ(dbfTerrainIsOpen(), 0);
-    EXPECT_EQ(Caption(Frame()), "Terravane [Orvanta mode]");
-    EXPECT_EQ(Caption(*m_ide), "Untitled");
+    EXPECT_EQ(WindowCaption(Frame()), "Terravane [Orvanta mode]");
+    EXPECT_EQ(WindowCaption(*m_ide), "Untitled");
     EXPECT_EQ(Key(project, "Global", "ThisPath"), project);
     EXPECT_EQ(Key(project, "Global", "User"), ThisUser());
     EXPECT_EQ(Key(project, "Global", "DrawingType"), "0");
@@ -175,7 +175,7 @@ TEST_F(ProjectTest, ANewProjectIsOpenedWithTheDrawingItsDialogMade) {
     Frame().NewProject();
     EXPECT_EQ(Frame().ProjectPath(), project);
     EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing));
-    EXPECT_NE(Caption(Frame()).find("New.tvp - Terravane [Orvanta mode]"), std::string::npos);
+    EXPECT_NE(WindowCaption(Frame()).find("New.tvp - Terravane [Orvanta mode]"), std::string::npos);
 
     uiQueueAnswer(IDCANCEL);
     Frame().EditProject();  // cancelled: the project stays open as it was

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,6 @@ BOOL CountBeep(UINT) {
     ++gBeeps;
     return TRUE;
 }
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -97,7 +96,7 @@ TEST(CubicStretch, EndsAtTheSecondPointLeavingAndArrivingInTheGivenDirections) {
         {-3, 2, -13, -8, 200, 250},
     };
     for (const auto& c : cases) {
-        const double start = c.startDeg * kPi / 180, end = c.endDeg * kPi / 180;
+        const double start = c.startDeg * std::numbers::pi / 180, end = c.endDeg * std::numbers::pi / 180;
         const int n = 1000;
         const auto points = cadCubicStretch(c.ax, c.ay, c.bx, c.by, start, end, n);
         ASSERT_EQ(points.size(), static_cast<std::size_t>(n)) << c.startDeg;
@@ -106,8 +105,8 @@ TEST(CubicStretch, EndsAtTheSecondPointLeavingAndArrivingInTheGivenDirections) {
         // The first and last steps run (nearly) in the start and end directions.
         const double first = std::atan2(points[0].y - c.ay, points[0].x - c.ax);
         const double last = std::atan2(c.by - points[n - 2].y, c.bx - points[n - 2].x);
-        EXPECT_NEAR(std::remainder(first - start, 2 * kPi), 0, 2e-3) << c.startDeg;
-        EXPECT_NEAR(std::remainder(last - end, 2 * kPi), 0, 2e-3) << c.endDeg;
+        EXPECT_NEAR(std::remainder(first - start, 2 * std::numbers::pi), 0, 2e-3) << c.startDeg;
+        EXPECT_NEAR(std::remainder(last - end, 2 * std::numbers::pi), 0, 2e-3) << c.endDeg;
         if (c.startDeg == 0 && c.endDeg == 0)
             for (const tCurvePoint& p : points)
                 EXPECT_NEAR(OffsetFromChord(c.ax, c.ay, c.bx, c.by, p.x, p.y), 0, 1e-12);
@@ -188,7 +187,7 @@ TEST_F(CurvesTest, CurveBoundsDivisionsBelowOneAndIgnoresARepeatedPoint) {
 // Whether (x, y) lies on the ellipse about (cx, cy) with semi-axes p along
 // the angle and q across it.
 double EllipseResidual(double x, double y, double cx, double cy, double p, double q, double angleDeg) {
-    const double a = angleDeg * kPi / 180;
+    const double a = angleDeg * std::numbers::pi / 180;
     const double u = (x - cx) * std::cos(a) + (y - cy) * std::sin(a);
     const double v = -(x - cx) * std::sin(a) + (y - cy) * std::cos(a);
     return u * u / (p * p) + v * v / (q * q) - 1;
@@ -203,7 +202,8 @@ TEST(EllipseRadius, GivesPointsOfTheEllipseInTheAskedDirection) {
         double x = 0, y = 0;
         cadEllipseRadius(c.direction, 5, -2, c.semi, c.angle, c.ratio, x, y);
         EXPECT_NEAR(EllipseResidual(x, y, 5, -2, c.semi, c.semi / c.ratio, c.angle), 0, 1e-12) << c.direction;
-        EXPECT_NEAR(std::remainder(std::atan2(y + 2, x - 5) * 180 / kPi - c.direction, 360), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(std::atan2(y + 2, x - 5) * 180 / std::numbers::pi - c.direction, 360), 0,
+                    1e-9);
     }
 }
 
@@ -229,8 +229,8 @@ TEST_F(CurvesTest, EllipseTakesItsAxisRatioAndAngleAndKeepsThemAsDefaults) {
         EXPECT_EQ(e.Get<std::int16_t>(ArcLayout::kCw), 0);
         const auto [sx, sy] = World(e, ArcLayout::kStartX);
         const auto [ex, ey] = World(e, ArcLayout::kEndX);
-        EXPECT_NEAR(sx, 2 * std::cos(c.angle * kPi / 180), 1e-6) << c.answers;
-        EXPECT_NEAR(sy, 2 * std::sin(c.angle * kPi / 180), 1e-6) << c.answers;
+        EXPECT_NEAR(sx, 2 * std::cos(c.angle * std::numbers::pi / 180), 1e-6) << c.answers;
+        EXPECT_NEAR(sy, 2 * std::sin(c.angle * std::numbers::pi / 180), 1e-6) << c.answers;
         EXPECT_NEAR(ex, sx, 1e-9);
         EXPECT_NEAR(ey, sy, 1e-9);
         EXPECT_DOUBLE_EQ(cadEllipseRatio, c.ratio);
@@ -325,8 +325,9 @@ TEST_F(CurvesTest, SplineChainsArcsThatMeetTangentially) {
                 // The first passes through the second point.
                 EXPECT_NEAR(std::hypot(points[2] - cx, points[3] - cy), std::hypot(sx - cx, sy - cy), 1e-6);
             } else {
-                EXPECT_NEAR(std::remainder(ArcHeading(cx, cy, sx, sy, cw) - previousHeading, 2 * kPi), 0,
-                            1e-6)
+                EXPECT_NEAR(
+                    std::remainder(ArcHeading(cx, cy, sx, sy, cw) - previousHeading, 2 * std::numbers::pi), 0,
+                    1e-6)
                     << run << " arc " << i;
             }
             previousHeading = ArcHeading(cx, cy, ex, ey, cw);
@@ -354,7 +355,9 @@ TEST(SplineStep, AfterALineTheArcLeavesAlongIt) {
         EXPECT_EQ(s.direction, c.clockwise) << c.px;
         EXPECT_NEAR(s.cx, 0, 1e-9);  // on the normal at the end
         EXPECT_NEAR(std::hypot(s.cx - c.px, s.cy - c.py), std::abs(s.cy), 1e-9);
-        EXPECT_NEAR(std::remainder(ArcHeading(s.cx, s.cy, 0, 0, s.direction != 0), 2 * kPi), 0, 1e-9) << c.px;
+        EXPECT_NEAR(std::remainder(ArcHeading(s.cx, s.cy, 0, 0, s.direction != 0), 2 * std::numbers::pi), 0,
+                    1e-9)
+            << c.px;
     }
     // Straight ahead there is no arc.
     tSplineStep s;

@@ -23,8 +23,6 @@
 namespace {
 
 using D = CDrawingSettingsDlg;
-using L = DrawingDefaultsLayout;
-using A = AngleTextLayout;
 
 // Notes what the dialog shows when it opens and when OK or Cancel closes it.
 class ShownSettingsDlg : public CDrawingSettingsDlg {
@@ -144,61 +142,61 @@ TEST_F(DrawingSettingsDlgTest, ArchitecturalAndEngineeringTakeTheNearestListedSc
     };
     for (const auto& c : cases) {
         NewRecord();
-        Set(L::kScale, c.scale);
-        cadPutTextField(record.data(), L::kUnitName, 12, "mm");
+        Set(DrawingDefaultsLayout::kScale, c.scale);
+        cadPutTextField(record.data(), DrawingDefaultsLayout::kUnitName, 12, "mm");
         ShownSettingsDlg dialog(nullptr, record.data());
         Run(dialog, std::string("select 120 ") + c.type);
         EXPECT_EQ(dialog.closed.text.at(D::kScaleList), c.listed) << c.type << c.scale;
         EXPECT_TRUE(dialog.closed.visible.at(D::kScaleList));
         EXPECT_FALSE(dialog.closed.visible.at(D::kRealAmount));
         EXPECT_FALSE(dialog.closed.visible.at(D::kUnitsButton));
-        EXPECT_EQ(Field<double>(L::kScale), c.ratio) << c.type << c.scale;
-        EXPECT_EQ(Field(L::kUnitsCode), c.units);
-        EXPECT_EQ(Field<double>(L::kUnitsFactor), 30480000.0);
-        EXPECT_EQ(Symbol(L::kUnitName), c.symbol);
-        EXPECT_EQ(Field(L::kAreaUnits), 2);
-        EXPECT_EQ(Field<double>(L::kAreaFactor), 9.290304e14);
-        EXPECT_EQ(Symbol(L::kAreaUnitName), "sq '");
-        EXPECT_EQ(Field(L::kScaleType), c.units == 4 ? 0 : 1);
+        EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), c.ratio) << c.type << c.scale;
+        EXPECT_EQ(Field(DrawingDefaultsLayout::kUnitsCode), c.units);
+        EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kUnitsFactor), 30480000.0);
+        EXPECT_EQ(Symbol(DrawingDefaultsLayout::kUnitName), c.symbol);
+        EXPECT_EQ(Field(DrawingDefaultsLayout::kAreaUnits), 2);
+        EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kAreaFactor), 9.290304e14);
+        EXPECT_EQ(Symbol(DrawingDefaultsLayout::kAreaUnitName), "sq '");
+        EXPECT_EQ(Field(DrawingDefaultsLayout::kScaleType), c.units == 4 ? 0 : 1);
     }
 }
 
 TEST_F(DrawingSettingsDlgTest, AScaleChosenFromTheListOrTypedIsKept) {
     ShownSettingsDlg dialog(nullptr, record.data());
     Run(dialog, "select 120 Architectural; select 121 3/32\" = 1'");
-    EXPECT_EQ(Field<double>(L::kScale), 128);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), 128);
     EXPECT_EQ(dialog.closed.text.at(D::kScaleRatio), "128.000");
 
     // Typed into a listed type, the scale snaps to the list again.
     ShownSettingsDlg typed(nullptr, record.data());
     Run(typed, "type 102 30");
-    EXPECT_EQ(Field<double>(L::kScale), 32);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), 32);
 
     ShownSettingsDlg metric(nullptr, record.data());
     Run(metric, "select 120 Metric/Custom; type 102 250.5");
-    EXPECT_EQ(Field<double>(L::kScale), 250.5);
-    EXPECT_EQ(Field(L::kScaleType), 2);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), 250.5);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kScaleType), 2);
 }
 
 TEST_F(DrawingSettingsDlgTest, MetricRatiosGoBetweenPaperAndRealWorldUnits) {
-    Set(L::kUnitsCode, std::int16_t(1));
-    Set(L::kUnitsFactor, 100000000.0);
-    Set(L::kScale, 500.0);
+    Set(DrawingDefaultsLayout::kUnitsCode, std::int16_t(1));
+    Set(DrawingDefaultsLayout::kUnitsFactor, 100000000.0);
+    Set(DrawingDefaultsLayout::kScale, 500.0);
     ShownSettingsDlg dialog(nullptr, record.data());
     Run(dialog, "type 127 2");
     EXPECT_EQ(dialog.opened.text.at(D::kPaperAmount), "1");
     EXPECT_EQ(dialog.opened.text.at(D::kRealAmount), "0.5");
     EXPECT_EQ(dialog.opened.text.at(D::kUnitsButton), "meter...");
     // 1 mm of paper is 2 m.
-    EXPECT_EQ(Field<double>(L::kScale), 2000);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), 2000);
     EXPECT_EQ(dialog.closed.text.at(D::kRealAmount), "2");
 
     // At 1:2000 an inch of paper is 50.8 m; 2 inches for those 50.8 m halve the
     // scale.
     ShownSettingsDlg paper(nullptr, record.data());
     Run(paper, "select 125 inches; type 124 2");
-    EXPECT_DOUBLE_EQ(Field<double>(L::kScale), 1000);
-    EXPECT_EQ(Field(L::kPaperUnits), 2);
+    EXPECT_DOUBLE_EQ(Field<double>(DrawingDefaultsLayout::kScale), 1000);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kPaperUnits), 2);
     EXPECT_EQ(paper.closed.text.at(D::kPaperAmount), "1");
     EXPECT_EQ(paper.closed.text.at(D::kRealAmount), "25.4");
 }
@@ -208,7 +206,7 @@ TEST_F(DrawingSettingsDlgTest, AnOutOfRangeScaleIsSetToItsBound) {
     uiQueueAnswer(IDOK, "type 102 0");
     uiQueueAnswer(IDOK);  // "Value out of range"
     dialog.DoModal();
-    EXPECT_EQ(Field<double>(L::kScale), 0.001);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kScale), 0.001);
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords().front().text, "Value out of range\nSetting to minimum allowable");
 }
@@ -218,10 +216,10 @@ TEST_F(DrawingSettingsDlgTest, UserDefinedPaperSizeSetsTheLimitsAndTheTableEntry
     uiQueueAnswer(IDOK, "select 101 User Defined Size");
     uiQueueAnswer(IDOK, "type 101 420; type 102 297");  // the paper size dialog
     dialog.DoModal();
-    EXPECT_EQ(Field(L::kPaperSize), 16);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kPaperSize), 16);
     const double expected[4] = {0, 0, 16800, 11880};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Field<double>(L::kPaper + 8 * i), expected[i]) << i;
+        EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kPaper + 8 * i), expected[i]) << i;
         EXPECT_EQ(cadPaperSizeTable[16][i], expected[i]) << i;
     }
 
@@ -231,7 +229,7 @@ TEST_F(DrawingSettingsDlgTest, UserDefinedPaperSizeSetsTheLimitsAndTheTableEntry
     uiQueueAnswer(IDCANCEL, "type 101 100");
     again.DoModal();
     EXPECT_EQ(cadPaperSizeTable[16][2], 16800);
-    EXPECT_EQ(Field<double>(L::kPaper + 16), 16800);
+    EXPECT_EQ(Field<double>(DrawingDefaultsLayout::kPaper + 16), 16800);
 }
 
 TEST_F(DrawingSettingsDlgTest, CoordinateSystemsSetTheAngleBaseSenseAndOrder) {
@@ -247,16 +245,16 @@ TEST_F(DrawingSettingsDlgTest, CoordinateSystemsSetTheAngleBaseSenseAndOrder) {
     };
     for (const auto& c : cases) {
         NewRecord();
-        Set(L::kReverse, c.southern);
-        Set(L::kCoordOrder, std::int16_t(5));
-        Set(A::kNorthOffset, std::int16_t(180));
-        Set(A::kCounterClockwise, std::int16_t(0));
+        Set(DrawingDefaultsLayout::kReverse, c.southern);
+        Set(DrawingDefaultsLayout::kCoordOrder, std::int16_t(5));
+        Set(AngleTextLayout::kNorthOffset, std::int16_t(180));
+        Set(AngleTextLayout::kCounterClockwise, std::int16_t(0));
         ShownSettingsDlg dialog(nullptr, record.data());
         Run(dialog, c.script);
-        EXPECT_EQ(Field(L::kOriginSwitch), c.cartesian) << c.script << c.southern;
-        EXPECT_EQ(Field(A::kNorthOffset), c.base) << c.script << c.southern;
-        EXPECT_EQ(Field(A::kCounterClockwise), c.ccw) << c.script << c.southern;
-        EXPECT_EQ(Field(L::kCoordOrder), c.order) << c.script << c.southern;
+        EXPECT_EQ(Field(DrawingDefaultsLayout::kOriginSwitch), c.cartesian) << c.script << c.southern;
+        EXPECT_EQ(Field(AngleTextLayout::kNorthOffset), c.base) << c.script << c.southern;
+        EXPECT_EQ(Field(AngleTextLayout::kCounterClockwise), c.ccw) << c.script << c.southern;
+        EXPECT_EQ(Field(DrawingDefaultsLayout::kCoordOrder), c.order) << c.script << c.southern;
         EXPECT_EQ(dialog.closed.setupEnabled, c.cartesian == 0);
     }
 }
@@ -283,9 +281,9 @@ TEST_F(DrawingSettingsDlgTest, OkTakesOrientationDecimalsAndIsometricPreset) {
     uiQueueAnswer(IDOK, "check 106; type 110 9; check 111");
     uiQueueAnswer(IDOK);  // "Value out of range"
     dialog.DoModal();
-    EXPECT_EQ(Field(L::kPortrait), 1);
-    EXPECT_EQ(Field(L::kCoordDecimals), 6);  // 9 set to the largest allowed
-    EXPECT_EQ(Field(L::kIsometric), 1);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kPortrait), 1);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kCoordDecimals), 6);  // 9 set to the largest allowed
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kIsometric), 1);
     EXPECT_TRUE(dialog.closed.visible.at(D::kPortraitPicture));
     EXPECT_FALSE(dialog.closed.visible.at(D::kLandscapePicture));
 }
@@ -299,11 +297,11 @@ TEST_F(DrawingSettingsDlgTest, UnitsAngleFormatAndSurveyorDialogsWorkOnTheCopy) 
     dialog.DoModal();
     EXPECT_EQ(dialog.closed.text.at(D::kUnitsButton), "meter...");
     EXPECT_EQ(dialog.closed.text.at(D::kAngleFormat), "Grads...");
-    EXPECT_EQ(Field(L::kUnitsCode), 1);
-    EXPECT_EQ(Symbol(L::kUnitName), " m");
-    EXPECT_EQ(Field(L::kAreaUnits), 9);
-    EXPECT_EQ(Field(A::kAngleFormat), 5);
-    EXPECT_EQ(Field(L::kReverse), 1);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kUnitsCode), 1);
+    EXPECT_EQ(Symbol(DrawingDefaultsLayout::kUnitName), " m");
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kAreaUnits), 9);
+    EXPECT_EQ(Field(AngleTextLayout::kAngleFormat), 5);
+    EXPECT_EQ(Field(DrawingDefaultsLayout::kReverse), 1);
     EXPECT_TRUE(gSetOriginAtKnownPoint);  // kept for surveyor coordinates
 
     // A cancelled units dialog changes nothing.
@@ -321,7 +319,7 @@ TEST_F(DrawingSettingsDlgTest, EntryFunctionReturnsTheResultAndSettingsComeBackW
     std::memcpy(copy.data(), engine.GetDrawingState().GetDrawingDefaults(), copy.size());
     uiQueueAnswer(IDCANCEL, "check 106");
     EXPECT_EQ(cadDrawingSettingsDialog(nullptr, copy.data()), IDCANCEL);
-    EXPECT_EQ(cadGet<std::int16_t>(copy.data(), L::kPortrait), 0);
+    EXPECT_EQ(cadGet<std::int16_t>(copy.data(), DrawingDefaultsLayout::kPortrait), 0);
     uiQueueAnswer(IDOK,
                   "select 101 A3 297x420mm; check 106; select 120 "
                   "Engineering; select 121 1\" = 100'; "
@@ -335,22 +333,22 @@ TEST_F(DrawingSettingsDlgTest, EntryFunctionReturnsTheResultAndSettingsComeBackW
     tDrgLoadRequest request{path, 1};
     ASSERT_EQ(cadLoadDrawing(*fresh, request), 1) << Messages();
     const std::uint8_t* d = fresh->GetDrawingState().GetDrawingDefaults();
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kPaperSize), 13);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kPortrait), 1);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kScaleType), 1);
-    EXPECT_EQ(cadGet<double>(d, L::kScale), 1200);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kUnitsCode), 5);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kAreaUnits), 2);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kCoordDecimals), 3);
-    EXPECT_EQ(cadGet<std::int16_t>(d, L::kIsometric), 1);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kPaperSize), 13);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kPortrait), 1);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kScaleType), 1);
+    EXPECT_EQ(cadGet<double>(d, DrawingDefaultsLayout::kScale), 1200);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode), 5);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kAreaUnits), 2);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kCoordDecimals), 3);
+    EXPECT_EQ(cadGet<std::int16_t>(d, DrawingDefaultsLayout::kIsometric), 1);
 }
 
 TEST_F(DrawingSettingsDlgTest, APictureOfTheDialogShowsItFilledIn) {
-    Set(L::kUnitsCode, std::int16_t(1));
-    Set(L::kUnitsFactor, 100000000.0);
-    Set(L::kScale, 500.0);
-    Set(L::kPaperSize, std::int16_t(13));
-    Set(L::kOriginSwitch, std::int16_t(0));
+    Set(DrawingDefaultsLayout::kUnitsCode, std::int16_t(1));
+    Set(DrawingDefaultsLayout::kUnitsFactor, 100000000.0);
+    Set(DrawingDefaultsLayout::kScale, 500.0);
+    Set(DrawingDefaultsLayout::kPaperSize, std::int16_t(13));
+    Set(DrawingDefaultsLayout::kOriginSwitch, std::int16_t(0));
     CDrawingSettingsDlg dialog(nullptr, record.data());
     ASSERT_TRUE(dialog.Create(nullptr));
     const std::filesystem::path file = PathOf("drawing_settings_dialog.png");

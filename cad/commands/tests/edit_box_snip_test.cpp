@@ -3,6 +3,7 @@
 // the point-like elements, the objects a snip passes over, the SNIP verb
 // with its moved shape and outline, and undo.
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMm = DrawingUnitsPerMm;
 
 struct P2 {
@@ -49,7 +49,7 @@ struct Curve {
     bool storedClockwise = false;           // stored with its ends exchanged and the direction word set
 
     double Radius(double degrees) const {
-        const double t = (degrees - rotation) * kPi / 180;
+        const double t = (degrees - rotation) * std::numbers::pi / 180;
         return a / std::sqrt(std::cos(t) * std::cos(t) + ratio * ratio * std::sin(t) * std::sin(t));
     }
     double Sweep() const {
@@ -62,7 +62,8 @@ struct Curve {
             return {x1 + u * (x2 - x1), y1 + u * (y2 - y1)};
         const double d = from + u * Sweep();
         const double rho = Radius(d);
-        return {x1 + rho * std::cos(d * kPi / 180), y1 + rho * std::sin(d * kPi / 180)};
+        return {x1 + rho * std::cos(d * std::numbers::pi / 180),
+                y1 + rho * std::sin(d * std::numbers::pi / 180)};
     }
 };
 

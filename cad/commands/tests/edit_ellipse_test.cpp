@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double Rad(double degrees) {
-    return degrees * kPi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 // An ellipse: centre, semi-axis r along the axis angle phi (degrees), ratio k.
@@ -50,7 +49,7 @@ void ArcMiddle(const tArcPoints& a, double& x, double& y) {
     if (a.direction == 1)
         std::swap(s, e);
     if (e <= s)
-        e += 2 * kPi;
+        e += 2 * std::numbers::pi;
     const double r = std::hypot(a.sx - a.cx, a.sy - a.cy), m = (s + e) / 2;
     x = a.cx + r * std::cos(m);
     y = a.cy + r * std::sin(m);

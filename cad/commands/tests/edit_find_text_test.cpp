@@ -23,24 +23,22 @@
 
 namespace {
 
-using L = TextDefaultLayout;
-
 TEST(TextDefault, StartValues) {
     tTextDefault d;
     const std::uint8_t* r = d.Bytes();
     EXPECT_EQ(cadGet<std::int32_t>(r, 0), 86);
     EXPECT_EQ(cadGet<std::int16_t>(r, 4), 20);
-    EXPECT_EQ(cadGet<std::int32_t>(r, L::kPen), cadCurrentPens.text);
-    EXPECT_EQ(r[L::kLorg], 1);
-    EXPECT_EQ(cadGet<std::int16_t>(r, L::kAngle), 0);
-    EXPECT_EQ(cadGet<float>(r, L::kHeight), 30.0f);
-    EXPECT_EQ(cadGet<float>(r, L::kWidth), 0.0f);
-    EXPECT_EQ(cadGet<float>(r, L::kSpacing), 1.0f);
-    EXPECT_STREQ(reinterpret_cast<const char*>(r + L::kFont), "Times New Roman");
-    EXPECT_EQ(cadGet<std::uint16_t>(r, L::kStyle), 1 << 6);
-    EXPECT_EQ(r[L::kPitch], 16);
-    EXPECT_EQ(r[L::kCharset], 0);
-    EXPECT_EQ(r[L::kFrame], 0);
+    EXPECT_EQ(cadGet<std::int32_t>(r, TextDefaultLayout::kPen), cadCurrentPens.text);
+    EXPECT_EQ(r[TextDefaultLayout::kLorg], 1);
+    EXPECT_EQ(cadGet<std::int16_t>(r, TextDefaultLayout::kAngle), 0);
+    EXPECT_EQ(cadGet<float>(r, TextDefaultLayout::kHeight), 30.0f);
+    EXPECT_EQ(cadGet<float>(r, TextDefaultLayout::kWidth), 0.0f);
+    EXPECT_EQ(cadGet<float>(r, TextDefaultLayout::kSpacing), 1.0f);
+    EXPECT_STREQ(reinterpret_cast<const char*>(r + TextDefaultLayout::kFont), "Times New Roman");
+    EXPECT_EQ(cadGet<std::uint16_t>(r, TextDefaultLayout::kStyle), 1 << 6);
+    EXPECT_EQ(r[TextDefaultLayout::kPitch], 16);
+    EXPECT_EQ(r[TextDefaultLayout::kCharset], 0);
+    EXPECT_EQ(r[TextDefaultLayout::kFrame], 0);
     EXPECT_EQ(d.GetStyleBit6(), 1);
     for (int i = 29; i < 45; ++i)
         EXPECT_EQ(r[i], 0) << i;
@@ -59,11 +57,11 @@ TEST(TextDefault, StyleSettersTakeOnlyTheirLowestBits) {
     d.SetFlag7(1);
     d.SetStyleBit8(1);
     d.SetStyleBit6(0);
-    EXPECT_EQ(cadGet<std::uint16_t>(d.Bytes(), L::kStyle), 1 | 4 | 8 | (2 << 4) | 128 | 256);
+    EXPECT_EQ(cadGet<std::uint16_t>(d.Bytes(), TextDefaultLayout::kStyle), 1 | 4 | 8 | (2 << 4) | 128 | 256);
     EXPECT_EQ(d.IsItalic() + d.IsUnderline() + d.IsStrikeOut() + d.GetStyleBit7() + d.GetStyleBit8(), 5);
     EXPECT_EQ(d.GetStyleBit6(), 0);
     d.SetStyleBits4(1);
-    EXPECT_EQ(cadGet<std::uint16_t>(d.Bytes(), L::kStyle), 1 | 4 | 8 | (1 << 4) | 128 | 256);
+    EXPECT_EQ(cadGet<std::uint16_t>(d.Bytes(), TextDefaultLayout::kStyle), 1 | 4 | 8 | (1 << 4) | 128 | 256);
 }
 
 TEST(TextDefault, AViewWorksOnATextElementsCopy) {
@@ -83,12 +81,13 @@ TEST(TextDefault, AViewWorksOnATextElementsCopy) {
 
 TEST_F(DrgTest, TextDefaultsTravelWithTheDrawingFile) {
     tTextDefault defaults(Engine().GetDrawingState().GetTextDefault());
-    EXPECT_EQ(cadGet<float>(defaults.Bytes(), L::kHeight), 30.0f) << "a new drawing's defaults";
-    cadPut(defaults.Bytes(), L::kHeight, 45.0f);
-    cadPutTextField(defaults.Bytes(), L::kFont, 32, "Arial");
+    EXPECT_EQ(cadGet<float>(defaults.Bytes(), TextDefaultLayout::kHeight), 30.0f)
+        << "a new drawing's defaults";
+    cadPut(defaults.Bytes(), TextDefaultLayout::kHeight, 45.0f);
+    cadPutTextField(defaults.Bytes(), TextDefaultLayout::kFont, 32, "Arial");
     defaults.SetBold(1);
     defaults.SetStyleBits4(1);
-    defaults.Bytes()[L::kFrame] = 3;
+    defaults.Bytes()[TextDefaultLayout::kFrame] = 3;
     AddLine(0, 0, 1000, 1000);
     const std::string path = PathOf("defaults.drg");
     ASSERT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,6 @@
 #include "hatch_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Seg {
     double x1, y1, x2, y2;
@@ -44,7 +43,7 @@ public:
     }
     // An arc about (cx, cy) of radius r (mm) from angle a0 to a1 (degrees), counter-clockwise.
     void Arc(double cx, double cy, double r, double a0, double a1) {
-        AddArc(cx * kMm, cy * kMm, r * kMm, a0 * kPi / 180, a1 * kPi / 180);
+        AddArc(cx * kMm, cy * kMm, r * kMm, a0 * std::numbers::pi / 180, a1 * std::numbers::pi / 180);
     }
     // Every line of the drawing (mm), in walk order.
     std::vector<Seg> Lines() {
@@ -147,8 +146,8 @@ TEST_F(LineEditsTest, DivideInTheObjectBeingBuiltKeepsItCurrent) {
 
 TEST_F(LineEditsTest, DivideSplitsAnArcInsideItsSpanAndExtendsTheNearerEndOutside) {
     auto at = [](double degrees) {
-        return std::pair<double, double>{50 * std::cos(degrees * kPi / 180),
-                                         50 * std::sin(degrees * kPi / 180)};
+        return std::pair<double, double>{50 * std::cos(degrees * std::numbers::pi / 180),
+                                         50 * std::sin(degrees * std::numbers::pi / 180)};
     };
     struct Case {
         const char* what;
@@ -163,7 +162,8 @@ TEST_F(LineEditsTest, DivideSplitsAnArcInsideItsSpanAndExtendsTheNearerEndOutsid
         Reset();
         Arc(0, 0, 50, 0, 90);
         Close();
-        const double tx = 80 * std::cos(c.typed * kPi / 180), ty = 80 * std::sin(c.typed * kPi / 180);
+        const double tx = 80 * std::cos(c.typed * std::numbers::pi / 180),
+                     ty = 80 * std::sin(c.typed * std::numbers::pi / 180);
         EXPECT_EQ(Run("DIVIDE", P(at(60).first, at(60).second) + " " + P(tx, ty)), 1) << c.what;
         const std::vector<Seg> arcs = ArcEnds();
         ASSERT_EQ(arcs.size(), c.ends.size()) << c.what;

@@ -1,6 +1,7 @@
 // The nearest-element searches: the nearest line, arc or polyline with its
 // second pick.
 #include <cmath>
+#include <numbers>
 
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -8,8 +9,6 @@
 #include "nearest_pick_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class NearestElementTest : public NearestPickTest {
 public:
@@ -55,7 +54,7 @@ TEST_F(NearestElementTest, LineDistanceOfAnEmptyDrawingFindsNothing) {
 TEST_F(NearestElementTest, LineDistanceTakesLinesArcsAndPolylinesOnly) {
     AddText(1000, 1000, "NEAR");
     AddLine(0, 1300, 3000, 1300);
-    AddArc(1000, 0, 800, 0, kPi);  // top at (1000, 800)
+    AddArc(1000, 0, 800, 0, std::numbers::pi);  // top at (1000, 800)
     AddPolyline({{3000, 0}, {3000, 3000}});
     Close();
     EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 1000, 1000, picks), 200);
@@ -84,8 +83,8 @@ TEST_F(NearestElementTest, LineDistanceNeverGivesTheSameGeometryTwice) {
     // A line of no length right at the point is passed over.
     AddLine(500, 100, 500, 100);
     // The same arc twice: the second is no second pick either.
-    AddArc(5000, 5000, 400, 0, kPi);
-    AddArc(5000, 5000, 400, 0, kPi / 2);
+    AddArc(5000, 5000, 400, 0, std::numbers::pi);
+    AddArc(5000, 5000, 400, 0, std::numbers::pi / 2);
     Close();
     EXPECT_DOUBLE_EQ(cadNearestLineDistance(Engine(), 500, 100, picks), 100);
     EXPECT_EQ(Point(picks.first), (P{kRecLine, 0, 0}));

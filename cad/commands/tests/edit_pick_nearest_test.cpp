@@ -1,14 +1,13 @@
 // The joining commands' nearest pick by kind: line ends, line middles, arc
 // centres, node circles and whole fileblocks, by Manhattan distance.
 #include <cmath>
+#include <numbers>
 
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "nearest_pick_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class PickNearestTest : public NearestPickTest {
 public:
@@ -24,9 +23,9 @@ public:
 using P = std::vector<double>;
 
 TEST_F(PickNearestTest, EachKindMeasuresItsOwnPoint) {
-    AddLine(0, 0, 2000, 0);         // long: middle (1000, 0), ends 1050 away
-    AddLine(1100, 200, 1400, 200);  // short: nearer end 250 away, middle 400
-    AddArc(1300, 0, 100, 0, kPi);   // centre 350 away
+    AddLine(0, 0, 2000, 0);                     // long: middle (1000, 0), ends 1050 away
+    AddLine(1100, 200, 1400, 200);              // short: nearer end 250 away, middle 400
+    AddArc(1300, 0, 100, 0, std::numbers::pi);  // centre 350 away
     Close();
     struct Case {
         int kind;
@@ -99,7 +98,7 @@ TEST_F(PickNearestTest, NothingFoundLeavesThePicksClear) {
 }
 
 TEST_F(PickNearestTest, NodeSearchAddsTheNodeLayerWhenMissing) {
-    AddArc(0, 0, 100, 0, 2 * kPi);
+    AddArc(0, 0, 100, 0, 2 * std::numbers::pi);
     Close();
     ASSERT_LT(Engine().GetLayerTable().Find(kNodeLayerName), 0);
     EXPECT_GE(cadPickNearestElement(Engine(), 0, 0, kPickNodes, picks), kNothingFound);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 
 #include "cad/edit/edit_primitives.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 using Polygon = std::vector<tPolygonPoint>;
 using Record = std::vector<std::uint8_t>;
 
@@ -63,7 +63,7 @@ double DistanceToOutline(double x, double y, const Polygon& p) {
 }
 
 double PolarDegrees(double x, double y, double cx, double cy) {
-    const double a = std::atan2(y - cy, x - cx) * 180 / kPi;
+    const double a = std::atan2(y - cy, x - cx) * 180 / std::numbers::pi;
     return a < 0 ? a + 360 : a;
 }
 
@@ -127,11 +127,11 @@ public:
                              double a1) {
         // Points at polar angles a0 and a1 on x'^2 + (ratio y')^2 = radius^2.
         auto at = [&](double a, double& x, double& y) {
-            const double t = (a - rotation) * kPi / 180;
+            const double t = (a - rotation) * std::numbers::pi / 180;
             const double r =
                 radius / std::sqrt(std::cos(t) * std::cos(t) + ratio * ratio * std::sin(t) * std::sin(t));
-            x = cx + r * std::cos(a * kPi / 180);
-            y = cy + r * std::sin(a * kPi / 180);
+            x = cx + r * std::cos(a * std::numbers::pi / 180);
+            y = cy + r * std::sin(a * std::numbers::pi / 180);
         };
         std::uint8_t* e = AddArc(cx, cy, radius, 0, 0);
         double x, y;
@@ -170,7 +170,7 @@ TEST(ClipPolygon, InsideAgreesWithThePolygonTestAndNearEdgesMissNone) {
     // through a vertex; a star whose edges span many bands.
     Polygon star;
     for (int i = 0; i < 40; ++i) {
-        const double r = i % 2 ? 300 : 1000, a = i * kPi / 20;
+        const double r = i % 2 ? 300 : 1000, a = i * std::numbers::pi / 20;
         star.push_back({r * std::cos(a), r * std::sin(a)});
     }
     const std::vector<Polygon> polygons = {
@@ -240,7 +240,7 @@ TEST_F(PolygonSnipTest, PiecesCoverExactlyTheKeptSideOfLinesArcsAndEllipses) {
             if (k.type == 0)
                 AddLine(k.a, k.b, k.c, k.d);
             else if (k.type == 1)
-                AddArc(k.a, k.b, k.c, k.from * kPi / 180, k.to * kPi / 180);
+                AddArc(k.a, k.b, k.c, k.from * std::numbers::pi / 180, k.to * std::numbers::pi / 180);
             else
                 AddEllipse(k.a, k.b, k.c, k.ratio, k.rotation, k.from, k.to);
             const std::int32_t object = Close();
@@ -251,7 +251,7 @@ TEST_F(PolygonSnipTest, PiecesCoverExactlyTheKeptSideOfLinesArcsAndEllipses) {
 
             // The element's points by a parameter; a piece's test of a point.
             const double cx = D(original, ArcLayout::kCentreX), cy = D(original, ArcLayout::kCentreY);
-            const double rot = k.rotation * kPi / 180;
+            const double rot = k.rotation * std::numbers::pi / 180;
             auto frame = [&](double x, double y) {  // the ellipse's own radius of a point
                 const double u = (x - cx) * std::cos(rot) + (y - cy) * std::sin(rot);
                 const double v = -(x - cx) * std::sin(rot) + (y - cy) * std::cos(rot);
@@ -270,7 +270,7 @@ TEST_F(PolygonSnipTest, PiecesCoverExactlyTheKeptSideOfLinesArcsAndEllipses) {
                     y = k.b + t * (k.d - k.b);
                     return;
                 }
-                const double a = (a0 + t * sweep) * kPi / 180;
+                const double a = (a0 + t * sweep) * std::numbers::pi / 180;
                 const double scale = radius / frame(cx + std::cos(a), cy + std::sin(a));
                 x = cx + scale * std::cos(a);
                 y = cy + scale * std::sin(a);
@@ -342,7 +342,7 @@ std::vector<tPolygonPoint> Samples(const Path& path) {
         const double from = std::atan2(a.y - c->y, a.x - c->x), to = std::atan2(b.y - c->y, b.x - c->x);
         double sweep = c->GetKind() == kVertexCcwCentre ? to - from : from - to;
         while (sweep <= 0)
-            sweep += 2 * kPi;
+            sweep += 2 * std::numbers::pi;
         const double sign = c->GetKind() == kVertexCcwCentre ? 1 : -1;
         const int n = static_cast<int>(r * sweep / 10) + 1;
         for (int k = 0; k <= n; ++k) {
@@ -507,7 +507,7 @@ TEST_F(PolygonSnipTest, FullCircleCrossedTwiceKeepsOneArcOrTwoMeetingAtItsStart)
 }
 
 TEST_F(PolygonSnipTest, ReversedArcComesOutInTheNormalDirectionAlsoUncut) {
-    std::uint8_t* e = AddArc(5000, 5000, 100, 0, kPi / 2);
+    std::uint8_t* e = AddArc(5000, 5000, 100, 0, std::numbers::pi / 2);
     cadPut(e, ArcLayout::kCw, std::int16_t{1});
     const double sx = cadGet<double>(e, ArcLayout::kStartX), ex = cadGet<double>(e, ArcLayout::kEndX);
     AddLine(4000, 4500, 4100, 4500);  // outside the triangle, inside its box

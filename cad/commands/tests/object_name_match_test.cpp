@@ -54,7 +54,7 @@ TEST(ParentNameMatch, OneWordTakesTheDefaultParent) {
 }
 
 // Records each object drawn and the draw mode it was drawn in.
-class ModePainter : public tObjectPainter {
+class NameModePainter : public tObjectPainter {
 public:
     std::vector<std::string> names;
     std::vector<std::int32_t> modes;
@@ -109,7 +109,7 @@ public:
         return marks;
     }
 
-    ModePainter painter;
+    NameModePainter painter;
     int other = 0, hidden = 0, locked = 0;
 };
 

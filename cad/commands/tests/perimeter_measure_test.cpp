@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double S = 100000.0;  // one metre in drawing units: 1 world unit, area 1
 constexpr double kNone = 9.9e100;
 
@@ -74,8 +73,8 @@ TEST_F(PerimeterMeasure, AFullCircleGivesItsAreaCircumferenceAndCentre) {
     Circle(3 * S, 2 * S, 2 * S);
     const std::vector<std::uint8_t> before(Object(), Object() + tPatternHeader(Object()).GetObjectLength());
     const tPerimeterMeasures m = Measure();
-    EXPECT_NEAR(m.area, 4 * kPi, 1e-9);
-    EXPECT_NEAR(m.length, 4 * kPi, 1e-9);
+    EXPECT_NEAR(m.area, 4 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(m.length, 4 * std::numbers::pi, 1e-9);
     EXPECT_NEAR(m.centroidX, 3, 1e-9);
     EXPECT_NEAR(m.centroidY, 2, 1e-9);
     // The mean of its start and its opposite point.
@@ -124,8 +123,8 @@ TEST_F(PerimeterMeasure, GapsDecideBetweenAClosingLineAndStoredOrder) {
 
 TEST_F(PerimeterMeasure, AnArcSideAddsOrRemovesItsSegment) {
     const double r = S / std::sqrt(2.0);
-    const double segment = (kPi / 2 - 1) / 4;  // a quarter circle's segment on a unit chord
-    const double d = 1 / (12 * segment);       // its centroid's distance from the arc's centre
+    const double segment = (std::numbers::pi / 2 - 1) / 4;  // a quarter circle's segment on a unit chord
+    const double d = 1 / (12 * segment);                    // its centroid's distance from the arc's centre
     struct Case {
         const char* what;
         double cy;
@@ -149,7 +148,7 @@ TEST_F(PerimeterMeasure, AnArcSideAddsOrRemovesItsSegment) {
         Lines({{0, S, 0, 0}});
         const tPerimeterMeasures m = Measure();
         EXPECT_NEAR(m.area, c.area, 1e-9);
-        EXPECT_NEAR(m.length, 3 + r / S * kPi / 2, 1e-9);
+        EXPECT_NEAR(m.length, 3 + r / S * std::numbers::pi / 2, 1e-9);
         EXPECT_NEAR(m.centroidX, 0.5, 1e-9);
         EXPECT_NEAR(m.centroidY, c.centroidY, 1e-9);
     }
@@ -161,7 +160,7 @@ TEST_F(PerimeterMeasure, TwoArcsWithChordsLeaveTheCentroidOutButConcentricCircle
     Lines({{S, S, 0, S}});
     Arc(S / 2, S / 2, 0, S, 0, 0, false);
     tPerimeterMeasures m = Measure();
-    EXPECT_NEAR(m.area, 1 + 2 * (kPi / 2 - 1) / 4, 1e-9);
+    EXPECT_NEAR(m.area, 1 + 2 * (std::numbers::pi / 2 - 1) / 4, 1e-9);
     EXPECT_EQ(m.centroidX, kNone);
     EXPECT_EQ(m.centroidY, kNone);
 
@@ -170,8 +169,8 @@ TEST_F(PerimeterMeasure, TwoArcsWithChordsLeaveTheCentroidOutButConcentricCircle
     Circle(S, S, 2 * S);
     Circle(S, S, S);
     m = Measure();
-    EXPECT_NEAR(m.area, 3 * kPi, 1e-9);
-    EXPECT_NEAR(m.length, 6 * kPi, 1e-9);
+    EXPECT_NEAR(m.area, 3 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(m.length, 6 * std::numbers::pi, 1e-9);
     EXPECT_NEAR(m.centroidX, 1, 1e-9);
     EXPECT_NEAR(m.centroidY, 1, 1e-9);
 }

@@ -153,8 +153,6 @@ TEST_F(PerimeterTrace, AnArcSideIsWalkedTheWayTheWalkGoes) {
                 1e-3 * world * world);
 }
 
-constexpr double kPi = std::numbers::pi;
-
 // One walked part of a traced perimeter, in millimetres.
 struct Part {
     int type;
@@ -182,7 +180,8 @@ public:
     }
     // A solid counter-clockwise arc about (cx, cy) from angle a0 to a1 (degrees).
     void Arc(double cx, double cy, double r, double a0, double a1) {
-        std::uint8_t* e = AddArc(cx * kMm, cy * kMm, r * kMm, a0 * kPi / 180, a1 * kPi / 180);
+        std::uint8_t* e =
+            AddArc(cx * kMm, cy * kMm, r * kMm, a0 * std::numbers::pi / 180, a1 * std::numbers::pi / 180);
         e[ArcLayout::kLineType] = 1;
     }
     void Outline(double x1, double y1, double x2, double y2) {

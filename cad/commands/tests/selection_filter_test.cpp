@@ -12,7 +12,6 @@
 
 namespace {
 
-using S = tSelectionDef;
 using V = std::vector<int>;
 
 constexpr std::int32_t kPen = 7;
@@ -82,18 +81,24 @@ TEST_F(SelectionFilterTest, PicksExactlyTheElementsOfEachSetting) {
 
     struct Case {
         const char* what;
-        std::vector<std::pair<S::Value, int>> settings;
+        std::vector<std::pair<tSelectionDef::Value, int>> settings;
         V here, elsewhere;
     } cases[] = {
         {"reset", {}, {1, 1, 1, 1, 1, 1, 1}, {1}},
-        {"current pen", {{S::kColour, 1}}, {1, 0, 1, 1, 1, 1, 0}, {1}},
-        {"current line type", {{S::kLineType, 1}}, {1, 1, 0, 1, 1, 1, 1}, {1}},
-        {"current width 0.1", {{S::kWidth, 1}}, {1, 1, 1, 0, 0, 1, 1}, {1}},
-        {"current layer", {{S::kLayer, 1}}, {1, 1, 1, 1, 1, 1, 1}, {0}},
-        {"arcs and polylines off", {{S::kArcs, 0}, {S::kPolylines, 0}}, {1, 1, 1, 1, 0, 0, 1}, {1}},
-        {"lines and text off", {{S::kLines, 0}, {S::kText, 0}}, {0, 0, 0, 0, 1, 1, 0}, {0}},
+        {"current pen", {{tSelectionDef::kColour, 1}}, {1, 0, 1, 1, 1, 1, 0}, {1}},
+        {"current line type", {{tSelectionDef::kLineType, 1}}, {1, 1, 0, 1, 1, 1, 1}, {1}},
+        {"current width 0.1", {{tSelectionDef::kWidth, 1}}, {1, 1, 1, 0, 0, 1, 1}, {1}},
+        {"current layer", {{tSelectionDef::kLayer, 1}}, {1, 1, 1, 1, 1, 1, 1}, {0}},
+        {"arcs and polylines off",
+         {{tSelectionDef::kArcs, 0}, {tSelectionDef::kPolylines, 0}},
+         {1, 1, 1, 1, 0, 0, 1},
+         {1}},
+        {"lines and text off",
+         {{tSelectionDef::kLines, 0}, {tSelectionDef::kText, 0}},
+         {0, 0, 0, 0, 1, 1, 0},
+         {0}},
         {"pen, width and layer",
-         {{S::kColour, 1}, {S::kWidth, 1}, {S::kLayer, 1}},
+         {{tSelectionDef::kColour, 1}, {tSelectionDef::kWidth, 1}, {tSelectionDef::kLayer, 1}},
          {1, 0, 1, 0, 0, 1, 0},
          {0}},
     };
@@ -117,7 +122,7 @@ TEST_F(SelectionFilterTest, WidthsMatchAtTheirStoredPrecision) {
         const float stored = static_cast<float>(current);
         std::uint8_t* e = AddLine(0, 0, 100, 0);
         Engine().SelectionDef().Reset();
-        Engine().SelectionDef().Set(S::kWidth, 1);
+        Engine().SelectionDef().Set(tSelectionDef::kWidth, 1);
         cadPut(e, 54, stored);
         EXPECT_TRUE(cadSelectionMatches(Engine(), e, nullptr, nullptr, false)) << current;
         cadPut(e, 54, std::nextafter(stored, 100.0f));

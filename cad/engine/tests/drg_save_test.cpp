@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
+std::string StoredBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -27,8 +27,8 @@ TEST_F(DrgSaveTest, NewFileReplacesTheOldOneWhichBecomesTheBackup) {
     std::ofstream(path) << "old drawing";
     const tDrgSaveResult result = cadSaveDrgFile(Engine(), path.string(), 0, true);
     ASSERT_TRUE(result) << result.message;
-    EXPECT_EQ(ReadAll(m_folder / "road.BAK"), "old drawing");
-    const std::string written = ReadAll(path);
+    EXPECT_EQ(StoredBytes(m_folder / "road.BAK"), "old drawing");
+    const std::string written = StoredBytes(path);
     EXPECT_GT(written.size(), 1000u);
     std::uint32_t crc = 0;
     EXPECT_EQ(cadCrc32File(path.c_str(), crc), 0);

@@ -2,6 +2,7 @@
 // arcs and ellipses, dimensions beyond their definition points, bitmaps,
 // block inserts by their placed objects, and the switch that suspends it all.
 #include <cmath>
+#include <numbers>
 
 #include "cad/store/element_extents.h"
 #include "cad/store/pattern_header.h"
@@ -9,8 +10,6 @@
 #include "store_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class ElementExtentsTest : public StoreTest {
 public:
@@ -25,7 +24,7 @@ public:
     }
     static std::vector<std::uint8_t> Copy(const std::uint8_t* e) { return {e, e + cadRecordLength(e)}; }
     std::vector<std::uint8_t> Arc(double cx, double cy, double r, double a0, double a1, bool cw = false) {
-        auto arc = Copy(AddArc(cx, cy, r, a0 / 180 * kPi, a1 / 180 * kPi));
+        auto arc = Copy(AddArc(cx, cy, r, a0 / 180 * std::numbers::pi, a1 / 180 * std::numbers::pi));
         cadPut(arc.data(), ArcLayout::kCw, static_cast<std::int16_t>(cw ? 1 : 0));
         return arc;
     }
@@ -166,7 +165,7 @@ TEST_F(ElementExtentsTest, BlockInsertsTakeTheirPlacedObjects) {
 }
 
 TEST_F(ElementExtentsTest, ObjectsGrowAsElementsAreAddedUnlessUpkeepIsSuspended) {
-    AddArc(0, 0, 100, 0, kPi);
+    AddArc(0, 0, 100, 0, std::numbers::pi);
     tPatternHeader h(Drawing().CurrentObject());
     EXPECT_DOUBLE_EQ(h.Get(PatternLayout::kMaxY), 100);
     EXPECT_DOUBLE_EQ(h.Get(PatternLayout::kMinX), -100);

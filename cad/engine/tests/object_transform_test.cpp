@@ -1,18 +1,17 @@
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "store_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 class Transform : public StoreTest {
 public:
     std::uint8_t* Current() { return Drawing().CurrentObject(); }
     std::uint8_t* First() { return tPatternHeader(Current()).FirstElement(); }
     int Apply(double dx, double dy, double bx, double by, double degrees, double sx, double sy) {
-        double a = degrees * kPi / 180;
+        double a = degrees * std::numbers::pi / 180;
         return Engine().TransformPattern(Current(), dx, dy, bx, by, std::cos(a), std::sin(a), sx, sy, false);
     }
     std::uint8_t* AddRecordOf(int type, std::int32_t length, const std::function<void(std::uint8_t*)>& fill) {
@@ -77,7 +76,7 @@ TEST_F(Transform, CircularArcLosesAStaleAngleAndMirrorTurnsIt) {
     } cases[] = {{100, 0, 1}, {0, 35, 1}, {0, 0, 3}};
     for (const Case& c : cases) {
         Drawing().InitCurrentPattern("A");
-        std::uint8_t* e = AddArc(0, 0, 10, 0, kPi / 2);
+        std::uint8_t* e = AddArc(0, 0, 10, 0, std::numbers::pi / 2);
         cadPut(e, ArcLayout::kAngle, 30.0f);
         Apply(c.dx, 0, 0, 0, c.degrees, c.s, c.s);
         EXPECT_EQ(0.0f, cadGet<float>(e, ArcLayout::kAngle));
@@ -88,7 +87,7 @@ TEST_F(Transform, CircularArcLosesAStaleAngleAndMirrorTurnsIt) {
                        cadGet<double>(e, ArcLayout::kStartY) - cadGet<double>(e, ArcLayout::kCentreY)),
             1e-9);
     }
-    std::uint8_t* e = AddArc(0, 0, 10, 0, kPi / 2);
+    std::uint8_t* e = AddArc(0, 0, 10, 0, std::numbers::pi / 2);
     Apply(0, 0, 0, 0, 0, -1, 1);
     EXPECT_EQ(1, cadGet<std::int16_t>(e, ArcLayout::kCw));
 }
@@ -98,15 +97,15 @@ TEST_F(Transform, CircularArcLosesAStaleAngleAndMirrorTurnsIt) {
 void MeasureEllipse(double angle, double aspect, double c, double s, double sx, double sy, double& outAngle,
                     double& outAspect) {
     double best = 0, worst = 1e300, bestDir = 0;
-    const double a = angle * kPi / 180;
+    const double a = angle * std::numbers::pi / 180;
     for (int i = 0; i < 20000; ++i) {
-        double t = 2 * kPi * i / 20000;
+        double t = 2 * std::numbers::pi * i / 20000;
         double x = aspect * std::cos(t), y = std::sin(t);
         double rx = x * std::cos(a) - y * std::sin(a), ry = x * std::sin(a) + y * std::cos(a);
         double X = (rx * c - ry * s) * sx, Y = (rx * s + ry * c) * sy;
         double d = std::hypot(X, Y);
         if (d > best)
-            best = d, bestDir = std::atan2(Y, X) * 180 / kPi;
+            best = d, bestDir = std::atan2(Y, X) * 180 / std::numbers::pi;
         worst = std::min(worst, d);
     }
     while (bestDir > 90)
@@ -123,20 +122,20 @@ TEST_F(Transform, RotatedEllipseUnderNonUniformScaleIsRefitted) {
     } cases[] = {{45, 2, 0, 2, 1}, {30, 3, 20, 1, -2}, {-60, 1.5, 90, 3, 1}};
     for (const Case& k : cases) {
         Drawing().InitCurrentPattern("E");
-        std::uint8_t* e = AddArc(0, 0, 10, 0, kPi);
+        std::uint8_t* e = AddArc(0, 0, 10, 0, std::numbers::pi);
         cadPut(e, ArcLayout::kAspect, static_cast<float>(k.aspect));
         cadPut(e, ArcLayout::kAngle, static_cast<float>(k.angle));
         Apply(0, 0, 0, 0, k.degrees, k.sx, k.sy);
         double angle, aspect;
-        MeasureEllipse(k.angle, k.aspect, std::cos(k.degrees * kPi / 180), std::sin(k.degrees * kPi / 180),
-                       k.sx, k.sy, angle, aspect);
+        MeasureEllipse(k.angle, k.aspect, std::cos(k.degrees * std::numbers::pi / 180),
+                       std::sin(k.degrees * std::numbers::pi / 180), k.sx, k.sy, angle, aspect);
         EXPECT_NEAR(aspect, cadGet<float>(e, ArcLayout::kAspect), 1e-3) << k.angle;
         EXPECT_NEAR(angle, cadGet<float>(e, ArcLayout::kAngle), 0.05) << k.angle;
     }
 }
 
 TEST_F(Transform, UnrotatedEllipseFollowsTheScaleRules) {
-    std::uint8_t* e = AddArc(0, 0, 10, 0, kPi);
+    std::uint8_t* e = AddArc(0, 0, 10, 0, std::numbers::pi);
     cadPut(e, ArcLayout::kAspect, 2.0f);
     Apply(0, 0, 0, 0, 0, 1, 4);  // aspect 2 * 1/4 = 0.5 -> inverted, angle + 90
     EXPECT_FLOAT_EQ(2.0f, cadGet<float>(e, ArcLayout::kAspect));

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,13 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // New = scale · (x cos φ + y sin φ, y cos φ − x sin φ) + shift: a turn of φ
 // clockwise, as the fitted swing φ describes it.
 struct Similarity {
     double scale, swingDegrees, shiftX, shiftY;
     void Apply(double x, double y, double& X, double& Y) const {
-        const double c = std::cos(swingDegrees * kPi / 180), s = std::sin(swingDegrees * kPi / 180);
+        const double c = std::cos(swingDegrees * std::numbers::pi / 180),
+                     s = std::sin(swingDegrees * std::numbers::pi / 180);
         X = shiftX + scale * (x * c + y * s);
         Y = shiftY + scale * (y * c - x * s);
     }

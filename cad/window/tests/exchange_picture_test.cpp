@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kPictureWidth = 800, kPictureHeight = 600;
 
 class DxfPicture : public WindowTest {};
 
@@ -25,7 +25,7 @@ TEST_F(DxfPicture, AnImportedDrawingIsDrawnInTheWindow) {
         std::filesystem::path(TV_SOURCE_DIR) / "../shared/samples/cad-exchange/example_2000.dxf";
     if (!std::filesystem::exists(sample))
         GTEST_SKIP() << "no sample at " << sample;
-    CCadWindow& w = Window(kWidth, kHeight);
+    CCadWindow& w = Window(kPictureWidth, kPictureHeight);
     // At 1:100, as the import wizard would suggest for a drawing of some
     // fifteen metres on its paper.
     cadPut(w.Engine().GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale, 100.0);
@@ -49,8 +49,8 @@ TEST_F(DxfPicture, AnImportedDrawingIsDrawnInTheWindow) {
     CClientDC dc(&w);
     const COLORREF background = w.Renderer().Background();
     int drawn = 0;
-    for (int y = 0; y < kHeight; y += 2)
-        for (int x = 0; x < kWidth; x += 2)
+    for (int y = 0; y < kPictureHeight; y += 2)
+        for (int x = 0; x < kPictureWidth; x += 2)
             drawn += dc.GetPixel(x, y) != background ? 1 : 0;
     EXPECT_GT(drawn, 500);
 }

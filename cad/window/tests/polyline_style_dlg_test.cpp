@@ -26,8 +26,6 @@
 
 namespace {
 
-using P = CPolyLineStyleDlg;
-
 constexpr std::int32_t kViewWidthUnit = 54;
 
 // What the dialog showed when OK was pressed, before it read its controls.

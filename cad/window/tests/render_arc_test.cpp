@@ -3,6 +3,7 @@
 // view cut of huge circles and the step bound of huge ones on a printer.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,6 @@
 #include "window_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Call {
     std::string name;
@@ -217,7 +216,8 @@ TEST_F(ArcRenderTest, CircleAroundTheWholeViewOrBesideItDrawsNothing) {
 TEST_F(ArcRenderTest, DashedArcKeepsItsPatternAcrossChordsAndTheZeroAngle) {
     Show(400);
     const double r = 120;
-    const double s = -100 * kPi / 180, u = 100 * kPi / 180;  // 260 degrees round to 100 through 0
+    const double s = -100 * std::numbers::pi / 180,
+                 u = 100 * std::numbers::pi / 180;  // 260 degrees round to 100 through 0
     const auto calls = Record([&](tRenderer& rd) {
         rd.DrawStyledArc(r * std::cos(s), r * std::sin(s), 0, 0, r * std::cos(u), r * std::sin(u), 0, 2, 3, 0,
                          1, 0, 0);
@@ -405,7 +405,7 @@ TEST(ArcGeometry, SymbolStepIsTheChordAngleAndStaysFiniteBeyondTheDiameter) {
     struct Case {
         double radius, repeat, degrees;
     } cases[] = {
-        {10, 5, 2 * std::asin(0.25) * 180 / kPi},
+        {10, 5, 2 * std::asin(0.25) * 180 / std::numbers::pi},
         {1, 1, 60},
         {1, 2, 180},  // the repeat spans the diameter
         {1, 5, 180},  // beyond it: no NaN
@@ -417,7 +417,7 @@ TEST(ArcGeometry, SymbolStepIsTheChordAngleAndStaysFiniteBeyondTheDiameter) {
 
 TEST(ArcGeometry, PixelStepFloorMakesChordsAPixelLong) {
     for (double pixels : {10.0, 1e3, 5e4})
-        EXPECT_NEAR(pixels * cadPixelStepFloor(pixels) * kPi / 180, 1.0, 1e-9) << pixels;
+        EXPECT_NEAR(pixels * cadPixelStepFloor(pixels) * std::numbers::pi / 180, 1.0, 1e-9) << pixels;
     EXPECT_EQ(cadPixelStepFloor(1e15), 0.001);
     EXPECT_EQ(cadPixelStepFloor(0), 0.001);
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/drag_state.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/input/cursor.h"
-#include "cad/base/drag_state.h"
 #include "cad/input/rubber_band.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWidth = 400, kHeight = 300;
+constexpr int kViewWidth = 400, kViewHeight = 300;
 
 class RubberBand : public WindowTest {
 public:
@@ -67,9 +67,9 @@ public:
     std::vector<COLORREF> Pixels() {
         CClientDC dc(&Window());
         std::vector<COLORREF> p;
-        p.reserve(kWidth * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        p.reserve(kViewWidth * kViewHeight);
+        for (int y = 0; y < kViewHeight; ++y)
+            for (int x = 0; x < kViewWidth; ++x)
                 p.push_back(dc.GetPixel(x, y));
         return p;
     }
@@ -158,7 +158,7 @@ TEST_F(RubberBand, TheArcThroughThreePointsRunsThroughTheSecond) {
     auto changedAt = [&](int px, int py) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (PixelAt(px + dx, py + dy) != before[(py + dy) * kWidth + px + dx])
+                if (PixelAt(px + dx, py + dy) != before[(py + dy) * kViewWidth + px + dx])
                     return true;
         return false;
     };
@@ -255,10 +255,10 @@ TEST_F(RubberBand, SettersEraseChangeAndDrawAgainButNotWhileAMacroGivesThePoints
 
     cadSetCrossHair(w, true);  // the cross-hair comes with the next drawing
     const std::vector<COLORREF> cross = Pixels();
-    EXPECT_NE(PixelAt(5, 150 - 30), before[(150 - 30) * kWidth + 5]);
+    EXPECT_NE(PixelAt(5, 150 - 30), before[(150 - 30) * kViewWidth + 5]);
     cadSetCrossHair(w, false);
     EXPECT_EQ(Changed(before, Pixels()), 0);
-    EXPECT_GT(Changed(before, cross), kWidth);
+    EXPECT_GT(Changed(before, cross), kViewWidth);
 
     cadMacroState().CompiledRunning = 1;  // points from a macro: state only
     cadSetCrossHair(w, true);
@@ -280,7 +280,7 @@ TEST_F(RubberBand, TheCrossHairStopsAtTheBox) {
     Anchor(-100, -50);
     const std::vector<COLORREF> before = Pixels();
     Drag(0, 0, 1);  // pixel (200, 150); the box spans x 100..200 and y 150..200
-    auto changedAt = [&](int px, int py) { return PixelAt(px, py) != before[py * kWidth + px]; };
+    auto changedAt = [&](int px, int py) { return PixelAt(px, py) != before[py * kViewWidth + px]; };
     EXPECT_TRUE(changedAt(50, 150));   // the horizontal line left of the box
     EXPECT_TRUE(changedAt(300, 150));  // and right of it
     EXPECT_TRUE(changedAt(200, 60));   // the vertical line above the box
@@ -299,7 +299,7 @@ TEST_F(RubberBand, AWindowDraggedLeftwardsIsDashed) {
     auto bottomRun = [&](int from, int to, int py) {
         int changed = 0;
         for (int px = from; px < to; ++px)
-            changed += PixelAt(px, py) != before[py * kWidth + px];
+            changed += PixelAt(px, py) != before[py * kViewWidth + px];
         return changed;
     };
     Drag(150, 100, 1);  // rightwards: solid, the box's edge at y 0 is pixel row 150

@@ -25,13 +25,13 @@
 
 namespace {
 
-struct Segment {
+struct GridSegment {
     int x1, y1, x2, y2;
 };
 
 // The segments drawn: each LineTo with the MoveTo or LineTo before it.
-std::vector<Segment> Segments(const std::vector<std::string>& calls) {
-    std::vector<Segment> found;
+std::vector<GridSegment> GridSegments(const std::vector<std::string>& calls) {
+    std::vector<GridSegment> found;
     int x = 0, y = 0;
     for (const std::string& call : calls) {
         int a = 0, b = 0;
@@ -62,10 +62,10 @@ public:
         cadPendingNotices().clear();
         WindowTest::TearDown();
     }
-    std::vector<Segment> Redraw() {
+    std::vector<GridSegment> Redraw() {
         CRecordingDC dc(400, 300);
         Window().DrawOn(dc);
-        return Segments(dc.GetCalls());
+        return GridSegments(dc.GetCalls());
     }
     std::uint8_t* Grid() { return Window().Engine().GetDrawingState().GetRecord(kRecGridDefaults); }
     // Grid spacing in world units, the most columns, both switches on.
@@ -85,9 +85,9 @@ public:
         Window().GetVPort()->UpdateFromClient();
     }
     // Dots (drawn as one-pixel segments) by pixel column: the rows of each.
-    static std::map<int, std::vector<int>> Dots(const std::vector<Segment>& segments) {
+    static std::map<int, std::vector<int>> Dots(const std::vector<GridSegment>& segments) {
         std::map<int, std::vector<int>> columns;
-        for (const Segment& s : segments)
+        for (const GridSegment& s : segments)
             if (s.x2 == s.x1 + 1 && s.y1 == s.y2)
                 columns[s.x1].push_back(s.y1);
         return columns;
@@ -127,9 +127,9 @@ public:
     }
     // The pixel columns of the ticks standing on a pixel row and the
     // horizontal pieces drawn plain along it.
-    static void Split(const std::vector<Segment>& segments, std::vector<int>& ticks,
+    static void Split(const std::vector<GridSegment>& segments, std::vector<int>& ticks,
                       std::vector<std::pair<int, int>>& plain, int row = 150) {
-        for (const Segment& s : segments) {
+        for (const GridSegment& s : segments) {
             if (s.x1 == s.x2 && s.y1 != s.y2 && std::max(s.y1, s.y2) == row)
                 ticks.push_back(s.x1);
             else if (s.y1 == row && s.y2 == row && s.x1 != s.x2)
@@ -171,7 +171,7 @@ TEST_F(SymbolGridTest, GridDotsSitOnMultiplesOfTheSpacingInTheGridPen) {
     WorldView(400);  // one world unit a pixel, world origin at (200, 150)
     CRecordingDC dc(400, 300);
     Window().DrawOn(dc);
-    const auto dots = Dots(Segments(dc.GetCalls()));
+    const auto dots = Dots(GridSegments(dc.GetCalls()));
     ASSERT_TRUE(dots.count(200));
     EXPECT_TRUE(dots.count(210));
     EXPECT_FALSE(dots.count(205));
@@ -355,7 +355,7 @@ TEST_F(SymbolGridTest, ConstructionLinesCrossTheWholeView) {
     // A segment between two points, either way round, give or take a pixel.
     auto spans = [&](int x1, int y1, int x2, int y2) {
         auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-        return std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+        return std::any_of(segments.begin(), segments.end(), [&](const GridSegment& s) {
             return (near(s.x1, x1) && near(s.y1, y1) && near(s.x2, x2) && near(s.y2, y2)) ||
                    (near(s.x1, x2) && near(s.y1, y2) && near(s.x2, x1) && near(s.y2, y1));
         });

@@ -13,8 +13,6 @@
 
 namespace {
 
-using V = ViewSwitchLayout;
-
 std::string gFlashText;
 DWORD gTicks = 0;
 // Time runs a second a look, and the flash showing is noted.
@@ -61,14 +59,16 @@ TEST_F(ViewVerbTest, SwitchesTurnTheirViewDefaultAndSayWhatTheyNowDo) {
         const char* on;
         const char* off;
     } cases[] = {
-        {"TOGPBOX", V::kPatternBoxes, "Draw only working pat", "Draw all pats"},
-        {"TOGGEOM", V::kGeometry, "Draw geometry", "Dont draw geometry"},
-        {"TOGPOLAR", V::kPolar, "Display polar coordinates", "Display absolute x,y coordinates"},
-        {"TOGFONT", V::kFonts, "Load individual fonts for each text", "All text with same font"},
-        {"TOGARCDOT", V::kArcDots, "Draw arc centers as dots", "Dont draw arc centers"},
-        {"TOGLSYM", V::kLineSymbols, "Draw symbol & fat lines fully",
+        {"TOGPBOX", ViewSwitchLayout::kPatternBoxes, "Draw only working pat", "Draw all pats"},
+        {"TOGGEOM", ViewSwitchLayout::kGeometry, "Draw geometry", "Dont draw geometry"},
+        {"TOGPOLAR", ViewSwitchLayout::kPolar, "Display polar coordinates",
+         "Display absolute x,y coordinates"},
+        {"TOGFONT", ViewSwitchLayout::kFonts, "Load individual fonts for each text",
+         "All text with same font"},
+        {"TOGARCDOT", ViewSwitchLayout::kArcDots, "Draw arc centers as dots", "Dont draw arc centers"},
+        {"TOGLSYM", ViewSwitchLayout::kLineSymbols, "Draw symbol & fat lines fully",
          "Draw symbol & fat lines as normal lines"},
-        {"TOGCOORDS", V::kCoordinates, "", ""},
+        {"TOGCOORDS", ViewSwitchLayout::kCoordinates, "", ""},
     };
     for (const Case& c : cases) {
         SetSwitch(c.offset, 0);
@@ -89,20 +89,22 @@ TEST_F(ViewVerbTest, FinishingAndHatchChoicesTakeTheFirstLetter) {
         std::int32_t offset;
         std::int16_t value;
     } cases[] = {
-        {"TOGFIN q", V::kFinishing, 5}, {"TOGFIN Boxes", V::kFinishing, 4}, {"TOGFIN d", V::kFinishing, 3},
-        {"TOGFIN N", V::kFinishing, 0}, {"TOGFIN t", V::kFinishing, 2},     {"TOGFIN x", V::kFinishing, 1},
-        {"TOGHATCH a", V::kHatches, 1}, {"TOGHATCH S", V::kHatches, 2},     {"TOGHATCH x", V::kHatches, 0},
+        {"TOGFIN q", ViewSwitchLayout::kFinishing, 5}, {"TOGFIN Boxes", ViewSwitchLayout::kFinishing, 4},
+        {"TOGFIN d", ViewSwitchLayout::kFinishing, 3}, {"TOGFIN N", ViewSwitchLayout::kFinishing, 0},
+        {"TOGFIN t", ViewSwitchLayout::kFinishing, 2}, {"TOGFIN x", ViewSwitchLayout::kFinishing, 1},
+        {"TOGHATCH a", ViewSwitchLayout::kHatches, 1}, {"TOGHATCH S", ViewSwitchLayout::kHatches, 2},
+        {"TOGHATCH x", ViewSwitchLayout::kHatches, 0},
     };
     for (const Case& c : cases) {
         Run(c.line);
         EXPECT_EQ(Switch(c.offset), c.value) << c.line;
     }
     // An empty answer from the user: all finishing.
-    SetSwitch(V::kFinishing, 0);
+    SetSwitch(ViewSwitchLayout::kFinishing, 0);
     uiClearAnswers();
     uiQueueAnswer(IDOK, "");
     Run("TOGFIN");
-    EXPECT_EQ(Switch(V::kFinishing), 1);
+    EXPECT_EQ(Switch(ViewSwitchLayout::kFinishing), 1);
 }
 
 TEST_F(ViewVerbTest, GridTakesBothSpacingsOrOnlyMarksTheDrawingChanged) {
@@ -157,7 +159,7 @@ TEST_F(ViewVerbTest, APanBoxEscapedTwiceLeavesTheOldWidthAboutTheOldCursor) {
     EXPECT_EQ(w.Cursor().Get16(CursorLayout::kAngleLock), 1);
     EXPECT_DOUBLE_EQ(cadGet<double>(w.Cursor().Record(), CursorLayout::kLockedAngle), 30.0);
     // The quick redraw's settings are put back.
-    EXPECT_EQ(Switch(V::kFinishing), 1);
+    EXPECT_EQ(Switch(ViewSwitchLayout::kFinishing), 1);
 }
 
 TEST_F(ViewVerbTest, APanBoxPointBecomesTheCentreAtTheOldWidth) {

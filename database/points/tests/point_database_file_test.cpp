@@ -12,7 +12,7 @@ T At(const std::vector<unsigned char>& bytes, std::size_t offset) {
     return value;
 }
 
-constexpr std::size_t kPage = 73016;
+constexpr std::size_t kPageBytes = 73016;
 
 using PointDatabaseFile = PointDatabaseTest;
 
@@ -20,7 +20,7 @@ TEST_F(PointDatabaseFile, ANewFileHasTheHeaderOneFreePageAndOpensEmptyOnTheMiddl
     ASSERT_EQ(dbfMakeDbase(m_file.c_str(), 1000, 2000, 10000), 1);
     EXPECT_FALSE(dbfBBTreeExists());  // made and closed again
     const auto bytes = FileBytes();
-    ASSERT_EQ(bytes.size(), 2 * kPage);
+    ASSERT_EQ(bytes.size(), 2 * kPageBytes);
     EXPECT_EQ(std::memcmp(bytes.data(), "XXXY", 4), 0);
     EXPECT_EQ(At<std::int16_t>(bytes, 4), 602);
     EXPECT_EQ(At<std::uint16_t>(bytes, 6), 186);
@@ -30,7 +30,7 @@ TEST_F(PointDatabaseFile, ANewFileHasTheHeaderOneFreePageAndOpensEmptyOnTheMiddl
     EXPECT_DOUBLE_EQ(At<double>(bytes, 16), 2000 - 12.5 * block);  // minimum x
     EXPECT_DOUBLE_EQ(At<double>(bytes, 24), 1000 + 12.5 * block);
     EXPECT_DOUBLE_EQ(At<double>(bytes, 32), 2000 + 12.5 * block);
-    EXPECT_EQ(At<std::uint32_t>(bytes, 48), kPage);
+    EXPECT_EQ(At<std::uint32_t>(bytes, 48), kPageBytes);
     EXPECT_EQ(At<std::uint32_t>(bytes, 52), 1u);  // N
     EXPECT_EQ(At<std::uint32_t>(bytes, 56), 0u);  // U
     EXPECT_EQ(At<std::uint16_t>(bytes, 60), 25);
@@ -41,10 +41,10 @@ TEST_F(PointDatabaseFile, ANewFileHasTheHeaderOneFreePageAndOpensEmptyOnTheMiddl
         EXPECT_EQ(bytes[268 + s], 0x03) << s;
     for (std::size_t i = 140; i < 268; ++i)
         ASSERT_EQ(bytes[i], 0) << i;
-    for (std::size_t i = 396; i < kPage; ++i)
+    for (std::size_t i = 396; i < kPageBytes; ++i)
         ASSERT_EQ(bytes[i], 0) << i;
-    EXPECT_EQ(At<std::uint32_t>(bytes, kPage), 1u);  // page 1 holds bucket 1, free
-    for (std::size_t i = kPage + 4; i < 2 * kPage; ++i)
+    EXPECT_EQ(At<std::uint32_t>(bytes, kPageBytes), 1u);  // page 1 holds bucket 1, free
+    for (std::size_t i = kPageBytes + 4; i < 2 * kPageBytes; ++i)
         ASSERT_EQ(bytes[i], 0) << i;
 
     ASSERT_EQ(dbfOpenDbase(m_file.c_str(), 0), 1);
@@ -133,17 +133,17 @@ TEST_F(PointDatabaseFile, TakingTheLastFreeBucketAppendsAFreePage) {
     Add("B", 2450, 2450);  // block 625 takes bucket 2; bucket 3 is appended
     dbfCloseDbase();
     const auto bytes = FileBytes();
-    ASSERT_EQ(bytes.size(), 4 * kPage);
+    ASSERT_EQ(bytes.size(), 4 * kPageBytes);
     EXPECT_EQ(At<std::uint32_t>(bytes, 52), 3u);
     EXPECT_EQ(At<std::uint32_t>(bytes, 56), 2u);
-    EXPECT_EQ(At<std::uint32_t>(bytes, 3 * kPage), 3u);      // the free page
-    EXPECT_EQ(At<std::uint16_t>(bytes, 3 * kPage + 12), 0);  // holds nothing
+    EXPECT_EQ(At<std::uint32_t>(bytes, 3 * kPageBytes), 3u);      // the free page
+    EXPECT_EQ(At<std::uint16_t>(bytes, 3 * kPageBytes + 12), 0);  // holds nothing
     // Page 1: bucket 1, no links, one record named "A" at offset 16.
-    EXPECT_EQ(At<std::uint32_t>(bytes, kPage), 1u);
-    EXPECT_EQ(At<std::uint16_t>(bytes, kPage + 12), 1);
-    EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + kPage + 16), "A");
-    EXPECT_EQ(At<double>(bytes, kPage + 16 + 17), 50);  // x, as the local projection stores it
-    EXPECT_EQ(At<std::uint16_t>(bytes, kPage + 16 + 41), 1);
+    EXPECT_EQ(At<std::uint32_t>(bytes, kPageBytes), 1u);
+    EXPECT_EQ(At<std::uint16_t>(bytes, kPageBytes + 12), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + kPageBytes + 16), "A");
+    EXPECT_EQ(At<double>(bytes, kPageBytes + 16 + 17), 50);  // x, as the local projection stores it
+    EXPECT_EQ(At<std::uint16_t>(bytes, kPageBytes + 16 + 41), 1);
 }
 
 TEST_F(PointDatabaseFile, WhatIsStoredReadsBackAfterReopening) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
@@ -72,16 +73,15 @@ TEST_P(AngleSubtract, TurnsForwardFromBToA) {
     EXPECT_NEAR(dbfAngleSubtract(GetParam().a, GetParam().b), GetParam().difference, 1e-9);
 }
 
-constexpr double kPi = 3.141592653589793;
-
-INSTANTIATE_TEST_SUITE_P(Table, AngleSubtract,
-                         ::testing::Values(AngleCase{0.1, 6.2, 0.1 + 2 * kPi - 6.2},  // about 0.183
-                                           AngleCase{1.0, 0.5, 0.5},                  // same quadrant
-                                           AngleCase{0.5, 1.0, 2 * kPi - 0.5},        // same quadrant, behind
-                                           AngleCase{3.0, 1.0, 2.0},                  // later quadrant
-                                           AngleCase{1.0, 3.0, 1.0 + 2 * kPi - 3.0}, AngleCase{1.0, 1.0, 0.0},
-                                           AngleCase{1.0 + 2 * kPi, 0.5, 0.5},  // reduced first
-                                           AngleCase{-1.0, 0.5, 2 * kPi - 1.5}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AngleSubtract,
+    ::testing::Values(AngleCase{0.1, 6.2, 0.1 + 2 * std::numbers::pi - 6.2},  // about 0.183
+                      AngleCase{1.0, 0.5, 0.5},                               // same quadrant
+                      AngleCase{0.5, 1.0, 2 * std::numbers::pi - 0.5},        // same quadrant, behind
+                      AngleCase{3.0, 1.0, 2.0},                               // later quadrant
+                      AngleCase{1.0, 3.0, 1.0 + 2 * std::numbers::pi - 3.0}, AngleCase{1.0, 1.0, 0.0},
+                      AngleCase{1.0 + 2 * std::numbers::pi, 0.5, 0.5},  // reduced first
+                      AngleCase{-1.0, 0.5, 2 * std::numbers::pi - 1.5}));
 
 PNT_2D_record Cubic(const PNT_2D_record& p0, const PNT_2D_record& c1, const PNT_2D_record& c2,
                     const PNT_2D_record& p3, double u) {

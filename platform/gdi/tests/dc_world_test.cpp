@@ -7,8 +7,8 @@
 
 namespace {
 
-struct Surface {
-    Surface() {
+struct WorldSurface {
+    WorldSurface() {
         dc.CreateCompatibleDC(nullptr);
         bitmap.CreateCompatibleBitmap(&dc, 100, 100);
         dc.SelectObject(&bitmap);
@@ -19,7 +19,7 @@ struct Surface {
 };
 
 TEST(DcWorld, ATurnedWorldTurnsWhatIsDrawnAndIdentityPutsItBack) {
-    Surface s;
+    WorldSurface s;
     XFORM quarter{0, -1, 1, 0, 0, 0};  // x' = y, y' = -x: a quarter turn counter-clockwise on the screen
     EXPECT_FALSE(s.dc.SetWorldTransform(&quarter));  // only in the advanced mode
     EXPECT_EQ(s.dc.SetGraphicsMode(GM_ADVANCED), GM_COMPATIBLE);
@@ -39,7 +39,7 @@ TEST(DcWorld, ATurnedWorldTurnsWhatIsDrawnAndIdentityPutsItBack) {
 }
 
 TEST(DcWorld, ClipRegionsStayInDevicePixelsUnderATurnedWorld) {
-    Surface s;
+    WorldSurface s;
     CRgn clip;
     clip.CreateRectRgn(0, 0, 50, 100);
     s.dc.SelectClipRgn(&clip);
@@ -60,7 +60,7 @@ TEST(DcWorld, ClipRegionsStayInDevicePixelsUnderATurnedWorld) {
 }
 
 TEST(DcWorld, InvertRgnInvertsOnlyTheRegion) {
-    Surface s;
+    WorldSurface s;
     POINT triangle[3] = {{10, 10}, {90, 10}, {10, 90}};
     CRgn region;
     region.CreatePolygonRgn(triangle, 3, WINDING);

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Parent : public CWnd {
+class InputParent : public CWnd {
 public:
     std::vector<WPARAM> commands;
     std::vector<UINT> keys;
@@ -39,8 +39,8 @@ private:
 };
 
 TEST(UserInput, KeysGoToTheFocusedControlAndClicksToTheControlUnderThePoint) {
-    Parent parent;
-    ASSERT_TRUE(parent.Create(nullptr, "Parent", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200}, nullptr, 0));
+    InputParent parent;
+    ASSERT_TRUE(parent.Create(nullptr, "InputParent", WS_OVERLAPPEDWINDOW, RECT{0, 0, 300, 200}, nullptr, 0));
     CEdit edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{10, 10, 200, 30}, &parent, 300));
     CButton button;
