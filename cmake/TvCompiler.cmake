@@ -12,6 +12,10 @@ if(TV_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# Line tables and function names only: backtraces and a debugger's stepping
+# keep working, and an optimised build's locals are mostly gone anyway, at a
+# quarter less compile time.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 
 if(TV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -93,17 +93,17 @@ endfunction()
 # library that every test program shares.
 # The sanitizer build keeps the tests' line tables for its reports.
 if(TV_SANITIZE)
-  set(tv_test_compile_options -O1)
+  set(tv_test_compile_options -O1 -fPIC)
 else()
-  set(tv_test_compile_options -O1 -g0)
+  set(tv_test_compile_options -O1 -g0 -fPIC)
 endif()
 if(TV_BUILD_TESTS)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tv_test_pch.cpp CONTENT "// The shared precompiled header's own source.\n")
   add_library(tv_test_pch OBJECT ${CMAKE_BINARY_DIR}/tv_test_pch.cpp)
-  # Compiled as the test programs are, position-independent for an executable,
-  # or the compiler finds the header unfit and parses it again.
-  set_target_properties(tv_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(tv_test_pch PRIVATE ${tv_test_compile_options} -fPIE)
+  # Compiled as the test programs are, or the compiler finds the header unfit
+  # and parses it again: position-independent code as for a library, which Qt
+  # asks of the programs that use it.
+  target_compile_options(tv_test_pch PRIVATE ${tv_test_compile_options})
   target_link_libraries(tv_test_pch PRIVATE GTest::gtest GTest::gmock)
   target_precompile_headers(tv_test_pch PRIVATE
     <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
@@ -140,4 +140,48 @@ function(tv_add_benchmark NAME)
   endif()
   add_executable(${NAME}_bench ${sources})
   target_link_libraries(${NAME}_bench PRIVATE ${TV_LINKS} benchmark::benchmark_main)
+endfunction()
+
+# tv_precompile_standard_headers()
+#   Gives every library of the tree (shared, static and object, called once
+#   at the end of the top-level list) one precompiled header of the standard
+#   library, shared by the libraries of the same symbol visibility: parsing
+#   the standard headers was half of each file's compile time.
+set(tv_standard_headers <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <unordered_map> <vector>)
+function(tv_precompile_standard_headers)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tv_std_pch.cpp CONTENT "// The shared precompiled header's own source.\n")
+  foreach(visibility IN ITEMS default hidden)
+    add_library(tv_std_pch_${visibility} OBJECT ${CMAKE_BINARY_DIR}/tv_std_pch.cpp)
+    target_precompile_headers(tv_std_pch_${visibility} PRIVATE ${tv_standard_headers})
+  endforeach()
+  tv_hide_symbols(tv_std_pch_hidden)
+  tv_libraries_below(${PROJECT_SOURCE_DIR} libraries)
+  foreach(library IN LISTS libraries)
+    get_target_property(visibility ${library} CXX_VISIBILITY_PRESET)
+    if(NOT visibility STREQUAL "hidden")
+      set(visibility default)
+    endif()
+    target_precompile_headers(${library} REUSE_FROM tv_std_pch_${visibility})
+  endforeach()
+endfunction()
+
+# The libraries with C++ sources of a folder and the folders below it.
+function(tv_libraries_below DIR OUT_VAR)
+  set(found)
+  get_property(targets DIRECTORY ${DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(type MATCHES "^(SHARED|STATIC|OBJECT)_LIBRARY$" AND sources AND NOT target MATCHES "_pch(_|$)")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${DIR} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    tv_libraries_below(${folder} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${OUT_VAR} ${found} PARENT_SCOPE)
 endfunction()
