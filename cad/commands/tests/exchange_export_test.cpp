@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double kMm = 100000;  // drawing units of a millimetre on paper
+constexpr double kUnitsPerMm = 100000;  // drawing units of a millimetre on paper
 
 class DwgExport : public DrgTest {
 protected:
@@ -45,7 +45,8 @@ protected:
     }
     // A closed polyline: (0, 0), (100, 0) and back along a half circle about (50, 0).
     void AddClosedArcPolyline() {
-        std::uint8_t* p = cadbuild::AddPolyline(Engine(), {{0, 0}, {100 * kMm, 0}, {50 * kMm, 0}});
+        std::uint8_t* p =
+            cadbuild::AddPolyline(Engine(), {{0, 0}, {100 * kUnitsPerMm, 0}, {50 * kUnitsPerMm, 0}});
         tPolylineVertex centre = tPolylineVertex::Read(p + cadPolylineVertex(2));
         centre.SetKind(kVertexCcwCentre);
         centre.Write(p + cadPolylineVertex(2));
@@ -53,20 +54,24 @@ protected:
     }
     void AddEveryKind() {
         tCadEngine& e = Engine();
-        cadbuild::AddLine(e, 0, 0, 10 * kMm, 5 * kMm);
-        cadbuild::AddLine(e, 3 * kMm, 3 * kMm, 3 * kMm, 3 * kMm);  // a point
-        cadbuild::AddArc(e, 20 * kMm, 0, 5 * kMm, 0, 1.5);
-        cadbuild::AddArc(e, 40 * kMm, 0, 5 * kMm, 0, 0);  // a full circle
-        std::uint8_t* ellipse = cadbuild::AddArc(e, 60 * kMm, 0, 5 * kMm, 0, 0);
+        cadbuild::AddLine(e, 0, 0, 10 * kUnitsPerMm, 5 * kUnitsPerMm);
+        cadbuild::AddLine(e, 3 * kUnitsPerMm, 3 * kUnitsPerMm, 3 * kUnitsPerMm, 3 * kUnitsPerMm);  // a point
+        cadbuild::AddArc(e, 20 * kUnitsPerMm, 0, 5 * kUnitsPerMm, 0, 1.5);
+        cadbuild::AddArc(e, 40 * kUnitsPerMm, 0, 5 * kUnitsPerMm, 0, 0);  // a full circle
+        std::uint8_t* ellipse = cadbuild::AddArc(e, 60 * kUnitsPerMm, 0, 5 * kUnitsPerMm, 0, 0);
         cadPut(ellipse, ArcLayout::kAspect, 0.5f);
         AddClosedArcPolyline();
-        cadbuild::AddText(e, 0, 20 * kMm, "Plan");
-        cadbuild::AddText(e, 0, 30 * kMm, "first\nsecond");
-        cadAddArrow(e, 0, 40 * kMm, 10 * kMm, 40 * kMm);
-        cadAddLinearDimension(e, 0, 60 * kMm, 50 * kMm, 60 * kMm, 25 * kMm, 65 * kMm, "", 0, 0);
-        cadAddAngularDimension(e, 0, 90 * kMm, 20 * kMm, 90 * kMm, 0, 110 * kMm, 15 * kMm, 105 * kMm, 0, "");
-        cadAddRadialDimension(e, 60 * kMm, 90 * kMm, 70 * kMm, 90 * kMm, 75 * kMm, 95 * kMm, 0, 1, "R10");
-        cadAddRadialDimension(e, 90 * kMm, 90 * kMm, 100 * kMm, 90 * kMm, 105 * kMm, 95 * kMm, 0, 0, "");
+        cadbuild::AddText(e, 0, 20 * kUnitsPerMm, "Plan");
+        cadbuild::AddText(e, 0, 30 * kUnitsPerMm, "first\nsecond");
+        cadAddArrow(e, 0, 40 * kUnitsPerMm, 10 * kUnitsPerMm, 40 * kUnitsPerMm);
+        cadAddLinearDimension(e, 0, 60 * kUnitsPerMm, 50 * kUnitsPerMm, 60 * kUnitsPerMm, 25 * kUnitsPerMm,
+                              65 * kUnitsPerMm, "", 0, 0);
+        cadAddAngularDimension(e, 0, 90 * kUnitsPerMm, 20 * kUnitsPerMm, 90 * kUnitsPerMm, 0,
+                               110 * kUnitsPerMm, 15 * kUnitsPerMm, 105 * kUnitsPerMm, 0, "");
+        cadAddRadialDimension(e, 60 * kUnitsPerMm, 90 * kUnitsPerMm, 70 * kUnitsPerMm, 90 * kUnitsPerMm,
+                              75 * kUnitsPerMm, 95 * kUnitsPerMm, 0, 1, "R10");
+        cadAddRadialDimension(e, 90 * kUnitsPerMm, 90 * kUnitsPerMm, 100 * kUnitsPerMm, 90 * kUnitsPerMm,
+                              105 * kUnitsPerMm, 95 * kUnitsPerMm, 0, 0, "");
     }
     std::string Export(const std::string& name) {
         const std::string path = PathOf(name);
@@ -170,8 +175,8 @@ TEST_F(DwgExport, BinaryAndR12FilesAreWrittenAsAsked) {
 
 TEST_F(DwgExport, SelectedOnlyWritesTheSelectionAndLeavesItSelected) {
     tCadEngine& e = Engine();
-    cadbuild::AddLine(e, 0, 0, kMm, kMm);
-    std::uint8_t* chosen = cadbuild::AddLine(e, 0, 0, 2 * kMm, kMm);
+    cadbuild::AddLine(e, 0, 0, kUnitsPerMm, kUnitsPerMm);
+    std::uint8_t* chosen = cadbuild::AddLine(e, 0, 0, 2 * kUnitsPerMm, kUnitsPerMm);
     tRecordFlags(chosen).SetSelection(1);
     ScriptedPrompts prompts;
     prompts.confirms = {false};  // just the selection
@@ -183,12 +188,12 @@ TEST_F(DwgExport, SelectedOnlyWritesTheSelectionAndLeavesItSelected) {
     ASSERT_TRUE(db) << error.description;
     ASSERT_EQ(db->getModelSpace().newIterator().size(), 1u);
     const auto& line = static_cast<const OdDbLine&>(*db->getModelSpace().newIterator()[0]);
-    EXPECT_NEAR(line.endPoint().x, e.DrawingToWorldLength(2 * kMm), 1e-9);
+    EXPECT_NEAR(line.endPoint().x, e.DrawingToWorldLength(2 * kUnitsPerMm), 1e-9);
     EXPECT_EQ(tRecordFlags(chosen).GetSelection(), 1);
 }
 
 TEST_F(DwgExport, StoringUnderADxfNameExportsAndLeavesTheDrawingAsItWas) {
-    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    cadbuild::AddLine(Engine(), 0, 0, kUnitsPerMm, kUnitsPerMm);
     Engine().SetDrawingPath(PathOf("plan.drg"));
     uiQueueAnswer(IDOK);
     EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("copy.dxf")), 0);
@@ -211,7 +216,7 @@ TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {
     tLayerTable& layers = Engine().GetLayerTable();
     const int byBlock = layers.Add("BYBLOCKPEN");
     cadPut(layers.layers[static_cast<std::size_t>(byBlock)].bytes, LayerDefLayout::kPen, std::int32_t{0});
-    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    cadbuild::AddLine(Engine(), 0, 0, kUnitsPerMm, kUnitsPerMm);
     OdError error;
     auto db = odReadDxfFile(Export("layers.dxf"), tDxfReadMode::kStrict, error);
     ASSERT_TRUE(db) << error.description;
@@ -225,7 +230,7 @@ TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {
 }
 
 TEST_F(DwgExport, DwgIsRefusedWithAMessageAndNoFile) {
-    cadbuild::AddLine(Engine(), 0, 0, kMm, kMm);
+    cadbuild::AddLine(Engine(), 0, 0, kUnitsPerMm, kUnitsPerMm);
     uiQueueAnswer(IDOK);
     EXPECT_EQ(cadExportDwg(Engine(), PathOf("plan.dwg")), -1);
     ASSERT_FALSE(uiModalRecords().empty());
@@ -245,15 +250,15 @@ TEST_F(DwgExport, SymbolRowsFramesAndTheirDegenerateCases) {
         cadPut(element, width, spacing);
     };
     // 200 mm of symbols 50 mm apart: four inserts.
-    symbolic(cadbuild::AddLine(e, 0, 0, 200 * kMm, 0), LineLayout::kStyle, LineLayout::kLineType,
+    symbolic(cadbuild::AddLine(e, 0, 0, 200 * kUnitsPerMm, 0), LineLayout::kStyle, LineLayout::kLineType,
              LineLayout::kWidth, 50.0f);
     // No spacing: the line itself, never a division by nothing.
-    symbolic(cadbuild::AddLine(e, 0, kMm, 200 * kMm, kMm), LineLayout::kStyle, LineLayout::kLineType,
-             LineLayout::kWidth, 0.0f);
+    symbolic(cadbuild::AddLine(e, 0, kUnitsPerMm, 200 * kUnitsPerMm, kUnitsPerMm), LineLayout::kStyle,
+             LineLayout::kLineType, LineLayout::kWidth, 0.0f);
     // A spacing wider than the circle: one symbol each half turn, never the sine's arc of more than 1.
-    symbolic(cadbuild::AddArc(e, 0, 50 * kMm, 0.1 * kMm, 0, 0), ArcLayout::kStyle, ArcLayout::kLineType,
-             ArcLayout::kWidth, 5.0f);
-    std::uint8_t* text = cadbuild::AddText(e, 0, 80 * kMm, "framed");
+    symbolic(cadbuild::AddArc(e, 0, 50 * kUnitsPerMm, 0.1 * kUnitsPerMm, 0, 0), ArcLayout::kStyle,
+             ArcLayout::kLineType, ArcLayout::kWidth, 5.0f);
+    std::uint8_t* text = cadbuild::AddText(e, 0, 80 * kUnitsPerMm, "framed");
     text[TextLayout::kDefaults + TextDefaultLayout::kFrame] = 3;
     OdError error;
     auto db = odReadDxfFile(Export("symbols.dxf"), tDxfReadMode::kStrict, error);
