@@ -16,7 +16,6 @@
 
 namespace {
 
-using S = SurveyDefaultsLayout;
 using D = CSurveySettingsDlg;
 constexpr double kMetre = 100000000.0;  // drawing units of a metre at 1:1
 
@@ -38,11 +37,11 @@ public:
     }
     // A surveyor drawing in metres at 1:1.
     void Metres(std::int16_t southern) {
-        cadPut(Defaults(), S::kCartesian, std::int16_t(0));
-        cadPut(Defaults(), S::kUnits, std::int16_t(1));
-        cadPut(Defaults(), S::kUnitFactor, kMetre);
-        cadPut(Defaults(), S::kScale, 1.0);
-        cadPut(Defaults(), S::kSouthern, southern);
+        cadPut(Defaults(), SurveyDefaultsLayout::kCartesian, std::int16_t(0));
+        cadPut(Defaults(), SurveyDefaultsLayout::kUnits, std::int16_t(1));
+        cadPut(Defaults(), SurveyDefaultsLayout::kUnitFactor, kMetre);
+        cadPut(Defaults(), SurveyDefaultsLayout::kScale, 1.0);
+        cadPut(Defaults(), SurveyDefaultsLayout::kSouthern, southern);
     }
     // Runs the dialog over the drawing defaults with a script.
     void RunDialog(const std::string& script, int result = IDOK) {
@@ -61,14 +60,14 @@ TEST_F(SurveySettingsTest, KnownPointMovesTheOriginSoThePickedPointGetsTheTypedC
     } cases[] = {{0, 995, 1997}, {1, 1005, 2003}};
     for (const Case& c : cases) {
         Metres(c.southern);
-        cadPut(Defaults(), S::kOriginY, 1000.0);
-        cadPut(Defaults(), S::kOriginX, 2000.0);
-        cadPut(Defaults(), S::kOrder, std::int16_t(0));
+        cadPut(Defaults(), SurveyDefaultsLayout::kOriginY, 1000.0);
+        cadPut(Defaults(), SurveyDefaultsLayout::kOriginX, 2000.0);
+        cadPut(Defaults(), SurveyDefaultsLayout::kOrder, std::int16_t(0));
         user.text = std::to_string(5 * kMetre) + " " + std::to_string(3 * kMetre);
         Prompts().SetUserPrompts(&user);
         EXPECT_EQ(cadSetOriginAtKnownPoint(Engine(), Defaults()), 0);
-        EXPECT_DOUBLE_EQ(Field<double>(S::kOriginY), c.originY) << c.southern;
-        EXPECT_DOUBLE_EQ(Field<double>(S::kOriginX), c.originX) << c.southern;
+        EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), c.originY) << c.southern;
+        EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), c.originX) << c.southern;
         double x = 5 * kMetre, y = 3 * kMetre;
         Engine().DrawingToWorld(x, y);
         EXPECT_DOUBLE_EQ(x, 1000);
@@ -78,9 +77,9 @@ TEST_F(SurveySettingsTest, KnownPointMovesTheOriginSoThePickedPointGetsTheTypedC
 
 TEST_F(SurveySettingsTest, KnownPointPromptNamesTheCoordinatesInTheirOrderAndCancelChangesNothing) {
     Metres(0);
-    cadPut(Defaults(), S::kOriginY, 1000.0);
-    cadPut(Defaults(), S::kOriginX, 2000.0);
-    cadPut(Defaults(), S::kOrder, std::int16_t(1));
+    cadPut(Defaults(), SurveyDefaultsLayout::kOriginY, 1000.0);
+    cadPut(Defaults(), SurveyDefaultsLayout::kOriginX, 2000.0);
+    cadPut(Defaults(), SurveyDefaultsLayout::kOrder, std::int16_t(1));
     // An answer that abandons the point.
     class Cancelling : public ScriptedPrompts {
     public:
@@ -90,39 +89,39 @@ TEST_F(SurveySettingsTest, KnownPointPromptNamesTheCoordinatesInTheirOrderAndCan
     EXPECT_NE(cadSetOriginAtKnownPoint(Engine(), Defaults()), 0);
     ASSERT_FALSE(cancelling.asked.empty());
     EXPECT_EQ(cancelling.asked[0], "Click on point with coordinates 2000.000000 1000.000000");
-    EXPECT_EQ(Field<double>(S::kOriginY), 1000.0);
-    EXPECT_EQ(Field<double>(S::kOriginX), 2000.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 1000.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 2000.0);
 }
 
 TEST_F(SurveySettingsTest, DialogWritesTheTypedOriginInTheShownOrder) {
-    cadPut(Defaults(), S::kOrder, std::int16_t(1));
+    cadPut(Defaults(), SurveyDefaultsLayout::kOrder, std::int16_t(1));
     RunDialog("type 101 2000 1000; check 102");
-    EXPECT_EQ(Field<double>(S::kOriginX), 2000.0);
-    EXPECT_EQ(Field<double>(S::kOriginY), 1000.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 2000.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 1000.0);
     EXPECT_TRUE(gSetOriginAtKnownPoint);
     // Switching the order first: the text typed before is taken in the old
     // order, the next text in the new one.
     RunDialog("type 101 7,8; check 104; type 101 30 40; uncheck 102");
-    EXPECT_EQ(Field<std::int16_t>(S::kOrder), 0);
-    EXPECT_EQ(Field<double>(S::kOriginY), 30.0);
-    EXPECT_EQ(Field<double>(S::kOriginX), 40.0);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kOrder), 0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 30.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 40.0);
     EXPECT_FALSE(gSetOriginAtKnownPoint);
     // A single number: the missing one reads as 0.
     RunDialog("type 101 12.5");
-    EXPECT_EQ(Field<double>(S::kOriginY), 12.5);
-    EXPECT_EQ(Field<double>(S::kOriginX), 0.0);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 12.5);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 0.0);
 }
 
 TEST_F(SurveySettingsTest, DialogShowsTheOriginWithSevenDecimalsOrderFirst) {
     cadSetCurrentEngine(&Engine());
-    cadPut(Defaults(), S::kOriginY, 1000.0);
-    cadPut(Defaults(), S::kOriginX, 2000.5);
+    cadPut(Defaults(), SurveyDefaultsLayout::kOriginY, 1000.0);
+    cadPut(Defaults(), SurveyDefaultsLayout::kOriginX, 2000.5);
     struct Case {
         std::int16_t order;
         const char* text;
     } cases[] = {{0, "1000.0000000 2000.5000000"}, {1, "2000.5000000 1000.0000000"}};
     for (const Case& c : cases) {
-        cadPut(Defaults(), S::kOrder, c.order);
+        cadPut(Defaults(), SurveyDefaultsLayout::kOrder, c.order);
         // The shown text typed back unchanged, with a check of what the edit held.
         class Peek : public D {
         public:
@@ -146,37 +145,37 @@ TEST_F(SurveySettingsTest, HemisphereSetsOrderAndAngleSenseAtOnceEvenWhenCancell
         std::int16_t southern, order, base, ccw;
     } cases[] = {{"check 106", 1, 0, 270, 0}, {"check 105", 0, 1, 90, 1}};
     for (const Case& c : cases) {
-        cadPut(Defaults(), S::kSouthern, std::int16_t(1 - c.southern));
-        cadPut(Defaults(), S::kOrder, std::int16_t(1 - c.order));
+        cadPut(Defaults(), SurveyDefaultsLayout::kSouthern, std::int16_t(1 - c.southern));
+        cadPut(Defaults(), SurveyDefaultsLayout::kOrder, std::int16_t(1 - c.order));
         RunDialog(c.script);
-        EXPECT_EQ(Field<std::int16_t>(S::kSouthern), c.southern) << c.script;
-        EXPECT_EQ(Field<std::int16_t>(S::kOrder), c.order) << c.script;
-        EXPECT_EQ(Field<std::int16_t>(S::kAngleBase), c.base) << c.script;
-        EXPECT_EQ(Field<std::int16_t>(S::kCounterClockwise), c.ccw) << c.script;
+        EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kSouthern), c.southern) << c.script;
+        EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kOrder), c.order) << c.script;
+        EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kAngleBase), c.base) << c.script;
+        EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kCounterClockwise), c.ccw) << c.script;
     }
-    cadPut(Defaults(), S::kSouthern, std::int16_t(0));
-    cadPut(Defaults(), S::kAngleBase, std::int16_t(0));
+    cadPut(Defaults(), SurveyDefaultsLayout::kSouthern, std::int16_t(0));
+    cadPut(Defaults(), SurveyDefaultsLayout::kAngleBase, std::int16_t(0));
     RunDialog("check 106", IDCANCEL);
-    EXPECT_EQ(Field<std::int16_t>(S::kSouthern), 0);     // the dialog's own copy is dropped
-    EXPECT_EQ(Field<std::int16_t>(S::kAngleBase), 270);  // the angle fields are not
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kSouthern), 0);  // the dialog's own copy is dropped
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kAngleBase), 270);  // the angle fields are not
 }
 
 TEST_F(SurveySettingsTest, ChangeCoordinatesTypedSwitchesAndSetsTheOrigin) {
     Metres(0);
-    cadPut(Defaults(), S::kCartesian, std::int16_t(1));
+    cadPut(Defaults(), SurveyDefaultsLayout::kCartesian, std::int16_t(1));
     // Surveyor, not the screen centre but a point at (5 m, 3 m) that is to be (1000, 2000).
     const std::string answers =
         "S N " + std::to_string(5 * kMetre) + " " + std::to_string(3 * kMetre) + " 1000 2000";
     EXPECT_EQ(Commands().InvokeVerb("CHGCOORD", answers.c_str(), false), 0);
-    EXPECT_EQ(Field<std::int16_t>(S::kCartesian), 0);
-    EXPECT_DOUBLE_EQ(Field<double>(S::kOriginY), 995);
-    EXPECT_DOUBLE_EQ(Field<double>(S::kOriginX), 1997);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kCartesian), 0);
+    EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 995);
+    EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 1997);
     EXPECT_TRUE(Engine().IsDataDirty());
     // Back to Cartesian: the origin stays.
     Engine().SetDataDirty(false);
     EXPECT_EQ(Commands().InvokeVerb("CHGCOORD", "C", false), 0);
-    EXPECT_EQ(Field<std::int16_t>(S::kCartesian), 1);
-    EXPECT_DOUBLE_EQ(Field<double>(S::kOriginY), 995);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kCartesian), 1);
+    EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 995);
     EXPECT_TRUE(Engine().IsDataDirty());
 }
 
@@ -184,23 +183,23 @@ TEST_F(SurveySettingsTest, ChangeCoordinatesBlankAnswerSwitchesToTheOtherSystem)
     // The screen centre (drawing origin) is given the coordinates typed.
     uiQueueAnswer(IDOK);  // the reminder that the drawing is now in metres
     EXPECT_EQ(Commands().InvokeVerb("CHGCOORD", "\" \" Y 10 20", false), 0);
-    EXPECT_EQ(Field<std::int16_t>(S::kCartesian), 0);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kCartesian), 0);
     EXPECT_EQ(Commands().InvokeVerb("CHGCOORD", "\" \"", false), 0);
-    EXPECT_EQ(Field<std::int16_t>(S::kCartesian), 1);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kCartesian), 1);
 }
 
 TEST_F(SurveySettingsTest, ChangeCoordinatesOnAMillimetreDrawingTurnsItToMetres) {
-    ASSERT_EQ(Field<std::int16_t>(S::kUnits), 0);
+    ASSERT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kUnits), 0);
     uiQueueAnswer(IDOK);
     EXPECT_EQ(Commands().InvokeVerb("CHGCOORD", "S Y 100 200", false), 0);
     const auto boxes = Shown("MessageBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Remember: from now on all units in meters");
     EXPECT_EQ(uiModalRecords().back().caption, "Information");
-    EXPECT_EQ(Field<std::int16_t>(S::kUnits), 1);
-    EXPECT_EQ(Field<double>(S::kUnitFactor), kMetre);
-    EXPECT_DOUBLE_EQ(Field<double>(S::kOriginY), 100);
-    EXPECT_DOUBLE_EQ(Field<double>(S::kOriginX), 200);
+    EXPECT_EQ(Field<std::int16_t>(SurveyDefaultsLayout::kUnits), 1);
+    EXPECT_EQ(Field<double>(SurveyDefaultsLayout::kUnitFactor), kMetre);
+    EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginY), 100);
+    EXPECT_DOUBLE_EQ(Field<double>(SurveyDefaultsLayout::kOriginX), 200);
 }
 
 class SurveyDimSetupTest : public MacroTest {
