@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/file/macro_dump.h"
+#include "cad/macro/input_flags.h"
 #include "cad/macro/macro_runner.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
@@ -188,6 +189,24 @@ TEST_F(MacroDumpTest, AnEmptyDrawingGivesTheHeaderAndTheEndLines) {
     EXPECT_EQ(lines[lines.size() - 2], "SETMACRODUMP 0");
     EXPECT_EQ(lines.back(), "END");
     EXPECT_EQ(lines[lines.size() - 3].rfind("BACKCOL ", 0), 0u);  // the last header line
+}
+
+TEST_F(MacroDumpTest, AKeyPressStopsTheWalkAfterTheObjectInHandAndTheFileIsStillFinished) {
+    CCadWindow& w = Window();
+    for (const char* name : {"ONE", "TWO", "THREE"}) {
+        Object(w, "A", name);
+        Line(w, 0, 0, 10, 10);
+    }
+    // A key waiting in the queue is a break only while the dump's loop runs.
+    ASSERT_TRUE(::PostMessage(w.m_hWnd, WM_KEYDOWN, 'A', 0));
+    const std::string text = Dump(w, false);
+    MSG message{};
+    while (::PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+    }
+    cadAbortFlag = 0;
+    EXPECT_EQ(Count(text, "LINE  "), 1);
+    EXPECT_EQ(Lines(text).back(), "END");
+    EXPECT_FALSE(w.gsGetLoopFlag());  // a close is no longer held back
 }
 
 TEST_F(MacroDumpTest, FeetAndInchesGiveTwoUnitsLines) {

@@ -98,7 +98,12 @@ std::int32_t cadDumpDrawingAsMacro(tCadEngine& engine, bool dos) {
     context.engine = &engine;
     context.walk.data = &context;
     cadDumpBlocks(context);
+    // A loop: a key press breaks the walk after the object in hand, and the
+    // window's close waits until the file is finished.
+    tCommandHost& host = engine.Commands().Host();
+    host.SetLoopFlag(true);
     engine.ForEachPattern(cadDumpObject, &context.walk);
+    host.SetLoopFlag(false);
     std::fputs("SETMACRODUMP 0\nEND\n", file);
     std::fclose(file);
     cadInfoBox("Macro file %s written", path.c_str());

@@ -29,6 +29,7 @@ public:
     virtual void ShowCursorCross(bool /*show*/) {}
     // True while a library runs an interruptible loop (a key press breaks it).
     virtual bool LoopFlag() { return false; }
+    virtual void SetLoopFlag(bool /*on*/) {}
     // The layer box follows the layer table again (after a text macro).
     virtual void UpdateLayerCombo() {}
 };

@@ -214,6 +214,7 @@ public:
     void gsSetLoopFlag(bool on) { m_loopFlag = on; }
     bool gsGetLoopFlag() const { return m_loopFlag; }
     bool LoopFlag() override { return m_loopFlag; }
+    void SetLoopFlag(bool on) override { m_loopFlag = on; }
     void gsSetAutoperimPromptFlag(bool on) { m_autoperimPrompts = on; }
     bool gsGetAutoperimPromptFlag() const { return m_autoperimPrompts; }
     void gsWorldToCad(double x, double y, double* cx, double* cy);
