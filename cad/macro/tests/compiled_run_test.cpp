@@ -467,7 +467,8 @@ TEST_F(CompiledRunTest, DamagedFilesAreRefusedOrStopped) {
     macSetCompiledRunLimits({10000, false, false});
     const auto runBytes = [this](const std::vector<std::uint8_t>& data) {
         std::FILE* file = std::fopen(m_path.c_str(), "wb");
-        std::fwrite(data.data(), 1, data.size(), file);
+        if (!data.empty())
+            std::fwrite(data.data(), 1, data.size(), file);
         std::fclose(file);
         return RunFile();
     };

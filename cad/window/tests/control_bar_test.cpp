@@ -159,6 +159,7 @@ TEST_F(ControlBarTest, MarkerLastOrTwiceRightAlignsOnlyAfterTheFirst) {
     bar.Layout(&markerTwice);
     EXPECT_EQ(a.GetPosition().x, 4);
     EXPECT_EQ(b.GetPosition().x, 400 - 4 - cadDialogUnitsX(20));
+    bar.Layout(nullptr);  // the controls end before the bar that lists them
 }
 
 TEST_F(ControlBarTest, EnterReachesTheSetAsOkAndEscapeEndsTheRunBeforeTheCallbacks) {
@@ -329,6 +330,7 @@ TEST_F(ControlBarTest, RadioButtonsOnlyEverCheckAndStoreTheirValueWhenClicked) {
     bb.SetCheck(0);
     bar.GetHwnd()->SendMessage(WM_COMMAND, MAKELONG(100, 0), 0);
     EXPECT_EQ(choice, 1);
+    bar.Layout(nullptr);  // the controls end before the bar that lists them
 }
 
 TEST_F(ControlBarTest, CheckBoxClickStoresTheStateAndComboStoresTheSelection) {
@@ -352,6 +354,7 @@ TEST_F(ControlBarTest, CheckBoxClickStoresTheStateAndComboStoresTheSelection) {
     list2.SetCurSel(2);
     bar.GetHwnd()->SendMessage(WM_COMMAND, MAKELONG(101, CBN_SELCHANGE), 0);
     EXPECT_EQ(pick, 2);
+    bar.Layout(nullptr);  // the controls end before the bar that lists them
 }
 
 TEST_F(ControlBarTest, EditCopiesItsTextIntoTheBufferWithinItsLength) {
