@@ -15,8 +15,8 @@
 #include "cad/store/drg_store.h"
 #include "core/data_folders.h"
 #include "core/defaults.h"
-#include "drg_fixture.h"
 #include "dwg_test_support.h"
+#include "exchange_fixture.h"
 #include "platform/dwg/dxf_reader.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/property_sheet.h"
@@ -49,19 +49,16 @@ struct WorldLine {
     double x1, y1, x2, y2;
 };
 
-class DwgDriver : public DrgTest {
+class DwgDriver : public ExchangeTest {
 protected:
     void SetUp() override {
-        DrgTest::SetUp();
-        cadSystemSettings().EnableDwgWizard = 0;
+        ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
             GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
     }
     void TearDown() override {
-        cadSystemSettings().EnableDwgWizard = 1;
         cadDwgImportState().projectDrawing = false;
-        uiClearAnswers();
-        DrgTest::TearDown();
+        ExchangeTest::TearDown();
     }
     // A DXF file made by the ezdxf statements given (doc and msp are set up).
     std::string Write(const std::string& name, const std::string& statements) {

@@ -25,8 +25,8 @@
 #include "cad/store/record_header.h"
 #include "core/ini_list.h"
 #include "drawing_builders.h"
-#include "drg_fixture.h"
 #include "dwg_test_support.h"
+#include "exchange_fixture.h"
 #include "platform/dwg/dxf_reader.h"
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_curves.h"
@@ -77,16 +77,11 @@ private:
     int m_polls;
 };
 
-class DwgExportPasses : public DrgTest {
+class DwgExportPasses : public ExchangeTest {
 protected:
     void SetUp() override {
-        DrgTest::SetUp();
+        ExchangeTest::SetUp();
         Engine().GetVirtualDrawing().addpat("PLAN");
-        cadSystemSettings().EnableDwgWizard = 0;
-    }
-    void TearDown() override {
-        cadSystemSettings().EnableDwgWizard = 1;
-        DrgTest::TearDown();
     }
     // A 200 x 100 pixel image of 0.5 mm pixels with its top-left corner at (x, y) mm.
     std::uint8_t* AddImage(const char* path, double x, double y, double rotation,

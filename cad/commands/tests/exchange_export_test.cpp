@@ -18,8 +18,8 @@
 #include "cad/store/polyline_records.h"
 #include "core/ini_list.h"
 #include "drawing_builders.h"
-#include "drg_fixture.h"
 #include "dwg_test_support.h"
+#include "exchange_fixture.h"
 #include "platform/dwg/dxf_reader.h"
 #include "platform/dwg/od_db_annotations.h"
 #include "platform/dwg/od_db_curves.h"
@@ -32,16 +32,11 @@ namespace {
 
 constexpr double kUnitsPerMm = 100000;  // drawing units of a millimetre on paper
 
-class DwgExport : public DrgTest {
+class DwgExport : public ExchangeTest {
 protected:
     void SetUp() override {
-        DrgTest::SetUp();
+        ExchangeTest::SetUp();
         Engine().GetVirtualDrawing().addpat("PLAN");
-        cadSystemSettings().EnableDwgWizard = 0;  // the wizard's own tests run it
-    }
-    void TearDown() override {
-        cadSystemSettings().EnableDwgWizard = 1;
-        DrgTest::TearDown();
     }
     // A closed polyline: (0, 0), (100, 0) and back along a half circle about (50, 0).
     void AddClosedArcPolyline() {

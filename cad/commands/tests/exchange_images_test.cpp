@@ -9,8 +9,8 @@
 #include "cad/exchange/dwg_import.h"
 #include "cad/render/cad_image.h"
 #include "cad/render/image_records.h"
-#include "drg_fixture.h"
 #include "dwg_test_support.h"
+#include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
 
 #include <gdal.h>
@@ -34,18 +34,12 @@ struct Bitmap {
     std::vector<std::pair<double, double>> clip;  // world units
 };
 
-class DwgImages : public DrgTest {
+class DwgImages : public ExchangeTest {
 protected:
     void SetUp() override {
-        DrgTest::SetUp();
-        cadSystemSettings().EnableDwgWizard = 0;
+        ExchangeTest::SetUp();
         if (!dwgtest::HaveEzdxf())
             GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
-    }
-    void TearDown() override {
-        cadSystemSettings().EnableDwgWizard = 1;
-        uiClearAnswers();
-        DrgTest::TearDown();
     }
     // A drawing with one image of file (20 x 10 pixels) at (100, 200), 40 x 20 units, turned by rotation.
     std::string Write(const std::string& file, double rotation, const std::string& more = "") {

@@ -11,25 +11,16 @@
 #include "cad/exchange/dwg_import_state.h"
 #include "cad/exchange/dwg_services.h"
 #include "cad/store/layer_table.h"
-#include "drg_fixture.h"
 #include "dwg_test_support.h"
+#include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
 
 using dwgtest::Samples;
 
-class DwgImport : public DrgTest {
+class DwgImport : public ExchangeTest {
 protected:
-    // The import wizard is tried by tests of its own.
-    void SetUp() override {
-        DrgTest::SetUp();
-        cadSystemSettings().EnableDwgWizard = 0;
-    }
-    void TearDown() override {
-        cadSystemSettings().EnableDwgWizard = 1;
-        DrgTest::TearDown();
-    }
     // Imports a file into a fresh drawing; the driver's result.
     int Import(const std::string& path) {
         uiQueueAnswer(IDNO);  // no recovery
