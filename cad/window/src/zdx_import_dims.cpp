@@ -2,6 +2,7 @@
 // stand-alone 120) and linear, diameter, radius and angular dimensions.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "cad/window/cad_window.h"
 #include "platform/ui/message_box.h"
@@ -215,26 +216,33 @@ bool tZdxReader::LinearDimension(const tZdxLine& first) {
     return Add();
 }
 
-bool tZdxReader::DiameterDimension(const tZdxLine& first) {
+std::optional<bool> tZdxReader::CentredDimension(const tZdxLine& first, int code, int geometryLines,
+                                                 bool dimensionStyle, int& lines) {
     ReadPoint(first, 1, m_s.p[0][0], m_s.p[0][1]);
     ReadPoint(first, 3, m_s.p[1][0], m_s.p[1][1]);
-    if (!GeometryLines(116, 1, 1))
+    if (!GeometryLines(code, 1, geometryLines))
         return !m_stopped;
     tZdxLine line("");
     if (!Next(line))
         return EndOfFile();
-    if (line.Code() != 116) {
+    if (line.Code() != code) {
         Redispatch(line, kShortDimension);
         return !m_stopped;
     }
     ReadPoint(line, 1, m_s.centre[0], m_s.centre[1]);
+    if (!TextPosition(dimensionStyle, lines))
+        return !m_stopped;
+    return std::nullopt;
+}
+
+bool tZdxReader::DiameterDimension(const tZdxLine& first) {
+    int lines = 0;
+    if (const std::optional<bool> answer = CentredDimension(first, 116, 1, true, lines))
+        return *answer;
     // The point on the circle is the end of the first line away from the
     // centre (its other end lies on the far side or at the centre).
     const auto& p = m_s.p;
     const double* onCircle = Distance(p[1], m_s.centre) >= Distance(p[0], m_s.centre) ? p[1] : p[0];
-    int lines = 0;
-    if (!TextPosition(true, lines))
-        return !m_stopped;
     RunDimParm();
     if (lines < 1)
         return true;
@@ -248,21 +256,9 @@ bool tZdxReader::DiameterDimension(const tZdxLine& first) {
 }
 
 bool tZdxReader::RadiusDimension(const tZdxLine& first) {
-    ReadPoint(first, 1, m_s.p[0][0], m_s.p[0][1]);
-    ReadPoint(first, 3, m_s.p[1][0], m_s.p[1][1]);
-    if (!GeometryLines(117, 1, 2))
-        return !m_stopped;
-    tZdxLine line("");
-    if (!Next(line))
-        return EndOfFile();
-    if (line.Code() != 117) {
-        Redispatch(line, kShortDimension);
-        return !m_stopped;
-    }
-    ReadPoint(line, 1, m_s.centre[0], m_s.centre[1]);
     int lines = 0;
-    if (!TextPosition(false, lines))
-        return !m_stopped;
+    if (const std::optional<bool> answer = CentredDimension(first, 117, 2, false, lines))
+        return *answer;
     std::string text;
     if (lines > 0 && !DimensionText(1, text))
         return !m_stopped;
@@ -273,21 +269,9 @@ bool tZdxReader::RadiusDimension(const tZdxLine& first) {
 }
 
 bool tZdxReader::AngularDimension(const tZdxLine& first) {
-    ReadPoint(first, 1, m_s.p[0][0], m_s.p[0][1]);
-    ReadPoint(first, 3, m_s.p[1][0], m_s.p[1][1]);
-    if (!GeometryLines(118, 1, 3))
-        return !m_stopped;
-    tZdxLine line("");
-    if (!Next(line))
-        return EndOfFile();
-    if (line.Code() != 118) {
-        Redispatch(line, kShortDimension);
-        return !m_stopped;
-    }
-    ReadPoint(line, 1, m_s.centre[0], m_s.centre[1]);
     int lines = 0;
-    if (!TextPosition(false, lines))
-        return !m_stopped;
+    if (const std::optional<bool> answer = CentredDimension(first, 118, 3, false, lines))
+        return *answer;
     RunDimParm();
     if (lines < 1)
         return true;

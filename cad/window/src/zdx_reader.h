@@ -4,6 +4,7 @@
 // where a file is cut short before the drawing is touched.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,12 @@ private:
     bool DiameterDimension(const tZdxLine& first);
     bool RadiusDimension(const tZdxLine& first);
     bool AngularDimension(const tZdxLine& first);
+    // The opening of a dimension about a centre: the first line's two points,
+    // the further geometry lines, the centre line of the same code and the
+    // text position. Nothing while the dimension goes on, else what reading
+    // it answers.
+    std::optional<bool> CentredDimension(const tZdxLine& first, int code, int geometryLines,
+                                         bool dimensionStyle, int& lines);
     // Reads `count` further geometry lines of code into P (from line `from`).
     bool GeometryLines(int code, int from, int count);
     // The text position (125, or 120 then 125); dimensionStyle takes a 120's pen and height.
