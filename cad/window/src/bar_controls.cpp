@@ -15,10 +15,6 @@ constexpr int kValueTextLength = 100;
 // Styles the platform layer takes but does not name.
 constexpr DWORD kEditAutoHScroll = 0x0080, kComboAutoHScroll = 0x0040;
 
-int NotifyCode(const gControlNotify* notify) {
-    return static_cast<int>(HIWORD(notify->WParam));
-}
-
 }  // namespace
 
 gControl::gControl(int kind, std::uint32_t style, gNotifyFunction callback, int id)
@@ -156,7 +152,7 @@ void gCheckBox::Refresh() {
 int gCheckBox::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    if (notify->Code != WM_COMMAND || NotifyCode(notify) != 0 || !Hwnd)
+    if (notify->Code != WM_COMMAND || notify->NotifyCode() != 0 || !Hwnd)
         return 0;
     if (Value != nullptr)
         *Value = static_cast<CButton&>(*Hwnd).GetCheck();
@@ -184,7 +180,7 @@ void gRadioButton::Refresh() {
 int gRadioButton::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    if (notify->Code != WM_COMMAND || NotifyCode(notify) != 0 || !Hwnd)
+    if (notify->Code != WM_COMMAND || notify->NotifyCode() != 0 || !Hwnd)
         return 0;
     if (Value != nullptr && static_cast<CButton&>(*Hwnd).GetCheck() != 0)
         *Value = ButtonValue;
@@ -260,7 +256,7 @@ std::string gEditControl::WindowText(int limit) const {
 }
 
 bool gEditControl::LostFocus(const gControlNotify* notify) {
-    return notify->Code == WM_COMMAND && NotifyCode(notify) == static_cast<int>(EN_KILLFOCUS);
+    return notify->Code == WM_COMMAND && notify->NotifyCode() == static_cast<int>(EN_KILLFOCUS);
 }
 
 void gEditControl::Refresh() {
@@ -384,7 +380,7 @@ std::unique_ptr<CWnd> gButtonControl::MakeWindow(const RECT& place, CWnd& parent
 int gButtonControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    if (notify->Code == WM_COMMAND && NotifyCode(notify) == 0)
+    if (notify->Code == WM_COMMAND && notify->NotifyCode() == 0)
         FocusDrawing();
     return 0;
 }
@@ -446,7 +442,7 @@ void gComboControl::Refresh() {
 int gComboControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    if (notify->Code != WM_COMMAND || NotifyCode(notify) != static_cast<int>(CBN_SELCHANGE) || !Hwnd)
+    if (notify->Code != WM_COMMAND || notify->NotifyCode() != static_cast<int>(CBN_SELCHANGE) || !Hwnd)
         return 0;
     if (Selection != nullptr)
         *Selection = static_cast<CComboBox&>(*Hwnd).GetCurSel();

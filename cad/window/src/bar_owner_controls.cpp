@@ -21,10 +21,6 @@ constexpr int kToleranceId = 109;
 constexpr double kToleranceFallback = 10;
 constexpr DWORD kComboDisableNoScroll = 0x0800;
 
-int NotifyCode(const gControlNotify* notify) {
-    return static_cast<int>(HIWORD(notify->WParam));
-}
-
 tCadEngine* CurrentEngine() {
     CCadWindow* window = cadGetCurrentView();
     return window != nullptr ? &window->Engine() : nullptr;
@@ -199,7 +195,7 @@ int gOwnerButtonControl::OnNotify(gControlNotify* notify) {
         Paint(state, CDC::FromHandle(item->hDC), (item->itemState & ODS_FOCUS) != 0);
         return 1;
     }
-    if (notify->Code == WM_COMMAND && NotifyCode(notify) == 0)
+    if (notify->Code == WM_COMMAND && notify->NotifyCode() == 0)
         FocusDrawing();
     return 0;
 }
@@ -251,7 +247,7 @@ void gOwnerComboControl::Refresh() {
 int gOwnerComboControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    if (notify->Code == WM_COMMAND && NotifyCode(notify) == static_cast<int>(CBN_SELCHANGE) && Hwnd) {
+    if (notify->Code == WM_COMMAND && notify->NotifyCode() == static_cast<int>(CBN_SELCHANGE) && Hwnd) {
         if (Selection != nullptr)
             *Selection = static_cast<CComboBox&>(*Hwnd).GetCurSel();
         FocusDrawing();

@@ -39,12 +39,8 @@ tEditingBars& Bars() {
     return bars;
 }
 
-int NotifyCode(const gControlNotify* n) {
-    return static_cast<int>(HIWORD(n->WParam));
-}
-
 bool LostFocus(const gControlNotify* n, int id) {
-    return n->Code == WM_COMMAND && n->Id == id && NotifyCode(n) == static_cast<int>(EN_KILLFOCUS);
+    return n->Code == WM_COMMAND && n->Id == id && n->NotifyCode() == static_cast<int>(EN_KILLFOCUS);
 }
 
 std::string TextOf(const gControl* control, std::size_t limit) {
@@ -101,7 +97,7 @@ int ChamferCallback(gControlNotify* n) {
             o.chamferSecondValue = window->Engine().ParseLength(o.chamferText);
             o.chamferSecondLength = o.chamferSecondValue;
         }
-    } else if (n->Code == WM_COMMAND && n->Id == 101 && NotifyCode(n) == static_cast<int>(CBN_SELCHANGE)) {
+    } else if (n->Code == WM_COMMAND && n->Id == 101 && n->NotifyCode() == static_cast<int>(CBN_SELCHANGE)) {
         if (auto* combo = static_cast<CComboBox*>(n->Control->GetHwnd()))
             o.chamferMode = combo->GetCurSel();
         if (o.chamferMode == 1) {
@@ -135,7 +131,7 @@ int ParallelCallback(gControlNotify* n) {
         } else {
             b.parallelTrim->Enable(1);
         }
-    } else if (n->Code == WM_COMMAND && n->Id == 102 && NotifyCode(n) == static_cast<int>(CBN_KILLFOCUS)) {
+    } else if (n->Code == WM_COMMAND && n->Id == 102 && n->NotifyCode() == static_cast<int>(CBN_KILLFOCUS)) {
         if (auto* combo = static_cast<CComboBox*>(b.parallelMode->GetHwnd()))
             o.parallelMode = combo->GetCurSel();
         b.parallelSpacing->Enable(o.parallelMode == 0 ? 0 : 1);

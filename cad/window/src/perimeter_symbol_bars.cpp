@@ -67,10 +67,6 @@ tSymbolBar& Symbols() {
     return bar;
 }
 
-int NotifyCode(const gControlNotify* n) {
-    return static_cast<int>(HIWORD(n->WParam));
-}
-
 void Flash() {
     CCadWindow* window = cadBarWindow();
     if (window == nullptr)
@@ -363,7 +359,7 @@ int SymbolCallback(gControlNotify* n) {
         default:
             return 0;
     }
-    const int code = NotifyCode(n);
+    const int code = n->NotifyCode();
     switch (n->Id) {
         case 2:
             window->Input().Escape();

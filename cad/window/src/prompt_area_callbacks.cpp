@@ -29,12 +29,8 @@ constexpr int kHistorySize = 50;
 constexpr int kMaxCommandLine = 255;
 constexpr UINT kComboSetFocus = 3, kComboKillFocus = 4, kComboEditChange = 5, kComboDropDown = 7;
 
-int NotifyCode(const gControlNotify* n) {
-    return static_cast<int>(HIWORD(n->WParam));
-}
-
 bool Command(const gControlNotify* n, int id, int code) {
-    return n->Code == WM_COMMAND && n->Id == id && NotifyCode(n) == code;
+    return n->Code == WM_COMMAND && n->Id == id && n->NotifyCode() == code;
 }
 
 // The command combo's edit field: Tab and Escape do nothing there, Enter runs the line.
@@ -173,18 +169,18 @@ int cadDefaultBarCallback(gControlNotify* n) {
             input.commandLineFocus = 1;
             return 0;
         case WM_COMMAND:
-            if (n->Id == 102 && NotifyCode(n) == static_cast<int>(kComboSetFocus)) {
+            if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboSetFocus)) {
                 if (a.editSubclassed && a.commandEdit->m_hWnd != nullptr &&
                     a.commandCombo->GetHwnd() != nullptr)
                     a.commandEdit->SetSel(0, -1);
                 input.commandLineFocus = 1;
-            } else if (n->Id == 102 && NotifyCode(n) == static_cast<int>(kComboKillFocus)) {
+            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboKillFocus)) {
                 input.commandLineFocus = 0;
-            } else if (n->Id == 102 && NotifyCode(n) == static_cast<int>(kComboDropDown)) {
+            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboDropDown)) {
                 a.historyShown = true;
-            } else if (n->Id == 102 && NotifyCode(n) == static_cast<int>(kComboEditChange)) {
+            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboEditChange)) {
                 a.historyShown = false;
-            } else if (n->Id == 102 && NotifyCode(n) == static_cast<int>(CBN_SELCHANGE)) {
+            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(CBN_SELCHANGE)) {
                 // A line picked from the history waits in the edit field; a change
                 // without the list shown is Enter pressed in the edit field.
                 if (!std::exchange(a.historyShown, false)) {
@@ -261,7 +257,7 @@ int cadNoYesCallback(gControlNotify* n) {
 }
 
 int cadOwnerCallback(gControlNotify* n) {
-    if (n->Code != WM_COMMAND || NotifyCode(n) != 0)
+    if (n->Code != WM_COMMAND || n->NotifyCode() != 0)
         return 0;
     if (n->Id == 2) {
         if (tCadEngine* engine = cadBarEngine())
@@ -293,7 +289,7 @@ int cadLayerComboCallback(gControlNotify* n) {
         combo->SetCurSel(layers.GetCurrentLayer());
         return 1;
     }
-    if (n->Code == WM_COMMAND && NotifyCode(n) == static_cast<int>(CBN_SELCHANGE) && combo != nullptr) {
+    if (n->Code == WM_COMMAND && n->NotifyCode() == static_cast<int>(CBN_SELCHANGE) && combo != nullptr) {
         const int layer = combo->GetCurSel();
         if (layer >= 0) {
             window->Input().CancelInput();
@@ -330,7 +326,7 @@ int cadLineTypeComboCallback(gControlNotify* n) {
                                             static_cast<float>(style.width), style.symbol);
         return 1;
     }
-    if (n->Code == WM_COMMAND && NotifyCode(n) == static_cast<int>(CBN_SELCHANGE) && combo != nullptr) {
+    if (n->Code == WM_COMMAND && n->NotifyCode() == static_cast<int>(CBN_SELCHANGE) && combo != nullptr) {
         const int item = combo->GetCurSel();
         tCursor& cursor = window->Cursor();
         cadDrag(*window, cursor.X(), cursor.Y(), 0);

@@ -41,6 +41,8 @@ struct gControlNotify {
     std::uint32_t WParam = 0;
     // Wide enough to carry a text or window address on 64-bit.
     std::intptr_t LParam = 0;
+    // The control's notification code of a WM_COMMAND (the high word of WParam).
+    int NotifyCode() const { return static_cast<int>((WParam >> 16) & 0xFFFF); }
 };
 
 using gNotifyFunction = int (*)(gControlNotify*);
