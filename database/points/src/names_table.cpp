@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "core/file_names.h"
 #include "database/points/database_app.h"
 #include "database/points/names_table.h"
 #include "platform/xbase/xbase.h"
+#include "wait_cursor.h"
 
 namespace {
 
@@ -74,9 +74,7 @@ DATA4St* dbfNamesDbPtr() {
 int dbfUpdateNamesDb(char* name) {
     if (!g_names || !Qualifies(name))
         return 0;
-    CCadWindow* cad = dbfCadWindow();
-    if (cad)
-        cad->gsCursorWait(true);
+    const tDbfWaitCursor wait;
     char padded[kNameWidth + 1];
     std::snprintf(padded, sizeof padded, "%-*.*s", kNameWidth, kNameWidth, name);
     int added = 0;
@@ -84,7 +82,5 @@ int dbfUpdateNamesDb(char* name) {
         f4assign(d4field(g_names, "NAME"), padded);
         added = 1;
     }
-    if (cad)
-        cad->gsCursorWait(false);
     return added;
 }

@@ -5,6 +5,7 @@
 #include "point_cache.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
+#include "wait_cursor.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ PageHeader pageHeaderOf(std::uint32_t bucket, int place) {
 
 int dbaseStats(DBASESTATS& stats) {
     DbaseState& s = dbfDbaseState();
+    const tDbfWaitCursor wait;
     dbfStoreChangedBuckets(true);
     dbfWriteHeader();
     if (!s.file.Commit())

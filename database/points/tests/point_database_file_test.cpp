@@ -1,6 +1,9 @@
 #include <cstring>
+#include <vector>
 
+#include "cad/base/cad_library.h"
 #include "core/geometry_records.h"
+#include "platform/ui/wnd.h"
 #include "point_database_fixture.h"
 
 namespace {
@@ -187,6 +190,32 @@ TEST_F(PointDatabaseFile, StatisticsCountBlocksChainsAndPoints) {
     EXPECT_EQ(stats.fewestPoints, 1u);
     EXPECT_EQ(stats.totalPoints, 502);
     EXPECT_EQ(dbfApproxPointCount(), 502);
+}
+
+// A frame that notes the wait-cursor requests the CAD library sends it.
+class WaitCursorFrame : public CWnd {
+public:
+    WaitCursorFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadWaitCursorMessage)
+            requests.push_back(static_cast<int>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> requests;
+};
+
+TEST_F(PointDatabaseFile, StatisticsShowTheWaitCursorWhileTheyRun) {
+    MakeAndOpen(1250, 1250, 2041);
+    Add("A", 10, 10);
+    WaitCursorFrame frame;
+    CWnd* kept = cadLibrary().frame;
+    cadLibrary().frame = &frame;
+    DBASESTATS stats{};
+    const int result = dbfDbaseStats(stats);
+    cadLibrary().frame = kept;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(frame.requests, (std::vector<int>{1, 0}));
+    EXPECT_EQ(cadLibrary().waitCount, 0);
 }
 
 TEST_F(PointDatabaseFile, SiteLimitsAreThePointsWidenedByABlock) {

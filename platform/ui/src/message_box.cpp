@@ -125,7 +125,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         result = AskUser(owner, QString::fromStdString(messageText), QString::fromStdString(captionText),
                          type, buttons, defaultButton);
     }
-    uiRecord(ModalRecord{"MessageBox", captionText, messageText, type, result});
+    uiRecord(ModalRecord{"MessageBox", captionText, messageText, type, result, owner});
     return result;
 }
 

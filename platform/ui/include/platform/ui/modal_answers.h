@@ -17,11 +17,12 @@ struct ModalAnswer {
 };
 
 struct ModalRecord {
-    std::string kind;     // "MessageBox", "Dialog", "FileDialog" ...
-    std::string caption;  // the box's or dialog's caption
-    std::string text;     // the message text, or the dialog's name
-    UINT type = 0;        // MB_* flags of a message box
-    int result = 0;       // the answer taken
+    std::string kind;      // "MessageBox", "Dialog", "FileDialog" ...
+    std::string caption;   // the box's or dialog's caption
+    std::string text;      // the message text, or the dialog's name
+    UINT type = 0;         // MB_* flags of a message box
+    int result = 0;        // the answer taken
+    HWND owner = nullptr;  // the window a message box was shown over (null: none)
 };
 
 void uiQueueAnswer(int result, std::string text = {});
