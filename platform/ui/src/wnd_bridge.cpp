@@ -96,11 +96,11 @@ int QtKeyOf(UINT virtualKey) {
     if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24) {
         return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
     }
-    static constexpr int kKeys[] = {Qt::Key_Backspace, Qt::Key_Tab,    Qt::Key_Return,   Qt::Key_Shift,
-                                    Qt::Key_Control,   Qt::Key_Alt,    Qt::Key_Pause,    Qt::Key_CapsLock,
-                                    Qt::Key_Escape,    Qt::Key_Space,  Qt::Key_PageUp,   Qt::Key_PageDown,
-                                    Qt::Key_End,       Qt::Key_Home,   Qt::Key_Left,     Qt::Key_Up,
-                                    Qt::Key_Right,     Qt::Key_Down,   Qt::Key_Insert,   Qt::Key_Delete};
+    static constexpr int kKeys[] = {Qt::Key_Backspace, Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Shift,
+                                    Qt::Key_Control,   Qt::Key_Alt,   Qt::Key_Pause,  Qt::Key_CapsLock,
+                                    Qt::Key_Escape,    Qt::Key_Space, Qt::Key_PageUp, Qt::Key_PageDown,
+                                    Qt::Key_End,       Qt::Key_Home,  Qt::Key_Left,   Qt::Key_Up,
+                                    Qt::Key_Right,     Qt::Key_Down,  Qt::Key_Insert, Qt::Key_Delete};
     for (int key : kKeys) {
         if (VirtualKeyOf(key) == virtualKey) {
             return key;
@@ -400,6 +400,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
                     }
                     asked = asked->GetParent();
                 }
+                // The chain has asked the parents already: the key must not go up to them again.
+                event->accept();
+                return true;
             }
             if (isControl && passed && wnd.m_hWnd != nullptr &&
                 (wnd.SendMessage(WM_GETDLGCODE, vk, 0) & DLGC_WANTALLKEYS) != 0) {

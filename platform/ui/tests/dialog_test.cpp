@@ -87,7 +87,7 @@ public:
     int pageNumber = 0;
     std::string heading;
     bool headingEnabledAtOk = true;
-    bool helpAsked = false;
+    int helpAsked = 0;  // times asked
     std::vector<UINT> vscrolls;
     std::string unit;
 
@@ -122,7 +122,7 @@ public:
 
     void OnVScroll(UINT code, UINT, CScrollBar*) override { vscrolls.push_back(code); }
     BOOL OnHelpInfo(void*) override {
-        helpAsked = true;
+        ++helpAsked;
         return TRUE;
     }
 
@@ -273,7 +273,8 @@ TEST_F(DialogTest, HelpKeyAsksTheDialog) {
     ASSERT_TRUE(dialog.Create());
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.GetDlgItem(2008)->Data().widget.data(), &f1);
-    EXPECT_TRUE(dialog.helpAsked);
+    // Once: the key does not climb on to the dialog and ask it again.
+    EXPECT_EQ(dialog.helpAsked, 1);
     dialog.DestroyWindow();
 }
 
