@@ -54,6 +54,13 @@ void COptionsSheet::OnDestroy() {
     m_expandState = GetExpandState();
 }
 
+BOOL COptionsSheet::OnHelpInfo(void* helpInfo) {
+    CPropertyPage* page = GetActivePage();
+    if (page == nullptr || page->GetSafeHwnd() == nullptr)
+        return CTreePropertySheet::OnHelpInfo(helpInfo);
+    return static_cast<BOOL>(page->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(helpInfo)));
+}
+
 void OptionSettingsCommand() {
     tShellHost* host = shellHost();
     COptionsSheet sheet(0, host ? host->MainWindow() : nullptr);

@@ -291,3 +291,26 @@ TEST_F(OptionsSheetTest, APictureOfTheSheet) {
     std::filesystem::remove(file);
     sheet.DestroyWindow();
 }
+
+TEST_F(OptionsSheetTest, HelpAskedOfTheSheetOpensTheActivePagesTopic) {
+    // The help file lies beside the program; F1 is pressed in the sheet's own tree.
+    GetAllPaths()->programFolder = m_folder.string() + "/";
+    const std::filesystem::path pages = m_folder / "Tevan6" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Option_Settings_Dialog.htm") << "<html></html>";
+    std::ofstream(m_folder / "Tevan6.chm") << "";
+    struct Case {
+        int firstPage;
+        const char* topic;
+    };
+    for (const Case& c : {Case{11, "Dialogs/Option_Settings_Dialog.htm#Plot"},
+                          Case{-1, "Dialogs/Option_Settings_Dialog.htm#Output_Window"}}) {
+        uiClearAnswers();
+        Run("key " + std::to_string(CTreePropertySheet::kTreeId) + " F1", c.firstPage);
+        int opened = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            opened += record.kind == "Help" && record.text == c.topic ? 1 : 0;
+        EXPECT_EQ(opened, 1) << c.topic;
+        EXPECT_FALSE(Told("Unable to open help file")) << c.topic;
+    }
+}

@@ -92,11 +92,9 @@ bool ParseKey(const std::string& name, int& key, Qt::KeyboardModifiers& modifier
             }
         }
     }
-    const std::pair<const char*, int> kNamed[] = {{"Enter", Qt::Key_Return},
-                                                  {"Escape", Qt::Key_Escape},
-                                                  {"Tab", Qt::Key_Tab},
-                                                  {"Space", Qt::Key_Space},
-                                                  {"Backspace", Qt::Key_Backspace}};
+    const std::pair<const char*, int> kNamed[] = {
+        {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape},       {"Tab", Qt::Key_Tab},
+        {"Space", Qt::Key_Space},  {"Backspace", Qt::Key_Backspace}, {"F1", Qt::Key_F1}};
     key = 0;
     for (const auto& [keyName, code] : kNamed) {
         if (rest.compare(keyName, Qt::CaseInsensitive) == 0) {

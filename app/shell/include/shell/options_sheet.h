@@ -26,6 +26,8 @@ public:
     // The tree's expanded state when the sheet was destroyed.
     const std::string& ExpandState() const { return m_expandState; }
     void OnDestroy() override;
+    // Help asked of the sheet itself (its tree or buttons) is the active page's.
+    BOOL OnHelpInfo(void* helpInfo) override;
 
 private:
     void AddPages();

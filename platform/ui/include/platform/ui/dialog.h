@@ -8,7 +8,7 @@
 // ("type" replaces the field's text, line breaks and all, and then leaves the
 // field, so its kill-focus handling runs; "paste" puts text at the field's
 // selection as the user's paste does, within its text limit; "key" presses
-// a key on the control: Enter, Escape, Tab, Space, Backspace, a letter or a
+// a key on the control: Enter, Escape, Tab, Space, Backspace, F1, a letter or a
 // digit, each may follow Ctrl+, Shift+ or Alt+; "focus" gives the control
 // the focus; "press" clicks a button, or sends the command
 // when the dialog has no such control; "up" and "down" click an up-down
