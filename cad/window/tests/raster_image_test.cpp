@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/base/system_settings.h"
+#include "cad/edit/selection.h"
 #include "cad/file/new_bitmap_path_dlg.h"
 #include "cad/render/cad_image.h"
 #include "cad/render/image_records.h"
@@ -19,6 +20,7 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
 // After the layer's own TRUE and FALSE, which GDAL defines as macros.
 #include <gdal.h>
@@ -208,6 +210,33 @@ TEST_F(RasterImage, ASelectedImageIsDrawnInvertedAndAPlaceholderAsItsOutline) {
     tBitmapFlags(r).SetBit3(0);
     auto q = Draw();
     EXPECT_FALSE(Shows(q->dc, 110, 110, c));
+}
+
+TEST_F(RasterImage, APickedImageHasItsAreaInvertedOnTheScreenUntilTheSelectionIsCleared) {
+    const std::string path = PathOf("pick.png");
+    WriteImage(path, "PNG", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    ASSERT_NE(r, nullptr);
+    // Shown as its outline, so that only an inversion can change its inside.
+    tBitmapFlags(r).SetBit3(0);
+    CCadWindow& w = Window();
+    w.gsStartPat("LAST");
+    // No handles: their drawing would end the drawing on the screen.
+    w.Engine().handles.SetEnabled(0);
+    w.UpdateWindow();
+    w.ShowCursorCross(false);
+    const POINT inside = Device(-80, 35);
+    auto screen = [&] { return CClientDC(&w).GetPixel(inside.x, inside.y); };
+    const COLORREF background = screen();
+    double x = -97, y = 45;  // 3 pixels in from the left edge
+    w.Engine().WorldToDrawing(x, y);
+    w.DrawOnScreen(true);  // as the mouse's selection draws
+    ASSERT_EQ(cadSelectAtPoint(w.Engine(), x, y, 1, 0), 1);
+    ASSERT_EQ(tRecordFlags(Record()).GetSelection(), 1);
+    EXPECT_EQ(screen(), background ^ 0xFFFFFF);
+    EXPECT_EQ(cadDeselectAll(w.Engine()), 1);
+    EXPECT_EQ(screen(), background);
+    w.DrawOnScreen(false);
 }
 
 TEST_F(RasterImage, AnImageAboveTheThresholdIsDrawnFromItsTileFile) {

@@ -6,6 +6,9 @@
 
 #include "cad/base/drag_state.h"
 #include "cad/base/selection_switches.h"
+#include "cad/edit/drag_handles.h"
+#include "cad/engine/cad_engine.h"
+#include "cad/engine/handle_list.h"
 #include "cad/input/cursor.h"
 #include "cad/input/selection_hook.h"
 #include "platform/ui/user_input.h"
@@ -55,6 +58,14 @@ public:
         Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(x2, y2));
         Window().SendMessage(WM_LBUTTONUP, 0, At(x2, y2));
     }
+    // The number of point handles selected for dragging.
+    int SelectedHandles() {
+        tHandleList& list = Window().Engine().handles;
+        int selected = 0;
+        for (int slot = kFrameHandleSlots; slot < list.count; ++slot)
+            selected += list.Entry(slot).selected != 0 ? 1 : 0;
+        return selected;
+    }
     // The y (world units) of every selected line, lowest first.
     std::vector<double> Selected() {
         double minX, minY, maxX, maxY;
@@ -98,6 +109,21 @@ TEST_F(SelectionClickTest, DraggedBoxesSelectInsideAndLeftwardsAlsoCrossing) {
     // The same box dragged leftwards takes what crosses it.
     Drag(240, 170, 160, 130);
     EXPECT_EQ(Selected(), (Ys{0}));
+}
+
+TEST_F(SelectionClickTest, InNodeModeABoxReleasedWithShiftAlsoSelectsThePointHandlesInIt) {
+    cadSetHandleStyle(Window().Engine(), 1);
+    for (const UINT keys : {0u, static_cast<UINT>(MK_SHIFT)}) {
+        Window().gsClearSelection();
+        // Round the lower line, from nothing selected.
+        Window().SendMessage(WM_MOUSEMOVE, 0, At(140, 160));
+        Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(140, 160));
+        Window().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(260, 140));
+        uiMouseUp(&Window(), POINT{260, 140}, MK_LBUTTON, keys);
+        // Before the count of the selection, whose recount rebuilds the handles.
+        EXPECT_EQ(SelectedHandles(), keys != 0 ? 2 : 0) << keys;
+        EXPECT_EQ(Selected(), (Ys{0})) << keys;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cad/base/cad_library.h"
 #include "cad/edit/drag_handles.h"
 #include "cad/input/cad_view.h"
+#include "cad/render/draw_modes.h"
 #include "cad/store/element_extents.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
@@ -90,12 +91,28 @@ void DeselectObject(tPatternWalk* w) {
 
 }  // namespace
 
-void cadDrawElementSelected(tCadEngine& engine, std::uint8_t* element) {
+namespace {
+
+// A bitmap's picture is not drawn again when its mark changes: its outline
+// is inverted on the screen, which a second inversion takes back.
+void DrawMarkChange(tCadEngine& engine, std::uint8_t* element) {
+    if (cadRecordType(element) != kRecNewBitmap) {
+        engine.DrawElement(element, false);
+        return;
+    }
+    gDrawMode = kModeMarkBitmap;
     engine.DrawElement(element, false);
+    cadSetNormalMode();
+}
+
+}  // namespace
+
+void cadDrawElementSelected(tCadEngine& engine, std::uint8_t* element) {
+    DrawMarkChange(engine, element);
 }
 
 void cadDrawElementUnselected(tCadEngine& engine, std::uint8_t* element) {
-    engine.DrawElement(element, false);
+    DrawMarkChange(engine, element);
 }
 
 void cadMarkElement(tCadEngine& engine, std::uint8_t* element, std::uint8_t* object, int mark) {

@@ -5,6 +5,7 @@
 
 #include "cad/base/parent_name_match.h"
 #include "cad/base/selection_switches.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/edit/edit_primitives.h"
 #include "cad/edit/selection.h"
 #include "cad/engine/cad_engine.h"
@@ -13,6 +14,7 @@
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ int cadSelectInPolygon(tCadEngine& engine, const std::vector<tPolygonPoint>& pol
         engine.ForEachPattern(SelectObjectInPolygon, &p.walk);
     }
     cadUpdateHandles(engine, 1);
+    // With Shift held in node mode the point handles in the polygon are taken too.
+    cadSelectHandlesInPolygon(engine, polygon, GetKeyState(VK_SHIFT) < 0);
     if (tCadView* view = cadViewOf(engine))
         view->SetViewDirty();
     return p.selected;
