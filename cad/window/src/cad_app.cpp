@@ -39,6 +39,7 @@
 #include "cad/window/select_sheet.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dropped_files.h"
 #include "platform/ui/win_app.h"
 
 namespace {
@@ -93,6 +94,9 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     cadResetStoreTimes();
     tNotices notices = cadLoadHatchTable(GetAllPaths()->userFolder);
     cadShowNotices(notices);
+    // Drawings dragged from the desktop onto the host's frame reach it as dropped files.
+    if (lib.frame != nullptr && lib.frame->m_hWnd != nullptr)
+        DragAcceptFiles(lib.frame->m_hWnd, TRUE);
 }
 
 void unInitCadAPI() {

@@ -29,6 +29,7 @@
 #include "cad/window/cad_app.h"
 #include "cad/window/debug_switches.h"
 #include "core/data_folders.h"
+#include "platform/ui/dropped_files.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/win/profile.h"
@@ -273,6 +274,16 @@ TEST_F(LibraryTest, StartClearsTheDebugSwitchesAndMakesThePrinterPage) {
     EXPECT_EQ(cadLibrary().maxObjectSize, cadMaxPatternSize);
     unInitCadAPI();
     EXPECT_EQ(cadPrinterPage(), nullptr);
+}
+
+TEST_F(LibraryTest, TheHostsFrameAcceptsDroppedFilesOnceTheLibraryStarts) {
+    MakePaths();
+    CWnd frame;
+    frame.Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+    EXPECT_EQ(frame.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
+    EXPECT_NE(frame.GetExStyle() & WS_EX_ACCEPTFILES, 0u);
+    unInitCadAPI();
 }
 
 TEST_F(LibraryTest, TheHelpFileIsTheProductNameInTheProgramFolder) {

@@ -55,6 +55,9 @@ CWnd* WndOf(HWND handle);
 bool PostToHandle(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 // The window object of the nearest widget (or ancestor) that has one.
 CWnd* WndOfWidget(const QWidget* widget);
+// Drag and drop events on a window's frame: files dropped on a window that
+// accepts them arrive as WM_DROPFILES. False for other events.
+bool OfferDroppedFiles(CWnd& wnd, QEvent* event);
 QWidget* WidgetOf(HWND handle);
 
 // Makes wnd the window object of an existing widget (a dialog's control):

@@ -317,6 +317,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     const bool isControl = d.client == nullptr && (watched == d.widget || onLines);
     const bool isFrame = d.client != nullptr && watched == d.widget;
     if (isFrame) {
+        if (OfferDroppedFiles(wnd, event)) {
+            return true;
+        }
         if (event->type() == QEvent::Close) {
             // The window decides: OnClose destroys it unless the class says otherwise.
             Dispatch(wnd, event, WM_CLOSE, 0, 0);
