@@ -63,11 +63,14 @@ CCadWindow* cadGetCurrentView() {
 }
 
 void cadSetCurrentView(CCadWindow* window) {
-    cadLibrary().current = window;
+    tCadLibrary& lib = cadLibrary();
+    lib.current = window;
+    if (lib.viewMadeCurrent != nullptr)
+        lib.viewMadeCurrent(window);
 }
 
 void cadSetActiveView(CCadWindow* window) {
-    cadLibrary().current = window;
+    cadSetCurrentView(window);
 }
 
 void cadSetWaitCursor(bool on) {
@@ -83,8 +86,8 @@ void cadSetWaitCursor(bool on) {
         return;
     if (--lib.waitCount == 0)
         ToFrame(kCadWaitCursorMessage, 0, 0);
-    if (lib.current != nullptr && lib.updateCursorShape != nullptr)
-        lib.updateCursorShape(lib.current);
+    if (lib.current != nullptr && lib.restoreStandardCursor != nullptr)
+        lib.restoreStandardCursor(lib.current);
 }
 
 void cadSetHelpText(const char* text) {

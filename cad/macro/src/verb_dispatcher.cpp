@@ -288,7 +288,12 @@ void cadSetCurrentEngine(tCadEngine* engine) {
 }
 
 bool cadGetFunctionStatus(char* text) {
-    return gCurrentEngine != nullptr && gCurrentEngine->Commands().GetVerbStatus(text);
+    if (gCurrentEngine == nullptr)
+        return false;
+    // A window that has lost its handle answers for no verb.
+    if (tCadView* view = cadViewOf(*gCurrentEngine); view != nullptr && view->HostWindow().m_hWnd == nullptr)
+        return false;
+    return gCurrentEngine->Commands().GetVerbStatus(text);
 }
 
 void cadSetAfterWindowVerb(void (*afterVerb)(tCadEngine& engine)) {

@@ -28,6 +28,7 @@
 #include "cad/input/rubber_band.h"
 #include "cad/input/tangent_snaps.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/display_settings.h"
 #include "cad/render/draw_modes.h"
 #include "cad/render/pen_table.h"
 #include "cad/render/print_pens.h"
@@ -41,6 +42,7 @@
 #include "cad/style/pen_dialog.h"
 #include "cad/window/bar_controls.h"
 #include "cad/window/cad_app.h"
+#include "cad/window/control_bar.h"
 #include "cad/window/control_bar_area.h"
 #include "cad/window/hatch_dialogs.h"
 #include "cad/window/hpgl_import.h"
@@ -59,6 +61,17 @@ namespace {
 constexpr int kLastPointSize = 32;
 constexpr int kLastPointOffset = 15;
 
+// A control of the control bar (or the edit inside one of its combo boxes) has the keyboard focus.
+bool ControlBarHasFocus() {
+    if (!cadControlBarsInUse())
+        return false;
+    CWnd* focus = CWnd::GetFocus();
+    if (focus == nullptr)
+        return false;
+    const gControlBar& bar = cadControlBar();
+    return bar.FindControl(focus) != nullptr || bar.FindControl(focus->GetParent()) != nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -66,11 +79,16 @@ namespace {
 // What the base asks of the windows, registered once when the library loads.
 const bool windowHooksRegistered = [] {
     tCadLibrary& lib = cadLibrary();
-    lib.updateCursorShape = [](CCadWindow* window) {
-        if (window->m_hWnd != nullptr)
-            window->Input().UpdateCursorShape();
+    lib.restoreStandardCursor = [](CCadWindow* window) {
+        if (window->m_hWnd == nullptr)
+            return;
+        window->Input().SetCustomCursor(nullptr);
+        window->Input().UpdateCursorShape();
     };
     lib.parentFrameOf = [](CCadWindow* window) { return window->GetParentFrame(); };
+    lib.viewMadeCurrent = [](CCadWindow* window) {
+        cadSetCurrentEngine(window != nullptr ? &window->Engine() : nullptr);
+    };
     // Information boxes belong to the current view.
     cadSetMessageOwnerQuery([] {
         CCadWindow* view = cadGetCurrentView();
@@ -168,7 +186,6 @@ int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1 || m_incorrect)
         return -1;
     cadSetCurrentView(this);
-    cadSetCurrentEngine(engine.get());
     Setup();
     LoadLineStyles();
     m_backDC.CreateCompatibleDC(nullptr);
@@ -766,7 +783,12 @@ void CCadWindow::OnMouseMove(UINT flags, CPoint point) {
             input.endedOnMove = 1;
         }
     }
-    SetCoords(0, 0);
+    // The coordinate panes follow the mouse only when the view shows coordinates, and not
+    // while the user types into a control of the control bar.
+    const bool showCoordinates = cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(),
+                                                      ViewDefaultsLayout::kCoordinates) != 0;
+    if (showCoordinates && !ControlBarHasFocus())
+        SetCoords(0, 0);
     m_input->UpdateCursorShape();
     if (!cadLibrary().holdHelpText)
         ShowScaleHelp();

@@ -70,7 +70,6 @@ void CCadWindow::UpdatePenCombo() {
 
 void CCadWindow::SetViewChangeStuff() {
     cadSetCurrentView(this);
-    cadSetCurrentEngine(engine.get());
     m_input->OnViewChange();
     UpdateLayerCombo();
     UpdatePenCombo();

@@ -23,7 +23,24 @@ struct ShapeCase {
     LPCSTR shape;
 };
 
-class CursorShapeTest : public WindowTest {};
+class CursorShapeTest : public WindowTest {
+protected:
+    // The window, current in a library started for a host frame, snapping to end points.
+    CCadWindow& StartedWindow() {
+        CCadWindow& w = Window();
+        m_frame.Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        initCadAPI(&m_frame, nullptr, nullptr, 0, 0, 0, "TV");
+        cadSetCurrentView(&w);
+        w.Cursor().SetSnapLetter('J');
+        w.Cursor().Set32(CursorLayout::kHandleMode, 0);
+        return w;
+    }
+    void Stop() {
+        unInitCadAPI();
+        cadSetCurrentView(nullptr);
+    }
+    CWnd m_frame;
+};
 
 TEST_F(CursorShapeTest, SnapLetterOrHandleModeChoosesTheShape) {
     CCadWindow& w = Window();
@@ -43,21 +60,28 @@ TEST_F(CursorShapeTest, SnapLetterOrHandleModeChoosesTheShape) {
 }
 
 TEST_F(CursorShapeTest, WaitCursorKeepsItsShapeUntilReleased) {
-    CCadWindow& w = Window();
-    CWnd frame;
-    frame.Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
-    initCadAPI(&frame, nullptr, nullptr, 0, 0, 0, "TV");
-    cadSetCurrentView(&w);
-    w.Cursor().SetSnapLetter('J');
-    w.Cursor().Set32(CursorLayout::kHandleMode, 0);
+    CCadWindow& w = StartedWindow();
     cadSetWaitCursor(true);
     EXPECT_EQ(Shown(), LoadStandardCursor(IDC_WAIT));
     w.Input().UpdateCursorShape();
     EXPECT_EQ(Shown(), LoadStandardCursor(IDC_WAIT));
     cadSetWaitCursor(false);
     EXPECT_EQ(Shown(), cadCursorShape("jump"));
-    unInitCadAPI();
-    cadSetCurrentView(nullptr);
+    Stop();
+}
+
+TEST_F(CursorShapeTest, AWaitReleaseGivesBackTheStandardCursorForALibrarysOwn) {
+    CCadWindow& w = StartedWindow();
+    const HCURSOR own = LoadStandardCursor(IDC_SIZEALL);
+    w.gsSetCursor(own);
+    EXPECT_EQ(Shown(), own);
+    cadSetWaitCursor(true);
+    cadSetWaitCursor(false);
+    EXPECT_EQ(Shown(), cadCursorShape("jump"));
+    // The library's cursor stays gone at the next move.
+    w.Input().UpdateCursorShape();
+    EXPECT_EQ(Shown(), cadCursorShape("jump"));
+    Stop();
 }
 
 TEST(CursorNames, TablesFollowTheSnapAndHandleNumbers) {

@@ -257,6 +257,41 @@ TEST_F(PromptAreaBars, TabFocusToPowerBarGivesTheCommandLineTheFocus) {
     EXPECT_TRUE(inCombo);
 }
 
+// Counts the coordinate texts (panes 2 and 3) sent to the status window.
+class CoordinatePaneCount : public CWnd {
+public:
+    CoordinatePaneCount() { Create(nullptr, "status", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kCadStatusTextMessage && (wParam == 2 || wParam == 3))
+            ++count;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int count = 0;
+};
+
+TEST_F(PromptAreaBars, TheMouseShowsCoordinatesOnlyWhileTheViewDoesAndTheBarIsNotBeingTypedIn) {
+    CoordinatePaneCount status;
+    cadLibrary().statusWindow = status.GetSafeHwnd();
+    const auto panesAfterMoveTo = [&](int x) {
+        status.count = 0;
+        Window().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, 30));
+        return status.count;
+    };
+    Window().SetFocus();
+    EXPECT_EQ(panesAfterMoveTo(40), 2);
+    // Typing a command line: the panes stay as they are.
+    Combo()->GetDlgItem(1001)->SetFocus();
+    EXPECT_EQ(panesAfterMoveTo(50), 0);
+    prompt.SetFocus();  // the host's dialog itself is no control of the bar
+    EXPECT_EQ(panesAfterMoveTo(55), 2);
+    // The view's coordinate switch off, then on again.
+    Window().Engine().ExecuteCommandLine("TOGCOORDS");
+    EXPECT_EQ(panesAfterMoveTo(60), 0);
+    Window().Engine().ExecuteCommandLine("TOGCOORDS");
+    EXPECT_EQ(panesAfterMoveTo(70), 2);
+    cadLibrary().statusWindow = nullptr;
+}
+
 TEST_F(PromptAreaBars, ACommandsOptionBarIsShownWhileItRunsAndTheDefaultComesBack) {
     gControlBar& bar = cadControlBar();
     gControlSet* seen = nullptr;

@@ -2,6 +2,7 @@
 // services: codes and their order, suspension, the context-menu message, the
 // counted wait cursor and the progress messages.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,32 @@ TEST_F(HooksTest, FocusClearsThePointInputsAbortRequestAndMakesTheWindowCurrent)
     w.SendMessage(WM_SETFOCUS, 0, 0);
     EXPECT_EQ(cadPointInput().interrupted, 0);
     EXPECT_EQ(cadGetCurrentView(), &w);
+}
+
+TEST_F(HooksTest, TheWindowTheHostMakesCurrentAnswersForTheVerbs) {
+    CCadWindow& w = Window();
+    CCadWindow other(nullptr);
+    ASSERT_TRUE(other.CreateView(100, 100));
+    ASSERT_EQ(cadCurrentEngine(), &other.Engine());
+    cadSetCurrentView(&w);
+    EXPECT_EQ(cadCurrentEngine(), &w.Engine());
+    cadSetActiveView(&other);
+    EXPECT_EQ(cadCurrentEngine(), &other.Engine());
+    const auto status = [](const char* verb) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s", verb);
+        return cadGetFunctionStatus(text);
+    };
+    EXPECT_TRUE(status("CIR"));
+    EXPECT_FALSE(status("NOTAVERB"));
+    // No current window, or one that has lost its handle: no verb is available.
+    cadSetActiveView(nullptr);
+    EXPECT_FALSE(status("CIR"));
+    other.DestroyWindow();
+    cadSetCurrentView(&other);
+    EXPECT_FALSE(status("CIR"));
+    cadSetCurrentView(&w);
+    EXPECT_TRUE(status("CIR"));
 }
 
 TEST_F(HooksTest, MouseReachesTheFunctionInWorldUnitsAndTheEndSnapMovesAClick) {

@@ -54,11 +54,14 @@ struct tCadLibrary {
     std::int32_t maxObjectSize = 65000;
     std::string prompt;        // the last prompt shown
     UINT clipboardFormat = 0;  // "PQPicFormat": drawing objects on the clipboard
-    // Set by the window layer: the current window takes the cursor shape of
-    // its input state again (after the wait cursor).
-    void (*updateCursorShape)(CCadWindow* window) = nullptr;
+    // Set by the window layer: after a wait-cursor release the current window
+    // drops a library's own cursor and takes the shape of its input state again.
+    void (*restoreStandardCursor)(CCadWindow* window) = nullptr;
     // Set by the window layer: the frame that holds a window.
     CWnd* (*parentFrameOf)(CCadWindow* window) = nullptr;
+    // Set by the window layer: the window made current (or none) brings its engine, whose
+    // verbs and prompts the library's free functions then use.
+    void (*viewMadeCurrent)(CCadWindow* window) = nullptr;
 
     // The subfolder of the user folder that holds the library's own files.
     std::string folderName;
