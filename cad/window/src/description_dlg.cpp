@@ -5,7 +5,6 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/dialog_settings.h"
-#include "cad/base/macro_state.h"
 #include "cad/base/window_services.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
@@ -145,11 +144,8 @@ int cadRunDescriptionDialog(tDrawingDocument& engine) {
 }
 
 std::int32_t cadEditDrawingInfo(tDrawingDocument& engine) {
-    if (cadMacroState().InputPending())
-        cadAskDescriptionFields(engine);
-    else
-        cadRunDescriptionDialog(engine);
+    // DESCRIP's questions or dialog; the drawing in memory counts as changed too.
+    cadDescriptionCommand(engine);
     engine.GetVirtualDrawing().SetChanged(true);
-    engine.SetDataDirty(true);
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "cad/store/record_types.h"
 #include "command_click_test.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/popup_menu.h"
 
 namespace {
 
@@ -259,6 +260,18 @@ public:
         DragHandlesTest::SetUp();
         cadSetHandleStyle(Engine(), 1);
     }
+    // Two lines, (0, 0)-(50, 0) and (0, 30)-(50, 30), selected; the first
+    // one's right end picked, then the second's with Shift.
+    void ChooseTwoRightEnds() {
+        AddSelectedLines({{0, 0, 50, 0}});
+        AddSelectedLines({{0, 30, 50, 30}});
+        Window().SendMessage(WM_MOUSEMOVE, 0, Lp(At(50, 0)));
+        Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Lp(At(50, 0)));
+        Window().SendMessage(WM_LBUTTONUP, 0, Lp(At(50, 0)));
+        Window().SendMessage(WM_MOUSEMOVE, 0, Lp(At(50, 30)));
+        Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, Lp(At(50, 30)));
+        Window().SendMessage(WM_LBUTTONUP, MK_SHIFT, Lp(At(50, 30)));
+    }
 };
 
 TEST_F(PointHandlesTest, DraggingALinesStartMovesOnlyItsStart) {
@@ -273,15 +286,7 @@ TEST_F(PointHandlesTest, DraggingALinesStartMovesOnlyItsStart) {
 }
 
 TEST_F(PointHandlesTest, ShiftKeepsEarlierPointsAndOneDragMovesThemAllAsOneUndoStep) {
-    AddSelectedLines({{0, 0, 50, 0}});
-    AddSelectedLines({{0, 30, 50, 30}});
-    // Pick the first line's end, then Shift-pick the second's.
-    Window().SendMessage(WM_MOUSEMOVE, 0, Lp(At(50, 0)));
-    Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, Lp(At(50, 0)));
-    Window().SendMessage(WM_LBUTTONUP, 0, Lp(At(50, 0)));
-    Window().SendMessage(WM_MOUSEMOVE, 0, Lp(At(50, 30)));
-    Window().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, Lp(At(50, 30)));
-    Window().SendMessage(WM_LBUTTONUP, MK_SHIFT, Lp(At(50, 30)));
+    ChooseTwoRightEnds();
     // Pressing a selected handle keeps the others; the drag moves both ends.
     DragPoint(At(50, 30), At(60, 40));
     const std::vector<tSegment> lines = Lines();
@@ -297,6 +302,26 @@ TEST_F(PointHandlesTest, ShiftKeepsEarlierPointsAndOneDragMovesThemAllAsOneUndoS
     ExpectSegment(after[0], 0, -10, 60, 10);
     ExpectSegment(after[1], 0, 30, 60, 40);
     EXPECT_EQ(Engine().GetUndo().size(), 1u);
+}
+
+TEST_F(PointHandlesTest, AnArrowStepMovesTheChosenPointsAndPutsThePointerAmongThem) {
+    ChooseTwoRightEnds();
+    Window().ShowWindow(SW_SHOW);
+    const double step = Engine().WorldToDrawingLength(10);
+    cadPut(Window().Cursor().Record(), CursorLayout::kMoveStepX, step);
+    ASSERT_EQ(Engine().ExecuteCommandLine("A_RIGHTNOASK"), 0);
+    const std::vector<tSegment> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectSegment(lines[0], 0, 0, 60, 0);
+    ExpectSegment(lines[1], 0, 30, 60, 30);
+    EXPECT_EQ(cadDragState().mode, kDragNone);
+    // The pointer stands on the middle of the two moved ends, not on the cursor.
+    POINT expected = At(60, 15);
+    Window().ClientToScreen(&expected);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, expected.x);
+    EXPECT_EQ(pointer.y, expected.y);
 }
 
 }  // namespace

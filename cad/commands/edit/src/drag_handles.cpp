@@ -380,6 +380,27 @@ int cadCountPointHandles(tCadEngine& engine) {
     return std::max(0, list.count - kFrameHandleSlots);
 }
 
+bool cadSelectedHandlesCentre(tCadEngine& engine, double& x, double& y) {
+    if (cadCountPointHandles(engine) == 0)
+        return false;
+    tHandleList& list = engine.handles;
+    double minX = kEmptyMin, minY = kEmptyMin, maxX = kEmptyMax, maxY = kEmptyMax;
+    for (int slot = kFrameHandleSlots; slot < list.count; ++slot) {
+        const tHandle& h = list.Entry(slot);
+        if (h.kind != kHandlePoint || h.selected == 0)
+            continue;
+        minX = std::min(minX, h.x);
+        minY = std::min(minY, h.y);
+        maxX = std::max(maxX, h.x);
+        maxY = std::max(maxY, h.y);
+    }
+    if (minX > maxX)
+        return false;
+    x = (minX + maxX) / 2;
+    y = (minY + maxY) / 2;
+    return true;
+}
+
 int cadHitHandle(tCadEngine& engine, double x, double y) {
     tHandleList& list = engine.handles;
     if (list.enabled == 0)

@@ -2,14 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
-#include "cad/base/all_paths.h"
 #include "cad/base/dialog_numbers.h"
 #include "cad/base/dialog_settings.h"
-#include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -21,7 +18,6 @@
 #include "cad/style/dimension_arrow_edits.h"
 #include "cad/style/pen_dialog.h"
 #include "cad/style/text_attributes.h"
-#include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -105,25 +101,6 @@ constexpr tDialogToolTip kDefaultTips[] = {
     {D::kUnits, "Select the units to use when specifying witness, text and arrow sizes"},
 };
 
-using T = TextDefaultLayout;
-// A stroke font file of the program folder; the face becomes "+" and its base name.
-void SelectStrokeFont(std::uint8_t* td, CWnd* parent) {
-    CFileDialog dialog(TRUE, "FNT", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       "Stroke Fonts (*.FNT)|*.FNT|All Files (*.*)|*.*||", parent);
-    dialog.m_ofn.lpstrTitle = "Select Stroke Font";
-    const AllPaths* paths = GetAllPaths();
-    if (paths != nullptr)
-        dialog.m_ofn.lpstrInitialDir = paths->programFolder.c_str();
-    if (dialog.DoModal() != IDOK)
-        return;
-    const std::string name = std::filesystem::path(dialog.GetPathName()).stem().string();
-    if (name.size() > 30) {
-        cadErrorBox("The name of the stroke font file is too long");
-        return;
-    }
-    cadPutTextField(td, T::kFont, 32, ("+" + name).c_str());
-}
-
 }  // namespace
 
 int cadCountSelectedDimensions(tDrawingDocument& engine) {
@@ -144,7 +121,7 @@ int cadCountSelectedDimensions(tDrawingDocument& engine) {
     return count;
 }
 
-CDimDefaultDlg::CDimDefaultDlg(tDrawingDocument& engine, CWnd* parent)
+CDimDefaultDlg::CDimDefaultDlg(tCadEngine& engine, CWnd* parent)
     : CDialog(kDimDefaultTemplate, parent), m_engine(engine), m_record(cadDimensionDefaultRecord(engine)) {}
 
 BOOL CDimDefaultDlg::OnInitDialog() {
@@ -250,7 +227,7 @@ BOOL CDimDefaultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         case kFonts:
             ReadDialog();
             if (m_record.IsStrokeFont()) {
-                SelectStrokeFont(m_record.TextDefault(), this);
+                cadSelectStrokeFont(m_record.TextDefault(), m_engine);
             } else {
                 m_record.SetTextPen(m_textPen);
                 cadChooseTextFont(m_record.TextDefault(), this);

@@ -13,6 +13,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/round_to_decimals.h"
+#include "cad/edit/drag_handles.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
@@ -176,6 +177,10 @@ void cadNudgeSelection(tCadView& view, double a, double b) {
         tDragState& drag = cadDragState();
         drag.SetMode(kDragHandle, &view);
         hook->BeginNodeDrag(view);
+        // The handles are built anew by the move: where the selected ones go is
+        // where they are now, moved by the step.
+        double centreX = 0, centreY = 0;
+        const bool centred = cadSelectedHandlesCentre(engine, centreX, centreY);
         const double fromX = c.X(), fromY = c.Y();
         c.SetAnchor(fromX, fromY);
         view.SetCursorPosition(fromX + a, fromY + b);
@@ -183,6 +188,8 @@ void cadNudgeSelection(tCadView& view, double a, double b) {
         hook->TrackHandleDrag(view, fromX, fromY, fromX + a, fromY + b);
         drag.SetMode(kDragNone, &view);
         c.Set32(L::kHandleCursor, c.Get32(L::kSnapCursor) == 1 ? 0 : 3);
+        if (centred)
+            view.Input().MoveMousePointer(centreX + a, centreY + b);
         return;
     }
     if (SelectedObjects(engine).count == 0)

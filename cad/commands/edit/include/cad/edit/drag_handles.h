@@ -39,6 +39,9 @@ CAD_EXPORT void cadSuspendHandleDrawing(bool on);
 
 // The point handles while they are the active set (node mode), else 0.
 CAD_EXPORT int cadCountPointHandles(tCadEngine& engine);
+// The centre of the extents of the selected point handles; false when none
+// is selected or the point handles are not the active set.
+CAD_EXPORT bool cadSelectedHandlesCentre(tCadEngine& engine, double& x, double& y);
 // The kind of the first handle of the active set under the point (2 for a
 // selected point handle), 0 when none or when handles are disabled.
 CAD_EXPORT int cadHitHandle(tCadEngine& engine, double x, double y);

@@ -9,6 +9,7 @@
 #include "cad/render/dimension_defaults.h"
 #include "platform/ui/dialog.h"
 
+class tCadEngine;
 class tDrawingDocument;
 
 class CAD_EXPORT CDimDefaultDlg : public CDialog {
@@ -35,7 +36,7 @@ public:
     static constexpr int kAlwaysDecimals = 2647;
 
     // Edits the drawing's dimension defaults.
-    CDimDefaultDlg(tDrawingDocument& engine, CWnd* parent = nullptr);
+    CDimDefaultDlg(tCadEngine& engine, CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -52,7 +53,7 @@ private:
     void ReadDialog();
     void ChoosePen(std::int32_t& pen);
 
-    tDrawingDocument& m_engine;
+    tCadEngine& m_engine;
     tDimensionDefault m_record;
     int m_unit = 0;
     std::int32_t m_witnessPen = 0;
