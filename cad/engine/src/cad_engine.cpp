@@ -37,6 +37,14 @@ tCadEngine::tCadEngine() : m_commands(registeredServices.make(*this)) {}
 
 tCadEngine::~tCadEngine() = default;
 
+void tCadEngine::CreateDrawingObjects() {
+    tDrawingDocument::CreateDrawingObjects();
+    tCadView* window = handles.window;
+    handles = tHandleList();
+    handles.window = window;
+    handles.SetEnabled(1);
+}
+
 int tCadEngine::ExecuteCommandLine(const char* line) {
     return registeredServices.execute(*m_commands, line);
 }

@@ -1,5 +1,6 @@
 // A new drawing starts from fresh objects: the prototypes the library keeps
 // outside the drawing state are reset with every creation.
+#include "cad/engine/handle_list.h"
 #include "cad/store/record_header.h"
 #include "store_fixture.h"
 
@@ -38,6 +39,30 @@ TEST_F(DrawingObjectsTest, ANewDrawingResetsTheLibrarysPrototypes) {
     cadPut<std::int16_t>(expected, 4, kRecNewBitmap);
     tBitmapFlags(expected).SetMode(2);
     EXPECT_EQ(cadGet<std::uint16_t>(bitmap, 10), cadGet<std::uint16_t>(expected, 10));
+}
+
+TEST_F(DrawingObjectsTest, ANewDrawingHasANewHandleListSwitchedOn) {
+    tCadEngine& engine = Engine();
+    tHandleList& old = engine.handles;
+    // The old drawing's handles: switched off, in node mode, standing on its elements.
+    old.SetEnabled(0);
+    old.nodeMode = 1;
+    ASSERT_NE(old.AddHandle(10, 20, kHandlePoint, kPointHandleSize), nullptr);
+    ASSERT_NE(old.AddReference(), nullptr);
+    auto* window = reinterpret_cast<tCadView*>(&engine);  // only its identity is kept
+    old.window = window;
+
+    engine.DeleteDrawingObjects();
+    engine.CreateDrawingObjects();
+
+    const tHandleList& list = engine.handles;
+    EXPECT_EQ(list.GetEnabled(), 1);
+    EXPECT_EQ(list.nodeMode, 0);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(list.shown, 0);
+    EXPECT_EQ(list.ReferenceCount(), 0);
+    EXPECT_TRUE(list.HasTable());
+    EXPECT_EQ(list.window, window);
 }
 
 }  // namespace

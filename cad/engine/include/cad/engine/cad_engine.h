@@ -31,6 +31,10 @@ public:
     tCadEngine();
     ~tCadEngine() override;
 
+    // The document's objects and a new handle list, switched on, on the
+    // same window: the old list stands on the old drawing's elements.
+    void CreateDrawingObjects() override;
+
     // Runs one command line (a verb and the answers to its prompts).
     int ExecuteCommandLine(const char* line);
     tVerbDispatcher& Commands() { return *m_commands; }

@@ -72,8 +72,9 @@ public:
     tDrawingDocument& operator=(const tDrawingDocument&) = delete;
 
     // The layer table, drawing state, virtual drawing and undo stack of one
-    // drawing; a new drawing gets fresh ones (pointers into the old do not survive).
-    void CreateDrawingObjects();
+    // drawing; a new drawing gets fresh ones (pointers into the old do not
+    // survive). An engine makes its own objects of a drawing here too.
+    virtual void CreateDrawingObjects();
     // Frees the image objects of the drawing's bitmap records first.
     void DeleteDrawingObjects();
     // The drawing's image objects freed (the drawing ends or is replaced).
