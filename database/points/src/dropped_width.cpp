@@ -1,4 +1,4 @@
-#include "dropped_width.h"
+#include "database/points/dropped_width.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/defaults.h"
-#include "dropped_width.h"
+#include "database/points/dropped_width.h"
 #include "names_table_list.h"
 
 void CNamesComboEdit::OnChar(UINT character, UINT repeatCount, UINT flags) {

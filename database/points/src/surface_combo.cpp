@@ -13,7 +13,7 @@
 #include "database/points/grid_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "dropped_width.h"
+#include "database/points/dropped_width.h"
 #include "platform/gdi/gdi_objects.h"
 
 const char* const CSurfaceCombo::kNONE = "None";

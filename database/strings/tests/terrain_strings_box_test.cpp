@@ -73,6 +73,23 @@ TEST_F(TerrainStringsBoxTest, ListedStringsAreShownWithTheirFirstChildrenIndente
     EXPECT_EQ(m_box.GetCurSel(), 1);
 }
 
+// The drop-down list shows the longest, most indented name whole, beside its
+// scroll bar, even where the box itself is narrower.
+TEST_F(TerrainStringsBoxTest, TheDropDownListIsAsWideAsItsLongestName) {
+    StringFile(1, "Lot", {"Lot"});
+    char current[32] = "Lot";
+    EXPECT_EQ(dbfTerrainStringsBox(&m_box, current), 0);
+    const int shortNames = m_box.GetDroppedWidth();
+    EXPECT_GT(shortNames, GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_LT(shortNames, 200);
+
+    m_box.ResetContent();
+    StringFile(2, "Edge", {"Edge", "Edge_road", "Edge_of_the_northern_verge_left"});
+    EXPECT_EQ(dbfTerrainStringsBox(&m_box, current), 0);
+    EXPECT_EQ(m_box.GetCount(), 4);
+    EXPECT_GT(m_box.GetDroppedWidth(), 200);  // wider than the box
+}
+
 TEST_F(TerrainStringsBoxTest, AnUnknownCurrentStringSelectsTheFirst) {
     StringFile(1, "Lot", {"Lot"});
     char current[32] = "lot";  // names compare with their case
