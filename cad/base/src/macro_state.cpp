@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/compiled_operands.h"
 
 namespace {
 
@@ -65,6 +66,12 @@ bool tMacroState::SetTypedAhead(const char* text) {
     std::memcpy(Text, text, length + 1);
     TextPos = Text;
     return true;
+}
+
+bool tMacroState::PointFollows() const {
+    if (CompiledRunning != 0)
+        return CompiledOperands != nullptr && CompiledOperands->PeekCode() == kMacroPointCode;
+    return TypedAheadLeft();
 }
 
 void tMacroState::TraceAssignment(const std::string& entry) {

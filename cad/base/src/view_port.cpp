@@ -353,8 +353,10 @@ void tViewPort::ScrollVertical() {
 
 void tViewPort::Scroll(double dX, double dY, int shiftX, int shiftY) {
     // A scroll is no break, before or after.
-    if (Owner != nullptr)
+    if (Owner != nullptr) {
         Owner->ClearUserBreak();
+        Owner->EraseBand();
+    }
     double dx, dy, cx, cy;
     PixelDeltaToDrawing(dX, dY, dx, dy);
     GetViewCentre(cx, cy);

@@ -7,6 +7,7 @@
 
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
+#include "cad/input/rubber_band.h"
 #include "cad/store/drawing_document.h"
 #include "platform/ui/wnd.h"
 
@@ -34,6 +35,10 @@ RECT tCadView::ScrollRect() {
     if (RulerShown())
         r.bottom -= GetRulerHeight();
     return r;
+}
+
+void tCadView::EraseBand() {
+    cadDrag(*this, Cursor().X(), Cursor().Y(), 0);
 }
 
 bool cadIsOpenView(const tCadView* view) {

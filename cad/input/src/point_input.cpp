@@ -487,7 +487,7 @@ int tInputEngine::DrawLines(bool chained) {
     const std::int16_t holdOnEntry = cursor.Get16(CursorLayout::kHold);
     char standBy = 'F';
     int added = 0;
-    bool ended = false;
+    bool ended = false, more = false;
     while (!ended) {
         engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
         cursor.Set16(CursorLayout::kHold, 0);
@@ -510,6 +510,9 @@ int tInputEngine::DrawLines(bool chained) {
         ended = first != 0;
         bool tangential = std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'T';
         cursor.SetAnchor(x, y);
+        // A tangential first point has no band: its line is not known until the next pick.
+        if (!tangential)
+            cursor.SetRubberLine();
         cursor.Set16(CursorLayout::kHold,
                      static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));
         snaps.SetSecondPick();
@@ -528,6 +531,8 @@ int tInputEngine::DrawLines(bool chained) {
             engine.BeginCommand();
             if (std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == 'T')
                 tangential = true;
+            else
+                cadResetRubberBand(m_window);
             double fx = cursor.AnchorX(), fy = cursor.AnchorY();
             const double pickedX = ex, pickedY = ey;
             if (cadResolveTangentSnap(fx, fy, ex, ey) != 0) {
@@ -536,6 +541,7 @@ int tInputEngine::DrawLines(bool chained) {
                     ended = true;
                     break;
                 }
+                cadResetRubberBand(m_window);
                 snaps.Restart();
                 snaps.SetSecondPick();
                 break;
@@ -553,8 +559,15 @@ int tInputEngine::DrawLines(bool chained) {
             cursor.SetAnchor(ex, ey);
             if (!chained)
                 break;
+            cursor.SetRubberLine();
+            more = cadMacroState().PointFollows();
         }
     }
+    // Points still to come keep the screen as it is; otherwise the figure goes.
+    if (more)
+        cursor.SetRubberOff();
+    else
+        cadResetRubberBand(m_window);
     snaps.Reset();
     cursor.Set16(CursorLayout::kHold,
                  static_cast<std::int16_t>(cursor.Get16(CursorLayout::kHold) && holdOnEntry));

@@ -323,7 +323,7 @@ BOOL CShapeAttribDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             std::uint8_t* record = m_window.Engine().GetDrawingState().GetTextDefault();
             std::uint8_t copy[kTextDefaultLength];
             std::memcpy(copy, record, sizeof copy);
-            if (cadTextDefaultsDialog(copy) == IDOK)
+            if ((cadTextDefaultsDialog(copy) & 0xFFFF) == 0)
                 std::memcpy(record, copy, sizeof copy);
             return TRUE;
         }

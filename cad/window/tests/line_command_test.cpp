@@ -114,6 +114,47 @@ TEST_F(LineCommandTest, FreeClicksLandWhereTheMouseIs) {
     ExpectSegment(lines[1], 50, 50, 50, 100);
 }
 
+struct BandSeen {
+    int shape;
+    double anchorX, anchorY;
+};
+
+TEST_F(LineCommandTest, TheBandRunsFromTheLastPointAndGoesWhenTheCommandEnds) {
+    struct Case {
+        bool chained;
+        std::vector<BandSeen> expected;  // before each click
+    };
+    const Case cases[] = {
+        {true, {{0, 0, 0}, {1, 0, 0}, {1, 50, 50}}},
+        // A single line: the next first point is asked with no band.
+        {false, {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 50, 100}}},
+    };
+    for (const Case& c : cases) {
+        CCadWindow& w = Window();
+        UnitView();
+        w.Cursor().SetSnapLetter('F');
+        w.Cursor().SetRubberOff();
+        std::vector<BandSeen> seen;
+        ClickFeeder feed(w, {CPoint(200, 150), CPoint(250, 100), CPoint(250, 50), CPoint(300, 50)},
+                         [&](CCadWindow& window) {
+                             const tCursor& cursor = window.Cursor();
+                             double x = cursor.AnchorX(), y = cursor.AnchorY();
+                             window.Engine().DrawingToWorld(x, y);
+                             seen.push_back({cursor.Get16(CursorLayout::kRubberShape), x, y});
+                         });
+        w.Input().DrawLines(c.chained);
+        EXPECT_EQ(w.Cursor().Get16(CursorLayout::kRubberShape), 0) << c.chained;
+        ASSERT_GE(seen.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(seen[i].shape, c.expected[i].shape) << c.chained << " click " << i;
+            if (c.expected[i].shape != 0) {
+                EXPECT_NEAR(seen[i].anchorX, c.expected[i].anchorX, 1e-6) << c.chained << " click " << i;
+                EXPECT_NEAR(seen[i].anchorY, c.expected[i].anchorY, 1e-6) << c.chained << " click " << i;
+            }
+        }
+    }
+}
+
 // A compiled macro that supplies points.
 class MacroPoints : public tCompiledOperands, public tCompiledPoints {
 public:

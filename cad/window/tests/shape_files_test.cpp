@@ -177,6 +177,19 @@ TEST_F(ShapeFileTest, ChosenAttributesBecomeTextsInTheOrderChosen) {
     EXPECT_EQ(Geometry(DrawnElements(other)).size(), 3u);
 }
 
+TEST_F(ShapeFileTest, TextSettingsAcceptedInTheirDialogBecomeTheDrawingsTextDefaults) {
+    const std::string path = PointFile({{"North", "c1"}});
+    CCadWindow& w = Window();
+    const std::uint8_t* defaults = w.Engine().GetDrawingState().GetTextDefault();
+    for (const int answer : {IDCANCEL, IDOK}) {
+        uiQueueAnswer(IDOK, "press 107; check 101 CODE; press 103");
+        uiQueueAnswer(answer, "type 101 7.5");
+        ASSERT_EQ(cadImportShapeFile(w, path), 0);
+        // 7.5 mm are stored as tenths of a millimetre.
+        EXPECT_EQ(cadGet<float>(defaults, TextDefaultLayout::kHeight) == 75.0f, answer == IDOK) << answer;
+    }
+}
+
 TEST_F(ShapeFileTest, DamagedOrRefusedShapefilesLeaveTheDrawingAsItWas) {
     const std::string path = PointFile({{"a", "1"}, {"b", "2"}, {"c", "3"}});
     CCadWindow& w = Window();

@@ -1,5 +1,7 @@
 // Scrolling a CAD window: a scroll is no user break, and the picture that
 // moves is the client area above the ruler strip while the rulers show.
+#include "cad/input/cursor.h"
+#include "cad/input/rubber_band.h"
 #include "cad/store/byte_io.h"
 #include "window_fixture.h"
 
@@ -30,6 +32,22 @@ TEST_F(ViewScrollTest, ScrollClearsTheUserBreakAndPansByAShareOfTheWidth) {
         EXPECT_NEAR(horizontal ? 0 : -step, y1 - y0, 1e-6 * step);
         EXPECT_EQ(100, horizontal ? vp.GetHScrollPos() : vp.GetVScrollPos());
     }
+}
+
+TEST_F(ViewScrollTest, TheFigureBetweenPicksIsTakenOffBeforeThePictureMoves) {
+    CCadWindow& w = Window(400, 300);
+    tViewPort& vp = *w.GetVPort();
+    vp.UpdateScrollBars(true);
+    double cx, cy;
+    vp.GetViewCentre(cx, cy);
+    w.Cursor().SetAnchor(cx - vp.PixelsToDrawing(50), cy);
+    w.Cursor().SetRubberLine();
+    w.SetCursorPosition(cx, cy);
+    w.UpdateWindow();  // no paint pending: the figure is drawn
+    cadDrag(w, cx, cy, 1);
+    ASSERT_EQ(w.Cursor().Get32(CursorLayout::kBandDrawn), 1);
+    vp.OnHScroll(SB_LINEDOWN, 0, 20);
+    EXPECT_EQ(w.Cursor().Get32(CursorLayout::kBandDrawn), 0);
 }
 
 TEST_F(ViewScrollTest, ScrolledPictureLeavesOutTheRulerStripWhileTheRulersShow) {

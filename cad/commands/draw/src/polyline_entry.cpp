@@ -14,7 +14,6 @@
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
 #include "cad/input/tangent_snaps.h"
-#include "cad/macro/compiled_run.h"
 #include "cad/render/polyline_adding.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -23,18 +22,8 @@
 
 namespace {
 
-constexpr int kMacroPointCode = 295;
-
 bool SnapIs(const tCursor& cursor, char letter) {
     return std::toupper(static_cast<unsigned char>(cursor.SnapLetter())) == letter;
-}
-
-// Whether more points follow the one just read.
-bool MorePointsComing() {
-    const tMacroState& state = cadMacroState();
-    if (state.CompiledRunning != 0)
-        return macPeekCode() == kMacroPointCode;
-    return state.TypedAheadLeft();
 }
 
 std::uint8_t* LastPolyline(tCadEngine& engine) {
@@ -115,7 +104,7 @@ std::int32_t cadPline(tCadEngine& engine) {
         }
         snaps.Restart();
         snaps.SetSecondPick();
-        more = MorePointsComing();
+        more = cadMacroState().PointFollows();
     }
     if (more)
         cursor.SetRubberOff();

@@ -11,6 +11,7 @@ inline constexpr int kMacroCodeNumberVariable = 276;
 inline constexpr int kMacroCodeString = 278;
 inline constexpr int kMacroCodeStringVariable = 279;
 inline constexpr int kMacroCodeNumber = 280;
+inline constexpr int kMacroPointCode = 295;
 inline constexpr int kMacroCodeNoAnswer = 298;
 inline constexpr int kMacroCodeKeepDefault = 303;
 

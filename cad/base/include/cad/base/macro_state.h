@@ -62,6 +62,9 @@ public:
     }
     // True while typed-ahead text is left to read.
     bool TypedAheadLeft() const { return TextActive && TextPos != nullptr && *TextPos != '\0'; }
+    // True when another point follows the one just read: the running compiled
+    // macro's next code is a point, or typed-ahead text is left.
+    bool PointFollows() const;
 
     // Traces an assignment (single-step mode only): the newest first, cut.
     void TraceAssignment(const std::string& entry);

@@ -22,6 +22,8 @@ public:
     virtual void SetCursorPosition(double x, double y) = 0;
     virtual void SetupPlot() = 0;
     virtual void ClearUserBreak() = 0;
+    // Takes the figure between picks and the cursor off the screen before its picture moves.
+    virtual void EraseBand() = 0;
     // The part of the client area whose picture a scroll moves.
     virtual RECT ScrollRect() = 0;
 };

@@ -49,6 +49,7 @@ public:
     // Repaints the ruler (after the drawing's units or scale changed); a window without one ignores it.
     virtual void UpDateRuler() {}
     void ClearUserBreak() override { SetAbortFlag(false); }
+    void EraseBand() override;
     // The client area, less the ruler strip while the rulers show.
     RECT ScrollRect() override;
     // True while the window's full redraw loop runs.
