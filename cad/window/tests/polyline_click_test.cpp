@@ -6,6 +6,7 @@
 
 #include "cad/draw/polyline_commands.h"
 #include "cad/input/cursor.h"
+#include "cad/input/tangent_snaps.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/polyline_records.h"
 #include "cad/store/record_types.h"
@@ -45,6 +46,24 @@ TEST_F(PolylineClickTest, AUserEndingAfterTheFirstPointLeavesNoPolyline) {
     EXPECT_EQ(0, Run("PLINE", {At(10, 10)}));
     for (const FoundElement& p : Polylines())
         ADD_FAILURE() << "a polyline of " << cadPolylineVertices(p.data()).size() << " vertices was left";
+}
+
+// A first point may be picked tangential: until the first segment is in, the
+// tangent snap is allowed though no line has its first point yet; the later
+// points and the commands after PLINE go back to the rule of lines.
+TEST_F(PolylineClickTest, TheTangentSnapIsFreeUntilTheFirstSegmentIsIn) {
+    std::vector<int> freeAtWait;
+    std::vector<bool> tangentAllowed;
+    ClickFeeder feed(Window(), {At(0, 0), At(50, 0), At(50, 40)}, [&](CCadWindow&) {
+        freeAtWait.push_back(cadSnapState().freeTangent);
+        tangentAllowed.push_back(cadSnapState().lineMode != 0 &&
+                                 (cadSnapState().pickIndex == 1 || cadSnapState().freeTangent != 0));
+    });
+    EXPECT_EQ(3, Window().Engine().Commands().InvokeVerb("PLINE", "", false));
+    ASSERT_EQ(freeAtWait.size(), 3u);
+    EXPECT_EQ(freeAtWait, (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(tangentAllowed, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(cadSnapState().freeTangent, 0) << "and is bound again when the command ends";
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ std::int32_t cadPline(tCadEngine& engine) {
     cursor.Set16(CursorLayout::kHold, 0);
     engine.SetDrawLayer(engine.GetLayerTable().GetCurrentLayer());
     snaps.Restart();
+    // The first point may be tangential: the tangent snap is free until the first line restarts
+    // (a reset clears it).
+    snaps.SetMode(1);
 
     std::string prompt = "Enter first point of polyline";
     const bool perpendicular = SnapIs(cursor, 'P');
