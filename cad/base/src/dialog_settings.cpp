@@ -12,11 +12,11 @@
 std::string cadHelpFile = "CAD.chm";
 bool cadToolTips = true;
 
-bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page) {
+bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page, const char* failure) {
     const std::string target = page.empty() ? file : file + "::/" + page;
     if (HtmlHelp(owner, target.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr)
         return true;
-    cadErrorBox("Unable to open help file");
+    cadErrorBox("%s", failure);
     return false;
 }
 

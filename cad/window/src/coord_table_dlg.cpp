@@ -477,6 +477,6 @@ BOOL CCoordTableDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CCoordTableDlg::OnHelpInfo(void*) {
-    cadOpenHelpPage(m_hWnd, cadHelpFile, kHelpTopic);
+    cadOpenHelpPage(m_hWnd, cadHelpFile, kHelpTopic, "Unable to open help file!");
     return TRUE;
 }

@@ -282,7 +282,7 @@ TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOf
     CCoordTableDlg& dialog = Open();
     uiClearAnswers();
     dialog.OnHelpInfo(nullptr);
-    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file"}));
+    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file!"}));
 }
 
 TEST_F(CoordTableDialog, TheExtraColumnBoxShowsAndHidesTheFourthColumn) {

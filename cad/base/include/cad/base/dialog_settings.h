@@ -19,8 +19,10 @@ CAD_EXPORT void cadSetHelpFile(const char* name);
 extern CAD_EXPORT bool cadToolTips;
 
 // Opens a page of a help file (an empty page: its contents page) for the
-// owner; false after "Unable to open help file" when it cannot.
-CAD_EXPORT bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page);
+// owner; false after the failure message ("Unable to open help file" unless
+// the caller words it) when it cannot.
+CAD_EXPORT bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page,
+                                const char* failure = "Unable to open help file");
 // A dialog's page ("Dialogs/....htm") of the library's help file.
 CAD_EXPORT bool cadShowDialogHelp(HWND owner, const std::string& page);
 
