@@ -3,6 +3,7 @@
 #include "cad/base/all_paths.h"
 #include "core/file_names.h"
 #include "platform/gdi/bmp_file.h"
+#include "platform/win/paths.h"
 #include "shell/button_images.h"
 #include "shell/menu_tokens.h"
 #include "shell/shell_helpers.h"
@@ -19,8 +20,9 @@ CBitmap* CButtonBitmap::Load(const char* name) {
     ResolveMenuPath(path, GetAllPaths()->programFolder.c_str());
     coreChangeFileExt(path, "bmp");
     auto bitmap = std::make_unique<CBitmap>();
-    if (FileExists(path)) {
-        if (ReadBmpFile(path, *bitmap) != tBmpReadResult::ok) {
+    // A picture file is found without regard to the case of its name.
+    if (const std::string local = winLocalPath(path); FileExists(local.c_str())) {
+        if (ReadBmpFile(local.c_str(), *bitmap) != tBmpReadResult::ok) {
             WarningMessage("Error loading bitmap file %s", path);
             return nullptr;
         }

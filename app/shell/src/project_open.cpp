@@ -169,7 +169,8 @@ void CMainFrame::OpenProject() {
 bool CMainFrame::LocateMissingFile(char* path, const char* defaultExtension, const char* filter) {
     const std::string missing = path;
     const auto name = std::find_if(missing.rbegin(), missing.rend(), winIsPathSeparator).base();
-    const std::string candidate = FolderOf(m_projectPath) + std::string(name, missing.end());
+    // The name as spelled on another system may differ in case from the file here.
+    const std::string candidate = winLocalPath(FolderOf(m_projectPath) + std::string(name, missing.end()));
     if (!FolderOf(m_projectPath).empty() && FileExists(candidate.c_str())) {
         CopyLimited(path, candidate.c_str(), kPathSize - 1);
         return true;

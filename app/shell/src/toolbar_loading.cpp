@@ -7,6 +7,7 @@
 
 #include "cad/base/all_paths.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "shell/button_bitmap.h"
 #include "shell/button_images.h"
 #include "shell/menu_tokens.h"
@@ -88,7 +89,8 @@ std::unique_ptr<CPmToolBarButton> MakeButton(const tToolbarItem& item, const cha
 
 int CPmToolBarList::LoadToolbarFile(CMDIFrameWnd& frame, char* path) {
     ResolveMenuPath(path, GetAllPaths()->userFolder.c_str());
-    std::FILE* file = std::fopen(path, "r");
+    // The same file the menus were read from, whatever the case of its name on disk.
+    std::FILE* file = std::fopen(winLocalPath(path).c_str(), "r");
     if (file == nullptr) {
         WarningMessage("Unable to open menu file '%s'", path);
         return -1;

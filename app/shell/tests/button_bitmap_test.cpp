@@ -41,6 +41,12 @@ TEST_F(ButtonBitmapTest, AFileInTheProgramFolderWinsOverTheBuiltInPicture) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetBitmapDimension(), CSize(1, 1));
     EXPECT_EQ(TopLeft(*picture), RGB(10, 20, 30));
+    // A file whose name is spelled in another case is the button's file too.
+    WriteBmp(ProgramFile("ARC.BMP"), 40, 50, 60);
+    CButtonBitmap otherCase;
+    picture = otherCase.Load("Arc");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(TopLeft(*picture), RGB(40, 50, 60));
     EXPECT_TRUE(uiModalRecords().empty());
 }
 

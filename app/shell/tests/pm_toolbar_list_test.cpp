@@ -61,6 +61,15 @@ TEST_F(ToolbarTest, LoadingAFileAgainReplacesItsToolbarsWithNewIds) {
     EXPECT_EQ(m_list.GetSize(), 2);
 }
 
+TEST_F(ToolbarTest, AMenuFileIsFoundWhateverTheCaseOfItsName) {
+    std::ofstream(UserFile("tools.men")) << kTwoButtons;
+    char path[MAX_PATH] = "TOOLS.MEN";
+    uiClearAnswers();
+    ASSERT_EQ(m_list.LoadToolbarFile(m_frame, path), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(*m_list.GetCommandWord(IdOf("Draw", 0)), "LINE");
+}
+
 TEST_F(ToolbarTest, ASectionNamedLikeAnEarlierOneReplacesIt) {
     ASSERT_EQ(Load(std::string(kTwoButtons) + "TOOLBAR draw\nBEGIN\nBUTTON Arc {ARC;} {ARCR;}\nEND\n"), 0);
     EXPECT_EQ(m_list.GetSize(), 2);

@@ -84,11 +84,17 @@ TEST_F(ProjectTest, AProjectDrawingIsReadAndItsLoadSettingsGoWhenTheProjectWasMo
 
 TEST_F(ProjectTest, ADataFileThatMovedIntoTheProjectFolderIsFoundWithoutAsking) {
     MakeDatabase(Job("Site.dtm"));
-    const std::string project = WriteProject("Site.tvp", "Quorvale=/gone/away/Site.dtm\n");
-    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
-    EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kTerrain));
-    Frame().CloseProjectFile();
-    EXPECT_EQ(Key(project, "Global", "Quorvale"), Job("Site.dtm"));
+    // Also a path written on Windows whose name differs in case from the file here.
+    for (const char* stored : {"/gone/away/Site.dtm", "C:\\Survey\\Old\\SITE.DTM"}) {
+        const std::string project = WriteProject("Site.tvp", std::string("Quorvale=") + stored + "\n");
+        uiClearAnswers();
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str())) << stored;
+        EXPECT_TRUE(Frame().IsComponentOpen(tComponent::kTerrain)) << stored;
+        for (const ModalRecord& record : uiModalRecords())
+            EXPECT_NE(record.caption, "Missing File") << stored;
+        Frame().CloseProjectFile();
+        EXPECT_EQ(Key(project, "Global", "Quorvale"), Job("Site.dtm")) << stored;
+    }
 }
 
 TEST_F(ProjectTest, AMissingDataFileTheUserDoesNotLookForLeavesTheProject) {
