@@ -1,6 +1,7 @@
 // Construction geometry entered by clicks into a real window: lines through
 // clicked points, the tangent snap letter the commands set aside or drop,
 // and drawing elements made from geometry intersection to intersection.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,12 +11,15 @@
 #include "cad/input/cursor.h"
 #include "cad/input/jumps.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/macro/yes_no_dlg.h"
+#include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
 #include "cad/store/geometry_store.h"
 #include "cad/window/cad_app.h"
 #include "command_click_test.h"
 #include "found_elements.h"
+#include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
 namespace {
@@ -156,6 +160,33 @@ TEST_F(ConstructionClickTest, TheGeometryJumpTakesALineThatAlmostTouchesACircleA
     EXPECT_TRUE(cadApplySnapLetter(Window(), 'I', x, y));
     EXPECT_NEAR(x, ox, 1e-6);
     EXPECT_NEAR(y, oy + r + 5, 1e-6);
+}
+
+// The number of draws in XOR mode while f runs, through a recording device
+// context put in place of the window's own (a redraw of the view draws none).
+template <class F>
+int XorDraws(CCadWindow& window, F f) {
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &window.Engine().GetLayerTable());
+    tDC* old = window.SetpDC(&wrapper);
+    f();
+    window.SetpDC(old);
+    const std::vector<std::string>& calls = dc.GetCalls();
+    return static_cast<int>(
+        std::count(calls.begin(), calls.end(), "SetROP2(" + std::to_string(R2_XORPEN) + ")"));
+}
+
+TEST_F(ConstructionClickTest, DelgeoelHighlightsThePickedLineWhileAskingAndTakesItOffWhenConfirmed) {
+    ASSERT_NE(cadAddGeometryLine(Window().Engine(), 0, 1, D(0, 40).second), nullptr);  // y = 40
+    Window().UpdateWindow();
+    // Refused: highlighted, and the highlight taken back; the line stays.
+    uiQueueAnswer(CYesNoDlg::kOtherAnswer);
+    EXPECT_EQ(XorDraws(Window(), [&] { EXPECT_EQ(Run("DELGEOEL", {At(10, 42)}), 0); }), 2);
+    EXPECT_EQ(Items().size(), 1u);
+    // Confirmed: highlighted, then erased and removed.
+    uiQueueAnswer(IDOK);
+    EXPECT_EQ(XorDraws(Window(), [&] { EXPECT_EQ(Run("DELGEOEL", {At(10, 42)}), 1); }), 1);
+    EXPECT_TRUE(Items().empty());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "cad/input/cad_view.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/polyline_draw.h"
+#include "cad/render/renderer.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -66,12 +69,31 @@ double Get(const std::uint8_t* r, std::int32_t offset) {
     return cadGet<double>(r, offset);
 }
 
+// One geometry record drawn on the view in a draw mode (XOR shows and takes
+// back a highlight, erase mode takes the record off), normal mode after.
+void DrawRecord(tDrawingDocument& engine, const std::uint8_t* record, void (*mode)()) {
+    tRenderer* renderer = cadRendererOf(engine);
+    if (renderer == nullptr || renderer->GetDC() == nullptr)
+        return;
+    mode();
+    renderer->DrawGeometryLine(record);
+    cadSetNormalMode();
+}
+
 // The view shows the geometry again at its next paint.
 void ViewChanged(tDrawingDocument& engine) {
     if (tCadView* window = cadViewOf(engine)) {
         window->SetViewDirty();
         window->Refresh();
     }
+}
+
+// A copy of the record starting at offset; empty when none starts there.
+std::vector<std::uint8_t> GeometryRecordAt(tDrawingDocument& engine, std::int32_t offset) {
+    tGeometryCopy store(engine.GetVirtualDrawing());
+    const std::uint8_t* record = store.At(offset);
+    return record != nullptr ? std::vector<std::uint8_t>(record, record + cadRecordLength(record))
+                             : std::vector<std::uint8_t>{};
 }
 
 }  // namespace
@@ -123,6 +145,7 @@ int cadRemoveGeometryRecord(tDrawingDocument& engine, std::int32_t offset) {
     if (record == nullptr ||
         (cadRecordType(record) != kGeometryLine && cadRecordType(record) != kGeometryCircle))
         return -1;
+    DrawRecord(engine, record, cadSetEraseMode);
     store.Erase(offset, cadRecordLength(record));
     if (!store.WriteBack())
         return -1;
@@ -138,8 +161,17 @@ std::int32_t cadDeleteGeometryElement(tCadEngine& engine) {
         std::int32_t offset = -1;
         if (cadNearestGeometry(engine, x, y, offset) >= kNothingFound)
             continue;
-        if (prompts.Confirm("Correct element ?") && cadRemoveGeometryRecord(engine, offset) == 0)
-            ++removed;
+        // The store's copy of the record, highlighted while the question is asked.
+        const std::vector<std::uint8_t> record = GeometryRecordAt(engine, offset);
+        if (record.empty())
+            continue;
+        DrawRecord(engine, record.data(), cadSetXorMode);
+        if (prompts.Confirm("Correct element ?")) {
+            if (cadRemoveGeometryRecord(engine, offset) == 0)
+                ++removed;
+        } else {
+            DrawRecord(engine, record.data(), cadSetXorMode);
+        }
     }
     ViewChanged(engine);
     return removed;
@@ -158,6 +190,7 @@ std::int32_t cadDeleteAllGeometry(tCadEngine& engine) {
         return -1;
     }
     tGeometryCopy store(engine.GetVirtualDrawing());
+    store.ForEach([&](std::int32_t, std::uint8_t* record) { DrawRecord(engine, record, cadSetEraseMode); });
     store.DropRecords();
     store.WriteBack();
     ViewChanged(engine);
