@@ -3,8 +3,14 @@
 #include <cstring>
 
 #include "cad/engine/cad_engine.h"
+#include "cad/engine/element_adding.h"
+#include "cad/input/cad_view.h"
+#include "cad/input/object_marks.h"
+#include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
+#include "cad/store/record_types.h"
+#include "cad/store/virtual_drawing.h"
 
 int cadDataItemKind(const std::uint8_t* item) {
     return cadGet<std::uint16_t>(item, DataItemLayout::kItemFlags) & 31;
@@ -45,8 +51,11 @@ std::uint8_t* cadFillDataItem(tDrawingDocument& engine, double x, double y, int 
 
 int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value, int flag,
                    const char* text) {
-    std::uint8_t* item = cadFillDataItem(engine, x, y, kind, value, flag, text);
-    if (std::uint8_t* element = engine.AddRecord(item))
-        engine.DrawElement(element);
+    cadFillDataItem(engine, x, y, kind, value, flag, text);
+    cadAddElement(engine, kRecDataItem);
+    // A drawing being loaded, or a window that does not redraw, shows nothing.
+    tCadView* view = cadViewOf(engine);
+    if (engine.GetVirtualDrawing().GetLoadMark() == 0 && view != nullptr && view->Renderer().CanRedraw)
+        cadDrawCursorMark(*view, x, y);
     return 0;
 }

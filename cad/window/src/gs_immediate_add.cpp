@@ -12,7 +12,6 @@
 #include "cad/engine/geometry_lines.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/data_items.h"
-#include "cad/input/object_marks.h"
 #include "cad/render/renderer.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -66,11 +65,7 @@ int CCadWindow::gsAddArrow(double tailX, double tailY, double headX, double head
 }
 
 int CCadWindow::gsAddData(double x, double y, short kind, int value, short flag, const char* text) {
-    cadFillDataItem(*engine, x, y, kind, value, flag, text);
-    cadAddElement(*engine, kRecDataItem);
-    if (engine->GetVirtualDrawing().GetLoadMark() == 0 && m_renderer->CanRedraw)
-        cadDrawCursorMark(*this, x, y);
-    return 0;
+    return cadAddDataItem(*engine, x, y, kind, value, flag, text);
 }
 
 int CCadWindow::gsAddData(double x, double y, const char* text, bool flag) {

@@ -20,6 +20,8 @@ CAD_EXPORT void cadSetDataItemFlag(std::uint8_t* item, int flag);
 // even); the prototype.
 CAD_EXPORT std::uint8_t* cadFillDataItem(tDrawingDocument& engine, double x, double y, int kind,
                                          std::int32_t value, int flag, const char* text);
-// The same, then adds it to the current object and draws it; 0.
+// The same, then adds it to the current object and, unless the drawing is
+// being loaded or the window does not redraw, marks its place with the
+// cursor mark; 0.
 CAD_EXPORT int cadAddDataItem(tDrawingDocument& engine, double x, double y, int kind, std::int32_t value,
                               int flag, const char* text);
