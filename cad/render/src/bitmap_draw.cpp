@@ -296,10 +296,7 @@ int cadInvalidateBitmapRegion(std::uint8_t* record, tRenderer& window) {
     }
     const std::vector<POINT> outline = DeviceOutline(record, window, false);
     CRgn region;
-    if (region.CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING)) {
-        RECT box{};
-        region.GetRgnBox(&box);
-        wnd.InvalidateRect(&box, FALSE);
-    }
+    if (region.CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING))
+        wnd.InvalidateRgn(&region, FALSE);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "cad/base/dialog_units.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -39,7 +41,7 @@ int gControl::CallCallback(gControlNotify* notify) {
     return Callback != nullptr ? Callback(notify) : 0;
 }
 
-int gControl::OnNotify(gControlNotify* notify) {
+LRESULT gControl::OnNotify(gControlNotify* notify) {
     return CallCallback(notify);
 }
 
@@ -149,7 +151,7 @@ void gCheckBox::Refresh() {
         static_cast<CButton&>(*Hwnd).SetCheck(*Value);
 }
 
-int gCheckBox::OnNotify(gControlNotify* notify) {
+LRESULT gCheckBox::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code != WM_COMMAND || notify->NotifyCode() != 0 || !Hwnd)
@@ -177,7 +179,7 @@ void gRadioButton::Refresh() {
         static_cast<CButton&>(*Hwnd).SetCheck(1);
 }
 
-int gRadioButton::OnNotify(gControlNotify* notify) {
+LRESULT gRadioButton::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code != WM_COMMAND || notify->NotifyCode() != 0 || !Hwnd)
@@ -217,10 +219,16 @@ void gStaticControl::Refresh() {
         Hwnd->SetWindowText(Label);
 }
 
-int gStaticControl::OnNotify(gControlNotify* notify) {
+LRESULT gStaticControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
-    return 0;
+    if (notify->Code != WM_CTLCOLORSTATIC)
+        return 0;
+    // The text lies on the strip's own colour; the brush lives as long as the library.
+    if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(notify->WParam)))
+        dc->SetBkMode(TRANSPARENT);
+    static CBrush menu(GetSysColor(COLOR_MENU));
+    return reinterpret_cast<LRESULT>(static_cast<HBRUSH>(&menu));
 }
 
 // Edit ------------------------------------------------------------------
@@ -266,7 +274,7 @@ void gEditControl::Refresh() {
         Hwnd->SetWindowText(Buffer);
 }
 
-int gEditControl::OnNotify(gControlNotify* notify) {
+LRESULT gEditControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (!LostFocus(notify))
@@ -306,7 +314,7 @@ void gIntegerControl::SetValue(int value) {
         *Value = value;
 }
 
-int gIntegerControl::OnNotify(gControlNotify* notify) {
+LRESULT gIntegerControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (!LostFocus(notify))
@@ -343,7 +351,7 @@ void gDoubleControl::SetValue(double value) {
         *Value = value;
 }
 
-int gDoubleControl::OnNotify(gControlNotify* notify) {
+LRESULT gDoubleControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (!LostFocus(notify))
@@ -377,7 +385,7 @@ std::unique_ptr<CWnd> gButtonControl::MakeWindow(const RECT& place, CWnd& parent
     return button;
 }
 
-int gButtonControl::OnNotify(gControlNotify* notify) {
+LRESULT gButtonControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code == WM_COMMAND && notify->NotifyCode() == 0)
@@ -439,7 +447,7 @@ void gComboControl::Refresh() {
         combo.SetCurSel(*Selection);
 }
 
-int gComboControl::OnNotify(gControlNotify* notify) {
+LRESULT gComboControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code != WM_COMMAND || notify->NotifyCode() != static_cast<int>(CBN_SELCHANGE) || !Hwnd)

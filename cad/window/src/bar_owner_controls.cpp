@@ -63,7 +63,7 @@ void gWorldUnitsControl::SetValue(double value) {
         *Value = value;
 }
 
-int gWorldUnitsControl::OnNotify(gControlNotify* notify) {
+LRESULT gWorldUnitsControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (!LostFocus(notify) || CurrentEngine() == nullptr)
@@ -139,7 +139,7 @@ void gOwnerButtonControl::Paint(int state, CDC* dc, bool focus) {
     }
     RECT client{};
     Hwnd->GetClientRect(&client);
-    dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+    dc->FillSolidRect(&client, GetSysColor(COLOR_MENU));
     const int pressed = (state == 1 || state == 2) ? 2 : 0;
     CDC memory;
     memory.CreateCompatibleDC(dc);
@@ -173,7 +173,7 @@ void gOwnerButtonControl::Paint(int state, CDC* dc, bool focus) {
         dc->InvertRect(&client);
 }
 
-int gOwnerButtonControl::OnNotify(gControlNotify* notify) {
+LRESULT gOwnerButtonControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code == WM_MEASUREITEM) {
@@ -244,7 +244,7 @@ void gOwnerComboControl::Refresh() {
         combo.SetCurSel(*Selection);
 }
 
-int gOwnerComboControl::OnNotify(gControlNotify* notify) {
+LRESULT gOwnerComboControl::OnNotify(gControlNotify* notify) {
     if (CallCallback(notify) == 1)
         return 1;
     if (notify->Code == WM_COMMAND && notify->NotifyCode() == static_cast<int>(CBN_SELCHANGE) && Hwnd) {

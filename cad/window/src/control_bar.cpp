@@ -386,8 +386,8 @@ LRESULT gControlBar::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-int gControlBar::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    gControlNotify notify{this,  nullptr, 0, static_cast<int>(message), static_cast<std::uint32_t>(wParam),
+LRESULT gControlBar::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    gControlNotify notify{this,  nullptr, 0, static_cast<int>(message), static_cast<std::uintptr_t>(wParam),
                           lParam};
     const int low = static_cast<int>(LOWORD(wParam));
     switch (message) {

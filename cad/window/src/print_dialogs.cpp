@@ -56,7 +56,7 @@ const DlgTemplate kPenMappingTemplate{
     "Pen Width Mappings",
     {
         {-1, DlgKind::Static, "&Pen Number     Generated:  Width (mm)     Color"},
-        {M::kList, DlgKind::ListBox, ""},
+        {M::kList, DlgKind::ListBox, "", nullptr, 0, 0, 0, 0, LBS_OWNERDRAWFIXED},
         {M::kPenLabel, DlgKind::Static, "Pen  999", "pen"},
         {M::kWidth, DlgKind::Edit, "", "pen"},
         {M::kColour, DlgKind::PushButton, "&Color", "pen"},
@@ -245,6 +245,8 @@ CPenMappingDlg::CPenMappingDlg(tPrintSettings& settings, CWnd* parent)
 
 BOOL CPenMappingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_list.SubclassDlgItem(kList, this);
+    m_list.ShowColoursOf(m_copy);
     auto* list = static_cast<CListBox*>(GetDlgItem(kList));
     for (int pen = 0; pen < kPrintPenCount; ++pen)
         list->AddString(RowText(m_copy, pen).c_str());

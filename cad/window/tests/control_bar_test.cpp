@@ -17,7 +17,7 @@ namespace {
 struct tSeen {
     int code;
     int id;
-    std::uint32_t wParam;
+    std::uintptr_t wParam;
 };
 std::vector<tSeen> setSeen, ownerSeen, controlSeen, cancelSeen;
 int setAnswer = 0;
@@ -385,6 +385,25 @@ TEST_F(ControlBarTest, DoubleControlReadsAndWritesItsValue) {
     number.GetHwnd()->SetWindowText("0.125");
     EXPECT_DOUBLE_EQ(number.GetValue(), 0.125);
     EXPECT_DOUBLE_EQ(value, 0.125);
+}
+
+TEST_F(ControlBarTest, AStaticsTextLiesOnTheStripsMenuColour) {
+    MakeBar();
+    gStaticControl label("  Radius : ", 0);
+    gControl* list[] = {&label, nullptr};
+    gControlSet set(list, nullptr, nullptr);
+    bar.Layout(&set);
+    ASSERT_NE(label.GetHwnd(), nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetBkMode(OPAQUE);
+    const auto* brush = reinterpret_cast<HBRUSH>(
+        bar.GetHwnd()->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                   reinterpret_cast<LPARAM>(label.GetHwnd()->m_hWnd)));
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->Description().lbColor, GetSysColor(COLOR_MENU));
+    EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    bar.Layout(nullptr);
 }
 
 TEST_F(ControlBarTest, TheStripIsErasedInTheMenuColour) {

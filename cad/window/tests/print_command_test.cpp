@@ -309,6 +309,58 @@ TEST_F(PrintTest, PenMappingsChangeTheCopyOnlyOnOk) {
     EXPECT_DOUBLE_EQ(settings.penWidth[0], 0.5);
 }
 
+TEST_F(PrintTest, EachPenRowShowsItsTextOnGreyAndItsPrintedColourBesideIt) {
+    tPrintSettings settings;
+    settings.penColour[3] = RGB(200, 0, 0);
+    settings.penWidth[3] = 0.35;
+    CPenMappingDlg dialog(settings, nullptr);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    auto* list = static_cast<CListBox*>(dialog.GetDlgItem(CPenMappingDlg::kList));
+    ASSERT_NE(list, nullptr);
+    std::string text;
+    list->GetText(3, text);
+    EXPECT_EQ(text, "3\t0.35");
+    MEASUREITEMSTRUCT measure{};
+    measure.CtlType = ODT_LISTBOX;
+    list->MeasureItem(&measure);
+    EXPECT_EQ(measure.itemHeight, static_cast<UINT>(HIWORD(GetDialogBaseUnits())));
+
+    constexpr int kWidth = 300, kHeight = 16;
+    const auto drawn = [&](UINT state, auto check) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap pixels;
+        pixels.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+        dc.SelectObject(&pixels);
+        dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_LISTBOX;
+        item.itemID = 3;
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hDC = dc.GetSafeHdc();
+        item.rcItem = RECT{0, 0, kWidth, kHeight};
+        list->DrawItem(&item);
+        check(dc);
+    };
+    const int colourLeft = static_cast<CPenMappingList*>(list)->ColourLeft(RECT{0, 0, kWidth, kHeight});
+    ASSERT_LT(colourLeft, kWidth - 4);
+    drawn(0, [&](CDC& dc) {
+        EXPECT_EQ(dc.GetPixel(0, kHeight / 2), RGB(192, 192, 192));
+        EXPECT_EQ(dc.GetPixel((colourLeft + kWidth) / 2, kHeight / 2), RGB(200, 0, 0));
+        bool inked = false;
+        for (int x = 2; x < colourLeft && !inked; ++x)
+            for (int y = 0; y < kHeight && !inked; ++y)
+                inked = dc.GetPixel(x, y) == RGB(0, 0, 0);
+        EXPECT_TRUE(inked) << "the row's text in black";
+    });
+    drawn(ODS_SELECTED, [&](CDC& dc) {
+        EXPECT_EQ(dc.GetPixel(0, kHeight / 2), RGB(63, 63, 63)) << "the text part inverted";
+        EXPECT_EQ(dc.GetPixel((colourLeft + kWidth) / 2, kHeight / 2), RGB(200, 0, 0));
+    });
+    dialog.DestroyWindow();
+}
+
 struct tPaperCase {
     std::int16_t index, portrait;
     double x1, y1, x2, y2;

@@ -4,13 +4,16 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "cad/base/system_settings.h"
 #include "cad/edit/selection.h"
+#include "cad/file/image_import.h"
 #include "cad/file/new_bitmap_path_dlg.h"
 #include "cad/render/cad_image.h"
 #include "cad/render/image_records.h"
@@ -20,7 +23,9 @@
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
 #include "platform/gdi/dc.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
 #include "window_fixture.h"
 // After the layer's own TRUE and FALSE, which GDAL defines as macros.
 #include <gdal.h>
@@ -237,6 +242,32 @@ TEST_F(RasterImage, APickedImageHasItsAreaInvertedOnTheScreenUntilTheSelectionIs
     EXPECT_EQ(cadDeselectAll(w.Engine()), 1);
     EXPECT_EQ(screen(), background);
     w.DrawOnScreen(false);
+}
+
+TEST_F(RasterImage, LoadBitmapGivesTheFocusBackToTheWindowAfterTheBitmapDialog) {
+    const std::string path = PathOf("plain.png");
+    WriteImage(path, "PNG", 40, 30);
+    Window().ShowWindow(SW_SHOW);
+    // A control of the window holds the focus, which the toolkit would give back to it.
+    CEdit elsewhere;
+    ASSERT_TRUE(elsewhere.Create(WS_CHILD | WS_VISIBLE, RECT{10, 10, 110, 30}, &Window(), 1));
+    // The focus settles once the toolkit has activated the window.
+    const auto focusReaches = [](const CWnd& wnd) {
+        for (int i = 0; i < 100; ++i) {
+            CWnd* focus = CWnd::GetFocus();
+            if (focus != nullptr && focus->m_hWnd == wnd.m_hWnd)
+                return true;
+            PeekAndPump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    elsewhere.SetFocus();
+    ASSERT_TRUE(focusReaches(elsewhere));
+    uiQueueAnswer(IDOK, path);  // the file dialog
+    uiQueueAnswer(IDCANCEL);    // the bitmap parameters, no georeference beside the image
+    EXPECT_EQ(cadInsertBitmap(Window().Engine()), -1);
+    EXPECT_TRUE(focusReaches(Window()));
 }
 
 TEST_F(RasterImage, AnImageAboveTheThresholdIsDrawnFromItsTileFile) {

@@ -20,7 +20,7 @@ CWnd* ControlOf(const QWidget& widget) {
 }  // namespace
 
 void DrawOwnerItem(CWnd& control, UINT ctlType, QPainter& painter, const QRect& rect, int index,
-                   bool selected, bool enabled, ULONG_PTR data) {
+                   bool selected, bool enabled, ULONG_PTR data, bool focused) {
     if (control.m_hWnd == nullptr || rect.isEmpty()) {
         return;
     }
@@ -35,7 +35,8 @@ void DrawOwnerItem(CWnd& control, UINT ctlType, QPainter& painter, const QRect& 
         item.CtlID = static_cast<UINT>(control.GetDlgCtrlID());
         item.itemID = static_cast<UINT>(index);
         item.itemAction = ODA_DRAWENTIRE;
-        item.itemState = (selected ? ODS_SELECTED : 0) | (enabled ? 0 : ODS_DISABLED);
+        item.itemState =
+            (selected ? ODS_SELECTED : 0) | (enabled ? 0 : ODS_DISABLED) | (focused ? ODS_FOCUS : 0);
         item.hwndItem = control.m_hWnd;
         item.hDC = dc.GetSafeHdc();
         item.rcItem = RECT{0, 0, rect.width(), rect.height()};
@@ -66,7 +67,8 @@ void OwnerDrawnItems::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (CWnd* control = ControlOf(m_widget)) {
         DrawOwnerItem(*control, m_ctlType, *painter, option.rect, index.row(),
                       (option.state & QStyle::State_Selected) != 0, m_widget.isEnabled(),
-                      static_cast<ULONG_PTR>(index.data(kDataRole).toULongLong()));
+                      static_cast<ULONG_PTR>(index.data(kDataRole).toULongLong()),
+                      (option.state & QStyle::State_HasFocus) != 0);
     }
 }
 

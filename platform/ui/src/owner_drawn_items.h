@@ -10,9 +10,9 @@
 namespace tvui {
 
 // Has control draw item index (-1: no item) of kind ctlType (ODT_...) into
-// rect of painter's device.
+// rect of painter's device; focused: the item holds the keyboard focus (ODS_FOCUS).
 void DrawOwnerItem(CWnd& control, UINT ctlType, QPainter& painter, const QRect& rect, int index,
-                   bool selected, bool enabled, ULONG_PTR data);
+                   bool selected, bool enabled, ULONG_PTR data, bool focused = false);
 // The height control asks for item index; 0 when it asks none.
 int MeasureOwnerItem(CWnd& control, UINT ctlType, int index, ULONG_PTR data);
 

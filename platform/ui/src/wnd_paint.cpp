@@ -143,6 +143,17 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
     m_impl->client->update(region);
 }
 
+void CWnd::InvalidateRgn(const CRgn* region, BOOL erase) {
+    if (region == nullptr || m_impl->client == nullptr) {
+        InvalidateRect(nullptr, erase);
+        return;
+    }
+    const QRegion area = region->Data().region.intersected(m_impl->surface.rect());
+    m_impl->invalid += area;
+    m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
+    m_impl->client->update(area);
+}
+
 void CWnd::ValidateRect(const RECT* rect) {
     m_impl->invalid -= RegionOf(*m_impl, rect);
 }

@@ -369,6 +369,42 @@ TEST(Window, InvalidatedAreaIsPaintedThroughThePaintContext) {
     std::filesystem::remove(png);
 }
 
+// Paints its whole client area red.
+class WholeRedWnd : public CWnd {
+public:
+    void OnPaint() override {
+        CPaintDC dc(this);
+        RECT all;
+        GetClientRect(&all);
+        dc.FillSolidRect(&all, RGB(255, 0, 0));
+    }
+};
+
+TEST(Window, AnInvalidatedRegionIsPaintedOnlyWithinItsOutline) {
+    WholeRedWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "Red", WS_OVERLAPPEDWINDOW, RECT{0, 0, 200, 120}, nullptr, 0));
+    wnd.UpdateWindow();
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(0, 0, 200, 120, RGB(255, 255, 255));
+    }
+    const POINT triangle[3] = {{20, 20}, {120, 20}, {20, 90}};
+    CRgn region;
+    ASSERT_TRUE(region.CreatePolygonRgn(triangle, 3, WINDING));
+    wnd.InvalidateRgn(&region, FALSE);
+    RECT update;
+    ASSERT_TRUE(wnd.GetUpdateRect(&update));
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.Data().surface.pixel(30, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(wnd.Data().surface.pixel(110, 80), qRgb(255, 255, 255))
+        << "inside the box, outside the outline";
+    EXPECT_EQ(wnd.Data().surface.pixel(150, 100), qRgb(255, 255, 255));
+    wnd.InvalidateRgn(nullptr, FALSE);
+    wnd.UpdateWindow();
+    EXPECT_EQ(wnd.Data().surface.pixel(150, 100), qRgb(255, 0, 0)) << "no region: the whole window";
+    wnd.DestroyWindow();
+}
+
 TEST(Window, ClientContextDrawsAtOnceAndScrollingMovesThePicture) {
     ProbeWnd wnd;
     ASSERT_TRUE(wnd.Make());

@@ -142,7 +142,10 @@ std::int32_t cadInsertBitmap(tCadEngine& engine) {
         cadPut(prototype, L::kRotation, geo.rotation);
         tBitmapFlags(prototype).SetBit3(1);
         CBitmapDlg dialog(prototype, engine);
-        if (dialog.DoModal() == IDCANCEL)
+        const INT_PTR answer = dialog.DoModal();
+        if (tCadView* view = cadViewOf(engine))
+            view->HostWindow().SetFocus();
+        if (answer == IDCANCEL)
             return -1;
     }
     if (!found) {

@@ -23,7 +23,7 @@ public:
     virtual void Refresh() {}
     virtual void Show(int command);
     virtual void Enable(int flag);
-    virtual int OnNotify(gControlNotify* notify);
+    virtual LRESULT OnNotify(gControlNotify* notify);
     virtual void DestroyControlWindow();
     // Returns the width taken, 0 when the window could not be made.
     virtual int Create(gControlBar& bar, int x, int centreY, int windowId, int fromRight);
@@ -68,7 +68,7 @@ public:
     int GetHeight() const override;
     void SetText(const char* text) override { Label = text != nullptr ? text : ""; }
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
 
 protected:
     std::unique_ptr<CWnd> MakeWindow(const RECT& place, CWnd& parent, int windowId) override;
@@ -81,7 +81,7 @@ public:
     gRadioButton(int* value, int buttonValue, const char* label, int groupStart,
                  gNotifyFunction callback = nullptr, int id = 0);
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
 
 private:
     int ButtonValue;
@@ -94,7 +94,7 @@ public:
     int GetHeight() const override;
     void SetText(const char* text) override { Label = text != nullptr ? text : ""; }
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
 
 protected:
     std::unique_ptr<CWnd> MakeWindow(const RECT& place, CWnd& parent, int windowId) override;
@@ -110,7 +110,7 @@ public:
     int GetWidth(const gControlBar& bar) const override;
     int GetHeight() const override;
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
 
 protected:
     std::unique_ptr<CWnd> MakeWindow(const RECT& place, CWnd& parent, int windowId) override;
@@ -126,7 +126,7 @@ class CAD_EXPORT gIntegerControl : public gEditControl {
 public:
     gIntegerControl(int* value, int width, gNotifyFunction callback = nullptr, int id = 0);
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     int GetValue();
     void SetValue(int value);
 
@@ -138,7 +138,7 @@ class CAD_EXPORT gDoubleControl : public gEditControl {
 public:
     gDoubleControl(double* value, int width, gNotifyFunction callback = nullptr, int id = 0);
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     double GetValue();
     void SetValue(double value);
 
@@ -153,7 +153,7 @@ public:
     int GetHeight() const override;
     void SetText(const char* text) override { Label = text != nullptr ? text : ""; }
     void Refresh() override { TellLife(kControlRefresh); }
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
 
 protected:
     std::unique_ptr<CWnd> MakeWindow(const RECT& place, CWnd& parent, int windowId) override;
@@ -175,7 +175,7 @@ public:
     int GetWidth(const gControlBar& bar) const override;
     int GetHeight() const override;
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     int Create(gControlBar& bar, int x, int centreY, int windowId, int fromRight) override;
 
 protected:
@@ -192,7 +192,7 @@ public:
     explicit gSpaceControl(int width);
     int GetWidth(const gControlBar& bar) const override;
     int GetHeight() const override { return 0; }
-    int OnNotify(gControlNotify*) override { return 0; }
+    LRESULT OnNotify(gControlNotify*) override { return 0; }
     int Create(gControlBar& bar, int x, int centreY, int windowId, int fromRight) override;
 
 protected:
@@ -207,7 +207,7 @@ public:
     gRightAlignControl();
     int GetWidth(const gControlBar&) const override { return 0; }
     int GetHeight() const override { return 0; }
-    int OnNotify(gControlNotify*) override { return 0; }
+    LRESULT OnNotify(gControlNotify*) override { return 0; }
     int Create(gControlBar&, int, int, int, int) override { return 0; }
 
 protected:

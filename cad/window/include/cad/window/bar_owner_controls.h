@@ -15,7 +15,7 @@ class CAD_EXPORT gWorldUnitsControl : public gEditControl {
 public:
     gWorldUnitsControl(double* value, int width, gNotifyFunction callback = nullptr, int id = 0);
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     // The window's length in drawing units, also put into the bound value; 0
     // without a current CAD window.
     double GetValue();
@@ -35,7 +35,7 @@ public:
     int GetWidth(const gControlBar& bar) const override;
     int GetHeight() const override;
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     int Create(gControlBar& bar, int x, int centreY, int windowId, int fromRight) override;
     void DestroyControlWindow() override;
     void SetState(int* state);
@@ -61,7 +61,7 @@ public:
     int GetWidth(const gControlBar& bar) const override;
     int GetHeight() const override;
     void Refresh() override;
-    int OnNotify(gControlNotify* notify) override;
+    LRESULT OnNotify(gControlNotify* notify) override;
     int Create(gControlBar& bar, int x, int centreY, int windowId, int fromRight) override;
     void SetItemCount(int count) { ItemCount = count; }
 

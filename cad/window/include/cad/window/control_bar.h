@@ -38,7 +38,8 @@ struct gControlNotify {
     gControl* Control = nullptr;
     int Id = 0;
     int Code = 0;
-    std::uint32_t WParam = 0;
+    // Wide enough to carry a device context (a static's colour request).
+    std::uintptr_t WParam = 0;
     // Wide enough to carry a text or window address on 64-bit.
     std::intptr_t LParam = 0;
     // The control's notification code of a WM_COMMAND (the high word of WParam).
@@ -122,7 +123,7 @@ public:
     void SetBreak(int flag) { Break = flag; }
 
 private:
-    int Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     int CallSet(gControlNotify& notify);
     int CallOwner(gControlNotify& notify);
     gControl* ControlAt(int index) const;

@@ -8,6 +8,7 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/render/print_pens.h"
+#include "cad/window/pen_mapping_list.h"
 #include "platform/ui/dialog.h"
 
 class tLayerTable;
@@ -74,6 +75,7 @@ private:
     tPrintSettings& m_settings;
     tPrintSettings m_copy;
     int m_pen = 0;
+    CPenMappingList m_list;
 };
 
 // "PrinterDefDlg" on the settings: 0 OK, -1 Cancel.

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_defs.h"
 
 class CBrush;
+class CRgn;
 class CMenu;
 class CScrollBar;
 
@@ -256,6 +257,8 @@ public:
     // Painting.
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
+    // The area of region (client coordinates); null: the whole client area.
+    void InvalidateRgn(const CRgn* region, BOOL erase = TRUE);
     void ValidateRect(const RECT* rect);
     void UpdateWindow();
     BOOL GetUpdateRect(RECT* rect, BOOL erase = FALSE) const;
