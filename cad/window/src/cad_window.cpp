@@ -221,6 +221,8 @@ void CCadWindow::OnInitialUpdate() {
     if (m_parentFrame != nullptr)
         m_parentFrame->SetWindowText("Untitled");
     UpdatePenCombo();
+    // A new drawing is selected from without the filter the last one was given.
+    engine->SelectionDef().Reset();
     // The arrow-key moves start at 10 world units, once per process.
     static bool movesSet = false;
     if (!movesSet) {

@@ -1,7 +1,8 @@
 // A CAD window cleared to a new drawing: fresh drawing objects, the cursor at
 // its defaults, and the save question for a changed drawing first.
-#include "cad/input/cursor.h"
 #include "cad/base/macro_state.h"
+#include "cad/engine/selection_def.h"
+#include "cad/input/cursor.h"
 #include "cad/store/drg_store.h"
 #include "window_fixture.h"
 
@@ -67,6 +68,18 @@ TEST_F(NewDrawingTest, UnchangedDrawingIsClearedWithoutAQuestion) {
     EXPECT_EQ(w.gsNewDrawing(), 0);
     EXPECT_EQ(Lines(), 0);
     EXPECT_TRUE(uiModalRecords().empty());
+}
+
+TEST_F(NewDrawingTest, ANewDrawingIsSelectedFromWithoutTheLastOnesFilter) {
+    CCadWindow& w = Window();
+    tSelectionDef& filter = w.Engine().SelectionDef();
+    filter.Set(tSelectionDef::kAllKinds, 0);
+    filter.Set(tSelectionDef::kLines, 0);
+    filter.SetFragment("ROAD");
+    EXPECT_EQ(w.gsNewDrawing(), 0);
+    EXPECT_EQ(filter.Get(tSelectionDef::kAllKinds), tSelectionDef().Get(tSelectionDef::kAllKinds));
+    EXPECT_EQ(filter.Get(tSelectionDef::kLines), tSelectionDef().Get(tSelectionDef::kLines));
+    EXPECT_EQ(filter.Fragment(), "");
 }
 
 TEST_F(NewDrawingTest, FirstSetUpStartsTheStoreAndBackupClocks) {
