@@ -76,7 +76,9 @@ void AllPaths::UserDirectory() {
         askLogin = 1;
         SetLoginName();
     }
-    coreSetDefaultPath(userFolder.c_str(), TRUE);
+    // The user's program defaults (Tevan6.INI) lie beside CAD.INI; CAD.INI itself is the
+    // settings list's, which writes it back whole.
+    coreSetDefaultPath(userFolder.c_str(), FALSE);
     cadIniPath = userFolder + "/CAD.INI";
     settings.reset();
     settings = std::make_shared<INI_LIST>(cadIniPath.c_str(), "=");

@@ -37,6 +37,7 @@
 #include "cad/window/path_settings.h"
 #include "cad/window/prompt_area_bars.h"
 #include "cad/window/select_sheet.h"
+#include "core/defaults.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dropped_files.h"
@@ -79,6 +80,8 @@ void initCadAPI(CWnd* frame, HWND second, HWND status, int, int, int askLogin, c
     cadResetPenDialog();
     // The login, the user's folders and the settings of the user's CAD.INI.
     cadLoadPathSettings(askLogin);
+    // The user's program defaults decide whether the library's dialogs show tool tips.
+    cadToolTips = coreGetDefaultInt("Global", "ToolTips", 1) != 0;
     cadBuildPalettes();
     cadSetHelpFile(nullptr);
     lib.maxObjectSize = cadMaxPatternSize;

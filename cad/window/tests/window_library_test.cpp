@@ -286,6 +286,18 @@ TEST_F(LibraryTest, TheHostsFrameAcceptsDroppedFilesOnceTheLibraryStarts) {
     unInitCadAPI();
 }
 
+TEST_F(LibraryTest, TheUsersProgramDefaultsSwitchTheDialogsToolTips) {
+    MakePaths();
+    const std::string defaults = (m_folder / "Users" / "Guest" / "Tevan6.INI").string();
+    for (const char* value : {"0", "1"}) {
+        WritePrivateProfileString("Global", "ToolTips", value, defaults.c_str());
+        initCadAPI(nullptr, nullptr, nullptr, 0, 0, 0, "TV");
+        EXPECT_EQ(cadToolTips, value[0] == '1') << value;
+        unInitCadAPI();
+    }
+    cadToolTips = true;
+}
+
 TEST_F(LibraryTest, TheHelpFileIsTheProductNameInTheProgramFolder) {
     AllPaths& paths = MakePaths();
     const std::string saved = cadHelpFile;

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cad/base/all_paths.h"
+#include "cad/base/app_info.h"
 #include "cad/file/drawing_store.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/element_records.h"
-#include "cad/base/all_paths.h"
-#include "cad/base/app_info.h"
 #include "core/data_folders.h"
+#include "core/defaults.h"
 #include "platform/win/profile.h"
 #include "window_fixture.h"
 
@@ -46,6 +47,13 @@ TEST_F(PathsTest, LoginNameChoosesTheUserFolderAndItsSettings) {
     char buffer[MAX_PATH];
     coreGetDefaultPath(buffer);
     EXPECT_EQ(std::string(buffer), Users() + "/Ann/");
+    // The user's program defaults are a file of their own beside CAD.INI.
+    coreSetDefault("Plot", "LastSaved", "site.drg");
+    GetPrivateProfileString("Plot", "LastSaved", "", buffer, sizeof buffer,
+                            (Users() + "/Ann/Tevan6.INI").c_str());
+    EXPECT_STREQ(buffer, "site.drg");
+    GetPrivateProfileString("Plot", "LastSaved", "", buffer, sizeof buffer, paths.cadIniPath.c_str());
+    EXPECT_STREQ(buffer, "");
 }
 
 TEST_F(PathsTest, MissingDrawingFolderFallsBackOnTheUserFolder) {
