@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cad/base/notices.h"
+#include "cad/file/font_files.h"
 #include "cad/store/stroke_font.h"
 #include "macro_fixture.h"
 
@@ -55,6 +56,7 @@ TEST_F(FontDumpTest, RecordsUpToTheEndRecord) {
 TEST_F(FontDumpTest, UnansweredTheCurrentFontCharacterIsDumped) {
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
+    cadCurrentFontCharacter() = 64;
     cadDumpFontCharacter(Engine(), -1, out);
     std::rewind(out);
     char line[80] = {};

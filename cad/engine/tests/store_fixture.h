@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/all_paths.h"
 #include "cad/base/notices.h"
+#include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_stream.h"
@@ -39,6 +41,9 @@ public:
         cadTransformMode = kTransformNormal;
         cadDimensionUpdate = kDimensionUpdateNormal;
         cadSetDefaultParentName("A");
+        cadSystemSettings() = tSystemSettings();
+        // As a new drawing of the program: nothing an earlier test added is left in them.
+        tDrawingDocument::ResetLibraryPrototypes();
         uiClearAnswers();
         cadPendingNotices().clear();
     }
@@ -48,6 +53,8 @@ public:
         std::filesystem::remove_all(m_folder);
         cadVmemSettings().tempFolder.clear();
         cadMaxPatternSize = kDefaultMaxPatternSize;
+        // Paths a test set lead into its folder, gone now: the next test starts without them.
+        cadForgetAllPaths();
     }
 
     tCadEngine& Engine() {

@@ -36,6 +36,8 @@ TEST(PrintPens, PensMapOnlyWhilePrinting) {
     tPrintSettings& settings = cadPrintPenSettings();
     const tPrintSettings saved = settings;
     const std::int32_t savedAutoCad = cadAutoCadColours;
+    // Printed colours another test of the run kept must not answer for the cases below.
+    settings.hasPenColours = false;
     for (const PrintCase& c : cases) {
         OutputKind = c.output;
         ImageOutput = static_cast<std::int16_t>(c.image);
