@@ -52,3 +52,20 @@ public:
     void SetHelpText(const char*) override {}
     int CheckUserBreak() override { return 0; }
 };
+
+// Text answers from a queue (none left: cancelled), with the default each
+// question offered.
+class QueuedTextPrompts : public ScriptedPrompts {
+public:
+    std::deque<std::string> answers;
+    std::vector<std::string> offered;
+    int AskString(const char* prompt, std::string& answer, int) override {
+        asked.push_back(prompt);
+        offered.push_back(answer);
+        if (answers.empty())
+            return -1;
+        answer = answers.front();
+        answers.pop_front();
+        return 0;
+    }
+};

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,21 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class FontPrompts : public ScriptedPrompts {
-public:
-    std::deque<std::string> answers;
-    std::vector<std::string> offered;
-    int AskString(const char* prompt, std::string& answer, int) override {
-        asked.push_back(prompt);
-        offered.push_back(answer);
-        if (answers.empty())
-            return -1;
-        answer = answers.front();
-        answers.pop_front();
-        return 0;
-    }
-};
 
 // A clock that runs a second a reading, so the two-second notes end at once.
 DWORD FastTicks() {
@@ -71,7 +55,7 @@ public:
         return {gFontTable.Bytes(), gFontTable.Bytes() + gFontTable.TotalLength()};
     }
 
-    FontPrompts user;
+    QueuedTextPrompts user;
     DWORD (*m_ticks)() = nullptr;
 };
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,31 +11,14 @@
 
 #include "cad/base/app_info.h"
 #include "cad/base/dialog_settings.h"
-#include "test_paths.h"
 #include "cad/help/help_verbs.h"
 #include "macro_fixture.h"
 #include "scripted_prompts.h"
+#include "test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Text answers from a queue (none left: cancelled), with the default each
-// question offered.
-class NamePrompts : public ScriptedPrompts {
-public:
-    std::deque<std::string> answers;
-    std::vector<std::string> offered;
-    int AskString(const char* prompt, std::string& answer, int) override {
-        asked.push_back(prompt);
-        offered.push_back(answer);
-        if (answers.empty())
-            return -1;
-        answer = answers.front();
-        answers.pop_front();
-        return 0;
-    }
-};
 
 class HelpVerbs : public MacroTest {
 public:
@@ -71,7 +53,7 @@ public:
         return pages;
     }
 
-    NamePrompts user;
+    QueuedTextPrompts user;
     std::string m_savedHelpFile;
 };
 
