@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "cad/base/dialog_units.h"
 #include "platform/gdi/dc.h"
@@ -16,6 +17,15 @@ constexpr int kDefaultComboUnits = 72;
 constexpr int kValueTextLength = 100;
 // Styles the platform layer takes but does not name.
 constexpr DWORD kEditAutoHScroll = 0x0080, kComboAutoHScroll = 0x0040;
+
+// A control's window made by the platform layer, or none when it refuses.
+template <class Window, class... Args>
+std::unique_ptr<CWnd> CreatedWindow(Args&&... args) {
+    auto window = std::make_unique<Window>();
+    if (!window->Create(std::forward<Args>(args)...))
+        return nullptr;
+    return window;
+}
 
 }  // namespace
 
@@ -138,10 +148,7 @@ int gCheckBox::GetHeight() const {
 }
 
 std::unique_ptr<CWnd> gCheckBox::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
-    auto button = std::make_unique<CButton>();
-    if (!button->Create(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId)))
-        return nullptr;
-    return button;
+    return CreatedWindow<CButton>(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId));
 }
 
 void gCheckBox::Refresh() {
@@ -206,10 +213,7 @@ int gStaticControl::GetHeight() const {
 }
 
 std::unique_ptr<CWnd> gStaticControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
-    auto label = std::make_unique<CStatic>();
-    if (!label->Create(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId)))
-        return nullptr;
-    return label;
+    return CreatedWindow<CStatic>(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId));
 }
 
 void gStaticControl::Refresh() {
@@ -248,10 +252,7 @@ int gEditControl::GetHeight() const {
 }
 
 std::unique_ptr<CWnd> gEditControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
-    auto edit = std::make_unique<CEdit>();
-    if (!edit->Create(Style, place, &parent, static_cast<UINT>(windowId)))
-        return nullptr;
-    return edit;
+    return CreatedWindow<CEdit>(Style, place, &parent, static_cast<UINT>(windowId));
 }
 
 std::string gEditControl::WindowText(int limit) const {
@@ -379,10 +380,7 @@ int gButtonControl::GetHeight() const {
 }
 
 std::unique_ptr<CWnd> gButtonControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
-    auto button = std::make_unique<CButton>();
-    if (!button->Create(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId)))
-        return nullptr;
-    return button;
+    return CreatedWindow<CButton>(Label.c_str(), Style, place, &parent, static_cast<UINT>(windowId));
 }
 
 LRESULT gButtonControl::OnNotify(gControlNotify* notify) {
@@ -428,10 +426,7 @@ int gComboControl::Create(gControlBar& bar, int x, int centreY, int windowId, in
 }
 
 std::unique_ptr<CWnd> gComboControl::MakeWindow(const RECT& place, CWnd& parent, int windowId) {
-    auto combo = std::make_unique<CComboBox>();
-    if (!combo->Create(Style, cadClosedComboPlace(place), &parent, static_cast<UINT>(windowId)))
-        return nullptr;
-    return combo;
+    return CreatedWindow<CComboBox>(Style, cadClosedComboPlace(place), &parent, static_cast<UINT>(windowId));
 }
 
 void gComboControl::Refresh() {
