@@ -39,12 +39,9 @@ OdDxfWriter::OdDxfWriter(int versionCode, bool binary)
       m_lightweight(versionCode >= 21),
       m_weights(versionCode >= 23),
       m_unicode(versionCode >= 27),
-      m_linetypes{"LTYPE", kLinetypeTable},
-      m_layers{"LAYER", kLayerTable},
-      m_styles{"STYLE", kStyleTable} {
-    m_linetypes.records = NewGroups();
-    m_layers.records = NewGroups();
-    m_styles.records = NewGroups();
+      m_linetypes{"LTYPE", kLinetypeTable, 0, NewGroups()},
+      m_layers{"LAYER", kLayerTable, 0, NewGroups()},
+      m_styles{"STYLE", kStyleTable, 0, NewGroups()} {
     for (const char* name : {"*Model_Space", "*Paper_Space"}) {
         Block b{name, "", {}, 0, 0, 0, 0, NewGroups()};
         const bool model = m_blocks.empty();

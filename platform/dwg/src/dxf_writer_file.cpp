@@ -98,9 +98,7 @@ void OdDxfWriter::WriteTable(tDxfGroupWriter& g, const Table& t, const char* sub
 void OdDxfWriter::WriteTables(tDxfGroupWriter& g) const {
     // The records every drawing holds, then those the export added.
     auto fresh = [&](const char* name, std::uint64_t handle) {
-        Table t{name, handle, 0, NewGroups()};
-        t.records = NewGroups();
-        return t;
+        return Table{name, handle, 0, NewGroups()};
     };
 
     Table vport = fresh("VPORT", kVportTable);

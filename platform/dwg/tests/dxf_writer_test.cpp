@@ -235,12 +235,13 @@ TEST(DxfWriterFile, EightBitTextsAreUtf8From2007On) {
         ASSERT_TRUE(db) << error.description;
         const auto& t = static_cast<const OdDbText&>(*db->getModelSpace().newIterator().front());
         EXPECT_EQ(odNarrow(t.textString(), db->isUnicode()), "90\xB0") << version;
-        if (dwgtest::HaveEzdxf())
+        if (dwgtest::HaveEzdxf()) {
             EXPECT_EQ(
                 dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf; print(ezdxf.readfile('" + path +
                                       "').modelspace().query('TEXT')[0].dxf.text == '90\\u00b0')\""),
                 (std::vector<std::string>{"True"}))
                 << version;
+        }
     }
     std::filesystem::remove_all(dir);
 }

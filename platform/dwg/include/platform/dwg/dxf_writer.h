@@ -238,7 +238,7 @@ private:
     OdGePoint2d m_viewCentre;
     double m_viewWidth = 1000, m_viewHeight = 1000, m_twist = 0;
     OdDxfDimStyle m_dimStyle;
-    Table m_linetypes{"LTYPE", 2}, m_layers{"LAYER", 1}, m_styles{"STYLE", 5};
+    Table m_linetypes, m_layers, m_styles;
     std::vector<std::string> m_linetypeNames, m_layerNames, m_styleNames;
     std::vector<std::uint64_t> m_styleHandles;
     std::vector<Block> m_blocks;
