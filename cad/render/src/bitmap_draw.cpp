@@ -13,6 +13,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/image_records.h"
 #include "cad/render/pen_colours.h"
+#include "cad/render/pen_matching.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
 #include "cad/store/byte_io.h"
@@ -47,8 +48,8 @@ void Turn(double& x, double& y, double cx, double cy, double angle) {
     y = cy + dx * s + dy * c;
 }
 
-// The outline in device pixels: the clip vertices, or the corners in the given order.
-std::vector<POINT> DeviceOutline(const std::uint8_t* r, tRenderer& window, bool cornersADCB) {
+// The outline before the picture's turn: the clip vertices, or the corners in the given order.
+std::vector<std::pair<double, double>> Outline(const std::uint8_t* r, bool cornersADCB) {
     const tImageFrame f = FrameOf(r);
     std::vector<std::pair<double, double>> points;
     const int n = cadGet<std::int16_t>(r, L::kClipCount);
@@ -62,8 +63,14 @@ std::vector<POINT> DeviceOutline(const std::uint8_t* r, tRenderer& window, bool 
         else
             points = {{f.x0, f.y0}, {f.x1, f.y0}, {f.x1, f.y1}, {f.x0, f.y1}};
     }
+    return points;
+}
+
+// The outline in device pixels.
+std::vector<POINT> DeviceOutline(const std::uint8_t* r, tRenderer& window, bool cornersADCB) {
+    const tImageFrame f = FrameOf(r);
     std::vector<POINT> out;
-    for (auto [x, y] : points) {
+    for (auto [x, y] : Outline(r, cornersADCB)) {
         Turn(x, y, f.x0, f.y0, f.angle);
         int X = 0, Y = 0;
         window.ViewPort().WorldToScreen(x, y, X, Y);
@@ -200,6 +207,25 @@ int tRenderer::DrawBitmapDirect(std::uint8_t* r) {
     const int height = static_cast<int>(std::fabs(ViewPort().DrawingToPixels(f.y0 - f.y1)));
     return DrawBitmapPicture(dc, r, image, X, Y, width, height, 0, 0, cadGet<std::uint16_t>(r, L::kPixelsX),
                              cadGet<std::uint16_t>(r, L::kPixelsY));
+}
+
+void tRenderer::DrawBitmapFrame(const std::uint8_t* r) {
+    CDC* dc = GetDC() != nullptr ? GetDC()->GetDC() : nullptr;
+    if (dc == nullptr)
+        return;
+    // Drawn on the device turned about the picture's corner, as the picture itself is.
+    const tImageFrame f = FrameOf(r);
+    int cx = 0, cy = 0;
+    ViewPort().WorldToScreen(f.x0, f.y0, cx, cy);
+    const std::int32_t pen = cadNearestPen(m_engine.GetLayerTable(), Background() ^ 0xFFFFFF);
+    const std::vector<std::pair<double, double>> points = Outline(r, false);
+    SetBitmapRotation(dc, cx, cy, f.angle, true);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto [x1, y1] = points[i];
+        const auto [x2, y2] = points[(i + 1) % points.size()];
+        DisplayLine(x1, y1, x2, y2, 1, pen, 0);
+    }
+    SetBitmapRotation(dc, cx, cy, f.angle, false);
 }
 
 int tRenderer::DrawBitmapPicture(CDC* dc, std::uint8_t* r, CadImage* image, int x, int y, int width,

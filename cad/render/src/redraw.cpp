@@ -7,6 +7,7 @@
 
 #include "cad/base/cad_library.h"
 #include "cad/base/debug_switches.h"
+#include "cad/base/drag_state.h"
 #include "cad/base/message_pump.h"
 #include "cad/base/system_settings.h"
 #include "cad/render/draw_modes.h"
@@ -58,6 +59,11 @@ void UseTrueTypeFace(char* face) {
         std::memset(face, 0, 32);
         std::strcpy(face, "Arial");
     }
+}
+
+// The drags that move, turn or scale the selection show a selected picture as its frame.
+bool FrameWhileDragging(int mode) {
+    return mode == kDragMoveSelection || mode == kDragRotate || mode == kDragScale || mode == kDragHandle;
 }
 
 // The debug pen of virtual drawing n: one of pens 1 to 15.
@@ -248,7 +254,11 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                 DrawRadialDimension(e);
             break;
         case kRecNewBitmap:
-            if (cadRecordLength(e) >= kNewBitmapBaseLength)
+            if (cadRecordLength(e) < kNewBitmapBaseLength)
+                break;
+            if (tRecordFlags(e).GetSelection() != 0 && FrameWhileDragging(cadDragState().GetMode()))
+                DrawBitmapFrame(e);
+            else
                 DrawBitmap(e);
             break;
         default:

@@ -473,10 +473,13 @@ BOOL CCadWindow::OnEraseBkgnd(CDC* dc) {
 
 void CCadWindow::Refresh() {
     m_viewDirty = true;
-    if (m_hWnd == nullptr)
+    // A window that may not redraw keeps what it shows.
+    if (m_hWnd == nullptr || !m_renderer->CanRedraw)
         return;
+    cadSetWaitCursor(true);
     Invalidate(FALSE);
     UpdateWindow();
+    cadSetWaitCursor(false);
 }
 
 void CCadWindow::ZoomTo(double width, double cx, double cy) {

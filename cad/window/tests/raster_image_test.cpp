@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cad/base/drag_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/edit/selection.h"
 #include "cad/file/image_import.h"
@@ -215,6 +216,27 @@ TEST_F(RasterImage, ASelectedImageIsDrawnInvertedAndAPlaceholderAsItsOutline) {
     tBitmapFlags(r).SetBit3(0);
     auto q = Draw();
     EXPECT_FALSE(Shows(q->dc, 110, 110, c));
+}
+
+TEST_F(RasterImage, ASelectedImageIsItsFrameWhileTheSelectionIsMovedTurnedOrScaled) {
+    const std::string path = PathOf("drag.png");
+    WriteImage(path, "PNG", 40, 30);
+    std::uint8_t* r = AddImage(path);
+    const COLORREF background = Draw()->dc.GetPixel(5, 5);
+    tRecordFlags(r).SetSelection(1);
+    for (const int mode : {kDragMoveSelection, kDragRotate, kDragScale, kDragHandle}) {
+        cadDragState().SetMode(mode, &Window());
+        auto p = Draw();
+        // The rectangle from device (100, 100) to (140, 130), no pixels inside.
+        EXPECT_NE(p->dc.GetPixel(120, 100), background) << mode;
+        EXPECT_NE(p->dc.GetPixel(100, 115), background) << mode;
+        EXPECT_EQ(p->dc.GetPixel(110, 110), background) << mode;
+    }
+    // Another drag shows the picture itself.
+    cadDragState().SetMode(kDragBox, &Window());
+    const COLORREF c = PixelColour(10, 10);
+    EXPECT_TRUE(Shows(Draw()->dc, 110, 110, RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c))));
+    cadDragState().SetMode(kDragNone, &Window());
 }
 
 TEST_F(RasterImage, APickedImageHasItsAreaInvertedOnTheScreenUntilTheSelectionIsCleared) {

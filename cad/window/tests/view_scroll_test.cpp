@@ -3,6 +3,7 @@
 #include "cad/input/cursor.h"
 #include "cad/input/rubber_band.h"
 #include "cad/store/byte_io.h"
+#include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,6 +49,22 @@ TEST_F(ViewScrollTest, TheFigureBetweenPicksIsTakenOffBeforeThePictureMoves) {
     ASSERT_EQ(w.Cursor().Get32(CursorLayout::kBandDrawn), 1);
     vp.OnHScroll(SB_LINEDOWN, 0, 20);
     EXPECT_EQ(w.Cursor().Get32(CursorLayout::kBandDrawn), 0);
+}
+
+TEST_F(ViewScrollTest, AWindowThatMayNotRedrawKeepsItsPictureThroughARefresh) {
+    CCadWindow& w = Window(400, 300);
+    constexpr COLORREF kMarked = RGB(1, 2, 3);
+    for (const bool canRedraw : {false, true}) {
+        w.UpdateWindow();
+        {
+            CClientDC dc(&w);
+            dc.FillSolidRect(0, 0, 400, 300, kMarked);
+        }
+        w.gsSetCanRedraw(canRedraw);
+        w.Refresh();
+        CClientDC dc(&w);
+        EXPECT_EQ(dc.GetPixel(200, 100) == kMarked, !canRedraw) << canRedraw;
+    }
 }
 
 TEST_F(ViewScrollTest, ScrolledPictureLeavesOutTheRulerStripWhileTheRulersShow) {

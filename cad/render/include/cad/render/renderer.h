@@ -166,6 +166,8 @@ public:
     // negative load result. The pixel sizes become positive (1 when zero).
     int DrawBitmap(std::uint8_t* record);
     int DrawBitmapDirect(std::uint8_t* record);
+    // A picture being moved, turned or scaled: its clip polygon, or its rectangle, closed.
+    void DrawBitmapFrame(const std::uint8_t* record);
     // The device's world transform turned by angle degrees about (cx, cy), or back to identity.
     static void SetBitmapRotation(CDC* dc, double cx, double cy, double angle, bool on);
 
