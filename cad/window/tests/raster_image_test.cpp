@@ -17,6 +17,7 @@
 #include "cad/file/image_import.h"
 #include "cad/file/new_bitmap_path_dlg.h"
 #include "cad/render/cad_image.h"
+#include "cad/render/draw_modes.h"
 #include "cad/render/image_records.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/element_records.h"
@@ -264,6 +265,47 @@ TEST_F(RasterImage, APickedImageHasItsAreaInvertedOnTheScreenUntilTheSelectionIs
     EXPECT_EQ(cadDeselectAll(w.Engine()), 1);
     EXPECT_EQ(screen(), background);
     w.DrawOnScreen(false);
+}
+
+TEST_F(RasterImage, AnErasedImageInvalidatesTheWholeWindowOrOnlyItsClipOutline) {
+    const std::string path = PathOf("erase.png");
+    WriteImage(path, "PNG", 40, 30);
+    AddImage(path);
+    CCadWindow& w = Window();
+    w.ShowWindow(SW_SHOW);
+    RECT client;
+    w.GetClientRect(&client);
+    const auto erased = [&] {
+        w.UpdateWindow();
+        w.DrawOnScreen(true);
+        cadSetEraseMode();
+        EXPECT_EQ(w.Renderer().DrawBitmap(Record()), 0);
+        cadSetNormalMode();
+        w.DrawOnScreen(false);
+        RECT update{};
+        w.GetUpdateRect(&update);
+        return update;
+    };
+    const RECT whole = erased();
+    EXPECT_EQ(whole.left, client.left);
+    EXPECT_EQ(whole.top, client.top);
+    EXPECT_EQ(whole.right, client.right);
+    EXPECT_EQ(whole.bottom, client.bottom);
+
+    std::vector<tPointXY> triangle;
+    for (auto [x, y] : {std::pair{-100.0, 50.0}, {-80.0, 50.0}, {-100.0, 20.0}}) {
+        w.Engine().WorldToDrawing(x, y);
+        triangle.push_back({x, y});
+    }
+    std::uint8_t* object = nullptr;
+    cadForEachBitmap(w.Engine(), [&](std::uint8_t* o, std::uint8_t*) { object = o; });
+    ASSERT_EQ(w.Engine().GetVirtualDrawing().SetBitmapTiles(triangle, object, Record()), 0);
+    const RECT outline = erased();
+    const POINT a = Device(-100, 50), c = Device(-80, 20);
+    EXPECT_NEAR(outline.left, a.x, 1);
+    EXPECT_NEAR(outline.top, a.y, 1);
+    EXPECT_NEAR(outline.right, c.x, 1);
+    EXPECT_NEAR(outline.bottom, c.y, 1);
 }
 
 TEST_F(RasterImage, LoadBitmapGivesTheFocusBackToTheWindowAfterTheBitmapDialog) {
