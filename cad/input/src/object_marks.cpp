@@ -81,6 +81,13 @@ void cadDrawPatternHandles(tCadView& view, int mode) {
     view.Engine().ForEachPattern(MarkHandle, &walk);
 }
 
+void cadShowPatternHandles(tCadEngine& engine) {
+    if (tCadView* view = cadViewOf(engine)) {
+        cadDrawPatternHandles(*view, 0);
+        cadDrawPatternHandles(*view, 1);
+    }
+}
+
 void cadDrawDataItemMarks(tCadView& view) {
     tPatternWalk walk = ViewWalk(view, &view);
     view.Engine().ForEachPattern(MarkDataItems, &walk);

@@ -6,6 +6,8 @@
 #include "cad/input/data_items.h"
 #include "cad/input/object_marks.h"
 #include "cad/input/spline_switches.h"
+#include "cad/macro/verb_dispatcher.h"
+#include "click_feeder.h"
 #include "drawing_builders.h"
 #include "drawn_lines.h"
 #include "window_fixture.h"
@@ -71,6 +73,22 @@ TEST_F(ObjectMarksTest, TheUnselectedModeMarksEveryUnselectedObjectOfTheCurrentL
     EXPECT_EQ(Handles(0).size(), 12u);
     Layers().layers[1].SetVisibility(0);
     EXPECT_EQ(Handles(0).size(), 8u);
+}
+
+TEST_F(ObjectMarksTest, DelhatchMarksEveryReferencePointBeforeAskingForItsPolygon) {
+    Object(0, 10, 10);
+    Object(0, 50, 50, 1);  // selected
+    Window().Engine().GetVirtualDrawing().addpat("EMPTY");
+    // The feeder ends the polygon entry at once: the command ends unchanged.
+    ClickFeeder feed(Window(), {});
+    std::int32_t result = 0;
+    const std::vector<std::string> lines = LinesDrawn(
+        Window(), [&] { result = Window().Engine().Commands().InvokeVerb("DELHATCH", "", false); });
+    EXPECT_EQ(result, -1);
+    // Both squares first, the unselected object's before the selected one's.
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[0], Corner(10, 10, 3, -3));
+    EXPECT_EQ(lines[4], Corner(50, 50, 5, -5));
 }
 
 TEST_F(ObjectMarksTest, DataItemsInViewAreMarkedThoseOfKindTwoOnlyUnlessSuppressed) {

@@ -166,10 +166,7 @@ std::int32_t cadSelectHatchPerimeter(tCadEngine& engine) {
 std::int32_t cadPickHatchIndex(tCadEngine& engine) {
     double x = 0, y = 0;
     cadFlashHatches(engine, true, true);
-    if (tCadView* view = cadViewOf(engine)) {
-        cadDrawPatternHandles(*view, 0);
-        cadDrawPatternHandles(*view, 1);
-    }
+    cadShowPatternHandles(engine);
     const int ended = cadGetEntryPoint(engine, "Select hatch perim whose index you want to use", x, y);
     cadFlashHatches(engine, false, true);
     if (ended != 0 || !cadPickHatch(engine, x, y, true))

@@ -10,6 +10,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/engine/object_content.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/object_marks.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/element_records.h"
@@ -336,6 +337,7 @@ std::int32_t cadDeletePickedObject(tCadEngine& engine) {
 std::int32_t cadDeleteHatch(tCadEngine& engine) {
     tDeleteWalk d;
     d.engine = &engine;
+    cadShowPatternHandles(engine);
     if (engine.Commands().Prompts().GetPolygon("Enclose reference points of hatch perimeters to be deleted",
                                                d.polygon) != 0) {
         return -1;

@@ -345,10 +345,7 @@ int cadAskParentAndName(tCadEngine& engine, const std::uint8_t* object, char* pa
 }
 
 std::int32_t cadSelectByReferencePoints(tCadEngine& engine, bool ask, std::vector<tPolygonPoint>& polygon) {
-    if (tCadView* view = cadViewOf(engine)) {
-        cadDrawPatternHandles(*view, 0);
-        cadDrawPatternHandles(*view, 1);
-    }
+    cadShowPatternHandles(engine);
     if (ask && Ask(engine).GetPolygon("Enter polygon to contain object reference points", polygon) != 0)
         return -1;
     engine.GetVirtualDrawing().SetChanged(true);
