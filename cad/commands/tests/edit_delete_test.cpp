@@ -96,6 +96,21 @@ public:
 
 const std::vector<tPolygonPoint> kSquare = {{-100, -100}, {1100, -100}, {1100, 1100}, {-100, 1100}};
 
+// DELPREV takes the last elements of the object under construction, one per
+// Enter, and stops at the first other answer.
+TEST_F(EditDeleteTest, DelPrevTakesTheLastElementsOfTheCurrentObjectOneAnEnter) {
+    Add(kRecLine, {{LineLayout::kX1, 0}, {LineLayout::kY1, 0}, {LineLayout::kX2, 40}, {LineLayout::kY2, 50}});
+    AddDataItem(7, 7);
+    Add(kRecLine, {{LineLayout::kX1, 1}, {LineLayout::kY1, 1}, {LineLayout::kX2, 2}, {LineLayout::kY2, 2}});
+    EXPECT_EQ(Run("DELPREV Y Y N"), 2);
+    std::vector<int> left;
+    cadForEachElement(Drawing().CurrentObject(),
+                      [&](std::uint8_t* e) { return left.push_back(cadRecordType(e)), true; });
+    EXPECT_EQ(left, (std::vector<int>{kRecLine}));
+    EXPECT_EQ(Engine().GetCursorX(), 40.0) << "the cursor waits at the end of the line now last";
+    EXPECT_EQ(Engine().GetCursorY(), 50.0);
+}
+
 TEST_F(EditDeleteTest, PointInPolygon) {
     const std::vector<tPolygonPoint> rectangle = {{10, 20}, {0, 0}};
     const std::vector<tPolygonPoint> triangle = {{0, 0}, {1000, 0}, {0, 1000}};

@@ -9,6 +9,10 @@
 
 namespace {
 
+std::int32_t DeletePreviousElements(tCadEngine& engine) {
+    return engine.DeletePreviousElements();
+}
+
 const tVerbRegistration kEditVerbs{
     {"NEWSCALE", cadNewScaleCommand},
     {"STRETCH", cadStretchCommand},
@@ -20,6 +24,7 @@ const tVerbRegistration kEditVerbs{
     {"DELHATCH", cadDeleteHatch},
     {"DELGEOEL", cadDeleteGeometryElement},
     {"DELGEOM", cadDeleteAllGeometry},
+    {"DELPREV", DeletePreviousElements},
 };
 
 }  // namespace
