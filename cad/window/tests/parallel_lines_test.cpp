@@ -5,14 +5,15 @@
 #include <cstring>
 #include <vector>
 
-#include "cad/file/drg_load.h"
-#include "cad/file/drawing_store.h"
-#include "cad/draw/parallel_lines.h"
 #include "cad/base/macro_state.h"
+#include "cad/draw/parallel_lines.h"
+#include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
 #include "drg_fixture.h"
+#include "platform/ui/modal_answers.h"
 #include "window_fixture.h"
 
 namespace {
@@ -197,6 +198,39 @@ TEST_F(ParallelLinesTest, CountSpinStaysWithinOneToNineAndGreysTheRowsBeyond) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(d.GetCount(), 9);
     EXPECT_FALSE(dialog.Grid().IsRowReadOnly(9));
+}
+
+// A right click on a pen cell opens the pen dialog at the cell's pen; the
+// pen chosen there is the line's pen on OK. Rows beyond the count take none.
+TEST_F(ParallelLinesTest, ARightClickOnAPenCellChoosesThePenInThePenDialog) {
+    CCadWindow& w = Window();
+    tParallelDefaults d = Defaults();
+    d.SetCount(2);
+    d.SetPen(1, 5);
+    d.SetPen(3, 6);
+    CNewParallelLineDlg dialog(&w, d, &w);
+    ASSERT_TRUE(dialog.Create(&w));
+    auto rightClick = [&](int row) {
+        dialog.GetDlgItem(CParallelDefGrid::CellId(row, 0))->SendMessage(WM_RBUTTONUP, 0, 0);
+    };
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1009 37");
+    rightClick(1);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Select Color");
+    std::string shown;
+    dialog.GetDlgItemText(CParallelDefGrid::CellId(1, 0), shown);
+    EXPECT_EQ(shown, "37");
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1009 44");
+    rightClick(3);  // read only: no dialog
+    EXPECT_TRUE(uiModalRecords().empty());
+    uiClearAnswers();
+
+    dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(d.GetPen(1), 37);
+    EXPECT_EQ(d.GetPen(3), 6);
 }
 
 TEST_F(ParallelLinesTest, DialogWithoutAWindowEndsWithOkAndChangesNothing) {

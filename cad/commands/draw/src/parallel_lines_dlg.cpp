@@ -106,7 +106,27 @@ CComboBox* Combo(CDialog& dialog, int id) {
     return static_cast<CComboBox*>(dialog.GetDlgItem(id));
 }
 
+tParallelPenChooser gPenChooser = nullptr;
+
 }  // namespace
+
+// A pen cell: a number from 1 to 256, and the pen chooser on a right click.
+class CParallelPenCell : public CIntEdit {
+public:
+    CParallelPenCell(CParallelDefGrid& grid, int row) : m_grid(grid), m_row(row) {}
+    void OnRButtonUp(UINT flags, CPoint point) override {
+        CIntEdit::OnRButtonUp(flags, point);
+        m_grid.OnPenRightClick(m_row);
+    }
+
+private:
+    CParallelDefGrid& m_grid;
+    int m_row;
+};
+
+void cadSetParallelPenChooser(tParallelPenChooser chooser) {
+    gPenChooser = chooser;
+}
 
 CParallelDefGrid::CParallelDefGrid(tCadView* window, CDialog& dialog) : m_window(window), m_dialog(dialog) {
     if (m_window != nullptr) {
@@ -125,7 +145,7 @@ void CParallelDefGrid::OnSetup() {
     tLineTypeTable& types = cadLineTypes();
     char text[80];
     for (int r = 1; r <= kRows; ++r) {
-        m_pens[r] = std::make_unique<CIntEdit>();
+        m_pens[r] = std::make_unique<CParallelPenCell>(*this, r);
         m_pens[r]->SubclassDlgItem(CellId(r, kPenColumn), &m_dialog);
         m_pens[r]->SetParameters(1, 256, "%d");
         m_widths[r] = std::make_unique<CFloatEdit>();
@@ -227,6 +247,15 @@ void CParallelDefGrid::SetRowReadOnly(int row, int columns, bool readOnly) {
 void CParallelDefGrid::EnableRows(int count) {
     for (int r = 1; r <= kRows; ++r)
         SetRowReadOnly(r, kColumns, r > count);
+}
+
+void CParallelDefGrid::OnPenRightClick(int row) {
+    if (gPenChooser == nullptr || IsRowReadOnly(row) || row < 1 || row > kRows)
+        return;
+    int pen = m_pens[row]->GetValue();
+    if (pen < 1 || pen > 256)
+        pen = 1;
+    m_pens[row]->SetValue(gPenChooser(&m_dialog, m_window, pen));
 }
 
 const char* CParallelDefGrid::OnHint(int column) {

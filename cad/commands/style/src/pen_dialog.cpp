@@ -13,6 +13,7 @@
 #include "cad/base/dialog_settings.h"
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
+#include "cad/draw/parallel_lines.h"
 #include "cad/input/cad_view.h"
 #include "cad/render/pen_table.h"
 #include "cad/style/pen_colour_verbs.h"
@@ -424,6 +425,17 @@ void CColorDlg::OnCancel() {
     cadPenDialogPresets().pen = m_originalPen;
     CDialog::OnCancel();
 }
+
+namespace {
+
+// The pen cells of the parallel lines' grid take real pens from this dialog.
+const bool kParallelPensChosenHere = [] {
+    cadSetParallelPenChooser(
+        [](CWnd* parent, tCadView* view, int pen) { return cadChoosePen(parent, view, false, pen, false); });
+    return true;
+}();
+
+}  // namespace
 
 int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int currentPen, bool modeSwitch) {
     tPenDialogPresets& presets = cadPenDialogPresets();

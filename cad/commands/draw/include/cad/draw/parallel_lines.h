@@ -16,6 +16,7 @@
 class tCadView;
 class CFloatEdit;
 class CIntEdit;
+class CParallelPenCell;
 class tCadEngine;
 class tDrawingDocument;
 
@@ -102,6 +103,12 @@ CAD_EXPORT void cadResetParallelDefaults(tParallelDefaults defaults);
 // drawing marked changed.
 CAD_EXPORT std::int32_t cadParallelDefaults(tCadEngine& engine);
 
+// The pen chooser a right click on a pen cell opens (the style commands
+// register theirs): the pen chosen, or the given one when the choice is
+// cancelled. Without one a right click changes nothing.
+using tParallelPenChooser = int (*)(CWnd* parent, tCadView* view, int pen);
+CAD_EXPORT void cadSetParallelPenChooser(tParallelPenChooser chooser);
+
 // The grid of the nine lines inside the dialog: one row of cells per line
 // (pen, line type, width in the width unit, offset as a length).
 class CAD_EXPORT CParallelDefGrid {
@@ -129,6 +136,9 @@ public:
     void EnableRows(int count);
     // The hint of a data cell's column; empty for others.
     static const char* OnHint(int column);
+    // A right click on the pen cell of an editable row: the pen chooser,
+    // opened at the cell's pen, puts the chosen pen into the cell.
+    void OnPenRightClick(int row);
 
     bool IsRowReadOnly(int row) const;
     // The text colour of a row: grey (8421504) when read only, else black.
@@ -142,7 +152,7 @@ private:
     tCadView* m_window;
     CDialog& m_dialog;
     int m_widthUnit = 0;
-    std::array<std::unique_ptr<CIntEdit>, kRows + 1> m_pens;
+    std::array<std::unique_ptr<CParallelPenCell>, kRows + 1> m_pens;
     std::array<std::unique_ptr<CFloatEdit>, kRows + 1> m_widths;
     std::array<bool, kRows + 1> m_readOnly{};
     // The texts the last SetData showed, to tell the cells the user changed.
