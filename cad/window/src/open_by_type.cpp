@@ -30,8 +30,9 @@
 
 namespace {
 
+// Asked without a kind (neither 1, ask for a drawing, nor 2, read a path): an empty window.
 constexpr UINT kNewWindowForFile = WM_USER + 31;
-constexpr WPARAM kEmptyWindow = 1055;
+constexpr WPARAM kEmptyWindow = 0;
 constexpr const char* kLoadOptions = "@++++";
 
 // A new, empty CAD window of the host frame, with its frame focused; null when none comes.

@@ -1,11 +1,14 @@
 // ZDX files written from a drawing and read back into another, the reader's
 // record handling, its refusal of a cut file, and opening files by type.
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/base/system_settings.h"
 #include "cad/file/file_dialogs.h"
 #include "cad/macro/macro_prompts.h"
@@ -398,6 +401,48 @@ TEST_F(ZdxTest, TheMultipleOpenDialogPreviewsDrawings) {
     // Without a host frame no window comes for the files.
     uiQueueAnswer(IDOK, zdx);
     EXPECT_EQ(w.gsExecuteMacro("#FILEOPEN"), -1);
+}
+
+// A host frame that makes a CAD window for each file of a multiple open.
+class FileOpenHostFrame : public CWnd {
+public:
+    FileOpenHostFrame() { Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_USER + 31)
+            return CWnd::WindowProc(message, wParam, lParam);
+        asked.emplace_back(wParam, lParam);
+        windows.push_back(std::make_unique<CCadWindow>(nullptr));
+        windows.back()->CreateView(200, 150);
+        return reinterpret_cast<LRESULT>(windows.back().get());
+    }
+    std::vector<std::pair<WPARAM, LPARAM>> asked;
+    std::vector<std::unique_ptr<CCadWindow>> windows;
+};
+
+TEST_F(ZdxTest, OpeningSeveralFilesGivesEachANewWindowOfTheHost) {
+    CCadWindow& w = Window();
+    w.gsSetLine(0, 0, 100, 100);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string drg = (m_folder / "site.DRG").string();
+    ASSERT_EQ(w.gsWriteDrawing(drg.c_str()), 0);
+    ASSERT_EQ(w.gsNewDrawing(), 0);  // a drawing is loaded in one window at a time
+    const std::string zdx = Write("plan.zdx", "035 0 0 1 1\n");
+    FileOpenHostFrame frame;
+    cadLibrary().frame = &frame;
+    cadSystemSettings().OpenCreatesNewWindow = 1;
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, drg + "\n" + zdx);
+    EXPECT_EQ(w.gsExecuteMacro("#OPENDR"), 0);
+    // An empty window for each file, asked for without a kind or a path.
+    EXPECT_EQ(frame.asked, (std::vector<std::pair<WPARAM, LPARAM>>{{0, 0}, {0, 0}}));
+    ASSERT_EQ(frame.windows.size(), 2u);
+    EXPECT_EQ(DrawnElements(*frame.windows[0]).size(), 1u);
+    EXPECT_EQ(DrawnElements(*frame.windows[1]).size(), 1u);
+    // A file that cannot be read stops the opening.
+    uiQueueAnswer(IDOK, Write("bad.DRG", "no drawing") + "\n" + zdx);
+    EXPECT_EQ(w.gsExecuteMacro("#OPENDR"), -1);
+    EXPECT_EQ(frame.windows.size(), 3u);
+    cadLibrary().frame = nullptr;
 }
 
 }  // namespace
