@@ -61,6 +61,18 @@ void UseTrueTypeFace(char* face) {
     }
 }
 
+// The tile cache of an object's picture, when its first element is a tiled one.
+void FlushTiles(std::uint8_t* object) {
+    std::uint8_t* first = nullptr;
+    cadForEachElement(object, [&](std::uint8_t* e) {
+        first = e;
+        return false;
+    });
+    if (first != nullptr && tRecordHeader(first).GetType() == kRecNewBitmap)
+        if (auto* tiled = dynamic_cast<BitMapTile*>(cadImageOf(first)))
+            tiled->FlushCache();
+}
+
 // The drags that move, turn or scale the selection show a selected picture as its frame.
 bool FrameWhileDragging(int mode) {
     return mode == kDragMoveSelection || mode == kDragRotate || mode == kDragScale || mode == kDragHandle;
@@ -115,8 +127,10 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     tPatternHeader h(object);
     ++cadRedrawStats.pchk;
     m_engine.CheckPatternLayer(object);
-    if (!h.Flags().IsVisible())
+    if (!h.Flags().IsVisible()) {
+        FlushTiles(object);  // a tiled picture out of sight keeps no tiles
         return;
+    }
     ++cadRedrawStats.pplt;
     const bool clipped = h.Flags().IsClipped();
     if (clipped)
@@ -151,14 +165,7 @@ void tRenderer::DrawObject(std::uint8_t* object) {
     if (highlighted)
         cadSetNormalMode();
     vp.SetObjectFlag(1);
-    std::uint8_t* first = nullptr;
-    cadForEachElement(object, [&](std::uint8_t* e) {
-        first = e;
-        return false;
-    });
-    if (first != nullptr && tRecordHeader(first).GetType() == kRecNewBitmap)
-        if (auto* tiled = dynamic_cast<BitMapTile*>(cadImageOf(first)))
-            tiled->FlushCache();
+    FlushTiles(object);
 }
 
 int tRenderer::DrawElement(std::uint8_t* e) {
