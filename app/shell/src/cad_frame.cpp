@@ -9,8 +9,6 @@ namespace {
 
 constexpr UINT kDrawingFileMessage = WM_USER + 6;
 constexpr UINT kPromptMessage = WM_USER + 100;
-constexpr UINT kSysCommandMessage = 0x0112;
-constexpr WPARAM kSysCloseCommand = 0xF060;
 constexpr int kCadFrameIcon = 13;
 
 // The next CAD window's control id; the frame that took the focus last.
@@ -120,9 +118,9 @@ void CCADFrame::OnClose() {
 
 LRESULT CCADFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case kSysCommandMessage:
+        case WM_SYSCOMMAND:
             if ((g_mainFrame != nullptr && g_mainFrame->IsBusy()) ||
-                ((wParam & 0xFFF0) == kSysCloseCommand && m_cadWindow->gsGetLoopFlag()))
+                ((wParam & 0xFFF0) == SC_CLOSE && m_cadWindow->gsGetLoopFlag()))
                 return 0;
             break;
         case WM_MOUSEWHEEL:

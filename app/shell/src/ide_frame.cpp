@@ -19,8 +19,6 @@ namespace {
 
 CIDEFrame* gDesignEnvironment = nullptr;
 
-constexpr UINT kSysCommandMessage = 0x0112;
-constexpr WPARAM kSysCloseCommand = 0xF060;
 constexpr UINT kStandardToolbarId = 0xE800;
 constexpr int kDesignEnvironmentIcon = 14;
 
@@ -208,8 +206,8 @@ BOOL CIDEFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CIDEFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case kSysCommandMessage:
-            if ((wParam & 0xFFF0) == kSysCloseCommand)
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE)
                 return 0;
             break;
         case WM_NOTIFY: {

@@ -159,7 +159,7 @@ TEST_F(IdeFrameTest, TheToolbarRunsDownTheLeftEdgeAndTheDrawingFillsTheRest) {
 }
 
 TEST_F(IdeFrameTest, TheUserCannotCloseTheDesignEnvironment) {
-    m_ide->SendMessage(0x0112, 0xF060, 0);
+    m_ide->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     m_ide->SendMessage(WM_CLOSE, 0, 0);
     PeekAndPump();
     ASSERT_EQ(CIDEFrame::Current(), m_ide);

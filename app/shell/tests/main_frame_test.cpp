@@ -175,6 +175,27 @@ TEST_F(ShellTest, ClosingTheLastCadFrameClearsThePanesAndHidesThePromptBar) {
     EXPECT_EQ(cadGetCurrentView(), nullptr);
 }
 
+TEST_F(ShellTest, ACadFramesCloseBoxWaitsForItsCommandLoopAndForTheFrameToBeIdle) {
+    CCADFrame* cad = NewCadFrame();
+    ASSERT_NE(cad, nullptr);
+    // While the window's command loop runs, the close command is ignored: the command goes on.
+    cad->CadWindow().gsSetLoopFlag(true);
+    cad->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    PeekAndPump();
+    ASSERT_EQ(ChildCount(Frame()), 1u);
+    EXPECT_FALSE(cad->CadWindow().GetAbortFlag());
+    cad->CadWindow().gsSetLoopFlag(false);
+    // While the main frame is busy every system command is ignored.
+    Frame().SetBusy(true);
+    cad->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    PeekAndPump();
+    EXPECT_EQ(ChildCount(Frame()), 1u);
+    Frame().SetBusy(false);
+    cad->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    PeekAndPump();
+    EXPECT_EQ(ChildCount(Frame()), 0u);
+}
+
 TEST_F(ShellTest, WithoutAProjectClosingOffersToStoreTheDesignEnvironmentDrawing) {
     Frame();
     CMDIChildWnd* ide = Frame().CreateNewChild(&CIDEFrame::kRuntimeClass, 11);

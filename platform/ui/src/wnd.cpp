@@ -319,7 +319,12 @@ LRESULT CWnd::Default() {
     return 0;
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    // The close box's command, unless the window kept it for itself, asks the window to close.
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+        SendMessage(WM_CLOSE, 0, 0);
+        return 0;
+    }
     // Input and notifications the class leaves alone go on to the control.
     if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_SETFOCUS ||

@@ -321,8 +321,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (event->type() == QEvent::Close) {
-            // The window decides: OnClose destroys it unless the class says otherwise.
-            Dispatch(wnd, event, WM_CLOSE, 0, 0);
+            // The close box is the system's close command; by default it becomes WM_CLOSE, whose
+            // OnClose destroys the window unless the class says otherwise.
+            Dispatch(wnd, event, WM_SYSCOMMAND, SC_CLOSE, 0);
             event->ignore();
             return true;
         }

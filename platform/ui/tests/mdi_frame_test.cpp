@@ -59,6 +59,7 @@ public:
 
     ProbeView view;
     bool refuseClose = false;
+    bool keepSystemClose = false;  // the close box's command is the child's own
 
     int OnCreate(LPCREATESTRUCT cs) override {
         if (s_failCreate || CMDIChildWnd::OnCreate(cs) == -1) {
@@ -77,6 +78,15 @@ public:
             return TRUE;
         }
         return FALSE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SYSCOMMAND && wParam == SC_CLOSE) {
+            g_events.push_back("system close");
+            if (keepSystemClose) {
+                return 0;
+            }
+        }
+        return CMDIChildWnd::WindowProc(message, wParam, lParam);
     }
     void OnClose() override {
         g_events.push_back("close");
@@ -210,15 +220,24 @@ TEST_F(MdiFrameTest, CommandsGoToTheViewFirstThenTheFrame) {
 TEST_F(MdiFrameTest, ClosingTheChildDestroysAndDeletesIt) {
     ProbeChild* child = NewChild();
     ASSERT_NE(child, nullptr);
+    // The user's close button is the system's close command, which becomes the close message
+    // unless the child keeps the command for itself.
+    child->keepSystemClose = true;
+    SubOf(*child)->close();
+    EXPECT_EQ(g_events, std::vector<std::string>{"system close"});
+    EXPECT_TRUE(child->IsWindow());
+
+    child->keepSystemClose = false;
     child->refuseClose = true;
-    SubOf(*child)->close();  // the user's close button
-    EXPECT_EQ(g_events, std::vector<std::string>{"close"});
+    g_events.clear();
+    SubOf(*child)->close();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"system close", "close"}));
     EXPECT_TRUE(child->IsWindow());
 
     child->refuseClose = false;
     g_events.clear();
     SubOf(*child)->close();
-    EXPECT_EQ(g_events, (std::vector<std::string>{"close", "destroy"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"system close", "close", "destroy"}));
     EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
     EXPECT_EQ(m_main.MDIGetActive(), nullptr);
 }
