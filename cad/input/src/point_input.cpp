@@ -16,6 +16,7 @@
 #include "cad/input/cad_view.h"
 #include "cad/input/cursor.h"
 #include "cad/input/cursor_shapes.h"
+#include "cad/input/digitiser.h"
 #include "cad/input/jumps.h"
 #include "cad/input/rubber_band.h"
 #include "cad/input/selection_hook.h"
@@ -388,6 +389,9 @@ bool tInputEngine::CancelInput() {
     // A text-macro line's verb ends with its input step: later prompts ask the user.
     cadMacroState().MacroLineVerb = 0;
     cadDrag(m_window, cursor.X(), cursor.Y(), 1);
+    // A tablet point whose handling the cancel cut short lets the next through.
+    if (tDigitiser* tablet = cadGetDigitiser())
+        tablet->SetSendBusy(false);
     return active;
 }
 

@@ -131,4 +131,15 @@ TEST_F(TabletPoints, NoCommandsRunWithoutAMinimumDistanceOrDuringTheTest) {
     EXPECT_EQ(g_runs, 0);
 }
 
+TEST_F(TabletPoints, ACancelledInputLetsTheNextPointThrough) {
+    // A point whose handling was cut short leaves the driver sending.
+    driver->SetSendBusy(true);
+    const double x = Window().Cursor().X();
+    Tap(5000, 5000, 0);
+    EXPECT_EQ(Window().Cursor().X(), x);
+    Window().CancelInput();
+    EXPECT_FALSE(driver->IsSendBusy());
+    Press(7000, 6000, 0);
+}
+
 }  // namespace
