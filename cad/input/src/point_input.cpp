@@ -372,7 +372,8 @@ bool tInputEngine::CancelInput() {
         return false;
     tPointInput& input = cadPointInput();
     tCursor& cursor = m_window.Cursor();
-    const bool active = input.waiting != 0;
+    // Typing in the command line counts as input in progress.
+    const bool active = input.waiting != 0 || cadBarInput().commandLineFocus != 0;
     cadDrag(m_window, cursor.X(), cursor.Y(), 0);
     input.waiting = 0;
     cursor.Set16(CursorLayout::kPickMode, 0);

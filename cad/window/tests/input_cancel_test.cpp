@@ -1,8 +1,9 @@
 // Cancelling a window's input step: the cursor and the point-input state go
 // back to rest, and a text-macro line's verb ends with the step.
-#include "cad/base/macro_state.h"
-#include "cad/input/cursor.h"
 #include "cad/base/drag_state.h"
+#include "cad/base/macro_state.h"
+#include "cad/base/option_bars.h"
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "window_fixture.h"
 
@@ -41,6 +42,14 @@ TEST_F(CancelInputTest, ItResetsTheCursorAndInputStateAndEndsAMacroLineVerb) {
     cursor.Set32(CursorLayout::kSnapCursor, 1);
     EXPECT_FALSE(w.Input().CancelInput());
     EXPECT_EQ(cursor.Get32(CursorLayout::kHandleCursor), 0);
+
+    // Typing in the command line counts as input in progress, once.
+    cadBarInput().commandLineFocus = 1;
+    cadBarInput().promptResult = 1;
+    EXPECT_TRUE(w.Input().CancelInput());
+    EXPECT_EQ(cadBarInput().commandLineFocus, 0);
+    EXPECT_EQ(cadBarInput().promptResult, 0);
+    EXPECT_FALSE(w.Input().CancelInput());
 }
 
 }  // namespace
