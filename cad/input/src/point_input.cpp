@@ -457,7 +457,10 @@ int tInputEngine::EnterPointAt(double dx, double dy) {
 }
 
 int tInputEngine::FocusResponse() {
-    if (CWnd* status = CWnd::FromHandle(cadLibrary().statusWindow))
+    // The control bar answers prompts while it is in use; the status window otherwise.
+    if (const tOptionBarHost& bars = cadOptionBarHost(); cadBarsInUse() && bars.focus != nullptr)
+        bars.focus();
+    else if (CWnd* status = CWnd::FromHandle(cadLibrary().statusWindow))
         status->SetFocus();
     return 0;
 }

@@ -89,6 +89,11 @@ void ShowDefault() {
         bar.Layout(resting);
 }
 
+void FocusBar() {
+    if (CWnd* window = cadControlBar().GetHwnd())
+        window->SetFocus();
+}
+
 }  // namespace
 
 std::string** tPromptArea::Items(std::initializer_list<const char*> texts) {
@@ -205,6 +210,7 @@ int cadAttachControlBar(CWnd* mainFrame, CWnd* promptWindow) {
     host.runPerimeter = cadRunPerimeterBar;
     host.sendCancel = SendCancel;
     host.showDefault = ShowDefault;
+    host.focus = FocusBar;
     bar.Layout(cadControlSet(tBarSet::Default));
     bar.SetOwnerCallback(cadOwnerCallback);
     // Hidden and shown again so that the host repaints round the new strip.

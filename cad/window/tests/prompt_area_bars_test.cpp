@@ -257,6 +257,14 @@ TEST_F(PromptAreaBars, TabFocusToPowerBarGivesTheCommandLineTheFocus) {
     EXPECT_TRUE(inCombo);
 }
 
+TEST_F(PromptAreaBars, ToResponseGivesTheBarTheFocus) {
+    Window().SetFocus();
+    Window().Engine().ExecuteCommandLine("TORESPONSE");
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->m_hWnd, cadControlBar().GetHwnd()->m_hWnd);
+}
+
 // Counts the coordinate texts (panes 2 and 3) sent to the status window.
 class CoordinatePaneCount : public CWnd {
 public:

@@ -61,6 +61,8 @@ struct tOptionBarHost {
     void (*sendCancel)() = nullptr;
     // Brings the default bar back when another set is shown.
     void (*showDefault)() = nullptr;
+    // Gives the bar window the keyboard focus.
+    void (*focus)() = nullptr;
 };
 // Null calls while the bars are not in use.
 CAD_EXPORT tOptionBarHost& cadOptionBarHost();
