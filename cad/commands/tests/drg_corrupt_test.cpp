@@ -55,6 +55,19 @@ public:
         EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
         return ReadBytes(path);
     }
+    // The sound file damaged and written as `name`, loaded into a merge
+    // target: the load is refused, and the target is kept for its checks.
+    std::unique_ptr<tCadEngine> LoadDamaged(const std::vector<std::uint8_t>& sound,
+                                            const std::function<void(std::vector<std::uint8_t>&)>& damage,
+                                            const std::string& path) {
+        std::vector<std::uint8_t> bytes = sound;
+        damage(bytes);
+        WriteBytes(path, bytes);
+        auto target = MergeTarget();
+        uiClearAnswers();
+        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        return target;
+    }
 };
 
 TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
@@ -105,13 +118,8 @@ TEST_F(DrgCorruptTest, DamagedSectionsAreRefusedAndTheDrawingStays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> bytes = sound;
-        c.damage(bytes);
         const std::string path = PathOf("damaged.drg");
-        WriteBytes(path, bytes);
-        auto target = MergeTarget();
-        uiClearAnswers();
-        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        auto target = LoadDamaged(sound, c.damage, path);
         const std::string messages = Messages();
         EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
         EXPECT_NE(messages.find(path), std::string::npos) << messages;
@@ -149,13 +157,8 @@ TEST_F(DrgCorruptTest, DamagedObjectRefusesTheWholeFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> bytes = sound;
-        c.damage(bytes);
         const std::string path = PathOf("damaged_object.drg");
-        WriteBytes(path, bytes);
-        auto target = MergeTarget();
-        uiClearAnswers();
-        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        auto target = LoadDamaged(sound, c.damage, path);
         const std::string messages = Messages();
         EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
         EXPECT_NE(messages.find(path + " at offset " + std::to_string(second.offset)), std::string::npos)
@@ -179,13 +182,7 @@ TEST_F(DrgCorruptTest, HeaderFaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> bytes = sound;
-        c.damage(bytes);
-        const std::string path = PathOf("header.drg");
-        WriteBytes(path, bytes);
-        auto target = MergeTarget();
-        uiClearAnswers();
-        EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+        auto target = LoadDamaged(sound, c.damage, PathOf("header.drg"));
         if (*c.message)
             EXPECT_NE(Messages().find(c.message), std::string::npos) << Messages();
         else

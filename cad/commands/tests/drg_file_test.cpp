@@ -393,13 +393,7 @@ TEST_F(DrgTest, UnnamedObjectIsNamedAfterItsNumberInTheFile) {
 namespace {
 
 TEST_F(DrgTest, MergedObjectsMoveOnlyForOffsetsAboveTheThreshold) {
-    auto source = FreshEngine();
-    source->GetVirtualDrawing().addpat("PART");
-    auto line = FromPrototype(kRecLine);
-    source->AddRecord(line.data());
-    source->GetVirtualDrawing().addpat("_");
-    const std::string path = PathOf("part.drg");
-    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    const std::string path = StoredPart();
     struct Case {
         double x, y, expectedX;
     } cases[] = {{5000, 0, 0}, {6000, -4000, 0}, {10001, 0, 10001}, {6000, -4001, 6000}};
@@ -465,13 +459,7 @@ TEST_F(DrgTest, MergedObjectsBecomeTheOnlySelection) {
 namespace {
 
 TEST_F(DrgTest, AMergeIntoAStoreWithoutRoomForTheFileGoesOnInANewVirtualDrawing) {
-    auto source = FreshEngine();
-    source->GetVirtualDrawing().addpat("PART");
-    auto line = FromPrototype(kRecLine);
-    source->AddRecord(line.data());
-    source->GetVirtualDrawing().addpat("_");
-    const std::string path = PathOf("part.drg");
-    ASSERT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+    const std::string path = StoredPart();
     struct Case {
         std::int32_t maxObject;
         bool ownLine;  // the store already holds an object
@@ -486,7 +474,7 @@ TEST_F(DrgTest, AMergeIntoAStoreWithoutRoomForTheFileGoesOnInANewVirtualDrawing)
         auto target = FreshEngine();
         target->GetVirtualDrawing().addpat("OWN");
         if (c.ownLine) {
-            target->AddRecord(line.data());
+            target->AddRecord(FromPrototype(kRecLine).data());
             target->GetVirtualDrawing().addpat("_");
         }
         ASSERT_EQ(cadLoadDrawing(*target, {path, 0}), 1);

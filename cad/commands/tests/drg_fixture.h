@@ -49,6 +49,17 @@ public:
         return count;
     }
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    // A drawing of one object "PART" holding a line, stored as part.drg: its path.
+    std::string StoredPart() {
+        auto source = FreshEngine();
+        source->GetVirtualDrawing().addpat("PART");
+        auto line = FromPrototype(kRecLine);
+        source->AddRecord(line.data());
+        source->GetVirtualDrawing().addpat("_");
+        const std::string path = PathOf("part.drg");
+        EXPECT_EQ(cadStoreDrawing(*source, path, 0, 0, 0), 0);
+        return path;
+    }
 
     static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
