@@ -27,6 +27,8 @@
 #include "pdf_page.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/win_app.h"
+#include "platform/ui/window_pixels.h"
 #include "window_fixture.h"
 
 namespace {
@@ -358,6 +360,23 @@ TEST_F(PrintTest, EachPenRowShowsItsTextOnGreyAndItsPrintedColourBesideIt) {
         EXPECT_EQ(dc.GetPixel(0, kHeight / 2), RGB(63, 63, 63)) << "the text part inverted";
         EXPECT_EQ(dc.GetPixel((colourLeft + kWidth) / 2, kHeight / 2), RGB(200, 0, 0));
     });
+
+    // The shown list draws its rows so: pen 0 selected (inverted), pen 1 on grey.
+    dialog.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    CBitmap shown;
+    ASSERT_TRUE(uiCopyWindowPixels(*list, shown));
+    CDC screen;
+    screen.CreateCompatibleDC(nullptr);
+    screen.SelectObject(&shown);
+    const int row = static_cast<int>(measure.itemHeight);
+    bool grey = false, inverted = false;
+    for (int x = 0; x < 6; ++x) {
+        grey = grey || screen.GetPixel(x, row + row / 2) == RGB(192, 192, 192);
+        inverted = inverted || screen.GetPixel(x, row / 2) == RGB(63, 63, 63);
+    }
+    EXPECT_TRUE(grey);
+    EXPECT_TRUE(inverted);
     dialog.DestroyWindow();
 }
 
