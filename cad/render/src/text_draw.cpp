@@ -11,6 +11,7 @@
 #include "cad/render/pen_colours.h"
 #include "cad/render/print_pens.h"
 #include "cad/render/renderer.h"
+#include "cad/render/rotated_display.h"
 #include "cad/render/tdc.h"
 #include "cad/render/text_box.h"
 #include "cad/render/text_frame.h"
@@ -89,35 +90,23 @@ struct TextLine {
 };
 
 // Debug printing: where a text line is drawn from, the block's outline and
-// the font's depths below the first line's top.
-void DrawLayoutGuides(tRenderer& r, const tTextBox& box, double x, double y) {
+// the font's depths below the first line's top, turned with the text (angle
+// in tenths of a degree) about the line origin.
+void DrawLayoutGuides(tRenderer& r, const tTextBox& box, double x, double y, int angle) {
     constexpr int kGuideLineType = 21;
-    const double cs = box.cosAngle, sn = box.sinAngle;
     const double ox = box.lineOrigin[0], oy = box.lineOrigin[1];
     r.DrawMarker(x, y, 14, 5, 4);
     r.DrawMarker(box.origin[0], box.origin[1], 1, 7, 4);
     r.DrawMarker(ox, oy, 3, 4, 4);
+    cadDisplayRotatedFrame(r, ox, oy, ox + box.length, oy - box.blockHeight, ox, oy, angle, 8,
+                           kGuideLineType);
     // Down the block is (sin, -cos) from the baseline direction (cos, sin).
-    const auto at = [&](double along, double down, double& px, double& py) {
-        px = ox + along * cs + down * sn;
-        py = oy + along * sn - down * cs;
-    };
-    double c[4][2];
-    at(0, 0, c[0][0], c[0][1]);
-    at(box.length, 0, c[1][0], c[1][1]);
-    at(box.length, box.blockHeight, c[2][0], c[2][1]);
-    at(0, box.blockHeight, c[3][0], c[3][1]);
-    for (int k = 0; k < 4; ++k)
-        r.DisplayLine(c[k][0], c[k][1], c[(k + 1) % 4][0], c[(k + 1) % 4][1], kGuideLineType, 8, 0);
-    r.DrawMarker(c[3][0], c[3][1], 255, 7, 8);
+    r.DrawMarker(ox + box.blockHeight * box.sinAngle, oy - box.blockHeight * box.cosAngle, 255, 7, 8);
     const double depths[4] = {box.fontHeight, box.ascent, box.ascent + box.descent, box.internalLeading};
     const std::int32_t pens[4] = {9, 10, 11, 12};
-    for (int k = 0; k < 4; ++k) {
-        double x1, y1, x2, y2;
-        at(0, depths[k], x1, y1);
-        at(box.length / 4, depths[k], x2, y2);
-        r.DisplayLine(x1, y1, x2, y2, kGuideLineType, pens[k], 0);
-    }
+    for (int k = 0; k < 4; ++k)
+        cadDisplayRotatedLine(r, ox, oy - depths[k], ox + box.length / 4, oy - depths[k], ox, oy, angle,
+                              pens[k], kGuideLineType);
 }
 
 }  // namespace
@@ -424,7 +413,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
                            static_cast<int>(device.size()), X, Y, size.cx, size.cy);
         }
         if (cadDebugSwitches().debugPrinting != 0)
-            DrawLayoutGuides(*this, box, lx, ly);
+            DrawLayoutGuides(*this, box, lx, ly, angle);
     }
     dc->SelectObject(oldFont);
     if (cadDebugSwitches().debugPrinting != 0)

@@ -297,4 +297,34 @@ TEST_F(TextTest, DebugPrintingShowsTheLayoutGuidesOnlyWhileSwitchedOn) {
     cadDebugSwitches().debugPrinting = 0;
 }
 
+// The block outline (pen 8) and a guide (pen 10) turn with the text: along
+// the line for an unturned text, upright for one turned a quarter.
+TEST_F(TextTest, DebugGuidesTurnWithTheText) {
+    cadDebugSwitches().debugPrinting = 1;
+    for (const short angle : {short{0}, short{900}}) {
+        SCOPED_TRACE(angle);
+        std::uint8_t* t = AddText("MHMHMH 12", 0, 0, 20, 1, angle);
+        CRecordingDC dc(400, 300);
+        dc.FillSolidRect(0, 0, 400, 300, RGB(1, 2, 3));
+        Draw(t, dc);
+        const tDC colours(&dc, nullptr);
+        for (const std::int32_t pen : {8, 10}) {
+            int left = 400, right = -1, top = 300, bottom = -1;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if (dc.GetPixel(x, y) == colours.PenColour(pen)) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << pen;
+            const int wide = right - left, high = bottom - top;
+            if (angle == 0)
+                EXPECT_GT(wide, high) << pen;
+            else
+                EXPECT_GT(high, wide) << pen;
+        }
+    }
+    cadDebugSwitches().debugPrinting = 0;
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/render/renderer.h"
+#include "cad/render/rotated_display.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
@@ -148,30 +149,6 @@ bool BoxSettingAnswered() {
 // Halves toward zero, as the font dialog's heights are brought back.
 long RoundHalfTowardZero(double value) {
     return static_cast<long>(value < 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5));
-}
-
-void TurnAbout(double& x, double& y, double cx, double cy, double cosA, double sinA) {
-    const double dx = x - cx, dy = y - cy;
-    x = cx + dx * cosA - dy * sinA;
-    y = cy + dx * sinA + dy * cosA;
-}
-
-void DisplayTurned(const double* xy, int corners, bool closed, double cx, double cy, double angle,
-                   std::int32_t pen, int lineType, tCadView* window) {
-    if (window == nullptr)
-        return;
-    std::vector<double> p(xy, xy + 2 * corners);
-    if (std::fabs(angle) > 1e-12) {
-        const double radians = angle / 10.0 * M_PI / 180.0;
-        const double c = std::cos(radians), s = std::sin(radians);
-        for (int i = 0; i < corners; ++i)
-            TurnAbout(p[2 * i], p[2 * i + 1], cx, cy, c, s);
-    }
-    const int sides = closed ? corners : corners - 1;
-    for (int i = 0; i < sides; ++i) {
-        const int j = (i + 1) % corners;
-        window->Renderer().DisplayLine(p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1], lineType, pen, 0);
-    }
 }
 
 }  // namespace
@@ -469,12 +446,12 @@ std::unique_ptr<CDC> cadCreateDefaultPrinterDC() {
 
 void cadDisplayRotatedFrame(double x1, double y1, double x2, double y2, double cx, double cy, double angle,
                             std::int32_t pen, int lineType, tCadView* window) {
-    const double corners[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
-    DisplayTurned(corners, 4, true, cx, cy, angle, pen, lineType, window);
+    if (window != nullptr)
+        cadDisplayRotatedFrame(window->Renderer(), x1, y1, x2, y2, cx, cy, angle, pen, lineType);
 }
 
 void cadDisplayRotatedLine(double x1, double y1, double x2, double y2, double cx, double cy, double angle,
                            std::int32_t pen, int lineType, tCadView* window) {
-    const double ends[4] = {x1, y1, x2, y2};
-    DisplayTurned(ends, 2, false, cx, cy, angle, pen, lineType, window);
+    if (window != nullptr)
+        cadDisplayRotatedLine(window->Renderer(), x1, y1, x2, y2, cx, cy, angle, pen, lineType);
 }
