@@ -9,6 +9,7 @@
 #include "cad/draw/parallel_lines.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
+#include "cad/render/display_settings.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
@@ -231,6 +232,30 @@ TEST_F(ParallelLinesTest, ARightClickOnAPenCellChoosesThePenInThePenDialog) {
     dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(d.GetPen(1), 37);
     EXPECT_EQ(d.GetPen(3), 6);
+}
+
+// The width cells show the view's width unit after the number; a typed
+// number is read without it.
+TEST_F(ParallelLinesTest, TheWidthCellsShowTheWidthUnit) {
+    CCadWindow& w = Window();
+    tParallelDefaults d = Defaults();
+    d.SetCount(2);
+    d.SetWidth(1, 5.0f);  // tenths of a millimetre
+    for (const auto& [unit, shown] : {std::pair{0, "0.50 mm"}, std::pair{1, "0.02 inches"}}) {
+        cadPut(Engine().GetDrawingState().GetViewDefaults(), ViewDefaultsLayout::kWidthUnits,
+               static_cast<std::int16_t>(unit));
+        CNewParallelLineDlg dialog(&w, d, &w);
+        ASSERT_TRUE(dialog.Create(&w));
+        std::string text;
+        dialog.GetDlgItemText(CParallelDefGrid::CellId(1, 2), text);
+        EXPECT_EQ(text, shown);
+        dialog.DestroyWindow();
+    }
+    cadPut(Engine().GetDrawingState().GetViewDefaults(), ViewDefaultsLayout::kWidthUnits, std::int16_t{0});
+    uiQueueAnswer(IDOK, "type 3022 0.75");
+    EXPECT_EQ(cadParallelDefaults(Engine()), 0);
+    EXPECT_FLOAT_EQ(d.GetWidth(2), 7.5f);
+    EXPECT_FLOAT_EQ(d.GetWidth(1), 5.0f);
 }
 
 TEST_F(ParallelLinesTest, DialogWithoutAWindowEndsWithOkAndChangesNothing) {

@@ -133,6 +133,7 @@ CParallelDefGrid::CParallelDefGrid(tCadView* window, CDialog& dialog) : m_window
         const std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
         m_widthUnit = std::clamp<int>(cadGet<std::int16_t>(view, kViewWidthUnit), 0, kPaperUnitCount - 1);
     }
+    m_widthFormat = std::string("%.2f ") + kPaperUnitNames[m_widthUnit];
 }
 
 CParallelDefGrid::~CParallelDefGrid() = default;
@@ -150,7 +151,7 @@ void CParallelDefGrid::OnSetup() {
         m_pens[r]->SetParameters(1, 256, "%d");
         m_widths[r] = std::make_unique<CFloatEdit>();
         m_widths[r]->SubclassDlgItem(CellId(r, kWidthColumn), &m_dialog);
-        m_widths[r]->SetParameters(0, kMaxWidth, "%.2f");
+        m_widths[r]->SetParameters(0, kMaxWidth, m_widthFormat.c_str());
         CComboBox* list = Combo(m_dialog, CellId(r, kLineTypeColumn));
         for (int n = 1; n <= types.GetCount(); ++n) {
             std::snprintf(text, sizeof text, "%d %s", n, types.Get(n)->name.c_str());

@@ -152,6 +152,8 @@ private:
     tCadView* m_window;
     CDialog& m_dialog;
     int m_widthUnit = 0;
+    // The width cells' format: two decimals and the width unit's name.
+    std::string m_widthFormat;
     std::array<std::unique_ptr<CParallelPenCell>, kRows + 1> m_pens;
     std::array<std::unique_ptr<CFloatEdit>, kRows + 1> m_widths;
     std::array<bool, kRows + 1> m_readOnly{};
