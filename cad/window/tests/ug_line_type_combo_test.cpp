@@ -118,7 +118,7 @@ TEST_F(GridLineTypeTest, TheButtonDropsTheLineTypesBelowTheCellWithTheValueSelec
     ugClickButton(m_grid, 1, 2);
     ASSERT_TRUE(Open());
     const int count = cadLineTypes().GetCount();
-    EXPECT_EQ(List().GetCount(), count + 2) << "the line types, ByLayer and the symbol line";
+    EXPECT_EQ(List().GetCount(), count) << "the line types only";
     EXPECT_EQ(List().GetCurSel(), 1);
     RECT list{};
     List().GetWindowRect(&list);
@@ -163,22 +163,21 @@ TEST_F(GridLineTypeTest, APickIsWrittenOnlyWhenTheOwnerAgrees) {
     EXPECT_FALSE(Open());
 }
 
-TEST_F(GridLineTypeTest, TheByLayerAndSymbolLinesArePickedAndLabelled) {
+TEST_F(GridLineTypeTest, ByLayerAndTheSymbolLineAreLabelledButNotOffered) {
     const int count = cadLineTypes().GetCount();
+    ugClickButton(m_grid, 1, 2);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(List().GetCount(), count);
+    uiPressKey(&List(), VK_ESCAPE);
+    PeekAndPump();
     const struct {
-        int position;
+        int value;
         std::string label;
-    } cases[] = {{count, "ByLayer"}, {count + 1, "Symbol-"}};
+    } cases[] = {{count + 1, "ByLayer"}, {count + 2, "Symbol-"}};
     for (const auto& c : cases) {
-        ugClickButton(m_grid, 1, 2);
-        ASSERT_TRUE(Open());
-        List().SetCurSel(c.position);
-        uiPressKey(&List(), VK_RETURN);
-        PeekAndPump();
-        const std::string value = std::to_string(c.position + 1);
-        EXPECT_STREQ(m_grid.QuickGetText(1, 2), value.c_str());
+        const std::string value = std::to_string(c.value);
         EXPECT_TRUE(Drew(*Draw(value.c_str(), 0), c.label, c.label != "Symbol-")) << c.label;
-        EXPECT_EQ(m_combo->GetPen(), c.position + 1);
+        EXPECT_EQ(m_combo->GetPen(), c.value);
     }
 }
 

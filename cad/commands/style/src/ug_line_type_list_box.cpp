@@ -7,7 +7,8 @@
 #include "line_type_item_painter.h"
 #include "platform/grid/ug_ctrl.h"
 
-// The grid's list shows "ByLayer" and the symbol line after the line types.
+// The grid's cells label "ByLayer" and the symbol line after the line types;
+// the list offers the line types alone.
 static constexpr int kExtras = 2;
 
 CUGLineTypeListBox::CUGLineTypeListBox() = default;
@@ -24,7 +25,7 @@ void CUGLineTypeListBox::Link(int* col, long* row, CUGCtrl* grid, int cellTypeId
 void CUGLineTypeListBox::Fill(int value) {
     const int count = cadLineTypes().GetCount();
     char text[16];
-    for (int position = 0; position < count + kExtras; ++position) {
+    for (int position = 0; position < count; ++position) {
         std::snprintf(text, sizeof text, "%d", position + 1);
         AddString(text);
     }
