@@ -115,12 +115,14 @@ std::uint8_t* tPrimList::Step() {
                 m_recordOffset = 0;
             }
         }
-        if (m_objectOffset >= top || top - m_objectOffset < kPatternHeaderLength ||
-            tPatternHeader(first + m_objectOffset).GetObjectLength() < kPatternHeaderLength) {
+        if (m_objectOffset >= top || top - m_objectOffset < kPatternHeaderLength) {
             ++m_drawing;
             m_objectOffset = -1;
             continue;
         }
+        // An object shorter than its own header is damaged: nothing after it can be found.
+        if (tPatternHeader(first + m_objectOffset).GetObjectLength() < kPatternHeaderLength)
+            return nullptr;
         m_object = first + m_objectOffset;
         return m_object + m_recordOffset;
     }

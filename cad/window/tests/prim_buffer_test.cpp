@@ -8,6 +8,8 @@
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/virtual_drawing.h"
 #include "platform/ui/modal_answers.h"
 #include "window_fixture.h"
 
@@ -88,6 +90,24 @@ TEST_F(PrimTest, LinesAndTextsComeBackInStoredOrderWithTheirLayers) {
     EXPECT_STREQ(face, "Arial");
     EXPECT_FLOAT_EQ(height, 25);
     EXPECT_EQ(w.gsGetPrimByID(0), 0);
+}
+
+TEST_F(PrimTest, AnObjectShorterThanItsHeaderEndsTheWalk) {
+    CCadWindow& w = Window();
+    AddLine(1, 11, 0, 0, 10, 0);
+    AddLine(2, 12, 10, 0, 10, 10);  // another layer: a second object
+    AddLine(1, 14, 0, 0, 0, 10);    // and a third, left open
+    tVirtualDrawing& vd = w.Engine().GetVirtualDrawing();
+    std::uint8_t* second = vd.FirstObject() + tPatternHeader(vd.FirstObject()).GetObjectLength();
+    ASSERT_EQ(tPatternHeader(second).GetLayer(), 2);
+    const std::int32_t length = tPatternHeader(second).GetObjectLength();
+    tPatternHeader(second).SetObjectLength(60);
+    std::vector<long> elements;
+    for (const Seen& s : Walk(0, -1))
+        if (s.type != 2)
+            elements.push_back(s.id);
+    tPatternHeader(second).SetObjectLength(length);
+    EXPECT_EQ(elements, std::vector<long>{11});
 }
 
 TEST_F(PrimTest, AreaFilterKeepsTouchingInsideOrOutsideElements) {
