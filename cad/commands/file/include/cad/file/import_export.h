@@ -1,8 +1,8 @@
 #pragma once
 // IMPORTEXP: the older exchange routes of the CAD window in one pick menu:
 // HPGL plot files through the window's import, DXF files through the DXF
-// import into an empty drawing (the export is not available on this system
-// yet: the refusal of an empty drawing still holds), text files in and out
+// import into an empty drawing and through the DXF export out of a drawing
+// that is not empty, text files in and out
 // (cad/file/text_files.h), and
 // the application launcher, which stores the drawing as ABACKUP9 in the
 // user's CAD folder and runs a program listed in APPLICS.PRG there.
