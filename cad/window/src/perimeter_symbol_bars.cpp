@@ -21,6 +21,7 @@
 #include "cad/window/button_colour.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/prompt_area_bars.h"
+#include "core/messages.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "prompt_area.h"
@@ -268,7 +269,9 @@ int PerimeterCallback(gControlNotify* n) {
                 break;
             p.busy = 0;
             if (cadObjectIsEmpty(window->Engine().GetVirtualDrawing().CurrentObject())) {
-                cadErrorBox("Empty perimeter");
+                // Over the host's main window, which the bar belongs to.
+                CWnd* host = n->Bar != nullptr ? n->Bar->GetParentWnd() : nullptr;
+                ErrorMessage("Empty perimeter", host != nullptr ? host->m_hWnd : nullptr);
                 window->Engine().GetVirtualDrawing().InitCurrentPattern("_");
                 EndRun(n, 0);
             } else {

@@ -379,6 +379,20 @@ TEST_F(PromptAreaBars, TheScaleAndRotateBarsFollowTheDrag) {
     EXPECT_NEAR(cadParseAngle(Window().Engine(), TextOf(Shown(1)).c_str()), 90, 1e-6);
 }
 
+TEST_F(PromptAreaBars, AcceptingAnEmptyPerimeterSaysSoOverTheHostWindow) {
+    gControlBar& bar = cadControlBar();
+    Window().Engine().GetVirtualDrawing().InitCurrentPattern("_");
+    bar.Layout(cadControlSet(tBarSet::Perimeter));
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    bar.GetHwnd()->SendMessage(WM_COMMAND, 1, 0);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].text, "Empty perimeter");
+    ASSERT_NE(bar.GetParentWnd(), nullptr);
+    EXPECT_EQ(uiModalRecords()[0].owner, bar.GetParentWnd()->m_hWnd);
+    bar.Layout(cadControlSet(tBarSet::Default));
+}
+
 TEST_F(PromptAreaBars, ThePerimetersFlashEndsWithTheBars) {
     CCadWindow& w = Window();
     UnitView();
