@@ -82,6 +82,20 @@ void Consider(Pick& pick, const char* name, int index, double distance, const ch
     }
 }
 
+// Replaces a block's name by its string's head block's name, following the
+// previous-section names back to a block without one.
+void ToHeadName(FILE* file, char (&name)[sizeof STR_HEADER::name]) {
+    STR_HEADER header;
+    // A chain of sections cannot be longer than the file has blocks.
+    for (int guard = 0; guard < 1000000; ++guard) {
+        if (dbfGetStringHeader(name, &header, file) == 0 || header.previous[0] == 0) {
+            break;
+        }
+        std::memcpy(name, header.previous, sizeof name);
+        name[sizeof name - 1] = 0;
+    }
+}
+
 void ScanFile(Pick& pick, const char* path, const std::string& section) {
     if (coreFileExist(path) == 0) {
         return;
@@ -99,7 +113,16 @@ void ScanFile(Pick& pick, const char* path, const std::string& section) {
         STR_HEADER header;
         dbfDecodeStrHeader(image, header);
         const std::string name(header.name, strnlen(header.name, sizeof header.name));
-        if (name == "M_STRING" || name == "_deleteme" || !dbfStringLineShown(section, name.c_str())) {
+        if (name == "M_STRING" || name == "_deleteme") {
+            continue;
+        }
+        // A section block is shown or hidden with its string.
+        char head[sizeof header.name] = {};
+        std::memcpy(head, header.name, sizeof head - 1);
+        if (header.previous[0] != 0) {
+            ToHeadName(strings.File(), head);
+        }
+        if (!dbfStringLineShown(section, head)) {
             continue;
         }
         RECT_2D_record extents{{double(header.minX), double(header.minY)},
@@ -186,15 +209,7 @@ bool ToHeadString(STRING_CANDIDATE& candidate) {
         return false;
     }
     candidate.index += kSectionVertices * SectionNumber(candidate.name);
-    STR_HEADER header;
-    // A chain of sections cannot be longer than the file has blocks.
-    for (int guard = 0; guard < 1000000; ++guard) {
-        if (dbfGetStringHeader(candidate.name, &header, strings.File()) == 0 || header.previous[0] == 0) {
-            break;
-        }
-        std::memcpy(candidate.name, header.previous, sizeof candidate.name);
-        candidate.name[sizeof candidate.name - 1] = 0;
-    }
+    ToHeadName(strings.File(), candidate.name);
     return true;
 }
 

@@ -25,6 +25,16 @@ public:
         picked.path = path;
         return picked;
     }
+    // "LONG", 120 vertices half a unit apart running north from the origin:
+    // the head block and the sections "LONG-1" and "LONG-2".
+    void LongString() {
+        const std::string path = NewFamily("LONG");
+        Vertices vertices;
+        for (int i = 0; i < 120; ++i) {
+            vertices.push_back({i * 0.5, 0.0});
+        }
+        AddString(path, "LONG", vertices);
+    }
 };
 
 TEST_F(StringPicking, TheStringNearestToThePointIsPickedWithItsVertex) {
@@ -73,18 +83,25 @@ TEST_F(StringPicking, AStringOutsideTheViewIsNotPickedEvenWhenNearest) {
 }
 
 TEST_F(StringPicking, AVertexOfTheSecondSectionGivesTheHeadNameAndIndex100PlusItsPlace) {
-    const std::string path = NewFamily("LONG");
-    Vertices vertices;
-    for (int i = 0; i < 120; ++i) {
-        vertices.push_back({i * 0.5, 0.0});
-    }
-    AddString(path, "LONG", vertices);
+    LongString();
 
     TypePoint(0, 53.5);  // vertex 107: the 8th of the block "LONG-2"
     const Picked picked = Pick();
     EXPECT_EQ(picked.result, 1);
     EXPECT_EQ(picked.name, "LONG");
     EXPECT_EQ(picked.index, 107);
+}
+
+TEST_F(StringPicking, AHiddenStringIsNotPickedThroughTheBlocksOfItsSections) {
+    LongString();
+    coreSetJobDefault("StrLines_LONG", "LONG", "0,0,1,0,0.0,0.003");
+
+    for (const double north : {10.0, 53.5}) {  // a vertex of the head block, then one of "LONG-2"
+        TypePoint(0, north);
+        const Picked picked = Pick();
+        EXPECT_EQ(picked.result, 0) << north;
+        EXPECT_EQ(picked.path, "") << north;
+    }
 }
 
 TEST_F(StringPicking, StringsOnTopOfEachOtherAreOfferedForTheUserToChoose) {
