@@ -19,6 +19,7 @@
 #include "cad/draw/symbol_files.h"
 #include "cad/edit/drag_handles.h"
 #include "cad/edit/rescale.h"
+#include "cad/edit/selection.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/input/cursor.h"
@@ -207,6 +208,8 @@ void CCadWindow::OnInitialUpdate() {
     cadResetStoreTimes();
     // The zoom history starts empty and the zoom views divide the paper's view.
     cadResetZoomDefaults(*engine);
+    // The counts and the objects' marks start from what the elements carry.
+    cadRecountSelection(*engine);
     // The user's start-up drawing, when there is one, is every new drawing's beginning.
     const std::string startup = GetAllPaths()->StartupDrawingPath();
     std::error_code error;

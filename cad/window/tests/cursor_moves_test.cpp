@@ -299,8 +299,9 @@ void Unmark(tPatternWalk* walk) {
 }
 
 TEST_F(CursorMoveTest, AnArrowMoveTakesTheSelectedObjectsAlongAndNothingElse) {
-    // Two objects: the first is left selected (mark 1), the second not.
+    // Two objects: the first is selected (mark 1), the second not.
     Window().gsAddLine(0, 0, 10, 0);
+    tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetMark(1);
     Engine().GetVirtualDrawing().addpat("_");
     Window().gsAddLine(0, 5, 10, 5);
     Engine().GetVirtualDrawing().addpat("_");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/input/cursor.h"
 #include "cad/base/drag_state.h"
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -105,6 +105,8 @@ TEST_F(MouseTest, DraggedSelectionMovesAndWithControlIsCopiedFirst) {
     w.gsSetPrimHeader(3, 0, 1, 0, 1, 1, 0, 0, 0);  // marked (selected)
     w.gsSetLine(0, 0, 10, 0);
     w.gsAddPrim();
+    double minX, minY, maxX, maxY;
+    ASSERT_EQ(w.gsCountSelected(0, minX, minY, maxX, maxY), 1);  // the library counts what it marked
     m_selection.nearSelected = true;
     for (const bool control : {false, true}) {
         m_selection.calls.clear();

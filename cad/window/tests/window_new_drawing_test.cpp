@@ -4,6 +4,8 @@
 #include "cad/engine/selection_def.h"
 #include "cad/input/cursor.h"
 #include "cad/store/drg_store.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/virtual_drawing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -80,6 +82,19 @@ TEST_F(NewDrawingTest, ANewDrawingIsSelectedFromWithoutTheLastOnesFilter) {
     EXPECT_EQ(filter.Get(tSelectionDef::kAllKinds), tSelectionDef().Get(tSelectionDef::kAllKinds));
     EXPECT_EQ(filter.Get(tSelectionDef::kLines), tSelectionDef().Get(tSelectionDef::kLines));
     EXPECT_EQ(filter.Fragment(), "");
+}
+
+TEST_F(NewDrawingTest, ANewDrawingStartsWithNothingSelected) {
+    CCadWindow& w = Window();
+    w.gsSetPrimHeader(3, 0, 1, 0, 1, 1, 0, 0, 0);  // marked
+    AddLine();
+    double minX, minY, maxX, maxY;
+    ASSERT_EQ(w.gsCountSelected(0, minX, minY, maxX, maxY), 1);
+    w.SetDataDirty(false);
+    EXPECT_EQ(w.gsNewDrawing(), 0);
+    EXPECT_EQ(w.Engine().selectionCounters.count, 0);
+    // The object that new elements go to is not taken for a selected one.
+    EXPECT_EQ(tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).GetMark(), 0);
 }
 
 TEST_F(NewDrawingTest, FirstSetUpStartsTheStoreAndBackupClocks) {
