@@ -10,6 +10,7 @@
 #include "cad/file/drawing_store.h"
 #include "cad/file/drg_load.h"
 #include "cad/render/display_settings.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
@@ -232,6 +233,46 @@ TEST_F(ParallelLinesTest, ARightClickOnAPenCellChoosesThePenInThePenDialog) {
     dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(d.GetPen(1), 37);
     EXPECT_EQ(d.GetPen(3), 6);
+}
+
+// The parent's answer before a cell paints: a pen cell on its pen's colour,
+// the rows beyond the count in grey text, other controls left alone.
+TEST_F(ParallelLinesTest, PenCellsShowTheirPensColourAndReadOnlyRowsGreyText) {
+    CCadWindow& w = Window();
+    tParallelDefaults d = Defaults();
+    d.SetCount(2);
+    d.SetPen(1, 5);
+    d.SetPen(3, 6);
+    CNewParallelLineDlg dialog(&w, d, &w);
+    ASSERT_TRUE(dialog.Create(&w));
+    const auto ask = [&](int id, COLORREF& text) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SetTextColor(RGB(1, 2, 3));
+        const auto* brush = reinterpret_cast<HBRUSH>(
+            dialog.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                               reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->m_hWnd)));
+        text = dc.GetTextColor();
+        return brush;
+    };
+    const tLayerTable& layers = Engine().GetLayerTable();
+    COLORREF text = 0;
+    HBRUSH brush = ask(CParallelDefGrid::CellId(1, 0), text);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->Description().lbColor, cadGetPenRGB(layers, 5, -1));
+    EXPECT_EQ(text, RGB(0, 0, 0));
+    brush = ask(CParallelDefGrid::CellId(3, 0), text);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->Description().lbColor, cadGetPenRGB(layers, 6, -1));
+    EXPECT_EQ(text, static_cast<COLORREF>(8421504));
+    // A pen typed into the cell is the colour of its next paint.
+    dialog.SetDlgItemText(CParallelDefGrid::CellId(1, 0), "3");
+    EXPECT_EQ(ask(CParallelDefGrid::CellId(1, 0), text)->Description().lbColor, cadGetPenRGB(layers, 3, -1));
+    brush = ask(CParallelDefGrid::CellId(2, 3), text);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->Description().lbColor, RGB(255, 255, 255));
+    EXPECT_EQ(ask(CNewParallelLineDlg::kCount, text), nullptr);
+    dialog.DestroyWindow();
 }
 
 // The width cells show the view's width unit after the number; a typed

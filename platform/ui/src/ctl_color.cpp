@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "gdi_private.h"
@@ -52,12 +53,54 @@ public:
     }
 };
 
+// The field paints itself; only its palette follows the parent's answer.
+class ParentEditColours : public QObject {
+public:
+    explicit ParentEditColours(QLineEdit* edit) : QObject(edit), m_own(edit->palette()) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::Paint || edit == nullptr) {
+            return false;
+        }
+        CWnd* control = tvui::WndOfWidget(edit);
+        CWnd* parent = control != nullptr && control->m_hWnd != nullptr ? control->GetParent() : nullptr;
+        if (parent == nullptr) {
+            return false;
+        }
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        dc.SetBkColor(GetSysColor(COLOR_WINDOW));
+        const auto* brush = reinterpret_cast<HBRUSH>(
+            parent->SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                reinterpret_cast<LPARAM>(control->m_hWnd)));
+        QPalette wanted = m_own;
+        if (brush != nullptr && brush->Description().lbStyle != BS_NULL) {
+            wanted.setColor(QPalette::Base, QtColorOf(brush->Description().lbColor));
+            wanted.setColor(QPalette::Text, QtColorOf(dc.GetTextColor()));
+        }
+        // Only a change repaints, so the next paint finds the palette as wanted.
+        if (edit->palette() != wanted) {
+            edit->setPalette(wanted);
+        }
+        return false;
+    }
+
+private:
+    QPalette m_own;
+};
+
 }  // namespace
 
 namespace tvui {
 
 void PaintInParentColours(QWidget* label) {
     label->installEventFilter(new ParentColours(label));
+}
+
+void PaintEditInParentColours(QLineEdit* edit) {
+    edit->installEventFilter(new ParentEditColours(edit));
 }
 
 }  // namespace tvui

@@ -201,6 +201,7 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                                : c.style & ES_CENTER ? Qt::AlignHCenter
                                                      : Qt::AlignLeft);
             edit->installEventFilter(&editFocus);
+            PaintEditInParentColours(edit);
             QObject::connect(edit, &QLineEdit::textChanged, [edit] { Command(edit, EN_CHANGE); });
             return edit;
         }

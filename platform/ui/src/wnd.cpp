@@ -439,9 +439,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
         case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                                        FromHandle(reinterpret_cast<HWND>(lParam)),
-                                                        CTLCOLOR_STATIC));
+        case WM_CTLCOLOREDIT:
+            return reinterpret_cast<LRESULT>(OnCtlColor(
+                CDC::FromHandle(reinterpret_cast<HDC>(wParam)), FromHandle(reinterpret_cast<HWND>(lParam)),
+                message == WM_CTLCOLOREDIT ? CTLCOLOR_EDIT : CTLCOLOR_STATIC));
         case WM_COMMAND:
             if (OnCommand(wParam, lParam)) {
                 return 0;

@@ -49,4 +49,48 @@ TEST(ControlColours, AStaticIsDrawnInTheColoursItsParentChooses) {
     dialog.DestroyWindow();
 }
 
+// A dialog that gives its first field a red ground and blue text.
+class ColouredFieldDialog : public CDialog {
+public:
+    explicit ColouredFieldDialog(const DlgTemplate& table) : CDialog(table) {}
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override {
+        if (ctlColor != CTLCOLOR_EDIT || wnd == nullptr || wnd->GetDlgCtrlID() != kFieldId) {
+            return CDialog::OnCtlColor(dc, wnd, ctlColor);
+        }
+        dc->SetTextColor(RGB(0, 0, 255));
+        m_red.DeleteObject();
+        m_red.CreateSolidBrush(RGB(255, 0, 0));
+        return &m_red;
+    }
+
+private:
+    CBrush m_red;
+};
+
+TEST(ControlColours, AnEditFieldIsDrawnInTheColoursItsParentChooses) {
+    const DlgTemplate table{0,
+                            "Colours",
+                            {{kFieldId, DlgKind::Edit, "12", nullptr, 1, 1, 60, 12},
+                             {1006, DlgKind::Edit, "34", nullptr, 1, 16, 60, 12}},
+                            70,
+                            30};
+    ColouredFieldDialog dialog(table);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    QApplication::processEvents();
+    QWidget* field = dialog.GetDlgItem(kFieldId)->Data().widget;
+    field->grab();  // the first paint asks the parent
+    const QImage coloured = field->grab().toImage();
+    EXPECT_EQ(coloured.pixelColor(coloured.width() - 4, coloured.height() / 2), QColor(255, 0, 0));
+    bool blue = false;
+    for (int x = 0; x < coloured.width() / 2 && !blue; ++x) {
+        for (int y = 0; y < coloured.height() && !blue; ++y) {
+            blue = coloured.pixelColor(x, y).blue() > 200 && coloured.pixelColor(x, y).red() < 100;
+        }
+    }
+    EXPECT_TRUE(blue);
+    const QImage plain = dialog.GetDlgItem(1006)->Data().widget->grab().toImage();
+    EXPECT_NE(plain.pixelColor(plain.width() - 4, plain.height() / 2), QColor(255, 0, 0));
+    dialog.DestroyWindow();
+}
+
 }  // namespace

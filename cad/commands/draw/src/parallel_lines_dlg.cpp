@@ -12,6 +12,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/angle_text.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
@@ -271,6 +272,20 @@ std::uint32_t CParallelDefGrid::RowTextColour(int row) const {
     return IsRowReadOnly(row) ? kGrey : 0;
 }
 
+HBRUSH CParallelDefGrid::CellColours(CDC& dc, int id) {
+    const int row = (id - CellId(0, 0)) / 10, column = (id - CellId(0, 0)) % 10;
+    if (row < 1 || row > kRows || column >= kColumns || column == kLineTypeColumn)
+        return nullptr;
+    dc.SetTextColor(RowTextColour(row));
+    if (column != kPenColumn || m_window == nullptr)
+        return GetStockBrush(WHITE_BRUSH);
+    // Asked at every paint, so a typed or chosen pen shows its colour at once.
+    CBrush& brush = m_penBrushes[static_cast<std::size_t>(row)];
+    brush.DeleteObject();
+    brush.CreateSolidBrush(cadGetPenRGB(m_window->Engine().GetLayerTable(), m_pens[row]->GetValue(), -1));
+    return &brush;
+}
+
 CNewParallelLineDlg::CNewParallelLineDlg(tCadView* window, tParallelDefaults defaults, CWnd* parent)
     : CDialog(Template(), parent),
       m_window(window),
@@ -330,6 +345,13 @@ BOOL CNewParallelLineDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if ((id == kDrawFresh || id == kExistingPerimeter) && HIWORD(wParam) == BN_CLICKED)
         GetDlgItem(kLineArcLine)->EnableWindow(id == kDrawFresh);
     return CDialog::OnCommand(wParam, lParam);
+}
+
+HBRUSH CNewParallelLineDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
+    if (ctlColor == CTLCOLOR_EDIT && dc != nullptr && wnd != nullptr)
+        if (HBRUSH brush = m_grid->CellColours(*dc, wnd->GetDlgCtrlID()))
+            return brush;
+    return CDialog::OnCtlColor(dc, wnd, ctlColor);
 }
 
 BOOL CNewParallelLineDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -17,10 +17,13 @@ class CRgn;
 class CMenu;
 class CScrollBar;
 
-// The brush a parent paints a control's area with (WM_CTLCOLORSTATIC); null
-// leaves the control its own colours.
+// The brush a parent paints a control's area with (WM_CTLCOLORSTATIC for a
+// static, WM_CTLCOLOREDIT for an edit field, with the text colour set in the
+// context); null leaves the control its own colours.
 using HBRUSH = const CBrush*;
+inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
 inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+inline constexpr UINT CTLCOLOR_EDIT = 1;
 inline constexpr UINT CTLCOLOR_STATIC = 6;
 // The stock brushes of the desktop (WHITE_BRUSH ... NULL_BRUSH); null for other indexes.
 HBRUSH GetStockBrush(int index);

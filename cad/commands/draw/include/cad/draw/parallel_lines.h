@@ -11,6 +11,7 @@
 
 #include "cad/base/cad_export.h"
 #include "cad/store/record_types.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/ui/dialog.h"
 
 class tCadView;
@@ -143,6 +144,10 @@ public:
     bool IsRowReadOnly(int row) const;
     // The text colour of a row: grey (8421504) when read only, else black.
     std::uint32_t RowTextColour(int row) const;
+    // The colours of a cell's edit field, asked before it paints: the row's
+    // text colour into the context, and the brush behind the text (a pen cell
+    // shows its pen's colour); null for controls that are not cells.
+    HBRUSH CellColours(CDC& dc, int id);
     int GetWidthUnit() const { return m_widthUnit; }
 
 private:
@@ -157,6 +162,7 @@ private:
     std::array<std::unique_ptr<CParallelPenCell>, kRows + 1> m_pens;
     std::array<std::unique_ptr<CFloatEdit>, kRows + 1> m_widths;
     std::array<bool, kRows + 1> m_readOnly{};
+    std::array<CBrush, kRows + 1> m_penBrushes;
     // The texts the last SetData showed, to tell the cells the user changed.
     std::array<std::array<std::string, kColumns>, kRows + 1> m_shown;
 };
@@ -183,6 +189,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnHelpInfo(void* helpInfo) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
     void OnOK() override;
 
     CParallelDefGrid& Grid() { return *m_grid; }
