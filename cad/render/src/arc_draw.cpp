@@ -167,7 +167,10 @@ void DrawSymbolArc(tRenderer& r, const tArcFrame& frame, double sx, double sy, d
 }  // namespace
 
 void tRenderer::DrawArcElement(const std::uint8_t* e, std::int32_t pen, int lineType) {
-    const double width = std::clamp(static_cast<double>(cadGet<float>(e, ArcLayout::kWidth)), 0.0, 1000.0);
+    // While an override is in force (or erasing what it drew) its width, when set, is the arc's.
+    const double own =
+        gDrawOverride != 0 && gOverrideWidth != 0 ? gOverrideWidth : cadGet<float>(e, ArcLayout::kWidth);
+    const double width = std::clamp(own, 0.0, 1000.0);
     DrawStyledArc(cadGet<double>(e, ArcLayout::kStartX), cadGet<double>(e, ArcLayout::kStartY),
                   cadGet<double>(e, ArcLayout::kCentreX), cadGet<double>(e, ArcLayout::kCentreY),
                   cadGet<double>(e, ArcLayout::kEndX), cadGet<double>(e, ArcLayout::kEndY),

@@ -214,8 +214,16 @@ int tRenderer::DrawElement(std::uint8_t* e) {
                            layerLineType(e[ArcLayout::kLineType]));
             break;
         case kRecPolyline:
-            if (cadRecordLength(e) >= PolylineLayout::kVertices)
-                cadDrawPolyline(m_engine, this, e, false);
+            if (cadRecordLength(e) < PolylineLayout::kVertices)
+                break;
+            // A fill of -1 is a solid fill in the colour of the insert's pen.
+            if (cadGet<std::int32_t>(e, PolylineLayout::kHatch) == -1)
+                cadPut(e, PolylineLayout::kHatch,
+                       static_cast<std::int32_t>(
+                           cadGetPenRGB(m_engine.GetLayerTable(), m_insertPen, m_engine.GetDrawLayer()) &
+                           0xFFFFFF) |
+                           kDirectColour);
+            cadDrawPolyline(m_engine, this, e, false);
             break;
         case kRecText:
             if (annotation != 0 && annotation != 3 && !DrawStrokeText(e)) {

@@ -124,8 +124,12 @@ BOOL cadGrayTextOutput(HDC handle, LPARAM data, int) {
     return TRUE;
 }
 
-void tRenderer::SetTextColours(std::int32_t pen) {
+void tRenderer::SetTextColours(std::int32_t pen, std::int16_t* oldBackground, std::int32_t* oldColour) {
     CDC* dc = m_dc->GetDC();
+    if (oldBackground != nullptr)
+        *oldBackground = static_cast<std::int16_t>(dc->GetBkMode());
+    if (oldColour != nullptr)
+        *oldColour = static_cast<std::int32_t>(dc->GetTextColor());
     const int mode = OutputKind != 0 ? kModeNormal : gDrawMode;
     dc->SetBkMode(TRANSPARENT);
     dc->SetROP2(R2_COPYPEN);
@@ -169,6 +173,55 @@ void tRenderer::SetTextColours(std::int32_t pen) {
     }
     pen = cadPrintPenColour(pen, m_dc->PenColour(pen), Background());
     dc->SetTextColor(m_dc->PenColour(pen) & 0xFFFFFF);
+}
+
+void tRenderer::AddTextBoxMargins(const std::uint8_t* t, tTextBox& box) {
+    auto& c = box.corners;
+    const bool rotated = cadGet<std::int16_t>(t, TextLayout::kAngle) % 3600 != 0;
+    const double cs = box.cosAngle, sn = box.sinAngle;
+    const double side = 1.51 * box.marginBase;
+    for (int k : {0, 3}) {
+        c[k][0] -= side * cs;
+        c[k][1] -= side * sn;
+    }
+    double right = side;
+    if (rotated && box.fontPixelHeight < 20)
+        right += 0.07 * cadDistance(c[1][0], c[1][1], c[0][0], c[0][1]);
+    for (int k : {1, 2}) {
+        c[k][0] += right * cs;
+        c[k][1] += right * sn;
+    }
+    const double up = 0.1 * box.fontHeight;
+    const double down = 0.01 * box.fontHeight + (rotated ? 0.11 * box.fontHeight : 0);
+    for (int k : {0, 1}) {
+        c[k][0] -= up * sn;
+        c[k][1] += up * cs;
+    }
+    for (int k : {2, 3}) {
+        c[k][0] += down * sn;
+        c[k][1] -= down * cs;
+    }
+}
+
+void tRenderer::DrawTextOutline(const std::uint8_t* t, const tTextBox& box) {
+    const auto& c = box.corners;
+    const std::int32_t pen = cadGet<std::int32_t>(t, TextLayout::kPen);
+    for (int k = 0; k < 4; ++k)
+        DisplayLine(c[k][0], c[k][1], c[(k + 1) % 4][0], c[(k + 1) % 4][1], 1, pen, 0.25);
+}
+
+void tRenderer::FillTextBackground(const std::uint8_t*, const tTextBox& box) {
+    if (m_dc == nullptr)
+        return;
+    POINT points[4];
+    for (int k = 0; k < 4; ++k) {
+        int X, Y;
+        ViewPort().WorldToScreen(box.corners[k][0], box.corners[k][1], X, Y);
+        points[k] = {X, Y};
+    }
+    m_dc->SelectPen(PS_NULL, 0, 0);
+    m_dc->SelectBrush(BS_SOLID, OutputKind != 0 ? RGB(255, 255, 255) : Background(), 0);
+    m_dc->GetDC()->Polygon(points, 4);
 }
 
 std::vector<tTextLinePlace> tRenderer::PlaceTextLines(std::uint8_t* t) {
@@ -275,32 +328,9 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     }
     cadPlaceTextMidLine(t, box);
     cadBuildTextBox(t, n, &box);
-    // Margins.
+    AddTextBoxMargins(t, box);
     auto& c = box.corners;
-    const bool rotated = angle % 3600 != 0;
     const double cs = box.cosAngle, sn = box.sinAngle;
-    const double side = 1.51 * box.marginBase;
-    for (int k : {0, 3}) {
-        c[k][0] -= side * cs;
-        c[k][1] -= side * sn;
-    }
-    double right = side;
-    if (rotated && box.fontPixelHeight < 20)
-        right += 0.07 * cadDistance(c[1][0], c[1][1], c[0][0], c[0][1]);
-    for (int k : {1, 2}) {
-        c[k][0] += right * cs;
-        c[k][1] += right * sn;
-    }
-    const double up = 0.1 * box.fontHeight;
-    const double down = 0.01 * box.fontHeight + (rotated ? 0.11 * box.fontHeight : 0);
-    for (int k : {0, 1}) {
-        c[k][0] -= up * sn;
-        c[k][1] += up * cs;
-    }
-    for (int k : {2, 3}) {
-        c[k][0] += down * sn;
-        c[k][1] -= down * cs;
-    }
     // Axis adjustment.
     double degrees = angle / 10.0;
     if (degrees < -1e-12)
@@ -347,10 +377,6 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
 
     if (box.extents.DisjointFrom(vp.WorldClip()) && OutputKind == 0)
         return 0;
-    auto outline = [&](std::int32_t p, double w) {
-        for (int k = 0; k < 4; ++k)
-            DisplayLine(c[k][0], c[k][1], c[(k + 1) % 4][0], c[(k + 1) % 4][1], 1, p, w);
-    };
     const int annotation = ViewShort(kAnnotation);
     if (OutputKind == 0 && (height * kTextUnit < ViewDouble(kTextAsFrame) * V || annotation == 4 ||
                             annotation == 5 || gDrawMode == kModeInvert)) {
@@ -379,19 +405,10 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         const COLORREF textColour = dc->GetTextColor(), bkColour = dc->GetBkColor();
         const int bkMode = dc->GetBkMode(), rop = dc->GetROP2();
         const std::uint8_t frame = t[kFrame];
-        if (frame & 1) {
-            POINT points[4];
-            for (int k = 0; k < 4; ++k) {
-                int X, Y;
-                vp.WorldToScreen(c[k][0], c[k][1], X, Y);
-                points[k] = {X, Y};
-            }
-            m_dc->SelectPen(PS_NULL, 0, 0);
-            m_dc->SelectBrush(BS_SOLID, OutputKind != 0 ? RGB(255, 255, 255) : Background(), 0);
-            dc->Polygon(points, 4);
-        }
+        if (frame & 1)
+            FillTextBackground(t, box);
         if (frame & 2)
-            outline(cadGet<std::int32_t>(t, TextLayout::kPen), 0.25);
+            DrawTextOutline(t, box);
         dc->SetTextColor(textColour);
         dc->SetBkColor(bkColour);
         dc->SetBkMode(bkMode);

@@ -235,6 +235,30 @@ TEST_F(TextTest, XorHighlightAlternatesBetweenHighlightAndViewColours) {
     EXPECT_EQ(backgrounds, (std::vector<COLORREF>{highlight, view, highlight}));
 }
 
+TEST_F(TextTest, TextColoursHandBackTheBackgroundModeAndColourTheyReplace) {
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &Window().Engine().GetLayerTable());
+    Window().SetpDC(&wrapper);
+    dc.SetBkMode(OPAQUE);
+    dc.SetTextColor(RGB(1, 2, 3));
+    const COLORREF pen3 = wrapper.PenColour(3) & 0xFFFFFF;
+    struct Step {
+        int oldMode;
+        COLORREF oldColour;
+    };
+    // The second call finds what the first one set.
+    for (const Step& s : {Step{OPAQUE, RGB(1, 2, 3)}, Step{TRANSPARENT, pen3}}) {
+        std::int16_t mode = -1;
+        std::int32_t colour = -1;
+        Window().Renderer().SetTextColours(3, &mode, &colour);
+        EXPECT_EQ(mode, s.oldMode);
+        EXPECT_EQ(static_cast<COLORREF>(colour), s.oldColour);
+        EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+        EXPECT_EQ(dc.GetTextColor() & 0xFFFFFF, pen3);
+    }
+    Window().SetpDC(nullptr);
+}
+
 TEST_F(TextTest, SelectedUnrotatedTextGetsAGreyedCopy) {
     const std::int32_t keep = cadStandardColours.greyedText;
     cadStandardColours.greyedText = 5;

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include "cad/render/draw_modes.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
+#include "cad/store/block_records.h"
 #include "cad/store/element_records.h"
+#include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/polyline_records.h"
+#include "drawing_builders.h"
 #include "platform/gdi/recording_dc.h"
 #include "window_fixture.h"
 
@@ -188,6 +195,88 @@ TEST_F(RedrawTest, RepaintWithTheSameViewCopiesTheBackBufferWithoutHooks) {
     w.UpdateWindow();
     EXPECT_TRUE(w.BackBufferUsed());
     EXPECT_EQ(hookCalls, 1);
+}
+
+TEST_F(RedrawTest, ArcsErasedAfterAnOverrideTakeItsWidthWhenItHasOne) {
+    UnitView();
+    CCadWindow& w = Window();
+    ASSERT_EQ(w.gsSetPrimHeader(4, 0, 0, 0, 3, 1, 0, 0, 0), 0);
+    w.gsSetArc(50, 0, 0, 0, 0, 50, 0, 1, 0);  // a quarter circle about the origin
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    std::uint8_t* object = w.Engine().GetVirtualDrawing().CurrentObject();
+    CRecordingDC dc(400, 300);
+    tDC wrapper(&dc, &w.Engine().GetLayerTable());
+    w.SetpDC(&wrapper);
+    tRenderer& r = w.Renderer();
+    const int wide = static_cast<int>(w.GetVPort()->DrawingToPixels(40 * 10000.0) + 0.5);
+    ASSERT_GT(wide, 1);
+    struct Case {
+        std::int16_t overrideWidth;
+        int pixels;
+    };
+    // The arc's own width is 0: an override of width 0 leaves it so.
+    for (const Case& c : {Case{40, wide}, Case{0, 0}}) {
+        cadSetOverridePen(9, 1, c.overrideWidth);
+        cadSetEraseMode();
+        dc.ClearCalls();
+        r.DrawObject(object);
+        EXPECT_TRUE(Has(dc.GetCalls(), Pen(PS_SOLID, c.pixels, r.Background()))) << c.overrideWidth;
+    }
+    cadSetOverridePen(0, 0, 0);
+    cadSetNormalMode();
+    w.SetpDC(nullptr);
+}
+
+TEST_F(RedrawTest, APolylineFilledMinusOneInABlockFillsInTheInsertsPen) {
+    tCadEngine& engine = Window().Engine();
+    cadPut(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale, 1.0);
+    UnitView();
+    // A fill needs the pattern table, even a solid one.
+    std::ofstream(m_folder / "HATCH.PAT") << "*LINES\n1.0,0\n7,0,0,0,0.5,0,1\n";
+    cadLoadHatchTable(m_folder.string());
+    ASSERT_NE(cadHatchTable(), nullptr);
+    // The block: a closed square polyline of 100 world units about its origin.
+    double ox = 0, oy = 0;
+    engine.WorldToDrawing(ox, oy);
+    const double corners[5][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}, {-50, -50}};
+    std::vector<std::uint8_t> polyline(static_cast<std::size_t>(cadPolylineVertex(5)));
+    std::memcpy(polyline.data(), engine.GetPrototype(kRecPolyline), PolylineLayout::kVertices);
+    cadPut(polyline.data(), 0, static_cast<std::int32_t>(polyline.size()));
+    cadPut(polyline.data(), PolylineLayout::kPen, std::int32_t{3});  // its outline keeps its own pen
+    cadPut(polyline.data(), PolylineLayout::kHatch, std::int32_t{-1});
+    polyline[PolylineLayout::kLineType] = 1;
+    cadPut(polyline.data(), PolylineLayout::kCount, std::int16_t{5});
+    for (int i = 0; i < 5; ++i) {
+        double x = corners[i][0], y = corners[i][1];
+        engine.WorldToDrawing(x, y);
+        tPolylineVertex::Point(x - ox, y - oy, kVertexPoint).Write(polyline.data() + cadPolylineVertex(i));
+    }
+    std::uint8_t header[kBlockHeaderLength];
+    cadFillBlockHeader(header, 0, 0, 0, 1.0, "SQUARE", nullptr, 0, 0);
+    cadPut(header, RecordHeaderLayout::kKey, std::int32_t{1});
+    StyleListbyHandle& blocks = engine.GetVirtualDrawing().GetBlocks();
+    ASSERT_GE(blocks.AddWithHandle("SQUARE", kBlockHeaderLength, header), 0);
+    std::vector<std::uint8_t> block(kPatternHeaderLength);
+    std::memcpy(block.data(), engine.GetPrototype(kRecPatternHeader), kPatternHeaderLength);
+    block.insert(block.end(), polyline.begin(), polyline.end());
+    tPatternHeader(block.data()).SetObjectLength(static_cast<std::int32_t>(block.size()));
+    engine.UpdateObjectExtents(block.data());
+    ASSERT_TRUE(cadAddPatternToBlock(blocks, block.data(), 1));
+    // Inserted at the world origin in pen 5.
+    std::vector<std::uint8_t> insert = cadbuild::MakeInsert(engine, 1, "SQUARE");
+    cadPut(insert.data(), InsertLayout::kX, ox);
+    cadPut(insert.data(), InsertLayout::kY, oy);
+    cadPut(insert.data(), InsertLayout::kPen, std::int32_t{5});
+    std::uint8_t* placed = engine.AddRecord(insert.data());
+    ASSERT_NE(placed, nullptr);
+    CRecordingDC dc(400, 300);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
+    tDC wrapper(&dc, &engine.GetLayerTable());
+    Window().SetpDC(&wrapper);
+    Window().Renderer().DrawElement(placed);
+    Window().SetpDC(nullptr);
+    EXPECT_EQ(dc.GetPixel(200, 150) & 0xFFFFFF, cadGetPenRGB(engine.GetLayerTable(), 5, -1) & 0xFFFFFF);
+    cadFreeHatchTable();
 }
 
 }  // namespace

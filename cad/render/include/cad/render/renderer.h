@@ -124,7 +124,16 @@ public:
     // line's characters and the top-left point it starts at (drawing units).
     // The DOS drawing export writes one text record per line from them.
     std::vector<tTextLinePlace> PlaceTextLines(std::uint8_t* text);
-    void SetTextColours(std::int32_t pen);
+    // Colours of the text output for the draw mode; the previous background
+    // mode and text colour are handed back when asked for.
+    void SetTextColours(std::int32_t pen, std::int16_t* oldBackground = nullptr,
+                        std::int32_t* oldColour = nullptr);
+    // Widens the corners of a laid-out text box by the margins.
+    void AddTextBoxMargins(const std::uint8_t* text, tTextBox& box);
+    // The four sides of a text box's corners in the record's own pen.
+    void DrawTextOutline(const std::uint8_t* text, const tTextBox& box);
+    // The text box's corners filled with the view background (white in a print).
+    void FillTextBackground(const std::uint8_t* text, const tTextBox& box);
     // Draws a text whose face names a stroke font ("+" and the name) from the
     // font's file; false, nothing drawn, when the face is not a stroke font or
     // the font cannot be read (reported once), so the caller falls back.
