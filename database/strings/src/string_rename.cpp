@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
@@ -70,9 +73,22 @@ bool renameInFamily(CStringsFile& strings, const char* name, const char* oldName
     return renamed;
 }
 
+// The names of the strings in the file (their head blocks).
+std::vector<std::string> stringNames(CStringsFile& strings) {
+    std::vector<std::string> names;
+    STR_HEADER block;
+    for (std::uint32_t k = 0; strings.ReadHeader(dbfBlockPosition(k), block); ++k) {
+        if (block.previous[0] == '\0' && std::strcmp(block.name, kFreeBlockName) != 0)
+            names.emplace_back(block.name, strnlen(block.name, sizeof block.name));
+    }
+    return names;
+}
+
 // The project's list of terrain strings and the family's plot settings
-// follow the new name.
-void renameProjectKeys(const char* head, const char* oldName, const char* newName, bool headRenamed) {
+// follow the new name; a renamed family's section moves with its other
+// strings' lines and its surface.
+void renameProjectKeys(const char* head, const char* oldName, const char* newName, bool headRenamed,
+                       const std::vector<std::string>& family) {
     for (int i = 1; i <= kMostTerrainStrings; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "StrName%d", i);
@@ -86,9 +102,20 @@ void renameProjectKeys(const char* head, const char* oldName, const char* newNam
     char settings[256];
     coreGetJobDefault(section, oldName, "", settings, sizeof settings);
     if (headRenamed) {
+        std::vector<std::pair<std::string, std::string>> carried;
+        std::vector<std::string> keys = family;
+        keys.emplace_back("Surf");
+        for (const std::string& key : keys) {
+            char value[256];
+            coreGetJobDefault(section, key.c_str(), "", value, sizeof value);
+            if (value[0] != '\0' && key != oldName)
+                carried.emplace_back(key, value);
+        }
         coreDeleteJobSection(section);
         coreSnprintf(section, sizeof section, "StrLines_%s", newName);
         coreSetJobDefaultInt(section, "Plot", 1);
+        for (const auto& [key, value] : carried)
+            coreSetJobDefault(section, key.c_str(), value.c_str());
     }
     coreDeleteJobItem(section, oldName);
     coreSetJobDefault(section, newName, settings);
@@ -119,6 +146,8 @@ int dbfRenameString(const char* oldName, const char* newName, const char* path) 
         std::set<std::uint32_t> visited;
         renamed = renameInFamily(strings, head, oldName, newName, visited);
     }
+    const std::vector<std::string> family =
+        renamed && isHead ? stringNames(strings) : std::vector<std::string>{};
     dbfStringsClose();
     viewRoadClose(file);
     if (!renamed)
@@ -133,6 +162,6 @@ int dbfRenameString(const char* oldName, const char* newName, const char* path) 
         if (std::strcmp(selected, path) == 0)
             coreSetJobDefault("TerrainStrings", "Selected", newFileName);
     }
-    renameProjectKeys(head, oldName, newName, isHead);
+    renameProjectKeys(head, oldName, newName, isHead, family);
     return 1;
 }

@@ -110,6 +110,7 @@ TEST_F(TerrainStringsTest, ANewTerrainStringFileIsMadeBesideTheProjectListedAndI
 TEST_F(TerrainStringsTest, RenamingTheHeadMovesTheFamilysFileAndItsProjectKeys) {
     MakeKerbFamily();
     coreSetJobDefault("TerrainStrings", "Selected", Job("Kerb").c_str());
+    coreSetJobDefaultInt("StrLines_Kerb", "Surf", 7);
     ASSERT_EQ(dbfRenameString("Kerb", "Edge", Job("Kerb").c_str()), 1);
 
     EXPECT_FALSE(std::filesystem::exists(Job("Kerb")));
@@ -122,6 +123,10 @@ TEST_F(TerrainStringsTest, RenamingTheHeadMovesTheFamilysFileAndItsProjectKeys) 
     EXPECT_EQ(Key("StrLines_Kerb", "Plot"), "(none)");
     EXPECT_EQ(Key("StrLines_Edge", "Plot"), "1");
     EXPECT_EQ(Key("StrLines_Edge", "Edge"), "1,0,3,0,0.0,0.003");
+    EXPECT_EQ(Key("StrLines_Edge", "Kerb"), "(none)");
+    // The family's other strings keep their lines, and the family its surface.
+    EXPECT_EQ(Key("StrLines_Edge", "LKerb"), "1,0,5,0,0.0,0.003");
+    EXPECT_EQ(Key("StrLines_Edge", "Surf"), "7");
 }
 
 TEST_F(TerrainStringsTest, RenamingAChildRenamesItsSectionsSoThatItsOldNameCanBeUsedAgain) {
