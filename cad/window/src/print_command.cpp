@@ -71,6 +71,8 @@ public:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         SetWindowText(m_title.c_str());
+        // Only Cancel stops the print.
+        EnableCloseBox(FALSE);
         return TRUE;
     }
     void OnCancel() override {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -37,8 +38,16 @@ public:
     void FocusFirstControl() { focusNextChild(); }
     void reject() override { Ask(IDCANCEL); }
     void accept() override { Ask(IDOK); }
+    bool closeBox = true;
 
 protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!closeBox) {
+            event->ignore();
+            return;
+        }
+        QDialog::closeEvent(event);
+    }
     // Enter presses the default button, as the dialog manager does, also while
     // the dialog is not shown (answered from the queue).
     void keyPressEvent(QKeyEvent* event) override {
@@ -268,6 +277,21 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnInitDialog();
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::EnableCloseBox(BOOL enable) {
+    DialogWidget* widget = m_parts->widget;
+    if (widget == nullptr) {
+        return;
+    }
+    widget->closeBox = enable != FALSE;
+    const bool shown = widget->isVisible();
+    Qt::WindowFlags flags = widget->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    widget->setWindowFlags(enable ? flags | Qt::WindowCloseButtonHint : flags & ~Qt::WindowCloseButtonHint);
+    // New window flags hide a shown window.
+    if (shown) {
+        widget->show();
+    }
 }
 
 void CDialog::GotoDlgCtrl(CWnd* control) {

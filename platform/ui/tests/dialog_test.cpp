@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,36 @@ TEST_F(DialogTest, QueuedScriptFillsTheDialogAndItsHandlersSeeTheValues) {
     EXPECT_EQ(uiModalRecords()[0].kind, "Dialog");
     EXPECT_EQ(uiModalRecords()[0].caption, "Print Manager");
     EXPECT_EQ(uiModalRecords()[0].result, IDOK);
+}
+
+// A modeless dialog whose Cancel is counted.
+class CountedCancelDialog : public CDialog {
+public:
+    static inline const DlgTemplate kTable{
+        0, "Busy", {{IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 5, 5, 50, 14}}, 60, 24};
+    CountedCancelDialog() : CDialog(kTable) {}
+    void OnCancel() override { ++cancels; }
+    int cancels = 0;
+};
+
+TEST_F(DialogTest, AGreyedCloseBoxDoesNothingWhileEscapeStillCancels) {
+    CountedCancelDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    auto* widget = qobject_cast<QDialog*>(dialog.Data().widget.data());
+    ASSERT_NE(widget, nullptr);
+    dialog.EnableCloseBox(FALSE);
+    EXPECT_FALSE(widget->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(widget->close());
+    EXPECT_EQ(dialog.cancels, 0);
+    EXPECT_TRUE(widget->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget, &escape);
+    EXPECT_EQ(dialog.cancels, 1);
+    dialog.EnableCloseBox(TRUE);
+    EXPECT_TRUE(widget->windowFlags() & Qt::WindowCloseButtonHint);
+    widget->close();
+    EXPECT_EQ(dialog.cancels, 2);
+    dialog.DestroyWindow();
 }
 
 TEST_F(DialogTest, SubclassedFieldCorrectsItsValueWhenLeft) {

@@ -46,6 +46,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void GotoDlgCtrl(CWnd* control);
+    // The close box of the title bar, as the system menu's Close item: a
+    // greyed one does nothing (Escape and the buttons still answer).
+    void EnableCloseBox(BOOL enable);
     // MAKELONG(id, DC_HASDEFID) of the button Enter presses; 0 when there is none.
     DWORD GetDefID() const;
     const DlgTemplate& GetTemplate() const { return m_template; }
