@@ -22,6 +22,10 @@ COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer) {
     return layerPen >= 0 && layerPen < kPenCount ? cadPenTable[layerPen] : kNoPenColour;
 }
 
+const char* cadPenCaption(int pen) {
+    return pen == kByLayerPen ? "ByLay" : pen == kByBlockPen ? "ByBlk" : "Pen";
+}
+
 double cadHlsValue(double m1, double m2, double hue) {
     if (!std::isfinite(hue))
         return m1;

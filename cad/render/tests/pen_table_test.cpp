@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "cad/render/pen_colours.h"
 #include "cad/render/pen_matching.h"
 #include "cad/render/pen_table.h"
 #include "cad/store/layer_table.h"
@@ -196,6 +198,13 @@ TEST_F(PenTableTest, TheContrastColourLooksAtRedAndGreenOnly) {
     EXPECT_EQ(cadContrastColour(RGB(0, 0, 255)), RGB(255, 255, 255));
     EXPECT_EQ(cadContrastColour(RGB(127, 127, 255)), RGB(255, 255, 255));
     EXPECT_EQ(cadContrastColour(RGB(127, 128, 0)), RGB(0, 0, 0));
+}
+
+TEST(PenCaptionTest, OnlyTheByLayerAndByBlockPensHaveCaptionsOfTheirOwn) {
+    const std::pair<int, std::string> cases[] = {{256, "ByLay"}, {0, "ByBlk"}, {1, "Pen"},
+                                                 {255, "Pen"},   {257, "Pen"}, {-1, "Pen"}};
+    for (const auto& [pen, caption] : cases)
+        EXPECT_EQ(cadPenCaption(pen), caption) << pen;
 }
 
 TEST_F(PenTableTest, NearestPenAndHueMatchPreferTheLowestPen) {

@@ -9,6 +9,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/hatch_table.h"
@@ -29,8 +30,6 @@ using P = CPolyLineStyleDlg;
 // The view defaults' width-unit index (int16).
 constexpr std::int32_t kViewWidthUnit = 54;
 constexpr double kMaxWidth = 216;
-constexpr std::int32_t kByLayer = 256;
-constexpr std::int32_t kByBlock = 0;
 
 const DlgTemplate kTemplate{
     P::IDD,
@@ -166,8 +165,7 @@ void CPolyLineStyleDlg::ShowCopy() {
 }
 
 void CPolyLineStyleDlg::ShowPen() {
-    const char* caption = m_style.pen == kByLayer ? "ByLay" : m_style.pen == kByBlock ? "ByBlk" : "Pen";
-    m_pen->SetPen(m_style.pen, caption, m_layerPen);
+    m_pen->SetPen(m_style.pen, cadPenCaption(m_style.pen), m_layerPen);
 }
 
 void CPolyLineStyleDlg::ShowFill() {

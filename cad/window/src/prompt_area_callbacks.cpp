@@ -74,15 +74,10 @@ void ShowPen(tPromptArea& a, tCadEngine& engine) {
         return;
     const tLineStyle style = cadGetLineDefaults(engine);
     const tLayerTable& layers = engine.GetLayerTable();
-    COLORREF colour = 0;
-    if (style.pen == 256 || style.pen == 0) {
-        button->SetWindowText(style.pen == 256 ? "ByLay" : "ByBlk");
-        colour = cadGetPenRGB(layers, 256, -1);
-    } else {
-        button->SetWindowText("Pen");
-        colour = cadGetPenRGB(layers, style.pen, -1);
-    }
-    cadSetButtonColour(*button, colour);
+    button->SetWindowText(cadPenCaption(style.pen));
+    // A by-block pen shows the layer's colour as well.
+    const int shown = style.pen == kByBlockPen ? kByLayerPen : style.pen;
+    cadSetButtonColour(*button, cadGetPenRGB(layers, shown, -1));
 }
 
 // Saves the mouse position, points at the default control and gives it the focus.

@@ -11,6 +11,7 @@
 #include "cad/base/window_services.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/macro/text_defaults_dialog.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/text_default.h"
@@ -28,8 +29,6 @@ using T = TextDefaultLayout;
 
 // The view defaults' text-unit index (int16).
 constexpr std::int32_t kViewTextUnit = 52;
-constexpr std::int32_t kByLayer = 256;
-constexpr std::int32_t kByBlock = 0;
 constexpr std::uint8_t kFillBit = 1;
 constexpr std::uint8_t kFrameBit = 2;
 // The label origins without a button: 5 is shown as 15, 10 as nothing.
@@ -219,8 +218,7 @@ void CWinGetTextDefaultDlg::ShowCopy() {
 
 void CWinGetTextDefaultDlg::ShowPen() {
     const std::int32_t pen = cadGet<std::int32_t>(m_copy.data(), T::kPen);
-    const char* caption = pen == kByLayer ? "ByLay" : pen == kByBlock ? "ByBlk" : "Pen";
-    m_pen->SetPen(pen, caption, -1);
+    m_pen->SetPen(pen, cadPenCaption(pen), -1);
 }
 
 void CWinGetTextDefaultDlg::ReadControls() {

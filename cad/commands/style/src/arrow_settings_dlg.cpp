@@ -7,6 +7,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/base/window_services.h"
 #include "cad/input/cad_view.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
@@ -119,7 +120,7 @@ void CArrowSettingsDlg::ShowKind(int kind) {
 
 void CArrowSettingsDlg::ShowPen() {
     const std::int32_t pen = cadGet<std::int32_t>(m_block.data(), B::kPen);
-    SetDlgItemText(kPen, pen == 256 ? "ByLay" : pen == 0 ? "ByBlk" : "Pen");
+    SetDlgItemText(kPen, cadPenCaption(pen));
 }
 
 void CArrowSettingsDlg::ReadSizes() {

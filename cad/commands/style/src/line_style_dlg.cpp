@@ -15,6 +15,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/input/cad_view.h"
 #include "cad/render/line_types.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/style_list.h"
@@ -181,8 +182,7 @@ void CLineStyleDlg::ShowValues() {
 }
 
 void CLineStyleDlg::ShowPen() {
-    const char* caption = m_style.pen == 256 ? "ByLay" : m_style.pen == 0 ? "ByBlk" : "Pen";
-    SetDlgItemText(kPen, caption);
+    SetDlgItemText(kPen, cadPenCaption(m_style.pen));
 }
 
 void CLineStyleDlg::ReadValues() {

@@ -12,6 +12,7 @@ class tLayerTable;
 
 inline constexpr int kPenCount = 256;
 inline constexpr int kByLayerPen = 256;
+inline constexpr int kByBlockPen = 0;
 // The colour of a pen that has none.
 inline constexpr COLORREF kNoPenColour = 0xA3EBF8;
 
@@ -23,6 +24,8 @@ extern CAD_EXPORT std::int32_t cadAutoCadColours;
 // Pens 0 to 255 give their table colour; pen 256 the colour of the layer's pen
 // (the current layer's when layer is negative); anything else kNoPenColour.
 CAD_EXPORT COLORREF cadGetPenRGB(const tLayerTable& layers, int pen, int layer);
+// What a pen button says for a pen: "ByLay" for pen 256, "ByBlk" for pen 0, "Pen" otherwise.
+CAD_EXPORT const char* cadPenCaption(int pen);
 // Black when red + green exceed 254, else white; blue is not counted.
 CAD_EXPORT COLORREF cadContrastColour(COLORREF background);
 // Hue in degrees, saturation and lightness from 0 to 1.
