@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "core/data_folders.h"
+#include "gdal_test_image.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/modal_answers.h"
-// After the layer's own TRUE and FALSE, which GDAL defines as macros.
-#include <gdal.h>
-#include <gtest/gtest.h>
 
 namespace mosaixtest {
 
@@ -28,24 +27,7 @@ inline COLORREF PixelColour(int x, int y) {
 // An RGB image of the test pattern in a format GDAL writes (driver), with an optional geotransform.
 inline void WriteImage(const std::string& path, const char* driver, int width, int height,
                        const double* geo = nullptr) {
-    GDALAllRegister();
-    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
-    for (int b = 0; b < 3; ++b) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                band[static_cast<std::size_t>(y) * width + x] =
-                    static_cast<std::uint8_t>((PixelColour(x, y) >> (8 * b)) & 0xFF);
-        GDALRasterIO(GDALGetRasterBand(mem, b + 1), GF_Write, 0, 0, width, height, band.data(), width, height,
-                     GDT_Byte, 0, 0);
-    }
-    if (geo != nullptr)
-        GDALSetGeoTransform(mem, const_cast<double*>(geo));
-    GDALDatasetH out =
-        GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
-    ASSERT_NE(out, nullptr) << path;
-    GDALClose(out);
-    GDALClose(mem);
+    WriteRgbImage(path, driver, width, height, PixelColour, geo);
 }
 
 // A memory device of width x height, white.

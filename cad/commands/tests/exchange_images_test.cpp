@@ -13,18 +13,12 @@
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
 
-#include <gdal.h>
+#include "gdal_test_image.h"
 
 namespace {
 
 void WriteTiff(const std::string& path, int width, int height) {
-    GDALAllRegister();
-    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
-    GDALDatasetH out =
-        GDALCreateCopy(GDALGetDriverByName("GTiff"), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
-    ASSERT_NE(out, nullptr);
-    GDALClose(out);
-    GDALClose(mem);
+    WriteRgbImage(path, "GTiff", width, height, [](int, int) { return RGB(0, 0, 0); });
 }
 
 struct Bitmap {

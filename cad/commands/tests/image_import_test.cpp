@@ -10,27 +10,15 @@
 #include "cad/render/cad_image.h"
 #include "cad/render/image_records.h"
 #include "drg_fixture.h"
+#include "gdal_test_image.h"
 #include "platform/ui/modal_answers.h"
-// After the layer's own TRUE and FALSE, which GDAL defines as macros.
-#include <gdal.h>
 
 namespace {
 
 void WriteImage(const std::string& path, const char* driver, int width, int height,
                 const double* geo = nullptr) {
-    GDALAllRegister();
-    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height, 128);
-    for (int b = 1; b <= 3; ++b)
-        GDALRasterIO(GDALGetRasterBand(mem, b), GF_Write, 0, 0, width, height, band.data(), width, height,
-                     GDT_Byte, 0, 0);
-    if (geo != nullptr)
-        GDALSetGeoTransform(mem, const_cast<double*>(geo));
-    GDALDatasetH out =
-        GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
-    ASSERT_NE(out, nullptr);
-    GDALClose(out);
-    GDALClose(mem);
+    WriteRgbImage(
+        path, driver, width, height, [](int, int) { return RGB(128, 128, 128); }, geo);
 }
 
 // GDAL's own reading of the image's placement (its geotransform, as gdalinfo shows it).

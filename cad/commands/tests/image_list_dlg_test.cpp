@@ -7,12 +7,11 @@
 #include "cad/file/image_list_dlg.h"
 #include "cad/render/cad_image.h"
 #include "drg_fixture.h"
+#include "gdal_test_image.h"
 #include "platform/gdi/dc.h"
 #include "platform/grid/grid_input.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/window_pixels.h"
-// After the layer's own TRUE and FALSE, which GDAL defines as macros.
-#include <gdal.h>
 
 namespace {
 
@@ -20,18 +19,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
 // 40 x 20: the left half red, the right half blue.
 void WriteHalves(const std::string& path) {
-    GDALAllRegister();
-    GDALDatasetH file = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 40, 20, 3, GDT_Byte, nullptr);
-    ASSERT_NE(file, nullptr);
-    for (int b = 1; b <= 3; ++b) {
-        std::vector<std::uint8_t> band(40 * 20, 0);
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 40; ++x)
-                band[static_cast<std::size_t>(y * 40 + x)] =
-                    (b == 1 && x < 20) || (b == 3 && x >= 20) ? 255 : 0;
-        GDALRasterIO(GDALGetRasterBand(file, b), GF_Write, 0, 0, 40, 20, band.data(), 40, 20, GDT_Byte, 0, 0);
-    }
-    GDALClose(file);
+    WriteRgbImage(path, "GTiff", 40, 20, [](int x, int) { return x < 20 ? RGB(255, 0, 0) : RGB(0, 0, 255); });
 }
 
 struct Shown {

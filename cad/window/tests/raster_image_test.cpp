@@ -24,13 +24,12 @@
 #include "cad/store/image_table.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "gdal_test_image.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "window_fixture.h"
-// After the layer's own TRUE and FALSE, which GDAL defines as macros.
-#include <gdal.h>
 
 namespace {
 
@@ -39,22 +38,7 @@ COLORREF PixelColour(int x, int y) {
 }
 
 void WriteImage(const std::string& path, const char* driver, int width, int height) {
-    GDALAllRegister();
-    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * height);
-    for (int b = 0; b < 3; ++b) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                band[static_cast<std::size_t>(y) * width + x] =
-                    static_cast<std::uint8_t>((PixelColour(x, y) >> (8 * b)) & 0xFF);
-        GDALRasterIO(GDALGetRasterBand(mem, b + 1), GF_Write, 0, 0, width, height, band.data(), width, height,
-                     GDT_Byte, 0, 0);
-    }
-    GDALDatasetH out =
-        GDALCreateCopy(GDALGetDriverByName(driver), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
-    ASSERT_NE(out, nullptr);
-    GDALClose(out);
-    GDALClose(mem);
+    WriteRgbImage(path, driver, width, height, PixelColour);
 }
 
 // True when the colour (within tolerance per channel) is at (x, y) or a

@@ -22,14 +22,13 @@
 #include "cad/store/drawing_state.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
+#include "gdal_test_image.h"
 #include "lettering_font.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
-// After the layer's own TRUE and FALSE, which GDAL defines as macros.
-#include <gdal.h>
 
 namespace {
 
@@ -346,45 +345,33 @@ TEST_F(SitePlanTest, ShowsTheSitePlanInTheWindow) {
 // An aerial photograph of the site as a georeferenced GeoTIFF: fields, tree
 // clumps and a track, half a metre a pixel over the plan's ground and more.
 void WriteAerial(const std::string& path, double x0, double y0, int width, int height, double pixel) {
-    GDALAllRegister();
     const double geo[6] = {x0, pixel, 0, y0, 0, -pixel};
-    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     const auto noise = [](int x, int y) {
         unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<int>((h ^ (h >> 16)) & 31);
     };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const double gx = x0 + x * pixel, gy = y0 - y * pixel;
-            // Fields in strips, darker clumps of trees, a sandy track.
-            const int field = static_cast<int>(std::floor(gx / 70) + std::floor(gy / 55)) & 3;
-            int r = 96 + field * 14, g = 128 + field * 10, b = 72 + field * 6;
-            const double cx = std::fmod(gx + 1000, 37) - 18, cy = std::fmod(gy + 1000, 41) - 20;
-            if (cx * cx + cy * cy < 40 + noise(x / 9, y / 9) * 3) {
-                r = 48;
-                g = 88;
-                b = 44;
-            }
-            if (std::fabs(gy - 0.35 * gx - 20) < 3) {
-                r = 188;
-                g = 170;
-                b = 130;
-            }
-            const int n = noise(x, y) - 16;
-            std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-            p[0] = static_cast<std::uint8_t>(std::clamp(r + n, 0, 255));
-            p[1] = static_cast<std::uint8_t>(std::clamp(g + n, 0, 255));
-            p[2] = static_cast<std::uint8_t>(std::clamp(b + n / 2, 0, 255));
+    const auto colour = [&](int x, int y) {
+        const double gx = x0 + x * pixel, gy = y0 - y * pixel;
+        // Fields in strips, darker clumps of trees, a sandy track.
+        const int field = static_cast<int>(std::floor(gx / 70) + std::floor(gy / 55)) & 3;
+        int r = 96 + field * 14, g = 128 + field * 10, b = 72 + field * 6;
+        const double cx = std::fmod(gx + 1000, 37) - 18, cy = std::fmod(gy + 1000, 41) - 20;
+        if (cx * cx + cy * cy < 40 + noise(x / 9, y / 9) * 3) {
+            r = 48;
+            g = 88;
+            b = 44;
         }
-    GDALDatasetRasterIO(mem, GF_Write, 0, 0, width, height, rgb.data(), width, height, GDT_Byte, 3, nullptr,
-                        3, static_cast<GSpacing>(width) * 3, 1);
-    GDALSetGeoTransform(mem, const_cast<double*>(geo));
-    GDALDatasetH out =
-        GDALCreateCopy(GDALGetDriverByName("GTiff"), path.c_str(), mem, FALSE, nullptr, nullptr, nullptr);
-    GDALClose(out);
-    GDALClose(mem);
+        if (std::fabs(gy - 0.35 * gx - 20) < 3) {
+            r = 188;
+            g = 170;
+            b = 130;
+        }
+        const int n = noise(x, y) - 16;
+        const auto channel = [](int v) { return static_cast<BYTE>(std::clamp(v, 0, 255)); };
+        return RGB(channel(r + n), channel(g + n), channel(b + n / 2));
+    };
+    WriteRgbImage(path, "GTiff", width, height, colour, geo);
 }
 
 TEST_F(SitePlanTest, ShowsTheSitePlanOverAnAerialImage) {
