@@ -25,16 +25,8 @@ class CursorMoveTest : public WindowTest {
 public:
     void SetUp() override {
         WindowTest::SetUp();
-        CCadWindow& w = Window();
-        UnitView();
-        // A cross of two lines meeting at (20, 0) and an arc about (100, 0) of radius 10.
-        w.gsSetLine(0, 0, 40, 0);
-        w.gsAddPrim();
-        w.gsSetLine(20, -20, 20, 20);
-        w.gsAddPrim();
-        w.gsSetArc(110, 0, 100, 0, 90, 0, 0, 1, 0);
-        w.gsAddPrim();
-        w.Cursor().SetSnapLetter('F');
+        DrawSnapFeatures();
+        Window().Cursor().SetSnapLetter('F');
         cadAskJump = 0;
     }
     void TearDown() override {

@@ -66,6 +66,18 @@ public:
         View(400 / w.Engine().DrawingToWorldLength(1.0), cx, cy);
         w.GetVPort()->UpdateFromClient();
     }
+    // On the unit view, a cross of two lines meeting at (20, 0) and an arc about
+    // (100, 0) of radius 10: one of each feature the snaps and jumps look for.
+    void DrawSnapFeatures() {
+        UnitView();
+        CCadWindow& w = Window();
+        w.gsSetLine(0, 0, 40, 0);
+        w.gsAddPrim();
+        w.gsSetLine(20, -20, 20, 20);
+        w.gsAddPrim();
+        w.gsSetArc(110, 0, 100, 0, 90, 0, 0, 1, 0);
+        w.gsAddPrim();
+    }
 
     std::filesystem::path m_folder;
     std::unique_ptr<CCadWindow> m_window;
