@@ -385,10 +385,7 @@ TEST_F(BoxSnipTest, PointLikeElementsGoByTheirOwnPoints) {
 }
 
 TEST_F(BoxSnipTest, ObjectsTheSnipMustPassOver) {
-    tLayerTable& layers = Engine().GetLayerTable();
-    const int hidden = layers.Add("HIDDEN"), locked = layers.Add("LOCKED"), other = layers.Add("OTHER");
-    layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
-    layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
+    const auto [other, hidden, locked] = AddOtherHiddenLockedLayers();
     const auto line = [&](int layer, int mark) {
         AddLine(-20 * kMm, 50 * kMm, 120 * kMm, 50 * kMm);
         return Close(layer, mark);
@@ -408,7 +405,7 @@ TEST_F(BoxSnipTest, ObjectsTheSnipMustPassOver) {
         ExpectNear({120, 50}, e.b, "end");
     }
     // While only working objects are drawn (TOGPBOX), unmarked objects are passed over too.
-    layers.allLayersOpen = true;
+    Engine().GetLayerTable().allLayersOpen = true;
     cadPut<std::int16_t>(Engine().GetPrototype(kRecViewSettings), 10, 1);
     Snip(kBox, true);
     EXPECT_EQ(5u, Live().size());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/edit/find_text.h"
@@ -112,12 +113,7 @@ class FindTextTest : public MacroTest {
 public:
     void SetUp() override {
         MacroTest::SetUp();
-        tLayerTable& layers = Engine().GetLayerTable();
-        other = layers.Add("OTHER");
-        hidden = layers.Add("HIDDEN");
-        locked = layers.Add("LOCKED");
-        layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
-        layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
+        std::tie(other, hidden, locked) = AddOtherHiddenLockedLayers();
         Store(0, {{100, 100, "Manhole 12"}, {200, 100, "KERB"}});
         Store(other, {{300, 100, "Top\\Nof bank"}});
         Store(hidden, {{400, 100, "kerb"}});

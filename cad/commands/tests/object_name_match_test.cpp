@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/base/parent_name_match.h"
@@ -69,12 +70,7 @@ class WorkspaceNames : public StoreTest {
 public:
     void SetUp() override {
         StoreTest::SetUp();
-        tLayerTable& layers = Engine().GetLayerTable();
-        other = layers.Add("OTHER");
-        hidden = layers.Add("HIDDEN");
-        locked = layers.Add("LOCKED");
-        layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
-        layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
+        std::tie(other, hidden, locked) = AddOtherHiddenLockedLayers();
         Engine().SetPainter(&painter);
     }
     void TearDown() override {

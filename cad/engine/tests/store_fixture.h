@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cad/base/all_paths.h"
@@ -17,6 +18,7 @@
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/store/element_records.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -87,6 +89,14 @@ public:
     }
     std::uint8_t* AddPolyline(const std::vector<std::pair<double, double>>& points) {
         return cadbuild::AddPolyline(Engine(), points);
+    }
+    // Three layers beside layer 0: "OTHER" open, "HIDDEN" not shown, "LOCKED" locked; their numbers.
+    std::tuple<int, int, int> AddOtherHiddenLockedLayers() {
+        tLayerTable& layers = Engine().GetLayerTable();
+        const int other = layers.Add("OTHER"), hidden = layers.Add("HIDDEN"), locked = layers.Add("LOCKED");
+        layers.layers[static_cast<std::size_t>(hidden)].SetVisibility(0);
+        layers.layers[static_cast<std::size_t>(locked)].SetLock(1);
+        return {other, hidden, locked};
     }
 
     std::filesystem::path m_folder;
