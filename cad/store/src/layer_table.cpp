@@ -22,6 +22,10 @@ bool tLayerTable::IsVisible(int layer) const {
     return layer >= 0 && layer < GetCount() && layers[static_cast<std::size_t>(layer)].IsVisible();
 }
 
+bool tLayerTable::IsHidden(int layer) const {
+    return layer >= 0 && layer < GetCount() && !layers[static_cast<std::size_t>(layer)].IsVisible();
+}
+
 bool tLayerTable::IsLocked(int layer) const {
     return layer >= 0 && layer < GetCount() && layers[static_cast<std::size_t>(layer)].IsLocked();
 }

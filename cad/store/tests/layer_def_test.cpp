@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cad/store/layer_def.h"
+#include "cad/store/layer_table.h"
 #include "cad/store/record_header.h"
 
 namespace {
@@ -40,6 +41,22 @@ TEST(LayerDef, FlagSettersKeepOtherBits) {
     EXPECT_EQ(1, def.GetFlag4());
     EXPECT_EQ(0, def.GetFlag3());
     EXPECT_EQ(0x14, cadGet<std::uint16_t>(def.bytes, 10));
+}
+
+// Objects on a layer outside the table are shown: only a table layer switched off is hidden.
+TEST(LayerTable, OnlyATableLayerSwitchedOffIsHidden) {
+    tLayerTable layers;
+    const int off = layers.Add("OFF");
+    const int on = layers.Add("ON");
+    layers.layers[static_cast<std::size_t>(off)].SetVisibility(0);
+    layers.layers[static_cast<std::size_t>(on)].SetVisibility(2);
+    EXPECT_TRUE(layers.IsHidden(off));
+    EXPECT_FALSE(layers.IsHidden(on));
+    EXPECT_FALSE(layers.IsHidden(0));
+    for (const int outside : {-1, layers.GetCount(), 32767}) {
+        EXPECT_FALSE(layers.IsHidden(outside)) << outside;
+        EXPECT_FALSE(layers.IsVisible(outside)) << outside;
+    }
 }
 
 }  // namespace

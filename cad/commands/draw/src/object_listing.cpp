@@ -63,13 +63,8 @@ void Visit(tPatternWalk* walk) {
     const tPatternHeader h(walk->object);
     if (cadObjectIsEmpty(walk->object))
         return;
-    if (!w.allLayers) {
-        const tLayerTable& layers = w.engine->GetLayerTable();
-        const int layer = h.GetLayer();
-        if (layer >= 0 && layer < layers.GetCount() &&
-            layers.layers[static_cast<std::size_t>(layer)].GetVisibility() == 0)
-            return;
-    }
+    if (!w.allLayers && w.engine->GetLayerTable().IsHidden(h.GetLayer()))
+        return;
     tListRecord record{};
     std::snprintf(record.name, sizeof record.name, "%s %s", h.GetParentName(), h.GetName());
     if (w.areas) {

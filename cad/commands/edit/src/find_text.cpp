@@ -45,11 +45,8 @@ struct tFindWalk {
 
 void FindInObject(tPatternWalk* walk) {
     auto& w = *reinterpret_cast<tFindWalk*>(walk);
-    tLayerTable& layers = walk->document->GetLayerTable();
     tPatternHeader h(walk->object);
-    const int layer = h.GetLayer();
-    if (layer >= 0 && layer < layers.GetCount() &&
-        layers.layers[static_cast<std::size_t>(layer)].GetVisibility() == 0)
+    if (walk->document->GetLayerTable().IsHidden(h.GetLayer()))
         return;
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordType(e) != kRecText || cadRecordLength(e) <= TextLayout::kText)

@@ -323,9 +323,7 @@ void cadDumpObject(tPatternWalk* walk) {
     const tLayerTable& layers = engine.GetLayerTable();
     const int layer = object.GetLayer();
     if (!cadMatchParentName(object.GetParentName(), object.GetName(), c.names) ||
-        (c.visibleOnly && layer >= 0 && layer < layers.GetCount() &&
-         layers.layers[static_cast<std::size_t>(layer)].GetVisibility() == 0) ||
-        !object.HasElements())
+        (c.visibleOnly && layers.IsHidden(layer)) || !object.HasElements())
         return;
     tDumpLineWriter writer(engine);
     const std::string parent = object.GetParentName();

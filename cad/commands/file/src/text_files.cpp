@@ -166,10 +166,7 @@ double cadTextLineSpacing(const std::uint8_t* textDefault) {
 void cadCollectTextLines(tPatternWalk* walk) {
     auto& w = *static_cast<tTextLinesWalk*>(walk->data);
     const tPatternHeader h(walk->object);
-    const tLayerTable& layers = walk->document->GetLayerTable();
-    const int layer = h.GetLayer();
-    if (layer >= 0 && layer < layers.GetCount() &&
-        layers.layers[static_cast<std::size_t>(layer)].GetVisibility() == 0)
+    if (walk->document->GetLayerTable().IsHidden(h.GetLayer()))
         return;
     cadForEachElement(walk->object, [&](std::uint8_t* e) {
         if (cadRecordType(e) != kRecText || cadRecordLength(e) <= TextLayout::kText)

@@ -39,6 +39,8 @@ public:
     int GetHighlightMode() const { return cadGet<std::int16_t>(record, LayerTableLayout::kHighlight); }
     void SetHighlightMode(int mode);
     bool IsVisible(int layer) const;
+    // A layer of the table that is switched off; a number outside the table is not hidden.
+    bool IsHidden(int layer) const;
     bool IsLocked(int layer) const;
     // Whether commands may change objects of the layer: shown, not locked, and
     // the current layer unless every layer is open.
