@@ -39,6 +39,7 @@
 #include "database/points/point_records.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "new_strings_file.h"
 #include "platform/dde/dde_wire.h"
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/proj/projection.h"
@@ -687,12 +688,7 @@ void DbfSeeds() {
 template <class Build>
 Bytes StringsFile(const std::string& name, Build build) {
     const std::string path = tvfuzz::PathOf(name);
-    FILE* file = std::fopen(path.c_str(), "w+b");
-    STR_FILEHEADER fileHeader{};
-    fileHeader.version = 64;
-    unsigned char image[kStrFileHeaderSize];
-    dbfEncodeFileHeader(fileHeader, image);
-    std::fwrite(image, 1, sizeof image, file);
+    FILE* file = NewStringsFile(path);
     build(file, path);
     dbfStringsClose();
     std::fclose(file);

@@ -11,6 +11,7 @@
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
 #include "fuzz_support.h"
+#include "new_strings_file.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -45,12 +46,7 @@ std::vector<std::vector<unsigned char>> images(const UI_LIST& vertices) {
 // The active vertices written as the string of a new file read back the same.
 void checkRewrite(const UI_LIST& vertices) {
     const std::string path = tvfuzz::PathOf("Job.COPY.str");
-    FILE* file = std::fopen(path.c_str(), "w+b");
-    STR_FILEHEADER fileHeader{};
-    fileHeader.version = 64;
-    unsigned char image[kStrFileHeaderSize];
-    dbfEncodeFileHeader(fileHeader, image);
-    std::fwrite(image, 1, sizeof image, file);
+    FILE* file = NewStringsFile(path);
     STR_HEADER header;
     dbfInitHeader(header);
     std::strcpy(header.name, "COPY");

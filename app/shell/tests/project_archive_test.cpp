@@ -24,6 +24,7 @@
 #include "database/points/point_database.h"
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "new_strings_file.h"
 #include "platform/ui/modal_answers.h"
 #include "project_archiver.h"
 #include "shell/archive_dlg.h"
@@ -82,14 +83,8 @@ protected:
     // A strings file holding one string of three vertices.
     void WriteStrings(const std::string& name, const char* stringName) const {
         const std::string path = At(name);
-        FILE* file = std::fopen(path.c_str(), "w+b");
+        FILE* file = NewStringsFile(path);
         ASSERT_NE(file, nullptr);
-        STR_FILEHEADER header{};
-        header.version = 64;
-        unsigned char image[kStrFileHeaderSize];
-        dbfEncodeFileHeader(header, image);
-        std::fwrite(image, 1, sizeof image, file);
-        std::fflush(file);
         STR_HEADER string;
         dbfInitHeader(string);
         std::snprintf(string.name, sizeof string.name, "%s", stringName);

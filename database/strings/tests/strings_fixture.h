@@ -16,6 +16,7 @@
 
 #include "database/strings/string_records.h"
 #include "database/strings/strings_file.h"
+#include "new_strings_file.h"
 
 // A vertex on a gentle curve: chainage 10 i, every field its own value.
 inline CVertexEle* makeVertex(int i) {
@@ -60,17 +61,7 @@ protected:
         std::filesystem::remove_all(m_folder, ignored);
     }
 
-    // A strings file as a new one is made: version 64, all else 0.
-    static FILE* NewFile(const std::string& path) {
-        FILE* file = std::fopen(path.c_str(), "w+b");
-        STR_FILEHEADER header{};
-        header.version = 64;
-        unsigned char image[kStrFileHeaderSize];
-        dbfEncodeFileHeader(header, image);
-        std::fwrite(image, 1, sizeof image, file);
-        std::fflush(file);
-        return file;
-    }
+    static FILE* NewFile(const std::string& path) { return NewStringsFile(path); }
 
     static STR_HEADER Header(const char* name, const char* child1 = "", const char* child2 = "") {
         STR_HEADER header;

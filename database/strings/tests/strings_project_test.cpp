@@ -8,6 +8,7 @@
 #include "core/defaults.h"
 #include "database/strings/strings_file.h"
 #include "database_fixture.h"
+#include "new_strings_file.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
@@ -23,12 +24,7 @@ protected:
     // file header took.
     std::uint16_t SurfaceOfNewFile(const std::filesystem::path& path) {
         std::filesystem::create_directories(path.parent_path());
-        FILE* file = std::fopen(path.c_str(), "w+b");
-        STR_FILEHEADER fileHeader{};
-        fileHeader.version = 64;
-        unsigned char image[kStrFileHeaderSize];
-        dbfEncodeFileHeader(fileHeader, image);
-        std::fwrite(image, 1, sizeof image, file);
+        FILE* file = NewStringsFile(path);
         STR_HEADER header;
         dbfInitHeader(header);
         std::strcpy(header.name, "KERB");
