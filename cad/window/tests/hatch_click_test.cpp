@@ -48,6 +48,14 @@ public:
         Engine().WorldToDrawing(x, y);
         return {x, y};
     }
+    // The square from (0, 0) to (100, 100), four lines of the current object.
+    void AddSquare() {
+        const auto a = Drawn(0, 0), b = Drawn(100, 0), c = Drawn(100, 100), d = Drawn(0, 100);
+        cadAddDefaultLine(Engine(), a.first, a.second, b.first, b.second);
+        cadAddDefaultLine(Engine(), b.first, b.second, c.first, c.second);
+        cadAddDefaultLine(Engine(), c.first, c.second, d.first, d.second);
+        cadAddDefaultLine(Engine(), d.first, d.second, a.first, a.second);
+    }
     // The first stored object that holds elements.
     std::vector<std::uint8_t> FirstObject() {
         std::vector<std::uint8_t> found;
@@ -97,11 +105,7 @@ TEST_F(HatchClickTest, ACirclePerimeterFromTwoClicksIsHatched) {
 TEST_F(HatchClickTest, APickedHatchGivesItsStyleWhileThePerimetersFlash) {
     tVirtualDrawing& vd = Engine().GetVirtualDrawing();
     vd.addpat("_");
-    const auto a = Drawn(0, 0), b = Drawn(100, 0), c = Drawn(100, 100), d = Drawn(0, 100);
-    cadAddDefaultLine(Engine(), a.first, a.second, b.first, b.second);
-    cadAddDefaultLine(Engine(), b.first, b.second, c.first, c.second);
-    cadAddDefaultLine(Engine(), c.first, c.second, d.first, d.second);
-    cadAddDefaultLine(Engine(), d.first, d.second, a.first, a.second);
+    AddSquare();
     tPatternHeader(vd.CurrentObject()).SetHatch(0x0F000002);
     vd.addpat("_");
     uiQueueAnswer(IDOK);
@@ -117,11 +121,8 @@ TEST_F(HatchClickTest, IntersectionPerimeterRunsBetweenSnappedCrossings) {
     // A square and a circle about its lower left corner.
     tVirtualDrawing& vd = Engine().GetVirtualDrawing();
     vd.addpat("_");
-    const auto a = Drawn(0, 0), b = Drawn(100, 0), c = Drawn(100, 100), d = Drawn(0, 100);
-    cadAddDefaultLine(Engine(), a.first, a.second, b.first, b.second);
-    cadAddDefaultLine(Engine(), b.first, b.second, c.first, c.second);
-    cadAddDefaultLine(Engine(), c.first, c.second, d.first, d.second);
-    cadAddDefaultLine(Engine(), d.first, d.second, a.first, a.second);
+    AddSquare();
+    const auto a = Drawn(0, 0);
     cadAddDefaultCircle(Engine(), a.first, a.second, Engine().WorldToDrawingLength(50));
     vd.addpat("_");
     vd.InitCurrentPattern("_");
