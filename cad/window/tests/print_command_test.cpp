@@ -29,33 +29,23 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/window_pixels.h"
-#include "window_fixture.h"
+#include "print_fixture.h"
 
 namespace {
 
 using D = DrawingDefaultsLayout;
 
 // Restores the process-wide print state a test changes.
-class PrintTest : public WindowTest {
+class PrintTest : public PrintStateTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        const char* printer = std::getenv("PRINTER");
-        m_hadPrinter = printer != nullptr;
-        m_printer = printer != nullptr ? printer : "";
+        PrintStateTest::SetUp();
         m_settings = cadPrintPenSettings();
-        m_clock = cadStoreClock;
     }
     void TearDown() override {
-        if (m_hadPrinter)
-            setenv("PRINTER", m_printer.c_str(), 1);
-        else
-            unsetenv("PRINTER");
         cadPrintPenSettings() = m_settings;
-        cadStoreClock = m_clock;
-        cadFreePrintSettings();
         cadSetRemarkSink(nullptr);
-        WindowTest::TearDown();
+        PrintStateTest::TearDown();
     }
     INI_LIST& Ini() { return *GetAllPaths()->Settings(); }
     std::uint8_t* Defaults() { return Window().Engine().GetDrawingState().GetDrawingDefaults(); }
@@ -69,10 +59,7 @@ public:
         w.gsAddPrim();
     }
 
-    bool m_hadPrinter = false;
-    std::string m_printer;
     tPrintSettings m_settings;
-    std::tm (*m_clock)() = nullptr;
 };
 
 std::tm PrintDay() {

@@ -28,7 +28,7 @@
 #include "pdf_page.h"
 #include "platform/gdi/dc.h"
 #include "platform/ui/common_dialogs.h"
-#include "window_fixture.h"
+#include "print_fixture.h"
 
 namespace {
 
@@ -79,14 +79,10 @@ struct tPageGeometry {
     double CentreY() const { return top + height / 2; }
 };
 
-class ZoomPlotTest : public WindowTest {
+class ZoomPlotTest : public PrintStateTest {
 public:
     void SetUp() override {
-        WindowTest::SetUp();
-        const char* printer = std::getenv("PRINTER");
-        m_hadPrinter = printer != nullptr;
-        m_printer = printer != nullptr ? printer : "";
-        m_clock = cadStoreClock;
+        PrintStateTest::SetUp();
         cadStoreClock = PlotDay;
         for (int i = 0; i < 4; ++i)
             m_driverLimits[i] = cadPaperSizeTable[kDriverLimitsPaper][i];
@@ -100,15 +96,9 @@ public:
         PlotBorderMm = 10;
     }
     void TearDown() override {
-        if (m_hadPrinter)
-            setenv("PRINTER", m_printer.c_str(), 1);
-        else
-            unsetenv("PRINTER");
-        cadStoreClock = m_clock;
         for (int i = 0; i < 4; ++i)
             cadPaperSizeTable[kDriverLimitsPaper][i] = m_driverLimits[i];
-        cadFreePrintSettings();
-        WindowTest::TearDown();
+        PrintStateTest::TearDown();
     }
 
     std::uint8_t* Defaults() { return Window().Engine().GetDrawingState().GetDrawingDefaults(); }
@@ -169,9 +159,6 @@ public:
         return Window().Engine().Commands().InvokeVerb("ZOOMPLOT", answers.c_str(), false);
     }
 
-    bool m_hadPrinter = false;
-    std::string m_printer;
-    std::tm (*m_clock)() = nullptr;
     double m_driverLimits[4] = {};
 };
 
