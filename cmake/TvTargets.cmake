@@ -93,9 +93,9 @@ endfunction()
 # library that every test program shares.
 # The sanitizer build keeps the tests' line tables for its reports.
 if(TV_SANITIZE)
-  set(tv_test_compile_options -O1 -fPIC)
+  set(tv_test_compile_options -O0 -fPIC)
 else()
-  set(tv_test_compile_options -O1 -g0 -fPIC)
+  set(tv_test_compile_options -O0 -g0 -fPIC)
 endif()
 if(TV_BUILD_TESTS)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tv_test_pch.cpp CONTENT "// The shared precompiled header's own source.\n")
