@@ -49,3 +49,5 @@ tPointInput& cadPointInput() {
     static tPointInput state;
     return state;
 }
+
+std::int16_t gCurveEntryDone = 0;

@@ -206,7 +206,7 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         const std::int16_t& splineChange = cadSplineSwitches().changeRequested;
         const bool changeBefore = splineChange != 0;
         while (input.waiting && input.interrupted != 2 && m_window.HostWindow().m_hWnd != nullptr &&
-               (changeBefore || splineChange == 0)) {
+               (changeBefore || splineChange == 0) && gCurveEntryDone != 1) {
             // The host's frame runs its commands through the queue: one about to
             // run is seen here before it is dispatched.
             CWnd* frame = cadLibrary().frame;
@@ -220,6 +220,8 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
             if (!PeekAndPump())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        if (gCurveEntryDone == 1)
+            input.accepted = 1;
         if (m_window.HostWindow().m_hWnd == nullptr) {
             // The window is gone: no prompt or button to put back, but the wait's state is.
             gone = true;

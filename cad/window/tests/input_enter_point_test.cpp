@@ -1,6 +1,8 @@
 // Entering a point at an offset from the last point (the scale and rotate
-// bars) ends a waiting point input with that point.
+// bars) ends a waiting point input with that point, and so does curve
+// entry's completion flag, with the point the mouse stands on.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "cad/input/cursor.h"
@@ -10,10 +12,10 @@
 
 namespace {
 
-// Enters one offset point when a point input waits for it.
-class OffsetFeeder : public CWnd {
+// Does one thing once a point input waits.
+class WaitFeeder : public CWnd {
 public:
-    OffsetFeeder(CCadWindow& window, double dx, double dy) : m_window(window), m_dx(dx), m_dy(dy) {
+    explicit WaitFeeder(std::function<void()> act) : m_act(std::move(act)) {
         Create(nullptr, "feeder", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
         SetTimer(1, 1, nullptr);
     }
@@ -21,12 +23,11 @@ public:
         if (!cadPointInput().waiting)
             return;
         KillTimer(1);
-        cadEnterPointAt(m_dx, m_dy, &m_window);
+        m_act();
     }
 
 private:
-    CCadWindow& m_window;
-    double m_dx, m_dy;
+    std::function<void()> m_act;
 };
 
 std::vector<short> g_codes;
@@ -43,7 +44,7 @@ TEST_F(EnterPointTest, OffsetFromTheLastPointEndsTheWait) {
     w.Input().SetLastPoint(1000, 2000);
     g_codes.clear();
     w.FunctionHook(Hook);
-    OffsetFeeder feed(w, 300, -500);
+    WaitFeeder feed([&w] { cadEnterPointAt(300, -500, &w); });
     double x = 0, y = 0;
     EXPECT_EQ(w.Input().PickPoint("Pick", x, y), 0);
     EXPECT_DOUBLE_EQ(x, 1300);
@@ -51,6 +52,24 @@ TEST_F(EnterPointTest, OffsetFromTheLastPointEndsTheWait) {
     EXPECT_DOUBLE_EQ(w.Cursor().X(), 1300);
     EXPECT_DOUBLE_EQ(cadPointInput().lastPoint[0], 1300);  // the entered point is the new last point
     EXPECT_NE(std::find(g_codes.begin(), g_codes.end(), kCodePoint), g_codes.end());
+    w.EndFunc();
+}
+
+TEST_F(EnterPointTest, CurveEntrysCompletionEndsTheWaitAsAccepted) {
+    CCadWindow& w = Window();
+    UnitView();
+    w.Cursor().SetSnapLetter('F');
+    // The point the mouse stands on when curve entry completes.
+    WaitFeeder feed([] {
+        cadPointInput().currentPoint[0] = 250;
+        cadPointInput().currentPoint[1] = 750;
+        gCurveEntryDone = 1;
+    });
+    double x = 0, y = 0;
+    EXPECT_EQ(w.Input().PickPoint("Pick", x, y), 0);
+    gCurveEntryDone = 0;
+    EXPECT_DOUBLE_EQ(x, 250);
+    EXPECT_DOUBLE_EQ(y, 750);
     w.EndFunc();
 }
 

@@ -72,3 +72,5 @@ struct tPointInput {
     std::int16_t endedOnMove = 0;
 };
 CAD_EXPORT tPointInput& cadPointInput();
+// Curve entry's completion flag: 1 ends a point wait as accepted.
+extern CAD_EXPORT std::int16_t gCurveEntryDone;
