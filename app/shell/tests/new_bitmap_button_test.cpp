@@ -7,9 +7,9 @@
 #include "platform/gdi/dc.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/user_input.h"
-#include "platform/ui/window_pixels.h"
 #include "shell/new_bitmap_button.h"
 #include "shell/shell_bitmaps.h"
+#include "shown_pixels.h"
 
 namespace {
 
@@ -38,18 +38,6 @@ void Register(const char* name, COLORREF colour) {
     dc.SelectObject(old);
     AfxRegisterBitmap(name, picture);
 }
-
-// A pixel of what the button shows.
-struct Shown {
-    CBitmap pixels;
-    CDC dc;
-    explicit Shown(CWnd& button) {
-        uiCopyWindowPixels(button, pixels);
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&pixels);
-    }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-};
 
 class BitmapButtonTest : public ::testing::Test {
 protected:
@@ -93,7 +81,7 @@ TEST_F(BitmapButtonTest, TheButtonShowsItsPictureCentredOnARaisedFaceWithTheGrey
     CNewBitmapButton button;
     ASSERT_TRUE(button.AttachToItem(kBoth, &m_dialog));
     // 12 x 10, drawn one pixel less high: the picture's corner at (2, 1).
-    const Shown up(button);
+    const ShownPixels up(button);
     EXPECT_EQ(up.At(0, 0), GetSysColor(COLOR_3DHILIGHT)) << "raised";
     EXPECT_EQ(up.At(4, 2), kRed);
     EXPECT_EQ(up.At(7, 5), kRed);
@@ -103,7 +91,7 @@ TEST_F(BitmapButtonTest, TheButtonShowsItsPictureCentredOnARaisedFaceWithTheGrey
 
     // Pressed: sunken, the picture one pixel right and down.
     uiMouseDown(&button, POINT{6, 5});
-    const Shown down(button);
+    const ShownPixels down(button);
     uiMouseUp(&button, POINT{6, 5});
     EXPECT_EQ(down.At(0, 0), GetSysColor(COLOR_BTNSHADOW)) << "sunken";
     EXPECT_EQ(down.At(4, 3), GetSysColor(COLOR_BTNFACE));
@@ -119,10 +107,10 @@ TEST_F(BitmapButtonTest, ADisabledButtonShowsItsDisabledPictureOrElseItsNormalOn
     ASSERT_TRUE(normalOnly.AttachToItem(kNormalOnly, &m_dialog));
     both.EnableWindow(FALSE);
     normalOnly.EnableWindow(FALSE);
-    EXPECT_EQ(Shown(both).At(4, 2), kBlue);
-    EXPECT_EQ(Shown(normalOnly).At(4, 2), kRed);
+    EXPECT_EQ(ShownPixels(both).At(4, 2), kBlue);
+    EXPECT_EQ(ShownPixels(normalOnly).At(4, 2), kRed);
     both.EnableWindow(TRUE);
-    EXPECT_EQ(Shown(both).At(4, 2), kRed);
+    EXPECT_EQ(ShownPixels(both).At(4, 2), kRed);
 }
 
 TEST(ShellBitmaps, TheArrowPicturesAreThereInBothLooks) {

@@ -11,7 +11,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/grid/grid_input.h"
 #include "platform/ui/modal_answers.h"
-#include "platform/ui/window_pixels.h"
+#include "shown_pixels.h"
 
 namespace {
 
@@ -22,24 +22,8 @@ void WriteHalves(const std::string& path) {
     WriteRgbImage(path, "GTiff", 40, 20, [](int x, int) { return x < 20 ? RGB(255, 0, 0) : RGB(0, 0, 255); });
 }
 
-struct Shown {
-    CBitmap pixels;
-    CDC dc;
-    CSize size;
-    explicit Shown(CWnd& pane) {
-        EXPECT_TRUE(uiCopyWindowPixels(pane, pixels));
-        size = pixels.GetBitmapDimension();
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&pixels);
-    }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-    int Count(COLORREF colour) const {
-        int n = 0;
-        for (int y = 0; y < size.cy; ++y)
-            for (int x = 0; x < size.cx; ++x)
-                n += At(x, y) == colour ? 1 : 0;
-        return n;
-    }
+struct Shown : ShownPixels {
+    explicit Shown(CWnd& pane) : ShownPixels(pane) { EXPECT_TRUE(copied); }
 };
 
 class ImageListDialog : public DrgTest {};

@@ -9,7 +9,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/user_input.h"
-#include "platform/ui/window_pixels.h"
+#include "shown_pixels.h"
 
 namespace {
 
@@ -34,17 +34,6 @@ void Register(UINT id, int width, int height, COLORREF colour) {
     dc.SelectObject(old);
     AfxRegisterBitmap(CImageButton::ResourceName(id).c_str(), picture);
 }
-
-struct Shown {
-    CBitmap pixels;
-    CDC dc;
-    explicit Shown(CWnd& button) {
-        uiCopyWindowPixels(button, pixels);
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&pixels);
-    }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-};
 
 class ImageButtonTest : public ::testing::Test {
 protected:
@@ -72,7 +61,7 @@ protected:
 TEST_F(ImageButtonTest, ThePictureIsCentredAndMovesWhilePressed) {
     CImageButton button(kRedPicture, 0, 0, false);
     Attach(button);
-    const Shown up(button);
+    const ShownPixels up(button);
     // Centred in the room of 12 x 6 inside the margins: at (6, 4).
     EXPECT_EQ(up.At(6, 4), kGreen);
     EXPECT_EQ(up.At(7, 4), kRed);
@@ -81,7 +70,7 @@ TEST_F(ImageButtonTest, ThePictureIsCentredAndMovesWhilePressed) {
     EXPECT_EQ(up.At(0, 0), GetSysColor(COLOR_3DHILIGHT)) << "raised";
 
     uiMouseDown(&button, POINT{10, 7});
-    const Shown down(button);
+    const ShownPixels down(button);
     uiMouseUp(&button, POINT{10, 7});
     EXPECT_EQ(down.At(0, 0), GetSysColor(COLOR_BTNSHADOW)) << "sunken";
     EXPECT_EQ(down.At(6, 4), GetSysColor(COLOR_BTNFACE));
@@ -93,9 +82,9 @@ TEST_F(ImageButtonTest, APressedPictureReplacesTheNormalOneWhilePressed) {
     CImageButton button;
     button.SetImages(kRedPicture, kBluePicture, 0);
     Attach(button);
-    EXPECT_EQ(Shown(button).At(8, 6), kRed);
+    EXPECT_EQ(ShownPixels(button).At(8, 6), kRed);
     uiMouseDown(&button, POINT{10, 7});
-    const Shown down(button);
+    const ShownPixels down(button);
     uiMouseUp(&button, POINT{10, 7});
     EXPECT_EQ(down.At(9, 7), kBlue);
 }
@@ -104,18 +93,18 @@ TEST_F(ImageButtonTest, DisabledWithoutADisabledPictureShowsTheNormalOneCheckere
     CImageButton checkered(kRedPicture, 0, 0, false);
     Attach(checkered);
     checkered.EnableWindow(FALSE);
-    const Shown shown(checkered);
+    const ShownPixels shown(checkered);
     // Picture pixel (x, y) at (6 + x, 4 + y): even x + y shows the face.
     for (int y = 0; y < 6; ++y)
         for (int x = 1; x < 8; ++x)
             EXPECT_EQ(shown.At(6 + x, 4 + y), (x + y) % 2 == 0 ? GetSysColor(COLOR_BTNFACE) : kRed)
                 << x << "," << y;
     checkered.EnableWindow(TRUE);
-    EXPECT_EQ(Shown(checkered).At(8, 4), kRed);
+    EXPECT_EQ(ShownPixels(checkered).At(8, 4), kRed);
 
     checkered.SetImages(kRedPicture, 0, kBluePicture);
     checkered.EnableWindow(FALSE);
-    const Shown disabled(checkered);
+    const ShownPixels disabled(checkered);
     EXPECT_EQ(disabled.At(8, 4), kBlue);
     EXPECT_EQ(disabled.At(9, 4), kBlue);
 }
@@ -124,31 +113,31 @@ TEST_F(ImageButtonTest, AlignmentPlacesAndCropsThePicture) {
     CImageButton button(kWidePicture, 0, 0, false);
     Attach(button);
     // 40 wide in a face of 16: centred, cut evenly: source columns 18.. from x = 4.
-    EXPECT_EQ(Shown(button).At(4, 4), kRed);
+    EXPECT_EQ(ShownPixels(button).At(4, 4), kRed);
     EXPECT_EQ(button.SetHorzAlignment(BS_LEFT), 0u);
     {
-        const Shown left(button);
+        const ShownPixels left(button);
         EXPECT_EQ(left.At(4, 4), kGreen) << "the near side kept";
         EXPECT_EQ(left.At(17, 4), kRed);
     }
     EXPECT_EQ(button.SetHorzAlignment(BS_RIGHT), BS_LEFT);
-    EXPECT_EQ(Shown(button).At(4, 4), kRed) << "right aligned: the near side is cut";
+    EXPECT_EQ(ShownPixels(button).At(4, 4), kRed) << "right aligned: the near side is cut";
 
     CImageButton small(kRedPicture, 0, 0, false);
     Attach(small, kOther);
     EXPECT_EQ(small.SetHorzAlignment(BS_RIGHT), 0u);
     EXPECT_EQ(small.SetVertAlignment(BS_TOP), 0u);
-    const Shown corner(small);
+    const ShownPixels corner(small);
     EXPECT_EQ(corner.At(10, 4), kGreen) << "flush with the face's right edge, two borders below its top";
     EXPECT_EQ(corner.At(17, 9), kRed);
     EXPECT_EQ(small.SetVertAlignment(BS_BOTTOM), BS_TOP);
-    EXPECT_EQ(Shown(small).At(10, 6), kGreen) << "flush with the bottom";
+    EXPECT_EQ(ShownPixels(small).At(10, 6), kGreen) << "flush with the bottom";
 }
 
 TEST_F(ImageButtonTest, StretchedThePictureCoversTheFace) {
     CImageButton button(kRedPicture, 0, 0, true);
     Attach(button);
-    const Shown shown(button);
+    const ShownPixels shown(button);
     // Face (2, 2) to (18, 12), offset by one border: 3 .. 17 across, 8 pictures columns over 15.
     EXPECT_EQ(shown.At(3, 3), kGreen);
     EXPECT_EQ(shown.At(17, 11), kRed);
