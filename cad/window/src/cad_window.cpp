@@ -480,6 +480,8 @@ void CCadWindow::Refresh() {
     if (m_hWnd == nullptr || !m_renderer->CanRedraw)
         return;
     cadSetWaitCursor(true);
+    engine->GetViewPort().UpdateScrollBars(
+        cadGet<std::int16_t>(engine->GetDrawingState().GetViewDefaults(), kViewScrollBars) != 0);
     Invalidate(FALSE);
     UpdateWindow();
     cadSetWaitCursor(false);

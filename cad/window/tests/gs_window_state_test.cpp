@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/engine/element_adding.h"
 #include "cad/base/drag_state.h"
+#include "cad/engine/element_adding.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/tdc.h"
 #include "core/ini_list.h"
@@ -69,7 +69,8 @@ TEST_F(WindowStateTest, SwitchSettersReturnThePreviousValue) {
         {"bitmaps first", false, &CCadWindow::gsSetDrawBitmapsFirst, &CCadWindow::gsGetDrawBitmapsFirst},
         {"drag", true, &CCadWindow::gsSetCanDrag, &CCadWindow::gsGetCanDrag},
         {"edit", true, &CCadWindow::gsSetCanEdit, &CCadWindow::gsGetCanEdit},
-        {"scroll bars", true, &CCadWindow::gsSetShowScrollBars, &CCadWindow::gsGetShowScrollBars},
+        // The fixture's windows show none; a new drawing's default is tested apart.
+        {"scroll bars", false, &CCadWindow::gsSetShowScrollBars, &CCadWindow::gsGetShowScrollBars},
         {"accelerators", true, &CCadWindow::gsEnableAccelerators, &CCadWindow::AcceleratorsEnabled},
     };
     for (const Switch& s : switches) {
@@ -102,6 +103,30 @@ TEST_F(WindowStateTest, TheScrollBarSwitchIsTheDrawingsViewSetting) {
     EXPECT_EQ(cadGet<std::int16_t>(view, CCadWindow::kViewScrollBars), 0);
     cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 1);
     EXPECT_TRUE(w.gsGetShowScrollBars());
+}
+
+// A new drawing asks for scroll bars; each refresh shows or hides them as the
+// drawing's view setting says, and they take their room from the drawing area.
+TEST_F(WindowStateTest, ARefreshShowsTheScrollBarsTheDrawingAsksFor) {
+    EXPECT_EQ(
+        cadGet<std::int16_t>(tCadEngine().GetDrawingState().GetViewDefaults(), CCadWindow::kViewScrollBars),
+        1);
+    CCadWindow& w = Window();
+    std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    RECT without{};
+    w.GetClientRect(&without);
+    cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 1);
+    w.Refresh();
+    RECT with{};
+    w.GetClientRect(&with);
+    EXPECT_LT(with.right, without.right);
+    EXPECT_LT(with.bottom, without.bottom);
+    cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 0);
+    w.Refresh();
+    RECT again{};
+    w.GetClientRect(&again);
+    EXPECT_EQ(again.right, without.right);
+    EXPECT_EQ(again.bottom, without.bottom);
 }
 
 TEST_F(WindowStateTest, ShowingHandlesRunsTheHandlesCommand) {

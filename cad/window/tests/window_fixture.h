@@ -53,6 +53,9 @@ public:
         if (!m_window) {
             m_window = std::make_unique<CCadWindow>(nullptr);
             EXPECT_TRUE(m_window->CreateView(width, height + m_window->GetRulerHeight()));
+            // The drawing area is the whole client area: no scroll bars at a refresh.
+            cadPut<std::int16_t>(m_window->Engine().GetDrawingState().GetViewDefaults(),
+                                 CCadWindow::kViewScrollBars, 0);
         }
         return *m_window;
     }

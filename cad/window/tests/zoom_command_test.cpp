@@ -4,6 +4,7 @@
 // against the one it stands for; and the view a drawing is stored in coming
 // back when it is read again.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ void ExpectSameView(const CadRect& a, const CadRect& b) {
     EXPECT_EQ(a.bottom, b.bottom);
     EXPECT_EQ(a.right, b.right);
     EXPECT_EQ(a.top, b.top);
+}
+
+// A loaded drawing's view is laid out again for the window it opens in:
+// the same view but for the last bits.
+void ExpectNearlySameView(const CadRect& a, const CadRect& b) {
+    const double tolerance = 1e-9 * std::max(std::fabs(b.right - b.left), std::fabs(b.top - b.bottom));
+    EXPECT_NEAR(a.left, b.left, tolerance);
+    EXPECT_NEAR(a.bottom, b.bottom, tolerance);
+    EXPECT_NEAR(a.right, b.right, tolerance);
+    EXPECT_NEAR(a.top, b.top, tolerance);
 }
 
 double Aspect() {
@@ -251,7 +262,7 @@ TEST_F(ZoomCommandTest, ADrawingReopensAtTheViewItWasStoredIn) {
     EXPECT_TRUE(std::equal(ring.begin(), ring.end(), Ring().Record()));
     m_window.reset();
     ASSERT_EQ(Window().gsReadDrawing(path.c_str()), 1);
-    ExpectSameView(Shown(), stored);
+    ExpectNearlySameView(Shown(), stored);
     // After zooms that filled the ring, it is the last view again.
     Window().gsZoomRect(0, 0, 500, 500);
     Window().gsZoomRect(100, 100, 200, 300);
@@ -260,7 +271,7 @@ TEST_F(ZoomCommandTest, ADrawingReopensAtTheViewItWasStoredIn) {
     ASSERT_EQ(cadStoreDrawing(Window().Engine(), again, 0, 0, 0), 0);
     m_window.reset();
     ASSERT_EQ(Window().gsReadDrawing(again.c_str()), 1);
-    ExpectSameView(Shown(), zoomed);
+    ExpectNearlySameView(Shown(), zoomed);
 }
 
 TEST_F(ZoomCommandTest, ZoomInAndOutAboutThePointAndBackThroughTheHistoryExactly) {

@@ -629,9 +629,15 @@ BOOL CWnd::GetScrollInfo(int bar, SCROLLINFO* info, UINT mask) const {
 }
 
 void CWnd::ShowScrollBar(UINT bar, BOOL show) {
+    QWidget* frame = nullptr;
     for (int which : {SB_HORZ, SB_VERT}) {
         if ((bar == static_cast<UINT>(which) || bar == SB_BOTH) && m_impl->bars[which].bar != nullptr) {
             m_impl->bars[which].bar->setVisible(show != FALSE);
+            frame = m_impl->bars[which].bar->parentWidget();
         }
+    }
+    // The client area takes its new size at once, as the caller measures it next.
+    if (frame != nullptr && frame->layout() != nullptr) {
+        frame->layout()->activate();
     }
 }
