@@ -34,6 +34,14 @@ public:
     }
     tCadEngine& Engine() { return Window().Engine(); }
     tParallelDefaults Defaults() { return cadParallelDefaultsOf(Engine()); }
+    // Two lines drawn, in pen 5 and pen 1; the third line, beyond the count, in pen 6.
+    tParallelDefaults TwoLinesOfPensFiveAndSix() {
+        tParallelDefaults d = Defaults();
+        d.SetCount(2);
+        d.SetPen(1, 5);
+        d.SetPen(3, 6);
+        return d;
+    }
     std::vector<std::uint8_t> Bytes() {
         const std::uint8_t* r = Defaults().Record();
         return std::vector<std::uint8_t>(r, r + kParallelDefaultsLength);
@@ -206,10 +214,7 @@ TEST_F(ParallelLinesTest, CountSpinStaysWithinOneToNineAndGreysTheRowsBeyond) {
 // pen chosen there is the line's pen on OK. Rows beyond the count take none.
 TEST_F(ParallelLinesTest, ARightClickOnAPenCellChoosesThePenInThePenDialog) {
     CCadWindow& w = Window();
-    tParallelDefaults d = Defaults();
-    d.SetCount(2);
-    d.SetPen(1, 5);
-    d.SetPen(3, 6);
+    tParallelDefaults d = TwoLinesOfPensFiveAndSix();
     CNewParallelLineDlg dialog(&w, d, &w);
     ASSERT_TRUE(dialog.Create(&w));
     auto rightClick = [&](int row) {
@@ -239,10 +244,7 @@ TEST_F(ParallelLinesTest, ARightClickOnAPenCellChoosesThePenInThePenDialog) {
 // the rows beyond the count in grey text, other controls left alone.
 TEST_F(ParallelLinesTest, PenCellsShowTheirPensColourAndReadOnlyRowsGreyText) {
     CCadWindow& w = Window();
-    tParallelDefaults d = Defaults();
-    d.SetCount(2);
-    d.SetPen(1, 5);
-    d.SetPen(3, 6);
+    tParallelDefaults d = TwoLinesOfPensFiveAndSix();
     CNewParallelLineDlg dialog(&w, d, &w);
     ASSERT_TRUE(dialog.Create(&w));
     const auto ask = [&](int id, COLORREF& text) {

@@ -11,6 +11,23 @@
 
 namespace {
 
+// Asks the control's parent for its colours (a WM_CTLCOLOR message) in a
+// context that starts with the control's own text and background colours and
+// only carries what the parent chooses. Null without a parent or an answer.
+HBRUSH AskParent(QWidget* widget, UINT message, CDC& dc, COLORREF text, COLORREF background) {
+    CWnd* control = tvui::WndOfWidget(widget);
+    CWnd* parent = control != nullptr && control->m_hWnd != nullptr ? control->GetParent() : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    dc.CreateCompatibleDC(nullptr);
+    dc.SetTextColor(text);
+    dc.SetBkColor(background);
+    dc.SetBkMode(OPAQUE);
+    return reinterpret_cast<HBRUSH>(parent->SendMessage(message, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                                        reinterpret_cast<LPARAM>(control->m_hWnd)));
+}
+
 class ParentColours : public QObject {
 public:
     using QObject::QObject;
@@ -20,20 +37,9 @@ public:
         if (event->type() != QEvent::Paint || label == nullptr) {
             return false;
         }
-        CWnd* control = tvui::WndOfWidget(label);
-        CWnd* parent = control != nullptr && control->m_hWnd != nullptr ? control->GetParent() : nullptr;
-        if (parent == nullptr) {
-            return false;
-        }
-        // The context only carries the colours the parent chooses.
         CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-        dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
-        dc.SetBkMode(OPAQUE);
-        const auto* brush = reinterpret_cast<HBRUSH>(
-            parent->SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
-                                reinterpret_cast<LPARAM>(control->m_hWnd)));
+        const HBRUSH brush =
+            AskParent(label, WM_CTLCOLORSTATIC, dc, GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE));
         if (brush == nullptr) {
             return false;
         }
@@ -63,18 +69,9 @@ public:
         if (event->type() != QEvent::Paint || edit == nullptr) {
             return false;
         }
-        CWnd* control = tvui::WndOfWidget(edit);
-        CWnd* parent = control != nullptr && control->m_hWnd != nullptr ? control->GetParent() : nullptr;
-        if (parent == nullptr) {
-            return false;
-        }
         CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-        dc.SetBkColor(GetSysColor(COLOR_WINDOW));
-        const auto* brush = reinterpret_cast<HBRUSH>(
-            parent->SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
-                                reinterpret_cast<LPARAM>(control->m_hWnd)));
+        const HBRUSH brush =
+            AskParent(edit, WM_CTLCOLOREDIT, dc, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
         QPalette wanted = m_own;
         if (brush != nullptr && brush->Description().lbStyle != BS_NULL) {
             wanted.setColor(QPalette::Base, QtColorOf(brush->Description().lbColor));
