@@ -95,6 +95,19 @@ public:
         EXPECT_EQ(w.gsReLoadBitmaps(), 0);
         return Record();
     }
+    // Clips the image to a triangle over its left half (world (-100, 50),
+    // (-80, 50), (-100, 20)); the clip's result.
+    int ClipToLeftTriangle() {
+        CCadWindow& w = Window();
+        std::vector<tPointXY> triangle;
+        for (auto [x, y] : {std::pair{-100.0, 50.0}, {-80.0, 50.0}, {-100.0, 20.0}}) {
+            w.Engine().WorldToDrawing(x, y);
+            triangle.push_back({x, y});
+        }
+        std::uint8_t* object = nullptr;
+        cadForEachBitmap(w.Engine(), [&](std::uint8_t* o, std::uint8_t*) { object = o; });
+        return w.Engine().GetVirtualDrawing().SetBitmapTiles(triangle, object, Record());
+    }
     std::uint8_t* Record() {
         std::uint8_t* found = nullptr;
         cadForEachBitmap(Window().Engine(), [&](std::uint8_t*, std::uint8_t* r) { found = r; });
@@ -130,7 +143,7 @@ TEST_F(RasterImage, AGeoTiffIsDrawnWhereItsRecordPlacesIt) {
     // World (-100, 50) is device (100, 100).
     EXPECT_EQ(Device(-100, 50).x, 100);
     EXPECT_EQ(Device(-100, 50).y, 100);
-    for (const auto [x, y] : {std::pair{1, 1}, {38, 28}, {17, 11}})
+    for (const auto& [x, y] : {std::pair{1, 1}, {38, 28}, {17, 11}})
         EXPECT_TRUE(ShowsPixel(p->dc, x, y)) << x << "," << y;
     EXPECT_FALSE(Shows(p->dc, 143, 133, PixelColour(39, 29)));
     EXPECT_FALSE(Shows(p->dc, 97, 97, PixelColour(0, 0)));
@@ -157,16 +170,7 @@ TEST_F(RasterImage, AClipPolygonLeavesTheRestOfThePictureUndrawn) {
     AddImage(path);
     auto before = Draw();
     const COLORREF background = before->dc.GetPixel(5, 5);
-    // A triangle over the left half, in drawing units.
-    CCadWindow& w = Window();
-    std::vector<tPointXY> triangle;
-    for (auto [x, y] : {std::pair{-100.0, 50.0}, {-80.0, 50.0}, {-100.0, 20.0}}) {
-        w.Engine().WorldToDrawing(x, y);
-        triangle.push_back({x, y});
-    }
-    std::uint8_t* object = nullptr;
-    cadForEachBitmap(w.Engine(), [&](std::uint8_t* o, std::uint8_t*) { object = o; });
-    ASSERT_EQ(w.Engine().GetVirtualDrawing().SetBitmapTiles(triangle, object, Record()), 0);
+    ASSERT_EQ(ClipToLeftTriangle(), 0);
     ASSERT_EQ(cadGet<std::int16_t>(Record(), BitmapLayout::kClipCount), 3);
     auto p = Draw();
     EXPECT_TRUE(ShowsPixel(p->dc, 2, 2));
@@ -184,7 +188,7 @@ TEST_F(RasterImage, ARotatedImageTurnsAboutItsUpperLeftCorner) {
     ASSERT_EQ(Window().gsRotateAllBitmaps(-90), 0);
     auto p = Draw();
     // A quarter turn counter-clockwise: pixel (x, y) lands at device (100 + y, 100 - x).
-    for (const auto [x, y] : {std::pair{5, 3}, {30, 20}})
+    for (const auto& [x, y] : {std::pair{5, 3}, {30, 20}})
         EXPECT_TRUE(Shows(p->dc, 100 + y, 99 - x, PixelColour(x, y))) << x << "," << y;
     EXPECT_FALSE(Shows(p->dc, 120, 115, PixelColour(20, 15)));
 }
@@ -276,14 +280,7 @@ TEST_F(RasterImage, AnErasedImageInvalidatesTheWholeWindowOrOnlyItsClipOutline) 
     EXPECT_EQ(whole.right, client.right);
     EXPECT_EQ(whole.bottom, client.bottom);
 
-    std::vector<tPointXY> triangle;
-    for (auto [x, y] : {std::pair{-100.0, 50.0}, {-80.0, 50.0}, {-100.0, 20.0}}) {
-        w.Engine().WorldToDrawing(x, y);
-        triangle.push_back({x, y});
-    }
-    std::uint8_t* object = nullptr;
-    cadForEachBitmap(w.Engine(), [&](std::uint8_t* o, std::uint8_t*) { object = o; });
-    ASSERT_EQ(w.Engine().GetVirtualDrawing().SetBitmapTiles(triangle, object, Record()), 0);
+    ASSERT_EQ(ClipToLeftTriangle(), 0);
     const RECT outline = erased();
     const POINT a = Device(-100, 50), c = Device(-80, 20);
     EXPECT_NEAR(outline.left, a.x, 1);
