@@ -26,7 +26,16 @@ struct Shown : ShownPixels {
     explicit Shown(CWnd& pane) : ShownPixels(pane) { EXPECT_TRUE(copied); }
 };
 
-class ImageListDialog : public DrgTest {};
+class ImageListDialog : public DrgTest {
+public:
+    // One image element of path "/maps/old.tif" in the list.
+    static CImageEl* AddOldImage(UI_LIST& elements) {
+        auto* el = new CImageEl;
+        el->SetPath("/maps/old.tif");
+        elements.Add(el);
+        return el;
+    }
+};
 
 }  // namespace
 
@@ -74,9 +83,7 @@ TEST_F(ImageListDialog, TheSelectedPictureFillsThePaneWidthCentredOrSaysItIsNotL
 
 TEST_F(ImageListDialog, APathCellsEllipsisButtonBrowsesForANewPath) {
     UI_LIST elements;
-    auto* el = new CImageEl;
-    el->SetPath("/maps/old.tif");
-    elements.Add(el);
+    CImageEl* el = AddOldImage(elements);
     CImageListDlg dialog(elements, Engine());
     ASSERT_TRUE(dialog.Create(nullptr));
     uiClearAnswers();
@@ -107,9 +114,7 @@ TEST_F(ImageListDialog, APathCellsEllipsisButtonBrowsesForANewPath) {
 
 TEST_F(ImageListDialog, TheGridWritesInSmallArialItsColumnsFillItAndTypingKeepsThePath) {
     UI_LIST elements;
-    auto* el = new CImageEl;
-    el->SetPath("/maps/old.tif");
-    elements.Add(el);
+    CImageEl* el = AddOldImage(elements);
     CImageListDlg dialog(elements, Engine());
     ASSERT_TRUE(dialog.Create(nullptr));
     CUGCtrl& grid = dialog.Grid();

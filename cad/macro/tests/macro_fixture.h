@@ -15,7 +15,6 @@ public:
     void SetUp() override {
         StoreTest::SetUp();
         cadFreeMacroState();
-        cadSystemSettings() = tSystemSettings();
         cadSetCurrentEngine(nullptr);
         cadAbortFlag = 0;
     }

@@ -112,19 +112,20 @@ TEST_F(WindowStateTest, ARefreshShowsTheScrollBarsTheDrawingAsksFor) {
         cadGet<std::int16_t>(tCadEngine().GetDrawingState().GetViewDefaults(), CCadWindow::kViewScrollBars),
         1);
     CCadWindow& w = Window();
-    std::uint8_t* view = w.Engine().GetDrawingState().GetViewDefaults();
+    const auto clientAfterRefresh = [&w](std::int16_t bars) {
+        cadPut<std::int16_t>(w.Engine().GetDrawingState().GetViewDefaults(), CCadWindow::kViewScrollBars,
+                             bars);
+        w.Refresh();
+        RECT client{};
+        w.GetClientRect(&client);
+        return client;
+    };
     RECT without{};
     w.GetClientRect(&without);
-    cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 1);
-    w.Refresh();
-    RECT with{};
-    w.GetClientRect(&with);
+    const RECT with = clientAfterRefresh(1);
     EXPECT_LT(with.right, without.right);
     EXPECT_LT(with.bottom, without.bottom);
-    cadPut<std::int16_t>(view, CCadWindow::kViewScrollBars, 0);
-    w.Refresh();
-    RECT again{};
-    w.GetClientRect(&again);
+    const RECT again = clientAfterRefresh(0);
     EXPECT_EQ(again.right, without.right);
     EXPECT_EQ(again.bottom, without.bottom);
 }

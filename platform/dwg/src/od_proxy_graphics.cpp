@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "platform/dwg/dxf_group.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint32_t kMostVertices = 1000000;
 
 enum Command : std::uint32_t {
@@ -337,7 +337,8 @@ bool Builder::Command(std::uint32_t type, Cursor& c) {
                 !c.Real(sweep))
                 return false;
             const OdGeVector3d s = Along(start);
-            const double a = std::atan2(s.y, s.x) * 180 / kPi, b = a + sweep * 180 / kPi;
+            const double a = std::atan2(s.y, s.x) * 180 / std::numbers::pi,
+                         b = a + sweep * 180 / std::numbers::pi;
             // A sweep against the normal's turn runs from its end to its start.
             Arc(At(centre), Length(radius), Along(normal), std::min(a, b), std::max(a, b));
             return true;
@@ -414,7 +415,7 @@ bool Builder::ThreePoints(Cursor& c, bool arc) {
         return true;
     }
     const auto angle = [&](const OdGePoint3d& q) {
-        return std::atan2(q.y - centre.y, q.x - centre.x) * 180 / kPi;
+        return std::atan2(q.y - centre.y, q.x - centre.x) * 180 / std::numbers::pi;
     };
     // Counter-clockwise from the first point when the middle one lies on that way.
     const bool ccw = d > 0;
@@ -500,8 +501,8 @@ bool Builder::TextCommand(Cursor& c, bool second, bool wide) {
     Point(10, At(position));
     Real(40, Length(height));
     Real(41, width);
-    Real(50, std::atan2(d.y, d.x) * 180 / kPi);
-    Real(51, oblique * 180 / kPi);
+    Real(50, std::atan2(d.y, d.x) * 180 / std::numbers::pi);
+    Real(51, oblique * 180 / std::numbers::pi);
     Text(1, text);
     Normal(Along(normal));
     Finish();
