@@ -216,13 +216,18 @@ int tRenderer::DrawElement(std::uint8_t* e) {
         case kRecPolyline:
             if (cadRecordLength(e) < PolylineLayout::kVertices)
                 break;
-            // A fill of -1 is a solid fill in the colour of the insert's pen.
-            if (cadGet<std::int32_t>(e, PolylineLayout::kHatch) == -1)
-                cadPut(e, PolylineLayout::kHatch,
+            // A fill of -1 is a solid fill in the colour of the pen of the insert
+            // being drawn; a copy takes it, so drawing changes no stored record.
+            if (cadGet<std::int32_t>(e, PolylineLayout::kHatch) == -1) {
+                std::vector<std::uint8_t> filled(e, e + cadRecordLength(e));
+                cadPut(filled.data(), PolylineLayout::kHatch,
                        static_cast<std::int32_t>(
                            cadGetPenRGB(m_engine.GetLayerTable(), m_insertPen, m_engine.GetDrawLayer()) &
                            0xFFFFFF) |
                            kDirectColour);
+                cadDrawPolyline(m_engine, this, filled.data(), false);
+                break;
+            }
             cadDrawPolyline(m_engine, this, e, false);
             break;
         case kRecText:

@@ -276,6 +276,13 @@ TEST_F(RedrawTest, APolylineFilledMinusOneInABlockFillsInTheInsertsPen) {
     Window().Renderer().DrawElement(placed);
     Window().SetpDC(nullptr);
     EXPECT_EQ(dc.GetPixel(200, 150) & 0xFFFFFF, cadGetPenRGB(engine.GetLayerTable(), 5, -1) & 0xFFFFFF);
+    // Drawing changes no stored record: a polyline of the drawing itself keeps its -1.
+    std::uint8_t* own = engine.AddRecord(polyline.data());
+    ASSERT_NE(own, nullptr);
+    Window().SetpDC(&wrapper);
+    Window().Renderer().DrawElement(own);
+    Window().SetpDC(nullptr);
+    EXPECT_EQ(cadGet<std::int32_t>(own, PolylineLayout::kHatch), -1);
     cadFreeHatchTable();
 }
 
