@@ -2,12 +2,14 @@
 #include "cad/window/transform_dlg.h"
 
 #include <cstdio>
+#include <string>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/cad_library.h"
 #include "cad/style/centre_on_parent.h"
 #include "cad/window/cad_window.h"
 #include "core/grid_window.h"
+#include "core/string_functions.h"
 #include "platform/win/profile.h"
 
 namespace {
@@ -38,6 +40,30 @@ void Key(char (&key)[16], int row) {
     std::snprintf(key, sizeof key, "Coord%d", row);
 }
 
+// A stored row keeps its values in their columns: an empty value stays an
+// empty cell, so "100,,300,400" does not slide 300 into the second column.
+void LoadRow(CGridWindow& grid, int row, const char* value) {
+    for (int col = 1; col <= CTransformDlg::kColumns; ++col) {
+        char field[kRowDataSize] = {};
+        coreGetField(value, "", field, sizeof field, col, ',');
+        if (field[0] != '\0')
+            grid.SetFormattedTextRC(row, col, field);
+    }
+}
+
+// The row's four cells in their places; empty when every cell is, so a
+// pair whose first value is missing is still kept.
+std::string StoredRow(const CGridWindow& grid, int row) {
+    std::string value;
+    bool filled = false;
+    for (int col = 1; col <= CTransformDlg::kColumns; ++col) {
+        const std::string cell = grid.GetTextRC(row, col);
+        filled = filled || !cell.empty();
+        value += (col > 1 ? "," : "") + cell;
+    }
+    return filled ? value : std::string();
+}
+
 }  // namespace
 
 CTransformDlg::CTransformDlg(CWnd* parent) : CDialog(kTransformTemplate, parent) {}
@@ -53,13 +79,13 @@ BOOL CTransformDlg::OnInitDialog() {
     }
     CGridWindow& grid = *m_grid;
     grid.SetRepaint(0);
-    grid.SetMaxCol(4);
+    grid.SetMaxCol(kColumns);
     grid.SetMaxRow(kRows);
     const char* const heads[4][2] = {{"Existing", "Y Coordinate"},
                                      {"Existing", "X Coordinate"},
                                      {"New", "Y Coordinate"},
                                      {"New", "X Coordinate"}};
-    for (int col = 1; col <= 4; ++col) {
+    for (int col = 1; col <= kColumns; ++col) {
         grid.SetColumn(col, GRIDCOL_NUMBER, kWidth, heads[col - 1][0], heads[col - 1][1]);
         grid.SetMinMax(col, -kLimit, kLimit, 3);
     }
@@ -69,8 +95,7 @@ BOOL CTransformDlg::OnInitDialog() {
         grid.SetRowText(row, key + 5);  // the number after "Coord"
         char value[kRowDataSize] = {};
         GetPrivateProfileString(kSection, key, "", value, sizeof value, IniPath());
-        if (value[0] != '\0')
-            grid.SetRowData(row, value);
+        LoadRow(grid, row, value);
     }
     grid.SetRepaint(1);
     cadCentreOnParent(*this);
@@ -84,9 +109,8 @@ void CTransformDlg::OnOK() {
         for (int row = 1; row <= kRows; ++row) {
             char key[16];
             Key(key, row);
-            char value[kRowDataSize] = {};
-            const bool filled = m_grid->GetRowData(row, value, sizeof value) > 0;
-            WritePrivateProfileString(kSection, key, filled ? value : nullptr, IniPath());
+            const std::string value = StoredRow(*m_grid, row);
+            WritePrivateProfileString(kSection, key, value.empty() ? nullptr : value.c_str(), IniPath());
         }
     }
     CDialog::OnOK();

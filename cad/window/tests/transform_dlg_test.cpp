@@ -119,4 +119,29 @@ TEST_F(TransformDlgTest, AValueTypedIntoTheGridByQueuedKeysIsStoredUnderItsRow) 
     EXPECT_EQ(Get("Coord3"), "10.000,,,");  // the cell shows its three decimals
 }
 
+TEST_F(TransformDlgTest, RowsWithEmptyValuesKeepEveryValueInItsColumnThroughOk) {
+    struct Case {
+        const char* stored;
+        const char* cells[4];
+        const char* storedAfterOk;
+    };
+    const Case cases[] = {
+        {"100,,300,400", {"100.000", "", "300.000", "400.000"}, "100.000,,300.000,400.000"},
+        {",200,300,400", {"", "200.000", "300.000", "400.000"}, ",200.000,300.000,400.000"},
+        {"1,2,,", {"1.000", "2.000", "", ""}, "1.000,2.000,,"},
+        {",,,4", {"", "", "", "4.000"}, ",,,4.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        WritePrivateProfileString("Transform", nullptr, nullptr, Ini());
+        Put("Coord7", c.stored);
+        CTransformDlg& dialog = Open();
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(dialog.Grid()->GetTextRC(7, col), c.cells[col - 1]) << "column " << col;
+        dialog.SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        EXPECT_EQ(Keys(), "Coord7");
+        EXPECT_EQ(Get("Coord7"), c.storedAfterOk);
+    }
+}
+
 }  // namespace

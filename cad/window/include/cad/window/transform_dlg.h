@@ -14,6 +14,7 @@ class CAD_EXPORT CTransformDlg : public CDialog {
 public:
     static constexpr int kGrid = 1000;  // the grid's placeholder
     static constexpr int kRows = 100;
+    static constexpr int kColumns = 4;  // existing Y, X; new Y, X
 
     explicit CTransformDlg(CWnd* parent);
     ~CTransformDlg() override;
