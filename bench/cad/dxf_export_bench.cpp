@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "fixture_slot.h"
 #include "cad/base/system_settings.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/exchange/dwg_export.h"
@@ -40,7 +41,9 @@ struct Fixture {
 };
 
 Fixture& TheFixture() {
-    static std::unique_ptr<Fixture> fixture = std::make_unique<Fixture>();
+    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
+    if (!fixture)
+        fixture = std::make_unique<Fixture>();
     return *fixture;
 }
 

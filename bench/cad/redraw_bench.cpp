@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "fixture_slot.h"
 #include "cad/render/renderer.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -89,7 +90,7 @@ struct Fixture : BenchWindow {
 
 // One drawing at a time: the largest takes gigabytes.
 Fixture& TheFixture(int cells = kCells) {
-    static std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
     if (!fixture || fixture->cells != cells) {
         fixture.reset();
         fixture = std::make_unique<Fixture>(cells);

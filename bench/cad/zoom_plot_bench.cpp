@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "fixture_slot.h"
 #include "bench_window.h"
 #include "cad/engine/zoom_extents.h"
 #include "cad/file/printer_setup.h"
@@ -58,7 +59,9 @@ struct Fixture : BenchWindow {
 };
 
 Fixture& TheFixture() {
-    static std::unique_ptr<Fixture> fixture = std::make_unique<Fixture>();
+    std::unique_ptr<Fixture>& fixture = bench::FixtureSlot<Fixture>();
+    if (!fixture)
+        fixture = std::make_unique<Fixture>();
     return *fixture;
 }
 
