@@ -1,7 +1,8 @@
-// The convex hull of a million points against Andrew's monotone chain of
-// CGAL (when its headers are found) in the same process: rounds alternate
-// between the two on fresh copies of the same points, and the counter "ratio"
-// is the median of ours over the median of the reference.
+// The convex hull of a million points against CGAL's (when its headers are
+// found) in the same process: its default hull (Akl and Toussaint's) and its
+// monotone chain. Rounds alternate between ours and the references on fresh
+// copies of the same points; the counters "ratio_default" and
+// "ratio_andrew" are the median of ours over the median of each reference.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #if __has_include(<CGAL/ch_graham_andrew.h>)
 #include <CGAL/Simple_cartesian.h>
 #include <CGAL/ch_graham_andrew.h>
+#include <CGAL/convex_hull_2.h>
 #define TV_HAVE_CGAL 1
 #endif
 
@@ -51,7 +53,7 @@ using Kernel = CGAL::Simple_cartesian<double>;
 // Argument 0: normally scattered points; 1: every point on a circle (every point a corner).
 void BM_ConvexHullAgainstReference(benchmark::State& state) {
     const std::vector<double> points = Points(state.range(0) != 0);
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirsDefault, theirsAndrew;
     unsigned corners = 0;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -62,22 +64,33 @@ void BM_ConvexHullAgainstReference(benchmark::State& state) {
                 corners = count;
             };
 #ifdef TV_HAVE_CGAL
-            auto runTheirs = [&] {
-                // Their points are ready in their own type: only the hull is timed.
+            // Their points are ready in their own type: only the hull is timed.
+            auto runTheirs = [&](std::vector<double>& times, auto hull) {
                 std::vector<Kernel::Point_2> in;
                 in.reserve(kPoints);
                 for (std::size_t i = 0; i < points.size(); i += 2)
                     in.emplace_back(points[i], points[i + 1]);
                 std::vector<Kernel::Point_2> out;
-                theirs.push_back(
-                    Seconds([&] { CGAL::ch_graham_andrew(in.begin(), in.end(), std::back_inserter(out)); }));
+                times.push_back(Seconds([&] { hull(in, out); }));
                 benchmark::DoNotOptimize(out.data());
+            };
+            auto runDefault = [&] {
+                runTheirs(theirsDefault, [](auto& in, auto& out) {
+                    CGAL::convex_hull_2(in.begin(), in.end(), std::back_inserter(out));
+                });
+            };
+            auto runAndrew = [&] {
+                runTheirs(theirsAndrew, [](auto& in, auto& out) {
+                    CGAL::ch_graham_andrew(in.begin(), in.end(), std::back_inserter(out));
+                });
             };
             if (round % 2 == 0) {
                 runOurs();
-                runTheirs();
+                runDefault();
+                runAndrew();
             } else {
-                runTheirs();
+                runAndrew();
+                runDefault();
                 runOurs();
             }
 #else
@@ -88,8 +101,10 @@ void BM_ConvexHullAgainstReference(benchmark::State& state) {
     state.counters["corners"] = corners;
     state.counters["ours_ms"] = Median(ours) * 1e3;
 #ifdef TV_HAVE_CGAL
-    state.counters["cgal_ms"] = Median(theirs) * 1e3;
-    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["cgal_default_ms"] = Median(theirsDefault) * 1e3;
+    state.counters["cgal_andrew_ms"] = Median(theirsAndrew) * 1e3;
+    state.counters["ratio_default"] = Median(ours) / Median(theirsDefault);
+    state.counters["ratio_andrew"] = Median(ours) / Median(theirsAndrew);
 #endif
 }
 BENCHMARK(BM_ConvexHullAgainstReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

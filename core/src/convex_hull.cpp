@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -23,131 +23,174 @@ inline bool before(const HullPoint& a, const HullPoint& b) {
     return a.x < b.x || (a.x == b.x && a.y > b.y);
 }
 
-// Leaves out the points strictly inside the polygon of the set's extreme
-// points in eight directions: they cannot be corners, and with them gone the
-// sort works on a small remainder for most surveys. A degenerate polygon
-// (every extreme on one line) leaves out nothing.
-void dropInteriorPoints(std::vector<HullPoint>& points) {
-    HullPoint extremes[8] = {points[0], points[0], points[0], points[0],
-                             points[0], points[0], points[0], points[0]};
-    for (const HullPoint& p : points) {
-        if (p.y < extremes[0].y)
-            extremes[0] = p;  // bottom
-        if (p.x - p.y > extremes[1].x - extremes[1].y)
-            extremes[1] = p;  // bottom right
-        if (p.x > extremes[2].x)
-            extremes[2] = p;  // right
-        if (p.x + p.y > extremes[3].x + extremes[3].y)
-            extremes[3] = p;  // top right
-        if (p.y > extremes[4].y)
-            extremes[4] = p;  // top
-        if (p.y - p.x > extremes[5].y - extremes[5].x)
-            extremes[5] = p;  // top left
-        if (p.x < extremes[6].x)
-            extremes[6] = p;  // left
-        if (p.x + p.y < extremes[7].x + extremes[7].y)
-            extremes[7] = p;  // bottom left
+inline bool finite(const double* xy) { return std::isfinite(xy[0]) && std::isfinite(xy[1]); }
+
+// The set's extreme points in eight directions, in the positive sense from
+// the first corner (left) round to itself; their polygon holds points that
+// cannot be corners. Left and right are the first and last corners.
+struct Octagon {
+    enum { kLeft, kBottomLeft, kBottom, kBottomRight, kRight, kTopRight, kTop, kTopLeft };
+    HullPoint at[8];
+
+    explicit Octagon(const HullPoint& p) { std::fill(at, at + 8, p); }
+    void Take(const HullPoint& p) {
+        if (before(p, at[kLeft]))
+            at[kLeft] = p;
+        if (p.x + p.y < at[kBottomLeft].x + at[kBottomLeft].y)
+            at[kBottomLeft] = p;
+        if (p.y < at[kBottom].y)
+            at[kBottom] = p;
+        if (p.x - p.y > at[kBottomRight].x - at[kBottomRight].y)
+            at[kBottomRight] = p;
+        if (before(at[kRight], p))
+            at[kRight] = p;
+        if (p.x + p.y > at[kTopRight].x + at[kTopRight].y)
+            at[kTopRight] = p;
+        if (p.y > at[kTop].y)
+            at[kTop] = p;
+        if (p.y - p.x > at[kTopLeft].y - at[kTopLeft].x)
+            at[kTopLeft] = p;
     }
-    HullPoint corners[8];
-    int edges = 0;
-    for (int i = 0; i < 8; ++i) {
-        const HullPoint& a = extremes[i];
-        const HullPoint& b = extremes[(i + 1) % 8];
-        if (a.x != b.x || a.y != b.y)
-            corners[edges++] = a;
-    }
-    if (edges == 0)
-        return;
-    HullPoint next[8];
-    for (int i = 0, j = 0; i < 8; ++i) {
-        const HullPoint& a = extremes[i];
-        const HullPoint& b = extremes[(i + 1) % 8];
-        if (a.x != b.x || a.y != b.y)
-            next[j++] = b;
-    }
-    auto strictlyInside = [&](const HullPoint& p) {
-        for (int i = 0; i < edges; ++i) {
-            const HullPoint& a = corners[i];
-            const HullPoint& b = next[i];
-            if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) <= 0.0)
+    // Strictly on the inner side of the edges from corner `from` to `from +
+    // count` (round the octagon) and of the closing edge back to `from`; edges
+    // of no length are passed over. A point so placed winds the polygon, so
+    // it lies inside the hull of the corners.
+    bool StrictlyInside(const HullPoint& p, int from, int count) const {
+        const HullPoint* a = &at[from];
+        for (int i = 1; i <= count; ++i) {
+            const HullPoint& b = at[(from + i) % 8];
+            if (b.x == a->x && b.y == a->y)
+                continue;
+            if (turn(p, *a, b) <= 0.0)
                 return false;
+            a = &b;
         }
-        return true;
-    };
-    std::erase_if(points, strictlyInside);
+        // A polygon of one corner holds nothing; one that closes on itself is passed.
+        const HullPoint& b = at[from];
+        if (a == &at[from])
+            return false;
+        return (b.x == a->x && b.y == a->y) || turn(p, *a, b) > 0.0;
+    }
+};
+
+// A box wholly inside the octagon, so that most interior points of a survey
+// are known as such by four comparisons; empty when no such box is found.
+// It starts at 0.7 of the extremes' box about its middle (a regular octagon
+// holds that share) and shrinks until its corners are inside.
+struct InnerBox {
+    double xMin = 0, xMax = -1, yMin = 0, yMax = -1;
+
+    explicit InnerBox(const Octagon& o) {
+        const HullPoint* a = o.at;
+        const double cx = (a[Octagon::kLeft].x + a[Octagon::kRight].x) / 2;
+        const double cy = (a[Octagon::kBottom].y + a[Octagon::kTop].y) / 2;
+        const double halfWidth = (a[Octagon::kRight].x - a[Octagon::kLeft].x) / 2;
+        const double halfHeight = (a[Octagon::kTop].y - a[Octagon::kBottom].y) / 2;
+        for (double share = 0.7; share > 0.05; share *= 0.8) {
+            const double w = halfWidth * share, h = halfHeight * share;
+            const HullPoint corners[4] = {{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}};
+            // The octagon's inside is convex: with the four corners in it, the box is.
+            if (std::all_of(corners, corners + 4, [&](const HullPoint& c) { return o.StrictlyInside(c, 0, 7); })) {
+                xMin = cx - w;
+                xMax = cx + w;
+                yMin = cy - h;
+                yMax = cy + h;
+                return;
+            }
+        }
+    }
+    bool Holds(const HullPoint& p) const { return p.x > xMin && p.x < xMax && p.y > yMin && p.y < yMax; }
+};
+
+// The octagon of a sample of the points: a few thousand are enough to hold
+// most interior points of a survey, and any points of the set will do.
+std::optional<Octagon> SampleOctagon(const double* xy, unsigned count, unsigned step) {
+    std::optional<Octagon> octagon;
+    for (unsigned i = 0; i < count; i += step) {
+        if (!finite(xy + 2 * i))
+            continue;
+        if (!octagon)
+            octagon.emplace(HullPoint{xy[2 * i], xy[2 * i + 1]});
+        else
+            octagon->Take({xy[2 * i], xy[2 * i + 1]});
+    }
+    return octagon;
 }
 
 }  // namespace
 
-// Andrew's monotone chain in one work area of the call's own (the size is not
-// limited and calls on several threads do not meet). The points off the line
-// from the first to the last corner are split into those below it and those
-// above it, so each chain sorts and keeps its corners in place in its own part.
+// Andrew's monotone chain over the points that a sample's octagon of extremes
+// does not hold, read in one pass; they are split at the line from the first
+// to the last corner so that each chain sorts and keeps its corners in place
+// in its own part of one work area of the call's own (any size; calls on
+// several threads do not meet).
 void coreConvexHull(double* xy, unsigned& count) {
     if (count == 0)
         return;
-    std::vector<HullPoint> points;
-    try {
-        points.reserve(count);
-    } catch (const std::bad_alloc&) {
-        return;  // the caller's points stay as they were
-    }
-    for (unsigned i = 0; i < count; ++i) {
-        // A point without finite coordinates cannot be a corner; it would
-        // also break the ordering the chains depend on.
-        if (std::isfinite(xy[2 * i]) && std::isfinite(xy[2 * i + 1]))
-            points.push_back({xy[2 * i], xy[2 * i + 1]});
-    }
-    if (points.empty()) {
-        count = 0;
+    constexpr unsigned kSample = 4096;
+    std::optional<Octagon> octagon = SampleOctagon(xy, count, std::max(1u, count / kSample));
+    if (!octagon)
+        octagon = SampleOctagon(xy, count, 1);
+    if (!octagon) {
+        count = 0;  // no point with finite coordinates
         return;
     }
-    dropInteriorPoints(points);
-    HullPoint* p = points.data();
-    const std::size_t n = points.size();
-    // The first corner to the front, the last to the back.
-    std::iter_swap(p, std::min_element(p, p + n, before));
-    if (n > 1)
-        std::iter_swap(p + n - 1, std::max_element(p + 1, p + n, before));
-    const HullPoint first = p[0], last = p[n - 1];
+    std::unique_ptr<HullPoint[]> work(new (std::nothrow) HullPoint[count + 1]);
+    if (!work)
+        return;  // the caller's points stay as they were
+    const InnerBox box(*octagon);
+    // A point without finite coordinates cannot be a corner; it would also
+    // break the ordering the chains depend on.
+    HullPoint* const p = work.get();
+    std::size_t kept = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        const HullPoint q{xy[2 * i], xy[2 * i + 1]};
+        if (!box.Holds(q) && std::isfinite(q.x) && std::isfinite(q.y) && !octagon->StrictlyInside(q, 0, 7))
+            p[kept++] = q;
+    }
+    // The corners of a hull are never inside the octagon: the first and last are kept.
+    const HullPoint first = *std::min_element(p, p + kept, before);
+    const HullPoint last = *std::max_element(p, p + kept, before);
     if (first.x == last.x && first.y == last.y) {
         xy[0] = first.x;
         xy[1] = first.y;
         count = 1;
         return;
     }
-    // Below or on the line first -> last to the front of the middle, above it to the back.
-    HullPoint* split =
-        std::partition(p + 1, p + n - 1, [&](const HullPoint& q) { return turn(first, last, q) <= 0.0; });
-    std::sort(p + 1, split, before);
-    std::sort(split, p + n - 1, before);
-    // Lower chain: a stack growing up from the first corner, never past the point read.
+    // Below or on the line first -> last (the two among them) to the front, above it to the back.
+    HullPoint* const split =
+        std::partition(p, p + kept, [&](const HullPoint& q) { return turn(first, last, q) <= 0.0; });
+    std::sort(p, split, before);
+    std::sort(split, p + kept, before);
+    // Lower chain: a stack growing up from the first corner to the last, never past the point read.
     std::size_t lower = 1;
-    for (HullPoint* q = p + 1; q <= split; ++q) {
-        const HullPoint& next = q < split ? *q : last;
-        while (lower >= 2 && turn(p[lower - 2], p[lower - 1], next) <= 0.0)
+    for (HullPoint* q = p + 1; q < split; ++q) {
+        while (lower >= 2 && turn(p[lower - 2], p[lower - 1], *q) <= 0.0)
             --lower;
-        if (q < split)
-            p[lower++] = next;
+        p[lower++] = *q;
     }
-    // Upper chain: a stack growing down from the last corner.
-    std::size_t upper = 1;  // p[n - upper .. n - 1]
-    for (HullPoint* q = p + n - 2; q >= split - 1; --q) {
-        const HullPoint& next = q >= split ? *q : first;
-        while (upper >= 2 && turn(p[n - upper + 1], p[n - upper], next) <= 0.0)
+    // Upper chain: a stack growing down from the last corner, never below the point read.
+    HullPoint* const top = p + kept;
+    *top = last;
+    std::size_t upper = 1;  // top[1 - upper] .. top[0]
+    for (HullPoint* q = top - 1;; --q) {
+        const bool done = q < split;
+        const HullPoint& next = done ? first : *q;
+        while (upper >= 2 && turn(*(top - upper + 2), *(top - upper + 1), next) <= 0.0)
             --upper;
-        if (q >= split)
-            p[n - 1 - upper++] = next;
-        if (q == split - 1)
+        if (done)
             break;
+        *(top - upper++) = next;
     }
-    // The corners: the lower chain, then the upper one from the last corner on.
-    std::reverse(p + n - upper, p + n);
-    std::memmove(p + lower, p + n - upper, upper * sizeof(HullPoint));
-    const std::size_t corners = lower + upper;
-    for (std::size_t i = 0; i < corners; ++i) {
-        xy[2 * i] = p[i].x;
-        xy[2 * i + 1] = p[i].y;
+    // The corners: the lower chain to before the last corner, then the upper one from it.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i + 1 < lower; ++i, ++out) {
+        xy[2 * out] = p[i].x;
+        xy[2 * out + 1] = p[i].y;
     }
-    count = static_cast<unsigned>(corners);
+    for (std::size_t i = 0; i < upper; ++i, ++out) {
+        xy[2 * out] = top[-static_cast<std::ptrdiff_t>(i)].x;
+        xy[2 * out + 1] = top[-static_cast<std::ptrdiff_t>(i)].y;
+    }
+    count = static_cast<unsigned>(out);
 }

@@ -38,6 +38,15 @@ TEST(ConvexHull, SmallSets) {
 TEST(ConvexHull, PointsThatAreNotNumbersAreLeftOut) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(hullOf({0, 0, nan, 1, 1, 0, 0, 1}), (std::vector<double>{0, 1, 0, 0, 1, 0}));
+    // A large set whose every other point is not a number: a sample of it may
+    // hold none of the others.
+    std::vector<double> square;
+    for (int i = 0; i < 20000; ++i) {
+        const double x = i % 2 ? (i / 2) % 100 : nan, y = i % 2 ? (i / 200) % 100 : 0;
+        square.push_back(x);
+        square.push_back(y);
+    }
+    EXPECT_EQ(hullOf(square), (std::vector<double>{0, 99, 0, 0, 99, 0, 99, 99}));
 }
 
 // Every point lies on the left of (or on) every hull edge, the hull turns
