@@ -41,8 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The frame's recent-files message: the path, and whether to list it.
-constexpr UINT kCadRecentFileMessage = WM_USER + 6;
+// To the main frame: the path for its recent files, and whether to list it;
+// to the drawing's own frame: the name, its title.
+constexpr UINT kDrawingFileMessage = WM_USER + 6;
 // The holder's line of a lock file, as much as the warning shows of it.
 constexpr std::size_t kLockLineShown = 98;
 // How long the window goes on being served after a write error is shown.
@@ -187,12 +188,14 @@ tDrawingOfficeCalls& cadDrawingOfficeCalls() {
 
 void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent) {
     cadSetDrawingPath(engine, path);
-    CWnd* frame = cadLibrary().frame;
-    if (!frame)
-        return;
-    if (recent)
-        frame->SendMessage(kCadRecentFileMessage, reinterpret_cast<WPARAM>(path.c_str()), 1);
-    frame->SetWindowText(engine.GetDrawingName().c_str());
+    if (CWnd* frame = cadLibrary().frame; frame != nullptr && recent)
+        frame->SendMessage(kDrawingFileMessage, reinterpret_cast<WPARAM>(path.c_str()), 1);
+    // The title is the drawing's own frame's; the main frame keeps its mode
+    // caption, and a frame that shows no drawing name ignores the message.
+    tCadView* view = cadViewOf(engine);
+    if (CWnd* drawingFrame = view != nullptr ? view->HostWindow().GetParent() : nullptr)
+        drawingFrame->SendMessage(kDrawingFileMessage,
+                                  reinterpret_cast<WPARAM>(engine.GetDrawingName().c_str()), 0);
 }
 
 std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,

@@ -17,8 +17,9 @@
 class tDrawingDocument;
 
 // Makes the path the engine's drawing (path, and name with extension), tells
-// the frame for its recent-files list (WM_USER+6 with the path) when recent is
-// set, and gives the frame the name as its title.
+// the main frame for its recent-files list (WM_USER+6 with the path) when
+// recent is set, and sends the drawing window's own frame WM_USER+6 with the
+// name, which that frame takes as its title.
 CAD_EXPORT void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool recent);
 
 inline constexpr const char* kJustSave = "***JUSTSAVE***";
