@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "byte_size.h"
@@ -61,6 +64,25 @@ HWND OwnerOf(CWnd* parent) {
     return parent != nullptr ? parent->GetSafeHwnd() : nullptr;
 }
 
+// The bits per pixel a tile is stored with: eight-bit colour goes to 24 in
+// the compressed formats, 16 bits to 24 and 4 bits to 8.
+int StoredBitsPerPixel(int bits, int tileFormat, bool grey) {
+    if (tileFormat >= FILE_CMP && tileFormat <= FILE_CMP_LAST && bits == 8 && !grey)
+        bits = 24;
+    if (bits == 16)
+        return 24;
+    if (bits == 4)
+        return 8;
+    return bits;
+}
+
+// What a tile is cut from and how it is stored.
+struct tTileJob {
+    const BITMAPHANDLE* whole;  // the image at the level's size, or null to read windows of the file
+    std::string imagePath;
+    int tileFormat, bitsPerPixel, quality;
+};
+
 // One tile cut from the whole image (or read from the file) and encoded.
 struct tMadeTile {
     int status = SUCCESS;
@@ -68,46 +90,85 @@ struct tMadeTile {
     std::vector<std::uint8_t> bytes;
 };
 
-tMadeTile MakeTile(const BITMAPHANDLE* whole, const std::string& imagePath, const RECT& t,
-                   long long reduction, int tileFormat, int quality) {
+tMadeTile MakeTile(const tTileJob& job, const RECT& t, long long reduction) {
     tMadeTile made;
-    const int left = static_cast<int>(t.left / reduction), top = static_cast<int>(t.top / reduction);
-    const int w = static_cast<int>(t.right / reduction) - left,
-              h = static_cast<int>(t.bottom / reduction) - top;
+    int left = static_cast<int>(t.left / reduction), top = static_cast<int>(t.top / reduction);
+    // A strip image's reduced levels are narrower than a tile has pixels to
+    // divide: each tile keeps at least one pixel of the reduced image.
+    int w = std::max(static_cast<int>(t.right / reduction) - left, 1);
+    int h = std::max(static_cast<int>(t.bottom / reduction) - top, 1);
     BITMAPHANDLE tile;
-    if (whole != nullptr) {
-        made.status = L_CopyBitmapRect(&tile, whole, left, top, w, h);
+    if (job.whole != nullptr) {
+        left = std::clamp(left, 0, std::max(job.whole->Width - w, 0));
+        top = std::clamp(top, 0, std::max(job.whole->Height - h, 0));
+        // Rows are counted in the bitmap's own perspective.
+        int right = left + w, bottom = top + h;
+        L_RectToBitmap(job.whole, TOP_LEFT, &left, &top, &right, &bottom);
+        made.status = L_CopyBitmapRect(&tile, job.whole, left, top, w, h);
         made.step = "L_CopyBitmapRect";
     } else {
-        made.status = L_LoadBitmapWindow(imagePath.c_str(), &tile, t.left, t.top, t.right - t.left,
+        made.status = L_LoadBitmapWindow(job.imagePath.c_str(), &tile, t.left, t.top, t.right - t.left,
                                          t.bottom - t.top, w, h);
         made.step = "L_LoadBitmap";
     }
     if (made.status == SUCCESS) {
-        made.status = L_SaveBitmapMemory(&tile, tileFormat, quality, made.bytes);
+        made.status = L_SaveBitmapMemory(&tile, job.tileFormat, job.bitsPerPixel, job.quality, made.bytes);
         made.step = "L_SaveBitmap";
     }
     L_FreeBitmap(&tile);
     return made;
 }
 
-// make(i) for i in [0, count), on up to one worker per core.
-template <class F>
-void MakeInParallel(int count, F&& make) {
-    const int workers =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(count, 8));
-    std::atomic<int> next{0};
-    std::vector<std::thread> threads;
-    for (int k = 1; k < workers; ++k)
-        threads.emplace_back([&] {
-            for (int i; (i = next++) < count;)
-                make(i);
-        });
-    for (int i; (i = next++) < count;)
-        make(i);
-    for (std::thread& thread : threads)
-        thread.join();
-}
+// A row's tiles made by workers while the caller's thread stores them in
+// order: it waits for one tile at a time and polls meanwhile, so Cancel and
+// repaints are answered while a tile is being made.
+class tRowOfTiles {
+public:
+    template <class F>
+    tRowOfTiles(int count, F make) : m_made(static_cast<std::size_t>(count)), m_ready(count, false) {
+        const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(count, 8));
+        for (int k = 0; k < workers; ++k)
+            m_workers.emplace_back([this, count, make] {
+                for (int i; !m_stop && (i = m_next++) < count;) {
+                    tMadeTile tile = make(i);
+                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    m_made[i] = std::move(tile);
+                    m_ready[i] = true;
+                    m_done.notify_all();
+                }
+            });
+    }
+    ~tRowOfTiles() {
+        m_stop = true;
+        for (std::thread& worker : m_workers)
+            worker.join();
+    }
+    tRowOfTiles(const tRowOfTiles&) = delete;
+    tRowOfTiles& operator=(const tRowOfTiles&) = delete;
+
+    // Tile i once made; null when stop() said so while waiting.
+    template <class Stop>
+    const tMadeTile* Wait(int i, Stop stop) {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (m_done.wait_for(lock, std::chrono::milliseconds(20), [&] { return m_ready[i]; }))
+                    return &m_made[i];
+            }
+            if (stop())
+                return nullptr;
+        }
+    }
+
+private:
+    std::vector<tMadeTile> m_made;
+    std::vector<bool> m_ready;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::atomic<int> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_workers;
+};
 
 }  // namespace
 
@@ -247,6 +308,16 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
         return true;
     };
 
+    if (source == tTileSource::kKit && m_info.ViewPerspective != TOP_LEFT &&
+        m_info.ViewPerspective != BOTTOM_LEFT) {
+        log.Line("Unsupported view perspective %d\n", m_info.ViewPerspective);
+        return kMosaixBadPerspective;
+    }
+    const bool grey = source == tTileSource::kKit
+                          ? L_IsGrayScaleBitmap(&m_whole) != 0
+                          : kitColorSpace(imagePath.c_str()) == KIT_COLORSPACE_GRAYSCALE;
+    const tTileJob job{source == tTileSource::kKit ? &m_whole : nullptr, imagePath, tileFormat,
+                       StoredBitsPerPixel(m_bitsPerPixel, tileFormat, grey), quality};
     std::uint64_t offset = kBbfHeaderSize;
     int level = 0, pass = 0;
     long long reduction = 1;
@@ -262,12 +333,9 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
             return kMosaixCannotWrite;
         }
         for (int row = 0; row < m_ycol; ++row) {
-            // The row's tiles are cut and encoded side by side, then stored in order.
-            std::vector<tMadeTile> made(static_cast<std::size_t>(m_xcol));
-            MakeInParallel(m_xcol, [&](int column) {
+            tRowOfTiles made(m_xcol, [&, row](int column) {
                 const RECT t = CTileGeometry::GetTileRect(level, column, row, m_width, m_height, m_tileSize);
-                made[column] = MakeTile(source == tTileSource::kKit ? &m_whole : nullptr, imagePath, t,
-                                        reduction, tileFormat, quality);
+                return MakeTile(job, t, reduction);
             });
             for (int column = 0; column < m_xcol; ++column) {
                 const int number = row * m_xcol + column;
@@ -277,12 +345,14 @@ int CMosaixPic::BuildTileFile(const std::string& imagePath, int tileFormat, int 
                 progress.SetBarPos(static_cast<int>(std::lround((number + 1) * 100.0 / count)));
                 if (cancelled())
                     return kMosaixCannotWrite;
-                const tMadeTile& tile = made[column];
-                if (tile.status != SUCCESS) {
-                    log.Line("%s returned %d\n", tile.step, tile.status);
-                    return tile.status;
+                const tMadeTile* tile = made.Wait(column, cancelled);
+                if (tile == nullptr)
+                    return kMosaixCannotWrite;
+                if (tile->status != SUCCESS) {
+                    log.Line("%s returned %d\n", tile->step, tile->status);
+                    return tile->status;
                 }
-                const std::vector<std::uint8_t>& bytes = tile.bytes;
+                const std::vector<std::uint8_t>& bytes = tile->bytes;
                 if (offset + bytes.size() > 0xFFFFFFFFull) {
                     log.Line("Error writing buffer to %s\n", m_tilePath.c_str());
                     return kMosaixCannotWrite;

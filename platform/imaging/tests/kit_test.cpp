@@ -286,7 +286,7 @@ TEST_F(KitTest, LosslessTilesComeBackExactlyAndCompressedOnesClose) {
     ASSERT_EQ(L_LoadBitmap(path.c_str(), &source, nullptr), SUCCESS);
     for (const int format : {FILE_BMP, FILE_CMP}) {
         std::vector<std::uint8_t> bytes;
-        ASSERT_EQ(L_SaveBitmapMemory(&source, format, 0, bytes), SUCCESS);
+        ASSERT_EQ(L_SaveBitmapMemory(&source, format, 24, 0, bytes), SUCCESS);
         BITMAPHANDLE back;
         ASSERT_EQ(L_LoadBitmapMemory(bytes.data(), bytes.size(), &back), SUCCESS);
         ASSERT_EQ(back.Width, 40);

@@ -23,8 +23,11 @@ int L_LoadBitmapMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHAND
 // SUCCESS, or ERROR_FILE_FORMAT when the bytes are not a whole PCX image.
 int kitLoadPcxMemory(const std::uint8_t* bytes, std::size_t length, BITMAPHANDLE* bitmap);
 // Encodes the bitmap as a complete image file in a tile format (FILE_BMP,
-// FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor.
-int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int quality, std::vector<std::uint8_t>& out);
+// FILE_CMP ... FILE_CMP_LAST, FILE_TIF_1BIT) with the kit's quality factor,
+// in bitsPerPixel: 1 black and white, 8 grey or (lossless formats) a table of
+// the bitmap's colours while it has no more than 256, else 24.
+int L_SaveBitmapMemory(const BITMAPHANDLE* bitmap, int format, int bitsPerPixel, int quality,
+                       std::vector<std::uint8_t>& out);
 
 // What the image's pixels hold, as its decoder reports it: RGB (palette
 // images are expanded to it; three components without a colour box count as
