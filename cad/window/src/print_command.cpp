@@ -343,8 +343,11 @@ std::int32_t cadPrintSetup(tCadEngine& engine) {
 }
 
 namespace {
+// The File menu's print and set-up are these two.
 const tVerbRegistration kPrintVerbs{
     {"HARDCOPY", cadPrint},
     {"PRINTSETUP", cadPrintSetup},
+    {"FILEPRINT", cadPrint},
+    {"FILEPRINTSETUP", cadPrintSetup},
 };
 }  // namespace

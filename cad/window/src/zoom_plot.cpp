@@ -361,7 +361,9 @@ std::int32_t cadZoomPlot(tCadEngine& engine) {
 }
 
 namespace {
+// The File menu's preview: the page's box shown on the drawing before it prints.
 const tVerbRegistration kZoomPlotVerbs{
     {"ZOOMPLOT", cadZoomPlot},
+    {"FILEPRINTPREVIEW", cadZoomPlot},
 };
 }  // namespace

@@ -120,6 +120,39 @@ TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
     EXPECT_FALSE(darkNear(centreX - 40, centreY));
 }
 
+// The File menu's words: Print prints as HARDCOPY does, Print Setup shows the
+// set-up dialog, Print Preview places the page on the drawing and prints it.
+TEST_F(PrintTest, TheFileMenusPrintWordsPrintSetUpAndPreview) {
+    PaperLine(-10, 0, 10, 0);
+    Window().Engine().GetVirtualDrawing().addpat("_");
+    const struct {
+        const char* verb;
+        const char* answers;
+        const char* dialog;  // the caption of the dialog it shows, or none
+        bool prints;
+    } cases[] = {
+        {"FILEPRINT", "0 0 1 15", nullptr, true},
+        {"FILEPRINTPREVIEW", "Y 10 Y [#] 0 0 1 15", nullptr, true},
+        {"FILEPRINTSETUP", "", "Print Setup", false},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path pdf = m_folder / (std::string(c.verb) + ".pdf");
+        setenv("PRINTER", pdf.c_str(), 1);
+        cadFreePrintSettings();
+        uiClearAnswers();
+        if (c.dialog != nullptr)
+            uiQueueAnswer(IDOK, pdf.string());
+        EXPECT_EQ(Window().Engine().Commands().InvokeVerb(c.verb, c.answers, false), 0) << c.verb;
+        EXPECT_EQ(std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0, c.prints) << c.verb;
+        std::vector<std::string> shown;
+        for (const ModalRecord& r : uiModalRecords())
+            shown.push_back(r.caption);
+        EXPECT_EQ(shown,
+                  c.dialog != nullptr ? std::vector<std::string>{c.dialog} : std::vector<std::string>{})
+            << c.verb;
+    }
+}
+
 // A page that cannot start (its file cannot be written) is reported once and
 // the document is given up, not ended as if printed.
 TEST_F(PrintTest, APageThatCannotStartEndsThePrintWithItsError) {

@@ -43,8 +43,7 @@ TEST_F(SystemVerbsTest, NewWindowVerbsAskTheHostFrame) {
     cadLibrary().frame = &frame;
     EXPECT_EQ(Verb("FILENEW"), 1);
     EXPECT_EQ(Verb("WINDOWNEW"), 2);
-    for (const char* verb : {"WINDOWARRANGE", "WINDOWCASCADE", "WINDOWTILEHORZ", "WINDOWTILEVERT",
-                             "FILEPRINT", "FILEPRINTSETUP", "FILEPRINTPREVIEW"})
+    for (const char* verb : {"WINDOWARRANGE", "WINDOWCASCADE", "WINDOWTILEHORZ", "WINDOWTILEVERT"})
         EXPECT_EQ(Verb(verb), 0) << verb;
     EXPECT_EQ(frame.newWindows, 2);
 }
