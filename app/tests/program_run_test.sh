@@ -37,20 +37,7 @@ done
 # The layer the first typed line made is in the drawing written by the last.
 grep -qi "TypedRoads" "$typed" || fail "the layer typed in the prompt bar is not in the drawing"
 
-xdotool key alt+f
-sleep 0.5
-xdotool key x
-
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the program did not end"; cat "$work/program.log"; exit 1
-fi
-wait "$program_pid" && code=0 || code=$?
-program_pid=""
-[[ $code -eq 0 ]] || { echo "exit code $code"; cat "$work/program.log"; exit 1; }
+quit_program
 
 defaults="$shared/Users/Guest/Tevan6.INI"
 grep -qi '^\[MainFrame_TV\]' "$shared/vellmor.ini" || { echo "main frame placement not stored"; exit 1; }

@@ -8,10 +8,6 @@
 source "$(dirname "$0")/start_program.sh"
 mkdir -p "$work/jobs"
 
-# Without a window manager the focus stays where it was: each step gives it
-# to the window it types into.
-keys() { xdotool windowfocus --sync "$1" || true; shift; for key in "$@"; do xdotool key "$key"; sleep 0.5; done; }
-window() { timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 caption() { xdotool getwindowname "$frame"; }
 project=$work/jobs/Site.tvp
 drawing=$work/jobs/Site.drg
@@ -19,15 +15,14 @@ drawing=$work/jobs/Site.drg
 # File, New Project: tick Drawing, name a new drawing and make it, OK, name
 # the project file and make it.
 keys "$frame" alt+f n
-dialog=$(window "^New Project$")
-[[ -n "$dialog" ]] || fail "no project dialog"
+dialog=$(wait_window "^New Project$") || fail "no project dialog"
 keys "$dialog" space
-[[ -n "$(window "^Open$")" ]] || fail "no drawing file dialog"
+[[ -n "$(wait_window "^Open$")" ]] || fail "no drawing file dialog"
 xdotool type --delay 10 "$drawing"
 xdotool key Return; sleep 1
 xdotool key Return; sleep 1
 keys "$dialog" Return
-[[ -n "$(window "^Save As$")" ]] || fail "no project file dialog"
+[[ -n "$(wait_window "^Save As$")" ]] || fail "no project file dialog"
 xdotool type --delay 10 "$project"
 xdotool key Return; sleep 1
 xdotool key Return; sleep 2
@@ -75,13 +70,5 @@ keys "$frame" ctrl+s
 sleep 1
 (( $(stat -c %s "$drawing") >= saved )) || fail "the reopened drawing lost its line"
 
-keys "$frame" alt+f x
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-wait "$program_pid" && code=0 || code=$?
-program_pid=""
-[[ $code -eq 0 ]] || fail "exit code $code"
+quit_program
 echo "made, drew in, switched modes, saved, closed and reopened a project"

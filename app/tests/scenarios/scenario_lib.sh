@@ -1,0 +1,243 @@
+# Sourced by the scenario scripts beside it, with their arguments: the program
+# and the source folder. Gives the scenario an empty home folder and a
+# virtual screen of 1600x1000, with the window manager TV_SCENARIO_WM names
+# (openbox) or none, and the helpers that drive the real program as a user
+# does. Skips (77) where Xvfb, xdotool or the window manager is missing.
+# Everything goes when the scenario ends; TV_SCENARIO_KEEP=1 keeps the work
+# folder. Screenshots go to $work/shots and, when TV_SCREENSHOT_DIR is set and
+# a window manager runs (what a user sees), also there as
+# <scenario>_<name>.png.
+set -euo pipefail
+program=$1
+source=$2
+scenario=$(basename "$0" .sh)
+wm=${TV_SCENARIO_WM:-none}
+screen_size=1600x1000
+python=/usr/bin/python3
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null || exit 77
+[[ "$wm" == none ]] || command -v "$wm" >/dev/null || exit 77
+"$python" -c 'import PIL' 2>/dev/null || exit 77
+
+work=$(mktemp -d)
+mkdir -p "$work/shots"
+xvfb_pid=""
+wm_pid=""
+program_pid=""
+frame=""
+scenario_cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  if [[ "${TV_SCENARIO_KEEP:-0}" == 1 ]]; then echo "work folder kept: $work"; else rm -rf "$work"; fi
+}
+trap scenario_cleanup EXIT
+
+# The windows shown, with their places, the last screen and the program's
+# log: what it takes to see why a step failed.
+fail() {
+  echo "FAILED ($scenario, window manager: $wm): $*"
+  local name
+  for shown in $(xdotool search --onlyvisible --name ".*" 2>/dev/null); do
+    # Unnamed windows are the window manager's borders.
+    name=$(xdotool getwindowname "$shown" 2>/dev/null) || continue
+    [[ -n "$name" ]] || continue
+    echo "window $shown: '$name' $(xdotool getwindowgeometry "$shown" 2>/dev/null | tail -n +2 | tr -s '\n ' ' ')"
+  done
+  shot failed >/dev/null 2>&1 && echo "last screen: $work/shots/failed.png" || true
+  echo "--- program log"
+  cat "$work/program.log" 2>/dev/null || true
+  exit 1
+}
+
+# A fresh account: nothing in its home folder.
+export HOME=$work/home
+export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$HOME"
+shared="$XDG_DATA_HOME/Vellmora Software"
+user_folder="$shared/Users/Guest"
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+if [[ "$wm" != none ]]; then
+  "$wm" >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # A window manager that runs answers for the desktops.
+  for _ in $(seq 1 100); do
+    xdotool get_num_desktops >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool get_num_desktops >/dev/null 2>&1 || fail "the window manager $wm did not start: $(cat "$work/wm.log")"
+fi
+
+# The first window shown whose name matches the pattern (extended regular
+# expression), waited for up to the given seconds (15).
+wait_window() {
+  local found
+  found=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  [[ -n "$found" ]] || return 1
+  echo "$found"
+}
+
+# Whether a window of that name is shown now.
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Waits up to the given seconds (10) until no window of that name is shown.
+wait_window_gone() {
+  local tenths=$(( ${2:-10} * 10 ))
+  for _ in $(seq 1 "$tenths"); do
+    window_shown "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program's windows shown now, one a line; its menus and pop-ups are
+# among them, though they have no name to search for.
+program_windows() { xdotool search --onlyvisible --class '^terravane$' 2>/dev/null | sort || true; }
+
+# Waits up to the given seconds (5) for a window of the program that was not
+# among the earlier answer of program_windows, and echoes it.
+wait_new_window() {
+  local before=$1 tenths=$(( ${2:-5} * 10 )) found
+  for _ in $(seq 1 "$tenths"); do
+    found=$(comm -13 <(echo "$before") <(program_windows) | head -n 1)
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Keys pressed in a window, one after another. Without a window manager the
+# focus stays where it was, so each call gives it to the window first.
+keys() {
+  local target=$1
+  shift
+  xdotool windowactivate --sync "$target" >/dev/null 2>&1 || xdotool windowfocus --sync "$target" || true
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.4
+  done
+}
+
+# Text typed where the keyboard is.
+type_text() { xdotool type --delay 15 "$1"; }
+
+# A command line run from the prompt bar of the frame: Tab takes the keyboard
+# to its command line, Enter runs what was typed.
+command_line() {
+  keys "$frame" Tab
+  type_text "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
+# A click at screen coordinates (pixels from the screen's top left corner),
+# with the given button (1).
+click_screen() {
+  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+  sleep 0.3
+}
+
+# Drawing coordinates are mapped to the screen through the view the scenario
+# has set up: view_map DX0 DY0 DX1 DY1 SX0 SY0 SX1 SY1 says the drawing's
+# (DX0,DY0) is shown at screen (SX0,SY0) and (DX1,DY1) at (SX1,SY1); y grows
+# upwards in the drawing and downwards on the screen, and both follow from
+# the two points.
+view=""
+view_map() { view="$*"; }
+drawing_to_screen() {
+  [[ -n "$view" ]] || fail "drawing coordinates used before view_map"
+  awk -v x="$1" -v y="$2" -v v="$view" 'BEGIN {
+    split(v, m, " ")
+    sx = m[5] + (x - m[1]) * (m[7] - m[5]) / (m[3] - m[1])
+    sy = m[6] + (y - m[2]) * (m[8] - m[6]) / (m[4] - m[2])
+    printf "%d %d\n", sx + 0.5, sy + 0.5
+  }'
+}
+click_drawing() {
+  local at
+  at=$(drawing_to_screen "$1" "$2")
+  # shellcheck disable=SC2086
+  click_screen $at "${3:-1}"
+}
+
+# The whole screen as $work/shots/NAME.png (and its copy, see above).
+shot() {
+  local png="$work/shots/$1.png"
+  # What was just shown is painted first.
+  sleep 0.5
+  local dumps=("$work/shots/$1.xwd") window
+  xwd -root -silent >"${dumps[0]}" || return 1
+  for window in $(program_windows); do
+    # A window closed since it was listed is left out.
+    xwd -id "$window" -screen -silent >"$work/shots/$1.$window.xwd" 2>/dev/null || continue
+    dumps+=("$work/shots/$1.$window.xwd")
+  done
+  "$python" "$source/app/tests/scenarios/screen_image.py" png "${dumps[@]}" "$png" || return 1
+  rm -f "${dumps[@]}"
+  if [[ -n "${TV_SCREENSHOT_DIR:-}" && "$wm" != none ]]; then
+    mkdir -p "$TV_SCREENSHOT_DIR"
+    "$python" "$source/app/tests/scenarios/screen_image.py" small "$png" "$TV_SCREENSHOT_DIR/${scenario}_$1.png"
+  fi
+}
+
+# How many pixels of the colour (#rrggbb) lie in the rectangle X0 Y0 X1 Y1
+# (X1, Y1 excluded) of screenshot NAME.
+count_pixels() {
+  "$python" "$source/app/tests/scenarios/screen_image.py" count "$work/shots/$1.png" "$2" "$3" "$4" "$5" "$6"
+}
+
+# How many pixels differ between screenshots NAME1 and NAME2 in the rectangle
+# X0 Y0 X1 Y1.
+differing_pixels() {
+  "$python" "$source/app/tests/scenarios/screen_image.py" differ "$work/shots/$1.png" "$work/shots/$2.png" "$3" "$4" "$5" "$6"
+}
+
+# Until the program sets up its own data folder on first start: the folder
+# laid out as scripts/run.sh does, so a scenario gets past the start.
+lay_out_data_folder_as_run_script_does() {
+  mkdir -p "$XDG_DATA_HOME"
+  cp -r "$source/data/Vellmora Software" "$XDG_DATA_HOME/"
+  find "$shared" -name .keep -delete
+}
+
+# Answers given in advance, for scenarios about something else than the
+# first start: no log-on, exit or version-check question.
+skip_start_questions() {
+  mkdir -p "$user_folder"
+  printf '[Logon]\nAskLogon=0\n[Global]\nPromptForExit=0\n' >>"$shared/vellmor.ini"
+  printf '[Version Check]\nConfigured=1\n' >>"$user_folder/Tevan6.INI"
+}
+
+# Starts the program with the given arguments and waits for its main frame
+# ($frame) and for the splash screen to go, as a user does before typing.
+start_program() {
+  "$program" "$@" >>"$work/program.log" 2>&1 &
+  program_pid=$!
+  frame=$(wait_window "Terravane \[[A-Za-z]+ mode\]" 30) || fail "no main window"
+  wait_window_gone "^Terravane Splash$" 10 || fail "the splash screen stays"
+  sleep 1
+}
+
+# Waits up to the given seconds (10) for the program to end, and fails
+# unless it ended by itself with code 0.
+wait_program_end() {
+  local tenths=$(( ${1:-10} * 10 )) code
+  for _ in $(seq 1 "$tenths"); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+  wait "$program_pid" && code=0 || code=$?
+  program_pid=""
+  [[ $code -eq 0 ]] || fail "the program ended with code $code"
+}
+
+# File, Exit, and the program's end.
+quit_program() {
+  keys "$frame" alt+f x
+  wait_program_end 10
+}

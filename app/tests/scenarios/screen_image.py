@@ -1,0 +1,85 @@
+"""Screenshots of the scenarios: the X server's window dump made a PNG, a small
+copy for the documentation, and pixels counted or compared in a rectangle.
+
+    screen_image.py png ROOT.xwd [WINDOW.xwd...] OUT.png
+    screen_image.py small IN.png OUT.png
+    screen_image.py count IN.png '#rrggbb' X0 Y0 X1 Y1
+    screen_image.py differ A.png B.png X0 Y0 X1 Y1
+"""
+import struct
+import sys
+
+from PIL import Image, ImageChops
+
+HEADER_FIELDS = 25
+COLOUR_ENTRY_SIZE = 12
+# Pixel layouts of a 24-bit screen, least or most significant byte first.
+RAW_MODES = {24: ("BGR", "RGB"), 32: ("BGRX", "XRGB")}
+
+
+def read_dump(path):
+    with open(path, "rb") as dump:
+        data = dump.read()
+    if len(data) < HEADER_FIELDS * 4:
+        sys.exit(f"{path}: too short for a window dump")
+    fields = struct.unpack(">25I", data[: HEADER_FIELDS * 4])
+    header_size, depth, width, height = fields[0], fields[3], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line, colours = fields[7], fields[11], fields[12], fields[19]
+    if depth != 24 or bits_per_pixel not in RAW_MODES:
+        sys.exit(f"{path}: {depth}-bit pixels in {bits_per_pixel} bits; the screen must be 24-bit")
+    start = header_size + colours * COLOUR_ENTRY_SIZE
+    if len(data) < start + bytes_per_line * height:
+        sys.exit(f"{path}: the window dump is cut short")
+    raw_mode = RAW_MODES[bits_per_pixel][byte_order != 0]
+    image = Image.frombuffer("RGB", (width, height), data[start:], "raw", raw_mode, bytes_per_line, 1)
+    return image, (fields[22], fields[23])
+
+
+def screen(root_dump, window_dumps):
+    """The root window's dump misses some windows' contents (the menus, shown
+    with save-unders, come out black), while a window's own dump read from
+    the screen has them: each is laid over the root's at its place."""
+    image, _ = read_dump(root_dump)
+    for window_dump in window_dumps:
+        window, place = read_dump(window_dump)
+        image.paste(window, place)
+    return image
+
+
+def rectangle(args):
+    x0, y0, x1, y1 = (int(value) for value in args)
+    return (x0, y0, x1, y1)
+
+
+def count(path, colour, box):
+    wanted = tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
+    region = Image.open(path).convert("RGB").crop(box)
+    return sum(1 for pixel in region.getdata() if pixel == wanted)
+
+
+def differ(first, second, box):
+    a = Image.open(first).convert("RGB").crop(box)
+    b = Image.open(second).convert("RGB").crop(box)
+    difference = ImageChops.difference(a, b).convert("L")
+    return sum(1 for value in difference.getdata() if value)
+
+
+def main(argv):
+    verb = argv[1]
+    if verb == "png":
+        screen(argv[2], argv[3:-1]).save(argv[-1], optimize=True)
+    elif verb == "small":
+        # A palette of 64 colours keeps the documentation's copies small and
+        # the menus' text legible.
+        image = Image.open(argv[2]).convert("RGB")
+        image.quantize(colors=64).save(argv[3], optimize=True)
+    elif verb == "count":
+        print(count(argv[2], argv[3], rectangle(argv[4:8])))
+    elif verb == "differ":
+        print(differ(argv[2], argv[3], rectangle(argv[4:8])))
+    else:
+        sys.exit(f"unknown verb {verb}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
