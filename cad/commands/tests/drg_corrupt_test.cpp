@@ -167,6 +167,32 @@ TEST_F(DrgCorruptTest, DamagedObjectRefusesTheWholeFile) {
     }
 }
 
+TEST_F(DrgCorruptTest, ElementShorterThanItsKindRefusesTheFile) {
+    const std::vector<std::uint8_t> sound = SoundFile();
+    const auto records = MapFile(sound);
+    const RecordAt& first = Find(records, kRecPatternHeader, 6);  // "FIRST", the one object of every kind
+    for (int type : {kRecArc, kRecText, kRecPoint}) {
+        SCOPED_TRACE(type);
+        const RecordAt& element = Find(records, 1000 + type);
+        // The record keeps 24 bytes and the file closes up behind it, so every
+        // length of the chain, and the file's, still adds up.
+        const auto cut = [&](std::vector<std::uint8_t>& b) {
+            const std::int32_t lost = element.length - 24;
+            const auto from = b.begin() + static_cast<std::ptrdiff_t>(element.offset) + 24;
+            b.erase(from, from + lost);
+            cadPut<std::int32_t>(b.data(), element.offset, 24);
+            cadPut<std::int32_t>(b.data(), first.offset + PatternLayout::kObjectLength, first.length - lost);
+            cadPut<std::int32_t>(b.data(), DrgHeaderLayout::kStreamLength,
+                                 cadGet<std::int32_t>(b.data(), DrgHeaderLayout::kStreamLength) - lost);
+        };
+        const std::string path = PathOf("short_element.drg");
+        auto target = LoadDamaged(sound, cut, path);
+        EXPECT_NE(Messages().find(path + " at offset " + std::to_string(first.offset)), std::string::npos)
+            << Messages();
+        EXPECT_EQ(ObjectsWithElements(*target), 1);
+    }
+}
+
 TEST_F(DrgCorruptTest, HeaderFaults) {
     const std::vector<std::uint8_t> sound = SoundFile();
     struct Case {

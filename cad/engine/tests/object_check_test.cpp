@@ -53,6 +53,42 @@ TEST_F(ObjectCheck, CodesOfTheFirstFault) {
     EXPECT_EQ(0u, text.find("Object 'A X' headlen=124 headid=2 length=304 layer=0 hatch=0"));
 }
 
+TEST_F(ObjectCheck, ElementLengthMustFitItsKindsLayout) {
+    // One element of the type, its record (and the object) cut or grown to a length.
+    const auto withLength = [&](int type, std::int32_t length) {
+        auto o = Object({static_cast<std::int16_t>(type)});
+        o.resize(static_cast<std::size_t>(kPatternHeaderLength + length));
+        cadPut(o.data(), kPatternHeaderLength, length);
+        tPatternHeader(o.data()).SetObjectLength(kPatternHeaderLength + length);
+        return o;
+    };
+    struct Case {
+        int type;
+        std::int32_t length;
+        int code;
+    } cases[] = {
+        {kRecArc, kArcLength, 0},
+        {kRecArc, 24, kCheckElementLength},
+        {kRecArc, kArcLength + 2, kCheckElementLength},
+        {kRecLine, kLineLength - 2, kCheckElementLength},
+        {kRecText, cadTextRecordLength(kRecText, 0), 0},
+        {kRecText, TextLayout::kText, kCheckElementLength},
+        {kRecText, kTextMaxLength + 2, kCheckElementLength},
+        {kRecAngularDim, AngularDimLayout::kText, kCheckElementLength},
+        {kRecDataItem, DataItemLayout::kText, kCheckElementLength},
+        {kRecPolyline, PolylineLayout::kVertices, 0},
+        {kRecPolyline, PolylineLayout::kVertices - 2, kCheckElementLength},
+        {kRecNewBitmap, kNewBitmapBaseLength - 30, kCheckElementLength},
+        {kRecPoint, 24, kCheckElementLength},
+        {kRecBlockInsert, 24, kCheckElementLength},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " of length " + std::to_string(c.length));
+        auto o = withLength(c.type, c.length);
+        EXPECT_EQ(c.code, Check(o));
+    }
+}
+
 TEST_F(ObjectCheck, SanityCheckOfTheDrawingInMemoryNamesTheOffset) {
     for (int i = 0; i < 3; ++i) {
         AddLine(0, 0, 1, 1);

@@ -6,6 +6,7 @@
 
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
+#include "cad/store/record_types.h"
 #include "cad/store/vmem_settings.h"
 
 namespace {
@@ -83,8 +84,11 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
                           static_cast<long>(elementLength), static_cast<long>(passed), drawingNumber);
             return elementFault(kCheckElementType, text);
         }
+        // A record shorter than its kind's layout would have its fields read
+        // and written in the record behind it.
+        const tLayoutLengths layout = cadLayoutLengths(type);
         if (elementLength < 5 || elementLength > cadMaxPatternSize - kPatternHeaderLength ||
-            elementLength > objectEnd - p) {
+            elementLength > objectEnd - p || elementLength < layout.least || elementLength > layout.most) {
             std::snprintf(text, sizeof text,
                           "*** element id=%d (max length=%ld) has length=%ld  at offset=%ld  drg=%d ***",
                           type, static_cast<long>(cadPrototypeLength(type)), static_cast<long>(elementLength),

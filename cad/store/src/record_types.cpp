@@ -1,8 +1,10 @@
 #include "cad/store/record_types.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cad/store/byte_io.h"
+#include "cad/store/drawing_state.h"
 #include "cad/store/element_records.h"
 #include "cad/store/record_header.h"
 
@@ -91,6 +93,44 @@ std::int32_t cadTextOffset(int type) {
 
 std::int32_t cadMaxTextLength(int type) {
     return type == kRecText ? TextLayout::kMaxText : (cadTextOffset(type) ? LinearDimLayout::kMaxText : 0);
+}
+
+tLayoutLengths cadLayoutLengths(int type) {
+    constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+    const auto fixed = [](std::int32_t length) { return tLayoutLengths{length, length}; };
+    switch (type) {
+        case kRecText:
+        case kRecLinearDim:
+        case kRecAngularDim:
+        case kRecRadialDim:
+        case kRecDataItem: {
+            const std::int32_t text = type == kRecDataItem ? DataItemLayout::kText : cadTextOffset(type);
+            const std::int32_t full =
+                type == kRecDataItem ? kDataItemMaxLength : cadTextRecordLength(type, cadMaxTextLength(type));
+            return {text + 1, full};
+        }
+        case kRecPolyline:
+            return {PolylineLayout::kVertices, kAny};
+        case kRecNewBitmap:
+            return {kNewBitmapBaseLength, kAny};
+        case kRecLayerDef:
+            return fixed(kLayerDefLength);
+        case kRecLayerTable:
+            return fixed(kLayerTableLength);
+        case kRecHatchTable:
+            return fixed(kHatchTableLength);
+        case kRecLinetypeData:
+            return fixed(kLinetypeDataLength);
+        case kRecHatchData:
+            return fixed(kHatchDataLength);
+        case kRecDeleted:
+        case kRecOldBitmap:
+            return {0, kAny};
+        default: {
+            const std::int32_t prototype = cadPrototypeLength(type);
+            return prototype > 0 ? fixed(prototype) : tLayoutLengths{0, kAny};
+        }
+    }
 }
 
 std::int32_t cadTextRecordLength(int type, std::int32_t textLength) {

@@ -103,6 +103,17 @@ inline constexpr std::int32_t kLinetypeDataLength = 106;
 inline constexpr std::int32_t kHatchDataLength = 80;
 inline constexpr std::int32_t kNewBitmapBaseLength = 352;
 
+// The lengths a record of a type may have by its layout: a fixed layout's own
+// length; a record with a text from an empty text to a full one; a polyline or
+// a picture from its fixed part on. Types with no layout of their own
+// (selectors, deleted records, old pictures, which the load upgrades or
+// deletes by their length) take any length.
+struct tLayoutLengths {
+    std::int32_t least;
+    std::int32_t most;
+};
+CAD_EXPORT tLayoutLengths cadLayoutLengths(int type);
+
 // The display name of a record type ("line", "pattern header" ...); "unknown
 // entity" for types without one and for ids outside 1 to 48.
 CAD_EXPORT const char* cadRecordTypeName(int type);
