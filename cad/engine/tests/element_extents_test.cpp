@@ -83,6 +83,42 @@ TEST_F(ElementExtentsTest, EllipticalArcsAreSampledAroundTheEllipse) {
     EXPECT_NEAR(r.right, 0, 1e-9);
 }
 
+TEST_F(ElementExtentsTest, EllipsesOfAnyStoredAngleOrPointEndTheirSampling) {
+    const auto ellipse = [&](float angle) {
+        auto arc = Arc(0, 0, 100, 0, 0);
+        cadPut(arc.data(), ArcLayout::kAspect, 2.0f);
+        cadPut(arc.data(), ArcLayout::kAngle, angle);
+        return arc;
+    };
+    // Whole turns added to the angle sample the same ellipse.
+    const CadRect turned = Extents(ellipse(90.0f).data());
+    const CadRect manyTurns = Extents(ellipse(90.0f + 360.0f * 1000).data());
+    ExpectRect(manyTurns, turned.left, turned.bottom, turned.right, turned.top, "a thousand turns more");
+    // Each of these once stepped for ever.
+    struct Case {
+        const char* what;
+        std::int32_t offset;
+        double value;
+        bool single;
+    } cases[] = {
+        {"an angle of 1e30 degrees", ArcLayout::kAngle, 1e30, true},
+        {"an angle that is not a number", ArcLayout::kAngle, std::nan(""), true},
+        {"a start point not a number", ArcLayout::kStartX, std::nan(""), false},
+        {"a centre at infinity", ArcLayout::kCentreY, -INFINITY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto arc = ellipse(0.0f);
+        if (c.single)
+            cadPut(arc.data(), c.offset, static_cast<float>(c.value));
+        else
+            cadPut(arc.data(), c.offset, c.value);
+        Extents(arc.data());
+    }
+    const CadRect far = Extents(ellipse(1e30f).data());
+    EXPECT_TRUE(std::isfinite(far.left) && std::isfinite(far.right));
+}
+
 TEST_F(ElementExtentsTest, DimensionsReachBeyondTheirDefinitionPoints) {
     // An aligned linear dimension at 45 degrees whose line lies beside its points.
     auto linear = FromPrototype(kRecLinearDim);

@@ -73,7 +73,9 @@ void WidenArc(tExtentsBox& box, const std::uint8_t* e) {
             Widen(box, cx + r, cy);
         return;
     }
-    const double rotation = cadGet<float>(e, L::kAngle);
+    // Turns of a whole circle change no sample; kept within one turn, the
+    // steps below start next to the sweep whatever the stored angle.
+    const double rotation = std::fmod(cadGet<float>(e, L::kAngle), 360.0);
     const double turn = -rotation / kDegrees;
     double dx = sx, dy = sy;
     cadRotateScalePoint(dx, dy, 0, 0, cx, cy, std::cos(turn), std::sin(turn), 1, 1);
@@ -86,8 +88,14 @@ void WidenArc(tExtentsBox& box, const std::uint8_t* e) {
     // below the rotation is sampled too.
     const double last = end - 1e-12 * std::fabs(end);
     const double first = start + 1e-12 * std::fabs(start);
-    for (double k = std::floor((start - rotation) / 15);; ++k) {
-        const double angle = rotation + 15 * k;
+    // A point at infinity or not a number gives no sweep to sample.
+    if (!std::isfinite(last) || !std::isfinite(first) || !std::isfinite(rotation) || !std::isfinite(major))
+        return;
+    // The sweep spans at most two turns and the steps start just below it, so
+    // three turns of steps reach its end.
+    const double k0 = std::floor((start - rotation) / 15);
+    for (int step = 0; step <= 3 * 24; ++step) {
+        const double angle = rotation + 15 * (k0 + step);
         if (angle >= last)
             break;
         if (angle <= first)

@@ -195,6 +195,8 @@ std::int32_t cadPasteClipboardBlockAt(tCadEngine& engine, const std::vector<std:
     if (!std::isfinite(k) || k == 0 || !std::isfinite(minX) || !std::isfinite(maxY))
         return -1;
     const double dx = px - k * minX, dy = py - k * maxY;
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return -1;  // an offset beyond every number places nothing
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     vd.addpat("_");
     engine.ClearUndo();

@@ -227,6 +227,7 @@ TEST_F(ClipboardTest, DamagedBlocksPasteNothingBeyondWhatTheyHold) {
     w.gsAddLine(0, 0, 10, 0, 3, 1, 0, 0);
     cadMarkAll(w.Engine(), 1);
     const std::vector<std::uint8_t> good = cadBuildClipboardBlock(w.Engine());
+    ASSERT_NE(cadGet<double>(good.data(), ClipboardBlockLayout::kScale), 0.0);
     using B = ClipboardBlockLayout;
     auto with = [&](std::int32_t offset, auto value, std::size_t size) {
         std::vector<std::uint8_t> b = good;
@@ -235,6 +236,9 @@ TEST_F(ClipboardTest, DamagedBlocksPasteNothingBeyondWhatTheyHold) {
         return b;
     };
     const std::size_t n = good.size();
+    // Far corner at four times the scale: the offset overflows to minus infinity.
+    std::vector<std::uint8_t> overflowing = with(B::kMinX, 1e308, n);
+    cadPut(overflowing.data(), B::kScale, 4 * cadGet<double>(good.data(), B::kScale));
     struct Case {
         const char* what;
         std::vector<std::uint8_t> block;
@@ -248,6 +252,7 @@ TEST_F(ClipboardTest, DamagedBlocksPasteNothingBeyondWhatTheyHold) {
         {"element longer than its object", with(B::kHeaderLength + 124, std::int32_t{5000}, n), -1, 0},
         {"scale zero", with(B::kScale, 0.0, n), -1, 0},
         {"placed beyond the edge of the world", with(B::kMaxY, -1e200, n), -1, 0},
+        {"offset overflowing", overflowing, -1, 0},
         {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 16), -1, 0},
         {"sound", good, 1, 1},
     };
