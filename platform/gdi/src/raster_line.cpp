@@ -100,6 +100,13 @@ bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
     const CDC::Impl::Mapping t = d.LogicalMapping();
     const QPointF a = t.Map(from);
     const QPointF b = t.Map(to);
+    // Ends beyond the reach of int, or not numbers, cannot be stepped pixel by
+    // pixel; the painter clips such a line to the bitmap first.
+    constexpr double kReach = 1 << 30;
+    if (!(std::fabs(a.x()) < kReach && std::fabs(a.y()) < kReach && std::fabs(b.x()) < kReach &&
+          std::fabs(b.y()) < kReach)) {
+        return false;
+    }
     const int x0 = FloorToInt(a.x());
     const int y0 = FloorToInt(a.y());
     const int x1 = FloorToInt(b.x());
@@ -126,6 +133,12 @@ bool DrawRasterLine(CDC::Impl& d, const QPointF& from, const QPointF& to) {
     const bool inside = x0 >= bounds.left() && x0 <= bounds.right() && y0 >= bounds.top() &&
                         y0 <= bounds.bottom() && x1 >= bounds.left() && x1 <= bounds.right() &&
                         y1 >= bounds.top() && y1 <= bounds.bottom();
+    // Stepping a line that runs far beyond the bitmap costs a step per pixel
+    // out there too: the painter clips it instead.
+    const qint64 span = std::max(std::abs(qint64{x1} - x0), std::abs(qint64{y1} - y0));
+    if (!inside && span > 2 * (qint64{bounds.width()} + bounds.height())) {
+        return false;
+    }
     uchar* bits = d.image->bits();
     const qsizetype stride = d.image->bytesPerLine();
     auto pixelAt = [&](int x, int y) { return reinterpret_cast<QRgb*>(bits + y * stride) + x; };

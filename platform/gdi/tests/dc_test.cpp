@@ -253,6 +253,23 @@ TEST(DeviceContext, ThinLinesFollowOriginsAndMappingModes) {
     }
 }
 
+TEST(DeviceContext, ALineFarBeyondTheBitmapIsDrawnTowardsItsEnd) {
+    // Scaled a thousand times, the end lies beyond the reach of int pixels.
+    Canvas c;
+    c.dc.SetMapMode(MM_ANISOTROPIC);
+    c.dc.SetWindowExt(1, 1);
+    c.dc.SetViewportExt(1000, 1000);
+    c.dc.SetViewportOrg(5, 5);
+    c.dc.MoveTo(0, 0);
+    c.dc.LineTo(2000000000, 0);
+    c.dc.SetMapMode(MM_TEXT);
+    c.dc.SetViewportOrg(0, 0);
+    EXPECT_EQ(c.dc.GetPixel(4, 5), RGB(255, 255, 255));
+    EXPECT_EQ(c.dc.GetPixel(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(c.dc.GetPixel(39, 5), RGB(0, 0, 0));
+    EXPECT_EQ(c.CountOf(RGB(0, 0, 0)), 35);
+}
+
 // A quarter turn about (20, 20) in the advanced mode: a line, a rectangle's
 // fill and a text drawn after it come out turned; the compatible mode gives
 // back the identity.
