@@ -103,6 +103,21 @@ std::string AttributeText(DBFHandle dbf, int record, const std::vector<CImportFi
     return text;
 }
 
+// Every vertex a number whose drawing coordinate lies inside the edge of
+// the world the drawing's objects keep to.
+bool WithinTheWorld(CCadWindow& window, const SHPObject& shape, double sign) {
+    constexpr double kWorldEdge = 9.9e100;
+    for (int i = 0; i < shape.nVertices; ++i) {
+        double x = shape.padfX[i] * sign, y = shape.padfY[i] * sign;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        window.Engine().WorldToDrawing(x, y);
+        if (!(std::fabs(x) <= kWorldEdge && std::fabs(y) <= kWorldEdge))
+            return false;
+    }
+    return true;
+}
+
 class tShapeReader {
 public:
     tShapeReader(CCadWindow& window, int limit)
@@ -358,9 +373,14 @@ int cadImportShapeFile(CCadWindow& window, const std::string& path) {
     }
     // Every shape is read once before the drawing changes: a damaged file is
     // refused with the shape at fault.
+    const double sign = CoordinateSign(window);
     for (int i = 0; i < count; ++i) {
-        if (!tShape(SHPReadObject(shp.get(), i))) {
-            std::snprintf(text, sizeof text, "Bad read request on shape object %d of %s\nQuitting", i + 1,
+        tShape shape(SHPReadObject(shp.get(), i));
+        const char* fault = !shape                                  ? "Bad read request on"
+                            : !WithinTheWorld(window, *shape, sign) ? "A point beyond the world's numbers in"
+                                                                    : nullptr;
+        if (fault) {
+            std::snprintf(text, sizeof text, "%s shape object %d of %s\nQuitting", fault, i + 1,
                           path.c_str());
             ErrorMessage(text, window.GetSafeHwnd());
             return -1;

@@ -4,6 +4,7 @@
 #include <shapefil.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -213,6 +214,31 @@ TEST_F(ShapeFileTest, DamagedOrRefusedShapefilesLeaveTheDrawingAsItWas) {
     EXPECT_EQ(uiModalRecords().back().text,
               "Unable to open ArcView file " + (m_folder / "none.shp").string());
     EXPECT_EQ(DrawnElements(w, true), before);
+}
+
+TEST_F(ShapeFileTest, AVertexThatIsNoNumberOrBeyondTheWorldRefusesTheFile) {
+    CCadWindow& w = Window();
+    Line(w, 0, 0, 1, 1);
+    const std::vector<std::string> before = DrawnElements(w, true);
+    for (double bad : {std::nan(""), double{INFINITY}, -1e300}) {
+        SCOPED_TRACE(bad);
+        const std::string base = (m_folder / "roads").string();
+        SHPHandle shp = SHPCreate(base.c_str(), SHPT_ARC);
+        for (const std::vector<double>& xs : {std::vector<double>{0, 10}, std::vector<double>{0, 5, bad}}) {
+            const std::vector<double> ys(xs.size(), 3.0);
+            SHPObject* o =
+                SHPCreateSimpleObject(SHPT_ARC, static_cast<int>(xs.size()), xs.data(), ys.data(), nullptr);
+            SHPWriteObject(shp, -1, o);
+            SHPDestroyObject(o);
+        }
+        SHPClose(shp);
+        uiClearAnswers();
+        EXPECT_EQ(cadImportShapeFile(w, base + ".shp"), -1);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_NE(uiModalRecords().back().text.find("shape object 2 of " + base + ".shp"), std::string::npos)
+            << uiModalRecords().back().text;
+        EXPECT_EQ(DrawnElements(w, true), before);
+    }
 }
 
 }  // namespace
