@@ -16,7 +16,7 @@
 
 namespace {
 
-using D = CSurveySettingsDlg;
+using SurveyDlg = CSurveySettingsDlg;
 constexpr double kMetre = 100000000.0;  // drawing units of a metre at 1:1
 
 class SurveySettingsTest : public MacroTest {
@@ -47,7 +47,7 @@ public:
     void RunDialog(const std::string& script, int result = IDOK) {
         cadSetCurrentEngine(&Engine());
         uiQueueAnswer(result, script);
-        D dialog(nullptr, Defaults());
+        SurveyDlg dialog(nullptr, Defaults());
         dialog.DoModal();
     }
     ScriptedPrompts user;
@@ -123,12 +123,12 @@ TEST_F(SurveySettingsTest, DialogShowsTheOriginWithSevenDecimalsOrderFirst) {
     for (const Case& c : cases) {
         cadPut(Defaults(), SurveyDefaultsLayout::kOrder, c.order);
         // The shown text typed back unchanged, with a check of what the edit held.
-        class Peek : public D {
+        class Peek : public SurveyDlg {
         public:
-            using D::D;
+            using SurveyDlg::SurveyDlg;
             std::string text;
             BOOL OnInitDialog() override {
-                D::OnInitDialog();
+                SurveyDlg::OnInitDialog();
                 GetDlgItemText(kOrigin, text);
                 return TRUE;
             }

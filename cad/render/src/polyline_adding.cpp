@@ -58,20 +58,27 @@ std::uint8_t* RoomForVertex(tDrawingDocument& engine, std::uint8_t* polyline) {
     const std::int32_t length = cadRecordLength(polyline);
     if (length + kPolylineRoom > cadMaxPatternSize) {
         // Too large to move: it ends here and goes on as a new polyline.
-        // It starts at the old one's last vertex, so that no segment is lost between them.
+        // It starts at the old one's last vertex, so that no segment is lost
+        // between them; an arc's centre goes on with the arc's start.
         cadSetPolylineClosed(polyline, false);
-        std::uint8_t header[PolylineLayout::kVertices + PolylineLayout::kVertexSize];
+        std::uint8_t header[PolylineLayout::kVertices + 2 * PolylineLayout::kVertexSize];
         std::memcpy(header, polyline, PolylineLayout::kVertices);
         const int count = cadPolylineVertexCount(polyline);
-        const bool carry = count > 0;
-        if (carry)
-            std::memcpy(header + PolylineLayout::kVertices, polyline + cadPolylineVertex(count - 1),
-                        PolylineLayout::kVertexSize);
+        const bool centreLast =
+            count >= 2 && tPolylineVertex::Read(polyline + cadPolylineVertex(count - 1)).IsArcCentre();
+        const int carried = centreLast ? 2 : count > 0 ? 1 : 0;
+        std::memcpy(header + PolylineLayout::kVertices, polyline + cadPolylineVertex(count - carried),
+                    static_cast<std::size_t>(carried * PolylineLayout::kVertexSize));
+        if (centreLast) {
+            if (vd.ResizeElement(vd.CurrentObject(), polyline, cadPolylineVertex(count - 1)) != 0)
+                return nullptr;
+            cadPut(polyline, PolylineLayout::kCount, static_cast<std::int16_t>(count - 1));
+        }
         engine.UpdateObjectExtents(vd.CurrentObject());
         vd.addpat("_");
-        cadPut(header, RecordHeaderLayout::kLength, cadPolylineVertex(carry ? 1 : 0));
+        cadPut(header, RecordHeaderLayout::kLength, cadPolylineVertex(carried));
         cadPut(header, RecordHeaderLayout::kKey, std::int32_t{0});
-        cadPut(header, PolylineLayout::kCount, static_cast<std::int16_t>(carry ? 1 : 0));
+        cadPut(header, PolylineLayout::kCount, static_cast<std::int16_t>(carried));
         engine.AddRecord(header);
     } else {
         std::vector<std::uint8_t> copy(polyline, polyline + length);

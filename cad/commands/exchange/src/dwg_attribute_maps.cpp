@@ -143,15 +143,16 @@ std::uint8_t cadJustifyFromAttachment(int attachment) {
     return attachment >= 1 && attachment <= 9 ? kCodes[attachment - 1] : 1;
 }
 
-bool cadArcCentreFromBulge(double& cx, double& cy, double x1, double y1, double x2, double y2, double bulge) {
-    const double chord = std::hypot(x2 - x1, y2 - y1);
+bool cadArcCentreFromBulge(double& cx, double& cy, double endX, double endY, double startX, double startY,
+                           double bulge) {
+    const double chord = std::hypot(startX - endX, startY - endY);
     if (chord < 1e-6 || std::fabs(bulge) < 0.01)
         return false;
     const double f = std::tan(2 * std::atan(bulge));
     const double e = chord / (2 * f);
-    const double direction = std::atan2(y2 - y1, x2 - x1) - 3.14159265358979323846 / 2;
-    cx = (x1 + x2) / 2 + e * std::cos(direction);
-    cy = (y1 + y2) / 2 + e * std::sin(direction);
+    const double direction = std::atan2(startY - endY, startX - endX) - 3.14159265358979323846 / 2;
+    cx = (endX + startX) / 2 + e * std::cos(direction);
+    cy = (endY + startY) / 2 + e * std::sin(direction);
     return true;
 }
 

@@ -70,7 +70,8 @@ int Ray(tDwgEntityContext& c, const OdDbXline& e) {
 // The centre and radius of a circle or arc in drawing units; false for a radius of nothing.
 bool CentreAndRadius(tDwgEntityContext& c, const OdDbCircle& e, double& cx, double& cy, double& r) {
     c.Note3d(e.normal());
-    c.Point(e.center(), cx, cy);
+    // Mirrored with the angles of an arc whose normal points down.
+    c.Point(dwgUpwardPoint(e.normal(), e.center()), cx, cy);
     r = c.Length(e.radius());
     return std::fabs(r) > 1e-12;
 }

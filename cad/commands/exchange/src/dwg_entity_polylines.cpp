@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "cad/exchange/dwg_attribute_maps.h"
+#include "cad/exchange/dwg_geometry.h"
 #include "cad/render/pen_colours.h"
 #include "cad/render/polyline_adding.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drawing_state.h"
+#include "cad/store/polyline_records.h"
+#include "cad/store/record_stream.h"
 #include "dwg_entity_context.h"
 #include "platform/dwg/od_db_curves.h"
 
@@ -26,10 +29,12 @@ int Lightweight(tDwgEntityContext& c, const OdDbPolyline& e) {
     if (e.getConstantWidth() > 0)
         width = c.Length(e.getConstantWidth()) / kWidthFactor;
     cadStartDwgPolyline(c, width, width, e.isClosed(), 0);
+    // Seen from below the polyline is mirrored and its arcs turn the other way.
+    const double turn = e.normal().z < 0 ? -1 : 1;
     for (unsigned i = 0; i < e.numVerts(); ++i) {
         double x, y;
         const OdGePoint2d p = e.getPoint2dAt(i);
-        c.Point(p.x, p.y, x, y);
+        c.Point(dwgUpwardPoint(e.normal(), {p.x, p.y, 0}), x, y);
         double start = 0, end = 0;
         bool widths = false;
         if (e.hasWidth()) {
@@ -44,7 +49,7 @@ int Lightweight(tDwgEntityContext& c, const OdDbPolyline& e) {
             start = c.Length(start) / kWidthFactor;
             end = c.Length(end) / kWidthFactor;
         }
-        cadAddDwgVertex(c, x, y, e.hasBulges() ? e.getBulgeAt(i) : 0, static_cast<float>(start),
+        cadAddDwgVertex(c, x, y, e.hasBulges() ? turn * e.getBulgeAt(i) : 0, static_cast<float>(start),
                         static_cast<float>(end), widths);
     }
     cadCloseDwgPolyline(c);
@@ -61,13 +66,15 @@ int OldStyle(tDwgEntityContext& c, const OdDbPolylineBase& e) {
     }
     cadStartDwgPolyline(c, threeD ? 0 : start, threeD ? 0 : end, e.isClosed(), 0);
     bool first = true;
+    // A 2D polyline lies in its own plane, a 3D one in the world's.
+    const OdGeVector3d normal = threeD ? OdGeVector3d{0, 0, 1} : e.normal();
     for (const OdDbVertex& v : e.vertexIterator()) {
         if (threeD ? v.vertexType() != 0 : (v.vertexType() == 1 && !first))
             continue;
         first = false;
         double x, y;
-        c.Point(v.position, x, y);
-        cadAddDwgVertex(c, x, y, threeD ? 0 : v.bulge,
+        c.Point(dwgUpwardPoint(normal, v.position), x, y);
+        cadAddDwgVertex(c, x, y, threeD ? 0 : (normal.z < 0 ? -v.bulge : v.bulge),
                         static_cast<float>(threeD ? 0 : c.Length(v.startWidth) / kWidthFactor),
                         static_cast<float>(threeD ? 0 : c.Length(v.endWidth) / kWidthFactor), !threeD);
     }
@@ -208,7 +215,7 @@ void cadAddDwgVertex(tDwgEntityContext& c, double x, double y, double bulge, flo
         s.firstVertex = false;
     } else if (s.previousBulge != 0) {
         double cx, cy;
-        if (cadArcCentreFromBulge(cx, cy, s.previousX, s.previousY, x, y, s.previousBulge)) {
+        if (cadArcCentreFromBulge(cx, cy, x, y, s.previousX, s.previousY, s.previousBulge)) {
             tPolylineVertex centre =
                 tPolylineVertex::Point(cx, cy, s.previousBulge < 0 ? kVertexCwCentre : kVertexCcwCentre);
             cadAddPolylineVertex(c.engine, centre);
@@ -227,12 +234,18 @@ void cadAddDwgVertex(tDwgEntityContext& c, double x, double y, double bulge, flo
 
 void cadCloseDwgPolyline(tDwgEntityContext& c) {
     tDwgImportState& s = c.state;
-    if (s.previousBulge == 0 || !s.closed || s.firstVertex)
+    if (!s.closed || s.firstVertex)
         return;
     double cx, cy;
-    if (cadArcCentreFromBulge(cx, cy, s.previousX, s.previousY, s.firstX, s.firstY, s.previousBulge))
+    if (s.previousBulge != 0 &&
+        cadArcCentreFromBulge(cx, cy, s.firstX, s.firstY, s.previousX, s.previousY, s.previousBulge))
         cadAddPolylineVertex(c.engine, tPolylineVertex::Point(
                                            cx, cy, s.previousBulge < 0 ? kVertexCwCentre : kVertexCcwCentre));
+    // A polyline too long for one record went on as open polylines: the
+    // last of them runs back to the first point.
+    const std::uint8_t* last = cadLastElement(c.engine.GetVirtualDrawing().CurrentObject());
+    if (last != nullptr && cadRecordType(last) == kRecPolyline && !cadPolylineClosed(last))
+        cadAddPolylineVertex(c.engine, tPolylineVertex::Point(s.firstX, s.firstY));
 }
 
 int cadImportDwgPolylines(tDwgEntityContext& c) {

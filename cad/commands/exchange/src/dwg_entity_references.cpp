@@ -161,7 +161,7 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
     header.SetHatch(fill);
     if (tHatchTable* table = cadHatchTable())
         table->currentHatch = fill;
-    if (index >= 0 && (fill & kPatternBits) != kPatternBits) {
+    if (index >= 0) {
         const double base = cadGet<double>(cadHatchTable()->patterns[static_cast<std::size_t>(index)].record,
                                            HatchEntryLayout::kValue1);
         double scale = c.Length(e.patternScale()) / 100000;

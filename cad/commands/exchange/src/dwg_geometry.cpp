@@ -23,6 +23,10 @@ bool dwgIsWorldZ(OdGeVector3d v) {
     return v.x == 0 && v.y == 0 && v.z == 1;
 }
 
+OdGePoint3d dwgUpwardPoint(const OdGeVector3d& normal, const OdGePoint3d& p) {
+    return normal.z < 0 ? OdGePoint3d{-p.x, p.y, p.z} : p;
+}
+
 bool dwgVectorBetween(OdGeVector2d a, OdGeVector2d b, OdGeVector2d c) {
     if (a.isEqualTo(b) || a.isEqualTo(c))
         return true;

@@ -30,7 +30,10 @@ CAD_EXPORT double cadTextHeightFromDwg(tDrawingDocument& engine, double height);
 CAD_EXPORT double cadLengthFromDwg(tDrawingDocument& engine, double length);
 CAD_EXPORT std::uint8_t cadJustifyFromTextModes(int horizontal, int vertical);
 CAD_EXPORT std::uint8_t cadJustifyFromAttachment(int attachment);
-CAD_EXPORT bool cadArcCentreFromBulge(double& cx, double& cy, double x1, double y1, double x2, double y2,
-                                      double bulge);
+// The centre of the arc of a segment with a bulge (positive counter-clockwise):
+// the segment's end point comes first, its start point second, as in
+// cadPolylineCornerArc. False for a bulge under 0.01 or a chord under 1e-6.
+CAD_EXPORT bool cadArcCentreFromBulge(double& cx, double& cy, double endX, double endY, double startX,
+                                      double startY, double bulge);
 CAD_EXPORT int cadNearestPenColor(tDrawingDocument& engine, COLORREF rgb);
 CAD_EXPORT void cadRecordTypeName(std::int16_t type, std::string& name);

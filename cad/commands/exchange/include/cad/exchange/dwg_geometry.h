@@ -10,6 +10,10 @@
 // |Nx| and |Ny| are both below 1/64, else Wz x N; y axis N x Ax (not normalised).
 CAD_EXPORT OdGeMatrix3d dwgArbitraryAxis(const OdGeVector3d& normal);
 CAD_EXPORT bool dwgIsWorldZ(OdGeVector3d v);
+// A point of an entity's own plane in world x and y: a plane whose normal
+// points down is the world's seen from below, its x mirrored (and its arcs
+// turning the other way); any other plane is taken as flat.
+CAD_EXPORT OdGePoint3d dwgUpwardPoint(const OdGeVector3d& normal, const OdGePoint3d& p);
 // True when a lies between b and c (equal to one of them counts).
 CAD_EXPORT bool dwgVectorBetween(OdGeVector2d a, OdGeVector2d b, OdGeVector2d c);
 // The cross product as a homogeneous vector (weight 1).

@@ -1,0 +1,397 @@
+// The DXF exchange beside an independent reader (ezdxf): the geometry of
+// arcs, polyline arcs, dimensions, hatches and texts that an import makes of
+// the sample drawings and of drawings ezdxf writes, that an export writes of
+// drawings made here, and that an export read back keeps. Both sides are put
+// as the lines of platform/dwg/tests/data/dxf_geometry.py, in world units.
+#include <strings.h>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "cad/engine/dimension_adding.h"
+#include "cad/exchange/dwg_export.h"
+#include "cad/exchange/dwg_export_conversions.h"
+#include "cad/exchange/dwg_import.h"
+#include "cad/render/arc_geometry.h"
+#include "cad/render/hatch_object.h"
+#include "cad/store/drawing_state.h"
+#include "cad/store/hatch_table.h"
+#include "cad/store/pattern_header.h"
+#include "cad/store/polyline_records.h"
+#include "drawing_builders.h"
+#include "dwg_test_support.h"
+#include "exchange_fixture.h"
+#include "platform/ui/modal_answers.h"
+
+namespace {
+
+constexpr double kMm = 100000;  // drawing units of a millimetre on paper
+constexpr double kPi = 3.14159265358979323846;
+
+std::string Num(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    return std::string(text) == "-0.0000" ? "0.0000" : text;
+}
+
+// The index of a loaded hatch pattern of that name, -1 when there is none.
+int PatternIndex(const std::string& name) {
+    const tHatchTable* table = cadHatchTable();
+    for (std::size_t i = 0; table != nullptr && i < table->patterns.size(); ++i)
+        if (strcasecmp(table->patterns[i].GetName(), name.c_str()) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string Ang(double degrees) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0)
+        a += 360;
+    if (std::stod(Num(a)) >= 360)
+        a = 0;
+    return "@" + Num(a);
+}
+
+// The geometry lines of a drawing's objects. A polyline's fill is written
+// as a hatch, so with fillsAsHatches it is put as the hatch it becomes.
+class DrawingGeometry {
+public:
+    DrawingGeometry(tCadEngine& engine, bool fillsAsHatches) : m_engine(engine), m_fills(fillsAsHatches) {}
+
+    std::vector<std::string> Lines() {
+        tPatternWalk walk;
+        walk.data = this;
+        m_engine.ForEachPattern(
+            [](tPatternWalk* w) { static_cast<DrawingGeometry*>(w->data)->Object(w->object); }, &walk);
+        std::sort(m_lines.begin(), m_lines.end());
+        return m_lines;
+    }
+
+private:
+    struct Point {
+        double x, y;
+    };
+    Point World(double x, double y) const {
+        m_engine.DrawingToWorld(x, y);
+        return {x, y};
+    }
+    double Length(double length) const { return m_engine.DrawingToWorldLength(length); }
+    static double Degrees(Point from, Point to) {
+        return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi;
+    }
+
+    // An arc from start to end about the centre, counter-clockwise unless clockwise.
+    std::string ArcLine(const char* tag, Point c, Point s, Point e, bool clockwise, bool full) const {
+        const double r = std::hypot(s.x - c.x, s.y - c.y);
+        if (full)
+            return std::string(tag) + " " + Num(c.x) + " " + Num(c.y) + " " + Num(r) + " @0.0000 @0.0000";
+        if (clockwise)
+            std::swap(s, e);
+        return std::string(tag) + " " + Num(c.x) + " " + Num(c.y) + " " + Num(r) + " " + Ang(Degrees(c, s)) +
+               " " + Ang(Degrees(c, e));
+    }
+    static std::string LinePair(const char* tag, Point a, Point b) {
+        return std::string(tag) + " " + Num(a.x) + " " + Num(a.y) + " " + Num(b.x) + " " + Num(b.y);
+    }
+    std::string Pattern(std::int32_t word, double angle, double scale) const {
+        if (!cadIsHatchPatternRef(word))
+            return "hatch SOLID";
+        const tHatchPattern& p = cadHatchTable()->patterns[static_cast<std::size_t>(word & 0xFFFF)];
+        std::string name = p.GetName();
+        for (char& ch : name)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        // A pattern's scale in the file: the world length of the drawing's
+        // scale, in the pattern's inches for a metric drawing.
+        const double metric = cadGetDwgMeasurement(m_engine) == 1 ? 25.4 : 1;
+        return "hatch " + name + " " + Ang(angle) + " " +
+               Num(Length(scale * 100000) * cadGet<double>(p.record, HatchEntryLayout::kValue1) / metric);
+    }
+
+    void Object(std::uint8_t* object) {
+        tPatternHeader h(object);
+        const std::int32_t hatch = h.GetHatch();
+        if (hatch != 0)
+            m_lines.push_back(Pattern(hatch, cadGet<float>(object, PatternLayout::kRotation),
+                                      std::fabs(cadGet<float>(object, PatternLayout::kScaleX))));
+        cadForEachElement(object, [&](std::uint8_t* e) {
+            Element(e, hatch != 0);
+            return true;
+        });
+    }
+
+    void Element(const std::uint8_t* e, bool boundary) {
+        switch (cadRecordType(e)) {
+            case kRecLine:
+                if (boundary)
+                    m_lines.push_back(LinePair(
+                        "hline",
+                        World(cadGet<double>(e, LineLayout::kX1), cadGet<double>(e, LineLayout::kY1)),
+                        World(cadGet<double>(e, LineLayout::kX2), cadGet<double>(e, LineLayout::kY2))));
+                break;
+            case kRecArc: {
+                using A = ArcLayout;
+                if (cadGet<float>(e, A::kAspect) != 1)
+                    break;
+                const double sx = cadGet<double>(e, A::kStartX), sy = cadGet<double>(e, A::kStartY);
+                const double ex = cadGet<double>(e, A::kEndX), ey = cadGet<double>(e, A::kEndY);
+                const bool full = cadPointsCoincide(sx, sy, ex, ey) != 0;
+                const Point c = World(cadGet<double>(e, A::kCentreX), cadGet<double>(e, A::kCentreY));
+                if (full && !boundary) {
+                    m_lines.push_back("circle " + Num(c.x) + " " + Num(c.y) + " " +
+                                      Num(Length(std::hypot(sx - cadGet<double>(e, A::kCentreX),
+                                                            sy - cadGet<double>(e, A::kCentreY)))));
+                    break;
+                }
+                m_lines.push_back(ArcLine(boundary ? "harc" : "arc", c, World(sx, sy), World(ex, ey),
+                                          cadGet<std::int16_t>(e, A::kCw) != 0, full));
+                break;
+            }
+            case kRecPolyline:
+                Polyline(e);
+                break;
+            case kRecText: {
+                const double height = Length(cadGet<float>(e, TextLayout::kHeight) * 10000) * 0.7;
+                m_lines.push_back("text " + Num(height) + " " +
+                                  Ang(cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0));
+                break;
+            }
+            case kRecLinearDim: {
+                using L = LinearDimLayout;
+                const Point p1 = World(cadGet<double>(e, L::kX1), cadGet<double>(e, L::kY1));
+                const Point p2 = World(cadGet<double>(e, L::kX2), cadGet<double>(e, L::kY2));
+                const int kind = e[L::kDimType];
+                if (kind == 4 || kind == 5) {
+                    m_lines.push_back(std::string("ordinate ") + (kind == 4 ? "x " : "y ") + Num(p1.x) + " " +
+                                      Num(p1.y) + " " + Num(p2.x) + " " + Num(p2.y));
+                    break;
+                }
+                double a = std::fmod(cadGet<std::int16_t>(e, L::kAngle) / 10.0, 180.0);
+                if (a < 0)
+                    a += 180;
+                m_lines.push_back(LinePair("linear", p1, p2) + " " + Ang(a));
+                break;
+            }
+            case kRecRadialDim: {
+                using R = RadialDimLayout;
+                const bool radius = (cadGet<std::int32_t>(e, R::kFlags) & 0x10000) != 0;
+                const Point rim = World(cadGet<double>(e, R::kRimX), cadGet<double>(e, R::kRimY));
+                m_lines.push_back(std::string(radius ? "radius " : "diameter ") + Num(rim.x) + " " +
+                                  Num(rim.y));
+                break;
+            }
+            case kRecAngularDim: {
+                using A = AngularDimLayout;
+                const Point c = World(cadGet<double>(e, A::kCentreX), cadGet<double>(e, A::kCentreY));
+                m_lines.push_back("angular " + Num(c.x) + " " + Num(c.y));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    // The polyline's arcs; its fill as the hatch the export makes of it, its
+    // boundary running closed along the outline.
+    void Polyline(const std::uint8_t* e) {
+        const std::vector<tPolylineVertex> v = cadPolylineVertices(e);
+        const std::int32_t fill = cadGet<std::int32_t>(e, PolylineLayout::kHatch);
+        const bool filled = m_fills && fill != 0 && v.size() >= 3;
+        if (filled)
+            m_lines.push_back(Pattern(fill == -1 ? 0 : fill, 0, cadPolylineFillScale(e)));
+        const bool closed = cadPolylineClosed(e) || filled;
+        const std::size_t n = v.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (v[i].IsArcCentre())
+                continue;
+            std::size_t next = i + 1;
+            while (next < n && v[next].IsArcCentre())
+                ++next;
+            if (next == n && !closed)
+                break;
+            const tPolylineVertex& end = v[next % n];
+            const bool arc = i + 1 < n && v[i + 1].IsArcCentre();
+            if (!arc && (next < n || end.x != v[i].x || end.y != v[i].y)) {
+                if (filled)
+                    m_lines.push_back(LinePair("hline", World(v[i].x, v[i].y), World(end.x, end.y)));
+                continue;
+            }
+            if (!arc)
+                continue;
+            const std::string line =
+                ArcLine(filled ? "harc" : "parc", World(v[i + 1].x, v[i + 1].y), World(v[i].x, v[i].y),
+                        World(end.x, end.y), v[i + 1].GetKind() == kVertexCwCentre, false);
+            m_lines.push_back(line);
+            if (filled && cadPolylineClosed(e))
+                m_lines.push_back("parc" + line.substr(4));
+        }
+    }
+
+    tCadEngine& m_engine;
+    bool m_fills;
+    std::vector<std::string> m_lines;
+};
+
+// Two lines match when their words agree and their numbers lie within a
+// thousandth (angles, marked "@", across 360 too).
+bool Matches(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    while (true) {
+        const bool more = static_cast<bool>(x >> p), other = static_cast<bool>(y >> q);
+        if (!more || !other)
+            return more == other;
+        const bool angle = p[0] == '@' && q[0] == '@';
+        char* endP = nullptr;
+        char* endQ = nullptr;
+        const double u = std::strtod(p.c_str() + (angle ? 1 : 0), &endP);
+        const double v = std::strtod(q.c_str() + (angle ? 1 : 0), &endQ);
+        if (*endP != '\0' || *endQ != '\0' || endP == p.c_str() || endQ == q.c_str()) {
+            if (p != q)
+                return false;
+            continue;
+        }
+        const double d = std::fabs(u - v), tolerance = 1e-3 + 1e-6 * std::fabs(u);
+        if (d > tolerance && !(angle && std::fabs(d - 360) <= tolerance))
+            return false;
+    }
+}
+
+// What one side has that the other lacks, as "+ line" (only in actual) and "- line".
+std::vector<std::string> Differences(const std::vector<std::string>& expected,
+                                     const std::vector<std::string>& actual) {
+    std::vector<bool> used(actual.size(), false);
+    std::vector<std::string> out;
+    for (const std::string& line : expected) {
+        bool found = false;
+        for (std::size_t i = 0; i < actual.size() && !found; ++i)
+            if (!used[i] && Matches(line, actual[i]))
+                used[i] = found = true;
+        if (!found)
+            out.push_back("- " + line);
+    }
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (!used[i])
+            out.push_back("+ " + actual[i]);
+    if (out.size() > 12)
+        out.resize(12);
+    return out;
+}
+
+class DxfGeometry : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        if (!dwgtest::HaveEzdxf())
+            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+        // The hatch patterns the program ships (ANSI31 among them).
+        cadLoadHatchTable(std::string(TV_SOURCE_DIR) + "/data/Vellmora Software/Users/Guest");
+        ASSERT_NE(cadHatchTable(), nullptr);
+    }
+    void TearDown() override {
+        cadFreeHatchTable();
+        ExchangeTest::TearDown();
+    }
+    static std::vector<std::string> Ezdxf(const std::string& path) {
+        const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_geometry.py";
+        return dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'");
+    }
+    // A DXF file made by ezdxf statements (doc and msp are set up).
+    std::string Write(const std::string& name, const std::string& statements) {
+        const std::string script = PathOf(name + ".py"), path = PathOf(name + ".dxf");
+        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
+                              << statements << "\ndoc.saveas(r'" << path << "')\n";
+        EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "'").c_str()), 0) << statements;
+        return path;
+    }
+    void Import(const std::string& path) {
+        m_engine.reset();
+        uiQueueAnswer(IDNO);  // no recovery
+        EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1) << path;
+        uiClearAnswers();
+    }
+};
+
+// Drawings written by ezdxf, each with its asymmetric cases: both bulge
+// signs in both directions, clockwise arcs (a normal pointing down),
+// dimensions at negative angles, hatch edges of both turns.
+struct ImportCase {
+    const char* name;
+    const char* statements;
+};
+
+const ImportCase kImportCases[] = {
+    {"bulges",
+     "msp.add_lwpolyline([(0, 0, 0, 0, 0.41421356), (10, 0, 0, 0, -0.41421356), (20, 0)], format='xyseb')\n"
+     "msp.add_lwpolyline([(30, 10, 0, 0, -0.7), (30, 0, 0, 0, 2.0), (40, 5, 0, 0, 0.3)], format='xyseb',"
+     " close=True)\n"
+     "p = msp.add_polyline2d([(50, 0), (60, 0), (60, 10)])\n"
+     "p.vertices[0].dxf.bulge = -0.41421356\n"
+     "p.vertices[1].dxf.bulge = 1.0\n"},
+    {"arcs",
+     "msp.add_arc((0, 0), 5, 30, 300)\n"
+     "msp.add_arc((20, 0), 5, 300, 30)\n"
+     "msp.add_arc((40, 0), 5, 10, 100, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_circle((60, 0), 3)\n"},
+    {"dimensions",
+     "for n, a in enumerate([-90, -45, 30, 135, 0]):\n"
+     "    msp.add_linear_dim(base=(0, 20 + 30 * n), p1=(0, 30 * n), p2=(10, 30 * n + 7), angle=a).render()\n"
+     "msp.add_aligned_dim(p1=(0, 200), p2=(-10, 190), distance=3).render()\n"
+     "msp.add_radius_dim(center=(100, 0), radius=5, angle=-60).render()\n"
+     "msp.add_diameter_dim(center=(100, 30), radius=5, angle=200).render()\n"
+     "msp.add_angular_dim_3p(base=(130, 10), center=(120, 0), p1=(130, 0), p2=(120, 10)).render()\n"},
+    {"hatches",
+     "h = msp.add_hatch()\n"
+     "h.set_pattern_fill('ANSI31', scale=2, angle=30)\n"
+     "h.paths.add_polyline_path([(0, 0, 0.41421356), (10, 0, -0.41421356), (10, 10), (0, 10)],"
+     " is_closed=True)\n"
+     "s = msp.add_hatch(color=3)\n"
+     "e = s.paths.add_edge_path()\n"
+     "e.add_line((20, 0), (30, 0))\n"
+     "e.add_arc((30, 5), 5, -90, 90, ccw=True)\n"
+     "e.add_line((30, 10), (20, 10))\n"
+     "e.add_arc((20, 5), 5, 270, 90, ccw=False)\n"},
+};
+
+TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {
+    for (const ImportCase& c : kImportCases) {
+        const std::string path = Write(c.name, c.statements);
+        Import(path);
+        EXPECT_EQ(Differences(Ezdxf(path), DrawingGeometry(Engine(), false).Lines()),
+                  std::vector<std::string>{})
+            << c.name;
+    }
+}
+
+// The sample drawings of other programs: their arcs, polyline arcs,
+// dimensions and hatches (a pattern the program lacks becomes a solid fill,
+// solids become filled polylines and texts are rounded to tenths of a
+// millimetre, so those two are left out).
+TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds) {
+    if (!std::filesystem::exists(dwgtest::Samples()))
+        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+    for (const auto& file : dwgtest::SampleFiles(".dxf")) {
+        Import(file.string());
+        std::vector<std::string> expected;
+        for (const std::string& line : Ezdxf(file.string())) {
+            if (line.rfind("solid", 0) == 0 || line.rfind("text", 0) == 0)
+                continue;
+            std::istringstream in(line);
+            std::string tag, name;
+            in >> tag >> name;
+            if (tag == "hatch" && name != "SOLID" && PatternIndex(name) < 0)
+                expected.push_back("hatch SOLID");
+            else
+                expected.push_back(line);
+        }
+        std::vector<std::string> made;
+        for (const std::string& line : DrawingGeometry(Engine(), false).Lines())
+            if (line.rfind("text", 0) != 0)
+                made.push_back(line);
+        EXPECT_EQ(Differences(expected, made), std::vector<std::string>{}) << file.filename();
+    }
+}
+
+}  // namespace

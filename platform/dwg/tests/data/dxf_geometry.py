@@ -1,0 +1,180 @@
+# Prints the geometry an independent reader (ezdxf) finds in a DXF file's
+# model space, one item a line, sorted. Arcs are given counter-clockwise
+# (centre, radius, start and end angle in degrees, each angle marked "@"):
+#   arc / circle        ARC and CIRCLE entities
+#   parc                an arc segment of a polyline (from its bulge)
+#   linear x1 y1 x2 y2 @a   rotated or aligned dimension: the extension-line
+#                       points and the dimension line's direction (0 to 180,
+#                       in tenths of a degree)
+#   ordinate x|y ox oy px py, radius x y, diameter x y (the chord point),
+#   angular vx vy       dimensions
+#   hatch NAME @angle scale (SOLID: no angle or scale), hline x1 y1 x2 y2
+#                       (ends in order), harc ...: a hatch and its edges
+#   text height @rotation, solid (four corners): texts and solids
+# Numbers have four decimals; angles lie in [0, 360). A proxy entity counts
+# as the entities of its graphics.
+import math
+import sys
+
+import ezdxf
+from ezdxf import recover
+from ezdxf.math import bulge_to_arc
+
+try:
+    doc = ezdxf.readfile(sys.argv[1])
+except ezdxf.DXFStructureError:
+    doc, _ = recover.readfile(sys.argv[1])
+
+
+def num(v):
+    s = "%.4f" % v
+    return "0.0000" if s == "-0.0000" else s
+
+
+def ang(degrees):
+    a = math.fmod(degrees, 360.0)
+    if a < 0:
+        a += 360.0
+    if float(num(a)) >= 360.0:
+        a = 0.0
+    return "@" + num(a)
+
+
+def arc_line(tag, cx, cy, r, a0, a1):
+    return " ".join([tag, num(cx), num(cy), num(r), ang(a0), ang(a1)])
+
+
+def line_pair(tag, p, q):
+    return " ".join([tag, num(p[0]), num(p[1]), num(q[0]), num(q[1])])
+
+
+def bulges(points, closed, ocs, down):
+    # Arcs in the entity's own plane, then in world coordinates, where a
+    # plane seen from below turns them the other way.
+    lines = []
+    n = len(points)
+    for i in range(n if closed else n - 1):
+        x, y, b = points[i]
+        if abs(b) < 1e-9:
+            continue
+        nx, ny, _ = points[(i + 1) % n]
+        c, a0, a1, r = bulge_to_arc((x, y), (nx, ny), b)
+        ends = [ocs.to_wcs((c.x + r * math.cos(a), c.y + r * math.sin(a), 0)) for a in (a0, a1)]
+        w = ocs.to_wcs((c.x, c.y, 0))
+        if down:
+            ends.reverse()
+        lines.append(arc_line("parc", w[0], w[1], r, *(math.degrees(math.atan2(p[1] - w[1], p[0] - w[0]))
+                                                      for p in ends)))
+    return lines
+
+
+def hatch_lines(e):
+    lines = []
+    if e.dxf.solid_fill:
+        lines.append("hatch SOLID")
+    else:
+        lines.append("hatch %s %s %s" % (e.dxf.pattern_name.upper(), ang(e.dxf.pattern_angle),
+                                         num(e.dxf.pattern_scale)))
+    for path in e.paths:
+        if path.type == 1:  # a polyline path
+            pts = [(v[0], v[1], v[2] if len(v) > 2 else 0) for v in path.vertices]
+            n = len(pts)
+            for i in range(n):  # a hatch's polyline path is always closed
+                x, y, b = pts[i]
+                nx, ny, _ = pts[(i + 1) % n]
+                if abs(b) < 1e-9:
+                    lines.append(line_pair("hline", (x, y), (nx, ny)))
+                else:
+                    c, a0, a1, r = bulge_to_arc((x, y), (nx, ny), b)
+                    lines.append(arc_line("harc", c.x, c.y, r, math.degrees(a0), math.degrees(a1)))
+            continue
+        for edge in path.edges:
+            if edge.EDGE_TYPE == "LineEdge":
+                lines.append(line_pair("hline", edge.start, edge.end))
+            elif edge.EDGE_TYPE == "ArcEdge":
+                a0, a1 = edge.start_angle, edge.end_angle
+                if not edge.ccw:  # angles of a clockwise edge count clockwise
+                    a0, a1 = -a1, -a0
+                if abs(abs(a1 - a0) - 360) < 1e-9:
+                    a0 = a1 = 0
+                lines.append(arc_line("harc", edge.center[0], edge.center[1], edge.radius, a0, a1))
+            else:
+                lines.append("hedge " + edge.EDGE_TYPE)
+    return lines
+
+
+def dimension_lines(e):
+    kind = e.dimtype & 7
+    d = e.dxf
+    if kind in (0, 1):
+        p1, p2 = d.defpoint2, d.defpoint3
+        a = d.angle if kind == 0 else math.degrees(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
+        # To tenths of a degree, as the drawing holds it.
+        a = math.fmod(round(a, 1), 180.0)
+        if a < 0:
+            a += 180.0
+        return [" ".join(["linear", num(p1[0]), num(p1[1]), num(p2[0]), num(p2[1]), ang(a)])]
+    if kind == 6:
+        axis = "x" if e.dxf.dimtype & 64 else "y"
+        return [" ".join(["ordinate", axis, num(d.defpoint[0]), num(d.defpoint[1]), num(d.defpoint2[0]),
+                          num(d.defpoint2[1])])]
+    if kind == 4:
+        return ["radius %s %s" % (num(d.defpoint4[0]), num(d.defpoint4[1]))]
+    if kind == 3:
+        return ["diameter %s %s" % (num(d.defpoint4[0]), num(d.defpoint4[1]))]
+    if kind == 5:
+        return ["angular %s %s" % (num(d.defpoint4[0]), num(d.defpoint4[1]))]
+    if kind == 2:
+        # The vertex where the two lines meet.
+        a1, a2, b1, b2 = d.defpoint2, d.defpoint3, d.defpoint4, d.defpoint
+        dx1, dy1, dx2, dy2 = a2[0] - a1[0], a2[1] - a1[1], b2[0] - b1[0], b2[1] - b1[1]
+        den = dx1 * dy2 - dy1 * dx2
+        if abs(den) < 1e-12:
+            return []
+        t = ((b1[0] - a1[0]) * dy2 - (b1[1] - a1[1]) * dx2) / den
+        return ["angular %s %s" % (num(a1[0] + t * dx1), num(a1[1] + t * dy1))]
+    return []
+
+
+def entities(layout):
+    # A proxy entity counts as the graphics it carries.
+    for e in layout:
+        if e.dxftype() == "ACAD_PROXY_ENTITY":
+            yield from e.virtual_entities()
+        else:
+            yield e
+
+
+lines = []
+for e in entities(doc.modelspace()):
+    t = e.dxftype()
+    if t == "ARC":
+        # In world coordinates: a normal pointing down turns the arc clockwise.
+        c, s, f = e.ocs().to_wcs(e.dxf.center), e.start_point, e.end_point
+        if e.dxf.extrusion[2] < 0:
+            s, f = f, s
+        lines.append(arc_line("arc", c[0], c[1], e.dxf.radius, math.degrees(math.atan2(s[1] - c[1], s[0] - c[0])),
+                              math.degrees(math.atan2(f[1] - c[1], f[0] - c[0]))))
+    elif t == "CIRCLE":
+        c = e.ocs().to_wcs(e.dxf.center)
+        lines.append(" ".join(["circle", num(c[0]), num(c[1]), num(e.dxf.radius)]))
+    elif t == "LWPOLYLINE":
+        lines += bulges([(p[0], p[1], p[4]) for p in e.get_points("xyseb")], e.closed, e.ocs(),
+                        e.dxf.extrusion[2] < 0)
+    elif t == "POLYLINE" and e.get_mode() == "AcDb2dPolyline":
+        lines += bulges([(v.dxf.location[0], v.dxf.location[1], v.dxf.bulge) for v in e.vertices],
+                        e.is_closed, e.ocs(), e.dxf.extrusion[2] < 0)
+    elif t == "HATCH":
+        lines += hatch_lines(e)
+    elif t == "DIMENSION":
+        lines += dimension_lines(e)
+    elif t in ("TEXT", "MTEXT"):
+        if t == "TEXT":
+            lines.append("text %s %s" % (num(e.dxf.height), ang(e.dxf.rotation)))
+        else:
+            lines.append("text %s %s" % (num(e.dxf.char_height), ang(e.get_rotation())))
+    elif t == "SOLID":
+        lines.append("solid " + " ".join(num(c) for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3)
+                                         for c in (v[0], v[1])))
+for line in sorted(lines):
+    print(line)
