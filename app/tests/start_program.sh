@@ -3,6 +3,5 @@
 # is past the first start (no log-on, exit or version-check question): the
 # main frame is $frame; everything goes when the test ends.
 source "$(dirname "${BASH_SOURCE[0]}")/scenarios/scenario_lib.sh" "$@"
-lay_out_data_folder_as_run_script_does
 skip_start_questions
 start_program

@@ -18,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "shell/crash_handler.h"
 #include "shell/crash_report_offer.h"
+#include "shell/data_folder_setup.h"
 #include "shell/ide_frame.h"
 #include "shell/legend_bar.h"
 #include "shell/machine_checks.h"
@@ -54,10 +55,14 @@ bool IsProjectFile(const std::string& path) {
     return ::strcasecmp(extension.c_str(), ".tvp") == 0;
 }
 
-std::string DefaultFolder() {
+std::string CoreFolder(void (*getter)(char*)) {
     char folder[PATH_MAX] = {};
-    coreGetDefaultPath(folder);
+    getter(folder);
     return folder;
+}
+
+std::string DefaultFolder() {
+    return CoreFolder(coreGetDefaultPath);
 }
 
 }  // namespace
@@ -74,6 +79,9 @@ CTerravaneApp::CTerravaneApp(std::vector<std::string> arguments)
     : CWinApp("Terravane"),
       m_runMutex(std::make_unique<CNamedMutex>("TV65RunMutex")),
       m_arguments(std::move(arguments)) {
+    // Before the CAD library looks for the user's folder: a new account has none yet.
+    SetUpDataFolders(ShippedDataFolder(FolderOfProgram()), CoreFolder(coreGetVLUserPath),
+                     CoreFolder(coreGetExamplesPath));
     GetAllPaths();
     InstallCrashHandler();
 }

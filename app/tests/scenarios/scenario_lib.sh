@@ -98,6 +98,17 @@ wait_window_gone() {
 # among them, though they have no name to search for.
 program_windows() { xdotool search --onlyvisible --class '^terravane$' 2>/dev/null | sort || true; }
 
+# The names of the program's named windows shown now, one a line: the frame,
+# and any dialog or message box over it.
+program_window_names() {
+  local name
+  for shown in $(program_windows); do
+    name=$(xdotool getwindowname "$shown" 2>/dev/null) || continue
+    [[ -n "$name" ]] && echo "$name"
+  done
+  return 0
+}
+
 # Waits up to the given seconds (5) for a window of the program that was not
 # among the earlier answer of program_windows, and echoes it.
 wait_new_window() {
@@ -196,14 +207,6 @@ differing_pixels() {
   "$python" "$source/app/tests/scenarios/screen_image.py" differ "$work/shots/$1.png" "$work/shots/$2.png" "$3" "$4" "$5" "$6"
 }
 
-# Until the program sets up its own data folder on first start: the folder
-# laid out as scripts/run.sh does, so a scenario gets past the start.
-lay_out_data_folder_as_run_script_does() {
-  mkdir -p "$XDG_DATA_HOME"
-  cp -r "$source/data/Vellmora Software" "$XDG_DATA_HOME/"
-  find "$shared" -name .keep -delete
-}
-
 # Answers given in advance, for scenarios about something else than the
 # first start: no log-on, exit or version-check question.
 skip_start_questions() {
@@ -236,8 +239,12 @@ wait_program_end() {
   [[ $code -eq 0 ]] || fail "the program ended with code $code"
 }
 
-# File, Exit, and the program's end.
+# File, Exit, answered yes when the program asks, and the program's end.
 quit_program() {
+  local question
   keys "$frame" alt+f x
+  if question=$(wait_window "^Exit$" 2); then
+    keys "$question" y
+  fi
   wait_program_end 10
 }
