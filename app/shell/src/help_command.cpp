@@ -4,7 +4,6 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/dialog_settings.h"
-#include "database/points/dialog_help.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "shell/shell_host.h"
 
@@ -34,12 +33,12 @@ void HelpCommand() {
     if (host == nullptr)
         return;
     const HWND owner = host->MainWindow() != nullptr ? host->MainWindow()->GetSafeHwnd() : nullptr;
-    if (host->Mode() == kDesignMode) {
-        // The design environment has a help file of its own, opened at its contents.
-        const AllPaths* paths = cadFindAllPaths();
-        const std::filesystem::path folder = paths != nullptr ? paths->programFolder : std::string();
-        cadOpenHelpPage(owner, (folder / "CAD.chm").string(), "");
-        return;
-    }
-    dbfShowDialogHelp(owner, ModeHelpTopic(host->Mode()));
+    const AllPaths* paths = cadFindAllPaths();
+    const std::filesystem::path folder = paths != nullptr ? paths->programFolder : std::string();
+    // The design environment has a help file of its own, opened at its contents.
+    const bool design = host->Mode() == kDesignMode;
+    const std::string file = (folder / (design ? "CAD.chm" : "Tevan6.chm")).string();
+    // The user is told which file is missing, so it can be put there.
+    const std::string failure = "Unable to open help file " + file;
+    cadOpenHelpPage(owner, file, design ? "" : ModeHelpTopic(host->Mode()), failure.c_str());
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/ui/user_input.h"
 #include "shell/help_command.h"
@@ -84,15 +85,16 @@ TEST_F(HelpCommandTest, F1AndTheHelpItemWithoutADrawingWindowOpenTheModesHelp) {
     EXPECT_EQ(uiModalRecords()[0].text, "Terrain/Terrain_Menu.htm");
 }
 
-TEST_F(HelpCommandTest, AMissingHelpFileIsReported) {
+TEST_F(HelpCommandTest, AMissingHelpFileIsReportedByName) {
     WritePage("Tevan6", "index.htm");  // the suite's help, but no page for the mode and no CAD help
-    for (int mode : {1, 5}) {
+    const std::pair<int, const char*> cases[] = {{1, "CAD.chm"}, {5, "Tevan6.chm"}};
+    for (const auto& [mode, file] : cases) {
         Frame().SetMode(mode);
         uiClearAnswers();
         HelpCommand();
         ASSERT_EQ(uiModalRecords().size(), 1u) << mode;
         EXPECT_EQ(uiModalRecords()[0].kind, "MessageBox") << mode;
-        EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file") << mode;
+        EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + (m_folder / file).string()) << mode;
     }
 }
 
