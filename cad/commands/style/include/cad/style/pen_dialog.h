@@ -82,6 +82,6 @@ CAD_EXPORT int cadChoosePen(CWnd* parent, tCadView* view, bool logicalPens, int 
 
 // The colour chooser with the custom colours of CAD.INI [COLORS]; true with
 // the chosen colour in colour, false (colour and CAD.INI untouched) after Cancel.
-// fromCadPen: offer picking a pen's colour; the platform's chooser has no room
-// for the extra button, so it is not offered.
+// fromCadPen enables its "&From CAD Pen" button, which takes the colour of a
+// pen chosen in the pen dialog while a view is open.
 CAD_EXPORT bool cadChooseColour(CWnd* owner, COLORREF& colour, bool fromCadPen);
