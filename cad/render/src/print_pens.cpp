@@ -74,15 +74,32 @@ void tPrintSettings::ReadProfile(INI_LIST& ini, const tLayerTable* layers) {
     hasPenColours = true;
 }
 
-void tPrintSettings::WriteProfile(INI_LIST& ini, const tLayerTable* layers) const {
+void cadDeletePrintProfile(INI_LIST& ini, const std::string& name) {
+    // A file edited by hand may hold the section twice; a copy left behind
+    // would be read in place of what is written next.
+    const std::string section = cadPrintProfileSection(name);
+    while (ini.DeleteSection(section.c_str()) != 0) {
+    }
+}
+
+void tPrintSettings::WriteProfileList(INI_LIST& ini) const {
+    StoreProfileList(ini);
+    ini.Save();
+}
+
+void tPrintSettings::StoreProfileList(INI_LIST& ini) const {
     std::string list;
     for (std::size_t i = 0; i < profileNames.size(); ++i)
         list += (i == 0 ? "" : ",") + profileNames[i];
     ini.SetString(kListSection, "PROFILES", list.c_str());
     ini.SetString(kListSection, "CURRPROFILE", currentProfile.c_str());
+}
+
+void tPrintSettings::WriteProfile(INI_LIST& ini, const tLayerTable* layers) const {
+    StoreProfileList(ini);
+    cadDeletePrintProfile(ini, currentProfile);
     const std::string section = cadPrintProfileSection(currentProfile);
     const char* s = section.c_str();
-    ini.DeleteSection(s);
     ini.SetInt(s, "PRINTERARCS", printerArcs);
     ini.SetInt(s, "ALLPENSTOBLACK", allPensToBlack);
     ini.SetInt(s, "SCALEHATCH", scaleHatch);

@@ -1,6 +1,7 @@
 #include "cad/window/print_dialogs.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -106,11 +107,6 @@ BOOL CPrinterDefDlg::OnInitDialog() {
     return TRUE;
 }
 
-int CPrinterDefDlg::Selected() const {
-    const int selected = Profiles(*this)->GetCurSel();
-    return selected >= 0 && selected < static_cast<int>(m_copy.profileNames.size()) ? selected : 0;
-}
-
 void CPrinterDefDlg::Refresh() {
     CComboBox* combo = Profiles(*this);
     combo->ResetContent();
@@ -118,8 +114,10 @@ void CPrinterDefDlg::Refresh() {
         combo->AddString(name.c_str());
     const auto found =
         std::find(m_copy.profileNames.begin(), m_copy.profileNames.end(), m_copy.currentProfile);
-    combo->SetCurSel(
-        found != m_copy.profileNames.end() ? static_cast<int>(found - m_copy.profileNames.begin()) : 0);
+    m_selected = found != m_copy.profileNames.end()
+                     ? static_cast<std::size_t>(found - m_copy.profileNames.begin())
+                     : 0;
+    combo->SetCurSel(static_cast<int>(m_selected));
     m_edited = false;
     ShowNumber(*this, kXOffset, m_copy.xOffset);
     ShowNumber(*this, kYOffset, m_copy.yOffset);
@@ -150,7 +148,10 @@ void CPrinterDefDlg::ReadControls() {
 }
 
 void CPrinterDefDlg::OnProfileChosen() {
-    m_copy.currentProfile = m_copy.profileNames[static_cast<std::size_t>(Selected())];
+    const int chosen = Profiles(*this)->GetCurSel();
+    if (chosen < 0 || chosen >= static_cast<int>(m_copy.profileNames.size()))
+        return;
+    m_copy.currentProfile = m_copy.profileNames[static_cast<std::size_t>(chosen)];
     m_copy.ReadProfile(m_ini, m_layers);
     Refresh();
 }
@@ -160,7 +161,7 @@ void CPrinterDefDlg::OnProfileRenamed() {
     GetDlgItemText(kProfile, name);
     name = name.substr(0, kProfileNameLength);
     // Text set in the box without a keystroke renames as typing does.
-    if (!m_edited && name == m_copy.profileNames[static_cast<std::size_t>(Selected())])
+    if (!m_edited && name == m_copy.profileNames[m_selected])
         return;
     m_edited = false;
     // An empty name or a comma would break the stored list of names.
@@ -168,9 +169,8 @@ void CPrinterDefDlg::OnProfileRenamed() {
         Refresh();
         return;
     }
-    const int selected = Selected();
-    std::string& entry = m_copy.profileNames[static_cast<std::size_t>(selected)];
-    m_ini.DeleteSection(cadPrintProfileSection(entry).c_str());
+    std::string& entry = m_copy.profileNames[m_selected];
+    cadDeletePrintProfile(m_ini, entry);
     entry = name;
     m_copy.currentProfile = name;
     m_copy.WriteProfile(m_ini, m_layers);
@@ -182,21 +182,18 @@ void CPrinterDefDlg::OnDelete() {
         cadWarningBox(m_hWnd, "Cannot delete, only one profile");
         return;
     }
-    const int selected = Selected();
-    m_ini.DeleteSection(
-        cadPrintProfileSection(m_copy.profileNames[static_cast<std::size_t>(selected)]).c_str());
-    m_copy.profileNames.erase(m_copy.profileNames.begin() + selected);
-    const std::size_t next =
-        std::min<std::size_t>(static_cast<std::size_t>(selected), m_copy.profileNames.size() - 1);
-    m_copy.currentProfile = m_copy.profileNames[next];
+    cadDeletePrintProfile(m_ini, m_copy.profileNames[m_selected]);
+    m_copy.profileNames.erase(m_copy.profileNames.begin() + static_cast<std::ptrdiff_t>(m_selected));
+    m_copy.currentProfile = m_copy.profileNames[std::min(m_selected, m_copy.profileNames.size() - 1)];
     m_copy.ReadProfile(m_ini, m_layers);
-    m_copy.WriteProfile(m_ini, m_layers);
+    // The next profile is shown as stored; only the list loses the name.
+    m_copy.WriteProfileList(m_ini);
     Refresh();
 }
 
 void CPrinterDefDlg::OnNew() {
-    const int selected = Selected();
-    m_copy.profileNames.insert(m_copy.profileNames.begin() + selected, "NewProfile");
+    m_copy.profileNames.insert(m_copy.profileNames.begin() + static_cast<std::ptrdiff_t>(m_selected),
+                               "NewProfile");
     m_copy.currentProfile = "NewProfile";
     m_copy.WriteProfile(m_ini, m_layers);
     Refresh();

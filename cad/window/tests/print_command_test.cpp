@@ -320,6 +320,76 @@ TEST_F(PrintTest, NewAndDeleteChangeTheStoredListAndTheLastProfileStays) {
     EXPECT_EQ(uiModalRecords()[0].text, "Cannot delete, only one profile");
 }
 
+// A profile stored twice reads its first copy; saving it leaves one copy, so
+// reading it again gives what was saved.
+TEST_F(PrintTest, AProfileStoredTwiceIsSavedAsOneCopy) {
+    const std::filesystem::path file = m_folder / "twice.ini";
+    std::ofstream(file) << "[PRINTDEF]\nPROFILES=PRINT\nCURRPROFILE=PRINT\n"
+                           "[PRINT_PROFILE_PRINT]\nMINPEN=2\n"
+                           "[PRINT_PROFILE_PRINT]\nPEN4_WIDTH=0.900\nPEN4_COLOR=1 2 3\n";
+    INI_LIST ini(file.c_str());
+    tPrintSettings settings;
+    settings.ReadProfiles(ini, nullptr);
+    ASSERT_EQ(settings.minPen, 2);
+    ASSERT_DOUBLE_EQ(settings.penWidth[4], 0);
+    settings.WriteProfile(ini, nullptr);
+    INI_LIST reread(file.c_str());
+    tPrintSettings back;
+    back.ReadProfiles(reread, nullptr);
+    EXPECT_EQ(back.minPen, 2);
+    EXPECT_DOUBLE_EQ(back.penWidth[4], 0);
+    EXPECT_EQ(back.penColour[4], 0u);
+    reread.DeleteSection("PRINT_PROFILE_PRINT");
+    EXPECT_EQ(reread.Get("PRINT_PROFILE_PRINT", "PEN4_WIDTH"), nullptr);
+}
+
+// Two profiles, the second current, each with its own offset and pens.
+void WriteTwoProfiles(INI_LIST& ini) {
+    ini.SetString("PRINTDEF", "PROFILES", "A,B");
+    ini.SetString("PRINTDEF", "CURRPROFILE", "B");
+    ini.SetString("PRINT_PROFILE_A", "XOFFSET", "1.5");
+    ini.SetString("PRINT_PROFILE_A", "MINPEN", "3");
+    ini.SetString("PRINT_PROFILE_B", "XOFFSET", "2.5");
+    ini.SetString("PRINT_PROFILE_B", "MINPEN", "7");
+    ini.Save();
+}
+
+// A new name typed into the profile box and Enter pressed renames the
+// selected profile: the box gains no item and the first profile stays as it was.
+TEST_F(PrintTest, ANameTypedIntoTheProfileBoxWithEnterRenamesTheSelectedProfile) {
+    WriteTwoProfiles(Ini());
+    tPrintSettings& settings = cadPrintPenSettings();
+    settings.ReadProfiles(Ini(), nullptr);
+    uiQueueAnswer(IDOK, "focus 111;key 111 Ctrl+A;key 111 C;key 111 Enter;press 1");
+    EXPECT_EQ(cadPrinterDefaultsDialog(settings, nullptr, nullptr), 0);
+    EXPECT_EQ(settings.profileNames, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(settings.currentProfile, "C");
+    EXPECT_DOUBLE_EQ(settings.xOffset, 2.5);
+    EXPECT_EQ(settings.minPen, 7);
+    EXPECT_STREQ(Ini().Get("PRINT_PROFILE_A", "XOFFSET")->GetData(), "1.5");
+    EXPECT_EQ(Ini().Get("PRINT_PROFILE_B", "XOFFSET"), nullptr);
+    EXPECT_DOUBLE_EQ(Ini().GetReal("PRINT_PROFILE_C", "XOFFSET", -1), 2.5);
+}
+
+// Delete removes the selected profile and shows the next as it is stored,
+// without writing it again; the stored list loses the name.
+TEST_F(PrintTest, DeleteShowsTheNextProfileWithoutRewritingIt) {
+    WriteTwoProfiles(Ini());
+    Ini().SetString("PRINTDEF", "CURRPROFILE", "A");
+    tPrintSettings& settings = cadPrintPenSettings();
+    settings.ReadProfiles(Ini(), nullptr);
+    uiQueueAnswer(IDCANCEL, "press 112");
+    EXPECT_EQ(cadPrinterDefaultsDialog(settings, nullptr, nullptr), -1);
+    EXPECT_EQ(Ini().Get("PRINT_PROFILE_A", "XOFFSET"), nullptr);
+    EXPECT_STREQ(Ini().Get("PRINT_PROFILE_B", "XOFFSET")->GetData(), "2.5");
+    EXPECT_EQ(Ini().Get("PRINT_PROFILE_B", "PRINTERARCS"), nullptr);
+    char text[64];
+    Ini().GetString("PRINTDEF", "PROFILES", "", text, sizeof text);
+    EXPECT_STREQ(text, "B");
+    Ini().GetString("PRINTDEF", "CURRPROFILE", "", text, sizeof text);
+    EXPECT_STREQ(text, "B");
+}
+
 TEST_F(PrintTest, PenMappingsChangeTheCopyOnlyOnOk) {
     tPrintSettings settings;
     uiQueueAnswer(IDOK, "type 103 0.5;uncheck 104");

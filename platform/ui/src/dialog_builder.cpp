@@ -223,6 +223,8 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         case DlgKind::ComboDropList: {
             auto* combo = new ComboWidget((c.style & CBS_OWNERDRAWFIXED) != 0, &dialog);
             combo->setEditable(c.kind == DlgKind::ComboDropDown);
+            // Enter in the field never adds the text to the list.
+            combo->setInsertPolicy(QComboBox::NoInsert);
             if (combo->isEditable() && (c.style & CBS_UPPERCASE)) {
                 combo->setValidator(new UpperCaseValidator(combo));
             }

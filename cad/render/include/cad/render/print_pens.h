@@ -43,10 +43,17 @@ struct CAD_EXPORT tPrintSettings {
     // The list, the current name and the current profile's section, then the
     // file is saved; colours equal to the drawing's are not written.
     void WriteProfile(INI_LIST& ini, const tLayerTable* layers) const;
+    // The list and the current name only, then the file is saved.
+    void WriteProfileList(INI_LIST& ini) const;
+
+private:
+    void StoreProfileList(INI_LIST& ini) const;
 };
 CAD_EXPORT tPrintSettings& cadPrintPenSettings();
 // The section of a profile.
 CAD_EXPORT std::string cadPrintProfileSection(const std::string& name);
+// Deletes the profile's section, every copy of it.
+CAD_EXPORT void cadDeletePrintProfile(INI_LIST& ini, const std::string& name);
 
 // 1 while the drawing is rendered into an image or a copy through the print path.
 extern CAD_EXPORT std::int16_t ImageOutput;

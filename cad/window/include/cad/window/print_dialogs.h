@@ -4,6 +4,7 @@
 // a copy of the caller's settings, given back only on OK; profile changes
 // saved with Save, New, Delete or a rename stay in CAD.INI either way.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "cad/base/cad_export.h"
@@ -45,7 +46,6 @@ public:
 private:
     void Refresh();
     void ReadControls();
-    int Selected() const;
     void OnProfileChosen();
     void OnProfileRenamed();
     void OnDelete();
@@ -56,6 +56,9 @@ private:
     INI_LIST& m_ini;
     const tLayerTable* m_layers;
     bool m_edited = false;
+    // The profile the controls show: the box's own index may name an item
+    // that is no profile while its text is being edited.
+    std::size_t m_selected = 0;
 };
 
 class CAD_EXPORT CPenMappingDlg : public CDialog {
