@@ -21,7 +21,7 @@ DWORD GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR bu
         tvui::EnsureApplication();
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (!printer.isNull() && !printer.printerName().isEmpty())
-            value = printer.printerName().toStdString() + ",CUPS,";
+            value = printer.printerName().toStdString() + ",CUPS,CUPS:";
     }
     if (buffer == nullptr || size == 0)
         return 0;

@@ -1,5 +1,6 @@
 #include "cad/file/printer_setup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -84,22 +85,30 @@ void cadSetPortrait(std::uint8_t* defaults, std::int16_t portrait) {
     cadPut<std::int16_t>(defaults, kPortrait, portrait);
 }
 
+bool cadSplitPrinterEntry(const std::string& entry, std::string& device, std::string& driver,
+                          std::string& port) {
+    const std::size_t comma = entry.find(',');
+    if (comma == std::string::npos)
+        return false;
+    device = entry.substr(0, comma);
+    const std::size_t driverEnd = std::min(entry.find_first_of(", ", comma + 1), entry.size());
+    driver = entry.substr(comma + 1, driverEnd - comma - 1);
+    const std::size_t portStart = std::min(driverEnd + 1, entry.size());
+    const std::size_t portEnd = std::min(entry.find_first_of(", ", portStart), entry.size());
+    port = entry.substr(portStart, portEnd - portStart);
+    return !device.empty() && !driver.empty() && !port.empty();
+}
+
 std::unique_ptr<CDC> cadCreatePrinterIC() {
     std::string printer;
     if (const tPrintDialogData* data = cadPrintDialogData(false); data != nullptr && !data->device.empty()) {
         printer = data->device;
     } else {
-        // "device,driver,port" of the system profile; every part must be there.
         char entry[81];
         GetProfileString("windows", "device", ",,,", entry, sizeof entry);
-        const std::string text = entry;
-        const std::size_t comma = text.find(',');
-        if (comma == std::string::npos || comma == 0)
+        std::string driver, port;
+        if (!cadSplitPrinterEntry(entry, printer, driver, port))
             return nullptr;
-        const std::size_t end = text.find_first_of(", ", comma + 1);
-        if (end == std::string::npos || end == comma + 1)
-            return nullptr;
-        printer = text.substr(0, comma);
     }
     auto ic = std::make_unique<CDC>();
     if (!ic->Attach(CreatePrinterDC(printer, nullptr)))

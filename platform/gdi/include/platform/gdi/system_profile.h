@@ -2,8 +2,8 @@
 // The system's profile as the printing code reads it: the "device" entry of
 // the "windows" section names the default printer as "printer,driver,port".
 // Here the default printer is the print system's (CUPS through Qt), its
-// driver "CUPS" and no port; with no default printer, and for every other
-// entry, the default is given.
+// driver "CUPS" and its port "CUPS:", the print system's queue; with no
+// default printer, and for every other entry, the default is given.
 
 #include "platform/win/windefs.h"
 

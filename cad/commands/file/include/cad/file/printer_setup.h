@@ -43,6 +43,11 @@ CAD_EXPORT void cadSetPortrait(std::uint8_t* drawingDefaults, std::int16_t portr
 // from its index and fitted in its view.
 CAD_EXPORT void cadPrinterPageSize(CDC* printer, std::int16_t& width, std::int16_t& height,
                                    tDrawingDocument* drawing);
+// The parts of the system profile's default printer, "device,driver,port"
+// (the driver and the port each ended by a comma, a blank or the end): false
+// when any part is missing.
+CAD_EXPORT bool cadSplitPrinterEntry(const std::string& entry, std::string& device, std::string& driver,
+                                     std::string& port);
 // An information context of the chosen printer, else of the system's default
 // printer; null when there is none.
 CAD_EXPORT std::unique_ptr<CDC> cadCreatePrinterIC();
