@@ -37,11 +37,13 @@ void TellClosedWhenDone(QMenuBar* bar, HWND frame) {
 
 PopupView::PopupView(HMENU menu, HWND frame, int position, QWidget* parent)
     : QMenu(parent), m_menu(menu), m_frame(frame), m_position(position) {
+    if (frame == nullptr) {
+        Fill();  // a tracked menu is built whole, once, before it is shown
+        return;
+    }
     connect(this, &QMenu::aboutToShow, this, &PopupView::Fill);
-    if (auto* bar = qobject_cast<QMenuBar*>(parent); bar != nullptr && frame != nullptr)
+    if (auto* bar = qobject_cast<QMenuBar*>(parent); bar != nullptr)
         connect(this, &QMenu::aboutToHide, bar, [bar, frame] { TellClosedWhenDone(bar, frame); });
-    if (frame == nullptr)
-        Fill();  // a tracked menu is built whole before it is shown
 }
 
 void PopupView::Fill() {

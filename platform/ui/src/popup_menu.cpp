@@ -14,50 +14,53 @@
 
 namespace {
 
-bool HasCommand(HMENU menu, long command) {
-    const tvui::MenuData* data = tvui::MenuOf(menu);
-    if (data == nullptr)
-        return false;
-    for (const auto& item : data->items)
-        if (item.popup != nullptr
-                ? HasCommand(item.popup, command)
-                : !(item.flags & MF_SEPARATOR) && static_cast<long>(item.command) == command)
-            return true;
-    return false;
+// The command item of that number in the menu as shown, or in one of its pop-ups.
+QAction* CommandAction(const QMenu& menu, long command) {
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* inner = CommandAction(*action->menu(), command))
+                return inner;
+        } else if (!action->isSeparator() && static_cast<long>(action->data().toUInt()) == command) {
+            return action;
+        }
+    }
+    return nullptr;
 }
 
-std::string Listing(const std::vector<tvui::MenuItem>& items) {
+// What the menu shows, as an item line: separators as "#".
+std::string Listing(const QMenu& menu) {
     std::string text;
-    for (const auto& item : items)
-        text += (text.empty() ? "" : ",") + std::string(item.flags & MF_SEPARATOR ? "#" : item.text);
+    for (const QAction* action : menu.actions())
+        text += (text.empty() ? "" : ",") +
+                (action->isSeparator() ? std::string("#") : action->text().toStdString());
     return text;
 }
 
 }  // namespace
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
-    const tvui::MenuData* data = tvui::MenuOf(m_hMenu);
-    if (data == nullptr)
+    if (tvui::MenuOf(m_hMenu) == nullptr)
         return FALSE;
-    const std::string listing = Listing(data->items);
+    tvui::EnsureApplication();
+    tvui::PopupView menu(m_hMenu, nullptr, 0, nullptr);
+    QPoint at(x, y);
+    if (flags & TPM_CENTERALIGN)
+        at.rx() -= menu.sizeHint().width() / 2;
     UINT picked = 0;
     ModalAnswer answer;
     if (uiTakeAnswer(answer, IDCANCEL)) {
+        // An answered menu is still shown, so that the answer meets the items the user would see.
+        menu.popup(at);
         char* end = nullptr;
         const long number = std::strtol(answer.text.c_str(), &end, 10);
-        if (answer.result == IDOK && end != answer.text.c_str() && *end == '\0' &&
-            HasCommand(m_hMenu, number))
-            picked = static_cast<UINT>(number);
-    } else {
-        tvui::EnsureApplication();
-        tvui::PopupView menu(m_hMenu, nullptr, 0, nullptr);
-        QPoint at(x, y);
-        if (flags & TPM_CENTERALIGN)
-            at.rx() -= menu.sizeHint().width() / 2;
-        if (QAction* chosen = menu.exec(at))
-            picked = chosen->data().toUInt();
+        if (answer.result == IDOK && end != answer.text.c_str() && *end == '\0')
+            if (QAction* chosen = CommandAction(menu, number))
+                picked = chosen->data().toUInt();
+        menu.hide();
+    } else if (QAction* chosen = menu.exec(at)) {
+        picked = chosen->data().toUInt();
     }
-    uiRecord(ModalRecord{"Menu", "", listing, 0, static_cast<int>(picked)});
+    uiRecord(ModalRecord{"Menu", "", Listing(menu), 0, static_cast<int>(picked)});
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(picked);
     if (picked != 0 && owner != nullptr)

@@ -49,6 +49,24 @@ TEST(PopupMenu, QueuedPickIsPostedToTheOwnerOrReturned) {
     EXPECT_FALSE(menu.TrackPopupMenu(0, 5, 5, &owner));
 }
 
+TEST(PopupMenu, ShowsEachItemOnceEveryTimeItOpensItsPopUpsToo) {
+    uiClearAnswers();
+    CMenu inner;
+    ASSERT_TRUE(inner.CreatePopupMenu());
+    inner.AppendMenu(MF_STRING, 3, "&Three");
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 1, "&One");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(inner.Detach()), "&More");
+    for (int opened = 0; opened < 2; ++opened) {
+        uiQueueAnswer(IDOK, "3");
+        EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 5, 5, nullptr), 3);
+        EXPECT_EQ(uiModalRecords().back().text, "&One,#,&More");
+    }
+    EXPECT_TRUE(menu.DestroyMenu());
+}
+
 TEST(PostedKeys, ArePeekedAsTypedInput) {
     CommandWnd window;
     ASSERT_TRUE(

@@ -1,0 +1,90 @@
+// The zoom window of every shipped menu file, chosen from View, Zoom, Window
+// and by F4, asks for the two corners of the box at once (no zoom menu comes
+// between) and shows the box.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cad/input/cursor.h"
+#include "platform/ui/user_input.h"
+#include "shell/menu_file.h"
+#include "shell/menu_files.h"
+#include "shell/prompt_bar.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// Notes the prompt shown at each wait of the window's point input and
+// answers the wait with the next click.
+class CornerClicker : public CWnd {
+public:
+    CornerClicker(CMainFrame& frame, CCadWindow& window, std::vector<CPoint> clicks)
+        : m_frame(frame), m_window(window), m_clicks(std::move(clicks)) {
+        Create(nullptr, "clicker", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 1, nullptr);
+    }
+    void OnTimer(UINT_PTR) override {
+        if (!cadPointInput().waiting || m_next == m_clicks.size())
+            return;
+        std::string prompt;
+        m_frame.PromptBar()->GetDlgItemText(kPromptFieldId, prompt);
+        prompts.push_back(prompt);
+        const CPoint p = m_clicks[m_next++];
+        const LPARAM at = MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+        m_window.SendMessage(WM_MOUSEMOVE, 0, at);
+        m_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        m_window.SendMessage(WM_LBUTTONUP, 0, at);
+    }
+    std::vector<std::string> prompts;
+
+private:
+    CMainFrame& m_frame;
+    CCadWindow& m_window;
+    std::vector<CPoint> m_clicks;
+    std::size_t m_next = 0;
+};
+
+class ShippedZoomWindowTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        CopyShippedUserFiles();
+        m_cad = NewCadFrame();
+        ASSERT_NE(m_cad, nullptr);
+        char path[260];
+        std::snprintf(path, sizeof path, "%s", GetParam());
+        ASSERT_EQ(Frame().LoadMenuFile(path), 0);
+        uiClearAnswers();
+    }
+    double ViewWidth() { return m_cad->CadWindow().GetVPort()->ViewWindow().Width(); }
+    // The zoom the action starts: its prompts, and the view's width after it
+    // against the width before.
+    void ExpectBoxZoom(const std::function<void()>& action) {
+        const double before = ViewWidth();
+        CornerClicker clicker(Frame(), m_cad->CadWindow(), {CPoint(40, 40), CPoint(80, 70)});
+        action();
+        const std::vector<std::string> asked{"Enter a corner of zoom box", "Enter second corner of rectangle"};
+        EXPECT_EQ(clicker.prompts, asked);
+        for (const ModalRecord& record : uiModalRecords())
+            EXPECT_NE(record.kind, "Menu") << record.text;
+        EXPECT_LT(ViewWidth(), before / 4);
+        clicker.DestroyWindow();
+    }
+    CCADFrame* m_cad = nullptr;
+};
+
+}  // namespace
+
+TEST_P(ShippedZoomWindowTest, ViewZoomWindowAndF4AskForTheBoxAndZoomToIt) {
+    ExpectBoxZoom([&] { EXPECT_TRUE(uiChooseMenuItem(&Frame(), {"&View", "&Zoom", "&Window"})); });
+    ExpectBoxZoom([&] {
+        m_cad->CadWindow().SetFocus();
+        uiPressKey(&m_cad->CadWindow(), VK_F4);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedZoomWindowTest,
+                         ::testing::Values("IDE.MEN", "CAD.MEN", "SEWER.MEN", "STORM.MEN", "SURVEY.MEN",
+                                           "TERRAIN.MEN", "ROAD.MEN", "WATER.MEN", "MAP.MEN"));
