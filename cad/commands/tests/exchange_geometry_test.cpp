@@ -4,6 +4,7 @@
 // drawings made here, and that an export read back keeps. Both sides are put
 // as the lines of platform/dwg/tests/data/dxf_geometry.py, in world units.
 #include <strings.h>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -55,11 +56,10 @@ std::string Ang(double degrees) {
     return "@" + Num(a);
 }
 
-// The geometry lines of a drawing's objects. A polyline's fill is written
-// as a hatch, so with fillsAsHatches it is put as the hatch it becomes.
+// The geometry lines of a drawing's objects.
 class DrawingGeometry {
 public:
-    DrawingGeometry(tCadEngine& engine, bool fillsAsHatches) : m_engine(engine), m_fills(fillsAsHatches) {}
+    explicit DrawingGeometry(tCadEngine& engine) : m_engine(engine) {}
 
     std::vector<std::string> Lines() {
         tPatternWalk walk;
@@ -193,44 +193,22 @@ private:
         }
     }
 
-    // The polyline's arcs; its fill as the hatch the export makes of it, its
-    // boundary running closed along the outline.
+    // The polyline's arcs, the closing one of a closed polyline too.
     void Polyline(const std::uint8_t* e) {
         const std::vector<tPolylineVertex> v = cadPolylineVertices(e);
-        const std::int32_t fill = cadGet<std::int32_t>(e, PolylineLayout::kHatch);
-        const bool filled = m_fills && fill != 0 && v.size() >= 3;
-        if (filled)
-            m_lines.push_back(Pattern(fill == -1 ? 0 : fill, 0, cadPolylineFillScale(e)));
-        const bool closed = cadPolylineClosed(e) || filled;
         const std::size_t n = v.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (v[i].IsArcCentre())
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            if (v[i].IsArcCentre() || !v[i + 1].IsArcCentre())
                 continue;
-            std::size_t next = i + 1;
-            while (next < n && v[next].IsArcCentre())
-                ++next;
-            if (next == n && !closed)
+            if (i + 2 == n && !cadPolylineClosed(e))
                 break;
-            const tPolylineVertex& end = v[next % n];
-            const bool arc = i + 1 < n && v[i + 1].IsArcCentre();
-            if (!arc && (next < n || end.x != v[i].x || end.y != v[i].y)) {
-                if (filled)
-                    m_lines.push_back(LinePair("hline", World(v[i].x, v[i].y), World(end.x, end.y)));
-                continue;
-            }
-            if (!arc)
-                continue;
-            const std::string line =
-                ArcLine(filled ? "harc" : "parc", World(v[i + 1].x, v[i + 1].y), World(v[i].x, v[i].y),
-                        World(end.x, end.y), v[i + 1].GetKind() == kVertexCwCentre, false);
-            m_lines.push_back(line);
-            if (filled && cadPolylineClosed(e))
-                m_lines.push_back("parc" + line.substr(4));
+            const tPolylineVertex& end = v[(i + 2) % n];
+            m_lines.push_back(ArcLine("parc", World(v[i + 1].x, v[i + 1].y), World(v[i].x, v[i].y),
+                                      World(end.x, end.y), v[i + 1].GetKind() == kVertexCwCentre, false));
         }
     }
 
     tCadEngine& m_engine;
-    bool m_fills;
     std::vector<std::string> m_lines;
 };
 
@@ -312,6 +290,28 @@ protected:
         EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1) << path;
         uiClearAnswers();
     }
+    std::string Export(const std::string& name) {
+        const std::string path = PathOf(name);
+        uiQueueAnswer(IDOK);  // the closing message
+        EXPECT_EQ(cadExportDwg(Engine(), path), 0);
+        uiClearAnswers();
+        return path;
+    }
+    // The drawing's elements by record type.
+    std::map<int, int> Counts() {
+        std::map<int, int> counts;
+        tPatternWalk walk;
+        walk.data = &counts;
+        Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    ++(*static_cast<std::map<int, int>*>(w->data))[cadRecordType(e)];
+                    return true;
+                });
+            },
+            &walk);
+        return counts;
+    }
 };
 
 // Drawings written by ezdxf, each with its asymmetric cases: both bulge
@@ -359,8 +359,7 @@ TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {
     for (const ImportCase& c : kImportCases) {
         const std::string path = Write(c.name, c.statements);
         Import(path);
-        EXPECT_EQ(Differences(Ezdxf(path), DrawingGeometry(Engine(), false).Lines()),
-                  std::vector<std::string>{})
+        EXPECT_EQ(Differences(Ezdxf(path), DrawingGeometry(Engine()).Lines()), std::vector<std::string>{})
             << c.name;
     }
 }
@@ -387,11 +386,136 @@ TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds
                 expected.push_back(line);
         }
         std::vector<std::string> made;
-        for (const std::string& line : DrawingGeometry(Engine(), false).Lines())
+        for (const std::string& line : DrawingGeometry(Engine()).Lines())
             if (line.rfind("text", 0) != 0)
                 made.push_back(line);
         EXPECT_EQ(Differences(expected, made), std::vector<std::string>{}) << file.filename();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Drawings made here, each with its asymmetric cases: arcs and polyline arcs
+// of both turns (open and closing), dimensions at negative angles and on
+// either side of a degree, radius and diameter off the axes, hatches by
+// pattern (turned and scaled) and solid, texts turned
+// either way.
+struct ExportCase {
+    const char* name;
+    std::function<void(tCadEngine&)> draw;
+};
+
+// A polyline of points and arc centres (kind 1 clockwise, 2 counter-clockwise), in millimetres.
+void Polyline(tCadEngine& e, const std::vector<std::array<double, 3>>& points, bool closed,
+              std::int32_t fill = 0) {
+    std::vector<std::pair<double, double>> xy;
+    for (const auto& p : points)
+        xy.emplace_back(p[0] * kMm, p[1] * kMm);
+    std::uint8_t* polyline = cadbuild::AddPolyline(e, xy);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        tPolylineVertex v = tPolylineVertex::Read(polyline + cadPolylineVertex(static_cast<int>(i)));
+        v.SetKind(static_cast<int>(points[i][2]));
+        v.Write(polyline + cadPolylineVertex(static_cast<int>(i)));
+    }
+    cadSetPolylineClosed(polyline, closed);
+}
+
+// A square of lines as an object of its own with a hatch word.
+void HatchedSquare(tCadEngine& e, double x, double size, std::int32_t hatch, float scale, float angle) {
+    e.GetVirtualDrawing().addpat("_");
+    const double corners[5][2] = {{x, 0}, {x + size, 0}, {x + size, size}, {x, size}, {x, 0}};
+    for (int i = 0; i < 4; ++i)
+        cadbuild::AddLine(e, corners[i][0] * kMm, corners[i][1] * kMm, corners[i + 1][0] * kMm,
+                          corners[i + 1][1] * kMm);
+    tPatternHeader h(e.GetVirtualDrawing().CurrentObject());
+    h.SetHatch(hatch);
+    cadPut(h.Bytes(), PatternLayout::kScaleX, scale);
+    cadPut(h.Bytes(), PatternLayout::kRotation, angle);
+    e.GetVirtualDrawing().addpat("PLAN");
+}
+
+std::uint8_t* Text(tCadEngine& e, double y, float height, std::int16_t tenths) {
+    std::uint8_t* t = cadbuild::AddText(e, 0, y * kMm, "Plan");
+    cadPut(t, TextLayout::kHeight, height);
+    cadPut(t, TextLayout::kAngle, tenths);
+    return t;
+}
+
+const ExportCase kExportCases[] = {
+    {"arcs",
+     [](tCadEngine& e) {
+         cadbuild::AddArc(e, 0, 0, 5 * kMm, 0.5, 5.2);
+         std::uint8_t* cw = cadbuild::AddArc(e, 20 * kMm, 0, 5 * kMm, 0.5, 5.2);
+         cadPut(cw, ArcLayout::kCw, std::int16_t{1});
+         cadbuild::AddArc(e, 40 * kMm, 0, 3 * kMm, 0, 0);
+     }},
+    {"bulges",
+     [](tCadEngine& e) {
+         Polyline(e, {{0, 0, 0}, {5, 5, 1}, {10, 0, 0}, {15, -5, 2}, {20, 0, 0}}, false);
+         Polyline(e, {{30, 0, 0}, {40, 0, 0}, {35, 2, 1}}, true);
+         Polyline(e, {{50, 0, 0}, {60, 0, 0}, {55, 0, 2}}, true);
+     }},
+    {"dimensions",
+     [](tCadEngine& e) {
+         const double angles[] = {-90, -45, 30, 135, 200, -135};
+         for (int i = 0; i < 6; ++i)
+             cadAddLinearDimension(e, 0, 30 * i * kMm, 10 * kMm, (30 * i + 7) * kMm, 5 * kMm,
+                                   (30 * i + 20) * kMm, "", angles[i], 0);
+         cadAddLinearDimension(e, 0, 200 * kMm, 0, 210 * kMm, 5 * kMm, 205 * kMm, "", 0, 4);
+         cadAddRadialDimension(e, 100 * kMm, 0, 97 * kMm, -4 * kMm, 90 * kMm, -10 * kMm, 0, 1, "");
+         cadAddRadialDimension(e, 100 * kMm, 30 * kMm, 96 * kMm, 33 * kMm, 90 * kMm, 40 * kMm, 0, 0, "");
+         cadAddAngularDimension(e, 120 * kMm, 0, 130 * kMm, 0, 120 * kMm, 10 * kMm, 128 * kMm, 8 * kMm, 0,
+                                "");
+     }},
+    {"hatches",
+     [](tCadEngine& e) {
+         const int ansi31 = PatternIndex("ANSI31");
+         HatchedSquare(e, 0, 10, ansi31 | 0x0F000000, 2, 30);
+         HatchedSquare(e, 20, 10, (1 << 28) | 0x0000FF, 1, 0);
+     }},
+    {"texts",
+     [](tCadEngine& e) {
+         Text(e, 0, 80, 300);
+         Text(e, 20, 25, -900);
+     }},
+};
+
+TEST_F(DxfGeometry, ExportsAreReadByTheIndependentReaderAsDrawnAndComeBackAsTheyWere) {
+    for (const ExportCase& c : kExportCases) {
+        m_engine.reset();
+        Engine().GetVirtualDrawing().addpat("PLAN");
+        c.draw(Engine());
+        const std::vector<std::string> drawn = DrawingGeometry(Engine()).Lines();
+        const std::map<int, int> counts = Counts();
+        const std::string path = Export(std::string(c.name) + ".dxf");
+        EXPECT_EQ(Differences(drawn, Ezdxf(path)), std::vector<std::string>{}) << c.name;
+        Import(path);
+        EXPECT_EQ(Differences(drawn, DrawingGeometry(Engine()).Lines()), std::vector<std::string>{})
+            << c.name << " read back";
+        EXPECT_EQ(Counts(), counts) << c.name << " read back";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A solid comes in as a filled polyline and goes out as a solid again, in
+// its own colour or by block: read back, the drawing keeps one polyline each.
+TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
+    const std::string path =
+        Write("solids",
+              "msp.add_solid([(0, 0), (10, 0), (0, 5), (12, 6)], dxfattribs={'color': 3})\n"
+              "msp.add_solid([(20, 0), (30, -2), (20, 5)], dxfattribs={'color': 0})\n");
+    Import(path);
+    const std::map<int, int> counts = Counts();
+    EXPECT_EQ(counts, (std::map<int, int>{{kRecPolyline, 2}}));
+    const std::string out = Export("solids_out.dxf");
+    EXPECT_EQ(Differences(Ezdxf(path), Ezdxf(out)), std::vector<std::string>{});
+    Import(out);
+    EXPECT_EQ(Counts(), counts);
 }
 
 }  // namespace

@@ -113,6 +113,12 @@ double cadTextHeightFromDwg(tDrawingDocument& engine, double height) {
     return cadRoundToDecimals(engine.WorldToDrawingLength(height / kTextAspect) / kTextFactor, 1);
 }
 
+int cadTenthsFromDwgAngle(double radians) {
+    const double tenths = radians * 57.29577951 * 10;
+    const double whole = std::round(tenths);
+    return static_cast<int>(std::fabs(tenths - whole) < 1e-6 ? whole : std::trunc(tenths));
+}
+
 double cadLengthFromDwg(tDrawingDocument& engine, double length) {
     return cadRoundToDecimals(engine.WorldToDrawingLength(length) / kTextFactor, 1);
 }

@@ -36,11 +36,6 @@ constexpr std::int32_t kArrowPen = ArrowLayout::kPen - ArrowLayout::kStyle;
 constexpr std::int32_t kArrowLength = ArrowLayout::kHeadLength - ArrowLayout::kStyle;
 constexpr std::int32_t kArrowWidth = ArrowLayout::kHeadWidth - ArrowLayout::kStyle;
 
-// Angles in tenths of a degree are truncated toward zero.
-int Tenths(double radians) {
-    return static_cast<int>(radians * kDegrees * 10);
-}
-
 std::string Narrow(const tDwgEntityContext& c, const std::string& text) {
     return odNarrow(text, c.Database().isUnicode());
 }
@@ -86,7 +81,7 @@ int Text(tDwgEntityContext& c, const OdDbText& e) {
     const std::string text = cadTextFromDwg(Narrow(c, e.textString()), underline);
     p.underline = underline;
     p.pen = c.pen;
-    p.angle = Tenths(e.rotation() - c.state.twist);
+    p.angle = cadTenthsFromDwgAngle(e.rotation() - c.state.twist);
     cadSetTextParameters(c.engine, p);
     AddText(c, x, y, text);
     return 6;
@@ -111,7 +106,7 @@ int MText(tDwgEntityContext& c, const OdDbMText& e) {
     p.bold = font.bold;
     p.italic = font.italic;
     p.pen = font.pen;
-    p.angle = Tenths(e.rotation() - c.state.twist);
+    p.angle = cadTenthsFromDwgAngle(e.rotation() - c.state.twist);
     cadSetTextParameters(c.engine, p);
     // The paragraph width stays in DWG units.
     std::uint8_t* td = c.engine.GetDrawingState().GetTextDefault();

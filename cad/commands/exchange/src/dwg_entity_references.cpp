@@ -65,7 +65,7 @@ void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx,
         p.justification = 1;
         p.face = "Modern";
         p.pen = cadPenFromDwgColor(a->color());
-        p.angle = static_cast<int>(a->rotation() * kDegrees * 10);
+        p.angle = cadTenthsFromDwgAngle(a->rotation());
         p.underline = underline;
         cadSetTextParameters(c.engine, p);
         cadFillTextPrototype(c.engine, x + dx, y + dy, text.c_str());

@@ -1,6 +1,7 @@
 // Linear, ordinate, angular and radial dimensions of the export.
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cad/exchange/dwg_export_conversions.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kRadians = 0.017453292;
+constexpr double kRadians = std::numbers::pi / 180;
 
 // The dimension defaults' text size and angle (tenths of a degree).
 double DefaultTextSize(tDrawingDocument& engine) {
@@ -63,7 +64,8 @@ void Linear(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
     d.point13 = p1;
     d.point14 = p2;
     d.textPoint = p3;
-    const int g = (((angle + 5) / 10) % 360 + 360) % 360;
+    // To the nearest whole degree, negative angles too (halves upwards), then 0 to 359.
+    const int g = ((static_cast<int>(std::floor((angle + 5) / 10.0)) % 360) + 360) % 360;
     if (cadIsRotatedDimension(e, g)) {
         d.kind = 0;
         d.rotation = g * kRadians;
@@ -124,8 +126,9 @@ void Radial(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
     }
     d.kind = 3;
     d.userText = false;
-    d.defPoint = c.World(rx, ry);
-    d.point15 = c.World(2 * cx - rx, 2 * cy - ry);
+    // The chord point is the rim's; the far chord point lies across the centre.
+    d.point15 = c.World(rx, ry);
+    d.defPoint = c.World(2 * cx - rx, 2 * cy - ry);
     d.leaderLength = c.Length(std::hypot(rx - cx, ry - cy) / 2);
 }
 

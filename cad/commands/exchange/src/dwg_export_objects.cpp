@@ -13,6 +13,7 @@
 #include "cad/exchange/dwg_attribute_maps.h"
 #include "cad/exchange/dwg_export_conversions.h"
 #include "cad/render/arc_geometry.h"
+#include "cad/render/pen_colours.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
@@ -132,11 +133,35 @@ double Bulge(const std::vector<tPolylineVertex>& v, std::size_t i, bool closed) 
     return bulge;
 }
 
+// A closed four-cornered polyline of straight sides and no widths, filled in
+// its own colour (or by block): what a solid is read as.
+bool IsSolid(const tDwgExportContext& c, const std::uint8_t* e, const std::vector<tPolylineVertex>& v) {
+    using P = PolylineLayout;
+    const std::int32_t fill = cadGet<std::int32_t>(e, P::kHatch);
+    if (v.size() != 4 || !cadPolylineClosed(e) || cadPolylineSplineType(e) != 0 ||
+        cadGet<float>(e, P::kStartWidth) != 0 || cadGet<float>(e, P::kEndWidth) != 0)
+        return false;
+    for (const tPolylineVertex& p : v)
+        if (p.GetKind() != kVertexPoint || p.carried[0] != 0 || p.carried[1] != 0)
+            return false;
+    const COLORREF own = cadGetPenRGB(c.engine.GetLayerTable(), cadGet<std::int32_t>(e, P::kPen), -1);
+    return fill == -1 || (((fill >> 24) & 0xF) != 0xF && (fill & 0x10000000) != 0 &&
+                          static_cast<COLORREF>(fill & 0xFFFFFF) == (own & 0xFFFFFF));
+}
+
 void Polyline(tDwgExportContext& c, const std::uint8_t* e) {
     using P = PolylineLayout;
     const std::vector<tPolylineVertex> vertices = cadPolylineVertices(e);
     if (vertices.size() < 2)
         return;
+    if (IsSolid(c, e, vertices)) {
+        // Written back as the solid it is, so that a drawing read again keeps one polyline.
+        const OdGePoint3d corners[4] = {
+            c.World(vertices[0].x, vertices[0].y), c.World(vertices[1].x, vertices[1].y),
+            c.World(vertices[3].x, vertices[3].y), c.World(vertices[2].x, vertices[2].y)};
+        c.writer.addSolid(c.block, c.Style(cadGet<std::int32_t>(e, P::kPen), e[P::kLineType], 0), corners);
+        return;
+    }
     if (cadGet<std::int32_t>(e, P::kHatch) != 0)
         cadExportPolylineFill(c, e);
     const float startWidth = cadGet<float>(e, P::kStartWidth), endWidth = cadGet<float>(e, P::kEndWidth);

@@ -28,6 +28,9 @@ CAD_EXPORT std::string cadFontFromDwgFile(std::string& name);
 CAD_EXPORT std::string cadDwgFontName(const std::string& drawingFont);
 CAD_EXPORT double cadTextHeightFromDwg(tDrawingDocument& engine, double height);
 CAD_EXPORT double cadLengthFromDwg(tDrawingDocument& engine, double length);
+// A DWG angle (radians) in whole tenths of a degree, cut toward zero; an
+// angle that is a whole tenth but for the rounding of its radians keeps it.
+CAD_EXPORT int cadTenthsFromDwgAngle(double radians);
 CAD_EXPORT std::uint8_t cadJustifyFromTextModes(int horizontal, int vertical);
 CAD_EXPORT std::uint8_t cadJustifyFromAttachment(int attachment);
 // The centre of the arc of a segment with a bulge (positive counter-clockwise):
