@@ -12,7 +12,7 @@
 const char* const kCadDrawingUnits[9] = {"mm",   "meter", "inches", "user defined", "feet inches",
                                          "feet", "yard",  "km",     "mile"};
 const char* const kCadAngleUnits[6] = {"Radians",      "dd.dddd",      "d.mm.ss",
-                                       "d\xB0mm'ss\"", "Nd\xB0m's\"W", "Grads"};
+                                       "d\u00B0mm'ss\"", "Nd\u00B0m's\"W", "Grads"};
 const char* const kCadPaperSizes[18] = {"E 34x44\"",         "D 22x34\"",         "C 17x22\"",
                                         "B 11x17\"",         "A 8.5x11\"",        "LGL 8.5x14\"",
                                         "F 28x40\"",         "Arch. C 18x24\"",   "Arch. D 24x36\"",

@@ -78,7 +78,7 @@ TEST_F(AngleFormatDlgTest, AnOddBaseOpensAtThreeOclockAndIsStoredAsZero) {
 
 TEST_F(AngleFormatDlgTest, BearingsDisableZeroAndSenseButTheirCheckedStateIsStored) {
     ShownAngleFormatDlg dialog(nullptr, record.data());
-    uiQueueAnswer(IDOK, "check 105; select 101 Nd\xB0m's\"W");
+    uiQueueAnswer(IDOK, "check 105; select 101 Nd\u00B0m's\"W");
     dialog.DoModal();
     EXPECT_EQ(dialog.enabled, std::vector<bool>(7, false));
     EXPECT_EQ(Get(AngleTextLayout::kAngleFormat), kAngleQuadrant);

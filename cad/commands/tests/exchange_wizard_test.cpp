@@ -136,4 +136,20 @@ TEST_F(WizardRun, TheRightButtonOnAMappedPenChoosesItInThePenDialog) {
     wizard.DestroyWindow();
 }
 
+// The status shows the degree sign itself, whatever font the page uses.
+TEST_F(WizardRun, ADrawingTurnedHalfRoundSaysSoWithTheDegreeSign) {
+    std::uint8_t settings[kDrawingDefaultsLength] = {};
+    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
+    CWnd parent;
+    parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0);
+    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 3.141592653589793, false, m_ini.get());
+    ASSERT_TRUE(wizard.Create(&parent, WS_CHILD));
+    ASSERT_TRUE(wizard.SetActivePage(0));
+    std::string status;
+    wizard.page0.GetDlgItemText(CDWGImportPage0::kStatus, status);
+    EXPECT_EQ(status, "Drawing has a view twist angle of 180\xC2\xB0");
+    EXPECT_FALSE(wizard.page0.IsDlgButtonChecked(CDWGImportPage0::kNegate));
+    wizard.DestroyWindow();
+}
+
 }  // namespace

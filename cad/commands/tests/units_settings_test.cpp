@@ -61,7 +61,7 @@ TEST(DrawingUnitTables, NearestScaleTakesTheFirstOfEquallyNearRatios) {
     EXPECT_EQ(engineering[4].text, "1\" = 50'");
     EXPECT_EQ(engineering[4].ratio, 600);
     EXPECT_EQ(engineering[25].ratio, 120000);
-    EXPECT_EQ(architectural[8].text, "1\xBD\"   = 1'");
+    EXPECT_EQ(architectural[8].text, "1\u00BD\"   = 1'");
     EXPECT_EQ(cadNearestScale({}, 5), -1);
 }
 

@@ -352,7 +352,7 @@ TEST_F(ValueAsksTest, AnglesShowTheirFormAndReadBearings) {
     Prompts().AskAngle("Bearing", angle, true);
     EXPECT_NEAR(angle, 240, 1e-9);
     EXPECT_EQ(m_user.prompts.back(),
-              "Bearing in form Nd\xB0m's\"W  ( Use spaces or decimals between degrees,minutes,seconds)");
+              "Bearing in form Nd\u00B0m's\"W  ( Use spaces or decimals between degrees,minutes,seconds)");
     EXPECT_EQ(m_user.offered.back(), cadFormatBearing(Engine(), 90, 0));
     uiQueueAnswer(IDCANCEL);
     Prompts().AskAngle("Turn", angle, false);

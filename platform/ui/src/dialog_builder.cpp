@@ -26,6 +26,7 @@
 #include <string>
 
 #include "combo_widget.h"
+#include "control_fit.h"
 #include "control_looks_private.h"
 #include "ctl_color.h"
 #include "gdi_private.h"
@@ -334,11 +335,13 @@ bool IsDialogButton(const DlgControl& c) {
 }
 
 // Placed tables keep their look: dialog units are a quarter of the average
-// character width and an eighth of the character height of the dialog's font.
+// character width and an eighth of the character height of the dialog's font,
+// the width widened where a text would not fit in this font.
 void Place(const DlgTemplate& table, std::vector<BuiltControl>& built, QWidget& dialog) {
     const QFontMetrics metrics(dialog.font());
-    const double unitX = metrics.averageCharWidth() / 4.0;
     const double unitY = metrics.height() / 8.0;
+    const double plainX = metrics.averageCharWidth() / 4.0;
+    const double unitX = plainX * WidthScaleToFitTexts(built, plainX, unitY);
     auto px = [](double units, double unit) { return static_cast<int>(units * unit + 0.5); };
     QRect bounds;
     for (BuiltControl& b : built) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +362,64 @@ TEST_F(DialogTest, PlacedTableKeepsItsDialogUnits) {
     EXPECT_LT(name.left(), edit.left());
     EXPECT_NEAR(edit.width() / 100.0, name.width() / 40.0, 0.05);  // one horizontal unit throughout
     EXPECT_GT(dialog.Data().widget->width(), edit.right());
+    dialog.DestroyWindow();
+}
+
+// Tables give widths for another font: whatever the font in use, every text
+// shows whole, the controls keep their order across and the dialog holds them.
+TEST_F(DialogTest, APlacedControlWhoseTextDoesNotFitItsWidthComesOutWideEnough) {
+    const DlgTemplate narrow{302,
+                             "Narrow",
+                             {{10, DlgKind::Static, "Days between checks", nullptr, 7, 9, 40, 8},
+                              {11, DlgKind::Edit, nullptr, nullptr, 50, 7, 30, 12},
+                              {12, DlgKind::CheckBox, "&Accept Return", nullptr, 7, 24, 40, 10},
+                              {13, DlgKind::RadioButton, "Apply 180\u00B0 twist", nullptr, 50, 24, 40, 10},
+                              {14, DlgKind::PushButton, "Text &Defaults >>", nullptr, 7, 40, 40, 14},
+                              {15, DlgKind::GroupBox, "Connection settings", nullptr, 7, 58, 40, 20},
+                              {IDOK, DlgKind::DefPushButton, "OK", nullptr, 50, 40, 40, 14}},
+                             100,
+                             84};
+    CDialog dialog(narrow);
+    ASSERT_TRUE(dialog.Create());
+    const auto widget = [&dialog](int id) { return dialog.GetDlgItem(id)->Data().widget.data(); };
+    const auto shownWidth = [&](int id, const char* shown) {
+        return QFontMetrics(widget(id)->font()).horizontalAdvance(QString::fromUtf8(shown));
+    };
+    const struct {
+        int id;
+        const char* shown;
+    } texts[] = {{10, "Days between checks"},
+                 {12, "Accept Return"},
+                 {13, "Apply 180\u00B0 twist"},
+                 {14, "Text Defaults >>"},
+                 {15, "Connection settings"}};
+    for (const auto& t : texts)
+        EXPECT_GE(widget(t.id)->width(), shownWidth(t.id, t.shown)) << t.shown;
+    const auto* check = static_cast<QAbstractButton*>(widget(12));
+    EXPECT_GE(check->width(), check->sizeHint().width());  // the box and the text
+    EXPECT_LE(widget(10)->geometry().right(), widget(11)->geometry().left());
+    EXPECT_LE(widget(12)->geometry().right(), widget(13)->geometry().left());
+    EXPECT_GE(dialog.Data().widget->width(), widget(13)->geometry().right());
+    dialog.DestroyWindow();
+}
+
+// A static with room for several lines wraps its words, as on Windows, and is
+// made wide enough for its lines to fit its height.
+TEST_F(DialogTest, ATallStaticWrapsItsWordsWithinItsHeight) {
+    const char* text =
+        "Version checking can be carried out over your internet connection in order to automatically "
+        "notify you of new releases of the software.";
+    const DlgTemplate table{303,
+                            "Wrapped",
+                            {{10, DlgKind::Static, text, nullptr, 7, 7, 100, 24},
+                             {IDOK, DlgKind::DefPushButton, "OK", nullptr, 40, 36, 50, 14}},
+                            120,
+                            56};
+    CDialog dialog(table);
+    ASSERT_TRUE(dialog.Create());
+    auto* label = static_cast<QLabel*>(dialog.GetDlgItem(10)->Data().widget.data());
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
     dialog.DestroyWindow();
 }
 

@@ -31,7 +31,7 @@ const DlgTemplate kPage0{
          "survey"},
         {CDWGExportPage0::kDoNothing, DlgKind::RadioButton, "Do nothing", "survey"},
         {CDWGExportPage0::kNegate, DlgKind::RadioButton, "Negate coordinates", "survey"},
-        {CDWGExportPage0::kTwist, DlgKind::RadioButton, "Apply 180\xB0 twist", "survey"},
+        {CDWGExportPage0::kTwist, DlgKind::RadioButton, "Apply 180\u00B0 twist", "survey"},
     },
 };
 

@@ -206,7 +206,7 @@ BOOL CDWGImportPage0::OnSetActive() {
             cadDwgImportChecks().centre = 0;
             Enable(*this, kCentre, true);
             CheckDlgButton(kCentre, BST_UNCHECKED);
-            SetDlgItemText(kStatus, "Drawing has a view twist angle of 180\xB0");
+            SetDlgItemText(kStatus, "Drawing has a view twist angle of 180\u00B0");
         }
         if (Get16(m_settings, D::kOriginSwitch) != 0) {
             cadPut(m_settings, D::kUnitsCode, std::int16_t{0});
@@ -288,7 +288,7 @@ BOOL CDWGImportPage0::OnCommand(WPARAM wParam, LPARAM lParam) {
             if (TwistIs180()) {
                 Enable(*this, kNegate, false);
                 CheckDlgButton(kNegate, BST_UNCHECKED);
-                SetDlgItemText(kStatus, "Drawing has a view twist angle of 180\xB0");
+                SetDlgItemText(kStatus, "Drawing has a view twist angle of 180\u00B0");
             } else {
                 const bool was = IsDlgButtonChecked(kNegate) == BST_CHECKED;
                 Enable(*this, kNegate, true);

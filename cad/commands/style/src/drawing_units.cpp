@@ -39,7 +39,7 @@ std::span<const tScaleEntry> cadArchitecturalScales() {
     static const std::vector<tScaleEntry> scales = {
         {"3/32\" = 1'", 128},  {"1/8\"  = 1'", 96}, {"3/16\" = 1'", 64}, {"1/4\"  = 1'", 48},
         {"3/8\"  = 1'", 32},   {"1/2\"  = 1'", 24}, {"3/4\"  = 1'", 16}, {"1\"    = 1'", 12},
-        {"1\xBD\"   = 1'", 8}, {"3\"    = 1'", 4},
+        {"1\u00BD\"   = 1'", 8}, {"3\"    = 1'", 4},
     };
     return scales;
 }
