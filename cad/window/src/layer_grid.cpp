@@ -61,7 +61,10 @@ void CLayerGrid::SetPenColour(long row) {
     if (m_window == nullptr)
         return;
     const int pen = GetIntRC(row + 1, kPen);
-    QuickSetBackColor(kPen - 1, row, cadGetPenRGB(m_window->Engine().GetLayerTable(), pen, -1));
+    const COLORREF colour = cadGetPenRGB(m_window->Engine().GetLayerTable(), pen, -1);
+    QuickSetBackColor(kPen - 1, row, colour);
+    // The row's text colour could vanish on the pen's own colour.
+    QuickSetTextColor(kPen - 1, row, cadContrastColour(colour));
 }
 
 void CLayerGrid::FillRow(long row, const char* name, bool visible, bool locked, double magnification, int pen,
@@ -123,10 +126,13 @@ void CLayerGrid::OnSetup() {
 }
 
 void CLayerGrid::UpdateGrid() {
-    for (long row = 0; row < GetMaxRow(); ++row)
+    for (long row = 0; row < GetMaxRow(); ++row) {
         SetRowTextColor(row + 1, row == m_currentRow ? kCurrentColour
                                  : IsRowDeleted(row) ? kDeletedColour
                                                      : kOtherColour);
+        if (!Name(row).empty())
+            SetPenColour(row);
+    }
     RedrawAll();
 }
 

@@ -120,7 +120,8 @@ void CLayerSettingsGrid::SetRowTextColour(long row) {
                             : Element(row).IsDeleted() ? kDeletedColour
                                                        : kOtherColour;
     for (int col = 0; col < kColumns; ++col)
-        QuickSetTextColor(col, row, colour);
+        if (col != kPen)
+            QuickSetTextColor(col, row, colour);
 }
 
 void CLayerSettingsGrid::SetVisibleText(long row) {
@@ -134,7 +135,10 @@ void CLayerSettingsGrid::SetLockText(long row) {
 void CLayerSettingsGrid::SetPenCell(long row) {
     const int pen = Element(row).pen;
     QuickSetText(kPen, row, std::to_string(pen).c_str());
-    QuickSetBackColor(kPen, row, cadGetPenRGB(m_engine.GetLayerTable(), pen, -1));
+    const COLORREF colour = cadGetPenRGB(m_engine.GetLayerTable(), pen, -1);
+    QuickSetBackColor(kPen, row, colour);
+    // The row's text colour could vanish on the pen's own colour.
+    QuickSetTextColor(kPen, row, cadContrastColour(colour));
 }
 
 void CLayerSettingsGrid::FillGrid() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/pen_colours.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/layer_commands.h"
 #include "cad/window/layer_grid.h"
@@ -116,6 +117,22 @@ TEST_F(LayerGridTest, AHeadingClickThenARightClickHidesEveryNamedRowButTheCurren
     m_grid->StoreSettings();
     EXPECT_TRUE(Layers().IsVisible(3));
     EXPECT_FALSE(Layers().IsVisible(1));
+}
+
+// Pen numbers stand out from their pens' colours, on the blue current row too.
+TEST_F(LayerGridTest, ThePenNumberStandsOutFromItsPensColour) {
+    constexpr int kPenColumn = 5;
+    const int pens[] = {1, 5, 7, 2, 1};  // layer 3 is current
+    for (long row = 0; row < 5; ++row)
+        m_grid->SetIntRC(row + 1, kPenColumn, pens[row]);
+    m_grid->UpdateGrid();
+    for (long row = 0; row < 5; ++row) {
+        CUGCell cell;
+        m_grid->GetCell(kPenColumn - 1, row, &cell);
+        const COLORREF back = cadGetPenRGB(Layers(), pens[row], -1);
+        EXPECT_EQ(cell.GetBackColor(), back) << row;
+        EXPECT_EQ(cell.GetTextColor(), cadContrastColour(back)) << row;
+    }
 }
 
 TEST_F(LayerGridTest, TheLayerBoxListsTheLayersAndAddsAnUnknownName) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/pen_colours.h"
 #include "cad/store/pattern_header.h"
 #include "cad/window/image_button.h"
 #include "cad/window/layer_commands.h"
@@ -111,6 +112,23 @@ TEST_F(LayerSettingsTest, TheGridShowsEveryLayerWithTheCurrentOneInBlue) {
     EXPECT_EQ(
         m_dialog->GetCheckedRadioButton(CLayerSettingsDlg::kAllUnlocked, CLayerSettingsDlg::kCurrentOnly),
         CLayerSettingsDlg::kCurrentOnly);
+}
+
+// The pen cell shows its number over the pen's colour, in a colour that
+// stands out from it, on the current row too (whose text is blue).
+TEST_F(LayerSettingsTest, ThePenNumberStandsOutFromItsPensColour) {
+    const int pens[] = {1, 5, 7, 2};  // rows 0, B (current), A, C
+    for (int layer = 0; layer < 4; ++layer)
+        cadPut(Layers().layers[static_cast<std::size_t>(layer)].bytes, LayerDefLayout::kPen,
+               std::int32_t{pens[layer]});
+    Open();
+    for (long row = 0; row < 4; ++row) {
+        CUGCell cell;
+        Grid().GetCell(G::kPen, row, &cell);
+        const COLORREF back = cadGetPenRGB(Layers(), pens[row], -1);
+        EXPECT_EQ(cell.GetBackColor(), back) << row;
+        EXPECT_EQ(cell.GetTextColor(), cadContrastColour(back)) << row;
+    }
 }
 
 TEST_F(LayerSettingsTest, TheColumnsShareTheGridsWidthAndTheCurrentCellIsHighlighted) {

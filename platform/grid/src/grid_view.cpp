@@ -378,6 +378,10 @@ void UG::PaintOwn(QPainter& painter, const QRect& rect, int col, long row, CUGCe
     {
         CDC dc;
         tvgdi::AttachSurface(dc, &surface, nullptr);
+        // The type writes its texts in the cell's font, as the kit's own cells do.
+        if (CFont* font = ctrl->GetFont(cell.GetFontIndex() >= 0 ? cell.GetFontIndex()
+                                                                 : sheet->gridDefault.GetFontIndex()))
+            dc.SelectObject(font);
         RECT area{0, 0, rect.width(), rect.height()};
         const QPoint outer = ownOrigin;
         ownOrigin = rect.topLeft();

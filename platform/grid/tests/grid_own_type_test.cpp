@@ -32,8 +32,11 @@ public:
         rect->right -= 13;
         return TRUE;
     }
+    LOGFONT drawnIn{};
     void OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell*, int, int current) override {
         calls.push_back("Draw " + Where(col, row) + (current ? " current" : ""));
+        if (CFont* font = dc->GetCurrentFont())
+            font->GetLogFont(&drawnIn);
         dc->FillSolidRect(rect, RGB(0, 160, 0));
     }
     BOOL OnLClicked(int col, long row, int updn, RECT* rect, POINT* point) override {
@@ -108,6 +111,17 @@ TEST_F(OwnTypeTest, TheTypeKnowsItsGridAndItsCellsArePaintedByIt) {
     grid.GotoCell(1, 2);
     Picture(1, 2);
     EXPECT_FALSE(type.Of("Draw 1,2 current").empty());
+}
+
+// A type that writes its label finds the grid's font chosen, not the
+// context's large default, so its label fits the cell as the others do.
+TEST_F(OwnTypeTest, TheTypeDrawsWithTheGridsDefaultFontChosen) {
+    const int small = grid.AddFont("Arial", -11, FW_NORMAL);
+    grid.SetDefFont(small);
+    grid.RedrawAll();
+    Picture(1, 2);
+    EXPECT_STREQ(type.drawnIn.lfFaceName, "Arial");
+    EXPECT_EQ(type.drawnIn.lfHeight, -11);
 }
 
 TEST_F(OwnTypeTest, ATypeThatDrawsNothingOfItsOwnLooksLikeATextCell) {
