@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 
 #include "cad/base/plotter_language.h"
 #include "hpgl_tokens.h"
@@ -29,20 +31,32 @@ void SkipBlanks(const char*& p) {
         ++p;
 }
 
-// Up to count numbers of an instruction's parameters; how many were read.
+// Up to count numbers of an instruction's parameters; how many were read. A
+// value that is no finite number ("nan", "inf", 1e999) ends them: nothing
+// could be placed or sized by it.
 int ReadNumbers(const char*& p, double* values, int count) {
     int read = 0;
     while (read < count) {
         double a = 0, b = 0;
         const int n = cadParseXY(p, a, b);
-        if (n >= 1)
-            values[read++] = a;
-        if (n == 2 && read < count)
-            values[read++] = b;
-        if (n < 2)
+        if (n < 1 || !std::isfinite(a))
             break;
+        values[read++] = a;
+        if (n < 2 || read == count || !std::isfinite(b))
+            break;
+        values[read++] = b;
     }
     return read;
+}
+
+// One whole-number parameter (pen, line type, label origin): false without
+// one, or for one beyond the range of int, which no plotter numbers.
+bool ReadWholeNumber(const char*& p, int& value) {
+    double v = 0;
+    if (ReadNumbers(p, &v, 1) != 1 || !(std::fabs(v) < 2147483648.0))
+        return false;
+    value = static_cast<int>(v);
+    return true;
 }
 
 // Up to two parameters into first and second; those not given keep their values.
@@ -79,7 +93,19 @@ private:
         Plotter().currentY = Plotter().textY = world[1];
     }
     void LineTo(const double world[2]) {
-        m_sink.Line(Plotter().currentX, Plotter().currentY, world[0], world[1], m_pen, m_lineType);
+        AddLine(Plotter().currentX, Plotter().currentY, world[0], world[1]);
+    }
+    // Scaling can carry a point past every number; such an element is left out.
+    void AddLine(double x1, double y1, double x2, double y2) {
+        if (Finite({x1, y1, x2, y2}))
+            m_sink.Line(x1, y1, x2, y2, m_pen, m_lineType);
+    }
+    void AddArc(double sx, double sy, double cx, double cy, double ex, double ey, bool clockwise) {
+        if (Finite({sx, sy, cx, cy, ex, ey}))
+            m_sink.Arc(sx, sy, cx, cy, ex, ey, clockwise, m_pen, m_lineType);
+    }
+    static bool Finite(std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     }
     // PU, PD, PA and PR: each pair of the instruction.
     template <typename OnPair>
@@ -144,10 +170,10 @@ void tHpglConversion::EdgeRectangle(const char*& p) {
     double corner[2];
     Convert(x, y, corner);
     const double x1 = Plotter().currentX, y1 = Plotter().currentY;
-    m_sink.Line(x1, y1, corner[0], y1, m_pen, m_lineType);
-    m_sink.Line(corner[0], y1, corner[0], corner[1], m_pen, m_lineType);
-    m_sink.Line(corner[0], corner[1], x1, corner[1], m_pen, m_lineType);
-    m_sink.Line(x1, corner[1], x1, y1, m_pen, m_lineType);
+    AddLine(x1, y1, corner[0], y1);
+    AddLine(corner[0], y1, corner[0], corner[1]);
+    AddLine(corner[0], corner[1], x1, corner[1]);
+    AddLine(x1, corner[1], x1, y1);
     Plotter().textX = corner[0];
     Plotter().textY = corner[1];
 }
@@ -199,8 +225,11 @@ void tHpglConversion::Label(const std::string& text) {
     label.y = Plotter().textY;
     label.text = text.substr(0, kLongestLabel);
     label.origin = m_labelOrigin;
+    const double height = std::floor(m_labelHeight * 100 + 0.5) * 1.5;
+    if (!Finite({label.x, label.y}) || !(std::fabs(height) <= std::numeric_limits<float>::max()))
+        return;  // placed or sized past every number
     label.angleTenths = static_cast<int>(std::lround(m_labelAngle * 10));
-    label.height = static_cast<float>(std::floor(m_labelHeight * 100 + 0.5) * 1.5);
+    label.height = static_cast<float>(height);
     label.pen = m_pen;
     label.italic = m_slant != 0;
     m_sink.Label(label);
@@ -224,7 +253,7 @@ void tHpglConversion::ArcAbsolute(const char*& p) {
     const double start = std::atan2(s.currentY - centre[1], s.currentX - centre[0]) * kDegreesPerRadian;
     const double end = (start + sweep) / kDegreesPerRadian;
     const double ex = centre[0] + radius * std::cos(end), ey = centre[1] + radius * std::sin(end);
-    m_sink.Arc(s.currentX, s.currentY, centre[0], centre[1], ex, ey, sweep < 0, m_pen, m_lineType);
+    AddArc(s.currentX, s.currentY, centre[0], centre[1], ex, ey, sweep < 0);
     s.currentX = ex;
     s.currentY = ey;
 }
@@ -235,8 +264,7 @@ void tHpglConversion::Circle(const char*& p) {
         return;
     const tHpglScaling& s = Plotter();
     const double radius = r / (s.factorX * kHpglUnitsPerMm) * m_scale;
-    m_sink.Arc(s.textX + radius, s.textY, s.textX, s.textY, s.textX + radius, s.textY, false, m_pen,
-               m_lineType);
+    AddArc(s.textX + radius, s.textY, s.textX, s.textY, s.textX + radius, s.textY, false);
 }
 
 // A number of polyline-encoded data: digit bytes, then one end byte.
@@ -393,10 +421,12 @@ int tHpglConversion::RunToken(tHpglTokens& tokens, bool full) {
         } else if (IsCommand(command, "SC")) {
             Scale(p);
         } else if (IsCommand(command, "SP")) {
-            if (ReadNumbers(p, v, 1) == 1)
-                m_pen = static_cast<std::int32_t>(v[0]);
+            int pen = 0;
+            if (ReadWholeNumber(p, pen))
+                m_pen = pen;
         } else if (IsCommand(command, "LT")) {
-            const int number = ReadNumbers(p, v, 1) == 1 ? static_cast<int>(std::abs(v[0])) : -1;
+            int number = -1;
+            number = ReadWholeNumber(p, number) ? std::abs(number) : -1;
             if (number != m_lineTypeNumber) {
                 m_lineTypeNumber = number;
                 m_lineType = cadHpglNativeLineType(number);
@@ -412,8 +442,7 @@ int tHpglConversion::RunToken(tHpglTokens& tokens, bool full) {
             if (ReadNumbers(p, v, 1) == 1)
                 m_slant = v[0];
         } else if (IsCommand(command, "LO")) {
-            if (ReadNumbers(p, v, 1) == 1)
-                m_labelOrigin = static_cast<int>(v[0]);
+            ReadWholeNumber(p, m_labelOrigin);
             m_labelOrigin = m_labelOrigin < 10 ? m_labelOrigin + 10 : m_labelOrigin - 10;
         } else if (IsCommand(command, "DI")) {
             ReadPair(p, m_run, m_rise);

@@ -173,6 +173,52 @@ TEST_F(HpglReader, LineTypesPensAndLowerCaseInstructions) {
         EXPECT_EQ(cadHpglNativeLineType(n), native[n + 1]) << n;
 }
 
+// A number of digits only: a letter would start the next instruction.
+std::string Digits(int zeros) {
+    return "1" + std::string(static_cast<std::size_t>(zeros), '0');
+}
+
+TEST_F(HpglReader, NumbersBeyondIntChangeNothingOrCountAsMissing) {
+    struct Case {
+        std::string file;
+        std::int32_t pen;
+        int lineType;
+    } cases[] = {
+        {"SP3;SP66666666666;PU0,0;PD40,0;", 3, 1},         {"SP3;SP-3000000000;PU0,0;PD40,0;", 3, 1},
+        {"SP3;SP" + Digits(400) + ";PU0,0;PD40,0;", 3, 1},  // read as infinity
+        {"LT4;LT" + Digits(20) + ";PU0,0;PD40,0;", 1, 1},   // as an LT without a number
+        {"LT4;LT-2147483648;PU0,0;PD40,0;", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 40));
+        sink.elements.clear();
+        Read(c.file);
+        const auto lines = sink.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].pen, c.pen);
+        EXPECT_EQ(lines[0].lineType, c.lineType);
+    }
+    // A label origin beyond int is changed as one without a number.
+    sink.elements.clear();
+    Read("LO66666666666;LBA\x03;");
+    ASSERT_EQ(sink.Of("label").size(), 1u);
+    EXPECT_EQ(sink.Of("label")[0].label.origin, 1);
+}
+
+TEST_F(HpglReader, ElementsScaledOrSizedPastEveryNumberAreLeftOut) {
+    // A user window so small that a plotter unit lies beyond every number.
+    const std::string tiny = "0." + std::string(309, '0') + "1";
+    Read("SC0," + tiny + ",0," + tiny + ";PU0,0;PD40,40;EA80,80;CI40;");
+    EXPECT_TRUE(sink.Lines().empty());
+    EXPECT_TRUE(sink.Of("arc").empty());
+    cadHpglScaling() = tHpglScaling{};
+    sink.elements.clear();
+    // Moved past every number, and sized past every float.
+    Read("PU0,0;CP" + Digits(308) + ",0;LBA\x03;PU0,0;SI1," + Digits(300) + ";LBB\x03;SI0.2,0.3;LBC\x03;");
+    ASSERT_EQ(sink.Of("label").size(), 1u);
+    EXPECT_EQ(sink.Of("label")[0].label.text, "C");
+}
+
 TEST_F(HpglReader, LineFeedsEndTokensWithOrWithoutCarriageReturns) {
     Read("IN\r\nPU0,0\r\nPD40,0\nPD40,40\n");
     const auto lines = sink.Lines();
