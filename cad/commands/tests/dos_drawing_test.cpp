@@ -592,10 +592,45 @@ TEST_F(DosDrawingTest, SurveyorDrawingsOfOtherHemispheresAreNotMerged) {
     std::uint8_t* d = Engine().GetDrawingState().GetDrawingDefaults();
     cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
     cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 0);  // the drawing is of hemisphere 0
-    const std::string path = WriteDos("south.drg", DosHeader('c', 0), {DosObject({}, {DosLine(0, 0, 1, 1)})});
-    EXPECT_EQ(cadLoadDosDrawing(Engine(), path, 0, 0, 1, 1, 0), -1);
+    Engine().GetLayerTable().Add("WALLS");
+    Engine().GetLayerTable().Add("ROADS");
+    const int layers = Engine().GetLayerTable().GetCount();
+    // Objects on three layers of their own, which the refused merge must not add.
+    std::vector<Bytes> objects;
+    for (char letter : {'A', 'B', 'C'}) {
+        DosObjectSpec spec;
+        spec.layer = letter;
+        objects.push_back(DosObject(spec, {DosLine(0, 0, 1, 1)}));
+    }
+    const std::string path = WriteDos("south.drg", DosHeader('c', 0), objects);
+    EXPECT_EQ(cadLoadDosDrawing(Engine(), path, 0, 0, 1, 1, 0), 0);
     EXPECT_NE(Messages().find("different Hemispheres"), std::string::npos);
     EXPECT_EQ(Objects(Engine()).size(), 1u);
+    EXPECT_EQ(Engine().GetLayerTable().GetCount(), layers);
+    // Through the loader: the refusal is the only message, no DRG reading follows.
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDrawing(Engine(), {path, 0}), -1);
+    ASSERT_EQ(uiModalRecords().size(), 1u) << Messages();
+    EXPECT_EQ(Engine().GetLayerTable().GetCount(), layers);
+}
+
+TEST_F(DosDrawingTest, AFileWhoseLengthWasNeverWrittenIsRefused) {
+    // Cut after its first object: without its stored length nothing shows what is missing.
+    Bytes file = DosHeader('c');
+    const Bytes object = DosObject({}, {DosLine(0, 0, 5, 5)});
+    file.insert(file.end(), object.begin(), object.end());
+    Put<std::int32_t>(file, 3, 0);
+    const std::string path = PathOf("unfinished.drg");
+    WriteBytes(path, file);
+    auto target = MergeTarget();
+    const int layers = target->GetLayerTable().GetCount();
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), -1);
+    ASSERT_EQ(uiModalRecords().size(), 1u) << Messages();
+    EXPECT_NE(Messages().find("length was never written"), std::string::npos) << Messages();
+    EXPECT_NE(Messages().find(path + " at offset 3"), std::string::npos) << Messages();
+    EXPECT_EQ(ObjectsWithElements(*target), 1);
+    EXPECT_EQ(target->GetLayerTable().GetCount(), layers);
 }
 
 TEST_F(DosDrawingTest, DamagedFilesAreRefusedWithNameAndPositionAndNothingChanges) {
@@ -647,6 +682,7 @@ TEST_F(DosDrawingTest, DamagedFilesAreRefusedWithNameAndPositionAndNothingChange
         const std::string messages = Messages();
         EXPECT_NE(messages.find(path + " at offset " + std::to_string(c.offset)), std::string::npos)
             << messages;
+        EXPECT_EQ(uiModalRecords().size(), 1u) << messages;  // not read again as a DRG drawing
         EXPECT_EQ(Objects(*target).size(), 1u);
         EXPECT_EQ(target->GetLayerTable().GetCount(), layersBefore);
         EXPECT_EQ(0, std::memcmp(header.data(), target->GetDrawingState().GetHeader(), kDrgHeaderLength));

@@ -804,6 +804,15 @@ bool CheckDosHeader(const tDosFile& file) {
         }
     }
     const std::int64_t stored = cadGet<std::int32_t>(h, DosHeaderLayout::kDrawingLength);
+    // The length is written last: a file without it was never finished, and
+    // whether objects are missing from its end cannot be told.
+    if (stored == 0) {
+        ReportFault(
+            file, DosHeaderLayout::kDrawingLength,
+            "The drawing's length was never written: its last objects may be missing .. run Repair on "
+            "drawing");
+        return false;
+    }
     if (stored > file.Size()) {
         const std::string what = "File ends before its last object (" + std::to_string(stored - file.Size()) +
                                  " bytes missing) .. run Repair on drawing";
@@ -842,13 +851,13 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
         // A first pass only checks; layers are added once the file is known sound.
         tDosFile& f = *file;
         if (!CheckDosHeader(f))
-            return -1;
+            return 0;
         for (;;) {
             const std::int32_t total = CheckObjectAt(f, kBadObject);
             if (total < 0)
                 break;
             if (total == 0)
-                return -1;
+                return 0;
             f.Seek(f.Position() + total);
         }
         f.Seek(kDosHeaderLength);
@@ -857,23 +866,25 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
         cadSetDrawingTitle(engine, path, true);
         TakeDosHeaderOver(engine, dos);
     }
+    const double fileScale = cadGet<float>(dos, DosHeaderLayout::kScale);
+    tDosPlacement place;
+    // A merge is placed before the file's layers are added, so that a refused
+    // or cancelled placement leaves the drawing as it was.
+    if (!fresh) {
+        if (!PlaceDosMerge(engine, dos, referenceX, referenceY, scale, cosine, sine, place))
+            return 0;
+        const double current =
+            cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
+        // A file without a usable scale is taken at the drawing's own.
+        place.scale *= current != 0 && fileScale > 0 ? fileScale / current : 1.0;
+    }
     if (layers.ScanLayers(engine, *file) != 0)
-        return -1;
+        return 0;
     if (fresh) {
         if (tCadView* window = cadViewOf(engine)) {
             window->SetupPlot();
             window->Refresh();
         }
-    }
-    const double fileScale = cadGet<float>(dos, DosHeaderLayout::kScale);
-    tDosPlacement place;
-    if (!fresh) {
-        if (!PlaceDosMerge(engine, dos, referenceX, referenceY, scale, cosine, sine, place))
-            return -1;
-        const double current =
-            cadGet<double>(engine.GetDrawingState().GetDrawingDefaults(), DrawingDefaultsLayout::kScale);
-        // A file without a usable scale is taken at the drawing's own.
-        place.scale *= current != 0 && fileScale > 0 ? fileScale / current : 1.0;
     }
     const double limit = 0.7 * kUsableStreamSize;
     if (!vd.IsEmpty() &&

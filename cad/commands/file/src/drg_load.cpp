@@ -267,10 +267,13 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     }
     if (request.newDrawing == 1 && !LockOrCopy(engine, path))
         return -1;
-    if (cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,
-                          std::cos(request.rotation / kDegreesPerRadian),
-                          std::sin(request.rotation / kDegreesPerRadian)) == 1)
-        return 1;
+    // A DOS drawing it refused is not read again as a DRG drawing, which would
+    // only add a second message.
+    const int dos = cadLoadDosDrawing(engine, path, request.referenceX, request.referenceY, request.scale,
+                                      std::cos(request.rotation / kDegreesPerRadian),
+                                      std::sin(request.rotation / kDegreesPerRadian));
+    if (dos >= 0)
+        return dos == 1 ? 1 : -1;
     std::uint8_t header[kDrgHeaderLength];
     tDrgSource source;
     tDrgReadState state;

@@ -165,7 +165,8 @@ CAD_EXPORT std::int32_t cadConvertDosElement(tDrawingDocument& engine, const std
 // longer than the maximum object length at element boundaries.
 CAD_EXPORT void cadSplitLongObject(tDrawingDocument& engine, std::vector<std::uint8_t>& buffer);
 // Loads a DOS drawing into the engine's drawing (fresh or merged); 1 loaded,
-// -1 not a DOS drawing or failed.
+// 0 a DOS drawing not loaded (refused with its message, or its placement
+// cancelled), -1 not a DOS drawing.
 CAD_EXPORT std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path,
                                           double referenceX, double referenceY, double scale, double cosine,
                                           double sine);
