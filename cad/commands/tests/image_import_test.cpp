@@ -105,6 +105,40 @@ TEST_F(ImageImport, WorldFilesThatCannotBePlacedAreRefusedWithTheirReason) {
     EXPECT_EQ(cadReadImageGeoreference(PathOf("a.tif"), geo, false), 1);
 }
 
+TEST_F(ImageImport, GeoreferencesThatAreNoNumbersAreRefusedNamingTheirFile) {
+    WriteImage(PathOf("n.tif"), "GTiff", 4, 4);
+    const std::string hgr = "[ID]\nFile=HMRGeoReferenceFile\nVersion=2.2\n[GeoRefSetting]\n";
+    const std::string geo = "[Header]\nFileVersion=1.1\n[OutputImage]\nOriginX=100\nOriginY=200\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"n.hgr",
+         hgr + "Origin_Lower_Left_X=nan\nOrigin_Lower_Left_Y=1000\nPixel_Size_X=0.5\nPixel_Size_Y=0.5\n"
+               "Image_Height=2000\n"},
+        {"n.hgr",
+         hgr + "Origin_Lower_Left_X=100\nOrigin_Lower_Left_Y=1e308\nPixel_Size_X=0.5\nPixel_Size_Y=1e308\n"
+               "Image_Height=2000\n"},
+        {"n.geo", geo + "PixelSize=inf\n"},
+        {"n.geo", geo + "PixelSize=2\nRotationAngleCCW=nan\n"},
+        {"n.tfw", "1\n0\n0\n-1\n1e308\n1e309\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const char* other : {"n.hgr", "n.geo", "n.tfw"})
+            std::filesystem::remove(PathOf(other));
+        WriteText(c.name, c.text);
+        uiClearAnswers();
+        tImageGeoreference read;
+        read.originX = 7;
+        EXPECT_EQ(cadReadImageGeoreference(PathOf("n.tif"), read, false), 0);
+        ASSERT_EQ(uiModalRecords().size(), 1u);
+        EXPECT_NE(uiModalRecords()[0].text.find(PathOf(c.name)), std::string::npos)
+            << uiModalRecords()[0].text;
+        EXPECT_EQ(read.originX, 7);
+    }
+}
+
 TEST_F(ImageImport, LogHgrAndGeoFilesGiveTheirPlacement) {
     WriteImage(PathOf("scan.tif"), "GTiff", 4, 4);
     // A log file wins over a world file beside it.

@@ -250,27 +250,35 @@ int cadReadImageGeoreference(const std::string& imagePath, tImageGeoreference& g
     tImageGeoreference read = geo;
     int found = 0;
     bool decided = false;
+    std::string source = image;
     if (const std::string log = winLocalPath(WithExtension(image, "LOG")); Exists(log)) {
         decided = true;
-        found = ReadLog(log, read);
+        found = ReadLog(source = log, read);
     }
     for (const char* const* e = cadWorldFileExtensions(); !decided && *e != nullptr; ++e)
         if (const std::string world = winLocalPath(WithExtension(image, *e)); Exists(world)) {
             decided = true;
-            found = ReadWorldFile(world, read);
+            found = ReadWorldFile(source = world, read);
         }
     if (const std::string hgr = winLocalPath(WithExtension(image, "hgr")); !decided && Exists(hgr)) {
         decided = true;
-        found = ReadHgr(hgr, read);
+        found = ReadHgr(source = hgr, read);
     }
     if (const std::string file = winLocalPath(WithExtension(image, "geo")); !decided && Exists(file)) {
         decided = true;
-        found = ReadGeo(file, read);
+        found = ReadGeo(source = file, read);
     }
     if (!decided)
         found = ReadEmbedded(image, read, decided);
     if (found == 0)
         return 0;
+    // Settings files take "inf" or "nan" as numbers, and sums of large ones
+    // overflow: a placement beyond every number would place nothing.
+    for (double v : {read.pixelWidth, read.pixelHeight, read.originX, read.originY, read.rotation})
+        if (!std::isfinite(v)) {
+            cadWarningBox(nullptr, "Invalid or missing georeference values in file %s", source.c_str());
+            return 0;
+        }
     if (placement) {
         CBmpCoordsDlg dialog(read.originX, read.originY, read.rotation);
         if (dialog.DoModal() == IDOK) {
