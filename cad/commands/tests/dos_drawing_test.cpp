@@ -457,6 +457,25 @@ TEST_F(DosDrawingTest, CompanionIniNamesTheLayersItDescribes) {
     EXPECT_EQ(tPatternHeader(objects[1].data()).GetLayer(), LayerIndex("E"));
 }
 
+TEST_F(DosDrawingTest, CompanionIniMagnificationsThatAreNoNumbersAreNotTaken) {
+    DosObjectSpec c;
+    c.layer = 'C';
+    const std::string path = WriteDos("odd.drg", DosHeader('C'), {DosObject(c, {DosLine(0, 0, 1, 1)})});
+    for (const char* magnification : {"nan", "inf", "-inf", "1e300"}) {
+        SCOPED_TRACE(magnification);
+        std::ofstream(PathOf("odd.INI")) << "Layer_Info = 3,0," << magnification << ",WALLS\n";
+        auto engine = FreshEngine();
+        ASSERT_EQ(cadLoadDosDrawing(*engine, path, 0, 0, 1, 1, 0), 1);
+        // The line is not read: layer C keeps its letter and its magnification.
+        tLayerTable& table = engine->GetLayerTable();
+        for (int i = 0; i < table.GetCount(); ++i) {
+            const tLayerDef& layer = table.layers[static_cast<std::size_t>(i)];
+            EXPECT_STRNE(layer.GetName(), "WALLS");
+            EXPECT_EQ(layer.GetMagX(), 1.0f) << layer.GetName();
+        }
+    }
+}
+
 TEST_F(DosDrawingTest, AnObjectTooLongAfterConversionContinuesInAFurtherObject) {
     cadMaxPatternSize = 2000;
     std::vector<Bytes> lines;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
@@ -397,6 +398,10 @@ int tDosLayerMap::ScanLayers(tDrawingDocument& engine, tDosFile& file) {
                         name) != 4)
             continue;
         if (number < 1 || number > kSlots || !m_slots[number - 1].seen)
+            continue;
+        // A magnification that is no number a layer can hold would carry every
+        // point drawn on the layer past the numbers.
+        if (!(std::fabs(magnification) <= std::numeric_limits<float>::max()))
             continue;
         const int index = AddNamedLayer(engine, name);
         if (index < 0)
