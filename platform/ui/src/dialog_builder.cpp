@@ -23,7 +23,9 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "combo_widget.h"
 #include "control_fit.h"
@@ -230,10 +232,23 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                 combo->setValidator(new UpperCaseValidator(combo));
             }
             combo->installEventFilter(&comboFocus);
-            QObject::connect(combo, &QComboBox::activated, [combo] { Command(combo, CBN_SELCHANGE); });
+            // Enter in the field ends with a selection change, as a line typed into
+            // a command line must; the toolkit reports one itself only when the text
+            // is one of the list's (the field's own handler runs first).
+            auto activated = std::make_shared<bool>(false);
+            QObject::connect(combo, &QComboBox::activated, [combo, activated] {
+                *activated = true;
+                Command(combo, CBN_SELCHANGE);
+            });
             if (combo->isEditable()) {
-                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
-                                 [combo] { Command(combo, CBN_EDITCHANGE); });
+                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [combo, activated] {
+                    *activated = false;
+                    Command(combo, CBN_EDITCHANGE);
+                });
+                QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [combo, activated] {
+                    if (!std::exchange(*activated, false) && !combo->currentText().isEmpty())
+                        Command(combo, CBN_SELCHANGE);
+                });
             }
             return combo;
         }

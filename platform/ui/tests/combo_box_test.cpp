@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdi/dc.h"
@@ -134,6 +135,31 @@ TEST(ComboBoxes, AnUpperCaseComboTurnsTypedTextIntoUpperCase) {
     uiTypeText(&plain, "kerb");
     plain.GetWindowText(text);
     EXPECT_EQ(text, "kerb") << "without the style the text stays as typed";
+    dialog.DestroyWindow();
+}
+
+// Enter in a drop-down combo's field tells the parent once, with the list as it was.
+TEST(ComboBoxes, EnterInTheFieldTellsASelectionChangeOnceAndAddsNothing) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CComboBox names;
+    ASSERT_TRUE(names.SubclassDlgItem(702, &dialog));
+    names.AddString("LINE");
+    const auto selectionChanges = [&] {
+        return std::count(dialog.commands.begin(), dialog.commands.end(), static_cast<WPARAM>(MAKELONG(702, CBN_SELCHANGE)));
+    };
+    for (const char* typed : {"CIR [0,0]", "LINE"}) {
+        dialog.commands.clear();
+        names.SetWindowText("");
+        uiTypeText(&names, typed);
+        uiPressKey(&names, VK_RETURN, 0, '\r');
+        EXPECT_EQ(selectionChanges(), 1) << typed;
+        EXPECT_EQ(names.GetCount(), 1) << typed;
+    }
+    dialog.commands.clear();
+    names.SetWindowText("");
+    uiPressKey(&names, VK_RETURN, 0, '\r');
+    EXPECT_EQ(selectionChanges(), 0) << "an empty field";
     dialog.DestroyWindow();
 }
 
