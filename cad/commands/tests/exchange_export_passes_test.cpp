@@ -168,11 +168,10 @@ TEST_F(DwgExportPasses, ImagesGetDefinitionsNamedAfterTheirFilesAndTheirClipBoun
     EXPECT_EQ(def->size.x, 200);
     // Turned a quarter about its top-left corner: the lower-left corner lies right of it.
     images[1]->getOrientation(origin, u, v);
-    // (The turn takes degrees as 0.017453292 radians each.)
-    EXPECT_NEAR(origin.x, 250, 1e-5);
-    EXPECT_NEAR(origin.y, 100, 1e-5);
-    EXPECT_NEAR(u.y, 100, 1e-5);
-    EXPECT_NEAR(v.x, -50, 1e-5);
+    EXPECT_NEAR(origin.x, 250, 1e-9);
+    EXPECT_NEAR(origin.y, 100, 1e-9);
+    EXPECT_NEAR(u.y, 100, 1e-9);
+    EXPECT_NEAR(v.x, -50, 1e-9);
     ASSERT_TRUE(images[1]->isClipped());
     // Three open clip points in pixels from the top-left corner, closed by the first again.
     const auto& clip = images[1]->clipVertices();

@@ -255,11 +255,21 @@ TEST_F(DwgExport, SymbolRowsFramesAndTheirDegenerateCases) {
              ArcLayout::kLineType, ArcLayout::kWidth, 5.0f);
     std::uint8_t* text = cadbuild::AddText(e, 0, 80 * kUnitsPerMm, "framed");
     text[TextLayout::kDefaults + TextDefaultLayout::kFrame] = 3;
+    // Up the page: its symbols turned a quarter, to the degree.
+    symbolic(cadbuild::AddLine(e, 300 * kUnitsPerMm, 0, 300 * kUnitsPerMm, 100 * kUnitsPerMm),
+             LineLayout::kStyle, LineLayout::kLineType, LineLayout::kWidth, 50.0f);
     OdError error;
     auto db = odReadDxfFile(Export("symbols.dxf"), tDxfReadMode::kStrict, error);
     ASSERT_TRUE(db) << error.description;
     EXPECT_EQ(Kinds(*db),
-              (std::map<std::string, int>{{"INSERT", 6}, {"LINE", 5}, {"SOLID", 1}, {"TEXT", 1}}));
+              (std::map<std::string, int>{{"INSERT", 8}, {"LINE", 5}, {"SOLID", 1}, {"TEXT", 1}}));
+    int upright = 0;
+    for (const auto& entity : db->getModelSpace().newIterator())
+        if (entity->kind() == OdDbKind::kBlockReference &&
+            static_cast<const OdDbBlockReference&>(*entity).position().x > 299)
+            upright +=
+                std::fabs(static_cast<const OdDbBlockReference&>(*entity).rotation() - M_PI / 2) < 1e-12;
+    EXPECT_EQ(upright, 2);
 }
 
 TEST(DwgExportConversions, PensWidthsAndLineTypes) {

@@ -51,15 +51,19 @@ std::string Ang(double degrees) {
     double a = std::fmod(degrees, 360.0);
     if (a < 0)
         a += 360;
-    if (std::stod(Num(a)) >= 360)
-        a = 0;
-    return "@" + Num(a);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7f", a);
+    if (std::stod(text) >= 360)
+        std::snprintf(text, sizeof text, "%.7f", 0.0);
+    return std::string("@") + text;
 }
 
-// The geometry lines of a drawing's objects.
+// The geometry lines of a drawing's objects; with patternLines a pattern
+// hatch's lines as the drawing shows them too.
 class DrawingGeometry {
 public:
-    explicit DrawingGeometry(tCadEngine& engine) : m_engine(engine) {}
+    explicit DrawingGeometry(tCadEngine& engine, bool patternLines = false)
+        : m_engine(engine), m_patternLines(patternLines) {}
 
     std::vector<std::string> Lines() {
         tPatternWalk walk;
@@ -87,7 +91,8 @@ private:
     std::string ArcLine(const char* tag, Point c, Point s, Point e, bool clockwise, bool full) const {
         const double r = std::hypot(s.x - c.x, s.y - c.y);
         if (full)
-            return std::string(tag) + " " + Num(c.x) + " " + Num(c.y) + " " + Num(r) + " @0.0000 @0.0000";
+            return std::string(tag) + " " + Num(c.x) + " " + Num(c.y) + " " + Num(r) + " " + Ang(0) + " " +
+                   Ang(0);
         if (clockwise)
             std::swap(s, e);
         return std::string(tag) + " " + Num(c.x) + " " + Num(c.y) + " " + Num(r) + " " + Ang(Degrees(c, s)) +
@@ -96,7 +101,7 @@ private:
     static std::string LinePair(const char* tag, Point a, Point b) {
         return std::string(tag) + " " + Num(a.x) + " " + Num(a.y) + " " + Num(b.x) + " " + Num(b.y);
     }
-    std::string Pattern(std::int32_t word, double angle, double scale) const {
+    std::string Pattern(std::int32_t word, double angle, double scale) {
         if (!cadIsHatchPatternRef(word))
             return "hatch SOLID";
         const tHatchPattern& p = cadHatchTable()->patterns[static_cast<std::size_t>(word & 0xFFFF)];
@@ -106,8 +111,14 @@ private:
         // A pattern's scale in the file: the world length of the drawing's
         // scale, in the pattern's inches for a metric drawing.
         const double metric = cadGetDwgMeasurement(m_engine) == 1 ? 25.4 : 1;
-        return "hatch " + name + " " + Ang(angle) + " " +
-               Num(Length(scale * 100000) * cadGet<double>(p.record, HatchEntryLayout::kValue1) / metric);
+        const double base = cadGet<double>(p.record, HatchEntryLayout::kValue1);
+        if (m_patternLines)
+            for (const tHatchLine& l : p.lines)
+                m_lines.push_back("hpattern " + Ang(cadGet<float>(l.bytes, HatchLineLayout::kAngle) + angle) +
+                                  " " +
+                                  Num(std::fabs(cadGet<float>(l.bytes, HatchLineLayout::kSpacing)) * base *
+                                      Length(scale * 100000)));
+        return "hatch " + name + " " + Ang(angle) + " " + Num(Length(scale * 100000) * base / metric);
     }
 
     void Object(std::uint8_t* object) {
@@ -209,11 +220,13 @@ private:
     }
 
     tCadEngine& m_engine;
+    bool m_patternLines;
     std::vector<std::string> m_lines;
 };
 
 // Two lines match when their words agree and their numbers lie within a
-// thousandth (angles, marked "@", across 360 too).
+// thousandth; angles (marked "@", across 360 too) within a millionth of a
+// degree, so that a degree taken short shows.
 bool Matches(const std::string& a, const std::string& b) {
     std::istringstream x(a), y(b);
     std::string p, q;
@@ -231,7 +244,7 @@ bool Matches(const std::string& a, const std::string& b) {
                 return false;
             continue;
         }
-        const double d = std::fabs(u - v), tolerance = 1e-3 + 1e-6 * std::fabs(u);
+        const double d = std::fabs(u - v), tolerance = angle ? 1e-6 : 1e-3 + 1e-6 * std::fabs(u);
         if (d > tolerance && !(angle && std::fabs(d - 360) <= tolerance))
             return false;
     }
@@ -272,9 +285,10 @@ protected:
         cadFreeHatchTable();
         ExchangeTest::TearDown();
     }
-    static std::vector<std::string> Ezdxf(const std::string& path) {
+    static std::vector<std::string> Ezdxf(const std::string& path, bool patternLines = false) {
         const std::string script = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_geometry.py";
-        return dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'");
+        return dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'" +
+                                     (patternLines ? " --pattern-lines" : ""));
     }
     // A DXF file made by ezdxf statements (doc and msp are set up).
     std::string Write(const std::string& name, const std::string& statements) {
@@ -490,7 +504,9 @@ TEST_F(DxfGeometry, ExportsAreReadByTheIndependentReaderAsDrawnAndComeBackAsThey
         const std::vector<std::string> drawn = DrawingGeometry(Engine()).Lines();
         const std::map<int, int> counts = Counts();
         const std::string path = Export(std::string(c.name) + ".dxf");
-        EXPECT_EQ(Differences(drawn, Ezdxf(path)), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(Differences(DrawingGeometry(Engine(), true).Lines(), Ezdxf(path, true)),
+                  std::vector<std::string>{})
+            << c.name;
         Import(path);
         EXPECT_EQ(Differences(drawn, DrawingGeometry(Engine()).Lines()), std::vector<std::string>{})
             << c.name << " read back";
@@ -516,6 +532,25 @@ TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
     EXPECT_EQ(Differences(Ezdxf(path), Ezdxf(out)), std::vector<std::string>{});
     Import(out);
     EXPECT_EQ(Counts(), counts);
+}
+
+}  // namespace
+
+namespace {
+
+// Whole degrees go out whole: a dimension turned a quarter either way, and
+// a framed text's background box has no colour of its own.
+TEST_F(DxfGeometry, QuarterTurnsGoOutAsWholeDegreesAndATextBoxHasNoColour) {
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    cadAddLinearDimension(Engine(), 0, 0, 0, 10 * kMm, 5 * kMm, 5 * kMm, "", 90, 0);
+    cadAddLinearDimension(Engine(), 20 * kMm, 0, 20 * kMm, 10 * kMm, 25 * kMm, 5 * kMm, "", -90, 0);
+    Text(Engine(), 50, 25, 0)[TextLayout::kDefaults + TextDefaultLayout::kFrame] = 1;
+    const std::string path = Export("turns.dxf");
+    EXPECT_EQ(
+        dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + path +
+                              "')\nfor e in d.modelspace().query('DIMENSION SOLID'): print(e.dxftype(), "
+                              "repr(e.dxf.angle) if e.dxftype() == 'DIMENSION' else e.dxf.color)\""),
+        (std::vector<std::string>{"DIMENSION 90.0", "DIMENSION 270.0", "SOLID 257"}));
 }
 
 }  // namespace

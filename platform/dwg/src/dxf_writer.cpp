@@ -198,7 +198,7 @@ tDxfGroupWriter& OdDxfWriter::Begin(int block, const char* kind, const OdDxfStyl
     if (!SameName(s.linetype, "ByLayer") && !s.linetype.empty())
         g.Text(6, hasLinetype(s.linetype) ? s.linetype : "Continuous");
     if (s.colorIndex != 256)
-        g.Int(62, s.colorIndex >= 0 && s.colorIndex <= 255 ? s.colorIndex : 7);
+        g.Int(62, s.colorIndex >= 0 && s.colorIndex <= 257 ? s.colorIndex : 7);
     if (m_weights && s.lineWeight != -1)
         g.Int(370, s.lineWeight);
     if (subclass != nullptr)
@@ -502,16 +502,25 @@ void OdDxfWriter::addHatch(int block, const OdDxfStyle& s, const OdDxfHatch& h) 
         g.Real(52, h.angle);
         g.Real(41, h.scale);
         g.Int(77, 0);
+        // The lines as readers take them: turned by the hatch's angle and scaled by its scale.
+        const double c = std::cos(h.angle / kDegrees), sn = std::sin(h.angle / kDegrees);
+        const auto turned = [&](double x, double y, double& tx, double& ty) {
+            tx = (x * c - y * sn) * h.scale;
+            ty = (x * sn + y * c) * h.scale;
+        };
         g.Int(78, static_cast<std::int64_t>(h.lines.size()));
         for (const OdDxfPatternLine& l : h.lines) {
-            g.Real(53, l.angle);
-            g.Real(43, l.base.x);
-            g.Real(44, l.base.y);
-            g.Real(45, l.offset.x);
-            g.Real(46, l.offset.y);
+            double bx, by, ox, oy;
+            turned(l.base.x, l.base.y, bx, by);
+            turned(l.offset.x, l.offset.y, ox, oy);
+            g.Real(53, l.angle + h.angle);
+            g.Real(43, bx);
+            g.Real(44, by);
+            g.Real(45, ox);
+            g.Real(46, oy);
             g.Int(79, static_cast<std::int64_t>(l.dashes.size()));
             for (double d : l.dashes)
-                g.Real(49, d);
+                g.Real(49, d * h.scale);
         }
     }
     g.Int(98, 0);

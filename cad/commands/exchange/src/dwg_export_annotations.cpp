@@ -76,9 +76,10 @@ void TextFrame(tDwgExportContext& c, const OdDxfStyle& s, const OdGePoint3d& p, 
     const OdGePoint3d corners[4] = {turned(x0, y0), turned(x0, y0 + t), turned(x0 + w, y0),
                                     turned(x0 + w, y0 + t)};
     if (kind == 1 || kind == 3) {
+        // No colour of its own: by block a reader would fill the box over the text.
         OdDxfStyle background;
         background.layer = "0";
-        background.colorIndex = 0;
+        background.colorIndex = 257;
         c.writer.addSolid(c.block, background, corners);
     }
     if (kind == 2 || kind == 3) {

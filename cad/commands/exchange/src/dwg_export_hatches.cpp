@@ -192,16 +192,14 @@ std::string Upper(const char* name) {
     return s;
 }
 
-// The pattern of a hatch word that refers to a loaded pattern: name, type and lines.
+// The pattern of a hatch word that refers to a loaded pattern: name, type and
+// lines (a predefined pattern's too, so that a reader without the pattern
+// file draws the lines rather than a fill).
 void SetPattern(OdDxfHatch& h, const tHatchPattern& pattern, double f, double scale) {
     h.solid = false;
     h.pattern = Upper(pattern.GetName());
     h.scale = scale;
-    if (cadIsAcadHatchPattern(h.pattern.c_str())) {
-        h.patternType = 1;
-        return;
-    }
-    h.patternType = 2;
+    h.patternType = cadIsAcadHatchPattern(h.pattern.c_str()) ? 1 : 2;
     for (const tHatchLine& l : pattern.lines) {
         using H = HatchLineLayout;
         OdDxfPatternLine line;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "cad/store/byte_io.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 // The file title (no folder, no extension), numbered on while the dictionary holds it.
 std::string DefinitionName(const OdDxfWriter& writer, const std::string& path) {

@@ -3,6 +3,7 @@
 // left over drawn as line or arc (lines: only for continuous rows).
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cad/render/symbol_lines.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadians = 0.017453292;
+constexpr double kRadians = std::numbers::pi / 180;
 
 // The writer's block of a symbol number; -1 when the drawing has none.
 int SymbolBlock(const tDwgExportContext& c, std::int16_t symbol) {

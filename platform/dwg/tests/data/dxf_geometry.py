@@ -9,9 +9,11 @@
 #   ordinate x|y ox oy px py, radius x y, diameter x y (the chord point),
 #   angular vx vy       dimensions
 #   hatch NAME @angle scale (SOLID: no angle or scale), hline x1 y1 x2 y2
-#                       (ends in order), harc ...: a hatch and its edges
+#                       (ends in order), harc ...: a hatch and its edges;
+#                       with --pattern-lines also hpattern @angle spacing for
+#                       each line of its pattern
 #   text height @rotation, solid (four corners): texts and solids
-# Numbers have four decimals; angles lie in [0, 360). A proxy entity counts
+# Numbers have four decimals, angles seven; angles lie in [0, 360). A proxy entity counts
 # as the entities of its graphics.
 import math
 import sys
@@ -20,6 +22,7 @@ import ezdxf
 from ezdxf import recover
 from ezdxf.math import bulge_to_arc
 
+PATTERN_LINES = "--pattern-lines" in sys.argv[2:]
 try:
     doc = ezdxf.readfile(sys.argv[1])
 except ezdxf.DXFStructureError:
@@ -35,9 +38,9 @@ def ang(degrees):
     a = math.fmod(degrees, 360.0)
     if a < 0:
         a += 360.0
-    if float(num(a)) >= 360.0:
+    if float("%.7f" % a) >= 360.0:
         a = 0.0
-    return "@" + num(a)
+    return "@%.7f" % a
 
 
 def arc_line(tag, cx, cy, r, a0, a1):
@@ -75,6 +78,11 @@ def hatch_lines(e):
     else:
         lines.append("hatch %s %s %s" % (e.dxf.pattern_name.upper(), ang(e.dxf.pattern_angle),
                                          num(e.dxf.pattern_scale)))
+        if PATTERN_LINES:
+            for p in e.pattern.lines if e.pattern else []:
+                a = math.radians(p.angle)
+                spacing = abs(-math.sin(a) * p.offset[0] + math.cos(a) * p.offset[1])
+                lines.append("hpattern %s %s" % (ang(p.angle), num(spacing)))
     for path in e.paths:
         if path.type == 1:  # a polyline path
             pts = [(v[0], v[1], v[2] if len(v) > 2 else 0) for v in path.vertices]

@@ -17,7 +17,7 @@
 #include "platform/dwg/dxf_reader.h"
 #include "platform/dwg/od_ge.h"
 
-// Colour index (256 by layer, 0 by block), line type, line weight and layer of an entity.
+// Colour index (256 by layer, 0 by block, 257 none), line type, line weight and layer of an entity.
 struct OdDxfStyle {
     std::string layer = "0";
     std::string linetype = "ByLayer";
@@ -79,6 +79,8 @@ struct OdDxfPatternLine {
     std::vector<double> dashes;
 };
 
+// lines: the pattern's own definition, written turned by angle and scaled by
+// scale (predefined patterns too, for readers without the pattern file).
 struct OdDxfHatch {
     std::string pattern = "SOLID";
     bool solid = true;
