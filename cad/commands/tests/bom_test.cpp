@@ -184,6 +184,32 @@ TEST_F(BomTest, TemplateFaultsAreWarnedAndBadLinesSkipped) {
                                         "Cant open template file " + m_template}));
 }
 
+TEST_F(BomTest, WidthsTooWideForMemoryEndTheRunInTheLowMemoryBox) {
+    std::string widths;
+    for (int i = 0; i < 200; ++i)
+        widths += "F" + std::to_string(i) + " C 2000000000\n";
+    Template(widths);
+    Object("A");
+    Item("F0=x");
+    auto shownLowMemory = [] {
+        const auto& records = uiModalRecords();
+        return std::count_if(records.begin(), records.end(), [](const ModalRecord& r) {
+            return r.caption == "Low on Memory" && r.text == "Reading BOM Template";
+        });
+    };
+    EXPECT_EQ(Write(kBomFixed), -100);
+    EXPECT_EQ(shownLowMemory(), 1);
+    EXPECT_EQ(Commands().InvokeVerb("BOM", (m_template + " " + m_output + " 0 0").c_str(), false), -1);
+    EXPECT_EQ(shownLowMemory(), 2);
+    EXPECT_FALSE(std::filesystem::exists(m_output));
+
+    // One width alone can pass every line a drawing could need.
+    uiClearAnswers();
+    Template("F0 C " + std::to_string(kBomLineLimit) + "\n");
+    EXPECT_EQ(Write(kBomFixed), -100);
+    EXPECT_EQ(shownLowMemory(), 1);
+}
+
 TEST_F(BomTest, AJobStartsEmptyAndItsFreeReleasesOnlyTheTables) {
     tBomJob job(Engine());
     job.templatePath = m_template;

@@ -79,6 +79,17 @@ bool ParseAttribute(const std::string& text, tBomAttribute& a) {
     return true;
 }
 
+// An empty text with room for size characters; false when they cannot be had.
+bool Reserve(std::string& text, std::int64_t size) {
+    try {
+        text.clear();
+        text.reserve(static_cast<std::size_t>(size));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int tBomJob::ReadTemplate() {
@@ -117,9 +128,13 @@ int tBomJob::ReadTemplate() {
         return -1;
     }
     // Room for a whole fixed-width line and, with a field's separator each, a
-    // separated one; quoting grows it as needed.
-    line.clear();
-    line.reserve(static_cast<std::size_t>(lineLength) + attributes.size() + 2);
+    // separated one; quoting grows it as needed. The widths come from the
+    // file: a line beyond any text file's reason is refused before it is had.
+    const std::int64_t room = lineLength + static_cast<std::int64_t>(attributes.size()) + 2;
+    if (room > kBomLineLimit || !Reserve(line, room)) {
+        cadLowMemoryBox("Reading BOM Template");
+        return -1;
+    }
     return 0;
 }
 

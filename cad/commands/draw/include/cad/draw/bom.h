@@ -24,6 +24,9 @@ inline constexpr int kBomNameLength = 31;
 inline constexpr int kBomDefaultLength = 31;
 inline constexpr int kBomValueLength = 149;
 inline constexpr int kBomTemplateLineLength = 89;
+// The longest line a template may make (the sum of its widths, with a
+// separator each): beyond it the run ends as short of memory.
+inline constexpr std::int64_t kBomLineLimit = std::int64_t{1} << 24;
 
 // Separator kinds ("COMMATABSPACE").
 inline constexpr int kBomComma = 0;
@@ -58,8 +61,9 @@ public:
     void Free();
 
     // Reads the template at templatePath: 0, or -1 after a warning (the file
-    // cannot be opened, or it holds no data attribute). Bad lines are skipped
-    // after a warning each.
+    // cannot be opened, or it holds no data attribute) or the low-memory box
+    // (its fields or line cannot be had, or the line passes kBomLineLimit).
+    // Bad lines are skipped after a warning each.
     int ReadTemplate();
     // Writes the output file: the item count, or -1 when it cannot be
     // created or written (a file already there stays as it was).
