@@ -3,7 +3,9 @@
 // reference point, the store options in CAD.INI, backups after verbs and the
 // file-name question.
 #include <fstream>
+#include <functional>
 
+#include "cad/base/command_host.h"
 #include "cad/base/macro_state.h"
 #include "cad/base/system_settings.h"
 #include "cad/file/drawing_file_name.h"
@@ -149,18 +151,87 @@ TEST_F(OpenStoreTest, SuspectDrawingIsNeverStoredOverAnExistingFile) {
     tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetLayer(900);  // outside the layer table
     Engine().GetVirtualDrawing().addpat("_");
     EXPECT_NE(cadFindBadObject(Engine()), 0);
-    ScriptedPrompts prompts;
-    prompts.text = PathOf("fresh.drg");
-    Engine().SetPrompts(&prompts);
+    uiQueueAnswer(IDOK);  // the warning
+    uiQueueAnswer(IDOK, PathOf("fresh.drg"));
     EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), 0);
     EXPECT_NE(Messages().find("Drawing appears corrupted. We don't want to overwrite"), std::string::npos);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_TRUE(std::filesystem::exists(PathOf("fresh.drg")));
+    EXPECT_EQ(uiModalRecords().back().kind, "FileDialog");
+    EXPECT_EQ(uiModalRecords().back().caption, "Save Drawing As..");
 
-    prompts.text.clear();  // the new name cancelled
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDCANCEL);  // the new name cancelled
     EXPECT_EQ(cadStoreDrawing(Engine(), path, 0, 0, 0), -1);
     EXPECT_EQ(ReadBytes(path), old);
-    Engine().SetPrompts(nullptr);
+}
+
+TEST_F(OpenStoreTest, StoreAndSaveAskForTheNameInTheSaveDialog) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(Engine().Commands().InvokeVerb("SAVE", "", false), -1);
+    uiQueueAnswer(IDOK, PathOf("asked.drg"));
+    EXPECT_EQ(Engine().Commands().InvokeVerb("STORE", "", false), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("asked.drg")));
+    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("asked.drg"));
+    std::vector<std::string> asked;
+    for (const ModalRecord& r : uiModalRecords())
+        asked.push_back(r.kind + " " + r.caption);
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"FileDialog Save Drawing As..", "FileDialog Save Drawing As.."}));
+}
+
+// The help pane's texts, each with what the probe said as it was shown.
+class HelpWatch : public ScriptedPrompts {
+public:
+    explicit HelpWatch(std::function<bool()> probe) : m_probe(std::move(probe)) {}
+    void SetHelpText(const char* text) override { shown.emplace_back(text, m_probe()); }
+    std::vector<std::pair<std::string, bool>> shown;
+
+private:
+    std::function<bool()> m_probe;
+};
+
+TEST_F(OpenStoreTest, TheSavingFlagIsOnWhileTheFileIsWrittenAndCheckedOnly) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    HelpWatch watch([this] { return Engine().IsSaving(); });
+    Engine().SetPrompts(&watch);
+    EXPECT_EQ(cadStoreDrawing(Engine(), PathOf("plan.drg"), 0, 0, 0), 0);
+    using Shown = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(watch.shown, (Shown{{"Saving drawing...please wait", true},
+                                  {"Verifying drawing...please wait", true},
+                                  {"", false}}));
+    watch.shown.clear();
+    EXPECT_EQ(cadStoreDrawing(Engine(), PathOf("missing/plan.drg"), 0, 0, 0), -1);
+    EXPECT_EQ(watch.shown, (Shown{{"Saving drawing...please wait", true}, {"", false}}));
+    Engine().SetPrompts(&Engine().Commands().Prompts());
+}
+
+// The loop flag as the window keeps it.
+class LoopHost : public tCommandHost {
+public:
+    bool LoopFlag() override { return on; }
+    void SetLoopFlag(bool set) override { on = set, changes.push_back(set); }
+    bool on = false;
+    std::vector<bool> changes;
+};
+
+TEST_F(OpenStoreTest, WriteAnyFileStoresInsideTheLoopFlag) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    LoopHost host;
+    HelpWatch watch([&host] { return host.LoopFlag(); });
+    Engine().Commands().SetHost(&host);
+    Engine().SetPrompts(&watch);
+    uiQueueAnswer(IDOK, PathOf("any.drg"));
+    EXPECT_EQ(cadWriteAnyFileCommand(Engine()), 0);
+    ASSERT_FALSE(watch.shown.empty());
+    EXPECT_EQ(watch.shown.front(), std::make_pair(std::string("Saving drawing...please wait"), true));
+    EXPECT_EQ(host.changes, (std::vector<bool>{true, false}));
+    Engine().SetPrompts(&Engine().Commands().Prompts());
+    Engine().Commands().SetHost(nullptr);
 }
 
 TEST_F(OpenStoreTest, CheckPassTidiesStateBytesAndShortPolylines) {

@@ -187,7 +187,7 @@ TEST_F(DwgExport, SelectedOnlyWritesTheSelectionAndLeavesItSelected) {
     EXPECT_EQ(tRecordFlags(chosen).GetSelection(), 1);
 }
 
-TEST_F(DwgExport, StoringUnderADxfNameExportsAndLeavesTheDrawingAsItWas) {
+TEST_F(DwgExport, StoringUnderADxfNameExportsAndNamesTheDrawingAfterIt) {
     cadbuild::AddLine(Engine(), 0, 0, kUnitsPerMm, kUnitsPerMm);
     Engine().SetDrawingPath(PathOf("plan.drg"));
     uiQueueAnswer(IDOK);
@@ -197,7 +197,7 @@ TEST_F(DwgExport, StoringUnderADxfNameExportsAndLeavesTheDrawingAsItWas) {
     auto db = odReadDxfFile(PathOf("copy.dxf"), tDxfReadMode::kStrict, error);
     ASSERT_TRUE(db) << error.description;
     EXPECT_EQ(Kinds(*db), (std::map<std::string, int>{{"LINE", 1}}));
-    EXPECT_EQ(Engine().GetDrawingPath(), PathOf("plan.drg"));
+    EXPECT_EQ(Engine().GetDrawingPath(), PathOf("copy.dxf"));
 }
 
 TEST_F(DwgExport, ThePenMapAndTheDefaultPenOfLayers) {

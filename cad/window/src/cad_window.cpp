@@ -423,7 +423,8 @@ void CCadWindow::OnDraw(CDC* dc) {
     tViewPort& vp = engine->GetViewPort();
     const CadRect& view = vp.ViewWindow();
     const bool sameView = std::memcmp(&view, &m_lastDrawnView, sizeof view) == 0;
-    m_backBufferUsed = sameView && !m_viewDirty;
+    // A store swaps virtual drawings in and out while it writes them.
+    m_backBufferUsed = (sameView && !m_viewDirty) || engine->IsSaving();
     if (!m_backBufferUsed) {
         RECT clip;
         if (dc->GetClipBox(&clip) == NULLREGION || clip.right <= clip.left)

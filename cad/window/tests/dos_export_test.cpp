@@ -11,14 +11,17 @@
 #include "cad/base/cad_log.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/file/dos_export.h"
+#include "cad/file/drawing_store.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/drg_file.h"
 #include "cad/store/drg_store.h"
+#include "cad/store/object_check_pass.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_types.h"
 #include "drawing_builders.h"
 #include "drawn_elements.h"
+#include "platform/ui/modal_answers.h"
 #include "window_fixture.h"
 
 namespace {
@@ -208,6 +211,47 @@ TEST_F(DosExportTest, TheStoreStampsTheHeaderAndNamesTheDrawingAfterTheFile) {
     EXPECT_EQ(cadStoreDosDrawing(w.Engine(), (m_folder / "missing" / "x.DRG").string()), -1);
     EXPECT_EQ(std::vector<std::uint8_t>(header, header + kDrgHeaderLength), before);
     cadStoreClock = keptClock;
+}
+
+TEST_F(DosExportTest, TheDrawingWrittenOverIsKeptAsBakAndASuspectDrawingSparesIt) {
+    CCadWindow& w = Window();
+    Add(w, 3, 1, 1);
+    w.gsSetLine(0, 0, 10, 10);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string path = (m_folder / "PLAN.DRG").string();
+    const std::string bak = (m_folder / "PLAN.BAK").string();
+    ASSERT_EQ(cadStoreDrawing(w.Engine(), path, 0, 0, 0), 0);
+    const std::vector<std::uint8_t> native = Bytes(path);
+    ASSERT_EQ(cadStoreDosDrawing(w.Engine(), path), 0);
+    EXPECT_EQ(Bytes(bak), native);
+    const std::vector<std::uint8_t> dos = Bytes(path);
+    ASSERT_FALSE(dos.empty());
+    EXPECT_EQ(dos[0], 254);
+
+    // An object on a layer the drawing does not have fails the check.
+    w.gsStartPat("BAD");
+    Add(w, 3, 1, 1);
+    w.gsSetLine(0, 0, 5, 5);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    tPatternHeader(w.Engine().GetVirtualDrawing().CurrentObject()).SetLayer(900);
+    w.gsStartPat("NEXT");
+    ASSERT_NE(cadFindBadObject(w.Engine()), 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // the warning
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(cadStoreDosDrawing(w.Engine(), path), -1);
+    EXPECT_EQ(Bytes(path), dos);
+    EXPECT_EQ(Bytes(bak), native);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().text,
+              "Drawing appears corrupted. We don't want to overwrite " + path + "  Give a fresh filename");
+    EXPECT_EQ(uiModalRecords().back().kind, "FileDialog");
+    const std::string fresh = (m_folder / "FRESH.DRG").string();
+    uiQueueAnswer(IDOK);
+    uiQueueAnswer(IDOK, fresh);
+    EXPECT_EQ(cadStoreDosDrawing(w.Engine(), path), 0);
+    EXPECT_EQ(Bytes(path), dos);
+    EXPECT_EQ(Bytes(fresh)[0], 254);
 }
 
 TEST_F(DosExportTest, HeaderFieldsAndObjectHeadersAreConverted) {

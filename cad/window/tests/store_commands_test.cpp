@@ -233,6 +233,27 @@ TEST_F(StoreCommandTest, StoreAsByExtension) {
     EXPECT_FALSE(std::filesystem::exists(PathOf("plan.DRG")));
 }
 
+TEST_F(StoreCommandTest, StoreAsAnExchangeFileMovesTheLockAndTheDrawingsName) {
+    Engine().GetVirtualDrawing().addpat("A");
+    AddLine(0, 0, 1, 1);
+    ASSERT_EQ(cadStoreDrawingAs(Engine(), PathOf("plan.drg")), 0);
+    ASSERT_TRUE(std::filesystem::exists(cadLockPath(PathOf("plan.drg"))));
+    const tSystemSettings kept = cadSystemSettings();
+    cadSystemSettings().EnableDwgWizard = 0;
+    uiQueueAnswer(IDYES);  // everything, not just the selection
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("plan.dxf")), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("plan.dxf")));
+    EXPECT_FALSE(std::filesystem::exists(cadLockPath(PathOf("plan.drg"))));
+    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.dxf"));
+    EXPECT_EQ(Engine().GetDrawingName(), "plan.dxf");
+    // A start-up exchange file is written but never names the drawing.
+    uiQueueAnswer(IDYES);
+    EXPECT_EQ(cadStoreDrawingAs(Engine(), PathOf("startup.dxf")), 0);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("startup.dxf")));
+    EXPECT_EQ(cadDrawingPath(Engine()), PathOf("plan.dxf"));
+    cadSystemSettings() = kept;
+}
+
 }  // namespace
 
 namespace {

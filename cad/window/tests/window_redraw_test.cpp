@@ -197,6 +197,24 @@ TEST_F(RedrawTest, RepaintWithTheSameViewCopiesTheBackBufferWithoutHooks) {
     EXPECT_EQ(hookCalls, 1);
 }
 
+TEST_F(RedrawTest, APaintWhileTheDrawingIsStoredShowsTheLastPictureAndRedrawsAfter) {
+    static int hookCalls;
+    hookCalls = 0;
+    CCadWindow& w = Window();
+    UnitView();
+    Line(-50, 0, 50, 0, 1);
+    w.OtherPaintHook([](_bsRECT*) { ++hookCalls; }, nullptr);
+    w.Engine().SetSaving(true);
+    w.Refresh();
+    EXPECT_TRUE(w.BackBufferUsed());
+    EXPECT_EQ(hookCalls, 0);
+    w.Engine().SetSaving(false);
+    w.Invalidate(FALSE);
+    w.UpdateWindow();
+    EXPECT_FALSE(w.BackBufferUsed()) << "the view changed while it was stored";
+    EXPECT_EQ(hookCalls, 1);
+}
+
 TEST_F(RedrawTest, ArcsErasedAfterAnOverrideTakeItsWidthWhenItHasOne) {
     UnitView();
     CCadWindow& w = Window();

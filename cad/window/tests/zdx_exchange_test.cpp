@@ -329,11 +329,11 @@ TEST_F(ZdxTest, FilesOpenByTheirExtension) {
     EXPECT_TRUE(uiModalRecords().empty());
     EXPECT_EQ(DrawnElements(w).size(), 1u);
 
-    // Stored under a ZDX name, the drawing is written as ZDX and keeps its own name.
+    // Stored under a ZDX name, the drawing is written as ZDX and takes its name.
     const std::string out = (m_folder / "out.ZDX").string();
     ASSERT_EQ(w.gsWriteDrawing(out.c_str()), 0);
     EXPECT_EQ(Lines(out).front(), "000 Draftmere ZDX Export");
-    EXPECT_STRNE(w.gsGetPathName(), out.c_str());
+    EXPECT_STREQ(w.gsGetPathName(), out.c_str());
 
     // The read verb merges the chosen file into this window's drawing.
     uiQueueAnswer(IDOK, zdx);

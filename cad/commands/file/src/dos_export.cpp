@@ -31,6 +31,7 @@
 #include "cad/store/pattern_walk.h"
 #include "cad/store/record_header.h"
 #include "cad/store/record_stream.h"
+#include "core/atomic_file.h"
 #include "platform/ui/common_dialogs.h"
 
 namespace fs = std::filesystem;
@@ -414,12 +415,15 @@ bool cadWriteDosIniFile(tDrawingDocument& engine, const std::string& drawingPath
     return std::fclose(f) == 0;
 }
 
-int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX,
+int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                        double referenceY) {
     if (HasInserts(engine))
         cadWarningBox(
             nullptr,
             "This drawing contains blocks.\nYou should explode them before exporting to DOS Draftmere");
+    std::string path = name;
+    if (cadSpareStoredFile(engine, cadDrawingIsSuspect(engine), path) != 0)
+        return -1;
     const bool newDrawing = cadIsNewDrawing(engine);
     const bool existed = fs::exists(path);
     const bool backup = fs::path(path).filename().string().rfind("ABACKUP", 0) == 0;
@@ -448,10 +452,10 @@ int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double
     map.direction = 1;
     tDosPenMap* previous = cadDosPenMap();
     cadSetDosPenMap(&map);
-    const std::string temporary = path + ".tmp";
+    AtomicFile file(path);
     tDosWriteContext c;
     c.engine = &engine;
-    c.file = std::fopen(temporary.c_str(), "wb");
+    c.file = file.Open();
     int result = -1;
     if (c.file == nullptr) {
         cadErrorBox("Can't open file %s", path.c_str());
@@ -468,12 +472,11 @@ int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double
         if (!c.failed)
             c.failed =
                 std::fseek(c.file, 0, SEEK_SET) != 0 || std::fwrite(dos, 1, sizeof dos, c.file) != sizeof dos;
-        c.failed = std::fclose(c.file) != 0 || c.failed;
-        std::error_code error;
-        if (!c.failed)
-            fs::rename(temporary, path, error);
-        if (c.failed || error) {
-            fs::remove(temporary, error);
+        c.failed = !file.Close() || c.failed;
+        // The drawing there before, DOS or native, is kept as the BAK copy.
+        const bool replaced =
+            !c.failed && file.CommitWithBackup(fs::path(path).replace_extension(".BAK").string());
+        if (!replaced) {
             // The old file is still in place: nothing was replaced.
             cadShowSaveFailure(c.failed ? cadDrgWriteError()
                                         : tDrgSaveResult{tDrgSaveError::Failed,

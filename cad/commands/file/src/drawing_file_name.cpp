@@ -5,10 +5,13 @@
 #include <filesystem>
 
 #include "cad/base/app_info.h"
+#include "cad/base/command_host.h"
 #include "cad/base/macro_state.h"
+#include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
 #include "cad/input/cad_view.h"
 #include "cad/macro/file_dialog.h"
+#include "cad/macro/verb_dispatcher.h"
 #include "cad/store/drawing_document.h"
 #include "cad/store/drg_file.h"
 #include "core/defaults.h"
@@ -57,13 +60,18 @@ int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool read
     return 0;
 }
 
-std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine) {
+std::int32_t cadWriteAnyFileCommand(tCadEngine& engine) {
     std::string name = cadIsNewDrawing(engine) ? std::string() : cadDrawingPath(engine);
     std::int32_t result = -1;
-    if (cadAskDrawingFileName(engine, name, false) != 0)
+    if (cadAskDrawingFileName(engine, name, false) != 0) {
         name.clear();
-    else
+    } else {
+        // A loop: the window's close waits until the file is written.
+        tCommandHost& host = engine.Commands().Host();
+        host.SetLoopFlag(true);
         result = cadStoreDrawingAs(engine, name);
+        host.SetLoopFlag(false);
+    }
     coreSetDefault("Plot", "LastSaved", name.c_str());
     return result;
 }

@@ -21,6 +21,7 @@
 #include "cad/file/drawing_register.h"
 #include "cad/file/geometry_commands.h"
 #include "cad/input/cad_view.h"
+#include "cad/macro/file_dialog.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drawing_document.h"
@@ -48,6 +49,7 @@ constexpr UINT kDrawingFileMessage = WM_USER + 6;
 constexpr std::size_t kLockLineShown = 98;
 // How long the window goes on being served after a write error is shown.
 constexpr int kWriteErrorPauseMs = 2000;
+constexpr int kMaxPath = 260;
 
 struct tWaitCursor {
     tWaitCursor() { cadSetWaitCursor(true); }
@@ -98,6 +100,36 @@ void cadShowSaveFailure(const tDrgSaveResult& result) {
     cadShowNotices(notices);
     if (writeError)
         cadPumpMessages(kWriteErrorPauseMs);
+}
+
+int cadAskStoreName(tDrawingDocument& engine, std::string& path) {
+    constexpr const char* kTitle = "Save Drawing As..";
+    if (cadMacroState().InputPending())
+        return engine.Prompts().AskString(kTitle, path, kMaxPath) != 0 || path.empty() ? -1 : 0;
+    std::string folder = GetAllPaths()->drawingFolder;
+    int type = 1;
+    if (cadFileDialog(cadParentWindow(cadViewOf(engine)), kTitle, path, "DRG", folder, nullptr, type,
+                      false) != 0)
+        return -1;
+    return path.empty() ? -1 : 0;
+}
+
+bool cadDrawingIsSuspect(tDrawingDocument& engine) {
+    tWaitCursor wait;
+    return cadCheckObjectBoxes(engine) != 0;
+}
+
+int cadSpareStoredFile(tDrawingDocument& engine, bool suspect, std::string& path) {
+    while (suspect && fs::exists(path)) {
+        cadWarningBox(FrameWindow(),
+                      "Drawing appears corrupted. We don't want to overwrite %s  Give a fresh filename",
+                      path.c_str());
+        std::string fresh;
+        if (cadAskStoreName(engine, fresh) != 0)
+            return -1;
+        path = DrawingFilePath(fresh);
+    }
+    return 0;
 }
 
 int cadRefuseLockedDrawing(const std::string& path, bool create) {
@@ -201,11 +233,7 @@ void cadSetDrawingTitle(tDrawingDocument& engine, const std::string& path, bool 
 std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                              double referenceY, int selectionMark) {
     const bool newDrawing = cadIsNewDrawing(engine);
-    bool suspect = false;
-    {
-        tWaitCursor wait;
-        suspect = cadCheckObjectBoxes(engine) != 0;
-    }
+    const bool suspect = cadDrawingIsSuspect(engine);
     std::string path = name;
     if (name == kJustSave && !newDrawing) {
         path = cadDrawingPath(engine);
@@ -213,7 +241,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
         referenceY = cadGet<double>(engine.GetDrawingState().GetHeader(), DrgLayout::kReferenceY);
     } else if (name.empty() || name == kJustSave) {
         path = newDrawing ? std::string() : cadDrawingPath(engine);
-        if (engine.Prompts().AskString("Save Drawing As..", path, 260) != 0 || path.empty())
+        if (cadAskStoreName(engine, path) != 0)
             return -1;
     }
     const bool backup = StartsWithNoCase(fs::path(path).filename().string(), "ABACKUP");
@@ -224,16 +252,8 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
         return 0;
     if (name != kJustSave && !backup && cadAskStoreReferencePoint(engine, referenceX, referenceY) != 0)
         return -1;
-    // A drawing that fails the object check never replaces a stored file.
-    while (suspect && fs::exists(path)) {
-        cadWarningBox(FrameWindow(),
-                      "Drawing appears corrupted. We don't want to overwrite %s  Give a fresh filename",
-                      path.c_str());
-        std::string fresh;
-        if (engine.Prompts().AskString("Save Drawing As..", fresh, 260) != 0 || fresh.empty())
-            return -1;
-        path = DrawingFilePath(fresh);
-    }
+    if (cadSpareStoredFile(engine, suspect, path) != 0)
+        return -1;
     const std::tm now = cadStoreClock();
     const tAutoSaveSettings& options = cadAutoSaveSettings();
     tDrawingOfficeCalls& office = cadDrawingOfficeCalls();
@@ -254,6 +274,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     std::vector<std::uint8_t> keptZoom(zoom, zoom + kZoomDefaultsLength);
     cadPushZoomHistory(engine);
     tWaitCursor wait;
+    engine.SetSaving(true);
     engine.Prompts().SetHelpText("Saving drawing...please wait");
     const tDrgSaveResult saved =
         cadSaveDrgFile(engine, path, selectionMark, !backup && cadSystemSettings().VerifyOnSave != 0,
@@ -262,6 +283,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     if (!saved.Stored()) {
         cadShowSaveFailure(saved);
         std::memcpy(header, keptHeader, kDrgHeaderLength);
+        engine.SetSaving(false);
         engine.Prompts().SetHelpText("");
         return -1;
     }
@@ -281,6 +303,7 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
     }
     if (!saved)
         cadShowSaveFailure(saved);  // the check: the store counts as done
+    engine.SetSaving(false);
     engine.Prompts().SetHelpText("");
     // A backup writes its own geometry file, after turning the older one over.
     if (!backup && options.autoGeom)
@@ -291,23 +314,30 @@ std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, 
 int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path) {
     tWaitCursor wait;
     const std::string extension = cadUpperExtension(path);
-    // The exchange formats are written by their own writers; the drawing keeps its name.
-    if (const tDrawingExporter* exporter = cadDrawingExporter(extension))
-        return (*exporter)(engine, path) == 0 ? 0 : -1;
     const std::string current = cadDrawingPath(engine);
     if (!current.empty() && path != current)
         cadUnlockDrawing(current.c_str());
+    const tDrawingExporter* exporter = cadDrawingExporter(extension);
     // The name is kept as given: on a case-sensitive file system "site.drg"
     // and "site.DRG" are two files, and the drawing must go where it came from.
-    if (cadRefuseLockedDrawing(cadWithDrgExtension(path), true) != 0)
+    if (cadRefuseLockedDrawing(exporter != nullptr ? path : cadWithDrgExtension(path), true) != 0)
         return 0;
-    if (extension != ".DRG") {
+    if (exporter == nullptr && extension != ".DRG") {
         const std::string question =
             "No file extension given. Save as " + GetAppInfo()->GetProduct() + " .DRG?";
         if (MessageBox(ViewWindow(engine), question.c_str(), "Warning", MB_OKCANCEL) != IDOK)
             return -1;
     }
-    return cadStoreDrawing(engine, path, 0, 0, 0);
+    if (exporter == nullptr)
+        return cadStoreDrawing(engine, path, 0, 0, 0);
+    if ((*exporter)(engine, path) != 0)
+        return -1;
+    // The drawing is now the exchange file, as it would be had it been read
+    // from it; a backup or start-up file never names it.
+    const std::string title = fs::path(path).filename().string();
+    if (!StartsWithNoCase(title, "STARTUP") && !StartsWithNoCase(title, "ABACKUP"))
+        cadSetDrawingTitle(engine, path, false);
+    return 0;
 }
 
 void cadAutoBackup(tDrawingDocument& engine) {

@@ -108,6 +108,10 @@ public:
     int GetDrawLayer() const { return m_drawLayer; }
     bool IsDataDirty() const { return m_dataDirty; }
     void SetDataDirty(bool dirty) { m_dataDirty = dirty; }
+    // On while a store writes the drawing's file: the window shows its last
+    // picture instead of walking a drawing whose parts are being written.
+    bool IsSaving() const { return m_saving; }
+    void SetSaving(bool on) { m_saving = on; }
     void SetKeyNumbering(bool on) { m_keyNumbering = on; }
 
     // The object walk over every virtual drawing, then the current object.
@@ -212,6 +216,7 @@ private:
     int m_drawLayer = 0;
     bool m_drawingBlockMembers = false;
     bool m_dataDirty = false;
+    bool m_saving = false;
     bool m_keyNumbering = false;
     std::int32_t m_nextKey = 1;
     bool m_moving = false;

@@ -6,7 +6,7 @@
 // map of CAD.INI, layers named by letters; lines, arcs, texts, dimensions,
 // arrows and data items only. An INI companion file describes the drawing
 // and its layers. The file is written under a temporary name and renamed
-// over the old one only when complete.
+// over the old one only when complete, the old one kept as the BAK copy.
 
 #include <cstdint>
 #include <string>
@@ -31,10 +31,13 @@ CAD_EXPORT int cadMapLineTypeToDos(tDrawingDocument& engine, int lineType, int l
 // it does not fit (buffer unchanged), else 0 (also for kinds not written).
 CAD_EXPORT int cadConvertElementToDos(tDrawingDocument& engine, const std::uint8_t* object,
                                       const std::uint8_t* element, std::vector<std::uint8_t>& buffer);
-// Writes the drawing to path as the store does (the header stamped with the
-// clock, the reference point and the program's version, the register line,
+// Writes the drawing to path as the store does (the object check first: a
+// drawing that fails it is not written over an existing file, a fresh name
+// is asked; the header stamped with the clock, the reference point and the
+// program's version; the old file kept as the BAK copy; the register line,
 // the drawing named after the file), the changed and modified marks left as
-// they were: 0, or -1 after a message (the header then as it was).
+// they were: 0, or -1 when cancelled or after a message (the header then as
+// it was).
 CAD_EXPORT int cadStoreDosDrawing(tDrawingDocument& engine, const std::string& path, double referenceX = 0,
                                   double referenceY = 0);
 // The INI companion file beside the drawing file; false when it cannot be made.

@@ -7,6 +7,7 @@
 
 #include "cad/base/cad_export.h"
 
+class tCadEngine;
 class tDrawingDocument;
 
 // Asks for a drawing file to read or write: 0 with the path (its extension
@@ -17,5 +18,6 @@ CAD_EXPORT std::string cadWithDrgExtension(const std::string& name);
 
 CAD_EXPORT int cadAskDrawingFileName(tDrawingDocument& engine, std::string& path, bool reading);
 // Verb WRITEANYFILE: stores the drawing under a name and format asked for;
-// the store's result, -1 when cancelled.
-CAD_EXPORT std::int32_t cadWriteAnyFileCommand(tDrawingDocument& engine);
+// the store's result, -1 when cancelled. The store runs as a loop of the
+// window (its loop flag on).
+CAD_EXPORT std::int32_t cadWriteAnyFileCommand(tCadEngine& engine);

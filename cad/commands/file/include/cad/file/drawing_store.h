@@ -47,11 +47,22 @@ CAD_EXPORT tDrawingOfficeCalls& cadDrawingOfficeCalls();
 CAD_EXPORT std::int16_t cadStoreDrawing(tDrawingDocument& engine, const std::string& name, double referenceX,
                                         double referenceY, int selectionMark);
 // Stores under a path by its extension: .DRG stores the drawing; an extension
-// with a registered writer (drawing_formats.h) is written by it; others ask,
-// captioned "Warning", whether to store as DRG. The drawing's old lock goes, the new path is locked.
-// 0 stored or locked elsewhere, else the store's result or -1.
+// with a registered writer (drawing_formats.h) is written by it, and the
+// drawing takes the path as its name (unless a STARTUP or ABACKUP file);
+// others ask, captioned "Warning", whether to store as DRG. The drawing's old
+// lock goes, the new path is locked. 0 stored or locked elsewhere, else the
+// store's result or -1.
 CAD_EXPORT int cadStoreDrawingAs(tDrawingDocument& engine, const std::string& path);
 // The steps the DOS drawing store shares with the store:
+// the name asked as "Save Drawing As..": typed while a macro or typed-ahead
+// input answers, else in the save dialog starting in the drawing folder;
+// path holds the proposed name. Non-zero when cancelled or left empty;
+CAD_EXPORT int cadAskStoreName(tDrawingDocument& engine, std::string& path);
+// the object check pass under the wait cursor: true when an object failed;
+CAD_EXPORT bool cadDrawingIsSuspect(tDrawingDocument& engine);
+// a suspect drawing never replaces a stored file: while path exists the
+// user is warned and asked for a fresh name. Non-zero when that is cancelled;
+CAD_EXPORT int cadSpareStoredFile(tDrawingDocument& engine, bool suspect, std::string& path);
 // 0, or the warning "File %s is locked by" shown and non-zero, when another
 // machine holds the path (create: lock it for this one when free);
 CAD_EXPORT int cadRefuseLockedDrawing(const std::string& path, bool create);
