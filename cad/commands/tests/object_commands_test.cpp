@@ -3,6 +3,7 @@
 // object chosen by name or pick, single elements moved into it, and objects
 // put into the workspace by their reference points.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -495,6 +496,32 @@ TEST_F(ObjectCommands, ClearWorkspaceBeginsAnObjectAndClearsEveryMark) {
     EXPECT_NE(Find(open), nullptr);
     EXPECT_EQ(tPatternHeader(Find(marked)).GetMark(), 0);
     EXPECT_EQ(cadRecordMark(Find(marked) + kPatternHeaderLength), 0);
+}
+
+TEST_F(ObjectCommands, LinkselAndGroupselMakeTheSelectionOneObjectOfTheName) {
+    struct Case {
+        const char* line;
+        const char* name;
+    } cases[] = {{"LINKSEL door", "DOOR"}, {"#GROUPSEL \"gate 2\"", "GATE_2"}};
+    for (const Case& c : cases) {
+        const std::int32_t first = Store("A", "ONE", 0, 0, 10, 0);
+        const std::int32_t second = Store("A", "TWO", 0, 5, 10, 5);
+        const std::int32_t left = Store("A", "LEFT", 0, 9, 10, 9);
+        for (std::int32_t sequence : {first, second}) {
+            tPatternHeader(Find(sequence)).SetMark(1);
+            tRecordFlags(Find(sequence) + kPatternHeaderLength).SetSelection(1);
+        }
+        Engine().SetCurrentParentName("SITE");
+        EXPECT_EQ(c.line[0] == '#' ? Engine().ExecuteCommandLine(c.line) : Run(c.line), 0) << c.line;
+        std::vector<std::string> names = StoredNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("SITE ") + c.name), 1) << c.line;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "A ONE"), 0) << c.line;
+        ASSERT_NE(Find(left), nullptr);
+        EXPECT_EQ(tPatternHeader(Find(left)).GetObjectLength(), kPatternHeaderLength + kLineLength) << c.line;
+        Engine().SetCurrentParentName("A");
+        Run("CLEARWS");
+    }
+    EXPECT_EQ(Run("LINKSEL nothing"), -1) << "no selection";
 }
 
 }  // namespace

@@ -540,11 +540,13 @@ tVerbTable::tVerbTable() {
     m_byName.reserve(kVerbCount);
     int index = 0;
     for (const char* name : kVerbNames) {
+        // The last registration of a name wins, so that a program can put its
+        // own handler over a library's.
         const auto live = cadLiveVerbs();
-        const auto found = std::find_if(live.begin(), live.end(), [name](const tLiveVerb& verb) {
+        const auto found = std::find_if(live.rbegin(), live.rend(), [name](const tLiveVerb& verb) {
             return std::string_view(verb.name) == name;
         });
-        RegisterVerb(name, index, found == live.end() ? nullptr : found->handler);
+        RegisterVerb(name, index, found == live.rend() ? nullptr : found->handler);
     }
 }
 

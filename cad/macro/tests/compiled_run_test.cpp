@@ -39,8 +39,7 @@ std::int32_t TestVerb(tCadEngine& engine) {
     return 0;
 }
 
-// A verb whose command is not built yet stands in for a verb
-// with its own questions (choose another once it is built).
+// A verb with its own questions, registered over the library's LINKSEL.
 const tVerbRegistration kTestVerb{{"LINKSEL", TestVerb}};
 
 class CompiledRunTest : public MacroTest {

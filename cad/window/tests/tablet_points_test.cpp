@@ -27,8 +27,7 @@ std::int32_t CountRun(tCadEngine&) {
     return 0;
 }
 
-// A verb whose command is not built yet stands in for a tablet menu command
-// (choose another once it is built).
+// A tablet menu command that counts its runs, registered over the library's GROUPSEL.
 const tVerbRegistration kTabletVerb{{"GROUPSEL", CountRun}};
 
 class TabletPoints : public WindowTest {

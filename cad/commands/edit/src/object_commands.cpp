@@ -550,6 +550,10 @@ std::int32_t cadClearWorkspace(tCadEngine& engine) {
     return 0;
 }
 
+std::int32_t cadLinkSelection(tCadEngine& engine) {
+    return engine.NewObjectCommand();
+}
+
 namespace {
 
 const tVerbRegistration kObjectVerbs{
@@ -567,6 +571,8 @@ const tVerbRegistration kObjectVerbs{
     {"LINK", cadLinkToCurrentObject},
     {"BOXPTOWS", cadBoxToWorkspace},
     {"CLEARWS", cadClearWorkspace},
+    {"LINKSEL", cadLinkSelection},
+    {"GROUPSEL", cadLinkSelection},
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // The verbs whose commands are built, with their handlers. Each layer above
 // the macro layer registers the verbs of its commands from its own files, at
 // load time, with a tVerbRegistration; the verb table takes the registered
-// handlers when it is first built. Every other verb answers that its command
-// is not available yet.
+// handlers when it is first built (of a name registered twice, the later
+// one). Every other verb answers that its command is not available yet.
 
 #include <cstdint>
 #include <initializer_list>

@@ -51,3 +51,5 @@ CAD_EXPORT std::int32_t cadRenewObjects(tCadEngine& engine);         // RENEW
 CAD_EXPORT std::int32_t cadLinkToCurrentObject(tCadEngine& engine);  // LINK
 CAD_EXPORT std::int32_t cadBoxToWorkspace(tCadEngine& engine);       // BOXPTOWS
 CAD_EXPORT std::int32_t cadClearWorkspace(tCadEngine& engine);       // CLEARWS
+// The selected elements made one object of the name asked, under the current parent name.
+CAD_EXPORT std::int32_t cadLinkSelection(tCadEngine& engine);  // LINKSEL, GROUPSEL
