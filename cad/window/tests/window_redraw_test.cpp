@@ -44,6 +44,16 @@ public:
         w.gsSetLine(x1, y1, x2, y2);
         ASSERT_EQ(w.gsAddPrim(), 0);
     }
+    // The window showing one line, with a paint hook that counts its walks in hookCalls.
+    CCadWindow& HookedLineWindow() {
+        hookCalls = 0;
+        CCadWindow& w = Window();
+        UnitView();
+        Line(-50, 0, 50, 0, 1);
+        w.OtherPaintHook([](_bsRECT*) { ++hookCalls; }, nullptr);
+        return w;
+    }
+    static inline int hookCalls = 0;
     int m_pixels = 0;
     std::vector<std::string> m_last;
 };
@@ -182,12 +192,7 @@ TEST_F(RedrawTest, ZeroLengthLineDrawsAMarkerOfAtLeastTwoPixels) {
 }
 
 TEST_F(RedrawTest, RepaintWithTheSameViewCopiesTheBackBufferWithoutHooks) {
-    static int hookCalls;
-    hookCalls = 0;
-    CCadWindow& w = Window();
-    UnitView();
-    Line(-50, 0, 50, 0, 1);
-    w.OtherPaintHook([](_bsRECT*) { ++hookCalls; }, nullptr);
+    CCadWindow& w = HookedLineWindow();
     w.Refresh();
     EXPECT_FALSE(w.BackBufferUsed());
     EXPECT_EQ(hookCalls, 1);
@@ -198,12 +203,7 @@ TEST_F(RedrawTest, RepaintWithTheSameViewCopiesTheBackBufferWithoutHooks) {
 }
 
 TEST_F(RedrawTest, APaintWhileTheDrawingIsStoredShowsTheLastPictureAndRedrawsAfter) {
-    static int hookCalls;
-    hookCalls = 0;
-    CCadWindow& w = Window();
-    UnitView();
-    Line(-50, 0, 50, 0, 1);
-    w.OtherPaintHook([](_bsRECT*) { ++hookCalls; }, nullptr);
+    CCadWindow& w = HookedLineWindow();
     w.Engine().SetSaving(true);
     w.Refresh();
     EXPECT_TRUE(w.BackBufferUsed());
