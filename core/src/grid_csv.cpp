@@ -108,8 +108,10 @@ bool gridLoadCsv(CUGCtrl& grid, std::FILE* stream) {
 
 GridCsvResult gridSaveCsv(const CUGCtrl& grid, const std::string& path) {
     long lastRow = -1;
-    int lastCol = -1;
-    gridTextExtent(grid, &lastRow, &lastCol);
+    int lastText = -1;
+    gridTextExtent(grid, &lastRow, &lastText);
+    // Every column of the sheet, so that a reader sees the sheet's width.
+    const int lastCol = grid.GetNumberCols() - 1;
     AtomicFile file(winLocalPath(path));
     std::FILE* out = file.Open();
     if (out == nullptr)

@@ -38,6 +38,7 @@ protected:
 
 TEST_F(GridCsvTest, ASheetWrittenAndReadBackKeepsEveryCellExactly) {
     const std::string longText(300, 'z');
+    // Column 4 stays empty and is written all the same.
     grid.SetTextRC(1, 1, "Pipe, main");
     grid.SetTextRC(1, 2, "6\" dia");
     grid.SetTextRC(1, 3, "line one\r\nline two");
@@ -47,13 +48,13 @@ TEST_F(GridCsvTest, ASheetWrittenAndReadBackKeepsEveryCellExactly) {
     grid.SetTextRC(5, 1, "end");
     Command(CGridWindow::kMenuWriteCsv, Path("table.csv"));
     EXPECT_EQ(env.folder.Read("table.csv"),
-              "\"Pipe, main\",\"6\"\" dia\",\"line one\r\nline two\"\r\n"
-              "MH1,,\r\n"
+              "\"Pipe, main\",\"6\"\" dia\",\"line one\r\nline two\",\r\n"
+              "MH1,,,\r\n"
               "\r\n"
               "," +
                   longText +
-                  ",\r\n"
-                  "end,,\r\n");
+                  ",,\r\n"
+                  "end,,,\r\n");
     EXPECT_EQ(grid.GetLastCsvPath(), Path("table.csv"));
     char folder[MAX_PATH] = "";
     coreGetDefault("File Paths", "csv", "", folder, MAX_PATH);
@@ -80,7 +81,7 @@ TEST_F(GridCsvTest, AnEmptySheetWritesAnEmptyFileAndTrailingEmptyRowsAreNotWritt
     EXPECT_EQ(env.folder.Read("empty.csv"), "");
     grid.SetTextRC(2, 1, "only");
     Command(CGridWindow::kMenuWriteCsv, Path("empty.csv"), true);
-    EXPECT_EQ(env.folder.Read("empty.csv"), "\r\nonly\r\n");
+    EXPECT_EQ(env.folder.Read("empty.csv"), "\r\nonly,,,\r\n");
 }
 
 TEST_F(GridCsvTest, AFileLongerOrWiderThanTheSheetFillsWhatFits) {

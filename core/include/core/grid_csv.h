@@ -27,7 +27,7 @@ const char* gridCsvMessage(GridCsvResult result);
 // the sheet as it was, when the stream cannot be read to its end.
 bool gridLoadCsv(CUGCtrl& grid, std::FILE* stream);
 // Writes the current sheet's rows up to the last that holds a text, across
-// the columns up to the last that holds one; an empty row is an empty line.
+// every column of the sheet; an empty row is an empty line.
 // The file is replaced only when written whole.
 GridCsvResult gridSaveCsv(const CUGCtrl& grid, const std::string& path);
 
