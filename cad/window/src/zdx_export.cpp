@@ -13,6 +13,7 @@
 #include "cad/store/drawing_state.h"
 #include "cad/window/cad_window.h"
 #include "cad/window/zdx_exchange.h"
+#include "core/atomic_file.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -432,14 +433,16 @@ bool tZdxWriter::FlushBoundary() {
 }  // namespace
 
 int cadExportZdx(CCadWindow& window, const std::string& path, int selection) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // Written beside the target and renamed over it only when whole: a
+    // failed export leaves the file there before as it was.
+    AtomicFile target(path);
+    std::FILE* file = target.Open();
     if (file == nullptr)
         return 1;
     cadSetWaitCursor(true);
     window.gsSetPrompt("Saving to ZDX format ... Please wait");
     auto finish = [&](bool failed) {
-        if (std::fclose(file) != 0)
-            failed = true;
+        failed = failed || !target.Commit();
         window.gsSetPrompt(window.GetStandardPrompt().c_str());
         window.gsSetCursor(nullptr);
         cadSetWaitCursor(false);

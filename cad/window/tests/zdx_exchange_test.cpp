@@ -1,5 +1,9 @@
 // ZDX files written from a drawing and read back into another, the reader's
 // record handling, its refusal of a cut file, and opening files by type.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -171,6 +175,35 @@ TEST_F(ZdxTest, TheHeaderAndALineAreWrittenAsTheFormatSpells) {
     ASSERT_EQ(cadExportZdx(w, path, 2), 0);
     EXPECT_EQ(Lines(path).size(), 5u);
     EXPECT_EQ(cadExportZdx(w, (m_folder / "no" / "such.zdx").string(), 0), 1);
+}
+
+TEST_F(ZdxTest, AnExportThatCannotBeWrittenWholeLeavesTheOldFile) {
+    CCadWindow& w = Window();
+    for (int i = 0; i < 400; ++i) {  // more than the limit below
+        Add(w, 3, 1, 1);
+        w.gsSetLine(i, 0, i, 10);
+        ASSERT_EQ(w.gsAddPrim(), 0);
+    }
+    const std::string path = (m_folder / "plan.zdx").string();
+    const std::string old = "035 0 0 1 1\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    rlimit kept{};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = kept;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = cadExportZdx(w, path, 0);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, 1);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().text, "Error writing output file");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().filename().string().rfind("plan.zdx", 0) == 0, entry.path() == path)
+            << entry.path();
 }
 
 TEST_F(ZdxTest, RecordsBecomeTheElementsTheirCodesName) {
