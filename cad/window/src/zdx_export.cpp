@@ -318,7 +318,11 @@ bool tZdxWriter::AngularDimension() {
     const tDimensionDefault defaults(cadDimensionDefaultRecord(m_window.Engine()));
     const double ra = std::hypot(ax - cx, ay - cy), rb = std::hypot(bx - cx, by - cy);
     const double rt = std::hypot(tx - cx, ty - cy);
-    const double alpha = std::atan2(ay - cy, ax - cx), beta = std::atan2(by - cy, bx - cx);
+    // The angle runs counter-clockwise from A to B, across the half turn too.
+    const double alpha = std::atan2(ay - cy, ax - cx);
+    double beta = std::atan2(by - cy, bx - cx);
+    if (beta < alpha)
+        beta += 2 * 3.14159265358979323846;
     const double mu = alpha + (beta - alpha) / 2;
     auto at = [&](double r, double theta) {
         return tPoint{cx + r * std::cos(theta), cy + r * std::sin(theta)};

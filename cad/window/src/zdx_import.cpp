@@ -298,7 +298,7 @@ bool tZdxReader::SettingRecord(const tZdxLine& line) {
             m_s.textPen = line.Integer(2);
             m_s.justification = static_cast<std::int16_t>(JustificationOf(line.Integer(3), line.Integer(4)));
             m_s.textHeight = static_cast<float>(line.Number(7) * m_s.unitFactor * 10);
-            m_s.textAngle = static_cast<std::int16_t>((line.Number(9) + m_s.angle) * 10);
+            m_s.textAngle = zdxTenths(line.Number(9) + m_s.angle);
             m_s.styleChanged = true;
             return true;
         case 90:

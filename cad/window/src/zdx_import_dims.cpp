@@ -21,14 +21,17 @@ double Distance(const double* a, const double* b) {
     return std::hypot(a[0] - b[0], a[1] - b[1]);
 }
 
-// Tenths of a degree of a direction, toward zero; a hair's tolerance keeps a
-// whole angle whole.
+// Tenths of a degree of a direction.
 std::int16_t Tenths(double y, double x) {
-    const double tenths = std::atan2(y, x) * 180.0 / kPi * 10.0;
-    return static_cast<std::int16_t>(std::trunc(tenths + std::copysign(1e-7, tenths)));
+    return zdxTenths(std::atan2(y, x) * 180.0 / kPi);
 }
 
 }  // namespace
+
+std::int16_t zdxTenths(double degrees) {
+    const double tenths = degrees * 10.0;
+    return static_cast<std::int16_t>(std::trunc(tenths + std::copysign(1e-7, tenths)));
+}
 
 bool tZdxReader::DimensionRecord(const tZdxLine& line) {
     switch (line.Code()) {
@@ -86,7 +89,7 @@ void tZdxReader::StandAloneTextStyle(const tZdxLine& line) {
     // A height of 0 leaves no width to relate to.
     m_s.dimTextWidth =
         m_s.dimTextHeight != 0 ? static_cast<std::int32_t>(line.Number(3) * 10 / m_s.dimTextHeight) : 0;
-    m_s.dimTextAngle = static_cast<std::int16_t>((line.Number(4) + m_s.angle) * 10);
+    m_s.dimTextAngle = zdxTenths(line.Number(4) + m_s.angle);
 }
 
 bool tZdxReader::GeometryLines(int code, int from, int count) {

@@ -12,6 +12,10 @@
 
 class CCadWindow;
 
+// Degrees in tenths, toward zero; a hair's tolerance keeps a whole tenth
+// whole (the sum of a file's angle and the rotation falls just short of it).
+std::int16_t zdxTenths(double degrees);
+
 // The fields of one ZDX line: code first, numbers read leniently.
 class tZdxLine {
 public:

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -230,6 +231,9 @@ TEST_F(ZdxTest, RecordsBecomeTheElementsTheirCodesName) {
         {"070 1 3 1 5 0 0 2.5 0 0\n075 1 2 1\n075 A[B\n",
          {"6 p3 t0 h25.000 a0 j3 1.000 2.000 'A\xD8"
           "B'"}},
+        // Turned a quarter by the file: -294.4 degrees plus 90 keeps its last tenth.
+        {"015 0 0 0 0 0 90\n070 1 3 1 5 0 0 2.5 0 -294.4\n075 1 2 1\n075 A\n",
+         {"6 p3 t0 h25.000 a-2044 j3 -2.000 1.000 'A'"}},
         // Two lines, bottom left: top left, one text height higher.
         {"070 1 3 1 1 0 0 2.5 0 0\n075 1 2 2\n075 A\n075 B\n", {"6 p3 t0 h25.000 a0 j3 1.000 4.500 'A\\nB'"}},
         {"125 1 1 1\n125 lone\n035 0 0 1 0\n", {"3 p0 t1 0.000 0.000 1.000 0.000"}},
@@ -256,6 +260,28 @@ TEST_F(ZdxTest, RecordsBecomeTheElementsTheirCodesName) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Import(c.file), c.elements) << c.file;
+}
+
+// An angle from 170 to 190 degrees: its dimension line and text lie on the
+// side it opens to, across the half turn.
+TEST_F(ZdxTest, AnAngularDimensionAcrossTheHalfTurnIsWrittenOnItsOwnSide) {
+    CCadWindow& w = Window();
+    Add(w, 8, 4, 1);
+    const double a = 170 * 3.14159265358979323846 / 180;
+    w.gsSetAdim(0, 0, 10 * std::cos(a), 10 * std::sin(a), 10 * std::cos(a), -10 * std::sin(a), -12, 0, 0, 0,
+                200, 0, 0, "20");
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const std::string path = (m_folder / "angle.zdx").string();
+    ASSERT_EQ(cadExportZdx(w, path, 0), 0);
+    std::vector<std::string> points;
+    for (const std::string& line : Lines(path))
+        if (line.rfind("125 ", 0) == 0 && line.size() > 2 && line.substr(line.size() - 2) == " 1")
+            points.push_back(line);
+    ASSERT_EQ(points.size(), 1u);
+    double x = 0, y = 0;
+    std::istringstream(points[0].substr(4)) >> x >> y;
+    EXPECT_NEAR(x, -12, 1e-6);
+    EXPECT_NEAR(y, 0, 1e-6);
 }
 
 TEST_F(ZdxTest, ObjectNamesComeFromTheNameRecord) {
