@@ -1,20 +1,18 @@
 // Geometry files: the store written out and read back, files refused without
 // touching the store, the two verbs, and the files written by stores, loads
 // and automatic backups.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
 
-#include "cad/file/drg_load.h"
+#include "cad/base/all_paths.h"
 #include "cad/file/drawing_store.h"
+#include "cad/file/drg_load.h"
+#include "cad/file/geometry_commands.h"
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_store.h"
-#include "cad/file/geometry_commands.h"
 #include "cad/store/geometry_file.h"
-#include "cad/base/all_paths.h"
+#include "file_size_limit.h"
 #include "macro_fixture.h"
 
 namespace {
@@ -235,15 +233,7 @@ TEST_F(GeometryFileTest, FailedWriteKeepsTheOldFile) {
     for (int i = 0; i < 20; ++i)
         AddGeometry(Engine(), 52, i, 1, 2);  // 900 bytes, past the limit below
 
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = SaveGeometryFile(Engine(), PathOf("site"));
-    setrlimit(RLIMIT_FSIZE, &kept);
-    signal(SIGXFSZ, previous);
+    const int result = WithFileSizeLimit(512, [&] { return SaveGeometryFile(Engine(), PathOf("site")); });
 
     EXPECT_EQ(result, -1);
     EXPECT_EQ(Messages(), "Error while saving geometry\n");

@@ -1,7 +1,5 @@
 // Storing drawings: the temporary file, its verification, the BAK copy, the
 // editing time, and failures that leave the old file and the drawing alone.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include "cad/base/app_info.h"
 #include "cad/base/system_settings.h"
@@ -12,6 +10,7 @@
 #include "cad/store/store_settings.h"
 #include "cad/window/cad_app.h"
 #include "drg_fixture.h"
+#include "file_size_limit.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -83,15 +82,8 @@ TEST_F(StoreCommandTest, FailedWriteLeavesOldFileAndDrawingIntact) {
     const std::vector<std::uint8_t> header(Engine().GetDrawingState().GetHeader(),
                                            Engine().GetDrawingState().GetHeader() + kDrgHeaderLength);
 
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 8192;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::int16_t result = cadStoreDrawing(Engine(), path, 0, 0, 0);
-    setrlimit(RLIMIT_FSIZE, &kept);
-    signal(SIGXFSZ, previous);
+    const std::int16_t result =
+        WithFileSizeLimit(8192, [&] { return cadStoreDrawing(Engine(), path, 0, 0, 0); });
 
     EXPECT_EQ(result, -1);
     EXPECT_NE(Messages().find("Write error on save (Your disk may be full)"), std::string::npos)

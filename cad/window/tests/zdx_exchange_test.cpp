@@ -1,8 +1,5 @@
 // ZDX files written from a drawing and read back into another, the reader's
 // record handling, its refusal of a cut file, and opening files by type.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +21,7 @@
 #include "cad/window/open_by_type.h"
 #include "cad/window/zdx_exchange.h"
 #include "drawn_elements.h"
+#include "file_size_limit.h"
 #include "platform/ui/property_sheet.h"
 #include "window_fixture.h"
 
@@ -188,15 +186,7 @@ TEST_F(ZdxTest, AnExportThatCannotBeWrittenWholeLeavesTheOldFile) {
     const std::string path = (m_folder / "plan.zdx").string();
     const std::string old = "035 0 0 1 1\r\n";
     std::ofstream(path, std::ios::binary) << old;
-    rlimit kept{};
-    getrlimit(RLIMIT_FSIZE, &kept);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = kept;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = cadExportZdx(w, path, 0);
-    setrlimit(RLIMIT_FSIZE, &kept);
-    signal(SIGXFSZ, previous);
+    const int result = WithFileSizeLimit(4096, [&] { return cadExportZdx(w, path, 0); });
     EXPECT_EQ(result, 1);
     ASSERT_FALSE(uiModalRecords().empty());
     EXPECT_EQ(uiModalRecords().back().text, "Error writing output file");
