@@ -271,6 +271,16 @@ std::vector<std::string> Differences(const std::vector<std::string>& expected,
     return out;
 }
 
+// Geometry lines other than texts' (whose heights a drawing holds to a
+// hundredth of a millimetre, so an import rounds them).
+std::vector<std::string> WithoutTexts(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.rfind("text", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
+
 class DxfGeometry : public ExchangeTest {
 protected:
     void SetUp() override {
@@ -399,17 +409,11 @@ TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds
             else
                 expected.push_back(line);
         }
-        std::vector<std::string> made;
-        for (const std::string& line : DrawingGeometry(Engine()).Lines())
-            if (line.rfind("text", 0) != 0)
-                made.push_back(line);
-        EXPECT_EQ(Differences(expected, made), std::vector<std::string>{}) << file.filename();
+        EXPECT_EQ(Differences(expected, WithoutTexts(DrawingGeometry(Engine()).Lines())),
+                  std::vector<std::string>{})
+            << file.filename();
     }
 }
-
-}  // namespace
-
-namespace {
 
 // Drawings made here, each with its asymmetric cases: arcs and polyline arcs
 // of both turns (open and closing), dimensions at negative angles and on
@@ -514,10 +518,6 @@ TEST_F(DxfGeometry, ExportsAreReadByTheIndependentReaderAsDrawnAndComeBackAsThey
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A solid comes in as a filled polyline and goes out as a solid again, in
 // its own colour or by block: read back, the drawing keeps one polyline each.
 TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
@@ -534,10 +534,6 @@ TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
     EXPECT_EQ(Counts(), counts);
 }
 
-}  // namespace
-
-namespace {
-
 // Whole degrees go out whole: a dimension turned a quarter either way, and
 // a framed text's background box has no colour of its own.
 TEST_F(DxfGeometry, QuarterTurnsGoOutAsWholeDegreesAndATextBoxHasNoColour) {
@@ -551,6 +547,23 @@ TEST_F(DxfGeometry, QuarterTurnsGoOutAsWholeDegreesAndATextBoxHasNoColour) {
                               "')\nfor e in d.modelspace().query('DIMENSION SOLID'): print(e.dxftype(), "
                               "repr(e.dxf.angle) if e.dxftype() == 'DIMENSION' else e.dxf.color)\""),
         (std::vector<std::string>{"DIMENSION 90.0", "DIMENSION 270.0", "SOLID 257"}));
+}
+
+// The sample drawings, imported, exported and imported again, come back
+// with the elements and the geometry of their first import.
+TEST_F(DxfGeometry, SampleDrawingsComeBackFromTheirExportAsTheyWereImported) {
+    if (!std::filesystem::exists(dwgtest::Samples()))
+        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+    for (const auto& file : dwgtest::SampleFiles(".dxf")) {
+        Import(file.string());
+        const std::vector<std::string> imported = WithoutTexts(DrawingGeometry(Engine()).Lines());
+        const std::map<int, int> counts = Counts();
+        Import(Export("again.dxf"));
+        EXPECT_EQ(Differences(imported, WithoutTexts(DrawingGeometry(Engine()).Lines())),
+                  std::vector<std::string>{})
+            << file.filename();
+        EXPECT_EQ(Counts(), counts) << file.filename();
+    }
 }
 
 }  // namespace

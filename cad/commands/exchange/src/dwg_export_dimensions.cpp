@@ -68,7 +68,9 @@ void Linear(tDwgExportContext& c, const std::uint8_t* e, OdDxfDimension& d) {
     const int g = ((static_cast<int>(std::floor((angle + 5) / 10.0)) % 360) + 360) % 360;
     if (cadIsRotatedDimension(e, g)) {
         d.kind = 0;
-        d.rotation = g * kRadians;
+        // Off the axes the direction keeps its tenths: a whole degree would
+        // measure the dimension along another line.
+        d.rotation = (g % 90 == 0 ? g : angle / 10.0) * kRadians;
         d.textRotation = c.twist + DefaultTextAngle(c.engine) * 0.1 * kRadians;
         if (g % 180 == 0) {
             d.defPoint = OdGePoint3d{p2.x, p3.y, 0};
