@@ -1,6 +1,7 @@
 #pragma once
 // A printed PDF's first page as a grey picture (pdftoppm) and its words with
 // their boxes (pdftotext -bbox), for tests that look at printed output.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -62,4 +63,21 @@ inline std::vector<tPdfWord> PdfWords(const std::string& pdf) {
                                  std::stod(m[4].str()) * kMmPerPoint});
     }
     return words;
+}
+
+// The first page's size in points as pdfinfo reads it; 0 x 0 when it cannot.
+struct tPdfPageSize {
+    double width = 0, height = 0;
+};
+inline tPdfPageSize PdfPageSize(const std::string& pdf) {
+    tPdfPageSize size;
+    FILE* info = popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r");
+    if (info == nullptr)
+        return size;
+    char line[256];
+    while (std::fgets(line, sizeof line, info) != nullptr)
+        if (std::sscanf(line, "Page size: %lf x %lf", &size.width, &size.height) == 2)
+            break;
+    pclose(info);
+    return size;
 }

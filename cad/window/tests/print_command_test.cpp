@@ -100,17 +100,10 @@ TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
     const tGreyPage page = Rasterise(pdf, dpi);
     ASSERT_GT(page.width, 0);
     const double perMm = dpi / 25.4;
-    // The drawing is landscape, and so is the page it went to.
-    DEVMODE landscape;
-    landscape.dmFields = DM_ORIENTATION;
-    landscape.dmOrientation = DMORIENT_LANDSCAPE;
-    CDC printer;
-    ASSERT_TRUE(printer.Attach(CreatePrinterDC((m_folder / "measure.pdf").string(), &landscape)));
-    const double left = printer.GetDeviceCaps(PHYSICALOFFSETX) / 600.0 * 25.4;
-    const double top = printer.GetDeviceCaps(PHYSICALOFFSETY) / 600.0 * 25.4;
-    const double centreX = left + printer.GetDeviceCaps(HORZSIZE) / 2.0 + 10;
-    const double centreY = top + printer.GetDeviceCaps(VERTSIZE) / 2.0 + 5;
-    printer.DeleteDC();
+    // The page is the drawing's paper, all of it.
+    const tPdfPageSize size = PdfPageSize(pdf);
+    const double centreX = size.width * 25.4 / 72 / 2 + 10;
+    const double centreY = size.height * 25.4 / 72 / 2 + 5;
     const auto darkNear = [&](double xMm, double yMm) {
         return page.DarkNear(static_cast<int>(xMm * perMm), static_cast<int>(yMm * perMm));
     };
@@ -150,6 +143,52 @@ TEST_F(PrintTest, TheFileMenusPrintWordsPrintSetUpAndPreview) {
         EXPECT_EQ(shown,
                   c.dialog != nullptr ? std::vector<std::string>{c.dialog} : std::vector<std::string>{})
             << c.verb;
+    }
+}
+
+// A PDF file has no paper of its own: it takes the drawing's paper, turned as
+// the drawing is, and the paper fills the page, its edges included.
+TEST_F(PrintTest, APrintToAPdfFileIsTheDrawingsPaperWhole) {
+    const struct {
+        std::int16_t paper, portrait;
+        double widthMm, heightMm;  // the page as it lies
+    } cases[] = {
+        {3, 0, 431.8, 279.4},  // B 11x17 landscape
+        {13, 1, 297, 420},     // A3 portrait
+    };
+    constexpr double kPointsPerMm = 72 / 25.4;
+    CCadWindow& w = Window();
+    for (const auto& c : cases) {
+        w.ClearToNewDrawing(false);
+        std::uint8_t* dd = Defaults();
+        cadPut<std::int16_t>(dd, D::kPaperSize, c.paper);
+        cadSetPortrait(dd, c.portrait);
+        cadSetPaperSize(dd);
+        // Texts are placed in drawing units, 100000 to the paper's millimetre from its centre.
+        w.gsAddText((5 - c.widthMm / 2) * 100000, 0, "Westmost");
+        w.gsAddText((c.widthMm / 2 - 30) * 100000, (c.heightMm / 2 - 10) * 100000, "Northeast");
+        const std::string pdf = (m_folder / ("paper" + std::to_string(c.paper) + ".pdf")).string();
+        setenv("PRINTER", pdf.c_str(), 1);
+        cadFreePrintSettings();
+
+        ASSERT_EQ(w.Engine().Commands().InvokeVerb("HARDCOPY", "0 0 1 15", false), 0);
+
+        const tPdfPageSize size = PdfPageSize(pdf);
+        EXPECT_NEAR(size.width, c.widthMm * kPointsPerMm, 1.5) << c.paper;
+        EXPECT_NEAR(size.height, c.heightMm * kPointsPerMm, 1.5) << c.paper;
+        std::vector<std::string> texts;
+        double westLeft = -1, northTop = -1;
+        for (const tPdfWord& word : PdfWords(pdf)) {
+            texts.push_back(word.text);
+            if (word.text == "Westmost")
+                westLeft = word.xMin;
+            if (word.text == "Northeast")
+                northTop = word.yMin;
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"Northeast", "Westmost"})) << c.paper;
+        EXPECT_NEAR(westLeft, 5, 1.5) << c.paper;
+        EXPECT_GT(northTop, 0) << c.paper;
+        EXPECT_LT(northTop, 10) << c.paper;
     }
 }
 

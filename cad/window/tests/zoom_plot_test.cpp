@@ -116,14 +116,15 @@ public:
         Window().Engine().DrawingToWorld(ox, oy);
         return "[" + std::to_string(ox + x * Unit()) + " " + std::to_string(oy + y * Unit()) + "]";
     }
-    // Prints to pdf on the paper (portrait tenths of a millimetre).
-    void UsePaper(const std::string& pdf, short width, short length) {
+    // Prints to pdf, which takes the drawing's paper: the paper of that index
+    // in the table.
+    void UsePaper(const std::string& pdf, std::int16_t paper) {
         setenv("PRINTER", pdf.c_str(), 1);
         tPrintDialogData* data = cadPrintDialogData(true);
         data->device.clear();  // the default printer is asked again
-        data->devMode.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
-        data->devMode.dmPaperWidth = width;
-        data->devMode.dmPaperLength = length;
+        cadPut<std::int16_t>(Defaults(), D::kPaperSize, paper);
+        cadSetPaperSize(Defaults());
+        cadRefreshPaper(Window().Engine());
     }
     tPageGeometry Page(short width, short length) {
         DEVMODE mode;
@@ -162,8 +163,9 @@ public:
     double m_driverLimits[4] = {};
 };
 
-constexpr short kA3[2] = {2970, 4200};
-constexpr short kA1[2] = {5940, 8410};
+// Portrait tenths of a millimetre and the paper's index in the table.
+constexpr short kA3[3] = {2970, 4200, 13};
+constexpr short kA1[3] = {5940, 8410, 11};
 
 // A frame of 400 x 100 mm fitted with a 10 mm border to an A3 page and to an
 // A1 page: the scale is the larger of the two ratios, the frame centred on
@@ -183,7 +185,7 @@ TEST_F(ZoomPlotTest, ADrawingFittedToThePageLiesCentredWithItsCompassAndScale) {
     } papers[] = {{"A3", kA3, 0}, {"A1", kA1, 1}};
     for (const auto& p : papers) {
         const std::string pdf = (m_folder / (std::string(p.name) + ".pdf")).string();
-        UsePaper(pdf, p.paper[0], p.paper[1]);
+        UsePaper(pdf, p.paper[2]);
         cadSetPortrait(Defaults(), p.portrait);
         const tPageGeometry page = Page(p.paper[0], p.paper[1]);
         const double e = std::max(420 / page.width, 120 / page.height);
@@ -245,7 +247,7 @@ TEST_F(ZoomPlotTest, ATurnedPlotAtAScaleOnA1LeavesTheDrawingAsItWas) {
     CloseObject();
     // The first plot also gives the drawing its plot date.
     const std::string first = (m_folder / "first.pdf").string();
-    UsePaper(first, kA3[0], kA3[1]);
+    UsePaper(first, kA3[2]);
     ASSERT_EQ(Plot("N " + std::to_string(S) + " " + PaperPoint(10, 0) + " N Y [#] 0 0 1 15"), 0);
     {
         const tPageGeometry page = Page(kA3[0], kA3[1]);
@@ -262,11 +264,10 @@ TEST_F(ZoomPlotTest, ATurnedPlotAtAScaleOnA1LeavesTheDrawingAsItWas) {
         EXPECT_FALSE(dark(cx, cy + 65));
         EXPECT_FALSE(dark(cx - 5, cy - 20));
     }
+    const std::string pdf = (m_folder / "turned.pdf").string();
+    UsePaper(pdf, kA1[2]);
     const std::string before = FileBytes(Store("before.drg"));
     const double viewWidth = Window().GetVPort()->GetViewWidth();
-
-    const std::string pdf = (m_folder / "turned.pdf").string();
-    UsePaper(pdf, kA1[0], kA1[1]);
     ASSERT_EQ(Plot("N " + std::to_string(2 * S) + " " + PaperPoint(0, 0) + " Y Y 90 Y " + PaperPoint(-40, 0) +
                    " 0 0 1 15"),
               0);
@@ -298,7 +299,7 @@ TEST_F(ZoomPlotTest, ATurnedPlotAtAScaleOnA1LeavesTheDrawingAsItWas) {
 // is printed, the view is where it was and the drawing is the same file.
 TEST_F(ZoomPlotTest, AnAbandonedPlotPrintsNothingAndChangesNothing) {
     const std::string pdf = (m_folder / "never.pdf").string();
-    UsePaper(pdf, kA3[0], kA3[1]);
+    UsePaper(pdf, kA3[2]);
     PaperLine(-50, 0, 50, 0);
     CloseObject();
     const std::string before = FileBytes(Store("before.drg"));
@@ -326,7 +327,7 @@ TEST_F(ZoomPlotTest, AnAbandonedPlotPrintsNothingAndChangesNothing) {
 TEST_F(ZoomPlotTest, AMissingCompassDrawingLeavesNothingBehind) {
     fs::remove(fs::path(GetAllPaths()->programFolder) / "ZEZOZUD.DRG");
     const std::string pdf = (m_folder / "nocompass.pdf").string();
-    UsePaper(pdf, kA3[0], kA3[1]);
+    UsePaper(pdf, kA3[2]);
     PaperLine(-50, 0, 50, 0);
     CloseObject();
     const std::string before = FileBytes(Store("before.drg"));
@@ -346,7 +347,7 @@ TEST_F(ZoomPlotTest, AMissingCompassDrawingLeavesNothingBehind) {
 
 // Fitting an empty drawing, or a cancelled print dialog, ends with -1.
 TEST_F(ZoomPlotTest, NothingToPlotOrNoPrinterEndsTheCommand) {
-    UsePaper((m_folder / "empty.pdf").string(), kA3[0], kA3[1]);
+    UsePaper((m_folder / "empty.pdf").string(), kA3[2]);
     EXPECT_EQ(Plot("Y 10"), -1);
     EXPECT_FALSE(fs::exists(m_folder / "empty.pdf"));
     unsetenv("PRINTER");

@@ -295,6 +295,8 @@ BOOL CDC::CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* /*in
     if (file != nullptr) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromUtf8(file));
+        // A file has no border a printer cannot reach: the page is all paper.
+        printer->setFullPage(true);
     } else if (device != nullptr && *device != '\0') {
         printer->setPrinterName(QString::fromUtf8(device));
     } else if (driver == nullptr || !printer->isValid()) {

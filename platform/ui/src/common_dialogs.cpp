@@ -570,10 +570,13 @@ INT_PTR CPrintDialog::DoModal() {
     }
     tvui::EnsureApplication();
     QPrinter printer(QPrinter::HighResolution);
-    if (m_devMode.dmFields & DM_ORIENTATION) {
-        printer.setPageOrientation(m_devMode.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                                 : QPageLayout::Portrait);
+    // The dialog starts at the paper and orientation asked for, and at the
+    // default printer when that is a PDF file.
+    if (const std::string name = GetDefaultPrinterName(); EndsWithNoCase(name, ".pdf")) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(name));
     }
+    ApplyDevMode(printer, m_devMode);
     QPrintDialog dialog(&printer, ParentWidget(m_parent));
     dialog.setWindowTitle(QString::fromStdString(caption));
     // The PDF file is offered as one more printer (the "print to file" of the

@@ -1,5 +1,7 @@
 #include "cad/file/printer_setup.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -54,14 +56,44 @@ void TakeChoice(tPrintDialogData& data, const CPrintDialog& dialog) {
     data.hasDevMode = true;
 }
 
-void OrientationFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
+bool PrintsToFile(const tPrintDialogData& data) {
+    const std::string& name = data.device;
+    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
+}
+
+// A file has no paper of its own: it takes the drawing's (portrait sides,
+// tenths of a millimetre).
+void PaperFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
+    if (!PrintsToFile(data))
+        return;
+    const auto side = [defaults](int from) {
+        return std::fabs(cadGet<double>(defaults, DrawingDefaultsLayout::kPaper + 8 * (from + 2)) -
+                         cadGet<double>(defaults, DrawingDefaultsLayout::kPaper + 8 * from)) /
+               kPaperUnitsPerMm * 10;
+    };
+    const double a = side(0), b = side(1);
+    if (std::min(a, b) < 1)
+        return;
+    data.devMode.dmPaperWidth = static_cast<short>(std::lround(std::min(a, b)));
+    data.devMode.dmPaperLength = static_cast<short>(std::lround(std::max(a, b)));
+    data.devMode.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+}
+
+void PageFromDrawing(tPrintDialogData& data, const std::uint8_t* defaults) {
     data.devMode.dmOrientation = cadGetPortrait(defaults) != 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
     data.devMode.dmFields |= DM_ORIENTATION;
+    PaperFromDrawing(data, defaults);
 }
 
 void OrientationToDrawing(const DEVMODE& mode, std::uint8_t* defaults) {
     if (mode.dmFields & DM_ORIENTATION)
         cadSetPortrait(defaults, mode.dmOrientation == DMORIENT_PORTRAIT ? 1 : 0);
+}
+
+// After a dialog: a file chosen there with no paper of its own chosen.
+void PaperOfChosenFile(tPrintDialogData& data, const std::uint8_t* defaults) {
+    if ((data.devMode.dmFields & (DM_PAPERWIDTH | DM_PAPERLENGTH)) == 0)
+        PaperFromDrawing(data, defaults);
 }
 
 }  // namespace
@@ -159,7 +191,7 @@ void cadPrinterSetup(tDrawingDocument& drawing, std::int16_t showDialog) {
     std::int16_t width = 0, height = 0;
     const bool known = AskDefault(*data);
     if (known)
-        OrientationFromDrawing(*data, dd);
+        PageFromDrawing(*data, dd);
     CPrintDialog setup(
         TRUE, PD_PRINTSETUP | PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE,
         data->owner);
@@ -167,8 +199,10 @@ void cadPrinterSetup(tDrawingDocument& drawing, std::int16_t showDialog) {
     INT_PTR result = IDCANCEL;
     if (showDialog != 0) {
         result = setup.DoModal();
-        if (result == IDOK)
+        if (result == IDOK) {
             TakeChoice(*data, setup);
+            PaperOfChosenFile(*data, dd);
+        }
     } else if (known) {
         result = IDOK;  // the kept or default printer, as it is
     }
@@ -194,7 +228,7 @@ std::int16_t cadGetPrinterDC(tDrawingDocument& drawing) {
     std::uint8_t* dd = drawing.GetDrawingState().GetDrawingDefaults();
     data->dc.reset();
     if (AskDefault(*data)) {
-        OrientationFromDrawing(*data, dd);
+        PageFromDrawing(*data, dd);
         cadSetPrinterNames(data->driver, data->device, data->port);
     }
     if (cadMacroState().InputPending()) {
@@ -214,6 +248,7 @@ std::int16_t cadGetPrinterDC(tDrawingDocument& drawing) {
         return 0;
     }
     TakeChoice(*data, print);
+    PaperOfChosenFile(*data, dd);
     OrientationToDrawing(data->devMode, dd);
     auto dc = std::make_unique<CDC>();
     if (dc->Attach(print.CreatePrinterDC()))
