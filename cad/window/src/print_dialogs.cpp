@@ -148,6 +148,7 @@ void CPrinterDefDlg::ReadControls() {
 }
 
 void CPrinterDefDlg::OnProfileChosen() {
+    m_edited = false;
     const int chosen = Profiles(*this)->GetCurSel();
     if (chosen < 0 || chosen >= static_cast<int>(m_copy.profileNames.size()))
         return;
@@ -156,10 +157,19 @@ void CPrinterDefDlg::OnProfileChosen() {
     Refresh();
 }
 
-void CPrinterDefDlg::OnProfileRenamed() {
+std::string CPrinterDefDlg::ProfileBoxText() const {
     std::string name;
     GetDlgItemText(kProfile, name);
-    name = name.substr(0, kProfileNameLength);
+    return name.substr(0, kProfileNameLength);
+}
+
+bool CPrinterDefDlg::IsProfileName(const std::string& name) const {
+    return std::find(m_copy.profileNames.begin(), m_copy.profileNames.end(), name) !=
+           m_copy.profileNames.end();
+}
+
+void CPrinterDefDlg::OnProfileRenamed() {
+    const std::string name = ProfileBoxText();
     // Text set in the box without a keystroke renames as typing does.
     if (!m_edited && name == m_copy.profileNames[m_selected])
         return;
@@ -204,7 +214,9 @@ BOOL CPrinterDefDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     switch (id) {
         case kProfile:
-            if (code == CBN_SELCHANGE)
+            if (code == CBN_SELCHANGE && m_edited && !IsProfileName(ProfileBoxText()))
+                OnProfileRenamed();  // Enter after a new name
+            else if (code == CBN_SELCHANGE)
                 OnProfileChosen();
             else if (code == CBN_EDITCHANGE)
                 m_edited = true;

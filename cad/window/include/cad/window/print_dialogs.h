@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "cad/base/cad_export.h"
 #include "cad/render/print_pens.h"
@@ -46,6 +47,8 @@ public:
 private:
     void Refresh();
     void ReadControls();
+    std::string ProfileBoxText() const;
+    bool IsProfileName(const std::string& name) const;
     void OnProfileChosen();
     void OnProfileRenamed();
     void OnDelete();
