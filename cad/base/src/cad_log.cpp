@@ -32,9 +32,7 @@ void cadLogRemark(const char* format, ...) {
 
 void cadPumpMessages(int milliseconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (!PeekAndPump())
-            return;
+    // What waits is dispatched once even when no time is given.
+    while (PeekAndPump() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }

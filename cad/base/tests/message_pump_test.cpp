@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cad/base/cad_library.h"
+#include "cad/base/cad_log.h"
 #include "cad/base/command_messages.h"
 #include "cad/base/message_pump.h"
 #include "cad/base/tick_count.h"
@@ -96,6 +97,17 @@ TEST_F(MessagePump, TheIntervalHoldsAcrossTheCounterWrapping) {
     gTicks = 14;  // 30 milliseconds later
     cadPumpInput();
     EXPECT_EQ(window.seen.size(), 1u);
+}
+
+// A print's abort check pumps for no time at all and must still see the Cancel waiting.
+TEST_F(MessagePump, PumpingForAGivenTimeDispatchesWhatWaitsEvenForNoTime) {
+    for (const int milliseconds : {0, 20}) {
+        window.seen.clear();
+        window.PostMessage(kCadPromptMessage, static_cast<WPARAM>(milliseconds), 0);
+        cadPumpMessages(milliseconds);
+        ASSERT_EQ(window.seen.size(), 1u) << milliseconds;
+        EXPECT_EQ(window.seen[0].wParam, static_cast<WPARAM>(milliseconds));
+    }
 }
 
 TEST_F(MessagePump, AQuitRequestIsLeftForTheMainLoop) {

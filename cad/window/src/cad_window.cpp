@@ -177,6 +177,10 @@ LRESULT CCadWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         cadShowPendingNotices();
         return 0;
     }
+    if (message == ShowBackBufferMessage()) {
+        ShowBackBuffer();
+        return 0;
+    }
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
     // What the drawing reported while the message was handled is shown now.
     cadShowPendingNotices();
@@ -192,6 +196,7 @@ int CCadWindow::OnCreate(LPCREATESTRUCT cs) {
     m_backDC.CreateCompatibleDC(nullptr);
     m_backBitmap.CreateCompatibleBitmap(&m_backDC, 10, 10);
     m_backOld = m_backDC.SelectObject(&m_backBitmap);
+    m_backDC.SetDrawnNotice([this](const RECT&) { BackBufferDrawn(); });
     m_dc = std::make_unique<tDC>(&m_backDC, &engine->GetLayerTable(), cadStandardColours.selectionPen);
     m_currentDC = m_dc.get();
     m_renderer->SetDC(m_currentDC);
@@ -343,9 +348,7 @@ bool CCadWindow::RulerShown() const {
 
 void CCadWindow::UpDateRuler() {
     // Not while the view goes to a printer, an image or another device's wrapper.
-    const bool elsewhere = OutputKind != 0 || ImageOutput != 0 || m_currentDC != m_dc.get() ||
-                           (m_currentDC != nullptr && m_currentDC->IsPrinter());
-    if (elsewhere || !m_ruler || m_ruler->m_hWnd == nullptr)
+    if (OutputElsewhere() || !m_ruler || m_ruler->m_hWnd == nullptr)
         return;
     m_ruler->Invalidate(TRUE);
     m_ruler->UpdateWindow();
@@ -419,48 +422,106 @@ int CCadWindow::DrawOn(CDC& dc) {
     return status;
 }
 
+bool CCadWindow::OutputElsewhere() const {
+    return OutputKind != 0 || ImageOutput != 0 || m_currentDC != m_dc.get() ||
+           (m_currentDC != nullptr && m_currentDC->IsPrinter());
+}
+
 void CCadWindow::OnDraw(CDC* dc) {
+    // While the view goes to a printer or a picture, the view port is the
+    // page's: neither the walk nor the picture kept belong on the screen.
+    if (OutputElsewhere())
+        return;
     tViewPort& vp = engine->GetViewPort();
     const CadRect& view = vp.ViewWindow();
     const bool sameView = std::memcmp(&view, &m_lastDrawnView, sizeof view) == 0;
-    // A store swaps virtual drawings in and out while it writes them.
-    m_backBufferUsed = (sameView && !m_viewDirty) || engine->IsSaving();
-    if (!m_backBufferUsed) {
-        RECT clip;
-        if (dc->GetClipBox(&clip) == NULLREGION || clip.right <= clip.left)
-            GetClientRect(&clip);
-        vp.SetPaintRect(clip);
-        FillBackground(m_backDC, RECT{0, 0, m_backWidth, m_backHeight});
-        // The help pane is cleared for the walk.
-        gsSetHelpText("");
-        cadSetNormalMode();
-        RunPaintHooks(true);
-        const int status = m_renderer->RedrawAll();
-        if (RulerShown())
-            UpDateRuler();
-        RunPaintHooks(false);
-        RECT client;
-        GetClientRect(&client);
-        vp.SetPaintRect(client);
-        if (status != -1 && engine->Prompts().CheckUserBreak() == 0 && !cadIsViewCovered(this)) {
-            m_lastDrawnView = view;
-            m_viewDirty = false;
-        }
-    }
+    // A window that may not redraw shows the picture it kept, its view to be
+    // drawn once it may; so does a window whose drawing is being stored, as
+    // the store swaps virtual drawings in and out while it writes them.
+    m_backBufferUsed = (sameView && !m_viewDirty) || !m_renderer->CanRedraw || engine->IsSaving();
+    if (!m_backBufferUsed)
+        WalkIntoBackBuffer(*dc);
     dc->BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
+    m_backBufferAhead = false;
+}
+
+void CCadWindow::WalkIntoBackBuffer(CDC& dc) {
+    tViewPort& vp = engine->GetViewPort();
+    const CadRect view = vp.ViewWindow();
+    m_walking = true;
+    RECT clip;
+    if (dc.GetClipBox(&clip) == NULLREGION || clip.right <= clip.left)
+        GetClientRect(&clip);
+    vp.SetPaintRect(clip);
+    FillBackground(m_backDC, RECT{0, 0, m_backWidth, m_backHeight});
+    // The help pane is cleared for the walk.
+    gsSetHelpText("");
+    cadSetNormalMode();
+    RunPaintHooks(true);
+    const int status = m_renderer->RedrawAll();
+    if (RulerShown())
+        UpDateRuler();
+    RunPaintHooks(false);
+    RECT client;
+    GetClientRect(&client);
+    vp.SetPaintRect(client);
+    m_walking = false;
+    if (status != -1 && engine->Prompts().CheckUserBreak() == 0 && !cadIsViewCovered(this)) {
+        m_lastDrawnView = view;
+        m_viewDirty = false;
+    }
+}
+
+void CCadWindow::BackBufferDrawn() {
+    // Drawn outside a repaint (an element added or erased, a highlight): the
+    // window shows the kept picture again once the drawing step is over.
+    if (m_walking || m_backBufferAhead || m_hWnd == nullptr)
+        return;
+    m_backBufferAhead = true;
+    PostMessage(ShowBackBufferMessage(), 0, 0);
+}
+
+UINT CCadWindow::ShowBackBufferMessage() {
+    static const UINT message = RegisterWindowMessage("TerravaneShowBackBuffer");
+    return message;
+}
+
+void CCadWindow::ShowBackBuffer() {
+    if (!m_backBufferAhead || m_hWnd == nullptr || OutputElsewhere())
+        return;
+    m_backBufferAhead = false;
+    const bool marked = m_lastShown;
+    {
+        CClientDC dc(this);
+        dc.BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
+    }
+    RestoreMarks(marked);
 }
 
 void CCadWindow::OnPaint() {
     if (m_hWnd == nullptr)
         return;
     {
-        CPaintDC dc(this);
+        CPaintDC validated(this);
+    }
+    if (OutputElsewhere())
+        return;
+    // The whole window is painted again, whatever part was uncovered, so
+    // that the marks drawn over it by inversion come back whole.
+    {
+        CClientDC dc(this);
         OnDraw(&dc);
     }
-    // The drawing shown again has wiped the last-point mark and the figure
-    // between picks: they come back, drawn once the paint is over.
+    // The mark of the last point shows after every paint, so that the next
+    // move of the last point, which inverts it away first, finds it there.
+    RestoreMarks(true);
+}
+
+void CCadWindow::RestoreMarks(bool lastPoint) {
+    // The picture shown again has wiped the last-point mark and the figure
+    // between picks: they come back over it.
     m_lastShown = false;
-    if (cadPointInput().owner == this)
+    if (lastPoint)
         ShowLastpt();
     m_cursor->Set32(CursorLayout::kBandDrawn, 0);
     cadResetHandles(*engine);

@@ -251,6 +251,16 @@ void CDC::Impl::Record(const std::string& call) {
     }
 }
 
+void CDC::SetDrawnNotice(std::function<void(const RECT&)> notice) {
+    if (!notice) {
+        m_impl->drawn = nullptr;
+        return;
+    }
+    m_impl->drawn = [notice = std::move(notice)](const QRect& r) {
+        notice(RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    };
+}
+
 namespace tvgdi {
 void AttachSurface(CDC& dc, QImage* image, std::function<void(const QRect&)> drawn) {
     CDC::Impl& d = dc.Data();

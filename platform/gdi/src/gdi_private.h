@@ -87,7 +87,8 @@ struct CDC::Impl {
 
     // Calls listed for a recording context; null when not recording.
     std::unique_ptr<std::vector<std::string>> calls;
-    // Told after every change to the pixels of a window surface.
+    // Told after every change to the pixels of a window surface (or of a
+    // memory picture that asked for it, SetDrawnNotice).
     std::function<void(const QRect&)> drawn;
 
     // The font last realised, as building one is costly.

@@ -41,6 +41,13 @@ QRegion RegionOf(const CWnd::Impl& d, const RECT* rect) {
         .intersected(d.surface.rect());
 }
 
+// A client area the layer paints through WM_PAINT; another (the area of a
+// frame's child frames) paints itself, and no WM_PAINT would ever clear an
+// update region of its own.
+bool PaintedByMessages(const CWnd::Impl& d) {
+    return dynamic_cast<const ClientArea*>(d.client.data()) != nullptr;
+}
+
 }  // namespace
 
 namespace tvui {
@@ -56,6 +63,9 @@ void CWnd::Impl::ResizeSurface(const QSize& size) {
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(QtColorOf(background));
     surface = std::move(resized);
+    if (!PaintedByMessages(*this)) {
+        return;
+    }
     invalid = QRegion(surface.rect());
     eraseNeeded = true;
 }
@@ -138,6 +148,10 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
         return;
     }
     const QRegion region = RegionOf(*m_impl, rect);
+    if (!PaintedByMessages(*m_impl)) {
+        m_impl->client->update(region);
+        return;
+    }
     m_impl->invalid += region;
     m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
     m_impl->client->update(region);
@@ -149,6 +163,10 @@ void CWnd::InvalidateRgn(const CRgn* region, BOOL erase) {
         return;
     }
     const QRegion area = region->Data().region.intersected(m_impl->surface.rect());
+    if (!PaintedByMessages(*m_impl)) {
+        m_impl->client->update(area);
+        return;
+    }
     m_impl->invalid += area;
     m_impl->eraseNeeded = m_impl->eraseNeeded || erase;
     m_impl->client->update(area);

@@ -193,6 +193,19 @@ TEST_F(MdiFrameTest, TheViewPaneFillsTheClientAreaAsTheFrameIsSized) {
                                    << view.top << "," << view.right << "," << view.bottom;
 }
 
+// The area of the child frames paints itself: no paint message will come
+// for it, so a view that waits for its frame's pending paint would wait for ever.
+TEST_F(MdiFrameTest, TheChildFramesAreaReportsNoPaintItWillNeverGet) {
+    ProbeChild* child = NewChild();
+    ASSERT_NE(child, nullptr);
+    m_main.Data().widget->resize(800, 600);
+    for (int i = 0; i < 10; ++i)
+        PeekAndPump();
+    EXPECT_FALSE(m_main.GetUpdateRect(nullptr));
+    m_main.Invalidate(TRUE);
+    EXPECT_FALSE(m_main.GetUpdateRect(nullptr));
+}
+
 TEST_F(MdiFrameTest, CommandsGoToTheViewFirstThenTheFrame) {
     ProbeChild* child = NewChild();
     ASSERT_NE(child, nullptr);

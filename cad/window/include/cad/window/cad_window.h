@@ -615,6 +615,17 @@ private:
     int PageStep();
     void RunPaintHooks(bool before);
     void FillBackground(CDC& dc, const RECT& r);
+    // The view goes to a printer, a picture or another device's wrapper.
+    bool OutputElsewhere() const;
+    // The view walked into the back buffer for a repaint through dc, kept
+    // when the walk ran through.
+    void WalkIntoBackBuffer(CDC& dc);
+    // The back buffer drawn into outside a repaint is shown by a message of
+    // its own, once the drawing step is over; the marks come back over it.
+    void BackBufferDrawn();
+    static UINT ShowBackBufferMessage();
+    void ShowBackBuffer();
+    void RestoreMarks(bool lastPoint);
 
     CWnd* m_parentFrame;
     std::unique_ptr<tCursor> m_cursor;
@@ -634,6 +645,8 @@ private:
     CadRect m_lastDrawnView;
     bool m_viewDirty = true;
     bool m_backBufferUsed = false;
+    bool m_walking = false;          // the repaint's walk draws into the back buffer
+    bool m_backBufferAhead = false;  // drawn into since the window last showed it
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
     int m_rulerHeight = 14;

@@ -4,6 +4,7 @@
 // PDF file as vectors. The window targets come from the UI layer
 // (CPaintDC, CClientDC); CRecordingDC (recording_dc.h) also lists the calls.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,10 @@ public:
     // Only GETPHYSPAGESIZE is known: writes the page size as a POINT.
     int Escape(int escape, int inputSize, LPCSTR input, void* output);
     BOOL IsPrinting() const;
+    // Told the device rectangle of every change to this context's pixels: a
+    // memory picture shown elsewhere learns when to be shown again. An empty
+    // notice ends it.
+    void SetDrawnNotice(std::function<void(const RECT&)> notice);
 
     // Printing.
     int StartDoc(const DOCINFO* docInfo);

@@ -1,0 +1,121 @@
+// What the window shows: elements added between repaints appear at once, and
+// repaints keep the picture and leave alone what they must not touch.
+#include <string>
+
+#include "cad/input/point_input.h"
+#include "cad/render/tdc.h"
+#include "platform/gdi/recording_dc.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
+#include "window_fixture.h"
+#include "window_picture.h"
+
+namespace {
+
+constexpr int kShownWidth = 400, kShownHeight = 300;
+constexpr std::int32_t kShownPen = 3;
+
+class ShownAtOnceTest : public WindowTest {
+public:
+    CCadWindow& Shown() {
+        CCadWindow& w = Window(kShownWidth, kShownHeight);
+        ShowWorldCentred(w, kShownWidth);
+        Expose();
+        return w;
+    }
+    // The window uncovered: everything painted again from what it keeps.
+    void Expose() {
+        Window().Invalidate(FALSE);
+        Window().UpdateWindow();
+    }
+    // A world point in drawing units, as the immediate adds take them.
+    void ToDrawing(double& x, double& y) { Window().Engine().WorldToDrawing(x, y); }
+    void AddLine(double x1, double y1, double x2, double y2) {
+        ToDrawing(x1, y1);
+        ToDrawing(x2, y2);
+        ASSERT_EQ(Window().gsAddLine(x1, y1, x2, y2, kShownPen, 1, 0, 0), 0);
+    }
+    int PenPixelsNear(int x, int y) { return WorldPixels(Window(), kShownWidth, kShownHeight).Near(x, y, kShownPen); }
+    COLORREF PixelAt(int x, int y) {
+        int X, Y;
+        double dx = x, dy = y;
+        ToDrawing(dx, dy);
+        Window().GetVPort()->WorldToScreen(dx, dy, X, Y);
+        return CClientDC(&Window()).GetPixel(X, Y);
+    }
+};
+
+TEST_F(ShownAtOnceTest, AnAddedElementShowsAtTheNextPaintWithoutARedraw) {
+    struct Case {
+        const char* kind;
+        int x, y;  // a world point on the element
+    };
+    for (const Case& c : {Case{"line", 40, 30}, Case{"circle", -60, -20}}) {
+        CCadWindow& w = Shown();
+        ASSERT_EQ(PenPixelsNear(c.x, c.y), 0) << c.kind;
+        if (std::string(c.kind) == "line") {
+            AddLine(-100, 30, 100, 30);
+        } else {
+            double cx = -100, cy = -20, px = -60, py = -20;
+            ToDrawing(cx, cy);
+            ToDrawing(px, py);
+            w.gsSetCurrPen(kShownPen);
+            ASSERT_EQ(w.gsAddCircle(cx, cy, px, py), 0);
+        }
+        PeekAndPump();
+        EXPECT_GT(PenPixelsNear(c.x, c.y), 0) << c.kind;
+        m_window.reset();
+    }
+}
+
+TEST_F(ShownAtOnceTest, ARepaintWhileRedrawsAreOffKeepsThePictureForLater) {
+    CCadWindow& w = Shown();
+    AddLine(-100, 30, 100, 30);
+    w.Renderer().CanRedraw = false;
+    w.SetViewDirty();
+    w.Invalidate(TRUE);
+    w.UpdateWindow();
+    w.Renderer().CanRedraw = true;
+    Expose();
+    EXPECT_GT(PenPixelsNear(0, 30), 0);
+}
+
+TEST_F(ShownAtOnceTest, ARepaintWhileTheViewGoesToAPrinterDrawsNothingThere) {
+    static int hookCalls;
+    hookCalls = 0;
+    CCadWindow& w = Shown();
+    AddLine(-100, 30, 100, 30);
+    w.OtherPaintHook([](_bsRECT*) { ++hookCalls; }, nullptr);
+    CRecordingDC printer(kShownWidth, kShownHeight);
+    tUseOtherhDC wrapper(&printer, &w.Engine().GetLayerTable());
+    tDC* screen = w.SetpDC(&wrapper);
+    OutputKind = 5;
+    w.SetViewDirty();
+    printer.ClearCalls();
+    Expose();
+    OutputKind = 0;
+    w.SetpDC(screen);
+    EXPECT_TRUE(printer.GetCalls().empty());
+    EXPECT_EQ(hookCalls, 0);
+}
+
+TEST_F(ShownAtOnceTest, MovingTheLastPointMovesItsOneMarker) {
+    CCadWindow& w = Shown();
+    tPointInput& input = cadPointInput();
+    input.owner = nullptr;  // no point input waits in this window
+    double ox = 50, oy = 50;
+    ToDrawing(ox, oy);
+    input.lastPoint[0] = ox;
+    input.lastPoint[1] = oy;
+    Expose();
+    const COLORREF background = PixelAt(-50, -50);
+    const COLORREF marker = background ^ 0xFFFFFF;
+    EXPECT_EQ(PixelAt(50, 50), marker);
+    double nx = -80, ny = 20;
+    ToDrawing(nx, ny);
+    w.Input().SetLastPoint(nx, ny);
+    EXPECT_EQ(PixelAt(50, 50), background);
+    EXPECT_EQ(PixelAt(-80, 20), marker);
+}
+
+}  // namespace
