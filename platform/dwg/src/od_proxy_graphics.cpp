@@ -173,6 +173,9 @@ private:
         Real(base + 10, p.y);
         Real(base + 20, p.z);
     }
+    // The points and angles written are the world's: a normal pointing down
+    // is written as the world's own, which they are seen from.
+    static OdGeVector3d Upward(const OdGeVector3d& n) { return n.z < 0 ? OdGeVector3d::kZAxis() : n; }
     void Normal(const OdGeVector3d& n) {
         Real(210, n.x);
         Real(220, n.y);
@@ -325,7 +328,7 @@ bool Builder::Command(std::uint32_t type, Cursor& c) {
             Start(std::make_unique<OdDbCircle>());
             Point(10, At(centre));
             Real(40, Length(radius));
-            Normal(Along(normal));
+            Normal(Upward(Along(normal)));
             Finish();
             return true;
         }
@@ -336,11 +339,12 @@ bool Builder::Command(std::uint32_t type, Cursor& c) {
             if (!c.Point(centre) || !c.Real(radius) || !c.Vector(normal) || !c.Vector(start) ||
                 !c.Real(sweep))
                 return false;
-            const OdGeVector3d s = Along(start);
+            const OdGeVector3d s = Along(start), n = Along(normal);
+            // Seen from below, the sweep turns the world's other way.
             const double a = std::atan2(s.y, s.x) * 180 / std::numbers::pi,
-                         b = a + sweep * 180 / std::numbers::pi;
+                         b = a + (n.z < 0 ? -sweep : sweep) * 180 / std::numbers::pi;
             // A sweep against the normal's turn runs from its end to its start.
-            Arc(At(centre), Length(radius), Along(normal), std::min(a, b), std::max(a, b));
+            Arc(At(centre), Length(radius), Upward(n), std::min(a, b), std::max(a, b));
             return true;
         }
         case kCircle3p:

@@ -296,7 +296,7 @@ for p in d.modelspace().query('ACAD_PROXY_ENTITY'):
 }
 
 // Graphics of one circle command of the size given, cut after its first bytes.
-std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes) {
+std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes, double normalZ = 1) {
     std::vector<std::uint8_t> data(8, 0);
     const auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -310,7 +310,7 @@ std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes) 
     };
     u32(size);
     u32(2);
-    for (double v : {10.0, 20.0, 0.0, 5.0, 0.0, 0.0, 1.0})
+    for (double v : {10.0, 20.0, 0.0, 5.0, 0.0, 0.0, normalZ})
         real(v);
     data.resize(std::min(data.size(), 8 + bytes));
     return data;
@@ -337,6 +337,7 @@ TEST_F(DxfReader, ProxyGraphicsExplodeOrAreRefusedWhereTheirSizesBreak) {
         std::size_t pieces;
     } cases[] = {
         {"a circle", CircleGraphics(64, 64), -1, true, true, 1},
+        {"a circle seen from below", CircleGraphics(64, 64, -1), -1, true, true, 1},
         {"a command past the end", CircleGraphics(200, 64), -1, true, false, 0},
         {"a command cut short", CircleGraphics(40, 40), -1, true, false, 0},
         {"a command smaller than its head", CircleGraphics(4, 64), -1, true, false, 0},
@@ -364,7 +365,9 @@ TEST_F(DxfReader, ProxyGraphicsExplodeOrAreRefusedWhereTheirSizesBreak) {
         if (c.pieces == 1) {
             ASSERT_EQ(pieces[0]->kind(), OdDbKind::kCircle);
             const auto& circle = static_cast<const OdDbCircle&>(*pieces[0]);
-            EXPECT_DOUBLE_EQ(circle.center().x, 10);
+            // In the world's plane, where its centre was given.
+            EXPECT_DOUBLE_EQ(circle.center().x, 10) << c.what;
+            EXPECT_EQ(circle.normal().z, 1) << c.what;
             EXPECT_DOUBLE_EQ(circle.radius(), 5);
             EXPECT_EQ(circle.layer(), "P");
         }
