@@ -149,7 +149,10 @@ BOOL CTerravaneApp::InitInstance() {
     m_pMainWnd = frame;
     const std::string fileToOpen = FileToOpen();
     frame->SetModeTitle(ModeName(kModeOrvanta));
-    RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str());
+    // The first start has no placement yet: the frame takes the screen, as
+    // it would on the least screen the program runs on.
+    RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str(),
+                           RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     frame->ShowWindow(SW_SHOW);
     CloseSplash(frame);
 

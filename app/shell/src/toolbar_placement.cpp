@@ -24,9 +24,31 @@ constexpr int kMostToolbarsOrdered = 99;
 
 struct tStoredPosition {
     int dockSide = kDockTop;
-    CRect rect;  // the frame's client coordinates
+    CRect rect;  // from the frame's corner
     bool hidden = false;
 };
+
+// Stored rectangles are measured from the frame window's corner, which stays
+// put while bars dock; the area the child frames live in moves with every
+// docked bar, so rectangles measured from it would land each bar read after
+// the first in another row.
+CPoint FrameCorner(const CMDIFrameWnd& frame) {
+    CRect window;
+    frame.GetWindowRect(&window);
+    return window.TopLeft();
+}
+
+CRect FrameToScreen(const CMDIFrameWnd& frame, CRect r) {
+    const CPoint corner = FrameCorner(frame);
+    r.OffsetRect(corner.x, corner.y);
+    return r;
+}
+
+CRect ScreenToFrame(const CMDIFrameWnd& frame, CRect r) {
+    const CPoint corner = FrameCorner(frame);
+    r.OffsetRect(-corner.x, -corner.y);
+    return r;
+}
 
 int SideOfWord(const char* word) {
     for (int side = 0; side < 5; ++side)
@@ -66,11 +88,10 @@ bool ReadPosition(CMDIFrameWnd& frame, const std::string& name, tStoredPosition&
                     &rows) != 7 ||
         SideOfWord(side) < 0)
         return false;
-    frame.ClientToScreen(&r);
-    KeepOnScreen(r);
-    frame.ScreenToClient(&r);
+    CRect screen = FrameToScreen(frame, r);
+    KeepOnScreen(screen);
     position.dockSide = SideOfWord(side);
-    position.rect = r;
+    position.rect = ScreenToFrame(frame, screen);
     position.hidden = std::strcmp(visibility, "VISIBLE") != 0;
     return true;
 }
@@ -99,8 +120,7 @@ void CPmToolBarList::PlaceToolbar(CMDIFrameWnd& frame, int index, int dockSide, 
         toolbar.storedPosition = true;
         hidden = stored.hidden;
     }
-    CRect screen = stored.rect;
-    frame.ClientToScreen(&screen);
+    const CRect screen = FrameToScreen(frame, stored.rect);
     if (toolbar.dockSide == kDockFloat) {
         if (read) {
             toolbar.floatPoint = screen.TopLeft();
@@ -152,7 +172,7 @@ void CPmToolBarList::SaveToolbarPositions(CMDIFrameWnd& frame) {
             else
                 side = r.left < middle.x ? kDockLeft : kDockRight;
         }
-        frame.ScreenToClient(&r);
+        r = ScreenToFrame(frame, r);
         char value[128];
         std::snprintf(value, sizeof value, "%s %d %d %d %d %s %d", kSideWords[side], r.left, r.right, r.top,
                       r.bottom, visible ? "VISIBLE" : "HIDE", toolbar->GetToolBarCtrl().GetRows());

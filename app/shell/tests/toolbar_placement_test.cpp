@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "toolbar_fixture.h"
@@ -15,6 +17,11 @@ const char* const kZoom =
     "  BUTTON ZoomOut {#DEMAG;} {#MAGNIFY;}\n"
     "END\n";
 
+std::string Text(const CRect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.Width()) + "x" +
+           std::to_string(r.Height());
+}
+
 std::string Stored(const char* name) {
     char value[256];
     coreGetDefault("TOOLBARPOSN", name, "", value, sizeof value);
@@ -25,13 +32,11 @@ std::string Stored(const char* name) {
 
 class ToolbarPlacementTest : public ToolbarTest {
 public:
-    // A client rectangle of the frame moved to the screen.
-    CRect OnScreen(CRect r) {
-        m_frame.ClientToScreen(&r);
-        return r;
-    }
-    CRect InClient(CRect r) {
-        m_frame.ScreenToClient(&r);
+    // Stored rectangles are measured from the frame window's corner.
+    CRect InFrame(CRect r) {
+        CRect window;
+        m_frame.GetWindowRect(&window);
+        r.OffsetRect(-window.left, -window.top);
         return r;
     }
     void Store(const char* name, const char* side, const CRect& client, const char* visibility) {
@@ -58,10 +63,10 @@ TEST_F(ToolbarPlacementTest, StoredRectanglesAreKeptOnTheScreen) {
         {"on the screen", CRect(300, 200, 400, 230), CRect(300, 200, 400, 230)},
     };
     for (const Case& c : cases) {
-        Store("Zoom", "FLOAT", InClient(c.screen), "VISIBLE");
+        Store("Zoom", "FLOAT", InFrame(c.screen), "VISIBLE");
         ASSERT_EQ(Load(kZoom), 0) << c.what;
         CPmToolBar& zoom = Toolbar("Zoom");
-        const CRect expected = InClient(c.expected);
+        const CRect expected = InFrame(c.expected);
         EXPECT_TRUE(zoom.storedPosition) << c.what;
         EXPECT_EQ(zoom.left, expected.left) << c.what;
         EXPECT_EQ(zoom.top, expected.top) << c.what;
@@ -87,7 +92,8 @@ TEST_F(ToolbarPlacementTest, TheStoredWordDecidesSideAndVisibility) {
     CPmToolBar& fresh = Toolbar("Zoom");
     CRect client;
     m_frame.GetClientRect(&client);
-    EXPECT_EQ(fresh.floatPoint, OnScreen(client).CenterPoint());
+    m_frame.ClientToScreen(&client);
+    EXPECT_EQ(fresh.floatPoint, client.CenterPoint());
     EXPECT_TRUE(fresh.IsFloating());
     EXPECT_TRUE(fresh.IsWindowVisible());
 }
@@ -114,7 +120,7 @@ TEST_F(ToolbarPlacementTest, SavedPositionsNameTheSideTheRectangleAndTheVisibili
         EXPECT_STREQ(side, c.word) << c.name;
         CRect window;
         Toolbar(c.name).GetWindowRect(&window);
-        EXPECT_EQ(r, InClient(window)) << c.name;
+        EXPECT_EQ(r, InFrame(window)) << c.name;
         // No CAD frame is open: the kept visibility counts.
         EXPECT_STREQ(visibility, "VISIBLE") << c.name;
         EXPECT_GE(rows, 1) << c.name;
@@ -141,4 +147,31 @@ TEST_F(ToolbarPlacementTest, DockedToolbarsAreOrderedByTheirStoredPositions) {
         order.push_back(name);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Color", "Two", "One", "Three"}));
+}
+
+TEST_F(ToolbarPlacementTest, ToolbarsComeBackWhereTheLastSessionLeftThem) {
+    // Rows of toolbars at the top and one at the left: each docked bar moves
+    // the area the child frames live in, which must not move the others.
+    std::string text;
+    for (const char* name : {"Standard", "Zoom", "Layers", "Modes"})
+        text += std::string("TOOLBAR ") + name + "\nBEGIN\nBUTTON Line {LINE;} {PTLINE;}\nEND\n";
+    text += "TOOLBAR Draw\nSTYLE LEFT\nBEGIN\nBUTTON Line {LINE;} {PTLINE;}\nBUTTON Arc {ARC;} {ARCR;}\nEND\n";
+    const char* const names[] = {"Standard", "Zoom", "Layers", "Modes", "Draw", "Color"};
+    ASSERT_EQ(Load(text), 0);
+    std::vector<std::string> left;
+    for (const char* name : names) {
+        CRect r;
+        Toolbar(name).GetWindowRect(&r);
+        left.push_back(Text(r));
+    }
+    m_list.SaveToolbarPositions(m_frame);
+    for (int session = 2; session <= 3; ++session) {
+        ASSERT_EQ(Load(text), 0);
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            CRect r;
+            Toolbar(names[i]).GetWindowRect(&r);
+            EXPECT_EQ(Text(r), left[i]) << names[i] << " in session " << session;
+        }
+        m_list.SaveToolbarPositions(m_frame);
+    }
 }

@@ -106,6 +106,10 @@ void TellDialogSize(CWnd& wnd);
 // The smallest outer size a top-level window asks with WM_GETMINMAXINFO (0
 // for none); the widget's minimum is set from it, so the desktop keeps to it.
 QSize AskMinimumSize(CWnd& wnd);
+// A top-level window placed while shown but not yet framed by the desktop
+// was sized as if it had no frame: once the frame is known, the outer
+// rectangle asked for is given again.
+void PlaceOnceFramed(CWnd& wnd);
 // The creation record of a window made with these arguments.
 CREATESTRUCT CreateStructOf(LPCSTR className, LPCSTR name, DWORD style, DWORD exStyle, const RECT& rect,
                             const CWnd* parent, UINT id);
@@ -151,6 +155,7 @@ struct CWnd::Impl {
     // (a multiple-document child's sub-window), which then stands for the window.
     std::function<QWidget*(QWidget* frame)> host;
     QSize sizeTold{-1, -1};  // a dialog's size last sent with WM_SIZE
+    QRect outerAsked;         // the outer rectangle asked before the desktop framed the window
 
     QImage surface;
     QRegion invalid;

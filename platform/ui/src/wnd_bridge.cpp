@@ -299,6 +299,9 @@ bool WndBridge::eventFilter(QObject* watched, QEvent* event) {
     if (wnd.m_hWnd == nullptr) {
         return false;
     }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == d.widget) {
+        PlaceOnceFramed(wnd);
+    }
     if (event->type() == QEvent::ToolTip && d.client == nullptr &&
         (watched == d.widget || watched == ItemArea(d))) {
         return ShowAskedToolTip(wnd, static_cast<QHelpEvent*>(event));

@@ -93,6 +93,16 @@ QSize AskMinimumSize(CWnd& wnd) {
     return least;
 }
 
+void PlaceOnceFramed(CWnd& wnd) {
+    CWnd::Impl& d = wnd.Data();
+    if (!d.outerAsked.isValid() || d.widget == nullptr || FrameMargins(*d.widget).isNull()) {
+        return;
+    }
+    const QRect asked = d.outerAsked;
+    d.outerAsked = QRect();
+    wnd.MoveWindow(asked.x(), asked.y(), asked.width(), asked.height(), TRUE);
+}
+
 }  // namespace tvui
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
@@ -106,6 +116,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
         height = std::max(height, least.height());
         // Qt places a window by its frame but sizes it by its inside.
         const QMargins frame = FrameMargins(*w);
+        m_impl->outerAsked = frame.isNull() && w->isVisible() ? QRect(x, y, width, height) : QRect();
         w->move(x, y);
         w->resize(std::max(width - frame.left() - frame.right(), 0),
                   std::max(height - frame.top() - frame.bottom(), 0));
