@@ -29,11 +29,7 @@ run_line "NEWLAYER TypedRoads"
 run_line "LINE [0,0] [100,0] [#]"
 run_line "WRITEANYFILE $typed"
 
-for _ in $(seq 1 50); do
-  [[ -s "$typed" ]] && break
-  sleep 0.1
-done
-[[ -s "$typed" ]] || fail "the command lines typed into the prompt bar did not write the drawing"
+wait_file "$typed" || fail "the command lines typed into the prompt bar did not write the drawing"
 # The layer the first typed line made is in the drawing written by the last.
 grep -qi "TypedRoads" "$typed" || fail "the layer typed in the prompt bar is not in the drawing"
 

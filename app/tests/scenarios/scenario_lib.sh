@@ -133,6 +133,16 @@ keys() {
   done
 }
 
+# Waits up to the given seconds (5) for a file that is not empty.
+wait_file() {
+  local tenths=$(( ${2:-5} * 10 ))
+  for _ in $(seq 1 "$tenths"); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Text typed where the keyboard is.
 type_text() { xdotool type --delay 15 "$1"; }
 

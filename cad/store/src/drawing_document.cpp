@@ -38,6 +38,10 @@ tDrawingDocument::~tDrawingDocument() {
     m_painter = nullptr;
     m_prompts = &m_defaultPrompts;
     FreeImages();
+    // A window that goes lets its drawing go, as one that clears it does:
+    // the lock file must not outlive the program.
+    if (!m_drawingPath.empty())
+        cadUnlockDrawing(m_drawingPath.c_str());
 }
 
 void tDrawingDocument::FreeImages() {

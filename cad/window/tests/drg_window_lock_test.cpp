@@ -51,4 +51,16 @@ TEST_F(DrgWindowTest, OwnLockedDrawingIsNotLoadedTwice) {
     EXPECT_EQ(cadLoadDrawing(second.Engine(), request), 1);
 }
 
+TEST_F(DrgWindowTest, AWindowThatGoesTakesItsDrawingsLockWithIt) {
+    const std::string path = StoredDrawing("site.drg");
+    {
+        CCadWindow window(nullptr);
+        ASSERT_TRUE(window.CreateView(400, 300));
+        tDrgLoadRequest request{path};
+        ASSERT_EQ(cadLoadDrawing(window.Engine(), request), 1);
+        ASSERT_TRUE(std::filesystem::exists(cadLockPath(path)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(cadLockPath(path)));
+}
+
 }  // namespace

@@ -59,6 +59,10 @@ int CWinApp::Run() {
         }
     }
     tvui::ClearQuit();
+    // Child frames delete themselves once the message that destroyed them is
+    // handled; those the last messages destroyed go now, before the program
+    // ends, so what their deletion does (a drawing's lock let go) is done.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     return ExitInstance();
 }
 

@@ -273,6 +273,32 @@ TEST(MdiFrame, AMainFrameDeletedWithItsWindowTakesItsChildrenDown) {
     EXPECT_TRUE(PumpUntil([] { return ProbeChild::s_alive == 0; }));
 }
 
+// A program whose last messages destroy its main frame and end it.
+class EndingApp : public CWinApp {
+public:
+    explicit EndingApp(CMDIFrameWnd& main) : m_main(main) {}
+    BOOL InitInstance() override {
+        m_main.CreateNewChild(&ProbeChild::kClass, 101);
+        m_main.DestroyWindow();
+        PostQuitMessage(0);
+        return TRUE;
+    }
+    int ExitInstance() override {
+        aliveAtExit = ProbeChild::s_alive;
+        return CWinApp::ExitInstance();
+    }
+    int aliveAtExit = -1;
+
+private:
+    CMDIFrameWnd& m_main;
+};
+
+TEST_F(MdiFrameTest, ChildFramesDestroyedAsTheProgramEndsAreDeletedBeforeItEnds) {
+    EndingApp app(m_main);
+    EXPECT_EQ(app.Start(), 0);
+    EXPECT_EQ(app.aliveAtExit, 0);
+}
+
 TEST_F(MdiFrameTest, FocusGivenToTheFramePassesToItsView) {
     ProbeChild* child = NewChild();
     ASSERT_NE(child, nullptr);
