@@ -170,7 +170,7 @@ void cadSetCurrentLayer(tDrawingDocument& engine, int layer) {
 }
 
 int cadNewCurrentLayer(tDrawingDocument& engine) {
-    int layer = cadChooseLayer(engine, "New current layer");
+    int layer = cadChooseLayer(engine, "New current layer", true);
     tLayerTable& layers = engine.GetLayerTable();
     if (layer == -1 || layers.GetCount() == 0)
         return -1;
@@ -183,7 +183,7 @@ int cadNewCurrentLayer(tDrawingDocument& engine) {
     return layer;
 }
 
-int cadChooseLayer(tDrawingDocument& engine, const char* prompt) {
+int cadChooseLayer(tDrawingDocument& engine, const char* prompt, bool mayNameNew) {
     tLayerTable& layers = engine.GetLayerTable();
     if (MacroAnswers()) {
         const int current = layers.GetCurrentLayer();
@@ -194,9 +194,12 @@ int cadChooseLayer(tDrawingDocument& engine, const char* prompt) {
             return -1;
         return cadAddLayer(engine, name, true);
     }
-    CLayerSelectionDlg dialog(layers, prompt, cadLibrary().frame);
+    CLayerSelectionDlg dialog(layers, prompt, cadLibrary().frame, mayNameNew);
     if (dialog.DoModal() != IDOK)
         return -1;
+    // A name typed in the dialog goes where a typed answer goes.
+    if (std::string name = dialog.GetNewName(); !name.empty())
+        return cadAddLayer(engine, name, true);
     return dialog.GetChosen();
 }
 

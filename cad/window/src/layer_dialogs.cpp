@@ -21,6 +21,19 @@ const DlgTemplate kLayerSelectionTemplate{
     },
 };
 
+// The same with a field for the name of a layer to be made.
+const DlgTemplate kNewLayerTemplate{
+    CLayerSelectionDlg::IDD,
+    "Select Layer ",
+    {
+        {CLayerSelectionDlg::kLayerList, DlgKind::ListBox, ""},
+        {-1, DlgKind::Static, "&Name of a new layer:"},
+        {CLayerSelectionDlg::kNewName, DlgKind::Edit, ""},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+    },
+};
+
 const DlgTemplate kLayerMultiSelectionTemplate{
     CLayerMultiSelectionDlg::IDD,
     "Set Visible Layers",
@@ -41,8 +54,12 @@ CListBox* ListOf(const CWnd& dialog, int id) {
 
 }  // namespace
 
-CLayerSelectionDlg::CLayerSelectionDlg(const tLayerTable& layers, const char* prompt, CWnd* parent)
-    : CDialog(kLayerSelectionTemplate, parent), m_layers(layers), m_prompt(prompt != nullptr ? prompt : "") {}
+CLayerSelectionDlg::CLayerSelectionDlg(const tLayerTable& layers, const char* prompt, CWnd* parent,
+                                       bool mayNameNew)
+    : CDialog(mayNameNew ? kNewLayerTemplate : kLayerSelectionTemplate, parent),
+      m_layers(layers),
+      m_prompt(prompt != nullptr ? prompt : ""),
+      m_mayNameNew(mayNameNew) {}
 
 BOOL CLayerSelectionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -53,12 +70,20 @@ BOOL CLayerSelectionDlg::OnInitDialog() {
     for (const tLayerDef& layer : m_layers.layers)
         list->AddString(layer.GetName());
     list->SetCurSel(m_layers.GetCurrentLayer());
+    if (m_mayNameNew)
+        static_cast<CEdit*>(GetDlgItem(kNewName))->LimitText(kLayerNameLength);
     return TRUE;
 }
 
 void CLayerSelectionDlg::OnOK() {
     const int selected = ListOf(*this, kLayerList)->GetCurSel();
     m_chosen = selected == LB_ERR ? -1 : selected;
+    if (m_mayNameNew) {
+        GetDlgItemText(kNewName, m_newName);
+        // Blanks alone name nothing.
+        if (m_newName.find_first_not_of(' ') == std::string::npos)
+            m_newName.clear();
+    }
     CDialog::OnOK();
 }
 

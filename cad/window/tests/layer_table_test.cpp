@@ -264,6 +264,31 @@ TEST_F(LayerTableTest, NewLayerFromTheListOrCancelled) {
     EXPECT_EQ(Shown("Dialog"), (std::vector<std::string>(3, std::to_string(CLayerSelectionDlg::IDD))));
 }
 
+// The dialog's name field takes a name as a typed answer does: a new name
+// makes the layer, a known one (in any case) is chosen; blanks choose from the list.
+TEST_F(LayerTableTest, NewLayerNamedInTheDialogIsMadeCurrent) {
+    Add("ROADS");
+    const struct {
+        const char* script;
+        int layer;
+        int count;
+    } cases[] = {
+        {"type 102 Kerbs", 2, 3},
+        {"type 102 roads", 1, 3},
+        {"type 102    ;select 101 0", 0, 3},
+    };
+    for (const auto& c : cases) {
+        uiQueueAnswer(IDOK, c.script);
+        EXPECT_EQ(Commands().InvokeVerb("NEWLAYER", "", false), c.layer) << c.script;
+        EXPECT_EQ(Layers().GetCurrentLayer(), c.layer) << c.script;
+        EXPECT_EQ(Layers().GetCount(), c.count) << c.script;
+    }
+    EXPECT_STREQ(Layers().layers[2].GetName(), "KERBS");
+    uiQueueAnswer(IDCANCEL, "type 102 Walls");
+    EXPECT_EQ(Commands().InvokeVerb("NEWLAYER", "", false), -1);
+    EXPECT_EQ(Layers().GetCount(), 3);
+}
+
 TEST_F(LayerTableTest, FullRedrawWhenTheChangeWeighsAsMuchAsWhatStaysInView) {
     Add("ROADS");
     Add("WALLS");

@@ -25,8 +25,9 @@ CAD_EXPORT void cadSetCurrentLayer(tDrawingDocument& engine, int layer);
 CAD_EXPORT int cadNewCurrentLayer(tDrawingDocument& engine);
 // A layer chosen in the layer list (captioned by the prompt), or named by the
 // running macro or typed-ahead input (an unknown name is added and made
-// current); -1 when cancelled.
-CAD_EXPORT int cadChooseLayer(tDrawingDocument& engine, const char* prompt);
+// current); -1 when cancelled. With mayNameNew the list has a field where a
+// name is typed as such an answer is.
+CAD_EXPORT int cadChooseLayer(tDrawingDocument& engine, const char* prompt, bool mayNameNew = false);
 // Draws every unhatched object of the layer in the view again, in the draw
 // mode in force (erase mode removes them), whatever the layer's visibility.
 CAD_EXPORT void cadRedrawLayer(tDrawingDocument& engine, int layer);
