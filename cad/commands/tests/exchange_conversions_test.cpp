@@ -110,6 +110,19 @@ TEST(DwgAttributeMaps, BulgeGivesTheArcCentre) {
     ASSERT_TRUE(cadArcCentreFromBulge(cx, cy, 0, 0, 2, 0, 1));
     EXPECT_NEAR(cx, 1, 1e-9);
     EXPECT_NEAR(cy, 0, 1e-9);
+    // Quarter arcs, the end point first: a positive bulge turns counter-clockwise
+    // about a centre on the chord's left.
+    const struct {
+        double endX, endY, startX, startY, bulge, cx, cy;
+    } quarters[] = {{10, 0, 0, 0, 0.41421356, 5, 5},
+                    {10, 0, 0, 0, -0.41421356, 5, -5},
+                    {0, 0, 10, 0, 0.41421356, 5, -5},
+                    {0, 10, 0, 0, -0.41421356, 5, 5}};
+    for (const auto& q : quarters) {
+        ASSERT_TRUE(cadArcCentreFromBulge(cx, cy, q.endX, q.endY, q.startX, q.startY, q.bulge));
+        EXPECT_NEAR(cx, q.cx, 1e-6) << q.bulge;
+        EXPECT_NEAR(cy, q.cy, 1e-6) << q.bulge;
+    }
     EXPECT_FALSE(cadArcCentreFromBulge(cx, cy, 0, 0, 2, 0, 0.005));
     EXPECT_FALSE(cadArcCentreFromBulge(cx, cy, 0, 0, 1e-7, 0, 1));
 }

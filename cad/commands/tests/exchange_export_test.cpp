@@ -68,13 +68,6 @@ protected:
         cadAddRadialDimension(e, 90 * kUnitsPerMm, 90 * kUnitsPerMm, 100 * kUnitsPerMm, 90 * kUnitsPerMm,
                               105 * kUnitsPerMm, 95 * kUnitsPerMm, 0, 0, "");
     }
-    std::string Export(const std::string& name) {
-        const std::string path = PathOf(name);
-        uiQueueAnswer(IDOK);  // the closing message
-        EXPECT_EQ(cadExportDwg(Engine(), path), 0);
-        uiClearAnswers();
-        return path;
-    }
     static std::map<std::string, int> Kinds(const OdDbDatabase& db) {
         std::map<std::string, int> kinds;
         for (const auto& e : db.getModelSpace().newIterator())

@@ -1,8 +1,13 @@
 #pragma once
-// Drawings exchanged with DXF and DWG files, the wizards switched off: tests
-// of their own run them.
+// Drawings exchanged with DXF and DWG files, the wizards switched off (tests
+// of their own run them): files written by ezdxf, and the drawing exported.
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "cad/base/system_settings.h"
+#include "cad/exchange/dwg_export.h"
 #include "drg_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -16,5 +21,21 @@ protected:
         cadSystemSettings().EnableDwgWizard = 1;
         uiClearAnswers();
         DrgTest::TearDown();
+    }
+    // A DXF file made by the ezdxf statements given (doc and msp are set up).
+    std::string Write(const std::string& name, const std::string& statements) {
+        const std::string script = PathOf(name + ".py"), path = PathOf(name + ".dxf");
+        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
+                              << statements << "\ndoc.saveas(r'" << path << "')\n";
+        EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "'").c_str()), 0) << statements;
+        return path;
+    }
+    // The drawing exported to the test folder under that name, the closing message answered.
+    std::string Export(const std::string& name) {
+        const std::string path = PathOf(name);
+        uiQueueAnswer(IDOK);  // the closing message
+        EXPECT_EQ(cadExportDwg(Engine(), path), 0);
+        uiClearAnswers();
+        return path;
     }
 };

@@ -300,26 +300,11 @@ protected:
         return dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'" +
                                      (patternLines ? " --pattern-lines" : ""));
     }
-    // A DXF file made by ezdxf statements (doc and msp are set up).
-    std::string Write(const std::string& name, const std::string& statements) {
-        const std::string script = PathOf(name + ".py"), path = PathOf(name + ".dxf");
-        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
-                              << statements << "\ndoc.saveas(r'" << path << "')\n";
-        EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "'").c_str()), 0) << statements;
-        return path;
-    }
     void Import(const std::string& path) {
         m_engine.reset();
         uiQueueAnswer(IDNO);  // no recovery
         EXPECT_EQ(cadImportDwg(Engine(), path, 1), 1) << path;
         uiClearAnswers();
-    }
-    std::string Export(const std::string& name) {
-        const std::string path = PathOf(name);
-        uiQueueAnswer(IDOK);  // the closing message
-        EXPECT_EQ(cadExportDwg(Engine(), path), 0);
-        uiClearAnswers();
-        return path;
     }
     // The drawing's elements by record type.
     std::map<int, int> Counts() {
