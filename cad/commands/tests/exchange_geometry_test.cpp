@@ -361,7 +361,15 @@ const ImportCase kImportCases[] = {
      "e.add_line((20, 0), (30, 0))\n"
      "e.add_arc((30, 5), 5, -90, 90, ccw=True)\n"
      "e.add_line((30, 10), (20, 10))\n"
-     "e.add_arc((20, 5), 5, 270, 90, ccw=False)\n"},
+     "e.add_arc((20, 5), 5, 270, 90, ccw=False)\n"
+     "m = msp.add_hatch(color=4, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "m.paths.add_polyline_path([(40, 0, 0.41421356), (50, 0), (50, 10, -0.41421356), (40, 10)], "
+     "is_closed=True)\n"
+     "f = m.paths.add_edge_path()\n"
+     "f.add_line((60, 0), (70, 0))\n"
+     "f.add_arc((70, 5), 5, -90, 90, ccw=True)\n"
+     "f.add_line((70, 10), (60, 10))\n"
+     "f.add_arc((60, 5), 5, 270, 90, ccw=False)\n"},
 };
 
 TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {

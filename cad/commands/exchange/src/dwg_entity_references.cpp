@@ -172,6 +172,10 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
         cadPut(c.engine.GetVirtualDrawing().CurrentObject(), PatternLayout::kRotation,
                static_cast<float>(e.patternAngle() * kDegrees));
     }
+    // Seen from below (a normal pointing down) the boundary is mirrored and
+    // its arcs turn the other way; line edges go through the plane's axes.
+    const bool down = e.normal().z < 0;
+    const auto up = [&](const OdGePoint2d& p) { return down ? OdGePoint2d{-p.x, p.y} : p; };
     for (int i = 0; i < e.numLoops(); ++i) {
         const OdDbHatch::Loop& loop = e.getLoopAt(i);
         if (loop.type & 2) {
@@ -181,10 +185,10 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
             for (std::size_t k = 0; k < n; ++k) {
                 const OdGePoint2d& a = loop.vertices[k];
                 const OdGePoint2d& b = loop.vertices[(k + 1) % n];
-                const double bulge = loop.bulges.empty() ? 0 : loop.bulges[k];
+                const double bulge = loop.bulges.empty() ? 0 : (down ? -loop.bulges[k] : loop.bulges[k]);
                 double x1, y1, x2, y2, cx, cy;
-                HatchPoint(c, a, x1, y1);
-                HatchPoint(c, b, x2, y2);
+                HatchPoint(c, up(a), x1, y1);
+                HatchPoint(c, up(b), x2, y2);
                 if (bulge != 0 && cadArcCentreFromBulge(cx, cy, x2, y2, x1, y1, bulge))
                     cadAddArc(c.engine, x1, y1, cx, cy, x2, y2, bulge < 0 ? 1 : 0, c.lineType, c.pen, c.width,
                               c.symbol, 0, 0);
@@ -208,12 +212,15 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
                     break;
                 }
                 case OdGeCurve2d::kCircArc2d:
-                    HatchArc(c, edge.startPoint(), edge.endPoint(), edge.center, edge.clockWise, 1, 0, 0);
+                    HatchArc(c, up(edge.startPoint()), up(edge.endPoint()), up(edge.center),
+                             edge.clockWise != down, 1, 0, 0);
                     break;
                 case OdGeCurve2d::kEllipArc2d:
-                    HatchArc(c, edge.startPoint(), edge.endPoint(), edge.center, edge.clockWise,
-                             edge.majorRadius() / std::max(edge.minorRadius(), 1e-5),
-                             std::atan2(edge.majorAxis.y, edge.majorAxis.x) * kExactDegrees, 0);
+                    HatchArc(c, up(edge.startPoint()), up(edge.endPoint()), up(edge.center),
+                             edge.clockWise != down, edge.majorRadius() / std::max(edge.minorRadius(), 1e-5),
+                             std::atan2(edge.majorAxis.y, down ? -edge.majorAxis.x : edge.majorAxis.x) *
+                                 kExactDegrees,
+                             0);
                     break;
                 case OdGeCurve2d::kSplineEnt2d: {
                     const int n = std::max(std::min(20 * edge.numControlPoints(), 2000) / 2, 1);
@@ -221,7 +228,7 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
                     double px = 0, py = 0;
                     for (int k = 0; k <= n; ++k) {
                         double x, y;
-                        HatchPoint(c, edge.evalPoint(t0 + k * step), x, y);
+                        HatchPoint(c, up(edge.evalPoint(t0 + k * step)), x, y);
                         if (k > 0)
                             c.Line(px, py, x, y);
                         px = x;

@@ -72,6 +72,13 @@ def bulges(points, closed, ocs, down):
 
 
 def hatch_lines(e):
+    # Edges in the hatch's own plane, then in world coordinates.
+    ocs, down = e.ocs(), e.dxf.extrusion[2] < 0
+    elevation = e.dxf.elevation[2]
+
+    def world(p):
+        return ocs.to_wcs((p[0], p[1], elevation))
+
     lines = []
     if e.dxf.solid_fill:
         lines.append("hatch SOLID")
@@ -91,21 +98,30 @@ def hatch_lines(e):
                 x, y, b = pts[i]
                 nx, ny, _ = pts[(i + 1) % n]
                 if abs(b) < 1e-9:
-                    lines.append(line_pair("hline", (x, y), (nx, ny)))
+                    lines.append(line_pair("hline", world((x, y)), world((nx, ny))))
                 else:
-                    c, a0, a1, r = bulge_to_arc((x, y), (nx, ny), b)
-                    lines.append(arc_line("harc", c.x, c.y, r, math.degrees(a0), math.degrees(a1)))
+                    lines += [
+                        "h" + line[1:]
+                        for line in bulges([(x, y, b), (nx, ny, 0)], False, ocs, down)
+                    ]
             continue
         for edge in path.edges:
             if edge.EDGE_TYPE == "LineEdge":
-                lines.append(line_pair("hline", edge.start, edge.end))
+                lines.append(line_pair("hline", world(edge.start), world(edge.end)))
             elif edge.EDGE_TYPE == "ArcEdge":
                 a0, a1 = edge.start_angle, edge.end_angle
                 if not edge.ccw:  # angles of a clockwise edge count clockwise
                     a0, a1 = -a1, -a0
+                c = world(edge.center)
                 if abs(abs(a1 - a0) - 360) < 1e-9:
-                    a0 = a1 = 0
-                lines.append(arc_line("harc", edge.center[0], edge.center[1], edge.radius, a0, a1))
+                    lines.append(arc_line("harc", c[0], c[1], edge.radius, 0, 0))
+                    continue
+                ends = [world((edge.center[0] + edge.radius * math.cos(math.radians(a)),
+                               edge.center[1] + edge.radius * math.sin(math.radians(a)))) for a in (a0, a1)]
+                if down:
+                    ends.reverse()
+                lines.append(arc_line("harc", c[0], c[1], edge.radius,
+                                      *(math.degrees(math.atan2(p[1] - c[1], p[0] - c[0])) for p in ends)))
             else:
                 lines.append("hedge " + edge.EDGE_TYPE)
     return lines
