@@ -447,6 +447,22 @@ void HatchedSquare(tCadEngine& e, double x, double size, std::int32_t hatch, flo
     e.GetVirtualDrawing().addpat("PLAN");
 }
 
+// A solid-hatched object bounded by a line and a half circle above it
+// (drawn clockwise when clockwise), and one bounded by a whole circle.
+void HatchedArcs(tCadEngine& e, double x, bool clockwise) {
+    e.GetVirtualDrawing().addpat("_");
+    cadbuild::AddLine(e, x * kMm, 20 * kMm, (x + 10) * kMm, 20 * kMm);
+    std::uint8_t* arc =
+        clockwise ? cadbuild::AddArc(e, (x + 5) * kMm, 20 * kMm, 5 * kMm, 3.14159265358979323846, 0)
+                  : cadbuild::AddArc(e, (x + 5) * kMm, 20 * kMm, 5 * kMm, 0, 3.14159265358979323846);
+    cadPut(arc, ArcLayout::kCw, std::int16_t{clockwise ? 1 : 0});
+    tPatternHeader(e.GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
+    e.GetVirtualDrawing().addpat("_");
+    cadbuild::AddArc(e, (x + 5) * kMm, 40 * kMm, 3 * kMm, 0, 0);
+    tPatternHeader(e.GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
+    e.GetVirtualDrawing().addpat("PLAN");
+}
+
 std::uint8_t* Text(tCadEngine& e, double y, float height, std::int16_t tenths) {
     std::uint8_t* t = cadbuild::AddText(e, 0, y * kMm, "Plan");
     cadPut(t, TextLayout::kHeight, height);
@@ -485,6 +501,8 @@ const ExportCase kExportCases[] = {
          const int ansi31 = PatternIndex("ANSI31");
          HatchedSquare(e, 0, 10, ansi31 | 0x0F000000, 2, 30);
          HatchedSquare(e, 20, 10, (1 << 28) | 0x0000FF, 1, 0);
+         HatchedArcs(e, 40, false);
+         HatchedArcs(e, 60, true);
      }},
     {"texts",
      [](tCadEngine& e) {
