@@ -169,20 +169,24 @@ void tRenderer::PlotWideLine(double x1, double y1, double x2, double y2, int lin
     const double h = W / 2;
     if (cadSolidFatLines == 0 || q <= 0)
         q = 2 * h;
-    if (q <= 0) {
+    if (!(q > 0) || !std::isfinite(h)) {
         DisplayLine(x1, y1, x2, y2, lineType, pen, 0);
         return;
     }
+    // More strokes than paper can tell apart (a damaged width) are spread
+    // out, and counted, so that the steps always reach the far edge.
+    constexpr int kMostStrokes = 10000;
+    q = std::max(q, 2 * h / kMostStrokes);
     if (std::fabs(x1 - x2) < A) {
         const double lo = std::min(y1, y2) - h, hi = std::max(y1, y2) + h;
-        for (double x = x1 - h; x <= x1 + h + 0.2 * q; x += q)
-            DisplayLine(x, lo, x, hi, lineType, pen, 0);
+        for (int k = 0; k <= kMostStrokes + 1 && k * q <= 2 * h + 0.2 * q; ++k)
+            DisplayLine(x1 - h + k * q, lo, x1 - h + k * q, hi, lineType, pen, 0);
         return;
     }
     if (std::fabs(y1 - y2) < A) {
         const double lo = std::min(x1, x2) - h, hi = std::max(x1, x2) + h;
-        for (double y = y1 - h; y <= y1 + h + 0.2 * q; y += q)
-            DisplayLine(lo, y, hi, y, lineType, pen, 0);
+        for (int k = 0; k <= kMostStrokes + 1 && k * q <= 2 * h + 0.2 * q; ++k)
+            DisplayLine(lo, y1 - h + k * q, hi, y1 - h + k * q, lineType, pen, 0);
         return;
     }
     if (x1 > x2) {
@@ -197,7 +201,7 @@ void tRenderer::PlotWideLine(double x1, double y1, double x2, double y2, int lin
     }
     const double c = x1 * nx + y1 * ny;
     // Counted steps, so rounding cannot drop the far edge.
-    for (int k = 0; k * q <= 2 * h + 1e-9 * q; ++k) {
+    for (int k = 0; k <= kMostStrokes + 1 && k * q <= 2 * h + 1e-9 * q; ++k) {
         const double delta = k * q - h;
         const double f = std::sqrt(std::max(0.0, h * h - delta * delta + 0.01));
         DisplayLine(x1 - ny * f + delta * nx, y1 + nx * f + delta * ny, x2 + ny * f + delta * nx,

@@ -215,4 +215,19 @@ TEST_F(PlotLinesTest, SlantedWideLineStrokesStayWithinTheWidth) {
     EXPECT_NEAR(drawn[2].x1, x0 - 7, 1);
 }
 
+TEST_F(PlotLinesTest, AWideLineFarFromTheOriginOrOfAnyWidthEndsItsStrokes) {
+    Paper(5000, -10 * kMm);
+    tRenderer& r = Window().Renderer();
+    cadSolidFatLines = 1;
+    // Far out a stroke's spacing is lost in the coordinate, and a damaged
+    // record's width asks for strokes without number: both end.
+    r.PlotWideLine(1e22, 0, 1e22, 5 * kMm, 1, 3, 10);
+    for (const auto& [x2, y2] : {std::pair{5.0 * kMm, 0.0}, {0.0, 5.0 * kMm}, {4.0 * kMm, 4.0 * kMm}})
+        r.PlotWideLine(0, 0, x2, y2, 1, 3, 1e30);
+    Drawn();
+    // A width that is no number is drawn thin.
+    r.PlotWideLine(0, 0, 5 * kMm, 0, 1, 3, std::nan(""));
+    EXPECT_EQ(Drawn().size(), 1u);
+}
+
 }  // namespace
