@@ -2,6 +2,7 @@
 // touching the store, the two verbs, and the files written by stores, loads
 // and automatic backups.
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -175,6 +176,8 @@ TEST_F(GeometryFileTest, DamagedOrForeignFilesAreRefusedAndTheStoreKept) {
         {"record of unknown type", with([](Bytes& b) { cadPut<std::int16_t>(b.data(), 104, 7); }), damaged},
         {"header length", with([](Bytes& b) { cadPut<std::int32_t>(b.data(), 0, 40); }), damaged},
         {"file length field", with([](Bytes& b) { cadPut<std::int32_t>(b.data(), 13, 220); }), damaged},
+        {"radius not a number", with([](Bytes& b) { cadPut(b.data(), 140 + 28, std::nan("")); }), damaged},
+        {"line at infinity", with([](Bytes& b) { cadPut(b.data(), 100 + 12, double{-INFINITY}); }), damaged},
         {"larger than the store", huge, "Not enough memory to load geom "},
     };
     SetScale(Engine(), 500, 3);

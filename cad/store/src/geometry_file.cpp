@@ -1,6 +1,7 @@
 #include "cad/store/geometry_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@ namespace {
 constexpr int kHeaderType = 51;
 constexpr int kLineType = 52;
 constexpr int kCircleType = 53;
+constexpr std::int32_t kFirstValue = 12;  // three doubles of a line or circle
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -87,6 +89,12 @@ std::int64_t RecordsWalk(const std::vector<std::uint8_t>& bytes) {
             (type == kHeaderType && length == kGeometryFileHeaderLength);
         if (!known || total - at < static_cast<std::size_t>(length))
             return static_cast<std::int64_t>(at);
+        // A line's a x + b y = c, a circle's centre and radius: numbers the
+        // snaps and the drawing compute with.
+        if (type != kHeaderType)
+            for (std::int32_t value = kFirstValue; value < kFirstValue + 3 * 8; value += 8)
+                if (!std::isfinite(cadGet<double>(bytes.data(), static_cast<std::int32_t>(at) + value)))
+                    return static_cast<std::int64_t>(at);
         at += static_cast<std::size_t>(length);
     }
     return -1;
