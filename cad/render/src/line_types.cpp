@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "cad/render/tdc.h"
@@ -16,17 +17,62 @@ void cadPrepareLineTypePattern(int n) {
         cadBuildLineTypePattern(type);
 }
 
+namespace {
+
+// Pixels this far from the device's origin lie on no device; a line reaching
+// beyond is stepped only inside, or its pixels would be counted in billions.
+constexpr long long kReach = 1 << 17;
+
+struct tReachCut {
+    int x1, y1, x2, y2;
+    long long skipped;  // pixels left out before the first one stepped
+};
+
+// The part of the line within the reach, or none when it misses it.
+std::optional<tReachCut> CutToReach(int x1, int y1, int x2, int y2) {
+    const auto far = [](int v) { return std::llabs(v) > kReach; };
+    if (!far(x1) && !far(y1) && !far(x2) && !far(y2))
+        return tReachCut{x1, y1, x2, y2, 0};
+    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+    double t0 = 0, t1 = 1;
+    // Keeps the part where p t <= q.
+    const auto keep = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        return t0 <= t1;
+    };
+    const double reach = static_cast<double>(kReach);
+    if (!keep(-dx, x1 + reach) || !keep(dx, reach - x1) || !keep(-dy, y1 + reach) || !keep(dy, reach - y1))
+        return std::nullopt;
+    const auto at = [](int from, double d, double t) { return static_cast<int>(std::lround(from + t * d)); };
+    tReachCut cut{at(x1, dx, t0), at(y1, dy, t0), at(x1, dx, t1), at(y1, dy, t1), 0};
+    cut.skipped = std::max(std::llabs(static_cast<long long>(cut.x1) - x1),
+                           std::llabs(static_cast<long long>(cut.y1) - y1));
+    return cut;
+}
+
+}  // namespace
+
 void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
     tLineType* type = cadLineTypes().Get(k + 1);
     if (k == 0 || type == nullptr) {
         dc.DrawSegment(x1, y1, x2, y2);
         return;
     }
-    const bool alongX = std::abs(y2 - y1) < std::abs(x2 - x1);
+    const bool alongX = std::abs(static_cast<long long>(y2) - y1) < std::abs(static_cast<long long>(x2) - x1);
     if ((alongX && x2 < x1) || (!alongX && y2 < y1)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+    const std::optional<tReachCut> cut = CutToReach(x1, y1, x2, y2);
+    if (!cut)
+        return;
+    x1 = cut->x1, y1 = cut->y1, x2 = cut->x2, y2 = cut->y2;
     const int dMajor = alongX ? x2 - x1 : y2 - y1;
     const int dMinor = alongX ? y2 - y1 : x2 - x1;
     const int step = dMinor < 0 ? -1 : 1;
@@ -39,7 +85,7 @@ void cadDashedLine(int x1, int y1, int x2, int y2, int k, tDC& dc) {
     };
     int runStartX = x1, runStartY = y1, lastX = x1, lastY = y1;
     bool inRun = true;  // the first pixel is always on
-    int c = 0;
+    int c = static_cast<int>(cut->skipped % 128);
     for (int i = 1; i <= dMajor; ++i) {
         ++major;
         if (err > 0) {
@@ -102,12 +148,22 @@ private:
 
 void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& phase) {
     tLineType* type = cadLineTypes().Get(k + 1);
-    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const long long whole =
+        std::max(std::llabs(static_cast<long long>(x2) - x1), std::llabs(static_cast<long long>(y2) - y1));
+    const int c0 = static_cast<int>((phase % 128 + 128 + whole) % 128);  // the next line's phase
     if (k == 0 || type == nullptr) {
         dc.DrawSegment(x1, y1, x2, y2);
-        phase = (phase + n) % 128;
+        phase = c0;
         return;
     }
+    const std::optional<tReachCut> cut = CutToReach(x1, y1, x2, y2);
+    if (!cut) {
+        phase = c0;
+        return;
+    }
+    const int start = static_cast<int>((phase % 128 + 128 + cut->skipped) % 128);
+    x1 = cut->x1, y1 = cut->y1, x2 = cut->x2, y2 = cut->y2;
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
     // Pixel i of the line is start + i·(end − start)/n, rounded, and takes
     // pattern bit phase + i; each run of on pixels is one segment.
     // (Most runs start at the line's first pixel or end at its last: no division there.)
@@ -115,16 +171,15 @@ void cadDashedLinePhase(int x1, int y1, int x2, int y2, int k, tDC& dc, int& pha
         return i == 0 ? from : i == n ? to : from + Rounded(static_cast<long long>(i) * (to - from), n);
     };
     const PatternRuns pattern(type->pattern);
-    const int c0 = (phase % 128 + 128) % 128;
     for (int i = 0; i <= n;) {
-        const int c = (c0 + i) % 128;
+        const int c = (start + i) % 128;
         const int length = pattern.RunLength(c);
         const int last = length == 128 ? n : std::min(n, i + length - 1);
         if (pattern.On(c))
             dc.DrawSegment(at(i, x1, x2), at(i, y1, y2), at(last, x1, x2), at(last, y1, y2));
         i = last + 1;
     }
-    phase = (phase + n) % 128;
+    phase = c0;
 }
 
 std::string cadLineTypeLabel(tDrawingDocument& drawing, int position, std::int32_t symbol, int extras) {

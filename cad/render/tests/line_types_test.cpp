@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,14 +61,18 @@ protected:
     }
     void TearDown() override { std::copy(std::begin(m_saved), std::end(m_saved), m_type->pattern); }
 
-    // The MoveTo and LineTo calls a dashed line makes, and the phase it leaves.
-    std::vector<std::string> Draw(int x1, int y1, int x2, int y2, int& phase) {
+    // The MoveTo and LineTo calls a dashed line makes, and the phase it leaves
+    // (none taken nor left without phase).
+    std::vector<std::string> Draw(int x1, int y1, int x2, int y2, int& phase, bool withPhase = true) {
         CRecordingDC recording(400, 400);
         std::vector<std::string> calls;
         {
             tDC dc(&recording, nullptr);
             recording.ClearCalls();
-            cadDashedLinePhase(x1, y1, x2, y2, 1, dc, phase);
+            if (withPhase)
+                cadDashedLinePhase(x1, y1, x2, y2, 1, dc, phase);
+            else
+                cadDashedLine(x1, y1, x2, y2, 1, dc);
             for (const std::string& call : recording.GetCalls())
                 if (call.rfind("MoveTo", 0) == 0 || call.rfind("LineTo", 0) == 0)
                     calls.push_back(call);
@@ -124,6 +129,31 @@ TEST_F(DashedLineTest, AnAllOnPatternDrawsALongLineAsOneSegment) {
     int phase = 77;
     const auto calls = Draw(0, 0, 390, 130, phase);
     EXPECT_EQ(calls, (std::vector<std::string>{"MoveTo(0,0)", "LineTo(390,130)"}));
+}
+
+TEST_F(DashedLineTest, ALineFarBeyondTheDeviceIsSteppedOnlyNearItAndKeepsItsPattern) {
+    // A dash of 100 and a gap of 28: every dash starts at a whole period from the line's start.
+    const std::uint32_t pattern[4] = {0xF0000000, ~0u, ~0u, ~0u};
+    std::copy(std::begin(pattern), std::end(pattern), m_type->pattern);
+    const long long from = -2000000000;
+    for (const bool withPhase : {true, false}) {
+        SCOPED_TRACE(withPhase);
+        int phase = 0;
+        const auto calls = Draw(static_cast<int>(from), 20, 2000000000, 20, phase, withPhase);
+        ASSERT_FALSE(calls.empty());
+        int near = 0;
+        for (const std::string& call : calls) {
+            int x = 0, y = 0;
+            if (std::sscanf(call.c_str(), "MoveTo(%d,%d)", &x, &y) != 2 || x < 0 || x >= 100000)
+                continue;
+            ++near;
+            // The walk without phase gives the pattern's first bit to the line's second pixel.
+            EXPECT_EQ((x - from) % 128, withPhase ? 0 : 1) << call;
+        }
+        EXPECT_NEAR(near, 100000 / 128, 2);
+        if (withPhase)
+            EXPECT_EQ(phase, 4000000000LL % 128);
+    }
 }
 
 }  // namespace
