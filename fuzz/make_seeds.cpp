@@ -18,6 +18,7 @@
 #include "cad/cad_fuzz_support.h"
 #include "cad/edit/selection.h"
 #include "cad/file/dos_drawing.h"
+#include "cad/file/dos_export.h"
 #include "cad/file/drawing_register.h"
 #include "cad/file/drawing_store.h"
 #include "cad/file/text_files.h"
@@ -25,6 +26,7 @@
 #include "cad/macro/macro_data_files.h"
 #include "cad/store/byte_io.h"
 #include "cad/store/drg_file.h"
+#include "cad/store/drg_lock.h"
 #include "cad/store/drg_store.h"
 #include "cad/store/geometry_file.h"
 #include "cad/store/pattern_walk.h"
@@ -271,7 +273,6 @@ void PutText(Bytes& b, std::size_t at, const std::string& text) {
 Bytes DosHeader(char variant) {
     Bytes h(kDosHeaderLength, 0);
     h[DosHeaderLayout::kOne] = 1;
-    Put<std::int32_t>(h, DosHeaderLayout::kDrawingLength, 123456);
     Put<std::int32_t>(h, DosHeaderLayout::kReferenceX, 1000);
     Put<std::int32_t>(h, DosHeaderLayout::kReferenceY, 2000);
     h[DosHeaderLayout::kVariant] = static_cast<std::uint8_t>(variant);
@@ -348,10 +349,13 @@ void DosSeeds() {
     Bytes laterArrow = Element(10, 22, {1, 2, 3, 4});
     Bytes item = Element(12, 14, {11, 12}, "MH12");
 
-    auto file = [](char variant, const std::vector<Bytes>& objects) {
+    auto file = [](char variant, const std::vector<Bytes>& objects, int system = 1) {
         Bytes f = DosHeader(variant);
+        f[DosHeaderLayout::kCoordSystem] = static_cast<std::uint8_t>(system);
         for (const Bytes& o : objects)
             f.insert(f.end(), o.begin(), o.end());
+        // The length of the whole file, as the DOS program writes it last.
+        Put<std::int32_t>(f, DosHeaderLayout::kDrawingLength, static_cast<std::int32_t>(f.size()));
         return f;
     };
     const Bytes early = file(
@@ -367,6 +371,12 @@ void DosSeeds() {
     }
     Keep("dos_drawing", "long.dos.drg", split);
     Keep("drg_merge", "early.dos.drg", early);
+    // Placed by the typed reference point, and by the survey origins.
+    Keep("dos_merge", "early.dos.drg", early);
+    Keep("dos_merge", "later.dos.drg", later);
+    Keep("dos_merge", "surveyor.dos.drg",
+         file('c', {DosObject('A', "WALL", 0, {line, arc, earlyText}), DosObject('B', "KERB", 0, {linear})},
+              0));
 }
 
 // ---- Rich Text Format, for the rich-edit control's stream
@@ -493,12 +503,15 @@ void CsvSeeds() {
         std::string text;
         for (const auto& record : table)
             text += csvFormatRecord(record) + "\r\n";
-        Keep("csv_records", name, Bytes(text.begin(), text.end()));
+        for (const char* target : {"csv_records", "grid_csv"})
+            Keep(target, name, Bytes(text.begin(), text.end()));
     }
     const std::string lf = "a,b\n\"c\nd\",e\n\n";
-    Keep("csv_records", "lf.csv", Bytes(lf.begin(), lf.end()));
     const std::string loose = "\"open\"tail,x\"y\r\"never closed,\n";
-    Keep("csv_records", "loose.csv", Bytes(loose.begin(), loose.end()));
+    for (const char* target : {"csv_records", "grid_csv"}) {
+        Keep(target, "lf.csv", Bytes(lf.begin(), lf.end()));
+        Keep(target, "loose.csv", Bytes(loose.begin(), loose.end()));
+    }
 }
 
 // Coordinate tables as the dialog saves them (a comment and a diameter
@@ -961,6 +974,71 @@ void ZdxSeeds() {
     keep("cut.zdx", header + "036 3\r\n036 0 0\r\n");
 }
 
+// ---- Files beside drawings, images and projects
+
+// The DOS store's own companion file of a drawing with named and magnified
+// layers, and the lock the store makes of a drawing.
+void CompanionSeeds() {
+    tCadEngine engine;
+    engine.GetLayerTable().Add("WALLS");
+    engine.GetLayerTable().Add("ROADS");
+    const std::string drawing = tvfuzz::PathOf("companion.drg");
+    if (!cadWriteDosIniFile(engine, drawing))
+        ++failures;
+    Keep("dos_layer_ini", "written.INI", ReadBytes(tvfuzz::PathOf("companion.INI")));
+    const std::string odd =
+        "; by hand\nLayer_Info = 3,0,2.5,C WALLS\nlayer_info=2,1,0.5,\"B\"\n"
+        "Layer_Info = 9,0,1,NINE\nLayer_Info = 1,0,-3e38,NEG\nOther = 4,0,1,NOPE\n";
+    Keep("dos_layer_ini", "by_hand.INI", Bytes(odd.begin(), odd.end()));
+
+    std::ofstream(drawing) << "";
+    char holder[128] = {};
+    int own = 0;
+    cadCheckDrawingLock(drawing.c_str(), holder, sizeof holder, true, &own);
+    Keep("drawing_lock", "own.LOK", ReadBytes(cadLockPath(drawing)));
+    const std::string other = "Jo Bloggs on Machine 1A2B3C4D (SURVEY-PC) at 09:15 on 02/03/2024\r\n";
+    Keep("drawing_lock", "other.LOK", Bytes(other.begin(), other.end()));
+    cadUnlockDrawing(drawing.c_str());
+}
+
+// Georeference files as scanners and image programs write them, kept here
+// as no writer of the project makes them.
+void GeoreferenceSeeds() {
+    const std::pair<const char*, const char*> files[] = {
+        {"world.tfw", "0.25\n0\n0\n-0.25\n150000.125\n6200000.125\n"},
+        {"turned.tfw", "0.866\n0.5\n0.5\n-0.866\n150000\n6200000\n"},
+        {"scan.LOG", "scanner\nrun\n 150000.5 6200000.25\nx\nx\nx\nPixel size: 0.25\n"},
+        {"scan.hgr",
+         "[ID]\nFile=HMRGeoReferenceFile\nVersion=2.2\n[GeoRefSetting]\nOrigin_Lower_Left_X=100\n"
+         "Origin_Lower_Left_Y=1000\nPixel_Size_X=0.5\nPixel_Size_Y=0.5\nImage_Height=2000\nRotation=12.5\n"},
+        {"scan.geo",
+         "[Header]\nFileVersion=1.1\n[OutputImage]\nOriginX=100\nOriginY=200\nPixelSize=2\n"
+         "RotationAngleCCW=-0.5\n"},
+    };
+    for (const auto& [name, text] : files)
+        Keep("image_georeference", name, Bytes(text, text + std::strlen(text)));
+}
+
+// A project file as the shell keeps one, and a SWMM model as an engineer
+// edits one: comments, aligned columns and runs of empty lines.
+void ProjectAndModelSeeds() {
+    const char* project =
+        "[Global]\nDrawing=C:\\Jobs\\Site 4\\site.drg\nProjection=0\nHemisphere=1\n"
+        "ZoomRect=150000.000,6200000.000,150500.000,6200400.000\nUser=1234,Guest\n\n[File "
+        "Paths]\ncsv=C:\\Jobs\\\n"
+        "; a comment\n[TerrainStrings]\nStrName1=kerb\n";
+    Keep("project_file", "site.tvp", Bytes(project, project + std::strlen(project)));
+    const char* model =
+        "[TITLE]\n;;Project Title/Notes\nExample\n\n[OPTIONS]\n;;Option             Value\n"
+        "FLOW_UNITS           CFS\nSTART_DATE           01/01/1998\n\n\n\n[JUNCTIONS]\n"
+        ";;Name           Elevation  MaxDepth\n;;-------------- ---------- ----------\n"
+        "9                1000       3\n10               995        3\n\n[CONDUITS]\n"
+        "1                9                10               400        0.01\n";
+    Keep("swmm_input", "model.inp", Bytes(model, model + std::strlen(model)));
+    const char* crlf = "\xEF\xBB\xBF[JUNCTIONS]\r\n  J1  10  2\r\n\t[outfalls]\r\nO1 5 FREE\r\n";
+    Keep("swmm_input", "crlf.inp", Bytes(crlf, crlf + std::strlen(crlf)));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -977,6 +1055,9 @@ int main(int argc, char** argv) {
     PcxSeeds();
     StrokeFontSeeds();
     DosSeeds();
+    CompanionSeeds();
+    GeoreferenceSeeds();
+    ProjectAndModelSeeds();
     IniSeeds();
     MacroDataSeeds();
     CompiledMacroSeeds();
