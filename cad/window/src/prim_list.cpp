@@ -241,13 +241,12 @@ int tPrimBuffer::gsCountSelected(short kind, double& minX, double& minY, double&
 
 int tPrimBuffer::FindNearestElement(short kind, double x, double y, double& distance, std::uint8_t*& object,
                                     std::uint8_t*& element) {
-    // The picking commands' search: a box reaching a tenth of the view width each side.
+    // Near is what meets the square reaching a tenth of the view width each side.
     tElementPicks picks;
-    const double found = cadNearestElement(m_engine, x, y, kind, picks);
+    const double found = cadNearestElementInBox(m_engine, x, y, kind, picks);
     distance = 9.9e100;
     object = element = nullptr;
-    // The search also looks through the open object whole: beyond the box is not near.
-    if (found >= kNothingFound || !picks.first.found || found > m_engine.GetViewPort().GetViewWidth() * 0.1)
+    if (found >= kNothingFound || !picks.first.found)
         return -1;
     if (!cadLoadPick(m_engine, picks.first, object, element) || object == nullptr || element == nullptr)
         return -1;

@@ -1,5 +1,6 @@
 // A library outside the CAD library builds primitives in a window through the
 // gs protocol and reads them back through list handles.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -282,6 +283,29 @@ TEST_F(PrimTest, NearestElementIsFoundAndCanBeWrittenBack) {
     w.gsGetLine(x1, y1, x2, y2);
     EXPECT_NEAR(y1, -5, 1e-9);
     EXPECT_EQ(w.gsUpdateCurrentPrim(nullptr, record), 0);
+}
+
+TEST_F(PrimTest, NearIsWhatMeetsTheSquareOfATenthOfTheViewWidthEachSide) {
+    CCadWindow& w = Window();
+    UnitView();
+    const double r = w.Engine().DrawingToWorldLength(0.1 * w.GetVPort()->GetViewWidth());
+    // A short line in the square's corner, farther than r but inside the square.
+    AddLine(1, 41, 0.9 * r, 0.9 * r, 0.95 * r, 0.9 * r);
+    // A line just beyond the square's top: nearer than the corner line, yet not near.
+    AddLine(1, 42, -0.05 * r, 1.05 * r, 0.05 * r, 1.05 * r);
+    short t, mark, lt, sym, lay;
+    long id, pen, fill;
+    float width;
+    double distance = 0;
+    ASSERT_EQ(w.gsNearestPrimDistance(3, 0, 0, distance), 3);
+    w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+    EXPECT_EQ(id, 41);
+    EXPECT_NEAR(w.Engine().DrawingToWorldLength(distance), std::hypot(0.9 * r, 0.9 * r), 1e-6 * r);
+    // Seen from below the square's middle, only the top line is near.
+    ASSERT_EQ(w.gsNearestPrim(3, 0, 0.1 * r), 3);
+    w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+    EXPECT_EQ(id, 42);
+    EXPECT_EQ(w.gsNearestPrim(3, -1.2 * r, -0.2 * r), -1);
 }
 
 TEST_F(PrimTest, ObjectNamesAreCorrected) {

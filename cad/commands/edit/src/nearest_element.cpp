@@ -36,8 +36,22 @@ struct NearestWalk {
     std::uint8_t* insertElement = nullptr;
     double insertBest = kNone;
     double tolerance = 0;  // the line search: how far beside an object's extents it is looked at
+    double boxReach = 0;   // when above 0, only what meets the square reaching this far each side
     tElementPicks* picks = nullptr;
 };
+
+bool InBox(const NearestWalk& w, double x, double y) {
+    return w.boxReach <= 0 || (std::fabs(x - w.x) <= w.boxReach && std::fabs(y - w.y) <= w.boxReach);
+}
+
+bool ElementMeetsBox(const NearestWalk& w, const std::uint8_t* e) {
+    if (w.boxReach <= 0)
+        return true;
+    tExtentsBox box{kNone, kNone, -kNone, -kNone};
+    cadWidenBoxByElement(w.walk.document, box, e);
+    return box.minX <= w.x + w.boxReach && box.maxX >= w.x - w.boxReach && box.minY <= w.y + w.boxReach &&
+           box.maxY >= w.y - w.boxReach;
+}
 
 double At(const std::uint8_t* e, std::int32_t offset) {
     return cadGet<double>(e, offset);
@@ -287,7 +301,8 @@ bool IsFileblockFilter(int filter) {
 
 void FileblockObjectStep(NearestWalk& w, std::uint8_t* object) {
     tPatternHeader h(object);
-    if (h.GetObjectType() != kObjFileblock || !w.walk.document->GetLayerTable().IsVisible(h.GetLayer()))
+    if (h.GetObjectType() != kObjFileblock || !w.walk.document->GetLayerTable().IsVisible(h.GetLayer()) ||
+        !InBox(w, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)))
         return;
     if ((w.filter == 43 && !HoldsDataItemOfKind(object, 4)) ||
         (w.filter == 44 && !HoldsDataItemOfKind(object, 3)))
@@ -315,13 +330,14 @@ void NearestObjectStep(tPatternWalk* walk) {
     if (w.hatchMode != kHatchModeOff && h.GetObjectType() == kObjFileblock)
         return;
     if (h.GetObjectType() == kObjFileblock) {
-        Offer(w, object, h.End(),
-              cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
-              nullptr);
+        if (InBox(w, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)))
+            Offer(w, object, h.End(),
+                  cadManhattanDistance(w.x, w.y, h.Get(PatternLayout::kHookX), h.Get(PatternLayout::kHookY)),
+                  nullptr);
         return;
     }
     cadForEachElement(object, [&](std::uint8_t* e) {
-        if (HatchModeSkips(w, object, e))
+        if (HatchModeSkips(w, object, e) || !ElementMeetsBox(w, e))
             return true;
         const double d = ElementDistance(w, e);
         if (d < kNone)
@@ -331,7 +347,7 @@ void NearestObjectStep(tPatternWalk* walk) {
 }
 
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
-               bool move, tElementPicks& picks);
+               bool move, tElementPicks& picks, bool inBoxOnly = false);
 
 bool NearlyEqual(double a, double b) {
     return std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
@@ -472,6 +488,10 @@ double cadNearestElement(tDrawingDocument& engine, double x, double y, int filte
     return Nearest(engine, x, y, filter, kHatchModeOff, false, false, picks);
 }
 
+double cadNearestElementInBox(tDrawingDocument& engine, double x, double y, int filter, tElementPicks& picks) {
+    return Nearest(engine, x, y, filter, kHatchModeOff, false, false, picks, true);
+}
+
 double cadNearestElementSelect(tDrawingDocument& engine, double x, double y, int filter,
                                tElementPicks& picks) {
     return Nearest(engine, x, y, filter, kHatchModeOff, false, true, picks);
@@ -554,10 +574,12 @@ bool cadMovePicksToChangeable(tDrawingDocument& engine, tElementPicks& picks) {
 namespace {
 
 double Nearest(tDrawingDocument& engine, double x, double y, int filter, int hatchMode, bool outside,
-               bool move, tElementPicks& picks) {
+               bool move, tElementPicks& picks, bool inBoxOnly) {
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     NearestWalk w;
-    StartSearch(engine, w, x, y, 0.1 * engine.GetViewPort().GetViewWidth(), picks);
+    const double reach = 0.1 * engine.GetViewPort().GetViewWidth();
+    StartSearch(engine, w, x, y, reach, picks);
+    w.boxReach = inBoxOnly ? reach : 0;
     w.filter = filter;
     w.hatchMode = hatchMode;
     w.outsideCurrentObject = outside;

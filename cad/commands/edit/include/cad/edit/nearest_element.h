@@ -40,6 +40,10 @@ struct tElementPicks {
 // virtual drawing's found registers). kNothingFound when there is none.
 CAD_EXPORT double cadNearestElement(tDrawingDocument& engine, double x, double y, int filter,
                                     tElementPicks& picks);
+// The same among the elements (fileblocks: insertion points) that meet the
+// square reaching a tenth of the view width to each side of the point.
+CAD_EXPORT double cadNearestElementInBox(tDrawingDocument& engine, double x, double y, int filter,
+                                         tElementPicks& picks);
 // With filter 17 the nearest fileblock object on a visible layer, by its
 // insertion point (Manhattan distance), the object's end standing for its
 // element; 43 only those holding data items of kind 4, 44 of kind 3. Filter
