@@ -40,23 +40,21 @@ const char* SkipBlanks(const char* p) {
 
 }  // namespace
 
-bool cadReadPointNumbers(const char*& p, double& x, double& y) {
-    double v[2] = {0, 0};
-    for (double& value : v) {
-        p = SkipBlanks(p);
-        if (*p == ',')
-            p = SkipBlanks(p + 1);
-        char* end = nullptr;
-        value = std::strtod(p, &end);
-        if (end == p)
-            return false;
-        p = end;
-    }
-    p = SkipBlanks(p);
-    if (*p == ']')
-        p = SkipBlanks(p + 1);
-    x = v[0];
-    y = v[1];
+bool cadReadTypedPointNumbers(tDrawingDocument& document, const char*& p, double& x, double& y) {
+    const char* close = std::strchr(p, ']');
+    const std::size_t length = close != nullptr ? static_cast<std::size_t>(close - p) : std::strlen(p);
+    std::string answers(p, length);
+    if (answers.find_first_not_of(" \t") == std::string::npos)
+        return false;
+    // The point's own text holds its answers; a number it lacks keeps its
+    // default ("!") rather than asking the user.
+    answers += " ! !";
+    tMacroState& state = cadMacroState();
+    const char* const outer = state.TextPos;
+    state.TextPos = answers.c_str();
+    document.Prompts().AskTwoDoubles("", x, y);
+    state.TextPos = outer;
+    p = close != nullptr ? SkipBlanks(close + 1) : p + length;
     return true;
 }
 
@@ -96,7 +94,8 @@ int tInputEngine::ReadTypedPoint(double& x, double& y) {
     tCursor& cursor = m_window.Cursor();
     cursor.SetAnchor(input.lastTypedPoint[0], input.lastTypedPoint[1]);
     bool last = false, move = false, relative = false;
-    for (;; ++p) {
+    // Blanks may stand between the prefixes.
+    for (;; p = SkipBlanks(p + 1)) {
         if (*p == '#') {
             if (SkipBlanks(p + 1)[0] == ']') {
                 state.TextPos = SkipBlanks(SkipBlanks(p + 1) + 1);
@@ -114,11 +113,20 @@ int tInputEngine::ReadTypedPoint(double& x, double& y) {
             break;
         }
     }
-    const bool read = cadReadPointNumbers(p, x, y);
+    // Unanswered numbers keep the cursor (absolute) or no offset (relative).
+    double px = 0, py = 0;
+    if (!relative) {
+        px = cursor.X();
+        py = cursor.Y();
+        m_window.Engine().DrawingToWorld(px, py);
+    }
+    const bool read = cadReadTypedPointNumbers(m_window.Engine(), p, px, py);
     state.TextPos = p;
     if (!read)
         return 1;
-    ToDrawingPoint(x, y, relative);
+    ToDrawingPoint(px, py, relative);
+    x = px;
+    y = py;
     input.lastTypedPoint[0] = x;
     input.lastTypedPoint[1] = y;
     m_typedPointRead = true;
@@ -251,8 +259,8 @@ int tInputEngine::PickPoint(const char* prompt, double& x, double& y) {
         }
         x = input.currentPoint[0];
         y = input.currentPoint[1];
-        // A pick mode reports each cursor move; an ending key ends it as any wait.
-        result = input.accepted ? 0 : pickMode != 0 && input.endedOnMove != 0 ? -1 : 1;
+        // A pick mode's caller tells a cursor move from an ending key by endedOnMove.
+        result = input.accepted ? 0 : pickMode != 0 ? -1 : 1;
         break;
     }
     if (input.depth > 0)
@@ -389,6 +397,9 @@ bool tInputEngine::CancelInput() {
     cadBarInput() = tBarInput{};
     if (m_window.RedrawRunning())
         m_window.ShowLastpt();
+    // A modal run the cancel cut short leaves the bar disabled.
+    if (cadOptionBarHost().enable != nullptr)
+        cadOptionBarHost().enable();
     // A text-macro line's verb ends with its input step: later prompts ask the user.
     cadMacroState().MacroLineVerb = 0;
     cadDrag(m_window, cursor.X(), cursor.Y(), 1);
@@ -420,10 +431,11 @@ int tInputEngine::Escape() {
     const int old = input.waiting;
     input.waiting = 0;
     input.accepted = 0;
-    m_window.SetAbortFlag(true);
-    // Any modal run of the control bar ends too.
-    if (cadOptionBarHost().sendCancel != nullptr)
+    // A modal run of the bar in the prompt area ends with its Cancel, once per break.
+    const bool pressCancel = cadBarsInUse() && !m_window.GetAbortFlag();
+    if (pressCancel && cadOptionBarHost().sendCancel != nullptr)
         cadOptionBarHost().sendCancel();
+    m_window.SetAbortFlag(true);
     return old;
 }
 

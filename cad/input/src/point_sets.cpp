@@ -49,11 +49,16 @@ int ReadTypedPoint(tDrawingDocument& engine, double& x, double& y) {
         }
         last = true;
     }
-    const bool read = cadReadPointNumbers(p, x, y);
+    // Unanswered numbers keep the cursor.
+    double px = engine.GetCursorX(), py = engine.GetCursorY();
+    engine.DrawingToWorld(px, py);
+    const bool read = cadReadTypedPointNumbers(engine, p, px, py);
     state.TextPos = p;
     if (!read)
         return 1;
-    engine.WorldToDrawing(x, y);
+    engine.WorldToDrawing(px, py);
+    x = px;
+    y = py;
     engine.SetCursorPosition(x, y);
     return last ? 1 : 0;
 }

@@ -94,6 +94,11 @@ void FocusBar() {
         window->SetFocus();
 }
 
+void EnableBar() {
+    if (CWnd* window = cadControlBar().GetHwnd())
+        window->EnableWindow(TRUE);
+}
+
 }  // namespace
 
 std::string** tPromptArea::Items(std::initializer_list<const char*> texts) {
@@ -211,6 +216,7 @@ int cadAttachControlBar(CWnd* mainFrame, CWnd* promptWindow) {
     host.sendCancel = SendCancel;
     host.showDefault = ShowDefault;
     host.focus = FocusBar;
+    host.enable = EnableBar;
     bar.Layout(cadControlSet(tBarSet::Default));
     bar.SetOwnerCallback(cadOwnerCallback);
     // Hidden and shown again so that the host repaints round the new strip.

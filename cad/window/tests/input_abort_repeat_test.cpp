@@ -1,5 +1,7 @@
 // The key verbs that end a point wait: ABORT_REPEAT inside a wait ends it
-// without a point instead of repeating the last command.
+// without a point instead of repeating the last command; in a pick mode an
+// ending key answers as any wait ended without a point does.
+#include "cad/base/option_bars.h"
 #include "cad/base/system_settings.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
@@ -55,16 +57,51 @@ TEST_F(AbortRepeatTest, InsideAPointWaitItEndsTheWaitAndRepeatsNothing) {
     EXPECT_FALSE(w.Input().InPointInput());
 }
 
-TEST_F(AbortRepeatTest, InAPickModeTheEndedWaitIsNotACursorMove) {
+TEST_F(AbortRepeatTest, EachEndingKeyEndsAPickModeWaitWithoutAPointAndNotAsACursorMove) {
     CCadWindow& w = Window();
     UnitView();
     w.Cursor().SetSnapLetter('F');
-    WaitingRunner runner(w, "#ABORT_REPEAT");
-    double x = 0, y = 0;
-    // -1 is kept for a cursor move: a tracking command must see the ending.
-    EXPECT_EQ(w.Input().GetPointMode("Pick", x, y, 2), 1);
-    EXPECT_FALSE(runner.waitOutlived);
-    EXPECT_EQ(w.Cursor().Get16(CursorLayout::kPickMode), 0);
+    // Pick mode 0 answers 1; a pick mode answers -1, which a tracking command
+    // tells from a cursor move by the move flag.
+    const struct {
+        const char* key;
+        int mode, result;
+    } cases[] = {
+        {"#ESCAPE", 0, 1},       {"#ESCAPE", 1, -1}, {"#ESCAPE", 2, -1}, {"#DONE", 0, 1},
+        {"#DONE", 2, -1},        {"#ABORT_REPEAT", 0, 1}, {"#ABORT_REPEAT", 1, -1},
+    };
+    for (const auto& c : cases) {
+        WaitingRunner runner(w, c.key);
+        double x = 0, y = 0;
+        EXPECT_EQ(w.Input().GetPointMode("Pick", x, y, c.mode), c.result) << c.key << " " << c.mode;
+        EXPECT_FALSE(runner.waitOutlived) << c.key;
+        EXPECT_EQ(cadPointInput().endedOnMove, 0) << c.key << " " << c.mode;
+        EXPECT_EQ(w.Cursor().Get16(CursorLayout::kPickMode), 0);
+        w.SetAbortFlag(false);
+    }
+}
+
+int gCancelPresses = 0;
+void CountCancelPress() {
+    ++gCancelPresses;
+}
+
+TEST_F(AbortRepeatTest, EscapePressesTheBarsCancelOnlyWhileTheBarsAreInUse) {
+    CCadWindow& w = Window();
+    tOptionBarHost& host = cadOptionBarHost();
+    const tOptionBarHost kept = host;
+    host.sendCancel = CountCancelPress;
+    for (const bool inUse : {false, true}) {
+        cadSetBarsInUse(inUse);
+        w.SetAbortFlag(false);
+        gCancelPresses = 0;
+        w.Input().Escape();
+        EXPECT_EQ(gCancelPresses, inUse ? 1 : 0);
+        EXPECT_TRUE(w.GetAbortFlag());
+    }
+    cadSetBarsInUse(false);
+    host = kept;
+    w.SetAbortFlag(false);
 }
 
 TEST_F(AbortRepeatTest, OutsideAWaitItRepeatsTheLastCommand) {

@@ -79,6 +79,20 @@ TEST_F(LineCommandTest, RelativePointsMoveFromTheCursor) {
     ExpectSegment(lines[0], 10, 10, 15, 10);
 }
 
+TEST_F(LineCommandTest, ATypedPointsNumbersAreAnswersThatMayBeExpressionsAndVariables) {
+    CCadWindow& w = Window();
+    cadMacroState().EnterTextMacro("/tmp/points.mac");
+    ASSERT_GE(w.gsSetMacVar("EAST", 30), 0);
+    // The first point moves the cursor there; a number left out keeps the
+    // cursor's; a blank before the bracket is no number.
+    w.Engine().ExecuteCommandLine("LINE [%10+20,2*25][EAST, EAST-10 ] [40] [#]");
+    const auto lines = Lines();
+    cadFreeMacroState();
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectSegment(lines[0], 30, 50, 30, 20);
+    ExpectSegment(lines[1], 30, 20, 40, 50);
+}
+
 TEST_F(LineCommandTest, ClicksAddLinesAndTheEndSnapJumpsToTheNearestEnd) {
     CCadWindow& w = Window();
     UnitView();

@@ -10,6 +10,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/base/option_bars.h"
 #include "cad/base/perimeter_tolerance.h"
+#include "cad/input/point_input.h"
 #include "cad/macro/input_flags.h"
 #include "cad/macro/macro_prompts.h"
 #include "cad/macro/verb_dispatcher.h"
@@ -244,6 +245,33 @@ TEST_F(PromptAreaBars, EscapeInAYesNoBarAnswersNoAndBreaksTheCommand) {
     tLater later([] { uiPressKey(cadControlBar().GetHwnd(), VK_ESCAPE); });
     EXPECT_EQ(Window().Engine().Commands().Prompts().AskYesNo("Go on", 1), 0);
     EXPECT_EQ(cadAbortFlag, 2);
+}
+
+TEST_F(PromptAreaBars, TheEscapeKeyCancelsTheBarsWaitOnlyOncePerBreak) {
+    std::string answer = "Old";
+    EXPECT_NE(Ask(answer, [&] { Window().Input().Escape(); }), 0);
+    EXPECT_EQ(answer, "Old");
+    // A break already under way: the wait goes on until it is answered.
+    Window().SetAbortFlag(false);
+    bool stillWaiting = false;
+    EXPECT_EQ(Ask(answer,
+                  [&] {
+                      Window().SetAbortFlag(true);
+                      Window().Input().Escape();
+                      stillWaiting = cadControlBar().IsRunning();
+                      uiTypeText(cadBarControl(tBarControl::PromptEdit)->GetHwnd(), "Roads\n");
+                  }),
+              0);
+    EXPECT_TRUE(stillWaiting);
+    EXPECT_EQ(answer, "Roads");
+}
+
+TEST_F(PromptAreaBars, CancellingTheInputStepEnablesTheBarAgain) {
+    CWnd* bar = cadControlBar().GetHwnd();
+    ASSERT_NE(bar, nullptr);
+    bar->EnableWindow(FALSE);
+    Window().Input().CancelInput();
+    EXPECT_TRUE(bar->IsWindowEnabled());
 }
 
 TEST_F(PromptAreaBars, TabFocusToPowerBarGivesTheCommandLineTheFocus) {

@@ -11,6 +11,7 @@
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
 #include "cad/input/cad_view.h"
+#include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
 #include "cad/input/point_sets.h"
 #include "cad/macro/macro_prompts.h"
@@ -45,7 +46,9 @@ std::int32_t Stroke(tCadEngine& engine, tCadView& view, double x, double y, doub
     cadBasicDrawOnCurrentLayer(engine);
     std::int32_t lines = 0;
     double lastX = x, lastY = y;
-    while (result == kCursorMoved) {
+    // A pick mode's wait ends without a point also on Escape or DONE: only a
+    // cursor move goes on with the stroke.
+    while (result == kCursorMoved && cadPointInput().endedOnMove != 0) {
         const double cx = view.Cursor().X(), cy = view.Cursor().Y();
         if (cadDistance(cx, cy, lastX, lastY) > minimum) {
             if (cadAddDefaultLine(engine, lastX, lastY, cx, cy) == 0)

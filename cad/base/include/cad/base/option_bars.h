@@ -63,6 +63,8 @@ struct tOptionBarHost {
     void (*showDefault)() = nullptr;
     // Gives the bar window the keyboard focus.
     void (*focus)() = nullptr;
+    // Enables the bar window again.
+    void (*enable)() = nullptr;
 };
 // Null calls while the bars are not in use.
 CAD_EXPORT tOptionBarHost& cadOptionBarHost();

@@ -38,6 +38,8 @@ public:
     virtual void ShowLastpt() = 0;
     virtual void SetDataDirty(bool dirty) = 0;
     virtual void SetAbortFlag(bool on) = 0;
+    // The user's break: set by Escape, cleared as the next command starts.
+    virtual bool GetAbortFlag() const = 0;
     virtual void OnFuncMessage(short message, double x, double y, long wParam, long lParam) = 0;
     virtual tSnapHook GetSnapHook(int index) const = 0;
     virtual void SetViewDirty() = 0;

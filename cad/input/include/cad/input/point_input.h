@@ -11,6 +11,7 @@
 #include "platform/ui/ui_defs.h"
 
 class tCadView;
+class tDrawingDocument;
 
 // The points a running compiled macro supplies; its run time implements this
 // beside the operands of the other prompts.
@@ -26,10 +27,12 @@ public:
     virtual int ReadMacroPoint(int& flags, double& x, double& y) = 0;
 };
 
-// Reads the two numbers of a typed-ahead point ("x,y]", blanks allowed): true
-// with p past the closing bracket and the blanks behind it; false with p where
-// a number was wanted, so that the text is left for the next question.
-CAD_EXPORT bool cadReadPointNumbers(const char*& p, double& x, double& y);
+// Reads the two numbers of a typed-ahead point at p ("x,y]") as two typed
+// answers of the document's prompts, so each may be an expression naming
+// macro variables; a number not given keeps the value x or y holds. True
+// with p past the closing bracket and the blanks behind it; false, p left
+// where the numbers were wanted, when the brackets hold none.
+CAD_EXPORT bool cadReadTypedPointNumbers(tDrawingDocument& document, const char*& p, double& x, double& y);
 
 // Ends the point wait with a point (the window's left-button-up).
 CAD_EXPORT void cadAcceptPoint();
@@ -39,7 +42,8 @@ public:
     explicit tInputEngine(tCadView& window) : m_window(window) {}
 
     // 0 a point was delivered; 1 input ended (escape, end marker, nesting,
-    // closed window); -1 a pick mode was set and the cursor moved.
+    // closed window); -1 a pick mode was set and the wait ended without a
+    // point (the cursor moved when cadPointInput().endedOnMove is set).
     int GetPoint(const char* prompt, double& x, double& y);
     int GetPointMode(const char* prompt, double& x, double& y, int mode);
     // -1 when typed-ahead text holds no point here; else as GetPoint.

@@ -139,7 +139,7 @@ public:
     int gsExecuteFunctionFromFrontEnd(const char* line, int pointSource);
     void SetAbortFlag(bool on) override;
     int CheckEscapePressed(int& flag, int clear);
-    bool GetAbortFlag() const { return m_abort; }
+    bool GetAbortFlag() const override { return m_abort; }
     int gsGetRedrawFlag() const { return m_redrawing ? 1 : 0; }
     void gsSetDrawMode(int code);
     // A new paper size index and drawing scale about the drawing origin (no prompts).
