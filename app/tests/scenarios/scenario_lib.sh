@@ -53,6 +53,10 @@ fail() {
 export HOME=$work/home
 export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$HOME"
+# Work files of the program's own (a point database's, a drawing's swap
+# file) stay in this run too.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
 shared="$XDG_DATA_HOME/Vellmora Software"
 user_folder="$shared/Users/Guest"
 

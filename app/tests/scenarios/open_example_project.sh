@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The example project that ships with the program opens from File, Open
+# Project on a new account: its drawing and point database are found beside
+# the project file without a question, and the project then names them there.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+start_program
+project="$shared/Examples/Site.tvp"
+[[ -s "$project" ]] || fail "no example project in $shared/Examples"
+
+keys "$frame" alt+f o
+dialog=$(wait_window "^Open$") || fail "File, Open Project shows no file dialog"
+type_text "$project"
+keys "$dialog" Return
+for _ in $(seq 1 100); do
+  [[ "$(xdotool getwindowname "$frame")" == "$project - Terravane [Orvanta mode]" ]] && break
+  sleep 0.1
+done
+[[ "$(xdotool getwindowname "$frame")" == "$project - Terravane [Orvanta mode]" ]] ||
+  fail "the caption does not name the project: $(xdotool getwindowname "$frame")"
+sleep 2
+names=$(program_window_names)
+[[ "$names" == "$project - Terravane [Orvanta mode]" ]] || fail "the project asked or told something: $names"
+shot example_project
+key() { sed -n "s/^$1=//p" "$project" | tr -d '\r'; }
+[[ "$(key Drawing)" == "$shared/Examples/Site.drg" ]] || fail "the project's drawing is $(key Drawing)"
+[[ "$(key Quorvale)" == "$shared/Examples/Site.dtm" ]] || fail "the project's point database is $(key Quorvale)"
+quit_program
+# The point database opened: its display settings were marked read.
+grep -q '^Updated=1,1,1,1,1,1' "$project" || fail "the project's point database did not open"
+[[ ! -e "$shared/Examples/Site.LOK" ]] || fail "the example drawing stays locked"
+echo "the example project opened with its drawing and points"
