@@ -2,7 +2,8 @@
 // arcs, polyline arcs, dimensions, hatches and texts that an import makes of
 // the sample drawings and of drawings ezdxf writes, that an export writes of
 // drawings made here, and that an export read back keeps. Both sides are put
-// as the lines of platform/dwg/tests/data/dxf_geometry.py, in world units.
+// as the lines of platform/dwg/tests/data/dxf_geometry.py, in world units;
+// ezdxf's audit finds nothing in the exports.
 #include <strings.h>
 #include <array>
 #include <cmath>
@@ -521,6 +522,10 @@ TEST_F(DxfGeometry, ExportsAreReadByTheIndependentReaderAsDrawnAndComeBackAsThey
         const std::string path = Export(std::string(c.name) + ".dxf");
         EXPECT_EQ(Differences(DrawingGeometry(Engine(), true).Lines(), Ezdxf(path, true)),
                   std::vector<std::string>{})
+            << c.name;
+        const std::string audit = std::string(TV_SOURCE_DIR) + "/platform/dwg/tests/data/dxf_audit.py";
+        EXPECT_EQ(dwgtest::CommandLines("/usr/bin/python3 '" + audit + "' '" + path + "'"),
+                  (std::vector<std::string>{"errors 0", "fixes 0"}))
             << c.name;
         Import(path);
         EXPECT_EQ(Differences(drawn, DrawingGeometry(Engine()).Lines()), std::vector<std::string>{})
