@@ -221,6 +221,12 @@ differing_pixels() {
   "$python" "$source/app/tests/scenarios/screen_image.py" differ "$work/shots/$1.png" "$work/shots/$2.png" "$3" "$4" "$5" "$6"
 }
 
+# The box "X0 Y0 X1 Y1" (inclusive) of the pixels that took the colour
+# (#rrggbb) from screenshot NAME1 to NAME2, or "none".
+appeared_box() {
+  "$python" "$source/app/tests/scenarios/screen_image.py" appeared "$work/shots/$1.png" "$work/shots/$2.png" "$3"
+}
+
 # Answers given in advance, for scenarios about something else than the
 # first start: no log-on, exit or version-check question.
 skip_start_questions() {

@@ -5,6 +5,7 @@ copy for the documentation, and pixels counted or compared in a rectangle.
     screen_image.py small IN.png OUT.png
     screen_image.py count IN.png '#rrggbb' X0 Y0 X1 Y1
     screen_image.py differ A.png B.png X0 Y0 X1 Y1
+    screen_image.py appeared A.png B.png '#rrggbb'
 """
 import struct
 import sys
@@ -64,6 +65,21 @@ def differ(first, second, box):
     return sum(1 for value in difference.getdata() if value)
 
 
+def appeared(first, second, colour):
+    """The box (x0 y0 x1 y1, inclusive) of the pixels of the colour in the
+    second picture that were of another colour in the first; "none" when no
+    pixel took the colour."""
+    wanted = tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
+    a = Image.open(first).convert("RGB")
+    b = Image.open(second).convert("RGB")
+    xs, ys = [], []
+    for index, (before, after) in enumerate(zip(a.getdata(), b.getdata())):
+        if after == wanted and before != wanted:
+            xs.append(index % b.width)
+            ys.append(index // b.width)
+    return f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}" if xs else "none"
+
+
 def main(argv):
     verb = argv[1]
     if verb == "png":
@@ -77,6 +93,8 @@ def main(argv):
         print(count(argv[2], argv[3], rectangle(argv[4:8])))
     elif verb == "differ":
         print(differ(argv[2], argv[3], rectangle(argv[4:8])))
+    elif verb == "appeared":
+        print(appeared(argv[2], argv[3], argv[4]))
     else:
         sys.exit(f"unknown verb {verb}")
 
