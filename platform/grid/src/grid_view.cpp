@@ -285,10 +285,21 @@ void GridWidget::resizeEvent(QResizeEvent* event) {
     if (layout() != nullptr) {
         layout()->setGeometry(rect());
     }
+    if (isVisible()) {
+        m_ug->FitPending();
+    }
     if (m_ug->ctrl->m_hWnd != nullptr) {
         m_ug->ctrl->SendMessage(WM_SIZE, 0,
                                 MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
     }
+}
+
+void GridWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (layout() != nullptr) {
+        layout()->setGeometry(rect());
+    }
+    m_ug->FitPending();
 }
 
 // Painting.

@@ -634,6 +634,14 @@ int CUGCtrl::FitToWindow(int startCol, int endCol) {
         return UG_ERROR;
     }
     tvgrid::GridView* view = ug.view;
+    // A grid not shown yet may still be given its width by its dialog's
+    // layout: it fits then.
+    if (!ug.widget->isVisible()) {
+        ug.pendingFitFirst = startCol;
+        ug.pendingFitLast = endCol;
+        return UG_SUCCESS;
+    }
+    ug.pendingFitFirst = ug.pendingFitLast = -1;
     // The view spans the grid's whole width, but takes it only once the grid is laid
     // out (shown); the grid's own width holds from the moment it took its place.
     int available = ug.widget->width() - 2 * view->frameWidth();
@@ -665,6 +673,16 @@ int CUGCtrl::FitToWindow(int startCol, int endCol) {
         SetColWidth(c, share);
     }
     return UG_SUCCESS;
+}
+
+void tvgrid::UG::FitPending() {
+    if (pendingFitFirst < 0 || ctrl == nullptr) {
+        return;
+    }
+    const int first = pendingFitFirst;
+    const int last = pendingFitLast;
+    pendingFitFirst = pendingFitLast = -1;
+    ctrl->FitToWindow(first, last);
 }
 
 int CUGCtrl::GetCellRect(int col, long row, RECT* rect) const {

@@ -102,6 +102,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Keys sent to the grid's window itself (a dialog script's) go to the
     // cell editor while one is open, else to the cells.
     void keyPressEvent(QKeyEvent* event) override;
@@ -163,6 +164,11 @@ struct UG {
 
     // Qt side.
     QPointer<GridWidget> widget;
+    // Columns fitted before the grid was shown, fitted again once it shows
+    // with its laid-out width (first and last column; -1: none).
+    int pendingFitFirst = -1;
+    int pendingFitLast = -1;
+    void FitPending();
     GridView* view = nullptr;
     GridModel* model = nullptr;
     GridDelegate* delegate = nullptr;

@@ -153,6 +153,27 @@ TEST_F(GridTest, FittingStretchesTheChosenColumnsToTheWindowsWidth) {
     EXPECT_EQ(grid.FitToWindow(2, 4), UG_ERROR);
 }
 
+// A dialog fits its grid's columns while it sets the grid up, before its
+// layout gives the grid its width: the fit holds for the width it shows with.
+TEST(GridSize, ColumnsFittedBeforeTheGridShowsFitTheWidthItShowsWith) {
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPEDWINDOW, RECT{0, 0, 600, 300}, nullptr, 0));
+    CUGCtrl grid;
+    ASSERT_TRUE(grid.CreateGrid(WS_CHILD | WS_VISIBLE, RECT{0, 0, 120, 200}, &parent, 3));
+    grid.SetSH_Width(0);
+    grid.SetNumberCols(2);
+    grid.SetColWidth(0, 40);
+    grid.SetColWidth(1, 120);
+    ASSERT_EQ(grid.FitToWindow(0, 1), UG_SUCCESS);
+    grid.MoveWindow(0, 0, 500, 200);
+    parent.ShowWindow(SW_SHOW);
+    PeekAndPump();
+    const int total = grid.GetColWidth(0) + grid.GetColWidth(1);
+    EXPECT_GT(total, 400);
+    EXPECT_NEAR(grid.GetColWidth(1), 3 * grid.GetColWidth(0), 3);  // in their proportions
+    parent.DestroyWindow();
+}
+
 // A key grid's way: the columns follow the window's width.
 class StretchingGrid : public CUGCtrl {
 public:
