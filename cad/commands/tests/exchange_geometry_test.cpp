@@ -19,6 +19,7 @@
 #include "cad/exchange/dwg_import.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/hatch_object.h"
+#include "cad/store/block_records.h"
 #include "cad/store/drawing_state.h"
 #include "cad/store/hatch_table.h"
 #include "cad/store/pattern_header.h"
@@ -194,6 +195,16 @@ private:
                                   Num(rim.y));
                 break;
             }
+            case kRecBlockInsert: {
+                using I = InsertLayout;
+                const Point p = World(cadGet<double>(e, I::kX), cadGet<double>(e, I::kY));
+                const double a = cadGet<double>(e, I::kRotation) * kPi / 180;
+                const double sx = cadGet<double>(e, I::kScaleX), sy = cadGet<double>(e, I::kScaleY);
+                m_lines.push_back("insert " + Num(p.x) + " " + Num(p.y) + " " + Num(std::cos(a) * sx) + " " +
+                                  Num(std::sin(a) * sx) + " " + Num(-std::sin(a) * sy) + " " +
+                                  Num(std::cos(a) * sy));
+                break;
+            }
             case kRecAngularDim: {
                 using A = AngularDimLayout;
                 const Point c = World(cadGet<double>(e, A::kCentreX), cadGet<double>(e, A::kCentreY));
@@ -352,6 +363,14 @@ const ImportCase kImportCases[] = {
      "msp.add_radius_dim(center=(100, 0), radius=5, angle=-60).render()\n"
      "msp.add_diameter_dim(center=(100, 30), radius=5, angle=200).render()\n"
      "msp.add_angular_dim_3p(base=(130, 10), center=(120, 0), p1=(130, 0), p2=(120, 10)).render()\n"},
+    {"inserts",
+     "b = doc.blocks.new('MARK')\n"
+     "b.add_line((0, 0), (2, 1))\n"
+     "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'xscale': 2, 'yscale': 1})\n"
+     "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'xscale': -1, 'yscale': 2})\n"
+     "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'extrusion': (0, 0, -1)})\n"
+     "g = msp.add_blockref('MARK', (40, 0), dxfattribs={'rotation': -20, 'extrusion': (0, 0, -1)})\n"
+     "g.grid(size=(2, 3), spacing=(4, 5))\n"},
     {"hatches",
      "h = msp.add_hatch()\n"
      "h.set_pattern_fill('ANSI31', scale=2, angle=30)\n"

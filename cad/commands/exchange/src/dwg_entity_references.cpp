@@ -90,11 +90,16 @@ int Insert(tDwgEntityContext& c, const OdDbBlockReference& e) {
     std::uint8_t* prototype = c.engine.GetPrototype(kRecBlockInsert);
     cadPut(prototype, InsertLayout::kPen, c.pen);
     cadPut(prototype, InsertLayout::kLineType, c.lineType);
+    // Seen from below (a normal pointing down) the insert is mirrored: its
+    // x axis runs the world's other way, and so does its turn.
+    const bool down = e.normal().z < 0;
     double x, y;
-    c.Point(e.position(), x, y);
-    const double rotation = e.rotation() * kDegrees;
+    c.Point(dwgUpwardPoint(e.normal(), e.position()), x, y);
+    const double rotation = (down ? -e.rotation() : e.rotation()) * kDegrees;
     const bool grid = e.kind() == OdDbKind::kMInsertBlock;
     OdGeVector3d scale = e.scaleFactors();
+    if (down)
+        scale.x = -scale.x;
     if (grid)
         scale = scale * c.state.signFactor;
     const double sc = c.Length(e.columnSpacing()), sr = c.Length(e.rowSpacing());
@@ -102,7 +107,8 @@ int Insert(tDwgEntityContext& c, const OdDbBlockReference& e) {
     const bool external = block != nullptr && block->isFromExternalReference();
     for (int r = 0; r < (grid ? e.rows() : 1); ++r)
         for (int col = 0; col < (grid ? e.columns() : 1); ++col) {
-            const double dx = col * sc * cs - r * sr * sn, dy = col * sc * sn + r * sr * cs;
+            const double dx = (col * sc * cs - r * sr * sn) * (down ? -1 : 1),
+                         dy = col * sc * sn + r * sr * cs;
             std::uint8_t* insert = cadAddBlockInsert(c.engine, key, mapped->second.c_str(), x + dx, y + dy, 0,
                                                      scale.x, scale.y, scale.z, rotation, !grid);
             if (insert == nullptr) {

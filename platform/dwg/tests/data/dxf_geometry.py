@@ -13,6 +13,8 @@
 #                       with --pattern-lines also hpattern @angle spacing for
 #                       each line of its pattern
 #   text height @rotation, solid (four corners): texts and solids
+#   insert x y ux uy vx vy: a block insert's point and its block's x and y
+#                       axes in the world (each of a grid's)
 # Numbers have four decimals, angles seven; angles lie in [0, 360). A proxy entity counts
 # as the entities of its graphics.
 import math
@@ -197,6 +199,11 @@ for e in entities(doc.modelspace()):
             lines.append("text %s %s" % (num(e.dxf.height), ang(e.dxf.rotation)))
         else:
             lines.append("text %s %s" % (num(e.dxf.char_height), ang(e.get_rotation())))
+    elif t == "INSERT":
+        # Where the block's origin goes and where its x and y axes point.
+        for i in (e.multi_insert() if e.mcount > 1 else [e]):
+            m, p = i.matrix44(), i.ocs().to_wcs(i.dxf.insert)
+            lines.append(" ".join(["insert"] + [num(v) for v in (p[0], p[1], m.ux[0], m.ux[1], m.uy[0], m.uy[1])]))
     elif t == "SOLID":
         lines.append("solid " + " ".join(num(c) for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3)
                                          for c in (v[0], v[1])))
