@@ -85,10 +85,10 @@ def main(argv):
     if verb == "png":
         screen(argv[2], argv[3:-1]).save(argv[-1], optimize=True)
     elif verb == "small":
-        # A palette of 64 colours keeps the documentation's copies small and
+        # A palette of 256 colours keeps the documentation's copies small and
         # the menus' text legible.
         image = Image.open(argv[2]).convert("RGB")
-        image.quantize(colors=64).save(argv[3], optimize=True)
+        image.quantize(colors=256).save(argv[3], optimize=True)
     elif verb == "count":
         print(count(argv[2], argv[3], rectangle(argv[4:8])))
     elif verb == "differ":
