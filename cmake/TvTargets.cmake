@@ -72,6 +72,7 @@ function(tv_add_library)
   target_include_directories(${TV_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                              PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${TV_NAME} PUBLIC ${TV_LINKS} PRIVATE ${TV_PRIVATE_LINKS})
+  install(TARGETS ${TV_NAME} LIBRARY DESTINATION lib)
 endfunction()
 
 function(tv_hide_symbols)
