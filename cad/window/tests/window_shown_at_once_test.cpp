@@ -118,4 +118,25 @@ TEST_F(ShownAtOnceTest, MovingTheLastPointMovesItsOneMarker) {
     EXPECT_EQ(PixelAt(-80, 20), marker);
 }
 
+// A menu closing over the window uncovers only part of it: the mark
+// elsewhere stays single through the repaint and the next move.
+TEST_F(ShownAtOnceTest, APartialRepaintKeepsOneMarkOfTheLastPoint) {
+    CCadWindow& w = Shown();
+    tPointInput& input = cadPointInput();
+    double ox = 50, oy = 50;
+    ToDrawing(ox, oy);
+    input.lastPoint[0] = ox;
+    input.lastPoint[1] = oy;
+    Expose();
+    const COLORREF background = PixelAt(-50, -50);
+    const RECT leftEdge{0, 0, 40, kShownHeight};
+    w.InvalidateRect(&leftEdge, FALSE);
+    w.UpdateWindow();
+    EXPECT_EQ(PixelAt(50, 50), background ^ 0xFFFFFF);
+    double nx = -80, ny = 20;
+    ToDrawing(nx, ny);
+    w.Input().SetLastPoint(nx, ny);
+    EXPECT_EQ(PixelAt(50, 50), background);
+}
+
 }  // namespace
