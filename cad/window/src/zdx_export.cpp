@@ -289,9 +289,11 @@ bool tZdxWriter::Dimension() {
     DimensionStyle(7, textPen, height, width, terminator);
     const tDimensionDefault defaults(cadDimensionDefaultRecord(m_window.Engine()));
     tPoint f1, f2;
-    if (angle == 0) {
+    // A direction and its opposite draw one dimension: -90, 90 and 270 degrees are all vertical.
+    const int along = (angle % 1800 + 1800) % 1800;
+    if (along == 0) {
         f1 = {x1, y3}, f2 = {x2, y3};
-    } else if (angle == 900) {
+    } else if (along == 900) {
         f1 = {x3, y1}, f2 = {x3, y2};
     } else {
         const double qx = (x1 + x2) / 2 - x3, qy = (y1 + y2) / 2 - y3;

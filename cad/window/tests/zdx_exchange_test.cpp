@@ -274,6 +274,32 @@ TEST_F(ZdxTest, AnAngularDimensionAcrossTheHalfTurnIsWrittenOnItsOwnSide) {
     EXPECT_NEAR(y, 0, 1e-6);
 }
 
+// A dimension turned the other way round (-90, 270 or 180 degrees) lies along
+// the same line as its opposite: its extension lines are drawn as for 90 or 0.
+TEST_F(ZdxTest, DimensionsTurnedTheOtherWayRoundAreWrittenAlongTheirAxis) {
+    const struct {
+        short angle;
+        const char* first;
+    } cases[] = {{900, "115 -20.000000 50.000000 -20.000000 0.000000"},
+                 {-900, "115 -20.000000 50.000000 -20.000000 0.000000"},
+                 {2700, "115 -20.000000 50.000000 -20.000000 0.000000"},
+                 {1800, "115 -20.000000 50.000000 0.000000 50.000000"}};
+    for (const auto& c : cases) {
+        m_window.reset();
+        CCadWindow& w = Window();
+        Add(w, 7, 4, 1);
+        w.gsSetDim(0, 0, 30, 100, -20, 50, 0, 0, c.angle, 0, 0, 0, "D");
+        ASSERT_EQ(w.gsAddPrim(), 0);
+        const std::string path = (m_folder / "turned.zdx").string();
+        ASSERT_EQ(cadExportZdx(w, path, 0), 0);
+        const std::vector<std::string> lines = Lines(path);
+        const auto first = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.rfind("115 ", 0) == 0; });
+        ASSERT_NE(first, lines.end()) << c.angle;
+        EXPECT_EQ(*first, c.first) << c.angle;
+    }
+}
+
 TEST_F(ZdxTest, ObjectNamesComeFromTheNameRecord) {
     const std::vector<std::string> a = Import("021 ROAD:KERB\n024 5 6\n", true);
     EXPECT_TRUE(Has(a, "2 p0 t0 ROAD:KERB g0 h0 5.000 6.000")) << ::testing::PrintToString(a);
