@@ -413,6 +413,8 @@ int CCoordTableDlg::LoadTable(const std::string& path) {
     const tCoordTableFileResult result = cadReadCoordTableFile(path, file);
     if (result == tCoordTableFileResult::CannotOpen)
         cadErrorBox("Unable to open file '%s'", path.c_str());
+    if (result == tCoordTableFileResult::NotNumbers)
+        cadErrorBox("The file '%s' holds a coordinate that is not a number", path.c_str());
     if (result != tCoordTableFileResult::Read)
         return -1;
     m_titles = file.titles;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -101,8 +102,12 @@ bool cadParseCoordTableText(const std::string& text, tCoordTableFile& table) {
         e.identifier = fields[0];
         e.x = Number(fields, 1);
         e.y = Number(fields, 2);
-        if (diameter) {
+        if (diameter)
             e.diameter = Number(fields, 3);
+        // "inf" and "nan" read as numbers; no label or point can stand there.
+        if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.diameter))
+            return false;
+        if (diameter) {
         } else if (fields.size() > 3) {
             // A file of the older plain form split a comment at its commas.
             e.comment = fields[3];
@@ -136,5 +141,8 @@ tCoordTableFileResult cadReadCoordTableFile(const std::string& path, tCoordTable
     if (!in)
         return tCoordTableFileResult::CannotOpen;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return cadParseCoordTableText(text, table) ? tCoordTableFileResult::Read : tCoordTableFileResult::Empty;
+    if (text.empty())
+        return tCoordTableFileResult::Empty;
+    return cadParseCoordTableText(text, table) ? tCoordTableFileResult::Read
+                                               : tCoordTableFileResult::NotNumbers;
 }

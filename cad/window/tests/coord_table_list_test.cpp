@@ -119,4 +119,15 @@ TEST_F(CoordTableFile, EmptyMissingAndUnwritableFilesChangeNothing) {
               tCoordTableFileResult::CannotOpen);
 }
 
+TEST_F(CoordTableFile, ACoordinateThatIsNoNumberRefusesTheFile) {
+    for (const char* line : {"P1,nan,2", "P1,1,inf", "P1,1,2,-inf", "P1,1e999,2"}) {
+        SCOPED_TRACE(line);
+        Write("odd.txt", std::string("Name,X,Y,Diameter\nP0,1,2,3\n") + line + "\n");
+        tCoordTableFile table;
+        table.titles = {"kept", "", "", ""};
+        EXPECT_EQ(cadReadCoordTableFile(Path("odd.txt"), table), tCoordTableFileResult::NotNumbers);
+        EXPECT_EQ(table.titles[0], "kept");
+    }
+}
+
 }  // namespace

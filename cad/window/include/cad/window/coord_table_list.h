@@ -39,11 +39,12 @@ struct tCoordTableFile {
 // decimal places; the fourth field is the diameter for a diameter title, else
 // the comment.
 CAD_EXPORT std::string cadCoordTableText(const tCoordTableFile& table, int decimals);
-// Reads a file's text. False for an empty text. Missing titles are "Col1",
-// "Col2", "Col3" and empty, missing numbers 0, empty lines skipped.
+// Reads a file's text. False for an empty text, or one with a coordinate or
+// diameter that is no finite number. Missing titles are "Col1", "Col2",
+// "Col3" and empty, missing numbers 0, empty lines skipped.
 CAD_EXPORT bool cadParseCoordTableText(const std::string& text, tCoordTableFile& table);
 
-enum class tCoordTableFileResult { Written, Read, Empty, CannotOpen, CannotWrite };
+enum class tCoordTableFileResult { Written, Read, Empty, NotNumbers, CannotOpen, CannotWrite };
 // Writes the file whole or not at all.
 CAD_EXPORT tCoordTableFileResult cadWriteCoordTableFile(const std::string& path, const tCoordTableFile& table,
                                                         int decimals);
