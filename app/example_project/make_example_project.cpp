@@ -57,7 +57,6 @@ bool MakeDrawing(const fs::path& file) {
     tCadEngine engine;
     const double west = kCentreX - kHalf, east = kCentreX + kHalf;
     const double south = kCentreY - kHalf, north = kCentreY + kHalf;
-    engine.GetLayerTable().Add("BOUNDARY");
     engine.GetVirtualDrawing().addpat("BOUNDARY");
     cadbuild::AddPolyline(engine, {{west, south}, {east, south}, {east, north}, {west, north}, {west, south}});
     engine.GetVirtualDrawing().addpat("BUILDING");
@@ -66,7 +65,10 @@ bool MakeDrawing(const fs::path& file) {
     cadbuild::AddLine(engine, west, south + 12, east, south + 12);
     cadbuild::AddLine(engine, west, south + 20, east, south + 20);
     engine.GetVirtualDrawing().addpat("TITLE");
-    cadbuild::AddText(engine, west, north + 4, "EXAMPLE SITE");
+    // Lettered 4 m high, legible at the scale the site is shown.
+    std::uint8_t* title = cadbuild::AddText(engine, west, north + 4, "EXAMPLE SITE");
+    cadPut(title, TextLayout::kHeight, 4.0f);
+    cadPut(title, TextLayout::kWidth, 3.0f);
     return cadStoreDrawing(engine, file.string(), 0, 0, 0) == 0;
 }
 
