@@ -602,3 +602,33 @@ TEST_F(DxfGeometry, SampleDrawingsComeBackFromTheirExportAsTheyWereImported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample DWG drawings with a DXF twin, read through the helper: their
+// arcs and polyline arcs are those ezdxf finds in the twin (what else the
+// helper hands over is counted by the import's own tests).
+TEST_F(DxfGeometry, SampleDwgDrawingsImportWithTheArcsOfTheirTwins) {
+    if (!std::filesystem::exists(dwgtest::Samples()))
+        GTEST_SKIP() << "no samples at " << dwgtest::Samples();
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    const auto arcs = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> kept;
+        for (const std::string& line : lines)
+            if (line.rfind("arc ", 0) == 0 || line.rfind("parc ", 0) == 0 || line.rfind("circle ", 0) == 0)
+                kept.push_back(line);
+        return kept;
+    };
+    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
+        std::filesystem::path dxf = dwg;
+        dxf.replace_extension(".dxf");
+        if (!std::filesystem::exists(dxf))
+            continue;
+        Import(dwg.string());
+        EXPECT_EQ(Differences(arcs(Ezdxf(dxf.string())), arcs(DrawingGeometry(Engine()).Lines())),
+                  std::vector<std::string>{})
+            << dwg.filename();
+    }
+}
+
+}  // namespace

@@ -87,7 +87,10 @@ function entity(e) {
       common(e, e.type); point(10, e.firstPoint); point(11, e.unitDirection); return;
     case 'LWPOLYLINE': {
       const v = e.vertices || [];
-      common(e, 'LWPOLYLINE'); int(90, v.length); int(70, e.flag); real(43, e.constantWidth);
+      // The drawing's flags are the file's own: closed is 512 there, 1 in DXF; plinegen 256, 128.
+      const flag = Number(e.flag) || 0;
+      common(e, 'LWPOLYLINE'); int(90, v.length); int(70, (flag & 512 ? 1 : 0) | (flag & 256 ? 128 : 0));
+      real(43, e.constantWidth);
       real(38, e.elevation);
       for (const p of v) {
         real(10, p.x); real(20, p.y);
