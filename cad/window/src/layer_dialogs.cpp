@@ -21,17 +21,20 @@ const DlgTemplate kLayerSelectionTemplate{
     },
 };
 
-// The same with a field for the name of a layer to be made.
+// The same with a field for the name of a layer to be made, placed so that
+// the field is as wide as the list.
 const DlgTemplate kNewLayerTemplate{
     CLayerSelectionDlg::IDD,
     "Select Layer ",
     {
-        {CLayerSelectionDlg::kLayerList, DlgKind::ListBox, ""},
-        {-1, DlgKind::Static, "&Name of a new layer:"},
-        {CLayerSelectionDlg::kNewName, DlgKind::Edit, ""},
-        {IDOK, DlgKind::DefPushButton, "OK"},
-        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+        {CLayerSelectionDlg::kLayerList, DlgKind::ListBox, "", nullptr, 7, 7, 166, 72},
+        {-1, DlgKind::Static, "New &name:", nullptr, 7, 86, 42, 10},
+        {CLayerSelectionDlg::kNewName, DlgKind::Edit, "", nullptr, 50, 84, 123, 13},
+        {IDOK, DlgKind::DefPushButton, "OK", nullptr, 7, 104, 80, 14},
+        {IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 93, 104, 80, 14},
     },
+    180,
+    125,
 };
 
 const DlgTemplate kLayerMultiSelectionTemplate{
