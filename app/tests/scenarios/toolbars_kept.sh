@@ -13,5 +13,6 @@ start_program
 shot second_session
 quit_program
 changed=$(differing_pixels first_session second_session 0 0 1600 1000)
-(( changed == 0 )) || fail "the second session's screen differs from the first's in $changed pixels: $(diff "$work/first.INI" "$user_folder/Tevan6.INI")"
+# A text caret may blink between the two; a bar out of place moves thousands.
+(( changed <= 100 )) || fail "the second session's screen differs from the first's in $changed pixels: $(diff "$work/first.INI" "$user_folder/Tevan6.INI")"
 echo "the second session came back as the first left it"
