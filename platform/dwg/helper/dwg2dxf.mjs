@@ -116,7 +116,11 @@ function entity(e) {
     }
     case 'SPLINE': {
       const k = e.knots || [], c = e.controlPoints || [], f = e.fitPoints || [];
-      common(e, 'SPLINE'); int(70, e.flag); int(71, e.degree || 3); int(72, k.length); int(73, c.length);
+      // The drawing's spline flags are the file's own (4 closed, 1 drawn through fit points): DXF's
+      // are 1 closed, 4 rational, 8 planar.
+      const flag = Number(e.flag) || 0, rational = c.some((p) => p.weight !== undefined && p.weight !== 1);
+      common(e, 'SPLINE'); int(70, 8 | (flag & 4 ? 1 : 0) | (rational ? 4 : 0)); int(71, e.degree || 3);
+      int(72, k.length); int(73, c.length);
       int(74, f.length);
       for (const x of k) real(40, x);
       for (const p of c) { point(10, p); if (p.weight !== undefined && p.weight !== 1) real(41, p.weight); }

@@ -1,14 +1,17 @@
 // DWG files read through the helper: the samples with a DXF twin give the
 // layers, line types, named blocks and entity counts that the independent
 // reader finds in the twin, for the kinds the helper reads; every sample
-// version reads; a damaged or missing file is refused naming the file.
+// version reads; closed curves stay closed; a damaged or missing file is
+// refused naming the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "dwg_test_support.h"
 #include "platform/dwg/dwg_reader.h"
+#include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_progress_meter.h"
 
 namespace {
@@ -35,6 +38,41 @@ TEST(DwgReader, DrawingsWithADxfTwinMatchTheIndependentReader) {
             << dwg;
     }
     EXPECT_GT(twins, 0);
+}
+
+// Which of the twins' polylines and splines are closed, as ezdxf reads them,
+// and as the helper hands the drawing over.
+TEST(DwgReader, ClosedCurvesOfTheTwinsComeClosedAndOpenOnesOpen) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
+        std::filesystem::path dxf = dwg;
+        dxf.replace_extension(".dxf");
+        if (!std::filesystem::exists(dxf))
+            continue;
+        OdError error;
+        auto db = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        std::vector<std::string> made;
+        for (const auto& e : db->getModelSpace().newIterator()) {
+            bool closed = false;
+            if (e->kind() == OdDbKind::kPolyline)
+                closed = static_cast<const OdDbPolyline&>(*e).isClosed();
+            else if (e->kind() == OdDbKind::kSpline)
+                closed = static_cast<const OdDbSpline&>(*e).isClosed();
+            else
+                continue;
+            made.push_back(e->dxfName() + (closed ? " closed" : " open"));
+        }
+        std::sort(made.begin(), made.end());
+        const auto twin = dwgtest::CommandLines(
+            "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + dxf.string() +
+            "')\nfor line in sorted(e.dxftype() + (' closed' if e.closed else ' open') for e in "
+            "d.modelspace().query('LWPOLYLINE SPLINE')): print(line)\"");
+        EXPECT_EQ(made, twin) << dwg;
+    }
 }
 
 TEST(DwgReader, EverySampleVersionReads) {
