@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new drawing saved under a name, closed and opened again: its window and
-# the Windows menu take the file's name while the frame keeps its mode. Printed
-# to a PDF file from the File menu, it comes out on its own paper (B 11x17,
-# landscape) with its texts whole. Layers, New Layer... with a typed name
+# the Windows menu take the file's name while the frame keeps its mode. Ctrl+P
+# asks for a printer; printed to a PDF file from the File menu, the drawing
+# comes out on its own paper (B 11x17, landscape) with its texts whole. Layers, New Layer... with a typed name
 # makes that layer.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
@@ -49,6 +49,13 @@ keys "$frame" Escape
 command_line "TEXT [120,120] \"North east\""
 keys "$frame" Escape
 shot new_drawing
+# Ctrl+P asks for the printer too; cancelled, it prints nothing.
+keys "$frame" ctrl+p
+print=$(wait_window "^Print$" 10) || fail "Ctrl+P shows no print dialog"
+keys "$print" Escape
+wait_window_gone "^Print$" 5 || fail "the print dialog stays"
+window_shown "^Printer Defaults$" && fail "a cancelled print dialog goes on to the printer defaults"
+[[ -e "$PRINTER" ]] && fail "a cancelled print wrote $PRINTER"
 
 keys "$frame" alt+f a
 ask=$(wait_window "^Filename to Write$" 5) || fail "Save Drawing As shows no file question"
