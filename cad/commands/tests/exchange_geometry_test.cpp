@@ -619,11 +619,7 @@ TEST_F(DxfGeometry, SampleDwgDrawingsImportWithTheArcsOfTheirTwins) {
                 kept.push_back(line);
         return kept;
     };
-    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
-        std::filesystem::path dxf = dwg;
-        dxf.replace_extension(".dxf");
-        if (!std::filesystem::exists(dxf))
-            continue;
+    for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
         Import(dwg.string());
         EXPECT_EQ(Differences(arcs(Ezdxf(dxf.string())), arcs(DrawingGeometry(Engine()).Lines())),
                   std::vector<std::string>{})

@@ -99,11 +99,7 @@ TEST_F(DwgImport, SampleDwgDrawingsImportTheEntitiesOfTheirDxfTwins) {
         GTEST_SKIP() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
-    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
-        std::filesystem::path dxf = dwg;
-        dxf.replace_extension(".dxf");
-        if (!std::filesystem::exists(dxf))
-            continue;
+    for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
         m_engine.reset();
         ASSERT_EQ(Import(dwg.string()), 1) << dwg;
         std::map<std::string, int> expected, made;

@@ -24,11 +24,7 @@ TEST(DwgReader, DrawingsWithADxfTwinMatchTheIndependentReader) {
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
     int twins = 0;
-    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
-        std::filesystem::path dxf = dwg;
-        dxf.replace_extension(".dxf");
-        if (!std::filesystem::exists(dxf))
-            continue;
+    for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
         ++twins;
         OdError error;
         auto db = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error);
@@ -47,11 +43,7 @@ TEST(DwgReader, ClosedCurvesOfTheTwinsComeClosedAndOpenOnesOpen) {
         GTEST_SKIP() << "no samples at " << Samples();
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
-    for (const auto& dwg : dwgtest::SampleFiles(".dwg")) {
-        std::filesystem::path dxf = dwg;
-        dxf.replace_extension(".dxf");
-        if (!std::filesystem::exists(dxf))
-            continue;
+    for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
         OdError error;
         auto db = odReadDwgFile(dwg.string(), tDxfReadMode::kStrict, error);
         ASSERT_TRUE(db) << error.description;

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dwg/dwg_reader.h"
@@ -29,6 +30,18 @@ inline std::vector<std::filesystem::path> SampleFiles(const std::string& extensi
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The sample DWG files that have a DXF twin, each with its twin.
+inline std::vector<std::pair<std::filesystem::path, std::filesystem::path>> SampleTwins() {
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> twins;
+    for (const auto& dwg : SampleFiles(".dwg")) {
+        std::filesystem::path dxf = dwg;
+        dxf.replace_extension(".dxf");
+        if (std::filesystem::exists(dxf))
+            twins.emplace_back(dwg, dxf);
+    }
+    return twins;
 }
 
 inline std::string Upper(std::string s) {
