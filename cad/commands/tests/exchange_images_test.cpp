@@ -3,6 +3,7 @@
 // found beside the drawing when moved, asked for when missing, clipped where
 // ezdxf puts their clip boundary.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "cad/base/system_settings.h"
@@ -122,6 +123,37 @@ TEST_F(DwgImages, AMovedImageIsFoundBesideTheDrawingAndAMissingOneIsAskedFor) {
     ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/gone.tif", 0), 1), 1);
     ASSERT_EQ(Bitmaps().size(), 1u);
     EXPECT_EQ(Bitmaps()[0].object, "moved");
+}
+
+// Five images whose files moved together: the user locates the first, the
+// others are found beside it; giving up on the first asks for no other.
+TEST_F(DwgImages, FiveMissingImagesAskOnceWhetherTheFirstIsLocatedOrNot) {
+    std::filesystem::create_directories(PathOf("moved"));
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        WriteTiff(PathOf("moved/" + std::string(name) + ".tif"), 20, 10);
+    const std::string others =
+        "for n in 'bcde':\n"
+        "    o = doc.add_image_def(filename='/nowhere/at/all/' + n + '.tif', size_in_pixel=(20, 10))\n"
+        "    msp.add_image(o, insert=(0, 0), size_in_units=(40, 20))\n"
+        "msp.add_image(d, insert=(300, 0), size_in_units=(40, 20))\n";  // a second image of a.tif
+    const std::string drawing = Write("/nowhere/at/all/a.tif", 0, others);
+    const auto questions = [] {
+        int asked = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            asked += r.kind == "FileDialog" ? 1 : 0;
+        return asked;
+    };
+    uiQueueAnswer(IDOK, PathOf("moved/a.tif"));
+    ASSERT_EQ(cadImportDwg(Engine(), drawing, 1), 1);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(Bitmaps().size(), 6u);
+
+    m_engine.reset();
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(cadImportDwg(Engine(), drawing, 1), 1);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_TRUE(Bitmaps().empty());
 }
 
 TEST_F(DwgImages, AnImageThatCannotBeLoadedIsReportedAndAddsNothing) {

@@ -249,7 +249,10 @@ int Hatch(tDwgEntityContext& c, const OdDbHatch& e) {
 }
 
 // The image file of a definition: as stored, beside the drawing being read,
-// or located by the user; empty when none is found.
+// where the image files looked for are (the folder of the last one found
+// among them), or located by the user; empty when none is found. One
+// question serves every image of a stored name, and once the user gives up
+// the rest of the import asks no more.
 std::string ImageFile(const tDwgEntityContext& c, const std::string& stored) {
     if (stored.rfind("http:", 0) == 0)
         return stored;
@@ -262,6 +265,17 @@ std::string ImageFile(const tDwgEntityContext& c, const std::string& stored) {
         std::filesystem::path(c.engine.GetDrawingPath()).parent_path() / file;
     if (!file.empty() && std::filesystem::exists(beside, error))
         return beside.string();
+    tDwgImportState& state = c.state;
+    if (const auto asked = state.locatedImages.find(stored); asked != state.locatedImages.end())
+        return asked->second;
+    char found[MAX_PATH] = {};
+    if (path.size() < sizeof found) {
+        std::strcpy(found, path.c_str());
+        if (cadFindImageFile(&c.engine, found) == 0)
+            return found;
+    }
+    if (state.imagesDeclined)
+        return {};
     std::string folder = std::filesystem::path(path).parent_path().string();
     std::string extension = std::filesystem::path(path).extension().string();
     if (!extension.empty())
@@ -270,7 +284,11 @@ std::string ImageFile(const tDwgEntityContext& c, const std::string& stored) {
     int filterIndex = 1;
     if (cadFileDialog(nullptr, "Locate missing image file", chosen, extension.c_str(), folder, nullptr,
                       filterIndex, true) != 0)
-        return {};
+        chosen.clear();
+    state.imagesDeclined = chosen.empty();
+    if (!chosen.empty())
+        cadLastImagePath = chosen;
+    state.locatedImages[stored] = chosen;
     return chosen;
 }
 

@@ -9,6 +9,7 @@
 #include "cad/base/message_boxes.h"
 #include "cad/exchange/dwg_import_driver.h"
 #include "cad/exchange/dwg_import_state.h"
+#include "cad/render/image_records.h"
 #include "cad/exchange/dwg_read.h"
 #include "cad/exchange/dwg_services.h"
 #include "cad/exchange/exchange_settings.h"
@@ -53,6 +54,9 @@ void DeleteLayerMap() {
 int cadImportDwg(tDrawingDocument& engine, std::string path, int loadFlag) {
     tDwgImportState& state = cadDwgImportState();
     state.signFactor = 1.0;
+    state.locatedImages.clear();
+    state.imagesDeclined = false;
+    cadLastImagePath.clear();
     const std::int32_t blocksBefore = engine.GetVirtualDrawing().GetBlocks().GetCount();
     state.layerMap = std::make_unique<std::unordered_map<std::string, int>>();
     DWGServices& services = DWGServices::Get();

@@ -31,6 +31,11 @@ struct CAD_EXPORT tDwgImportState {
     bool firstVertex = false, closed = false;
     // Model-space entities made into drawing elements, by DXF name, in the last import.
     std::map<std::string, int> imported;
+    // Image files the user was asked for in this import, by stored name: the
+    // file chosen, or empty when none was.
+    std::map<std::string, std::string> locatedImages;
+    // The user gave up locating an image: the import asks for none after it.
+    bool imagesDeclined = false;
     // The project's drawing is being opened (set by the window around the
     // read), with the project's hemisphere flags.
     bool projectDrawing = false;
