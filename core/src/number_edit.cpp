@@ -58,6 +58,7 @@ T CNumberEdit<T>::GetValue() {
         value = m_max;
     }
     SetValue(value);
+    m_corrected = m_corrected || correction != nullptr;
     if (correction != nullptr) {
         // The box takes the focus from the field; that focus loss must not check again.
         m_checking = true;
@@ -85,6 +86,12 @@ void CNumberEdit<T>::OnKillFocus(CWnd* newWnd) {
         GetValue();
     }
     CEdit::OnKillFocus(newWnd);
+}
+
+template <typename T>
+void CNumberEdit<T>::OnSetFocus(CWnd* oldWnd) {
+    m_corrected = false;
+    CEdit::OnSetFocus(oldWnd);
 }
 
 template <typename T>

@@ -180,7 +180,7 @@ void CPolyLineStyleDlg::ShowFill() {
                                               : "Select the 'Hatch or Solid Fill' button to enable this");
 }
 
-void CPolyLineStyleDlg::ReadControls() {
+bool CPolyLineStyleDlg::ReadControls() {
     std::uint8_t* view = m_window->Engine().GetDrawingState().GetViewDefaults();
     cadPut(view, kViewWidthUnit, static_cast<std::int16_t>(m_unit));
     m_style.width = m_style.endWidth = m_shownWidth->Read(*m_width, m_unit);
@@ -190,6 +190,7 @@ void CPolyLineStyleDlg::ReadControls() {
     if (spline >= 0)
         m_style.spline = static_cast<std::int16_t>(spline);
     m_style.pen = m_pen->GetPen();
+    return !m_width->TakeCorrection();
 }
 
 void CPolyLineStyleDlg::UnitsChosen() {
@@ -263,8 +264,7 @@ BOOL CPolyLineStyleDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case kApply:
-            if (code == BN_CLICKED) {
-                ReadControls();
+            if (code == BN_CLICKED && ReadControls()) {
                 cadApplyLineStyle(engine, m_style, 1);
                 ShowCopy();
             }
@@ -290,7 +290,8 @@ BOOL CPolyLineStyleDlg::OnHelpInfo(void*) {
 
 void CPolyLineStyleDlg::OnOK() {
     if (m_window != nullptr) {
-        ReadControls();
+        if (!ReadControls())
+            return;
         m_caller = m_style;
         m_window->SetDataDirty(true);
     }

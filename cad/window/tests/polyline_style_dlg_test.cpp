@@ -170,13 +170,36 @@ TEST_F(PolylineStyleDlgTest, TheWidthIsShownAndReadInTheWidthUnitIntoBothWidths)
     EXPECT_EQ(m_style.endWidth, m_style.width);
     EXPECT_EQ(cadGet<std::int16_t>(Engine().GetDrawingState().GetViewDefaults(), kViewWidthUnit), 2);
 
-    ASSERT_EQ(Run(IDOK, "type 103 300"), IDOK);
+    // A width out of range is corrected with its message and keeps the
+    // dialog open: the second answer still reaches it, and its OK takes the
+    // corrected width.
+    m_style.closed = 0;
+    uiQueueAnswer(IDOK, "type 103 300");
+    uiQueueAnswer(IDOK);  // the range message
+    ASSERT_EQ(Run(IDOK, "check 108"), IDOK);
+    EXPECT_EQ(m_style.closed, 1);
     EXPECT_NEAR(m_style.width, 216 * 3.527777778, 1e-6);
     std::vector<std::string> boxes;
     for (const ModalRecord& r : uiModalRecords())
         if (r.kind == "MessageBox")
             boxes.push_back(r.text);
     EXPECT_EQ(boxes, std::vector<std::string>{"Value out of range\nSetting to maximum allowable"});
+}
+
+// Apply with a width out of range corrects it and changes nothing.
+TEST_F(PolylineStyleDlgTest, ApplyWithAWidthOutOfRangeAppliesNothing) {
+    AddPolyline(0, 5, 1);
+    uiQueueAnswer(IDCANCEL, "type 103 300; press 106");
+    uiQueueAnswer(IDOK);  // the range message
+    uiQueueAnswer(IDOK);  // "Apply what?", were it asked: everything
+    m_dialog = std::make_unique<ProbeDlg>(&Window(), m_style, -1);
+    ASSERT_EQ(m_dialog->DoModal(), IDCANCEL);
+    std::vector<std::string> boxes;
+    for (const ModalRecord& r : uiModalRecords())
+        if (r.kind == "MessageBox")
+            boxes.push_back(r.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Value out of range\nSetting to maximum allowable"});
+    EXPECT_EQ(Engine().GetUndo().size(), 0u);
 }
 
 TEST_F(PolylineStyleDlgTest, TheSplineListAndButtonsFollowTheSelection) {

@@ -5,6 +5,8 @@
 // the focus or its value is read. A dialog subclasses its edit with one of
 // these, calls SetParameters, then SetValue, and reads GetValue.
 
+#include <utility>
+
 #include "platform/ui/controls.h"
 
 // The shared working of CFloatEdit (double) and CIntEdit (int). The format is
@@ -39,8 +41,13 @@ public:
     void SetValue(T value);
     // The text's value, corrected into the range (with a message) and shown again.
     T GetValue();
+    // Whether the value was corrected since the field last took the focus;
+    // asking forgets it. A dialog refuses the action the user pressed for,
+    // as the correction came as the press took the focus from the field.
+    bool TakeCorrection() { return std::exchange(m_corrected, false); }
 
     void OnKillFocus(CWnd* newWnd) override;
+    void OnSetFocus(CWnd* oldWnd) override;
     void OnChar(UINT character, UINT repeatCount, UINT flags) override;
 
 protected:
@@ -53,6 +60,7 @@ private:
     T m_step = 1;
     const char* m_format = nullptr;
     bool m_checking = false;
+    bool m_corrected = false;
 };
 
 class CFloatEdit : public CNumberEdit<double> {

@@ -52,7 +52,9 @@ private:
     void ShowCopy();
     void ShowPen();
     void ShowFill();
-    void ReadControls();
+    // False when the width was out of range: it is then corrected, with its
+    // message, and the action asked for does not happen.
+    bool ReadControls();
     void UnitsChosen();
     void ChooseHatch();
     int LargestSelectedSpline() const;
