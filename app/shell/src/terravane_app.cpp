@@ -149,10 +149,7 @@ BOOL CTerravaneApp::InitInstance() {
     m_pMainWnd = frame;
     const std::string fileToOpen = FileToOpen();
     frame->SetModeTitle(ModeName(kModeOrvanta));
-    // The first start has no placement yet: the frame takes the screen, as
-    // it would on the least screen the program runs on.
-    RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str(),
-                           RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    RestoreWindowPlacement(frame, "MainFrame_TV", GetAllPaths()->sharedSettingsFile.c_str());
     frame->ShowWindow(SW_SHOW);
     CloseSplash(frame);
 

@@ -43,16 +43,15 @@ void SaveWindowPlacement(CWnd* window, const char* section, const char* file) {
     WriteInt(section, "Right", placement.rcNormalPosition.right, file);
 }
 
-void RestoreWindowPlacement(CWnd* window, const char* section, const char* file, const RECT& unstored) {
+void RestoreWindowPlacement(CWnd* window, const char* section, const char* file) {
     WINDOWPLACEMENT placement;
     placement.flags = static_cast<UINT>(ReadInt(section, "Flags", 0, file));
     placement.showCmd = static_cast<UINT>(ReadInt(section, "Status", SW_SHOWNORMAL, file));
     placement.ptMinPosition = {ReadInt(section, "MinX", -1, file), ReadInt(section, "MinY", -1, file)};
     placement.ptMaxPosition = {ReadInt(section, "MaxX", -1, file), ReadInt(section, "MaxY", -1, file)};
-    placement.rcNormalPosition = {ReadInt(section, "Left", unstored.left, file),
-                                  ReadInt(section, "Top", unstored.top, file),
-                                  ReadInt(section, "Right", unstored.right, file),
-                                  ReadInt(section, "Bottom", unstored.bottom, file)};
+    placement.rcNormalPosition = {ReadInt(section, "Left", 0, file), ReadInt(section, "Top", 0, file),
+                                  ReadInt(section, "Right", 800, file),
+                                  ReadInt(section, "Bottom", 600, file)};
     if (placement.showCmd == SW_SHOWMAXIMIZED || gRestoredMaximised) {
         placement.showCmd = SW_SHOWNORMAL;
         window->SetWindowPlacement(&placement);

@@ -65,13 +65,6 @@ TEST_F(ShellTest, APlacementIsKeptAndPutBack) {
     RestoreWindowPlacement(&Frame(), "NeverStored", nullptr);
     Frame().GetWindowRect(&placed);
     EXPECT_EQ(placed.right - placed.left, 800);
-    // Unless the caller names the rectangle, as start-up does with the screen.
-    RestoreWindowPlacement(&Frame(), "NeverStored", nullptr, RECT{10, 20, 1010, 720});
-    Frame().GetWindowRect(&placed);
-    EXPECT_EQ(placed.left, 10);
-    EXPECT_EQ(placed.top, 20);
-    EXPECT_EQ(placed.right - placed.left, 1000);
-    EXPECT_EQ(placed.bottom - placed.top, 700);
 }
 
 TEST_F(ShellTest, TheWindowListNumbersEveryChildWithItsLastDigitMarked) {
