@@ -2,8 +2,8 @@
 # A new drawing saved under a name, closed and opened again: its window and
 # the Windows menu take the file's name while the frame keeps its mode. Ctrl+P
 # asks for a printer; printed to a PDF file from the File menu, the drawing
-# comes out on its own paper (B 11x17, landscape) with its texts whole. Layers, New Layer... with a typed name
-# makes that layer.
+# comes out on its own paper (B 11x17, landscape) with its texts whole.
+# Layers, New Layer... with a typed name makes that layer.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 # The printer a user has chosen: a PDF file.
