@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "cad/base/cad_library.h"
@@ -22,6 +23,25 @@
 
 namespace {
 
+// The closing report: the 3D notice, then each kind of entity that made
+// nothing named once with its count; empty when there is nothing to say.
+std::string ImportReport(bool threeD, const std::map<std::string, int>& notImported) {
+    std::string report;
+    if (threeD)
+        report = "The imported AutoCAD drawing has 3D entities which may not display correctly in Draftmere!";
+    if (notImported.empty())
+        return report;
+    if (!report.empty())
+        report += "\n";
+    report += "These AutoCAD entities were not imported:";
+    const char* separator = " ";
+    for (const auto& [kind, n] : notImported) {
+        report += separator + kind + " (" + std::to_string(n) + ")";
+        separator = ", ";
+    }
+    return report + ".";
+}
+
 // Steps 5 to 9: the database in place, the driver, the name, the release.
 int ImportDatabase(tDrawingDocument& engine, std::unique_ptr<OdDbDatabase> db, const std::string& path,
                    int loadFlag) {
@@ -39,9 +59,11 @@ int ImportDatabase(tDrawingDocument& engine, std::unique_ptr<OdDbDatabase> db, c
     engine.SetDrawingName(std::filesystem::path(path).filename().string());
     state.database = nullptr;
     state.currentEntity = nullptr;
-    if (result != 0 && DWGServices::Get().threeD != 0)
-        cadInfoBox(
-            "The imported AutoCAD drawing has 3D entities which may not display correctly in Draftmere!");
+    if (result != 0) {
+        const std::string report = ImportReport(DWGServices::Get().threeD != 0, state.notImported);
+        if (!report.empty())
+            cadInfoBox("%s", report.c_str());
+    }
     return result;
 }
 

@@ -124,6 +124,8 @@ int Convert(tDrawingDocument& engine, tDwgImportState& state, const OdDbBlockTab
         const int result = cadImportDwgEntity(engine, dx, dy);
         if (result != 0 && result != 999)
             ++made;
+        if (result == 0)
+            ++state.notImported[entities[i]->dxfName()];
         if (progress && result != 0)
             ++state.imported[entities[i]->dxfName()];
     }
@@ -396,6 +398,7 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     const OdDbDatabase& db = *state.database;
     tVirtualDrawing& vd = engine.GetVirtualDrawing();
     const bool asBlock = vd.loadDepth > 0;
+    state.notImported.clear();
     std::memcpy(state.settings, engine.GetDrawingState().GetDrawingDefaults(), kDrawingDefaultsLength);
     int current = -1;
     // The file's blocks fill a list of their own and join the drawing's at the end.

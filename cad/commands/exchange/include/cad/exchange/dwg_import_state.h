@@ -36,6 +36,8 @@ struct CAD_EXPORT tDwgImportState {
     std::map<std::string, std::string> locatedImages;
     // The user gave up locating an image: the import asks for none after it.
     bool imagesDeclined = false;
+    // Entities of model space and blocks that made nothing, by DXF name, named in the closing report.
+    std::map<std::string, int> notImported;
     // The project's drawing is being opened (set by the window around the
     // read), with the project's hemisphere flags.
     bool projectDrawing = false;
