@@ -74,24 +74,6 @@ protected:
         });
         return lines;
     }
-    int Count(int type) {
-        int n = 0;
-        ForEachElement([&](std::uint8_t* e) { n += cadRecordType(e) == type; });
-        return n;
-    }
-    template <class F>
-    void ForEachElement(F&& f) {
-        tPatternWalk walk;
-        walk.data = &f;
-        Engine().ForEachPattern(
-            [](tPatternWalk* w) {
-                cadForEachElement(w->object, [&](std::uint8_t* e) {
-                    (*static_cast<F*>(w->data))(e);
-                    return true;
-                });
-            },
-            &walk);
-    }
     bool HasBlock(const char* name) { return Drawing().GetBlocks().IndexOfName(name) >= 0; }
 };
 

@@ -8,6 +8,7 @@
 
 #include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_export.h"
+#include "cad/store/record_stream.h"
 #include "drg_fixture.h"
 #include "platform/ui/modal_answers.h"
 
@@ -37,5 +38,24 @@ protected:
         EXPECT_EQ(cadExportDwg(Engine(), path), 0);
         uiClearAnswers();
         return path;
+    }
+    // Every element of the drawing's objects in turn.
+    template <class F>
+    void ForEachElement(F&& f) {
+        tPatternWalk walk;
+        walk.data = &f;
+        Engine().ForEachPattern(
+            [](tPatternWalk* w) {
+                cadForEachElement(w->object, [&](std::uint8_t* e) {
+                    (*static_cast<F*>(w->data))(e);
+                    return true;
+                });
+            },
+            &walk);
+    }
+    int Count(int type) {
+        int n = 0;
+        ForEachElement([&](std::uint8_t* e) { n += cadRecordType(e) == type; });
+        return n;
     }
 };

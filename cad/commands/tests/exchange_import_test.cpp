@@ -48,7 +48,8 @@ bool Converted(const std::string& type) {
     static const std::set<std::string> kinds = {
         "POINT",    "LINE",   "XLINE",  "RAY",   "CIRCLE", "ARC",       "ELLIPSE",   "LWPOLYLINE",
         "POLYLINE", "SPLINE", "TEXT",   "MTEXT", "ATTDEF", "ATTRIB",    "SOLID",     "TRACE",
-        "3DFACE",   "LEADER", "INSERT", "HATCH", "MLINE",  "DIMENSION", "TOLERANCE", "ACAD_PROXY_ENTITY"};
+        "3DFACE",   "LEADER", "INSERT", "HATCH", "MLINE",  "DIMENSION", "TOLERANCE", "ACAD_PROXY_ENTITY",
+        "ACAD_TABLE"};
     return kinds.count(type) != 0;
 }
 

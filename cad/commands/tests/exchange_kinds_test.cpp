@@ -1,11 +1,15 @@
 // Entity kinds the import makes nothing of: named once in its closing report,
 // with the counts an independent reader (ezdxf) finds in the same file.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
+#include "cad/store/element_records.h"
 #include "dwg_test_support.h"
 #include "exchange_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -69,6 +73,54 @@ TEST_F(DwgKinds, ADrawingOfConvertedKindsReportsNothing) {
     ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
     EXPECT_TRUE(cadDwgImportState().notImported.empty());
     EXPECT_TRUE(uiModalRecords().empty());
+}
+
+// Walls of another application, kept in the file under their own class
+// name with their graphics: each is drawn from its graphics (a circle), and
+// the kind counts as ezdxf counts it.
+TEST_F(DwgKinds, WallsOfAnotherApplicationAreDrawnFromTheirGraphics) {
+    std::string walls;
+    for (int i = 0; i < 3; ++i)
+        walls += "0\nAEC_WALL\n5\n" + std::to_string(40 + i) +
+                 "\n100\nAcDbEntity\n8\n0\n92\n72\n310\n"
+                 "00000000000000004000000002000000000000000000244000000000000034400000000000000000000000000000"
+                 "144000000000000000000000000000000000000000000000F03F\n100\nAecDbWall\n92\n7\n310\nDEADBEEF\n";
+    const std::string path = PathOf("walls.dxf");
+    std::ofstream(path) << "0\nSECTION\n2\nENTITIES\n" << walls << "0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    EXPECT_EQ(cadDwgImportState().imported, EzdxfCounts(path, "AEC_WALL"));
+    EXPECT_EQ(Count(kRecArc), 3);
+    EXPECT_TRUE(cadDwgImportState().notImported.empty());
+    EXPECT_TRUE(Reports().empty());
+}
+
+// The sample's table is an insert (of the block that draws it) at the
+// table's point, read from the DXF file and through the DWG helper alike.
+TEST_F(DwgKinds, ATableIsPlacedAsAnInsertOfItsBlock) {
+    if (!dwgtest::HaveHelper())
+        GTEST_SKIP() << "the DWG helper's node package is missing: run scripts/setup.sh";
+    for (const char* name : {"example_2000.dxf", "example_2000.dwg"}) {
+        const std::string path = (dwgtest::Samples() / name).string();
+        if (!std::filesystem::exists(path))
+            GTEST_SKIP() << "no sample " << path;
+        m_engine.reset();
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);  // model space, not a layout
+        ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1) << name;
+        EXPECT_EQ(cadDwgImportState().imported["ACAD_TABLE"], 1) << name;
+        EXPECT_EQ(cadDwgImportState().blockNames.count("*T13"), 1u) << name;
+        int placed = 0;
+        ForEachElement([&](std::uint8_t* e) {
+            if (cadRecordType(e) != kRecBlockInsert)
+                return;
+            double x = cadGet<double>(e, InsertLayout::kX), y = cadGet<double>(e, InsertLayout::kY);
+            Engine().DrawingToWorld(x, y);
+            placed += std::fabs(x - 3298.794776911746) < 1e-6 && std::fabs(y - 839.6133480853896) < 1e-6;
+        });
+        EXPECT_EQ(placed, 1) << name;
+        for (const ModalRecord& r : uiModalRecords())
+            EXPECT_EQ(r.text.find("Block Insert"), std::string::npos) << name << ": " << r.text;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ console.log = (...args) => process.stderr.write(args.join(' ') + '\n');
 console.info = console.log;
 console.warn = console.log;
 
+import { passedKinds } from './dwg_passed_kinds.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { LibreDwg } = await import('@mlightcad/libredwg-web');
 
@@ -156,6 +158,11 @@ function entity(e) {
       g(0, 'SEQEND'); g(8, e.layer || '0');
       return;
     }
+    case 'ACAD_TABLE':
+      // Placed as a reference of the block that draws the table.
+      common(e, 'ACAD_TABLE'); g(100, 'AcDbBlockReference'); g(2, blockNames.get(e.blockRecordHandle) ?? '');
+      point(10, e.startPoint); g(100, 'AcDbTable'); point(11, e.directionVector || { x: 1, y: 0, z: 0 });
+      return;
     case 'SOLID': case 'TRACE': case '3DFACE':
       common(e, e.type);
       point(10, e.corner1); point(11, e.corner2); point(12, e.corner3); point(13, e.corner4 || e.corner3);
@@ -276,6 +283,17 @@ const db = lib.convert(dwg);
 const modelHandle = ((db.tables.BLOCK_RECORD || {}).entries || []).find((b) => /^\*Model_Space$/i.test(b.name))?.handle;
 for (const e of db.entities || [])
   if (modelHandle && e.ownerBlockRecordSoftId && e.ownerBlockRecordSoftId !== modelHandle) e.isInPaperSpace = true;
+const blockRecords = ((db.tables.BLOCK_RECORD || {}).entries || []);
+const blockNames = new Map(blockRecords.map((b) => [b.handle, b.name]));
+// What the converter passed by joins the entities of its block, or model space.
+for (const e of passedKinds(lib, dwg, db)) {
+  const block = blockRecords.find((b) => b.handle === e.ownerBlockRecordSoftId && b.handle !== modelHandle);
+  if (block && !/^\*Paper_Space$/i.test(block.name)) (block.entities ||= []).push(e);
+  else {
+    if (block) e.isInPaperSpace = true;
+    (db.entities ||= []).push(e);
+  }
+}
 const h = db.header || {};
 g(0, 'SECTION'); g(2, 'HEADER');
 g(9, '$ACADVER'); g(1, 'AC1021');

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <functional>
+#include <set>
 
 #include "platform/dwg/dxf_tokenizer.h"
 #include "platform/dwg/od_db_curves.h"
@@ -119,6 +120,20 @@ private:
     std::string m_fault;
 };
 
+// Entity classes of the kit itself that no kind here reads; every other
+// name is a class of another application.
+bool IsKitClass(std::string_view n) {
+    static const std::set<std::string_view> kinds = {
+        "ARC_DIMENSION",   "ARCALIGNEDTEXT",  "CAMERA",          "DGNUNDERLAY",       "DWFUNDERLAY",
+        "EXTRUDEDSURFACE", "GEOPOSITIONMARKER", "HELIX",         "LARGE_RADIAL_DIMENSION", "LIGHT",
+        "LOFTEDSURFACE",   "MESH",            "MLEADER",         "MPOLYGON",          "MULTILEADER",
+        "NURBSURFACE",     "OLE2FRAME",       "OLEFRAME",        "PDFUNDERLAY",       "PLANESURFACE",
+        "POINTCLOUD",      "POINTCLOUDEX",    "REVOLVEDSURFACE", "RTEXT",             "SECTIONOBJECT",
+        "SHAPE",           "SUN",             "SURFACE",         "SWEPTSURFACE",      "UNDERLAY",
+        "WIPEOUT"};
+    return kinds.count(n) != 0;
+}
+
 std::unique_ptr<OdDbEntity> MakeEntity(std::string_view n) {
     using K = OdDbKind;
     if (n == "LINE")
@@ -165,6 +180,8 @@ std::unique_ptr<OdDbEntity> MakeEntity(std::string_view n) {
         return std::make_unique<OdDbViewport>();
     if (n == "MLINE")
         return std::make_unique<OdDbMline>();
+    if (n == "ACAD_TABLE")
+        return std::make_unique<OdDbTable>();
     if (n == "ACAD_PROXY_ENTITY")
         return std::make_unique<OdDbProxyEntity>();
     if (n == "3DSOLID")
@@ -173,7 +190,10 @@ std::unique_ptr<OdDbEntity> MakeEntity(std::string_view n) {
         return std::make_unique<OdDbEntity>(K::kBody, n);
     if (n == "REGION")
         return std::make_unique<OdDbEntity>(K::kRegion, n);
-    return std::make_unique<OdDbEntity>(K::kOther, n);
+    if (IsKitClass(n))
+        return std::make_unique<OdDbEntity>(K::kOther, n);
+    // A class of another application: what it draws is its proxy graphics.
+    return std::make_unique<OdDbProxyEntity>(n);
 }
 
 std::unique_ptr<OdDbEntity> MakeDimension(int type) {

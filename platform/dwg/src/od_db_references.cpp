@@ -62,6 +62,17 @@ bool OdDbBlockReference::ReadGroup(const tDxfGroup& g, std::string&) {
     }
 }
 
+bool OdDbTable::ReadGroup(const tDxfGroup& g, std::string& fault) {
+    if (Subclass() != "AcDbTable")
+        return OdDbBlockReference::ReadGroup(g, fault);
+    // The cells' colours, texts and styles are the block's; only the direction counts here.
+    if (IsCoordinate(g.code, 11)) {
+        Coordinate(m_direction, g, 11);
+        SetRotation(std::atan2(m_direction.y, m_direction.x));
+    }
+    return true;
+}
+
 double OdGeCurve2d::startParam() const {
     switch (type) {
         case kLineSeg2d:
@@ -523,23 +534,31 @@ int HexDigit(char c) {
 }  // namespace
 
 bool OdDbProxyEntity::ReadGroup(const tDxfGroup& g, std::string& fault) {
-    if (Subclass() != "AcDbProxyEntity")
+    // The parts of the class itself hold its data, which nothing reads (a layer
+    // there is not the entity's).
+    const bool graphicsPart = Subclass() == "AcDbEntity" || Subclass() == "AcDbProxyEntity";
+    if (!graphicsPart)
+        return !Subclass().empty() && XdataApp().empty();
+    if (!m_graphicsSubclass.empty() && Subclass() != m_graphicsSubclass)
         return false;
     switch (g.code) {
         case 92:
+        case 160:
+            if (m_declared >= 0)
+                return false;
             if (g.integer < 0 || g.integer > kMostProxyGraphics) {
                 fault = "proxy graphics size " + std::to_string(g.integer) + " out of range";
                 return true;
             }
             m_declared = g.integer;
-            m_inGraphics = true;
+            m_graphicsSubclass = Subclass();
             m_graphics.reserve(static_cast<std::size_t>(g.integer));
             return true;
         case 93:
-            m_inGraphics = false;
+            m_graphicsSubclass = "-";  // the entity data follows
             return true;
         case 310: {
-            if (!m_inGraphics)
+            if (m_graphicsSubclass.empty())
                 return true;  // the entity's own data, which nothing reads
             const std::size_t before = m_graphics.size();
             if (g.raw) {

@@ -102,7 +102,8 @@ inline bool HelperReads(const std::string& line) {
     static const std::set<std::string> kinds = {
         "LINE",      "POINT", "CIRCLE", "ARC",    "ELLIPSE", "XLINE",   "RAY",    "LWPOLYLINE",
         "SPLINE",    "TEXT",  "MTEXT",  "ATTDEF", "INSERT",  "SOLID",   "3DFACE", "DIMENSION",
-        "TOLERANCE", "HATCH", "MLINE",  "LEADER", "IMAGE",   "VIEWPORT"};
+        "TOLERANCE", "HATCH", "MLINE",  "LEADER", "IMAGE",   "VIEWPORT", "TRACE",  "REGION",
+        "BODY",      "ARC_DIMENSION",   "ACAD_TABLE"};
     std::istringstream in(line);
     std::string what, name;
     in >> what >> name;
@@ -112,9 +113,15 @@ inline bool HelperReads(const std::string& line) {
     return what != "block" || name.empty() || name[0] != '*';
 }
 
-// What LibreDWG loses of a sample: the R14 drawing's two inserts of its twelve.
+// Where a sample and its twin differ: the R14 twin holds the drawing's table
+// and arc dimension as two more inserts (twelve to its ten).
 inline bool KnownLoss(const std::filesystem::path& dwg, const std::string& line) {
-    return dwg.filename() == "example_r14.dwg" && line.rfind("entities INSERT ", 0) == 0;
+    if (dwg.filename() != "example_r14.dwg")
+        return false;
+    for (const char* kind : {"entities INSERT ", "entities ACAD_TABLE ", "entities ARC_DIMENSION "})
+        if (line.rfind(kind, 0) == 0)
+            return true;
+    return false;
 }
 
 inline std::vector<std::string> Comparable(const std::filesystem::path& dwg,

@@ -2,6 +2,7 @@
 // binary, and its refusal of damaged input with the file and the line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -316,13 +317,19 @@ std::vector<std::uint8_t> CircleGraphics(std::uint32_t size, std::size_t bytes, 
     return data;
 }
 
-std::string ProxyDrawing(const std::vector<std::uint8_t>& graphics, std::int64_t declared) {
+// Bytes as the hex digits of a 310 group.
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
     static const char* const kHex = "0123456789ABCDEF";
     std::string hex;
-    for (std::uint8_t b : graphics) {
+    for (std::uint8_t b : bytes) {
         hex += kHex[b >> 4];
         hex += kHex[b & 15];
     }
+    return hex;
+}
+
+std::string ProxyDrawing(const std::vector<std::uint8_t>& graphics, std::int64_t declared) {
+    const std::string hex = Hex(graphics);
     return "0\nSECTION\n2\nENTITIES\n0\nACAD_PROXY_"
            "ENTITY\n8\nP\n100\nAcDbEntity\n100\nAcDbProxyEntity\n90\n498\n92\n" +
            std::to_string(declared) + "\n310\n" + hex + "\n93\n0\n0\nENDSEC\n0\nEOF\n";
@@ -372,6 +379,94 @@ TEST_F(DxfReader, ProxyGraphicsExplodeOrAreRefusedWhereTheirSizesBreak) {
             EXPECT_EQ(circle.layer(), "P");
         }
     }
+}
+
+// Entities of other applications' classes (walls) kept under their own
+// names, their graphics in their AcDbEntity part, their own parts carrying
+// 92, 310 and 8 groups of their data. Each explodes into the circles ezdxf reads of its graphics; a class
+// of the kit's own that no kind reads stays a kind of its own.
+TEST_F(DxfReader, GraphicsOfAnEntitysOwnPartExplodeAsEzdxfReadsThem) {
+    ASSERT_TRUE(dwgtest::HaveEzdxf());
+    const std::vector<std::uint8_t> circle = CircleGraphics(64, 64);
+    const std::string graphics = std::to_string(circle.size()) + "\n310\n" + Hex(circle) + "\n";
+    const std::string entity = "5\n2A\n100\nAcDbEntity\n8\nWALLS\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* name;
+        OdDbKind kind;
+    } cases[] = {
+        {"a wall with 64-bit size", "0\nAEC_WALL\n" + entity + "160\n" + graphics, "AEC_WALL",
+         OdDbKind::kProxyEntity},
+        {"walls with data of their own", "0\nAEC_WALL\n" + entity + "92\n" + graphics +
+                                              "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n8\nX\n0\nAEC_WALL\n" + entity +
+                                              "92\n" + graphics + "100\nAecDbWall\n92\n7\n310\nDEADBEEF\n",
+         "AEC_WALL", OdDbKind::kProxyEntity},
+        {"a shape", "0\nSHAPE\n" + entity + "92\n" + graphics + "100\nAcDbShape\n10\n1\n20\n1\n30\n0\n2\nX\n",
+         "SHAPE", OdDbKind::kOther},
+    };
+    const std::string script = (m_dir / "virtual.py").string();
+    std::ofstream(script) << "import sys, ezdxf\nfrom ezdxf.proxygraphic import ProxyGraphic\n"
+                             "d = ezdxf.readfile(sys.argv[1])\nfor e in d.modelspace():\n"
+                             "    print(e.dxftype())\n"
+                             "    if e.dxftype() != 'SHAPE':\n"
+                             "        for v in ProxyGraphic(e.proxy_graphic, d).virtual_entities():\n"
+                             "            print('%s %.6f %.6f %.6f' % (v.dxftype(), v.dxf.center.x, "
+                             "v.dxf.center.y, v.dxf.radius))\n";
+    for (const Case& c : cases) {
+        const std::string path =
+            Write("graphics.dxf", "0\nSECTION\n2\nENTITIES\n" + c.text + "0\nENDSEC\n0\nEOF\n");
+        OdError error;
+        auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << c.what << ": " << error.description;
+        std::vector<std::string> read;
+        for (const auto& e : db->getModelSpace().newIterator()) {
+            read.push_back(e->dxfName());
+            EXPECT_EQ(e->kind(), c.kind) << c.what;
+            EXPECT_EQ(e->dxfName(), c.name) << c.what;
+            EXPECT_EQ(e->layer(), "WALLS") << c.what;
+            if (e->kind() != OdDbKind::kProxyEntity)
+                continue;
+            std::vector<std::unique_ptr<OdDbEntity>> pieces;
+            std::string fault;
+            ASSERT_TRUE(static_cast<const OdDbProxyEntity&>(*e).explode(*db, pieces, fault)) << c.what << fault;
+            for (const auto& piece : pieces) {
+                ASSERT_EQ(piece->kind(), OdDbKind::kCircle) << c.what;
+                const auto& circle = static_cast<const OdDbCircle&>(*piece);
+                char line[128];
+                std::snprintf(line, sizeof line, "CIRCLE %.6f %.6f %.6f", circle.center().x, circle.center().y,
+                              circle.radius());
+                read.emplace_back(line);
+            }
+        }
+        EXPECT_EQ(read, dwgtest::CommandLines("/usr/bin/python3 '" + script + "' '" + path + "'")) << c.what;
+    }
+}
+
+// A table is a reference of its block turned to its direction; the groups of
+// its cells (colours, layers, texts, points) are not the reference's.
+TEST_F(DxfReader, ATableIsAReferenceOfItsBlockTurnedToItsDirection) {
+    const std::string path = Write(
+        "table.dxf",
+        "0\nSECTION\n2\nENTITIES\n0\nACAD_TABLE\n5\n4F2\n100\nAcDbEntity\n8\nTABLES\n62\n3\n"
+        "100\nAcDbBlockReference\n2\n*T13\n10\n5\n20\n6\n30\n0\n100\nAcDbTable\n342\n29B\n343\n4F3\n"
+        "11\n0\n21\n1\n31\n0\n90\n22\n91\n2\n92\n1\n62\n5\n8\nCELLS\n2\ncell\n10\n99\n20\n99\n50\n45\n"
+        "0\nENDSEC\n0\nEOF\n");
+    OdError error;
+    auto db = odReadDxfFile(path, tDxfReadMode::kStrict, error);
+    ASSERT_TRUE(db) << error.description;
+    ASSERT_EQ(db->getModelSpace().newIterator().size(), 1u);
+    const OdDbEntity& e = *db->getModelSpace().newIterator()[0];
+    ASSERT_EQ(e.kind(), OdDbKind::kBlockReference);
+    const auto& table = static_cast<const OdDbBlockReference&>(e);
+    EXPECT_EQ(table.dxfName(), "ACAD_TABLE");
+    EXPECT_EQ(table.blockName(), "*T13");
+    EXPECT_DOUBLE_EQ(table.position().x, 5);
+    EXPECT_DOUBLE_EQ(table.position().y, 6);
+    EXPECT_DOUBLE_EQ(table.rotation(), std::atan2(1.0, 0.0));
+    EXPECT_EQ(table.layer(), "TABLES");
+    EXPECT_EQ(table.colorIndex(), 3);
+    EXPECT_EQ(table.scaleFactors().x, 1);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class OdDbDatabase;
 
 class OdDbBlockReference : public OdDbEntity {
 public:
-    OdDbBlockReference(OdDbKind kind = OdDbKind::kBlockReference) : OdDbEntity(kind, "INSERT") {}
+    explicit OdDbBlockReference(OdDbKind kind = OdDbKind::kBlockReference, std::string_view dxfName = "INSERT")
+        : OdDbEntity(kind, dxfName) {}
     const std::string& blockName() const { return m_name; }
     const OdGePoint3d& position() const { return m_position; }
     double rotation() const { return m_rotation; }
@@ -30,6 +31,7 @@ public:
 
 protected:
     bool ReadGroup(const tDxfGroup& g, std::string& fault) override;
+    void SetRotation(double radians) { m_rotation = radians; }
 
 private:
     std::string m_name;
@@ -45,6 +47,19 @@ private:
 class OdDbMInsertBlock : public OdDbBlockReference {
 public:
     OdDbMInsertBlock() : OdDbBlockReference(OdDbKind::kMInsertBlock) {}
+};
+
+// ACAD_TABLE: a reference of the anonymous block that draws the table,
+// turned to the table's direction; its cells are that block's.
+class OdDbTable : public OdDbBlockReference {
+public:
+    OdDbTable() : OdDbBlockReference(OdDbKind::kBlockReference, "ACAD_TABLE") {}
+
+protected:
+    bool ReadGroup(const tDxfGroup& g, std::string& fault) override;
+
+private:
+    OdGePoint3d m_direction{1, 0, 0};
 };
 
 // The curves of hatch edge loops.
@@ -167,11 +182,14 @@ private:
     std::string m_clipEntity;
 };
 
-// ACAD_PROXY_ENTITY: an entity of a class the reader does not know, with
-// the graphics it draws (groups 92 and 310 of its subclass).
+// An entity of a class the kit does not know (ACAD_PROXY_ENTITY, or one
+// kept under its own class name), with the graphics it draws: groups 92
+// (or 160) and 310 of its AcDbEntity part, or of its AcDbProxyEntity part
+// in files of R14.
 class OdDbProxyEntity : public OdDbEntity {
 public:
-    OdDbProxyEntity() : OdDbEntity(OdDbKind::kProxyEntity, "ACAD_PROXY_ENTITY") {}
+    explicit OdDbProxyEntity(std::string_view dxfName = "ACAD_PROXY_ENTITY")
+        : OdDbEntity(OdDbKind::kProxyEntity, dxfName) {}
     const std::vector<std::uint8_t>& graphics() const { return m_graphics; }
     // The entities its graphics draw, appended in order; false (nothing
     // appended) when the graphics break their own sizes.
@@ -184,6 +202,6 @@ protected:
 
 private:
     std::vector<std::uint8_t> m_graphics;
-    std::int64_t m_declared = -1;  // the graphics' size in bytes
-    bool m_inGraphics = false;     // between group 92 and the entity data
+    std::int64_t m_declared = -1;    // the graphics' size in bytes
+    std::string m_graphicsSubclass;  // the part whose 310 groups are the graphics
 };
