@@ -13,7 +13,7 @@
 #                       with --pattern-lines also hpattern @angle spacing for
 #                       each line of its pattern
 #   text height @rotation, solid (four corners): texts and solids
-#   insert x y ux uy vx vy: a block insert's point and its block's x and y
+#   insert x y ux uy vx vy: a block insert's (or a table's) point and its block's x and y
 #                       axes in the world (each of a grid's)
 # Numbers have four decimals, angles seven; angles lie in [0, 360). A proxy entity counts
 # as the entities of its graphics.
@@ -204,6 +204,11 @@ for e in entities(doc.modelspace()):
         for i in (e.multi_insert() if e.mcount > 1 else [e]):
             m, p = i.matrix44(), i.ocs().to_wcs(i.dxf.insert)
             lines.append(" ".join(["insert"] + [num(v) for v in (p[0], p[1], m.ux[0], m.ux[1], m.uy[0], m.uy[1])]))
+    elif t == "ACAD_TABLE":
+        # A reference of the block that draws it, turned to its direction (ezdxf keeps its tags).
+        p = e.xtags.get_subclass("AcDbBlockReference").get_first_value(10)
+        d = e.xtags.get_subclass("AcDbTable").get_first_value(11, (1, 0, 0))
+        lines.append(" ".join(["insert"] + [num(v) for v in (p[0], p[1], d[0], d[1], -d[1], d[0])]))
     elif t == "SOLID":
         lines.append("solid " + " ".join(num(c) for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3)
                                          for c in (v[0], v[1])))
