@@ -24,9 +24,10 @@ protected:
         DrgTest::TearDown();
     }
     // A DXF file made by the ezdxf statements given (doc and msp are set up).
-    std::string Write(const std::string& name, const std::string& statements) {
+    std::string Write(const std::string& name, const std::string& statements,
+                      const std::string& version = "R2000") {
         const std::string script = PathOf(name + ".py"), path = PathOf(name + ".dxf");
-        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('R2000')\nmsp = doc.modelspace()\n"
+        std::ofstream(script) << "import ezdxf\ndoc = ezdxf.new('" << version << "')\nmsp = doc.modelspace()\n"
                               << statements << "\ndoc.saveas(r'" << path << "')\n";
         EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "'").c_str()), 0) << statements;
         return path;

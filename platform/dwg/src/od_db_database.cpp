@@ -1,5 +1,7 @@
 #include "platform/dwg/od_db_database.h"
 
+#include "platform/dwg/od_code_page.h"
+
 #include <strings.h>
 
 OdDbDatabase::OdDbDatabase() {
@@ -88,7 +90,7 @@ std::string odNarrow(const std::string& text, bool unicode) {
         }
         for (std::size_t k = 1; k < n; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out += cp <= 0xFF ? static_cast<char>(cp) : '?';
+        out += odCodePage1252(cp);
         i += n;
     }
     return out;

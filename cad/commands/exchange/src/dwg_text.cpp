@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/dwg/od_code_page.h"
+
 namespace {
 
 constexpr char kDegree = static_cast<char>(0xB0), kPlusMinus = static_cast<char>(0xB1),
@@ -45,7 +47,9 @@ char cadUnicodeChar(const std::string& text, std::size_t at) {
     if (at + 7 > text.size())
         return '?';
     const int high = HexByte(text, at + 3), low = HexByte(text, at + 5);
-    return high == 0 && low >= 0 ? static_cast<char>(low) : '?';
+    if (high < 0 || low < 0)
+        return '?';
+    return odCodePage1252(static_cast<std::uint32_t>(high << 8 | low));
 }
 
 std::string cadTextFromDwg(const std::string& s, std::uint8_t& underline) {
@@ -173,6 +177,19 @@ void cadMTextCode(const std::string& s, std::string& out, std::size_t& at) {
         case '}':
             out += c;
             ++at;
+            return;
+        case 'U':
+        case 'u':
+        case 'M':
+        case 'm':
+            // A character by its code, as in single-line texts.
+            if (at + 1 < s.size() && s[at + 1] == '+') {
+                const bool unicode = c == 'U' || c == 'u';
+                out += unicode ? cadUnicodeChar(s, at - 1) : cadMifChar(s, at - 1);
+                at = std::min(at - 1 + (unicode ? 7 : 8), s.size());
+                return;
+            }
+            SkipToSemicolon(s, at);
             return;
         default:
             SkipToSemicolon(s, at);

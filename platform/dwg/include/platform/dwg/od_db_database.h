@@ -64,5 +64,5 @@ public:
 };
 
 // A kit text as 8-bit text (code page 1252): UTF-8 of later files decoded,
-// characters beyond 0xFF made "?".
+// characters the code page does not hold made "?".
 std::string odNarrow(const std::string& text, bool unicode);

@@ -14,7 +14,8 @@ CAD_EXPORT std::string cadTextFromDwg(const std::string& text, std::uint8_t& und
 // The character of a "\M+cXXXX" code at position (eight characters): "?" when
 // not of one byte or cut short.
 CAD_EXPORT char cadMifChar(const std::string& text, std::size_t at);
-// The character of a "\U+XXXX" code at position (seven characters).
+// The character of a "\U+XXXX" code at position (seven characters) in code
+// page 1252: "?" for one the code page does not hold or a code cut short.
 CAD_EXPORT char cadUnicodeChar(const std::string& text, std::size_t at);
 // The symbol of the tolerance symbol file for a letter "a" to "x" of the
 // GD&T font in a tolerance string ("ANGULARITY" for "a" ...); empty for

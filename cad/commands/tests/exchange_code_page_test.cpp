@@ -1,0 +1,66 @@
+// Texts of characters beyond Latin-1 come into the drawing's code page (1252)
+// wherever it holds them: from the UTF-8 of later files and from the "\U+"
+// codes of earlier ones, in texts and multi-line texts alike, as Python's
+// own code page 1252 encoder makes of ezdxf's reading of the same file.
+#include <set>
+#include <string>
+
+#include "cad/exchange/dwg_import.h"
+#include "cad/store/element_records.h"
+#include "dwg_test_support.h"
+#include "exchange_fixture.h"
+
+namespace {
+
+class DwgCodePage : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        if (!dwgtest::HaveEzdxf())
+            GTEST_SKIP() << "python3-ezdxf is needed (scripts/packages.txt)";
+    }
+    std::set<std::string> DrawingTexts() {
+        std::set<std::string> texts;
+        ForEachElement([&](std::uint8_t* e) {
+            if (cadRecordType(e) == kRecText)
+                texts.insert(reinterpret_cast<const char*>(e + TextLayout::kText));
+        });
+        return texts;
+    }
+    // ezdxf's texts of model space, "\U+" codes decoded, in code page 1252 ("?" where it holds none).
+    std::set<std::string> EzdxfTexts(const std::string& path) {
+        std::set<std::string> texts;
+        for (const std::string& line : dwgtest::CommandLines(
+                 "/usr/bin/python3 -c \"import sys, ezdxf\nfrom ezdxf.lldxf.encoding import decode_dxf_unicode\n"
+                 "for e in ezdxf.readfile('" +
+                 path +
+                 "').modelspace():\n"
+                 " t = e.dxf.text if e.dxftype() == 'TEXT' else e.plain_text()\n"
+                 " sys.stdout.buffer.write(decode_dxf_unicode(t).encode('cp1252', 'replace') + b'\\\\n')\""))
+            texts.insert(line);
+        return texts;
+    }
+};
+
+TEST_F(DwgCodePage, CharactersTheCodePageHoldsAreKeptAndOnlyOthersBecomeQuestionMarks) {
+    struct Case {
+        const char* version;
+        const char* text;   // Python literals
+        const char* mtext;
+    } cases[] = {
+        {"R2018", R"('\u20ac 5 \u2013 \u201cOK\u201d \u0152 \u0394')", R"('\u2022 one \u2014 two \u0394')"},
+        {"R2000", R"(r'\U+20AC 5 \U+2013 \U+0152 \U+0394 \U+00B0')", R"(r'x\U+2013y\U+0394z')"},
+    };
+    for (const Case& c : cases) {
+        m_engine.reset();
+        const std::string path =
+            Write(std::string("texts_") + c.version,
+                  std::string("msp.add_text(") + c.text + ")\nmsp.add_mtext(" + c.mtext + ")", c.version);
+        ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1) << c.version;
+        const std::set<std::string> expected = EzdxfTexts(path);
+        ASSERT_EQ(expected.size(), 2u) << c.version;
+        EXPECT_EQ(DrawingTexts(), expected) << c.version;
+    }
+}
+
+}  // namespace
