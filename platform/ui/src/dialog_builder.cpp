@@ -226,6 +226,10 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
         case DlgKind::ComboDropList: {
             auto* combo = new ComboWidget((c.style & CBS_OWNERDRAWFIXED) != 0, &dialog);
             combo->setEditable(c.kind == DlgKind::ComboDropDown);
+            // What is typed stays as typed: the toolkit's completion from the list
+            // would turn the start of a command line into a longer one.
+            if (combo->isEditable())
+                combo->setCompleter(nullptr);
             // Enter in the field never adds the text to the list.
             combo->setInsertPolicy(QComboBox::NoInsert);
             if (combo->isEditable() && (c.style & CBS_UPPERCASE)) {

@@ -1,6 +1,8 @@
-// The zoom window of every shipped menu file, chosen from View, Zoom, Window
-// and by F4, asks for the two corners of the box at once (no zoom menu comes
-// between) and shows the box.
+// Keys and items of the shipped menu files while a drawing window is open:
+// the zoom window, chosen from View, Zoom, Window and by F4, asks for the
+// two corners of the box at once (no zoom menu comes between) and shows the
+// box; Tab takes the keyboard to the command line without ending the point
+// input that waits.
 
 #include <gtest/gtest.h>
 
@@ -46,17 +48,26 @@ private:
     std::size_t m_next = 0;
 };
 
-class ShippedZoomWindowTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+// A drawing window under a shipped menu file.
+class ShippedMenuTest : public ShellTest {
 public:
-    void SetUp() override {
-        ShellTest::SetUp();
+    void Load(const char* name) {
         CopyShippedUserFiles();
         m_cad = NewCadFrame();
         ASSERT_NE(m_cad, nullptr);
         char path[260];
-        std::snprintf(path, sizeof path, "%s", GetParam());
+        std::snprintf(path, sizeof path, "%s", name);
         ASSERT_EQ(Frame().LoadMenuFile(path), 0);
         uiClearAnswers();
+    }
+    CCADFrame* m_cad = nullptr;
+};
+
+class ShippedZoomWindowTest : public ShippedMenuTest, public ::testing::WithParamInterface<const char*> {
+public:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        Load(GetParam());
     }
     double ViewWidth() { return m_cad->CadWindow().GetVPort()->ViewWindow().Width(); }
     // The zoom the action starts: its prompts, and the view's width after it
@@ -72,7 +83,6 @@ public:
         EXPECT_LT(ViewWidth(), before / 4);
         clicker.DestroyWindow();
     }
-    CCADFrame* m_cad = nullptr;
 };
 
 }  // namespace
@@ -88,3 +98,48 @@ TEST_P(ShippedZoomWindowTest, ViewZoomWindowAndF4AskForTheBoxAndZoomToIt) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedZoomWindowTest,
                          ::testing::Values("IDE.MEN", "CAD.MEN", "SEWER.MEN", "STORM.MEN", "SURVEY.MEN",
                                            "TERRAIN.MEN", "ROAD.MEN", "WATER.MEN", "MAP.MEN"));
+
+namespace {
+
+// Presses a key in the window once its point input waits, notes whether the
+// wait went on and where the keyboard went, and then ends the wait.
+class KeyWhileWaiting : public CWnd {
+public:
+    KeyWhileWaiting(CCadWindow& window, UINT key) : m_window(window), m_key(key) {
+        Create(nullptr, "key", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0);
+        SetTimer(1, 1, nullptr);
+    }
+    void OnTimer(UINT_PTR) override {
+        if (!cadPointInput().waiting)
+            return;
+        KillTimer(1);
+        m_window.SetFocus();
+        uiPressKey(&m_window, m_key);
+        waitWentOn = cadPointInput().waiting != 0;
+        focusLeft = CWnd::GetFocus() != &m_window;
+        m_window.Engine().ExecuteCommandLine("#ESCAPE");
+    }
+    bool waitWentOn = false, focusLeft = false;
+
+private:
+    CCadWindow& m_window;
+    UINT m_key;
+};
+
+class ShippedCadKeysTest : public ShippedMenuTest {
+public:
+    void SetUp() override {
+        ShippedMenuTest::SetUp();
+        Load("CAD.MEN");
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedCadKeysTest, TabGivesTheCommandLineTheKeyboardAndThePointInputWaitsOn) {
+    KeyWhileWaiting tab(m_cad->CadWindow(), VK_TAB);
+    m_cad->CadWindow().Engine().ExecuteCommandLine("CIR");
+    EXPECT_TRUE(tab.waitWentOn);
+    EXPECT_TRUE(tab.focusLeft);
+    tab.DestroyWindow();
+}
