@@ -7,6 +7,7 @@
 
 #include "core/grid_csv.h"
 #include "core/messages.h"
+#include "utf8_text.h"
 #include "grid_texts.h"
 #include "platform/ui/paint_dc.h"
 
@@ -30,11 +31,10 @@ std::string Formatted(const char* format, int decimals, double value) {
     return text;
 }
 
+// The first limit characters of a text (all of it for a negative limit).
 std::string Cut(const char* text, int limit) {
-    std::string result = text != nullptr ? text : "";
-    if (limit >= 0 && static_cast<int>(result.size()) > limit)
-        result.resize(static_cast<std::size_t>(limit));
-    return result;
+    const std::string whole = text != nullptr ? text : "";
+    return limit >= 0 ? coreUtf8Prefix(whole, limit) : whole;
 }
 
 // The heading lines given: line 2 only after line 1, line 3 only after line 2.
@@ -446,7 +446,7 @@ void CGridWindow::OnCellChange(int oldcol, int /*newcol*/, long oldrow, long /*n
     if (info != nullptr && !text.empty()) {
         switch (info->type) {
             case GRIDCOL_TEXT:
-                if (static_cast<int>(text.size()) > info->limit) {
+                if (info->limit >= 0 && coreUtf8Length(text) > static_cast<std::size_t>(info->limit)) {
                     char message[96];
                     std::snprintf(message, sizeof message, "The data must be less than %d characters",
                                   info->limit + 1);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "utf8_text.h"
 #include "platform/grid/in_place_edit.h"
 #include "platform/grid/in_place_list.h"
 
@@ -26,16 +27,9 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-// The first limit characters, never ending inside a character's bytes.
+// The first limit characters of a text.
 std::string Cut(const std::string& text, int limit) {
-    size_t end = static_cast<size_t>(std::max(limit, 0));
-    if (end >= text.size()) {
-        return text;
-    }
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return text.substr(0, end);
+    return coreUtf8Prefix(text, std::max(limit, 0));
 }
 
 // The first 19 characters, as the number readers see them.
@@ -332,7 +326,8 @@ int CGridWnd::GetCol() const {
 void CGridWnd::OnEndEditCell(int row, int col, std::string text) {
     // The edited cell's own column: a paste ends edits away from the focus cell.
     if (const Column* column = ColumnAt(col)) {
-        if (column->type == GRIDCOL_TEXT && static_cast<int>(text.size()) > column->limit) {
+        if (column->type == GRIDCOL_TEXT &&
+            coreUtf8Length(text) > static_cast<std::size_t>(std::max(column->limit, 0))) {
             ErrorMessage(Format("The data must be less than %d characters", column->limit + 1).c_str(),
                          m_hWnd);
             text = Cut(text, column->limit);

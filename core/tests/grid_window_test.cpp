@@ -62,6 +62,9 @@ TEST_F(GridWindowTest, LeavingACellChecksItByItsColumnTypeAndTellsTheParent) {
         {2, "7", "0", "The value must be between 0 and 0"},
         {3, "abcdefg", "abcde", "The data must be less than 6 characters"},
         {3, "abcde", "abcde", nullptr},
+        {3, "\u00C4\u00D6\u00DC\u00E4\u00F6", "\u00C4\u00D6\u00DC\u00E4\u00F6", nullptr},  // five characters in ten bytes
+        {3, "\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0", "\u00B0\u00B0\u00B0\u00B0\u00B0",
+         "The data must be less than 6 characters"},
         {4, "maybe", "Yes", nullptr},
         {4, "false", "False", nullptr},
         {4, "n", "No", nullptr},

@@ -151,6 +151,11 @@ TEST_F(GridWndTest, AnEditIsCorrectedByItsColumnWhenItEnds) {
         {"number emptied", 2, "5.0", "\b\b\b\n", "1.0", "The value must be between 1.0 and 10.0"},
         {"text too long", 1, "", "abcdefghij\n", "abcdefgh", "The data must be less than 9 characters"},
         {"text at its limit", 1, "", "abcdefgh\n", "abcdefgh", nullptr},
+        // Limits count characters: eight of two bytes each fit.
+        {"accented text at its limit", 1, "", "\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00F6\n",
+         "\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00F6", nullptr},
+        {"accented text too long", 1, "", "\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00F6\u00FC\u00DF\n",
+         "\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00F6", "The data must be less than 9 characters"},
         {"text cut back to what it was", 1, "abcdefgh", "ij\n", "abcdefgh",
          "The data must be less than 9 characters"},
         {"yes/no takes any text", 3, "", "maybe\n", "maybe", nullptr},

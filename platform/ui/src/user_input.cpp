@@ -107,8 +107,30 @@ void uiPressKey(CWnd* wnd, UINT virtualKey, UINT keys, char character) {
     SendKey(wnd, QEvent::KeyRelease, key, modifiers, text);
 }
 
+namespace {
+
+// A character beyond ASCII, given as its UTF-8 bytes, typed as one key.
+void TypeCharacter(CWnd* wnd, const QString& character) {
+    if (wnd == nullptr || character.isEmpty())
+        return;
+    tvui::EnsureApplication();
+    const int key = static_cast<int>(character.toUpper().at(0).unicode());
+    SendKey(wnd, QEvent::KeyPress, key, Qt::NoModifier, character);
+    SendKey(wnd, QEvent::KeyRelease, key, Qt::NoModifier, character);
+}
+
+}  // namespace
+
 void uiTypeText(CWnd* wnd, const char* text) {
     for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80) {
+            const char* end = c + 1;
+            while ((static_cast<unsigned char>(*end) & 0xC0) == 0x80)
+                ++end;
+            TypeCharacter(wnd, QString::fromUtf8(c, end - c));
+            c = end - 1;
+            continue;
+        }
         switch (*c) {
             case '\n':
                 uiPressKey(wnd, VK_RETURN, 0, '\r');

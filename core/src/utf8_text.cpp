@@ -1,0 +1,26 @@
+#include "utf8_text.h"
+
+namespace {
+
+// A byte that continues a character begun before it.
+bool Continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t coreUtf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text)
+        count += Continues(byte) ? 0 : 1;
+    return count;
+}
+
+std::string coreUtf8Prefix(std::string_view text, int limit) {
+    std::size_t end = 0;
+    for (int taken = 0; end < text.size(); ++end) {
+        if (!Continues(text[end]) && taken++ == limit)
+            break;
+    }
+    return std::string(text.substr(0, end));
+}
