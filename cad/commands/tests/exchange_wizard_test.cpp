@@ -47,7 +47,21 @@ protected:
         DrgTest::SetUp();
         m_ini = std::make_unique<INI_LIST>((m_folder / "CAD.INI").string().c_str());
     }
+    // A wizard over a Cartesian copy, made inside a window of its own with
+    // its first page shown.
+    std::unique_ptr<CDWGImportWiz> ShownWizard(double twist) {
+        cadPut(m_settings, D::kOriginSwitch, std::int16_t{1});
+        if (m_parent.m_hWnd == nullptr)
+            m_parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0);
+        auto wizard = std::make_unique<CDWGImportWiz>(m_settings, &Engine(), tDwgExtents{}, true, twist, false,
+                                                      m_ini.get());
+        EXPECT_TRUE(wizard->Create(&m_parent, WS_CHILD));
+        EXPECT_TRUE(wizard->SetActivePage(0));
+        return wizard;
+    }
     std::unique_ptr<INI_LIST> m_ini;
+    std::uint8_t m_settings[kDrawingDefaultsLength] = {};
+    CWnd m_parent;
 };
 
 TEST_F(WizardRun, SurveyExtentsTakeTheSouthernSurveyPreset) {
@@ -111,14 +125,8 @@ TEST_F(WizardRun, ThePenGridSavesOnlyWhatDiffersFromIdentity) {
 // The right button on a mapped pen opens the pen dialog on it; the cell takes
 // the pen chosen in that pen's colour. The source column opens nothing.
 TEST_F(WizardRun, TheRightButtonOnAMappedPenChoosesItInThePenDialog) {
-    std::uint8_t settings[kDrawingDefaultsLength] = {};
-    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
-    CWnd parent;
-    parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0);
-    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 0, false, m_ini.get());
-    ASSERT_TRUE(wizard.Create(&parent, WS_CHILD));
-    ASSERT_TRUE(wizard.SetActivePage(0));
-    CDWGPenGrid& grid = wizard.page0.Pens();
+    const std::unique_ptr<CDWGImportWiz> wizard = ShownWizard(0);
+    CDWGPenGrid& grid = wizard->page0.Pens();
     EXPECT_EQ(grid.GetIntRC(5, 2), 5);
     uiQueueAnswer(IDOK, "type 1009 12");
     grid.OnRButtonUp(1, 4, nullptr, nullptr, FALSE);
@@ -133,23 +141,17 @@ TEST_F(WizardRun, TheRightButtonOnAMappedPenChoosesItInThePenDialog) {
     grid.OnRButtonUp(0, 4, nullptr, nullptr, FALSE);
     EXPECT_EQ(uiModalRecords().size(), dialogs);
     EXPECT_EQ(grid.GetIntRC(5, 1), 5);
-    wizard.DestroyWindow();
+    wizard->DestroyWindow();
 }
 
 // The status shows the degree sign itself, whatever font the page uses.
 TEST_F(WizardRun, ADrawingTurnedHalfRoundSaysSoWithTheDegreeSign) {
-    std::uint8_t settings[kDrawingDefaultsLength] = {};
-    cadPut(settings, D::kOriginSwitch, std::int16_t{1});
-    CWnd parent;
-    parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0);
-    CDWGImportWiz wizard(settings, &Engine(), tDwgExtents{}, true, 3.141592653589793, false, m_ini.get());
-    ASSERT_TRUE(wizard.Create(&parent, WS_CHILD));
-    ASSERT_TRUE(wizard.SetActivePage(0));
+    const std::unique_ptr<CDWGImportWiz> wizard = ShownWizard(3.141592653589793);
     std::string status;
-    wizard.page0.GetDlgItemText(CDWGImportPage0::kStatus, status);
+    wizard->page0.GetDlgItemText(CDWGImportPage0::kStatus, status);
     EXPECT_EQ(status, "Drawing has a view twist angle of 180\xC2\xB0");
-    EXPECT_FALSE(wizard.page0.IsDlgButtonChecked(CDWGImportPage0::kNegate));
-    wizard.DestroyWindow();
+    EXPECT_FALSE(wizard->page0.IsDlgButtonChecked(CDWGImportPage0::kNegate));
+    wizard->DestroyWindow();
 }
 
 }  // namespace
