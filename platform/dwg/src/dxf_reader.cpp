@@ -541,6 +541,11 @@ bool tReader::Objects() {
             while (Next() && m_g.code != 0)
                 layout.ReadGroup(m_g);
             m_db.m_layouts.push_back(std::move(layout));
+        } else if (m_g.text == "MLINESTYLE") {
+            OdDbMlineStyle style;
+            while (Next() && m_g.code != 0)
+                style.ReadGroup(m_g);
+            m_db.m_mlineStyles.push_back(std::move(style));
         } else if (m_g.text == "IMAGEDEF") {
             OdDbRasterImageDef def;
             while (Next() && m_g.code != 0) {

@@ -315,6 +315,12 @@ bool OdDbSolid::ReadGroup(const tDxfGroup& g, std::string&) {
 
 bool OdDbMline::ReadGroup(const tDxfGroup& g, std::string& fault) {
     switch (g.code) {
+        case 2:
+            m_styleName = std::string(g.text);
+            return true;
+        case 340:
+            m_styleHandle = std::string(g.text);
+            return true;
         case 71:
             m_flags = static_cast<int>(g.integer);
             return true;

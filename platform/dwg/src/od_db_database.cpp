@@ -46,6 +46,16 @@ const OdDbRasterImageDef* OdDbDatabase::findImageDef(const std::string& handle) 
     return nullptr;
 }
 
+const OdDbMlineStyle* OdDbDatabase::findMlineStyle(const std::string& handle, const std::string& name) const {
+    for (const auto& style : m_mlineStyles)
+        if (!handle.empty() && strcasecmp(style.handle.c_str(), handle.c_str()) == 0)
+            return &style;
+    for (const auto& style : m_mlineStyles)
+        if (strcasecmp(style.name.c_str(), name.c_str()) == 0)
+            return &style;
+    return nullptr;
+}
+
 const OdDbEntity* OdDbDatabase::findEntity(const std::string& handle) const {
     if (handle.empty())
         return nullptr;

@@ -63,6 +63,36 @@ bool OdDbBlockTableRecord::isLayout() const {
            strncasecmp(m_name.c_str(), "*Paper_Space", 12) == 0;
 }
 
+void OdDbMlineStyle::ReadGroup(const tDxfGroup& g) {
+    // A multiline has at most 16 elements; a 62 before the first element is the fill's.
+    constexpr std::size_t kMostElements = 16;
+    switch (g.code) {
+        case 5:
+            handle = std::string(g.text);
+            break;
+        case 2:
+            name = std::string(g.text);
+            break;
+        case 70:
+            flags = static_cast<int>(g.integer);
+            break;
+        case 49:
+            if (elements.size() < kMostElements)
+                elements.push_back({g.real, {}, "BYLAYER"});
+            break;
+        case 62:
+            if (!elements.empty())
+                elements.back().color.setColorIndex(static_cast<int>(g.integer));
+            break;
+        case 6:
+            if (!elements.empty())
+                elements.back().linetype = std::string(g.text);
+            break;
+        default:
+            break;
+    }
+}
+
 void OdDbLayout::ReadGroup(const tDxfGroup& g) {
     if (g.code == 100) {
         m_subclass = std::string(g.text);

@@ -34,6 +34,7 @@ struct tDwgEntityContext {
 // The branches, each the result code of its kind.
 int cadImportDwgGeometry(tDwgEntityContext& c);
 int cadImportDwgPolylines(tDwgEntityContext& c);
+int cadImportDwgMultiline(tDwgEntityContext& c);
 int cadImportDwgAnnotation(tDwgEntityContext& c);
 int cadImportDwgReference(tDwgEntityContext& c);
 // The polyline header of the prototype attributes; closed and fill as given.

@@ -210,7 +210,8 @@ int cadImportDwgEntity(tDrawingDocument& engine, double xOffset, double yOffset)
     }
     try {
         for (auto branch :
-             {cadImportDwgGeometry, cadImportDwgPolylines, cadImportDwgAnnotation, cadImportDwgReference}) {
+             {cadImportDwgGeometry, cadImportDwgPolylines, cadImportDwgMultiline, cadImportDwgAnnotation,
+              cadImportDwgReference}) {
             const int result = branch(c);
             if (result >= 0)
                 return result;

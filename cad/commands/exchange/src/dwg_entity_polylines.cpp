@@ -172,22 +172,6 @@ int Solid(tDwgEntityContext& c, const OdDbSolid& e) {
     return 36;
 }
 
-// The multiline exploded: each element a polyline along the miters of its offsets.
-int Multiline(tDwgEntityContext& c, const OdDbMline& e) {
-    c.Note3d(e.normal());
-    for (int k = 0; k < e.numElements(); ++k) {
-        cadStartDwgPolyline(c, 0, 0, e.closedMline(), 0);
-        for (const OdDbMline::Vertex& v : e.vertices()) {
-            const double offset =
-                static_cast<std::size_t>(k) < v.offsets.size() ? v.offsets[static_cast<std::size_t>(k)] : 0;
-            double x, y;
-            c.Point(v.position.x + v.miter.x * offset, v.position.y + v.miter.y * offset, x, y);
-            cadAddDwgVertex(c, x, y, 0, 0, 0, false);
-        }
-    }
-    return 36;
-}
-
 }  // namespace
 
 void cadStartDwgPolyline(tDwgEntityContext& c, double startWidth, double endWidth, bool closed,
@@ -265,8 +249,6 @@ int cadImportDwgPolylines(tDwgEntityContext& c) {
         case OdDbKind::kSolid:
         case OdDbKind::kTrace:
             return Solid(c, static_cast<const OdDbSolid&>(e));
-        case OdDbKind::kMline:
-            return Multiline(c, static_cast<const OdDbMline&>(e));
         default:
             return -1;
     }

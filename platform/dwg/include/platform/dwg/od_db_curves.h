@@ -244,6 +244,11 @@ public:
     };
     OdDbMline() : OdDbEntity(OdDbKind::kMline, "MLINE") {}
     bool closedMline() const { return (m_flags & 2) != 0; }
+    bool suppressesStartCaps() const { return (m_flags & 4) != 0; }
+    bool suppressesEndCaps() const { return (m_flags & 8) != 0; }
+    // The style's handle (group 340) and name (group 2).
+    const std::string& styleHandle() const { return m_styleHandle; }
+    const std::string& styleName() const { return m_styleName; }
     int numElements() const { return m_elements; }
     const std::vector<Vertex>& vertices() const { return m_vertices; }
 
@@ -252,6 +257,7 @@ protected:
 
 private:
     std::vector<Vertex> m_vertices;
+    std::string m_styleHandle, m_styleName = "STANDARD";
     int m_flags = 0, m_elements = 0;
     bool m_firstParam = false;
 };

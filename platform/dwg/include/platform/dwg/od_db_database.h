@@ -33,6 +33,8 @@ public:
     const OdDbBlockTableRecord* findBlock(const std::string& name) const;
     const OdDbBlockTableRecord* findBlockByRecordHandle(const std::string& handle) const;
     const OdDbRasterImageDef* findImageDef(const std::string& handle) const;
+    // The multiline style of the handle, else of the name; null when neither is there.
+    const OdDbMlineStyle* findMlineStyle(const std::string& handle, const std::string& name) const;
     const OdDbEntity* findEntity(const std::string& handle) const;
     // The dimension settings of a named style (the defaults when absent).
     OdDbDimStyleData dimStyleData(const std::string& name) const;
@@ -57,6 +59,7 @@ public:
     std::vector<std::unique_ptr<OdDbBlockTableRecord>> m_blocks;  // [0] model space, [1] paper space
     std::vector<OdDbLayout> m_layouts;
     std::vector<OdDbRasterImageDef> m_imageDefs;
+    std::vector<OdDbMlineStyle> m_mlineStyles;
     OdGePoint3d m_extMin{1e20, 1e20, 1e20}, m_extMax{-1e20, -1e20, -1e20};
     std::string m_clayer = "0", m_version = "AC1009";
     int m_measurement = 0, m_pdmode = 0;

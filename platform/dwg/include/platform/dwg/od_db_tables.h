@@ -146,6 +146,23 @@ private:
     double m_paperWidth = 0, m_paperHeight = 0;
 };
 
+// MLINESTYLE: the elements a multiline of the style draws (offset, colour,
+// line type) and whether its ends are closed by lines.
+struct OdDbMlineStyle {
+    struct Element {
+        double offset = 0;
+        OdCmColor color;
+        std::string linetype = "BYLAYER";
+    };
+    std::string handle, name;
+    int flags = 0;
+    std::vector<Element> elements;
+    bool startLineCap() const { return (flags & 16) != 0; }
+    bool endLineCap() const { return (flags & 256) != 0; }
+    // Takes one group of the object.
+    void ReadGroup(const tDxfGroup& g);
+};
+
 struct OdDbRasterImageDef {
     std::string handle;
     std::string sourceFileName;
