@@ -71,6 +71,11 @@ void FitBar(CControlBar& bar) {
             window->resizeDocks({d.holder.data()}, {2 * wanted - got}, across);
             window->layout()->activate();
         }
+        // A window without room for the size asked keeps the dock smaller,
+        // and the dock lays its bar out only when its own size changes: the
+        // bar takes the dock's room, so nothing of it lies beyond the dock.
+        if (QLayout* inside = d.holder->layout())
+            inside->setGeometry(d.holder->rect());
         return;
     }
     widget->setFixedSize(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));

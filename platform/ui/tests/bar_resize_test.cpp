@@ -56,4 +56,30 @@ TEST_F(BarResizeTest, TheSizeTheUserDragsABarToIsKeptAndSaved) {
     EXPECT_EQ(again.GetHorzSize().cy, 120);
 }
 
+// A frame without room for the height a bar asks keeps its dock smaller:
+// the bar then takes the dock's room, so its foot (the output bar's tabs)
+// is not cut off below the dock.
+TEST_F(BarResizeTest, ABarAskingMoreRoomThanTheFrameHasFitsItsDock) {
+    frame = MakeFrame(CRect(40, 40, 640, 240));
+    bartest::LabelBar tall(40, 60);
+    ASSERT_TRUE(tall.Create(frame.get(), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    frame->DockControlBar(&tall.bar, AFX_IDW_DOCKBAR_LEFT, nullptr);
+    CSizingControlBar output;
+    ASSERT_TRUE(output.Create("Output", frame.get(), CSize(300, 120), TRUE, 0xE822,
+                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
+    output.SetBarStyle(output.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    output.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&output, AFX_IDW_DOCKBAR_BOTTOM, nullptr);
+    Settle();
+    frame->RecalcLayout();  // as the frame does once its bars are placed
+    Settle();
+
+    QWidget* bar = output.Data().widget;
+    auto* holder = qobject_cast<QDockWidget*>(bar->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    ASSERT_LT(holder->height(), 120) << "the frame must be too small for the case to show";
+    EXPECT_TRUE(holder->rect().contains(bar->geometry())) << "bar " << bar->geometry().height();
+    EXPECT_EQ(bar->width(), holder->width());
+}
+
 }  // namespace
