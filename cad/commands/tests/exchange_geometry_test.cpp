@@ -17,6 +17,7 @@
 #include "cad/exchange/dwg_export.h"
 #include "cad/exchange/dwg_export_conversions.h"
 #include "cad/exchange/dwg_import.h"
+#include "cad/render/arc_frame.h"
 #include "cad/render/arc_geometry.h"
 #include "cad/render/hatch_object.h"
 #include "cad/store/block_records.h"
@@ -135,6 +136,47 @@ private:
         });
     }
 
+    // Five points along an ellipse, counter-clockwise from its start, or
+    // the ends of the axes of a whole one (which end it starts at is no
+    // matter): its ratio stretches the frame's circle across the rotation.
+    std::string Ellipse(const std::uint8_t* e) const {
+        using A = ArcLayout;
+        tArcFrame f;
+        f.cx = cadGet<double>(e, A::kCentreX);
+        f.cy = cadGet<double>(e, A::kCentreY);
+        f.c = std::cos(cadGet<float>(e, A::kAngle) * kPi / 180);
+        f.s = std::sin(cadGet<float>(e, A::kAngle) * kPi / 180);
+        f.ratio = cadGet<float>(e, A::kAspect);
+        double su, sv, eu, ev;
+        f.To(cadGet<double>(e, A::kStartX), cadGet<double>(e, A::kStartY), su, sv);
+        f.To(cadGet<double>(e, A::kEndX), cadGet<double>(e, A::kEndY), eu, ev);
+        if (cadGet<std::int16_t>(e, A::kCw) != 0) {
+            std::swap(su, eu);
+            std::swap(sv, ev);
+        }
+        const double radius = std::hypot(su, sv);
+        const bool whole = cadPointsCoincide(cadGet<double>(e, A::kStartX), cadGet<double>(e, A::kStartY),
+                                             cadGet<double>(e, A::kEndX), cadGet<double>(e, A::kEndY)) != 0;
+        const double t0 = whole ? 0 : std::atan2(sv, su);
+        double sweep = std::atan2(ev, eu) - t0;
+        if (sweep <= 1e-9)
+            sweep += 2 * kPi;
+        std::vector<std::string> points;
+        for (int i = 0; i < (whole ? 4 : 5); ++i) {
+            const double t = whole ? i * kPi / 2 : t0 + sweep * i / 4;
+            double x, y;
+            f.From(radius * std::cos(t), radius * std::sin(t), x, y);
+            const Point p = World(x, y);
+            points.push_back(Num(p.x) + " " + Num(p.y));
+        }
+        if (whole)
+            std::sort(points.begin(), points.end());
+        std::string line = whole ? "ellipse whole" : "ellipse";
+        for (const std::string& p : points)
+            line += " " + p;
+        return line;
+    }
+
     void Element(const std::uint8_t* e, bool boundary) {
         switch (cadRecordType(e)) {
             case kRecLine:
@@ -146,8 +188,11 @@ private:
                 break;
             case kRecArc: {
                 using A = ArcLayout;
-                if (cadGet<float>(e, A::kAspect) != 1)
+                if (cadGet<float>(e, A::kAspect) != 1) {
+                    if (!boundary)
+                        m_lines.push_back(Ellipse(e));
                     break;
+                }
                 const double sx = cadGet<double>(e, A::kStartX), sy = cadGet<double>(e, A::kStartY);
                 const double ex = cadGet<double>(e, A::kEndX), ey = cadGet<double>(e, A::kEndY);
                 const bool full = cadPointsCoincide(sx, sy, ex, ey) != 0;
@@ -371,6 +416,13 @@ const ImportCase kImportCases[] = {
      "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'extrusion': (0, 0, -1)})\n"
      "g = msp.add_blockref('MARK', (40, 0), dxfattribs={'rotation': -20, 'extrusion': (0, 0, -1)})\n"
      "g.grid(size=(2, 3), spacing=(4, 5))\n"},
+    {"ellipses",
+     "msp.add_ellipse((0, 0), major_axis=(10, 0), ratio=0.5, start_param=0.5, end_param=2.0)\n"
+     "msp.add_ellipse((30, 0), major_axis=(6, 8), ratio=0.3, start_param=-1.0, end_param=1.0)\n"
+     "msp.add_ellipse((60, 0), major_axis=(0, -10), ratio=0.999, start_param=5.5, end_param=0.7)\n"
+     "msp.add_ellipse((90, 0), major_axis=(8, 6), ratio=0.4, start_param=0.3, end_param=2.5,"
+     " dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_ellipse((120, 0), major_axis=(-8, 6), ratio=0.4)\n"},
     {"hatches",
      "h = msp.add_hatch()\n"
      "h.set_pattern_fill('ANSI31', scale=2, angle=30)\n"
@@ -483,6 +535,32 @@ void HatchedArcs(tCadEngine& e, double x, bool clockwise) {
     e.GetVirtualDrawing().addpat("PLAN");
 }
 
+// An ellipse about (x, 0) turned by the rotation, its ratio the length
+// along the rotation over the length across it, from the frame's angle t0 to
+// t1 (degrees; equal for a whole one), in millimetres.
+void Ellipse(tCadEngine& e, double x, float ratio, float rotation, double t0, double t1, bool clockwise) {
+    std::uint8_t* arc = cadbuild::AddArc(e, x * kMm, 0, 6 * kMm, 0, 0);
+    tArcFrame f;
+    f.cx = x * kMm;
+    f.c = std::cos(rotation * kPi / 180);
+    f.s = std::sin(rotation * kPi / 180);
+    f.ratio = ratio;
+    double sx, sy, ex, ey;
+    f.From(6 * kMm * std::cos(t0 * kPi / 180), 6 * kMm * std::sin(t0 * kPi / 180), sx, sy);
+    f.From(6 * kMm * std::cos(t1 * kPi / 180), 6 * kMm * std::sin(t1 * kPi / 180), ex, ey);
+    if (clockwise) {
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+    }
+    cadPut(arc, ArcLayout::kStartX, sx);
+    cadPut(arc, ArcLayout::kStartY, sy);
+    cadPut(arc, ArcLayout::kEndX, ex);
+    cadPut(arc, ArcLayout::kEndY, ey);
+    cadPut(arc, ArcLayout::kCw, std::int16_t{clockwise});
+    cadPut(arc, ArcLayout::kAspect, ratio);
+    cadPut(arc, ArcLayout::kAngle, rotation);
+}
+
 std::uint8_t* Text(tCadEngine& e, double y, float height, std::int16_t tenths) {
     std::uint8_t* t = cadbuild::AddText(e, 0, y * kMm, "Plan");
     cadPut(t, TextLayout::kHeight, height);
@@ -497,6 +575,14 @@ const ExportCase kExportCases[] = {
          std::uint8_t* cw = cadbuild::AddArc(e, 20 * kMm, 0, 5 * kMm, 0.5, 5.2);
          cadPut(cw, ArcLayout::kCw, std::int16_t{1});
          cadbuild::AddArc(e, 40 * kMm, 0, 3 * kMm, 0, 0);
+     }},
+    {"ellipses",
+     [](tCadEngine& e) {
+         Ellipse(e, 0, 2, 30, 20, 130, false);
+         Ellipse(e, 20, 0.5, -20, 300, 40, false);
+         Ellipse(e, 40, 0.25, 200, 10, 250, true);
+         Ellipse(e, 60, 3, 110, 0, 0, false);
+         Ellipse(e, 80, 0.4, 10, 0, 0, false);
      }},
     {"bulges",
      [](tCadEngine& e) {

@@ -235,6 +235,15 @@ void OdDxfWriter::addArc(int block, const OdDxfStyle& s, const OdGePoint3d& cent
 void OdDxfWriter::addEllipse(int block, const OdDxfStyle& s, const OdGePoint3d& centre,
                              const OdGeVector3d& majorAxis, double ratio, double startAngle,
                              double endAngle) {
+    // The file holds the curve's parameters, not the angles of its ends
+    // about the centre; they differ off the axes of a flattened ellipse.
+    const auto parameter = [ratio](double angle) {
+        const double t = std::atan2(std::sin(angle), ratio * std::cos(angle));
+        return t < 0 ? t + kTwoPi : t;
+    };
+    const bool closed = std::fabs(endAngle - startAngle - kTwoPi) <= 1e-12;
+    startAngle = parameter(startAngle);
+    endAngle = closed ? startAngle + kTwoPi : parameter(endAngle);
     if (m_r12) {
         // R12 has no ellipse: the curve as a polyline of short chords.
         const OdGeVector3d minor{-majorAxis.y * ratio, majorAxis.x * ratio, 0};

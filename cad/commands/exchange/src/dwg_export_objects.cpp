@@ -76,16 +76,13 @@ void Ellipse(tDwgExportContext& c, const OdDxfStyle& s, const std::uint8_t* e, d
         a0 = 0;
         a1 = 2 * kPi;
     }
-    const double r = cadEllipseDistance(start.x - centre.x, start.y - centre.y, ratio, theta);
-    const double k = std::max(ratio, 0.00001);
-    // The stored ratio is the length across the rotation over the length along it.
-    if (1 / k > 1) {
-        // k below 1: the longer axis is the rotation's.
-        c.writer.addEllipse(c.block, s, centre, {ax * r, ay * r, 0}, k, a0, a1);
-    } else {
-        const double b = r * k;  // the axis across the rotation is the longer one
-        c.writer.addEllipse(c.block, s, centre, {-ay * b, ax * b, 0}, 1 / k, a0 - kPi / 2, a1 - kPi / 2);
-    }
+    // The ratio is the length along the rotation over the length across it.
+    const double along = cadEllipseDistance(start.x - centre.x, start.y - centre.y, ratio, theta);
+    const double k = std::max(ratio, 0.00001), across = along / k;
+    if (k < 1)
+        c.writer.addEllipse(c.block, s, centre, {ay * across, -ax * across, 0}, k, a0 + kPi / 2, a1 + kPi / 2);
+    else
+        c.writer.addEllipse(c.block, s, centre, {ax * along, ay * along, 0}, 1 / k, a0, a1);
 }
 
 void Arc(tDwgExportContext& c, const std::uint8_t* e) {

@@ -2,6 +2,8 @@
 # model space, one item a line, sorted. Arcs are given counter-clockwise
 # (centre, radius, start and end angle in degrees, each angle marked "@"):
 #   arc / circle        ARC and CIRCLE entities
+#   ellipse x0 y0 ... x4 y4   five points along an ELLIPSE, counter-clockwise
+#                       ("ellipse whole" and its four axis ends, sorted)
 #   parc                an arc segment of a polyline (from its bulge)
 #   linear x1 y1 x2 y2 @a   rotated or aligned dimension: the extension-line
 #                       points and the dimension line's direction (0 to 180,
@@ -181,6 +183,22 @@ for e in entities(doc.modelspace()):
             s, f = f, s
         lines.append(arc_line("arc", c[0], c[1], e.dxf.radius, math.degrees(math.atan2(s[1] - c[1], s[0] - c[0])),
                               math.degrees(math.atan2(f[1] - c[1], f[0] - c[0]))))
+    elif t == "ELLIPSE":
+        # Five points along it, counter-clockwise in the world from its start;
+        # a whole one's axis ends, sorted.
+        ct = e.construction_tool()
+        s, f = ct.start_param, ct.end_param
+        if f <= s + 1e-9:
+            f += 2 * math.pi
+        if abs(f - s - 2 * math.pi) < 1e-9:
+            points = sorted("%s %s" % (num(p[0]), num(p[1])) for p in ct.vertices([0, math.pi / 2, math.pi,
+                                                                                   1.5 * math.pi]))
+            lines.append(" ".join(["ellipse whole"] + points))
+            continue
+        points = list(ct.vertices([s + (f - s) * i / 4 for i in range(5)]))
+        if e.dxf.extrusion[2] < 0:
+            points.reverse()
+        lines.append(" ".join(["ellipse"] + [num(c) for p in points for c in (p[0], p[1])]))
     elif t == "CIRCLE":
         c = e.ocs().to_wcs(e.dxf.center)
         lines.append(" ".join(["circle", num(c[0]), num(c[1]), num(e.dxf.radius)]))

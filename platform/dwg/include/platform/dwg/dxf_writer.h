@@ -167,7 +167,7 @@ public:
     void addArc(int block, const OdDxfStyle& s, const OdGePoint3d& centre, double radius, double startAngle,
                 double endAngle);  // radians, counter-clockwise
     void addEllipse(int block, const OdDxfStyle& s, const OdGePoint3d& centre, const OdGeVector3d& majorAxis,
-                    double ratio, double startAngle, double endAngle);
+                    double ratio, double startAngle, double endAngle);  // ends' angles from the major axis
     // curveType 0 plain (a lightweight polyline), 5 quadratic or 6 cubic spline fit.
     void addPolyline(int block, const OdDxfStyle& s, const std::vector<OdDxfVertex>& vertices, bool closed,
                      int curveType = 0, double startWidth = 0, double endWidth = 0);
