@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/all_paths.h"
@@ -36,6 +37,8 @@ constexpr double kCentreX = 5000;
 constexpr double kCentreY = 5000;
 constexpr double kHalf = 40;
 constexpr int kHeightsPerSide = 5;
+// A text's stored height counts in units of this many drawing units.
+constexpr double kTextHeightUnit = 10000;
 
 // The project is in local coordinates: they pass through unchanged.
 int LocalProjection(const char*, const char* key, int defaultValue) {
@@ -55,20 +58,32 @@ double Height(double x, double y) {
 
 bool MakeDrawing(const fs::path& file) {
     tCadEngine engine;
+    // The site is laid out in metres; the drawing stores its own units.
+    auto at = [&](double x, double y) {
+        engine.WorldToDrawing(x, y);
+        return std::pair{x, y};
+    };
     const double west = kCentreX - kHalf, east = kCentreX + kHalf;
     const double south = kCentreY - kHalf, north = kCentreY + kHalf;
     engine.GetVirtualDrawing().addpat("BOUNDARY");
-    cadbuild::AddPolyline(engine, {{west, south}, {east, south}, {east, north}, {west, north}, {west, south}});
+    cadbuild::AddPolyline(
+        engine, {at(west, south), at(east, south), at(east, north), at(west, north), at(west, south)});
     engine.GetVirtualDrawing().addpat("BUILDING");
-    cadbuild::AddPolyline(engine, {{4985, 5005}, {5015, 5005}, {5015, 5025}, {4985, 5025}, {4985, 5005}});
+    cadbuild::AddPolyline(engine,
+                          {at(4985, 5005), at(5015, 5005), at(5015, 5025), at(4985, 5025), at(4985, 5005)});
     engine.GetVirtualDrawing().addpat("ROAD");
-    cadbuild::AddLine(engine, west, south + 12, east, south + 12);
-    cadbuild::AddLine(engine, west, south + 20, east, south + 20);
+    for (const double y : {south + 12, south + 20}) {
+        const auto [x1, y1] = at(west, y);
+        const auto [x2, y2] = at(east, y);
+        cadbuild::AddLine(engine, x1, y1, x2, y2);
+    }
     engine.GetVirtualDrawing().addpat("TITLE");
+    const auto [titleX, titleY] = at(west, north + 4);
+    std::uint8_t* title = cadbuild::AddText(engine, titleX, titleY, "EXAMPLE SITE");
     // Lettered 4 m high, legible at the scale the site is shown.
-    std::uint8_t* title = cadbuild::AddText(engine, west, north + 4, "EXAMPLE SITE");
-    cadPut(title, TextLayout::kHeight, 4.0f);
-    cadPut(title, TextLayout::kWidth, 3.0f);
+    const float height = static_cast<float>(4.0 / engine.DrawingToWorldLength(kTextHeightUnit));
+    cadPut(title, TextLayout::kHeight, height);
+    cadPut(title, TextLayout::kWidth, 0.75f * height);
     return cadStoreDrawing(engine, file.string(), 0, 0, 0) == 0;
 }
 

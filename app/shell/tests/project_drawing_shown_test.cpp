@@ -1,0 +1,91 @@
+// A project's drawing shows in the design-environment window as soon as the
+// project opens: a drawing where the project says, one found beside a
+// project copied from another machine, and the example project the program
+// ships.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
+#include "project_fixture.h"
+
+namespace {
+
+constexpr int kPen = 1;
+// A site far from the origin, as real coordinates are.
+constexpr double kWest = 4960, kSouth = 4960, kEast = 5040, kNorth = 5040;
+constexpr const char* kSiteView = "ZoomRect=4940,4940,5060,5060\n";
+
+class ProjectDrawingShown : public ProjectTest {
+public:
+    // The site's boundary stored as the drawing Site.drg of the Jobs folder,
+    // the window left with an empty drawing.
+    void StoreSiteDrawing() {
+        auto corner = [&](double x, double y) {
+            Cad().Engine().WorldToDrawing(x, y);
+            return std::pair{x, y};
+        };
+        const std::pair<double, double> corners[] = {corner(kWest, kSouth), corner(kEast, kSouth),
+                                                     corner(kEast, kNorth), corner(kWest, kNorth)};
+        for (int side = 0; side < 4; ++side) {
+            const auto [x1, y1] = corners[side];
+            const auto [x2, y2] = corners[(side + 1) % 4];
+            ASSERT_EQ(Cad().gsAddLine(x1, y1, x2, y2, kPen, 1, 0, 0), 0);
+        }
+        ASSERT_EQ(Cad().gsWriteDrawing(Job("Site.drg").c_str()), 0);
+        Cad().gsNewDrawing();
+    }
+    // The pixels of the window that are not the view's background, between
+    // the world points (x1, y1) and (x2, y2) as the window shows them now.
+    int DrawnPixelsWithin(double x1, double y1, double x2, double y2) {
+        PeekAndPump();
+        long left = 0, top = 0, right = 0, bottom = 0;
+        Cad().gsWorldToScreenPixel(x1, y2, &left, &top);
+        Cad().gsWorldToScreenPixel(x2, y1, &right, &bottom);
+        CClientDC dc(&Cad());
+        const COLORREF background = dc.GetPixel(0, 0);
+        int found = 0;
+        for (long x = left; x <= right; ++x)
+            for (long y = top; y <= bottom; ++y)
+                found += dc.GetPixel(static_cast<int>(x), static_cast<int>(y)) != background ? 1 : 0;
+        return found;
+    }
+};
+
+TEST_F(ProjectDrawingShown, TheDrawingShowsWhereverTheProjectFindsIt) {
+    struct Case {
+        const char* how;
+        std::string drawing;  // as the project names it
+    };
+    StoreSiteDrawing();
+    const Case cases[] = {
+        {"where the project says", Job("Site.drg")},
+        {"beside the copied project", "C:\\Users\\Public\\Documents\\Examples\\Site.drg"},
+    };
+    for (const Case& c : cases) {
+        const std::string project =
+            WriteProject("Site.tvp", "Drawing=" + c.drawing + "\nDrawingType=1\n" + kSiteView);
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str())) << c.how;
+        ASSERT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing)) << c.how;
+        // The south side, its corners left out.
+        EXPECT_GT(DrawnPixelsWithin(kWest + 2, kSouth - 1, kEast - 2, kSouth + 1), 40) << c.how;
+        Frame().CloseProjectFile();
+    }
+}
+
+TEST_F(ProjectDrawingShown, TheShippedExampleShowsItsSite) {
+    const std::filesystem::path shipped = TV_SHIPPED_EXAMPLES;
+    for (const char* name : {"Site.tvp", "Site.drg", "Site.dtm"})
+        std::filesystem::copy_file(shipped / name, m_jobs / name);
+    ASSERT_TRUE(Frame().OpenProjectFile(Job("Site.tvp").c_str()));
+    ASSERT_TRUE(Frame().IsComponentOpen(tComponent::kDrawing));
+    // The site is 80 m square about (5000, 5000): its boundary, building,
+    // road and title show there.
+    EXPECT_GT(DrawnPixelsWithin(4955, 4955, 5045, 5050), 400);
+}
+
+}  // namespace
