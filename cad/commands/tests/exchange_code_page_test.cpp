@@ -1,7 +1,8 @@
 // Texts of characters beyond Latin-1 come into the drawing's code page (1252)
-// wherever it holds them: from the UTF-8 of later files and from the "\U+"
-// codes of earlier ones, in texts and multi-line texts alike, as Python's
-// own code page 1252 encoder makes of ezdxf's reading of the same file.
+// wherever it holds them: from the UTF-8 of later files, from the "\U+"
+// codes of earlier ones and from the code page an earlier file names, in
+// texts and multi-line texts alike, as Python's own code page 1252 encoder
+// makes of ezdxf's reading of the same file.
 #include <set>
 #include <string>
 
@@ -27,20 +28,35 @@ protected:
         });
         return texts;
     }
-    // ezdxf's texts of model space, "\U+" codes decoded, in code page 1252 ("?" where it holds none).
+    // ezdxf's texts of model space, "\U+" codes decoded (ezdxf's own decoder takes no small
+    // hexadecimal digits, which it writes), in code page 1252 ("?" where it holds none).
     std::set<std::string> EzdxfTexts(const std::string& path) {
         std::set<std::string> texts;
         for (const std::string& line : dwgtest::CommandLines(
-                 "/usr/bin/python3 -c \"import sys, ezdxf\nfrom ezdxf.lldxf.encoding import decode_dxf_unicode\n"
+                 "/usr/bin/python3 -c \"import re, sys, ezdxf\n"
+                 "decode = lambda t: re.sub(r'\\\\\\\\U\\+([0-9A-Fa-f]{4})', lambda m: chr(int(m.group(1), 16)), t)\n"
                  "for e in ezdxf.readfile('" +
                  path +
                  "').modelspace():\n"
                  " t = e.dxf.text if e.dxftype() == 'TEXT' else e.plain_text()\n"
-                 " sys.stdout.buffer.write(decode_dxf_unicode(t).encode('cp1252', 'replace') + b'\\\\n')\""))
+                 " sys.stdout.buffer.write(decode(t).encode('cp1252', 'replace') + b'\\\\n')\""))
             texts.insert(line);
         return texts;
     }
 };
+
+// A file of 2000 in code page 1250: its bytes are that code page's characters,
+// kept where code page 1252 holds them.
+TEST_F(DwgCodePage, TextsOfAnotherCodePageComeIntoTheDrawingsOwn) {
+    const std::string path = Write("texts_1250", R"(doc.encoding = 'cp1250'
+msp.add_text('\u0160\u00e1rka \u0141\u00f3d\u017a \u00e4 \u010d \u20ac')
+msp.add_mtext('Plze\u0148 \u201e\u00dc\u201c'))");
+    ASSERT_EQ(cadImportDwg(Engine(), path, 1), 1);
+    const std::set<std::string> expected = EzdxfTexts(path);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(expected.count("\x8A\xE1rka ?\xF3" "d? \xE4 ? \x80"), 1u);  // the file is what it was meant to be
+    EXPECT_EQ(DrawingTexts(), expected);
+}
 
 TEST_F(DwgCodePage, CharactersTheCodePageHoldsAreKeptAndOnlyOthersBecomeQuestionMarks) {
     struct Case {

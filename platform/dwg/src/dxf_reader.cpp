@@ -371,6 +371,8 @@ bool tReader::Header() {
                 p.y = m_g.real;
             else if (m_g.code == 30)
                 p.z = m_g.real;
+        } else if (var == "$DWGCODEPAGE" && m_g.code == 3) {
+            m_db.m_codePage = std::string(m_g.text);
         } else if (var == "$CLAYER" && m_g.code == 8) {
             m_db.m_clayer = std::string(m_g.text);
         } else if (var == "$MEASUREMENT" && m_g.code == 70) {

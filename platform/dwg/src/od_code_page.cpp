@@ -1,5 +1,13 @@
 #include "platform/dwg/od_code_page.h"
 
+#include <iconv.h>
+
+#include <cctype>
+#include <cerrno>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The characters of bytes 0x80 to 0x9F, which are not Latin-1's (0 where the byte holds none).
@@ -17,4 +25,62 @@ char odCodePage1252(std::uint32_t codePoint) {
         if (kHighBytes[i] != 0 && kHighBytes[i] == codePoint)
             return static_cast<char>(0x80 + i);
     return '?';
+}
+
+namespace {
+
+// The converter's name of a DXF code page; empty where the text stays as it is.
+std::string ConverterName(const std::string& codePage) {
+    std::string name;
+    for (char c : codePage)
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const std::pair<std::string_view, std::string_view> kPrefixes[] = {
+        {"ANSI_", "CP"}, {"DOS", "CP"}, {"ISO8859-", "ISO-8859-"}};
+    if (name == "ANSI_1252" || name == "ASCII")
+        name.clear();
+    else if (name == "KSC5601")
+        name = "EUC-KR";
+    for (const auto& [dxf, converter] : kPrefixes)
+        if (std::string_view(name).substr(0, dxf.size()) == dxf) {
+            name = std::string(converter).append(std::string_view(name).substr(dxf.size()));
+            break;
+        }
+    return name;
+}
+
+bool Ascii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string odCodePageToUtf8(const std::string& text, const std::string& codePage) {
+    const std::string from = ConverterName(codePage);
+    if (from.empty() || Ascii(text))
+        return text;
+    iconv_t cd = iconv_open("UTF-8", from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return text;
+    std::string out;
+    std::vector<char> input(text.begin(), text.end());
+    char* in = input.data();
+    std::size_t left = input.size();
+    char buffer[256];
+    while (left > 0) {
+        char* o = buffer;
+        std::size_t room = sizeof buffer;
+        const std::size_t done = iconv(cd, &in, &left, &o, &room);
+        out.append(buffer, static_cast<std::size_t>(o - buffer));
+        if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            // A byte the code page does not map (or a character cut at the end).
+            out += '?';
+            ++in;
+            --left;
+        }
+    }
+    iconv_close(cd);
+    return out;
 }

@@ -71,6 +71,14 @@ OdDbDimStyleData OdDbDatabase::dimStyleData(const std::string& name) const {
     return style != nullptr ? style->data() : OdDbDimStyleData{};
 }
 
+std::string odNarrow(const std::string& text, const OdDbDatabase& db) {
+    if (db.isUnicode())
+        return odNarrow(text, true);
+    // Texts of code page 1252, or of one not known here, stay as they are.
+    const std::string utf8 = odCodePageToUtf8(text, db.codePage());
+    return utf8 == text ? text : odNarrow(utf8, true);
+}
+
 std::string odNarrow(const std::string& text, bool unicode) {
     if (!unicode)
         return text;

@@ -37,7 +37,7 @@ constexpr std::int32_t kArrowLength = ArrowLayout::kHeadLength - ArrowLayout::kS
 constexpr std::int32_t kArrowWidth = ArrowLayout::kHeadWidth - ArrowLayout::kStyle;
 
 std::string Narrow(const tDwgEntityContext& c, const std::string& text) {
-    return odNarrow(text, c.Database().isUnicode());
+    return odNarrow(text, c.Database());
 }
 
 // The style's font mapped to a drawing font, with its bold and italic flags.

@@ -59,7 +59,7 @@ void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx,
             layers.SetCurrentLayer(layer);
         std::uint8_t underline = 0;
         const std::string text =
-            cadTextFromDwg(odNarrow(a->textString(), c.Database().isUnicode()), underline);
+            cadTextFromDwg(odNarrow(a->textString(), c.Database()), underline);
         tTextParameters p;
         p.height = c.Length(a->height()) / (10000 * kTextAspect);
         p.justification = 1;

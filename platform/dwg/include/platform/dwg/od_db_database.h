@@ -48,6 +48,8 @@ public:
     const std::string& version() const { return m_version; }
     // Texts of AutoCAD 2007 and later files are UTF-8; older ones 8-bit.
     bool isUnicode() const { return m_version >= "AC1021"; }
+    // The code page of the texts of older files ($DWGCODEPAGE).
+    const std::string& codePage() const { return m_codePage; }
 
     // What the reader fills.
     std::vector<OdDbLinetypeTableRecord> m_linetypes;
@@ -61,7 +63,7 @@ public:
     std::vector<OdDbRasterImageDef> m_imageDefs;
     std::vector<OdDbMlineStyle> m_mlineStyles;
     OdGePoint3d m_extMin{1e20, 1e20, 1e20}, m_extMax{-1e20, -1e20, -1e20};
-    std::string m_clayer = "0", m_version = "AC1009";
+    std::string m_clayer = "0", m_version = "AC1009", m_codePage = "ANSI_1252";
     int m_measurement = 0, m_pdmode = 0;
     double m_pdsize = 0;
 };
@@ -69,3 +71,6 @@ public:
 // A kit text as 8-bit text (code page 1252): UTF-8 of later files decoded,
 // characters the code page does not hold made "?".
 std::string odNarrow(const std::string& text, bool unicode);
+// A text of the database as 8-bit text (code page 1252), from UTF-8 or from
+// the code page of the file.
+std::string odNarrow(const std::string& text, const OdDbDatabase& db);
