@@ -68,6 +68,29 @@ TEST_F(ShownAtOnceTest, AnAddedElementShowsAtTheNextPaintWithoutARedraw) {
     }
 }
 
+// The mark of the last point, inverted over the picture, stays one mark when
+// an element is added across it.
+TEST_F(ShownAtOnceTest, AnElementAddedAcrossTheLastPointsMarkLeavesOneMark) {
+    CCadWindow& w = Shown();
+    tPointInput& input = cadPointInput();
+    double ox = 0, oy = 40;
+    ToDrawing(ox, oy);
+    input.lastPoint[0] = ox;
+    input.lastPoint[1] = oy;
+    Expose();
+    const COLORREF background = PixelAt(-50, -50);
+    AddLine(-100, 30, 100, 30);
+    PeekAndPump();
+    const COLORREF line = PixelAt(60, 30);
+    EXPECT_NE(line, background);
+    EXPECT_EQ(PixelAt(10, 40), background ^ 0xFFFFFF);  // an arm of the mark
+    double nx = -80, ny = -60;
+    ToDrawing(nx, ny);
+    w.Input().SetLastPoint(nx, ny);
+    EXPECT_EQ(PixelAt(10, 40), background);
+    EXPECT_EQ(PixelAt(0, 30), line);  // where the mark crossed the line
+}
+
 TEST_F(ShownAtOnceTest, ARepaintWhileRedrawsAreOffKeepsThePictureForLater) {
     CCadWindow& w = Shown();
     AddLine(-100, 30, 100, 30);

@@ -109,9 +109,14 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
                                      : FromMonochrome(part, m_impl->state.textColor, m_impl->state.bkColor);
         return Blit(*m_impl, QRectF(x, y, width, height), converted, converted.rect(), rop);
     }
-    // A blit from a context onto itself reads the picture as it was.
-    const QImage picture = (&s == m_impl.get()) ? s.image->copy() : *s.image;
-    return Blit(*m_impl, QRectF(x, y, width, height), picture, sourceBox.toRect(), rop);
+    // A blit within one picture (one context, or two on one window) reads it
+    // as it was; another picture is read in place, as a copy of a picture
+    // being painted on would copy every pixel of it.
+    if (s.image == m_impl->image) {
+        const QImage before = s.image->copy();
+        return Blit(*m_impl, QRectF(x, y, width, height), before, sourceBox.toRect(), rop);
+    }
+    return Blit(*m_impl, QRectF(x, y, width, height), *s.image, sourceBox.toRect(), rop);
 }
 
 int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
