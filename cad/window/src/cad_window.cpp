@@ -475,9 +475,12 @@ void CCadWindow::WalkIntoBackBuffer(CDC& dc) {
 void CCadWindow::BackBufferDrawn() {
     // Drawn outside a repaint (an element added or erased, a highlight): the
     // window shows the kept picture again once the drawing step is over.
-    if (m_walking || m_backBufferAhead || m_hWnd == nullptr)
+    if (m_walking || m_hWnd == nullptr)
         return;
     m_backBufferAhead = true;
+    if (m_showPosted)
+        return;
+    m_showPosted = true;
     PostMessage(ShowBackBufferMessage(), 0, 0);
 }
 
@@ -487,6 +490,9 @@ UINT CCadWindow::ShowBackBufferMessage() {
 }
 
 void CCadWindow::ShowBackBuffer() {
+    m_showPosted = false;
+    // While the view goes elsewhere the picture stays ahead, shown with what
+    // is drawn next.
     if (!m_backBufferAhead || m_hWnd == nullptr || OutputElsewhere())
         return;
     m_backBufferAhead = false;

@@ -122,6 +122,23 @@ TEST_F(ShownAtOnceTest, ARepaintWhileTheViewGoesToAPrinterDrawsNothingThere) {
     EXPECT_EQ(hookCalls, 0);
 }
 
+// A print started before the window showed what was drawn: what is drawn
+// after the print still shows at once.
+TEST_F(ShownAtOnceTest, AnElementAddedAfterAPrintShowsAtOnce) {
+    CCadWindow& w = Shown();
+    AddLine(-100, 30, 100, 30);
+    CRecordingDC printer(kShownWidth, kShownHeight);
+    tUseOtherhDC wrapper(&printer, &w.Engine().GetLayerTable());
+    tDC* screen = w.SetpDC(&wrapper);
+    OutputKind = 5;
+    PeekAndPump();
+    OutputKind = 0;
+    w.SetpDC(screen);
+    AddLine(-100, -40, 100, -40);
+    PeekAndPump();
+    EXPECT_GT(PenPixelsNear(0, -40), 0);
+}
+
 TEST_F(ShownAtOnceTest, MovingTheLastPointMovesItsOneMarker) {
     CCadWindow& w = Shown();
     tPointInput& input = cadPointInput();

@@ -647,6 +647,7 @@ private:
     bool m_backBufferUsed = false;
     bool m_walking = false;          // the repaint's walk draws into the back buffer
     bool m_backBufferAhead = false;  // drawn into since the window last showed it
+    bool m_showPosted = false;       // the message that shows it is on its way
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
     int m_rulerHeight = 14;
