@@ -7,6 +7,9 @@
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
+# The first frame opens 800 by 600: the user gives it the screen.
+xdotool windowsize --sync "$frame" 1600 1000 || true
+sleep 1
 keys "$frame" alt+f d
 sleep 1
 
