@@ -123,4 +123,26 @@ TEST_F(DwgKinds, ATableIsPlacedAsAnInsertOfItsBlock) {
     }
 }
 
+// Through the DWG helper a drawing reports the same kinds not imported as
+// its DXF twin does (where the twin holds the same entities).
+TEST_F(DwgKinds, ADwgDrawingReportsTheKindsItsDxfTwinReports) {
+    if (!dwgtest::HaveHelper())
+        GTEST_SKIP() << "the DWG helper's node package is missing: run scripts/setup.sh";
+    for (const auto& [dwg, dxf] : dwgtest::SampleTwins()) {
+        std::map<std::string, int> reported[2];
+        int i = 0;
+        for (const auto& file : {dxf, dwg}) {
+            m_engine.reset();
+            uiClearAnswers();
+            uiQueueAnswer(IDNO);  // model space, not a layout
+            ASSERT_EQ(cadImportDwg(Engine(), file.string(), 1), 1) << file;
+            for (const auto& [kind, n] : cadDwgImportState().notImported)
+                if (!dwgtest::KnownLoss(dwg, "entities " + kind + " "))
+                    reported[i][kind] = n;
+            ++i;
+        }
+        EXPECT_EQ(reported[1], reported[0]) << dwg;
+    }
+}
+
 }  // namespace

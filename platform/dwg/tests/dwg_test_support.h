@@ -114,11 +114,13 @@ inline bool HelperReads(const std::string& line) {
 }
 
 // Where a sample and its twin differ: the R14 twin holds the drawing's table
-// and arc dimension as two more inserts (twelve to its ten).
+// and arc dimension as two more inserts (twelve to its ten), its multileader
+// as a proxy, and no light.
 inline bool KnownLoss(const std::filesystem::path& dwg, const std::string& line) {
     if (dwg.filename() != "example_r14.dwg")
         return false;
-    for (const char* kind : {"entities INSERT ", "entities ACAD_TABLE ", "entities ARC_DIMENSION "})
+    for (const char* kind : {"entities INSERT ", "entities ACAD_TABLE ", "entities ARC_DIMENSION ",
+                             "entities MULTILEADER ", "entities LIGHT "})
         if (line.rfind(kind, 0) == 0)
             return true;
     return false;
