@@ -16,6 +16,7 @@
 #include "cad/engine/cad_engine.h"
 #include "cad/store/block_records.h"
 #include "cad/store/element_records.h"
+#include "cad/store/object_check.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/temp_files.h"
 #include "cad/store/vmem_settings.h"
@@ -72,6 +73,31 @@ inline void BuildHeldDrawing(tCadEngine& engine) {
     engine.AddRecord(insert.data());
     engine.GetVirtualDrawing().addpat("OTHER");
     AddPolyline(engine, {{0, 0}, {10, 0}, {10, 10}});
+}
+
+// The drawing's objects with elements, and how many of them fail the object
+// check (beyond its warnings) against the drawing's own layer table.
+struct tHeldObjects {
+    int objects = 0;
+    int unsound = 0;
+};
+inline tHeldObjects LookAtObjects(tCadEngine& engine) {
+    struct Walk {
+        tPatternWalk walk;
+        tHeldObjects held;
+        int layers = 0;
+    } w;
+    w.layers = engine.GetLayerTable().GetCount();
+    engine.ForEachPattern(
+        [](tPatternWalk* walk) {
+            auto& self = *reinterpret_cast<Walk*>(walk);
+            tPatternHeader header(walk->object);
+            self.held.objects += header.HasElements();
+            const int fault = cadCheckObject(walk->object, header.End(), self.layers, 0, nullptr);
+            self.held.unsound += fault != 0 && fault != kCheckDeletedElements && fault != kCheckHatchElements;
+        },
+        &w.walk);
+    return w.held;
 }
 
 }  // namespace tvfuzz

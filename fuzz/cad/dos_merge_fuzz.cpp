@@ -10,39 +10,7 @@
 #include "cad/base/macro_state.h"
 #include "cad/file/dos_drawing.h"
 #include "cad/store/drawing_state.h"
-#include "cad/store/object_check.h"
 #include "cad_fuzz_support.h"
-
-namespace {
-
-struct tHeld {
-    int layers = 0;
-    int objects = 0;
-    int unsound = 0;
-};
-
-tHeld Look(tCadEngine& engine) {
-    tHeld held;
-    held.layers = engine.GetLayerTable().GetCount();
-    struct Walk {
-        tPatternWalk walk;
-        tHeld* held;
-        int layers;
-    } w{{}, &held, held.layers};
-    engine.ForEachPattern(
-        [](tPatternWalk* walk) {
-            auto& self = *reinterpret_cast<Walk*>(walk);
-            tPatternHeader header(walk->object);
-            self.held->objects += header.HasElements();
-            const int fault = cadCheckObject(walk->object, header.End(), self.layers, 0, nullptr);
-            self.held->unsound +=
-                fault != 0 && fault != kCheckDeletedElements && fault != kCheckHatchElements;
-        },
-        &w.walk);
-    return held;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tvfuzz::UseCadFolders();
@@ -56,17 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
         cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 1);
         cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, 1);
-        const tHeld before = Look(engine);
+        const int layers = engine.GetLayerTable().GetCount();
+        const tvfuzz::tHeldObjects before = tvfuzz::LookAtObjects(engine);
         tMacroState& macro = cadMacroState();
         macro.SetTypedAhead("50000,-60000 2,30");
         macro.TextActive = 1;
         const std::int16_t result = cadLoadDosDrawing(engine, path, 0, 0, 1, 1, 0);
         macro.TextActive = 0;
         macro.SetTypedAhead("");
-        const tHeld after = Look(engine);
+        const tvfuzz::tHeldObjects after = tvfuzz::LookAtObjects(engine);
         if (after.unsound != 0)
             std::fprintf(stderr, "%d unsound objects\n", after.unsound), std::abort();
-        if (result != 1 && (after.layers != before.layers || after.objects != before.objects))
+        if (result != 1 && (engine.GetLayerTable().GetCount() != layers || after.objects != before.objects))
             std::fprintf(stderr, "refused merge changed the drawing\n"), std::abort();
     }
     tvfuzz::ForgetLastRun();

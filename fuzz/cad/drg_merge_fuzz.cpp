@@ -1,6 +1,10 @@
 // A DRG drawing merged into a drawing that already holds layers, blocks and
 // objects: the layer correspondence, block names and keys met again, the
-// objects placed by a reference point, scale and rotation.
+// objects placed by a reference point, scale and rotation. Every object the
+// drawing holds afterwards must pass the object check.
+#include <cstdio>
+#include <cstdlib>
+
 #include "cad/file/drg_load.h"
 #include "cad_fuzz_support.h"
 
@@ -19,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         request.scale = 2.0;
         request.rotation = 30.0;
         cadLoadDrawing(engine, request);
+        const int unsound = tvfuzz::LookAtObjects(engine).unsound;
+        if (unsound != 0)
+            std::fprintf(stderr, "%d unsound objects\n", unsound),
+                std::abort();  // merged past what a store keeps
     }
     tvfuzz::ForgetLastRun();
     return 0;

@@ -633,6 +633,29 @@ TEST_F(DosDrawingTest, SurveyorDrawingsOfOtherHemispheresAreNotMerged) {
     EXPECT_EQ(Engine().GetLayerTable().GetCount(), layers);
 }
 
+TEST_F(DosDrawingTest, ObjectsPlacedBeyondTheEdgeOfTheWorldAreLeftOutWithAWarning) {
+    Engine().GetVirtualDrawing().addpat("MINE");
+    AddLine(0, 0, 1, 1);
+    Engine().GetVirtualDrawing().addpat("");
+    std::uint8_t* d = Engine().GetDrawingState().GetDrawingDefaults();
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 1);
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, 1);
+    // A surveyor drawing whose origin lies so far off that its offset overflows.
+    Bytes header = DosHeader('c', 0);
+    Put<double>(header, DosHeaderLayout::kOriginX, -1.7e308);
+    const std::string path = WriteDos(
+        "far.drg", header, {DosObject({}, {DosLine(0, 0, 1, 1)}), DosObject({}, {DosLine(2, 2, 3, 3)})});
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDosDrawing(Engine(), path, 0, 0, 1, 1, 0), 1);
+    EXPECT_NE(Messages().find("2 objects placed beyond the edge of the world were left out"),
+              std::string::npos)
+        << Messages();
+    auto objects = Objects(Engine());
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_STREQ(tPatternHeader(objects[0].data()).GetName(), "MINE");
+}
+
 TEST_F(DosDrawingTest, AFileWhoseLengthWasNeverWrittenIsRefused) {
     // Cut after its first object: without its stored length nothing shows what is missing.
     Bytes file = DosHeader('c');

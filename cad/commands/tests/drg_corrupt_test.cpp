@@ -154,6 +154,12 @@ TEST_F(DrgCorruptTest, DamagedObjectRefusesTheWholeFile) {
          "Bad object"},
         {"file ends inside the object", [&](auto& b) { b.resize(second.offset + kPatternHeaderLength + 10); },
          "File ends inside object"},
+        {"element of type 99 in an object on a layer the drawing lacks",
+         [&](auto& b) {
+             cadPut<std::int16_t>(b.data(), second.offset + PatternLayout::kLayer, -300);
+             cadPut<std::int16_t>(b.data(), second.offset + kPatternHeaderLength + 4, 99);
+         },
+         "Bad object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +197,26 @@ TEST_F(DrgCorruptTest, ElementShorterThanItsKindRefusesTheFile) {
             << Messages();
         EXPECT_EQ(ObjectsWithElements(*target), 1);
     }
+}
+
+TEST_F(DrgCorruptTest, ObjectsMergedBeyondTheEdgeOfTheWorldAreLeftOutWithAWarning) {
+    // A surveyor drawing whose origin lies so far off that its offset overflows.
+    const std::string path = StoredPart();
+    std::vector<std::uint8_t> bytes = ReadBytes(path);
+    bytes[DrgLayout::kCoordSystem] = 0;
+    cadPut(bytes.data(), DrgLayout::kOriginX, -1.7e308);
+    WriteBytes(path, bytes);
+    auto target = MergeTarget();
+    std::uint8_t* d = target->GetDrawingState().GetDrawingDefaults();
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kOriginSwitch, 0);
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kReverse, 1);
+    cadPut<std::int16_t>(d, DrawingDefaultsLayout::kUnitsCode, bytes[DrgLayout::kUnitsCode]);
+    uiClearAnswers();
+    EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), 1);
+    EXPECT_NE(Messages().find("1 objects placed beyond the edge of the world were left out"),
+              std::string::npos)
+        << Messages();
+    EXPECT_EQ(ObjectsWithElements(*target), 1);
 }
 
 TEST_F(DrgCorruptTest, HeaderFaults) {

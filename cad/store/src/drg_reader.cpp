@@ -40,6 +40,17 @@ void ReportFault(tDrgSource& source, std::int64_t at, const char* what) {
                   std::string(what) + "\n" + source.Path() + " at offset " + std::to_string(at));
 }
 
+// The check of an object whose layer index the load tolerates (a merge maps
+// or repairs it): everything else must still pass, its elements above all.
+int CheckObjectOnAnyLayer(std::uint8_t* object, std::int32_t length) {
+    tPatternHeader h(object);
+    const std::int16_t layer = h.GetLayer();
+    h.SetLayer(0);
+    const int code = cadCheckObject(object, object + length, 1, 0, nullptr);
+    h.SetLayer(layer);
+    return code;
+}
+
 // Reads the start record of a settings section; false on a fault.
 bool ReadSectionStart(tDrgSource& source, std::int64_t& total) {
     std::int16_t type = 0;
@@ -361,7 +372,7 @@ std::int32_t ReadCheckedObject(tDrawingDocument& engine, tDrgSource& source, std
         }
         int code = cadCheckObject(buffer, buffer + length, engine.GetLayerTable().GetCount(), 0, nullptr);
         if (code == kCheckLayer && acceptBadLayer)
-            code = 0;
+            code = CheckObjectOnAnyLayer(buffer, length);
         if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements && !repair) {
             ReportFault(source, at, kBadObject);
             return 0;
@@ -522,11 +533,9 @@ bool WalkObject(tDrgSource& source, std::vector<std::uint8_t>& buffer, int layer
     std::memcpy(buffer.data(), head, static_cast<std::size_t>(length));
     buffer[PatternLayout::kParentName + PatternLayout::kNameSize - 1] = 0;
     buffer[PatternLayout::kName + PatternLayout::kNameSize - 1] = 0;
-    // Any layer: every index of the field is in range, so the rest is checked.
-    int code = cadCheckObject(buffer.data(), buffer.data() + length, layerCount < 0 ? 32768 : layerCount, 0,
-                              nullptr);
-    if (code == kCheckLayer && layerCount < 0)
-        code = 0;
+    const int code = layerCount < 0
+                         ? CheckObjectOnAnyLayer(buffer.data(), length)
+                         : cadCheckObject(buffer.data(), buffer.data() + length, layerCount, 0, nullptr);
     if (code != 0 && code != kCheckDeletedElements && code != kCheckHatchElements)
         return Refuse(source, at, kBadObject);
     const std::int32_t bad = cadNonFiniteField(buffer.data(), length);

@@ -1,8 +1,10 @@
 #include "cad/store/object_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cad/store/drawing_state.h"
 #include "cad/store/pattern_header.h"
@@ -32,6 +34,15 @@ int Fault(std::string* out, int code, const char* text) {
 
 }  // namespace
 
+bool cadExtentsWithinWorld(const std::uint8_t* object) {
+    tPatternHeader h(const_cast<std::uint8_t*>(object));
+    const double e[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
+                         h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
+    if (e[0] == kEmptyMin && e[1] == kEmptyMin && e[2] == kEmptyMax && e[3] == kEmptyMax)
+        return true;
+    return std::all_of(std::begin(e), std::end(e), [](double v) { return std::fabs(v) <= kWorldEdge; });
+}
+
 int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int layerCount, int drawingNumber,
                    std::string* diagnostics, std::int32_t* lastGood) {
     if (end - object < kPatternHeaderLength)
@@ -57,14 +68,8 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
     if (!Terminated(object + PatternLayout::kParentName) || !Terminated(object + PatternLayout::kName)) {
         return Fault(diagnostics, kCheckNames, "*** Bad object names ***");
     }
-    const double e[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
-                         h.Get(PatternLayout::kMaxX), h.Get(PatternLayout::kMaxY)};
-    const bool empty = e[0] == kEmptyMin && e[1] == kEmptyMin && e[2] == kEmptyMax && e[3] == kEmptyMax;
-    for (double v : e) {
-        if (!empty && !(std::fabs(v) <= kWorldEdge)) {
-            return Fault(diagnostics, kCheckWorld, "*** Object extends beyond the edge of the world");
-        }
-    }
+    if (!cadExtentsWithinWorld(object))
+        return Fault(diagnostics, kCheckWorld, "*** Object extends beyond the edge of the world");
     int deleted = 0;
     bool otherThanLinesAndArcs = false;
     const std::uint8_t* objectEnd = object + length;

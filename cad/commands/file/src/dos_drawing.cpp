@@ -29,9 +29,11 @@
 #include "cad/store/drg_reader.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/element_records.h"
+#include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "core/ini_list.h"
+#include "objects_beyond_world.h"
 
 namespace {
 
@@ -908,6 +910,7 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
     progress.Show("Loading Dos Drawing ");
     tDosObjectReader reader;
     std::vector<std::uint8_t> buffer;
+    int beyondTheWorld = 0;
     while (cadReadDosObject(engine, *file, reader, layers, buffer, mark) != 0) {
         progress.Step(file->Position(), file->Size());
         vd.SetChanged(true);
@@ -927,6 +930,10 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
             engine.TransformPattern(object, place.dx, place.dy, place.bx, place.by, place.c, place.s,
                                     place.scale, place.scale, false);
             cadDimensionUpdate = kDimensionUpdateNormal;
+            if (!cadExtentsWithinWorld(object)) {
+                ++beyondTheWorld;
+                continue;
+            }
         }
         engine.DrawObject(object);
         const double extents[4] = {h.Get(PatternLayout::kMinX), h.Get(PatternLayout::kMinY),
@@ -947,6 +954,7 @@ std::int16_t cadLoadDosDrawing(tDrawingDocument& engine, const std::string& path
             break;
     }
     vd.addpat("");
+    cadWarnObjectsBeyondTheWorld(beyondTheWorld);
     cadWarningBox(nullptr,
                   "Load of DOS format drawing.\nWhen you store this drawing it will be stored in %s Windows "
                   "format.\nZAZ Udo cannot load windows drawings",

@@ -38,10 +38,12 @@
 #include "cad/store/drg_repair.h"
 #include "cad/store/drg_upgrades.h"
 #include "cad/store/geometry_file.h"
+#include "cad/store/object_check.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_stream.h"
 #include "cad/store/vmem_settings.h"
 #include "cad/store/zoom_defaults.h"
+#include "objects_beyond_world.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/win/paths.h"
 
@@ -349,6 +351,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
     bool fileblocks = false;
     bool currentRead = false;  // the file's last, empty object: the current object when stored
     bool stopped = false;      // by a full store, not by the file
+    int beyondTheWorld = 0;    // objects the placing carried past the world's edge
     while (std::int32_t length = cadReadDrgObject(engine, source, buffer.data(), mark, !fresh)) {
         (void)length;
         progress.Step(source.Position(), source.Size());
@@ -397,6 +400,11 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
                 engine.TransformPattern(piece, place.dx, place.dy, place.bx, place.by, place.c, place.s,
                                         place.scale, place.scale, false);
                 cadDimensionUpdate = kDimensionUpdateNormal;
+                if (!cadExtentsWithinWorld(piece)) {
+                    ++beyondTheWorld;
+                    cadFreeBitmapImages(piece);
+                    return true;
+                }
             }
             engine.DrawObject(piece);
             if (clipped && (p.Get(PatternLayout::kMaxX) < clip[0] || p.Get(PatternLayout::kMaxY) < clip[1] ||
@@ -425,6 +433,7 @@ std::int16_t LoadDrawing(tDrawingDocument& engine, const tDrgLoadRequest& given)
             break;
     }
     ShowReported(source);
+    cadWarnObjectsBeyondTheWorld(beyondTheWorld);
     // The file was checked whole before it was read, so a fault here is one
     // the check does not know; the load is refused, not taken as complete.
     if (!stopped && !repair && source.Left() > 0)

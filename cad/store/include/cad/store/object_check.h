@@ -15,6 +15,10 @@ inline constexpr int kCheckElementLength = 6;
 inline constexpr int kCheckDeletedElements = 7;  // a warning: the object is sound
 inline constexpr int kCheckHatchElements = 8;
 
+// True when the object's extents lie inside the edge of the world, or are the
+// empty extents; a placed object beyond them could not be stored and loaded.
+CAD_EXPORT bool cadExtentsWithinWorld(const std::uint8_t* object);
+
 // 0 for a valid object lying before end, else the code of its first fault.
 // With diagnostics given, it receives the object's description and the fault
 // (one line each). With lastGood given, an element fault stores there the
