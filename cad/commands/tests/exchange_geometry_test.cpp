@@ -139,7 +139,7 @@ private:
     // Five points along an ellipse, counter-clockwise from its start, or
     // the ends of the axes of a whole one (which end it starts at is no
     // matter): its ratio stretches the frame's circle across the rotation.
-    std::string Ellipse(const std::uint8_t* e) const {
+    std::string Ellipse(const char* tag, const std::uint8_t* e) const {
         using A = ArcLayout;
         tArcFrame f;
         f.cx = cadGet<double>(e, A::kCentreX);
@@ -171,7 +171,7 @@ private:
         }
         if (whole)
             std::sort(points.begin(), points.end());
-        std::string line = whole ? "ellipse whole" : "ellipse";
+        std::string line = std::string(tag) + (whole ? " whole" : "");
         for (const std::string& p : points)
             line += " " + p;
         return line;
@@ -189,8 +189,7 @@ private:
             case kRecArc: {
                 using A = ArcLayout;
                 if (cadGet<float>(e, A::kAspect) != 1) {
-                    if (!boundary)
-                        m_lines.push_back(Ellipse(e));
+                    m_lines.push_back(Ellipse(boundary ? "hellipse" : "ellipse", e));
                     break;
                 }
                 const double sx = cadGet<double>(e, A::kStartX), sy = cadGet<double>(e, A::kStartY);
@@ -382,7 +381,8 @@ protected:
 
 // Drawings written by ezdxf, each with its asymmetric cases: both bulge
 // signs in both directions, clockwise arcs (a normal pointing down),
-// dimensions at negative angles, hatch edges of both turns.
+// dimensions at negative angles, hatch edges of both turns, ellipses turned,
+// partial and seen from below.
 struct ImportCase {
     const char* name;
     const char* statements;
@@ -441,7 +441,12 @@ const ImportCase kImportCases[] = {
      "f.add_line((60, 0), (70, 0))\n"
      "f.add_arc((70, 5), 5, -90, 90, ccw=True)\n"
      "f.add_line((70, 10), (60, 10))\n"
-     "f.add_arc((60, 5), 5, 270, 90, ccw=False)\n"},
+     "f.add_arc((60, 5), 5, 270, 90, ccw=False)\n"
+     "k = msp.add_hatch(color=5)\n"
+     "g = k.paths.add_edge_path()\n"
+     "g.add_ellipse((80, 0), major_axis=(6, 8), ratio=0.5, start_angle=0, end_angle=180)\n"
+     "g.add_line((74, -8), (86, 8))\n"
+     "k.paths.add_edge_path().add_ellipse((100, 0), major_axis=(0, 10), ratio=0.3)\n"},
 };
 
 TEST_F(DxfGeometry, ImportsMakeTheGeometryTheIndependentReaderFinds) {
@@ -482,9 +487,9 @@ TEST_F(DxfGeometry, SampleDrawingsImportWithTheGeometryTheIndependentReaderFinds
 
 // Drawings made here, each with its asymmetric cases: arcs and polyline arcs
 // of both turns (open and closing), dimensions at negative angles and on
-// either side of a degree, radius and diameter off the axes, hatches by
-// pattern (turned and scaled) and solid, texts turned
-// either way.
+// either side of a degree, radius and diameter off the axes, ellipses and
+// hatch edges of ellipses turned and flattened either way, hatches by
+// pattern (turned and scaled) and solid, texts turned either way.
 struct ExportCase {
     const char* name;
     std::function<void(tCadEngine&)> draw;
@@ -535,13 +540,15 @@ void HatchedArcs(tCadEngine& e, double x, bool clockwise) {
     e.GetVirtualDrawing().addpat("PLAN");
 }
 
-// An ellipse about (x, 0) turned by the rotation, its ratio the length
+// An ellipse about (x, y) turned by the rotation, its ratio the length
 // along the rotation over the length across it, from the frame's angle t0 to
 // t1 (degrees; equal for a whole one), in millimetres.
-void Ellipse(tCadEngine& e, double x, float ratio, float rotation, double t0, double t1, bool clockwise) {
-    std::uint8_t* arc = cadbuild::AddArc(e, x * kMm, 0, 6 * kMm, 0, 0);
+std::uint8_t* Ellipse(tCadEngine& e, double x, double y, float ratio, float rotation, double t0, double t1,
+                      bool clockwise) {
+    std::uint8_t* arc = cadbuild::AddArc(e, x * kMm, y * kMm, 6 * kMm, 0, 0);
     tArcFrame f;
     f.cx = x * kMm;
+    f.cy = y * kMm;
     f.c = std::cos(rotation * kPi / 180);
     f.s = std::sin(rotation * kPi / 180);
     f.ratio = ratio;
@@ -559,6 +566,22 @@ void Ellipse(tCadEngine& e, double x, float ratio, float rotation, double t0, do
     cadPut(arc, ArcLayout::kCw, std::int16_t{clockwise});
     cadPut(arc, ArcLayout::kAspect, ratio);
     cadPut(arc, ArcLayout::kAngle, rotation);
+    return arc;
+}
+
+// A solid-hatched object bounded by the line along an ellipse's rotation and
+// the half of the ellipse above it (drawn clockwise when clockwise), and one
+// bounded by a whole ellipse.
+void HatchedEllipses(tCadEngine& e, double x, float ratio, float rotation, bool clockwise) {
+    e.GetVirtualDrawing().addpat("_");
+    const double dx = 6 * kMm * std::cos(rotation * kPi / 180), dy = 6 * kMm * std::sin(rotation * kPi / 180);
+    cadbuild::AddLine(e, x * kMm - dx, 60 * kMm - dy, x * kMm + dx, 60 * kMm + dy);
+    Ellipse(e, x, 60, ratio, rotation, 0, 180, clockwise);
+    tPatternHeader(e.GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
+    e.GetVirtualDrawing().addpat("_");
+    Ellipse(e, x, 80, ratio, rotation, 0, 0, false);
+    tPatternHeader(e.GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
+    e.GetVirtualDrawing().addpat("PLAN");
 }
 
 std::uint8_t* Text(tCadEngine& e, double y, float height, std::int16_t tenths) {
@@ -578,11 +601,11 @@ const ExportCase kExportCases[] = {
      }},
     {"ellipses",
      [](tCadEngine& e) {
-         Ellipse(e, 0, 2, 30, 20, 130, false);
-         Ellipse(e, 20, 0.5, -20, 300, 40, false);
-         Ellipse(e, 40, 0.25, 200, 10, 250, true);
-         Ellipse(e, 60, 3, 110, 0, 0, false);
-         Ellipse(e, 80, 0.4, 10, 0, 0, false);
+         Ellipse(e, 0, 0, 2, 30, 20, 130, false);
+         Ellipse(e, 20, 0, 0.5, -20, 300, 40, false);
+         Ellipse(e, 40, 0, 0.25, 200, 10, 250, true);
+         Ellipse(e, 60, 0, 3, 110, 0, 0, false);
+         Ellipse(e, 80, 0, 0.4, 10, 0, 0, false);
      }},
     {"bulges",
      [](tCadEngine& e) {
@@ -609,6 +632,8 @@ const ExportCase kExportCases[] = {
          HatchedSquare(e, 20, 10, (1 << 28) | 0x0000FF, 1, 0);
          HatchedArcs(e, 40, false);
          HatchedArcs(e, 60, true);
+         HatchedEllipses(e, 80, 2, 30, false);
+         HatchedEllipses(e, 100, 0.5, -20, true);
      }},
     {"texts",
      [](tCadEngine& e) {

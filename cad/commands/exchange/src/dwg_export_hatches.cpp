@@ -109,25 +109,26 @@ OdDxfHatchEdge HatchEdge(const tDwgExportContext& c, const Edge& e, bool reverse
         h.kind = 2;
         h.radius = std::hypot(p.x - centre.x, p.y - centre.y);
     } else {
-        // The ellipse: its axis along the rotation, the ratio taken below 1 for the kit.
+        // The ellipse: its ratio is the length along the rotation over the
+        // length across it; the kit takes the longer axis and a ratio below 1.
         h.kind = 3;
         const double theta = e.rotation * kPi / 180 + (c.reversed ? kPi : 0);
-        const double r = cadEllipseDistance(p.x - centre.x, p.y - centre.y, e.ratio, theta);
-        const double k = std::max(e.ratio, 0.00001);
+        const double along = cadEllipseDistance(p.x - centre.x, p.y - centre.y, e.ratio, theta);
+        const double k = std::max(e.ratio, 0.00001), across = along / k;
+        // The curve's parameter from the axis along the rotation.
         auto param = [&](double t) {
             return Raised(std::atan2(std::sin(t - theta) * k, std::cos(t - theta)));
         };
+        a0 = param(a0);
+        a1 = full ? a0 + 2 * kPi : param(a1);
         if (k < 1) {
-            h.majorAxis = {std::cos(theta) * r, std::sin(theta) * r};
+            h.majorAxis = {-std::sin(theta) * across, std::cos(theta) * across};
             h.ratio = k;
-            a0 = param(a0);
-            a1 = full ? a0 + 2 * kPi : param(a1);
+            a0 -= kPi / 2;
+            a1 -= kPi / 2;
         } else {
-            const double b = r * k;
-            h.majorAxis = {-std::sin(theta) * b, std::cos(theta) * b};
+            h.majorAxis = {std::cos(theta) * along, std::sin(theta) * along};
             h.ratio = 1 / k;
-            a0 = param(a0) - kPi / 2;
-            a1 = full ? a0 + 2 * kPi : param(a1) - kPi / 2;
         }
         if (a1 < a0)
             a1 += 2 * kPi;

@@ -11,7 +11,7 @@
 #   ordinate x|y ox oy px py, radius x y, diameter x y (the chord point),
 #   angular vx vy       dimensions
 #   hatch NAME @angle scale (SOLID: no angle or scale), hline x1 y1 x2 y2
-#                       (ends in order), harc ...: a hatch and its edges;
+#                       (ends in order), harc ..., hellipse ...: a hatch and its edges;
 #                       with --pattern-lines also hpattern @angle spacing for
 #                       each line of its pattern
 #   text height @rotation, solid (four corners): texts and solids
@@ -75,6 +75,21 @@ def bulges(points, closed, ocs, down):
     return lines
 
 
+def ellipse_line(tag, ct, world, down):
+    # Five points along it, counter-clockwise in the world from its start;
+    # a whole one's axis ends, sorted.
+    s, f = ct.start_param, ct.end_param
+    if f <= s + 1e-9:
+        f += 2 * math.pi
+    if abs(f - s - 2 * math.pi) < 1e-9:
+        ends = [world(p) for p in ct.vertices([0, math.pi / 2, math.pi, 1.5 * math.pi])]
+        return " ".join([tag, "whole"] + sorted("%s %s" % (num(p[0]), num(p[1])) for p in ends))
+    points = [world(p) for p in ct.vertices([s + (f - s) * i / 4 for i in range(5)])]
+    if down:
+        points.reverse()
+    return " ".join([tag] + [num(c) for p in points for c in (p[0], p[1])])
+
+
 def hatch_lines(e):
     # Edges in the hatch's own plane, then in world coordinates.
     ocs, down = e.ocs(), e.dxf.extrusion[2] < 0
@@ -126,6 +141,8 @@ def hatch_lines(e):
                     ends.reverse()
                 lines.append(arc_line("harc", c[0], c[1], edge.radius,
                                       *(math.degrees(math.atan2(p[1] - c[1], p[0] - c[0])) for p in ends)))
+            elif edge.EDGE_TYPE == "EllipseEdge":
+                lines.append(ellipse_line("hellipse", edge.construction_tool(), world, down))
             else:
                 lines.append("hedge " + edge.EDGE_TYPE)
     return lines
@@ -184,21 +201,7 @@ for e in entities(doc.modelspace()):
         lines.append(arc_line("arc", c[0], c[1], e.dxf.radius, math.degrees(math.atan2(s[1] - c[1], s[0] - c[0])),
                               math.degrees(math.atan2(f[1] - c[1], f[0] - c[0]))))
     elif t == "ELLIPSE":
-        # Five points along it, counter-clockwise in the world from its start;
-        # a whole one's axis ends, sorted.
-        ct = e.construction_tool()
-        s, f = ct.start_param, ct.end_param
-        if f <= s + 1e-9:
-            f += 2 * math.pi
-        if abs(f - s - 2 * math.pi) < 1e-9:
-            points = sorted("%s %s" % (num(p[0]), num(p[1])) for p in ct.vertices([0, math.pi / 2, math.pi,
-                                                                                   1.5 * math.pi]))
-            lines.append(" ".join(["ellipse whole"] + points))
-            continue
-        points = list(ct.vertices([s + (f - s) * i / 4 for i in range(5)]))
-        if e.dxf.extrusion[2] < 0:
-            points.reverse()
-        lines.append(" ".join(["ellipse"] + [num(c) for p in points for c in (p[0], p[1])]))
+        lines.append(ellipse_line("ellipse", e.construction_tool(), lambda p: p, e.dxf.extrusion[2] < 0))
     elif t == "CIRCLE":
         c = e.ocs().to_wcs(e.dxf.center)
         lines.append(" ".join(["circle", num(c[0]), num(c[1]), num(e.dxf.radius)]))
