@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/defaults.h"
-#include "core/messages.h"
+#include "core/help_file.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/message_box.h"
 
@@ -188,10 +188,6 @@ void CPrintManager::SaveSettings() const {
 }
 
 BOOL CPrintManager::OnHelpInfo(void* /*helpInfo*/) {
-    const std::string helpFile =
-        (LibraryFolder() / "Tevan6.chm").string() + "::/Dialogs/Print_Manager_Dialog.htm";
-    if (HtmlHelp(m_hWnd, helpFile.c_str(), HH_DISPLAY_TOPIC, 0) == nullptr) {
-        ErrorMessage("Unable to open help file");
-    }
+    coreShowHelp(m_hWnd, (LibraryFolder() / "Tevan6.chm").string(), "Dialogs/Print_Manager_Dialog.htm");
     return TRUE;
 }

@@ -209,7 +209,10 @@ TEST_F(PrintManager, HelpWithoutAHelpFileSaysSo) {
     CPrintManager manager(&wnd);
     manager.OnHelpInfo(nullptr);
     ASSERT_EQ(uiModalRecords().size(), 1u);
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file");
+    // The file beside the library is named.
+    const std::string& text = uiModalRecords()[0].text;
+    EXPECT_EQ(text.rfind("Unable to open help file /", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with("/Tevan6.chm")) << text;
     EXPECT_EQ(uiModalRecords()[0].caption, "Error");
     uiClearAnswers();
 }

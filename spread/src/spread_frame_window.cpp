@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "core/file_names.h"
-#include "core/messages.h"
-#include "platform/ui/common_dialogs.h"
+#include "core/help_file.h"
 #include "spread/spread_app.h"
 #include "spread/spread_frame.h"
 #include "spread_view.h"
@@ -88,9 +87,6 @@ BOOL CSpreadFrame::OnHelpInfo(void* /*helpInfo*/) {
     char path[MAX_PATH] = "";
     std::strncpy(path, spreadApp().m_helpFilePath.c_str(), MAX_PATH - 1);
     coreChangeFileName(path, m_helpFile.c_str(), ".chm");
-    if (HtmlHelp(m_hWnd, path, HH_DISPLAY_TOPIC, reinterpret_cast<std::uintptr_t>(m_helpTopic.c_str())) ==
-        nullptr) {
-        ErrorMessage("Unable to open help file", m_hWnd);
-    }
+    coreShowHelp(m_hWnd, path, m_helpTopic);
     return TRUE;
 }

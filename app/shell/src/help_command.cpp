@@ -38,7 +38,5 @@ void HelpCommand() {
     // The design environment has a help file of its own, opened at its contents.
     const bool design = host->Mode() == kDesignMode;
     const std::string file = (folder / (design ? "CAD.chm" : "Tevan6.chm")).string();
-    // The user is told which file is missing, so it can be put there.
-    const std::string failure = "Unable to open help file " + file;
-    cadOpenHelpPage(owner, file, design ? "" : ModeHelpTopic(host->Mode()), failure.c_str());
+    cadOpenHelpPage(owner, file, design ? "" : ModeHelpTopic(host->Mode()));
 }

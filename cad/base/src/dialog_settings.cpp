@@ -5,19 +5,14 @@
 
 #include "cad/base/all_paths.h"
 #include "cad/base/app_info.h"
-#include "cad/base/message_boxes.h"
-#include "platform/ui/common_dialogs.h"
+#include "core/help_file.h"
 #include "platform/ui/dialog.h"
 
 std::string cadHelpFile = "CAD.chm";
 bool cadToolTips = true;
 
-bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page, const char* failure) {
-    const std::string target = page.empty() ? file : file + "::/" + page;
-    if (HtmlHelp(owner, target.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr)
-        return true;
-    cadErrorBox("%s", failure);
-    return false;
+bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page) {
+    return coreShowHelp(owner, file, page);
 }
 
 bool cadShowDialogHelp(HWND owner, const std::string& page) {

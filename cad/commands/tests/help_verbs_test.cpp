@@ -76,7 +76,8 @@ TEST_F(HelpVerbs, AMissingPageOrHelpFolderIsAnError) {
     EXPECT_EQ(Run("HELPSEARCH"), -1);
     EXPECT_TRUE(Opened().empty());
     EXPECT_EQ(Shown("MessageBox"),
-              (std::vector<std::string>{"Unable to open help file", "Unable to open help file"}));
+              (std::vector<std::string>{"Unable to open help file " + (m_folder / "Manual.chm").string(),
+                                        "Unable to open help file " + (m_folder / "Missing.chm").string()}));
 }
 
 TEST_F(HelpVerbs, HelpOnHelpSaysItIsNotAvailable) {
@@ -124,7 +125,8 @@ TEST_F(HelpVerbs, ShowCadHelpOpensATopicOfCadHelpInTheProgramFolder) {
     const std::vector<std::pair<std::string, std::string>> expected{
         {(m_folder / "CAD.chm").string(), "Dialogs/Digitizer_Setup_Dialog.htm"}};
     EXPECT_EQ(Opened(), expected);
-    EXPECT_EQ(Shown("MessageBox"), std::vector<std::string>{"Unable to open help file"});
+    EXPECT_EQ(Shown("MessageBox"),
+              std::vector<std::string>{"Unable to open help file " + (m_folder / "CAD.chm").string()});
     // A cancelled question opens nothing and says nothing more.
     EXPECT_EQ(Run("SHOWCADHELP"), -1);
     EXPECT_EQ(Shown("MessageBox").size(), 1u);

@@ -479,6 +479,6 @@ BOOL CCoordTableDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CCoordTableDlg::OnHelpInfo(void*) {
-    cadOpenHelpPage(m_hWnd, cadHelpFile, kHelpTopic, "Unable to open help file!");
+    cadOpenHelpPage(m_hWnd, cadHelpFile, kHelpTopic);
     return TRUE;
 }

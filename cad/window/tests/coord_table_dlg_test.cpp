@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/dialog_settings.h"
 #include "cad/window/coord_table_dlg.h"
 #include "cad/window/done_button.h"
 #include "coord_table_fixture.h"
@@ -282,7 +283,7 @@ TEST_F(CoordTableDialog, ValueFormatsFollowTheDrawingsCoordinateOrderAndHelpIsOf
     CCoordTableDlg& dialog = Open();
     uiClearAnswers();
     dialog.OnHelpInfo(nullptr);
-    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file!"}));
+    EXPECT_EQ(Shown("MessageBox"), (std::vector<std::string>{"Unable to open help file " + cadHelpFile}));
 }
 
 TEST_F(CoordTableDialog, TheExtraColumnBoxShowsAndHidesTheFourthColumn) {

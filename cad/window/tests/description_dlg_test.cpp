@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "cad/base/dialog_settings.h"
 #include "cad/base/macro_state.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_register.h"
@@ -77,7 +78,7 @@ TEST_F(DescriptionDlgTest, OpensFilledFromTheHeader) {
     probe.DoModal();
     EXPECT_EQ(probe.shown, (std::vector<std::string>{"OLD PLAN", "SMITH", "ROADS", "20240115", "20240301"}));
     ASSERT_EQ(uiModalRecords().size(), 2u);
-    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file");  // no help file here
+    EXPECT_EQ(uiModalRecords()[0].text, "Unable to open help file " + cadHelpFile);  // no help file here
 }
 
 TEST_F(DescriptionDlgTest, StatisticsButtonsOpenTheStatisticsDialog) {

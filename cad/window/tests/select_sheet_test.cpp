@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cad/base/dialog_settings.h"
 #include "cad/edit/selection.h"
 #include "cad/macro/verb_dispatcher.h"
 #include "command_click_test.h"
@@ -218,7 +219,7 @@ TEST_F(SelectSheetTest, HelpWithoutTheHelpFileSaysSo) {
     Click(sheet.Objects(), IDHELP);
     bool told = false;
     for (const ModalRecord& r : uiModalRecords())
-        told = told || r.text == "Unable to open help file";
+        told = told || r.text == "Unable to open help file " + cadHelpFile;
     EXPECT_TRUE(told);
 }
 

@@ -4,13 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "cad/base/all_paths.h"
 #include "core/defaults.h"
-#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
+#include "database/points/dialog_help.h"
 #include "database/points/network_tables.h"
-#include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi_frame_wnd.h"
 
@@ -231,10 +229,7 @@ void CCrossingPipesDlg::OnOK() {
 }
 
 BOOL CCrossingPipesDlg::OnHelpInfo(void* /*helpInfo*/) {
-    const std::string file =
-        GetAllPaths()->programFolder + "Tevan6.chm::/Plot_Menu/Dialogs/Crossing_Pipes_Dialog.htm";
-    if (HtmlHelp(m_hWnd, file.c_str(), HH_DISPLAY_TOPIC, 0) == nullptr)
-        ErrorMessage("Unable to open help file");
+    dbfShowDialogHelp(m_hWnd, "Plot_Menu/Dialogs/Crossing_Pipes_Dialog.htm");
     return TRUE;
 }
 

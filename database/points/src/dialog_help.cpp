@@ -4,9 +4,8 @@
 #include <string>
 
 #include "cad/base/all_paths.h"
-#include "core/messages.h"
+#include "core/help_file.h"
 #include "database/points/database_app.h"
-#include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
 
 namespace {
@@ -20,13 +19,7 @@ std::filesystem::path ProgramFolder() {
 }  // namespace
 
 void dbfShowDialogHelp(HWND owner, const char* topic) {
-    std::string target = (ProgramFolder() / "Tevan6.chm").string();
-    if (*topic != 0) {
-        target += std::string("::/") + topic;
-    }
-    if (HtmlHelp(owner, target.c_str(), HH_DISPLAY_TOPIC, 0) == nullptr) {
-        ErrorMessage("Unable to open help file", owner);
-    }
+    coreShowHelp(owner, (ProgramFolder() / "Tevan6.chm").string(), topic);
 }
 
 void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tips) {

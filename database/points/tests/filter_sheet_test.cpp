@@ -305,7 +305,8 @@ TEST_F(FilterSheet, F1OpensThePagesPartOfTheFiltersHelpPage) {
 
     fs::remove(pages / "Point_Filter_Dialog.htm");
     sheet.GetActivePage()->SendMessage(WM_HELP);
-    EXPECT_EQ(uiModalRecords().back().text, "Unable to open help file");
+    EXPECT_EQ(uiModalRecords().back().text,
+              "Unable to open help file " + (m_program / "Tevan6.chm").string());
     sheet.DestroyWindow();
 }
 

@@ -19,10 +19,8 @@ CAD_EXPORT void cadSetHelpFile(const char* name);
 extern CAD_EXPORT bool cadToolTips;
 
 // Opens a page of a help file (an empty page: its contents page) for the
-// owner; false after the failure message ("Unable to open help file" unless
-// the caller words it) when it cannot.
-CAD_EXPORT bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page,
-                                const char* failure = "Unable to open help file");
+// owner; false after telling the user which file could not be opened.
+CAD_EXPORT bool cadOpenHelpPage(HWND owner, const std::string& file, const std::string& page);
 // A dialog's page ("Dialogs/....htm") of the library's help file.
 CAD_EXPORT bool cadShowDialogHelp(HWND owner, const std::string& page);
 

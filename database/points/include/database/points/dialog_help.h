@@ -15,7 +15,6 @@ struct DbfToolTip {
 };
 
 // Opens topic (a page path inside the help file; empty: the file itself);
-// "Unable to open help file"
-// when that fails.
+// the user is told which file could not be opened when that fails.
 void dbfShowDialogHelp(HWND owner, const char* topic);
 void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tips);

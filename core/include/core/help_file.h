@@ -1,0 +1,13 @@
+#pragma once
+// Opening a page of a compiled help file, the one way every library does it:
+// when the file cannot be opened the user is told which file it was, so it
+// can be put where it is looked for.
+
+#include <string>
+
+#include "platform/win/windefs.h"
+
+// Opens topic (a page inside the help file; empty: the file itself) for the
+// owner; false after the error "Unable to open help file <file>" when it
+// cannot.
+bool coreShowHelp(HWND owner, const std::string& file, const std::string& topic);
