@@ -252,10 +252,14 @@ int CComboBox::InsertString(int index, LPCSTR text) {
     }
     const QSignalBlocker block(c);
     const int at = index < 0 || index > c->count() ? c->count() : index;
+    // The toolkit selects the first item of an empty list: a drop list shows no
+    // selection then, and a drop-down's field keeps what it showed.
+    const QString field = c->isEditable() ? c->currentText() : QString();
     c->insertItem(at, QString::fromUtf8(text != nullptr ? text : ""));
-    if (c->count() == 1 && !c->isEditable()) {
-        c->setCurrentIndex(-1);  // a new drop list shows no selection
-    }
+    if (c->count() == 1 && c->isEditable())
+        c->setEditText(field);
+    else if (c->count() == 1)
+        c->setCurrentIndex(-1);
     return at;
 }
 

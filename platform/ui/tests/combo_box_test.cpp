@@ -138,6 +138,24 @@ TEST(ComboBoxes, AnUpperCaseComboTurnsTypedTextIntoUpperCase) {
     dialog.DestroyWindow();
 }
 
+// As on Windows, filling a drop-down combo's list leaves its field as it was.
+TEST(ComboBoxes, FillingTheListLeavesTheFieldsText) {
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    CComboBox names;
+    ASSERT_TRUE(names.SubclassDlgItem(702, &dialog));
+    for (const char* shown : {"", "CIR"}) {
+        names.ResetContent();
+        names.SetWindowText(shown);
+        names.AddString("ZOOM A");
+        names.InsertString(0, "LINE");
+        std::string text;
+        names.GetWindowText(text);
+        EXPECT_EQ(text, shown);
+    }
+    dialog.DestroyWindow();
+}
+
 // Enter in a drop-down combo's field tells the parent once, with the list as it was.
 TEST(ComboBoxes, EnterInTheFieldTellsASelectionChangeOnceAndAddsNothing) {
     Dialog dialog;
