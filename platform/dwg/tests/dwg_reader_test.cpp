@@ -102,6 +102,35 @@ TEST(DwgReader, TheHostsMeterIsFullWhenTheHelpersStreamEnds) {
     EXPECT_EQ(meter.stops, 1);
 }
 
+// The script given wins; else the one installed beside the program; else
+// the source tree's, which the build tree's programs run.
+TEST(DwgReader, TheHelperIsTheGivenOneThenTheInstalledOneThenTheSourceTrees) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = fs::temp_directory_path() / ("tv_dwg_prefix_" + std::to_string(::getpid()));
+    const fs::path installed = prefix / "share" / "terravane" / "dwg" / "dwg2dxf.mjs";
+    fs::create_directories(prefix / "bin" / "tools");
+    fs::create_directories(installed.parent_path());
+    std::ofstream(installed) << "// installed\n";
+    const fs::path sourceTrees = fs::path(TV_SOURCE_DIR) / "platform" / "dwg" / "helper" / "dwg2dxf.mjs";
+    struct Case {
+        const char* given;
+        fs::path programFolder;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/opt/other/dwg2dxf.mjs", prefix / "bin", "/opt/other/dwg2dxf.mjs"},
+        {"", prefix / "bin", installed},
+        {nullptr, prefix / "bin", installed},
+        {nullptr, prefix / "bin" / "tools", sourceTrees},  // nothing installed beside this folder
+        {nullptr, fs::path(), sourceTrees},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::path(odFindDwgHelperScript(c.given, c.programFolder)).lexically_normal(),
+                  c.expected.lexically_normal())
+            << (c.given != nullptr ? c.given : "(none)") << " " << c.programFolder;
+    fs::remove_all(prefix);
+}
+
 TEST(DwgReader, DamagedAndMissingFilesAreRefusedNamingTheFile) {
     ASSERT_TRUE(dwgtest::HaveHelper()) << "the DWG helper's node package is missing: run scripts/setup.sh";
     const auto dir = std::filesystem::temp_directory_path() / ("tv_dwg_" + std::to_string(::getpid()));
