@@ -1,6 +1,6 @@
 // The DXF exchange beside an independent reader (ezdxf): the geometry of
-// arcs, polyline arcs, dimensions, hatches and texts that an import makes of
-// the sample drawings and of drawings ezdxf writes, that an export writes of
+// arcs, ellipses, polyline arcs, dimensions, hatches and texts that an import
+// makes of the sample drawings and of drawings ezdxf writes, that an export writes of
 // drawings made here, and that an export read back keeps. Both sides are put
 // as the lines of platform/dwg/tests/data/dxf_geometry.py, in world units;
 // ezdxf's audit finds nothing in the exports.
@@ -211,8 +211,10 @@ private:
                 break;
             case kRecText: {
                 const double height = Length(cadGet<float>(e, TextLayout::kHeight) * 10000) * 0.7;
+                const Point at = World(cadGet<double>(e, TextLayout::kX), cadGet<double>(e, TextLayout::kY));
                 m_lines.push_back("text " + Num(height) + " " +
-                                  Ang(cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0));
+                                  Ang(cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0) + " " + Num(at.x) + " " +
+                                  Num(at.y));
                 break;
             }
             case kRecLinearDim: {
@@ -382,7 +384,8 @@ protected:
 // Drawings written by ezdxf, each with its asymmetric cases: both bulge
 // signs in both directions, clockwise arcs (a normal pointing down),
 // dimensions at negative angles, hatch edges of both turns, ellipses turned,
-// partial and seen from below.
+// partial and seen from below, texts turned either way, anchored and seen
+// from below.
 struct ImportCase {
     const char* name;
     const char* statements;
@@ -416,6 +419,17 @@ const ImportCase kImportCases[] = {
      "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'extrusion': (0, 0, -1)})\n"
      "g = msp.add_blockref('MARK', (40, 0), dxfattribs={'rotation': -20, 'extrusion': (0, 0, -1)})\n"
      "g.grid(size=(2, 3), spacing=(4, 5))\n"},
+    {"texts",
+     "msp.add_text('A', height=1.4, rotation=-30).set_placement((3, 0))\n"
+     "msp.add_text('B', height=1.4, rotation=400).set_placement((3, 10))\n"
+     "msp.add_text('C', height=1.4, rotation=10, dxfattribs={'extrusion': (0, 0, -1)}).set_placement((3, 40))\n"
+     "msp.add_text('D', height=1.4, rotation=20).set_placement((3, 50), (8, 52),"
+     " align=ezdxf.enums.TextEntityAlignment.ALIGNED)\n"
+     "msp.add_text('E', height=1.4, rotation=20).set_placement((3, 60),"
+     " align=ezdxf.enums.TextEntityAlignment.MIDDLE_RIGHT)\n"
+     "msp.add_text('F', height=1.4, rotation=20, dxfattribs={'extrusion': (0, 0, -1)}).set_placement((3, 70),"
+     " align=ezdxf.enums.TextEntityAlignment.TOP_CENTER)\n"
+     "msp.add_mtext('G', dxfattribs={'char_height': 1.4, 'rotation': -45, 'insert': (3, 80)})\n"},
     {"ellipses",
      "msp.add_ellipse((0, 0), major_axis=(10, 0), ratio=0.5, start_param=0.5, end_param=2.0)\n"
      "msp.add_ellipse((30, 0), major_axis=(6, 8), ratio=0.3, start_param=-1.0, end_param=1.0)\n"

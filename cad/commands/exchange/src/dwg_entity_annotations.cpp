@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 
 #include "cad/draw/symbol_files.h"
 #include "cad/draw/symbol_placement.h"
@@ -66,8 +67,11 @@ int Text(tDwgEntityContext& c, const OdDbText& e) {
                             : mode == 3 || mode == 5 ? e.position()
                             : e.isDefaultAlignment() ? e.position()
                                                      : e.alignmentPoint();
+    // Seen from below (a normal pointing down) the text is mirrored: its
+    // point and its direction run the world's other way in x.
+    const bool down = e.normal().z < 0;
     double x, y;
-    c.Point(at, x, y);
+    c.Point(dwgUpwardPoint(e.normal(), at), x, y);
     tTextParameters p;
     p.height = cadTextHeightFromDwg(c.engine, e.height());
     p.justification = cadJustifyFromTextModes(mode, e.verticalMode());
@@ -81,7 +85,7 @@ int Text(tDwgEntityContext& c, const OdDbText& e) {
     const std::string text = cadTextFromDwg(Narrow(c, e.textString()), underline);
     p.underline = underline;
     p.pen = c.pen;
-    p.angle = cadTenthsFromDwgAngle(e.rotation() - c.state.twist);
+    p.angle = cadTenthsFromDwgAngle((down ? std::numbers::pi - e.rotation() : e.rotation()) - c.state.twist);
     cadSetTextParameters(c.engine, p);
     AddText(c, x, y, text);
     return 6;
