@@ -4,18 +4,10 @@
 # file with the drawing types on offer and shows its wizard with labelled
 # grids; the drawing saved afterwards holds the objects of both files.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
-command -v xwininfo >/dev/null || exit 77
 skip_start_questions
 start_program
 samples="$source/../shared/samples/cad-exchange"
 [[ -f "$samples/sample_2000.dxf" && -f "$samples/2000-entities-2d.dxf" ]] || { echo "no exchange samples in $samples"; exit 77; }
-
-# The window's client area on the screen, as X Y WIDTH HEIGHT, whether or
-# not a window manager frames it.
-client_area() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h}'
-}
 
 # File, Import Drawing File with a file of the samples' folder, through the
 # wizard's two pages to Finish. With "types", the DXF type (the third) is

@@ -14,7 +14,8 @@ scenario=$(basename "$0" .sh)
 wm=${TV_SCENARIO_WM:-none}
 screen_size=1600x1000
 python=/usr/bin/python3
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null || exit 77
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwd >/dev/null &&
+  command -v xwininfo >/dev/null || exit 77
 [[ "$wm" == none ]] || command -v "$wm" >/dev/null || exit 77
 "$python" -c 'import PIL' 2>/dev/null || exit 77
 
@@ -157,6 +158,13 @@ command_line() {
   type_text "$1"
   xdotool key Return
   sleep 0.5
+}
+
+# A window's client area on the screen, as X Y WIDTH HEIGHT assignments for
+# eval, whether or not a window manager frames it.
+client_area() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {printf "X=%d Y=%d WIDTH=%d HEIGHT=%d\n", x, y, w, h}'
 }
 
 # A click at screen coordinates (pixels from the screen's top left corner),
