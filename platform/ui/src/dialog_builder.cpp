@@ -237,8 +237,9 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             }
             combo->installEventFilter(&comboFocus);
             // Enter in the field ends with a selection change, as a line typed into
-            // a command line must; the toolkit reports one itself only when the text
-            // is one of the list's (the field's own handler runs first).
+            // a command line must, an empty one too; the toolkit reports one itself
+            // only when the text is one of the list's (the field's own handler runs
+            // first).
             auto activated = std::make_shared<bool>(false);
             QObject::connect(combo, &QComboBox::activated, [combo, activated] {
                 *activated = true;
@@ -250,7 +251,7 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                     Command(combo, CBN_EDITCHANGE);
                 });
                 QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [combo, activated] {
-                    if (!std::exchange(*activated, false) && !combo->currentText().isEmpty())
+                    if (!std::exchange(*activated, false))
                         Command(combo, CBN_SELCHANGE);
                 });
             }

@@ -177,7 +177,7 @@ TEST(ComboBoxes, EnterInTheFieldTellsASelectionChangeOnceAndAddsNothing) {
     dialog.commands.clear();
     names.SetWindowText("");
     uiPressKey(&names, VK_RETURN, 0, '\r');
-    EXPECT_EQ(selectionChanges(), 0) << "an empty field";
+    EXPECT_EQ(selectionChanges(), 1) << "an empty field";
     dialog.DestroyWindow();
 }
 
