@@ -175,3 +175,31 @@ TEST_F(ToolbarPlacementTest, ToolbarsComeBackWhereTheLastSessionLeftThem) {
         m_list.SaveToolbarPositions(m_frame);
     }
 }
+
+TEST_F(ToolbarPlacementTest, AHiddenToolbarKeepsItsPlaceThroughSessionsThatNeverShowIt) {
+    std::string text;
+    for (const char* name : {"Standard", "Zoom", "Layers"})
+        text += std::string("TOOLBAR ") + name + "\nBEGIN\nBUTTON Line {LINE;} {PTLINE;}\nEND\n";
+    ASSERT_EQ(Load(text), 0);
+    CRect zoom;
+    Toolbar("Zoom").GetWindowRect(&zoom);
+    m_list.ShowToolbar(m_frame, nullptr, "Zoom", 0, nullptr);
+    // No CAD frame is open: the kept visibility is saved.
+    Toolbar("Zoom").visible = false;
+    m_list.SaveToolbarPositions(m_frame);
+    const std::string hidden = Stored("Zoom");
+    ASSERT_NE(hidden.find(" HIDE "), std::string::npos) << hidden;
+    // A session that leaves it hidden stores the place it had.
+    ASSERT_EQ(Load(text), 0);
+    m_list.SaveToolbarPositions(m_frame);
+    EXPECT_EQ(Stored("Zoom"), hidden);
+    // Shown again, it is in the row it had, below the first (Layers moved up
+    // into that row while it was hidden), not in the first.
+    ASSERT_EQ(Load(text), 0);
+    m_list.ShowToolbar(m_frame, nullptr, "Zoom", 1, nullptr);
+    CRect shown, standard;
+    Toolbar("Zoom").GetWindowRect(&shown);
+    Toolbar("Standard").GetWindowRect(&standard);
+    EXPECT_GE(shown.top, standard.bottom) << Text(shown) << " under " << Text(standard);
+    EXPECT_LE(shown.top, zoom.top) << Text(shown) << " was " << Text(zoom);
+}

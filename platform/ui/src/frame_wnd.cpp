@@ -165,6 +165,22 @@ void RemoveBar(CFrameWnd& frame, CControlBar* bar) {
 
 }  // namespace tvui
 
+namespace {
+
+// A hidden bar is not laid out, yet its window stays where it was docked, so
+// that its rectangle read back (a toolbar's kept place) is that one.
+void KeepHiddenAt(CControlBar& bar, const RECT* rect) {
+    QDockWidget* holder = bar.Bar().holder;
+    const QWidget* window = bar.Data().widget;
+    if (rect == nullptr || holder == nullptr || window == nullptr || !window->isHidden()) {
+        return;
+    }
+    const QPoint wanted(rect->left, rect->top);
+    holder->move(holder->pos() + wanted - window->mapToGlobal(QPoint(0, 0)));
+}
+
+}  // namespace
+
 CFrameWnd::CFrameWnd() : m_docking(std::make_unique<DockData>()) {}
 
 CFrameWnd::~CFrameWnd() {
@@ -219,6 +235,7 @@ void CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBarId, const RECT* rec
     }
     tvui::ArrangeSide(*this, *side);
     RecalcLayout();
+    KeepHiddenAt(*bar, rect);
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* bar, CPoint point, DWORD style) {
