@@ -61,6 +61,9 @@ namespace {
 // The size of the last-point marker and the offset of its top left corner.
 constexpr int kLastPointSize = 32;
 constexpr int kLastPointOffset = 15;
+// Drawn elements are shown at most this often.
+constexpr std::chrono::milliseconds kBackBufferShowSpacing{30};
+constexpr UINT_PTR kBackBufferShowTimer = 0x7456;
 
 // A control of the control bar (or the edit inside one of its combo boxes) has the keyboard focus.
 bool ControlBarHasFocus() {
@@ -495,13 +498,32 @@ void CCadWindow::ShowBackBuffer() {
     // is drawn next.
     if (!m_backBufferAhead || m_hWnd == nullptr || OutputElsewhere())
         return;
+    // Elements coming in quick succession (a macro's) are shown together,
+    // the whole picture copied at most once in a while.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_backBufferShownAt < kBackBufferShowSpacing) {
+        if (!m_showTimed)
+            m_showTimed = SetTimer(kBackBufferShowTimer, kBackBufferShowSpacing.count()) != 0;
+        return;
+    }
     m_backBufferAhead = false;
+    m_backBufferShownAt = now;
     const bool marked = m_lastShown;
     {
         CClientDC dc(this);
         dc.BitBlt(0, 0, m_backWidth, m_backHeight, &m_backDC, 0, 0, SRCCOPY);
     }
     RestoreMarks(marked);
+}
+
+void CCadWindow::OnTimer(UINT_PTR eventId) {
+    if (eventId != kBackBufferShowTimer) {
+        CWnd::OnTimer(eventId);
+        return;
+    }
+    KillTimer(kBackBufferShowTimer);
+    m_showTimed = false;
+    ShowBackBuffer();
 }
 
 void CCadWindow::OnPaint() {

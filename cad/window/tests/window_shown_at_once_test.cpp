@@ -1,5 +1,6 @@
 // What the window shows: elements added between repaints appear at once, and
 // repaints keep the picture and leave alone what they must not touch.
+#include <chrono>
 #include <string>
 
 #include "cad/input/point_input.h"
@@ -66,6 +67,30 @@ TEST_F(ShownAtOnceTest, AnAddedElementShowsAtTheNextPaintWithoutARedraw) {
         EXPECT_GT(PenPixelsNear(c.x, c.y), 0) << c.kind;
         m_window.reset();
     }
+}
+
+// A macro adds thousands of elements: the picture is not copied whole to the
+// screen for each, but they all show within moments.
+TEST_F(ShownAtOnceTest, ElementsAddedInQuickSuccessionShowTogether) {
+    Shown();
+    AddLine(-100, 30, 100, 30);
+    PeekAndPump();
+    ASSERT_GT(PenPixelsNear(0, 30), 0);
+    const COLORREF elsewhere = RGB(1, 2, 3);
+    int X, Y;
+    double fx = -150, fy = -100;
+    ToDrawing(fx, fy);
+    Window().GetVPort()->WorldToScreen(fx, fy, X, Y);
+    // Stands for what the screen shows apart from the kept picture.
+    CClientDC(&Window()).SetPixel(X, Y, elsewhere);
+    AddLine(-100, -40, 100, -40);
+    PeekAndPump();
+    EXPECT_EQ(PixelAt(-150, -100), elsewhere);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (PenPixelsNear(0, -40) == 0 && std::chrono::steady_clock::now() < until)
+        PeekAndPump();
+    EXPECT_GT(PenPixelsNear(0, -40), 0);
+    EXPECT_NE(PixelAt(-150, -100), elsewhere);
 }
 
 // The mark of the last point, inverted over the picture, stays one mark when

@@ -6,6 +6,7 @@
 // gs drawing API (tPrimBuffer) through which other libraries build and read
 // primitives.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -384,6 +385,7 @@ public:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnTimer(UINT_PTR eventId) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
@@ -648,6 +650,8 @@ private:
     bool m_walking = false;          // the repaint's walk draws into the back buffer
     bool m_backBufferAhead = false;  // drawn into since the window last showed it
     bool m_showPosted = false;       // the message that shows it is on its way
+    bool m_showTimed = false;        // the timer that shows it later is running
+    std::chrono::steady_clock::time_point m_backBufferShownAt;
     std::string m_standardPrompt;
     bool m_recordPrompts = true;
     int m_rulerHeight = 14;
