@@ -31,6 +31,13 @@ public:
     }
     // A world point in drawing units, as the immediate adds take them.
     void ToDrawing(double& x, double& y) { Window().Engine().WorldToDrawing(x, y); }
+    // The last point at a world point, its mark shown by the repaint.
+    void MarkLastPoint(double x, double y) {
+        ToDrawing(x, y);
+        cadPointInput().lastPoint[0] = x;
+        cadPointInput().lastPoint[1] = y;
+        Expose();
+    }
     void AddLine(double x1, double y1, double x2, double y2) {
         ToDrawing(x1, y1);
         ToDrawing(x2, y2);
@@ -97,12 +104,7 @@ TEST_F(ShownAtOnceTest, ElementsAddedInQuickSuccessionShowTogether) {
 // an element is added across it.
 TEST_F(ShownAtOnceTest, AnElementAddedAcrossTheLastPointsMarkLeavesOneMark) {
     CCadWindow& w = Shown();
-    tPointInput& input = cadPointInput();
-    double ox = 0, oy = 40;
-    ToDrawing(ox, oy);
-    input.lastPoint[0] = ox;
-    input.lastPoint[1] = oy;
-    Expose();
+    MarkLastPoint(0, 40);
     const COLORREF background = PixelAt(-50, -50);
     AddLine(-100, 30, 100, 30);
     PeekAndPump();
@@ -166,13 +168,8 @@ TEST_F(ShownAtOnceTest, AnElementAddedAfterAPrintShowsAtOnce) {
 
 TEST_F(ShownAtOnceTest, MovingTheLastPointMovesItsOneMarker) {
     CCadWindow& w = Shown();
-    tPointInput& input = cadPointInput();
-    input.owner = nullptr;  // no point input waits in this window
-    double ox = 50, oy = 50;
-    ToDrawing(ox, oy);
-    input.lastPoint[0] = ox;
-    input.lastPoint[1] = oy;
-    Expose();
+    cadPointInput().owner = nullptr;  // no point input waits in this window
+    MarkLastPoint(50, 50);
     const COLORREF background = PixelAt(-50, -50);
     const COLORREF marker = background ^ 0xFFFFFF;
     EXPECT_EQ(PixelAt(50, 50), marker);
@@ -187,12 +184,7 @@ TEST_F(ShownAtOnceTest, MovingTheLastPointMovesItsOneMarker) {
 // elsewhere stays single through the repaint and the next move.
 TEST_F(ShownAtOnceTest, APartialRepaintKeepsOneMarkOfTheLastPoint) {
     CCadWindow& w = Shown();
-    tPointInput& input = cadPointInput();
-    double ox = 50, oy = 50;
-    ToDrawing(ox, oy);
-    input.lastPoint[0] = ox;
-    input.lastPoint[1] = oy;
-    Expose();
+    MarkLastPoint(50, 50);
     const COLORREF background = PixelAt(-50, -50);
     const RECT leftEdge{0, 0, 40, kShownHeight};
     w.InvalidateRect(&leftEdge, FALSE);
