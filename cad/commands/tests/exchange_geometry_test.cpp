@@ -694,6 +694,33 @@ TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
     EXPECT_EQ(Counts(), counts);
 }
 
+// Vertex widths, per vertex and constant, come back from an export as the
+// file gave them, not grown by the drawing's scale.
+TEST_F(DxfGeometry, VertexWidthsGoOutAsTheyCameIn) {
+    const std::string path =
+        Write("widths",
+              "msp.add_lwpolyline([(0, 0, 1, 2, 0), (10, 0, 0.5, 0, 0.3), (10, 10, 0, 3, 0)], format='xyseb',"
+              " close=True)\n"
+              "msp.add_lwpolyline([(20, 0), (30, 0), (30, 10)], dxfattribs={'const_width': 0.7})\n"
+              "p = msp.add_polyline2d([(40, 0), (50, 0), (50, 10)])\n"
+              "p.vertices[1].dxf.start_width = 1.5\n"
+              "p.vertices[1].dxf.end_width = 0.25\n");
+    Import(path);
+    const std::string out = Export("widths_out.dxf");
+    const auto widths = [](const std::string& file) {
+        return dwgtest::CommandLines(
+            "/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + file + "').modelspace():\n"
+            "    light = e.dxftype() == 'LWPOLYLINE'\n"
+            "    c = e.dxf.get('const_width', 0) if light else 0\n"
+            "    for x, y, s, f in (e.get_points('xyse') if light else [(v.dxf.location[0], v.dxf.location[1],"
+            " v.dxf.start_width, v.dxf.end_width) for v in e.vertices]):\n"
+            "        print('%g %g %g %g' % (x, y, s or c, f or c))\"");
+    };
+    const std::vector<std::string> expected = widths(path);
+    ASSERT_EQ(expected.size(), 9u);
+    EXPECT_EQ(widths(out), expected);
+}
+
 // Whole degrees go out whole: a dimension turned a quarter either way, and
 // a framed text's background box has no colour of its own.
 TEST_F(DxfGeometry, QuarterTurnsGoOutAsWholeDegreesAndATextBoxHasNoColour) {

@@ -44,11 +44,7 @@ int Lightweight(tDwgEntityContext& c, const OdDbPolyline& e) {
             start = end = e.getConstantWidth();
             widths = true;
         }
-        // Vertex widths in drawing sizes, as the header's are.
-        if (widths) {
-            start = c.Length(start) / kWidthFactor;
-            end = c.Length(end) / kWidthFactor;
-        }
+        // Vertex widths stay as the file holds them (the export writes them back so).
         cadAddDwgVertex(c, x, y, e.hasBulges() ? turn * e.getBulgeAt(i) : 0, static_cast<float>(start),
                         static_cast<float>(end), widths);
     }
@@ -75,8 +71,8 @@ int OldStyle(tDwgEntityContext& c, const OdDbPolylineBase& e) {
         double x, y;
         c.Point(dwgUpwardPoint(normal, v.position), x, y);
         cadAddDwgVertex(c, x, y, threeD ? 0 : (normal.z < 0 ? -v.bulge : v.bulge),
-                        static_cast<float>(threeD ? 0 : c.Length(v.startWidth) / kWidthFactor),
-                        static_cast<float>(threeD ? 0 : c.Length(v.endWidth) / kWidthFactor), !threeD);
+                        static_cast<float>(threeD ? 0 : v.startWidth), static_cast<float>(threeD ? 0 : v.endWidth),
+                        !threeD);
     }
     cadCloseDwgPolyline(c);
     return 36;
