@@ -18,7 +18,6 @@
 #include "cad/window/path_settings.h"
 #include "cad/window/set_vmem_dlg.h"
 #include "cad/window/snap_dialog.h"
-#include "platform/ui/common_dialogs.h"
 
 namespace {
 
@@ -31,19 +30,13 @@ std::int32_t SetVmemCommand(tCadEngine& engine) {
     return dialog.DoModal() == IDOK ? 0 : -1;
 }
 
-// The library's help file, with the CAD window as owner.
-std::int32_t ShowHelp(tCadEngine& engine, UINT command) {
-    CCadWindow* window = cadWindowOf(engine);
-    HtmlHelp(window != nullptr ? window->m_hWnd : HWND{}, cadHelpFile.c_str(), command, 0);
-    return 0;
-}
-constexpr UINT kHelpContents = 1, kHelpIndex = 2;  // HH_DISPLAY_TOC, HH_DISPLAY_INDEX
-
+// The contents of the library's help file, with the CAD window as owner.
+// The browser's pages have no index of their own: the index is the
+// contents, as for the help search.
 std::int32_t HelpCommand(tCadEngine& engine) {
-    return ShowHelp(engine, kHelpContents);
-}
-std::int32_t HelpIndexCommand(tCadEngine& engine) {
-    return ShowHelp(engine, kHelpIndex);
+    CCadWindow* window = cadWindowOf(engine);
+    cadOpenHelpPage(window != nullptr ? window->m_hWnd : HWND{}, cadHelpFile, "");
+    return 0;
 }
 std::int32_t TestHelpCommand(tCadEngine&) {
     return 0;
@@ -61,7 +54,7 @@ const tVerbRegistration kWindowVerbs{
     {"SAVEBITS", SaveBitsCommand},
     {"SETVMEM", SetVmemCommand},
     {"HELP", HelpCommand},
-    {"HELPINDEX", HelpIndexCommand},
+    {"HELPINDEX", HelpCommand},
     {"TESTHELP", TestHelpCommand},
     {"SNAPDLG", cadVerb<cadSnapDialogCommand>},
     {"GRIDDEF", cadVerb<cadGridDefCommand>},

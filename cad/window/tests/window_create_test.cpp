@@ -3,8 +3,10 @@
 // questions that depend on the host.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "cad/base/dialog_settings.h"
 #include "cad/base/macro_state.h"
 #include "cad/input/cursor.h"
 #include "cad/input/point_input.h"
@@ -221,11 +223,34 @@ TEST_F(CreateTest, SettingsVerbsOfTheWindow) {
     ASSERT_FALSE(uiModalRecords().empty());
     uiQueueAnswer(IDOK);
     EXPECT_EQ(engine.Commands().InvokeVerb("SETVMEM", "", false), 0);
-    // No "not available" box for the help verbs.
-    const std::size_t shown = uiModalRecords().size();
-    for (const char* verb : {"HELP", "HELPINDEX", "TESTHELP"})
-        EXPECT_EQ(engine.Commands().InvokeVerb(verb, "", false), 0) << verb;
-    EXPECT_EQ(uiModalRecords().size(), shown);
+    EXPECT_EQ(engine.Commands().InvokeVerb("TESTHELP", "", false), 0);
+}
+
+// HELP and HELPINDEX open the contents of the library's help file, or name
+// the file when it is not there.
+TEST_F(CreateTest, TheHelpVerbsOpenTheHelpFilesContents) {
+    tCadEngine& engine = Window().Engine();
+    const std::string savedHelp = cadHelpFile;
+    cadHelpFile = (m_folder / "CAD.chm").string();
+    for (const bool present : {false, true}) {
+        if (present) {
+            std::filesystem::create_directories(m_folder / "CAD");
+            std::ofstream(m_folder / "CAD" / "index.htm") << "<html></html>";
+        }
+        for (const char* verb : {"HELP", "HELPINDEX"}) {
+            uiClearAnswers();
+            EXPECT_EQ(engine.Commands().InvokeVerb(verb, "", false), 0) << verb;
+            ASSERT_EQ(uiModalRecords().size(), 1u) << verb;
+            const ModalRecord& shown = uiModalRecords()[0];
+            if (present) {
+                EXPECT_EQ(shown.kind, "Help") << verb;
+                EXPECT_EQ(shown.caption, cadHelpFile) << verb;
+            } else {
+                EXPECT_EQ(shown.text, "Unable to open help file " + cadHelpFile) << verb;
+            }
+        }
+    }
+    cadHelpFile = savedHelp;
 }
 
 }  // namespace
