@@ -357,3 +357,38 @@ TEST_F(PrimTest, SelectedElementsAreCountedByKindWithTheirExtents) {
 }
 
 }  // namespace
+
+TEST_F(PrimTest, ALineOrArcIsNearOnlyWhereItMeetsTheSquareNotWhereItsExtentsDo) {
+    CCadWindow& w = Window();
+    UnitView();
+    const double r = w.Engine().DrawingToWorldLength(0.1 * w.GetVPort()->GetViewWidth());
+    // A long diagonal whose extents hold the square about the origin, 5.7r away.
+    AddLine(1, 51, 2 * r, -10 * r, -10 * r, 2 * r);
+    // The upper half of the circle of radius 5r about (20r, 4.5r): its circle's
+    // extents hold the square about (20r, 0), its course runs far above it.
+    ASSERT_EQ(w.gsSetPrimHeader(4, 52, 0, 1, 3, 255, 0, 0, 0), 0);
+    w.gsSetArc(25 * r, 4.5 * r, 20 * r, 4.5 * r, 15 * r, 4.5 * r, 0, 1, 0);
+    ASSERT_EQ(w.gsAddPrim(), 0);
+    const struct {
+        short kind;
+        double x, y;
+        long id;  // 0: nothing near
+    } cases[] = {
+        {3, 0, 0, 0},          {3, -4 * r, -4.2 * r, 51}, {4, 20 * r, 0, 0},
+        {4, 20 * r, 4.5 * r, 0}, {4, 20 * r, 9 * r, 52},    {4, 24.5 * r, 4 * r, 52},
+    };
+    for (const auto& c : cases) {
+        double distance = 0;
+        const int found = w.gsNearestPrimDistance(c.kind, c.x, c.y, distance);
+        if (c.id == 0) {
+            EXPECT_EQ(found, -1) << c.x / r << "," << c.y / r;
+            continue;
+        }
+        ASSERT_EQ(found, c.kind) << c.x / r << "," << c.y / r;
+        short t, mark, lt, sym, lay;
+        long id, pen, fill;
+        float width;
+        w.gsGetPrimHeader(t, id, mark, lay, pen, lt, width, fill, sym);
+        EXPECT_EQ(id, c.id);
+    }
+}

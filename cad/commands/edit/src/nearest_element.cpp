@@ -44,17 +44,102 @@ bool InBox(const NearestWalk& w, double x, double y) {
     return w.boxReach <= 0 || (std::fabs(x - w.x) <= w.boxReach && std::fabs(y - w.y) <= w.boxReach);
 }
 
+double At(const std::uint8_t* e, std::int32_t offset) {
+    return cadGet<double>(e, offset);
+}
+
+struct Square {
+    double minX, minY, maxX, maxY;
+    bool Holds(double x, double y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+};
+
+Square SearchSquare(const NearestWalk& w) {
+    return {w.x - w.boxReach, w.y - w.boxReach, w.x + w.boxReach, w.y + w.boxReach};
+}
+
+// A segment meets the square when their boxes meet and the square's corners
+// do not all lie on one side of the segment's line.
+bool SegmentMeetsSquare(const Square& q, double x1, double y1, double x2, double y2) {
+    if (std::max(x1, x2) < q.minX || std::min(x1, x2) > q.maxX || std::max(y1, y2) < q.minY ||
+        std::min(y1, y2) > q.maxY)
+        return false;
+    int above = 0, below = 0;
+    for (const double cx : {q.minX, q.maxX})
+        for (const double cy : {q.minY, q.maxY}) {
+            const double side = (x2 - x1) * (cy - y1) - (y2 - y1) * (cx - x1);
+            above += side > 0;
+            below += side < 0;
+        }
+    return above < 4 && below < 4;
+}
+
+// A circular arc meets the square when an end lies in it or the circle
+// crosses one of its sides within the arc's span.
+bool ArcMeetsSquare(const Square& q, const std::uint8_t* e) {
+    using L = ArcLayout;
+    const double sx = At(e, L::kStartX), sy = At(e, L::kStartY), cx = At(e, L::kCentreX),
+                 cy = At(e, L::kCentreY), ex = At(e, L::kEndX), ey = At(e, L::kEndY);
+    const std::int16_t direction = cadGet<std::int16_t>(e, L::kCw);
+    if (q.Holds(sx, sy) || q.Holds(ex, ey))
+        return true;
+    const double radius = cadDistance(sx, sy, cx, cy);
+    // Each side as the line coordinate = at, the other running from low to high.
+    const auto crosses = [&](bool vertical, double at, double low, double high) {
+        const double offset = at - (vertical ? cx : cy);
+        const double square = radius * radius - offset * offset;
+        if (square < 0)
+            return false;
+        for (const double sign : {-1.0, 1.0}) {
+            const double along = (vertical ? cy : cx) + sign * std::sqrt(square);
+            if (along < low || along > high)
+                continue;
+            const double px = vertical ? at : along, py = vertical ? along : at;
+            if (cadPointInArcSpan(px, py, sx, sy, cx, cy, ex, ey, direction))
+                return true;
+        }
+        return false;
+    };
+    return crosses(true, q.minX, q.minY, q.maxY) || crosses(true, q.maxX, q.minY, q.maxY) ||
+           crosses(false, q.minY, q.minX, q.maxX) || crosses(false, q.maxY, q.minX, q.maxX);
+}
+
+bool PolylineMeetsSquare(const Square& q, const std::uint8_t* e) {
+    using L = PolylineLayout;
+    const std::int32_t count = cadGet<std::int16_t>(e, L::kCount);
+    const std::int32_t length = cadRecordLength(e);
+    for (std::int32_t i = 0; i + 1 < count; ++i) {
+        const std::int32_t v = L::kVertices + i * L::kVertexSize;
+        if (v + 2 * L::kVertexSize > length)
+            break;
+        if (SegmentMeetsSquare(q, At(e, v), At(e, v + 8), At(e, v + L::kVertexSize),
+                               At(e, v + L::kVertexSize + 8)))
+            return true;
+    }
+    return false;
+}
+
 bool ElementMeetsBox(const NearestWalk& w, const std::uint8_t* e) {
     if (w.boxReach <= 0)
         return true;
+    const Square q = SearchSquare(w);
+    // Lines, circular arcs and polylines by their own course (a long diagonal's
+    // extents can hold the square it passes far from); the rest by extents.
+    switch (cadRecordType(e)) {
+        case kRecLine:
+            return SegmentMeetsSquare(q, At(e, LineLayout::kX1), At(e, LineLayout::kY1), At(e, LineLayout::kX2),
+                                      At(e, LineLayout::kY2));
+        case kRecArc:
+            if (cadGet<float>(e, ArcLayout::kAspect) == 1.0f)
+                return ArcMeetsSquare(q, e);
+            break;
+        case kRecPolyline:
+            return PolylineMeetsSquare(q, e);
+        default:
+            break;
+    }
     tExtentsBox box{kNone, kNone, -kNone, -kNone};
     cadWidenBoxByElement(w.walk.document, box, e);
-    return box.minX <= w.x + w.boxReach && box.maxX >= w.x - w.boxReach && box.minY <= w.y + w.boxReach &&
-           box.maxY >= w.y - w.boxReach;
-}
-
-double At(const std::uint8_t* e, std::int32_t offset) {
-    return cadGet<double>(e, offset);
+    return box.minX <= q.maxX && box.maxX >= q.minX && box.minY <= q.maxY && box.maxY >= q.minY;
 }
 
 double ArcDistance(double px, double py, double sx, double sy, double cx, double cy, double ex, double ey,
