@@ -385,7 +385,7 @@ protected:
 // signs in both directions, clockwise arcs (a normal pointing down),
 // dimensions at negative angles, hatch edges of both turns, ellipses turned,
 // partial and seen from below, texts turned either way, anchored and seen
-// from below.
+// from below, attributes of inserts turned, mirrored and seen from below.
 struct ImportCase {
     const char* name;
     const char* statements;
@@ -419,6 +419,15 @@ const ImportCase kImportCases[] = {
      "msp.add_blockref('MARK', (10, 5), dxfattribs={'rotation': 30, 'extrusion': (0, 0, -1)})\n"
      "g = msp.add_blockref('MARK', (40, 0), dxfattribs={'rotation': -20, 'extrusion': (0, 0, -1)})\n"
      "g.grid(size=(2, 3), spacing=(4, 5))\n"},
+    {"attributes",
+     "b = doc.blocks.new('TAG')\n"
+     "b.add_line((0, 0), (2, 1))\n"
+     "b.add_attdef('NO', (1, 1), dxfattribs={'height': 1.4})\n"
+     "msp.add_blockref('TAG', (10, 5), dxfattribs={'rotation': -30}).add_auto_attribs({'NO': '12'})\n"
+     "msp.add_blockref('TAG', (30, 5), dxfattribs={'rotation': 30, 'xscale': -2, 'yscale': 2})"
+     ".add_auto_attribs({'NO': '13'})\n"
+     "msp.add_blockref('TAG', (50, 5), dxfattribs={'rotation': 30, 'extrusion': (0, 0, -1)})"
+     ".add_auto_attribs({'NO': '14'})\n"},
     {"texts",
      "msp.add_text('A', height=1.4, rotation=-30).set_placement((3, 0))\n"
      "msp.add_text('B', height=1.4, rotation=400).set_placement((3, 10))\n"

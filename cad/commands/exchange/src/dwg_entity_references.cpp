@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "cad/base/message_boxes.h"
@@ -52,8 +53,10 @@ void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx,
     for (const auto& a : e.attributeIterator()) {
         if (a->textString().empty())
             continue;
+        // Seen from below (a mirrored insert's attribute) the text is mirrored.
+        const bool down = a->normal().z < 0;
         double x, y;
-        c.Point(a->position(), x, y);
+        c.Point(dwgUpwardPoint(a->normal(), a->position()), x, y);
         const int layer = cadDwgLayerIndex(a->layer());
         if (layer >= 0)
             layers.SetCurrentLayer(layer);
@@ -65,7 +68,7 @@ void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx,
         p.justification = 1;
         p.face = "Modern";
         p.pen = cadPenFromDwgColor(a->color());
-        p.angle = cadTenthsFromDwgAngle(a->rotation());
+        p.angle = cadTenthsFromDwgAngle(down ? std::numbers::pi - a->rotation() : a->rotation());
         p.underline = underline;
         cadSetTextParameters(c.engine, p);
         cadFillTextPrototype(c.engine, x + dx, y + dy, text.c_str());

@@ -14,8 +14,8 @@
 #                       (ends in order), harc ..., hellipse ...: a hatch and its edges;
 #                       with --pattern-lines also hpattern @angle spacing for
 #                       each line of its pattern
-#   text height @rotation x y, solid (four corners): texts (at their anchor
-#                       point) and solids
+#   text height @rotation x y, solid (four corners): texts and an insert's
+#                       attributes (at their anchor point) and solids
 #   insert x y ux uy vx vy: a block insert's (or a table's) point and its block's x and y
 #                       axes in the world (each of a grid's)
 # Numbers have four decimals, angles seven; angles lie in [0, 360). A proxy entity counts
@@ -89,6 +89,18 @@ def ellipse_line(tag, ct, world, down):
     if down:
         points.reverse()
     return " ".join([tag] + [num(c) for p in points for c in (p[0], p[1])])
+
+
+def text_line(e):
+    # A text or attribute, placed at its alignment point unless it is
+    # left-aligned on the baseline, aligned or fitted; seen from below it is
+    # mirrored.
+    ocs, r = e.ocs(), math.radians(e.dxf.rotation)
+    anchored = e.dxf.halign == 4 or (e.dxf.halign not in (3, 5) and (e.dxf.halign or e.dxf.valign))
+    p = ocs.to_wcs(e.dxf.align_point if anchored else e.dxf.insert)
+    d = ocs.to_wcs((math.cos(r), math.sin(r), 0))
+    return "text %s %s %s %s" % (num(e.dxf.height), ang(math.degrees(math.atan2(d[1], d[0]))), num(p[0]),
+                                 num(p[1]))
 
 
 def hatch_lines(e):
@@ -218,18 +230,12 @@ for e in entities(doc.modelspace()):
         lines += dimension_lines(e)
     elif t in ("TEXT", "MTEXT"):
         if t == "TEXT":
-            # Placed at its alignment point unless it is left-aligned on the
-            # baseline, aligned or fitted; seen from below it is mirrored.
-            ocs, r = e.ocs(), math.radians(e.dxf.rotation)
-            anchored = e.dxf.halign == 4 or (e.dxf.halign not in (3, 5) and (e.dxf.halign or e.dxf.valign))
-            p = ocs.to_wcs(e.dxf.align_point if anchored else e.dxf.insert)
-            d = ocs.to_wcs((math.cos(r), math.sin(r), 0))
-            lines.append("text %s %s %s %s" % (num(e.dxf.height), ang(math.degrees(math.atan2(d[1], d[0]))),
-                                               num(p[0]), num(p[1])))
+            lines.append(text_line(e))
         else:
             p = e.dxf.insert
             lines.append("text %s %s %s %s" % (num(e.dxf.char_height), ang(e.get_rotation()), num(p[0]), num(p[1])))
     elif t == "INSERT":
+        lines += [text_line(a) for a in e.attribs if a.dxf.text]
         # Where the block's origin goes and where its x and y axes point.
         for i in (e.multi_insert() if e.mcount > 1 else [e]):
             m, p = i.matrix44(), i.ocs().to_wcs(i.dxf.insert)
