@@ -703,6 +703,26 @@ TEST_F(DxfGeometry, ASolidGoesOutAsASolidAndComesBackAsOnePolyline) {
     EXPECT_EQ(Counts(), counts);
 }
 
+// A hatched object bounded by a polyline (an arc of each turn, the closing
+// one clockwise) goes out as a hatch along the polyline's outline, and comes
+// back as a hatch bounded by those lines and arcs.
+TEST_F(DxfGeometry, AHatchBoundedByAPolylineGoesOutAlongItsOutline) {
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    Engine().GetVirtualDrawing().addpat("_");
+    Polyline(Engine(), {{0, 0, 0}, {10, 0, 0}, {10, 5, 2}, {10, 10, 0}, {0, 10, 0}, {0, 5, 1}}, true);
+    tPatternHeader(Engine().GetVirtualDrawing().CurrentObject()).SetHatch((1 << 28) | 0x00FF00);
+    Engine().GetVirtualDrawing().addpat("PLAN");
+    const std::vector<std::string> outline = {"harc 0.0000 5.0000 5.0000 @270.0000000 @90.0000000",
+                                              "harc 10.0000 5.0000 5.0000 @270.0000000 @90.0000000",
+                                              "hatch SOLID",
+                                              "hline 0.0000 0.0000 10.0000 0.0000",
+                                              "hline 10.0000 10.0000 0.0000 10.0000"};
+    const std::string path = Export("outline.dxf");
+    EXPECT_EQ(Differences(outline, Ezdxf(path)), std::vector<std::string>{});
+    Import(path);
+    EXPECT_EQ(Differences(outline, DrawingGeometry(Engine()).Lines()), std::vector<std::string>{});
+}
+
 // Vertex widths, per vertex and constant, come back from an export as the
 // file gave them, not grown by the drawing's scale.
 TEST_F(DxfGeometry, VertexWidthsGoOutAsTheyCameIn) {

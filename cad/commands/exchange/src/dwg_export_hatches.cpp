@@ -1,5 +1,5 @@
 // Hatched objects and polyline fills as DWG hatches: the boundary edges of
-// the object's lines and arcs chained into loops, solid fills, AutoCAD's
+// the object's lines, arcs and polylines chained into loops, solid fills, AutoCAD's
 // predefined patterns by name and the drawing's own patterns as custom ones.
 
 #include <cctype>
@@ -41,6 +41,31 @@ bool Same(double x1, double y1, double x2, double y2) {
     return Equal(x1, x2) && Equal(y1, y2);
 }
 
+// The segments of a polyline's outline as drawn, in order: from vertex i to
+// vertex end, about centre vertex i + 1 when that is an arc centre (centre
+// -1 for a straight one), and back to the first vertex wherever the last lies.
+template <class Segment>
+void ForEachOutlineSegment(const std::vector<tPolylineVertex>& v, Segment segment) {
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n;) {
+        if (v[i].IsArcCentre()) {
+            ++i;
+            continue;
+        }
+        std::size_t next = i + 1;
+        while (next < n && v[next].IsArcCentre())
+            ++next;
+        const std::size_t end = next < n ? next : 0;
+        if (next == n && Same(v[i].x, v[i].y, v[0].x, v[0].y))
+            break;
+        const bool arc = i + 1 < n && v[i + 1].IsArcCentre();
+        segment(i, end, arc ? static_cast<int>(i + 1) : -1);
+        if (next >= n)
+            break;
+        i = next;
+    }
+}
+
 bool CollectEdges(const std::uint8_t* object, std::vector<Edge>& edges) {
     tPatternHeader header(const_cast<std::uint8_t*>(object));
     bool anyArc = false, lastArcCloses = false;
@@ -69,6 +94,24 @@ bool CollectEdges(const std::uint8_t* object, std::vector<Edge>& edges) {
             anyArc = true;
             lastArcCloses = cadPointsCoincide(edge.sx, edge.sy, edge.ex, edge.ey) != 0;
             edges.push_back(edge);
+        } else if (cadRecordType(e) == kRecPolyline) {
+            // A polyline in a hatched object bounds the hatch with its outline.
+            const std::vector<tPolylineVertex> v = cadPolylineVertices(e);
+            ForEachOutlineSegment(v, [&](std::size_t i, std::size_t end, int centre) {
+                Edge edge{v[i].x, v[i].y, v[end].x, v[end].y, 0, 0, true, 3, 1, 0};
+                if (centre >= 0) {
+                    const tPolylineVertex& m = v[static_cast<std::size_t>(centre)];
+                    edge = {v[i].x, v[i].y, v[end].x, v[end].y, m.x, m.y, true, 4, 1, 0};
+                    // Edges run counter-clockwise, as arc elements are taken.
+                    if (m.GetKind() == kVertexCwCentre) {
+                        std::swap(edge.sx, edge.ex);
+                        std::swap(edge.sy, edge.ey);
+                    }
+                    anyArc = true;
+                }
+                lastArcCloses = false;
+                edges.push_back(edge);
+            });
         }
     }
     const int n = static_cast<int>(edges.size());
@@ -314,31 +357,16 @@ void cadExportPolylineFill(tDwgExportContext& c, const std::uint8_t* e) {
         SetPattern(h, *pattern, 1, scale > 0 ? scale : 1);
         h.patternType = 2;
     }
-    // The boundary follows the outline as drawn: arcs about their centre
-    // vertices, and closed back to the first vertex wherever the last lies.
+    // The boundary follows the outline as drawn.
     OdDxfHatchLoop loop;
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n;) {
-        if (v[i].IsArcCentre()) {
-            ++i;
-            continue;
-        }
-        std::size_t next = i + 1;
-        while (next < n && v[next].IsArcCentre())
-            ++next;
-        const std::size_t end = next < n ? next : 0;
-        if (next == n && Same(v[i].x, v[i].y, v[0].x, v[0].y))
-            break;
-        const bool arc = i + 1 < n && v[i + 1].IsArcCentre();
-        Edge edge{v[i].x, v[i].y,      v[end].x, v[end].y, arc ? v[i + 1].x : 0, arc ? v[i + 1].y : 0,
-                  false,  arc ? 4 : 3, 1,        0};
-        const bool cw = arc && v[i + 1].GetKind() == kVertexCwCentre;
+    ForEachOutlineSegment(v, [&](std::size_t i, std::size_t end, int centre) {
+        const bool arc = centre >= 0;
+        const tPolylineVertex& m = v[arc ? static_cast<std::size_t>(centre) : i];
+        Edge edge{v[i].x, v[i].y, v[end].x, v[end].y, arc ? m.x : 0, arc ? m.y : 0, false, arc ? 4 : 3, 1, 0};
+        const bool cw = arc && m.GetKind() == kVertexCwCentre;
         // Hatch arcs run counter-clockwise: a clockwise arc is taken from its end.
         loop.edges.push_back(HatchEdge(c, edge, cw, v[i].x, v[i].y, v[end].x, v[end].y));
-        if (next >= n)
-            break;
-        i = next;
-    }
+    });
     h.loops.push_back(loop);
     c.writer.addHatch(c.block, s, h);
 }
