@@ -213,8 +213,8 @@ private:
                 const double height = Length(cadGet<float>(e, TextLayout::kHeight) * 10000) * 0.7;
                 const Point at = World(cadGet<double>(e, TextLayout::kX), cadGet<double>(e, TextLayout::kY));
                 m_lines.push_back("text " + Num(height) + " " +
-                                  Ang(cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0) + " " + Num(at.x) + " " +
-                                  Num(at.y));
+                                  Ang(cadGet<std::int16_t>(e, TextLayout::kAngle) / 10.0) + " " + Num(at.x) +
+                                  " " + Num(at.y));
                 break;
             }
             case kRecLinearDim: {
@@ -431,7 +431,8 @@ const ImportCase kImportCases[] = {
     {"texts",
      "msp.add_text('A', height=1.4, rotation=-30).set_placement((3, 0))\n"
      "msp.add_text('B', height=1.4, rotation=400).set_placement((3, 10))\n"
-     "msp.add_text('C', height=1.4, rotation=10, dxfattribs={'extrusion': (0, 0, -1)}).set_placement((3, 40))\n"
+     "msp.add_text('C', height=1.4, rotation=10, dxfattribs={'extrusion': (0, 0, -1)})"
+     ".set_placement((3, 40))\n"
      "msp.add_text('D', height=1.4, rotation=20).set_placement((3, 50), (8, 52),"
      " align=ezdxf.enums.TextEntityAlignment.ALIGNED)\n"
      "msp.add_text('E', height=1.4, rotation=20).set_placement((3, 60),"
@@ -714,8 +715,7 @@ TEST_F(DxfGeometry, AHatchBoundedByAPolylineGoesOutAlongItsOutline) {
     Engine().GetVirtualDrawing().addpat("PLAN");
     const std::vector<std::string> outline = {"harc 0.0000 5.0000 5.0000 @270.0000000 @90.0000000",
                                               "harc 10.0000 5.0000 5.0000 @270.0000000 @90.0000000",
-                                              "hatch SOLID",
-                                              "hline 0.0000 0.0000 10.0000 0.0000",
+                                              "hatch SOLID", "hline 0.0000 0.0000 10.0000 0.0000",
                                               "hline 10.0000 10.0000 0.0000 10.0000"};
     const std::string path = Export("outline.dxf");
     EXPECT_EQ(Differences(outline, Ezdxf(path)), std::vector<std::string>{});
@@ -737,13 +737,14 @@ TEST_F(DxfGeometry, VertexWidthsGoOutAsTheyCameIn) {
     Import(path);
     const std::string out = Export("widths_out.dxf");
     const auto widths = [](const std::string& file) {
-        return dwgtest::CommandLines(
-            "/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + file + "').modelspace():\n"
-            "    light = e.dxftype() == 'LWPOLYLINE'\n"
-            "    c = e.dxf.get('const_width', 0) if light else 0\n"
-            "    for x, y, s, f in (e.get_points('xyse') if light else [(v.dxf.location[0], v.dxf.location[1],"
-            " v.dxf.start_width, v.dxf.end_width) for v in e.vertices]):\n"
-            "        print('%g %g %g %g' % (x, y, s or c, f or c))\"");
+        return dwgtest::CommandLines("/usr/bin/python3 -c \"import ezdxf\nfor e in ezdxf.readfile('" + file +
+                                     "').modelspace():\n"
+                                     "    light = e.dxftype() == 'LWPOLYLINE'\n"
+                                     "    c = e.dxf.get('const_width', 0) if light else 0\n"
+                                     "    for x, y, s, f in (e.get_points('xyse') if light else "
+                                     "[(v.dxf.location[0], v.dxf.location[1],"
+                                     " v.dxf.start_width, v.dxf.end_width) for v in e.vertices]):\n"
+                                     "        print('%g %g %g %g' % (x, y, s or c, f or c))\"");
     };
     const std::vector<std::string> expected = widths(path);
     ASSERT_EQ(expected.size(), 9u);

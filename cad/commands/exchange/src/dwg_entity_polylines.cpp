@@ -71,8 +71,8 @@ int OldStyle(tDwgEntityContext& c, const OdDbPolylineBase& e) {
         double x, y;
         c.Point(dwgUpwardPoint(normal, v.position), x, y);
         cadAddDwgVertex(c, x, y, threeD ? 0 : (normal.z < 0 ? -v.bulge : v.bulge),
-                        static_cast<float>(threeD ? 0 : v.startWidth), static_cast<float>(threeD ? 0 : v.endWidth),
-                        !threeD);
+                        static_cast<float>(threeD ? 0 : v.startWidth),
+                        static_cast<float>(threeD ? 0 : v.endWidth), !threeD);
     }
     cadCloseDwgPolyline(c);
     return 36;

@@ -61,8 +61,7 @@ void AddAttributes(tDwgEntityContext& c, const OdDbBlockReference& e, double dx,
         if (layer >= 0)
             layers.SetCurrentLayer(layer);
         std::uint8_t underline = 0;
-        const std::string text =
-            cadTextFromDwg(odNarrow(a->textString(), c.Database()), underline);
+        const std::string text = cadTextFromDwg(odNarrow(a->textString(), c.Database()), underline);
         tTextParameters p;
         p.height = c.Length(a->height()) / (10000 * kTextAspect);
         p.justification = 1;

@@ -80,7 +80,8 @@ void Ellipse(tDwgExportContext& c, const OdDxfStyle& s, const std::uint8_t* e, d
     const double along = cadEllipseDistance(start.x - centre.x, start.y - centre.y, ratio, theta);
     const double k = std::max(ratio, 0.00001), across = along / k;
     if (k < 1)
-        c.writer.addEllipse(c.block, s, centre, {ay * across, -ax * across, 0}, k, a0 + kPi / 2, a1 + kPi / 2);
+        c.writer.addEllipse(c.block, s, centre, {ay * across, -ax * across, 0}, k, a0 + kPi / 2,
+                            a1 + kPi / 2);
     else
         c.writer.addEllipse(c.block, s, centre, {ax * along, ay * along, 0}, 1 / k, a0, a1);
 }
