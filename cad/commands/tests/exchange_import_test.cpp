@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cad/base/name_correction.h"
+#include "cad/base/notices.h"
 #include "cad/base/system_settings.h"
 #include "cad/exchange/dwg_import.h"
 #include "cad/exchange/dwg_import_state.h"
@@ -206,6 +207,53 @@ TEST_F(DwgImport, AFileThatCannotBeReadIsRefusedAfterTheRecoveryFails) {
     EXPECT_NE(uiModalRecords()[0].text.find("missing.dxf"), std::string::npos);
     EXPECT_EQ(uiModalRecords()[1].text, "File recovery failed. Aborting load!");
     uiClearAnswers();
+}
+
+// ezdxf's count of model-space inserts by upper-cased block name.
+std::map<std::string, int> EzdxfInserts(const std::filesystem::path& file) {
+    std::map<std::string, int> counts;
+    const std::string script =
+        "import sys, ezdxf\n"
+        "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('INSERT'): print(e.dxf.name.upper())";
+    for (const std::string& name :
+         dwgtest::CommandLines("/usr/bin/python3 -c \"" + script + "\" '" + file.string() + "' 2>/dev/null"))
+        ++counts[name];
+    return counts;
+}
+
+// Each sample in turn into one drawing through the wizard, whose rescale
+// draws the drawing's inserts: they find their blocks throughout, the
+// file's inserts of a block named like one of the drawing's (BLOKO and
+// bloko) join it, and the named blocks' inserts add up to ezdxf's.
+TEST_F(DwgImport, SamplesImportedOneAfterAnotherKeepEveryInsertOnItsBlock) {
+    if (!std::filesystem::exists(Samples()))
+        GTEST_SKIP() << "no samples at " << Samples();
+    ASSERT_TRUE(dwgtest::HaveEzdxf()) << "python3-ezdxf is needed (scripts/packages.txt)";
+    cadSystemSettings().EnableDwgWizard = 1;
+    std::map<std::string, int> expected;
+    for (const char* name : {"example_r12.dxf", "sample_2000.dxf", "example_2000.dxf"}) {
+        for (const auto& [block, n] : EzdxfInserts(Samples() / name))
+            if (block[0] != '*')
+                expected[block] += n;
+        uiClearAnswers();
+        uiQueueAnswer(ID_WIZFINISH, "press 12324");  // Next, then Finish
+        uiQueueAnswer(IDOK);                         // the closing report
+        ASSERT_EQ(cadImportDwg(Engine(), (Samples() / name).string(), 0), 1) << name;
+        for (const tNotice& notice : cadPendingNotices())
+            ADD_FAILURE() << name << ": " << notice.text;
+        cadPendingNotices().clear();
+        StyleListbyHandle& blocks = Drawing().GetBlocks();
+        std::map<std::string, int> made;
+        ForEachElement([&](std::uint8_t* e) {
+            if (cadRecordType(e) != kRecBlockInsert)
+                return;
+            const std::int32_t at = blocks.IndexOfHandle(cadGet<std::int16_t>(e, InsertLayout::kBlockKey));
+            ASSERT_GE(at, 0) << name << ": an insert names no block";
+            if (blocks.GetName(at)[0] != '*')
+                ++made[dwgtest::Upper(blocks.GetName(at))];
+        });
+        EXPECT_EQ(made, expected) << "after " << name;
+    }
 }
 
 }  // namespace

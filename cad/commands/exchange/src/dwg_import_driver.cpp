@@ -401,8 +401,6 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
     state.notImported.clear();
     std::memcpy(state.settings, engine.GetDrawingState().GetDrawingDefaults(), kDrawingDefaultsLength);
     int current = -1;
-    // The file's blocks fill a list of their own and join the drawing's at the end.
-    tBlockMerge merge(engine);
     if (vd.GetDrawingCount() > 0)
         vd.setclip(vd.GetCurrentDrawing());
     tDxfFontMaps& fonts = cadEnsureDxfFontMaps();
@@ -436,6 +434,10 @@ int cadImportDwgDatabase(tDrawingDocument& engine, int loadFlag) {
         cadDwgProgress("Done.", 0);
         return 0;
     }
+    // The file's blocks fill a list of their own and join the drawing's at the
+    // end. Only now: the wizard's rescale redraws and scales the drawing,
+    // whose inserts must still find their blocks.
+    tBlockMerge merge(engine);
     const std::uint8_t* s = state.settings;
     const bool cartesian = cadGet<std::int16_t>(s, D::kOriginSwitch) != 0;
     const bool southern = cadGet<std::int16_t>(s, D::kReverse) != 0;
