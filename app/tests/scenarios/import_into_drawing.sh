@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # DXF files imported from the File menu: the first into a new drawing, the
-# second into that drawing, which now holds objects. The import asks for the
-# file with the drawing types on offer and shows its wizard with labelled
-# grids; the drawing saved afterwards holds the objects of both files.
+# others into that drawing, which now holds objects and blocks. The import
+# asks for the file with the drawing types on offer and shows its wizard with
+# labelled grids; no import warns of the drawing's blocks, and the drawing
+# saved afterwards holds the objects and blocks of every file.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
 samples="$source/../shared/samples/cad-exchange"
-[[ -f "$samples/sample_2000.dxf" && -f "$samples/2000-entities-2d.dxf" ]] || { echo "no exchange samples in $samples"; exit 77; }
+for sample in example_r12.dxf sample_2000.dxf 2000-entities-2d.dxf; do
+  [[ -f "$samples/$sample" ]] || { echo "no exchange sample $sample in $samples"; exit 77; }
+done
 
 # File, Import Drawing File with a file of the samples' folder, through the
 # wizard's two pages to Finish. With "types", the DXF type (the third) is
@@ -46,15 +49,19 @@ import_file() {
     keys "$notice" Return
     wait_window_gone "^Information$" 5 || fail "the import's notice stays"
   fi
+  ! window_shown "^Warning$" || fail "importing $name warns"
   sleep 1
 }
 
 keys "$frame" alt+f d
 sleep 1
-import_file sample_2000.dxf first types
+import_file example_r12.dxf first types
 shot first_import
-import_file 2000-entities-2d.dxf second
+# Into a drawing with blocks: the wizard's rescale draws their inserts.
+import_file sample_2000.dxf second
 shot second_import
+import_file 2000-entities-2d.dxf third
+shot third_import
 
 saved="$work/imported.DRG"
 keys "$frame" alt+f a
@@ -66,8 +73,9 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 [[ -s "$saved" ]] || fail "the drawing was not saved"
-grep -qa "TAVOLO_1" "$saved" || fail "the layer imported first is gone"
-grep -qa "Jen teksto simpla" "$saved" || fail "the text imported first is gone"
-grep -qa "FOO" "$saved" || fail "the second file's text was not imported"
+grep -qa "CIRKLO_PUNKTOJ" "$saved" || fail "the block imported first is gone"
+grep -qa "TAVOLO_1" "$saved" || fail "the layer imported second is gone"
+grep -qa "Jen teksto simpla" "$saved" || fail "the text imported second is gone"
+grep -qa "FOO" "$saved" || fail "the third file's text was not imported"
 quit_program
-echo "imported DXF files from the File menu into a new drawing and into one with objects"
+echo "imported DXF files from the File menu into a new drawing and into one with objects and blocks"
