@@ -73,6 +73,15 @@ private:
     std::size_t m_pos = 0;
 };
 
+// The user interface hands typed text over as UTF-8, where the degree sign
+// is two bytes; drawing texts hold the single Latin-1 byte.
+std::string WithLatinDegreeSigns(const char* text) {
+    std::string t = text != nullptr ? text : "";
+    for (std::size_t at = t.find("\xC2\xB0"); at != std::string::npos; at = t.find("\xC2\xB0", at))
+        t.erase(at, 1);
+    return t;
+}
+
 long Whole(const std::string& word, long low, long high) {
     return std::clamp(std::strtol(word.c_str(), nullptr, 10), low, high);
 }
@@ -191,7 +200,7 @@ double cadParseDms(const char* text, int& degrees, std::int16_t& minutes, double
     degrees = 0;
     minutes = 0;
     seconds = 0;
-    tWords words(text);
+    tWords words(WithLatinDegreeSigns(text).c_str());
     std::string first, second, third, fourth;
     if (!words.Next(kSeparators, first))
         return 0;

@@ -172,6 +172,13 @@ TEST(AngleParse, DegreesMinutesAndSeconds) {
         {"12\xB0"
          "30'45\"",
          12, 30, 45, Dms(12, 30, 45)},
+        // The degree sign as typed in the user interface (UTF-8), where a
+        // stray byte would shorten the seconds read before it.
+        {"12.3045\xC2\xB0", 12, 30, 45, Dms(12, 30, 45)},
+        {"12 30 45.5\xC2\xB0", 12, 30, 45.5, Dms(12, 30, 45.5)},
+        {"12\xC2\xB0"
+         "30'45.5\"",
+         12, 30, 45.5, Dms(12, 30, 45.5)},
         {"-12 30", -12, 30, 0, -12.5},
         {"-0 30", 0, 30, 0, -0.5},  // the minus of zero degrees is kept
         {"  7", 7, 0, 0, 7},
@@ -213,6 +220,16 @@ TEST_F(AngleText, AnglesAndBearingsReadInTheDrawingsFormat) {
         {kAngleQuadrant, 0, 1, "45*2", 45, 315},
         {kAngleQuadrant, 0, 1, "45", 45, 45},
         {kAngleQuadrant, 0, 1, "45/9", 45, 45},
+        {kAngleSymbols, 0, 1,
+         "45\xC2\xB0"
+         "30'15.5\"",
+         Dms(45, 30, 15.5), Dms(45, 30, 15.5)},
+        {kAngleDotted, 0, 1, "45.3015\xC2\xB0", Dms(45, 30, 15), Dms(45, 30, 15)},
+        {kAngleDecimalDegrees, 0, 1, "45.5\xC2\xB0", 45.5, 45.5},
+        {kAngleQuadrant, 0, 1,
+         "S 45\xC2\xB0"
+         "15'30.5\" E",
+         Dms(45, 15, 30.5), 270 + Dms(45, 15, 30.5)},
     };
     for (const Case& c : cases) {
         SetAngles(c.format, 0, c.north, c.counterClockwise);
