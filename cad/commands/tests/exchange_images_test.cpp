@@ -23,7 +23,7 @@ void WriteTiff(const std::string& path, int width, int height) {
 }
 
 struct Bitmap {
-    std::string object;
+    std::string object, file;
     double x = 0, y = 0, pixelWidth = 0, pixelHeight = 0, rotation = 0;
     bool attached = false, group = false;
     std::vector<std::pair<double, double>> clip;  // world units
@@ -52,6 +52,7 @@ protected:
         cadForEachBitmap(Engine(), [&](std::uint8_t* object, std::uint8_t* record) {
             Bitmap b;
             b.object = tPatternHeader(object).GetName();
+            b.file = reinterpret_cast<const char*>(record + BitmapLayout::kPath);
             b.group = tPatternHeader(object).Flags().IsGroup();
             b.x = cadGet<double>(record, BitmapLayout::kX);
             b.y = cadGet<double>(record, BitmapLayout::kY);
@@ -123,6 +124,20 @@ TEST_F(DwgImages, AMovedImageIsFoundBesideTheDrawingAndAMissingOneIsAskedFor) {
     ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/gone.tif", 0), 1), 1);
     ASSERT_EQ(Bitmaps().size(), 1u);
     EXPECT_EQ(Bitmaps()[0].object, "moved");
+}
+
+// Imported into a drawing stored elsewhere that has an image of the same
+// name beside it: the image beside the file being read is the one taken.
+TEST_F(DwgImages, AMovedImageIsFoundBesideTheFileReadNotBesideTheDrawing) {
+    WriteTiff(PathOf("moved.tif"), 20, 10);
+    const std::filesystem::path own = std::filesystem::path(PathOf("own"));
+    std::filesystem::create_directories(own);
+    WriteTiff((own / "moved.tif").string(), 20, 10);
+    Engine().SetDrawingPath((own / "drawing.DRG").string());
+    ASSERT_EQ(cadImportDwg(Engine(), Write("/nowhere/at/all/moved.tif", 0), 0), 1);
+    ASSERT_EQ(Bitmaps().size(), 1u);
+    EXPECT_EQ(Bitmaps()[0].file, PathOf("moved.tif"));
+    EXPECT_FALSE(Asked());
 }
 
 // Five images whose files moved together: the user locates the first, the
