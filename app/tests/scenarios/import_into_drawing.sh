@@ -16,7 +16,7 @@ done
 # wizard's two pages to Finish. With "types", the DXF type (the third) is
 # chosen first and must show other files than the type shown before.
 import_file() {
-  local name=$1 step=$2 asked wizard changed notice
+  local name=$1 step=$2 asked wizard changed notice others
   keys "$frame" alt+f i
   asked=$(wait_window "^Filename to Read$" 10) || fail "File, Import Drawing File asks for no file"
   type_text "$samples/"
@@ -49,8 +49,10 @@ import_file() {
     keys "$notice" Return
     wait_window_gone "^Information$" 5 || fail "the import's notice stays"
   fi
-  ! window_shown "^Warning$" || fail "importing $name warns"
   sleep 1
+  # Nothing else is left over the frame (a warning of the drawing's blocks).
+  others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
+  [[ -z "$others" ]] || fail "importing $name shows: $others"
 }
 
 keys "$frame" alt+f d
