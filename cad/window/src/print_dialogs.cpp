@@ -163,11 +163,6 @@ std::string CPrinterDefDlg::ProfileBoxText() const {
     return name.substr(0, kProfileNameLength);
 }
 
-bool CPrinterDefDlg::IsProfileName(const std::string& name) const {
-    return std::find(m_copy.profileNames.begin(), m_copy.profileNames.end(), name) !=
-           m_copy.profileNames.end();
-}
-
 void CPrinterDefDlg::OnProfileRenamed() {
     const std::string name = ProfileBoxText();
     // Text set in the box without a keystroke renames as typing does.
@@ -214,9 +209,7 @@ BOOL CPrinterDefDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     switch (id) {
         case kProfile:
-            if (code == CBN_SELCHANGE && m_edited && !IsProfileName(ProfileBoxText()))
-                OnProfileRenamed();  // Enter after a new name
-            else if (code == CBN_SELCHANGE)
+            if (code == CBN_SELCHANGE)
                 OnProfileChosen();
             else if (code == CBN_EDITCHANGE)
                 m_edited = true;

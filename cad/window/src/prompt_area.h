@@ -47,8 +47,6 @@ struct tPromptArea {
     // The command history: newest first, the list ending at the first null.
     std::string* history[51] = {};
     bool editSubclassed = false;
-    // The history list was dropped down since the line was last edited.
-    bool historyShown = false;
     std::unique_ptr<CEdit> commandEdit;
     char* promptBuffer = nullptr;
     POINT savedMouse[3] = {};

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kHistorySize = 50;
 constexpr int kMaxCommandLine = 255;
-constexpr UINT kComboSetFocus = 3, kComboKillFocus = 4, kComboEditChange = 5, kComboDropDown = 7;
+constexpr UINT kComboSetFocus = 3, kComboKillFocus = 4;
 
 bool Command(const gControlNotify* n, int id, int code) {
     return n->Code == WM_COMMAND && n->Id == id && n->NotifyCode() == code;
@@ -171,17 +171,6 @@ int cadDefaultBarCallback(gControlNotify* n) {
                 input.commandLineFocus = 1;
             } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboKillFocus)) {
                 input.commandLineFocus = 0;
-            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboDropDown)) {
-                a.historyShown = true;
-            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(kComboEditChange)) {
-                a.historyShown = false;
-            } else if (n->Id == 102 && n->NotifyCode() == static_cast<int>(CBN_SELCHANGE)) {
-                // A line picked from the history waits in the edit field; a change
-                // without the list shown is Enter pressed in the edit field.
-                if (!std::exchange(a.historyShown, false)) {
-                    RunCommandLine(a, *window);
-                    return 1;
-                }
             } else if (Command(n, 103, 0)) {
                 tLineStyle style = cadGetLineDefaults(window->Engine());
                 cadChoosePenDialogFor(window->Engine(), style.pen, 0);

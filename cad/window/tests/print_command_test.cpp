@@ -393,13 +393,14 @@ void WriteTwoProfiles(INI_LIST& ini) {
     ini.Save();
 }
 
-// A new name typed into the profile box and Enter pressed renames the
-// selected profile: the box gains no item and the first profile stays as it was.
+// A new name typed into the profile box and Enter pressed, the dialog's OK,
+// renames the selected profile: the box gains no item and the first profile
+// stays as it was.
 TEST_F(PrintTest, ANameTypedIntoTheProfileBoxWithEnterRenamesTheSelectedProfile) {
     WriteTwoProfiles(Ini());
     tPrintSettings& settings = cadPrintPenSettings();
     settings.ReadProfiles(Ini(), nullptr);
-    uiQueueAnswer(IDOK, "focus 111;key 111 Ctrl+A;key 111 C;key 111 Enter;press 1");
+    uiQueueAnswer(IDOK, "focus 111;key 111 Ctrl+A;key 111 C;key 111 Enter");
     EXPECT_EQ(cadPrinterDefaultsDialog(settings, nullptr, nullptr), 0);
     EXPECT_EQ(settings.profileNames, (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(settings.currentProfile, "C");

@@ -138,6 +138,16 @@ TEST_F(PromptAreaBars, EnterInTheCommandLineRunsItKeepsItOnceAndClearsTheLine) {
     EXPECT_EQ(combo->GetCount(), 1);
 }
 
+// Stepping through the history with the arrow keys puts a line in the field; only Enter runs it.
+TEST_F(PromptAreaBars, AnArrowKeyInTheCommandLineRunsNoLine) {
+    TypeCommand("NEWLAYER Kerbs\n");
+    TypeCommand("NEWLAYER Roads\n");
+    uiPressKey(Combo(), VK_DOWN);
+    uiPressKey(Combo(), VK_UP);
+    PeekAndPump();
+    EXPECT_EQ(cadBarCommandHistory(), (std::vector<std::string>{"NEWLAYER Roads", "NEWLAYER Kerbs"}));
+}
+
 TEST_F(PromptAreaBars, TheHistoryKeepsTheNewestFiftyLines) {
     for (int i = 0; i < 51; ++i)
         TypeCommand(("#REDRAW " + std::to_string(i) + "\n").c_str());

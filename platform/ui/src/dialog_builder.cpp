@@ -236,23 +236,16 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
                 combo->setValidator(new UpperCaseValidator(combo));
             }
             combo->installEventFilter(&comboFocus);
-            // Enter in the field ends with a selection change, as a line typed into
-            // a command line must, an empty one too; the toolkit reports one itself
-            // only when the text is one of the list's (the field's own handler runs
-            // first).
-            auto activated = std::make_shared<bool>(false);
-            QObject::connect(combo, &QComboBox::activated, [combo, activated] {
-                *activated = true;
-                Command(combo, CBN_SELCHANGE);
-            });
+            QObject::connect(combo, &QComboBox::activated, [combo] { Command(combo, CBN_SELCHANGE); });
             if (combo->isEditable()) {
-                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [combo, activated] {
-                    *activated = false;
-                    Command(combo, CBN_EDITCHANGE);
-                });
-                QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [combo, activated] {
-                    if (!std::exchange(*activated, false))
-                        Command(combo, CBN_SELCHANGE);
+                QObject::connect(combo->lineEdit(), &QLineEdit::textEdited,
+                                 [combo] { Command(combo, CBN_EDITCHANGE); });
+                // Enter in the field is the dialog's OK, as the dialog manager makes
+                // it: a bar's command line runs its line, a dialog ends.
+                QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, [combo] {
+                    if (CWnd* wnd = WndOfWidget(combo); wnd != nullptr && wnd->m_hWnd != nullptr)
+                        NotifyParent(*wnd, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED),
+                                     reinterpret_cast<LPARAM>(wnd->m_hWnd));
                 });
             }
             return combo;

@@ -156,29 +156,25 @@ TEST(ComboBoxes, FillingTheListLeavesTheFieldsText) {
     dialog.DestroyWindow();
 }
 
-// Enter in a drop-down combo's field tells the parent once, with the list as it was.
-TEST(ComboBoxes, EnterInTheFieldTellsASelectionChangeOnceAndAddsNothing) {
-    Dialog dialog;
-    ASSERT_TRUE(dialog.Create());
-    CComboBox names;
-    ASSERT_TRUE(names.SubclassDlgItem(702, &dialog));
-    names.AddString("LINE");
-    const auto selectionChanges = [&] {
-        return std::count(dialog.commands.begin(), dialog.commands.end(), static_cast<WPARAM>(MAKELONG(702, CBN_SELCHANGE)));
+// Enter in a drop-down combo's field is the dialog's OK, once, with the list as it was.
+TEST(ComboBoxes, EnterInTheFieldIsTheDialogsOkAndAddsNothing) {
+    const auto count = [](const std::vector<WPARAM>& commands, WPARAM command) {
+        return std::count(commands.begin(), commands.end(), command);
     };
-    for (const char* typed : {"CIR [0,0]", "LINE"}) {
-        dialog.commands.clear();
-        names.SetWindowText("");
+    for (const char* typed : {"CIR [0,0]", "LINE", ""}) {
+        Dialog dialog;
+        ASSERT_TRUE(dialog.Create());
+        CComboBox names;
+        ASSERT_TRUE(names.SubclassDlgItem(702, &dialog));
+        names.AddString("LINE");
         uiTypeText(&names, typed);
+        dialog.commands.clear();
         uiPressKey(&names, VK_RETURN, 0, '\r');
-        EXPECT_EQ(selectionChanges(), 1) << typed;
+        EXPECT_EQ(count(dialog.commands, static_cast<WPARAM>(MAKELONG(IDOK, BN_CLICKED))), 1) << typed;
+        EXPECT_EQ(count(dialog.commands, static_cast<WPARAM>(MAKELONG(702, CBN_SELCHANGE))), 0) << typed;
         EXPECT_EQ(names.GetCount(), 1) << typed;
+        dialog.DestroyWindow();
     }
-    dialog.commands.clear();
-    names.SetWindowText("");
-    uiPressKey(&names, VK_RETURN, 0, '\r');
-    EXPECT_EQ(selectionChanges(), 1) << "an empty field";
-    dialog.DestroyWindow();
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ private:
     void Refresh();
     void ReadControls();
     std::string ProfileBoxText() const;
-    bool IsProfileName(const std::string& name) const;
     void OnProfileChosen();
     void OnProfileRenamed();
     void OnDelete();
