@@ -1,5 +1,6 @@
 // Damaged files: each is refused with the file's name and the position of the
 // fault, and the drawing in memory keeps its objects and blocks.
+#include <algorithm>
 #include <functional>
 
 #include "drg_fixture.h"
@@ -244,3 +245,58 @@ TEST_F(DrgCorruptTest, HeaderFaults) {
 }
 
 }  // namespace
+
+TEST_F(DrgCorruptTest, ElementsOneByteShortOrLongAreTakenOnlyWhereTheirKindAllows) {
+    const std::vector<std::uint8_t> sound = SoundFile();
+    const auto records = MapFile(sound);
+    const RecordAt& first = Find(records, kRecPatternHeader, 6);  // "FIRST", the one object of every kind
+    // Kinds not listed have one length. A text kind takes a byte less while its
+    // text still ends inside the record ("HELLO" then does not; the others are
+    // empty) and a byte more up to its longest text; a polyline any length
+    // from its fixed part on.
+    struct Taken {
+        int type;
+        bool shorter, longer;
+    };
+    const Taken variable[] = {
+        {kRecText, false, true},      {kRecPolyline, true, true},    {kRecDataItem, true, false},
+        {kRecLinearDim, true, false}, {kRecAngularDim, true, false}, {kRecRadialDim, true, false},
+    };
+    int kinds = 0;
+    for (const RecordAt& element : records) {
+        if (element.type < 1000 || element.offset < first.offset ||
+            element.offset >= first.offset + static_cast<std::size_t>(first.length))
+            continue;
+        ++kinds;
+        const int type = element.type - 1000;
+        const Taken* taken = std::find_if(std::begin(variable), std::end(variable),
+                                          [&](const Taken& t) { return t.type == type; });
+        for (int by : {-1, 1}) {
+            SCOPED_TRACE(std::to_string(type) + (by < 0 ? " a byte short" : " a byte long"));
+            // The record and everything holding it change by the byte, so only the record is damaged.
+            std::vector<std::uint8_t> bytes = sound;
+            const auto end = bytes.begin() + static_cast<std::ptrdiff_t>(element.offset + element.length);
+            if (by < 0)
+                bytes.erase(end - 1);
+            else
+                bytes.insert(end, 0);
+            cadPut<std::int32_t>(bytes.data(), element.offset, element.length + by);
+            cadPut<std::int32_t>(bytes.data(), first.offset + PatternLayout::kObjectLength,
+                                 first.length + by);
+            cadPut<std::int32_t>(bytes.data(), DrgHeaderLayout::kStreamLength,
+                                 cadGet<std::int32_t>(bytes.data(), DrgHeaderLayout::kStreamLength) + by);
+            const std::string path = PathOf("one_byte_off.drg");
+            WriteBytes(path, bytes);
+            auto target = MergeTarget();
+            uiClearAnswers();
+            const bool expected = taken != std::end(variable) && (by < 0 ? taken->shorter : taken->longer);
+            EXPECT_EQ(cadLoadDrawing(*target, {path, 0}), expected ? 1 : -1) << Messages();
+            EXPECT_EQ(ObjectsWithElements(*target), expected ? 3 : 1);
+            if (!expected)
+                EXPECT_NE(Messages().find(path + " at offset " + std::to_string(first.offset)),
+                          std::string::npos)
+                    << Messages();
+        }
+    }
+    EXPECT_GE(kinds, 14);
+}

@@ -39,6 +39,12 @@ TEST_F(ObjectCheck, CodesOfTheFirstFault) {
         {[](auto& o) { cadPut<std::int16_t>(o.data(), kPatternHeaderLength + 4, 49); }, kCheckElementType},
         {[](auto& o) { cadPut<std::int32_t>(o.data(), kPatternHeaderLength, 4); }, kCheckElementLength},
         {[](auto& o) { cadPut<std::int32_t>(o.data(), kPatternHeaderLength, 70000); }, kCheckElementLength},
+        // The text, the object's last element, filled to the end of its record.
+        {[](auto& o) {
+             const std::size_t text = kPatternHeaderLength + kLineLength + TextLayout::kText;
+             std::memset(o.data() + text, 'A', o.size() - text);
+         },
+         kCheckElementLength},
         {[](auto& o) { tPatternHeader(o.data()).SetHatch(5); }, kCheckHatchElements},
     };
     for (const Case& c : cases) {

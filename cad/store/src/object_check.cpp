@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "cad/store/drawing_state.h"
+#include "cad/store/element_records.h"
 #include "cad/store/pattern_header.h"
 #include "cad/store/record_types.h"
 #include "cad/store/vmem_settings.h"
@@ -25,6 +26,11 @@ void Note(std::string* out, const char* text) {
 
 bool Terminated(const std::uint8_t* field) {
     return std::memchr(field, 0, PatternLayout::kNameSize) != nullptr;
+}
+
+// Where the text of a kind that carries one starts; 0 for other kinds.
+std::int32_t TextFieldOffset(int type) {
+    return type == kRecDataItem ? DataItemLayout::kText : cadTextOffset(type);
 }
 
 int Fault(std::string* out, int code, const char* text) {
@@ -98,6 +104,17 @@ int cadCheckObject(const std::uint8_t* object, const std::uint8_t* end, int laye
                           "*** element id=%d (max length=%ld) has length=%ld  at offset=%ld  drg=%d ***",
                           type, static_cast<long>(cadPrototypeLength(type)), static_cast<long>(elementLength),
                           static_cast<long>(passed), drawingNumber);
+            return elementFault(kCheckElementLength, text);
+        }
+        // A text whose end lies beyond its record would be read on into the
+        // record behind it, or past the drawing.
+        const std::int32_t textAt = TextFieldOffset(type);
+        if (textAt > 0 &&
+            std::memchr(p + textAt, 0, static_cast<std::size_t>(elementLength - textAt)) == nullptr) {
+            std::snprintf(
+                text, sizeof text,
+                "*** element id=%d has no end to its text within length=%ld  at offset=%ld  drg=%d ***", type,
+                static_cast<long>(elementLength), static_cast<long>(passed), drawingNumber);
             return elementFault(kCheckElementLength, text);
         }
         if (type == kRecDeleted)
