@@ -121,6 +121,7 @@ void DrgSeeds() {
         Keep("drg_preview", name, bytes);
         Keep("drg_layer_names", name, bytes);
         Keep("drg_repair", name, bytes);
+        Keep("drg_drawn", name, bytes);
     }
     // The repair's own cases: an element of an unknown type, and a settings
     // section it cannot read (the file is then scanned for objects).

@@ -1,4 +1,5 @@
 // Texts in TrueType (or other platform) fonts on the view.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -23,6 +24,9 @@ namespace {
 constexpr double kTextUnit = 10000.0;
 constexpr double kLinePitch = 1.1;
 constexpr int kMaxLines = 2000;
+// Font sizes in pixels stay within int's reach, however far the view is zoomed or
+// however large a damaged height is.
+constexpr double kMostTextPixels = 1 << 30;
 constexpr std::int32_t kTextAsFrame = 28, kTextAsDot = 94, kAnnotation = 14;
 constexpr std::int32_t kSpacing = TextLayout::kDefaults + 45;
 constexpr std::int32_t kFrame = TextLayout::kDefaults + 85;
@@ -269,6 +273,8 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     }
     const double height = cadGet<float>(t, TextLayout::kHeight);
     const double width = cadGet<float>(t, TextLayout::kWidth);
+    if (!std::isfinite(height) || !std::isfinite(width))
+        return 0;  // a size that is no number gives no letters to draw
     box = tTextBox{};
     const int angle = cadGet<std::int16_t>(t, TextLayout::kAngle);
     box.cosAngle = 1;
@@ -280,11 +286,14 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     }
     ReplaceEscapes(text);
 
-    int fontPixels = -static_cast<int>(vp.DrawingToPixels(height * kTextUnit));
+    const auto pixels = [&](double size) {
+        return static_cast<int>(
+            std::clamp(vp.DrawingToPixels(size * kTextUnit), -kMostTextPixels, kMostTextPixels));
+    };
+    int fontPixels = -pixels(height);
     if (fontPixels >= 0)
         fontPixels = -1;
-    const int widthPixels =
-        std::fabs(width) <= 1e-12 ? 0 : static_cast<int>(vp.DrawingToPixels(width * kTextUnit));
+    const int widthPixels = std::fabs(width) <= 1e-12 ? 0 : pixels(width);
     CDC& ic = MeasuringContext();
     CFont measuring;
     LOGFONT description = FontOf(t, fontPixels, widthPixels, 0);
