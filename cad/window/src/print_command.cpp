@@ -256,6 +256,10 @@ std::int32_t cadPrint(tCadEngine& engine) {
     cadSetWaitCursor(true);
     PrintTitle = GetAppInfo()->GetProduct() + " " + engine.GetDrawingName();
     UserAbort = 0;
+    // A menu's command breaks what the window was doing before it runs; that
+    // break is not the print's and would end its page after the first object.
+    if (window != nullptr)
+        window->SetAbortFlag(false);
     CWnd* parent = window != nullptr ? static_cast<CWnd*>(window) : cadLibrary().frame;
     gStatus = std::make_unique<CPrintStatusDlg>(parent, PrintTitle);
     if (gStatus->Create(parent))

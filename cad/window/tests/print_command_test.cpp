@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_log.h"
@@ -111,6 +112,37 @@ TEST_F(PrintTest, AMacroPrintsOnTheDefaultPrinterWithTheOffsetsItAnswers) {
     EXPECT_TRUE(darkNear(centreX + 25, centreY + 20));   // the horizontal one, below
     EXPECT_FALSE(darkNear(centreX + 25, centreY - 20));  // nothing above
     EXPECT_FALSE(darkNear(centreX - 40, centreY));
+}
+
+// A menu's command first breaks what the window was doing; that break is
+// over before the print starts, so a drawing of several objects prints whole.
+TEST_F(PrintTest, ABreakRaisedBeforeThePrintLeavesTheDrawingWhole) {
+    const std::string pdf = (m_folder / "many.pdf").string();
+    setenv("PRINTER", pdf.c_str(), 1);
+    // 40 rows of 60 short lines, 4 mm apart across and 2 mm down: far more
+    // than one object holds.
+    constexpr int kRows = 40, kColumns = 60;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            PaperLine(col * 4 - 120, row * 2 - 40, col * 4 - 117, row * 2 - 40);
+    Window().SetAbortFlag(true);
+
+    ASSERT_EQ(Window().Engine().Commands().InvokeVerb("FILEPRINT", "0 0 1 15", false), 0);
+
+    const int dpi = 100;
+    const tGreyPage page = Rasterise(pdf, dpi);
+    ASSERT_GT(page.width, 0);
+    const double perMm = dpi / 25.4;
+    const tPdfPageSize size = PdfPageSize(pdf);
+    const double centreX = size.width * 25.4 / 72 / 2, centreY = size.height * 25.4 / 72 / 2;
+    std::vector<std::pair<int, int>> missing;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col)
+            if (!page.DarkNear(static_cast<int>((centreX + col * 4 - 118.5) * perMm),
+                               static_cast<int>((centreY - (row * 2 - 40)) * perMm)))
+                missing.emplace_back(row, col);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " lines missing, the first at row "
+                                 << missing.front().first << ", column " << missing.front().second;
 }
 
 // The File menu's words: Print prints as HARDCOPY does, Print Setup shows the
