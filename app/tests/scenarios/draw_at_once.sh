@@ -37,11 +37,7 @@ marks_near() {
 # Typed: the line's pixels give the view's place and scale on the screen.
 command_line "LINE [-40,-20] [40,-20] [#]"
 shot typed_line
-box=$(appeared_box empty typed_line "$pen")
-[[ "$box" != none ]] || fail "the typed line does not show before a redraw"
-read -r left top right bottom <<<"$box"
-y=$(( (top + bottom) / 2 ))
-view_map -40 -20 40 60 "$left" "$y" $(( right + 1 )) $(( y - (right + 1 - left) ))
+view_from_level_line empty typed_line "$pen" -40 40 -20
 
 command_line "CIR [-30,20] [-15,20] [#]"
 shot typed_circle

@@ -197,6 +197,18 @@ click_drawing() {
   click_screen $at "${3:-1}"
 }
 
+# The view from a level line drawn from (X0,Y) to (X1,Y) in the colour
+# (#rrggbb) that appeared from screenshot NAME1 to NAME2: its pixels give
+# the view's place and scale.
+view_from_level_line() {
+  local box left top right bottom y
+  box=$(appeared_box "$1" "$2" "$3")
+  [[ "$box" != none ]] || fail "the line drawn from $4,$6 to $5,$6 does not show"
+  read -r left top right bottom <<<"$box"
+  y=$(( (top + bottom) / 2 ))
+  view_map "$4" "$6" "$5" $(( $6 + $5 - $4 )) "$left" "$y" $(( right + 1 )) $(( y - (right + 1 - left) ))
+}
+
 # The whole screen as $work/shots/NAME.png (and its copy, see above).
 shot() {
   local png="$work/shots/$1.png"
@@ -265,6 +277,19 @@ wait_program_end() {
   wait "$program_pid" && code=0 || code=$?
   program_pid=""
   [[ $code -eq 0 ]] || fail "the program ended with code $code"
+}
+
+# File, Exit with a drawing changed: it is not kept, yes when the program
+# asks, and the program's end.
+quit_program_discarding_drawing() {
+  local question
+  keys "$frame" alt+f x
+  question=$(wait_window "^Vellmora CAD" 5) || fail "no question whether to keep the drawing"
+  keys "$question" n
+  if question=$(wait_window "^Exit$" 2); then
+    keys "$question" y
+  fi
+  wait_program_end 10
 }
 
 # File, Exit, answered yes when the program asks, and the program's end.

@@ -132,12 +132,5 @@ items=$(text_rows zoom_menu "$px" "$py" $((px + pw)) $((py + ph)))
 xdotool key Escape
 sleep 0.5
 
-# File, Exit: the drawing is not kept.
-keys "$frame" alt+f x
-question=$(wait_window "^Vellmora CAD" 5) || fail "no question whether to keep the drawing"
-keys "$question" n
-if question=$(wait_window "^Exit$" 2); then
-  keys "$question" y
-fi
-wait_program_end 10
+quit_program_discarding_drawing
 echo "circles from typed-ahead points and from points typed at the prompts; zoom window from the View menu and by F4; the zoom pop-up with each item once"

@@ -21,6 +21,7 @@ namespace {
 constexpr int kLeftMargin = 4, kRightMargin = 4;
 constexpr int kFirstWindowId = 100;
 constexpr std::size_t kMaxFaceName = 79;
+constexpr UINT kOwnerPostedMessage = WM_USER + 40;
 
 // The bar window: its messages reach the bar it belongs to. The bar is held
 // as a whole pointer, never split into parts.
@@ -280,6 +281,11 @@ void gControlBar::SendCancel() {
         BarWnd->SendMessage(WM_COMMAND, 2, 0);
 }
 
+void gControlBar::PostToOwner(int id) {
+    if (BarWnd)
+        BarWnd->PostMessage(kOwnerPostedMessage, static_cast<WPARAM>(id), 0);
+}
+
 void gControlBar::DestroyBar() {
     // The controls may be gone already: only the bar's own window is touched.
     if (BarWnd && BarWnd->IsWindow())
@@ -381,6 +387,11 @@ LRESULT gControlBar::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DRAWITEM:
         case WM_MEASUREITEM:
             return Dispatch(message, wParam, lParam);
+        case kOwnerPostedMessage: {
+            gControlNotify posted{this, nullptr, static_cast<int>(wParam), kOwnerPosted, 0, 0};
+            CallOwner(posted);
+            return 1;
+        }
         default:
             return 0;
     }

@@ -2,6 +2,7 @@
 // The bar of the prompt area with every control and set it shows, built
 // once; the builders and callbacks of the prompt-area files share it.
 
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ struct tPromptArea {
     std::string* history[51] = {};
     bool editSubclassed = false;
     std::unique_ptr<CEdit> commandEdit;
+    // Command lines entered and not yet run, oldest first.
+    std::deque<std::string> pendingLines;
     char* promptBuffer = nullptr;
     POINT savedMouse[3] = {};
 

@@ -47,7 +47,13 @@ public:
     }
 };
 
-void RunCommandLine(tPromptArea& a, CCadWindow& window) {
+// The owner's posted code that runs the oldest entered command line.
+constexpr int kRunPendingLine = 1;
+
+// The line entered is taken now and run from the message loop: the command
+// may show other sets, which destroys the command line whose key is still
+// being handled.
+void EnterCommandLine(tPromptArea& a, CCadWindow& window) {
     std::string text;
     if (CWnd* combo = a.commandCombo->GetHwnd())
         combo->GetWindowText(text);
@@ -65,7 +71,17 @@ void RunCommandLine(tPromptArea& a, CCadWindow& window) {
     if (CWnd* combo = a.commandCombo->GetHwnd())
         combo->SetWindowText("");
     window.SetFocus();
-    window.Engine().ExecuteCommandLine(text.c_str());
+    a.pendingLines.push_back(std::move(text));
+    a.bar->PostToOwner(kRunPendingLine);
+}
+
+void RunPendingLine(tPromptArea& a) {
+    if (a.pendingLines.empty())
+        return;
+    const std::string line = std::move(a.pendingLines.front());
+    a.pendingLines.pop_front();
+    if (CCadWindow* window = cadBarWindow())
+        window->Engine().ExecuteCommandLine(line.c_str());
 }
 
 void ShowPen(tPromptArea& a, tCadEngine& engine) {
@@ -177,7 +193,7 @@ int cadDefaultBarCallback(gControlNotify* n) {
                 cadSetLineDefaults(window->Engine(), style);
                 window->UpdatePenCombo();
             } else if (Command(n, 1, 0)) {
-                RunCommandLine(a, *window);
+                EnterCommandLine(a, *window);
             }
             return 0;
         default:
@@ -241,6 +257,10 @@ int cadNoYesCallback(gControlNotify* n) {
 }
 
 int cadOwnerCallback(gControlNotify* n) {
+    if (n->Code == kOwnerPosted && n->Id == kRunPendingLine) {
+        RunPendingLine(cadPromptArea());
+        return 1;
+    }
     if (n->Code != WM_COMMAND || n->NotifyCode() != 0)
         return 0;
     if (n->Id == 2) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cad/base/macro_state.h"
@@ -17,6 +18,7 @@
 #include "cad/render/draw_modes.h"
 #include "cad/render/tdc.h"
 #include "cad/store/angle_text.h"
+#include "cad/store/record_stream.h"
 #include "cad/style/line_style.h"
 #include "cad/window/bar_controls.h"
 #include "cad/window/bar_owner_controls.h"
@@ -78,11 +80,14 @@ public:
         WindowTest::TearDown();
     }
     CWnd* Combo() { return cadBarControl(tBarControl::CommandCombo)->GetHwnd(); }
-    // Types into the command line's edit field, as the user does once it has the focus.
+    // Types into the command line's edit field, as the user does once it has
+    // the focus; into the combo once it was built anew without the edit's
+    // subclass.
     void TypeCommand(const char* line) {
         ASSERT_NE(Combo(), nullptr);
         CWnd* edit = Combo()->GetDlgItem(1001);
-        ASSERT_NE(edit, nullptr);
+        if (edit == nullptr)
+            edit = Combo();
         edit->SetFocus();
         uiTypeText(edit, line);
         PeekAndPump();
@@ -146,6 +151,45 @@ TEST_F(PromptAreaBars, AnArrowKeyInTheCommandLineRunsNoLine) {
     uiPressKey(Combo(), VK_UP);
     PeekAndPump();
     EXPECT_EQ(cadBarCommandHistory(), (std::vector<std::string>{"NEWLAYER Roads", "NEWLAYER Kerbs"}));
+}
+
+// A command whose question swaps the bar's sets away from the command line
+// the Enter was typed into; the answers given in the bars take effect and
+// the command line, built anew, still runs lines.
+TEST_F(PromptAreaBars, ACommandLineWhoseQuestionReplacesTheCommandLineRunsToItsEnd) {
+    const auto elements = [&] {
+        int count = 0;
+        cadForEachElement(Window().Engine().GetVirtualDrawing().CurrentObject(),
+                          [&](std::uint8_t*) { return ++count, true; });
+        return count;
+    };
+    TypeCommand("LINE [-40,-20] [40,-20] [#]\n");
+    TypeCommand("LINE [30,20] [45,30] [#]\n");
+    ASSERT_EQ(elements(), 2);
+    const auto pressNo = [] {
+        gControlBar& bar = cadControlBar();
+        int i = 0;
+        bar.FirstControl(i);
+        gControl* button = bar.NextControl(i);
+        bar.GetHwnd()->SendMessage(WM_COMMAND, static_cast<WPARAM>(button->GetWindowId()), 0);
+    };
+    // Yes by Enter to the first question, then the No button to the second.
+    std::unique_ptr<tLater> no;
+    tLater yes([&] {
+        no = std::make_unique<tLater>(pressNo);
+        uiPressKey(cadControlBar().GetHwnd(), VK_RETURN);
+    });
+    TypeCommand("DELPREV\n");
+    EXPECT_EQ(elements(), 1) << "one element deleted by yes, none by no";
+    EXPECT_EQ(cadControlBar().GetCurrentSet(), cadControlSet(tBarSet::Default));
+    // Again, typed into the command line built anew: No at once.
+    tLater noAgain(pressNo);
+    TypeCommand("DELPREV\n");
+    EXPECT_EQ(elements(), 1);
+    EXPECT_EQ(cadControlBar().GetCurrentSet(), cadControlSet(tBarSet::Default));
+    TypeCommand("LINE [0,0] [10,0] [#]\n");
+    EXPECT_EQ(elements(), 2);
+    EXPECT_EQ(cadBarCommandHistory().front(), "LINE [0,0] [10,0] [#]");
 }
 
 TEST_F(PromptAreaBars, TheHistoryKeepsTheNewestFiftyLines) {

@@ -31,6 +31,9 @@ enum : int {
     kControlCreated = 1224,
     kControlRefresh = 1225,
     kControlDestroyed = 1226,
+    // The owner's own notification, posted with PostToOwner: its Id is the
+    // owner's code.
+    kOwnerPosted = 1300,
 };
 
 struct gControlNotify {
@@ -87,6 +90,10 @@ public:
     int Notify(gControlNotify* notify);
     void RefreshValues();
     void SendCancel();
+    // Tells the owner callback (code kOwnerPosted, Id = id) from the message
+    // loop, once the handler posting it has returned: what it does may
+    // destroy the control whose handler is running now.
+    void PostToOwner(int id);
     void DestroyBar();
 
     CWnd* GetHwnd() const { return BarWnd.get(); }
