@@ -32,6 +32,21 @@ bool IsDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
+// Keys of the drawing window that hold in every menu file that does not
+// bind them: the space bar ends a waiting point input without a point (with
+// none waiting it repeats the last command), Enter gives the cursor's point.
+// Both run inside the waiting command, as '#' lines do.
+const char* BuiltInLine(WPARAM key) {
+    switch (key) {
+        case VK_SPACE:
+            return "#ABORT_REPEAT";
+        case VK_RETURN:
+            return "#ENTERPT";
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 int MenuFile::TranslateAccelerator(CWnd* frame, MSG* msg) {
@@ -53,5 +68,12 @@ int MenuFile::TranslateAccelerator(CWnd* frame, MSG* msg) {
         frame->SendMessage(WM_COMMAND, accelerator.commandId, 0);
         return 1;
     }
-    return 0;
+    // Only in the drawing window itself: elsewhere these keys belong to the
+    // control that has the keyboard.
+    const char* line = BuiltInLine(msg->wParam);
+    CCadWindow* view = cadGetCurrentView();
+    if (line == nullptr || target != view || control || shift || alt)
+        return 0;
+    view->Engine().ExecuteCommandLine(line);
+    return 1;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
 #include "platform/ui/user_input.h"
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedZoomWindowTest,
 namespace {
 
 // Presses a key in the window once its point input waits, notes whether the
-// wait went on and where the keyboard went, and then ends the wait.
+// wait went on and where the keyboard went, and then ends a wait that went on.
 class KeyWhileWaiting : public CWnd {
 public:
     KeyWhileWaiting(CCadWindow& window, UINT key) : m_window(window), m_key(key) {
@@ -113,13 +114,19 @@ public:
         if (!cadPointInput().waiting)
             return;
         KillTimer(1);
+        // The mouse over the drawing first, as a user's hand is.
+        m_window.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(60, 50));
+        mousePoint[0] = cadPointInput().currentPoint[0];
+        mousePoint[1] = cadPointInput().currentPoint[1];
         m_window.SetFocus();
         uiPressKey(&m_window, m_key);
         waitWentOn = cadPointInput().waiting != 0;
         focusLeft = CWnd::GetFocus() != &m_window;
-        m_window.Engine().ExecuteCommandLine("#ESCAPE");
+        if (waitWentOn)
+            m_window.Engine().ExecuteCommandLine("#ESCAPE");
     }
     bool waitWentOn = false, focusLeft = false;
+    double mousePoint[2] = {};
 
 private:
     CCadWindow& m_window;
@@ -142,4 +149,28 @@ TEST_F(ShippedCadKeysTest, TabGivesTheCommandLineTheKeyboardAndThePointInputWait
     EXPECT_TRUE(tab.waitWentOn);
     EXPECT_TRUE(tab.focusLeft);
     tab.DestroyWindow();
+}
+
+// The menu file binds neither key: the space bar ends the wait without a
+// point, Enter gives the point under the mouse, and the command that asked
+// goes on either way.
+TEST_F(ShippedCadKeysTest, SpaceEndsAWaitingPointWithoutOneAndEnterGivesTheMousePoint) {
+    CCadWindow& window = m_cad->CadWindow();
+    const struct {
+        UINT key;
+        int result;
+    } cases[] = {{VK_SPACE, 1}, {VK_RETURN, 0}};
+    for (const auto& c : cases) {
+        KeyWhileWaiting press(window, c.key);
+        double x = 0, y = 0;
+        EXPECT_EQ(window.Input().GetPoint("Enter a point", x, y), c.result) << c.key;
+        EXPECT_FALSE(press.waitWentOn) << c.key;
+        EXPECT_EQ(cadPointInput().interrupted, 0) << c.key;
+        if (c.result == 0) {
+            EXPECT_DOUBLE_EQ(x, press.mousePoint[0]);
+            EXPECT_DOUBLE_EQ(y, press.mousePoint[1]);
+            EXPECT_NE(x, 0);
+        }
+        press.DestroyWindow();
+    }
 }
