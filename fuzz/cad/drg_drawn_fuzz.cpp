@@ -1,21 +1,15 @@
 // A DRG drawing loaded into a CAD window and drawn whole, zoomed to all: what
 // the reader takes must draw without a read out of bounds or a number beyond
 // what the view can hold.
-#include <cstdlib>
 
 #include "cad/file/drg_load.h"
 #include "cad/window/cad_window.h"
 #include "cad_fuzz_support.h"
+#include "cad_fuzz_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tvfuzz::UseCadFolders();
-    static CCadWindow* window = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* made = new CCadWindow(nullptr);
-        made->CreateView(200, 150);
-        return made;
-    }();
-    window->ClearToNewDrawing(false);
+    CCadWindow* window = &tvfuzz::FreshCadWindow();
     tDrgLoadRequest request;
     request.path = tvfuzz::WriteInput("drawn.drg", data, size);
     request.newDrawing = 1;

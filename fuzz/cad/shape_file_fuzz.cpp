@@ -9,21 +9,16 @@
 #include "cad/window/cad_window.h"
 #include "cad/window/shape_files.h"
 #include "cad_fuzz_support.h"
+#include "cad_fuzz_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tvfuzz::UseCadFolders();
-    static CCadWindow* window = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* made = new CCadWindow(nullptr);
-        made->CreateView(200, 150);
-        return made;
-    }();
+    CCadWindow* window = &tvfuzz::FreshCadWindow();
     if (size < 4)
         return 0;
     std::uint32_t shpLength = 0;
     std::memcpy(&shpLength, data, 4);
     shpLength = std::min<std::uint32_t>(shpLength, static_cast<std::uint32_t>(size - 4));
-    window->ClearToNewDrawing(false);
     const std::string path = tvfuzz::WriteInput("in.shp", data + 4, shpLength);
     tvfuzz::WriteInput("in.shx", data + 4 + shpLength, size - 4 - shpLength);
     const int result = cadImportShapeFile(*window, path);

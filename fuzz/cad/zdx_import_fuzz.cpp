@@ -8,16 +8,11 @@
 #include "cad/window/cad_window.h"
 #include "cad/window/zdx_exchange.h"
 #include "cad_fuzz_support.h"
+#include "cad_fuzz_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     tvfuzz::UseCadFolders();
-    static CCadWindow* window = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        auto* made = new CCadWindow(nullptr);
-        made->CreateView(200, 150);
-        return made;
-    }();
-    window->ClearToNewDrawing(false);
+    CCadWindow* window = &tvfuzz::FreshCadWindow();
     const std::string path = tvfuzz::WriteInput("in.zdx", data, size);
     const int result = cadImportZdx(*window, path, false);
     // A refused file adds nothing to the fresh drawing.
