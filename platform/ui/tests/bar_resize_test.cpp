@@ -14,15 +14,20 @@ using bartest::Settle;
 
 namespace {
 
-using BarResizeTest = FrameTest;
+struct BarResizeTest : FrameTest {
+    // A resizable output bar of the given size docked along the frame's foot.
+    void DockOutputBar(CSizingControlBar& output, CSize size) {
+        ASSERT_TRUE(output.Create("Output", frame.get(), size, TRUE, 0xE822,
+                                  WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
+        output.SetBarStyle(output.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+        output.EnableDocking(CBRS_ALIGN_ANY);
+        frame->DockControlBar(&output, AFX_IDW_DOCKBAR_BOTTOM, nullptr);
+    }
+};
 
 TEST_F(BarResizeTest, TheSizeTheUserDragsABarToIsKeptAndSaved) {
     CSizingControlBar output;
-    ASSERT_TRUE(output.Create("Output", frame.get(), CSize(400, 80), TRUE, 0xE822,
-                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
-    output.SetBarStyle(output.GetBarStyle() | CBRS_SIZE_DYNAMIC);
-    output.EnableDocking(CBRS_ALIGN_ANY);
-    frame->DockControlBar(&output, AFX_IDW_DOCKBAR_BOTTOM, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DockOutputBar(output, CSize(400, 80)));
     Settle();
 
     // The user drags the splitter above the bar 40 pixels up.
@@ -65,11 +70,7 @@ TEST_F(BarResizeTest, ABarAskingMoreRoomThanTheFrameHasFitsItsDock) {
     ASSERT_TRUE(tall.Create(frame.get(), 0xE900, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     frame->DockControlBar(&tall.bar, AFX_IDW_DOCKBAR_LEFT, nullptr);
     CSizingControlBar output;
-    ASSERT_TRUE(output.Create("Output", frame.get(), CSize(300, 120), TRUE, 0xE822,
-                              WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
-    output.SetBarStyle(output.GetBarStyle() | CBRS_SIZE_DYNAMIC);
-    output.EnableDocking(CBRS_ALIGN_ANY);
-    frame->DockControlBar(&output, AFX_IDW_DOCKBAR_BOTTOM, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DockOutputBar(output, CSize(300, 120)));
     Settle();
     frame->RecalcLayout();  // as the frame does once its bars are placed
     Settle();
