@@ -673,6 +673,12 @@ void DbfSeeds() {
                                 {"LEVEL", 'F', 9, 3},
                                 {"SELECTED", 'L', 1, 0},
                                 {nullptr, 0, 0, 0}};
+    // A pipe database's table, as the site display reads it.
+    const FIELD4INFO pipes[] = {{"NAME", 'C', 24, 0},    {"TYPE", 'C', 24, 0},    {"Y1", 'N', 14, 3},
+                                {"X1", 'N', 14, 3},      {"Y2", 'N', 14, 3},      {"X2", 'N', 14, 3},
+                                {"INVERT1", 'N', 10, 3}, {"INVERT2", 'N', 10, 3}, {"INSIZE1", 'N', 8, 1},
+                                {"INSIZE2", 'N', 8, 1},  {"OUTSIZE1", 'N', 8, 1}, {"OUTSIZE2", 'N', 8, 1},
+                                {"NO", 'N', 3, 0},       {nullptr, 0, 0, 0}};
     const TAG4INFO nameTag[] = {{"NAME", "NAME"}, {nullptr, nullptr}};
     // As the network tables' tags are; also the index seed, a tag list.
     const TAG4INFO linkTags[] = {{"NODE", "NODE"},
@@ -693,6 +699,13 @@ void DbfSeeds() {
          links,
          linkTags,
          {{"P1", "300", "-1.250", "T"}, {"N2", "", "12.5", "F"}, {"P1", "-15", "", ""}}},
+        {"pipes.dbf",
+         pipes,
+         nullptr,
+         {{"P12", "Concrete", "-12.5", "3000.125", "-20", "3010", "100.456", "99.5", "280", "0", "315", "0",
+           "1"},
+          {"{NAME}", "Box", "5", "6", "7", "8", "1", "2", "1200", "600", "1400", "800", "2"},
+          {"", "", "", "", "", "", "", "", "", "", "", "", ""}}},
     };
     for (const Seed& seed : seeds) {
         const std::string path = tvfuzz::PathOf(seed.name);

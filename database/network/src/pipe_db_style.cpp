@@ -42,7 +42,7 @@ PipeDbStyle::PipeDbStyle(const char* symbol, const char* text) {
     }
     if (text != nullptr) {
         const std::vector<std::string> values = Values(text, 3, rest);
-        textStyle = IntOr(values, 0, 1);
+        textPen = IntOr(values, 0, 1);
         textHeight = IntOr(values, 1, 10);
         textBox = IntOr(values, 2, 0);
         const std::size_t length = std::min(rest.size(), sizeof labelTemplate - 1);

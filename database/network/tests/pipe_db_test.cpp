@@ -159,7 +159,7 @@ TEST(PipeDbStyles, SymbolAndLabelTextsGiveTheStyleWithDefaultsForWhatIsLeftOut) 
         int pen;
         double size;
         int lineType;
-        int textStyle;
+        int textPen;
         int textHeight;
         int textBox;
         const char* labelTemplate;
@@ -179,7 +179,7 @@ TEST(PipeDbStyles, SymbolAndLabelTextsGiveTheStyleWithDefaultsForWhatIsLeftOut) 
         EXPECT_EQ(style.pen, c.pen) << which;
         EXPECT_DOUBLE_EQ(style.size, c.size) << which;
         EXPECT_EQ(style.lineType, c.lineType) << which;
-        EXPECT_EQ(style.textStyle, c.textStyle) << which;
+        EXPECT_EQ(style.textPen, c.textPen) << which;
         EXPECT_EQ(style.textHeight, c.textHeight) << which;
         EXPECT_EQ(style.textBox, c.textBox) << which;
         EXPECT_STREQ(style.labelTemplate, c.labelTemplate) << which;

@@ -16,17 +16,14 @@
 #include "site_contours_layer.h"
 #include "site_contours_progress.h"
 #include "site_contours_rules.h"
+#include "site_text_size.h"
 
 namespace {
-
-constexpr double kPointsToMillimetres = 3.527777778;
 
 const tSitePassRegistrar kStoredContoursPass(SitePass::kStoredContours, dbfDrawContours);
 
 float LabelSize(const CCadWindow& cad, const SiteContourSettings& s) {
-    const double size = s.labelSize * kPointsToMillimetres;
-    const bool onScreen = !cad.gsIsPlotting() && !cad.gsIsPrinting();
-    return static_cast<float>(onScreen && dbfSiteSwitch(11) ? -size : size);
+    return dbfSiteTextSize(cad, s.labelSize);
 }
 
 short Tenths(double angle) {
@@ -65,11 +62,12 @@ void dbfDrawContours(int& escape) {
             const float size = LabelSize(*cad, pass.settings);
             RRect window;
             dbfGetPlotWindow(window);
-            SiteContourLabels(pass.settings, line.record, points, count, window, [&](const SiteContourLabel& label) {
-                cad->gsDisplayText(text.c_str(), label.y, label.x, pass.settings.labelPen,
-                                   static_cast<short>(label.justification), Tenths(label.angle), size, 0,
-                                   layer.text, false, !pass.settings.transparentLabels);
-            });
+            SiteContourLabels(
+                pass.settings, line.record, points, count, window, [&](const SiteContourLabel& label) {
+                    cad->gsDisplayText(text.c_str(), label.y, label.x, pass.settings.labelPen,
+                                       static_cast<short>(label.justification), Tenths(label.angle), size, 0,
+                                       layer.text, false, !pass.settings.transparentLabels);
+                });
             return escaped;
         },
         [&](const SiteContourPass&, const CONTLINE& record) {

@@ -15,11 +15,10 @@
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
 #include "database/points/site_passes.h"
+#include "site_text_size.h"
 
 namespace {
 
-constexpr double kPointsToMillimetres = 3.527777778;
-constexpr int kScreenSizeTextSwitch = 11;
 constexpr short kContinuous = 1;
 constexpr short kLeftBottom = 1, kCentre = 5;
 constexpr short kUpright = 0, kAcross = 900;  // tenths of a degree
@@ -28,14 +27,11 @@ double Tolerance(double v) {
     return std::fabs(v) * 1e-12 + 1e-12;
 }
 
-// Labels follow the zoom on screen when screen-size text is on; a plot or a
-// print keeps the drawing's size.
+// The size of the site font.
 float LabelHeight(const CCadWindow& cad) {
     char font[300] = {};
     coreGetJobDefault("Terrain", "DisplayFont", "Arial,10,0", font, sizeof font);
-    const auto height = static_cast<float>(coreGetFieldInt(font, 10, 2, ',') * kPointsToMillimetres);
-    const bool onScreen = !cad.gsIsPlotting() && !cad.gsIsPrinting();
-    return onScreen && dbfSiteSwitch(kScreenSizeTextSwitch) != 0 ? -height : height;
+    return dbfSiteTextSize(cad, coreGetFieldInt(font, 10, 2, ','));
 }
 
 struct Painter {

@@ -31,13 +31,6 @@ protected:
         ASSERT_DOUBLE_EQ(size, 100);
         StartPlotting();
     }
-    std::vector<tPlotted> Of(int type) {
-        std::vector<tPlotted> found;
-        for (const tPlotted& p : Plotted())
-            if (p.type == type)
-                found.push_back(p);
-        return found;
-    }
 };
 
 TEST_F(SiteGridTest, CrossesStartAtTheFirstMultipleInsideTheWidenedSite) {
@@ -45,7 +38,7 @@ TEST_F(SiteGridTest, CrossesStartAtTheFirstMultipleInsideTheWidenedSite) {
     int cancel = 1;
     dbfPlotGrids(cancel);
     EXPECT_EQ(cancel, 0);
-    const auto lines = Of(kRecLine);
+    const auto lines = PlottedOf(kRecLine);
     // x and y -100 to 400: widened by the interval, -200 to 450.
     ASSERT_EQ(lines.size(), 72u);
     std::set<std::pair<double, double>> centres;
@@ -68,7 +61,7 @@ TEST_F(SiteGridTest, CrossesStartAtTheFirstMultipleInsideTheWidenedSite) {
 
     // x labelled along the first column, y along the first row, turned.
     std::vector<std::string> upright, turned;
-    for (const tPlotted& t : Of(kRecText)) {
+    for (const tPlotted& t : PlottedOf(kRecText)) {
         EXPECT_EQ(t.layer, "GRID");
         EXPECT_EQ(t.justification, 1);
         EXPECT_FLOAT_EQ(t.height, kLabelHeight);  // a plot keeps its size
@@ -90,7 +83,7 @@ TEST_F(SiteGridTest, FullLinesRunFromTheFirstMultiplePastTheSite) {
     coreSetJobDefault("Plan", "Grids", "0,100,10,4,50");
     int cancel = 0;
     dbfPlotGrids(cancel);
-    const auto lines = Of(kRecLine);
+    const auto lines = PlottedOf(kRecLine);
     // -100 to 600 (ceil(450 / 100) + 1) both ways.
     ASSERT_EQ(lines.size(), 16u);
     for (int i = 0; i < 8; ++i) {
@@ -101,7 +94,7 @@ TEST_F(SiteGridTest, FullLinesRunFromTheFirstMultiplePastTheSite) {
         EXPECT_NEAR(lines[8 + i].y2, 600, 1e-6);
         EXPECT_EQ(lines[i].pen, 4);
     }
-    EXPECT_EQ(Of(kRecText).size(), 32u);
+    EXPECT_EQ(PlottedOf(kRecText).size(), 32u);
 }
 
 TEST_F(SiteGridTest, EscapeStopsTheGridAndANegativeIntervalDrawsNothing) {
@@ -128,7 +121,7 @@ TEST_F(SiteGridTest, BlockLimitsSnapOutwardOntoTheBlockGridWithEachBlocksNumber)
     ASSERT_GT(size, 0);
     int cancel = 0;
     dbfPlotBlocks(cancel);
-    const auto lines = Of(kRecLine);
+    const auto lines = PlottedOf(kRecLine);
     std::set<double> xs, ys;
     for (const tPlotted& l : lines) {
         EXPECT_EQ(l.layer, "BLOCKLIMITS");  // the CAD window keeps layer names in capitals
@@ -150,7 +143,7 @@ TEST_F(SiteGridTest, BlockLimitsSnapOutwardOntoTheBlockGridWithEachBlocksNumber)
         EXPECT_LT(*values.rbegin(), 350 + size + 1e-6);
     }
     // A number in the middle of every block, the one the database gives it.
-    const auto texts = Of(kRecText);
+    const auto texts = PlottedOf(kRecText);
     EXPECT_EQ(texts.size(), (xs.size() - 1) * (ys.size() - 1));
     for (const tPlotted& t : texts) {
         EXPECT_EQ(t.justification, 5);

@@ -16,18 +16,19 @@
 #include "cad/window/cad_window.h"
 #include "points_fixture.h"
 
-// One painted element: a line (a marker is a line of no length), a text or a
-// polyline.
+// One painted element: a line (a marker is a line of no length), an arc, a
+// text or a polyline.
 struct tPlotted {
     int type;
     std::string layer;
     int pen;
-    int lineType;  // lines
-    double x1, y1, x2, y2;
-    std::string text;  // texts
+    int lineType;           // lines and arcs
+    double x1, y1, x2, y2;  // an arc's centre, then its start
+    std::string text;       // texts
     int justification;
     int angle;
     float height;
+    int frame;                                        // texts: 1 framed, 2 filled
     double elevation;                                 // polylines
     std::vector<std::pair<double, double>> vertices;  // polylines: across, up
 };
@@ -68,23 +69,36 @@ protected:
             &pattern);
         return walk.found;
     }
+    // What the plot copy holds of one record type, in painted order.
+    std::vector<tPlotted> PlottedOf(int type) {
+        std::vector<tPlotted> found;
+        for (const tPlotted& p : Plotted())
+            if (p.type == type)
+                found.push_back(p);
+        return found;
+    }
 
 private:
     static std::string LayerName(tCadEngine& engine, int index) {
         const tLayerTable& table = engine.GetLayerTable();
         return index >= 0 && index < table.GetCount() ? table.layers[index].GetName() : "?";
     }
+    // Pen, line type and two points, each an x followed by its y.
+    template <class Layout>
+    static void ReadStroke(tCadEngine& engine, const std::uint8_t* e, int first, int second, tPlotted& p) {
+        p.pen = cadGet<std::int32_t>(e, Layout::kPen);
+        p.lineType = e[Layout::kLineType];
+        p.x1 = cadGet<double>(e, first), p.y1 = cadGet<double>(e, first + 8);
+        p.x2 = cadGet<double>(e, second), p.y2 = cadGet<double>(e, second + 8);
+        engine.DrawingToWorld(p.x1, p.y1);
+        engine.DrawingToWorld(p.x2, p.y2);
+    }
     static tPlotted Read(tCadEngine& copy, tCadEngine& engine, const std::uint8_t* e, int layer) {
         tPlotted p{};
         p.type = cadRecordType(e);
         p.layer = LayerName(copy, layer);
         if (p.type == kRecLine) {
-            p.pen = cadGet<std::int32_t>(e, LineLayout::kPen);
-            p.lineType = e[LineLayout::kLineType];
-            p.x1 = cadGet<double>(e, LineLayout::kX1), p.y1 = cadGet<double>(e, LineLayout::kY1);
-            p.x2 = cadGet<double>(e, LineLayout::kX2), p.y2 = cadGet<double>(e, LineLayout::kY2);
-            engine.DrawingToWorld(p.x1, p.y1);
-            engine.DrawingToWorld(p.x2, p.y2);
+            ReadStroke<LineLayout>(engine, e, LineLayout::kX1, LineLayout::kX2, p);
         } else if (p.type == kRecText) {
             p.pen = cadGet<std::int32_t>(e, TextLayout::kPen);
             p.x1 = cadGet<double>(e, TextLayout::kX), p.y1 = cadGet<double>(e, TextLayout::kY);
@@ -93,6 +107,9 @@ private:
             p.justification = e[TextLayout::kLorg];
             p.angle = cadGet<std::int16_t>(e, TextLayout::kAngle);
             p.height = cadGet<float>(e, TextLayout::kHeight);
+            p.frame = e[TextLayout::kCharsetFrame + 1];
+        } else if (p.type == kRecArc) {
+            ReadStroke<ArcLayout>(engine, e, ArcLayout::kCentreX, ArcLayout::kStartX, p);
         } else if (p.type == kRecPolyline) {
             p.pen = cadGet<std::int32_t>(e, PolylineLayout::kPen);
             p.lineType = e[PolylineLayout::kLineType];
