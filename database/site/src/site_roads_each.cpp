@@ -1,0 +1,35 @@
+#include "site_roads_each.h"
+
+#include <cstdio>
+
+#include "database/points/database_utilities.h"
+#include "database/site/site_road_settings.h"
+
+namespace {
+
+constexpr int kRoadSteps = 52;
+
+}  // namespace
+
+bool dbfStartRoad(int number, tRoadView& road) {
+    if (!road.Open(number))
+        return false;
+    // Each road in its own styles, on the screen and in the DXF alike.
+    dbfLoadRoadLineSettings(number - 1);
+    dbfLoadRoadTextSettings(number - 1);
+    dbfLoadRoadRange(number);
+    char status[64];
+    std::snprintf(status, sizeof status, "Plotting road %d (Esc to cancel)", number);
+    dbfDispStatus(status, 1);
+    dbfDispGraph(0, 0, status);
+    return true;
+}
+
+void dbfRoadProgress(int step) {
+    dbfDispGraph(step, kRoadSteps, nullptr);
+}
+
+void dbfEndRoad() {
+    dbfDispGraph(0, 0, nullptr);
+    dbfDispStatus(nullptr, 2);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The walk over the road slots that the screen and the DXF share: each shown
+// road with a section file, its settings loaded and its progress shown.
+
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "database/points/site_road_entries.h"
+#include "site_roads_view.h"
+
+// Calls draw(road, number) for every shown road whose section file opens,
+// until cancel is set (polled after each road).
+template <class Draw>
+void dbfForEachShownRoad(int& cancel, Draw&& draw);
+
+// Loads road n's settings and opens its section file; false when it has none.
+bool dbfStartRoad(int number, tRoadView& road);
+// The progress bar at step of the road's 52 steps; 0 ends it.
+void dbfRoadProgress(int step);
+void dbfEndRoad();
+
+template <class Draw>
+void dbfForEachShownRoad(int& cancel, Draw&& draw) {
+    cancel = 0;
+    dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
+    for (int n = 1; n <= dbfMaxRoads() && cancel == 0; ++n) {
+        if (dbfRoadShown(n) != 0) {
+            tRoadView road;
+            if (dbfStartRoad(n, road)) {
+                draw(road, n);
+                dbfEndRoad();
+            }
+        }
+        dbfCheckEscape(cancel, 0);
+    }
+}

@@ -1,0 +1,145 @@
+#include "site_roads_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/file_functions.h"
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/road/section_file.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Tolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+bool IsPlain(const CHGBASE& c) {
+    return (c.labelKind == 0 || c.labelKind == 6) && c.switchedOff == 0;
+}
+
+// Survey bearings put the sine on y: from the x axis towards the y axis.
+double Bearing(const CHGBASE& from, const CHGBASE& to) {
+    double distance = 0, bearing = 0;
+    coreSurvJoin(from.y, from.x, to.y, to.x, distance, bearing);
+    return bearing;
+}
+
+}  // namespace
+
+bool dbfInRoadStretch(double chainage, double lower, double upper) {
+    const double c = dbfRoundChg(chainage), lo = dbfRoundChg(lower), hi = dbfRoundChg(upper);
+    return c >= lo - Tolerance(lo) && c <= hi + Tolerance(hi);
+}
+
+tRoadView::~tRoadView() {
+    if (m_file != nullptr)
+        std::fclose(m_file);
+}
+
+bool tRoadView::Open(int road) {
+    char path[1024] = {};
+    if (road == dbfCurrentRoadNumber())
+        dbfWorkFileName(path, kWorkRoadSections);
+    if (path[0] == '\0' || coreFileExist(path) == 0) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%d", road);
+        dbfFileName(path, name, 256, 0);
+    }
+    if (coreFileExist(path) == 0)
+        return false;
+    SECHEAD header{};
+    FILE* file = viewRoadOpenFile(path, header);
+    if (file == nullptr)
+        return false;
+    Read(file, header);
+    return true;
+}
+
+void tRoadView::Read(FILE* file, const SECHEAD& header) {
+    m_file = file;
+    m_header = header;
+    double chainage = kFirstChainage;
+    unsigned record = viewFindChainage(chainage, 1, m_file, m_header);
+    CHGBASE c{};
+    // A damaged chain that turns back on itself ends the list.
+    while (record != 0 && chainage != kNoChainage && viewGrabChg(record, &c, m_file) != 0 &&
+           (m_records.empty() || c.chainage > m_records.back().chainage)) {
+        m_records.push_back(c);
+        m_recordNumbers.push_back(record);
+        record = viewNextChainage(chainage, 1, m_file, m_header);
+    }
+    Link();
+}
+
+void tRoadView::Link() {
+    const int n = Count();
+    m_plain.assign(n, {-1, -1});
+    for (int i = 1, last = -1; i < n; ++i) {
+        if (IsPlain(m_records[i - 1]))
+            last = i - 1;
+        m_plain[i].before = last;
+    }
+    for (int i = n - 2, next = -1; i >= 0; --i) {
+        if (IsPlain(m_records[i + 1]))
+            next = i + 1;
+        m_plain[i].after = next;
+    }
+    m_bearings.assign(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (m_plain[i].after >= 0)
+            m_bearings[i] = Bearing(m_records[i], m_records[m_plain[i].after]);
+        else if (m_plain[i].before >= 0)
+            m_bearings[i] = Bearing(m_records[m_plain[i].before], m_records[i]);
+    }
+}
+
+int tRoadView::Find(double from, bool all) const {
+    const double wanted = dbfRoundChg(from);
+    int lo = 0, hi = Count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (dbfRoundChg(m_records[mid].chainage) < wanted - Tolerance(wanted))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < Count() && !all && m_records[lo].switchedOff != 0)
+        return Next(lo, all);
+    return lo < Count() ? lo : -1;
+}
+
+int tRoadView::Next(int i, bool all) const {
+    for (++i; i < Count(); ++i)
+        if (all || m_records[i].switchedOff == 0)
+            return i;
+    return -1;
+}
+
+PNT_2D_record tRoadView::OffsetPoint(int i, double offset) const {
+    const CHGBASE& c = m_records[i];
+    if (std::fabs(offset) <= 1e-12)
+        return {c.x, c.y};
+    const double turn = (c.skew + (offset < 0 ? 270.0 : 90.0)) * kPi / 180.0;
+    PNT_2D_record p{};
+    coreSurvPolar(c.y, c.x, m_bearings[i] + turn, std::fabs(offset), p.y, p.x);
+    return p;
+}
+
+const XSECTION& tRoadView::Section(int i, int layer) {
+    auto& sections = m_sections[layer];
+    if (sections.empty())
+        sections.resize(m_records.size());
+    std::unique_ptr<XSECTION>& section = sections[i];
+    if (!section) {
+        section = std::make_unique<XSECTION>();
+        section->capacity = kSectionCapacity;
+        // The viewer reads the section of the chainage under its cursor.
+        m_header.cursor = m_recordNumbers[i];
+        if (viewGrabSect(m_records[i].chainage, static_cast<short>(layer), section.get(), m_file, m_header) == 0)
+            section->count = 0;
+    }
+    return *section;
+}

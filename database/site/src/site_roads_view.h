@@ -1,0 +1,63 @@
+#pragma once
+// One road's section file as the site reads it for a drawing: its chainages
+// read once in chainage order, each with its plain neighbours and the bearing
+// across it, and a layer's cross sections loaded at first use. The road
+// lines, banks and marks walk it many times over, so none of them reads the
+// file chainage by chainage.
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "database/road/road_records.h"
+#include "database/strings/xsection.h"
+
+// Within the drawn stretch: the rounded chainage between the rounded limits,
+// each widened by its own tolerance.
+bool dbfInRoadStretch(double chainage, double lower, double upper);
+
+class tRoadView {
+public:
+    tRoadView() = default;
+    ~tRoadView();
+    tRoadView(const tRoadView&) = delete;
+    tRoadView& operator=(const tRoadView&) = delete;
+
+    // Road n's section file: the active road's work copy while it exists,
+    // else the project's; false when there is none or it cannot be opened.
+    bool Open(int road);
+    int Count() const { return static_cast<int>(m_records.size()); }
+    const CHGBASE& Record(int i) const { return m_records[i]; }
+    // The first chainage at or after from (switched-off ones only with all); -1 when none.
+    int Find(double from, bool all) const;
+    int Next(int i, bool all) const;
+    bool IsLast(int i) const { return i + 1 == Count(); }
+    // The nearest chainages before and after i that are plain (label kind 0
+    // or 6) and switched on; -1 when none.
+    int PlainBefore(int i) const { return m_plain[i].before; }
+    int PlainAfter(int i) const { return m_plain[i].after; }
+    // The plan point at the offset across chainage i: positive to the right of
+    // increasing chainage, both sides turned by the section's skew.
+    PNT_2D_record OffsetPoint(int i, double offset) const;
+    // Chainage i's cross section of the layer (no points when it has none).
+    const XSECTION& Section(int i, int layer);
+
+private:
+    struct Plain {
+        int before;
+        int after;
+    };
+    // Reads an open viewer file (taken over) at once.
+    void Read(FILE* file, const SECHEAD& header);
+    void Link();
+
+    FILE* m_file = nullptr;
+    SECHEAD m_header{};
+    std::vector<CHGBASE> m_records;
+    std::vector<unsigned> m_recordNumbers;
+    std::vector<Plain> m_plain;
+    std::vector<double> m_bearings;
+    std::map<int, std::vector<std::unique_ptr<XSECTION>>> m_sections;
+};

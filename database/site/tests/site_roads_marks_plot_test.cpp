@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/site/site_roads.h"
+#include "platform/proj/projection.h"
+#include "site_points_fixture.h"
+#include "site_roads_fixture.h"
+
+namespace {
+
+constexpr float kSizeFactor = 3.527777778f;  // a plot copy keeps the drawing's size
+
+class SiteRoadMarksPlotTest : public SitePointsTest {
+protected:
+    void SetUp() override {
+        SitePointsTest::SetUp();
+        StartPlotting();
+    }
+    void TearDown() override {
+        coreSetJobDefaultInt("Global", "Hemisphere", 0);
+        coreSetJobDefaultInt("Global", "Projection", -1);
+        projInitGlobalConstants();
+        SitePointsTest::TearDown();
+    }
+    std::vector<tPlotted> Plot() {
+        int cancel = 1;
+        dbfPlotRoads(cancel);
+        EXPECT_EQ(cancel, 0);
+        return Plotted();
+    }
+    // Pen 5, size 2, no decimals, ticks from 0 to 3 and labels 4 across the
+    // road; with skews marked, only skewed sections' labels are aligned.
+    static void LabelStyle(int aligned, double labelInterval = 10, double tickInterval = 10, int skews = 0) {
+        char style[128];
+        std::snprintf(style, sizeof style, "5,2,0,%g,0,3,0,0,%d,0,3,1,4,0,%d,%g,,0", labelInterval, aligned, skews,
+                      tickInterval);
+        coreSetJobDefault("Plan", "RoadText", style);
+    }
+};
+
+struct Drawn {
+    std::vector<tPlotted> points, ticks, labels;
+};
+
+Drawn Sort(const std::vector<tPlotted>& plotted) {
+    Drawn d;
+    for (const tPlotted& p : plotted) {
+        if (p.type == kRecText)
+            d.labels.push_back(p);
+        else if (p.type == kRecLine)
+            (p.x1 == p.x2 && p.y1 == p.y2 ? d.points : d.ticks).push_back(p);
+    }
+    return d;
+}
+
+struct MarkCase {
+    const char* name;
+    std::vector<tRoadChainage> road;
+    int hemisphere;
+    int projection;
+    // At chainage 20: the tick's far end and the label's place (across, up),
+    // and the label's angle in tenths of a degree, aligned and not.
+    double tickH, tickV, labelH, labelV;
+    int aligned, across;
+};
+
+std::vector<tRoadChainage> Bend() {
+    // Running west with a bend at chainage 20 whose two legs lie either side
+    // of the half turn.
+    return {{0, -2, 40}, {10, -1, 30}, {20, 0, 20}, {30, -1, 10}, {40, -2, 0}};
+}
+
+TEST_F(SiteRoadMarksPlotTest, TicksLieRightOfTheRoadAndLabelsReadAsTheRoadRuns) {
+    const MarkCase cases[] = {
+        {"east", StraightRoad(0, 0, 0, 10, 5, 10), 0, -1, 20, -3, 20, -4, 0, 900},
+        {"west", StraightRoad(0, 40, 0, -10, 5, 10), 0, -1, 20, 3, 20, 4, 0, 2700},
+        {"north", StraightRoad(0, 0, 10, 0, 5, 10), 0, -1, 3, 20, 4, 20, 900, 1800},
+        {"west over a bend across the half turn", Bend(), 0, -1, 20, 3, 20, 4, 0, 2700},
+        {"east, northern hemisphere", StraightRoad(0, 0, 0, 10, 5, 10), 1, -1, 20, -3, 20, -4, 0, 2700},
+        {"east, projection 1", StraightRoad(0, 0, 0, 10, 5, 10), 0, 1, 20, -3, 20, -4, 0, 2700},
+    };
+    for (const MarkCase& c : cases) {
+        for (int aligned : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (aligned ? " aligned" : " across"));
+            coreSetJobDefaultInt("Global", "Hemisphere", c.hemisphere);
+            coreSetJobDefaultInt("Global", "Projection", c.projection);
+            projInitGlobalConstants();
+            StartPlotting();
+            WriteRoad(1, c.road);
+            SetRoadRange(1, 0, 40);
+            LabelStyle(aligned);
+            const Drawn d = Sort(Plot());
+            ASSERT_EQ(d.points.size(), 5u);
+            ASSERT_EQ(d.ticks.size(), 5u);
+            ASSERT_EQ(d.labels.size(), 5u);
+            const tPlotted& tick = d.ticks[2];
+            EXPECT_EQ(tick.layer, "ROAD1LABEL");
+            EXPECT_EQ(tick.pen, 5);
+            EXPECT_NEAR(tick.x1, c.road[2].y, 1e-6);
+            EXPECT_NEAR(tick.y1, c.road[2].x, 1e-6);
+            EXPECT_NEAR(tick.x2, c.tickH, 1e-6);
+            EXPECT_NEAR(tick.y2, c.tickV, 1e-6);
+            const tPlotted& label = d.labels[2];
+            EXPECT_EQ(label.text, "20");
+            EXPECT_NEAR(label.x1, c.labelH, 1e-6);
+            EXPECT_NEAR(label.y1, c.labelV, 1e-6);
+            EXPECT_EQ(label.justification, 4);
+            EXPECT_NEAR(label.height, 2 * kSizeFactor, 1e-4);
+            EXPECT_EQ(label.angle, aligned ? c.aligned : c.across);
+        }
+    }
+}
+
+TEST_F(SiteRoadMarksPlotTest, ASkewedSectionIsMarkedTurnedByItsSkewWithTheSkewInItsLabel) {
+    auto road = StraightRoad(0, 0, 0, 10, 5, 10);
+    road[1].skew = 30;  // off both intervals, marked for its skew
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 40);
+    LabelStyle(1, 20, 20, 1);
+    const Drawn d = Sort(Plot());
+    ASSERT_EQ(d.labels.size(), 4u);
+    EXPECT_EQ(d.labels[0].text, "0");
+    EXPECT_EQ(d.labels[1].text, "10 @ 30\xC2\xB0");
+    EXPECT_EQ(d.labels[2].text, "20");
+    EXPECT_EQ(d.labels[3].text, "40");
+    const tPlotted& tick = d.ticks.at(1);
+    EXPECT_NEAR(tick.x2, 10 - 3 * std::cos(M_PI / 3), 1e-6);
+    EXPECT_NEAR(tick.y2, -3 * std::sin(M_PI / 3), 1e-6);
+    EXPECT_EQ(d.labels[1].angle, -300);
+}
+
+TEST_F(SiteRoadMarksPlotTest, TicksFollowTheirIntervalAndLabelsTheirsWithTheLastChainageAlwaysLabelled) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 5, 8, 5));  // 0 to 35
+    SetRoadRange(1, 0, 35);
+    LabelStyle(0, 20, 10);
+    const Drawn d = Sort(Plot());
+    std::vector<double> ticked, labelled;
+    for (const tPlotted& t : d.ticks)
+        ticked.push_back(std::round(t.x1));
+    for (const tPlotted& l : d.labels)
+        labelled.push_back(std::round(l.x1));
+    EXPECT_EQ(ticked, (std::vector<double>{0, 10, 20, 30, 35}));
+    EXPECT_EQ(labelled, (std::vector<double>{0, 20, 35}));
+}
+
+TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTheMarked) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 7, 10));  // 0 to 60
+    SetRoadRange(1, 0, 60);
+    LabelStyle(1);
+    coreSetJobDefault("RoadList", "Road1", "Main Street");
+    coreSetJobDefault("Plan", "RoadNames0", "1,20,6,8");
+    std::vector<double> named;
+    for (const tPlotted& p : Plot())
+        if (p.type == kRecText && p.text == "Main Street") {
+            named.push_back(p.x1);
+            EXPECT_EQ(p.pen, 6);
+            EXPECT_EQ(p.justification, 15);
+            EXPECT_EQ(p.angle, 3600);
+            EXPECT_NEAR(p.height, 8 * kSizeFactor, 1e-4);
+        }
+    EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
+}
+
+}  // namespace

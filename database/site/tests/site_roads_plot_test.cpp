@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/site/site_roads.h"
+#include "platform/proj/projection.h"
+#include "site_points_fixture.h"
+#include "site_roads_fixture.h"
+
+namespace {
+
+class SiteRoadsPlotTest : public SitePointsTest {
+protected:
+    void SetUp() override {
+        SitePointsTest::SetUp();
+        StartPlotting();
+    }
+    std::vector<tPlotted> Plot(int type) {
+        int cancel = 1;
+        dbfPlotRoads(cancel);
+        EXPECT_EQ(cancel, 0);
+        std::vector<tPlotted> found;
+        for (const tPlotted& p : Plotted())
+            if (p.type == type)
+                found.push_back(p);
+        return found;
+    }
+    // Each polyline's vertices as "across,up" pairs.
+    static std::vector<std::vector<std::pair<double, double>>> Vertices(const std::vector<tPlotted>& lines) {
+        std::vector<std::vector<std::pair<double, double>>> all;
+        for (const tPlotted& p : lines)
+            all.push_back(p.vertices);
+        return all;
+    }
+};
+
+void ExpectVertices(const std::vector<std::pair<double, double>>& got,
+                    const std::vector<std::pair<double, double>>& wanted) {
+    ASSERT_EQ(got.size(), wanted.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].first, wanted[i].first, 1e-6) << i;
+        EXPECT_NEAR(got[i].second, wanted[i].second, 1e-6) << i;
+    }
+}
+
+TEST_F(SiteRoadsPlotTest, OffsetLinesLieRightOfIncreasingChainageForPositiveOffsets) {
+    // Road 1 runs east along x = 0, road 2 north along y = -30.
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 4, 10));
+    WriteRoad(2, StraightRoad(0, -30, 10, 0, 3, 10));
+    SetRoadRange(1, 0, 30);
+    SetRoadRange(2, 0, 20);
+    SetRoadLine(1, "1,3,1,2.5,0,0");
+    SetRoadLine(2, "1,4,2,-1.5,0,0");
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].layer, "ROAD1LINE");
+    EXPECT_EQ(lines[0].pen, 3);
+    EXPECT_EQ(lines[1].lineType, 2);
+    ExpectVertices(lines[0].vertices, {{0, -2.5}, {10, -2.5}, {20, -2.5}, {30, -2.5}});
+    ExpectVertices(lines[1].vertices, {{0, 1.5}, {10, 1.5}, {20, 1.5}, {30, 1.5}});
+    EXPECT_EQ(lines[2].layer, "ROAD2LINE");
+    ExpectVertices(lines[2].vertices, {{-27.5, 0}, {-27.5, 10}, {-27.5, 20}});
+    ExpectVertices(lines[3].vertices, {{-31.5, 0}, {-31.5, 10}, {-31.5, 20}});
+}
+
+// A section of the points' offsets (level 0), the codes given marking
+// the road's special points.
+std::vector<SECTMEM> Section(const std::vector<std::pair<double, int>>& points) {
+    std::vector<SECTMEM> section;
+    for (const auto& [offset, code] : points)
+        section.push_back({offset, 0, 0, static_cast<signed char>(code)});
+    return section;
+}
+
+TEST_F(SiteRoadsPlotTest, ARelativePointLineBreaksWhereSectionsLackThePoint) {
+    // The last point from the right end (99): 20 has no section, and the
+    // section at 40 reaches further right.
+    auto road = StraightRoad(0, 0, 0, 10, 6, 10, Section({{-4, 0}, {0, 0}, {6, 0}}));
+    road[2].section.clear();
+    road[4].section = Section({{-4, 0}, {0, 0}, {7, 0}});
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 50);
+    SetRoadLine(1, "1,3,1,99,-2,0");
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectVertices(lines[0].vertices, {{0, -6}, {10, -6}});
+    ExpectVertices(lines[1].vertices, {{30, -6}, {40, -7}, {50, -6}});
+}
+
+TEST_F(SiteRoadsPlotTest, ValueOneHundredAndTwoFollowsTheMiddleOfTheEdgePoints) {
+    // Codes 100 and 101 on the right at 3 and 5, -100 and -101 on the left.
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10, Section({{-6, -101}, {-2, -100}, {0, 0}, {3, 100}, {5, 101}})));
+    SetRoadRange(1, 0, 20);
+    SetRoadLine(1, "1,3,1,102,-2,0");
+    SetRoadLine(2, "1,3,1,-102,-2,0");
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectVertices(lines[0].vertices, {{0, -4}, {10, -4}, {20, -4}});
+    ExpectVertices(lines[1].vertices, {{0, 4}, {10, 4}, {20, 4}});
+}
+
+TEST_F(SiteRoadsPlotTest, ASkewedSectionStretchesAnOffsetMeasuredAlongIt) {
+    // Road east; at chainage 10 the section is skewed 60 degrees, so an
+    // offset of 2 measured square to the road lies 4 out along the section.
+    auto road = StraightRoad(0, 0, 0, 10, 3, 10);
+    road[1].skew = 60;
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 20);
+    SetRoadLine(1, "1,3,1,2,2,0");  // along the skew
+    SetRoadLine(2, "1,3,1,2,0,0");  // square to the road, turned with it
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 2u);
+    const double turn = 150 * M_PI / 180;  // the section's right side from the road's direction
+    ExpectVertices(lines[0].vertices, {{0, -2}, {10 + 4 * std::cos(turn), -2}, {20, -2}});
+    ExpectVertices(lines[1].vertices, {{0, -2}, {10 + 2 * std::cos(turn), -1}, {20, -2}});
+}
+
+TEST_F(SiteRoadsPlotTest, AStretchOfNoLengthDrawsNoLines) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+    SetRoadRange(1, 10, 10);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    EXPECT_TRUE(Plot(kRecPolyline).empty());
+}
+
+}  // namespace
