@@ -6,12 +6,9 @@
 
 #include "database/site/site_banks.h"
 #include "site_bank_points.h"
+#include "site_tolerance.h"
 
 namespace {
-
-double Tol(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 double DirectionDegrees(const SURVCOORD& from, const SURVCOORD& to) {
     return std::atan2(to.y - from.y, to.x - from.x) * 180.0 / M_PI;
@@ -40,7 +37,7 @@ int dbfBankSidePoint(const SURVCOORD& p, SURVCOORD& buffer) {
     SiteVisitNeighbours(p, buffer, [&](unsigned ref, const SURVCOORD& l) {
         if (SiteIsSidePoint(l)) {
             const double a = Between(DirectionDegrees(p, l), d0);
-            if (a > best + Tol(best)) {
+            if (a > best + SiteTol(best)) {
                 best = a;
                 chosen = ref;
                 any = true;

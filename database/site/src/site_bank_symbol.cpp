@@ -6,16 +6,13 @@
 
 #include "database/points/database_app.h"
 #include "database/site/site_banks.h"
+#include "site_tolerance.h"
 
 namespace {
 
 constexpr int kContinuous = 1;
 // Keeps the shares finite when lengths are 0.
 constexpr double kTiny = 1e-21;
-
-double Tol(double v) {
-    return std::fabs(v) * 1e-12 + 1e-12;
-}
 
 double PlanLength(const BankPoint& a, const BankPoint& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -53,7 +50,7 @@ BankStrokes SiteBankSymbolStrokes(const BankPoint& a1, const BankPoint& b1, cons
     const double la = PlanLength(a1, a2);
     const double c = l1 / (l1 + l2 + kTiny) * la;
     // A piece without a reference length gets one tick in its middle.
-    if (std::fabs(a1.x - a2.x) <= Tol(a2.x) && std::fabs(a1.y - a2.y) <= Tol(a2.y))
+    if (std::fabs(a1.x - a2.x) <= SiteTol(a2.x) && std::fabs(a1.y - a2.y) <= SiteTol(a2.y))
         n = 2;
     BankStrokes strokes;
     for (int i = 1; i < n; ++i) {
@@ -63,12 +60,12 @@ BankStrokes SiteBankSymbolStrokes(const BankPoint& a1, const BankPoint& b1, cons
         if (crosses) {
             const double at = t * la;
             const double length =
-                at <= c + Tol(c) ? (c - at) / (c + kTiny) * l1 : (at - c) / (la - c + kTiny) * l2;
+                at <= c + SiteTol(c) ? (c - at) / (c + kTiny) * l1 : (at - c) / (la - c + kTiny) * l2;
             d = Along(a, d, length);
         }
         if (i % 2 == 0)
             strokes.push_back({a, d, s.pen, kContinuous});
-        else if (d.z + Tol(d.z) < a.z)
+        else if (d.z + SiteTol(d.z) < a.z)
             strokes.push_back({a, BankLerp(a, d, s.shortShare), s.shortPen, kContinuous});
         else
             strokes.push_back({d, BankLerp(d, a, s.shortShare), s.shortPen, kContinuous});

@@ -1,6 +1,7 @@
 #pragma once
-// A site with its point database open, and a plot copy window that keeps
-// what the CAD window paints as elements on their layers, read back here.
+// A plot copy window that keeps what the CAD window paints as elements on
+// their layers, read back here, beside a fixture of the library (by default a
+// site with its point database open).
 
 #include <cstring>
 #include <memory>
@@ -33,19 +34,20 @@ struct tPlotted {
     std::vector<std::pair<double, double>> vertices;  // polylines: across, up
 };
 
-class SitePointsTest : public PointsTest {
+template <class Base>
+class SitePlotCopyTest : public Base {
 public:
     void TearDown() override {
-        m_cad->gsSetDisplayToCopy(nullptr);
+        this->m_cad->gsSetDisplayToCopy(nullptr);
         m_copy.reset();
-        PointsTest::TearDown();
+        Base::TearDown();
     }
 
 protected:
     void StartPlotting() {
         m_copy = std::make_unique<CCadWindow>(nullptr);
         ASSERT_TRUE(m_copy->CreateView(200, 200));
-        m_cad->gsSetDisplayToCopy(m_copy.get());
+        this->m_cad->gsSetDisplayToCopy(m_copy.get());
     }
     // What the plot copy holds, in painted order.
     std::vector<tPlotted> Plotted() {
@@ -54,7 +56,7 @@ protected:
             tCadEngine* copy;
             tCadEngine* site;
             std::vector<tPlotted> found;
-        } walk{&m_copy->Engine(), &m_cad->Engine(), {}};
+        } walk{&m_copy->Engine(), &this->m_cad->Engine(), {}};
         tPatternWalk pattern;
         pattern.data = &walk;
         m_copy->Engine().ForEachPattern(
@@ -127,3 +129,5 @@ private:
 
     std::unique_ptr<CCadWindow> m_copy;
 };
+
+using SitePointsTest = SitePlotCopyTest<PointsTest>;

@@ -1,4 +1,4 @@
-#include "open_strings_file.h"
+#include "database/strings/open_strings_file.h"
 
 #include "database/strings/road_strings.h"
 #include "database/strings/strings_file.h"

@@ -1,4 +1,4 @@
-#include "plot_settings.h"
+#include "database/strings/plot_settings.h"
 
 #include <cstdlib>
 

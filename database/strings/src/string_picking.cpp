@@ -12,11 +12,11 @@
 #include "database/points/database_utilities.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/multi_strings_dlg.h"
+#include "database/strings/open_strings_file.h"
+#include "database/strings/plot_settings.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
-#include "open_strings_file.h"
 #include "platform/ui/mdi_frame_wnd.h"
-#include "plot_settings.h"
 
 namespace {
 

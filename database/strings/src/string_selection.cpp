@@ -4,10 +4,10 @@
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
-#include "database/strings/plot_strings.h"
+#include "database/points/site_passes.h"
+#include "database/strings/open_strings_file.h"
 #include "database/strings/string_selection.h"
 #include "database/strings/strings_file.h"
-#include "open_strings_file.h"
 #include "selected_flags.h"
 
 namespace {
@@ -77,8 +77,11 @@ int dbfStringMakeSelection(const char* path, const char* name) {
             coreSetJobDefault("TerrainStrings", "Selected", path);
         }
     }
-    int escaped = 0;
-    dbfPlotStrings(escaped);
+    // The strings are drawn by the site display's strings pass.
+    if (tSitePass plotStrings = dbfSitePass(SitePass::kStrings)) {
+        int escaped = 0;
+        plotStrings(escaped);
+    }
     return 1;
 }
 

@@ -7,9 +7,9 @@
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/terrain_string_names.h"
+#include "database/strings/plot_settings.h"
 #include "database/strings/string_selection.h"
 #include "platform/ui/message_box.h"
-#include "plot_settings.h"
 
 namespace {
 
