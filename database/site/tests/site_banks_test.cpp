@@ -128,6 +128,19 @@ TEST_F(SiteBanksPlotTest, ABankPenOfNoneDrawsNoBanks) {
     EXPECT_TRUE(Paint().empty());
 }
 
+TEST_F(SiteBanksPlotTest, EscapeEndsThePass) {
+    StartPlotting();
+    _bsRECT area{-100, 100, -100, 100};
+    dbfRedrawSite(1, &area);  // the plot window
+    const std::size_t painted = Plotted().size();
+    Cad().SetAbortFlag(true);
+    int escape = 0;
+    dbfPlotBanks(escape);
+    Cad().SetAbortFlag(false);
+    EXPECT_EQ(escape, 1);
+    EXPECT_EQ(Plotted().size(), painted);
+}
+
 class SiteBanksExportTest : public BankSite<SiteDxfReadTest> {
 protected:
     void SetUp() override {

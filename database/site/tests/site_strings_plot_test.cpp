@@ -126,6 +126,22 @@ TEST_F(SiteStringsTest, DerivedNamesThatLeadBackDrawEachStringOnce) {
         EXPECT_EQ(On(painted, layer, kRecLine).size(), 1u) << layer;
 }
 
+TEST_F(SiteStringsTest, EscapeEndsTheDerivedStringsButTheListedOnesAreStillDrawn) {
+    Family({{"ROAD", {{0, 0, 0}, {1, 10, 0}}, "LEFT"}, {"LEFT", {{0, 0, -5}, {1, 10, -5}}}});
+    Family({{"LOT", {{0, 0, 30}, {1, 10, 30}}, "INNER"}, {"INNER", {{0, 0, 25}, {1, 10, 25}}}});
+    StartPlotting();
+    Cad().SetAbortFlag(true);
+    int escaped = 0;
+    dbfPlotStrings(escaped);
+    Cad().SetAbortFlag(false);
+    EXPECT_EQ(escaped, 1);
+    const std::vector<tPlotted> painted = Plotted();
+    EXPECT_EQ(On(painted, "STR_ROAD", kRecLine).size(), 1u);
+    EXPECT_EQ(On(painted, "STR_LOT", kRecLine).size(), 1u);
+    EXPECT_TRUE(On(painted, "STR_LEFT", kRecLine).empty());
+    EXPECT_TRUE(On(painted, "STR_INNER", kRecLine).empty());
+}
+
 // PARENT runs north at height 10 with vertices every 10; EDGE, derived from
 // it, 5 to the east at height 5.
 class SiteStringBankTest : public SiteStringsTest {
