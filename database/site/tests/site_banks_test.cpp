@@ -208,3 +208,62 @@ TEST_F(SiteBankSidePointTest, WithoutASidePointANeighbourJoinedToOneStandsInElse
 }
 
 }  // namespace
+
+namespace {
+
+SURVCOORD SymbolPoint(double x, double y, double z) {
+    SURVCOORD p{};
+    p.x = x, p.y = y, p.z = z;
+    return p;
+}
+
+// A piece whose reference line lies above the bank line at a1 and below it
+// at a2; the crossing lies 4 / (4 + 6) of the way from a1 to a2.
+const SURVCOORD kCrossingA1 = SymbolPoint(1, 1, 10), kCrossingB1 = SymbolPoint(1, 5, 5),
+                kCrossingA2 = SymbolPoint(9, 7, 14), kCrossingB2 = SymbolPoint(9, 13, 20);
+
+class SiteBankSymbolCallTest : public SitePointsTest {
+protected:
+    void SetUp() override {
+        SitePointsTest::SetUp();
+        coreSetJobDefault("Plan", "Banks", kSettings);
+        dbfLoadBankSettings();
+    }
+};
+
+TEST_F(SiteBankSymbolCallTest, ACallerMayChangeTheTickCountOfAPiece) {
+    StartPlotting();
+    dbfBankSettings().ticks = 4;
+    dbfDrawBankSymbol(kCrossingA1, kCrossingB1, kCrossingA2, kCrossingB2, "ROADBANK");
+    dbfBankSettings().ticks = 2;
+    dbfDrawBankSymbol(kCrossingA1, kCrossingB1, kCrossingA2, kCrossingB2, "ROADBANK");
+    // Three ticks, then one; two end ticks, the reference line and the bank
+    // line in two pieces each time.
+    EXPECT_EQ(Plotted().size(), 8u + 6u);
+    for (const tPlotted& p : Plotted())
+        EXPECT_EQ(p.layer, "ROADBANK");
+}
+
+using SiteBankSymbolExportTest = SiteDxfReadTest;
+
+TEST_F(SiteBankSymbolExportTest, TheSymbolIsWrittenWithItsHeightsAndTheSignFlag) {
+    coreSetJobDefault("Plan", "Banks", kSettings);
+    dbfLoadBankSettings();
+    dbfBankSettings().ticks = 4;
+    WriteDxf([](FILE* file) {
+        tSiteDxfWriter out(file, 1);
+        dbfExportBankSymbol(kCrossingA1, kCrossingB1, kCrossingA2, kCrossingB2, "SYM", out);
+    });
+    const std::vector<std::string> reading = EzdxfReading("read_site_points_dxf.py");
+    ASSERT_EQ(reading.size(), 9u);
+    EXPECT_EQ(reading[0], "errors 0");
+    // The last short tick runs down from the bank line at height 16.25,
+    // halfway to the reference line at 13.
+    EXPECT_EQ(reading[3], "LINE SYM CONTINUOUS 15 -9.000,-7.000,16.250 -7.250,-7.000,14.625");
+    // The bank line meets the reference line at the crossing, at its height
+    // there, in the style of each end.
+    EXPECT_EQ(reading[7], "LINE SYM CONTINUOUS 20 -5.000,-1.000,5.000 -3.400,-4.200,11.600");
+    EXPECT_EQ(reading[8], "LINE SYM DASHED 17 -3.400,-4.200,11.600 -13.000,-9.000,20.000");
+}
+
+}  // namespace

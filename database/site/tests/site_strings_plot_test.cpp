@@ -116,6 +116,18 @@ TEST_F(SiteStringsTest, AFlaggedStringHasItsDerivedStringsRecalculatedOnceBefore
     EXPECT_EQ(Header(path, "ROAD").master, 0);
 }
 
+TEST_F(SiteStringsTest, EveryOneOfTheSixtyFourListedStringsIsDrawnAndAnEmptyEntrySkipped) {
+    for (int n = 1; n <= 64; ++n) {
+        const std::string name = "S" + std::to_string(n);
+        Family({{name.c_str(), {{0, 0, 2.0 * n}, {1, 10, 2.0 * n}}}});
+    }
+    ASSERT_EQ(JobValue("TerrainStrings", "StrName64"), "S64");
+    coreSetJobDefault("TerrainStrings", "StrName10", "");
+    const std::vector<tPlotted> painted = Paint();
+    for (int n = 1; n <= 64; ++n)
+        EXPECT_EQ(On(painted, "STR_S" + std::to_string(n), kRecLine).size(), n == 10 ? 0u : 1u) << n;
+}
+
 // A damaged file whose strings each name the other two as derived strings.
 TEST_F(SiteStringsTest, DerivedNamesThatLeadBackDrawEachStringOnce) {
     Family({{"A", {{0, 0, 0}, {1, 10, 0}}, "B", "C"},
