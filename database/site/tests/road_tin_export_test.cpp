@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/road/section_file.h"
 #include "output/output_wnd.h"
@@ -205,6 +206,45 @@ TEST_F(RoadTinExportTest, TheStripsTrianglesRunOutwardsWithTheSectionsInTurn) {
                          std::fabs(row[v * 3 + 2] - p[2]) < 0.0006);
             EXPECT_TRUE(found) << row[v * 3] << " " << row[v * 3 + 1];
         }
+}
+
+TEST_F(RoadTinExportTest, OnADualCarriagewayTheSectionsWaitAtTheMedianBeforeTheShoulder) {
+    // Median break points at -2 and 2 about the centre line; the second
+    // section has one more point inside its left median.
+    const std::vector<SectionPoint> first = {{-15, 98},     {-12, 99, -100}, {-2, 100, -101}, {0, 100.1},
+                                             {2, 100, 101}, {12, 99, 100},   {15, 98}};
+    const std::vector<SectionPoint> second = {{-15, 98.5}, {-12, 99.5, -100}, {-2, 100.5, -101}, {-1, 100.6},
+                                              {0, 100.7},  {2, 100.5, 101},   {12, 99.5, 100},   {15, 98.4}};
+    Lay(0, first);
+    Lay(10, second);
+    const struct {
+        int dual;
+        std::vector<std::pair<int, int>> order;  // section, point
+    } cases[] = {
+        // The first section's median point is emitted twice while the second
+        // passes its extra point ...
+        {1, {{0, 3}, {1, 4}, {0, 2}, {1, 3}, {0, 2}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}},
+        // ... which a single carriageway walks past to wait at the shoulder.
+        {0, {{0, 3}, {1, 4}, {0, 2}, {1, 3}, {0, 1}, {1, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        dbfSetRoadDefaultInt("Carriageways", "Dual", c.dual);
+        int result = 0;
+        const auto rows = Triangles(0, 10, &result);
+        EXPECT_EQ(result, 1);
+        ASSERT_GE(rows.size(), 8u);
+        for (std::size_t t = 0; t < 8; ++t)
+            for (int v = 0; v < 3; ++v) {
+                const auto [section, index] = c.order[t + v];
+                const SectionPoint& p = (section == 0 ? first : second)[index];
+                const Plan at = Expected(section * 10, p.offset);
+                EXPECT_NEAR(rows[t][v * 3], at.y, 0.0005) << c.dual << ": triangle " << t << " vertex " << v;
+                EXPECT_NEAR(rows[t][v * 3 + 1], at.x, 0.0005)
+                    << c.dual << ": triangle " << t << " vertex " << v;
+                EXPECT_NEAR(rows[t][v * 3 + 2], p.z, 0.0005)
+                    << c.dual << ": triangle " << t << " vertex " << v;
+            }
+    }
 }
 
 TEST_F(RoadTinExportTest, ASingleChainageWritesNothing) {
