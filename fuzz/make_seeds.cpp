@@ -53,6 +53,7 @@
 #include "platform/proj/projection.h"
 #include "platform/xbase/xbase.h"
 #include "point_cache.h"
+#include "site_road_alignment_fixture.h"
 #include "template_writer.h"
 
 namespace {
@@ -959,6 +960,28 @@ void FillSeedRoad() {
     }
 }
 
+// ---- road design files, in the layout the road library writes the alignment
+
+void KeepDesignFile(const std::string& name, const std::string& text) {
+    Keep("road_design_details", name, Bytes(text.begin(), text.end()));
+}
+
+void DesignFileSeeds() {
+    const std::string curves = tTestAlignment().Text("[LongShort]\nLong=1\n");
+    KeepDesignFile("curves.des", curves);
+    std::string crlf;
+    for (char c : curves)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    KeepDesignFile("crlf.des", crlf);
+    KeepDesignFile("straight.des",
+                   "[HorizontalElements]\n"
+                   "s,0.000,0.000,5.000,-20.000,90.0000,0\n"
+                   "s,40.000,0.000,45.000,-20.000,0.000,0\n"
+                   "[HorizontalAlignment]\n"
+                   "A,0.000,0.000,0.000,5.000,-20.000,0,0.000\n"
+                   "B,0.000,0.000,0.000,45.000,-20.000,1,0.000\n");
+}
+
 void RoadSectionSeeds() {
     projSetSettingsSource({&LocalProjectionInt, &DefaultDouble, &DefaultDatum});
     projInitGlobalConstants();
@@ -1402,6 +1425,7 @@ int main(int argc, char** argv) {
     PointDatabaseSeeds();
     TemplateSeeds();
     RoadSectionSeeds();
+    DesignFileSeeds();
     KerbSeeds();
     StormSeeds();
     SwmmSyncSeeds();
