@@ -4,15 +4,15 @@
 #include <cstring>
 
 #include "gdi_private.h"
-#include "text_widths.h"
+#include "laid_out_texts.h"
 #include "qt_app.h"
 
-QFont CDC::Impl::QtFont() const {
+const CDC::Impl::FontCache& CDC::Impl::RealisedFont() const {
     const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
     const QTransform t = MappingTransform();
     if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
         std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
-        return fontCache.font;
+        return fontCache;
     }
     tvui::EnsureApplication();
     QFont font(InstalledFaceFor(f.lfFaceName));
@@ -44,8 +44,19 @@ QFont CDC::Impl::QtFont() const {
     if (printer == nullptr) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
-    fontCache = FontCache{f, t.m11(), t.m22(), true, font};
-    return font;
+    const QFontMetricsF metrics(font);
+    fontCache = FontCache{f,
+                          t.m11(),
+                          t.m22(),
+                          true,
+                          font,
+                          metrics.ascent(),
+                          metrics.descent(),
+                          metrics.height(),
+                          metrics.leading(),
+                          metrics.averageCharWidth(),
+                          metrics.maxWidth()};
+    return fontCache;
 }
 
 namespace {
@@ -57,8 +68,11 @@ struct TextRun {
     double width;
 };
 
-std::vector<TextRun> RunsOf(const QString& text, const QFont& font, const QFontMetricsF& metrics, int tabCount,
-                            const int* tabStops, double scale) {
+std::vector<TextRun> RunsOf(const QString& text, const QFont& font, int tabCount, const int* tabStops,
+                            double scale) {
+    if (!text.contains('\t'))
+        return {{0, text, tvgdi::TextWidth(font, text)}};
+    const QFontMetricsF metrics(font);
     std::vector<TextRun> runs;
     double defaultTab = 0;  // measured only when a tab meets it
     double x = 0;
@@ -96,12 +110,12 @@ double WidthOf(const std::vector<TextRun>& runs) {
 // Draws runs with the context's alignment at the logical point; returns the
 // extent in device pixels.
 QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCount, const int* tabStops) {
-    const QFont font = d.QtFont();
-    const QFontMetricsF metrics(font);
+    const CDC::Impl::FontCache& realised = d.RealisedFont();
+    const QFont& font = realised.font;
     const double scaleX = std::abs(d.MappingTransform().m11());
-    const std::vector<TextRun> runs = RunsOf(text, font, metrics, tabCount, tabStops, scaleX);
+    const std::vector<TextRun> runs = RunsOf(text, font, tabCount, tabStops, scaleX);
     const double width = WidthOf(runs);
-    const QSizeF extent(width, metrics.height());
+    const QSizeF extent(width, realised.height);
     const UINT align = d.state.textAlign;
     const bool updateCp = (align & TA_UPDATECP) != 0;
     if (updateCp) {
@@ -121,35 +135,37 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     } else if (align & TA_RIGHT) {
         left = -width;
     }
-    double baseline = metrics.ascent();
+    double baseline = realised.ascent;
     if ((align & TA_BASELINE) == TA_BASELINE) {
         baseline = 0;
     } else if (align & TA_BOTTOM) {
-        baseline = -metrics.descent();
+        baseline = -realised.descent;
     }
     const LOGFONT& f = d.state.font->Description();
-    // The painter makes a font of its own for each font it is given, and
-    // looks up its faces again; labels in turn mostly share one font.
-    if (!(p->font() == font)) {
-        p->setFont(font);
+    // Most labels stand upright on a painter that maps nothing: they are
+    // drawn at their place, without turning the painter there and back.
+    const bool upright = f.lfEscapement == 0 && !d.HasWorldTransform() && p->transform().isIdentity();
+    const QPointF origin = upright ? anchor : QPointF();
+    if (!upright) {
+        p->save();
+        p->setTransform(d.DeviceWorld());
+        p->translate(anchor);
+        p->rotate(-f.lfEscapement / 10.0);
     }
-    p->save();
-    p->setTransform(d.DeviceWorld());
-    p->translate(anchor);
-    p->rotate(-f.lfEscapement / 10.0);
+    const QRectF cell(origin.x() + left, origin.y() + baseline - realised.ascent, width, realised.height);
     if (d.state.bkMode == OPAQUE) {
-        p->fillRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()),
-                    QtColorOf(d.state.bkColor));
+        p->fillRect(cell, QtColorOf(d.state.bkColor));
     }
     p->setPen(QtColorOf(d.state.textColor));
     for (const TextRun& run : runs) {
-        p->drawText(QPointF(left + run.x, baseline), run.text);
+        tvgdi::DrawText(*p, origin + QPointF(left + run.x, baseline), font, run.text);
     }
-    const QRectF touched =
-        p->transform().mapRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()));
-    // The painter is back as the context set it up (the font aside, which
-    // only texts use and each sets).
-    p->restore();
+    const QRectF touched = upright ? cell : p->transform().mapRect(cell);
+    // The painter is back as the context set it up (the pen and font aside,
+    // which every drawing sets).
+    if (!upright) {
+        p->restore();
+    }
     d.Touched(touched);
     if (updateCp) {
         // The current position moves along the text, in logical units.
@@ -204,31 +220,30 @@ CSize CDC::GetTextExtent(const std::string& text) const {
 }
 
 CSize CDC::GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const {
-    const QFont font = m_impl->QtFont();
-    const QFontMetricsF metrics(font);
-    const auto runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), font, metrics, tabCount,
+    const CDC::Impl::FontCache& realised = m_impl->RealisedFont();
+    const auto runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), realised.font, tabCount,
                              tabStops, std::abs(m_impl->MappingTransform().m11()));
-    return LogicalSize(*m_impl, QSizeF(WidthOf(runs), metrics.height()));
+    return LogicalSize(*m_impl, QSizeF(WidthOf(runs), realised.height));
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     if (tm == nullptr) {
         return FALSE;
     }
-    const QFont font = m_impl->QtFont();
-    const QFontMetricsF metrics(font);
+    const CDC::Impl::FontCache& realised = m_impl->RealisedFont();
+    const QFont& font = realised.font;
     const double sy = std::abs(m_impl->MappingTransform().m22());
     const double sx = std::abs(m_impl->MappingTransform().m11());
     auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
     auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
     *tm = TEXTMETRIC{};
-    tm->tmAscent = ly(metrics.ascent());
-    tm->tmDescent = ly(metrics.descent());
+    tm->tmAscent = ly(realised.ascent);
+    tm->tmDescent = ly(realised.descent);
     tm->tmHeight = tm->tmAscent + tm->tmDescent;
     tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - ly(font.pixelSize()));
-    tm->tmExternalLeading = std::max<LONG>(0, ly(metrics.leading()));
-    tm->tmAveCharWidth = lx(metrics.averageCharWidth());
-    tm->tmMaxCharWidth = lx(metrics.maxWidth());
+    tm->tmExternalLeading = std::max<LONG>(0, ly(realised.leading));
+    tm->tmAveCharWidth = lx(realised.averageCharWidth);
+    tm->tmMaxCharWidth = lx(realised.maxWidth);
     tm->tmWeight = font.weight();
     tm->tmItalic = font.italic() ? 1 : 0;
     tm->tmUnderlined = font.underline() ? 1 : 0;

@@ -91,13 +91,16 @@ struct CDC::Impl {
     // memory picture that asked for it, SetDrawnNotice).
     std::function<void(const QRect&)> drawn;
 
-    // The font last realised, as building one is costly.
+    // The font last realised with its metrics, as building one is costly and
+    // each metric asked of the toolkit looks the font's engine up again.
     struct FontCache {
         LOGFONT description;
         double scaleX = 0;
         double scaleY = 0;
         bool valid = false;
         QFont font;
+        // device pixels
+        double ascent = 0, descent = 0, height = 0, leading = 0, averageCharWidth = 0, maxWidth = 0;
     };
     mutable FontCache fontCache;
 
@@ -142,7 +145,8 @@ struct CDC::Impl {
     QRectF ToDevice(const QRectF& r) const { return LogicalToDevice().mapRect(r); }
     QPen QtPen() const;
     QBrush QtBrush() const;
-    QFont QtFont() const;
+    QFont QtFont() const { return RealisedFont().font; }
+    const FontCache& RealisedFont() const;
     bool PenIsNull() const {
         return state.pen == nullptr || (state.pen->Description().lopnStyle & PS_STYLE_MASK) == PS_NULL;
     }

@@ -1,0 +1,104 @@
+#include "laid_out_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "platform/gdi/dc.h"
+
+namespace {
+
+// A font as the device contexts make it for bitmaps (the installed faces
+// they put in place of Windows names). Measuring a text starts the toolkit.
+QFont BitmapFont(const char* face, int pixels, int weight = 400, bool antialiased = false) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.GetTextExtent(std::string("x"));
+    QFont font(face);
+    font.setPixelSize(pixels);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setKerning(false);
+    font.setStyleStrategy(antialiased ? QFont::PreferDefault : QFont::NoAntialias);
+    return font;
+}
+
+QList<QFont> Fonts() {
+    QFont underlined = BitmapFont("Liberation Sans", 17);
+    underlined.setUnderline(true);
+    return {BitmapFont("Liberation Sans", 11), BitmapFont("Liberation Sans", 30),
+            BitmapFont("Liberation Sans", 11, 700), BitmapFont("Liberation Sans", 11, 400, true),
+            BitmapFont("Liberation Serif", 21), underlined};
+}
+
+const QString kTexts[] = {"100.25", "100.", "-3.5", "P12345", "  fifl office ", "K\u00b0 12", "\u00d8 300", ""};
+
+// Fonts that differ in size, weight or smoothing only, met in turn with the
+// same texts and with many others in between: each width is its own font's.
+TEST(LaidOutTexts, EachFontAndTextKeepsItsOwnWidthHoweverManyComeBetween) {
+    const QList<QFont> fonts = Fonts();
+    for (int round = 0; round < 3; ++round) {
+        for (const QFont& font : fonts) {
+            for (const QString& text : kTexts) {
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, text), QFontMetricsF(font).horizontalAdvance(text));
+            }
+        }
+        for (int i = 0; i < 20; ++i)
+            tvgdi::TextWidth(fonts[i % 5], QString::number(i));
+    }
+}
+
+// A height's part up to its decimal point is measured from the whole
+// height's layout: it is as wide as when measured alone.
+TEST(LaidOutTexts, TheBeginningOfATextLaidOutLatelyIsAsWideAsAlone) {
+    const std::pair<QString, QString> cases[] = {
+        {"100.25", "100."}, {"-0.75", "-0."}, {"12345.678", "1"}, {"fifl.5", "fifl."}, {"K\u00b0 12.5", "K\u00b0 12."}};
+    for (const QFont& font : Fonts()) {
+        for (const auto& [whole, part] : cases) {
+            SCOPED_TRACE(part.toStdString());
+            tvgdi::TextWidth(font, whole);
+            EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, part), QFontMetricsF(font).horizontalAdvance(part));
+        }
+    }
+}
+
+QImage Blank() {
+    QImage image(160, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Drawn from its kept layout, a text puts down the pixels the painter's own
+// drawText does, on a plain and on a turned painter, in the pen's colour.
+TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
+    const QTransform turns[] = {QTransform(), QTransform().translate(80, 45).rotate(-30).translate(-80, -45)};
+    for (const QFont& font : Fonts()) {
+        for (const QString& text : kTexts) {
+            for (const QTransform& turn : turns) {
+                SCOPED_TRACE(text.toStdString() + " " + std::to_string(font.pixelSize()));
+                QImage ours = Blank(), theirs = Blank();
+                const QPointF at(7, 40.5 + QFontMetricsF(font).ascent());
+                tvgdi::TextWidth(font, text);  // laid out by its measure, as the renderer does
+                {
+                    QPainter p(&ours);
+                    p.setTransform(turn);
+                    p.setPen(QColor(200, 30, 60));
+                    tvgdi::DrawText(p, at, font, text);
+                }
+                {
+                    QPainter p(&theirs);
+                    p.setTransform(turn);
+                    p.setPen(QColor(200, 30, 60));
+                    p.setFont(font);
+                    p.drawText(at, text);
+                }
+                EXPECT_TRUE(ours == theirs);
+            }
+        }
+    }
+}
+
+}  // namespace
