@@ -22,24 +22,17 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../cad/recorded_lines.h"
-#include "../ratio_rounds.h"
 #include "core/defaults.h"
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/site/site_export.h"
 #include "database/site/site_polylines.h"
-#include "platform/gdi/dc.h"
-#include "platform/gdi/gdi_objects.h"
-#include "platform/gdi/reference_lines.h"
 #include "site_contours_fixture.h"
-#include "site_export_fixture.h"
+#include "site_repaint_reference.h"
 
 namespace {
 
@@ -68,50 +61,14 @@ void WriteChains(int& cancel, tSiteDxfWriter& out) {
             dbfExportPolyline(3, 1, kVertices, g_chains[c].data(), 10.0 + c * 0.25, 1, layer.c_str(), out);
 }
 
-struct Site : SiteExportTest {
-    void TestBody() override {}
-    const std::string& Dxf() const { return m_dxf; }
-};
-
 void BM_SiteDxfExportBesidePlainWrite(benchmark::State& state) {
     MakeChains();
-    Site site;
+    tSiteBench site;
     site.SetUp();
     dbfSetSiteExportFeature(SiteExportFeature::kQuickContours, WriteChains);
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
-    const std::string plain = site.Dxf() + ".plain";
-
-    auto exportSite = [&] {
-        FILE* file = std::fopen(site.Dxf().c_str(), "wb");
-        dbfSiteExport(0, file);
-        std::fclose(file);
-    };
-    exportSite();
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(site.Dxf(), std::ios::binary);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line + "\n");
-    }
-    auto writePlainly = [&] {
-        FILE* file = std::fopen(plain.c_str(), "wb");
-        for (const std::string& line : lines)
-            std::fputs(line.c_str(), file);
-        std::fclose(file);
-    };
-
-    std::vector<double> ours, theirs;
-    for (auto _ : state)
-        AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds(exportSite)); },
-            [&] { theirs.push_back(Seconds(writePlainly)); });
-    const double a = Median(ours), b = Median(theirs);
-    state.counters["export_s"] = a;
-    state.counters["plain_s"] = b;
-    state.counters["ratio"] = a / b;
-    state.counters["lines"] = static_cast<double>(lines.size());
-    std::remove(plain.c_str());
+    SiteExportBesidePlainWrite(state, site.Dxf(), kRounds);
     dbfSetSiteExportFeature(SiteExportFeature::kQuickContours, nullptr);
     site.TearDown();
 }
@@ -149,43 +106,16 @@ void SetViewWidth(CCadWindow& cad, double width) {
     cad.GetVPort()->UpdateFromClient();
 }
 
-// The repaint of the site into the CAD window's bitmap beside QPainter
-// drawing the lines and texts a recording of it holds.
-void RepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, double units) {
-    CRect client;
-    cad.GetClientRect(&client);
-    const int width = client.Width(), height = client.Height();
-    CDC dc;
-    CBitmap bitmap;
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, width, height);
-    dc.SelectObject(&bitmap);
-    const tRecordedDrawing drawn = RecordedDrawing(cad, width, height);
-    tReferenceLines image(width, height);
-    std::vector<double> ours, theirs;
-    for (auto _ : state)
-        AlternateRounds(
-            kRounds, [&] { ours.push_back(Seconds([&] { cad.DrawOn(dc); })); },
-            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
-    const double a = Median(ours), b = Median(theirs);
-    state.counters["repaint_ms"] = a * 1e3;
-    state.counters["qpainter_ms"] = b * 1e3;
-    state.counters["ratio"] = a / b;
-    state.counters["lines"] = static_cast<double>(drawn.lines.size());
-    state.counters["texts"] = static_cast<double>(drawn.texts.size());
-    state.counters["ns_per_unit"] = a * 1e9 / units;  // a point or a vertex
-}
-
 void BM_SitePointsRepaintBesideQPainter(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     const double share = state.range(1) / 100.0;
-    Site site;
+    tSiteBench site;
     site.SetUp();
     MakeGrid(points);
     coreSetJobDefault("Terrain", "DisplayControl", "1,1,0,0,0,1,1,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
     SetViewWidth(site.Cad(), std::sqrt(static_cast<double>(points)) * share);
-    RepaintBesideQPainter(state, site.Cad(), points);
+    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, points);
     site.TearDown();
 }
 BENCHMARK(BM_SitePointsRepaintBesideQPainter)
@@ -197,7 +127,7 @@ BENCHMARK(BM_SitePointsRepaintBesideQPainter)
 
 void BM_SiteContourFileRepaintBesideQPainter(benchmark::State& state) {
     MakeChains();
-    Site site;
+    tSiteBench site;
     site.SetUp();
     std::vector<tContourLine> lines;
     for (int c = 0; c < kChains; ++c)
@@ -207,7 +137,7 @@ void BM_SiteContourFileRepaintBesideQPainter(benchmark::State& state) {
     coreSetJobDefault("Plan", "Contour", "0,0,1,9,0,1,9,1,5,2,1,5,2,15,3,1,4,1,5,1,0,100,0");
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
-    RepaintBesideQPainter(state, site.Cad(), static_cast<double>(kChains) * kVertices);
+    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, static_cast<double>(kChains) * kVertices);
     site.TearDown();
 }
 BENCHMARK(BM_SiteContourFileRepaintBesideQPainter)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -244,14 +174,14 @@ void MakeTin(int points) {
 
 void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
-    Site site;
+    tSiteBench site;
     site.SetUp();
     MakeTin(points);
     coreSetJobDefault("Plan", "Contour", "0,0,0,9,0,0.5,9,1,5,2,1,5,2,15,3,1,4,1,5,1,0,0,0");
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
     SetViewWidth(site.Cad(), std::sqrt(static_cast<double>(points)));
-    RepaintBesideQPainter(state, site.Cad(), points);
+    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, points);
     site.TearDown();
 }
 BENCHMARK(BM_SiteQuickContoursRepaintBesideQPainter)

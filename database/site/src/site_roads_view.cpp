@@ -1,5 +1,6 @@
 #include "site_roads_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,17 +51,26 @@ bool tRoadView::Open(int road) {
     }
     if (coreFileExist(path) == 0)
         return false;
-    SECHEAD header{};
-    FILE* file = viewRoadOpenFile(path, header);
+    FILE* file = coreFileOpen(path, "rb");
     if (file == nullptr)
         return false;
-    Read(file, header);
+    const std::int64_t length = coreFileLength(file);
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+    // Left unset: the read fills it.
+    m_bytes.reset(new char[size + 1]);
+    const bool read = size >= kRoadRecordSize && std::fread(m_bytes.get(), 1, size, file) == size;
+    std::fclose(file);
+    if (!read)
+        return false;
+    dbfDecodeSecHead(reinterpret_cast<const unsigned char*>(m_bytes.get()), m_header);
+    m_file = fmemopen(m_bytes.get(), size, "rb");
+    if (m_file == nullptr)
+        return false;
+    ReadChainages();
     return true;
 }
 
-void tRoadView::Read(FILE* file, const SECHEAD& header) {
-    m_file = file;
-    m_header = header;
+void tRoadView::ReadChainages() {
     double chainage = kFirstChainage;
     unsigned record = viewFindChainage(chainage, 1, m_file, m_header);
     CHGBASE c{};
@@ -87,12 +97,15 @@ void tRoadView::Link() {
             next = i + 1;
         m_plain[i].after = next;
     }
-    m_bearings.assign(n, 0.0);
+    m_right.assign(n, {});
     for (int i = 0; i < n; ++i) {
+        double bearing = 0;
         if (m_plain[i].after >= 0)
-            m_bearings[i] = Bearing(m_records[i], m_records[m_plain[i].after]);
+            bearing = Bearing(m_records[i], m_records[m_plain[i].after]);
         else if (m_plain[i].before >= 0)
-            m_bearings[i] = Bearing(m_records[m_plain[i].before], m_records[i]);
+            bearing = Bearing(m_records[m_plain[i].before], m_records[i]);
+        const double turn = (m_records[i].skew + 90.0) * kPi / 180.0;
+        coreSurvPolar(0, 0, bearing + turn, 1, m_right[i].y, m_right[i].x);
     }
 }
 
@@ -122,24 +135,27 @@ PNT_2D_record tRoadView::OffsetPoint(int i, double offset) const {
     const CHGBASE& c = m_records[i];
     if (std::fabs(offset) <= 1e-12)
         return {c.x, c.y};
-    const double turn = (c.skew + (offset < 0 ? 270.0 : 90.0)) * kPi / 180.0;
-    PNT_2D_record p{};
-    coreSurvPolar(c.y, c.x, m_bearings[i] + turn, std::fabs(offset), p.y, p.x);
-    return p;
+    return {c.x + offset * m_right[i].x, c.y + offset * m_right[i].y};
 }
 
 const XSECTION& tRoadView::Section(int i, int layer) {
     auto& sections = m_sections[layer];
     if (sections.empty())
         sections.resize(m_records.size());
-    std::unique_ptr<XSECTION>& section = sections[i];
-    if (!section) {
-        section = std::make_unique<XSECTION>();
-        section->capacity = kSectionCapacity;
+    Kept& kept = sections[i];
+    m_section.capacity = kSectionCapacity;
+    if (kept.count < 0) {
         // The viewer reads the section of the chainage under its cursor.
         m_header.cursor = m_recordNumbers[i];
-        if (viewGrabSect(m_records[i].chainage, static_cast<short>(layer), section.get(), m_file, m_header) == 0)
-            section->count = 0;
+        if (viewGrabSect(m_records[i].chainage, static_cast<short>(layer), &m_section, m_file, m_header) == 0)
+            m_section.count = 0;
+        kept.count = m_section.count;
+        kept.chainage = m_section.chainage;
+        kept.points.assign(m_section.points, m_section.points + m_section.count);
+        return m_section;
     }
-    return *section;
+    m_section.count = static_cast<std::int16_t>(kept.count);
+    m_section.chainage = kept.chainage;
+    std::copy(kept.points.begin(), kept.points.end(), m_section.points);
+    return m_section;
 }

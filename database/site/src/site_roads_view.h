@@ -1,9 +1,9 @@
 #pragma once
-// One road's section file as the site reads it for a drawing: its chainages
-// read once in chainage order, each with its plain neighbours and the bearing
-// across it, and a layer's cross sections loaded at first use. The road
-// lines, banks and marks walk it many times over, so none of them reads the
-// file chainage by chainage.
+// One road's section file as the site reads it for a drawing: the file read
+// into memory at once and viewed there, its chainages in chainage order, each
+// with its plain neighbours and the direction across it, and a layer's cross
+// sections loaded at first use. The road lines, banks and marks walk it many
+// times over, so none of them reads the file chainage by chainage.
 
 #include <cstdio>
 #include <map>
@@ -41,7 +41,8 @@ public:
     // The plan point at the offset across chainage i: positive to the right of
     // increasing chainage, both sides turned by the section's skew.
     PNT_2D_record OffsetPoint(int i, double offset) const;
-    // Chainage i's cross section of the layer (no points when it has none).
+    // Chainage i's cross section of the layer (no points when it has none),
+    // valid until the next call.
     const XSECTION& Section(int i, int layer);
 
 private:
@@ -49,15 +50,26 @@ private:
         int before;
         int after;
     };
-    // Reads an open viewer file (taken over) at once.
-    void Read(FILE* file, const SECHEAD& header);
+    // The chainages of the viewer file, in order.
+    void ReadChainages();
     void Link();
 
-    FILE* m_file = nullptr;
+    std::unique_ptr<char[]> m_bytes;
+    FILE* m_file = nullptr;  // on m_bytes
     SECHEAD m_header{};
     std::vector<CHGBASE> m_records;
     std::vector<unsigned> m_recordNumbers;
     std::vector<Plain> m_plain;
-    std::vector<double> m_bearings;
-    std::map<int, std::vector<std::unique_ptr<XSECTION>>> m_sections;
+    // The unit step (x, y) to the right of increasing chainage along the
+    // section; the left side is its opposite.
+    std::vector<PNT_2D_record> m_right;
+    // A layer's sections as loaded, only their points kept; -1 marks one
+    // not loaded yet.
+    struct Kept {
+        int count = -1;
+        double chainage = 0;
+        std::vector<SECTMEM> points;
+    };
+    std::map<int, std::vector<Kept>> m_sections;
+    XSECTION m_section{};
 };
