@@ -202,7 +202,7 @@ void UG::ApplySizes() {
     sideHeading->setVisible(sheet->shWidth > 0);
     view->clearSpans();
     for (const Range& join : sheet->joins) {
-        if (join.endRow < model->shownRows && join.endCol < model->shownCols) {
+        if (joins && join.endRow < model->shownRows && join.endCol < model->shownCols) {
             view->setSpan(static_cast<int>(join.startRow), join.startCol,
                           static_cast<int>(join.endRow - join.startRow + 1), join.endCol - join.startCol + 1);
         }
@@ -869,6 +869,12 @@ int CUGCtrl::SetCancelMode(int state) {
 int CUGCtrl::EnableColSwapping(BOOL state) {
     m_ug->colSwapping = state != 0;
     m_ug->ApplyModes();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::EnableJoins(BOOL state) {
+    m_ug->joins = state != 0;
+    m_ug->StructureChanged();
     return UG_SUCCESS;
 }
 

@@ -143,6 +143,8 @@ struct UG {
     int ballisticKey = 0;
     int cancelMode = 0;
     bool colSwapping = false;
+    // Joined blocks show and answer as one cell only while joins are enabled.
+    bool joins = false;
     bool menu = false;
     bool hints = false;
     bool vScrollBar = true;

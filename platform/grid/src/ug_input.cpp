@@ -46,7 +46,7 @@ Hit UG::HitAt(const QPoint& point) const {
     hit.row = row;
     // A joined block answers as its top left cell.
     for (const Range& join : sheet->joins) {
-        if (join.Contains(col, row)) {
+        if (joins && join.Contains(col, row)) {
             hit.col = join.startCol;
             hit.row = join.startRow;
         }

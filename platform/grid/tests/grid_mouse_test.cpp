@@ -197,6 +197,10 @@ TEST_F(GridTest, HintsAreAskedOnlyWhenTurnedOn) {
 TEST_F(GridTest, JoinedCellsAnswerAsTheirFirstCell) {
     ASSERT_EQ(grid.JoinCells(0, 2, 3, 2), UG_SUCCESS);
     grid.QuickSetText(0, 2, "Legend");
+    // Until joins are enabled every cell answers for itself.
+    ugClick(grid, 2, 2);
+    EXPECT_EQ(grid.GetCurrentCol(), 2);
+    grid.EnableJoins(TRUE);
     ugClick(grid, 2, 2);
     EXPECT_EQ(grid.GetCurrentCol(), 0);
     EXPECT_EQ(grid.GetCurrentRow(), 2);

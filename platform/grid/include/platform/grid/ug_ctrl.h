@@ -160,7 +160,7 @@ public:
     int SetGridDefault(CUGCell* cell);
     int GetHeadingDefault(CUGCell* cell) const;
     int SetHeadingDefault(CUGCell* cell);
-    // Shows the block as one cell, the top left cell's.
+    // Shows the block as one cell, the top left cell's, while joins are enabled.
     int JoinCells(int startCol, long startRow, int endCol, long endRow);
     int UnJoinCells(int col, long row);
 
@@ -190,6 +190,7 @@ public:
     int SetBallisticKeyMode(int mode);  // 0 one row per held arrow key; n: up to n+1 rows a repeat
     int SetCancelMode(int state);       // non-zero: an editor losing the focus cancels, else keeps
     int EnableColSwapping(BOOL state);  // headings dragged to reorder columns
+    int EnableJoins(BOOL state);        // joined blocks shown as one cell (off: every cell its own)
     int EnableMenu(BOOL state);         // the context menu on right clicks
     int UseHints(BOOL state);           // OnHint asked as the mouse rests on a cell
     // Which scroll bars may show (each as the cells need it); one switched off never shows.
