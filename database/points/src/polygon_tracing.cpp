@@ -62,21 +62,26 @@ void CopyPath(const std::vector<unsigned>& path, CArray<unsigned>& poly) {
         poly.Add(ref);
 }
 
+unsigned Walk(unsigned start, unsigned second, const PolygonWalk& how, std::vector<unsigned>& path,
+              int showError) {
+    const PolygonWalkResult result = dbfWalkPolygon(start, second, how, path);
+    if (showError && result.status != kPolyClosed && result.errorIndex != 0)
+        dbfMarkPolygonError(path, result.errorIndex);
+    return result.status;
+}
+
 void Trace(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, const PolygonWalk& how,
            int showError) {
     status = kPolyDeadEnd;
     if (start == 0 && second == 0)
         return;
     std::vector<unsigned> path;
-    const PolygonWalkResult result = dbfWalkPolygon(start, second, how, path);
+    status = Walk(start, second, how, path, showError);
     CopyPath(path, poly);
-    status = result.status;
-    if (showError && status != kPolyClosed && result.errorIndex != 0)
-        dbfMarkPolygonError(path, result.errorIndex);
 }
 
-void OldTrace(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw, int showError,
-              tPointSource& points) {
+void OldTrace(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
+              int showError, tPointSource& points) {
     dbfSetErrorRedrawHook(nullptr);
     PolygonWalk how;
     how.firstTracerAngles = true;
@@ -131,6 +136,17 @@ void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsign
     PolygonWalk how;
     how.draw = draw != 0;
     Trace(start, second, poly, status, how, showError);
+}
+
+unsigned dbfFindPoly(unsigned start, unsigned second, std::vector<unsigned>& path, tPointSource& points,
+                     int showError) {
+    dbfSetErrorRedrawHook(nullptr);
+    path.clear();
+    if (start == 0 && second == 0)
+        return kPolyDeadEnd;
+    PolygonWalk how;
+    how.points = &points;
+    return Walk(start, second, how, path, showError);
 }
 
 void dbfOldFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,

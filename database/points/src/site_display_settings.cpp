@@ -1,7 +1,7 @@
 // The site display's settings as far as the point database uses them: the
 // surfaces' pens, the contour surfaces, the display filter, the display
-// switches, the font of the site's labels, the roads' entries and the pen of
-// traced perimeters.
+// switches, the font of the site's labels, the roads' entries, the shading
+// and the pen of traced perimeters, and which legend keys stand in the bar.
 
 #include <cstdio>
 
@@ -9,8 +9,10 @@
 #include "core/string_functions.h"
 #include "database/points/layer_names.h"
 #include "database/points/site_display.h"
+#include "database/points/site_display_keys.h"
 #include "database/points/site_point_rules.h"
 #include "database/points/site_road_entries.h"
+#include "database/points/site_shading_settings.h"
 #include "database_state.h"
 #include "site_display_state.h"
 
@@ -64,6 +66,8 @@ void dbfGetDisplaySettings() {
     LoadFont();
     if (coreGetFieldInt(updated, 1, 2, ','))
         dbfLoadRoadEntries();
+    dbfLoadShadingSettings(coreGetFieldInt(updated, 1, 3, ',') != 0,
+                           coreGetFieldInt(updated, 1, 4, ',') != 0);
     dbfState().perimPen = coreGetDefaultInt("Terrain", "PerimPen", 3) & 0xFF;
     dbfShowContourSurfaces();
     const int* on = dbfSiteState().switches;
@@ -71,6 +75,14 @@ void dbfGetDisplaySettings() {
         dbfUpdateSurfaceKey();
     else
         dbfRemoveSurfaceKey();
+    if (on[kShowSlopeShading] && dbfSiteShading().colourFill)
+        dbfUpdateSlopeKey();
+    else
+        dbfRemoveSlopeKey();
+    if (on[kShowHeightShading])
+        dbfUpdateHeightKey();
+    else
+        dbfRemoveHeightKey();
     if (coreGetFieldInt(updated, 1, 5, ','))
         dbfLoadSymbolRules();
     if (coreGetFieldInt(updated, 1, 6, ','))

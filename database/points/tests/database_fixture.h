@@ -68,7 +68,7 @@ public:
         m_cad = std::make_unique<CCadWindow>(nullptr);
         ASSERT_TRUE(m_cad->CreateView(400, 300 + m_cad->GetRulerHeight()));
         cadSetCurrentView(m_cad.get());
-        initDbfAPI(m_frame.get(), m_cad.get(), nullptr);
+        initDbfAPI(m_frame.get(), m_cad.get(), MakeLegendBar(*m_frame));
         // What the start showed is not the test's.
         uiClearAnswers();
     }
@@ -99,6 +99,8 @@ protected:
     // Program defaults a test wants before the library starts
     // (coreSetDefault... into the user folder's "Tevan6.INI").
     virtual void WriteProgramDefaults() {}
+    // The legend bar handed to the library; none unless a test makes one.
+    virtual COXShortcutBar* MakeLegendBar(CMDIFrameWnd&) { return nullptr; }
     void WriteUserFile(const std::string& name, const std::string& text) {
         std::ofstream(m_user / name) << text;
     }

@@ -78,8 +78,8 @@ BOOL COXShortcutBar::DeleteGroup(ShortcutGroup group) {
         child->ShowWindow(SW_HIDE);
     }
     if (m_expanded == group) {
-        m_expanded = m_groups.empty() ? 0
-                                      : m_groups[std::min<std::size_t>(index, m_groups.size() - 1)].handle;
+        m_expanded =
+            m_groups.empty() ? 0 : m_groups[std::min<std::size_t>(index, m_groups.size() - 1)].handle;
     }
     Layout();
     return TRUE;

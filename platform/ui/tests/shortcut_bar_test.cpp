@@ -15,7 +15,8 @@ protected:
                                    nullptr, 0));
         ASSERT_TRUE(bar.Create(&frame, RECT{0, 0, 200, 400}, 0x1303));
         for (CWnd* child : {&first, &second, &third})
-            ASSERT_TRUE(child->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 0, 0}, &bar, 10001));
+            ASSERT_TRUE(
+                child->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 0, 0}, &bar, 10001));
         PeekAndPump();
     }
 

@@ -4,6 +4,8 @@
 // and the limits of traced polygons. A traced polygon lists point references
 // from the start point and, when closed, ends with the start point again.
 
+#include <vector>
+
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
 
@@ -19,6 +21,11 @@ constexpr unsigned kPolyTooLong = 9;
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window);
 void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                  int showError);
+// The same into path, which a pass reuses from polygon to polygon, reading
+// the points from points; returns the status. A failure is marked when
+// showError is set.
+unsigned dbfFindPoly(unsigned start, unsigned second, std::vector<unsigned>& path, tPointSource& points,
+                     int showError);
 // The first tracer: at most 9 points.
 void dbfOldFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                     int showError);
