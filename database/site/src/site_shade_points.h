@@ -1,0 +1,37 @@
+#pragma once
+// The points of one shading run and the run's used marks. The tracer reads
+// each point many times, so a point is decoded once a run. The marks (one per
+// line slot: a set mark on P for the slot leading to Q says the polygon
+// traced from P along P -> Q was shaded) live here, not in the records'
+// status bytes: those hold the sequence numbers other commands give the
+// points, which a repaint at one of their Escape polls would overwrite.
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "database/points/point_source.h"
+#include "site_reference_index.h"
+
+class tSiteShadePoints final : public tPointSource {
+public:
+    const SURVCOORD* Find(unsigned ref) override;
+    // A point the run's walk has read, so that it is not read again.
+    void Add(unsigned ref, const SURVCOORD& point);
+    // The far ends of the point's slots (own, then shadow, in slot order)
+    // whose mark is clear, into far; their count.
+    int UnmarkedLines(unsigned ref, std::vector<unsigned>& far);
+    // Marks the slot of from that leads to to (own slots first).
+    void MarkEdgeUsed(unsigned from, unsigned to);
+
+private:
+    struct Entry {
+        SURVCOORD point;
+        bool found;           // false when the reference names no point
+        std::uint32_t marks;  // bit k: slot k (own 0..7, shadow 8..23)
+    };
+    Entry& EntryOf(unsigned ref);
+
+    tSiteReferenceIndex m_index;  // reference -> m_entries
+    std::deque<Entry> m_entries;  // stays put as it grows
+};

@@ -1,0 +1,152 @@
+#include "site_shade_triangles.h"
+
+#include <cmath>
+#include <new>
+
+#include "core/geometry_planes.h"
+#include "core/geometry_triangles.h"
+#include "core/linked_list.h"
+#include "core/messages.h"
+#include "core/survey_functions.h"
+#include "database/points/point_source.h"
+#include "database/points/site_shading_settings.h"
+
+namespace {
+
+double Direction(const PNT_3D_record& a, const PNT_3D_record& b) {
+    double distance = 0, direction = 0;
+    coreSurvJoin(a.x, a.y, b.x, b.y, distance, direction);
+    return direction;
+}
+
+void DropCollinearCorners(std::vector<PNT_3D_record>& corners) {
+    double d = Direction(corners[0], corners[1]);
+    for (std::size_t k = 1; k < corners.size();) {
+        const double next = Direction(corners[k], corners[(k + 1) % corners.size()]);
+        if (ShadeLevel(d, next))
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+        else
+            ++k;
+        d = next;
+    }
+}
+
+ShadeTriangle FromPlan(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c) {
+    return {{{a.y, a.x, a.z}, {b.y, b.x, b.z}, {c.y, c.x, c.z}}};
+}
+
+PNT_3D_record Space(const ShadeCorner& c) {
+    return {c.x, c.y, c.z};
+}
+
+// Empties the list, keeping its triangles in out when given.
+void TakeTriangles(link_list_hdr* list, std::vector<ShadeTriangle>* out) {
+    while (auto* t = static_cast<TRIAG_3D_record*>(ll_delete_list_item(list, LL_FIRST, LL_FIRST))) {
+        if (out != nullptr)
+            out->push_back(FromPlan(t->first, t->second, t->third));
+        tg_delete_triag_3d(t);
+    }
+}
+
+// The start or end of the arrow at corner i: the middle of a level edge
+// through it (the one before first), else the corner.
+ShadeCorner ArrowEnd(const ShadeTriangle& t, int i) {
+    const ShadeCorner& at = t.c[i];
+    for (const ShadeCorner& other : {t.c[(i + 2) % 3], t.c[(i + 1) % 3]})
+        if (ShadeLevel(at.z, other.z))
+            return {(at.x + other.x) / 2, (at.y + other.y) / 2, (at.z + other.z) / 2};
+    return at;
+}
+
+}  // namespace
+
+tSiteShadeSplitter::tSiteShadeSplitter() : m_list(ll_create_list()) {}
+
+tSiteShadeSplitter::~tSiteShadeSplitter() {
+    if (m_list != nullptr) {
+        TakeTriangles(m_list, nullptr);
+        ll_purge_list(m_list);
+    }
+}
+
+bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, tPointSource& points,
+                                            std::vector<ShadeTriangle>& out) {
+    out.clear();
+    if (poly.size() < 4 || m_list == nullptr)
+        return false;
+    const std::size_t n = poly.size() - 1;
+    try {
+        m_corners.resize(n);
+    } catch (const std::bad_alloc&) {
+        ErrorMessage("Memory allocation error");
+        return false;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const SURVCOORD* p = points.Find(poly[k]);
+        if (p == nullptr)
+            return false;
+        m_corners[k] = {p->y, p->x, p->z};
+    }
+    DropCollinearCorners(m_corners);
+    if (m_corners.size() < 3)
+        return false;
+    if (m_corners.size() == 3) {
+        // A triangle is its own split, in the order the split gives it: its
+        // last triangle (c, a, b) in the positive sense, else (b, a, c).
+        const PNT_3D_record &a = m_corners[0], &b = m_corners[1], &c = m_corners[2];
+        const bool positive = (a.x - c.x) * (b.y - c.y) - (b.x - c.x) * (a.y - c.y) > 1e-12;
+        out.push_back(positive ? FromPlan(c, a, b) : FromPlan(b, a, c));
+        return true;
+    }
+    if (tg_decomposepoly3d(m_corners.data(), static_cast<int>(m_corners.size()), 2147483647.0, m_list) == 0) {
+        TakeTriangles(m_list, nullptr);
+        return false;
+    }
+    TakeTriangles(m_list, &out);
+    return !out.empty();
+}
+
+double dbfTriangleSlope(const ShadeTriangle& t) {
+    PLANEEQ_record plane{}, level{};
+    const PNT_3D_record a = Space(t.c[0]), b = Space(t.c[1]), c = Space(t.c[2]);
+    if (tg_planeeq_3p(a, b, c, plane) != 0)
+        return 0;
+    const PNT_3D_record la{a.x, a.y, a.z}, lb{b.x, b.y, a.z}, lc{c.x, c.y, a.z};
+    if (tg_planeeq_3p(la, lb, lc, level) != 0 || tg_parallelplanes(plane, level))
+        return 0;
+    return 100.0 * std::tan(tg_angletwoplanes(1, plane, level));
+}
+
+int dbfSlopeClass(double gradient, const SiteShadingSettings& s) {
+    for (int n = 0; n < kShadeClasses; ++n)
+        if (s.slopeLow[n] - ShadeTol(s.slopeLow[n]) <= gradient &&
+            gradient < s.slopeHigh[n] - ShadeTol(s.slopeHigh[n]))
+            return n + 1;
+    return kNoSlopeClass + 1;
+}
+
+bool dbfSlopeArrow(const ShadeTriangle& t, ShadeCorner& start, ShadeCorner& end) {
+    int high = 0, low = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (t.c[i].z > t.c[high].z + ShadeTol(t.c[high].z))
+            high = i;
+        if (t.c[i].z < t.c[low].z - ShadeTol(t.c[low].z))
+            low = i;
+    }
+    if (t.c[high].z - t.c[low].z <= ShadeTol(t.c[low].z))
+        return false;
+    start = ArrowEnd(t, high);
+    end = ArrowEnd(t, low);
+    return true;
+}
+
+bool ShadeFinite(const ShadeTriangle& t) {
+    for (const ShadeCorner& c : t.c)
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z))
+            return false;
+    return true;
+}
+
+double ShadeArea(const ShadeCorner& a, const ShadeCorner& b, const ShadeCorner& c) {
+    return tg_areatriangle(Space(a), Space(b), Space(c));
+}

@@ -1,0 +1,104 @@
+// The triangles of the slope shading: polygons split with collinear
+// corners dropped, gradients, classes and arrows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "database/points/point_source.h"
+#include "database/points/site_shading_settings.h"
+#include "site_shade_triangles.h"
+
+namespace {
+
+// Points by reference: north, east, height.
+class tGivenShadePoints final : public tPointSource {
+public:
+    void Put(unsigned ref, double north, double east, double z) {
+        SURVCOORD& p = m_points[ref];
+        p.x = north, p.y = east, p.z = z;
+    }
+    const SURVCOORD* Find(unsigned ref) override {
+        const auto at = m_points.find(ref);
+        return at == m_points.end() ? nullptr : &at->second;
+    }
+
+private:
+    std::map<unsigned, SURVCOORD> m_points;
+};
+
+SiteShadingSettings DefaultSlopeLimits() {
+    SiteShadingSettings s;
+    for (int n = 0; n < kShadeClasses; ++n) {
+        s.slopeLow[n] = 2.0 * n;
+        s.slopeHigh[n] = 2.0 * (n + 1);
+    }
+    return s;
+}
+
+TEST(SiteShadeTriangles, AQuadrilateralWithACornerOnTheLineBetweenItsNeighboursLosesIt) {
+    tGivenShadePoints points;
+    points.Put(1, 0, 0, 1);
+    points.Put(2, 0, 5, 2);  // between 1 and 3
+    points.Put(3, 0, 10, 3);
+    points.Put(4, 10, 0, 4);
+    tSiteShadeSplitter splitter;
+    std::vector<ShadeTriangle> triangles;
+    ASSERT_TRUE(splitter.dbfPolyToTriangles({1, 2, 3, 4, 1}, points, triangles));
+    ASSERT_EQ(triangles.size(), 1u);
+    for (const ShadeCorner& c : triangles[0].c)
+        EXPECT_NE(c.z, 2.0);
+    // Four corners in general position give two triangles, each either way round.
+    points.Put(2, -3, 5, 2);
+    for (const std::vector<unsigned>& poly : {std::vector<unsigned>{1, 2, 3, 4, 1}, {1, 4, 3, 2, 1}}) {
+        const bool split = splitter.dbfPolyToTriangles(poly, points, triangles);
+        EXPECT_EQ(split ? triangles.size() : 0u, poly[1] == 2 ? 2u : 0u)
+            << "one sense splits, the other is an outside";
+    }
+    EXPECT_FALSE(splitter.dbfPolyToTriangles({1, 2, 1}, points, triangles));
+    EXPECT_FALSE(splitter.dbfPolyToTriangles({1, 7, 3, 1}, points, triangles));
+}
+
+TEST(SiteShadeTriangles, GradientsAndTheirClasses) {
+    const SiteShadingSettings s = DefaultSlopeLimits();
+    const struct {
+        ShadeTriangle t;
+        double gradient;
+        int slopeClass;
+    } cases[] = {
+        {{{{0, 0, 0}, {0, 10, 0.5}, {10, 0, 0}}}, 5.0, 3},  // rising east by 5 in 100
+        {{{{0, 0, 0}, {0, 10, 0.2}, {10, 0, 0}}}, 2.0, 2},  // on a class boundary: the class above
+        {{{{0, 0, 7}, {0, 10, 7}, {10, 0, 7}}}, 0.0, 1},    // flat
+        {{{{0, 0, 0}, {0, 10, 0}, {0, 0, 100}}}, 0.0, 1},   // upright: no plane of its plan
+        {{{{0, 0, 0}, {0, 10, 0}, {0.01, 5, 100}}}, 1e6, kNoSlopeClass + 1},  // nearly upright
+        {{{{0, 0, 0}, {0, 10, 30}, {10, 0, 40}}}, 500.0, kNoSlopeClass + 1},
+    };
+    for (const auto& c : cases) {
+        const double g = dbfTriangleSlope(c.t);
+        if (c.gradient >= 0)
+            EXPECT_NEAR(g, c.gradient, 1e-6 * c.gradient + 1e-9);
+        EXPECT_EQ(dbfSlopeClass(g, s), c.slopeClass) << g;
+    }
+}
+
+TEST(SiteShadeTriangles, AnArrowRunsFromTheHighCornerOrTheMiddleOfALevelTopEdgeToTheLowOne) {
+    ShadeCorner start{}, end{};
+    ASSERT_TRUE(dbfSlopeArrow({{{0, 0, 1}, {0, 10, 5}, {10, 0, 3}}}, start, end));
+    EXPECT_EQ(start.y, 10);
+    EXPECT_EQ(end.y, 0);
+    EXPECT_EQ(end.x, 0);
+    ASSERT_TRUE(dbfSlopeArrow({{{0, 0, 5}, {0, 10, 1}, {10, 0, 5}}}, start, end));
+    EXPECT_EQ(start.x, 5);
+    EXPECT_EQ(start.y, 0);
+    EXPECT_EQ(end.y, 10);
+    EXPECT_FALSE(dbfSlopeArrow({{{0, 0, 5}, {0, 10, 5}, {10, 0, 5}}}, start, end));
+}
+
+TEST(SiteShadeTriangles, ACornerThatIsNotANumberMakesTheTriangleUnshadable) {
+    EXPECT_TRUE(ShadeFinite({{{0, 0, 1}, {0, 10, 5}, {10, 0, 3}}}));
+    EXPECT_FALSE(ShadeFinite({{{0, 0, 1}, {0, 10, std::nan("")}, {10, 0, 3}}}));
+    EXPECT_FALSE(ShadeFinite({{{0, 0, 1}, {0, 10, 5}, {HUGE_VAL, 0, 3}}}));
+}
+
+}  // namespace
