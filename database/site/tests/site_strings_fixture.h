@@ -25,6 +25,7 @@ struct TestString {
     const char* child1 = "";
     const char* child2 = "";
     unsigned char recalc = 0;  // the derived strings are out of date
+    unsigned char selected = 0;
 };
 
 class SiteStringsTest : public SitePlotCopyTest<StringPickTest> {
@@ -56,6 +57,7 @@ protected:
         // Written last: writing the vertices rewrites the header.
         ASSERT_NE(dbfGetStringHeader(s.name, &header, file), 0u);
         header.master = s.recalc;
+        header.selected = s.selected;
         dbfAddStringHeader(&header, file, path.c_str());
         viewRoadClose(file);
     }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cad/store/record_types.h"
 #include "core/defaults.h"
+#include "database/points/site_primitives.h"
 #include "database/site/site_strings.h"
 #include "site_strings_fixture.h"
 #include "string_pick_fixture.h"
@@ -126,6 +128,29 @@ TEST_F(SiteStringsTest, EveryOneOfTheSixtyFourListedStringsIsDrawnAndAnEmptyEntr
     const std::vector<tPlotted> painted = Paint();
     for (int n = 1; n <= 64; ++n)
         EXPECT_EQ(On(painted, "STR_S" + std::to_string(n), kRecLine).size(), n == 10 ? 0u : 1u) << n;
+}
+
+TEST_F(SiteStringsTest, ASelectedStringTakesTheSelectionPenOnScreenAndItsOwnWhenPlotting) {
+    Family({{"SEL", {{0, 0, 0}, {1, 10, 0}}, "", "", 0, 1}});
+    coreSetJobDefault("StrLines_SEL", "SEL", "1,0,3,1,0,0,0,0");
+    coreSetJobDefaultInt("TerrainStrings", "SelPen", 5);
+    ASSERT_NE(dbfGetPenColor(3), dbfGetPenColor(5));
+    const std::vector<tPlotted> plotted = On(Paint(), "STR_SEL", kRecLine);
+    ASSERT_EQ(plotted.size(), 1u);
+    EXPECT_EQ(plotted[0].pen, 3);
+
+    Cad().gsSetDisplayToCopy(nullptr);
+    std::vector<std::string> colours;
+    for (const std::string& call : DeviceCallsWhile(Cad(), [] {
+             int escaped = 0;
+             dbfPlotStrings(escaped);
+         }))
+        if (call.rfind("SelectPen(", 0) == 0)
+            colours.push_back(call.substr(call.rfind(',') + 1));
+    EXPECT_NE(std::find(colours.begin(), colours.end(), std::to_string(dbfGetPenColor(5)) + ")"),
+              colours.end());
+    EXPECT_EQ(std::find(colours.begin(), colours.end(), std::to_string(dbfGetPenColor(3)) + ")"),
+              colours.end());
 }
 
 // A damaged file whose strings each name the other two as derived strings.
