@@ -11,18 +11,19 @@ constexpr int kRoadSteps = 52;
 
 }  // namespace
 
-bool dbfStartRoad(int number, tRoadView& road) {
-    if (!road.Open(number))
-        return false;
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadLineDefaults& lines) {
+    std::shared_ptr<tRoadView> road = dbfRoadView(number);
+    if (!road)
+        return nullptr;
     // Each road in its own styles, on the screen and in the DXF alike.
-    dbfLoadRoadLineSettings(number - 1);
+    dbfLoadRoadLineSettings(number - 1, lines);
     dbfLoadRoadTextSettings(number - 1);
     dbfLoadRoadRange(number);
     char status[64];
     std::snprintf(status, sizeof status, "Plotting road %d (Esc to cancel)", number);
     dbfDispStatus(status, 1);
     dbfDispGraph(0, 0, status);
-    return true;
+    return road;
 }
 
 void dbfRoadProgress(int step) {

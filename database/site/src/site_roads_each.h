@@ -6,6 +6,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
 #include "database/points/site_road_entries.h"
+#include "database/site/site_road_settings.h"
 #include "site_roads_view.h"
 
 // Calls draw(road, number) for every shown road whose section file opens,
@@ -13,8 +14,8 @@
 template <class Draw>
 void dbfForEachShownRoad(int& cancel, Draw&& draw);
 
-// Loads road n's settings and opens its section file; false when it has none.
-bool dbfStartRoad(int number, tRoadView& road);
+// Road n's section file with its settings loaded; null when it has none.
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadLineDefaults& lines);
 // The progress bar at step of the road's 52 steps; 0 ends it.
 void dbfRoadProgress(int step);
 void dbfEndRoad();
@@ -23,14 +24,15 @@ template <class Draw>
 void dbfForEachShownRoad(int& cancel, Draw&& draw) {
     cancel = 0;
     dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
+    RoadLineDefaults lines;
     for (int n = 1; n <= dbfMaxRoads() && cancel == 0; ++n) {
         if (dbfRoadShown(n) != 0) {
-            tRoadView road;
-            if (dbfStartRoad(n, road)) {
-                draw(road, n);
+            if (const std::shared_ptr<tRoadView> road = dbfStartRoad(n, lines)) {
+                draw(*road, n);
                 dbfEndRoad();
             }
         }
         dbfCheckEscape(cancel, 0);
     }
+    dbfForgetUnusedRoadViews();
 }

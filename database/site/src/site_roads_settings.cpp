@@ -38,23 +38,34 @@ void dbfLoadRoadRange(int road) {
 }
 
 void dbfLoadRoadLineSettings(int index) {
+    RoadLineDefaults defaults;
+    dbfLoadRoadLineSettings(index, defaults);
+}
+
+void dbfLoadRoadLineSettings(int index, RoadLineDefaults& defaults) {
     char section[32], key[32], line[kLineSize];
     std::snprintf(section, sizeof section, "RoadLines%d", index);
+    if (!defaults.read) {
+        for (int k = 0; k < kRoadLines; ++k) {
+            std::snprintf(key, sizeof key, "Line%d", k + 1);
+            coreGetJobDefault("RoadLines0", key, "", line, sizeof line);
+            if (line[0] == '\0')
+                coreGetJobDefault("RoadLines", key, "", line, sizeof line);
+            defaults.lines[k] = line;
+        }
+        defaults.read = true;
+    }
     for (int k = 0; k < kRoadLines; ++k) {
         std::snprintf(key, sizeof key, "Line%d", k + 1);
-        line[0] = '\0';
-        for (const char* from : {static_cast<const char*>(section), "RoadLines0", "RoadLines"}) {
-            coreGetJobDefault(from, key, "", line, sizeof line);
-            if (line[0] != '\0')
-                break;
-        }
+        coreGetJobDefault(section, key, "", line, sizeof line);
+        const char* fields = line[0] != '\0' ? line : defaults.lines[k].c_str();
         RoadLineStyle& s = g_settings.lines[k];
-        s.on = Int(line, 1, 0);
-        s.pen = Int(line, 2, 0);
-        s.lineType = Int(line, 3, 1);
-        s.value = Real(line, 4, 0);
-        s.layerMode = Int(line, 5, 0);
-        s.identifiers = Int(line, 6, 0);
+        s.on = Int(fields, 1, 0);
+        s.pen = Int(fields, 2, 0);
+        s.lineType = Int(fields, 3, 1);
+        s.value = Real(fields, 4, 0);
+        s.layerMode = Int(fields, 5, 0);
+        s.identifiers = Int(fields, 6, 0);
     }
 }
 

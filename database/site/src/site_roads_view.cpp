@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/file_functions.h"
 #include "core/survey_functions.h"
@@ -28,7 +30,69 @@ double Bearing(const CHGBASE& from, const CHGBASE& to) {
     return bearing;
 }
 
+struct KeptView {
+    std::shared_ptr<tRoadView> view;
+    bool asked = false;
+};
+
+std::map<std::string, KeptView>& KeptViews() {
+    static std::map<std::string, KeptView> views;
+    return views;
+}
+
+std::string SectionFilePath(int road) {
+    char path[1024] = {};
+    if (road == dbfCurrentRoadNumber())
+        dbfWorkFileName(path, kWorkRoadSections);
+    if (path[0] == '\0' || coreFileExist(path) == 0) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%d", road);
+        dbfFileName(path, name, 256, 0);
+    }
+    return path;
+}
+
 }  // namespace
+
+std::shared_ptr<tRoadView> dbfRoadView(int road) {
+    const std::string path = SectionFilePath(road);
+    if (coreFileExist(path.c_str()) == 0)
+        return nullptr;
+    FILE* file = coreFileOpen(path.c_str(), "rb");
+    if (file == nullptr)
+        return nullptr;
+    const std::int64_t length = coreFileLength(file);
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+    // Left unset: the read fills it.
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    const bool read = std::fread(bytes.get(), 1, size, file) == size;
+    std::fclose(file);
+    if (!read)
+        return nullptr;
+    KeptView& kept = KeptViews()[path];
+    kept.asked = true;
+    // A view in use (a repaint run by an export's Escape poll) is not shared.
+    if (kept.view && kept.view.use_count() == 1 && kept.view->Holds(bytes.get(), size))
+        return kept.view;
+    auto view = std::make_shared<tRoadView>();
+    if (!view->Load(std::move(bytes), size))
+        return nullptr;
+    if (!kept.view || kept.view.use_count() == 1)
+        kept.view = view;
+    return view;
+}
+
+void dbfForgetUnusedRoadViews() {
+    auto& views = KeptViews();
+    for (auto it = views.begin(); it != views.end();) {
+        if (!it->second.asked || !it->second.view) {
+            it = views.erase(it);
+        } else {
+            it->second.asked = false;
+            ++it;
+        }
+    }
+}
 
 bool dbfInRoadStretch(double chainage, double lower, double upper) {
     const double c = dbfRoundChg(chainage), lo = dbfRoundChg(lower), hi = dbfRoundChg(upper);
@@ -40,34 +104,21 @@ tRoadView::~tRoadView() {
         std::fclose(m_file);
 }
 
-bool tRoadView::Open(int road) {
-    char path[1024] = {};
-    if (road == dbfCurrentRoadNumber())
-        dbfWorkFileName(path, kWorkRoadSections);
-    if (path[0] == '\0' || coreFileExist(path) == 0) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%d", road);
-        dbfFileName(path, name, 256, 0);
-    }
-    if (coreFileExist(path) == 0)
+bool tRoadView::Load(std::unique_ptr<char[]> bytes, std::size_t size) {
+    if (size < kRoadRecordSize)
         return false;
-    FILE* file = coreFileOpen(path, "rb");
-    if (file == nullptr)
-        return false;
-    const std::int64_t length = coreFileLength(file);
-    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
-    // Left unset: the read fills it.
-    m_bytes.reset(new char[size + 1]);
-    const bool read = size >= kRoadRecordSize && std::fread(m_bytes.get(), 1, size, file) == size;
-    std::fclose(file);
-    if (!read)
-        return false;
+    m_bytes = std::move(bytes);
+    m_size = size;
     dbfDecodeSecHead(reinterpret_cast<const unsigned char*>(m_bytes.get()), m_header);
-    m_file = fmemopen(m_bytes.get(), size, "rb");
+    m_file = fmemopen(m_bytes.get(), m_size, "rb");
     if (m_file == nullptr)
         return false;
     ReadChainages();
     return true;
+}
+
+bool tRoadView::Holds(const char* bytes, std::size_t size) const {
+    return size == m_size && std::memcmp(bytes, m_bytes.get(), size) == 0;
 }
 
 void tRoadView::ReadChainages() {

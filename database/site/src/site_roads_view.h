@@ -1,9 +1,10 @@
 #pragma once
-// One road's section file as the site reads it for a drawing: the file read
-// into memory at once and viewed there, its chainages in chainage order, each
-// with its plain neighbours and the direction across it, and a layer's cross
-// sections loaded at first use. The road lines, banks and marks walk it many
-// times over, so none of them reads the file chainage by chainage.
+// One road's section file as the site reads it: the file read into memory at
+// once and viewed there, its chainages in chainage order, each with its plain
+// neighbours and the direction across it, and a layer's cross sections loaded
+// at first use. The road lines, banks and marks walk it many times over, so
+// none of them reads the file chainage by chainage, and a repaint takes the
+// view of the last one while the file holds the same bytes.
 
 #include <cstdio>
 #include <map>
@@ -25,9 +26,9 @@ public:
     tRoadView(const tRoadView&) = delete;
     tRoadView& operator=(const tRoadView&) = delete;
 
-    // Road n's section file: the active road's work copy while it exists,
-    // else the project's; false when there is none or it cannot be opened.
-    bool Open(int road);
+    // The file's bytes (taken over); false when they hold no header.
+    bool Load(std::unique_ptr<char[]> bytes, std::size_t size);
+    bool Holds(const char* bytes, std::size_t size) const;
     int Count() const { return static_cast<int>(m_records.size()); }
     const CHGBASE& Record(int i) const { return m_records[i]; }
     // The first chainage at or after from (switched-off ones only with all); -1 when none.
@@ -55,6 +56,7 @@ private:
     void Link();
 
     std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size = 0;
     FILE* m_file = nullptr;  // on m_bytes
     SECHEAD m_header{};
     std::vector<CHGBASE> m_records;
@@ -73,3 +75,11 @@ private:
     std::map<int, std::vector<Kept>> m_sections;
     XSECTION m_section{};
 };
+
+// Road n's section file (the active road's work copy while it exists, else
+// the project's): the view kept from before while the file is unchanged and
+// no one else is using it, else read afresh; null when the road has no file
+// or it cannot be read.
+std::shared_ptr<tRoadView> dbfRoadView(int road);
+// Drops the kept views of roads not asked for since the last call.
+void dbfForgetUnusedRoadViews();

@@ -5,6 +5,7 @@
 // (i the road number minus 1).
 
 #include <array>
+#include <string>
 
 // [RoadRange] Road<n>: the drawn stretch and the banks' layer.
 struct RoadRange {
@@ -65,5 +66,12 @@ RoadPlotSettings& dbfRoadPlotSettings();
 void dbfLoadRoadRange(int road);
 // Line k's value comes from [RoadLines<index>], else [RoadLines0], else [RoadLines].
 void dbfLoadRoadLineSettings(int index);
+
+// The lines of roads without their own, read once for a walk over many roads.
+struct RoadLineDefaults {
+    bool read = false;
+    std::array<std::string, kRoadLines> lines;
+};
+void dbfLoadRoadLineSettings(int index, RoadLineDefaults& defaults);
 // The label style falls back on [Plan] RoadText; the names have no fallback.
 void dbfLoadRoadTextSettings(int index);
