@@ -20,6 +20,18 @@ double tPointSource::Angle(unsigned, const SURVCOORD& at, unsigned partner) {
     return coreGetAngle(at.x - p.x, at.y - p.y);
 }
 
+void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
+    auto slot = [&](int k, unsigned partner) {
+        out.found[k] = partner != 0 && Find(partner) != nullptr;
+        if (out.found[k])
+            out.angle[k] = Angle(atRef, at, partner);
+    };
+    for (int k = 0; k < kOwnLines; ++k)
+        slot(k, at.lines[k]);
+    for (int k = 0; k < kShadowLines; ++k)
+        slot(kOwnLines + k, at.shadows[k]);
+}
+
 tPointSource& dbfDatabasePoints() {
     static DatabasePoints points;
     return points;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cad/window/cad_window.h"
 #include "core/survey_functions.h"
@@ -20,6 +21,14 @@ double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
 }
 
+// fmod(x, 2π) without its cost where the turns lie: below 2π it is x, and
+// from 2π to 4π x − 2π, which a subtraction gives exactly.
+double ReducedTurn(double x) {
+    if (x > -kExactFullCircle && x < 2 * kExactFullCircle)
+        return x >= kExactFullCircle ? x - kExactFullCircle : x;
+    return std::fmod(x, kExactFullCircle);
+}
+
 double Bearing(const SURVCOORD& from, const SURVCOORD& to) {
     double distance = 0, direction = 0;
     coreSurvJoin(from.y, from.x, to.y, to.x, distance, direction);
@@ -34,23 +43,21 @@ double Reference(tPointSource& points, const SURVCOORD& current, unsigned curren
         return previousRef ? Bearing(current, *points.Find(previousRef)) : kFullCircle;
     if (!previousRef)
         return kExactFullCircle;
-    return std::fmod(points.Angle(currentRef, current, previousRef) + kPi, kExactFullCircle);
+    return ReducedTurn(points.Angle(currentRef, current, previousRef) + kPi);
 }
 
 // The angle turned from the reference to the candidate, 0..2π.
-double Turn(tPointSource& points, const SURVCOORD& current, unsigned currentRef, double reference,
-            unsigned candidateRef, bool firstTracer) {
-    if (!firstTracer) {
-        double d = Bearing(current, *points.Find(candidateRef)) - reference;
-        if (d < -1e-12)
-            d += kFullCircle;
-        return d;
-    }
-    double d = points.Angle(currentRef, current, candidateRef) + kPi - reference;
-    d = std::fmod(d, kExactFullCircle);
-    if (d < 0)
-        d += kExactFullCircle;
+double BearingTurn(tPointSource& points, const SURVCOORD& current, double reference, unsigned candidateRef) {
+    double d = Bearing(current, *points.Find(candidateRef)) - reference;
+    if (d < -1e-12)
+        d += kFullCircle;
     return d;
+}
+
+// The same from the candidate's angle, as the first tracer turns.
+double AngleTurn(double angle, double reference) {
+    const double d = ReducedTurn(angle + kPi - reference);
+    return d < 0 ? d + kExactFullCircle : d;
 }
 
 void DrawLine(unsigned from, unsigned to) {
@@ -74,21 +81,31 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     const double reference = Reference(points, current, currentRef, from, firstTracer);
     unsigned best = 0;
     double bestTurn = 0;
-    const auto consider = [&](unsigned ref) {
-        if (ref == 0 || ref == previousRef)
-            return;
-        if (!points.Find(ref))
-            return;
-        const double d = Turn(points, current, currentRef, reference, ref, firstTracer);
+    const auto consider = [&](unsigned ref, double d) {
         if (best == 0 || d < bestTurn - Tolerance(bestTurn)) {
             best = ref;
             bestTurn = d;
         }
     };
-    for (unsigned ref : current.lines)
-        consider(ref);
-    for (unsigned ref : current.shadows)
-        consider(ref);
+    unsigned slots[tLineAngles::kSlots];
+    std::copy(std::begin(current.lines), std::end(current.lines), slots);
+    std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);
+    // The first tracer takes every line's angle in one call, which a pass's
+    // own points answer from memory.
+    tLineAngles around;
+    if (firstTracer)
+        points.LineAngles(currentRef, current, around);
+    for (int k = 0; k < tLineAngles::kSlots; ++k) {
+        const unsigned ref = slots[k];
+        if (ref == 0 || ref == previousRef)
+            continue;
+        if (firstTracer) {
+            if (around.found[k])
+                consider(ref, AngleTurn(around.angle[k], reference));
+        } else if (points.Find(ref)) {
+            consider(ref, BearingTurn(points, current, reference, ref));
+        }
+    }
     return best;
 }
 

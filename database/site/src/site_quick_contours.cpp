@@ -47,10 +47,10 @@ bool OutsideFace(const CArray<unsigned>& poly, tPointSource& points) {
 
 }  // namespace
 
-std::vector<double> SiteSideLevels(double za, double zb, double base, double interval) {
-    std::vector<double> levels;
+void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels) {
+    levels.clear();
     if (!(interval > 1e-12) || !std::isfinite(za) || !std::isfinite(zb))
-        return levels;
+        return;
     const double lo = std::fmin(za, zb);
     const double hi = std::fmax(za, zb);
     // Each level is its step count times the interval: adding steps of 0.1
@@ -62,13 +62,12 @@ std::vector<double> SiteSideLevels(double za, double zb, double base, double int
     // A damaged height would stall the steps or build levels without end.
     if (!((hi - lo) / interval <= kMostSideLevels) ||
         !(std::fabs(step) + kMostSideLevels + 2 < kMostWholeStep))
-        return levels;
+        return;
     auto level = [&] { return step * interval + base; };
     while (level() <= lo + Tolerance(lo))
         ++step;
     for (; level() <= hi + Tolerance(hi); ++step)
         levels.push_back(level());
-    return levels;
 }
 
 bool dbfPolyContainsPoint(const CArray<unsigned>& poly, unsigned ref) {

@@ -14,8 +14,9 @@ class tSiteQuickPolygons;
 // The levels base + k * interval above lo (by more than the tolerance) up
 // to and including hi; none for an interval that is not positive, whose
 // steps would never pass hi, nor for a height that is not finite or a side
-// of more than 100,000 levels, which only a damaged height gives.
-std::vector<double> SiteSideLevels(double za, double zb, double base, double interval);
+// of more than 100,000 levels, which only a damaged height gives. They
+// replace what levels held: a pass keeps one vector for all its sides.
+void SiteSideLevels(double za, double zb, double base, double interval, std::vector<double>& levels);
 
 // Whether ref is among the first ten points of poly.
 bool dbfPolyContainsPoint(const CArray<unsigned>& poly, unsigned ref);

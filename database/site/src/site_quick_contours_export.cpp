@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "database/points/site_display.h"
 #include "database/site/site_dxf_writer.h"
@@ -43,10 +44,11 @@ void dbfExportQuickContours(int& escape, tSiteDxfWriter& out) {
     RRect window;
     dbfGetPlotWindow(window);
     tSiteQuickPolygons polygons;
+    std::vector<double> levels;
     SiteWalkQuickContours(
         escape, window, s.surface, s.secondSurface, s.second, polygons,
         [&](bool second, unsigned a, unsigned b, double za, double zb) {
-            const auto levels = SiteSideLevels(za, zb, s.base, s.contour.interval);
+            SiteSideLevels(za, zb, s.base, s.contour.interval, levels);
             SiteCutSidePolygon(polygons, a, b, 0, levels,
                                [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
                                    const int pen = second                         ? s.secondPen

@@ -35,18 +35,27 @@ bool Emphasised(const PiecePen& pen, const SiteContourSettings& s, double level)
     return pen.emphasis && coreFmod(level, s.emphasisInterval) == 0.0;
 }
 
-// The pieces of the polygon on the side a -> b, levels beyond MinMaxContour left out.
-void PlotSide(CCadWindow& cad, tSiteQuickPolygons& polygons, const SiteQuickContourSettings& s, unsigned a, unsigned b, double za,
-              double zb, unsigned required, const PiecePen& pen, const char* layer) {
-    std::vector<double> levels = SiteSideLevels(za, zb, s.base, s.contour.interval);
-    std::erase_if(levels, [&](double level) { return SiteContourOutOfRange(s.contour, level); });
-    SiteCutSidePolygon(
-        polygons, a, b, required, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-            const SiteContourPen& use = Emphasised(pen, s.contour, level) ? pen.emphasised : pen.plain;
-            cad.gsDisplayLine(from.y, from.x, to.y, to.x, use.pen & 0xFF, static_cast<short>(use.lineType), 0,
-                              layer);
-        });
-}
+// The cuts of one screen pass: its points and polygons, and the levels of
+// the side at hand, kept for all its sides.
+struct ScreenCuts {
+    CCadWindow& cad;
+    const SiteQuickContourSettings& s;
+    tSiteQuickPolygons polygons;
+    std::vector<double> levels;
+
+    // The pieces of the polygon on the side a -> b, levels beyond MinMaxContour left out.
+    void Side(unsigned a, unsigned b, double za, double zb, unsigned required, const PiecePen& pen,
+              const char* layer) {
+        SiteSideLevels(za, zb, s.base, s.contour.interval, levels);
+        std::erase_if(levels, [&](double level) { return SiteContourOutOfRange(s.contour, level); });
+        SiteCutSidePolygon(
+            polygons, a, b, required, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
+                const SiteContourPen& use = Emphasised(pen, s.contour, level) ? pen.emphasised : pen.plain;
+                cad.gsDisplayLine(from.y, from.x, to.y, to.x, use.pen & 0xFF, static_cast<short>(use.lineType), 0,
+                                  layer);
+            });
+    }
+};
 
 }  // namespace
 
@@ -60,13 +69,16 @@ void dbfPlotContours(int& escape) {
     const SiteLayerName secondLayer = SiteItemLayer(s.secondSurface, "QuickCont");
     const PiecePen contourPen{s.contour.contour, s.contour.emphasis, s.contour.emphasised};
     const PiecePen secondPen{{s.secondPen, s.contour.contour.lineType}, false, {}};
-    RRect view;
-    tSiteQuickPolygons polygons;
-    dbfGetViewRectEx(view, s.surface, polygons);
-    SiteWalkQuickContours(escape, view, s.surface, s.secondSurface, s.second, polygons,
+    ScreenCuts cuts{*cad, s, {}, {}};
+    RRect view, window;
+    dbfGetViewRect(view);
+    dbfGetPlotWindow(window);
+    const double reach = cuts.polygons.KeepWindow(window, s.surface, view);
+    view = RRect{view.maxY + reach, view.minY - reach, view.minX - reach, view.maxX + reach};
+    SiteWalkQuickContours(escape, view, s.surface, s.secondSurface, s.second, cuts.polygons,
                           [&](bool second, unsigned a, unsigned b, double za, double zb) {
-                              PlotSide(*cad, polygons, s, a, b, za, zb, 0, second ? secondPen : contourPen,
-                                       second ? secondLayer.text : layer.text);
+                              cuts.Side(a, b, za, zb, 0, second ? secondPen : contourPen,
+                                        second ? secondLayer.text : layer.text);
                           });
 }
 
@@ -76,18 +88,18 @@ void dbfRadialCont(unsigned a, unsigned b, int draw) {
         return;
     const SiteQuickContourSettings s = SiteReadQuickContourSettings();
     const PiecePen pen{{draw ? s.contour.contour.pen : 0, s.contour.contour.lineType}, false, {}};
-    tSiteQuickPolygons polygons;
-    const SURVCOORD* found = polygons.Find(a);
+    ScreenCuts cuts{*cad, s, {}, {}};
+    const SURVCOORD* found = cuts.polygons.Find(a);
     if (!found || !dbfCheckSurface(found->surface, s.surface))
         return;
     const SURVCOORD point = *found;
     auto around = [&](std::uint32_t farRef) {
-        const SURVCOORD* far = farRef != 0 ? polygons.Find(farRef) : nullptr;
+        const SURVCOORD* far = farRef != 0 ? cuts.polygons.Find(farRef) : nullptr;
         if (!far)
             return;
         const double farZ = far->z;
-        PlotSide(*cad, polygons, s, a, farRef, point.z, farZ, b, pen, nullptr);
-        PlotSide(*cad, polygons, s, farRef, a, farZ, point.z, b, pen, nullptr);
+        cuts.Side(a, farRef, point.z, farZ, b, pen, nullptr);
+        cuts.Side(farRef, a, farZ, point.z, b, pen, nullptr);
     };
     std::for_each(std::begin(point.lines), std::end(point.lines), around);
     std::for_each(std::begin(point.shadows), std::end(point.shadows), around);

@@ -1,14 +1,14 @@
 #include "site_quick_contours_walk.h"
 
-#include "database/points/point_source.h"
 #include "database/points/surfaces.h"
 #include "site_escape_poll.h"
 #include "site_point_walk.h"
+#include "site_quick_polygons.h"
 
 namespace {
 
 // Each own line once from its owner; shadows are the other end's.
-bool CutLines(int& escape, unsigned ref, const SURVCOORD& point, bool second, tPointSource& points,
+bool CutLines(int& escape, unsigned ref, const SURVCOORD& point, bool second, tSiteQuickPolygons& points,
               const tSiteQuickSide& side) {
     for (std::uint32_t farRef : point.lines) {
         const SURVCOORD* far = farRef != 0 ? points.Find(farRef) : nullptr;
@@ -28,9 +28,10 @@ bool CutLines(int& escape, unsigned ref, const SURVCOORD& point, bool second, tP
 }  // namespace
 
 void SiteWalkQuickContours(int& escape, RRect window, unsigned short surface, unsigned short secondSurface,
-                           bool withSecond, tPointSource& points, const tSiteQuickSide& side) {
+                           bool withSecond, tSiteQuickPolygons& points, const tSiteQuickSide& side) {
     SiteWalkPointsIn(
         escape, "Plotting contours (Esc to cancel)", window, [&](unsigned ref, SURVCOORD& point) {
+            points.Keep(ref, point);
             if (dbfCheckSurface(point.surface, surface) && !CutLines(escape, ref, point, false, points, side))
                 return;
             if (withSecond && dbfCheckSurface(point.surface, secondSurface))

@@ -8,12 +8,12 @@
 #include "core/geometry_records.h"
 #include "database/points/survey_coord.h"
 
-class tPointSource;
+class tSiteQuickPolygons;
 
 // side(surface's pen pass, a, b, za, zb) for each directed side; second is
 // true for the second surface's pass.
 using tSiteQuickSide = std::function<void(bool second, unsigned a, unsigned b, double za, double zb)>;
 
-// The far end of each line is read from points.
+// The points walked are kept in points, and the far end of each line read there.
 void SiteWalkQuickContours(int& escape, RRect window, unsigned short surface, unsigned short secondSurface,
-                           bool withSecond, tPointSource& points, const tSiteQuickSide& side);
+                           bool withSecond, tSiteQuickPolygons& points, const tSiteQuickSide& side);

@@ -6,9 +6,10 @@
 // any side of a closed polygon it walks the same polygon from that side on.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "database/points/point_source.h"
 #include "platform/win/array.h"
 #include "site_reference_index.h"
@@ -17,6 +18,13 @@ class tSiteQuickPolygons final : public tPointSource {
 public:
     const SURVCOORD* Find(unsigned ref) override;
     double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
+    void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
+    // The point of ref as a walk of the pass has just read it.
+    void Keep(unsigned ref, const SURVCOORD& point);
+    // Keeps the points of surface in window, and gives the longest of their
+    // lines whose far end lies outside view (0 when none): how far the view
+    // is widened so that a walk of it meets both ends of every line seen.
+    double KeepWindow(RRect window, unsigned short surface, const RRect& view);
     // The closed polygon on the side a -> b as the first tracer gives it
     // (from a, ending with a again), good until the next call; null when it
     // does not close.
@@ -24,28 +32,44 @@ public:
 
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
-    static constexpr int kSlots = kOwnLines + kShadowLines;
-    struct Entry {
+    static constexpr int kSlots = tLineAngles::kSlots;
+    enum class Read : std::uint8_t { kNot, kFound, kMissing };
+    // What a look-up reads first (the state and the position) shares a
+    // cache line: a pass's look-ups jump between rows of the TIN.
+    struct alignas(64) Entry {
+        Read read;
+        bool inWindow;       // kept by KeepWindow's walk
+        bool partnersKnown;  // lines.found below worked out
         SURVCOORD point;
-        bool found;  // false when the reference names no point
         // Per line slot (own, then shadow): where in m_corners the closed
         // polygon on the side to that partner starts from this point.
         std::uint32_t corner[kSlots];
-        double angle[kSlots];  // the tracer's angle from each partner; NaN until asked
+        // The tracer's angle from each partner (NaN until asked) and
+        // whether the partner is found.
+        tLineAngles lines;
     };
     struct Polygon {
         std::uint32_t first;  // its first point in m_corners
         std::uint32_t count;  // its points, the closing one left out
     };
+    // Entries in blocks, so that they stay put as they grow and a pass does
+    // not allocate one at a time.
+    static constexpr std::uint32_t kBlockEntries = 1024;
+
+    // The entry of ref, new ones unread.
+    Entry& Slot(unsigned ref);
+    // The same, read from the database when new.
     Entry& EntryOf(unsigned ref);
     // The slot of partner among the entry's lines, -1 when none.
     static int SlotOf(const Entry& entry, unsigned partner);
+    static unsigned PartnerOf(const Entry& entry, int slot);
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
+    double SlotAngle(Entry& entry, unsigned atRef, int slot, unsigned partner);
     void Remember();
 
-    tSiteReferenceIndex m_index;  // reference -> m_entries
-    std::deque<Entry> m_entries;  // stays put as it grows
+    tSiteReferenceIndex m_index;  // reference -> entry number
+    std::vector<std::unique_ptr<Entry[]>> m_blocks;
     std::vector<unsigned> m_corners;
     std::vector<Polygon> m_polygonOf;  // beside m_corners
     CArray<unsigned> m_polygon;        // the last answer

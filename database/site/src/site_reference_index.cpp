@@ -2,26 +2,41 @@
 
 namespace {
 
-constexpr std::size_t kFirstCells = 1024;
+constexpr std::size_t kFirstCells = 256;
 
-std::size_t Hash(unsigned ref, std::size_t mask) {
-    return (static_cast<std::uint64_t>(ref) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+std::size_t Hash(std::uint32_t key, std::size_t mask) {
+    return (static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull >> 32) & mask;
 }
 
 }  // namespace
 
 std::pair<std::uint32_t, bool> tSiteReferenceIndex::Find(unsigned ref) {
+    const std::uint32_t key = (ref >> kPageBits) + 1;
+    if (key != m_lastKey) {
+        m_lastStart = PageStart(key);
+        m_lastKey = key;
+    }
+    std::uint32_t& slot = m_slots[m_lastStart + (ref & (kPageRefs - 1))];
+    if (slot != kNoSlot)
+        return {slot, false};
+    slot = m_count;
+    return {m_count++, true};
+}
+
+std::uint32_t tSiteReferenceIndex::PageStart(std::uint32_t key) {
     // Kept at most half full, so that a probe ends soon.
-    if ((m_count + 1) * 2 > m_cells.size())
+    if ((m_pages + 1) * 2 > m_cells.size())
         Grow();
     const std::size_t mask = m_cells.size() - 1;
-    for (std::size_t i = Hash(ref, mask);; i = (i + 1) & mask) {
+    for (std::size_t i = Hash(key, mask);; i = (i + 1) & mask) {
         Cell& cell = m_cells[i];
-        if (cell.ref == ref)
-            return {cell.slot, false};
-        if (cell.ref == 0) {
-            cell = {ref, m_count};
-            return {m_count++, true};
+        if (cell.key == key)
+            return cell.start;
+        if (cell.key == 0) {
+            cell = {key, static_cast<std::uint32_t>(m_slots.size())};
+            m_slots.resize(m_slots.size() + kPageRefs, kNoSlot);
+            ++m_pages;
+            return cell.start;
         }
     }
 }
@@ -31,10 +46,10 @@ void tSiteReferenceIndex::Grow() {
     old.swap(m_cells);
     const std::size_t mask = m_cells.size() - 1;
     for (const Cell& cell : old) {
-        if (cell.ref == 0)
+        if (cell.key == 0)
             continue;
-        std::size_t i = Hash(cell.ref, mask);
-        while (m_cells[i].ref != 0)
+        std::size_t i = Hash(cell.key, mask);
+        while (m_cells[i].key != 0)
             i = (i + 1) & mask;
         m_cells[i] = cell;
     }

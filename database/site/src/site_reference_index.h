@@ -1,7 +1,9 @@
 #pragma once
-// Where a pass keeps what it knows of each point reference: an open-address
-// table from reference to a slot number, as a per-point node map costs more
-// to fill and to free than the pass's own work per point.
+// Where a pass keeps what it knows of each point reference: a table from
+// reference to a slot number. References of one bucket run on, so they are
+// kept in pages of neighbouring references, found through a small
+// open-address table of pages: a pass looks up the same few pages again and
+// again, which a table spread over every reference sent out of the cache.
 
 #include <cstdint>
 #include <utility>
@@ -14,12 +16,23 @@ public:
     std::pair<std::uint32_t, bool> Find(unsigned ref);
 
 private:
+    static constexpr unsigned kPageBits = 6;
+    static constexpr unsigned kPageRefs = 1u << kPageBits;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+
+    // Where the page's slots start in m_slots, the page made when new.
+    std::uint32_t PageStart(unsigned page);
     void Grow();
 
     struct Cell {
-        unsigned ref = 0;  // 0: empty
-        std::uint32_t slot = 0;
+        std::uint32_t key = 0;  // the page number + 1; 0: empty
+        std::uint32_t start = 0;
     };
     std::vector<Cell> m_cells;
+    std::uint32_t m_pages = 0;
+    std::vector<std::uint32_t> m_slots;  // kPageRefs a page
     std::uint32_t m_count = 0;
+    // The page of the last look-up: the next is mostly on it.
+    std::uint32_t m_lastKey = 0;
+    std::uint32_t m_lastStart = 0;
 };

@@ -346,14 +346,17 @@ TEST(SiteSideLevels, LevelsAboveTheLowerEndUpToTheHigherOne) {
         {std::numeric_limits<double>::quiet_NaN(), 5.0, 0, 1, {}},
         {0.0, 5.0, std::numeric_limits<double>::infinity(), 1, {}},
     };
+    // One vector for all, as a pass keeps it: each answer replaces the last.
+    std::vector<double> levels{42.0};
     for (const auto& c : cases) {
-        const auto levels = SiteSideLevels(c.za, c.zb, c.base, c.interval);
+        SiteSideLevels(c.za, c.zb, c.base, c.interval, levels);
         ASSERT_EQ(levels.size(), c.levels.size()) << c.za << " " << c.zb;
         for (std::size_t i = 0; i < levels.size(); ++i)
             EXPECT_NEAR(levels[i], c.levels[i], 1e-9);
     }
     // The most levels one side takes.
-    const auto most = SiteSideLevels(0.0, 100000.0, 0, 1);
+    std::vector<double> most;
+    SiteSideLevels(0.0, 100000.0, 0, 1, most);
     ASSERT_EQ(most.size(), 100000u);
     EXPECT_EQ(most.back(), 100000.0);
 }

@@ -6,8 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "damaged_line_refs.h"
 #include "database/points/point_lines.h"
+#include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
 #include "points_fixture.h"
 #include "site_quick_polygons.h"
 #include "site_varied_tin.h"
@@ -65,6 +69,63 @@ TEST_F(SiteQuickPolygonsTest, EverySideGetsTheTracersPolygonWhicheverSideOfItCam
     // The fixture holds both kinds of side.
     EXPECT_GT(closed, 0);
     EXPECT_GT(open, 0);
+}
+
+// The widening as the database walk gives it: each point of surface 1 in
+// the window, the longest of its lines to a point outside the view.
+double DatabaseReach(RRect window, const RRect& view) {
+    double reach = 0;
+    SURVCOORD point{};
+    for (unsigned ref = dbfStartCoord(point, &window); ref; ref = dbfNextCoord(point, ref))
+        if (dbfCheckSurface(point.surface, 1))
+            reach = std::max(reach, dbfOutsideLinkReach(view, point));
+    return reach;
+}
+
+TEST_F(SiteQuickPolygonsTest, AKeptWindowWidensTheViewAsTheDatabaseWalkDoes) {
+    MakeHangingTin();
+    // Lines to a far point outside every window, to a point of another
+    // surface, a line kept at one end only (no shadow at the other), and
+    // one to no point of the file.
+    const unsigned far = Add("FAR", 60, 9, 1);
+    ASSERT_EQ(dbfAddLine(m_tin.At(8, 8), far, 0, 0), 1);
+    const unsigned other = Add("OTHER", 9, -30, 2, 2);
+    const tDamagedLineRefs bad = dbfTestDamagedLineRefs(40, 40);
+    dbfTestPlantLines(m_tin.At(8, 7), {other});
+    dbfTestPlantLines(m_tin.At(0, 8), {m_tin.At(6, 6), bad.pastCount});
+    dbfTestPlantLines(m_tin.At(8, 0), {m_tin.At(1, 1)});
+    // Windows over all or part of the TIN (the FAR and OTHER lines' owners
+    // left out of some, so that the one-sided lines give the reach), each
+    // with views on it, inside it, beside it and over its lower half.
+    const RRect windows[] = {{30, -2, -2, 30},    {13.1, 1.1, -2, 30},  {30, -2, -2, 11.1},
+                             {13.1, 5.1, 5.1, 13.1}, {30, 1.1, -2, 13.1}, {13.1, -2, -2, 30}};
+    int widened = 0;
+    for (const RRect& window : windows) {
+        const RRect views[] = {window,
+                               {window.maxY - 2, window.minY + 2, window.minX + 2, window.maxX - 2},
+                               {window.maxY - 3, window.minY - 1, window.minX + 1.5, window.maxX + 1},
+                               {window.maxY, window.minY, window.minX, (window.minX + window.maxX) / 2}};
+        for (const RRect& view : views) {
+            const double expected = DatabaseReach(window, view);
+            tSiteQuickPolygons polygons;
+            EXPECT_DOUBLE_EQ(polygons.KeepWindow(window, 1, view), expected)
+                << window.minY << " " << window.maxX << " / " << view.minY << " " << view.maxX;
+            widened += expected > 0;
+            // The kept points answer as the database does.
+            for (unsigned ref : m_tin.refs) {
+                SURVCOORD stored{};
+                ASSERT_TRUE(dbfGrabCoord(stored, ref));
+                const SURVCOORD* kept = polygons.Find(ref);
+                ASSERT_NE(kept, nullptr);
+                EXPECT_EQ(kept->x, stored.x);
+                EXPECT_EQ(kept->y, stored.y);
+                EXPECT_EQ(kept->z, stored.z);
+            }
+        }
+    }
+    EXPECT_GT(widened, 12);
+    tSiteQuickPolygons polygons;
+    EXPECT_EQ(polygons.KeepWindow({-5, -9, -9, -5}, 1, {-5, -9, -9, -5}), 0.0);  // no point
 }
 
 }  // namespace

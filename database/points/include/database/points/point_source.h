@@ -4,6 +4,15 @@
 
 #include "database/points/survey_coord.h"
 
+// The first tracer's view of the lines at one point, slot by slot (own, then
+// shadow): whether the slot's partner is a point the source finds, and then
+// the angle the tracer turns by from it.
+struct tLineAngles {
+    static constexpr int kSlots = kOwnLines + kShadowLines;
+    bool found[kSlots];
+    double angle[kSlots];
+};
+
 class tPointSource {
 public:
     virtual ~tPointSource() = default;
@@ -13,6 +22,8 @@ public:
     // The angle (coreGetAngle) of the line into the point at (reference atRef)
     // from partner, a point Find finds, as the first polygon tracer turns by it.
     virtual double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner);
+    // Angle for every line slot of at that Find finds, at each step of a trace.
+    virtual void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
 };
 
 // Reads each point from the database afresh.
