@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,41 @@ TEST_F(SiteRoadsPlotTest, ValueOneHundredAndTwoFollowsTheMiddleOfTheEdgePoints) 
     ASSERT_EQ(lines.size(), 2u);
     ExpectVertices(lines[0].vertices, {{0, -4}, {10, -4}, {20, -4}});
     ExpectVertices(lines[1].vertices, {{0, 4}, {10, 4}, {20, 4}});
+}
+
+TEST_F(SiteRoadsPlotTest, AMiddleLineStartsAgainWhereTheEdgePointsAreBack) {
+    auto road = StraightRoad(0, 0, 0, 10, 5, 10, Section({{-2, 0}, {0, 0}, {3, 100}, {5, 101}}));
+    road[2].section = Section({{-2, 0}, {0, 0}});
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 40);
+    SetRoadLine(1, "1,3,1,102,-2,0");
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectVertices(lines[0].vertices, {{0, -4}, {10, -4}});
+    ExpectVertices(lines[1].vertices, {{30, -4}, {40, -4}});
+}
+
+TEST_F(SiteRoadsPlotTest, AnIdentifierLineFollowsThePointOfThatIdentifier) {
+    // Identifier 7 moves from 2 to 5 right of the road and is missing at 20.
+    auto road = StraightRoad(0, 0, 0, 10, 4, 10);
+    const double at[] = {2, 3, 0, 5};
+    for (int i = 0; i < 4; ++i)
+        road[i].section = {{-1, 0, 1, 0}, {0, 0, 2, 0}, {at[i], 0, i == 2 ? 3.0 : 7.0, 0}};
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 30);
+    SetRoadLine(1, "1,3,1,7,2,1");
+    const auto lines = Plot(kRecPolyline);
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectVertices(lines[0].vertices, {{0, -2}, {10, -3}});
+}
+
+TEST_F(SiteRoadsPlotTest, BanksAreDrawnOnTheRoadsBankLayer) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10, Section({{-8, 0}, {-3, 0}, {3, 0}, {8, 0}})));
+    SetRoadRange(1, 0, 20, 1);
+    std::set<std::string> layers;
+    for (const tPlotted& p : Plot(kRecLine))
+        layers.insert(p.layer);
+    EXPECT_EQ(layers, (std::set<std::string>{"ROAD1BANK"}));
 }
 
 TEST_F(SiteRoadsPlotTest, ASkewedSectionStretchesAnOffsetMeasuredAlongIt) {
