@@ -154,6 +154,21 @@ TEST_F(SiteRoadsPlotTest, ASkewedSectionStretchesAnOffsetMeasuredAlongIt) {
     ExpectVertices(lines[1].vertices, {{0, -2}, {10 + 2 * std::cos(turn), -1}, {20, -2}});
 }
 
+TEST_F(SiteRoadsPlotTest, EscapeEndsTheRoadsAndReachesTheCaller) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+    WriteRoad(2, StraightRoad(20, 0, 0, 10, 3, 10));
+    SetRoadRange(1, 0, 20);
+    SetRoadRange(2, 0, 20);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    coreSetJobDefault("Plan", "RoadText", "5,2,0,10,0,3");
+    Cad().SetAbortFlag(true);
+    int cancel = 0;
+    dbfPlotRoads(cancel);
+    Cad().SetAbortFlag(false);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(Plotted().empty());
+}
+
 TEST_F(SiteRoadsPlotTest, AStretchOfNoLengthDrawsNoLines) {
     WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
     SetRoadRange(1, 10, 10);
