@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/site/site_roads.h"
 #include "platform/proj/projection.h"
+#include "site_dxf_readers.h"
 #include "site_points_fixture.h"
 #include "site_roads_fixture.h"
 
@@ -163,6 +166,27 @@ TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTh
             EXPECT_NEAR(p.height, 8 * kSizeFactor, 1e-4);
         }
     EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
+}
+
+TEST_F(SiteRoadMarksPlotTest, ARoadsFileIsWalkedAsAnIndependentReaderWalksIt) {
+    // A section file the section calls wrote: its chainages' points stand
+    // where a reader of its bytes finds them.
+    const std::string sample = TV_TEST_DATA_DIR "/../../../road/tests/data/sections_stored_in_sequence.rbk";
+    std::filesystem::copy_file(sample, RoadSectionPath(1));
+    SetRoadRange(1, 0, 1000);
+    LabelStyle(0, 25, 25);
+    std::istringstream read(SiteDxfReadTest::Run("/usr/bin/python3 " TV_TEST_DATA_DIR "/read_road_alignment.py '" +
+                                                 RoadSectionPath(1) + "'"));
+    std::vector<std::pair<double, double>> wanted;
+    for (double chainage, x, y, off; read >> chainage >> x >> y >> off;)
+        wanted.emplace_back(y, x);
+    ASSERT_FALSE(wanted.empty());
+    const Drawn d = Sort(Plot());
+    ASSERT_EQ(d.points.size(), wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_NEAR(d.points[i].x1, wanted[i].first, 1e-9) << i;
+        EXPECT_NEAR(d.points[i].y1, wanted[i].second, 1e-9) << i;
+    }
 }
 
 }  // namespace
