@@ -11,7 +11,9 @@
 // input rebuilt from the table (subcatchments, their subareas and infiltration
 // and outlets included), beside the same walk, reads and lines written
 // plainly to a file; the first rebuild, which adds the subcatchments, is
-// timed on its own. Counters:
+// timed on its own. And the first rebuild of a table whose subcatchments are
+// all new, each adding its lines and a rain gage to the settings, beside the
+// same text and the settings it leaves written plainly. Counters:
 // seconds of each side, their ratio, and microseconds a record (flat when the
 // cost per record does not grow with the table).
 
@@ -259,8 +261,9 @@ bool FillSubcatchments(DATA4St* table, int records) {
 }
 
 // The settings: a pipe link type with its sets, subcatchment and
-// infiltration defaults, and a gage of its own for every third subcatchment.
-bool WriteSwmmSettings(const std::string& path, int records) {
+// infiltration defaults, and a gage of its own for every third subcatchment
+// (none when all are new).
+bool WriteSwmmSettings(const std::string& path, int records, bool allNew = false) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
@@ -277,16 +280,18 @@ bool WriteSwmmSettings(const std::string& path, int records) {
         "[SwmmInfiltrationDefaults]\nMaxInfiltration=75\nMinInfiltration=6\nDecayConstant=4\n"
         "HortonDryingTime=7\nMaxinfiltrationVolume=0\n",
         out);
-    std::fputs("[SwmmSubcatchRainGages]\n", out);
-    for (int i = 0; i < records; i += 3)
-        std::fprintf(out, "S%06d=RG2\n", i);
+    if (!allNew) {
+        std::fputs("[SwmmSubcatchRainGages]\n", out);
+        for (int i = 0; i < records; i += 3)
+            std::fprintf(out, "S%06d=RG2\n", i);
+    }
     return std::fclose(out) == 0;
 }
 
 // The input before the first rebuild: gages, outlets of the old syntax, and
-// subcatchment lines of which some drain elsewhere, with a gage column and
-// without.
-bool WriteSwmmInput(const std::string& path, int records) {
+// subcatchment lines (none when all are new) of which some drain elsewhere,
+// with a gage column and without.
+bool WriteSwmmInput(const std::string& path, int records, bool allNew = false) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
@@ -295,7 +300,7 @@ bool WriteSwmmInput(const std::string& path, int records) {
         "RG1  INTENSITY 0:05 1.0 TIMESERIES TS1\nRG2  INTENSITY 0:05 1.0 TIMESERIES TS1\n\n"
         "[SUBCATCHMENTS]\n;;Name  Raingage  Outlet  Area  %Imperv  Width  %Slope  CurbLen  SnowPack\n",
         out);
-    for (int i = 0; i < records; i += 17)
+    for (int i = 0; !allNew && i < records; i += 17)
         std::fprintf(out,
                      i % 2 ? "  S%06d  RG1  OLD%06d  1.0  30  100  1.0  0\n"
                            : "  S%06d  OLD%06d  1.0  30  100  1.0  0\n",
@@ -412,5 +417,61 @@ void BM_SwmmRebuildBesidePlainText(benchmark::State& state) {
     state.counters["us_per_record"] = Median(ours) / records * 1e6;
 }
 BENCHMARK(BM_SwmmRebuildBesidePlainText)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Every round starts from the same table, settings and input, none of whose
+// subcatchments the settings or the input know.
+void BM_SwmmFirstRebuildOfNewSubcatchments(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    Folder& folder = TheFolder();
+    const std::string pristine = folder.File("New.dbf"), work = folder.File("New.STT"),
+                      settings = folder.File("New.std"), input = folder.File("New.inp"),
+                      plain = folder.File("plain.inp"), plainSettings = folder.File("plain.std");
+    if (!MakeTable(pristine, records))
+        return state.SkipWithError("the table was not made");
+    std::vector<double> ours, theirs;
+    bool good = true;
+    const auto fresh = [&] {
+        good &= coreFileCopyWhole(pristine.c_str(), work.c_str()) &&
+                WriteSwmmSettings(settings, records, true) && WriteSwmmInput(input, records, true);
+        dbfSetStormSettings(settings.c_str());
+        dbfSetSwmmList(input.c_str());
+        DATA4St* table = Open(work);
+        dbfStormTable() = table;
+        good &= table != nullptr && FillSubcatchments(table, records);
+        return table;
+    };
+    const auto done = [&](DATA4St* table) {
+        dbfStormTable() = nullptr;
+        d4close(table);
+        dbfSetSwmmList("");
+    };
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds,
+            [&] {
+                DATA4St* table = fresh();
+                ours.push_back(Seconds([&] { good &= table && dbfSwmmUpdateFileFromDB(false) == 1; }));
+                done(table);
+            },
+            [&] {
+                // The text and the settings the rebuild leaves, written plainly.
+                DATA4St* table = fresh();
+                good &= table && dbfSwmmUpdateFileFromDB(false) == 1;
+                const std::vector<char> settingsBytes = ReadAll(settings);
+                theirs.push_back(Seconds([&] {
+                    good &= table && PlainSwmmText(table, *dbfSwmmList(), plain) &&
+                            WriteAll(settingsBytes, plainSettings, false);
+                }));
+                done(table);
+            });
+    }
+    if (!good)
+        return state.SkipWithError("a rebuild failed");
+    state.counters["ours_s"] = Median(ours);
+    state.counters["plain_s"] = Median(theirs);
+    state.counters["ratio"] = Median(ours) / Median(theirs);
+    state.counters["us_per_record"] = Median(ours) / records * 1e6;
+}
+BENCHMARK(BM_SwmmFirstRebuildOfNewSubcatchments)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

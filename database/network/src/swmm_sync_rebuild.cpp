@@ -13,6 +13,7 @@
 #include "database/network/link_types.h"
 #include "database/network/swmm_sync.h"
 #include "database/points/database_utilities.h"
+#include "platform/win/profile.h"
 #include "platform/xbase/xbase.h"
 #include "swmm_sync_lines.h"
 #include "swmm_sync_links.h"
@@ -294,12 +295,22 @@ int dbfSwmmUpdateFileFromDB(bool keep) {
         return 0;
     PutSections(*storm.list, rebuild.Result());
     // The subcatchments follow the records in the same order once the nodes
-    // are in; a deleted record's subcatchment too.
+    // are in; a deleted record's subcatchment too. Their new rain gages reach
+    // the settings file in one write, not one rewrite of the file each.
+    bool gagesWritten = true;
     if (!keep) {
+        tProfileWriteBatch gages(storm.settings->FileName());
         swmmsync::SubcatchmentSync subcatchments(storm);
         for (int at = d4top(storm.table); at == r4success; at = d4skip(storm.table, 1))
             subcatchments.Update();
+        gagesWritten = gages.Flush() != FALSE;
     }
     swmmsync::SaveChanged(*storm.list);
+    if (!gagesWritten) {
+        ErrorMessage(
+            Printed("The subcatchments' rain gages could not be written to %s.", storm.settings->FileName())
+                .c_str());
+        return 0;
+    }
     return 1;
 }

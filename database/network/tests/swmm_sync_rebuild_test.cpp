@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -350,6 +352,32 @@ TEST_F(SwmmRebuild, ADrainsSlopesAndTopWidthAreStoredInWholeThousandths) {
     EXPECT_EQ(Field("A", "FIX_SIZE2"), "2002");
     EXPECT_EQ(Field("A", "FIX_SIZE3"), "1001");
     EXPECT_EQ(Field("A", "FIX_SIZE4"), "1001");
+}
+
+// The new rain gages reach the settings in one write at the rebuild's end;
+// a file that cannot take it is reported, not passed over.
+TEST_F(SwmmRebuild, RainGagesTheSettingsCannotTakeAreReported) {
+    // Settings beyond the file size allowed below; the table and input within it.
+    const std::string padding = ";" + std::string(60000, '-') + "\n";
+    Open({{{"NODE", "J1"}, {"NEXT_NODE", "O1"}, {"SUBCATCH", "S1"}}, {{"NODE", "O1"}, {"SUBCATCH", "S2"}}},
+         padding + kSettings, kInput);
+    const std::string settings = dbfStormGetIniFile()->FileName();
+    const std::string before = Bytes(settings);
+    uiClearAnswers();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 30000;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int result = dbfSwmmUpdateFileFromDB(false);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The subcatchments' rain gages could not be written to " + settings + "."});
+    EXPECT_EQ(Bytes(settings), before);
+    EXPECT_NE(SavedInput().find("  S2  "), std::string::npos);  // the input is saved all the same
 }
 
 }  // namespace

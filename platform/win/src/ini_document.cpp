@@ -53,6 +53,15 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// Names as the index holds them: trimmed and in lower case, as they are
+// matched.
+std::string Folded(std::string_view name) {
+    std::string folded(iniTrim(name));
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 }  // namespace
 
 std::string_view iniTrim(std::string_view text) {
@@ -93,11 +102,16 @@ IniDocument IniDocument::Parse(std::string_view text) {
         firstLine = false;
         doc.m_lines.emplace_back(line);
     }
+    doc.Reindex();
     return doc;
 }
 
 std::string IniDocument::Serialize() const {
     std::string text;
+    std::size_t size = m_byteOrderMark ? kByteOrderMark.size() : 0;
+    for (const std::string& line : m_lines)
+        size += line.size() + m_lineEnd.size();
+    text.reserve(size);
     if (m_byteOrderMark)
         text = kByteOrderMark;
     for (const std::string& line : m_lines) {
@@ -107,37 +121,71 @@ std::string IniDocument::Serialize() const {
     return text;
 }
 
-std::optional<IniDocument::Range> IniDocument::FindSection(std::string_view section) const {
-    section = iniTrim(section);
-    std::size_t i = 0;
-    for (; i < m_lines.size(); ++i) {
-        ParsedLine line = ParseLine(m_lines[i]);
-        if (line.kind == LineKind::Header && iniEqualNoCase(line.name, section))
-            break;
-    }
-    if (i == m_lines.size())
-        return std::nullopt;
-    Range range{i, i + 1};
-    while (range.end < m_lines.size() && ParseLine(m_lines[range.end]).kind != LineKind::Header)
-        ++range.end;
-    return range;
+void IniDocument::Reindex() {
+    m_sections.clear();
+    m_byName.clear();
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        AddToIndex(i);
 }
 
-std::optional<std::size_t> IniDocument::FindKey(const Range& range, std::string_view key) const {
-    key = iniTrim(key);
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        ParsedLine line = ParseLine(m_lines[i]);
-        if (line.kind == LineKind::Key && iniEqualNoCase(line.name, key))
-            return i;
+// Indexes line i, the last line indexed so far.
+void IniDocument::AddToIndex(std::size_t i) {
+    const ParsedLine line = ParseLine(m_lines[i]);
+    if (line.kind == LineKind::Header) {
+        m_byName.emplace(Folded(line.name), m_sections.size());
+        m_sections.push_back({i, i + 1, {}});
+        return;
     }
-    return std::nullopt;
+    if (m_sections.empty())
+        return;  // before the first section: never found
+    Section& section = m_sections.back();
+    section.end = i + 1;
+    if (line.kind == LineKind::Key)
+        section.keys.emplace(Folded(line.name), i - section.header);
+}
+
+// Inserts a line into the section before line at, where only blank lines
+// follow within it; a line that reads as a header starts a section of its
+// own, which only a new index shows.
+void IniDocument::InsertLine(std::size_t section, std::size_t at, std::string text) {
+    const ParsedLine line = ParseLine(text);
+    const LineKind kind = line.kind;
+    const std::string name = kind == LineKind::Key ? Folded(line.name) : std::string();
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+    if (kind == LineKind::Header) {
+        Reindex();
+        return;
+    }
+    Section& into = m_sections[section];
+    ++into.end;
+    if (kind == LineKind::Key)
+        into.keys.emplace(name, at - into.header);
+    for (std::size_t later = section + 1; later < m_sections.size(); ++later) {
+        ++m_sections[later].header;
+        ++m_sections[later].end;
+    }
+}
+
+std::optional<std::size_t> IniDocument::FindSection(std::string_view section) const {
+    const auto found = m_byName.find(Folded(section));
+    if (found == m_byName.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::size_t> IniDocument::FindKey(std::size_t section, std::string_view key) const {
+    const Section& s = m_sections[section];
+    const auto found = s.keys.find(Folded(key));
+    if (found == s.keys.end())
+        return std::nullopt;
+    return s.header + found->second;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
-    std::optional<Range> range = FindSection(section);
-    if (!range)
+    std::optional<std::size_t> found = FindSection(section);
+    if (!found)
         return std::nullopt;
-    std::optional<std::size_t> index = FindKey(*range, key);
+    std::optional<std::size_t> index = FindKey(*found, key);
     if (!index)
         return std::nullopt;
     return std::string(Unquote(ParseLine(m_lines[*index]).value));
@@ -145,18 +193,16 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 
 std::vector<std::string> IniDocument::SectionNames() const {
     std::vector<std::string> names;
-    for (const std::string& text : m_lines) {
-        ParsedLine line = ParseLine(text);
-        if (line.kind == LineKind::Header)
-            names.emplace_back(line.name);
-    }
+    for (const Section& section : m_sections)
+        names.emplace_back(ParseLine(m_lines[section.header]).name);
     return names;
 }
 
 std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
     std::vector<std::string> names;
-    if (std::optional<Range> range = FindSection(section)) {
-        for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    if (std::optional<std::size_t> found = FindSection(section)) {
+        const Section& range = m_sections[*found];
+        for (std::size_t i = range.header + 1; i < range.end; ++i) {
             ParsedLine line = ParseLine(m_lines[i]);
             if (line.kind == LineKind::Key)
                 names.emplace_back(line.name);
@@ -167,8 +213,9 @@ std::vector<std::string> IniDocument::KeyNames(std::string_view section) const {
 
 std::vector<std::string> IniDocument::SectionLines(std::string_view section) const {
     std::vector<std::string> lines;
-    if (std::optional<Range> range = FindSection(section)) {
-        for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    if (std::optional<std::size_t> found = FindSection(section)) {
+        const Section& range = m_sections[*found];
+        for (std::size_t i = range.header + 1; i < range.end; ++i) {
             ParsedLine line = ParseLine(m_lines[i]);
             if (line.kind == LineKind::Key)
                 lines.push_back(std::string(line.name) + "=" + std::string(line.value));
@@ -184,10 +231,9 @@ bool IniDocument::HasSection(std::string_view section) const {
 }
 
 bool IniDocument::HasSectionWithPrefix(std::string_view prefix) const {
-    for (const std::string& text : m_lines) {
-        ParsedLine line = ParseLine(text);
-        if (line.kind == LineKind::Header && line.name.size() >= prefix.size() &&
-            iniEqualNoCase(line.name.substr(0, prefix.size()), prefix))
+    for (const Section& section : m_sections) {
+        std::string_view name = ParseLine(m_lines[section.header]).name;
+        if (name.size() >= prefix.size() && iniEqualNoCase(name.substr(0, prefix.size()), prefix))
             return true;
     }
     return false;
@@ -196,13 +242,15 @@ bool IniDocument::HasSectionWithPrefix(std::string_view prefix) const {
 bool IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string keyText = OneLine(iniTrim(key));
     std::string valueText = OneLine(value);
-    std::optional<Range> range = FindSection(section);
-    if (!range) {
+    std::optional<std::size_t> found = FindSection(section);
+    if (!found) {
         m_lines.push_back("[" + OneLine(iniTrim(section)) + "]");
+        AddToIndex(m_lines.size() - 1);
         m_lines.push_back(keyText + "=" + valueText);
+        AddToIndex(m_lines.size() - 1);
         return true;
     }
-    if (std::optional<std::size_t> index = FindKey(*range, keyText)) {
+    if (std::optional<std::size_t> index = FindKey(*found, keyText)) {
         // The key keeps the spelling it has in the file.
         std::string line = std::string(ParseLine(m_lines[*index]).name) + "=" + valueText;
         if (line == m_lines[*index])
@@ -212,30 +260,34 @@ bool IniDocument::SetValue(std::string_view section, std::string_view key, std::
     }
     // After the section's last non-blank line, so blank lines that separate it
     // from the next section stay in place.
-    std::size_t at = range->end;
-    while (at > range->header + 1 && ParseLine(m_lines[at - 1]).kind == LineKind::Blank)
+    const Section& range = m_sections[*found];
+    std::size_t at = range.end;
+    while (at > range.header + 1 && ParseLine(m_lines[at - 1]).kind == LineKind::Blank)
         --at;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), keyText + "=" + valueText);
+    InsertLine(*found, at, keyText + "=" + valueText);
     return true;
 }
 
 bool IniDocument::EraseKey(std::string_view section, std::string_view key) {
-    std::optional<Range> range = FindSection(section);
-    if (!range)
+    std::optional<std::size_t> found = FindSection(section);
+    if (!found)
         return false;
-    std::optional<std::size_t> index = FindKey(*range, key);
+    std::optional<std::size_t> index = FindKey(*found, key);
     if (!index)
         return false;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*index));
+    Reindex();
     return true;
 }
 
 bool IniDocument::EraseSection(std::string_view section) {
-    std::optional<Range> range = FindSection(section);
-    if (!range)
+    std::optional<std::size_t> found = FindSection(section);
+    if (!found)
         return false;
-    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                  m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+    const Section& range = m_sections[*found];
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range.header),
+                  m_lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+    Reindex();
     return true;
 }
 
@@ -243,5 +295,6 @@ bool IniDocument::AddSection(std::string_view section) {
     if (HasSection(section))
         return false;
     m_lines.push_back("[" + OneLine(iniTrim(section)) + "]");
+    AddToIndex(m_lines.size() - 1);
     return true;
 }

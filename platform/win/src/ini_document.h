@@ -2,10 +2,13 @@
 // One INI file as its lines, with Windows' private-profile rules for finding
 // sections and keys. Lines are kept exactly as read (comments, blank and
 // unknown lines included), so a rewrite changes only the lines it touches.
+// Sections and keys are found through an index kept with the lines, so a
+// lookup or an added key costs the same however long the file grows.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class IniDocument {
@@ -41,14 +44,24 @@ public:
     bool Empty() const { return m_lines.empty(); }
 
 private:
-    struct Range {
+    struct Section {
         std::size_t header;  // index of the "[name]" line
         std::size_t end;     // one past the section's last line
+        // The first line of each key (folded to lower case), counted from the
+        // header, so lines added to earlier sections do not move them.
+        std::unordered_map<std::string, std::size_t> keys;
     };
-    std::optional<Range> FindSection(std::string_view section) const;
-    std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
+    // The section's place in m_sections, or nothing.
+    std::optional<std::size_t> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(std::size_t section, std::string_view key) const;
+    // The index made anew from the lines, after changes it does not follow.
+    void Reindex();
+    void AddToIndex(std::size_t line);
+    void InsertLine(std::size_t section, std::size_t at, std::string line);
 
     std::vector<std::string> m_lines;
+    std::vector<Section> m_sections;                          // in file order
+    std::unordered_map<std::string, std::size_t> m_byName;  // the first section of a (folded) name
     std::string m_lineEnd = "\n";
     bool m_byteOrderMark = false;
 };

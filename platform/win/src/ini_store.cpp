@@ -36,8 +36,18 @@ struct CachedFile {
     std::shared_ptr<const IniDocument> document;
 };
 
+// A file's writes being gathered: its document, once changed, stands for
+// the file until written.
+struct Batch {
+    int depth = 0;
+    std::shared_ptr<IniDocument> document;  // null until the first change
+    bool pending = false;                   // changes not yet on disk
+    bool createFolders = false;
+};
+
 std::mutex g_mutex;
 std::unordered_map<std::string, CachedFile> g_files;
+std::unordered_map<std::string, Batch> g_batches;
 
 const std::shared_ptr<const IniDocument>& EmptyDocument() {
     static const auto empty = std::make_shared<const IniDocument>();
@@ -77,6 +87,9 @@ bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
 // the file does not exist, null when something that cannot be read is there.
 // Caller holds g_mutex.
 std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
+    const auto batch = g_batches.find(path);
+    if (batch != g_batches.end() && batch->second.document)
+        return batch->second.document;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         g_files.erase(path);
@@ -163,6 +176,45 @@ bool WriteReplacing(const std::string& path, const std::string& text, Stamp& sta
     return true;
 }
 
+// Writes the document over the file, making its folders first when asked.
+bool WriteDocument(const std::string& path, std::shared_ptr<const IniDocument> document, bool createFolders) {
+    if (createFolders) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    }
+    Stamp stamp;
+    if (!WriteReplacing(path, document->Serialize(), stamp))
+        return false;
+    g_files[path] = {stamp, std::move(document)};
+    return true;
+}
+
+// The batch's document to change in place: copied from the file's at the
+// first change, and again while a reader still holds it.
+IniDocument* BatchDocument(const std::string& path, Batch& batch) {
+    if (!batch.document) {
+        std::shared_ptr<const IniDocument> current = LoadLocked(path);
+        if (!current)
+            return nullptr;
+        batch.document = std::make_shared<IniDocument>(*current);
+    } else if (batch.document.use_count() > 1) {
+        batch.document = std::make_shared<IniDocument>(*batch.document);
+    } else {
+        // The last reader's release before the change.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    return batch.document.get();
+}
+
+bool FlushLocked(const std::string& path, Batch& batch) {
+    if (!batch.pending)
+        return true;
+    if (!WriteDocument(path, batch.document, batch.createFolders))
+        return false;
+    batch.pending = false;
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath) {
@@ -174,24 +226,50 @@ std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath) {
 bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
                bool createFolders) {
     std::lock_guard lock(g_mutex);
+    const auto batch = g_batches.find(localPath);
+    if (batch != g_batches.end()) {
+        IniDocument* document = BatchDocument(localPath, batch->second);
+        if (!document)
+            return false;  // rewriting what could not be read would lose it
+        if (change(*document)) {
+            batch->second.pending = true;
+            batch->second.createFolders = batch->second.createFolders || createFolders;
+        }
+        return true;
+    }
     std::shared_ptr<const IniDocument> current = LoadLocked(localPath);
     if (!current)
         return false;  // rewriting what could not be read would lose it
-    IniDocument document = *current;
-    if (!change(document))
+    auto document = std::make_shared<IniDocument>(*current);
+    if (!change(*document))
         return true;
-    if (createFolders) {
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(localPath).parent_path(), ignored);
-    }
-    Stamp stamp;
-    if (!WriteReplacing(localPath, document.Serialize(), stamp))
-        return false;
-    g_files[localPath] = {stamp, std::make_shared<const IniDocument>(std::move(document))};
+    return WriteDocument(localPath, std::move(document), createFolders);
+}
+
+void iniBeginBatch(const std::string& localPath) {
+    std::lock_guard lock(g_mutex);
+    ++g_batches[localPath].depth;
+}
+
+bool iniFlush(const std::string& localPath) {
+    std::lock_guard lock(g_mutex);
+    const auto batch = g_batches.find(localPath);
+    if (batch != g_batches.end())
+        return FlushLocked(localPath, batch->second);
+    g_files.erase(localPath);
     return true;
 }
 
-void iniForget(const std::string& localPath) {
+bool iniEndBatch(const std::string& localPath) {
     std::lock_guard lock(g_mutex);
-    g_files.erase(localPath);
+    const auto batch = g_batches.find(localPath);
+    if (batch == g_batches.end())
+        return true;
+    if (--batch->second.depth > 0)
+        return true;
+    const bool written = FlushLocked(localPath, batch->second);
+    g_batches.erase(batch);
+    if (!written)
+        g_files.erase(localPath);
+    return written;
 }

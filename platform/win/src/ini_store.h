@@ -2,8 +2,9 @@
 // The process-wide cache of INI files behind the private-profile functions and
 // the registry. A file is read once and kept until its modification time, size
 // or identity changes on disk, so edits by other processes are seen. Changes go
-// straight to disk through a temporary file renamed over the old one, so a
-// concurrent reader always sees a whole file. Safe to call from any thread.
+// straight to disk (or, in a batch, once at its flush) through a temporary file
+// renamed over the old one, so a concurrent reader always sees a whole file.
+// Safe to call from any thread.
 
 #include <functional>
 #include <memory>
@@ -22,5 +23,16 @@ std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath);
 bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
                bool createFolders = false);
 
-// Forgets the cached copy of the file, so the next access reads it again.
-void iniForget(const std::string& localPath);
+// Writes to the file gathered into one: from the first change after
+// iniBeginBatch the store's copy is the file for this process (read back at
+// once, other processes' edits no longer seen) and changes reach the disk
+// only at iniFlush or at the last iniEndBatch. Batches of one file nest.
+void iniBeginBatch(const std::string& localPath);
+// Writes the batch's changes; false when the file could not be written (the
+// changes then stay held, for another flush). Without a batch it forgets the
+// cached copy, so the next access reads the file again.
+bool iniFlush(const std::string& localPath);
+// Ends one batch; the last writes the changes and answers as iniFlush. A
+// batch whose changes could not be written is dropped with them, so reads
+// then show the file as it is.
+bool iniEndBatch(const std::string& localPath);

@@ -149,9 +149,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!section) {
         if (key || value)
             return FALSE;
-        // Writes reach the disk at once; flushing only drops the cached copy.
-        iniForget(path);
-        return TRUE;
+        // Outside a batch writes reach the disk at once; flushing then only
+        // drops the cached copy.
+        return iniFlush(path) ? TRUE : FALSE;
     }
     bool written = iniUpdate(path, [&](IniDocument& document) {
         if (!key)
@@ -161,6 +161,18 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         return document.SetValue(section, key, value);
     });
     return written ? TRUE : FALSE;
+}
+
+tProfileWriteBatch::tProfileWriteBatch(LPCSTR fileName) : m_path(winLocalPath(fileName ? fileName : "")) {
+    iniBeginBatch(m_path);
+}
+
+tProfileWriteBatch::~tProfileWriteBatch() {
+    iniEndBatch(m_path);
+}
+
+BOOL tProfileWriteBatch::Flush() {
+    return iniFlush(m_path) ? TRUE : FALSE;
 }
 
 DWORD GetPrivateProfileSection(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName) {
