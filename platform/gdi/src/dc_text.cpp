@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -7,13 +8,28 @@
 #include "laid_out_texts.h"
 #include "qt_app.h"
 
-const CDC::Impl::FontCache& CDC::Impl::RealisedFont() const {
-    const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
-    const QTransform t = MappingTransform();
-    if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
-        std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
-        return fontCache;
-    }
+namespace {
+
+// What a realised font depends on: its description but for its turning, the
+// mapping's scales and whether it is for a printer.
+struct FontKey {
+    LOGFONT description;
+    double scaleX, scaleY;
+    bool printer;
+};
+
+FontKey KeyOf(const LOGFONT& f, const QTransform& t, bool printer) {
+    FontKey key{f, t.m11(), t.m22(), printer};
+    key.description.lfEscapement = key.description.lfOrientation = 0;
+    return key;
+}
+
+bool operator==(const FontKey& a, const FontKey& b) {
+    return std::memcmp(&a.description, &b.description, sizeof(LOGFONT)) == 0 && a.scaleX == b.scaleX &&
+           a.scaleY == b.scaleY && a.printer == b.printer;
+}
+
+QFont Realise(const LOGFONT& f, const QTransform& t, bool printer) {
     tvui::EnsureApplication();
     QFont font(InstalledFaceFor(f.lfFaceName));
     // Heights are logical units: negative asks for the character height,
@@ -41,21 +57,57 @@ const CDC::Impl::FontCache& CDC::Impl::RealisedFont() const {
     font.setStrikeOut(f.lfStrikeOut != 0);
     font.setKerning(false);
     // Bitmaps get GDI's hard-edged glyphs; printers keep vector outlines.
-    if (printer == nullptr) {
+    if (!printer) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
-    const QFontMetricsF metrics(font);
-    fontCache = FontCache{f,
-                          t.m11(),
-                          t.m22(),
-                          true,
-                          font,
-                          metrics.ascent(),
-                          metrics.descent(),
-                          metrics.height(),
-                          metrics.leading(),
-                          metrics.averageCharWidth(),
-                          metrics.maxWidth()};
+    return font;
+}
+
+// The fonts realised lately by any context. The renderer measures a label on
+// one context and draws it on another: sharing one font, the two find the
+// label's layout at once, as equal fonts compare by their identity first.
+struct RealisedFonts {
+    static constexpr std::size_t kKept = 8;
+    std::array<std::pair<FontKey, CDC::Impl::FontCache>, kKept> kept{};
+    std::size_t next = 0;
+
+    const CDC::Impl::FontCache& Find(const LOGFONT& f, const QTransform& t, bool printer) {
+        const FontKey key = KeyOf(f, t, printer);
+        for (const auto& [k, realised] : kept)
+            if (realised.valid && k == key)
+                return realised;
+        const QFont font = Realise(f, t, printer);
+        const QFontMetricsF metrics(font);
+        auto& [k, realised] = kept[next];
+        next = (next + 1) % kKept;
+        k = key;
+        realised = CDC::Impl::FontCache{f,
+                                        t.m11(),
+                                        t.m22(),
+                                        true,
+                                        font,
+                                        metrics.ascent(),
+                                        metrics.descent(),
+                                        metrics.height(),
+                                        metrics.leading(),
+                                        metrics.averageCharWidth(),
+                                        metrics.maxWidth()};
+        return realised;
+    }
+};
+
+}  // namespace
+
+const CDC::Impl::FontCache& CDC::Impl::RealisedFont() const {
+    const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
+    const QTransform t = MappingTransform();
+    if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
+        std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
+        return fontCache;
+    }
+    thread_local RealisedFonts shared;
+    fontCache = shared.Find(f, t, printer != nullptr);
+    fontCache.description = f;
     return fontCache;
 }
 

@@ -9,8 +9,8 @@ namespace tvgdi {
 namespace {
 
 // A label and the part of it before its decimal point, with room to spare;
-// a repaint meets each label once, so more would only hold memory.
-constexpr std::size_t kKept = 8;
+// a repaint meets each label once, so more would only be looked through.
+constexpr std::size_t kKept = 4;
 
 struct Kept {
     QFont font;
