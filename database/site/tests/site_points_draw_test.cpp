@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "database/points/survey_coord.h"
@@ -124,6 +125,32 @@ TEST_F(SitePointsDrawTest, OnScreenLabelsFollowTheScreenSizeSwitchAndTheSuffixSe
         m_cad->gsGetTextDefaults(angle, justification, height, width);
         EXPECT_FLOAT_EQ(height, c.height);
         EXPECT_EQ(justification, 6);
+    }
+}
+
+// Height labels read as the C library's "%.*lf" writes them, ties, signs,
+// many decimals and a size past the label's room included.
+TEST_F(SitePointsDrawTest, AHeightLabelReadsAsPrintfWritesIt) {
+    const struct {
+        int decimals;
+        double z;
+    } cases[] = {{2, 0.125},   {2, 0.375},         {0, 2.5},     {0, 3.5},   {2, -0.0001}, {3, -12.3456},
+                 {2, 1e20},    {9, 123456.987654321}, {17, 0.1}, {1, 0.05},  {2, 99.995},  {-3, 7.25},
+                 {2, 1e300}, {30, -2.0 / 3}};
+    for (const auto& c : cases) {
+        StartPlotting();
+        SitePointSettings settings;
+        settings.decimals = c.decimals;
+        SitePointItems items;
+        items.height = true;
+        items.heightLayer = "HGTS";
+        SiteDrawPointItems(*m_cad, settings, PointAt("P", 1, 2, c.z), items);
+        double x = 0, y = 0;
+        char drawn[80] = {};
+        ASSERT_GT(m_cad->gsGetText(x, y, drawn, sizeof drawn), 0) << c.z;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*lf", c.decimals, c.z);
+        EXPECT_STREQ(drawn, expected) << c.decimals << " " << c.z;
     }
 }
 
