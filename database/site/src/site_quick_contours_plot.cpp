@@ -38,16 +38,24 @@ bool Emphasised(const PiecePen& pen, const SiteContourSettings& s, double level)
 // The cuts of one screen pass: its points and polygons, and the levels of
 // the side at hand, kept for all its sides.
 struct ScreenCuts {
+    ScreenCuts(CCadWindow& window, const SiteQuickContourSettings& settings) : cad(window), s(settings) {}
+
     CCadWindow& cad;
     const SiteQuickContourSettings& s;
     tSiteQuickPolygons polygons;
     std::vector<double> levels;
+    // The ends the levels are of: a line's two sides come one after the other.
+    double lo = std::nan(""), hi = std::nan("");
 
     // The pieces of the polygon on the side a -> b, levels beyond MinMaxContour left out.
     void Side(unsigned a, unsigned b, double za, double zb, unsigned required, const PiecePen& pen,
               const char* layer) {
-        SiteSideLevels(za, zb, s.base, s.contour.interval, levels);
-        std::erase_if(levels, [&](double level) { return SiteContourOutOfRange(s.contour, level); });
+        if (std::fmin(za, zb) != lo || std::fmax(za, zb) != hi) {
+            lo = std::fmin(za, zb);
+            hi = std::fmax(za, zb);
+            SiteSideLevels(za, zb, s.base, s.contour.interval, levels);
+            std::erase_if(levels, [&](double level) { return SiteContourOutOfRange(s.contour, level); });
+        }
         SiteCutSidePolygon(
             polygons, a, b, required, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
                 const SiteContourPen& use = Emphasised(pen, s.contour, level) ? pen.emphasised : pen.plain;
@@ -69,7 +77,7 @@ void dbfPlotContours(int& escape) {
     const SiteLayerName secondLayer = SiteItemLayer(s.secondSurface, "QuickCont");
     const PiecePen contourPen{s.contour.contour, s.contour.emphasis, s.contour.emphasised};
     const PiecePen secondPen{{s.secondPen, s.contour.contour.lineType}, false, {}};
-    ScreenCuts cuts{*cad, s, {}, {}};
+    ScreenCuts cuts{*cad, s};
     RRect view, window;
     dbfGetViewRect(view);
     dbfGetPlotWindow(window);
@@ -88,7 +96,7 @@ void dbfRadialCont(unsigned a, unsigned b, int draw) {
         return;
     const SiteQuickContourSettings s = SiteReadQuickContourSettings();
     const PiecePen pen{{draw ? s.contour.contour.pen : 0, s.contour.contour.lineType}, false, {}};
-    ScreenCuts cuts{*cad, s, {}, {}};
+    ScreenCuts cuts{*cad, s};
     const SURVCOORD* found = cuts.polygons.Find(a);
     if (!found || !dbfCheckSurface(found->surface, s.surface))
         return;

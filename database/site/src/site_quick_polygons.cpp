@@ -17,9 +17,19 @@ tSiteQuickPolygons::Entry& tSiteQuickPolygons::Slot(unsigned ref) {
         return entry;
     entry.read = Read::kNot;
     entry.inWindow = false;
+    entry.slotsReady = false;
     entry.partnersKnown = false;
-    std::fill(std::begin(entry.corner), std::end(entry.corner), kUntraced);
-    std::fill(std::begin(entry.lines.angle), std::end(entry.lines.angle), std::nan(""));
+    return entry;
+}
+
+// Most points a pass reads are never stood on by a trace: their line slots
+// are set up when one first is.
+tSiteQuickPolygons::Entry& tSiteQuickPolygons::Ready(Entry& entry) {
+    if (!entry.slotsReady) {
+        std::fill(std::begin(entry.corner), std::end(entry.corner), kUntraced);
+        std::fill(std::begin(entry.lines.angle), std::end(entry.lines.angle), std::nan(""));
+        entry.slotsReady = true;
+    }
     return entry;
 }
 
@@ -96,7 +106,7 @@ const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
 
 // Each point decodes and each line's angle is worked out once a pass.
 double tSiteQuickPolygons::SlotAngle(Entry& entry, unsigned atRef, int slot, unsigned partner) {
-    double& angle = entry.lines.angle[slot];
+    double& angle = Ready(entry).lines.angle[slot];
     if (std::isnan(angle))
         angle = tPointSource::Angle(atRef, entry.point, partner);
     return angle;
@@ -146,7 +156,7 @@ int tSiteQuickPolygons::SlotOf(const Entry& entry, unsigned partner) {
 std::uint32_t* tSiteQuickPolygons::SideOf(unsigned ref, unsigned partner) {
     Entry& entry = EntryOf(ref);
     const int slot = SlotOf(entry, partner);
-    return slot < 0 ? nullptr : &entry.corner[slot];
+    return slot < 0 ? nullptr : &Ready(entry).corner[slot];
 }
 
 // Keeps the closed polygon just traced for each of its sides.

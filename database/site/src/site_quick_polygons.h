@@ -39,6 +39,7 @@ private:
     struct alignas(64) Entry {
         Read read;
         bool inWindow;       // kept by KeepWindow's walk
+        bool slotsReady;     // corner and lines.angle below set up
         bool partnersKnown;  // lines.found below worked out
         SURVCOORD point;
         // Per line slot (own, then shadow): where in m_corners the closed
@@ -61,6 +62,7 @@ private:
     // The same, read from the database when new.
     Entry& EntryOf(unsigned ref);
     // The slot of partner among the entry's lines, -1 when none.
+    static Entry& Ready(Entry& entry);
     static int SlotOf(const Entry& entry, unsigned partner);
     static unsigned PartnerOf(const Entry& entry, int slot);
     // The memo of the side ref -> partner; null when partner is no line of ref.
