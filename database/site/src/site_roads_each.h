@@ -4,13 +4,14 @@
 
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "database/points/site_display.h"
 #include "database/points/site_road_entries.h"
 #include "database/site/site_road_settings.h"
+#include "site_escape_poll.h"
 #include "site_roads_view.h"
 
 // Calls draw(road, number) for every shown road whose section file opens,
-// until cancel is set (polled after each road).
+// until cancel is set (polled after each road; the waiting messages run at
+// every few hundredth poll, not after every road).
 template <class Draw>
 void dbfForEachShownRoad(int& cancel, Draw&& draw);
 
@@ -32,7 +33,7 @@ void dbfForEachShownRoad(int& cancel, Draw&& draw) {
                 dbfEndRoad();
             }
         }
-        dbfCheckEscape(cancel, 0);
+        dbfPollEscape(cancel);
     }
     dbfForgetUnusedRoadViews();
 }

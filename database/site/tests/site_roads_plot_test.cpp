@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,6 +169,19 @@ TEST_F(SiteRoadsPlotTest, EscapeEndsTheRoadsAndReachesTheCaller) {
     Cad().SetAbortFlag(false);
     EXPECT_EQ(cancel, 1);
     EXPECT_TRUE(Plotted().empty());
+}
+
+TEST_F(SiteRoadsPlotTest, ARepaintDrawsARoadAsItsFileNowHoldsIt) {
+    SetRoadRange(1, 0, 20);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    // Once written long ago, and written again of the same size.
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+    const auto path = RoadSectionPath(1);
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, -2}, {10, -2}, {20, -2}});
+    WriteRoad(1, StraightRoad(5, 0, 0, 10, 3, 10));
+    StartPlotting();
+    ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
 }
 
 TEST_F(SiteRoadsPlotTest, AStretchOfNoLengthDrawsNoLines) {
