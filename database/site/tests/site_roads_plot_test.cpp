@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,25 @@ TEST_F(SiteRoadsPlotTest, ARepaintDrawsARoadAsItsFileNowHoldsIt) {
     WriteRoad(1, StraightRoad(5, 0, 0, 10, 3, 10));
     StartPlotting();
     ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
+}
+
+TEST_F(SiteRoadsPlotTest, AChainageListLinkedBackOnItselfEndsWhereItTurnsBack) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 5, 10));
+    SetRoadRange(1, 0, 40);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    // The third chainage's next link names the first chainage's record.
+    std::fstream file(RoadSectionPath(1), std::ios::in | std::ios::out | std::ios::binary);
+    std::vector<std::uint32_t> chainageRecords;
+    char image[kRoadRecordSize];
+    for (std::uint32_t n = 1; file.seekg(n * kRoadRecordSize) && file.read(image, sizeof image); ++n)
+        if (image[0] == kChainageRecord)
+            chainageRecords.push_back(n);
+    ASSERT_EQ(chainageRecords.size(), 5u);
+    file.clear();
+    file.seekp(chainageRecords[2] * kRoadRecordSize + 13);
+    file.write(reinterpret_cast<const char*>(&chainageRecords[0]), 4);
+    file.close();
+    ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, -2}, {10, -2}, {20, -2}});
 }
 
 TEST_F(SiteRoadsPlotTest, AStretchOfNoLengthDrawsNoLines) {
