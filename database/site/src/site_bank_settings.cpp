@@ -2,10 +2,17 @@
 
 #include "database/site/site_bank_settings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/defaults.h"
 #include "core/string_functions.h"
 
 namespace {
+
+// A damaged setting must not stall a repaint: each piece draws a line a tick,
+// and far fewer than this already fill a piece on any screen.
+constexpr int kMostTicks = 100;
 
 SiteBankSettings& Current() {
     static SiteBankSettings settings;
@@ -20,8 +27,11 @@ void dbfLoadBankSettings() {
     SiteBankSettings s;
     s.pen = coreGetFieldInt(line, 1, 1, ',');
     s.surface = coreGetFieldInt(line, 3, 2, ',');
-    s.shortShare = coreGetFieldDouble(line, 66, 3, ',') / 100.0;
-    s.ticks = coreGetFieldInt(line, 2, 4, ',');
+    // A short tick is a part of the full one; a share that is not a number
+    // would write its end as "nan" into the DXF.
+    const double percent = coreGetFieldDouble(line, 66, 3, ',');
+    s.shortShare = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100.0 : 0.66;
+    s.ticks = std::min(coreGetFieldInt(line, 2, 4, ','), kMostTicks);
     // The ticks alternate short and long, so a piece needs an even count to
     // end as it starts.
     if (s.ticks % 2 != 0)

@@ -109,6 +109,11 @@ TEST_F(SiteBankSettingsTest, TheProjectsFieldsAreReadWithTheirDefaults) {
         {"7,4,50,3", 7, 4, 4, 7, 7, 7, 1, 1, 1, 0.5, 5},
         {"7,4,50,5,8,9,10,2,3,12,2.5", 7, 4, 6, 8, 9, 10, 2, 3, 12, 0.5, 2.5},
         {"0,3,66,4", 0, 3, 4, 0, 0, 0, 1, 1, 1, 0.66, 5},
+        // Damaged counts and shares: a bounded tick count, the short tick
+        // within the full one, and the default share for one that is no number.
+        {"1,3,nan,1000000000", 1, 3, 100, 1, 1, 1, 1, 1, 1, 0.66, 5},
+        {"1,3,1e305,2147483647", 1, 3, 100, 1, 1, 1, 1, 1, 1, 1, 5},
+        {"1,3,-40,2", 1, 3, 2, 1, 1, 1, 1, 1, 1, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

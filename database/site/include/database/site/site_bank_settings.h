@@ -19,6 +19,7 @@ struct SiteBankSettings {
 };
 
 // Reads [Plan] Banks into the current settings (a missing field takes its
-// default; pens 5 to 7 default to the first; an odd tick count is raised by one).
+// default; pens 5 to 7 default to the first; an odd tick count is raised by
+// one, a large one bounded; the short share is kept within the full tick).
 void dbfLoadBankSettings();
 SiteBankSettings& dbfBankSettings();
