@@ -42,9 +42,10 @@ void dbfPlotStrings(int& escaped) {
         coreGetJobDefault("TerrainStrings", key, "", name, sizeof name);
         if (name[0] == 0)
             continue;
-        // The file name is made from a copy: the listed name stays the family's key.
-        char fileName[64] = {};
-        std::memcpy(fileName, name, sizeof fileName);
+        // The file name is made from a copy: the listed name stays the family's
+        // key. A name of digits gains a '_', so the copy has room for one more.
+        char fileName[sizeof name + 1] = {};
+        std::memcpy(fileName, name, sizeof name);
         char path[MAX_PATH] = {};
         dbfTerrainStringsFileName(fileName, path);
         if (coreFileExist(path) == 0)
