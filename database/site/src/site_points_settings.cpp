@@ -5,10 +5,11 @@
 #include "core/defaults.h"
 #include "core/string_functions.h"
 #include "database/points/site_display.h"
+#include "site_label_decimals.h"
 
 SitePointSettings SiteReadPointSettings() {
     SitePointSettings s;
-    s.decimals = coreGetJobDefaultInt("Terrain", "LabelDecimals", 2);
+    s.decimals = SiteLabelDecimals();
     char line[512];
     coreGetJobDefault("Terrain", "DisplayFont", "Arial,10,0", line, sizeof line);
     s.fontSize = coreGetFieldInt(line, 10, 2, ',');

@@ -71,6 +71,26 @@ TEST_F(SiteStringsTest, ChainageLabelsGoOnlyOnChainageStringsAndHeightLabelsOnAn
     EXPECT_NEAR(chainages[1].height, 12 * 3.527777778, 1e-4);
 }
 
+// A damaged count in the millions would format each label for seconds.
+TEST_F(SiteStringsTest, LabelsTakeAtMostTwentyDecimals) {
+    coreSetJobDefaultInt("Terrain", "LabelDecimals", 1000);
+    Family({{"ROAD", {{0, 0, 0, 10.25}, {5, 5, 0, 11}}}});
+    coreSetJobDefault("StrLines_ROAD", "ROAD", "1,0,4,1,0,0,0,1");
+    EXPECT_EQ(Labels(On(Paint(), "STR_ROAD", kRecText)),
+              (std::vector<std::string>{"10.25000000000000000000 j0 p4", "11.00000000000000000000 j0 p4"}));
+}
+
+// A name of digits gains a '_' in its file name, one more than the entry holds.
+TEST_F(SiteStringsTest, AListedNameOfDigitsAsLongAsItsEntryIsPassedOver) {
+    std::string digits(63, '0');
+    digits.back() = '7';
+    coreSetJobDefault("TerrainStrings", "StrName1", digits.c_str());
+    Family({{"LOT", {{0, 0, 0}, {1, 10, 0}}}});
+    ASSERT_EQ(JobValue("TerrainStrings", "StrName1"), digits);
+    ASSERT_EQ(JobValue("TerrainStrings", "StrName2"), "LOT");
+    EXPECT_EQ(On(Paint(), "STR_LOT", kRecLine).size(), 1u);
+}
+
 // 0 - 10 | x at 20 | 30 - spots at 40, 50 and 60 (the last).
 TEST_F(SiteStringsTest, ABreakVertexLeavesAGapAndARunOfSpotVerticesDrawsDots) {
     Family({{"LOT",

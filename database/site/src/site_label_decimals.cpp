@@ -1,0 +1,15 @@
+#include "site_label_decimals.h"
+
+#include <algorithm>
+
+#include "core/defaults.h"
+
+namespace {
+
+constexpr int kMostDecimals = 20;
+
+}  // namespace
+
+int SiteLabelDecimals() {
+    return std::min(coreGetJobDefaultInt("Terrain", "LabelDecimals", 2), kMostDecimals);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The decimals of the site's height and chainage labels (project [Terrain]
+// LabelDecimals), bounded: more only pad a label, and a damaged count in the
+// millions would stall the repaint formatting each one.
+
+int SiteLabelDecimals();
