@@ -3,80 +3,127 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tvgdi {
 namespace {
 
-// A label and the part of it before its decimal point, with room to spare;
-// a repaint meets each label once, so more would only be looked through.
-constexpr std::size_t kKept = 4;
+// The latest: a label measured and then drawn, with room to spare.
+constexpr std::size_t kLatest = 4;
+// Texts met again (heights of a few decimals repeat across a site) keep
+// their layouts, in slots chosen by the text's hash; a slot of the texts met
+// once holds the hash of the last text that fell in it, so that a text met a
+// second time is known without storing the texts met once. A slot's newcomer
+// takes it over. A text taken for met before that was not (another text of
+// its hash) only gets a layout of its own, so no text is mistaken.
+constexpr std::size_t kRepeatedSlots = 1 << 12;
+constexpr std::size_t kMetOnceSlots = 1 << 14;
+constexpr std::size_t kMostFonts = 16;
+
+std::uint64_t HashOf(const QString& text) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (const QChar c : text)
+        h = (h ^ c.unicode()) * 1099511628211ull;
+    return h | 1;  // never 0, the empty slot
+}
 
 struct Kept {
-    QFont font;
     QString text;
-    QTextLayout layout;  // reused: making one costs as much as the shaping
+    QTextLayout layout;
     double width = 0;
     double ascent = 0;  // of the line the glyphs stand on
-    bool valid = false;
 
-    bool Holds(const QFont& f) const {
-        return valid && font == f && font.styleStrategy() == f.styleStrategy();
-    }
-};
-
-struct Texts {
-    std::array<Kept, kKept> kept;
-    std::size_t next = 0;
-
-    Texts() {
+    Kept() {
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LeftToRight);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        for (Kept& k : kept) {
-            k.layout.setTextOption(option);
-            // Without it the layout lets its glyphs go and shapes again to draw.
-            k.layout.setCacheEnabled(true);
-        }
+        layout.setTextOption(option);
+        // Without it the layout lets its glyphs go and shapes again to draw.
+        layout.setCacheEnabled(true);
     }
 
-    const Kept* Find(const QFont& font, const QString& text) const {
-        for (const Kept& k : kept)
-            if (k.text == text && k.Holds(font))
-                return &k;
-        return nullptr;
-    }
-
-    const Kept& LaidOut(const QFont& font, const QString& text) {
-        if (const Kept* found = Find(font, text))
-            return *found;
-        Kept& k = kept[next];
-        next = (next + 1) % kKept;
-        k.valid = false;
-        k.font = font;
-        k.text = text;
-        k.layout.setFont(font);
-        k.layout.setText(text);
-        k.layout.beginLayout();
-        QTextLine line = k.layout.createLine();
-        k.layout.endLayout();
+    void LayOut(const QFont& font, const QString& laidOut) {
+        text = laidOut;
+        layout.setFont(font);
+        layout.setText(text);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
         // The advance to the end, as the metrics measure a text; the line's
         // natural width would add the overhang of a last letter.
-        k.width = line.isValid() ? line.cursorToX(static_cast<int>(text.size())) : 0;
-        k.ascent = line.isValid() ? line.ascent() : 0;
-        k.valid = true;
-        return k;
+        width = line.isValid() ? line.cursorToX(static_cast<int>(text.size())) : 0;
+        ascent = line.isValid() ? line.ascent() : 0;
+    }
+};
+
+// One font's texts: the latest in layouts reused from text to text (making
+// a layout costs as much as the shaping), the repeated in their own.
+struct FontTexts {
+    QFont font;
+    std::array<Kept, kLatest> latest;
+    std::size_t next = 0;
+    std::size_t used = 0;
+    std::array<std::unique_ptr<Kept>, kRepeatedSlots> repeated;
+    std::array<std::uint64_t, kMetOnceSlots> metOnce{};
+
+    const Kept* Find(const QString& text, std::uint64_t hash) const {
+        for (std::size_t i = 0; i < used; ++i)
+            if (latest[i].text == text)
+                return &latest[i];
+        const Kept* r = repeated[hash % kRepeatedSlots].get();
+        return r != nullptr && r->text == text ? r : nullptr;
     }
 
-    // The part of a text laid out lately that the text begins: its advance
-    // comes from that layout, as the glyphs there stand.
-    const Kept* Beginning(const QFont& font, const QString& part) const {
-        for (const Kept& k : kept)
-            if (k.text.size() > part.size() && k.text.startsWith(part) && k.Holds(font) &&
-                k.layout.isValidCursorPosition(static_cast<int>(part.size())))
-                return &k;
-        return nullptr;
+    const Kept& LaidOut(const QString& text, std::uint64_t hash) {
+        if (const Kept* found = Find(text, hash))
+            return *found;
+        std::uint64_t& once = metOnce[hash % kMetOnceSlots];
+        if (once == hash) {
+            auto& slot = repeated[hash % kRepeatedSlots];
+            if (slot == nullptr)
+                slot = std::make_unique<Kept>();
+            slot->LayOut(font, text);
+            return *slot;
+        }
+        once = hash;
+        Kept& k = latest[next];
+        next = (next + 1) % kLatest;
+        used = std::max(used, next == 0 ? kLatest : next);
+        k.LayOut(font, text);
+        return k;
+    }
+};
+
+struct Texts {
+    std::vector<std::unique_ptr<FontTexts>> fonts;
+    // The text laid out or found last, and its font's texts.
+    const Kept* last = nullptr;
+    const FontTexts* lastOf = nullptr;
+
+    FontTexts& Of(const QFont& font) {
+        // The contexts share their realised fonts, so the font is mostly the
+        // very one (compared by identity first).
+        for (const auto& f : fonts)
+            if (f->font == font && f->font.styleStrategy() == font.styleStrategy())
+                return *f;
+        if (fonts.size() >= kMostFonts) {
+            fonts.clear();
+            last = nullptr;
+            lastOf = nullptr;
+        }
+        fonts.push_back(std::make_unique<FontTexts>());
+        fonts.back()->font = font;
+        return *fonts.back();
+    }
+    const Kept& Remember(const FontTexts& of, const Kept& k) {
+        lastOf = &of;
+        last = &k;
+        return k;
     }
 };
 
@@ -91,11 +138,17 @@ double TextWidth(const QFont& font, const QString& text) {
     if (text.isEmpty())
         return 0;
     Texts& texts = KeptTexts();
-    if (const Kept* found = texts.Find(font, text))
-        return found->width;
-    if (const Kept* whole = texts.Beginning(font, text))
+    FontTexts& of = texts.Of(font);
+    const std::uint64_t hash = HashOf(text);
+    if (const Kept* found = of.Find(text, hash))
+        return texts.Remember(of, *found).width;
+    // The part of the text measured just before (a height up to its decimal
+    // point): its advance comes from that layout, as the glyphs there stand.
+    if (const Kept* whole = texts.last; texts.lastOf == &of && whole->text.size() > text.size() &&
+                                        whole->text.startsWith(text) &&
+                                        whole->layout.isValidCursorPosition(static_cast<int>(text.size())))
         return whole->layout.lineAt(0).cursorToX(static_cast<int>(text.size()));
-    return texts.LaidOut(font, text).width;
+    return texts.Remember(of, of.LaidOut(text, hash)).width;
 }
 
 void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, const QString& text) {
@@ -108,7 +161,9 @@ void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, const 
         painter.drawText(baselineLeft, text);
         return;
     }
-    const Kept& k = KeptTexts().LaidOut(font, text);
+    Texts& texts = KeptTexts();
+    FontTexts& of = texts.Of(font);
+    const Kept& k = texts.Remember(of, of.LaidOut(text, HashOf(text)));
     k.layout.draw(&painter, QPointF(baselineLeft.x(), baselineLeft.y() - k.ascent));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The texts laid out last, kept for their drawing. The renderer measures a
-// label (and the part of it up to its decimal point) just before it draws it;
-// shaping a text costs more than drawing its glyphs, so each is shaped once
-// for its measures and its drawing.
+// Texts laid out once for their measures and their drawing. The renderer
+// measures a label (and the part of it up to its decimal point) just before
+// it draws it, and shaping a text costs more than drawing its glyphs; the
+// texts met lately and those met again (heights repeat across a site) are
+// drawn from their kept layouts.
 
 #include <QFont>
 #include <QPointF>

@@ -82,6 +82,10 @@ TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
                 QImage ours = Blank(), theirs = Blank();
                 const QPointF at(7, 40.5 + QFontMetricsF(font).ascent());
                 tvgdi::TextWidth(font, text);  // laid out by its measure, as the renderer does
+                // Others between, so that from the second turn on the text is
+                // drawn from the layout it keeps as a text met again.
+                for (int i = 0; i < 6; ++i)
+                    tvgdi::TextWidth(font, QString::number(i));
                 {
                     QPainter p(&ours);
                     p.setTransform(turn);
