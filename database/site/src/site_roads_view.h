@@ -4,7 +4,7 @@
 // neighbours and the direction across it, and a layer's cross sections loaded
 // at first use. The road lines, banks and marks walk it many times over, so
 // none of them reads the file chainage by chainage, and a repaint takes the
-// view of the last one while the file holds the same bytes.
+// view of the last one while the file is unchanged.
 
 #include <cstdio>
 #include <map>
