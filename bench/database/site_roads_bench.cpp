@@ -7,16 +7,26 @@
 //   lines and texts the repaint drew; ns_per_unit is per road chainage.
 // - SiteRoadsDxfExportBesidePlainWrite: the same roads' site DXF export
 //   against writing its lines with fputs.
+// - SiteShadingRepaintBesideQPainter: slope (second argument 0) or height (1)
+//   shading of a TIN of the argument's points (a square grid, each square
+//   cut into two triangles, on a tilted and waved surface) in the view,
+//   against QPainter filling in the window's pixels the polygons the
+//   shading handed the CAD window; ns_per_unit is per triangle.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
 #include "database/points/site_display.h"
+#include "site_points_fixture.h"
 #include "site_repaint_reference.h"
 #include "site_roads_fixture.h"
 
@@ -30,8 +40,8 @@ constexpr int kRounds = 5;
 // The files are dated an hour back, as a road's file is written long before
 // the repaints that show it (a file just written is read again to be sure).
 void MakeRoads(tSiteBench& site, int chainages) {
-    const std::vector<SECTMEM> section = {{-4, 9, 0, 0}, {-3.5, 10, 0, 0}, {0, 10.2, 0, 0},
-                                          {3.5, 10, 0, 0}, {4, 9.5, 0, 0},  {4.5, 9, 0, 0}};
+    const std::vector<SECTMEM> section = {{-4, 9, 0, 0},   {-3.5, 10, 0, 0}, {0, 10.2, 0, 0},
+                                          {3.5, 10, 0, 0}, {4, 9.5, 0, 0},   {4.5, 9, 0, 0}};
     for (int road = 1; road <= kRoads; ++road) {
         WriteRoad(road, StraightRoad(-150 + 3 * road, -550, 0, 1, chainages, 1, section));
         const std::string path = RoadSectionPath(road);
@@ -60,7 +70,11 @@ void BM_SiteRoadsRepaintBesideQPainter(benchmark::State& state) {
     SiteRepaintBesideQPainter(state, site.Cad(), kRounds, static_cast<double>(kRoads) * chainages);
     site.TearDown();
 }
-BENCHMARK(BM_SiteRoadsRepaintBesideQPainter)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SiteRoadsRepaintBesideQPainter)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_SiteRoadsDxfExportBesidePlainWrite(benchmark::State& state) {
     tSiteBench site;
@@ -70,5 +84,114 @@ void BM_SiteRoadsDxfExportBesidePlainWrite(benchmark::State& state) {
     site.TearDown();
 }
 BENCHMARK(BM_SiteRoadsDxfExportBesidePlainWrite)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A square grid of points a unit apart around the origin, each square cut
+// into two triangles; heights rising across a band or a slope class every
+// few units.
+void MakeShadingTin(int points) {
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(points)));
+    dbfSafeBucketChangeMode(0);
+    std::vector<unsigned> refs(static_cast<std::size_t>(side) * side);
+    SURVCOORD rec{};
+    char name[17];
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            std::snprintf(name, sizeof name, "T%d", i * side + j);
+            const double z = 0.3 * i + 0.2 * j + 2.0 * std::sin(i * 0.05) * std::cos(j * 0.07);
+            dbfPackStruct(name, j - side / 2.0, i - side / 2.0, z, 1, rec);
+            dbfAddCoord(rec, refs[i * side + j]);
+        }
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            const unsigned here = refs[i * side + j];
+            if (j + 1 < side)
+                dbfAddLine(here, refs[i * side + j + 1], 0, 0);
+            if (i + 1 < side)
+                dbfAddLine(here, refs[(i + 1) * side + j], 0, 0);
+            if (i + 1 < side && j + 1 < side)
+                dbfAddLine(here, refs[(i + 1) * side + j + 1], 0, 0);
+        }
+    dbfSafeBucketChangeMode(1);
+}
+
+// The view is set on the site's window, which paints the shading. The
+// polygons the shading hands the window (kept by a plot copy) in the
+// window's pixels, each with its colour as outline and fill: at these sizes
+// the window itself leaves fills of a pixel or two out, so its device calls
+// would be no yardstick.
+struct tShadingBench : SitePointsTest {
+    void TestBody() override {}
+    std::vector<tReferencePolygon> HandedPolygons() {
+        StartPlotting();
+        _bsRECT area{-1e6, 1e6, -1e6, 1e6};
+        dbfRedrawSite(1, &area);
+        std::vector<tReferencePolygon> polygons;
+        tCadEngine& engine = Cad().Engine();
+        for (const tPlotted& p : Plotted()) {
+            const long colour = p.pen & 0xFFFFFF;
+            tReferencePolygon polygon{{}, colour, colour};
+            for (auto [x, y] : p.vertices) {
+                engine.WorldToDrawing(x, y);
+                int sx = 0, sy = 0;
+                engine.GetViewPort().WorldToScreen(x, y, sx, sy);
+                polygon.xy.insert(polygon.xy.end(), {sx, sy});
+            }
+            polygons.push_back(std::move(polygon));
+        }
+        Cad().gsSetDisplayToCopy(nullptr);
+        return polygons;
+    }
+};
+
+void BM_SiteShadingRepaintBesideQPainter(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    tShadingBench site;
+    site.SetUp();
+    MakeShadingTin(points);
+    const double side = std::floor(std::sqrt(static_cast<double>(points)));
+    double cx = 0, cy = 0;
+    site.Cad().Engine().WorldToDrawing(cx, cy);
+    // The window is 4 by 3: the whole TIN in view.
+    site.Cad().GetVPort()->SetWindowWidth(1.5 * side / site.Cad().Engine().DrawingToWorldLength(1.0), cx, cy);
+    site.Cad().GetVPort()->UpdateFromClient();
+    // Bands of 2 and classes of 2 %: the TIN crosses many of each.
+    for (int n = 1; n <= 64; ++n)
+        coreSetJobDefault("HeightShade", ("Category" + std::to_string(n)).c_str(),
+                          (std::to_string(2 * n - 2) + "," + std::to_string(2 * n)).c_str());
+    coreSetJobDefault("Terrain", "DisplayControl",
+                      state.range(1) == 0 ? "0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0"
+                                          : "0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0,0");
+    dbfGetDisplaySettings();
+    CRect client;
+    site.Cad().GetClientRect(&client);
+    const int width = client.Width(), height = client.Height();
+    CDC dc;
+    CBitmap bitmap;
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    dc.SelectObject(&bitmap);
+    const std::vector<tReferencePolygon> drawn = site.HandedPolygons();
+    tReferenceLines image(width, height);
+    std::vector<double> ours, theirs;
+    for (auto _ : state)
+        AlternateRounds(
+            kRounds, [&] { ours.push_back(Seconds([&] { site.Cad().DrawOn(dc); })); },
+            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn); })); });
+    const double a = Median(ours), b = Median(theirs);
+    const double triangles = 2 * (side - 1) * (side - 1);
+    state.counters["repaint_ms"] = a * 1e3;
+    state.counters["qpainter_ms"] = b * 1e3;
+    state.counters["ratio"] = a / b;
+    state.counters["polygons"] = static_cast<double>(drawn.size());
+    state.counters["ns_per_unit"] = a * 1e9 / triangles;
+    site.TearDown();
+}
+BENCHMARK(BM_SiteShadingRepaintBesideQPainter)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -32,6 +32,13 @@ void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& 
         slot(kOwnLines + k, at.shadows[k]);
 }
 
+double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {
+    const SURVCOORD& p = *Find(partner);
+    double distance = 0, direction = 0;
+    coreSurvJoin(at.y, at.x, p.y, p.x, distance, direction);
+    return direction;
+}
+
 tPointSource& dbfDatabasePoints() {
     static DatabasePoints points;
     return points;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "cad/window/cad_window.h"
-#include "core/survey_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
@@ -29,26 +28,21 @@ double ReducedTurn(double x) {
     return std::fmod(x, kExactFullCircle);
 }
 
-double Bearing(const SURVCOORD& from, const SURVCOORD& to) {
-    double distance = 0, direction = 0;
-    coreSurvJoin(from.y, from.x, to.y, to.x, distance, direction);
-    return direction;
-}
-
 // The direction of the line back to the previous point (0 for none), which
 // every candidate's turn is measured from. Both take points that points finds.
 double Reference(tPointSource& points, const SURVCOORD& current, unsigned currentRef, unsigned previousRef,
                  bool firstTracer) {
     if (!firstTracer)
-        return previousRef ? Bearing(current, *points.Find(previousRef)) : kFullCircle;
+        return previousRef ? points.Bearing(currentRef, current, previousRef) : kFullCircle;
     if (!previousRef)
         return kExactFullCircle;
     return ReducedTurn(points.Angle(currentRef, current, previousRef) + kPi);
 }
 
 // The angle turned from the reference to the candidate, 0..2π.
-double BearingTurn(tPointSource& points, const SURVCOORD& current, double reference, unsigned candidateRef) {
-    double d = Bearing(current, *points.Find(candidateRef)) - reference;
+double BearingTurn(tPointSource& points, const SURVCOORD& current, unsigned currentRef, double reference,
+                   unsigned candidateRef) {
+    double d = points.Bearing(currentRef, current, candidateRef) - reference;
     if (d < -1e-12)
         d += kFullCircle;
     return d;
@@ -103,7 +97,7 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
             if (around.found[k])
                 consider(ref, AngleTurn(around.angle[k], reference));
         } else if (points.Find(ref)) {
-            consider(ref, BearingTurn(points, current, reference, ref));
+            consider(ref, BearingTurn(points, current, currentRef, reference, ref));
         }
     }
     return best;

@@ -1,15 +1,47 @@
 #include "site_shade_points.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "database/points/point_records.h"
 
-tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
-    const auto [slot, added] = m_index.Find(ref);
-    if (!added)
-        return m_entries[slot];
+tSiteShadePoints::Entry& tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
     Entry& entry = m_entries.emplace_back();
-    entry.found = dbfGrabCoord(entry.point, ref);
+    entry.point = point;
+    entry.found = found;
     entry.marks = 0;
+    std::fill(std::begin(entry.bearing), std::end(entry.bearing), std::nan(""));
     return entry;
+}
+
+tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
+    Recent& recent = m_recent[ref & 255u];
+    if (recent.entry != nullptr && recent.ref == ref)
+        return *recent.entry;
+    const auto [slot, added] = m_index.Find(ref);
+    Entry* entry = nullptr;
+    if (added) {
+        SURVCOORD point{};
+        const bool found = dbfGrabCoord(point, ref);
+        entry = &Added(point, found);
+    } else {
+        entry = &m_entries[slot];
+    }
+    recent = {ref, entry};
+    return *entry;
+}
+
+double tSiteShadePoints::Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) {
+    Entry& entry = EntryOf(atRef);
+    for (int k = 0; k < kOwnLines + kShadowLines; ++k) {
+        const unsigned ref = k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
+        if (ref != partner)
+            continue;
+        if (std::isnan(entry.bearing[k]))
+            entry.bearing[k] = tPointSource::Bearing(atRef, at, partner);
+        return entry.bearing[k];
+    }
+    return tPointSource::Bearing(atRef, at, partner);
 }
 
 const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {
@@ -18,9 +50,8 @@ const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {
 }
 
 void tSiteShadePoints::Add(unsigned ref, const SURVCOORD& point) {
-    const auto [slot, added] = m_index.Find(ref);
-    if (added)
-        m_entries.push_back({point, true, 0});
+    if (m_index.Find(ref).second)
+        Added(point, true);
 }
 
 int tSiteShadePoints::UnmarkedLines(unsigned ref, std::vector<unsigned>& far) {

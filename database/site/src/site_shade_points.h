@@ -16,6 +16,8 @@
 class tSiteShadePoints final : public tPointSource {
 public:
     const SURVCOORD* Find(unsigned ref) override;
+    // Worked out once a run for each line of a point.
+    double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
     // A point the run's walk has read, so that it is not read again.
     void Add(unsigned ref, const SURVCOORD& point);
     // The far ends of the point's slots (own, then shadow, in slot order)
@@ -27,11 +29,19 @@ public:
 private:
     struct Entry {
         SURVCOORD point;
-        bool found;           // false when the reference names no point
-        std::uint32_t marks;  // bit k: slot k (own 0..7, shadow 8..23)
+        bool found;                                // false when the reference names no point
+        std::uint32_t marks;                       // bit k: slot k (own 0..7, shadow 8..23)
+        double bearing[kOwnLines + kShadowLines];  // to each slot's partner; NaN until asked
     };
     Entry& EntryOf(unsigned ref);
+    Entry& Added(const SURVCOORD& point, bool found);
 
     tSiteReferenceIndex m_index;  // reference -> m_entries
     std::deque<Entry> m_entries;  // stays put as it grows
+    // The tracer asks after the few points around it again and again.
+    struct Recent {
+        unsigned ref = 0;
+        Entry* entry = nullptr;
+    };
+    Recent m_recent[256];
 };

@@ -7,26 +7,28 @@
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
 #include "core/messages.h"
-#include "core/survey_functions.h"
 #include "database/points/point_source.h"
 #include "database/points/site_shading_settings.h"
 
 namespace {
 
-double Direction(const PNT_3D_record& a, const PNT_3D_record& b) {
-    double distance = 0, direction = 0;
-    coreSurvJoin(a.x, a.y, b.x, b.y, distance, direction);
-    return direction;
+// The plan direction along the line from the point of ref to the next
+// corner's, as the tracer found it.
+double Direction(tPointSource& points, unsigned ref, unsigned next) {
+    return points.Bearing(ref, *points.Find(ref), next);
 }
 
-void DropCollinearCorners(std::vector<PNT_3D_record>& corners) {
-    double d = Direction(corners[0], corners[1]);
+void DropCollinearCorners(std::vector<PNT_3D_record>& corners, std::vector<unsigned>& refs,
+                          tPointSource& points) {
+    double d = Direction(points, refs[0], refs[1]);
     for (std::size_t k = 1; k < corners.size();) {
-        const double next = Direction(corners[k], corners[(k + 1) % corners.size()]);
-        if (ShadeLevel(d, next))
+        const double next = Direction(points, refs[k], refs[(k + 1) % refs.size()]);
+        if (ShadeLevel(d, next)) {
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
-        else
+            refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
             ++k;
+        }
         d = next;
     }
 }
@@ -77,6 +79,7 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
     const std::size_t n = poly.size() - 1;
     try {
         m_corners.resize(n);
+        m_refs.assign(poly.begin(), poly.end() - 1);
     } catch (const std::bad_alloc&) {
         ErrorMessage("Memory allocation error");
         return false;
@@ -87,7 +90,7 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
             return false;
         m_corners[k] = {p->y, p->x, p->z};
     }
-    DropCollinearCorners(m_corners);
+    DropCollinearCorners(m_corners, m_refs, points);
     if (m_corners.size() < 3)
         return false;
     if (m_corners.size() == 3) {

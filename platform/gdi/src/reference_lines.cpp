@@ -31,7 +31,8 @@ struct FontChoice {
     double ascent = 0;
 
     bool Same(const tReferenceText& t) const {
-        return last != nullptr && last->height == t.height && last->weight == t.weight && last->face == t.face;
+        return last != nullptr && last->height == t.height && last->weight == t.weight &&
+               last->face == t.face;
     }
     void Choose(const tReferenceText& t) {
         font = QFont(InstalledFaceFor(t.face.c_str()));
@@ -50,7 +51,8 @@ void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines) {
     Draw(lines, {});
 }
 
-void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines, const std::vector<tReferenceText>& texts) {
+void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines,
+                           const std::vector<tReferenceText>& texts) {
     QPainter painter(&m_image->image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const tReferenceSegment& s : lines) {
@@ -75,5 +77,19 @@ void tReferenceLines::Draw(const std::vector<tReferenceSegment>& lines, const st
         painter.rotate(-t.escapement / 10.0);
         painter.drawText(QPointF(0, choice.ascent), text);
         painter.restore();
+    }
+}
+
+void tReferenceLines::Draw(const std::vector<tReferencePolygon>& polygons) {
+    QPainter painter(&m_image->image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPolygon corners;
+    for (const tReferencePolygon& p : polygons) {
+        corners.resize(static_cast<int>(p.xy.size() / 2));
+        for (int i = 0; i < corners.size(); ++i)
+            corners[i] = QPoint(p.xy[2 * i], p.xy[2 * i + 1]);
+        painter.setPen(QPen(ColourOf(p.pen), 0));
+        painter.setBrush(ColourOf(p.brush));
+        painter.drawPolygon(corners);
     }
 }

@@ -23,6 +23,13 @@ struct tReferenceText {
     long colour;       // a COLORREF
 };
 
+// A filled polygon as a device context drew it: its corners (x, y pairs),
+// outline and fill colours (COLORREFs).
+struct tReferencePolygon {
+    std::vector<int> xy;
+    long pen, brush;
+};
+
 class tReferenceLines {
 public:
     tReferenceLines(int width, int height);
@@ -33,6 +40,7 @@ public:
     void Draw(const std::vector<tReferenceSegment>& lines);
     // The lines, then the texts over them.
     void Draw(const std::vector<tReferenceSegment>& lines, const std::vector<tReferenceText>& texts);
+    void Draw(const std::vector<tReferencePolygon>& polygons);
 
 private:
     struct tImage;
