@@ -147,6 +147,10 @@ void BM_OpenSaveAndPack(benchmark::State& state) {
         AlternateRounds(
             kRounds,
             [&] {
+                // A network's open copies the project's table first, so it never
+                // opens the very file just closed, whose tags the engine keeps for
+                // a reopening: the file's time moves on to tell it apart.
+                fs::last_write_time(work, fs::file_time_type::clock::now());
                 DATA4St* table = nullptr;
                 const double open = Seconds([&] { table = Open(work); });
                 const double save = Seconds([&] {

@@ -12,27 +12,12 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/win/file_stamp.h"
+
 namespace {
 
-// What identifies one version of a file on disk.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    bool operator==(const Stamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-Stamp StampOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
 struct CachedFile {
-    Stamp stamp;
+    tFileStamp stamp;
     std::shared_ptr<const IniDocument> document;
 };
 
@@ -55,14 +40,14 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
 }
 
 // Reads the whole regular file; nothing for a folder, a device or an error.
-bool ReadFile(const std::string& path, std::string& text, Stamp& stamp) {
+bool ReadFile(const std::string& path, std::string& text, tFileStamp& stamp) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok) {
-        stamp = StampOf(st);
+        stamp = winFileStamp(st);
         text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t done = 0;
         while (ok) {
@@ -100,11 +85,11 @@ std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
         return nullptr;
     }
     auto found = g_files.find(path);
-    if (found != g_files.end() && found->second.stamp == StampOf(st))
+    if (found != g_files.end() && found->second.stamp == winFileStamp(st))
         return found->second.document;
 
     std::string text;
-    Stamp stamp;
+    tFileStamp stamp;
     if (!ReadFile(path, text, stamp)) {
         g_files.erase(path);
         return nullptr;
@@ -141,7 +126,7 @@ std::string WriteTarget(const std::string& path) {
 }
 
 // Writes text to a new file beside path and renames it over path.
-bool WriteReplacing(const std::string& path, const std::string& text, Stamp& stamp) {
+bool WriteReplacing(const std::string& path, const std::string& text, tFileStamp& stamp) {
     static std::atomic<unsigned> counter{0};
     std::string target = WriteTarget(path);
     struct stat old {};
@@ -172,7 +157,7 @@ bool WriteReplacing(const std::string& path, const std::string& text, Stamp& sta
         ::unlink(temporary.c_str());
         return false;
     }
-    stamp = StampOf(st);
+    stamp = winFileStamp(st);
     return true;
 }
 
@@ -182,7 +167,7 @@ bool WriteDocument(const std::string& path, std::shared_ptr<const IniDocument> d
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     }
-    Stamp stamp;
+    tFileStamp stamp;
     if (!WriteReplacing(path, document->Serialize(), stamp))
         return false;
     g_files[path] = {stamp, std::move(document)};

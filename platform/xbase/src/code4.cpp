@@ -2,6 +2,7 @@
 
 #include "platform/ui/message_box.h"
 #include "platform/xbase/xbase.h"
+#include "kept_tags.h"
 #include "table.h"
 
 int code4initLow(CODE4* code, long, long) {
@@ -22,6 +23,7 @@ int code4initUndo(CODE4* code) {
         if (result == r4success)
             result = closed;
     }
+    tvxbase::DropKeptTags(code);
     code->started = false;
     return result;
 }

@@ -8,6 +8,7 @@
 #include "dbf_call.h"
 #include "dbf_layout.h"
 #include "index_file.h"
+#include "kept_tags.h"
 #include "platform/win/paths.h"
 #include "platform/xbase/xbase.h"
 #include "table.h"
@@ -136,7 +137,12 @@ DATA4St* d4open(CODE4* code, const char* name) {
         return nullptr;
     }
     DATA4St* data = OpenTable(code, TablePath(name));
-    if (!data || !code->autoOpen)
+    if (!data) {
+        tvxbase::DropKeptTags(code);
+        return nullptr;
+    }
+    tvxbase::TakeKeptTags(data);
+    if (!code->autoOpen)
         return data;
     const std::string production = tvxbase::ProductionIndexPath(data->path);
     // Projects made before hold their production indexes as another engine
@@ -155,6 +161,7 @@ DATA4St* d4open(CODE4* code, const char* name) {
 DATA4St* d4create(CODE4* code, const char* name, const FIELD4INFO* fields, const TAG4INFO* tags) {
     if (!code || !code->started)
         return nullptr;
+    tvxbase::DropKeptTags(code);
     const std::string shown = name ? name : "";
     std::vector<tvxbase::TagDefinition> definitions;
     std::string problem;
@@ -219,6 +226,8 @@ int d4close(DATA4St* data) {
     }
     if (data->lock >= 0)
         ::close(data->lock);
+    if (result == r4success)
+        tvxbase::KeepTags(data);
     for (DATA4St** link = &code->tables; *link; link = &(*link)->next) {
         if (*link == data) {
             *link = data->next;

@@ -69,6 +69,7 @@ int WriteCurrent(DATA4St* data) {
     if (!data->changed)
         return r4success;
     data->changed = false;
+    data->kept.reset();  // the file is no longer as its tags were kept
     if (!data->dbf)
         return Fail(data->code, e4write, data->path + ": the table is no longer open");
     DbfCall call(data->path);

@@ -119,6 +119,7 @@ int Rewrite(DATA4St* data, const Keep& keep) {
     const int written = tvxbase::WriteCurrent(data);
     if (written != r4success)
         return written;
+    data->kept.reset();
     const std::string rewritten = data->path + ".pack";
     RewriteTags build(data);
     long kept = 0;

@@ -30,19 +30,32 @@ struct HookAccess {
 
 namespace {
 
+// A file as shapelib holds it, with whether this handle wrote to it: a
+// close makes durable what it wrote, and a table only read costs no sync.
+struct HookFile {
+    FILE* stream;
+    bool written = false;
+};
+
+HookFile* FileOf(SAFile file) {
+    return reinterpret_cast<HookFile*>(file);
+}
+
 SAFile Open(const char* name, const char* access) {
     const char* path = HookAccess::Path();
     if (!path || IsCodePageFile(name))
         return nullptr;
-    return reinterpret_cast<SAFile>(std::fopen(path, access));
+    FILE* stream = std::fopen(path, access);
+    return stream ? reinterpret_cast<SAFile>(new HookFile{stream}) : nullptr;
 }
 
 SAOffset Read(void* p, SAOffset size, SAOffset count, SAFile file) {
-    return std::fread(p, size, count, reinterpret_cast<FILE*>(file));
+    return std::fread(p, size, count, FileOf(file)->stream);
 }
 
 SAOffset Write(void* p, SAOffset size, SAOffset count, SAFile file) {
-    const SAOffset written = std::fwrite(p, size, count, reinterpret_cast<FILE*>(file));
+    FileOf(file)->written = true;
+    const SAOffset written = std::fwrite(p, size, count, FileOf(file)->stream);
     if (written != count)
         HookAccess::Fail("cannot write the file");
     return written;
@@ -50,28 +63,30 @@ SAOffset Write(void* p, SAOffset size, SAOffset count, SAFile file) {
 
 // A seek writes out what is buffered, so it fails when that write does.
 SAOffset Seek(SAFile file, SAOffset offset, int whence) {
-    const int result = ::fseeko(reinterpret_cast<FILE*>(file), static_cast<off_t>(offset), whence);
+    const int result = ::fseeko(FileOf(file)->stream, static_cast<off_t>(offset), whence);
     if (result != 0)
         HookAccess::Fail("cannot write or seek in the file");
     return result;
 }
 
 SAOffset Tell(SAFile file) {
-    return static_cast<SAOffset>(::ftello(reinterpret_cast<FILE*>(file)));
+    return static_cast<SAOffset>(::ftello(FileOf(file)->stream));
 }
 
 int Flush(SAFile file) {
-    const int result = std::fflush(reinterpret_cast<FILE*>(file));
+    const int result = std::fflush(FileOf(file)->stream);
     if (result != 0)
         HookAccess::Fail("cannot write the file");
     return result;
 }
 
 int Close(SAFile file) {
-    FILE* f = reinterpret_cast<FILE*>(file);
-    bool ok = std::fflush(f) == 0;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    HookFile* f = FileOf(file);
+    bool ok = std::fflush(f->stream) == 0;
+    if (f->written)
+        ok = ::fsync(::fileno(f->stream)) == 0 && ok;
+    ok = std::fclose(f->stream) == 0 && ok;
+    delete f;
     if (!ok)
         HookAccess::Fail("cannot write the file");
     return ok ? 0 : EOF;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "index_file.h"
+#include "kept_tags.h"
 #include "platform/win/paths.h"
 #include "platform/xbase/xbase.h"
 #include "table.h"
@@ -55,8 +56,10 @@ std::vector<TagDefinition> Definitions(const INDEX4St& index) {
 
 INDEX4St* Adopt(DATA4St* data, std::unique_ptr<INDEX4St> index, std::vector<std::unique_ptr<TAG4St>> tags) {
     std::vector<TAG4St*> built;
-    for (auto& tag : tags)
-        built.push_back(tag.get());
+    for (auto& tag : tags) {
+        if (!UseKeptKeys(data, tag.get()))
+            built.push_back(tag.get());
+    }
     BuildTags(data, built);
     for (auto& tag : tags)
         index->tags.push_back(std::move(tag));

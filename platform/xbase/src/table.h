@@ -65,6 +65,9 @@ struct DATA4St {
     bool appending = false;  // record is a new one, not yet in the file
     bool changed = false;
     int lock = -1;  // the descriptor holding d4lockAll's lock
+    // The tags of the table's file as closed last, until its indexes take
+    // them or it writes.
+    std::shared_ptr<tvxbase::KeptTags> kept;
 };
 
 namespace tvxbase {

@@ -12,6 +12,7 @@
 // Tags belong to index files (INDEX4St) and are built from the records when
 // the index is opened or created; the index file holds the tag list only.
 
+#include <memory>
 #include <string>
 
 constexpr int r4success = 0;
@@ -37,6 +38,10 @@ struct FIELD4St;
 struct TAG4St;
 struct INDEX4St;
 
+namespace tvxbase {
+struct KeptTags;
+}
+
 // The engine context and the settings its callers switch.
 struct CODE4 {
     int errorCode = 0;         // the last failure's e4 code
@@ -48,6 +53,8 @@ struct CODE4 {
     int errFieldName = 1;      // d4field of a missing name is also shown in a message box
     bool started = false;
     DATA4St* tables = nullptr;  // the open tables (owned)
+    // The tags of the table closed last, for its reopening (the layer's own).
+    std::shared_ptr<tvxbase::KeptTags> keptTags;
 };
 
 // A field: name (at most 10 characters), type 'C', 'N', 'F' or 'L', width

@@ -1,0 +1,63 @@
+#include "kept_tags.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/win/file_stamp.h"
+
+namespace tvxbase {
+namespace {
+
+bool SameDefinition(const TagDefinition& a, const TagDefinition& b) {
+    return a.name == b.name && a.expression == b.expression && a.filter == b.filter && a.unique == b.unique &&
+           a.descending == b.descending;
+}
+
+}  // namespace
+
+struct KeptTags {
+    std::string path;
+    tFileStamp stamp;
+    std::vector<std::pair<TagDefinition, TagKeys>> tags;
+};
+
+void KeepTags(DATA4St* data) {
+    CODE4* code = data->code;
+    code->keptTags.reset();
+    const std::vector<TAG4St*> tags = AllTags(data);
+    auto kept = std::make_shared<KeptTags>();
+    if (tags.empty() || !winFileStampOf(data->path, kept->stamp))
+        return;
+    kept->path = data->path;
+    for (TAG4St* tag : tags)
+        kept->tags.emplace_back(tag->definition, std::move(tag->keys));
+    code->keptTags = std::move(kept);
+}
+
+void TakeKeptTags(DATA4St* data) {
+    std::shared_ptr<KeptTags> kept = std::move(data->code->keptTags);
+    data->code->keptTags.reset();
+    tFileStamp now;
+    if (kept && kept->path == data->path && winFileStampOf(data->path, now) && now == kept->stamp)
+        data->kept = std::move(kept);
+}
+
+void DropKeptTags(CODE4* code) {
+    code->keptTags.reset();
+}
+
+bool UseKeptKeys(DATA4St* data, TAG4St* tag) {
+    if (!data->kept || data->changed || data->appending)
+        return false;
+    auto& kept = data->kept->tags;
+    for (auto at = kept.begin(); at != kept.end(); ++at) {
+        if (SameDefinition(at->first, tag->definition)) {
+            tag->keys = std::move(at->second);
+            kept.erase(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tvxbase

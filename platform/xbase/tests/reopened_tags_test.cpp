@@ -1,0 +1,169 @@
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "xbase_fixture.h"
+
+namespace {
+
+const FIELD4INFO kLinkFields[] = {
+    {"NODE", 'C', 6, 0}, {"SIZE1", 'N', 5, 0}, {"SELECTED", 'L', 1, 0}, {nullptr, 0, 0, 0}};
+const TAG4INFO kLinkTags[] = {{"NODE", "NODE"},
+                              {"SIZE", "STR(SIZE1,4,0)", "SELECTED", r4uniqueContinue, r4descending},
+                              {nullptr, nullptr}};
+
+// Each tag's records in its order, and where seeks of some keys land.
+std::vector<long> Walk(DATA4St* data) {
+    std::vector<long> seen;
+    for (const char* tag : {"NODE", "SIZE"}) {
+        d4tagSelect(data, d4tag(data, tag));
+        for (int at = d4top(data); at == r4success; at = d4skip(data, 1))
+            seen.push_back(d4recNo(data));
+        seen.push_back(-1);
+    }
+    d4tagSelect(data, d4tag(data, "NODE"));
+    for (const char* node : {"N1", "N3", "N5", "NEW"}) {
+        seen.push_back(d4seek(data, node));
+        seen.push_back(d4recNo(data));
+    }
+    return seen;
+}
+
+void MoveTimeOn(const std::string& path) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+}
+
+}  // namespace
+
+class ReopenedTags : public XbaseTest {
+protected:
+    void SetUp() override {
+        XbaseTest::SetUp();
+        DATA4St* data = d4create(&code, Path().c_str(), kLinkFields, kLinkTags);
+        ASSERT_NE(data, nullptr);
+        const struct {
+            const char* node;
+            int size;
+            bool selected;
+        } rows[] = {{"N5", 300, true}, {"N1", 450, true}, {"N3", 300, false}, {"N2", 600, true}, {"N4", 450, true}};
+        for (const auto& row : rows) {
+            d4appendBlank(data);
+            f4assign(d4field(data, "NODE"), row.node);
+            f4assignInt(d4field(data, "SIZE1"), row.size);
+            f4assignInt(d4field(data, "SELECTED"), row.selected);
+        }
+        d4go(data, 3);
+        d4delete(data);
+        ASSERT_EQ(d4close(data), r4success);
+    }
+    std::string Path() const { return File("links.dbf"); }
+
+    // The walk of the table as a fresh open builds its tags.
+    std::vector<long> FreshWalk() {
+        MoveTimeOn(Path());
+        DATA4St* data = d4open(&code, Path().c_str());
+        std::vector<long> seen = data ? Walk(data) : std::vector<long>{};
+        d4close(data);
+        return seen;
+    }
+};
+
+TEST_F(ReopenedTags, ATableClosedAndOpenedAgainWalksAndSeeksAsOneBuiltAfresh) {
+    // The walks before and after a change, of a table opened as asked.
+    const auto walks = [&](const std::function<DATA4St*()>& open) {
+        std::filesystem::copy_file(File("made.dbf"), Path(), std::filesystem::copy_options::overwrite_existing);
+        DATA4St* data = open();
+        std::vector<long> seen = Walk(data);
+        d4seek(data, "N1");
+        f4assign(d4field(data, "NODE"), "NEW");
+        f4assignInt(d4field(data, "SIZE1"), 900);
+        const std::vector<long> changed = Walk(data);
+        seen.insert(seen.end(), changed.begin(), changed.end());
+        d4close(data);
+        return seen;
+    };
+    std::filesystem::copy_file(Path(), File("made.dbf"));
+    const std::vector<long> built = walks([&] {
+        MoveTimeOn(Path());
+        return d4open(&code, Path().c_str());
+    });
+    const std::vector<long> reopened = walks([&] {
+        d4close(d4open(&code, Path().c_str()));
+        return d4open(&code, Path().c_str());
+    });
+    EXPECT_EQ(reopened, built);
+}
+
+// Whatever changed the file or the table between the close and the tags'
+// opening, the tags are those of the records as they are.
+TEST_F(ReopenedTags, ATableThatChangedSinceItsCloseHasItsTagsBuilt) {
+    const std::function<DATA4St*()> cases[] = {
+        // Another handle wrote to the file.
+        [&] {
+            code.autoOpen = 0;
+            DATA4St* other = d4open(&code, Path().c_str());
+            d4go(other, 2);
+            f4assign(d4field(other, "NODE"), "NEW");
+            d4close(other);
+            code.autoOpen = 1;
+            return d4open(&code, Path().c_str());
+        },
+        // The table wrote before its index was opened.
+        [&] {
+            code.autoOpen = 0;
+            DATA4St* data = d4open(&code, Path().c_str());
+            d4go(data, 2);
+            f4assign(d4field(data, "NODE"), "NEW");
+            d4go(data, 1);
+            i4open(data, nullptr);
+            return data;
+        },
+        // A change not yet written when the index is opened.
+        [&] {
+            code.autoOpen = 0;
+            DATA4St* data = d4open(&code, Path().c_str());
+            d4go(data, 2);
+            f4assign(d4field(data, "NODE"), "NEW");
+            i4open(data, nullptr);
+            return data;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        DATA4St* data = d4open(&code, Path().c_str());
+        d4go(data, 2);
+        f4assign(d4field(data, "NODE"), "N1");  // as the records were made
+        ASSERT_EQ(d4close(data), r4success);
+        data = cases[i]();
+        code.autoOpen = 1;
+        ASSERT_NE(data, nullptr);
+        const std::vector<long> reopened = Walk(data);
+        ASSERT_EQ(d4close(data), r4success);
+        EXPECT_EQ(reopened, FreshWalk());
+        data = d4open(&code, Path().c_str());
+        d4tagSelect(data, d4tag(data, "NODE"));
+        EXPECT_EQ(d4seek(data, "NEW"), r4success);
+        d4close(data);
+    }
+}
+
+TEST_F(ReopenedTags, AFileReplacedSinceTheCloseHasItsTagsBuilt) {
+    DATA4St* data = d4open(&code, Path().c_str());
+    ASSERT_EQ(d4close(data), r4success);
+    // Another program's copy of the table, one name changed, takes its place.
+    std::filesystem::copy_file(Path(), File("copy.dbf"));
+    DBFHandle copy = DBFOpen(File("copy.dbf").c_str(), "rb+");
+    ASSERT_NE(copy, nullptr);
+    DBFWriteStringAttribute(copy, 1, 0, "NEW");
+    DBFClose(copy);
+    std::filesystem::rename(File("copy.dbf"), Path());
+    data = d4open(&code, Path().c_str());
+    ASSERT_NE(data, nullptr);
+    d4tagSelect(data, d4tag(data, "NODE"));
+    EXPECT_EQ(d4seek(data, "NEW"), r4success);
+    EXPECT_EQ(d4recNo(data), 2);
+    EXPECT_NE(d4seek(data, "N1"), r4success);
+    d4close(data);
+}
