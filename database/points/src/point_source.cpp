@@ -15,9 +15,13 @@ private:
 
 }  // namespace
 
+double dbfTracerAngle(double atX, double atY, double fromX, double fromY) {
+    return coreGetAngle(atX - fromX, atY - fromY);
+}
+
 double tPointSource::Angle(unsigned, const SURVCOORD& at, unsigned partner) {
     const SURVCOORD& p = *Find(partner);
-    return coreGetAngle(at.x - p.x, at.y - p.y);
+    return dbfTracerAngle(at.x, at.y, p.x, p.y);
 }
 
 void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {

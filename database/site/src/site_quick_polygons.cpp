@@ -10,47 +10,61 @@
 
 tSiteQuickPolygons::Entry& tSiteQuickPolygons::Slot(unsigned ref) {
     const auto [number, added] = m_index.Find(ref);
-    if (number / kBlockEntries == m_blocks.size())
-        m_blocks.push_back(std::make_unique_for_overwrite<Entry[]>(kBlockEntries));
-    Entry& entry = m_blocks[number / kBlockEntries][number % kBlockEntries];
-    if (!added)
-        return entry;
-    entry.read = Read::kNot;
-    entry.inWindow = false;
-    entry.slotsReady = false;
-    entry.partnersKnown = false;
-    return entry;
-}
-
-// Most points a pass reads are never stood on by a trace: their line slots
-// are set up when one first is.
-tSiteQuickPolygons::Entry& tSiteQuickPolygons::Ready(Entry& entry) {
-    if (!entry.slotsReady) {
-        std::fill(std::begin(entry.corner), std::end(entry.corner), kUntraced);
-        std::fill(std::begin(entry.lines.angle), std::end(entry.lines.angle), std::nan(""));
-        entry.slotsReady = true;
+    m_entries.Reserve(number);
+    Entry& entry = m_entries[number];
+    if (added) {
+        entry.read = Read::kNot;
+        entry.inWindow = false;
+        entry.sides = kNoSides;
     }
     return entry;
 }
 
+void tSiteQuickPolygons::Copy(const SURVCOORD& point, Entry& entry) {
+    entry.x = point.x;
+    entry.y = point.y;
+    entry.z = point.z;
+    std::copy(std::begin(point.lines), std::end(point.lines), entry.lines);
+    std::copy(std::begin(point.shadows), std::end(point.shadows), entry.shadows);
+    entry.surface = point.surface;
+}
+
+// Most points a pass reads are never stood on by a trace: their line slots
+// are set up when one first is.
+tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
+    if (entry.sides == kNoSides) {
+        entry.sides = m_sideCount++;
+        m_sides.Reserve(entry.sides);
+        Sides& sides = m_sides[entry.sides];
+        std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
+        std::fill(std::begin(sides.lines.angle), std::end(sides.lines.angle), std::nan(""));
+        sides.partnersKnown = false;
+    }
+    return m_sides[entry.sides];
+}
+
 tSiteQuickPolygons::Entry& tSiteQuickPolygons::EntryOf(unsigned ref) {
     Entry& entry = Slot(ref);
-    if (entry.read == Read::kNot)
-        entry.read = dbfGrabCoord(entry.point, ref) ? Read::kFound : Read::kMissing;
+    if (entry.read == Read::kNot) {
+        SURVCOORD point{};
+        entry.read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
+        Copy(point, entry);
+    }
     return entry;
 }
 
 void tSiteQuickPolygons::Keep(unsigned ref, const SURVCOORD& point) {
     Entry& entry = Slot(ref);
     if (entry.read == Read::kNot) {
-        entry.point = point;
+        Copy(point, entry);
         entry.read = Read::kFound;
     }
 }
 
 namespace {
 
-double Reach(const SURVCOORD& from, const SURVCOORD& to, const RRect& view) {
+template <class Point>
+double Reach(const Point& from, const Point& to, const RRect& view) {
     return coreCheckInRect(PNT_2D_record{to.x, to.y}, view) ? 0 : std::hypot(to.x - from.x, to.y - from.y);
 }
 
@@ -84,38 +98,48 @@ double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, cons
                 later.push_back({&at, ref, partner});
                 continue;
             }
-            reach = std::max(reach, Reach(at.point, far.point, view));
+            reach = std::max(reach, Reach(at, far, view));
             // The far end's own check of this line, which its turn passed by.
             if (SlotOf(far, ref) >= 0)
-                reach = std::max(reach, Reach(far.point, at.point, view));
+                reach = std::max(reach, Reach(far, at, view));
         }
     }
     for (const Later& line : later) {
         const Entry& far = EntryOf(line.partner);
         const bool checked = far.inWindow && SlotOf(far, line.atRef) >= 0;
         if (!checked && far.read == Read::kFound)
-            reach = std::max(reach, Reach(line.at->point, far.point, view));
+            reach = std::max(reach, Reach(*line.at, far, view));
     }
     return reach;
 }
 
 const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
     const Entry& entry = EntryOf(ref);
-    return entry.read == Read::kFound ? &entry.point : nullptr;
+    if (entry.read != Read::kFound)
+        return nullptr;
+    m_found.x = entry.x;
+    m_found.y = entry.y;
+    m_found.z = entry.z;
+    std::copy(std::begin(entry.lines), std::end(entry.lines), m_found.lines);
+    std::copy(std::begin(entry.shadows), std::end(entry.shadows), m_found.shadows);
+    m_found.surface = entry.surface;
+    return &m_found;
 }
 
 // Each point decodes and each line's angle is worked out once a pass.
-double tSiteQuickPolygons::SlotAngle(Entry& entry, unsigned atRef, int slot, unsigned partner) {
-    double& angle = Ready(entry).lines.angle[slot];
-    if (std::isnan(angle))
-        angle = tPointSource::Angle(atRef, entry.point, partner);
+double tSiteQuickPolygons::SlotAngle(Entry& entry, int slot) {
+    double& angle = SidesOf(entry).lines.angle[slot];
+    if (std::isnan(angle)) {
+        const Entry& from = EntryOf(PartnerOf(entry, slot));
+        angle = dbfTracerAngle(entry.x, entry.y, from.x, from.y);
+    }
     return angle;
 }
 
 double tSiteQuickPolygons::Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) {
     Entry& entry = EntryOf(atRef);
     const int slot = SlotOf(entry, partner);
-    return slot < 0 ? tPointSource::Angle(atRef, at, partner) : SlotAngle(entry, atRef, slot, partner);
+    return slot < 0 ? tPointSource::Angle(atRef, at, partner) : SlotAngle(entry, slot);
 }
 
 void tSiteQuickPolygons::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
@@ -124,31 +148,32 @@ void tSiteQuickPolygons::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAn
         tPointSource::LineAngles(atRef, at, out);
         return;
     }
-    if (!entry.partnersKnown) {
-        // Entries stay put, so the entry outlives the partners' look-ups.
+    Sides& sides = SidesOf(entry);
+    if (!sides.partnersKnown) {
+        // Entries and sides stay put, so they outlive the partners' look-ups.
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
-            entry.lines.found[k] = partner != 0 && Find(partner) != nullptr;
+            sides.lines.found[k] = partner != 0 && EntryOf(partner).read == Read::kFound;
         }
-        entry.partnersKnown = true;
+        sides.partnersKnown = true;
     }
     for (int k = 0; k < kSlots; ++k) {
-        out.found[k] = entry.lines.found[k];
+        out.found[k] = sides.lines.found[k];
         if (out.found[k])
-            out.angle[k] = SlotAngle(entry, atRef, k, PartnerOf(entry, k));
+            out.angle[k] = SlotAngle(entry, k);
     }
 }
 
 unsigned tSiteQuickPolygons::PartnerOf(const Entry& entry, int slot) {
-    return slot < kOwnLines ? entry.point.lines[slot] : entry.point.shadows[slot - kOwnLines];
+    return slot < kOwnLines ? entry.lines[slot] : entry.shadows[slot - kOwnLines];
 }
 
 int tSiteQuickPolygons::SlotOf(const Entry& entry, unsigned partner) {
     for (int k = 0; k < kOwnLines; ++k)
-        if (entry.point.lines[k] == partner)
+        if (entry.lines[k] == partner)
             return k;
     for (int k = 0; k < kShadowLines; ++k)
-        if (entry.point.shadows[k] == partner)
+        if (entry.shadows[k] == partner)
             return kOwnLines + k;
     return -1;
 }
@@ -156,7 +181,7 @@ int tSiteQuickPolygons::SlotOf(const Entry& entry, unsigned partner) {
 std::uint32_t* tSiteQuickPolygons::SideOf(unsigned ref, unsigned partner) {
     Entry& entry = EntryOf(ref);
     const int slot = SlotOf(entry, partner);
-    return slot < 0 ? nullptr : &Ready(entry).corner[slot];
+    return slot < 0 ? nullptr : &SidesOf(entry).corner[slot];
 }
 
 // Keeps the closed polygon just traced for each of its sides.

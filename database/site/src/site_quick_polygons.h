@@ -16,6 +16,7 @@
 
 class tSiteQuickPolygons final : public tPointSource {
 public:
+    // The point's position, height, surface and lines (not its name).
     const SURVCOORD* Find(unsigned ref) override;
     double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
     void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
@@ -32,19 +33,27 @@ public:
 
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
+    static constexpr std::uint32_t kNoSides = UINT32_MAX;
     static constexpr int kSlots = tLineAngles::kSlots;
     enum class Read : std::uint8_t { kNot, kFound, kMissing };
-    // What a look-up reads first (the state and the position) shares a
-    // cache line: a pass's look-ups jump between rows of the TIN.
+    // A point as a pass reads it, in two cache lines: a pass reads many
+    // points once or twice and jumps between rows of the TIN.
     struct alignas(64) Entry {
+        double x, y, z;
+        std::uint32_t lines[kOwnLines];
+        std::uint32_t shadows[kShadowLines];
+        std::uint16_t surface;
         Read read;
         bool inWindow;       // kept by KeepWindow's walk
-        bool slotsReady;     // corner and lines.angle below set up
-        bool partnersKnown;  // lines.found below worked out
-        SURVCOORD point;
-        // Per line slot (own, then shadow): where in m_corners the closed
-        // polygon on the side to that partner starts from this point.
+        std::uint32_t sides;  // its Sides once a trace stands on it
+    };
+    // What the tracer keeps of a point it stands on, per line slot (own,
+    // then shadow).
+    struct Sides {
+        // Where in m_corners the closed polygon on the side to that partner
+        // starts from this point.
         std::uint32_t corner[kSlots];
+        bool partnersKnown;  // lines.found worked out
         // The tracer's angle from each partner (NaN until asked) and
         // whether the partner is found.
         tLineAngles lines;
@@ -53,25 +62,43 @@ private:
         std::uint32_t first;  // its first point in m_corners
         std::uint32_t count;  // its points, the closing one left out
     };
-    // Entries in blocks, so that they stay put as they grow and a pass does
+    // Items in blocks, so that they stay put as they grow and a pass does
     // not allocate one at a time.
-    static constexpr std::uint32_t kBlockEntries = 1024;
+    template <class T>
+    class Blocks {
+    public:
+        T& operator[](std::uint32_t n) { return m_blocks[n / kItems][n % kItems]; }
+        // Room for item n, the next one.
+        void Reserve(std::uint32_t n) {
+            if (n / kItems == m_blocks.size())
+                m_blocks.push_back(std::make_unique_for_overwrite<T[]>(kItems));
+        }
+
+    private:
+        static constexpr std::uint32_t kItems = 512;
+        std::vector<std::unique_ptr<T[]>> m_blocks;
+    };
 
     // The entry of ref, new ones unread.
     Entry& Slot(unsigned ref);
     // The same, read from the database when new.
     Entry& EntryOf(unsigned ref);
+    Sides& SidesOf(Entry& entry);
     // The slot of partner among the entry's lines, -1 when none.
-    static Entry& Ready(Entry& entry);
     static int SlotOf(const Entry& entry, unsigned partner);
     static unsigned PartnerOf(const Entry& entry, int slot);
+    static void Copy(const SURVCOORD& point, Entry& entry);
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
-    double SlotAngle(Entry& entry, unsigned atRef, int slot, unsigned partner);
+    // The tracer's angle from the partner of the entry's slot, a point found.
+    double SlotAngle(Entry& entry, int slot);
     void Remember();
 
     tSiteReferenceIndex m_index;  // reference -> entry number
-    std::vector<std::unique_ptr<Entry[]>> m_blocks;
+    Blocks<Entry> m_entries;
+    Blocks<Sides> m_sides;
+    std::uint32_t m_sideCount = 0;
+    SURVCOORD m_found{};  // the last point Find gave
     std::vector<unsigned> m_corners;
     std::vector<Polygon> m_polygonOf;  // beside m_corners
     CArray<unsigned> m_polygon;        // the last answer

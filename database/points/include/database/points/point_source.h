@@ -29,5 +29,9 @@ public:
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
 };
 
+// The angle (coreGetAngle) of the line into (atX, atY) from (fromX, fromY),
+// as the first polygon tracer turns by it.
+double dbfTracerAngle(double atX, double atY, double fromX, double fromY);
+
 // Reads each point from the database afresh.
 tPointSource& dbfDatabasePoints();
