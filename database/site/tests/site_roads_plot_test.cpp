@@ -204,6 +204,28 @@ TEST_F(SiteRoadsPlotTest, AChainageListLinkedBackOnItselfEndsWhereItTurnsBack) {
     ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, -2}, {10, -2}, {20, -2}});
 }
 
+TEST_F(SiteRoadsPlotTest, AnActiveRoadOutsideTheSlotsIsPutBackToTheFirst) {
+    for (int road : {0, 101}) {
+        coreSetJobDefaultInt("Global", "RoadId", road);
+        Plot(kRecPolyline);
+        EXPECT_EQ(coreGetJobDefaultInt("Global", "RoadId", -1), 1) << road;
+    }
+}
+
+TEST_F(SiteRoadsPlotTest, ANegativeLineTypeSmoothsALineOfMoreThanThreePoints) {
+    auto road = StraightRoad(0, 0, 0, 10, 5, 10);
+    road[2].x = 4;  // a bend to smooth
+    WriteRoad(1, road);
+    SetRoadRange(1, 0, 40);
+    SetRoadLine(1, "1,3,-2,0,0,0");
+    std::size_t vertices = 0;
+    for (const tPlotted& p : Plot(kRecPolyline)) {
+        EXPECT_EQ(p.lineType, 2);
+        vertices += p.vertices.size();
+    }
+    EXPECT_GT(vertices, 5u);
+}
+
 TEST_F(SiteRoadsPlotTest, AStretchOfNoLengthDrawsNoLines) {
     WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
     SetRoadRange(1, 10, 10);
