@@ -203,6 +203,15 @@ bool CDC::Impl::QueueLine(const QPointF& from, const QPointF& to) {
 }
 
 QPainter* CDC::Impl::PreparePen() {
+    QPainter* p = PreparePainter();
+    if (p != nullptr) {
+        p->setPen(QtPen());
+        p->setBrush(Qt::NoBrush);
+    }
+    return p;
+}
+
+QPainter* CDC::Impl::PreparePainter() {
     FlushLines();
     Begin();
     if (!painter.isActive()) {
@@ -225,8 +234,6 @@ QPainter* CDC::Impl::PreparePen() {
         painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
         painterReady = true;
     }
-    painter.setPen(QtPen());
-    painter.setBrush(Qt::NoBrush);
     return &painter;
 }
 

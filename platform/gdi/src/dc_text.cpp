@@ -120,12 +120,17 @@ struct TextRun {
     double width;
 };
 
-std::vector<TextRun> RunsOf(const QString& text, const QFont& font, int tabCount, const int* tabStops,
-                            double scale) {
-    if (!text.contains('\t'))
-        return {{0, text, tvgdi::TextWidth(font, text)}};
+// The runs of the text measured or drawn last: every label's would otherwise
+// take memory of its own.
+const std::vector<TextRun>& RunsOf(const QString& text, const QFont& font, int tabCount, const int* tabStops,
+                                   double scale) {
+    thread_local std::vector<TextRun> runs;
+    runs.clear();
+    if (!text.contains('\t')) {
+        runs.push_back({0, text, tvgdi::TextWidth(font, text)});
+        return runs;
+    }
     const QFontMetricsF metrics(font);
-    std::vector<TextRun> runs;
     double defaultTab = 0;  // measured only when a tab meets it
     double x = 0;
     int nextStop = 0;
@@ -165,7 +170,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     const CDC::Impl::FontCache& realised = d.RealisedFont();
     const QFont& font = realised.font;
     const double scaleX = std::abs(d.MappingTransform().m11());
-    const std::vector<TextRun> runs = RunsOf(text, font, tabCount, tabStops, scaleX);
+    const std::vector<TextRun>& runs = RunsOf(text, font, tabCount, tabStops, scaleX);
     const double width = WidthOf(runs);
     const QSizeF extent(width, realised.height);
     const UINT align = d.state.textAlign;
@@ -174,7 +179,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
         x = d.state.position.x();
         y = d.state.position.y();
     }
-    QPainter* p = d.PreparePen();
+    QPainter* p = d.PreparePainter();
     if (p == nullptr) {
         return extent;
     }
@@ -273,7 +278,7 @@ CSize CDC::GetTextExtent(const std::string& text) const {
 
 CSize CDC::GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const {
     const CDC::Impl::FontCache& realised = m_impl->RealisedFont();
-    const auto runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), realised.font, tabCount,
+    const auto& runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), realised.font, tabCount,
                              tabStops, std::abs(m_impl->MappingTransform().m11()));
     return LogicalSize(*m_impl, QSizeF(WidthOf(runs), realised.height));
 }

@@ -120,8 +120,10 @@ struct CDC::Impl {
     // Queues a line for a printer's page; false when it must be drawn now.
     bool QueueLine(const QPointF& from, const QPointF& to);
     void FlushLines();
-    // Prepares the painter for a stroke, a fill, or both.
+    // Prepares the painter for a stroke, a fill, or both; or only for the
+    // context's state, for a drawing that sets its own pen (texts).
     QPainter* PreparePen();
+    QPainter* PreparePainter();
     QPainter* PrepareBrush();
     void Touched(const QRectF& deviceRect);
     void Record(const std::string& call);
