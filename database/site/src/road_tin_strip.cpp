@@ -42,15 +42,27 @@ struct Walker {
     int zone;
     int moves = 0;
     int code = 0;
+    int emitted = -1;  // the point emitted last, and its code
+    int emittedCode = 0;
 
     bool Current() const { return at >= 0 && at < static_cast<int>(section.points.size()); }
-    // Emits the current point and moves on when its step flag is set.
-    bool Emit(tTinEmitter& out) {
+    // Emits the current point and moves on when its step flag is set. A
+    // section walked past its outermost point has no step to make, or the
+    // other could never be released from its break point; while the other
+    // goes on, that outermost point is emitted again, so the triangles fan
+    // from it instead of lying flat along the other section.
+    bool Emit(tTinEmitter& out, bool otherGoesOn) {
+        if (!Current()) {
+            moves = 0;
+            return emitted < 0 || !otherGoesOn || out.Emit(*section.points[emitted], emittedCode);
+        }
         const int last = static_cast<int>(section.points.size()) - 1;
         if (at + step == (step < 0 ? 0 : last))
             code = step * kNextToOutermost;
         if (!out.Emit(*section.points[at], code))
             return false;
+        emitted = at;
+        emittedCode = code;
         if (moves) {
             at += step;
             code += step;
@@ -67,9 +79,8 @@ bool Pass(const tTinSection& a, const tTinSection& b, int step, int zoneA, int z
     wa.moves = StepTest(a, wa.at, wa.zone, way);
     wb.moves = StepTest(b, wb.at, wb.zone, way);
     while (wa.Current() || wb.Current()) {
-        for (Walker* w : {&wa, &wb})
-            if (w->Current() && !w->Emit(out))
-                return false;
+        if (!wa.Emit(out, wb.Current()) || !wb.Emit(out, wa.Current()))
+            return false;
         if (!wa.moves && !wb.moves) {
             wa.moves = wb.moves = 1;
             wa.zone = wb.zone = std::max(wa.zone + 1, wb.zone + 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,6 +21,7 @@
 #include "platform/ui/modal_answers.h"
 #include "road_tin_merge.h"
 #include "site_points_fixture.h"
+#include "tin_geos_coverage.h"
 
 // Named, as the test files are compiled together.
 namespace road_tin_test {
@@ -109,12 +111,15 @@ protected:
     }
 
     std::vector<std::vector<double>> Triangles(double from, double to, int* result) {
-        const std::string path = (m_folder / "road.tin").string();
-        FILE* file = std::fopen(path.c_str(), "w");
+        // A file of bounded size: a walk that never ends fails on the full
+        // file instead of filling the disk.
+        std::string text(1 << 20, '\0');
+        FILE* file = fmemopen(text.data(), text.size(), "w");
         *result = dbfExportTin(kLayer, 0, file, from, to, 0, nullptr);
         std::fclose(file);
+        text.resize(std::strlen(text.c_str()));
         std::vector<std::vector<double>> rows;
-        std::ifstream in(path);
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
             std::vector<double> row;
@@ -244,6 +249,58 @@ TEST_F(RoadTinExportTest, OnADualCarriagewayTheSectionsWaitAtTheMedianBeforeTheS
                 EXPECT_NEAR(rows[t][v * 3 + 2], p.z, 0.0005)
                     << c.dual << ": triangle " << t << " vertex " << v;
             }
+    }
+}
+
+TEST_F(RoadTinExportTest, TheStripsTrianglesCoverItWhereOneSectionEndsBeforeTheOther) {
+    // Left and right differ in each case, and the sections differ on them.
+    const struct {
+        const char* what;
+        int dual;
+        std::vector<SectionPoint> first, second;
+    } cases[] = {
+        {"shoulders on both", 0,
+         {{-9, 99}, {-7.5, 100, -100}, {0, 100.5}, {6, 100, 100}, {8, 99}},
+         {{-12, 98}, {-9, 99}, {-7.5, 100, -100}, {-3, 100.2}, {0, 100.5}, {6, 100, 100}, {8, 99.5}}},
+        {"no shoulder codes", 0,
+         {{-9, 99}, {-3, 100.2}, {0, 100.5}, {9, 99}},
+         {{-9, 99}, {0, 100.5}, {4, 100.3}, {6, 100.1}, {9, 99}}},
+        {"the centre line the first section's last point", 0,
+         {{-9, 99}, {-7.5, 100, -100}, {0, 100.5}},
+         {{-9, 99}, {-7.5, 100, -100}, {0, 100.5}, {6, 100, 100}, {8, 99}}},
+        {"the centre line the second section's first point", 0,
+         {{-9, 99}, {-7.5, 100, -100}, {0, 100.5}, {6, 100, 100}, {8, 99}},
+         {{0, 100.5}, {6, 100, 100}, {8, 99}}},
+        {"medians in the first section only", 1,
+         {{-15, 98}, {-12, 99, -100}, {-2, 100, -101}, {0, 100.1}, {2, 100, 101}, {12, 99, 100}, {15, 98}},
+         {{-15, 98}, {-12, 99, -100}, {0, 100.1}, {12, 99, 100}, {16, 98}}},
+    };
+    for (const auto& c : cases) {
+        dbfSetRoadDefaultInt("Carriageways", "Dual", c.dual);
+        Lay(0, c.first);
+        Lay(10, c.second);
+        // The strip's outline: one section left to right, the other back.
+        std::vector<std::pair<double, double>> outline;
+        for (const double chainage : {0.0, 10.0}) {
+            CHGBASE record = Chainage(chainage);
+            UI_LIST list;
+            ASSERT_EQ(dbfGetCoordList(&record, &list, kLayer, 0, 0, 0, 0), 1);
+            std::vector<std::pair<double, double>> side;
+            for (UI_ELEMENT* e = list.First(); e != nullptr; e = e->Next())
+                side.emplace_back(static_cast<CTinPnt*>(e)->y, static_cast<CTinPnt*>(e)->x);
+            if (chainage != 0)
+                std::reverse(side.begin(), side.end());
+            outline.insert(outline.end(), side.begin(), side.end());
+        }
+        int result = 0;
+        const auto rows = Triangles(0, 10, &result);
+        EXPECT_EQ(result, 1) << c.what;
+        EXPECT_TRUE(Messages().empty()) << c.what;
+        // The file's millimetres move the edges: some square centimetres.
+        const TinCoverage cover = GeosTinCoverage(outline, rows);
+        EXPECT_LT(cover.missed, 0.05) << c.what;
+        EXPECT_LT(cover.spilled, 0.05) << c.what;
+        EXPECT_LT(cover.overlap, 0.05) << c.what;
     }
 }
 
