@@ -27,7 +27,40 @@ std::string PlainMode(const char* mode) {
     return plain;
 }
 
+// The kernel copies between the two files itself where it can, without the
+// bytes passing through this process; Unable when it copies nothing (a pipe,
+// a file system without it, an empty file), so the caller copies instead.
+enum class KernelCopy { Done, Failed, Unable };
+
+KernelCopy CopyInKernel(int from, int to) {
+    bool any = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
+        // Files of the kernel's own (under /proc) may show nothing to it that
+        // a read would give.
+        if (n == 0)
+            return any ? KernelCopy::Done : KernelCopy::Unable;
+        if (n > 0) {
+            any = true;
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        return any ? KernelCopy::Failed : KernelCopy::Unable;
+    }
+}
+
+// Copies the rest of from to to; both are fresh streams, nothing read or
+// written through them yet.
 bool CopyStream(FILE* from, FILE* to) {
+    switch (CopyInKernel(::fileno(from), ::fileno(to))) {
+        case KernelCopy::Done:
+            return true;
+        case KernelCopy::Failed:
+            return false;
+        case KernelCopy::Unable:
+            break;
+    }
     char block[65536];
     std::size_t n;
     while ((n = std::fread(block, 1, sizeof block, from)) > 0)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,28 @@ TEST_F(FileFunctions, CopyDeleteAndTheirFailures) {
     coreFileDelete(folder.Path("dst.txt").c_str());
     EXPECT_EQ(uiModalRecords().back().caption, "File Delete Error");
     EXPECT_EQ(uiModalRecords().back().type, MB_OK | MB_ICONINFORMATION);
+}
+
+// Large files, empty ones and files of the kernel's own (which show it no
+// size) all copy whole.
+TEST_F(FileFunctions, WholeCopiesOfEveryKindOfFileAreExact) {
+    std::string large(3 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
+    folder.Write("large.bin", large);
+    folder.Write("empty.bin", "");
+    std::ifstream version("/proc/version", std::ios::binary);
+    const std::string kernel((std::istreambuf_iterator<char>(version)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(kernel.empty());
+    const struct {
+        std::string from;
+        std::string bytes;
+    } cases[] = {{folder.Path("large.bin"), large}, {folder.Path("empty.bin"), ""}, {"/proc/version", kernel}};
+    for (const auto& c : cases) {
+        folder.Write("copy.bin", "old contents");
+        ASSERT_TRUE(coreFileCopyWhole(c.from.c_str(), folder.Path("copy.bin").c_str())) << c.from;
+        EXPECT_EQ(folder.Read("copy.bin"), c.bytes) << c.from;
+    }
 }
 
 TEST_F(FileFunctions, BackFileCopiesExactly) {
