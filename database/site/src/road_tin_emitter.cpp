@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
@@ -92,13 +93,26 @@ std::string tTinEmitter::NameOf(const CTinPnt& point, int code) const {
     return name;
 }
 
-unsigned tTinEmitter::Nearest(double x, double y, double z, double reach) {
-    const RRect square{y + reach, y - reach, x - reach, x + reach};
-    return dbfFindClosestInRect(square, PNT_3D_record{x, y, z}, &m_filter, 1, 0);
+// Nearest in plan alone: the point search prefers points nearer in level,
+// and would pass over a point at the very spot for a neighbour at the
+// level sought, which then added a second point at that spot.
+unsigned tTinEmitter::Nearest(double x, double y, double reach) {
+    RRect square{y + reach, y - reach, x - reach, x + reach};
+    SURVCOORD rec{};
+    unsigned nearest = 0;
+    double distance = std::numeric_limits<double>::infinity();
+    for (unsigned ref = dbfStartCoord(rec, &square); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        const double d = std::hypot(rec.x - x, rec.y - y);
+        if (d < distance && dbfPassesFilter(&rec, &m_filter) != 0) {
+            nearest = ref;
+            distance = d;
+        }
+    }
+    return nearest;
 }
 
 void tTinEmitter::AddToDatabase(const CTinPnt& point, int code) {
-    unsigned ref = Nearest(point.x, point.y, point.z, kReach);
+    unsigned ref = Nearest(point.x, point.y, kReach);
     SURVCOORD found{};
     if (ref != 0 && (!dbfGrabCoord(found, ref) ||
                      std::hypot(found.x - point.x, found.y - point.y) > kSamePoint + Tolerance(kSamePoint)))
@@ -141,8 +155,8 @@ void tTinEmitter::LinkInOrder(const UI_LIST& points) {
     for (UI_ELEMENT* e = points.First(); e != nullptr && e->Next() != nullptr; e = e->Next()) {
         const auto& a = *static_cast<const CTinPnt*>(e);
         const auto& b = *static_cast<const CTinPnt*>(e->Next());
-        const unsigned from = Nearest(a.x, a.y, a.z, kReach);
-        const unsigned to = Nearest(b.x, b.y, b.z, kReach);
+        const unsigned from = Nearest(a.x, a.y, kReach);
+        const unsigned to = Nearest(b.x, b.y, kReach);
         if (from != 0 && to != 0)
             dbfAddLine(from, to, m_lineFlag, 0);
     }

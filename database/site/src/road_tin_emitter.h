@@ -37,7 +37,7 @@ private:
     bool WriteTriangle() const;
     void AddToDatabase(const CTinPnt& point, int code);
     std::string NameOf(const CTinPnt& point, int code) const;
-    unsigned Nearest(double x, double y, double z, double reach);
+    unsigned Nearest(double x, double y, double reach);
     void Link(unsigned point);
 
     unsigned m_surface;

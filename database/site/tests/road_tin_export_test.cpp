@@ -372,6 +372,44 @@ TEST_F(RoadTinExportTest, TheSectionsBecomePointsOfTheSurfaceLinkedIntoTriangles
     EXPECT_FALSE(joined(at(20, -9), at(10, 0)));
 }
 
+TEST_F(RoadTinExportTest, APointAlreadyAtTheSpotIsReusedThoughANeighbourIsNearerInLevel) {
+    // The surface holds a point at the first centre line from an earlier
+    // design, 5 m lower, and a neighbour 0.3 m off at the new level; the
+    // order they were stored in must not matter.
+    const Plan centre = Expected(0, 0);
+    const Plan beside = {centre.y + 0.3, centre.x};
+    const double level = kFirst[3].z;
+    for (const bool neighbourFirst : {false, true}) {
+        std::vector<unsigned> stored;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            stored.push_back(ref);
+        for (const unsigned ref : stored)
+            dbfRemCoord(ref);
+        auto store = [](const char* name, Plan at, double z) {
+            SURVCOORD point{};
+            char text[16];
+            std::snprintf(text, sizeof text, "%s", name);
+            dbfPackStruct(text, at.y, at.x, z, 2, point);
+            unsigned ref = 0;
+            EXPECT_NE(dbfAddCoord(point, ref), 0);
+            return ref;
+        };
+        if (neighbourFirst)
+            store("near", beside, level);
+        const unsigned old = store("old", centre, level - 5);
+        if (!neighbourFirst)
+            store("near", beside, level);
+        COutputWnd report("Report", 0);
+        EXPECT_EQ(dbfExportTin(kLayer, 2, nullptr, 0, 10, 0, &report), 1);
+        std::vector<unsigned> atCentre;
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            if (std::hypot(rec.y - centre.y, rec.x - centre.x) < 0.01)
+                atCentre.push_back(ref);
+        EXPECT_EQ(atCentre, std::vector<unsigned>{old}) << neighbourFirst;
+    }
+}
+
 TEST_F(RoadTinExportTest, ASectionOfOnePointEndsTheExportWithItsMessages) {
     XSECTION one{};
     one.capacity = kSectionCapacity;
