@@ -29,10 +29,9 @@ struct Corner {
 // crosses an edge rather than touching a vertex.
 // None when ref names no point: an edge to it has no crossing.
 std::optional<Corner> Vertex(tPointSource& points, unsigned ref, double h) {
-    const SURVCOORD* found = points.Find(ref);
-    if (!found)
+    Corner corner{};
+    if (!points.Position(ref, corner.x, corner.y, corner.z))
         return std::nullopt;
-    Corner corner{found->x, found->y, found->z};
     if (std::fabs(corner.z - h) <= Tolerance(h))
         corner.z += 0.0001;
     return corner;

@@ -24,6 +24,16 @@ double tPointSource::Angle(unsigned, const SURVCOORD& at, unsigned partner) {
     return dbfTracerAngle(at.x, at.y, p.x, p.y);
 }
 
+bool tPointSource::Position(unsigned ref, double& x, double& y, double& z) {
+    const SURVCOORD* point = Find(ref);
+    if (!point)
+        return false;
+    x = point->x;
+    y = point->y;
+    z = point->z;
+    return true;
+}
+
 void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
     auto slot = [&](int k, unsigned partner) {
         out.found[k] = partner != 0 && Find(partner) != nullptr;

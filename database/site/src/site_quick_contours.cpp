@@ -24,15 +24,11 @@ double Tolerance(double v) {
 // Twice the signed area of the closed polygon, in the survey's (x, y). A
 // polygon closes only through points the tracer found, so each is there.
 double SignedArea(const CArray<unsigned>& poly, tPointSource& points) {
-    double twice = 0;
+    double twice = 0, z = 0;
     for (INT_PTR i = 1; i < poly.GetSize(); ++i) {
-        const SURVCOORD* a = points.Find(poly[i - 1]);
-        if (!a)
-            continue;
-        const double ax = a->x, ay = a->y;
-        const SURVCOORD* b = points.Find(poly[i]);
-        if (b)
-            twice += ax * b->y - b->x * ay;
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        if (points.Position(poly[i - 1], ax, ay, z) && points.Position(poly[i], bx, by, z))
+            twice += ax * by - bx * ay;
     }
     return twice;
 }

@@ -20,14 +20,20 @@ tSiteQuickPolygons::Entry& tSiteQuickPolygons::Slot(unsigned ref) {
     return entry;
 }
 
-void tSiteQuickPolygons::Copy(const SURVCOORD& point, Entry& entry) {
-    entry.x = point.x;
-    entry.y = point.y;
-    entry.z = point.z;
-    std::copy(std::begin(point.lines), std::end(point.lines), entry.lines);
-    std::copy(std::begin(point.shadows), std::end(point.shadows), entry.shadows);
-    entry.surface = point.surface;
+namespace {
+
+// What a pass keeps of a point, either way between a point and its entry.
+template <class From, class To>
+void CopyKept(const From& from, To& to) {
+    to.x = from.x;
+    to.y = from.y;
+    to.z = from.z;
+    std::copy(std::begin(from.lines), std::end(from.lines), to.lines);
+    std::copy(std::begin(from.shadows), std::end(from.shadows), to.shadows);
+    to.surface = from.surface;
 }
+
+}  // namespace
 
 // Most points a pass reads are never stood on by a trace: their line slots
 // are set up when one first is.
@@ -48,7 +54,7 @@ tSiteQuickPolygons::Entry& tSiteQuickPolygons::EntryOf(unsigned ref) {
     if (entry.read == Read::kNot) {
         SURVCOORD point{};
         entry.read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
-        Copy(point, entry);
+        CopyKept(point, entry);
     }
     return entry;
 }
@@ -56,7 +62,7 @@ tSiteQuickPolygons::Entry& tSiteQuickPolygons::EntryOf(unsigned ref) {
 void tSiteQuickPolygons::Keep(unsigned ref, const SURVCOORD& point) {
     Entry& entry = Slot(ref);
     if (entry.read == Read::kNot) {
-        Copy(point, entry);
+        CopyKept(point, entry);
         entry.read = Read::kFound;
     }
 }
@@ -117,13 +123,18 @@ const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
     const Entry& entry = EntryOf(ref);
     if (entry.read != Read::kFound)
         return nullptr;
-    m_found.x = entry.x;
-    m_found.y = entry.y;
-    m_found.z = entry.z;
-    std::copy(std::begin(entry.lines), std::end(entry.lines), m_found.lines);
-    std::copy(std::begin(entry.shadows), std::end(entry.shadows), m_found.shadows);
-    m_found.surface = entry.surface;
+    CopyKept(entry, m_found);
     return &m_found;
+}
+
+bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z) {
+    const Entry& entry = EntryOf(ref);
+    if (entry.read != Read::kFound)
+        return false;
+    x = entry.x;
+    y = entry.y;
+    z = entry.z;
+    return true;
 }
 
 // Each point decodes and each line's angle is worked out once a pass.

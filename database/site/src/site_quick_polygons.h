@@ -18,6 +18,7 @@ class tSiteQuickPolygons final : public tPointSource {
 public:
     // The point's position, height, surface and lines (not its name).
     const SURVCOORD* Find(unsigned ref) override;
+    bool Position(unsigned ref, double& x, double& y, double& z) override;
     double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
     void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
     // The point of ref as a walk of the pass has just read it.
@@ -87,7 +88,6 @@ private:
     // The slot of partner among the entry's lines, -1 when none.
     static int SlotOf(const Entry& entry, unsigned partner);
     static unsigned PartnerOf(const Entry& entry, int slot);
-    static void Copy(const SURVCOORD& point, Entry& entry);
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
     // The tracer's angle from the partner of the entry's slot, a point found.

@@ -19,6 +19,9 @@ public:
     // The point of ref, good until the next call; null when ref names no
     // point of the file (a damaged line).
     virtual const SURVCOORD* Find(unsigned ref) = 0;
+    // The position and height of ref's point, all a contour cut reads of it;
+    // false when ref names no point.
+    virtual bool Position(unsigned ref, double& x, double& y, double& z);
     // The angle (coreGetAngle) of the line into the point at (reference atRef)
     // from partner, a point Find finds, as the first polygon tracer turns by it.
     virtual double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner);
