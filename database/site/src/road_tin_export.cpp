@@ -29,7 +29,7 @@ std::unique_ptr<UI_LIST> SectionAt(unsigned record, short layer) {
 enum class tStripsEnd { kDone, kNoSection, kWriteFailed };
 
 // Every strip whose first section lies before the last chainage; last is
-// the last section built.
+// the last section built, also when a later one could not be.
 tStripsEnd Strips(short layer, double from, double to, tTinEmitter& out, std::unique_ptr<UI_LIST>& last) {
     const bool dual = dbfGetRoadDefaultInt("Carriageways", "Dual", 0) == 1;
     double chainage = from;
@@ -45,8 +45,10 @@ tStripsEnd Strips(short layer, double from, double to, tTinEmitter& out, std::un
             return tStripsEnd::kDone;
         }
         last = SectionAt(record, layer);
-        if (last == nullptr)
+        if (last == nullptr) {
+            last = std::move(first);  // still joined in order, as the last built
             return tStripsEnd::kNoSection;
+        }
         tTinSection a(*first), b(*last);
         dbfChooseTinStarts(a, b);
         if (!dbfEmitTinStrip(a, b, dual, out))

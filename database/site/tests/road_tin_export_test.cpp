@@ -132,6 +132,30 @@ protected:
         return rows;
     }
 
+    // The surface's point at an offset of a chainage's section.
+    static unsigned PointAt(double chainage, double offset) {
+        const Plan p = Expected(chainage, offset);
+        const unsigned ref = dbfFindClosestInRect(RRect{p.y + 0.01, p.y - 0.01, p.x - 0.01, p.x + 0.01},
+                                                  PNT_3D_record{p.x, p.y, 0}, nullptr, 0, 0);
+        EXPECT_NE(ref, 0u) << chainage << " at " << offset;
+        return ref;
+    }
+    // Whether a feature line joins the two points.
+    static bool Joined(unsigned a, unsigned b) {
+        SURVCOORD ra{}, rb{};
+        dbfGrabCoord(ra, a);
+        dbfGrabCoord(rb, b);
+        for (int i = 0; i < kOwnLines; ++i)
+            if ((ra.lines[i] == b && (ra.features >> i & 1)) || (rb.lines[i] == a && (rb.features >> i & 1)))
+                return true;
+        return false;
+    }
+    static void ExpectNeighboursJoined(double chainage, const std::vector<SectionPoint>& section) {
+        for (std::size_t i = 0; i + 1 < section.size(); ++i)
+            EXPECT_TRUE(Joined(PointAt(chainage, section[i].offset), PointAt(chainage, section[i + 1].offset)))
+                << chainage << " at " << section[i].offset;
+    }
+
     // The texts of the boxes shown since the last call.
     static std::vector<std::string> Messages() {
         std::vector<std::string> texts;
@@ -346,30 +370,13 @@ TEST_F(RoadTinExportTest, TheSectionsBecomePointsOfTheSurfaceLinkedIntoTriangles
     // The centre lines of consecutive sections are joined, as feature lines
     // by the Translate setting, and so is the last section's every pair of
     // neighbours.
-    auto at = [&](double chainage, double offset) {
-        const Plan p = Expected(chainage, offset);
-        const unsigned ref = dbfFindClosestInRect(RRect{p.y + 0.01, p.y - 0.01, p.x - 0.01, p.x + 0.01},
-                                                  PNT_3D_record{p.x, p.y, 0}, nullptr, 0, 0);
-        EXPECT_NE(ref, 0u) << chainage << " at " << offset;
-        return ref;
-    };
-    auto joined = [&](unsigned a, unsigned b) {
-        SURVCOORD ra{}, rb{};
-        dbfGrabCoord(ra, a);
-        dbfGrabCoord(rb, b);
-        for (int i = 0; i < kOwnLines; ++i)
-            if ((ra.lines[i] == b && (ra.features >> i & 1)) || (rb.lines[i] == a && (rb.features >> i & 1)))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(joined(at(0, 0), at(10, 0)));
-    EXPECT_TRUE(joined(at(10, 0), at(20, 0)));
-    for (std::size_t i = 0; i + 1 < kLast.size(); ++i)
-        EXPECT_TRUE(joined(at(20, kLast[i].offset), at(20, kLast[i + 1].offset))) << kLast[i].offset;
+    EXPECT_TRUE(Joined(PointAt(0, 0), PointAt(10, 0)));
+    EXPECT_TRUE(Joined(PointAt(10, 0), PointAt(20, 0)));
+    ExpectNeighboursJoined(20, kLast);
     // The right pass starts a run of its own: the left edge where the left
     // pass ended is not joined across to the centre line.
-    EXPECT_FALSE(joined(at(10, -9), at(0, 0)));
-    EXPECT_FALSE(joined(at(20, -9), at(10, 0)));
+    EXPECT_FALSE(Joined(PointAt(10, -9), PointAt(0, 0)));
+    EXPECT_FALSE(Joined(PointAt(20, -9), PointAt(10, 0)));
 }
 
 TEST_F(RoadTinExportTest, APointAlreadyAtTheSpotIsReusedThoughANeighbourIsNearerInLevel) {
@@ -422,6 +429,18 @@ TEST_F(RoadTinExportTest, ASectionOfOnePointEndsTheExportWithItsMessages) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Not enough data on batter surface",
                               "Not enough data in Cross Sections to generate a TIN file, Aborting Export"}));
+}
+
+TEST_F(RoadTinExportTest, AfterASectionOfOnePointTheLastSectionBuiltIsStillJoinedInOrder) {
+    coreSetJobDefault("Terrain", "Translate", "0,0,0,0,0,1");
+    XSECTION one{};
+    one.capacity = kSectionCapacity;
+    dbfAddOffsetElevation(0, 100, 0, 0, &one);
+    ASSERT_EQ(dbfStoreSect(20, kLayer, &one), 1);
+    COutputWnd report("Report", 0);
+    EXPECT_EQ(dbfExportTin(kLayer, 2, nullptr, 0, 30, 0, &report), 0);
+    EXPECT_EQ(Messages().size(), 2u);
+    ExpectNeighboursJoined(10, kMiddle);
 }
 
 TEST_F(RoadTinExportTest, AFailedWriteEndsTheExportAsFailedWithOneMessage) {
