@@ -13,6 +13,20 @@ private:
     SURVCOORD m_point{};
 };
 
+// Each slot's partner found, and then measure of it.
+template <class Measure>
+void FillLines(tPointSource& points, const SURVCOORD& at, tLineAngles& out, Measure measure) {
+    auto slot = [&](int k, unsigned partner) {
+        out.found[k] = partner != 0 && points.Find(partner) != nullptr;
+        if (out.found[k])
+            out.angle[k] = measure(partner);
+    };
+    for (int k = 0; k < kOwnLines; ++k)
+        slot(k, at.lines[k]);
+    for (int k = 0; k < kShadowLines; ++k)
+        slot(kOwnLines + k, at.shadows[k]);
+}
+
 }  // namespace
 
 double dbfTracerAngle(double atX, double atY, double fromX, double fromY) {
@@ -35,15 +49,11 @@ bool tPointSource::Position(unsigned ref, double& x, double& y, double& z) {
 }
 
 void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
-    auto slot = [&](int k, unsigned partner) {
-        out.found[k] = partner != 0 && Find(partner) != nullptr;
-        if (out.found[k])
-            out.angle[k] = Angle(atRef, at, partner);
-    };
-    for (int k = 0; k < kOwnLines; ++k)
-        slot(k, at.lines[k]);
-    for (int k = 0; k < kShadowLines; ++k)
-        slot(kOwnLines + k, at.shadows[k]);
+    FillLines(*this, at, out, [&](unsigned partner) { return Angle(atRef, at, partner); });
+}
+
+void tPointSource::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
+    FillLines(*this, at, out, [&](unsigned partner) { return Bearing(atRef, at, partner); });
 }
 
 double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {

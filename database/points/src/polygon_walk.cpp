@@ -40,9 +40,8 @@ double Reference(tPointSource& points, const SURVCOORD& current, unsigned curren
 }
 
 // The angle turned from the reference to the candidate, 0..2π.
-double BearingTurn(tPointSource& points, const SURVCOORD& current, unsigned currentRef, double reference,
-                   unsigned candidateRef) {
-    double d = points.Bearing(currentRef, current, candidateRef) - reference;
+double BearingTurn(double bearing, double reference) {
+    double d = bearing - reference;
     if (d < -1e-12)
         d += kFullCircle;
     return d;
@@ -84,21 +83,19 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     unsigned slots[tLineAngles::kSlots];
     std::copy(std::begin(current.lines), std::end(current.lines), slots);
     std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);
-    // The first tracer takes every line's angle in one call, which a pass's
-    // own points answer from memory.
+    // Every line's angle or bearing in one call, which a pass's own points
+    // answer from memory.
     tLineAngles around;
     if (firstTracer)
         points.LineAngles(currentRef, current, around);
+    else
+        points.LineBearings(currentRef, current, around);
     for (int k = 0; k < tLineAngles::kSlots; ++k) {
         const unsigned ref = slots[k];
-        if (ref == 0 || ref == previousRef)
+        if (ref == 0 || ref == previousRef || !around.found[k])
             continue;
-        if (firstTracer) {
-            if (around.found[k])
-                consider(ref, AngleTurn(around.angle[k], reference));
-        } else if (points.Find(ref)) {
-            consider(ref, BearingTurn(points, current, currentRef, reference, ref));
-        }
+        consider(ref, firstTracer ? AngleTurn(around.angle[k], reference)
+                                  : BearingTurn(around.angle[k], reference));
     }
     return best;
 }

@@ -10,7 +10,7 @@ tSiteShadePoints::Entry& tSiteShadePoints::Added(const SURVCOORD& point, bool fo
     entry.point = point;
     entry.found = found;
     entry.marks = 0;
-    std::fill(std::begin(entry.bearing), std::end(entry.bearing), std::nan(""));
+    entry.linesKnown = false;
     return entry;
 }
 
@@ -31,15 +31,35 @@ tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
     return *entry;
 }
 
+tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
+    Entry& entry = EntryOf(ref);
+    if (!entry.linesKnown && entry.found) {
+        // Entries stay put as others are added while the partners are found.
+        for (int k = 0; k < tLineAngles::kSlots; ++k) {
+            const unsigned partner = k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
+            entry.lines.found[k] = partner != 0 && Find(partner) != nullptr;
+            if (entry.lines.found[k])
+                entry.lines.angle[k] = tPointSource::Bearing(ref, entry.point, partner);
+        }
+        entry.linesKnown = true;
+    }
+    return entry;
+}
+
+void tSiteShadePoints::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
+    const Entry& entry = LinesOf(atRef);
+    if (entry.linesKnown)
+        out = entry.lines;
+    else
+        tPointSource::LineBearings(atRef, at, out);
+}
+
 double tSiteShadePoints::Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) {
-    Entry& entry = EntryOf(atRef);
-    for (int k = 0; k < kOwnLines + kShadowLines; ++k) {
+    const Entry& entry = LinesOf(atRef);
+    for (int k = 0; entry.linesKnown && k < tLineAngles::kSlots; ++k) {
         const unsigned ref = k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
-        if (ref != partner)
-            continue;
-        if (std::isnan(entry.bearing[k]))
-            entry.bearing[k] = tPointSource::Bearing(atRef, at, partner);
-        return entry.bearing[k];
+        if (ref == partner && entry.lines.found[k])
+            return entry.lines.angle[k];
     }
     return tPointSource::Bearing(atRef, at, partner);
 }

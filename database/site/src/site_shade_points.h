@@ -18,6 +18,7 @@ public:
     const SURVCOORD* Find(unsigned ref) override;
     // Worked out once a run for each line of a point.
     double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
+    void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
     // A point the run's walk has read, so that it is not read again.
     void Add(unsigned ref, const SURVCOORD& point);
     // The far ends of the point's slots (own, then shadow, in slot order)
@@ -29,10 +30,13 @@ public:
 private:
     struct Entry {
         SURVCOORD point;
-        bool found;                                // false when the reference names no point
-        std::uint32_t marks;                       // bit k: slot k (own 0..7, shadow 8..23)
-        double bearing[kOwnLines + kShadowLines];  // to each slot's partner; NaN until asked
+        bool found;           // false when the reference names no point
+        std::uint32_t marks;  // bit k: slot k (own 0..7, shadow 8..23)
+        bool linesKnown;      // lines below worked out
+        tLineAngles lines;    // each slot's partner found, and the bearing to it
     };
+    // The entry of ref with its lines worked out.
+    Entry& LinesOf(unsigned ref);
     Entry& EntryOf(unsigned ref);
     Entry& Added(const SURVCOORD& point, bool found);
 

@@ -27,6 +27,8 @@ public:
     virtual double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner);
     // Angle for every line slot of at that Find finds, at each step of a trace.
     virtual void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
+    // Bearing in place of the angle, for the polygon tracer.
+    virtual void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
