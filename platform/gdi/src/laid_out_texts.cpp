@@ -33,6 +33,7 @@ std::uint64_t HashOf(const QString& text) {
 
 struct Kept {
     QString text;
+    std::uint64_t hash = 0;  // of the text, compared first
     QTextLayout layout;
     double width = 0;
     double ascent = 0;  // of the line the glyphs stand on
@@ -47,9 +48,17 @@ struct Kept {
         layout.setCacheEnabled(true);
     }
 
-    void LayOut(const QFont& font, const QString& laidOut) {
+    bool hasFont = false;
+
+    void LayOut(const QFont& font, const QString& laidOut, std::uint64_t hashOf) {
         text = laidOut;
-        layout.setFont(font);
+        hash = hashOf;
+        // A layout's slots serve one font; setting it anew would drop the
+        // engines the layout has looked up for it.
+        if (!hasFont) {
+            layout.setFont(font);
+            hasFont = true;
+        }
         layout.setText(text);
         layout.beginLayout();
         QTextLine line = layout.createLine();
@@ -73,10 +82,10 @@ struct FontTexts {
 
     const Kept* Find(const QString& text, std::uint64_t hash) const {
         for (std::size_t i = 0; i < used; ++i)
-            if (latest[i].text == text)
+            if (latest[i].hash == hash && latest[i].text == text)
                 return &latest[i];
         const Kept* r = repeated[hash % kRepeatedSlots].get();
-        return r != nullptr && r->text == text ? r : nullptr;
+        return r != nullptr && r->hash == hash && r->text == text ? r : nullptr;
     }
 
     const Kept& LaidOut(const QString& text, std::uint64_t hash) {
@@ -87,14 +96,14 @@ struct FontTexts {
             auto& slot = repeated[hash % kRepeatedSlots];
             if (slot == nullptr)
                 slot = std::make_unique<Kept>();
-            slot->LayOut(font, text);
+            slot->LayOut(font, text, hash);
             return *slot;
         }
         once = hash;
         Kept& k = latest[next];
         next = (next + 1) % kLatest;
         used = std::max(used, next == 0 ? kLatest : next);
-        k.LayOut(font, text);
+        k.LayOut(font, text, hash);
         return k;
     }
 };
