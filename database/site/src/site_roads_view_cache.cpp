@@ -1,8 +1,10 @@
 // The road views kept from one repaint to the next.
 
-#include <chrono>
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -12,25 +14,39 @@
 
 namespace {
 
-// A file last written well before its view was read cannot have changed
-// unseen while its size and time stay; one written within the clock's tick
-// of the read is compared byte by byte.
-constexpr auto kSettled = std::chrono::seconds(2);
+// A file last changed well before its view was read cannot have changed
+// unseen while its identity, size and times stay; one changed within the
+// clock's tick of the read is compared byte by byte. The change time counts,
+// not the write time alone: a copy or a rename keeping an old write time
+// changes it, and no one can set it back.
+constexpr std::int64_t kSettledNanoseconds = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 struct FileStamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written{};
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t written = 0;
+    std::int64_t changed = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
 
 bool StampOf(const std::string& path, FileStamp& stamp) {
-    std::error_code error;
-    stamp.size = std::filesystem::file_size(path, error);
-    if (error)
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
         return false;
-    stamp.written = std::filesystem::last_write_time(path, error);
-    return !error;
+    stamp = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return true;
+}
+
+bool Settled(const FileStamp& stamp) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now) - stamp.changed > kSettledNanoseconds;
 }
 
 struct KeptView {
@@ -85,7 +101,7 @@ std::shared_ptr<tRoadView> dbfRoadView(int road) {
     std::fclose(file);
     if (!read)
         return nullptr;
-    const bool settled = stamped && std::filesystem::file_time_type::clock::now() - stamp.written > kSettled;
+    const bool settled = stamped && Settled(stamp);
     if (Free(kept) && kept.view->Holds(bytes.get(), size)) {
         kept.stamp = stamp;
         kept.settled = settled;

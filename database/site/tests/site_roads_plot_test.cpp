@@ -185,6 +185,33 @@ TEST_F(SiteRoadsPlotTest, ARepaintDrawsARoadAsItsFileNowHoldsIt) {
     ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
 }
 
+TEST_F(SiteRoadsPlotTest, ARoadFileReplacedByOneOfTheSameSizeAndTimeIsDrawnAsItNowIs) {
+    SetRoadRange(1, 0, 20);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    namespace fs = std::filesystem;
+    const std::string path = RoadSectionPath(1), replacement = path + ".new";
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    // Copied over it in place or renamed onto it, keeping its time as a
+    // restore from a backup does.
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "renamed" : "copied in place");
+        WriteRoad(1, StraightRoad(5, 0, 0, 10, 3, 10));
+        fs::copy_file(path, replacement, fs::copy_options::overwrite_existing);
+        WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+        fs::last_write_time(path, longAgo);
+        StartPlotting();
+        ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, -2}, {10, -2}, {20, -2}});
+        ASSERT_EQ(fs::file_size(replacement), fs::file_size(path));
+        if (renamed)
+            fs::rename(replacement, path);
+        else
+            fs::copy_file(replacement, path, fs::copy_options::overwrite_existing);
+        fs::last_write_time(path, longAgo);
+        StartPlotting();
+        ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
+    }
+}
+
 TEST_F(SiteRoadsPlotTest, AChainageListLinkedBackOnItselfEndsWhereItTurnsBack) {
     WriteRoad(1, StraightRoad(0, 0, 0, 10, 5, 10));
     SetRoadRange(1, 0, 40);
