@@ -176,6 +176,7 @@ BOOL CTerravaneApp::InitInstance() {
     if (ide != nullptr)
         frame->MDIActivate(ide);
     initTerrainAPI(frame, ide != nullptr ? &ide->CadWindow() : nullptr, frame->OutputBar().GetOutputWnd(0));
+    dbfSetReportWindow(frame->OutputBar().GetOutputWnd(0));
 
     if (IsProjectFile(fileToOpen))
         frame->OpenProjectFile(fileToOpen.c_str());

@@ -141,6 +141,7 @@ void unInitDbfAPI() {
     state.frame = nullptr;
     state.cad = nullptr;
     state.legendBar = nullptr;
+    state.reportWnd = nullptr;
 }
 
 CMDIFrameWnd* dbfMainFrame() {
@@ -148,6 +149,12 @@ CMDIFrameWnd* dbfMainFrame() {
 }
 CCadWindow* dbfCadWindow() {
     return dbfState().cad;
+}
+void dbfSetReportWindow(COutputWnd* report) {
+    dbfState().reportWnd = report;
+}
+COutputWnd* dbfReportWindow() {
+    return dbfState().reportWnd;
 }
 COXShortcutBar* dbfRoadGetLegendBarPtr() {
     return dbfState().legendBar;

@@ -11,8 +11,8 @@ constexpr int kRoadSteps = 52;
 
 }  // namespace
 
-std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadLineDefaults& lines) {
-    std::shared_ptr<tRoadView> road = dbfRoadView(number);
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, RoadLineDefaults& lines) {
+    std::shared_ptr<tRoadView> road = dbfRoadView(number, failure);
     if (!road)
         return nullptr;
     // Each road in its own styles, on the screen and in the DXF alike.

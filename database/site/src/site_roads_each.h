@@ -13,22 +13,22 @@
 // until cancel is set (polled after each road; the waiting messages run at
 // every few hundredth poll, not after every road).
 template <class Draw>
-void dbfForEachShownRoad(int& cancel, Draw&& draw);
+void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw);
 
 // Road n's section file with its settings loaded; null when it has none.
-std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadLineDefaults& lines);
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, RoadLineDefaults& lines);
 // The progress bar at step of the road's 52 steps; 0 ends it.
 void dbfRoadProgress(int step);
 void dbfEndRoad();
 
 template <class Draw>
-void dbfForEachShownRoad(int& cancel, Draw&& draw) {
+void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw) {
     cancel = 0;
     dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
     RoadLineDefaults lines;
     for (int n = 1; n <= dbfMaxRoads() && cancel == 0; ++n) {
         if (dbfRoadShown(n) != 0) {
-            if (const std::shared_ptr<tRoadView> road = dbfStartRoad(n, lines)) {
+            if (const std::shared_ptr<tRoadView> road = dbfStartRoad(n, failure, lines)) {
                 draw(*road, n);
                 dbfEndRoad();
             }

@@ -57,7 +57,7 @@ void ExportRoad(int& cancel, tRoadView& road, int number, const std::string& lay
 
 void dbfExportRoads(int& cancel, tSiteDxfWriter& out) {
     const std::string layer = dbfSiteDxfLayer("Vazuv");
-    dbfForEachShownRoad(cancel,
+    dbfForEachShownRoad(cancel, RoadOpenFailure::kBox,
                         [&](tRoadView& road, int number) { ExportRoad(cancel, road, number, layer, out); });
 }
 

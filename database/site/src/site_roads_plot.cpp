@@ -74,7 +74,8 @@ void PlotRoad(int& cancel, tRoadView& road, int number) {
 }  // namespace
 
 void dbfPlotRoads(int& cancel) {
-    dbfForEachShownRoad(cancel, [&cancel](tRoadView& road, int number) { PlotRoad(cancel, road, number); });
+    dbfForEachShownRoad(cancel, RoadOpenFailure::kReportOnce,
+                        [&cancel](tRoadView& road, int number) { PlotRoad(cancel, road, number); });
 }
 
 namespace {

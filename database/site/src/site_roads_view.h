@@ -76,10 +76,15 @@ private:
     XSECTION m_section{};
 };
 
+// How a road file that exists but cannot be opened is told: a repaint lists
+// it once in the report window, since a box would come back at every
+// repaint; the export shows the open's box.
+enum class RoadOpenFailure { kReportOnce, kBox };
+
 // Road n's section file (the active road's work copy while it exists, else
 // the project's): the view kept from before while the file is unchanged and
 // no one else is using it, else read afresh; null when the road has no file
 // or it cannot be read.
-std::shared_ptr<tRoadView> dbfRoadView(int road);
+std::shared_ptr<tRoadView> dbfRoadView(int road, RoadOpenFailure failure);
 // Drops the kept views of roads not asked for since the last call.
 void dbfForgetUnusedRoadViews();

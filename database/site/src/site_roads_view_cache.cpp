@@ -1,16 +1,22 @@
 // The road views kept from one repaint to the next.
 
+#include "site_roads_view.h"
+
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/file_functions.h"
+#include "core/messages.h"
+#include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "site_roads_view.h"
+#include "output/output_wnd.h"
+#include "platform/win/paths.h"
 
 namespace {
 
@@ -37,7 +43,7 @@ struct FileStamp {
 
 bool StampOf(const std::string& path, FileStamp& stamp) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    if (::stat(winLocalPath(path).c_str(), &info) != 0)
         return false;
     stamp = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
     return true;
@@ -77,9 +83,33 @@ std::string SectionFilePath(int road) {
     return path;
 }
 
+// The files a repaint could not open, each listed once until it opens again.
+std::set<std::string>& ReportedFailures() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+FILE* OpenRoadFile(const std::string& path, RoadOpenFailure failure) {
+    if (failure == RoadOpenFailure::kBox)
+        return coreFileOpen(path.c_str(), "rb");
+    FILE* file = std::fopen(winLocalPath(path).c_str(), "rb");
+    if (file != nullptr) {
+        ReportedFailures().erase(path);
+        return file;
+    }
+    if (ReportedFailures().insert(path).second) {
+        const std::string text = "Error opening :- " + path;
+        if (COutputWnd* report = dbfReportWindow())
+            report->Add(text.c_str());
+        else
+            ErrorMessage(text.c_str());
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-std::shared_ptr<tRoadView> dbfRoadView(int road) {
+std::shared_ptr<tRoadView> dbfRoadView(int road, RoadOpenFailure failure) {
     const std::string path = SectionFilePath(road);
     if (coreFileExist(path.c_str()) == 0)
         return nullptr;
@@ -90,7 +120,7 @@ std::shared_ptr<tRoadView> dbfRoadView(int road) {
     // A view in use (a repaint run by an export's Escape poll) is not shared.
     if (stamped && kept.settled && stamp == kept.stamp && Free(kept))
         return kept.view;
-    FILE* file = coreFileOpen(path.c_str(), "rb");
+    FILE* file = OpenRoadFile(path, failure);
     if (file == nullptr)
         return nullptr;
     const std::int64_t length = coreFileLength(file);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -9,8 +12,11 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/database_app.h"
 #include "database/site/site_roads.h"
+#include "output/output_wnd.h"
 #include "platform/proj/projection.h"
+#include "platform/ui/modal_answers.h"
 #include "site_points_fixture.h"
 #include "site_roads_fixture.h"
 
@@ -210,6 +216,43 @@ TEST_F(SiteRoadsPlotTest, ARoadFileReplacedByOneOfTheSameSizeAndTimeIsDrawnAsItN
         StartPlotting();
         ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
     }
+}
+
+// A file that is there but cannot be opened, whoever runs the test: a
+// socket bound at the path.
+void MakeUnopenable(const std::string& path) {
+    std::filesystem::remove(path);
+    const auto folder = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(path).parent_path());
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s",
+                  std::filesystem::path(path).filename().c_str());
+    EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(s);
+    std::filesystem::current_path(folder);
+}
+
+TEST_F(SiteRoadsPlotTest, ARoadFileThatCannotBeOpenedIsReportedOnceAndTheOthersDrawn) {
+    WriteRoad(2, StraightRoad(0, 0, 0, 10, 3, 10));
+    SetRoadRange(1, 0, 20);
+    SetRoadRange(2, 0, 20);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    const std::string path = RoadSectionPath(1);
+    MakeUnopenable(path);
+    COutputWnd report("Report", 0);
+    dbfSetReportWindow(&report);
+    uiClearAnswers();
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        StartPlotting();
+        EXPECT_EQ(Plot(kRecPolyline).size(), 1u) << repaint;
+    }
+    dbfSetReportWindow(nullptr);
+    EXPECT_TRUE(uiModalRecords().empty());
+    ASSERT_EQ(report.GetLineCount(), 1);
+    EXPECT_EQ(report.GetLine(0), "Error opening :- " + path);
+    std::filesystem::remove(path);
 }
 
 TEST_F(SiteRoadsPlotTest, AChainageListLinkedBackOnItselfEndsWhereItTurnsBack) {

@@ -12,6 +12,7 @@ class CMDIFrameWnd;
 class CCadWindow;
 class COXShortcutBar;
 class CRoadWnd;
+class COutputWnd;
 class TINIFile;
 class SWMM_LIST;
 struct LinkRecord;
@@ -68,6 +69,10 @@ inline constexpr unsigned kDefaultCacheCapMb = 256;
 // The library-wide state initDbfAPI set up.
 CMDIFrameWnd* dbfMainFrame();
 CCadWindow* dbfCadWindow();
+// The DTM/Vazuv report window, where what a repaint meets is listed (a box
+// would come back at every repaint); null until the main program lends it.
+void dbfSetReportWindow(COutputWnd* report);
+COutputWnd* dbfReportWindow();
 // The legend (shortcut) bar the road window's legends go into, window or not.
 COXShortcutBar* dbfRoadGetLegendBarPtr();
 // [Global] DefaultPen (low byte): markers and fences.
