@@ -69,23 +69,6 @@ bool CopyStream(FILE* from, FILE* to) {
     return !std::ferror(from);
 }
 
-// Reads one whole line (no length limit) by the rules of coreFileTxtLenRead.
-bool ReadWholeLine(FILE* handle, std::string& line) {
-    line.clear();
-    if (std::feof(handle))
-        return false;
-    int c;
-    while ((c = std::fgetc(handle)) != EOF && c != '\n')
-        line += c == 0 ? ' ' : static_cast<char>(c);
-    if (c == EOF && std::ferror(handle)) {
-        ErrorMessage("Error reading file");
-        return false;
-    }
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.pop_back();
-    return true;
-}
-
 }  // namespace
 
 FILE* coreFileOpen(const char* path, const char* mode) {
@@ -204,6 +187,22 @@ int coreFileTxtLenRead(char* buffer, int size, FILE* handle) {
     return 1;
 }
 
+bool coreFileLineRead(FILE* handle, std::string& line) {
+    line.clear();
+    if (!handle || std::feof(handle))
+        return false;
+    int c;
+    while ((c = std::fgetc(handle)) != EOF && c != '\n')
+        line += c == 0 ? ' ' : static_cast<char>(c);
+    if (c == EOF && std::ferror(handle)) {
+        ErrorMessage("Error reading file");
+        return false;
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    return true;
+}
+
 int coreFileTxtWrite(const char* text, FILE* handle) {
     if (!handle)
         return 0;
@@ -219,7 +218,7 @@ int coreSeekFlag(const char* pattern, FILE* handle) {
         return 0;
     std::rewind(handle);
     std::string line;
-    while (ReadWholeLine(handle, line))
+    while (coreFileLineRead(handle, line))
         if (line.find(pattern) != std::string::npos)
             return 1;
     return 0;
@@ -250,7 +249,7 @@ void coreWriteFile(const char* pattern, FILE* input, FILE* output) {
         return;
     std::string line;
     if (pattern) {
-        while (ReadWholeLine(input, line)) {
+        while (coreFileLineRead(input, line)) {
             if (line.find(pattern) != std::string::npos)
                 return;
             if (!coreFileTxtWrite(line.c_str(), output))
@@ -259,7 +258,7 @@ void coreWriteFile(const char* pattern, FILE* input, FILE* output) {
         return;
     }
     bool copying = false;
-    while (ReadWholeLine(input, line)) {
+    while (coreFileLineRead(input, line)) {
         copying = copying || line.find(',') == std::string::npos || line.front() == '[';
         if (copying && !coreFileTxtWrite(line.c_str(), output))
             return;

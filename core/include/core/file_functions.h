@@ -41,6 +41,8 @@ int coreFileTxtRead(char* buffer, FILE* handle);
 // zero bytes become blanks. 1 for a line, 0 at the end. A file ending in a line
 // break gives one more, empty, line before the end.
 int coreFileTxtLenRead(char* buffer, int size, FILE* handle);
+// One whole line, however long, by the same rules; false at the end.
+bool coreFileLineRead(FILE* handle, std::string& line);
 // The text and a line break, flushed; 0 with "Error writing to file".
 int coreFileTxtWrite(const char* text, FILE* handle);
 // Rewinds and reads lines until one contains the pattern: 1, the stream then

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/file_functions.h"
 #include "core/string_functions.h"
@@ -18,23 +19,26 @@
 
 namespace {
 
-// Lines of at most 255 characters; longer ones read as pieces.
-constexpr int kLineSize = 256;
-
+// Whole lines: the road library writes a PI's name at any length, and the
+// rest of a line read in pieces would stand for the next PI.
 struct LineReader {
     FILE* file;
-    char text[kLineSize] = {};
+    std::string text;
 
     // False at the end of the file.
-    bool Next() { return coreFileTxtLenRead(text, kLineSize, file) != 0; }
-    bool StartsSection() const { return text[0] == '['; }
-    bool EndsSection() const { return text[0] == '[' || text[0] == '\0'; }
+    bool Next() { return coreFileLineRead(file, text); }
+    void Trim() {
+        coreTrimStr(text.data());
+        text.resize(std::strlen(text.c_str()));
+    }
+    bool StartsSection() const { return text.starts_with('['); }
+    bool EndsSection() const { return text.empty() || StartsSection(); }
     bool Is(const char* letter) const {
-        char field[kLineSize];
-        coreGetField(text, "", field, kLineSize, 1, ',');
+        char field[256];
+        coreGetField(text.c_str(), "", field, sizeof field, 1, ',');
         return std::strcmp(field, letter) == 0;
     }
-    double Field(int field) const { return coreGetFieldDouble(text, 0.0, field, ','); }
+    double Field(int field) const { return coreGetFieldDouble(text.c_str(), 0.0, field, ','); }
 };
 
 // The element of an "s" line and the "t" and "c" lines after it; null when
@@ -74,7 +78,7 @@ double ReadElements(LineReader& in, UI_LIST& elements) {
             more = in.Next();
         if (!more || in.StartsSection())
             break;
-        coreTrimStr(in.text);
+        in.Trim();
         std::unique_ptr<RoadHorEle> curve = ReadCurve(in, *last, lastBearing);
         if (!curve)
             break;
@@ -88,12 +92,12 @@ double ReadElements(LineReader& in, UI_LIST& elements) {
 bool NextAlignmentLine(LineReader& in) {
     if (!in.Next())
         return false;
-    coreTrimStr(in.text);
+    in.Trim();
     return !in.EndsSection();
 }
 
 void ReadNameAndPi(const LineReader& in, RoadHorEle& element) {
-    coreGetField(in.text, "", element.name, sizeof element.name, 1, ',');
+    coreGetField(in.text.c_str(), "", element.name, sizeof element.name, 1, ',');
     const double length = in.Field(8);
     if (std::fabs(length) > 1e-12) {
         char name[sizeof element.name];

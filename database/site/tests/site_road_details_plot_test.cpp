@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/ini_list.h"
 #include "database/site/site_road_details.h"
 #include "site_points_fixture.h"
 #include "site_road_alignment_fixture.h"
@@ -174,6 +175,56 @@ TEST_F(SiteRoadDetailsPlotTest, AShortAlignmentTakesNoEndFromTheNextSection) {
     // S, P1 and its curve, and P2, last now, at the zero PI it kept.
     ASSERT_EQ(texts.size(), 4u);
     ExpectAt(texts[3], {-10, 0});
+}
+
+TEST_F(SiteRoadDetailsPlotTest, APiNameLongerThanALineOfTheBufferKeepsTheOtherPis) {
+    // The road library writes a PI's name at any length; the rest of its line
+    // is not the next PI.
+    std::string file = a.Text();
+    file.insert(file.find("*P1,") + 3, std::string(300, 'x'));
+    const std::vector<tPlotted> texts = Of(Plot(file), kRecText);
+    ASSERT_EQ(texts.size(), 6u);
+    const tVec out1 = Heading(a.kDegrees[1]), out2 = Heading(a.kDegrees[2]);
+    const tVec into2 = Unit(out2 - out1);
+    EXPECT_EQ(texts[1].text.substr(0, 5), "P1xxx");
+    EXPECT_EQ(texts[3].text, "P2\\N" + Turn(out1, out2));
+    ExpectAt(texts[3], a.p2 - 10 * into2);
+    EXPECT_EQ(texts[5].text.substr(0, 3), "E\\N");
+    ExpectAt(texts[5], a.e - tVec{10, 0});
+}
+
+TEST_F(SiteRoadDetailsPlotTest, ADesignFileSavedThroughTheSettingsListReadsAsItsLines) {
+    // The road library appends the rows to a design file of CR LF lines that
+    // holds other sections before and after them, and saves it.
+    const std::string lines = a.Text();
+    const std::vector<tPlotted> plain = Plot(lines);
+    StartPlotting();
+    WriteRoadDesignFile("[Global]\r\nVersion=6\r\n[RoadLayerNames]\r\n1=Centre\r\n");
+    char path[1024];
+    dbfFileName(path, "1.des", 2, 0);
+    {
+        INI_LIST design;
+        design.SetFile(path);
+        const char* section = nullptr;
+        for (std::size_t at = lines.find("[Horizontal"); at < lines.size();) {
+            const std::size_t end = lines.find('\n', at);
+            const std::string row = lines.substr(at, end - at);
+            at = end + 1;
+            if (row == "[HorizontalElements]" || row == "[HorizontalAlignment]")
+                section = row == "[HorizontalElements]" ? "HorizontalElements" : "HorizontalAlignment";
+            else
+                design.AppendNoKey(section, row.c_str());
+        }
+        ASSERT_TRUE(design.Save());
+    }
+    dbfPlotRoadDetails(1, "Road1Curves", nullptr);
+    const std::vector<tPlotted> saved = Plotted();
+    ASSERT_EQ(saved.size(), plain.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i].text, plain[i].text);
+        EXPECT_EQ(saved[i].x1, plain[i].x1);
+        EXPECT_EQ(saved[i].y1, plain[i].y1);
+    }
 }
 
 TEST_F(SiteRoadDetailsPlotTest, NoDesignFileDrawsNothing) {
