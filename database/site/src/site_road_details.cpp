@@ -165,7 +165,9 @@ void DrawElement(const DetailSink& sink, const DetailSettings& s, RoadHorEle& e)
         Label(sink, s.pi, e, Polar(e.piX, e.piY, bend.bisector + kPi, s.pi.distance));
         if (s.tangentLines && inner) {
             const double half = s.tangentLength / 2;
-            sink.Line(Polar(e.piX, e.piY, coreDmsRad(e.bearingIn + 180), half), pi, s.pi.colour);
+            // Half a turn added in radians: the file keeps a bearing's sign,
+            // and 180 added to a negative D.MMSS value is no bearing.
+            sink.Line(Polar(e.piX, e.piY, coreDmsRad(e.bearingIn) + kPi, half), pi, s.pi.colour);
             sink.Line(Polar(e.piX, e.piY, coreDmsRad(next->bearingIn), half), pi, s.pi.colour);
         }
     }

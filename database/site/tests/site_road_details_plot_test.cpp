@@ -177,6 +177,26 @@ TEST_F(SiteRoadDetailsPlotTest, AShortAlignmentTakesNoEndFromTheNextSection) {
     ExpectAt(texts[3], {-10, 0});
 }
 
+TEST_F(SiteRoadDetailsPlotTest, TangentLinesFollowStraightsOfNegativeBearings) {
+    // The file keeps a bearing's sign: -30.1530 runs at 329d 44' 30".
+    const double in = -(30 + 15 / 60.0 + 30 / 3600.0), out = -60;
+    const tVec s{10, 20}, p = s + 80 * Heading(in), e = p + 80 * Heading(out);
+    const tVec start = p - 10 * Heading(in), end = p + 10 * Heading(out);
+    std::string file = "[HorizontalElements]\n";
+    file += tTestAlignment::Row("s,0.000,0.000", s, "-30.1530", "0");
+    file += tTestAlignment::Row("c,70.000,-50.000", start, "-30.1530", "1,0,0");
+    file += tTestAlignment::Row("s,90.000,0.000", end, "-60.0000", "0");
+    file += tTestAlignment::Row("s,160.000,0.000", e, "0.000", "0");
+    file += "[HorizontalAlignment]\n";
+    file += tTestAlignment::Pi("S,0.000,0.000,0.000", s, "0,0.000");
+    file += tTestAlignment::Pi("P,-50.000,0.000,0.000", p, "1,0.000");
+    file += tTestAlignment::Pi("E,0.000,0.000,0.000", e, "2,0.000");
+    const std::vector<tPlotted> lines = Of(Plot(file), kRecLine);
+    ASSERT_EQ(lines.size(), 2u);
+    ExpectLine(lines[0], p - 2 * Heading(in), p);
+    ExpectLine(lines[1], p + 2 * Heading(out), p);
+}
+
 TEST_F(SiteRoadDetailsPlotTest, APiNameLongerThanALineOfTheBufferKeepsTheOtherPis) {
     // The road library writes a PI's name at any length; the rest of its line
     // is not the next PI.
