@@ -4,6 +4,7 @@
 
 #include "database/site/site_road_details.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -78,6 +79,14 @@ Point Polar(double x, double y, double bearing, double distance) {
     return p;
 }
 
+// A carriage return inside a name would end its DXF value early and put the
+// rest where the reader expects a group code.
+std::string OnOneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
 // Where the details go: the CAD window, or the export's writer.
 class DetailSink {
 public:
@@ -87,6 +96,8 @@ public:
     }
 
     void Text(const std::string& text, Point at, const LabelStyle& style) const {
+        if (!Finite(at))
+            return;
         if (m_out)
             DxfText(text, at, style);
         else if (m_cad)
@@ -96,6 +107,8 @@ public:
     }
 
     void Line(Point from, Point to, int colour) const {
+        if (!Finite(from) || !Finite(to))
+            return;
         if (m_out) {
             m_out->Pair(0, "LINE");
             m_out->Pair(8, m_layer);
@@ -111,6 +124,10 @@ public:
     }
 
 private:
+    // A damaged design file's "nan" or overflowing number places nothing: no
+    // DXF reader takes "nan" or "inf" for a coordinate.
+    static bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
     // One TEXT a line of the label ("\N" breaks it), each below the one
     // before, up to the first empty line.
     void DxfText(std::string_view text, Point at, const LabelStyle& style) const {
@@ -129,7 +146,7 @@ private:
             m_out->PairReal(20, dxfY);
             m_out->PairReal(30, 0.0);
             m_out->PairReal(40, height);
-            m_out->Pair(1, line);
+            m_out->Pair(1, OnOneLine(line));
             m_out->Pair(72, 1);
             // The alignment point's code goes out unpadded, as readers of
             // these files have always had it.

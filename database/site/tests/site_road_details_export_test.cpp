@@ -1,6 +1,7 @@
 // A road's alignment details in the site DXF export, read back by ezdxf.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,32 @@ TEST_F(SiteRoadDetailsExportTest, LabelLinesAndTangentLinesReadBackWithEitherSig
     }
     // The alignment point's group code is written as it always was, unpadded.
     EXPECT_NE(DxfText().find("\r\n  1\r\nE\r\n 72\r\n1\r\n11\r\n"), std::string::npos);
+}
+
+TEST_F(SiteRoadDetailsExportTest, DamagedNumbersAndLineBreaksLeaveTheFileReadable) {
+    // P2's PI is no number, E's beyond any double; S's name holds a carriage
+    // return, which would end its text early in the file.
+    std::string file = a.Text();
+    const auto replace = [&file](const char* head, double y, const char* to) {
+        char from[96];
+        std::snprintf(from, sizeof from, "%s,%.6f,", head, y);
+        file.replace(file.find(from), std::strlen(from), std::string(head) + "," + to + ",");
+    };
+    replace("P2,-40.000,10.000,10.000", a.p2.y, "nan");
+    replace("E,0.000,0.000,0.000", a.e.y, "1e999");
+    file.replace(file.find("\nS,"), 3, "\nS\rX,");
+    WriteRoadDesignFile(file);
+    const std::vector<tRead> read = Export(0);
+    const std::string text = DxfText();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    // S's label and P1's tangent lines; P1's labels stand on the bisector
+    // towards P2, which has no place.
+    ASSERT_EQ(read.size(), 2 + 2u);
+    EXPECT_EQ(read[0].text, "S X");
+    EXPECT_EQ(read[1].text, "R0.0");
+    EXPECT_EQ(read[2].kind, "LINE");
+    EXPECT_EQ(read[3].kind, "LINE");
 }
 
 }  // namespace
