@@ -11,5 +11,9 @@ constexpr int kMostDecimals = 20;
 }  // namespace
 
 int SiteLabelDecimals() {
-    return std::min(coreGetJobDefaultInt("Terrain", "LabelDecimals", 2), kMostDecimals);
+    return SiteBoundedDecimals(coreGetJobDefaultInt("Terrain", "LabelDecimals", 2));
+}
+
+int SiteBoundedDecimals(int decimals) {
+    return std::min(decimals, kMostDecimals);
 }

@@ -4,3 +4,5 @@
 // millions would stall the repaint formatting each one.
 
 int SiteLabelDecimals();
+// A label's decimals as read from any setting, within the same bound.
+int SiteBoundedDecimals(int decimals);

@@ -6,6 +6,7 @@
 
 #include "core/defaults.h"
 #include "core/string_functions.h"
+#include "site_label_decimals.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void dbfLoadRoadTextSettings(int index) {
     RoadTextStyle& t = g_settings.text;
     t.pen = Int(line, 1, 0);
     t.textSize = Real(line, 2, 0);
-    t.decimals = Int(line, 3, 0);
+    t.decimals = SiteBoundedDecimals(Int(line, 3, 0));
     t.labelInterval = Real(line, 4, 0);
     t.tickStart = Real(line, 5, 0);
     t.tickEnd = Real(line, 6, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/site/site_road_settings.h"
 #include "database/site/site_roads.h"
 #include "platform/proj/projection.h"
 #include "site_dxf_readers.h"
@@ -166,6 +167,18 @@ TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTh
             EXPECT_NEAR(p.height, 8 * kSizeFactor, 1e-4);
         }
     EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
+}
+
+// A damaged count in the hundreds of millions formatted each label for
+// seconds, for a label of 20 characters.
+TEST_F(SiteRoadMarksPlotTest, ALabelTakesAtMostTwentyDecimals) {
+    WriteRoad(1, {{0, 0, 0}, {10.25, 0, 10}});
+    SetRoadRange(1, 0, 10.25);
+    coreSetJobDefault("Plan", "RoadText", "5,2,300000000,10,0,3");
+    const Drawn d = Sort(Plot());
+    EXPECT_EQ(dbfRoadPlotSettings().text.decimals, 20);
+    ASSERT_EQ(d.labels.size(), 2u);
+    EXPECT_EQ(d.labels[1].text, "10.25000000000000000");
 }
 
 TEST_F(SiteRoadMarksPlotTest, ARoadsFileIsWalkedAsAnIndependentReaderWalksIt) {
