@@ -78,6 +78,9 @@ int dbfRoadLabelJustification(int placement) {
 }
 
 double dbfUprightAngle(double p) {
+    // An angle turned by half a turn for the hemisphere, or by a skew, may
+    // run past a full turn, where the turns below would leave it upside down.
+    p = std::remainder(p, 2 * kPi);
     const double quarter = kPi / 2, threeQuarters = 3 * kPi / 2;
     if (p > quarter + Tolerance(quarter) && p <= threeQuarters + Tolerance(threeQuarters))
         return p - kPi;

@@ -32,5 +32,6 @@ bool dbfRoadMarkSkewed(const CHGBASE& c, const RoadTextStyle& style);
 // The CAD text justification of the label placement option.
 int dbfRoadLabelJustification(int placement);
 
-// The angle turned by half a turn when it would read upside down.
+// The angle turned by half a turn when it would read upside down, within
+// half a turn of 0.
 double dbfUprightAngle(double angle);

@@ -78,6 +78,11 @@ std::vector<tRoadChainage> Bend() {
     return {{0, -2, 40}, {10, -1, 30}, {20, 0, 20}, {30, -1, 10}, {40, -2, 0}};
 }
 
+// A text angle in tenths of a degree, as it reads: within one turn.
+int WholeTurns(int tenths) {
+    return (tenths % 3600 + 3600) % 3600;
+}
+
 TEST_F(SiteRoadMarksPlotTest, TicksLieRightOfTheRoadAndLabelsReadAsTheRoadRuns) {
     const MarkCase cases[] = {
         {"east", StraightRoad(0, 0, 0, 10, 5, 10), 0, -1, 20, -3, 20, -4, 0, 900},
@@ -86,6 +91,12 @@ TEST_F(SiteRoadMarksPlotTest, TicksLieRightOfTheRoadAndLabelsReadAsTheRoadRuns) 
         {"west over a bend across the half turn", Bend(), 0, -1, 20, 3, 20, 4, 0, 2700},
         {"east, northern hemisphere", StraightRoad(0, 0, 0, 10, 5, 10), 1, -1, 20, -3, 20, -4, 0, 2700},
         {"east, projection 1", StraightRoad(0, 0, 0, 10, 5, 10), 0, 1, 20, -3, 20, -4, 0, 2700},
+        // Turned past a full turn, the label still reads upright: along the
+        // road, as without the turn.
+        {"south-east, northern hemisphere", StraightRoad(40, 0, -10, 10, 5, 10), 1, -1, 20 - 3 * M_SQRT1_2,
+         20 - 3 * M_SQRT1_2, 20 - 4 * M_SQRT1_2, 20 - 4 * M_SQRT1_2, 3150, 2250},
+        {"south-east", StraightRoad(40, 0, -10, 10, 5, 10), 0, -1, 20 - 3 * M_SQRT1_2, 20 - 3 * M_SQRT1_2,
+         20 - 4 * M_SQRT1_2, 20 - 4 * M_SQRT1_2, 3150, 450},
     };
     for (const MarkCase& c : cases) {
         for (int aligned : {1, 0}) {
@@ -114,7 +125,7 @@ TEST_F(SiteRoadMarksPlotTest, TicksLieRightOfTheRoadAndLabelsReadAsTheRoadRuns) 
             EXPECT_NEAR(label.y1, c.labelV, 1e-6);
             EXPECT_EQ(label.justification, 4);
             EXPECT_NEAR(label.height, 2 * kSizeFactor, 1e-4);
-            EXPECT_EQ(label.angle, aligned ? c.aligned : c.across);
+            EXPECT_EQ(WholeTurns(label.angle), WholeTurns(aligned ? c.aligned : c.across));
         }
     }
 }
