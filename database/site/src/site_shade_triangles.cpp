@@ -33,6 +33,19 @@ void DropCollinearCorners(std::vector<PNT_3D_record>& corners, std::vector<unsig
     }
 }
 
+// Positive when the corners turn in the positive sense; measured from the
+// first corner, as site coordinates are large beside a face.
+double TwiceSignedArea(const std::vector<PNT_3D_record>& corners) {
+    const PNT_3D_record& o = corners[0];
+    double twice = 0;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const PNT_3D_record& a = corners[i];
+        const PNT_3D_record& b = corners[i + 1];
+        twice += (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
+    }
+    return twice;
+}
+
 ShadeTriangle FromPlan(const PNT_3D_record& a, const PNT_3D_record& b, const PNT_3D_record& c) {
     return {{{a.y, a.x, a.z}, {b.y, b.x, b.z}, {c.y, c.x, c.z}}};
 }
@@ -91,14 +104,14 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
         m_corners[k] = {p->y, p->x, p->z};
     }
     DropCollinearCorners(m_corners, m_refs, points);
-    if (m_corners.size() < 3)
+    // The tracer walks every face in the positive sense; a polygon the other
+    // way round is the outside of a site or an island, which the split would
+    // still fill when it has three corners (or a triangle for its hull).
+    if (m_corners.size() < 3 || TwiceSignedArea(m_corners) <= 1e-12)
         return false;
     if (m_corners.size() == 3) {
-        // A triangle is its own split, in the order the split gives it: its
-        // last triangle (c, a, b) in the positive sense, else (b, a, c).
-        const PNT_3D_record &a = m_corners[0], &b = m_corners[1], &c = m_corners[2];
-        const bool positive = (a.x - c.x) * (b.y - c.y) - (b.x - c.x) * (a.y - c.y) > 1e-12;
-        out.push_back(positive ? FromPlan(c, a, b) : FromPlan(b, a, c));
+        // A triangle is its own split, in the order the split gives it.
+        out.push_back(FromPlan(m_corners[2], m_corners[0], m_corners[1]));
         return true;
     }
     if (tg_decomposepoly3d(m_corners.data(), static_cast<int>(m_corners.size()), 2147483647.0, m_list) == 0) {

@@ -1,7 +1,8 @@
 // The triangles of the slope shading: polygons split with collinear
-// corners dropped, gradients, classes and arrows.
+// corners dropped and their outside left alone, gradients, classes and arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "database/points/point_source.h"
 #include "database/points/site_shading_settings.h"
 #include "site_shade_triangles.h"
+#include "tin_geos_coverage.h"
 
 namespace {
 
@@ -99,6 +101,60 @@ TEST(SiteShadeTriangles, ACornerThatIsNotANumberMakesTheTriangleUnshadable) {
     EXPECT_TRUE(ShadeFinite({{{0, 0, 1}, {0, 10, 5}, {10, 0, 3}}}));
     EXPECT_FALSE(ShadeFinite({{{0, 0, 1}, {0, 10, std::nan("")}, {10, 0, 3}}}));
     EXPECT_FALSE(ShadeFinite({{{0, 0, 1}, {0, 10, 5}, {HUGE_VAL, 0, 3}}}));
+}
+
+TEST(SiteShadeTriangles, AConcavePolygonSplitsIntoTrianglesCoveringItOnceAndItsOutsideIntoNone) {
+    // (north, east) corners in the sense the tracer walks faces: an L, a dart
+    // whose hull is a triangle, a comb with three teeth and a collinear corner.
+    const std::vector<std::vector<std::pair<double, double>>> polygons = {
+        {{0, 0}, {0, 30}, {10, 30}, {10, 10}, {25, 10}, {25, 0}},
+        {{0, 0}, {5, 15}, {0, 30}, {20, 15}},
+        {{0, 0},
+         {0, 50},
+         {30, 50},
+         {30, 40},
+         {8, 40},
+         {8, 30},
+         {30, 30},
+         {30, 20},
+         {8, 20},
+         {8, 10},
+         {30, 10},
+         {30, 5},
+         {30, 0}},
+    };
+    for (const auto& corners : polygons) {
+        for (const bool reversed : {false, true}) {
+            tGivenShadePoints points;
+            std::vector<unsigned> poly;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                points.Put(static_cast<unsigned>(i + 1), corners[i].first, corners[i].second,
+                           0.5 * corners[i].first - 0.25 * corners[i].second);
+                poly.push_back(static_cast<unsigned>(i + 1));
+            }
+            if (reversed)
+                std::reverse(poly.begin(), poly.end());
+            poly.push_back(poly.front());
+            tSiteShadeSplitter splitter;
+            std::vector<ShadeTriangle> triangles;
+            splitter.dbfPolyToTriangles(poly, points, triangles);
+            std::vector<std::vector<double>> nine;
+            for (const ShadeTriangle& t : triangles)
+                nine.push_back({t.c[0].y, t.c[0].x, t.c[0].z, t.c[1].y, t.c[1].x, t.c[1].z, t.c[2].y,
+                                t.c[2].x, t.c[2].z});
+            std::vector<std::pair<double, double>> outline;
+            for (const auto& [north, east] : corners)
+                outline.push_back({east, north});
+            const TinCoverage cover = GeosTinCoverage(outline, nine);
+            if (reversed) {
+                EXPECT_TRUE(triangles.empty()) << "the outside of the polygon";
+                continue;
+            }
+            EXPECT_LT(cover.spilled, 1e-6);
+            EXPECT_LT(cover.overlap, 1e-6);
+            EXPECT_LT(cover.missed, 1e-6);
+        }
+    }
 }
 
 }  // namespace
