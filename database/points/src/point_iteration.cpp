@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -60,17 +62,42 @@ bool smallWindow(const ScanBounds& bounds) {
     return (bounds.maxY - bounds.minY) * (bounds.maxX - bounds.minX) < block * block / 4;
 }
 
+// A small window's records of the bucket walked, in slot order: found once
+// for the bucket, not again for every record the walk takes from it, until
+// the bucket's positions are built anew.
+struct WindowRecords {
+    int cacheSlot = 0;
+    std::uint64_t stamp = 0;
+    double minY = 0, maxY = 0, minX = 0, maxX = 0;
+    std::vector<SlotPosition> inside;
+
+    bool Hold(int slot, std::uint64_t positions, const ScanBounds& b) const {
+        return cacheSlot == slot && stamp == positions && minY == b.minY && maxY == b.maxY && minX == b.minX &&
+               maxX == b.maxX;
+    }
+};
+
 // The first slot from `from` on of a small window's records in the cached
 // bucket, on a surface in use; 0 when none.
 int firstInside(int cacheSlot, int from, const ScanBounds& bounds) {
-    static std::vector<SlotPosition> inside;
-    inside.clear();
-    dbfPositionsInside(cacheSlot, bounds.minY, bounds.maxY, bounds.minX, bounds.maxX, inside);
-    int first = 0;
-    for (const SlotPosition& p : inside)
-        if (p.slot >= from && (first == 0 || p.slot < first) && dbfSurfaceStatusByte(p.surface) != 0)
-            first = p.slot;
-    return first;
+    static WindowRecords records;
+    const std::uint64_t stamp = dbfSlotPositionsStamp(cacheSlot);
+    if (!records.Hold(cacheSlot, stamp, bounds)) {
+        records.inside.clear();
+        dbfPositionsInside(cacheSlot, bounds.minY, bounds.maxY, bounds.minX, bounds.maxX, records.inside);
+        std::sort(records.inside.begin(), records.inside.end(),
+                  [](const SlotPosition& a, const SlotPosition& b) { return a.slot < b.slot; });
+        records.cacheSlot = cacheSlot;
+        records.stamp = stamp;
+        records.minY = bounds.minY, records.maxY = bounds.maxY;
+        records.minX = bounds.minX, records.maxX = bounds.maxX;
+    }
+    auto at = std::lower_bound(records.inside.begin(), records.inside.end(), from,
+                               [](const SlotPosition& p, int slot) { return p.slot < slot; });
+    for (; at != records.inside.end(); ++at)
+        if (dbfSurfaceStatusByte(at->surface) != 0)
+            return at->slot;
+    return 0;
 }
 
 // From candidate on through its bucket: the first record of the iteration,

@@ -19,6 +19,7 @@ struct Positions {
     // then still caught.
     std::uint32_t bucket = 0;
     std::uint32_t count = 0;
+    std::uint64_t stamp = 0;
     double minY = 0;
     double stripHeight = 1;
     std::array<std::uint16_t, kStrips + 1> starts{};  // of each strip in sorted
@@ -64,6 +65,8 @@ void build(int cacheSlot, Positions& positions) {
             ++at;
         positions.starts[static_cast<std::size_t>(strip)] = static_cast<std::uint16_t>(at);
     }
+    static std::uint64_t builds = 0;
+    positions.stamp = ++builds;
     positions.built = true;
     positions.bucket = held.bucket;
     positions.count = held.count;
@@ -95,6 +98,10 @@ void dbfPositionsInside(int cacheSlot, double minY, double maxY, double minX, do
             if (at->y >= minY && at->y <= maxY)
                 inside.push_back(*at);
     }
+}
+
+std::uint64_t dbfSlotPositionsStamp(int cacheSlot) {
+    return slotPositions(cacheSlot).stamp;
 }
 
 void dbfForgetSlotPositions(int cacheSlot) {

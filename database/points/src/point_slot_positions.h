@@ -21,5 +21,8 @@ struct SlotPosition {
 // the bounds (inclusive), in no particular order.
 void dbfPositionsInside(int cacheSlot, double minY, double maxY, double minX, double maxX,
                         std::vector<SlotPosition>& inside);
+// Changes whenever the cache slot's positions are built anew (after its
+// records changed), so that what was found in them may be kept until then.
+std::uint64_t dbfSlotPositionsStamp(int cacheSlot);
 void dbfForgetSlotPositions(int cacheSlot);
 void dbfForgetAllSlotPositions();

@@ -98,6 +98,34 @@ TEST_F(PointSearch, ASmallWindowWalksAsALargeOneDoesThere) {
     }
 }
 
+// The records a small window's walk has still to give, moved away while it
+// walks, are not given at their old places.
+TEST_F(PointSearch, ASmallWindowWalkGivesNoRecordMovedOutOfItMeanwhile) {
+    MakeSample(3000);
+    const RRect small{1270, 1230, 1230, 1270};
+    for (int i = 0; i < 30; ++i)  // a crowd inside it
+        Add(("Q" + std::to_string(i)).c_str(), 1231 + i * 1.3, 1269 - i * 1.2, 0, 1);
+    const auto inside = [&small](const SURVCOORD& rec) {
+        return rec.y <= small.maxY && rec.y >= small.minY && rec.x >= small.minX && rec.x <= small.maxX;
+    };
+    std::vector<unsigned> ahead;
+    SURVCOORD rec;
+    for (unsigned ref = dbfStartCoord(rec, const_cast<RRect*>(&small)); ref != 0; ref = dbfNextCoord(rec, ref))
+        ahead.push_back(ref);
+    ASSERT_GT(ahead.size(), 3u);
+    unsigned ref = dbfStartCoord(rec, const_cast<RRect*>(&small));
+    ASSERT_EQ(ref, ahead[0]);
+    for (std::size_t i = 1; i < ahead.size(); ++i) {
+        SURVCOORD moving = Grab(ahead[i]);
+        moving.x += 0.6 * (small.maxX - small.minX);  // out of the window, near its bucket
+        if (inside(moving))
+            moving.x += small.maxX - small.minX;
+        dbfStoreCoord(moving, ahead[i], 0);
+    }
+    for (ref = dbfNextCoord(rec, ref); ref != 0; ref = dbfNextCoord(rec, ref))
+        EXPECT_TRUE(inside(rec)) << ref << " at " << rec.x << "," << rec.y;
+}
+
 TEST_F(PointSearch, TheNearestPointInAWindowIsTheBruteForceAnswer) {
     MakeSample(3000);
     std::mt19937 random(11);
