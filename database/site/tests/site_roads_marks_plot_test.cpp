@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/site_display.h"
 #include "database/site/site_road_settings.h"
 #include "database/site/site_roads.h"
 #include "platform/proj/projection.h"
@@ -178,6 +179,29 @@ TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTh
             EXPECT_NEAR(p.height, 8 * kSizeFactor, 1e-4);
         }
     EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
+}
+
+TEST_F(SiteRoadMarksPlotTest, ChainagesOutsideTheViewAreNotMarked) {
+    RRect view;
+    dbfGetViewRect(view);
+    ASSERT_NE(view.maxX - view.minX, view.maxY - view.minY);  // a swap of the axes would show
+    // Road 1 runs north out of the view's top, road 2 east out of its right.
+    WriteRoad(1, StraightRoad(view.maxX - 25, 0, 10, 0, 5, 10));
+    WriteRoad(2, StraightRoad(0, view.maxY - 15, 0, 10, 5, 10));
+    SetRoadRange(1, 0, 40);
+    SetRoadRange(2, 0, 40);
+    LabelStyle(0);
+    coreSetJobDefault("RoadList", "Road1", "North");
+    coreSetJobDefault("Plan", "RoadNames0", "1,10,6,8");
+    const Drawn d = Sort(Plot());
+    std::vector<double> points, ticks, labels;
+    for (const auto& [drawn, at] : {std::pair{&d.points, &points}, {&d.ticks, &ticks}, {&d.labels, &labels}})
+        for (const tPlotted& p : *drawn)
+            at->push_back(std::round(p.layer == "ROAD1LABEL" ? p.y1 - view.maxX : p.x1 - view.maxY));
+    // A road name is a label at the marked chainages that are multiples of 10 but 0.
+    EXPECT_EQ(points, (std::vector<double>{-25, -15, -5, -15, -5}));
+    EXPECT_EQ(ticks, points);
+    EXPECT_EQ(labels, (std::vector<double>{-25, -15, -15, -5, -5, -15, -5}));
 }
 
 // A damaged count in the hundreds of millions formatted each label for
