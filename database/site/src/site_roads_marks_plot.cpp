@@ -66,7 +66,11 @@ struct NamePlacer {
         const double t = c.chainage / d;
         if (std::fabs(t) <= 1e-12 || std::fabs(t - std::floor(t)) > Tolerance(std::floor(t)))
             return;
-        double g = theta * 180 / kPi + 90;
+        // Within a turn first: the tick's angle runs up to two and a half
+        // turns, and a name on a road heading south-east read upside down.
+        double g = std::fmod(theta * 180 / kPi + 90, 360);
+        if (g < 0)
+            g += 360;
         if (g > 90 + Tolerance(90) && g < 270 - Tolerance(270))
             g += 180;
         cad.gsDisplayText(text.c_str(), c.y, c.x, style.pen, kNameJustification, Tenths(g),

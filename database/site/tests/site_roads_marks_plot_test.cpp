@@ -181,6 +181,32 @@ TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTh
     EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
 }
 
+TEST_F(SiteRoadMarksPlotTest, ANameReadsUprightAlongTheRoadWhicheverWayItRuns) {
+    const struct {
+        const char* name;
+        double dx, dy;  // a chainage step in plan
+        int angle;      // tenths of a degree, within a turn
+    } cases[] = {{"east", 0, 10, 0},
+                 {"north-east", 10, 10, 450},
+                 {"south-east", -10, 10, 3150},
+                 {"south-west", -10, -10, 450},
+                 {"north-west", 10, -10, 3150}};
+    coreSetJobDefault("RoadList", "Road1", "Main Street");
+    coreSetJobDefault("Plan", "RoadNames0", "1,20,6,8");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPlotting();
+        WriteRoad(1, StraightRoad(0, 0, c.dx, c.dy, 5, 10));
+        SetRoadRange(1, 0, 40);
+        LabelStyle(1);
+        std::vector<int> angles;
+        for (const tPlotted& p : Plot())
+            if (p.type == kRecText && p.text == "Main Street")
+                angles.push_back(WholeTurns(p.angle));
+        EXPECT_EQ(angles, (std::vector<int>{c.angle, c.angle}));
+    }
+}
+
 TEST_F(SiteRoadMarksPlotTest, ChainagesOutsideTheViewAreNotMarked) {
     RRect view;
     dbfGetViewRect(view);
