@@ -1,9 +1,10 @@
 // Makes the example project the program ships, with the program's own
 // writers, into the folder named on the command line: "Site.tvp", its
-// drawing "Site.drg" (a site boundary, a building, a road and a title) and
-// its point database "Site.dtm" (a grid of spot heights over the site, the
-// break and feature lines between them) and the contours of its surface
-// "Site.1.cnt".
+// drawing "Site.drg" (a site boundary, a building, a road and a title), its
+// point database "Site.dtm" (a grid of spot heights over the site, the break
+// and feature lines between them, and a bank), the contours of its surface
+// "Site.1.cnt" and its road's section and design files "Site.1.sec" and
+// "Site.1.des".
 // The project names its files in the shared examples folder of the maker's
 // machine; opened anywhere else, the program finds them beside the project
 // file, as it does for any project copied from another machine.
@@ -31,6 +32,10 @@
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "drawing_builders.h"
+#include "example_bank.h"
+#include "example_road.h"
+#include "example_shading.h"
+#include "example_site.h"
 #include "platform/proj/projection.h"
 #include "point_cache.h"
 #include "triangle_contours.h"
@@ -38,12 +43,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using example_site::Height;
+using example_site::kCentreX;
+using example_site::kCentreY;
+using example_site::kHalf;
 
 constexpr const char* kMakersExamples = "C:\\Users\\Public\\Documents\\Vellmora Software\\Examples\\";
-// The site, in local metres: a square of 80 m around its centre.
-constexpr double kCentreX = 5000;
-constexpr double kCentreY = 5000;
-constexpr double kHalf = 40;
 constexpr int kHeightsPerSide = 5;
 // A text's stored height counts in units of this many drawing units.
 constexpr double kTextHeightUnit = 10000;
@@ -61,14 +66,6 @@ void DatumAsDefault(const char*, const char*, const char* defaultValue, char* bu
 
 // Contours every quarter metre, every metre drawn heavier and labelled.
 constexpr double kContourInterval = 0.25;
-
-// The ground falls 3 m across the site to the south-east, with a low mound
-// west of the building so that the contours bend.
-double Height(double x, double y) {
-    const double dx = x - (kCentreX - 15), dy = y - (kCentreY + 10);
-    return 102.5 - 0.025 * (x - kCentreX) + 0.0125 * (y - kCentreY) +
-           1.2 * std::exp(-(dx * dx + dy * dy) / 800);
-}
 
 // The spot heights, row by row from the south, west to east.
 std::vector<ContourCorner> SpotHeights() {
@@ -165,7 +162,7 @@ bool MakePointDatabase(const fs::path& file, const std::vector<ContourCorner>& s
         made = dbfAddCoord(record, ref) == 1;
         refs.push_back(ref);
     }
-    made = made && AddLines(spots, refs);
+    made = made && AddLines(spots, refs) && AddExampleBank();
     dbfCloseDbase();
     dbfFreeCache();
     return made;
@@ -238,6 +235,9 @@ void MakeProjectFile(const fs::path& file) {
     // 25 m in pen 8.
     project.WriteString("Plan", "Contour", "1,1,1,0,0,0.25,6,1,1,5,1,1,5,15,3,1,4,1,5,1,0,1000,0");
     project.WriteString("Plan", "Grids", "0,25,0,8,2");
+    WriteExampleShadingSettings(project);
+    WriteExampleBankSettings(project);
+    WriteExampleRoadSettings(project);
     project.UpdateFile();
 }
 
@@ -257,13 +257,15 @@ int main(int argc, char** argv) {
     std::strcpy(cadVmemSettings().prefix, "{EX}");
     cadVmemSettings().tempFolder = scratch.string();
     // Made afresh: the store would keep an earlier drawing as a backup.
-    for (const char* name : {"Site.tvp", "Site.drg", "Site.BAK", "Site.dtm", "Site.1.cnt"})
+    for (const char* name :
+         {"Site.tvp", "Site.drg", "Site.BAK", "Site.dtm", "Site.1.cnt", "Site.1.sec", "Site.1.des"})
         fs::remove(folder / name);
     const std::vector<ContourCorner> spots = SpotHeights();
-    const char* failed = !MakeDrawing(folder / "Site.drg")                ? "drawing"
-                         : !MakePointDatabase(folder / "Site.dtm", spots) ? "point database"
-                         : !MakeContourFile(folder / "Site.1.cnt", spots) ? "contour file"
-                                                                          : nullptr;
+    const char* failed = !MakeDrawing(folder / "Site.drg")                                ? "drawing"
+                         : !MakePointDatabase(folder / "Site.dtm", spots)                 ? "point database"
+                         : !MakeContourFile(folder / "Site.1.cnt", spots)                 ? "contour file"
+                         : !MakeExampleRoad(folder / "Site.1.sec", folder / "Site.1.des") ? "road"
+                                                                                          : nullptr;
     MakeProjectFile(folder / "Site.tvp");
     cadDeleteTempFiles();
     fs::remove_all(scratch);
