@@ -229,8 +229,8 @@ shot() {
   fi
 }
 
-# How many pixels of the colour (#rrggbb) lie in the rectangle X0 Y0 X1 Y1
-# (X1, Y1 excluded) of screenshot NAME.
+# How many pixels of the colour (#rrggbb, or several joined by commas) lie in
+# the rectangle X0 Y0 X1 Y1 (X1, Y1 excluded) of screenshot NAME.
 count_pixels() {
   "$python" "$source/app/tests/scenarios/screen_image.py" count "$work/shots/$1.png" "$2" "$3" "$4" "$5" "$6"
 }
@@ -327,20 +327,32 @@ find_example_project() {
   [[ -s "$project" ]] || fail "no example project in $shared/Examples"
 }
 
-# Opens the project file from File, Open Project and waits for the caption
-# to name it.
+# Waits up to ten seconds for the caption to name the project file
+# (followed by the drawing's name when its window opens maximised).
+wait_project_caption() {
+  local caption="$1 - Terravane [Orvanta mode]" shown
+  for _ in $(seq 1 100); do
+    shown=$(xdotool getwindowname "$frame")
+    [[ "$shown" =~ ^"$caption"( - \[.*\])?$ ]] && return 0
+    sleep 0.1
+  done
+  fail "the caption does not name the project: $shown"
+}
+
+# Opens the project file from File, Open Project.
 open_project() {
   keys "$frame" alt+f o
   local dialog
   dialog=$(wait_window "^Open$") || fail "File, Open Project shows no file dialog"
   type_text "$1"
   keys "$dialog" Return
-  for _ in $(seq 1 100); do
-    [[ "$(xdotool getwindowname "$frame")" == "$1 - Terravane [Orvanta mode]" ]] && break
-    sleep 0.1
-  done
-  [[ "$(xdotool getwindowname "$frame")" == "$1 - Terravane [Orvanta mode]" ]] ||
-    fail "the caption does not name the project: $(xdotool getwindowname "$frame")"
+  wait_project_caption "$1"
+}
+
+# Opens the project file last opened from the File menu's recent projects.
+open_recent_project() {
+  keys "$frame" alt+f 1
+  wait_project_caption "$1"
 }
 
 # The site display's nineteen switches ([Terrain] DisplayControl) written

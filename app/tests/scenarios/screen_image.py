@@ -3,7 +3,9 @@ copy for the documentation, and pixels counted or compared in a rectangle.
 
     screen_image.py png ROOT.xwd [WINDOW.xwd...] OUT.png
     screen_image.py small IN.png OUT.png
-    screen_image.py count IN.png '#rrggbb' X0 Y0 X1 Y1
+    screen_image.py count IN.png '#rrggbb[,#rrggbb...]' X0 Y0 X1 Y1
+    screen_image.py shades IN.png '#rrggbb,...' X0 Y0 X1 Y1 LEAST
+    screen_image.py box IN.png '#rrggbb,...' X0 Y0 X1 Y1
     screen_image.py differ A.png B.png X0 Y0 X1 Y1
     screen_image.py appeared A.png B.png '#rrggbb'
 """
@@ -52,10 +54,38 @@ def rectangle(args):
     return (x0, y0, x1, y1)
 
 
-def count(path, colour, box):
-    wanted = tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
+def rgb(colour):
+    return tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
+
+
+def count(path, colours, box):
+    """Pixels of any of the comma-separated colours."""
+    wanted = {rgb(colour) for colour in colours.split(",")}
     region = Image.open(path).convert("RGB").crop(box)
-    return sum(1 for pixel in region.getdata() if pixel == wanted)
+    return sum(1 for pixel in region.getdata() if pixel in wanted)
+
+
+def shades(path, colours, box, least):
+    """How many of the comma-separated colours cover at least LEAST pixels."""
+    wanted = {rgb(colour) for colour in colours.split(",")}
+    counts = {}
+    for pixel in Image.open(path).convert("RGB").crop(box).getdata():
+        if pixel in wanted:
+            counts[pixel] = counts.get(pixel, 0) + 1
+    return sum(1 for n in counts.values() if n >= least)
+
+
+def colours_box(path, colours, box):
+    """The box (x0 y0 x1 y1, inclusive, in the screen's pixels) of the pixels
+    of any of the colours within the rectangle, or "none"."""
+    wanted = {rgb(colour) for colour in colours.split(",")}
+    region = Image.open(path).convert("RGB").crop(box)
+    xs, ys = [], []
+    for index, pixel in enumerate(region.getdata()):
+        if pixel in wanted:
+            xs.append(box[0] + index % region.width)
+            ys.append(box[1] + index // region.width)
+    return f"{min(xs)} {min(ys)} {max(xs)} {max(ys)}" if xs else "none"
 
 
 def differ(first, second, box):
@@ -69,7 +99,7 @@ def appeared(first, second, colour):
     """The box (x0 y0 x1 y1, inclusive) of the pixels of the colour in the
     second picture that were of another colour in the first; "none" when no
     pixel took the colour."""
-    wanted = tuple(int(colour.lstrip("#")[i : i + 2], 16) for i in (0, 2, 4))
+    wanted = rgb(colour)
     a = Image.open(first).convert("RGB")
     b = Image.open(second).convert("RGB")
     xs, ys = [], []
@@ -91,6 +121,10 @@ def main(argv):
         image.quantize(colors=256).save(argv[3], optimize=True)
     elif verb == "count":
         print(count(argv[2], argv[3], rectangle(argv[4:8])))
+    elif verb == "shades":
+        print(shades(argv[2], argv[3], rectangle(argv[4:8]), int(argv[8])))
+    elif verb == "box":
+        print(colours_box(argv[2], argv[3], rectangle(argv[4:8])))
     elif verb == "differ":
         print(differ(argv[2], argv[3], rectangle(argv[4:8])))
     elif verb == "appeared":
