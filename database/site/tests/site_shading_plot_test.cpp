@@ -13,6 +13,8 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_display_keys.h"
+#include "database/points/surfaces.h"
+#include "platform/grid/ug_cell.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/shortcut_bar.h"
 #include "site_points_fixture.h"
@@ -195,6 +197,54 @@ TEST_F(SiteShadingPlotTest, ATriangleWithAHeightThatIsNotANumberIsLeftOut) {
         for (const auto& v : p.vertices)
             EXPECT_FALSE(v.first > 15 && v.second > 15) << "the corner at 20, 20 is not shaded";
     EXPECT_FALSE(Plotted().empty());
+}
+
+TEST_F(SiteShadingPlotTest,
+       TheSurfaceKeyListsTheDefinedSurfacesHiddenOnesGreyAndThoseWithoutLinesInTheirFont) {
+    Show("1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
+    for (unsigned short s = 1; s <= 128; ++s)
+        dbfSetSurfaceStatus(s, 0, 0);
+    dbfSetSurfaceStatus(3, 3, 0);  // defined and shown
+    dbfSetSurfaceStatus(7, 2, 0);  // defined, hidden
+    dbfSetSurfaceStatus(9, 3, 0);
+    dbfSetShowLine(9, 0, 1);
+    CKeyGrid* key = dbfSiteKeyGrid(SiteKey::kSurface);
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->GetNumberRows(), 3);
+    const struct {
+        const char* name;
+        COLORREF text;
+    } rows[] = {{"Surface 3", RGB(0, 0, 0)}, {"Surface 7", RGB(192, 192, 192)}, {"Surface 9", RGB(0, 0, 0)}};
+    int fonts[3] = {};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(key->GetTextRC(row + 1, 1), rows[row].name);
+        CUGCell cell;
+        key->GetCell(0, row, &cell);
+        EXPECT_EQ(cell.GetTextColor(), rows[row].text) << rows[row].name;
+        fonts[row] = cell.GetFontIndex();
+    }
+    EXPECT_EQ(fonts[0], fonts[1]);
+    EXPECT_NE(fonts[2], fonts[0]) << "surface 9's lines are hidden";
+    // None defined: no rows, the group stays.
+    for (unsigned short s : {3, 7, 9})
+        dbfSetSurfaceStatus(s, 0, 1);
+    EXPECT_EQ(dbfSiteKeyGrid(SiteKey::kSurface)->GetNumberRows(), 0);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"DTM Surfaces"}));
+}
+
+TEST_F(SiteShadingPlotTest, TheShadedSurfaceIsTheSelectionWordsOrEveryActiveOneWithItsFlag) {
+    const struct {
+        const char* word;
+        std::size_t fills;
+    } cases[] = {{"1", 8}, {"8192", 8}, {"8193", 8}, {"2", 0}};
+    for (const auto& c : cases) {
+        coreSetJobDefault("Terrain", "ShadeSurf", c.word);
+        Show(kSlopes);
+        uiClearAnswers();
+        Repaint();
+        EXPECT_EQ(PlottedOf(kRecPolyline).size(), c.fills) << c.word;
+        EXPECT_EQ(uiModalRecords().empty(), c.fills != 0) << c.word << ": no perimeter on surface 2";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The shading colours the faces of the DTM, never the outside of a site or
-// of an island, which the tracer meets as the perimeter walked the other way.
+// The shading colours each face of the DTM once, never the outside of a site
+// or of an island, which the tracer meets as the perimeter walked the other way.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/point_lines.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-class SiteShadingOutsideTest : public SitePointsTest {
+class SiteShadingFacesTest : public SitePointsTest {
 protected:
     // A triangle of three faces round a middle point: east, north.
     void AddTriangleSite(double east, double north, double z) {
@@ -42,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(SiteShadingOutsideTest, ATriangularSiteAndATriangularIslandAreShadedOnlyOverTheirFaces) {
+TEST_F(SiteShadingFacesTest, ATriangularSiteAndATriangularIslandAreShadedOnlyOverTheirFaces) {
     // The site round the plot window, and an island of three faces inside it.
     const unsigned s[4] = {Add("SW", -10, -10, 0), Add("SE", 70, -10, 0), Add("NE", 70, 70, 0),
                            Add("NW", -10, 70, 0)};
@@ -53,6 +55,28 @@ TEST_F(SiteShadingOutsideTest, ATriangularSiteAndATriangularIslandAreShadedOnlyO
     // The site's two triangles (80 x 80) and the island's three faces (200)
     // lying over them.
     const double expected = 80.0 * 80.0 + 200.0;
+    EXPECT_NEAR(ShadedPlanArea("0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0"), expected, 1e-6);
+    EXPECT_NEAR(ShadedPlanArea("0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0,0"), expected, 1e-6);
+}
+
+TEST_F(SiteShadingFacesTest, AFanOfTwelveLinesKeptAsShadowsAtItsMiddleHasEachFaceShadedOnce) {
+    // Lines added from the rim, so the middle holds them in its shadow slots 1 to 12.
+    const double pi = std::acos(-1.0);
+    const unsigned middle = Add("M", 30, 30, 5);
+    std::vector<unsigned> rim;
+    for (int i = 0; i < 12; ++i)
+        rim.push_back(Add(("R" + std::to_string(i)).c_str(), 30 + 60 * std::cos(i * pi / 6),
+                          30 + 60 * std::sin(i * pi / 6), i % 3));
+    for (int i = 0; i < 12; ++i) {
+        dbfAddLine(rim[i], rim[(i + 1) % 12], 0, 0);
+        dbfAddLine(rim[i], middle, 0, 0);
+    }
+    int shadows = 0;
+    for (unsigned ref : Grab(middle).shadows)
+        shadows += ref != 0;
+    ASSERT_GT(shadows, 8);
+    // Twelve triangles of 60 x 60 x sin 30 / 2 each.
+    const double expected = 12 * 60.0 * 60.0 * 0.5 / 2;
     EXPECT_NEAR(ShadedPlanArea("0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0"), expected, 1e-6);
     EXPECT_NEAR(ShadedPlanArea("0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0,0"), expected, 1e-6);
 }
