@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "core/file_functions.h"
 #include "core/messages.h"
@@ -60,6 +60,9 @@ struct KeptView {
     FileStamp stamp;
     bool settled = false;  // read long after the file was last written
     bool asked = false;
+    // A repaint could not open it: listed once while it stays shown and
+    // unopenable.
+    bool reported = false;
 };
 
 bool Free(const KeptView& kept) {
@@ -83,21 +86,15 @@ std::string SectionFilePath(int road) {
     return path;
 }
 
-// The files a repaint could not open, each listed once until it opens again.
-std::set<std::string>& ReportedFailures() {
-    static std::set<std::string> paths;
-    return paths;
-}
-
-FILE* OpenRoadFile(const std::string& path, RoadOpenFailure failure) {
+FILE* OpenRoadFile(const std::string& path, RoadOpenFailure failure, KeptView& kept) {
     if (failure == RoadOpenFailure::kBox)
         return coreFileOpen(path.c_str(), "rb");
     FILE* file = std::fopen(winLocalPath(path).c_str(), "rb");
     if (file != nullptr) {
-        ReportedFailures().erase(path);
+        kept.reported = false;
         return file;
     }
-    if (ReportedFailures().insert(path).second) {
+    if (!std::exchange(kept.reported, true)) {
         const std::string text = "Error opening :- " + path;
         if (COutputWnd* report = dbfReportWindow())
             report->Add(text.c_str());
@@ -120,7 +117,7 @@ std::shared_ptr<tRoadView> dbfRoadView(int road, RoadOpenFailure failure) {
     // A view in use (a repaint run by an export's Escape poll) is not shared.
     if (stamped && kept.settled && stamp == kept.stamp && Free(kept))
         return kept.view;
-    FILE* file = OpenRoadFile(path, failure);
+    FILE* file = OpenRoadFile(path, failure, kept);
     if (file == nullptr)
         return nullptr;
     const std::int64_t length = coreFileLength(file);
@@ -151,7 +148,7 @@ std::shared_ptr<tRoadView> dbfRoadView(int road, RoadOpenFailure failure) {
 void dbfForgetUnusedRoadViews() {
     auto& views = KeptViews();
     for (auto it = views.begin(); it != views.end();) {
-        if (!it->second.asked || !it->second.view) {
+        if (!it->second.asked || (!it->second.view && !it->second.reported)) {
             it = views.erase(it);
         } else {
             it->second.asked = false;

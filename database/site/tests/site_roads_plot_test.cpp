@@ -244,14 +244,25 @@ TEST_F(SiteRoadsPlotTest, ARoadFileThatCannotBeOpenedIsReportedOnceAndTheOthersD
     COutputWnd report("Report", 0);
     dbfSetReportWindow(&report);
     uiClearAnswers();
-    for (int repaint = 0; repaint < 3; ++repaint) {
-        StartPlotting();
-        EXPECT_EQ(Plot(kRecPolyline).size(), 1u) << repaint;
-    }
+    const auto repaint = [&](std::size_t lines) {
+        for (int again = 0; again < 2; ++again) {
+            StartPlotting();
+            EXPECT_EQ(Plot(kRecPolyline).size(), lines) << again;
+        }
+    };
+    repaint(1);
+    EXPECT_EQ(report.GetLineCount(), 1);
+    // Listed again once it has opened in between.
+    std::filesystem::remove(path);
+    WriteRoad(1, StraightRoad(5, 0, 0, 10, 3, 10));
+    repaint(2);
+    MakeUnopenable(path);
+    repaint(1);
     dbfSetReportWindow(nullptr);
     EXPECT_TRUE(uiModalRecords().empty());
-    ASSERT_EQ(report.GetLineCount(), 1);
+    ASSERT_EQ(report.GetLineCount(), 2);
     EXPECT_EQ(report.GetLine(0), "Error opening :- " + path);
+    EXPECT_EQ(report.GetLine(1), "Error opening :- " + path);
     std::filesystem::remove(path);
 }
 
