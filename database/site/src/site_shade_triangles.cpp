@@ -1,6 +1,7 @@
 #include "site_shade_triangles.h"
 
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "core/geometry_planes.h"
@@ -128,7 +129,10 @@ double dbfTriangleSlope(const ShadeTriangle& t) {
     if (tg_planeeq_3p(a, b, c, plane) != 0)
         return 0;
     const PNT_3D_record la{a.x, a.y, a.z}, lb{b.x, b.y, a.z}, lc{c.x, c.y, a.z};
-    if (tg_planeeq_3p(la, lb, lc, level) != 0 || tg_parallelplanes(plane, level))
+    // Corners apart in space on one line in plan: an upright face, steeper than any class.
+    if (tg_planeeq_3p(la, lb, lc, level) != 0)
+        return std::numeric_limits<double>::infinity();
+    if (tg_parallelplanes(plane, level))
         return 0;
     return 100.0 * std::tan(tg_angletwoplanes(1, plane, level));
 }

@@ -50,7 +50,7 @@ private:
 };
 
 // 100 tan of the angle between the triangle's plane and the level; 0 when
-// no plane goes through the corners.
+// no plane goes through the corners, infinite for an upright triangle.
 double dbfTriangleSlope(const ShadeTriangle& t);
 // The first class (1..64) holding the gradient, 65 for none.
 int dbfSlopeClass(double gradient, const SiteShadingSettings& s);

@@ -72,13 +72,16 @@ TEST(SiteShadeTriangles, GradientsAndTheirClasses) {
         {{{{0, 0, 0}, {0, 10, 0.5}, {10, 0, 0}}}, 5.0, 3},  // rising east by 5 in 100
         {{{{0, 0, 0}, {0, 10, 0.2}, {10, 0, 0}}}, 2.0, 2},  // on a class boundary: the class above
         {{{{0, 0, 7}, {0, 10, 7}, {10, 0, 7}}}, 0.0, 1},    // flat
-        {{{{0, 0, 0}, {0, 10, 0}, {0, 0, 100}}}, 0.0, 1},   // upright: no plane of its plan
+        {{{{0, 0, 0}, {0, 10, 0}, {0, 0, 100}}}, HUGE_VAL, kNoSlopeClass + 1},  // upright
+        {{{{0, 0, 0}, {0, 10, 0}, {0, 20, 0}}}, 0.0, 1},                      // on one line: no plane at all
         {{{{0, 0, 0}, {0, 10, 0}, {0.01, 5, 100}}}, 1e6, kNoSlopeClass + 1},  // nearly upright
         {{{{0, 0, 0}, {0, 10, 30}, {10, 0, 40}}}, 500.0, kNoSlopeClass + 1},
     };
     for (const auto& c : cases) {
         const double g = dbfTriangleSlope(c.t);
-        if (c.gradient >= 0)
+        if (std::isinf(c.gradient))
+            EXPECT_EQ(g, c.gradient);
+        else
             EXPECT_NEAR(g, c.gradient, 1e-6 * c.gradient + 1e-9);
         EXPECT_EQ(dbfSlopeClass(g, s), c.slopeClass) << g;
     }
