@@ -181,6 +181,21 @@ TEST_F(SiteRoadMarksPlotTest, NamesStandAtNonZeroMultiplesOfTheirIntervalAmongTh
     EXPECT_EQ(named, (std::vector<double>{20, 40, 60}));
 }
 
+TEST_F(SiteRoadMarksPlotTest, AStretchNoLongerThanTheNameIntervalIsNamedAtMultiplesOfItsNameChainage) {
+    // 5 to 65: the name chainage is the file's chainage at or after half
+    // the length, 30, not the middle of the stretch.
+    WriteRoad(1, StraightRoad(0, 0, 0, 5, 14, 5));
+    SetRoadRange(1, 5, 65);
+    LabelStyle(1, 5, 5);
+    coreSetJobDefault("RoadList", "Road1", "Main Street");
+    coreSetJobDefault("Plan", "RoadNames0", "1,60,6,8");
+    std::vector<double> named;
+    for (const tPlotted& p : Plot())
+        if (p.type == kRecText && p.text == "Main Street")
+            named.push_back(std::round(p.x1));
+    EXPECT_EQ(named, (std::vector<double>{30, 60}));
+}
+
 TEST_F(SiteRoadMarksPlotTest, ANameReadsUprightAlongTheRoadWhicheverWayItRuns) {
     const struct {
         const char* name;
