@@ -6,9 +6,7 @@
 #include "cad/window/cad_window.h"
 #include "core/plane_functions.h"
 #include "database/points/database_app.h"
-#include "database/points/layer_names.h"
 #include "database/points/site_display.h"
-#include "database/points/site_road_entries.h"
 #include "platform/proj/projection.h"
 #include "site_escape_poll.h"
 #include "site_roads_marks.h"
@@ -87,7 +85,7 @@ double NameChainage(const tRoadView& road, const RoadPlotSettings& s) {
 
 }  // namespace
 
-void dbfPlotRoadChainages(int& cancel, const tRoadView& road, int number) {
+void dbfPlotRoadChainages(int& cancel, const tRoadView& road, int number, const std::string& layerName) {
     CCadWindow* cad = dbfCadWindow();
     const RoadPlotSettings& s = dbfRoadPlotSettings();
     const RoadTextStyle& t = s.text;
@@ -96,9 +94,7 @@ void dbfPlotRoadChainages(int& cancel, const tRoadView& road, int number) {
     const int horStart = dbfRoadHorStartIndex(number);
     RRect view;
     dbfGetViewRect(view);
-    char layerTemplate[kLayerNameLength + 1];
-    dbfRoadLayerTemplate(number, layerTemplate);
-    const char* layer = dbfSetSiteLayer(layerTemplate, number, "Label");
+    const char* layer = layerName.c_str();
     const short justification = static_cast<short>(dbfRoadLabelJustification(t.placement));
     const float labelSize = dbfSiteTextSize(*cad, t.textSize);
     NamePlacer names{s.names, dbfRoadNameText(number), NameChainage(road, s)};

@@ -67,7 +67,7 @@ void PlotRoad(int& cancel, tRoadView& road, int number) {
         dbfRoadProgress(k + 2);
     }
     if (cancel == 0)
-        dbfPlotRoadChainages(cancel, road, number);
+        dbfPlotRoadChainages(cancel, road, number, RoadLayer(number, "Label"));
     dbfPlotRoadDetails(number, RoadLayer(number, "Curves").c_str(), nullptr);
 }
 

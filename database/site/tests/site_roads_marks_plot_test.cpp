@@ -2,16 +2,20 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/layer_names.h"
 #include "database/points/site_display.h"
 #include "database/site/site_road_settings.h"
 #include "database/site/site_roads.h"
 #include "platform/proj/projection.h"
 #include "site_dxf_readers.h"
+#include "site_frame_fixture.h"
 #include "site_points_fixture.h"
 #include "site_roads_fixture.h"
 
@@ -243,6 +247,30 @@ TEST_F(SiteRoadMarksPlotTest, ChainagesOutsideTheViewAreNotMarked) {
     EXPECT_EQ(points, (std::vector<double>{-25, -15, -5, -15, -5}));
     EXPECT_EQ(ticks, points);
     EXPECT_EQ(labels, (std::vector<double>{-25, -15, -15, -5, -5, -15, -5}));
+}
+
+// Escape polling runs queued messages while the marks are drawn; one that
+// draws other site items sets the site's current layer meanwhile.
+TEST_F(SiteRoadMarksPlotTest, AMessageRunWhileMarkingLeavesTheMarksOnTheRoadsLayer) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 1, 600, 1));
+    SetRoadRange(1, 0, 599);
+    LabelStyle(0, 1, 1);
+    ScriptedQueue queue;
+    ASSERT_TRUE(queue.Create(nullptr, "Queue", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    // At every message run, the progress display's before the marks among them.
+    int runs = 0;
+    std::function<void()> drawOther = [&] {
+        dbfSetSiteLayer("Grid", 0, "");
+        if (++runs < 100)
+            queue.Post(drawOther);
+    };
+    queue.Post(drawOther);
+    std::set<std::string> layers;
+    for (const tPlotted& p : Plot())
+        layers.insert(p.layer);
+    queue.DestroyWindow();
+    EXPECT_GT(runs, 2);
+    EXPECT_EQ(layers, (std::set<std::string>{"ROAD1LABEL"}));
 }
 
 // A damaged count in the hundreds of millions formatted each label for
