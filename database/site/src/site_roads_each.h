@@ -11,7 +11,9 @@
 
 // Calls draw(road, number) for every shown road whose section file opens,
 // until cancel is set (polled after each road; the waiting messages run at
-// every few hundredth poll, not after every road).
+// every few hundredth poll, not after every road). The road plot settings
+// are given back as found: a repaint run by a message at the export's polls
+// would leave the export's road in the last drawn road's styles.
 template <class Draw>
 void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw);
 
@@ -25,6 +27,7 @@ template <class Draw>
 void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw) {
     cancel = 0;
     dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
+    const RoadPlotSettings found = dbfRoadPlotSettings();
     RoadLineDefaults lines;
     for (int n = 1; n <= dbfMaxRoads() && cancel == 0; ++n) {
         if (dbfRoadShown(n) != 0) {
@@ -35,5 +38,6 @@ void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw) {
         }
         dbfPollEscape(cancel);
     }
+    dbfRoadPlotSettings() = found;
     dbfForgetUnusedRoadViews();
 }

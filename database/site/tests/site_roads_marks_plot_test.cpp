@@ -280,6 +280,7 @@ TEST_F(SiteRoadMarksPlotTest, ALabelTakesAtMostTwentyDecimals) {
     SetRoadRange(1, 0, 10.25);
     coreSetJobDefault("Plan", "RoadText", "5,2,300000000,10,0,3");
     const Drawn d = Sort(Plot());
+    dbfLoadRoadTextSettings(0);
     EXPECT_EQ(dbfRoadPlotSettings().text.decimals, 20);
     ASSERT_EQ(d.labels.size(), 2u);
     EXPECT_EQ(d.labels[1].text, "10.25000000000000000");
