@@ -60,6 +60,7 @@ DATA4St* OpenTable(CODE4* code, const std::string& path) {
              Report::Open);
         return nullptr;
     }
+    tvxbase::KnowFile(data.get());
     return Register(code, std::move(data));
 }
 
@@ -217,6 +218,7 @@ int d4close(DATA4St* data) {
         return e4init;
     CODE4* code = data->code;
     int result = tvxbase::WriteCurrent(data);
+    tvxbase::CheckFileKnown(data);
     {
         tvxbase::DbfCall call(data->path);
         if (data->dbf)

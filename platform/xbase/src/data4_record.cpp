@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dbf_call.h"
+#include "kept_tags.h"
 #include "platform/xbase/xbase.h"
 #include "table.h"
 
@@ -72,6 +73,7 @@ int WriteCurrent(DATA4St* data) {
     data->kept.reset();  // the file is no longer as its tags were kept
     if (!data->dbf)
         return Fail(data->code, e4write, data->path + ": the table is no longer open");
+    CheckFileKnown(data);
     DbfCall call(data->path);
     StampRecordDate(data->dbf);
     const bool written = DBFWriteTuple(data->dbf, static_cast<int>(data->recNo - 1), data->record.data());
@@ -84,6 +86,7 @@ int WriteCurrent(DATA4St* data) {
                         (call.Message().empty() ? "cannot be written" : call.Message()));
     }
     data->stored = data->record;
+    KnowFile(data);
     return r4success;
 }
 

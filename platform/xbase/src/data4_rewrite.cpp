@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "dbf_call.h"
+#include "kept_tags.h"
 #include "platform/xbase/xbase.h"
 #include "record_scan.h"
 #include "table.h"
@@ -120,6 +121,7 @@ int Rewrite(DATA4St* data, const Keep& keep) {
     if (written != r4success)
         return written;
     data->kept.reset();
+    tvxbase::CheckFileKnown(data);
     const std::string rewritten = data->path + ".pack";
     RewriteTags build(data);
     long kept = 0;
@@ -152,6 +154,7 @@ int Rewrite(DATA4St* data, const Keep& keep) {
     }
     tvxbase::DbfCall call(data->path);
     data->dbf = DBFOpenLL(data->path.c_str(), "rb+", tvxbase::DbfCall::Hooks());
+    tvxbase::KnowFile(data);
     data->record.clear();
     data->recNo = 0;
     if (!data->dbf || renameError) {

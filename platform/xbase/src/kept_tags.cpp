@@ -26,7 +26,7 @@ void KeepTags(DATA4St* data) {
     code->keptTags.reset();
     const std::vector<TAG4St*> tags = AllTags(data);
     auto kept = std::make_shared<KeptTags>();
-    if (tags.empty() || !winFileStampOf(data->path, kept->stamp))
+    if (tags.empty() || data->changedElsewhere || !winFileStampOf(data->path, kept->stamp))
         return;
     kept->path = data->path;
     for (TAG4St* tag : tags)
@@ -37,8 +37,7 @@ void KeepTags(DATA4St* data) {
 void TakeKeptTags(DATA4St* data) {
     std::shared_ptr<KeptTags> kept = std::move(data->code->keptTags);
     data->code->keptTags.reset();
-    tFileStamp now;
-    if (kept && kept->path == data->path && winFileStampOf(data->path, now) && now == kept->stamp)
+    if (kept && kept->path == data->path && data->known == kept->stamp)
         data->kept = std::move(kept);
 }
 
@@ -46,8 +45,21 @@ void DropKeptTags(CODE4* code) {
     code->keptTags.reset();
 }
 
+void KnowFile(DATA4St* data) {
+    if (!winFileStampOf(data->path, data->known))
+        data->changedElsewhere = true;
+}
+
+void CheckFileKnown(DATA4St* data) {
+    tFileStamp now;
+    if (!data->changedElsewhere && !(winFileStampOf(data->path, now) && now == data->known))
+        data->changedElsewhere = true;
+}
+
 bool UseKeptKeys(DATA4St* data, TAG4St* tag) {
-    if (!data->kept || data->changed || data->appending)
+    tFileStamp now;
+    if (!data->kept || data->changed || data->appending ||
+        !(winFileStampOf(data->path, now) && now == data->kept->stamp))
         return false;
     auto& kept = data->kept->tags;
     for (auto at = kept.begin(); at != kept.end(); ++at) {

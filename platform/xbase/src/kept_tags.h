@@ -4,8 +4,8 @@
 // at the last open and kept in line since are handed to the reopened table
 // rather than built once more from every record. They serve only the next
 // open of the context, only for the file as it was closed (the same file,
-// size and time of change) and only while the reopened table has written
-// nothing.
+// size and time of change), only while the reopened table has written
+// nothing, and only from a handle that saw no other write to the file.
 
 #include "table.h"
 
@@ -18,6 +18,11 @@ void KeepTags(DATA4St* data);
 // file as it stands; either way the context holds none afterwards.
 void TakeKeptTags(DATA4St* data);
 void DropKeptTags(CODE4* code);
+// The file as the handle stands after opening it or writing to it.
+void KnowFile(DATA4St* data);
+// Before the handle writes and at its close: whether another wrote the file
+// since it was known.
+void CheckFileKnown(DATA4St* data);
 // The keys kept for the tag's definition moved into it; false when there
 // are none or the table has changed since it was opened.
 bool UseKeptKeys(DATA4St* data, TAG4St* tag);

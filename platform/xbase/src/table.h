@@ -9,6 +9,7 @@
 #include <shapefil.h>
 
 #include "expression.h"
+#include "platform/win/file_stamp.h"
 #include "tag_keys.h"
 #include "platform/xbase/xbase.h"
 
@@ -68,6 +69,11 @@ struct DATA4St {
     // The tags of the table's file as closed last, until its indexes take
     // them or it writes.
     std::shared_ptr<tvxbase::KeptTags> kept;
+    // The file as this handle left it (opened, or last written by it); once
+    // it is found changed by another, its tags may not match the file and
+    // are not kept at its close.
+    tFileStamp known;
+    bool changedElsewhere = false;
 };
 
 namespace tvxbase {

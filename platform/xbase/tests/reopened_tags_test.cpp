@@ -60,6 +60,14 @@ protected:
     }
     std::string Path() const { return File("links.dbf"); }
 
+    // Another program's write in place: record 2's node, the file's size kept.
+    void RenameRecordTwo(const std::string& node) {
+        DBFHandle other = DBFOpen(Path().c_str(), "rb+");
+        ASSERT_NE(other, nullptr);
+        DBFWriteStringAttribute(other, 1, 0, node.c_str());
+        DBFClose(other);
+    }
+
     // The walk of the table as a fresh open builds its tags.
     std::vector<long> FreshWalk() {
         MoveTimeOn(Path());
@@ -120,6 +128,29 @@ TEST_F(ReopenedTags, ATableThatChangedSinceItsCloseHasItsTagsBuilt) {
             i4open(data, nullptr);
             return data;
         },
+        // Two handles at once: the one that wrote closes first, and the one
+        // that only read closes with the tags it built before that write.
+        [&] {
+            DATA4St* reader = d4open(&code, Path().c_str());
+            DATA4St* writer = d4open(&code, Path().c_str());
+            d4go(writer, 2);
+            f4assign(d4field(writer, "NODE"), "NEW");
+            d4close(writer);
+            d4close(reader);
+            return d4open(&code, Path().c_str());
+        },
+        // The same, the handle that read writing another record after.
+        [&] {
+            DATA4St* reader = d4open(&code, Path().c_str());
+            DATA4St* writer = d4open(&code, Path().c_str());
+            d4go(writer, 2);
+            f4assign(d4field(writer, "NODE"), "NEW");
+            d4close(writer);
+            d4go(reader, 4);
+            f4assignInt(d4field(reader, "SIZE1"), 601);
+            d4close(reader);
+            return d4open(&code, Path().c_str());
+        },
         // A change not yet written when the index is opened.
         [&] {
             code.autoOpen = 0;
@@ -147,6 +178,21 @@ TEST_F(ReopenedTags, ATableThatChangedSinceItsCloseHasItsTagsBuilt) {
         EXPECT_EQ(d4seek(data, "NEW"), r4success);
         d4close(data);
     }
+}
+
+TEST_F(ReopenedTags, AFileWrittenByAnotherProgramBeforeTheIndexOpensHasItsTagsBuilt) {
+    d4close(d4open(&code, Path().c_str()));
+    code.autoOpen = 0;
+    DATA4St* data = d4open(&code, Path().c_str());
+    ASSERT_NE(data, nullptr);
+    RenameRecordTwo("NEW");
+    ASSERT_NE(i4open(data, nullptr), nullptr);
+    // Seeks answer from the tags alone: the handle's reads of the file it
+    // holds open are not what this checks.
+    d4tagSelect(data, d4tag(data, "NODE"));
+    EXPECT_EQ(d4seek(data, "NEW"), r4success);
+    EXPECT_NE(d4seek(data, "N1"), r4success);
+    EXPECT_EQ(d4close(data), r4success);
 }
 
 TEST_F(ReopenedTags, AFileReplacedSinceTheCloseHasItsTagsBuilt) {
