@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/win/file_stamp.h"
 
@@ -22,11 +24,15 @@ struct CachedFile {
 };
 
 // A file's writes being gathered: its document, once changed, stands for
-// the file until written.
+// the file until written. The changes are kept too, to be made again on the
+// file should another process rewrite it before they are written.
 struct Batch {
     int depth = 0;
     std::shared_ptr<IniDocument> document;  // null until the first change
-    bool pending = false;                   // changes not yet on disk
+    std::optional<tFileStamp> base;         // the file the document was read from, if any
+    std::vector<std::function<bool(IniDocument&)>> changes;  // since base
+    bool replayable = true;  // every change kept can be made again
+    bool pending = false;    // changes not yet on disk
     bool createFolders = false;
 };
 
@@ -68,13 +74,10 @@ bool ReadFile(const std::string& path, std::string& text, tFileStamp& stamp) {
     return ok;
 }
 
-// The cached document, read again when the file changed; an empty one when
+// The file's document, read again when the file changed; an empty one when
 // the file does not exist, null when something that cannot be read is there.
 // Caller holds g_mutex.
-std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
-    const auto batch = g_batches.find(path);
-    if (batch != g_batches.end() && batch->second.document)
-        return batch->second.document;
+std::shared_ptr<const IniDocument> LoadFileLocked(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         g_files.erase(path);
@@ -97,6 +100,29 @@ std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
     auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
     g_files[path] = {stamp, document};
     return document;
+}
+
+// As LoadFileLocked, or the document of a batch that has changed it.
+std::shared_ptr<const IniDocument> LoadLocked(const std::string& path) {
+    const auto batch = g_batches.find(path);
+    if (batch != g_batches.end() && batch->second.document)
+        return batch->second.document;
+    return LoadFileLocked(path);
+}
+
+// The stamp of the file LoadFileLocked last read; nothing when it was missing.
+std::optional<tFileStamp> CachedStamp(const std::string& path) {
+    const auto found = g_files.find(path);
+    if (found == g_files.end())
+        return std::nullopt;
+    return found->second.stamp;
+}
+
+std::optional<tFileStamp> StampNow(const std::string& path) {
+    tFileStamp stamp;
+    if (!winFileStampOf(path, stamp))
+        return std::nullopt;
+    return stamp;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -178,10 +204,11 @@ bool WriteDocument(const std::string& path, std::shared_ptr<const IniDocument> d
 // first change, and again while a reader still holds it.
 IniDocument* BatchDocument(const std::string& path, Batch& batch) {
     if (!batch.document) {
-        std::shared_ptr<const IniDocument> current = LoadLocked(path);
+        std::shared_ptr<const IniDocument> current = LoadFileLocked(path);
         if (!current)
             return nullptr;
         batch.document = std::make_shared<IniDocument>(*current);
+        batch.base = CachedStamp(path);
     } else if (batch.document.use_count() > 1) {
         batch.document = std::make_shared<IniDocument>(*batch.document);
     } else {
@@ -191,11 +218,29 @@ IniDocument* BatchDocument(const std::string& path, Batch& batch) {
     return batch.document.get();
 }
 
+// The batch's changes made again on the file as another process left it.
+bool ReplayOnFile(const std::string& path, Batch& batch) {
+    std::shared_ptr<const IniDocument> current = LoadFileLocked(path);
+    if (!current)
+        return false;  // rewriting what could not be read would lose it
+    auto document = std::make_shared<IniDocument>(*current);
+    for (const auto& change : batch.changes)
+        change(*document);
+    batch.document = std::move(document);
+    batch.base = CachedStamp(path);
+    return true;
+}
+
 bool FlushLocked(const std::string& path, Batch& batch) {
     if (!batch.pending)
         return true;
+    if (batch.replayable && StampNow(path) != batch.base && !ReplayOnFile(path, batch))
+        return false;
     if (!WriteDocument(path, batch.document, batch.createFolders))
         return false;
+    batch.base = CachedStamp(path);
+    batch.changes.clear();
+    batch.replayable = true;
     batch.pending = false;
     return true;
 }
@@ -208,9 +253,10 @@ std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath) {
     return document ? document : EmptyDocument();
 }
 
-bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
-               bool createFolders) {
-    std::lock_guard lock(g_mutex);
+namespace {
+
+bool Update(const std::string& localPath, const std::function<bool(IniDocument&)>& change, bool createFolders,
+            bool replayable) {
     const auto batch = g_batches.find(localPath);
     if (batch != g_batches.end()) {
         IniDocument* document = BatchDocument(localPath, batch->second);
@@ -219,6 +265,10 @@ bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocumen
         if (change(*document)) {
             batch->second.pending = true;
             batch->second.createFolders = batch->second.createFolders || createFolders;
+            if (replayable)
+                batch->second.changes.push_back(change);
+            else
+                batch->second.replayable = false;
         }
         return true;
     }
@@ -229,6 +279,19 @@ bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocumen
     if (!change(*document))
         return true;
     return WriteDocument(localPath, std::move(document), createFolders);
+}
+
+}  // namespace
+
+bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
+               bool createFolders) {
+    std::lock_guard lock(g_mutex);
+    return Update(localPath, change, createFolders, false);
+}
+
+bool iniUpdateKept(const std::string& localPath, const std::function<bool(IniDocument&)>& change) {
+    std::lock_guard lock(g_mutex);
+    return Update(localPath, change, false, true);
 }
 
 void iniBeginBatch(const std::string& localPath) {

@@ -23,10 +23,18 @@ std::shared_ptr<const IniDocument> iniLoad(const std::string& localPath);
 bool iniUpdate(const std::string& localPath, const std::function<bool(IniDocument&)>& change,
                bool createFolders = false);
 
+// As iniUpdate, for a change a batch of the file keeps (a copy of change,
+// owning what it uses) to make again on the file as another process left it,
+// should the file be rewritten before the batch writes. The batch writes a
+// file rewritten by another as its own document when one of its changes was
+// made by iniUpdate.
+bool iniUpdateKept(const std::string& localPath, const std::function<bool(IniDocument&)>& change);
+
 // Writes to the file gathered into one: from the first change after
 // iniBeginBatch the store's copy is the file for this process (read back at
 // once, other processes' edits no longer seen) and changes reach the disk
-// only at iniFlush or at the last iniEndBatch. Batches of one file nest.
+// only at iniFlush or at the last iniEndBatch, made again on the file when
+// another process rewrote it meanwhile (see iniUpdateKept). Batches of one file nest.
 void iniBeginBatch(const std::string& localPath);
 // Writes the batch's changes; false when the file could not be written (the
 // changes then stay held, for another flush). Without a batch it forgets the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,12 +154,16 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         // drops the cached copy.
         return iniFlush(path) ? TRUE : FALSE;
     }
-    bool written = iniUpdate(path, [&](IniDocument& document) {
-        if (!key)
-            return document.EraseSection(section);
-        if (!value)
-            return document.EraseKey(section, key);
-        return document.SetValue(section, key, value);
+    // Copies, as a batch keeps the change to make it again.
+    std::string sectionName = section;
+    std::optional<std::string> keyName = key ? std::optional<std::string>(key) : std::nullopt;
+    std::optional<std::string> valueText = value ? std::optional<std::string>(value) : std::nullopt;
+    bool written = iniUpdateKept(path, [sectionName, keyName, valueText](IniDocument& document) {
+        if (!keyName)
+            return document.EraseSection(sectionName);
+        if (!valueText)
+            return document.EraseKey(sectionName, *keyName);
+        return document.SetValue(sectionName, *keyName, *valueText);
     });
     return written ? TRUE : FALSE;
 }

@@ -91,6 +91,28 @@ TEST(ProfileBatch, AWriteThatFailsAtTheEndIsReported) {
     EXPECT_EQ(ReadOrNone("Gages", "S2", file), "<none>");
 }
 
+TEST(ProfileBatch, WhatAnotherProgramWroteDuringTheBatchIsKept) {
+    TestFolder folder;
+    folder.Write("s.ini", kGageSettings);
+    const std::string file = folder.File("s.ini");
+    {
+        tProfileWriteBatch batch(file.c_str());
+        WritePrivateProfileString("Gages", "S2", "RG2", file.c_str());
+        WritePrivateProfileString("Defaults", nullptr, nullptr, file.c_str());
+        // Another program's rewrite, then more of this one's writes.
+        std::string other = folder.Read("s.ini");
+        other.replace(other.find("Size1=300"), 9, "Size1=450");
+        folder.Write("s.ini.other", other + "[Other]\r\nKey=kept\r\n");
+        std::filesystem::rename(folder.File("s.ini.other"), file);
+        WritePrivateProfileString("Gages", "S3", "RG3", file.c_str());
+        EXPECT_TRUE(batch.Flush());
+        WritePrivateProfileString("Gages", "S4", "RG4", file.c_str());
+    }
+    EXPECT_EQ(folder.Read("s.ini"),
+              "; settings\r\n[Design]\r\nSize1=450\r\n\r\n[Gages]\r\nS1=RG1\r\nS2=RG2\r\nS3=RG3\r\n"
+              "S4=RG4\r\n\r\n[Other]\r\nKey=kept\r\n");
+}
+
 // Edits after which every key must read as a fresh read of the written file
 // reads it, so the document's index is checked against one made anew.
 struct EditCase {

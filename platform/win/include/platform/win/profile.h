@@ -48,7 +48,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // Many writes to one file made one: while the batch lives, writes to the file
 // (from any thread of the process) change its cached copy, which every read in
 // the process sees at once, and the file is written once, by Flush or at the
-// batch's end; what other processes write to it meanwhile is not seen. A
+// batch's end; what other processes write to it meanwhile is not seen, but
+// kept: the batch's writes are then made again on the file as it stands. A
 // failed Flush keeps the changes for another; a batch that ends unable to
 // write drops them, so reads show the file as it is. Batches of a file nest:
 // the outermost end writes.
