@@ -109,6 +109,8 @@ TEST_F(SiteRoadsExportTest, TicksLieRightOfTheRoadWithTheSignFlagOffAndOn) {
     }
 }
 
+// Also while repaints run by messages at the export's progress and Escape
+// polls draw the roads in their styles meanwhile.
 TEST_F(SiteRoadsExportTest, EachRoadIsWrittenInItsOwnStyles) {
     WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
     WriteRoad(2, StraightRoad(50, 5, 0, 10, 3, 10));
@@ -118,48 +120,32 @@ TEST_F(SiteRoadsExportTest, EachRoadIsWrittenInItsOwnStyles) {
     coreSetJobDefault("Plan", "RoadText1", "4,2,1,10,0,3");
     SetRoadLine(1, "1,5,1,2,0,0", "RoadLines0");
     SetRoadLine(1, "1,6,1,-4,0,0", "RoadLines1");
-    const auto points = OfKind(Marks(0), "POINT");
-    EXPECT_EQ(points, (std::vector<std::string>{"POINT ROADS 3 0.000,0.000,0.000", "POINT ROADS 3 20.000,0.000,0.000",
-                                                "POINT ROADS 4 5.000,50.000,0.000", "POINT ROADS 4 15.000,50.000,0.000",
-                                                "POINT ROADS 4 25.000,50.000,0.000"}));
-    const auto lines = EzdxfReading();
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "errors 0",
-                         "polyline ROADS CONTINUOUS 5 0.000,-2.000,0.000 10.000,-2.000,0.000 20.000,-2.000,0.000",
-                         "polyline ROADS CONTINUOUS 6 5.000,54.000,0.000 15.000,54.000,0.000 25.000,54.000,0.000"}));
-}
-
-// A repaint run by a message at the export's progress or Escape polls
-// draws the roads in their styles meanwhile.
-TEST_F(SiteRoadsExportTest, ARepaintDuringTheExportLeavesEachRoadInItsOwnStyles) {
-    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
-    WriteRoad(2, StraightRoad(50, 5, 0, 10, 3, 10));
-    SetRoadRange(1, 0, 20);
-    SetRoadRange(2, 0, 20);
-    LabelStyle(20, "RoadText0");
-    coreSetJobDefault("Plan", "RoadText1", "4,2,1,10,0,3");
-    SetRoadLine(1, "1,5,1,2,0,0", "RoadLines0");
-    SetRoadLine(1, "1,6,1,-4,0,0", "RoadLines1");
-    ScriptedQueue queue;
-    ASSERT_TRUE(queue.Create(nullptr, "Queue", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
-    int repaints = 0;
-    std::function<void()> repaint = [&] {
-        int cancel = 0;
-        dbfPlotRoads(cancel);
-        if (++repaints < 100)
+    for (const bool repainted : {false, true}) {
+        SCOPED_TRACE(repainted ? "repainted meanwhile" : "alone");
+        ScriptedQueue queue;
+        ASSERT_TRUE(queue.Create(nullptr, "Queue", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+        int repaints = 0;
+        std::function<void()> repaint = [&] {
+            int cancel = 0;
+            dbfPlotRoads(cancel);
+            if (++repaints < 100)
+                queue.Post(repaint);
+        };
+        if (repainted)
             queue.Post(repaint);
-    };
-    queue.Post(repaint);
-    const auto points = OfKind(Marks(0), "POINT");
-    queue.DestroyWindow();
-    EXPECT_GT(repaints, 1);
-    EXPECT_EQ(points, (std::vector<std::string>{"POINT ROADS 3 0.000,0.000,0.000", "POINT ROADS 3 20.000,0.000,0.000",
-                                                "POINT ROADS 4 5.000,50.000,0.000", "POINT ROADS 4 15.000,50.000,0.000",
-                                                "POINT ROADS 4 25.000,50.000,0.000"}));
-    EXPECT_EQ(EzdxfReading(),
-              (std::vector<std::string>{
-                  "errors 0", "polyline ROADS CONTINUOUS 5 0.000,-2.000,0.000 10.000,-2.000,0.000 20.000,-2.000,0.000",
-                  "polyline ROADS CONTINUOUS 6 5.000,54.000,0.000 15.000,54.000,0.000 25.000,54.000,0.000"}));
+        const auto points = OfKind(Marks(0), "POINT");
+        queue.DestroyWindow();
+        EXPECT_EQ(repaints > 1, repainted);
+        EXPECT_EQ(points,
+                  (std::vector<std::string>{"POINT ROADS 3 0.000,0.000,0.000", "POINT ROADS 3 20.000,0.000,0.000",
+                                            "POINT ROADS 4 5.000,50.000,0.000", "POINT ROADS 4 15.000,50.000,0.000",
+                                            "POINT ROADS 4 25.000,50.000,0.000"}));
+        EXPECT_EQ(EzdxfReading(),
+                  (std::vector<std::string>{
+                      "errors 0",
+                      "polyline ROADS CONTINUOUS 5 0.000,-2.000,0.000 10.000,-2.000,0.000 20.000,-2.000,0.000",
+                      "polyline ROADS CONTINUOUS 6 5.000,54.000,0.000 15.000,54.000,0.000 25.000,54.000,0.000"}));
+    }
 }
 
 TEST_F(SiteRoadsExportTest, RoadLinesTakeTheirHeightsFromTheSectionsInPiecesWhereThePointIsMissing) {
