@@ -14,6 +14,7 @@
 #include "database/points/site_display.h"
 #include "database/points/site_display_keys.h"
 #include "database/points/surfaces.h"
+#include "database/site/site_shading.h"
 #include "platform/grid/ug_cell.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/ui/shortcut_bar.h"
@@ -244,6 +245,26 @@ TEST_F(SiteShadingPlotTest, TheShadedSurfaceIsTheSelectionWordsOrEveryActiveOneW
         Repaint();
         EXPECT_EQ(PlottedOf(kRecPolyline).size(), c.fills) << c.word;
         EXPECT_EQ(uiModalRecords().empty(), c.fills != 0) << c.word << ": no perimeter on surface 2";
+    }
+}
+
+TEST_F(SiteShadingPlotTest, EscapeStopsARunEmptiesItsSharesAndStaysSetForTheLaterPasses) {
+    Show("0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0,0");
+    Repaint();
+    ASSERT_EQ(Share(SiteKey::kSlope, 2), "49.0");
+    ASSERT_NE(Share(SiteKey::kHeight, 1), "");
+    StartPlotting();
+    for (void (*run)(int&) : {dbfShadeHeightPlot, dbfShadePlot}) {
+        Cad().SetAbortFlag(true);
+        int escape = 0;
+        run(escape);
+        Cad().SetAbortFlag(false);
+        EXPECT_EQ(escape, 1);
+    }
+    EXPECT_TRUE(Plotted().empty());
+    for (long row : {0L, 2L, 15L, 64L}) {
+        EXPECT_EQ(Share(SiteKey::kSlope, row), "");
+        EXPECT_EQ(Share(SiteKey::kHeight, row + 1), "");
     }
 }
 
