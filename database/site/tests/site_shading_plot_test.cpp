@@ -268,4 +268,17 @@ TEST_F(SiteShadingPlotTest, EscapeStopsARunEmptiesItsSharesAndStaysSetForTheLate
     }
 }
 
+TEST_F(SiteShadingPlotTest, TheHeightKeysFirstRowHoldsTheShareUnderTheBandsAndItsLastTheShareOver) {
+    // Every band 1 to 2: the terrain's 0 to 1 lies under them, its 2 to 3.5
+    // over them, and band 1 takes what lies between.
+    for (int n = 1; n <= 64; ++n)
+        coreSetJobDefault("HeightShade", ("Category" + std::to_string(n)).c_str(), "1,2");
+    Show(kHeights);
+    Repaint();
+    EXPECT_EQ(Share(SiteKey::kHeight, 0), "57.5");   // 0 to 1, as band 1 of the unit bands from 0
+    EXPECT_EQ(Share(SiteKey::kHeight, 1), "17.0");   // 1 to 2
+    EXPECT_EQ(Share(SiteKey::kHeight, 65), "25.5");  // 2 to 3.5
+    EXPECT_EQ(Share(SiteKey::kHeight, 2), "0.0");    // band 2 comes after band 1
+}
+
 }  // namespace
