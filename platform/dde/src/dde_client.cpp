@@ -17,6 +17,8 @@ namespace {
 
 // How long a connection waits for the server's yes or no.
 constexpr int kConnectWaitMs = 5000;
+// How long a server whose queue of connections is full is tried again.
+constexpr int kBusyServerWaitMs = 1000;
 
 enum class tWait { Answered, TimedOut, Gone };
 
@@ -73,7 +75,7 @@ bool Send(const tDdeConversation& conversation, const tDdeMessage& message) {
 
 // A conversation with the program listening at path, when it accepts.
 tDdeConversation* TryServer(tDdeInstance& instance, const std::string& path, const tDdeMessage& connect) {
-    const int socket = ddeConnectTo(path);
+    const int socket = ddeConnectTo(path, kBusyServerWaitMs);
     if (socket < 0)
         return nullptr;
     // The folder is the user's alone, but the peer is checked all the same.

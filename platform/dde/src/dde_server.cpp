@@ -43,7 +43,7 @@ void RemoveDeadSockets(const std::string& folder) {
         std::error_code kind;
         if (!entry.is_socket(kind))
             continue;
-        const int probe = ddeConnectTo(entry.path().string());
+        const int probe = ddeConnectTo(entry.path().string(), 0);
         if (probe >= 0)
             ::close(probe);
         else if (errno == ECONNREFUSED)

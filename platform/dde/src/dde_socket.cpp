@@ -36,6 +36,9 @@ bool SocketAddress(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
+// How often a full queue is tried again.
+constexpr int kConnectRetryMs = 5;
+
 }  // namespace
 
 std::string ddeSocketFolder() {
@@ -74,20 +77,29 @@ int ddeListen(const std::string& path) {
     return socket;
 }
 
-int ddeConnectTo(const std::string& path) {
+int ddeConnectTo(const std::string& path, int waitMs) {
     sockaddr_un address;
     if (!SocketAddress(path, address))
         return -1;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return -1;
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    // A program that has not yet taken its waiting connections (a test
+    // program runs no message loop) has a full queue: a blocking connect
+    // would wait until it ends, so the queue is tried again for a while.
+    for (int waited = 0;; waited += kConnectRetryMs) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket < 0)
+            return -1;
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) & ~O_NONBLOCK);
+            return socket;
+        }
         const int error = errno;  // ECONNREFUSED tells a dead program's socket
         ::close(socket);
-        errno = error;
-        return -1;
+        if ((error != EAGAIN && error != EINTR) || waited >= waitMs) {
+            errno = error;
+            return -1;
+        }
+        ::poll(nullptr, 0, kConnectRetryMs);
     }
-    return socket;
 }
 
 bool ddeSendAll(int socket, const void* bytes, std::size_t size, int timeoutMs) {

@@ -72,7 +72,9 @@ bool ddeNamedMutexExists(const char* name) {
             file.find_first_not_of("0123456789", prefix.size()) != std::string::npos ||
             !entry.is_socket(kind))
             continue;
-        const int socket = ddeConnectTo(entry.path().string());
+        const int socket = ddeConnectTo(entry.path().string(), 0);
+        if (socket < 0 && errno == EAGAIN)
+            return true;  // its program lives but takes no connection now; the folder is the user's
         if (socket < 0) {
             // Its program has ended.
             ::unlink(entry.path().c_str());

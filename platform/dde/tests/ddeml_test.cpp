@@ -238,7 +238,7 @@ TEST_F(DdemlTest, AProgramOfAnotherUserIsRefused) {
     if (child == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
-        const int socket = ddeConnectTo(socketPath);
+        const int socket = ddeConnectTo(socketPath, 1000);
         if (socket < 0)
             ::_exit(3);
         tDdeMessage connect{tDdeKind::Connect};

@@ -20,8 +20,10 @@ bool ddePeerIsUser(int socket, uid_t user);
 
 // A listening socket at path, mode 0600, non-blocking; -1 on failure.
 int ddeListen(const std::string& path);
-// A connection to the socket at path; -1 when nothing listens there.
-int ddeConnectTo(const std::string& path);
+// A connection to the socket at path; -1 when nothing listens there (errno
+// ECONNREFUSED) or its program takes no connection within waitMs (EAGAIN:
+// it lives but is busy).
+int ddeConnectTo(const std::string& path, int waitMs);
 // Writes all of bytes, waiting at most timeoutMs for room; false when the
 // peer is gone or does not read.
 bool ddeSendAll(int socket, const void* bytes, std::size_t size, int timeoutMs);
