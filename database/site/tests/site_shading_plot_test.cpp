@@ -281,4 +281,19 @@ TEST_F(SiteShadingPlotTest, TheHeightKeysFirstRowHoldsTheShareUnderTheBandsAndIt
     EXPECT_EQ(Share(SiteKey::kHeight, 2), "0.0");    // band 2 comes after band 1
 }
 
+TEST_F(SiteShadingPlotTest, ALineToAPointTheFileDoesNotHoldIsPassedOverAndTheRestShaded) {
+    Show("0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0,0");
+    Repaint();
+    const std::size_t whole = Plotted().size();
+    SURVCOORD rec = Grab(m_terrain.At(1, 1));
+    for (std::uint32_t& slot : rec.lines)
+        if (slot == 0) {
+            slot = 0x7FFFFFF0;  // damaged
+            break;
+        }
+    dbfStoreCoord(rec, m_terrain.At(1, 1), 0);
+    Repaint();
+    EXPECT_EQ(Plotted().size(), whole);
+}
+
 }  // namespace
