@@ -29,8 +29,12 @@ void KeepTags(DATA4St* data) {
     if (tags.empty() || data->changedElsewhere || !winFileStampOf(data->path, kept->stamp))
         return;
     kept->path = data->path;
-    for (TAG4St* tag : tags)
-        kept->tags.emplace_back(tag->definition, std::move(tag->keys));
+    // A unique tag kept up to date holds each key's record as the changes
+    // met it, not always the file's first: its reopening builds it afresh.
+    for (TAG4St* tag : tags) {
+        if (tag->definition.unique == 0)
+            kept->tags.emplace_back(tag->definition, std::move(tag->keys));
+    }
     code->keptTags = std::move(kept);
 }
 
