@@ -296,4 +296,27 @@ TEST_F(SiteShadingPlotTest, ALineToAPointTheFileDoesNotHoldIsPassedOverAndTheRes
     EXPECT_EQ(Plotted().size(), whole);
 }
 
+TEST_F(SiteShadingPlotTest, TheClassKeysColourCellsHoldTheClassBandAndExtraColours) {
+    coreSetDefault("Terrain", "SlopeColours", "11,12");  // the rest read as 255
+    coreSetDefault("Terrain", "NoSlopeColour", "13");
+    coreSetDefault("Terrain", "UnderHeightColour", "14");
+    coreSetDefault("Terrain", "OverHeightColour", "15");
+    Show("0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0,0");
+    const auto colour = [](SiteKey key, long row) {
+        CUGCell cell;
+        dbfSiteKeyGrid(key)->GetCell(2, row, &cell);
+        return cell.GetBackColor();
+    };
+    const struct {
+        SiteKey key;
+        long row;  // 0-based
+        COLORREF colour;
+    } cases[] = {{SiteKey::kSlope, 0, 11},    {SiteKey::kSlope, 1, 12},  {SiteKey::kSlope, 2, 255},
+                 {SiteKey::kSlope, 64, 13},   {SiteKey::kHeight, 0, 14}, {SiteKey::kHeight, 1, 8404992},
+                 {SiteKey::kHeight, 64, 255}, {SiteKey::kHeight, 65, 15}};
+    for (const auto& c : cases)
+        EXPECT_EQ(colour(c.key, c.row), c.colour)
+            << (c.key == SiteKey::kSlope ? "slope " : "height ") << c.row;
+}
+
 }  // namespace
