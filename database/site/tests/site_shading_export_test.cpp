@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,6 +136,26 @@ TEST_F(SiteShadingExportTest, BandPiecesAreFacesInTheBandsColourNumbersUnderAndO
     ASSERT_GT(colours[250], 0) << "under 0.25";
     ASSERT_GT(colours[10], 0);
     EXPECT_EQ(colours.size(), 2u) << "the terrain stays below band 5";
+}
+
+TEST_F(SiteShadingExportTest, EveryBandsPiecesTakeItsColourNumberThreeToTheBandByTens) {
+    // 64 bands of 0.05 from 0: the terrain's 0 to 3.5 crosses all of them and goes over.
+    for (int n = 1; n <= 64; ++n) {
+        const std::string limits = std::to_string(0.05 * (n - 1)) + "," + std::to_string(0.05 * n);
+        coreSetJobDefault("HeightShade", ("Category" + std::to_string(n)).c_str(), limits.c_str());
+    }
+    Show("0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0,0");
+    std::set<int> bands;
+    for (const tFace& f : Export(0, dbfExportHeightShade)) {
+        double low = 1e9, high = -1e9;
+        for (const auto& c : f.corner)
+            low = std::min(low, c[2]), high = std::max(high, c[2]);
+        const int band = static_cast<int>(std::floor((low + high) / 2 / 0.05)) + 1;  // 1-based
+        const int expected = band > 64 ? 250 : (3 * band + 7) / 10 * 10;
+        EXPECT_EQ(f.colour, expected) << "band " << band << " from " << low << " to " << high;
+        bands.insert(std::min(band, 65));
+    }
+    EXPECT_EQ(bands.size(), 65u) << "every band and over";
 }
 
 }  // namespace
