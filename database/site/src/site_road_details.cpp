@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/site/site_dxf_writer.h"
+#include "platform/win/paths.h"
 #include "site_road_details_geometry.h"
 #include "site_road_details_read.h"
+#include "site_road_file_report.h"
 #include "site_text_size.h"
 
 namespace {
@@ -83,7 +86,8 @@ Point Polar(double x, double y, double bearing, double distance) {
 // rest where the reader expects a group code.
 std::string OnOneLine(std::string_view text) {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
 }
 
@@ -192,6 +196,18 @@ void DrawElement(const DetailSink& sink, const DetailSettings& s, RoadHorEle& e)
         Label(sink, s.curve, e, Polar(e.piX, e.piY, bend.bisector, bend.external + s.curve.distance));
 }
 
+// A repaint lists a design file it cannot open once, until it opens again;
+// the export shows the open's box.
+FILE* OpenOnScreen(const char* path) {
+    static std::set<std::string> reported;
+    FILE* file = std::fopen(winLocalPath(path).c_str(), "r");
+    if (file != nullptr)
+        reported.erase(path);
+    else if (reported.insert(path).second)
+        dbfReportUnopenedRoadFile(path);
+    return file;
+}
+
 }  // namespace
 
 void dbfPlotRoadDetails(int road, const char* layer, tSiteDxfWriter* out) {
@@ -201,7 +217,7 @@ void dbfPlotRoadDetails(int road, const char* layer, tSiteDxfWriter* out) {
     dbfFileName(path, name, 2, 0);
     if (!coreFileExist(path))
         return;
-    FILE* file = coreFileOpen(path, "r");
+    FILE* file = out != nullptr ? coreFileOpen(path, "r") : OpenOnScreen(path);
     if (!file)
         return;
     UI_LIST elements;

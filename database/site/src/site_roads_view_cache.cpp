@@ -12,11 +12,10 @@
 #include <utility>
 
 #include "core/file_functions.h"
-#include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "output/output_wnd.h"
 #include "platform/win/paths.h"
+#include "site_road_file_report.h"
 
 namespace {
 
@@ -94,13 +93,8 @@ FILE* OpenRoadFile(const std::string& path, RoadOpenFailure failure, KeptView& k
         kept.reported = false;
         return file;
     }
-    if (!std::exchange(kept.reported, true)) {
-        const std::string text = "Error opening :- " + path;
-        if (COutputWnd* report = dbfReportWindow())
-            report->Add(text.c_str());
-        else
-            ErrorMessage(text.c_str());
-    }
+    if (!std::exchange(kept.reported, true))
+        dbfReportUnopenedRoadFile(path);
     return nullptr;
 }
 

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
 #include "core/ini_list.h"
+#include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
 #include "database/site/site_road_details.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
 #include "site_points_fixture.h"
 #include "site_road_alignment_fixture.h"
+#include "unopenable_file.h"
 
 namespace {
 
@@ -250,6 +256,29 @@ TEST_F(SiteRoadDetailsPlotTest, ADesignFileSavedThroughTheSettingsListReadsAsIts
 TEST_F(SiteRoadDetailsPlotTest, NoDesignFileDrawsNothing) {
     dbfPlotRoadDetails(2, "Road2Curves", nullptr);
     EXPECT_TRUE(Plotted().empty());
+}
+
+TEST_F(SiteRoadDetailsPlotTest, ADesignFileThatCannotBeOpenedIsReportedOnceByTheRepaints) {
+    char path[1024];
+    dbfFileName(path, "1.des", 2, 0);
+    MakeUnopenable(path);
+    COutputWnd report("Report", 0);
+    dbfSetReportWindow(&report);
+    uiClearAnswers();
+    for (int repaint = 0; repaint < 3; ++repaint)
+        dbfPlotRoadDetails(1, "Road1Curves", nullptr);
+    EXPECT_TRUE(Plotted().empty());
+    // Listed again once it has opened in between.
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Plot(a.Text()).empty());
+    MakeUnopenable(path);
+    dbfPlotRoadDetails(1, "Road1Curves", nullptr);
+    dbfSetReportWindow(nullptr);
+    EXPECT_TRUE(uiModalRecords().empty());
+    ASSERT_EQ(report.GetLineCount(), 2);
+    EXPECT_EQ(report.GetLine(0), std::string("Error opening :- ") + path);
+    EXPECT_EQ(report.GetLine(1), std::string("Error opening :- ") + path);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

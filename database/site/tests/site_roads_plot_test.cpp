@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +16,7 @@
 #include "platform/ui/modal_answers.h"
 #include "site_points_fixture.h"
 #include "site_roads_fixture.h"
+#include "unopenable_file.h"
 
 namespace {
 
@@ -102,7 +100,8 @@ TEST_F(SiteRoadsPlotTest, ARelativePointLineBreaksWhereSectionsLackThePoint) {
 
 TEST_F(SiteRoadsPlotTest, ValueOneHundredAndTwoFollowsTheMiddleOfTheEdgePoints) {
     // Codes 100 and 101 on the right at 3 and 5, -100 and -101 on the left.
-    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10, Section({{-6, -101}, {-2, -100}, {0, 0}, {3, 100}, {5, 101}})));
+    WriteRoad(
+        1, StraightRoad(0, 0, 0, 10, 3, 10, Section({{-6, -101}, {-2, -100}, {0, 0}, {3, 100}, {5, 101}})));
     SetRoadRange(1, 0, 20);
     SetRoadLine(1, "1,3,1,102,-2,0");
     SetRoadLine(2, "1,3,1,-102,-2,0");
@@ -216,22 +215,6 @@ TEST_F(SiteRoadsPlotTest, ARoadFileReplacedByOneOfTheSameSizeAndTimeIsDrawnAsItN
         StartPlotting();
         ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
     }
-}
-
-// A file that is there but cannot be opened, whoever runs the test: a
-// socket bound at the path.
-void MakeUnopenable(const std::string& path) {
-    std::filesystem::remove(path);
-    const auto folder = std::filesystem::current_path();
-    std::filesystem::current_path(std::filesystem::path(path).parent_path());
-    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s",
-                  std::filesystem::path(path).filename().c_str());
-    EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(s);
-    std::filesystem::current_path(folder);
 }
 
 TEST_F(SiteRoadsPlotTest, ARoadFileThatCannotBeOpenedIsReportedOnceAndTheOthersDrawn) {
