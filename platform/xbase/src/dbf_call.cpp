@@ -26,6 +26,7 @@ struct HookAccess {
             tCurrent->m_message = message;
     }
     static const char* Path() { return tCurrent ? tCurrent->m_path.c_str() : nullptr; }
+    static bool Failed() { return tCurrent && tCurrent->m_failed; }
 };
 
 namespace {
@@ -53,7 +54,11 @@ SAOffset Read(void* p, SAOffset size, SAOffset count, SAFile file) {
     return std::fread(p, size, count, FileOf(file)->stream);
 }
 
+// After a failure a run writes nothing more: shapelib goes on to write the
+// header it then could not read back, which would be whatever its buffer held.
 SAOffset Write(void* p, SAOffset size, SAOffset count, SAFile file) {
+    if (HookAccess::Failed())
+        return 0;
     FileOf(file)->written = true;
     const SAOffset written = std::fwrite(p, size, count, FileOf(file)->stream);
     if (written != count)

@@ -2,7 +2,8 @@
 // A run of shapelib calls on one table file. shapelib builds its own file
 // names (".dbf" and a code-page file beside it); its hooks here open exactly
 // the table's path and no code-page file, catch short writes and failed
-// flushes and closes, make what a handle wrote durable at its close (fsync),
+// flushes and closes (after which the run writes nothing more), make what a
+// handle wrote durable at its close (fsync),
 // and keep the messages shapelib reports.
 
 #include <string>

@@ -292,6 +292,29 @@ TEST_F(Table, AWriteThatFailsIsReportedByTheCallThatMadeIt) {
     EXPECT_EQ(d4top(names), r4eof);
 }
 
+TEST_F(Table, AnAppendTheFileTookInPartLeavesATableThatOpensWithEveryLaterChange) {
+    WritePeople("people.dbf", {{"Ann", 1, true}, {"Bob", 2, false}});
+    DATA4St* people = d4open(&code, File("people.dbf").c_str());
+    ASSERT_NE(people, nullptr);
+    // Room for a few bytes of the new record only.
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(File("people.dbf")));
+    int appended = r4success;
+    WithFileSizeLimit(size + 5, [&] {
+        appended = d4appendBlank(people);
+        d4go(people, 1);
+    });
+    EXPECT_EQ(appended, e4write);
+    code.errorCode = 0;
+    ASSERT_EQ(d4go(people, 2), r4success);
+    f4assign(d4field(people, "NAME"), "Cy");
+    ASSERT_EQ(d4close(people), r4success);
+    EXPECT_EQ(ShapelibColumn("people.dbf", 0), (std::vector<std::string>{"Ann", "Cy"}));
+    people = d4open(&code, File("people.dbf").c_str());
+    ASSERT_NE(people, nullptr) << code.errorMessage;
+    EXPECT_EQ(dfile4recCount(people), 2);
+    d4close(people);
+}
+
 TEST_F(Table, AChangeThatCannotBeWrittenLeavesTheTagsAgreeingWithTheFile) {
     WritePeople("people.dbf", {{"Ann", 1, true}, {"Bob", 2, false}, {"Cy", 3, true}});
     DATA4St* people = d4open(&code, File("people.dbf").c_str());
