@@ -40,6 +40,12 @@ bool PerimeterCloses(const SiteShadeRunSpec& spec) {
     dbfGetPlotWindow(window);
     unsigned start = 0, next = 0, status = 0;
     dbfPolyStart(start, next, spec.surface, &window);
+    // A repaint of a small part of the view (what a closing dialog uncovers)
+    // may hold no point, yet the run shades the view's triangles over it.
+    if (start == 0 && spec.screen) {
+        dbfGetViewRect(window);
+        dbfPolyStart(start, next, spec.surface, &window);
+    }
     CArray<unsigned> perimeter;
     dbfFindPoly(start, next, perimeter, status, 0, 1);
     dbfDispStatus(nullptr, 2);

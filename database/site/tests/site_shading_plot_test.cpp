@@ -175,6 +175,18 @@ TEST_F(SiteShadingPlotTest, WithoutAClosedPerimeterNothingIsShadedAndTheSharesAr
         EXPECT_EQ(Share(SiteKey::kSlope, row), "");
 }
 
+TEST_F(SiteShadingPlotTest, ARepaintOfAPartOfTheViewWithoutPointsStillShades) {
+    for (const char* shading : {kSlopes, kHeights}) {
+        Show(shading);
+        uiClearAnswers();
+        StartPlotting();
+        _bsRECT between{3, 7, 3, 7};
+        dbfRedrawSite(1, &between);
+        EXPECT_TRUE(uiModalRecords().empty()) << uiModalRecords()[0].text;
+        EXPECT_FALSE(Plotted().empty()) << shading;
+    }
+}
+
 TEST_F(SiteShadingPlotTest, ShadingLeavesThePointsStatusBytesAsTheyWere) {
     // Other commands keep sequence numbers there while a repaint may run.
     SURVCOORD rec = Grab(m_terrain.At(1, 1));
