@@ -15,18 +15,6 @@ const FIELD4INFO kReadFields[] = {{"NAME", 'C', 10, 0}, {"COUNT", 'N', 6, 0}, {"
 const TAG4INFO kReadTags[] = {
     {"NAME", "NAME"}, {"LEVEL", "LEVEL", "OK", 0, r4descending}, {nullptr, nullptr}};
 
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
-}
-
 std::string PaddedTo(const std::string& text, std::size_t width) {
     return text + std::string(width - text.size(), ' ');
 }
@@ -49,14 +37,14 @@ std::vector<std::string> DbfreadRecords(const std::string& path) {
         "for kind, records in (('R', t.records), ('D', t.deleted)):\n"
         "    for r in records:\n"
         "        print('|'.join([kind] + [show(v) for v in r.values()]))\n";
-    return Lines(Output("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>&1"));
+    return Lines(CommandOutput("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>&1"));
 }
 
 // Every feature as ogrinfo lists it: field name to value text (numbers with
 // the field's decimals, blanks as "(null)").
 std::vector<std::map<std::string, std::string>> OgrFeatures(const std::string& path) {
     std::vector<std::map<std::string, std::string>> features;
-    for (const std::string& line : Lines(Output("ogrinfo -al -q '" + path + "' 2>&1"))) {
+    for (const std::string& line : Lines(CommandOutput("ogrinfo -al -q '" + path + "' 2>&1"))) {
         if (line.rfind("OGRFeature", 0) == 0) {
             features.emplace_back();
             continue;

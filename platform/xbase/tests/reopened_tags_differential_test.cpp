@@ -1,7 +1,6 @@
 // A table changed, packed, zapped, written by a second handle and by another
 // program between its closes and opens, each open walked through its tags
 // and compared with the order python3-dbfread's reading of the file gives.
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,15 +30,7 @@ std::string DbfreadOrders(const std::string& path) {
         "for n, _, size, selected in rows:\n"
         "    if selected == b'T': first.setdefault(size, n)\n"
         "print(' '.join(str(first[s]) for s in sorted(first, reverse=True)))\n";
-    std::string text;
-    FILE* pipe = ::popen(("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>&1").c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    ::pclose(pipe);
-    return text;
+    return CommandOutput("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>&1");
 }
 
 std::string TagOrder(DATA4St* data, const char* tag) {

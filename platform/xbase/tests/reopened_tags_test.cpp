@@ -60,6 +60,17 @@ protected:
     }
     std::string Path() const { return File("links.dbf"); }
 
+    // A handle open while another, opened after it, writes record 2's node
+    // and closes.
+    DATA4St* OpenWhileAnotherWrites() {
+        DATA4St* reader = d4open(&code, Path().c_str());
+        DATA4St* writer = d4open(&code, Path().c_str());
+        d4go(writer, 2);
+        f4assign(d4field(writer, "NODE"), "NEW");
+        d4close(writer);
+        return reader;
+    }
+
     // Another program's write in place: record 2's node, the file's size kept.
     void RenameRecordTwo(const std::string& node) {
         DBFHandle other = DBFOpen(Path().c_str(), "rb+");
@@ -131,21 +142,12 @@ TEST_F(ReopenedTags, ATableThatChangedSinceItsCloseHasItsTagsBuilt) {
         // Two handles at once: the one that wrote closes first, and the one
         // that only read closes with the tags it built before that write.
         [&] {
-            DATA4St* reader = d4open(&code, Path().c_str());
-            DATA4St* writer = d4open(&code, Path().c_str());
-            d4go(writer, 2);
-            f4assign(d4field(writer, "NODE"), "NEW");
-            d4close(writer);
-            d4close(reader);
+            d4close(OpenWhileAnotherWrites());
             return d4open(&code, Path().c_str());
         },
         // The same, the handle that read writing another record after.
         [&] {
-            DATA4St* reader = d4open(&code, Path().c_str());
-            DATA4St* writer = d4open(&code, Path().c_str());
-            d4go(writer, 2);
-            f4assign(d4field(writer, "NODE"), "NEW");
-            d4close(writer);
+            DATA4St* reader = OpenWhileAnotherWrites();
             d4go(reader, 4);
             f4assignInt(d4field(reader, "SIZE1"), 601);
             d4close(reader);

@@ -15,8 +15,22 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "platform/xbase/xbase.h"
+
+// What a command prints (its output and errors as the command sends them).
+inline std::string CommandOutput(const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    ::pclose(pipe);
+    return text;
+}
 
 class XbaseTest : public ::testing::Test {
 protected:
