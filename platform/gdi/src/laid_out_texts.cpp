@@ -24,6 +24,15 @@ constexpr std::size_t kRepeatedSlots = 1 << 12;
 constexpr std::size_t kMetOnceSlots = 1 << 14;
 constexpr std::size_t kMostFonts = 16;
 
+// A number's characters: they stand alone, unjoined, left to right, so the
+// advance up to one of them is that of the text before it alone (letters
+// may be joined, tied or turned round by their neighbours).
+bool IsNumber(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
+    });
+}
+
 std::uint64_t HashOf(const QString& text) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (const QChar c : text)
@@ -63,9 +72,10 @@ struct Kept {
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
-        // The advance to the end, as the metrics measure a text; the line's
-        // natural width would add the overhang of a last letter.
-        width = line.isValid() ? line.cursorToX(static_cast<int>(text.size())) : 0;
+        // The advance, as the metrics measure a text; the line's natural
+        // width would add the overhang of a last letter, and the cursor at
+        // the end stands at the left of a right-to-left run.
+        width = line.isValid() ? line.horizontalAdvance() : 0;
         ascent = line.isValid() ? line.ascent() : 0;
     }
 };
@@ -151,11 +161,11 @@ double TextWidth(const QFont& font, const QString& text) {
     const std::uint64_t hash = HashOf(text);
     if (const Kept* found = of.Find(text, hash))
         return texts.Remember(of, *found).width;
-    // The part of the text measured just before (a height up to its decimal
-    // point): its advance comes from that layout, as the glyphs there stand.
+    // The part of the number measured just before (a height up to its
+    // decimal point): its advance comes from that layout, as the glyphs
+    // there stand.
     if (const Kept* whole = texts.last; texts.lastOf == &of && whole->text.size() > text.size() &&
-                                        whole->text.startsWith(text) &&
-                                        whole->layout.isValidCursorPosition(static_cast<int>(text.size())))
+                                        whole->text.startsWith(text) && IsNumber(whole->text))
         return whole->layout.lineAt(0).cursorToX(static_cast<int>(text.size()));
     return texts.Remember(of, of.LaidOut(text, hash)).width;
 }

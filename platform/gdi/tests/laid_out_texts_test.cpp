@@ -33,7 +33,8 @@ QList<QFont> Fonts() {
             BitmapFont("Liberation Serif", 21), underlined};
 }
 
-const QString kTexts[] = {"100.25", "100.", "-3.5", "P12345", "  fifl office ", "K\u00b0 12", "\u00d8 300", ""};
+const QString kTexts[] = {"100.25", "100.", "-3.5", "P12345", "  fifl office ", "K\u00b0 12", "\u00d8 300",
+                          "\u05e9\u05dc\u05d5\u05dd 12.5", "P1 \u0628\u0628\u0628", "e\u0301e\u0301", ""};
 
 // Fonts that differ in size, weight or smoothing only, met in turn with the
 // same texts and with many others in between: each width is its own font's.
@@ -101,6 +102,32 @@ TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
                 }
                 EXPECT_TRUE(ours == theirs);
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Right-to-left and joined scripts, alone and as the beginning of a longer
+// text measured just before: each as wide as its metrics measure it alone.
+TEST(LaidOutTexts, RightToLeftAndJoinedTextsAreAsWideAsTheirMetricsSay) {
+    const std::pair<QString, QString> cases[] = {
+        {"\u05e9\u05dc\u05d5\u05dd 12.5", "\u05e9\u05dc\u05d5\u05dd 12."},
+        {"\u05e9\u05dc\u05d5\u05dd", "\u05e9"},
+        {"P1 \u05e9\u05dc\u05d5\u05dd.5", "P1 \u05e9\u05dc\u05d5\u05dd."},
+        {"\u0628\u0628\u0628.5", "\u0628\u0628\u0628."},
+        {"\u0628\u0628\u0628", "\u0628"},
+        {"e\u0301e\u0301.5", "e\u0301e\u0301."},
+        {"fi", "f"},
+        {"office", "of"},
+    };
+    for (const QFont& font : {BitmapFont("DejaVu Sans", 15), BitmapFont("Liberation Sans", 11)}) {
+        for (const auto& [whole, part] : cases) {
+            SCOPED_TRACE(part.toStdString());
+            EXPECT_NEAR(tvgdi::TextWidth(font, whole), QFontMetricsF(font).horizontalAdvance(whole), 1e-6);
+            EXPECT_NEAR(tvgdi::TextWidth(font, part), QFontMetricsF(font).horizontalAdvance(part), 1e-6);
         }
     }
 }
