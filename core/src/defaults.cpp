@@ -114,6 +114,10 @@ int coreGetJobDefaultInt(const char* section, const char* key, int defaultValue)
     return project ? project->GetInt(section, key, defaultValue) : defaultValue;
 }
 
+std::vector<tIniSection> coreGetJobSections(const std::vector<std::string>& names) {
+    return project ? project->GetSections(names) : std::vector<tIniSection>(names.size());
+}
+
 double coreGetJobDefaultDouble(const char* section, const char* key, double defaultValue) {
     return project ? project->GetReal(section, key, defaultValue) : defaultValue;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/ui/modal_answers.h"
 #include "test_folder.h"
@@ -69,6 +70,25 @@ TEST_F(IniList, RoundTripKeepsEveryLineAndEditsLandInPlace) {
               "; project file\nVersion=6\n\n[Global]\nThisPath=C:\\Jobs\\Site 4\\\nDrawing= site.drg\n"
               "Filter=NAME=A*;H>5\nfree text line\nUser=kim\n\n[Plot]\nScale=1000\nEmpty=\nSheet=A1\n\n"
               "[Global]\nDrawing=second.drg\n\n[Layers]\nCount=3\n");
+}
+
+TEST_F(IniList, SectionsReadInOneWalkGiveWhatEachLookupGives) {
+    folder.Write("job.ini", kProject);
+    INI_LIST list(Path().c_str(), "=");
+    const std::vector<tIniSection> sections = list.GetSections({"plot", "GLOBAL", "Missing", "Plot"});
+    ASSERT_EQ(sections.size(), 4u);
+    // The first [Global] only; the free text line and the empty value are no entries.
+    EXPECT_EQ(sections[1], (tIniSection{{"ThisPath", "C:\\Jobs\\Site 4\\"}, {"Drawing", "site.drg"},
+                                        {"Filter", "NAME=A*;H>5"}}));
+    EXPECT_EQ(sections[0], (tIniSection{{"Scale", "500"}}));
+    EXPECT_EQ(sections[3], sections[0]) << "a name asked twice";
+    EXPECT_TRUE(sections[2].empty());
+    for (const char* section : {"Global", "Plot"})
+        for (const auto& [key, value] : sections[section[0] == 'G' ? 1 : 0]) {
+            char looked[64];
+            list.GetString(section, key.c_str(), "", looked, sizeof looked);
+            EXPECT_EQ(value, looked) << section << " " << key;
+        }
 }
 
 TEST_F(IniList, WindowsLineEndsAreKept) {

@@ -6,6 +6,11 @@
 // project open the job reads give their defaults and the job writes are
 // dropped.
 
+#include <string>
+#include <vector>
+
+#include "core/ini_section.h"
+
 void coreGetDefault(const char* section, const char* key, const char* defaultValue, char* buffer, int size);
 int coreGetDefaultInt(const char* section, const char* key, int defaultValue);
 // A missing key gives the default rounded to six decimals.
@@ -31,6 +36,9 @@ void coreFlushJobDefault();
 void coreGetJobDefault(const char* section, const char* key, const char* defaultValue, char* buffer,
                        int size);
 int coreGetJobDefaultInt(const char* section, const char* key, int defaultValue);
+// The first project section of each name in one walk over the project, each
+// key with the value coreGetJobDefault gives it; empty without a project.
+std::vector<tIniSection> coreGetJobSections(const std::vector<std::string>& names);
 double coreGetJobDefaultDouble(const char* section, const char* key, double defaultValue);
 void coreSetJobDefault(const char* section, const char* key, const char* value);
 void coreSetJobDefaultInt(const char* section, const char* key, int value);

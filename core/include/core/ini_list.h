@@ -2,6 +2,10 @@
 // A settings file (sections of key=value lines) held in memory. Empty lines are
 // not kept; a saved file has one empty line before each section header.
 
+#include <string>
+#include <vector>
+
+#include "core/ini_section.h"
 #include "core/sectioned_text_list.h"
 
 class INI_LINE : public TextLine {
@@ -25,6 +29,9 @@ public:
     INI_LINE* Get(const char* section, const char* key) {
         return static_cast<INI_LINE*>(FindLine(section, key));
     }
+    // The first section of each name (ignoring case) in one walk over the
+    // list; a missing one is empty.
+    std::vector<tIniSection> GetSections(const std::vector<std::string>& names);
     // Deletes the first section of that name with its header: 1, or 0.
     int DeleteSection(const char* section);
 
