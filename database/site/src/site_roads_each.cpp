@@ -11,14 +11,14 @@ constexpr int kRoadSteps = 52;
 
 }  // namespace
 
-std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, RoadLineDefaults& lines) {
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, const tRoadSettingsSource& settings) {
     std::shared_ptr<tRoadView> road = dbfRoadView(number, failure);
     if (!road)
         return nullptr;
     // Each road in its own styles, on the screen and in the DXF alike.
-    dbfLoadRoadLineSettings(number - 1, lines);
-    dbfLoadRoadTextSettings(number - 1);
-    dbfLoadRoadRange(number);
+    dbfLoadRoadLineSettings(number - 1, settings);
+    dbfLoadRoadTextSettings(number - 1, settings);
+    dbfLoadRoadRange(number, settings);
     char status[64];
     std::snprintf(status, sizeof status, "Plotting road %d (Esc to cancel)", number);
     dbfDispStatus(status, 1);

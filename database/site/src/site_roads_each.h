@@ -1,6 +1,7 @@
 #pragma once
 // The walk over the road slots that the screen and the DXF share: each shown
-// road with a section file, its settings loaded and its progress shown.
+// road with a section file, its settings loaded (the project read once a
+// walk) and its progress shown.
 
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -18,7 +19,7 @@ template <class Draw>
 void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw);
 
 // Road n's section file with its settings loaded; null when it has none.
-std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, RoadLineDefaults& lines);
+std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, const tRoadSettingsSource& settings);
 // The progress bar at step of the road's 52 steps; 0 ends it.
 void dbfRoadProgress(int step);
 void dbfEndRoad();
@@ -28,10 +29,10 @@ void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw) {
     cancel = 0;
     dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
     const RoadPlotSettings found = dbfRoadPlotSettings();
-    RoadLineDefaults lines;
+    const tRoadSettingsSource settings(dbfMaxRoads() - 1);
     for (int n = 1; n <= dbfMaxRoads() && cancel == 0; ++n) {
         if (dbfRoadShown(n) != 0) {
-            if (const std::shared_ptr<tRoadView> road = dbfStartRoad(n, failure, lines)) {
+            if (const std::shared_ptr<tRoadView> road = dbfStartRoad(n, failure, settings)) {
                 draw(*road, n);
                 dbfEndRoad();
             }

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // [RoadRange] Road<n>: the drawn stretch and the banks' layer.
 struct RoadRange {
@@ -63,15 +65,31 @@ struct RoadPlotSettings {
 // The set held by the library.
 RoadPlotSettings& dbfRoadPlotSettings();
 
-void dbfLoadRoadRange(int road);
+// The project sections the road settings come from, read in one walk over
+// the project: [RoadRange], [Plan], [RoadLines] and [RoadLines0] to
+// [RoadLines<last>], so a walk over many roads looks each road up in memory.
+class tRoadSettingsSource {
+public:
+    explicit tRoadSettingsSource(int lastIndex);
+    // The key's value, "" when missing (or the index is not read).
+    const std::string& RoadRange(const std::string& key) const;
+    const std::string& Plan(const std::string& key) const;
+    const std::string& RoadLines(const std::string& key) const;
+    const std::string& RoadLines(int index, const std::string& key) const;
+
+private:
+    // Keys in lower case; the first of a repeated key counts.
+    using Section = std::unordered_map<std::string, std::string>;
+    static const std::string& Value(const Section& section, const std::string& key);
+
+    Section m_range, m_plan, m_lineDefaults;
+    std::vector<Section> m_lines;
+};
+
+void dbfLoadRoadRange(int road, const tRoadSettingsSource& source);
 // Line k's value comes from [RoadLines<index>], else [RoadLines0], else [RoadLines].
 void dbfLoadRoadLineSettings(int index);
-
-// The lines of roads without their own, read once for a walk over many roads.
-struct RoadLineDefaults {
-    bool read = false;
-    std::array<std::string, kRoadLines> lines;
-};
-void dbfLoadRoadLineSettings(int index, RoadLineDefaults& defaults);
+void dbfLoadRoadLineSettings(int index, const tRoadSettingsSource& source);
 // The label style falls back on [Plan] RoadText; the names have no fallback.
 void dbfLoadRoadTextSettings(int index);
+void dbfLoadRoadTextSettings(int index, const tRoadSettingsSource& source);
