@@ -94,7 +94,8 @@ void cadSetHelpText(const char* text) {
     tCadLibrary& lib = cadLibrary();
     if (lib.progressActive || lib.statusWindow == nullptr)
         return;
-    PeekAndPump();
+    if (lib.pumpDeferrals == 0)
+        PeekAndPump();
     SendMessage(lib.statusWindow, kCadStatusTextMessage, 0x100, reinterpret_cast<LPARAM>(text));
 }
 
@@ -118,7 +119,7 @@ void cadSetProgress(int done, int total, const char* title) {
             sent = true;
         }
     }
-    if (sent)
+    if (sent && lib.pumpDeferrals == 0)
         PeekAndPump();
 }
 

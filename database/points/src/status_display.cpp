@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
@@ -59,7 +60,8 @@ void dbfDispStatus(const char* text, int kind) {
     }
     if (CCadWindow* cad = dbfCadWindow())
         Show(*cad);
-    dbfPumpMessages();
+    if (cadLibrary().pumpDeferrals == 0)
+        dbfPumpMessages();
 }
 
 void dbfDispGraph(int position, int total, const char* text) {

@@ -49,6 +49,9 @@ struct tCadLibrary {
     bool progressActive = false;
     int lastProgress = 0;
     bool holdHelpText = false;
+    // While above 0 (tDeferredPumping), status texts and progress go to the
+    // frame without running the waiting messages.
+    int pumpDeferrals = 0;
     bool menuFlag = false;
     int pointSource = 0;
     std::int32_t maxObjectSize = 65000;
@@ -106,6 +109,17 @@ CAD_EXPORT void cadSetActiveView(CCadWindow* window);
 CAD_EXPORT void cadSetWaitCursor(bool on);
 CAD_EXPORT void cadSetHelpText(const char* text);
 CAD_EXPORT void cadSetProgress(int done, int total, const char* title);
+
+// For a long run that shows many status texts and steps and runs the waiting
+// messages at its own Escape polls: while one lives, showing them does not
+// run the messages as well.
+class tDeferredPumping {
+public:
+    tDeferredPumping() { ++cadLibrary().pumpDeferrals; }
+    ~tDeferredPumping() { --cadLibrary().pumpDeferrals; }
+    tDeferredPumping(const tDeferredPumping&) = delete;
+    tDeferredPumping& operator=(const tDeferredPumping&) = delete;
+};
 
 // The progress indicator of one long run (a load), removed when it ends;
 // Step tells the window only when the percentage changes.
