@@ -23,6 +23,7 @@
 #include "database/site/site_dxf_writer.h"
 #include "platform/win/paths.h"
 #include "site_road_details_geometry.h"
+#include "site_road_design_file.h"
 #include "site_road_details_read.h"
 #include "site_road_file_report.h"
 #include "site_text_size.h"
@@ -212,12 +213,10 @@ FILE* OpenOnScreen(const char* path) {
 
 void dbfPlotRoadDetails(int road, const char* layer, tSiteDxfWriter* out) {
     const DetailSettings settings = ReadSettings();
-    char name[32], path[MAX_PATH];
-    std::snprintf(name, sizeof name, "%d.des", road);
-    dbfFileName(path, name, 2, 0);
-    if (!coreFileExist(path))
+    const std::string path = dbfRoadDesignFile(road);
+    if (path.empty())
         return;
-    FILE* file = out != nullptr ? coreFileOpen(path, "r") : OpenOnScreen(path);
+    FILE* file = out != nullptr ? coreFileOpen(path.c_str(), "r") : OpenOnScreen(path.c_str());
     if (!file)
         return;
     UI_LIST elements;

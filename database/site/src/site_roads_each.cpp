@@ -4,6 +4,7 @@
 
 #include "database/points/database_utilities.h"
 #include "database/site/site_road_settings.h"
+#include "site_road_design_file.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ std::shared_ptr<tRoadView> dbfStartRoad(int number, RoadOpenFailure failure, con
     dbfLoadRoadLineSettings(number - 1, settings);
     dbfLoadRoadTextSettings(number - 1, settings);
     dbfLoadRoadRange(number, settings);
+    dbfStartRoadDesignFile(number);
     char status[64];
     std::snprintf(status, sizeof status, "Plotting road %d (Esc to cancel)", number);
     dbfDispStatus(status, 1);
@@ -31,6 +33,7 @@ void dbfRoadProgress(int step) {
 }
 
 void dbfEndRoad() {
+    dbfEndRoadDesignFile();
     dbfDispGraph(0, 0, nullptr);
     dbfDispStatus(nullptr, 2);
 }

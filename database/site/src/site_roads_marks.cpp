@@ -8,6 +8,7 @@
 #include "core/numeric_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/road/chainage_names.h"
+#include "site_road_design_file.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ int dbfRoadHorStartIndex(int road) {
         INI_LIST* design = dbfGetDesFile();
         return design != nullptr ? design->GetInt("Vazuv", "HorStartIndex", 0) : 0;
     }
-    char name[16], path[1024] = {};
-    std::snprintf(name, sizeof name, "%d", road);
-    dbfFileName(path, name, 512, 0);
-    INI_LIST design(path, "=");
+    const std::string path = dbfRoadDesignFile(road);
+    if (path.empty())
+        return 0;
+    INI_LIST design(path.c_str(), "=");
     return design.GetInt("Vazuv", "HorStartIndex", 0);
 }
 
