@@ -11,6 +11,7 @@
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 #include "database/site/site_pipe_dbs.h"
+#include "site_escape_poll.h"
 #include "site_text_size.h"
 
 namespace {
@@ -92,7 +93,7 @@ void dbfPlotPipeRecords(CPipeDbTable& table, int& escape, const PipeDbStyle& nod
         cad->gsDisplayLine(pipe.y1, pipe.x1, pipe.y2, pipe.x2, link.pen, linkLineType,
                            static_cast<float>(link.size), nullptr);
         dbfPlotLinkLabel(pipe, link, layer);
-        if (dbfCheckEscape(escape, 0) != 0)
+        if (dbfPollEscape(escape) != 0)
             break;
     }
     d4unlock(data);
