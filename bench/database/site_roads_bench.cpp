@@ -18,8 +18,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/defaults.h"
@@ -37,15 +37,14 @@ constexpr int kRounds = 5;
 
 // Roads side by side running east, 3 units apart, their chainages a unit
 // apart, all in a view 1,100 units wide; sections of six points on layer 2.
-// The files are dated an hour back, as a road's file is written long before
-// the repaints that show it (a file just written is read again to be sure).
+// A road's file is written long before the repaints that show it, and one
+// changed within a couple of seconds is read again at every repaint to be
+// sure; its change time cannot be dated back, so the run waits that long.
 void MakeRoads(tSiteBench& site, int chainages) {
     const std::vector<SECTMEM> section = {{-4, 9, 0, 0},   {-3.5, 10, 0, 0}, {0, 10.2, 0, 0},
                                           {3.5, 10, 0, 0}, {4, 9.5, 0, 0},   {4.5, 9, 0, 0}};
     for (int road = 1; road <= kRoads; ++road) {
         WriteRoad(road, StraightRoad(-150 + 3 * road, -550, 0, 1, chainages, 1, section));
-        const std::string path = RoadSectionPath(road);
-        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
         SetRoadRange(road, 0, chainages - 1);
     }
     const char* lines[] = {"1,3,1,-3,0,0", "1,4,1,-2,0,0", "1,5,1,-1,0,0", "1,6,1,-0.5,0,0", "1,7,1,0.5,0,0",
@@ -60,6 +59,7 @@ void MakeRoads(tSiteBench& site, int chainages) {
     // Roads on (the fourth switch), nothing else.
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
 }
 
 void BM_SiteRoadsRepaintBesideQPainter(benchmark::State& state) {
