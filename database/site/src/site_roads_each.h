@@ -3,7 +3,6 @@
 // road with a section file, its settings loaded (the project read once a
 // walk) and its progress shown.
 
-#include "cad/base/cad_library.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_road_entries.h"
@@ -28,9 +27,6 @@ void dbfEndRoad();
 template <class Draw>
 void dbfForEachShownRoad(int& cancel, RoadOpenFailure failure, Draw&& draw) {
     cancel = 0;
-    // The status and progress of each road wait for the Escape polls' runs of
-    // the messages.
-    const tDeferredPumping deferred;
     dbfCurrentRoadNumber();  // puts an active road out of the slots back to 1
     const RoadPlotSettings found = dbfRoadPlotSettings();
     const tRoadSettingsSource settings(dbfMaxRoads() - 1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "database/points/layer_names.h"
 #include "database/points/site_passes.h"
 #include "database/points/site_road_entries.h"
@@ -74,6 +75,10 @@ void PlotRoad(int& cancel, tRoadView& road, int number) {
 }  // namespace
 
 void dbfPlotRoads(int& cancel) {
+    // Each road's status text and progress steps wait for the Escape polls'
+    // runs of the messages, so a repaint's cost per road stays small; the
+    // export, a command of its own, runs them at each as before.
+    const tDeferredPumping deferred;
     dbfForEachShownRoad(cancel, RoadOpenFailure::kReportOnce,
                         [&cancel](tRoadView& road, int number) { PlotRoad(cancel, road, number); });
 }
