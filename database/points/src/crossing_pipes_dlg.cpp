@@ -11,6 +11,7 @@
 #include "database/points/network_tables.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/ui_defs.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ const DlgTemplate kCrossingPipesTemplate{
 constexpr const char* kBuiltIn[] = {"Sewer", "Storm", "Water", "Pipe"};
 constexpr const char* kErf = "Erf Connections";
 
-struct tToolTip {
-    int id;
-    const char* text;
-};
-
-constexpr tToolTip kToolTips[] = {
+constexpr DbfToolTip kToolTips[] = {
     {CCrossingPipesDlg::kRemove,
      "Click this button to Remove a selected entry in the \"Plot Crossings\" list"},
     {CCrossingPipesDlg::kPlotList,
@@ -51,9 +47,7 @@ constexpr tToolTip kToolTips[] = {
 }  // namespace
 
 CCrossingPipesDlg::CCrossingPipesDlg(CWnd* parent, std::int16_t kind)
-    : CDialog(kCrossingPipesTemplate, parent),
-      m_kind(kind),
-      m_roads(coreGetDefaultInt("Vazuv", "MaxRoads", 100)) {}
+    : CDialog(kCrossingPipesTemplate, parent), m_kind(kind), m_roads(dbfMaxRoads()) {}
 
 std::string CCrossingPipesDlg::PipeDatabaseName(int number) const {
     char key[16];
@@ -83,11 +77,19 @@ BOOL CCrossingPipesDlg::OnInitDialog() {
     std::string first;
     if (plot->GetCount() > 0 && plot->GetText(0, first) >= 0 && first == "Pipe")
         GetDlgItem(kRoadCombo)->EnableWindow(TRUE);
-    if (dbfToolTips() != 0) {
-        EnableToolTips(TRUE);
-        for (const tToolTip& tip : kToolTips)
-            GetDlgItem(tip.id)->SetToolTip(tip.text);
-    }
+    EnableToolTips(dbfToolTips() != 0 ? TRUE : FALSE);
+    return TRUE;
+}
+
+BOOL CCrossingPipesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* tip = dbfToolTipRequest(lParam);
+    if (tip == nullptr)
+        return CDialog::OnNotify(wParam, lParam, result);
+    const CWnd* control = dbfToolTipControl(*this, *tip);
+    tip->lpszText = "";
+    for (const DbfToolTip& entry : kToolTips)
+        if (control != nullptr && control->GetDlgCtrlID() == entry.id)
+            tip->lpszText = entry.text;
     return TRUE;
 }
 
@@ -136,7 +138,10 @@ void CCrossingPipesDlg::FillPlotList(int road) {
     if ((m_mask & kPipe) != 0) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(kRoadCombo));
         combo->EnableWindow(TRUE);
-        combo->SetCurSel(road - 1);
+        // A road the project's list does not hold keeps the first, so that OK
+        // never stores the pipe service without a road.
+        if (road >= 1 && road <= combo->GetCount())
+            combo->SetCurSel(road - 1);
     }
     if ((m_mask & kErfConnections) != 0 && ErfConnectionsOffered())
         list->AddString(kErf);
@@ -233,7 +238,7 @@ BOOL CCrossingPipesDlg::OnHelpInfo(void* /*helpInfo*/) {
     return TRUE;
 }
 
-long dbfDisplayPipeCrossingDlg(CWnd* parent, short road) {
-    CCrossingPipesDlg dialog(parent != nullptr ? parent : dbfMainFrame(), road);
+long dbfDisplayPipeCrossingDlg(CWnd* parent, short kind) {
+    CCrossingPipesDlg dialog(parent != nullptr ? parent : dbfMainFrame(), kind);
     return dialog.DoModal() == IDOK ? dialog.m_mask : 0;
 }

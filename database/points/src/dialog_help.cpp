@@ -7,6 +7,7 @@
 #include "core/help_file.h"
 #include "database/points/database_app.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/ui_defs.h"
 
 namespace {
 
@@ -31,4 +32,15 @@ void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tip
             control->SetToolTip(tip.text);
         }
     }
+}
+
+TOOLTIPTEXT* dbfToolTipRequest(LPARAM lParam) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    return header != nullptr && header->code == TTN_NEEDTEXT ? reinterpret_cast<TOOLTIPTEXT*>(lParam)
+                                                             : nullptr;
+}
+
+const CWnd* dbfToolTipControl(const CWnd& dialog, const TOOLTIPTEXT& request) {
+    return (request.uFlags & TTF_IDISHWND) != 0 ? CWnd::FromHandle(reinterpret_cast<HWND>(request.hdr.idFrom))
+                                                : dialog.GetDlgItem(static_cast<int>(request.hdr.idFrom));
 }

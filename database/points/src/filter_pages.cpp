@@ -31,14 +31,11 @@ BOOL CFilterPage::OnHelpInfo(void*) {
 }
 
 BOOL CFilterPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header == nullptr || header->code != TTN_NEEDTEXT) {
+    auto* tip = dbfToolTipRequest(lParam);
+    if (tip == nullptr) {
         return CPropertyPage::OnNotify(wParam, lParam, result);
     }
-    auto* tip = reinterpret_cast<TOOLTIPTEXT*>(lParam);
-    const CWnd* control = (tip->uFlags & TTF_IDISHWND) != 0
-                              ? CWnd::FromHandle(reinterpret_cast<HWND>(header->idFrom))
-                              : GetDlgItem(static_cast<int>(header->idFrom));
+    const CWnd* control = dbfToolTipControl(*this, *tip);
     if (control != nullptr) {
         tip->lpszText = ToolTip(control->GetDlgCtrlID(), control->IsWindowEnabled() != FALSE);
     }

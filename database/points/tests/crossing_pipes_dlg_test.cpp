@@ -1,41 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
-#include "database/points/crossing_pipes_dlg.h"
-#include "database/points/database_app.h"
-#include "database/points/network_tables.h"
 #include "database_fixture.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/modal_answers.h"
+#include "watched_crossing_pipes_dlg.h"
 
 namespace {
-
-// The dialog with what its lists and road box hold when OK is pressed.
-class WatchedCrossingPipesDlg : public CCrossingPipesDlg {
-public:
-    using CCrossingPipesDlg::CCrossingPipesDlg;
-    void OnOK() override {
-        m_plot = Entries(kPlotList);
-        m_available = Entries(kAvailableList);
-        auto* roads = static_cast<CComboBox*>(GetDlgItem(kRoadCombo));
-        m_road = roads->GetCurSel() + 1;
-        m_roadEnabled = roads->IsWindowEnabled() != 0;
-        CCrossingPipesDlg::OnOK();
-    }
-    std::vector<std::string> Entries(int id) {
-        auto* list = static_cast<CListBox*>(GetDlgItem(id));
-        std::vector<std::string> entries(static_cast<std::size_t>(list->GetCount()));
-        for (int i = 0; i < list->GetCount(); ++i)
-            list->GetText(i, entries[static_cast<std::size_t>(i)]);
-        return entries;
-    }
-    std::vector<std::string> m_plot, m_available;
-    int m_road = 0;
-    bool m_roadEnabled = false;
-};
 
 class CrossingPipes : public DatabaseTest {
 protected:
@@ -45,8 +21,6 @@ protected:
         return value;
     }
 };
-
-using Entries = std::vector<std::string>;
 
 TEST_F(CrossingPipes, AStoredSelectionIsListedWithItsRoad) {
     coreSetJobDefault("LongSection", "CrossingPipes", "9,3");
@@ -71,40 +45,6 @@ TEST_F(CrossingPipes, TheAvailableServicesFollowTheProject) {
     uiQueueAnswer(IDOK);
     noPipe.DoModal();
     EXPECT_EQ(noPipe.m_available, (Entries{"Telkom", "Gas"}));
-}
-
-TEST_F(CrossingPipes, OpenNetworkTablesOfferTheirServices) {
-    dbfSewerOpenFlag() = 1;  // as the network code sets it
-    dbfStormOpenFlag() = 1;
-    dbfErfConOpenFlag() = 1;
-    WatchedCrossingPipesDlg sewerCaller(&Frame(), 1);
-    uiQueueAnswer(IDOK);
-    sewerCaller.DoModal();
-    EXPECT_EQ(sewerCaller.m_available, (Entries{"Erf Connections", "Sewer", "Storm", "Water", "Pipe"}));
-    WatchedCrossingPipesDlg other(&Frame(), 2);
-    uiQueueAnswer(IDOK, "select 1818 Storm; press 1786; press 1786; select 1818 Sewer; press 1786");
-    other.DoModal();
-    EXPECT_EQ(other.m_available, (Entries{"Sewer", "Storm", "Water", "Pipe"}));
-    EXPECT_EQ(other.m_plot, (Entries{"Storm", "Sewer"}));
-    EXPECT_EQ(other.m_mask, CCrossingPipesDlg::kSewer | CCrossingPipesDlg::kStorm);
-}
-
-TEST_F(CrossingPipes, StoredErfConnectionsNeedTheirTables) {
-    coreSetJobDefault("LongSection", "CrossingPipes",
-                      std::to_string(CCrossingPipesDlg::kErfConnections | 1).c_str());
-    WatchedCrossingPipesDlg without(&Frame(), 1);
-    uiQueueAnswer(IDOK);
-    without.DoModal();
-    EXPECT_EQ(without.m_plot, (Entries{"Sewer"}));
-    dbfSewerOpenFlag() = 1;  // as the network code sets it
-    dbfErfConOpenFlag() = 1;
-    coreSetJobDefault("LongSection", "CrossingPipes",
-                      std::to_string(CCrossingPipesDlg::kErfConnections | 1).c_str());
-    WatchedCrossingPipesDlg with(&Frame(), 1);
-    uiQueueAnswer(IDOK);
-    with.DoModal();
-    EXPECT_EQ(with.m_plot, (Entries{"Sewer", "Erf Connections"}));
-    EXPECT_EQ(with.m_mask, CCrossingPipesDlg::kErfConnections | 1);
 }
 
 TEST_F(CrossingPipes, KindFourHidesPipeButKeepsAStoredPipe) {
@@ -160,6 +100,67 @@ TEST_F(CrossingPipes, CancelKeepsTheProject) {
     EXPECT_EQ(Stored(), "4,1");
     uiQueueAnswer(IDOK);
     EXPECT_EQ(dbfDisplayPipeCrossingDlg(nullptr, 0), 4);
+}
+
+TEST_F(CrossingPipes, AStoredRoadTheListDoesNotHoldIsTheFirst) {
+    struct tCase {
+        const char* stored;
+        const char* kept;
+    };
+    const tCase cases[] = {
+        {"8,100", "8,100"}, {"8,101", "8,1"}, {"8,0", "8,1"}, {"8,-3", "8,1"},
+        {"8", "8,1"},       {"4,7", "4,1"},   {"x,5", "0,1"}, {"", "0,1"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        coreSetJobDefault("LongSection", "CrossingPipes", c.stored);
+        WatchedCrossingPipesDlg dialog(&Frame(), 0);
+        uiQueueAnswer(IDOK);
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(Stored(), c.kept);
+    }
+}
+
+TEST_F(CrossingPipes, APipeDatabaseMatchesItsNameExactly) {
+    coreSetJobDefault("PipeDatabase", "Line1", "sewer,old.dbf");
+    coreSetJobDefault("PipeDatabase", "Line2", ",unnamed.dbf");
+    coreSetJobDefault("PipeDatabase", "Line7", "sewer,copy.dbf");
+    coreSetJobDefault("LongSection", "CrossingPipes",
+                      std::to_string(CCrossingPipesDlg::kFirstPipeDatabase << 1).c_str());
+    WatchedCrossingPipesDlg dialog(&Frame(), 0);
+    uiQueueAnswer(IDOK, "select 1818 sewer; press 1786");
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_available, (Entries{"Water", "Pipe", "sewer", "sewer"}));
+    EXPECT_EQ(dialog.m_plot, (Entries{"sewer"}));
+    EXPECT_EQ(dialog.m_mask,
+              CCrossingPipesDlg::kFirstPipeDatabase | (CCrossingPipesDlg::kFirstPipeDatabase << 6));
+}
+
+TEST_F(CrossingPipes, TheButtonsAndListsHaveTipsAndHelp) {
+    const std::filesystem::path pages = m_program / "Tevan6" / "Plot_Menu" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Crossing_Pipes_Dialog.htm") << "<html></html>";
+    WatchedCrossingPipesDlg dialog(&Frame(), 0);
+    uiQueueAnswer(IDOK);
+    dialog.DoModal();
+    const std::map<int, std::string> tips{
+        {CCrossingPipesDlg::kRemove,
+         "Click this button to Remove a selected entry in the \"Plot Crossings\" list"},
+        {CCrossingPipesDlg::kPlotList,
+         "This List contains all the services for which crossing pipes will be drawn"},
+        {CCrossingPipesDlg::kRoadCombo, "Select the road containing the Pipe Data, if \"Pipe\" is selected"},
+        {CCrossingPipesDlg::kSelect,
+         "Click this button to Move a selected service in the \"Available\" list to the \"Plot Crossings\" "
+         "list"},
+        {CCrossingPipesDlg::kAvailableList, "This List contains all the available services in this project"},
+        {CCrossingPipesDlg::kRoadLabel, ""},
+        {IDOK, ""},
+    };
+    EXPECT_EQ(dialog.m_tips, tips);
+    ASSERT_EQ(dialog.m_help.size(), 1u);
+    EXPECT_EQ(dialog.m_help[0].kind, "Help");
+    EXPECT_EQ(dialog.m_help[0].caption, (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(dialog.m_help[0].text, "Plot_Menu/Dialogs/Crossing_Pipes_Dialog.htm");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "asked_tool_tip.h"
 #include "core/defaults.h"
 #include "database/points/surfaces.h"
 #include "database_fixture.h"
@@ -29,16 +30,6 @@ std::string TextOf(const CWnd& page, int id) {
     std::string text;
     page.GetDlgItemText(id, text);
     return text;
-}
-
-// The tip the page gives for its control as the mouse rests on it.
-std::string TipOf(CWnd& page, int id) {
-    TOOLTIPTEXT tip;
-    tip.hdr.code = TTN_NEEDTEXT;
-    tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(page.GetDlgItem(id)->m_hWnd);
-    tip.uFlags = TTF_IDISHWND;
-    page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
-    return tip.lpszText != nullptr ? tip.lpszText : "";
 }
 
 class FilterSheet : public DatabaseTest {
@@ -124,9 +115,9 @@ TEST_F(FilterSheet, AMaskOfNothingShowsTheSummaryAloneWithEveryLineDisabled) {
         EXPECT_FALSE(summary->GetDlgItem(id)->IsWindowEnabled()) << id;
     }
     EXPECT_TRUE(summary->GetDlgItem(9103)->IsWindowEnabled());
-    EXPECT_EQ(TipOf(*summary, 9099), "Disabled because name filtering is inappropriate here");
-    EXPECT_EQ(TipOf(*summary, 9102), "Disabled because fence filtering is inappropriate here");
-    EXPECT_EQ(TipOf(*summary, 9103), "Reset to the default filter where all points will pass");
+    EXPECT_EQ(AskedToolTip(*summary, 9099), "Disabled because name filtering is inappropriate here");
+    EXPECT_EQ(AskedToolTip(*summary, 9102), "Disabled because fence filtering is inappropriate here");
+    EXPECT_EQ(AskedToolTip(*summary, 9103), "Reset to the default filter where all points will pass");
     sheet.DestroyWindow();
 }
 
@@ -150,7 +141,7 @@ TEST_F(FilterSheet, TheSummaryTellsWhatPassesAndResetMakesAllPass) {
     EXPECT_EQ(TextOf(*summary, 9100), "Pass: Surface 5");
     EXPECT_EQ(TextOf(*summary, 9101), "Heights below 104.250 pass.");
     EXPECT_EQ(TextOf(*summary, 9102), "Positions outside fence 'Pond' pass.");
-    EXPECT_EQ(TipOf(*summary, 9099), "Summary of point names that will pass");
+    EXPECT_EQ(AskedToolTip(*summary, 9099), "Summary of point names that will pass");
 
     const fs::path file = fs::temp_directory_path() / "point_filter_sheet.png";
     ASSERT_TRUE(sheet.SaveAsPng(file.c_str()));
@@ -197,7 +188,7 @@ TEST_F(FilterSheet, AnInvalidSpecificSurfaceKeepsTheSurfacesPageOpen) {
     page->CheckRadioButton(9011, 9012, 9012);
     page->SendMessage(WM_COMMAND, MAKELONG(9012, BN_CLICKED), 0);
     EXPECT_FALSE(surfaces->IsWindowEnabled());
-    EXPECT_EQ(TipOf(*page, 9013), "");
+    EXPECT_EQ(AskedToolTip(*page, 9013), "");
     EXPECT_TRUE(sheet.SetActivePage(kSummary));
     EXPECT_EQ(sheet.Filter().surface, 7 | kAllSurfaces);
     sheet.DestroyWindow();
@@ -236,7 +227,8 @@ TEST_F(FilterSheet, HeightsShowTheModesOptionAndStoreWhatItNeeds) {
     for (int id : {9098, 9099, 9100}) {
         EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
     }
-    EXPECT_EQ(TipOf(*page, 9100), "Sets an upper and lowerelevation limit to the points that will pass");
+    EXPECT_EQ(AskedToolTip(*page, 9100),
+              "Sets an upper and lowerelevation limit to the points that will pass");
     sheet.DestroyWindow();
 }
 
@@ -247,7 +239,7 @@ TEST_F(FilterSheet, AProjectWithoutFencesDisablesThePositionPage) {
     CPropertyPage* page = sheet.GetActivePage();
     for (int id : {9108, 9098, 9095, 9096}) {
         EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
-        EXPECT_EQ(TipOf(*page, id), "Enabled only when project contains defined Fences") << id;
+        EXPECT_EQ(AskedToolTip(*page, id), "Enabled only when project contains defined Fences") << id;
     }
     sheet.DestroyWindow();
 }
@@ -285,7 +277,7 @@ TEST_F(FilterSheet, TheFenceIsOnOnlyForAFenceOfMoreThanTwoNodes) {
     EXPECT_TRUE(page->IsDlgButtonChecked(9108));
     EXPECT_TRUE(page->IsDlgButtonChecked(9096));
     EXPECT_EQ(TextOf(*page, 9098), "Pond");
-    EXPECT_EQ(TipOf(*page, 9098), "Fence area to which to restrict the filtering");
+    EXPECT_EQ(AskedToolTip(*page, 9098), "Fence area to which to restrict the filtering");
     sheet.DestroyWindow();
 }
 

@@ -25,6 +25,8 @@ public:
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnHelpInfo(void* helpInfo) override;
+    // The tips of the buttons and lists; other controls have none.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     std::int32_t m_mask = 0;
 
@@ -46,4 +48,4 @@ private:
 
 // Shows the dialog for the caller's kind over parent (null: the main frame):
 // the mask chosen on OK, else 0.
-long dbfDisplayPipeCrossingDlg(CWnd* parent, short road);
+long dbfDisplayPipeCrossingDlg(CWnd* parent, short kind);

@@ -8,6 +8,8 @@
 #include "platform/win/windefs.h"
 
 class CDialog;
+class CWnd;
+struct TOOLTIPTEXT;
 
 struct DbfToolTip {
     int id;
@@ -18,3 +20,7 @@ struct DbfToolTip {
 // the user is told which file could not be opened when that fails.
 void dbfShowDialogHelp(HWND owner, const char* topic);
 void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tips);
+// The tool-tip request (TTN_NEEDTEXT) a WM_NOTIFY carries, else null; and the
+// control of dialog it asks about (by window or by id), null when none.
+TOOLTIPTEXT* dbfToolTipRequest(LPARAM lParam);
+const CWnd* dbfToolTipControl(const CWnd& dialog, const TOOLTIPTEXT& request);
