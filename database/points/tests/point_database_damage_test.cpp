@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::size_t kPage = 73016;
 
-template <typename T>
-void Put(std::vector<unsigned char>& bytes, std::size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
 class DamagedDatabase : public PointDatabaseTest {
 protected:
     // Three used buckets: a chain of two in one block and one elsewhere, and a free page.

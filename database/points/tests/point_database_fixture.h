@@ -4,6 +4,7 @@
 // datums the projection reads, the cache at the size a test asks for, and a
 // file name for the database. TearDown closes what is open.
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +18,12 @@
 #include "database_fixture.h"
 #include "platform/proj/projection.h"
 #include "point_cache.h"
+
+// Writes value's bytes into a file image at offset, to damage or date it.
+template <typename T>
+void Put(std::vector<unsigned char>& bytes, std::size_t offset, T value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
 
 class PointDatabaseTest : public DatabaseTest {
 public:

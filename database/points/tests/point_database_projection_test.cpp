@@ -5,11 +5,6 @@
 namespace {
 
 template <typename T>
-void Put(std::vector<unsigned char>& bytes, std::size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
-template <typename T>
 T FieldAt(const std::vector<unsigned char>& bytes, std::size_t offset) {
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);

@@ -10,31 +10,33 @@
 
 namespace {
 
-struct NameCase {
+struct FileNameCase {
     const char* ext;
     unsigned kind;
     int roadId;
     const char* name;  // in the project's folder
 };
 
-class ProjectFileNames : public DatabaseTest, public ::testing::WithParamInterface<NameCase> {};
+class ProjectFileNames : public DatabaseTest, public ::testing::WithParamInterface<FileNameCase> {};
 
 TEST_P(ProjectFileNames, AreBuiltFromTheProjectsBaseName) {
-    const NameCase& c = GetParam();
+    const FileNameCase& c = GetParam();
     coreSetJobDefaultInt("Global", "RoadId", c.roadId);
     char name[MAX_PATH] = {};
     dbfFileName(name, c.ext, c.kind, 0);
     EXPECT_EQ(std::string(name), (m_jobs / c.name).string());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ProjectFileNames,
-    ::testing::Values(NameCase{"dtm", 2, 1, "Site.dtm"}, NameCase{"grd", 4, 1, "Site.grd"},
-                      NameCase{"sec", 32, 3, "Site.3.sec"},
-                      // A road beyond MaxRoads is road 1 again.
-                      NameCase{"des", 32, 101, "Site.1.des"}, NameCase{"des", 32, 0, "Site.1.des"},
-                      NameCase{"Main", 256, 1, "Site.Main.sec"}, NameCase{"Main", 512, 1, "Site.Main.des"},
-                      NameCase{"Kerb", 768, 1, "Site.Kerb.str"}));
+INSTANTIATE_TEST_SUITE_P(Table, ProjectFileNames,
+                         ::testing::Values(FileNameCase{"dtm", 2, 1, "Site.dtm"},
+                                           FileNameCase{"grd", 4, 1, "Site.grd"},
+                                           FileNameCase{"sec", 32, 3, "Site.3.sec"},
+                                           // A road beyond MaxRoads is road 1 again.
+                                           FileNameCase{"des", 32, 101, "Site.1.des"},
+                                           FileNameCase{"des", 32, 0, "Site.1.des"},
+                                           FileNameCase{"Main", 256, 1, "Site.Main.sec"},
+                                           FileNameCase{"Main", 512, 1, "Site.Main.des"},
+                                           FileNameCase{"Kerb", 768, 1, "Site.Kerb.str"}));
 
 class FileNames : public DatabaseTest {};
 
