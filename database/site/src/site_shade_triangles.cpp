@@ -4,7 +4,6 @@
 #include <limits>
 #include <new>
 
-#include "core/geometry_planes.h"
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
 #include "core/messages.h"
@@ -123,18 +122,34 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
     return !out.empty();
 }
 
+// Straight from the plane's normal n: tan of the angle between the plane and
+// the level is |horizontal part of n| / |vertical part of n|, with the planes'
+// own limits: no gradient without a plane, a level one or one too small to
+// turn, an upright face steeper than any class.
 double dbfTriangleSlope(const ShadeTriangle& t) {
-    PLANEEQ_record plane{}, level{};
-    const PNT_3D_record a = Space(t.c[0]), b = Space(t.c[1]), c = Space(t.c[2]);
-    if (tg_planeeq_3p(a, b, c, plane) != 0)
+    constexpr double kTiny = 1e-12;
+    const auto near = [](double d) { return std::fabs(d) <= kTiny; };
+    const ShadeCorner &a = t.c[0], &b = t.c[1], &c = t.c[2];
+    bool togetherInPlan = false;
+    for (const auto& [p, q] : {std::pair{&a, &b}, {&b, &c}, {&c, &a}}) {
+        const bool plan = near(p->x - q->x) && near(p->y - q->y);
+        if (plan && near(p->z - q->z))
+            return 0;
+        togetherInPlan = togetherInPlan || plan;
+    }
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double nx = uy * vz - uz * vy;
+    const double ny = uz * vx - vz * ux;
+    const double nz = ux * vy - uy * vx;
+    if (near(nx) && near(ny) && near(nz))
         return 0;
-    const PNT_3D_record la{a.x, a.y, a.z}, lb{b.x, b.y, a.z}, lc{c.x, c.y, a.z};
     // Corners apart in space on one line in plan: an upright face, steeper than any class.
-    if (tg_planeeq_3p(la, lb, lc, level) != 0)
+    if (togetherInPlan || near(nz))
         return std::numeric_limits<double>::infinity();
-    if (tg_parallelplanes(plane, level))
+    if ((near(nx) && near(ny)) || nz * nz <= kTiny)
         return 0;
-    return 100.0 * std::tan(tg_angletwoplanes(1, plane, level));
+    return 100.0 * std::sqrt(nx * nx + ny * ny) / std::fabs(nz);
 }
 
 int dbfSlopeClass(double gradient, const SiteShadingSettings& s) {

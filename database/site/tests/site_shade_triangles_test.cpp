@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "core/geometry_planes.h"
 #include "database/points/point_source.h"
 #include "database/points/site_shading_settings.h"
 #include "site_shade_triangles.h"
@@ -76,6 +77,10 @@ TEST(SiteShadeTriangles, GradientsAndTheirClasses) {
         {{{{0, 0, 0}, {0, 10, 0}, {0, 20, 0}}}, 0.0, 1},                      // on one line: no plane at all
         {{{{0, 0, 0}, {0, 10, 0}, {0.01, 5, 100}}}, 1e6, kNoSlopeClass + 1},  // nearly upright
         {{{{0, 0, 0}, {0, 10, 30}, {10, 0, 40}}}, 500.0, kNoSlopeClass + 1},
+        {{{{0, 0, 0}, {0, 1e-4, 1e-5}, {1e-4, 0, 0}}}, 0.0, 1},  // too small for a plane
+        {{{{0, 0, 0}, {0, 10, 5}, {0, 10, 9}}},
+         HUGE_VAL,
+         kNoSlopeClass + 1},  // two corners one above the other
     };
     for (const auto& c : cases) {
         const double g = dbfTriangleSlope(c.t);
@@ -84,6 +89,28 @@ TEST(SiteShadeTriangles, GradientsAndTheirClasses) {
         else
             EXPECT_NEAR(g, c.gradient, 1e-6 * c.gradient + 1e-9);
         EXPECT_EQ(dbfSlopeClass(g, s), c.slopeClass) << g;
+    }
+}
+
+// The angle between the triangle's plane and the level as the plane toolkit
+// gives it, on triangles falling every way, either way round.
+TEST(SiteShadeTriangles, TheGradientIsTheTangentOfTheAngleBetweenThePlaneAndTheLevel) {
+    const ShadeTriangle cases[] = {
+        {{{3, -2, 10}, {7.5, 4, 9.25}, {-1, 6, 12.5}}},
+        {{{3, -2, 10}, {-1, 6, 12.5}, {7.5, 4, 9.25}}},
+        {{{-250, 80, -4}, {-240, 95, 30}, {-262, 101, 1}}},
+        {{{1e5, 2e5, 50}, {1e5 + 3, 2e5 - 1, 50.02}, {1e5 + 1, 2e5 + 2, 49.9}}},
+        {{{0, 0, 0}, {2, 0.5, -7}, {0.3, 4, -1}}},
+        {{{5, 5, 1}, {5.2, 5, 1.001}, {5, 5.1, 0.999}}},
+    };
+    for (const ShadeTriangle& t : cases) {
+        PLANEEQ_record plane{}, level{};
+        const PNT_3D_record a{t.c[0].x, t.c[0].y, t.c[0].z}, b{t.c[1].x, t.c[1].y, t.c[1].z},
+            c{t.c[2].x, t.c[2].y, t.c[2].z};
+        ASSERT_EQ(tg_planeeq_3p(a, b, c, plane), 0);
+        ASSERT_EQ(tg_planeeq_3p(a, {b.x, b.y, a.z}, {c.x, c.y, a.z}, level), 0);
+        const double expected = 100.0 * std::tan(tg_angletwoplanes(1, plane, level));
+        EXPECT_NEAR(dbfTriangleSlope(t), expected, 1e-9 * expected) << t.c[1].x;
     }
 }
 
