@@ -40,13 +40,13 @@ double coreGetAngle(double dx, double dy) {
 }
 
 void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction) {
-    const double dx = x1 - x2;
-    const double dy = y1 - y2;
-    distance = std::hypot(dx, dy);
-    direction = coreGetAngle(dy, dx) + kPi;
-    if (direction >= kJoinFullCircle - tol(kJoinFullCircle)) {
-        direction -= kJoinFullCircle;
-    }
+    distance = std::hypot(x1 - x2, y1 - y2);
+    direction = coreSurvDirection(x1, y1, x2, y2);
+}
+
+double coreSurvDirection(double x1, double y1, double x2, double y2) {
+    const double direction = coreGetAngle(y1 - y2, x1 - x2) + kPi;
+    return direction >= kJoinFullCircle - tol(kJoinFullCircle) ? direction - kJoinFullCircle : direction;
 }
 
 void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut) {

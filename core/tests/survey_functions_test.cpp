@@ -64,6 +64,7 @@ TEST(SurveyJoin, JoinAndPolarAgreeWithAnIndependentComputation) {
         double distance = 0, direction = 0;
         coreSurvJoin(x1, y1, x2, y2, distance, direction);
         EXPECT_NEAR(direction, referenceBearing(x1, y1, x2, y2), 1e-9) << step;
+        EXPECT_EQ(coreSurvDirection(x1, y1, x2, y2), direction) << step;
         EXPECT_NEAR(distance, std::hypot(x2 - x1, y2 - y1), 1e-9);
         double x = 0, y = 0;
         coreSurvPolar(x1, y1, direction, distance, x, y);

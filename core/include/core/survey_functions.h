@@ -9,6 +9,8 @@
 double coreGetAngle(double dx, double dy);
 // Distance and direction from point 1 to point 2, the direction in [0, 2π).
 void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction);
+// The join's direction alone, for callers that need no distance.
+double coreSurvDirection(double x1, double y1, double x2, double y2);
 // The point at the direction and distance: (x + d·sin a, y + d·cos a).
 void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut);
 // Degrees, minutes and seconds (each with its own sign) to radians.

@@ -58,9 +58,7 @@ void tPointSource::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles
 
 double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {
     const SURVCOORD& p = *Find(partner);
-    double distance = 0, direction = 0;
-    coreSurvJoin(at.y, at.x, p.y, p.x, distance, direction);
-    return direction;
+    return coreSurvDirection(at.y, at.x, p.y, p.x);
 }
 
 tPointSource& dbfDatabasePoints() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/survey_functions.h"
 #include "database/points/point_records.h"
 
 tSiteShadePoints::Entry& tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
@@ -36,10 +37,13 @@ tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
     if (!entry.linesKnown && entry.found) {
         // Entries stay put as others are added while the partners are found.
         for (int k = 0; k < tLineAngles::kSlots; ++k) {
-            const unsigned partner = k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
-            entry.lines.found[k] = partner != 0 && Find(partner) != nullptr;
+            const unsigned partner =
+                k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
+            const Entry* far = partner != 0 ? &EntryOf(partner) : nullptr;
+            entry.lines.found[k] = far != nullptr && far->found;
             if (entry.lines.found[k])
-                entry.lines.angle[k] = tPointSource::Bearing(ref, entry.point, partner);
+                entry.lines.angle[k] =
+                    coreSurvDirection(entry.point.y, entry.point.x, far->point.y, far->point.x);
         }
         entry.linesKnown = true;
     }
