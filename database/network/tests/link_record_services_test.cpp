@@ -54,12 +54,10 @@ TEST_F(CrossingServices, TheDialogOffersTheNetworksOpenHere) {
 TEST_F(CrossingServices, ErfConnectionsComeFirstAndOnlyForTheSewersCaller) {
     OpenNetworks();
     WatchedCrossingPipesDlg sewerCaller(nullptr, 1);
-    uiQueueAnswer(IDOK);
-    sewerCaller.DoModal();
+    sewerCaller.Ok();
     EXPECT_EQ(sewerCaller.m_available, (Entries{"Erf Connections", "Sewer", "Storm", "Water", "Pipe"}));
     WatchedCrossingPipesDlg other(nullptr, 2);
-    uiQueueAnswer(IDOK, "select 1818 Storm; press 1786; press 1786; select 1818 Sewer; press 1786");
-    other.DoModal();
+    other.Ok("select 1818 Storm; press 1786; press 1786; select 1818 Sewer; press 1786");
     EXPECT_EQ(other.m_available, (Entries{"Sewer", "Storm", "Water", "Pipe"}));
     EXPECT_EQ(other.m_plot, (Entries{"Storm", "Sewer"}));
     EXPECT_EQ(other.m_mask, CCrossingPipesDlg::kSewer | CCrossingPipesDlg::kStorm);
@@ -70,20 +68,17 @@ TEST_F(CrossingServices, StoredErfConnectionsAreListedWhileTheirTablesAreOpen) {
         std::to_string(CCrossingPipesDlg::kErfConnections | CCrossingPipesDlg::kSewer) + ",1";
     coreSetJobDefault("LongSection", "CrossingPipes", stored.c_str());
     WatchedCrossingPipesDlg closed(nullptr, 1);
-    uiQueueAnswer(IDOK);
-    closed.DoModal();
+    closed.Ok();
     EXPECT_EQ(closed.m_plot, (Entries{"Sewer"}));
 
     OpenNetworks();
     coreSetJobDefault("LongSection", "CrossingPipes", stored.c_str());
     WatchedCrossingPipesDlg open(nullptr, 1);
-    uiQueueAnswer(IDOK);
-    open.DoModal();
+    open.Ok();
     EXPECT_EQ(open.m_plot, (Entries{"Sewer", "Erf Connections"}));
     EXPECT_EQ(open.m_mask, CCrossingPipesDlg::kErfConnections | CCrossingPipesDlg::kSewer);
     WatchedCrossingPipesDlg otherCaller(nullptr, 3);
-    uiQueueAnswer(IDOK);
-    otherCaller.DoModal();
+    otherCaller.Ok();
     EXPECT_EQ(otherCaller.m_plot, (Entries{"Sewer"}));
 }
 

@@ -25,8 +25,7 @@ protected:
 TEST_F(CrossingPipes, AStoredSelectionIsListedWithItsRoad) {
     coreSetJobDefault("LongSection", "CrossingPipes", "9,3");
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK);
-    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.Ok(), IDOK);
     EXPECT_EQ(dialog.m_plot, (Entries{"Sewer", "Pipe"}));
     EXPECT_EQ(dialog.m_road, 3);
     EXPECT_EQ(dialog.m_mask, 9);
@@ -38,20 +37,17 @@ TEST_F(CrossingPipes, TheAvailableServicesFollowTheProject) {
     coreSetJobDefault("PipeDatabase", "Line1", "Telkom,cables.dbf");
     coreSetJobDefault("PipeDatabase", "Line3", "Gas,gas.dbf");
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK);
-    dialog.DoModal();
+    dialog.Ok();
     EXPECT_EQ(dialog.m_available, (Entries{"Pipe", "Telkom", "Gas"}));
     WatchedCrossingPipesDlg noPipe(&Frame(), 4);
-    uiQueueAnswer(IDOK);
-    noPipe.DoModal();
+    noPipe.Ok();
     EXPECT_EQ(noPipe.m_available, (Entries{"Telkom", "Gas"}));
 }
 
 TEST_F(CrossingPipes, KindFourHidesPipeButKeepsAStoredPipe) {
     coreSetJobDefault("LongSection", "CrossingPipes", "8,2");
     WatchedCrossingPipesDlg dialog(&Frame(), 4);
-    uiQueueAnswer(IDOK);
-    dialog.DoModal();
+    dialog.Ok();
     EXPECT_EQ(dialog.m_plot, (Entries{"Pipe"}));
     EXPECT_TRUE(dialog.m_roadEnabled);
     EXPECT_EQ(dialog.m_mask, 8);
@@ -59,8 +55,7 @@ TEST_F(CrossingPipes, KindFourHidesPipeButKeepsAStoredPipe) {
 
 TEST_F(CrossingPipes, AServiceSelectedTwiceIsListedOnce) {
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK, "select 1818 Water; press 1786; press 1786; select 1818 Pipe; press 1786");
-    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.Ok("select 1818 Water; press 1786; press 1786; select 1818 Pipe; press 1786"), IDOK);
     EXPECT_EQ(dialog.m_plot, (Entries{"Water", "Pipe"}));
     EXPECT_TRUE(dialog.m_roadEnabled);
     EXPECT_EQ(dialog.m_mask, 4 | 8);
@@ -70,8 +65,7 @@ TEST_F(CrossingPipes, AServiceSelectedTwiceIsListedOnce) {
 TEST_F(CrossingPipes, RemovingPipeDisablesTheRoads) {
     coreSetJobDefault("LongSection", "CrossingPipes", "12,2");
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK, "select 1711 Pipe; press 1710");
-    dialog.DoModal();
+    dialog.Ok("select 1711 Pipe; press 1710");
     EXPECT_EQ(dialog.m_plot, (Entries{"Water"}));
     EXPECT_FALSE(dialog.m_roadEnabled);
     EXPECT_EQ(Stored(), "4,2");
@@ -81,8 +75,7 @@ TEST_F(CrossingPipes, APipeDatabaseNamedLikeAServiceSetsTheServicesBit) {
     coreSetJobDefault("PipeDatabase", "Line2", "Water,mains.dbf");
     coreSetJobDefault("PipeDatabase", "Line5", "Fibre,fibre.dbf");
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK, "select 1818 Water; press 1786; select 1818 Fibre; press 1786");
-    dialog.DoModal();
+    dialog.Ok("select 1818 Water; press 1786; select 1818 Fibre; press 1786");
     EXPECT_EQ(dialog.m_mask, CCrossingPipesDlg::kWater | (CCrossingPipesDlg::kFirstPipeDatabase << 4));
 }
 
@@ -115,8 +108,7 @@ TEST_F(CrossingPipes, AStoredRoadTheListDoesNotHoldIsTheFirst) {
         SCOPED_TRACE(c.stored);
         coreSetJobDefault("LongSection", "CrossingPipes", c.stored);
         WatchedCrossingPipesDlg dialog(&Frame(), 0);
-        uiQueueAnswer(IDOK);
-        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(dialog.Ok(), IDOK);
         EXPECT_EQ(Stored(), c.kept);
     }
 }
@@ -128,8 +120,7 @@ TEST_F(CrossingPipes, APipeDatabaseMatchesItsNameExactly) {
     coreSetJobDefault("LongSection", "CrossingPipes",
                       std::to_string(CCrossingPipesDlg::kFirstPipeDatabase << 1).c_str());
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK, "select 1818 sewer; press 1786");
-    dialog.DoModal();
+    dialog.Ok("select 1818 sewer; press 1786");
     EXPECT_EQ(dialog.m_available, (Entries{"Water", "Pipe", "sewer", "sewer"}));
     EXPECT_EQ(dialog.m_plot, (Entries{"sewer"}));
     EXPECT_EQ(dialog.m_mask,
@@ -141,8 +132,7 @@ TEST_F(CrossingPipes, TheButtonsAndListsHaveTipsAndHelp) {
     std::filesystem::create_directories(pages);
     std::ofstream(pages / "Crossing_Pipes_Dialog.htm") << "<html></html>";
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
-    uiQueueAnswer(IDOK);
-    dialog.DoModal();
+    dialog.Ok();
     const std::map<int, std::string> tips{
         {CCrossingPipesDlg::kRemove,
          "Click this button to Remove a selected entry in the \"Plot Crossings\" list"},
@@ -156,11 +146,36 @@ TEST_F(CrossingPipes, TheButtonsAndListsHaveTipsAndHelp) {
         {CCrossingPipesDlg::kRoadLabel, ""},
         {IDOK, ""},
     };
+    EXPECT_TRUE(dialog.m_tipsShown);
     EXPECT_EQ(dialog.m_tips, tips);
     ASSERT_EQ(dialog.m_help.size(), 1u);
     EXPECT_EQ(dialog.m_help[0].kind, "Help");
     EXPECT_EQ(dialog.m_help[0].caption, (m_program / "Tevan6.chm").string());
     EXPECT_EQ(dialog.m_help[0].text, "Plot_Menu/Dialogs/Crossing_Pipes_Dialog.htm");
+}
+
+// A program set up for few roads and no tool tips.
+class CrossingPipesOfFewRoads : public CrossingPipes {
+protected:
+    void WriteProgramDefaults() override {
+        coreSetDefaultInt("Vazuv", "MaxRoads", 3);
+        coreSetDefaultInt("Global", "ToolTips", 0);
+    }
+};
+
+TEST_F(CrossingPipesOfFewRoads, TheRoadsAreTheProgramsNumberOfTheProjectsRoads) {
+    coreSetJobDefault("RoadList", "Road2", "Main Street");
+    coreSetJobDefault("RoadList", "Road4", "Bypass");
+    coreSetJobDefault("LongSection", "CrossingPipes", "8,3");
+    WatchedCrossingPipesDlg dialog(&Frame(), 0);
+    dialog.Ok();
+    EXPECT_EQ(dialog.m_roadNames, (Entries{"Road 1", "Main Street", "Road 3"}));
+    EXPECT_EQ(dialog.m_road, 3);
+    EXPECT_FALSE(dialog.m_tipsShown);
+    coreSetJobDefault("LongSection", "CrossingPipes", "8,4");
+    WatchedCrossingPipesDlg beyond(&Frame(), 0);
+    beyond.Ok();
+    EXPECT_EQ(Stored(), "8,1");
 }
 
 }  // namespace
