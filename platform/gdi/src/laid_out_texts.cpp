@@ -50,7 +50,9 @@ struct Kept {
     Kept() {
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(Qt::LeftToRight);
+        // The painter's own texts take their direction from their first
+        // letter that has one: a Hebrew label ends at its left.
+        option.setTextDirection(Qt::LayoutDirectionAuto);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);
         // Without it the layout lets its glyphs go and shapes again to draw.

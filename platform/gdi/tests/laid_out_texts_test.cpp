@@ -34,7 +34,7 @@ QList<QFont> Fonts() {
 }
 
 const QString kTexts[] = {"100.25", "100.", "-3.5", "P12345", "  fifl office ", "K\u00b0 12", "\u00d8 300",
-                          "\u05e9\u05dc\u05d5\u05dd 12.5", "P1 \u0628\u0628\u0628", "e\u0301e\u0301", ""};
+                          "\u05e9\u05dc\u05d5\u05dd 12.5", "\u05e9\u05dc\u05d5\u05dd 12.", "P1 \u0628\u0628\u0628", "e\u0301e\u0301", ""};
 
 // Fonts that differ in size, weight or smoothing only, met in turn with the
 // same texts and with many others in between: each width is its own font's.
