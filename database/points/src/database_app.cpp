@@ -30,6 +30,7 @@ namespace {
 constexpr unsigned kMinimumSlots = 250;
 constexpr long kCodeBaseVersion = 6401;
 constexpr long kCodeBaseStructSize = 1300;
+constexpr int kMostRoads = 250;
 
 std::uint64_t PhysicalMemory() {
     const long pages = ::sysconf(_SC_PHYS_PAGES);
@@ -113,8 +114,10 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
     dbfSetSewerSettings(dbfProgramDefaultCopy("Sewer.SED").c_str());
     dbfSetStormSettings(dbfProgramDefaultCopy("Storm.STD").c_str());
     dbfSetSwmmList(dbfProgramDefaultCopy("Storm.INP").c_str());
-    state.maxRoads = coreGetDefaultInt("Vazuv", "MaxRoads", 100);
-    state.roadTable.assign(static_cast<std::size_t>(std::max(state.maxRoads, 0)) * kRoadEntryBytes, 0);
+    // The options page takes at most 250; a hand-edited count beyond it
+    // would size a road table of gigabytes.
+    state.maxRoads = std::clamp(coreGetDefaultInt("Vazuv", "MaxRoads", 100), 0, kMostRoads);
+    state.roadTable.assign(static_cast<std::size_t>(state.maxRoads) * kRoadEntryBytes, 0);
     state.toolTips = coreGetDefaultInt("Global", "ToolTips", 1);
 }
 

@@ -40,6 +40,15 @@ TEST_F(LibraryEntry, KeepsWhatTheProgramHandedOverAndTheProgramSettings) {
         ASSERT_EQ(dbfRoadTable()[i], 0) << i;
 }
 
+class LibraryEntryWithAHugeRoadCount : public DatabaseTest {
+protected:
+    void WriteProgramDefaults() override { coreSetDefaultInt("Vazuv", "MaxRoads", 2000000000); }
+};
+
+TEST_F(LibraryEntryWithAHugeRoadCount, TakesTheMostRoadsTheOptionsAllow) {
+    EXPECT_EQ(dbfMaxRoads(), 250);
+}
+
 TEST_F(LibraryEntry, OpensTheNetworkSettingsInTheProgramsFolder) {
     ASSERT_NE(dbfSewerSettings(), nullptr);
     ASSERT_NE(dbfStormSettings(), nullptr);
