@@ -117,6 +117,14 @@ DbfCall::~DbfCall() {
     tCurrent = m_outer;
 }
 
+bool DbfCall::FileStamp(DBFHandle dbf, tFileStamp& stamp) {
+    struct stat st {};
+    if (!dbf || ::fstat(::fileno(FileOf(dbf->fp)->stream), &st) != 0)
+        return false;
+    stamp = winFileStamp(st);
+    return true;
+}
+
 SAHooks* DbfCall::Hooks() {
     static SAHooks hooks = [] {
         SAHooks h;

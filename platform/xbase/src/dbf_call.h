@@ -10,6 +10,8 @@
 
 #include <shapefil.h>
 
+#include "platform/win/file_stamp.h"
+
 namespace tvxbase {
 
 class DbfCall {
@@ -22,6 +24,9 @@ public:
     bool Failed() const { return m_failed; }
     const std::string& Message() const { return m_message; }
     static SAHooks* Hooks();
+    // The stamp of the file a handle opened through the hooks holds, read
+    // from its descriptor; false when it cannot be read.
+    static bool FileStamp(DBFHandle dbf, tFileStamp& stamp);
 
 private:
     friend struct HookAccess;

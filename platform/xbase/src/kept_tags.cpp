@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "dbf_call.h"
 #include "platform/win/file_stamp.h"
 
 namespace tvxbase {
@@ -26,7 +27,9 @@ void KeepTags(DATA4St* data) {
     code->keptTags.reset();
     const std::vector<TAG4St*> tags = AllTags(data);
     auto kept = std::make_shared<KeptTags>();
-    if (tags.empty() || data->changedElsewhere || !winFileStampOf(data->path, kept->stamp))
+    // The name must still be of the file the handle held.
+    if (tags.empty() || data->changedElsewhere || !winFileStampOf(data->path, kept->stamp) ||
+        kept->stamp.device != data->known.device || kept->stamp.inode != data->known.inode)
         return;
     kept->path = data->path;
     // A unique tag kept up to date holds each key's record as the changes
@@ -49,14 +52,16 @@ void DropKeptTags(CODE4* code) {
     code->keptTags.reset();
 }
 
+// Read from the open file, which costs a table's every write less than a
+// look up of its name; a file put in its place shows at the close.
 void KnowFile(DATA4St* data) {
-    if (!winFileStampOf(data->path, data->known))
+    if (!DbfCall::FileStamp(data->dbf, data->known))
         data->changedElsewhere = true;
 }
 
 void CheckFileKnown(DATA4St* data) {
     tFileStamp now;
-    if (!data->changedElsewhere && !(winFileStampOf(data->path, now) && now == data->known))
+    if (!data->changedElsewhere && !(DbfCall::FileStamp(data->dbf, now) && now == data->known))
         data->changedElsewhere = true;
 }
 

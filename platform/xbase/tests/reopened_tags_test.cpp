@@ -71,6 +71,17 @@ protected:
         return reader;
     }
 
+    // Another program's copy of the table, record 2's node changed, takes
+    // its place.
+    void ReplaceWithRecordTwo(const std::string& node) {
+        std::filesystem::copy_file(Path(), File("copy.dbf"), std::filesystem::copy_options::overwrite_existing);
+        DBFHandle copy = DBFOpen(File("copy.dbf").c_str(), "rb+");
+        ASSERT_NE(copy, nullptr);
+        DBFWriteStringAttribute(copy, 1, 0, node.c_str());
+        DBFClose(copy);
+        std::filesystem::rename(File("copy.dbf"), Path());
+    }
+
     // Another program's write in place: record 2's node, the file's size kept.
     void RenameRecordTwo(const std::string& node) {
         DBFHandle other = DBFOpen(Path().c_str(), "rb+");
@@ -153,6 +164,13 @@ TEST_F(ReopenedTags, ATableThatChangedSinceItsCloseHasItsTagsBuilt) {
             d4close(reader);
             return d4open(&code, Path().c_str());
         },
+        // Another program's copy took the file's name while the table was open.
+        [&] {
+            DATA4St* data = d4open(&code, Path().c_str());
+            ReplaceWithRecordTwo("NEW");
+            d4close(data);
+            return d4open(&code, Path().c_str());
+        },
         // A change not yet written when the index is opened.
         [&] {
             code.autoOpen = 0;
@@ -200,13 +218,7 @@ TEST_F(ReopenedTags, AFileWrittenByAnotherProgramBeforeTheIndexOpensHasItsTagsBu
 TEST_F(ReopenedTags, AFileReplacedSinceTheCloseHasItsTagsBuilt) {
     DATA4St* data = d4open(&code, Path().c_str());
     ASSERT_EQ(d4close(data), r4success);
-    // Another program's copy of the table, one name changed, takes its place.
-    std::filesystem::copy_file(Path(), File("copy.dbf"));
-    DBFHandle copy = DBFOpen(File("copy.dbf").c_str(), "rb+");
-    ASSERT_NE(copy, nullptr);
-    DBFWriteStringAttribute(copy, 1, 0, "NEW");
-    DBFClose(copy);
-    std::filesystem::rename(File("copy.dbf"), Path());
+    ReplaceWithRecordTwo("NEW");
     data = d4open(&code, Path().c_str());
     ASSERT_NE(data, nullptr);
     d4tagSelect(data, d4tag(data, "NODE"));
