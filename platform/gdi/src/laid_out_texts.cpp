@@ -23,6 +23,9 @@ constexpr std::size_t kLatest = 4;
 constexpr std::size_t kRepeatedSlots = 1 << 12;
 constexpr std::size_t kMetOnceSlots = 1 << 14;
 constexpr std::size_t kMostFonts = 16;
+// Only labels are kept as met again: a long text's layout holds its glyphs
+// for as long as its slot does.
+constexpr qsizetype kLongestRepeated = 64;
 
 // A number's characters: they stand alone, unjoined, left to right, so the
 // advance up to one of them is that of the text before it alone (letters
@@ -104,7 +107,7 @@ struct FontTexts {
         if (const Kept* found = Find(text, hash))
             return *found;
         std::uint64_t& once = metOnce[hash % kMetOnceSlots];
-        if (once == hash) {
+        if (once == hash && text.size() <= kLongestRepeated) {
             auto& slot = repeated[hash % kRepeatedSlots];
             if (slot == nullptr)
                 slot = std::make_unique<Kept>();

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <fstream>
 #include <string>
 
 #include "platform/gdi/dc.h"
@@ -130,6 +131,31 @@ TEST(LaidOutTexts, RightToLeftAndJoinedTextsAreAsWideAsTheirMetricsSay) {
             EXPECT_NEAR(tvgdi::TextWidth(font, part), QFontMetricsF(font).horizontalAdvance(part), 1e-6);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+long ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4 / 1024;
+}
+
+// Long texts met twice, each once more after many others: their layouts are
+// not kept for good, so memory stays near what one of them takes.
+TEST(LaidOutTexts, LongTextsMetAgainAreNotKept) {
+    const QFont font = BitmapFont("Liberation Sans", 11);
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QString body(10000, 'W');
+    const long before = ResidentMegabytes();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 1000; ++i)
+            tvgdi::DrawText(painter, QPointF(1, 15), font, QString::number(i) + body);
+    EXPECT_LT(ResidentMegabytes() - before, 60);
 }
 
 }  // namespace
