@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/string_functions.h"
 
@@ -65,25 +66,31 @@ std::vector<tIniSection> INI_LIST::GetSections(const std::vector<std::string>& n
     for (std::size_t i = 0; i < names.size(); ++i)
         wanted.emplace(Lowered("[" + names[i] + "]"), i);
     std::vector<std::size_t> reading;
+    // A lookup stops at a key's first line, even one without a value, so a
+    // later line of that key is never its value.
+    std::unordered_set<std::string> seen;
     for (UI_ELEMENT* e = HasFile() ? First() : nullptr; e && !(wanted.empty() && reading.empty());
          e = e->Next()) {
         auto* line = static_cast<TextLine*>(e);
         if (IsHeader(*line)) {
             reading.clear();
+            seen.clear();
             const auto [from, to] = wanted.equal_range(Lowered(line->GetKey()));
             for (auto it = from; it != to; ++it)
                 reading.push_back(it->second);
             wanted.erase(from, to);
             continue;
         }
-        if (reading.empty() || !line->GetData())
+        if (reading.empty())
+            continue;
+        // Trimmed in place, as a lookup leaves it.
+        Trim(KeyOf(*line));
+        if (!seen.insert(Lowered(line->GetKey())).second || !line->GetData())
             continue;
         std::string value = line->GetData();
         Trim(value);
         if (value.empty())
             continue;
-        // Trimmed in place, as a lookup leaves it.
-        Trim(KeyOf(*line));
         for (std::size_t i : reading)
             sections[i].emplace_back(line->GetKey(), value);
     }

@@ -1,6 +1,7 @@
 #include "core/ini_list.h"
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <cfloat>
 #include <filesystem>
@@ -89,6 +90,40 @@ TEST_F(IniList, SectionsReadInOneWalkGiveWhatEachLookupGives) {
             list.GetString(section, key.c_str(), "", looked, sizeof looked);
             EXPECT_EQ(value, looked) << section << " " << key;
         }
+}
+
+// What a reader of the walk's sections takes for a key: its first entry, in any case.
+std::string FirstEntry(const tIniSection& section, const std::string& key) {
+    for (const auto& [k, value] : section)
+        if (::strcasecmp(k.c_str(), key.c_str()) == 0)
+            return value;
+    return "";
+}
+
+TEST_F(IniList, EachKeyOfTheWalkHasTheValueItsLookupGives) {
+    struct Case {
+        const char* file;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"[Roads1]\nLine1=\nLine1=1,3\n", "Line1"},  // an empty first line hides a later one
+        {"[Roads1]\nLine1\nLine1=1,3\n", "Line1"},  // so does one without a value
+        {"[Roads1]\n line1 =\n LINE1 = 2\n", "Line1"},
+        {"[roads1]\nLINE1 = 1,3 \n", "line1"},
+        {"[Roads10]\nLine1=ten\n[Roads1]\nLine1=one\n[Roads1]\nLine1=again\n", "Line1"},
+        {"[Roads1]\n;Line1=comment\nLine1=a=b;c\n", "Line1"},
+        {"[Roads1]\nLine1=a\nline1=b\n", "Line1"},
+        {"[Roads]\nLine1=a\n", "Line1"},
+        {"", "Line1"},
+    };
+    for (const Case& c : cases) {
+        folder.Write("job.ini", c.file);
+        INI_LIST list(Path().c_str(), "=");
+        const tIniSection section = list.GetSections({"Roads1"})[0];
+        char looked[64];
+        list.GetString("Roads1", c.key, "", looked, sizeof looked);
+        EXPECT_EQ(FirstEntry(section, c.key), looked) << c.file;
+    }
 }
 
 TEST_F(IniList, WindowsLineEndsAreKept) {

@@ -1,6 +1,7 @@
 #pragma once
-// A settings section's lines as a lookup gives them: key and trimmed value,
-// lines without a value left out.
+// A settings section's keys as a lookup gives them: each key once, from its
+// first line, with its trimmed value; a key whose first line holds no value
+// is left out.
 
 #include <string>
 #include <utility>
