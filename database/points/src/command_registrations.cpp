@@ -2,6 +2,7 @@
 // spreadsheet type and close function of the current command window, and the
 // water library's link-record hook; and the message pump of long work.
 
+#include "cad/base/cad_library.h"
 #include "database/points/database_app.h"
 #include "platform/ui/win_app.h"
 
@@ -44,5 +45,6 @@ bool dbfFlowmereGetRecord(void* element, LinkRecord& record, bool flag, char* te
 
 int dbfPumpMessages() {
     // The platform's pump posts the quit again, so the main loop ends too.
+    const tPumpingResumed resumed;
     return PeekAndPump() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/points/database_utilities.h"
 #include "database/site/site_roads.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
@@ -27,15 +28,40 @@ public:
     }
 };
 
-class SiteRoadsPumpingTest : public SitePointsTest {};
+// A command run by one of the pass's runs of the messages: its own status
+// texts run the waiting messages, as anywhere outside a repaint.
+constexpr UINT kCommand = WM_USER + 8;
+
+class tCommandInRepaint : public tMessageRuns {
+public:
+    int runsInCommand = -1;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kCommand)
+            return tMessageRuns::WindowProc(message, wParam, lParam);
+        const int before = runs;
+        for (int i = 0; i < 5; ++i) {
+            dbfDispStatus("Working", 1);
+            dbfDispStatus(nullptr, 2);
+        }
+        runsInCommand = runs - before;
+        return 0;
+    }
+};
+
+class SiteRoadsPumpingTest : public SitePointsTest {
+protected:
+    void WriteRoads(int count) {
+        for (int road = 1; road <= count; ++road) {
+            WriteRoad(road, StraightRoad(-40 + 2 * road, -20, 0, 10, 3, 10));
+            SetRoadRange(road, 0, 20);
+        }
+        SetRoadLine(1, "1,3,1,1,0,0");
+    }
+};
 
 TEST_F(SiteRoadsPumpingTest, ARepaintOfManyRoadsRunsTheMessagesAtItsEscapePollsOnly) {
     constexpr int kRoads = 30;
-    for (int road = 1; road <= kRoads; ++road) {
-        WriteRoad(road, StraightRoad(-40 + 2 * road, -20, 0, 10, 3, 10));
-        SetRoadRange(road, 0, 20);
-    }
-    SetRoadLine(1, "1,3,1,1,0,0");
+    WriteRoads(kRoads);
     tMessageRuns counter;
     ASSERT_TRUE(counter.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     counter.PostMessage(kTick);
@@ -49,6 +75,25 @@ TEST_F(SiteRoadsPumpingTest, ARepaintOfManyRoadsRunsTheMessagesAtItsEscapePollsO
     // are a few dozen, so a run at each 256th makes one or two in all.
     EXPECT_LT(counter.runs - before, kRoads);
     counter.DestroyWindow();
+}
+
+TEST_F(SiteRoadsPumpingTest, ACommandRunByTheRepaintsMessagesRunsThemAtItsOwnStatusTexts) {
+    WriteRoads(30);
+    tCommandInRepaint window;
+    ASSERT_TRUE(window.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    window.PostMessage(kTick);
+    PeekAndPump();
+    window.PostMessage(kCommand);
+    int cancel = 0;
+    dbfPlotRoads(cancel);
+    ASSERT_GE(window.runsInCommand, 0) << "the repaint ran no messages";
+    EXPECT_GE(window.runsInCommand, 10);
+    // And after the repaint, status texts run them again.
+    const int before = window.runs;
+    dbfDispStatus("Done", 1);
+    dbfDispStatus(nullptr, 2);
+    EXPECT_GE(window.runs - before, 2);
+    window.DestroyWindow();
 }
 
 }  // namespace

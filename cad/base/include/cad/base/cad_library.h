@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/base/cad_export.h"
@@ -119,6 +120,19 @@ public:
     ~tDeferredPumping() { --cadLibrary().pumpDeferrals; }
     tDeferredPumping(const tDeferredPumping&) = delete;
     tDeferredPumping& operator=(const tDeferredPumping&) = delete;
+};
+
+// Around a run of the waiting messages: what a message runs (another
+// command, a repaint) is no part of the deferring run and pumps as usual.
+class tPumpingResumed {
+public:
+    tPumpingResumed() : m_deferrals(std::exchange(cadLibrary().pumpDeferrals, 0)) {}
+    ~tPumpingResumed() { cadLibrary().pumpDeferrals = m_deferrals; }
+    tPumpingResumed(const tPumpingResumed&) = delete;
+    tPumpingResumed& operator=(const tPumpingResumed&) = delete;
+
+private:
+    int m_deferrals;
 };
 
 // The progress indicator of one long run (a load), removed when it ends;
