@@ -13,10 +13,12 @@
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "database/site/site_road_details.h"
+#include "database/site/site_roads.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "site_points_fixture.h"
 #include "site_road_alignment_fixture.h"
+#include "site_roads_fixture.h"
 #include "unopenable_file.h"
 
 namespace {
@@ -251,6 +253,24 @@ TEST_F(SiteRoadDetailsPlotTest, ADesignFileSavedThroughTheSettingsListReadsAsIts
         EXPECT_EQ(saved[i].x1, plain[i].x1);
         EXPECT_EQ(saved[i].y1, plain[i].y1);
     }
+}
+
+TEST_F(SiteRoadDetailsPlotTest, ARepaintLooksTheDesignFileUpAfresh) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+    SetRoadRange(1, 0, 20);
+    const auto repaint = [this] {
+        StartPlotting();
+        int cancel = 0;
+        dbfPlotRoads(cancel);
+        return Of(Plotted(), kRecText).size();
+    };
+    EXPECT_EQ(repaint(), 0u);
+    WriteRoadDesignFile(a.Text());
+    EXPECT_EQ(repaint(), 6u) << "a design file made between repaints";
+    char path[1024];
+    dbfFileName(path, "1.des", 2, 0);
+    std::filesystem::remove(path);
+    EXPECT_EQ(repaint(), 0u) << "and one taken away";
 }
 
 TEST_F(SiteRoadDetailsPlotTest, NoDesignFileDrawsNothing) {
