@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/survey_functions.h"
-#include "database/points/site_shading_settings.h"
+#include "site_shade_limits.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ void BandPiece(tShadePieces& out, ShadeAreas& areas, const ShadeCorner& a, const
 }
 
 // Cuts a triangle with a level edge from that edge towards its apex.
-void dbfShadeBandStrips(const ShadeTriangle& t, const SiteShadingSettings& s, tShadePieces& out,
-                        ShadeAreas& areas) {
+void dbfShadeBandStrips(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out, ShadeAreas& areas) {
     int ia = 1, ib = 2, it = 0;
     if (ShadeLevel(t.c[0].z, t.c[1].z))
         ia = 0, ib = 1, it = 2;
@@ -54,15 +53,15 @@ const ShadeCorner& dbfVertexAtHeight(const ShadeTriangle& t, double z) {
 
 }  // namespace
 
-int dbfHeightClass(const ShadeTriangle& t, const SiteShadingSettings& s) {
+int dbfHeightClass(const ShadeTriangle& t, const ShadeLimits& s) {
     const double m = (t.c[0].z + t.c[1].z + t.c[2].z) / 3;
     for (int n = 0; n < kShadeClasses; ++n)
-        if (s.heightLow[n] - ShadeTol(s.heightLow[n]) <= m && m < s.heightHigh[n] - ShadeTol(s.heightHigh[n]))
+        if (s.height[n].lowBelow <= m && m < s.height[n].highBelow)
             return n + 1;
-    return s.heightLow[0] - ShadeTol(s.heightLow[0]) > m ? kUnderBands + 1 : kOverBands + 1;
+    return s.height[0].lowBelow > m ? kUnderBands + 1 : kOverBands + 1;
 }
 
-void dbfShadeHeightTriangle(const ShadeTriangle& t, const SiteShadingSettings& s, tShadePieces& out,
+void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out,
                             ShadeAreas& areas) {
     const double z1 = t.c[0].z, z2 = t.c[1].z, z3 = t.c[2].z;
     if (ShadeLevel(z1, z2) && ShadeLevel(z1, z3)) {
@@ -87,27 +86,25 @@ void dbfShadeHeightTriangle(const ShadeTriangle& t, const SiteShadingSettings& s
     dbfShadeBandStrips({{middle, p, low}}, s, out, areas);
 }
 
-BandStep dbfBandStep(double z, double zApex, const SiteShadingSettings& s) {
-    if (s.heightLow[0] - ShadeTol(s.heightLow[0]) > z)
-        return {s.heightLow[0] - z, kUnderBands};
+BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s) {
+    if (s.height[0].lowBelow > z)
+        return {s.height[0].low - z, kUnderBands};
     const bool down = zApex <= z + ShadeTol(z);
-    const double top = s.heightHigh[kShadeClasses - 1];
-    if ((!down && z >= top - ShadeTol(top)) || (down && z > top + ShadeTol(top)))
-        return {top - z, kOverBands};
+    const ShadeEdge& top = s.height[kShadeClasses - 1];
+    if ((!down && z >= top.highBelow) || (down && z > top.highAbove))
+        return {top.high - z, kOverBands};
     int band = -1;
     for (int i = 0; i < kShadeClasses && band < 0; ++i) {
-        const double lo = s.heightLow[i], hi = s.heightHigh[i];
-        const bool holds = down ? lo + ShadeTol(lo) < z && z <= hi + ShadeTol(hi)
-                                : lo - ShadeTol(lo) <= z && z < hi - ShadeTol(hi);
+        const ShadeEdge& e = s.height[i];
+        const bool holds = down ? e.lowAbove < z && z <= e.highAbove : e.lowBelow <= z && z < e.highBelow;
         if (holds)
             band = i;
     }
     // A height between bands takes the under colour and the limits of the last band.
-    const int limits = band < 0 ? kShadeClasses - 1 : band;
-    const double lo = s.heightLow[limits], hi = s.heightHigh[limits];
-    double dz = down ? lo - z : hi - z;
+    const ShadeEdge& e = s.height[band < 0 ? kShadeClasses - 1 : band];
+    double dz = down ? e.low - z : e.high - z;
     if (std::fabs(dz) <= 1e-12)
-        dz = down ? -(hi - lo) : hi - lo;
+        dz = down ? -(e.high - e.low) : e.high - e.low;
     return {dz, band < 0 ? kUnderBands : band};
 }
 

@@ -5,7 +5,7 @@
 
 #include "site_shade_triangles.h"
 
-struct SiteShadingSettings;
+struct ShadeLimits;
 
 // Where the pieces go: filled on screen or written as faces.
 class tShadePieces {
@@ -26,8 +26,8 @@ struct ShadeAreas {
 };
 
 // By the mean height: the band 1..64, 65 below band 1, 66 above the rest.
-int dbfHeightClass(const ShadeTriangle& t, const SiteShadingSettings& s);
-void dbfShadeHeightTriangle(const ShadeTriangle& t, const SiteShadingSettings& s, tShadePieces& out,
+int dbfHeightClass(const ShadeTriangle& t, const ShadeLimits& s);
+void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out,
                             ShadeAreas& areas);
 
 struct BandStep {
@@ -36,7 +36,7 @@ struct BandStep {
 };
 // The strip that starts at height z on the way to the apex height: a height
 // on a boundary belongs to the band in the direction of travel.
-BandStep dbfBandStep(double z, double zApex, const SiteShadingSettings& s);
+BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s);
 // The point dz above a on the edge to the apex t (in plan by the share of
 // the height), or t itself; true when that is the apex.
 bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point);

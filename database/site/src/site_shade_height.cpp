@@ -10,6 +10,7 @@
 #include "database/site/site_shading.h"
 #include "site_item_layer.h"
 #include "site_shade_keys.h"
+#include "site_shade_limits.h"
 #include "site_shade_output.h"
 
 namespace {
@@ -35,6 +36,7 @@ void dbfShadeHeightPlot(int& escape) {
     if (dbfSiteSwitch(kHeightShadingSwitch) == 0 || cad == nullptr)
         return;
     const SiteShadingSettings& s = dbfSiteShading();
+    const ShadeLimits limits(s);
     cad->gsSetDrawMode(13);
     const SiteLayerName layer = SiteItemLayer(s.heightSurface, "ShadeHeight");
     tShadeScreenPieces fill(*cad, s.heightColours, layer.text);
@@ -43,7 +45,7 @@ void dbfShadeHeightPlot(int& escape) {
         SiteShadeRun({s.heightSurface, true, "Height shading: No perimeter could be found\n"}, escape,
                      [&](const ShadeTriangle& t) {
                          if (ShadeFinite(t))
-                             dbfShadeHeightTriangle(t, s, fill, areas);
+                             dbfShadeHeightTriangle(t, limits, fill, areas);
                      });
     SiteShowShadeShares(SiteKey::kHeight, end, areas);
 }
@@ -52,11 +54,12 @@ void dbfExportHeightShade(int& escape, tSiteDxfWriter& out) {
     if (dbfSiteSwitch(kHeightShadingSwitch) == 0)
         return;
     const SiteShadingSettings& s = dbfSiteShading();
+    const ShadeLimits limits(s);
     tShadeFacePieces faces(out, dbfSiteDxfLayer("HeightShade"), FaceColour);
     ShadeAreas areas;
     SiteShadeRun({s.heightSurface, false, "No perimeter could be found\n"}, escape,
                  [&](const ShadeTriangle& t) {
                      if (ShadeFinite(t))
-                         dbfShadeHeightTriangle(t, s, faces, areas);
+                         dbfShadeHeightTriangle(t, limits, faces, areas);
                  });
 }

@@ -10,6 +10,7 @@
 #include "database/site/site_shading.h"
 #include "site_item_layer.h"
 #include "site_shade_keys.h"
+#include "site_shade_limits.h"
 #include "site_shade_output.h"
 
 namespace {
@@ -32,6 +33,7 @@ void dbfShadePlot(int& escape) {
     if (dbfSiteSwitch(kSlopeShadingSwitch) == 0 || cad == nullptr)
         return;
     const SiteShadingSettings& s = dbfSiteShading();
+    const ShadeLimits limits(s);
     cad->gsSetDrawMode(13);
     const SiteLayerName layer = SiteItemLayer(s.slopeSurface, "Shade");
     tShadeScreenPieces fill(*cad, s.slopeColours, layer.text);
@@ -41,7 +43,7 @@ void dbfShadePlot(int& escape) {
                      [&](const ShadeTriangle& t) {
                          if (!ShadeFinite(t))
                              return;
-                         const int index = dbfSlopeClass(dbfTriangleSlope(t), s) - 1;
+                         const int index = dbfSlopeClass(dbfTriangleSlope(t), limits) - 1;
                          if (s.colourFill) {
                              fill.Piece(t.c, 3, index);
                              areas.Add(index, ShadeArea(t.c[0], t.c[1], t.c[2]));
@@ -59,10 +61,11 @@ void dbfExportSlopes(int& escape, tSiteDxfWriter& out) {
     if (dbfSiteSwitch(kSlopeShadingSwitch) == 0)
         return;
     const SiteShadingSettings& s = dbfSiteShading();
+    const ShadeLimits limits(s);
     tShadeFacePieces faces(out, dbfSiteDxfLayer("Slopes"), FaceColour);
     SiteShadeRun({s.slopeSurface, false, "No perimeter could be found\n"}, escape,
                  [&](const ShadeTriangle& t) {
                      if (s.colourFill && ShadeFinite(t))
-                         faces.Piece(t.c, 3, dbfSlopeClass(dbfTriangleSlope(t), s) - 1);
+                         faces.Piece(t.c, 3, dbfSlopeClass(dbfTriangleSlope(t), limits) - 1);
                  });
 }

@@ -8,7 +8,7 @@
 #include "core/linked_list.h"
 #include "core/messages.h"
 #include "database/points/point_source.h"
-#include "database/points/site_shading_settings.h"
+#include "site_shade_limits.h"
 
 namespace {
 
@@ -152,10 +152,9 @@ double dbfTriangleSlope(const ShadeTriangle& t) {
     return 100.0 * std::sqrt(nx * nx + ny * ny) / std::fabs(nz);
 }
 
-int dbfSlopeClass(double gradient, const SiteShadingSettings& s) {
+int dbfSlopeClass(double gradient, const ShadeLimits& limits) {
     for (int n = 0; n < kShadeClasses; ++n)
-        if (s.slopeLow[n] - ShadeTol(s.slopeLow[n]) <= gradient &&
-            gradient < s.slopeHigh[n] - ShadeTol(s.slopeHigh[n]))
+        if (limits.slope[n].lowBelow <= gradient && gradient < limits.slope[n].highBelow)
             return n + 1;
     return kNoSlopeClass + 1;
 }

@@ -7,7 +7,7 @@
 #include "core/geometry_records.h"
 
 class tPointSource;
-struct SiteShadingSettings;
+struct ShadeLimits;
 struct link_list_hdr;
 
 // x north, y east, z height.
@@ -53,7 +53,7 @@ private:
 // no plane goes through the corners, infinite for an upright triangle.
 double dbfTriangleSlope(const ShadeTriangle& t);
 // The first class (1..64) holding the gradient, 65 for none.
-int dbfSlopeClass(double gradient, const SiteShadingSettings& s);
+int dbfSlopeClass(double gradient, const ShadeLimits& limits);
 // From the high corner (or the middle of a level top edge) to the low one;
 // false for a flat triangle.
 bool dbfSlopeArrow(const ShadeTriangle& t, ShadeCorner& start, ShadeCorner& end);

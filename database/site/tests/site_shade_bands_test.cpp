@@ -8,6 +8,7 @@
 
 #include "database/points/site_shading_settings.h"
 #include "site_shade_bands.h"
+#include "site_shade_limits.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ SiteShadingSettings DefaultBandLimits() {
 
 std::vector<tBandPiece> ShadeBands(const ShadeTriangle& t, const SiteShadingSettings& s, ShadeAreas& areas) {
     tRecordedBandPieces out;
-    dbfShadeHeightTriangle(t, s, out, areas);
+    dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas);
     return out.pieces;
 }
 
@@ -132,7 +133,7 @@ TEST(SiteShadeBands, BandStepsFollowTheDirectionOfTravel) {
         {6400, 7000, kOverBands, 0}, {6450, 0, kOverBands, -50},
     };
     for (const auto& c : cases) {
-        const BandStep step = dbfBandStep(c.z, c.apex, s);
+        const BandStep step = dbfBandStep(c.z, c.apex, ShadeLimits(s));
         EXPECT_EQ(step.band, c.band) << c.z << " to " << c.apex;
         EXPECT_NEAR(step.dz, c.dz, 1e-9) << c.z << " to " << c.apex;
     }

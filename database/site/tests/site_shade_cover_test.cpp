@@ -10,6 +10,7 @@
 
 #include "database/points/site_shading_settings.h"
 #include "site_shade_bands.h"
+#include "site_shade_limits.h"
 #include "site_shade_triangles.h"
 #include "tin_geos_coverage.h"
 
@@ -87,7 +88,7 @@ TEST(SiteShadeCover, BandPiecesCoverTheirTriangleOnceInPlanAndSumToItsAreaInSpac
                 const ShadeTriangle t{{c[order[0]], c[order[1]], c[order[2]]}};
                 tCollectedPieces out;
                 ShadeAreas areas;
-                dbfShadeHeightTriangle(t, s, out, areas);
+                dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas);
                 const double area = SpaceArea(c[0], c[1], c[2]);
                 EXPECT_NEAR(areas.total, area, 1e-9 * area + 1e-9) << limits.name << " trial " << trial;
                 std::vector<std::vector<double>> triangles;
@@ -168,7 +169,7 @@ TEST(SiteShadeCover, SlopeClassesThatOverlapOrLeaveGapsTakeTheFirstThatHolds) {
                  {-1, kNoSlopeClass + 1},
                  {1e20, kNoSlopeClass + 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(dbfSlopeClass(c.gradient, s), c.slopeClass) << c.gradient;
+        EXPECT_EQ(dbfSlopeClass(c.gradient, ShadeLimits(s)), c.slopeClass) << c.gradient;
 }
 
 }  // namespace

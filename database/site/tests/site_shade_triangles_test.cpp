@@ -10,6 +10,7 @@
 #include "core/geometry_planes.h"
 #include "database/points/point_source.h"
 #include "database/points/site_shading_settings.h"
+#include "site_shade_limits.h"
 #include "site_shade_triangles.h"
 #include "tin_geos_coverage.h"
 
@@ -88,7 +89,7 @@ TEST(SiteShadeTriangles, GradientsAndTheirClasses) {
             EXPECT_EQ(g, c.gradient);
         else
             EXPECT_NEAR(g, c.gradient, 1e-6 * c.gradient + 1e-9);
-        EXPECT_EQ(dbfSlopeClass(g, s), c.slopeClass) << g;
+        EXPECT_EQ(dbfSlopeClass(g, ShadeLimits(s)), c.slopeClass) << g;
     }
 }
 
