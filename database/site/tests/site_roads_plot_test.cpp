@@ -190,6 +190,18 @@ TEST_F(SiteRoadsPlotTest, ARepaintDrawsARoadAsItsFileNowHoldsIt) {
     ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 3}, {10, 3}, {20, 3}});
 }
 
+TEST_F(SiteRoadsPlotTest, SettingsEditedBetweenRepaintsShowAtTheNext) {
+    WriteRoad(1, StraightRoad(0, 0, 0, 10, 3, 10));
+    SetRoadRange(1, 0, 20);
+    SetRoadLine(1, "1,3,1,2,0,0");
+    ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, -2}, {10, -2}, {20, -2}});
+    // The road's own lines now, and a shorter stretch.
+    SetRoadLine(1, "1,3,1,-4,0,0", "RoadLines0");
+    SetRoadRange(1, 0, 10);
+    StartPlotting();
+    ExpectVertices(Plot(kRecPolyline).at(0).vertices, {{0, 4}, {10, 4}});
+}
+
 TEST_F(SiteRoadsPlotTest, ARoadFileReplacedByOneOfTheSameSizeAndTimeIsDrawnAsItNowIs) {
     SetRoadRange(1, 0, 20);
     SetRoadLine(1, "1,3,1,2,0,0");
