@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "database/points/database_utilities.h"
+#include "database/site/site_dxf_writer.h"
 #include "database/site/site_roads.h"
 #include "platform/ui/win_app.h"
 #include "platform/ui/wnd.h"
@@ -74,6 +77,27 @@ TEST_F(SiteRoadsPumpingTest, ARepaintOfManyRoadsRunsTheMessagesAtItsEscapePollsO
     // Each road shows its status and 52 progress steps; its Escape polls
     // are a few dozen, so a run at each 256th makes one or two in all.
     EXPECT_LT(counter.runs - before, kRoads);
+    counter.DestroyWindow();
+}
+
+TEST_F(SiteRoadsPumpingTest, TheExportRunsTheMessagesAtEachRoad) {
+    constexpr int kRoads = 30;
+    WriteRoads(kRoads);
+    tMessageRuns counter;
+    ASSERT_TRUE(counter.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    counter.PostMessage(kTick);
+    PeekAndPump();
+    const int before = counter.runs;
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        tSiteDxfWriter out(file, 1);
+        int cancel = 1;
+        dbfExportRoads(cancel, out);
+        EXPECT_EQ(cancel, 0);
+    }
+    std::fclose(file);
+    EXPECT_GE(counter.runs - before, kRoads);
     counter.DestroyWindow();
 }
 
