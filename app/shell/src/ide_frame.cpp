@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cad/window/cad_window.h"
-#include "fixed_tool_bar.h"
+#include "database/roadwindow/fixed_tool_bar.h"
 #include "ide_toolbar_sets.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/image_list.h"

@@ -14,6 +14,7 @@
 #include "core/data_folders.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
+#include "database/roadwindow/road_window.h"
 #include "platform/dde/named_mutex.h"
 #include "platform/ui/message_box.h"
 #include "shell/crash_handler.h"

@@ -96,7 +96,6 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar) {
     state.frame = frame;
     state.cad = cad;
     state.legendBar = bar;
-    state.roadWnd = nullptr;
     dbfSetTopStringName(nullptr);
     // The projection reads the open project's settings.
     projSetSettingsSource(ProjSettingsSource{&coreGetJobDefaultInt, &coreGetJobDefaultDouble, &coreGetDatum});
@@ -176,9 +175,6 @@ int dbfMaxRoads() {
 }
 unsigned dbfCacheSlotCount() {
     return dbfCacheSize();
-}
-CRoadWnd* dbfRoadWnd() {
-    return dbfState().roadWnd;
 }
 unsigned char* dbfRoadTable() {
     return dbfState().roadTable.data();

@@ -12,14 +12,12 @@
 class CMDIFrameWnd;
 class CCadWindow;
 class COXShortcutBar;
-class CRoadWnd;
 class COutputWnd;
 
 struct tDatabaseState {
     CMDIFrameWnd* frame = nullptr;
     CCadWindow* cad = nullptr;
     COXShortcutBar* legendBar = nullptr;
-    CRoadWnd* roadWnd = nullptr;
     COutputWnd* reportWnd = nullptr;
     int defaultPen = 255;
     int perimPen = 3;

@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
-#include "database/points/road_wnd.h"
+#include "database/points/road_window_host.h"
 #include "database/road/chainage_names.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
@@ -32,16 +32,15 @@ void SetCadFrameTitle(const std::string& title) {
 }
 
 void SetRoadFrameTitle(const std::string& title) {
-    CRoadWnd* road = dbfRoadWnd();
-    if (CWnd* frame = road != nullptr ? road->GetParent() : nullptr)
+    if (CWnd* frame = dbfRoadFrame())
         frame->SetWindowText(title);
 }
 
 void HideRoadWindow() {
-    if (dbfRoadWnd() == nullptr)
+    if (dbfRoadFrame() == nullptr)
         return;
     SetRoadFrameTitle("Road");
-    dbfRoadInitView(nullptr, 0, nullptr, "Ratio", 1, SW_HIDE);
+    dbfHideRoadView();
 }
 
 void DeleteIfThere(const char* path) {
@@ -207,5 +206,5 @@ int dbfRoadIsOpen() {
 }
 
 int dbfIsRoadWin() {
-    return dbfRoadWnd() != nullptr ? 1 : 0;
+    return dbfRoadFrame() != nullptr ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
+#include "database/points/road_window_host.h"
 #include "platform/ui/mdi_frame_wnd.h"
 
 namespace {

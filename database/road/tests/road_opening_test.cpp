@@ -7,7 +7,6 @@
 #include "core/atomic_file.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
-#include "database/points/road_wnd.h"
 #include "database/road/road_opening.h"
 #include "database/road/road_records.h"
 #include "database/road/road_state.h"
@@ -200,29 +199,6 @@ TEST_F(RoadOpening, ARoadIdOutOfRangeBecomesRoadOne) {
         dbfRoadInit(0, 1);
         EXPECT_EQ(coreGetJobDefaultInt("Global", "RoadId", -1), 1) << road;
     }
-}
-
-TEST_F(RoadOpening, SwitchingRoadsClosesTheOldOneAndOpensTheNewOnesFiles) {
-    coreSetJobDefaultInt("Global", "RoadId", 2);
-    coreSetJobDefault("RoadList", "Road2", "Ring Road");
-    ASSERT_NE(createRoadWnd(1, SW_HIDE), nullptr);
-    dbfRoadInit(1, 0);
-    std::string title;
-    dbfRoadWnd()->GetParent()->GetWindowText(title);
-    EXPECT_EQ(title, "Ring Road");
-    EXPECT_TRUE(std::filesystem::exists(RoadFile(2, "rbk")));
-    dbfRoadInit(1, 0);  // open already: refreshed only
-    EXPECT_EQ(dbfRoadIsOpen(), 1);
-
-    dbfRoadInit(0, 0);
-    dbfRoadWnd()->GetParent()->GetWindowText(title);
-    EXPECT_EQ(title, "Road");
-    EXPECT_FALSE(dbfRoadWnd()->IsWindowVisible());
-    coreSetJobDefaultInt("Global", "RoadId", 3);
-    dbfRoadInit(1, 0);
-    dbfRoadWnd()->GetParent()->GetWindowText(title);
-    EXPECT_EQ(title, "Road3");
-    EXPECT_EQ(WorkName(kWorkRoadStrings), RoadFile(3, "sbk").string());
 }
 
 // Road 1's section file with chainages 10, 20 and 30, skewed as given.

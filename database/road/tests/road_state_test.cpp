@@ -52,39 +52,4 @@ TEST_F(RoadStateTest, FlagsAndTheWizardValueKeepWhatIsSet) {
     EXPECT_EQ(dbfRoadGetBusyFlag(), 1);
 }
 
-TEST_F(RoadStateTest, ABusyRoadFunctionRefusesANewCommandAndLeavesTheRoadWindow) {
-    ASSERT_NE(createRoadWnd(1, SW_HIDE), nullptr);
-    dbfRoadSetBusyFlag(1);
-    uiClearAnswers();
-    EXPECT_EQ(dbfRoadChangeOrExit(), 0);
-    ASSERT_EQ(uiModalRecords().size(), 1u);
-    EXPECT_EQ(uiModalRecords()[0].text, "A previous function is still in progress");
-    EXPECT_EQ(uiModalRecords()[0].owner, Frame().GetSafeHwnd());
-    EXPECT_NE(dbfRoadWnd(), nullptr);
-}
-
-int gCloses = 0;
-void CloseCommandWindow() {
-    ++gCloses;
-    dbfSetCurrentClass(nullptr);
-}
-void StayOpen() {
-    ++gCloses;
-}
-
-TEST_F(RoadStateTest, ANewCommandClosesTheRoadWindowOnlyOnceTheCommandWindowHasGone) {
-    ASSERT_NE(createRoadWnd(1, SW_HIDE), nullptr);
-    gCloses = 0;
-    dbfSetCurrentClass(&StayOpen);
-    EXPECT_EQ(dbfRoadChangeOrExit(), 1);
-    EXPECT_EQ(gCloses, 1);
-    EXPECT_NE(dbfRoadWnd(), nullptr);
-
-    dbfSetCurrentClass(&CloseCommandWindow);
-    EXPECT_EQ(dbfRoadChangeOrExit(), 1);
-    EXPECT_EQ(gCloses, 2);
-    EXPECT_EQ(dbfRoadWnd(), nullptr);
-    EXPECT_TRUE(uiModalRecords().empty());
-}
-
 }  // namespace

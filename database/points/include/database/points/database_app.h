@@ -1,8 +1,8 @@
 #pragma once
 // The Database library's entry: its start and end for the main program (the
-// point-database cache, pens, network settings, road table), the road window,
-// the library-wide objects it was handed, and the small registrations the
-// command libraries make (spreadsheet type, current command window, the water
+// point-database cache, pens, network settings, road table), the
+// library-wide objects it was handed, and the small registrations the command
+// libraries make (spreadsheet type, current command window, the water
 // library's link-record hook).
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 class CMDIFrameWnd;
 class CCadWindow;
 class COXShortcutBar;
-class CRoadWnd;
 class COutputWnd;
 class TINIFile;
 class SWMM_LIST;
@@ -25,13 +24,6 @@ void initDbfAPI(CMDIFrameWnd* frame, CCadWindow* cad, COXShortcutBar* bar);
 // Called when the main frame closes: the network tables, settings and the
 // xBase engine go, then what initDbfAPI allocated (cache, road table).
 void unInitDbfAPI();
-
-// The road window in its frame, made hidden or shown at the first call; later
-// calls return the same window.
-CRoadWnd* createRoadWnd(int hidden, int show);
-// Destroys the road window's frame and forgets the window, so that the next
-// createRoadWnd makes it afresh.
-void dbfCloseRoadWindow();
 
 // The file version of the Database library, "Unknown" when it has none.
 std::string dbfGetAppVersion();
@@ -85,8 +77,6 @@ int dbfToolTips();
 int dbfMaxRoads();
 // The slots of the point-database cache (0 before initDbfAPI).
 unsigned dbfCacheSlotCount();
-// The road window, null until createRoadWnd.
-CRoadWnd* dbfRoadWnd();
 // The road table: dbfMaxRoads() entries of 40 bytes, zeroed at start.
 inline constexpr int kRoadEntryBytes = 40;
 unsigned char* dbfRoadTable();

@@ -1,9 +1,9 @@
-#include "database/points/road_frame.h"
+#include "database/roadwindow/road_frame.h"
 
 #include <memory>
 
-#include "database/points/road_wnd.h"
-#include "database_state.h"
+#include "database/roadwindow/road_wnd.h"
+#include "road_window_slot.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ void CRoadFrame::ShowFrame(int show) {
 }
 
 void CRoadFrame::OnDestroy() {
-    if (dbfState().roadWnd == m_roadWnd.get())
-        dbfState().roadWnd = nullptr;
+    ForgetRoadWnd(m_roadWnd.get());
     CMDIChildWnd::OnDestroy();
 }

@@ -1,6 +1,6 @@
-#include "database/points/road_wnd.h"
+#include "database/roadwindow/road_wnd.h"
 
-#include "database_state.h"
+#include "database/roadwindow/road_window.h"
 
 void CRoadWnd::SendHookMessage(int message, const char* text) {
     if (m_messageHook != nullptr)
@@ -9,7 +9,7 @@ void CRoadWnd::SendHookMessage(int message, const char* text) {
 
 int dbfRoadInitView(_bsRECT* rect, int mode, CRoadWnd::tEventHook hook, const char* title, int flags,
                     int show) {
-    CRoadWnd* road = dbfState().roadWnd;
+    CRoadWnd* road = dbfRoadWnd();
     if (road == nullptr)
         return 0;
     road->m_busyInit = true;

@@ -1,4 +1,4 @@
-#include "fixed_tool_bar.h"
+#include "database/roadwindow/fixed_tool_bar.h"
 
 void CFixedToolBar::OnLButtonDown(UINT flags, CPoint point) {
     // A press beside the buttons would start dragging the bar out of its place.
