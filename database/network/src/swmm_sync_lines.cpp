@@ -17,15 +17,23 @@ StormState OpenStorm() {
     return state;
 }
 
+// Formatted once into room on the stack: the rebuild prints several lines a
+// record, and measuring each first would print it twice.
 std::string Printed(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     va_list again;
     va_copy(again, arguments);
-    const int size = std::vsnprintf(nullptr, 0, format, arguments);
+    char room[512];
+    const int size = std::vsnprintf(room, sizeof room, format, arguments);
     va_end(arguments);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    std::string text;
+    if (size > 0 && static_cast<std::size_t>(size) < sizeof room) {
+        text.assign(room, static_cast<std::size_t>(size));
+    } else if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
     va_end(again);
     return text;
 }

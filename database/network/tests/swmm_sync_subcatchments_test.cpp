@@ -45,7 +45,14 @@ TEST_F(SwmmSubcatchments, AnExistingLineFollowsTheRecordsNode) {
         const char* name;
         const char* old;
         const char* now;
-    } cases[] = {
+    };
+    // A line longer than most: the snow pack is the editors' text, kept whole.
+    const std::string longPack(600, 'P');
+    const std::string longOld = "S6  RG5  J9  4  25  80  1.5  10  " + longPack;
+    const std::string longNow =
+        "  S6                RG5              J1               4.000    25.000   80.000   1.500    10.000   " +
+        longPack;
+    const Case cases[] = {
         {"S2", "S2  RG5  J9  4  25  80  1.5  10  SNOW1",
          "  S2                RG5              J1               4.000    25.000   80.000   1.500    10.000   "
          "SNOW1           "},
@@ -61,6 +68,7 @@ TEST_F(SwmmSubcatchments, AnExistingLineFollowsTheRecordsNode) {
         {"S5", "S5\tRG5\tJ9\t4\t25\t80\t1.5\t10",
          "  S5                RG5              J1               4.000    25.000   80.000   1.500    10.000   "
          "                "},
+        {"S6", longOld.c_str(), longNow.c_str()},
     };
     for (const Case& c : cases) {
         OpenOn(std::string("[SUBCATCHMENTS]\n") + c.old + "\n", {{"NODE", "J1"}, {"SUBCATCH", c.name}});
