@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "database/site/site_dxf_writer.h"
 #include "database/site/site_roads.h"
@@ -51,14 +52,34 @@ public:
     }
 };
 
+// Escape pressed while a repaint runs: what its key's message does.
+constexpr UINT kEscape = WM_USER + 9;
+
+class tEscapeKey : public CWnd {
+public:
+    CCadWindow* cad = nullptr;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kEscape)
+            return CWnd::WindowProc(message, wParam, lParam);
+        cad->SetAbortFlag(true);
+        return 0;
+    }
+};
+
 class SiteRoadsPumpingTest : public SitePointsTest {
 protected:
-    void WriteRoads(int count) {
+    void WriteRoads(int count, int chainages = 3) {
         for (int road = 1; road <= count; ++road) {
-            WriteRoad(road, StraightRoad(-40 + 2 * road, -20, 0, 10, 3, 10));
-            SetRoadRange(road, 0, 20);
+            WriteRoad(road, StraightRoad(-40 + 2 * road, -20, 0, 1, chainages, 1));
+            SetRoadRange(road, 0, chainages - 1);
         }
         SetRoadLine(1, "1,3,1,1,0,0");
+    }
+    // Each chainage's mark polls Escape, so a pass of these makes many more
+    // polls than lie between two runs of the messages, wherever the count stands.
+    void WriteMarkedRoads(int count) {
+        WriteRoads(count, 40);
+        coreSetJobDefault("Plan", "RoadText", "5,2,0,10,0,3");
     }
 };
 
@@ -102,7 +123,7 @@ TEST_F(SiteRoadsPumpingTest, TheExportRunsTheMessagesAtEachRoad) {
 }
 
 TEST_F(SiteRoadsPumpingTest, ACommandRunByTheRepaintsMessagesRunsThemAtItsOwnStatusTexts) {
-    WriteRoads(30);
+    WriteMarkedRoads(30);
     tCommandInRepaint window;
     ASSERT_TRUE(window.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
     window.PostMessage(kTick);
@@ -118,6 +139,23 @@ TEST_F(SiteRoadsPumpingTest, ACommandRunByTheRepaintsMessagesRunsThemAtItsOwnSta
     dbfDispStatus(nullptr, 2);
     EXPECT_GE(window.runs - before, 2);
     window.DestroyWindow();
+}
+
+TEST_F(SiteRoadsPumpingTest, AnEscapeWaitingAsTheRepaintStartsEndsItWithinItsFirstRoads) {
+    constexpr int kRoads = 30;
+    WriteMarkedRoads(kRoads);
+    StartPlotting();
+    tEscapeKey key;
+    key.cad = &Cad();
+    ASSERT_TRUE(key.Create(nullptr, "Esc", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+    key.PostMessage(kEscape);
+    int cancel = 0;
+    dbfPlotRoads(cancel);
+    Cad().SetAbortFlag(false);
+    EXPECT_EQ(cancel, 1);
+    // A road makes some forty polls, a run of the messages comes every 256th.
+    EXPECT_LT(PlottedOf(kRecPolyline).size(), 15u);
+    key.DestroyWindow();
 }
 
 }  // namespace
