@@ -2,6 +2,7 @@
 // plain vector geometry of the alignment the design file describes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -269,7 +270,14 @@ TEST_F(SiteRoadDetailsPlotTest, ARepaintLooksTheDesignFileUpAfresh) {
     EXPECT_EQ(repaint(), 6u) << "a design file made between repaints";
     char path[1024];
     dbfFileName(path, "1.des", 2, 0);
-    std::filesystem::remove(path);
+    std::filesystem::path shouted = path;
+    std::string name = shouted.filename().string();
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    shouted.replace_filename(name);
+    std::filesystem::rename(path, shouted);
+    EXPECT_EQ(repaint(), 6u) << "one renamed to another case";
+    std::filesystem::remove(shouted);
     EXPECT_EQ(repaint(), 0u) << "and one taken away";
 }
 
