@@ -81,17 +81,21 @@ protected:
         WriteRoads(count, 40);
         coreSetJobDefault("Plan", "RoadText", "5,2,0,10,0,3");
     }
+    // The counting window open, its first tick delivered.
+    static void StartCounting(tMessageRuns& counter) {
+        ASSERT_TRUE(counter.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+        counter.PostMessage(kTick);
+        PeekAndPump();
+        ASSERT_GT(counter.runs, 0);
+    }
 };
 
 TEST_F(SiteRoadsPumpingTest, ARepaintOfManyRoadsRunsTheMessagesAtItsEscapePollsOnly) {
     constexpr int kRoads = 30;
     WriteRoads(kRoads);
     tMessageRuns counter;
-    ASSERT_TRUE(counter.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    counter.PostMessage(kTick);
-    PeekAndPump();
+    ASSERT_NO_FATAL_FAILURE(StartCounting(counter));
     const int before = counter.runs;
-    ASSERT_GT(before, 0);
     int cancel = 1;
     dbfPlotRoads(cancel);
     EXPECT_EQ(cancel, 0);
@@ -105,9 +109,7 @@ TEST_F(SiteRoadsPumpingTest, TheExportRunsTheMessagesAtEachRoad) {
     constexpr int kRoads = 30;
     WriteRoads(kRoads);
     tMessageRuns counter;
-    ASSERT_TRUE(counter.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    counter.PostMessage(kTick);
-    PeekAndPump();
+    ASSERT_NO_FATAL_FAILURE(StartCounting(counter));
     const int before = counter.runs;
     FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
@@ -125,9 +127,7 @@ TEST_F(SiteRoadsPumpingTest, TheExportRunsTheMessagesAtEachRoad) {
 TEST_F(SiteRoadsPumpingTest, ACommandRunByTheRepaintsMessagesRunsThemAtItsOwnStatusTexts) {
     WriteMarkedRoads(30);
     tCommandInRepaint window;
-    ASSERT_TRUE(window.Create(nullptr, "Runs", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
-    window.PostMessage(kTick);
-    PeekAndPump();
+    ASSERT_NO_FATAL_FAILURE(StartCounting(window));
     window.PostMessage(kCommand);
     int cancel = 0;
     dbfPlotRoads(cancel);
