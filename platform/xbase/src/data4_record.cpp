@@ -50,13 +50,24 @@ std::string FieldText(const DATA4St* data, const FIELD4St& field) {
     return data->record.substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.width));
 }
 
+// A record's fields are filled one by one, mostly fields no tag reads: their
+// keys stay as they are, and the record need not be kept to compare.
+bool AnyTagReads(const DATA4St* data, const FIELD4St& field) {
+    for (const auto& index : data->indexes)
+        for (const auto& tag : index->tags)
+            if (tag->key->Reads(field) || (tag->filter && tag->filter->Reads(field)))
+                return true;
+    return false;
+}
+
 void SetFieldText(FIELD4St* field, const std::string& text) {
     DATA4St* data = field->data;
-    const std::string old = data->record;
+    const bool indexed = !data->appending && AnyTagReads(data, *field);
+    const std::string old = indexed ? data->record : std::string();
     data->record.replace(static_cast<std::size_t>(field->offset), static_cast<std::size_t>(field->width),
                          text);
     data->changed = true;
-    if (!data->appending)
+    if (indexed)
         IndexRecord(data, data->recNo, old);
 }
 

@@ -62,6 +62,15 @@ double Number(const Node& node, std::string_view record) {
     return sum;
 }
 
+bool ReadsField(const Node& node, const FIELD4St& field) {
+    if (node.kind == Node::Kind::Field)
+        return node.field->offset < field.offset + field.width && field.offset < node.field->offset + node.field->width;
+    for (const auto& arg : node.args)
+        if (ReadsField(*arg, field))
+            return true;
+    return false;
+}
+
 bool Logical(const Node& node, std::string_view record) {
     switch (node.kind) {
         case Node::Kind::Field:
@@ -263,6 +272,10 @@ void Expression::AppendKey(std::string_view record, std::string& out) const {
 
 bool Expression::IsTrue(std::string_view record) const {
     return Logical(*m_root, record);
+}
+
+bool Expression::Reads(const FIELD4St& field) const {
+    return ReadsField(*m_root, field);
 }
 
 }  // namespace tvxbase

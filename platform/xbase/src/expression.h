@@ -28,6 +28,8 @@ public:
     // The same key added to the end of out, so a build reuses one buffer.
     void AppendKey(std::string_view record, std::string& out) const;
     bool IsTrue(std::string_view record) const;
+    // Whether the value can change with the field's bytes.
+    bool Reads(const FIELD4St& field) const;
 
     struct Node;
 

@@ -167,6 +167,37 @@ TEST_F(Tags, ChangesMoveTheKeysAndReindexingBuildsEveryTagAgain) {
     EXPECT_TRUE(d4eof(data));
 }
 
+// Every tag after a field's change as a build from the records has it,
+// whether the field stands alone in a key, inside STR(), a join or a sum, or
+// only in a filter.
+TEST_F(Tags, AChangeToAnyFieldLeavesEachTagAsARebuildWould) {
+    const char* tags[] = {"NODE",   "LINKORDER", "CULVERT", "SIZE", "LEVEL",  "UNODE",
+                          "DNODE",  "NOTSEL",    "SUM",     "BOTH", "EITHER", "NEITHER"};
+    struct Change {
+        long record;
+        const char* field;
+        const char* text;  // null: the number
+        int number;
+    } changes[] = {
+        {2, "NODE", "N0", 0},     {3, "BRANCH", "0009", 0}, {4, "SUBNET", "0000", 0}, {5, "L_TYPE", "ABC", 0},
+        {1, "SIZE1", nullptr, 10}, {2, "SIZE2", nullptr, 9999}, {3, "LEVEL", nullptr, 99},
+        {2, "SELECTED", nullptr, 1}, {1, "LOCK_Z", nullptr, 1}, {4, "SELECTED", nullptr, 0},
+    };
+    for (const Change& c : changes) {
+        ASSERT_EQ(d4go(data, c.record), r4success);
+        if (c.text)
+            f4assign(d4field(data, c.field), c.text);
+        else
+            f4assignInt(d4field(data, c.field), c.number);
+        std::vector<std::vector<long>> changed;
+        for (const char* tag : tags)
+            changed.push_back(Order(tag));
+        ASSERT_EQ(d4reindex(data), r4success);
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            EXPECT_EQ(changed[i], Order(tags[i])) << c.field << " in " << tags[i];
+    }
+}
+
 TEST_F(Tags, TheSelectedAndDefaultTagsAreTheOnesCallersRestore) {
     d4tagSelect(data, nullptr);
     EXPECT_EQ(d4tagSelected(data), nullptr);
