@@ -72,9 +72,8 @@ void ReplaceEscapes(char* text) {
 }
 
 // Record texts are single bytes (the degree sign is 176); the device takes UTF-8.
-std::string DeviceText(const char* text, int length) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(length));
+void ToDeviceText(const char* text, int length, std::string& out) {
+    out.clear();
     for (int i = 0; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
@@ -84,14 +83,29 @@ std::string DeviceText(const char* text, int length) {
             out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+}
+
+std::string DeviceText(const char* text, int length) {
+    std::string out;
+    ToDeviceText(text, length, out);
     return out;
 }
 
 struct TextLine {
     const char* start;
     int length;
-    double width;  // drawing units
+    double width;        // drawing units
+    std::string device;  // measured and then drawn as it is
 };
+
+// The lines of the text drawn last, kept from label to label (a site draws
+// hundreds of thousands), so that a label takes no memory of its own.
+std::vector<TextLine>& ScratchLines(std::size_t count) {
+    thread_local std::vector<TextLine> lines;
+    if (lines.size() < count)
+        lines.resize(count);
+    return lines;
+}
 
 // Debug printing: where a text line is drawn from, the block's outline and
 // the font's depths below the first line's top, turned with the text (angle
@@ -300,17 +314,22 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     if (!measuring.CreateFontIndirect(&description))
         return 0;
     CFont* oldMeasuring = ic.SelectObject(&measuring);
-    std::vector<TextLine> lines;
+    // As many lines as the breaks give, up to the most drawn.
+    const std::size_t mostLines = static_cast<std::size_t>(std::max(n, 1));
+    std::vector<TextLine>& lines = ScratchLines(mostLines);
+    std::size_t lineCount = 0;
     double widest = 0;
     for (const char* p = text;;) {
         const char* end = p;
         while (*end != '\0' && !(end[0] == '\\' && (end[1] == 'N' || end[1] == 'n')))
             ++end;
-        const int length = static_cast<int>(end - p);
-        const double w = vp.PixelsToDrawing(ic.GetTextExtent(DeviceText(p, length)).cx);
-        lines.push_back({p, length, w});
-        widest = std::max(widest, w);
-        if (*end == '\0' || static_cast<int>(lines.size()) == kMaxLines)
+        TextLine& line = lines[lineCount++];
+        line.start = p;
+        line.length = static_cast<int>(end - p);
+        ToDeviceText(p, line.length, line.device);
+        line.width = vp.PixelsToDrawing(ic.GetTextExtent(line.device).cx);
+        widest = std::max(widest, line.width);
+        if (*end == '\0' || lineCount == mostLines)
             break;
         p = end + 2;
     }
@@ -373,7 +392,7 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         y = box.lineOrigin[1] - k * pitch * cs + d * sn;
     };
     if (m_placedLines != nullptr) {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t k = 0; k < lineCount; ++k) {
             tTextLinePlace place;
             lineStart(k, place.x, place.y);
             place.text.assign(lines[k].start, static_cast<std::size_t>(lines[k].length));
@@ -393,7 +412,8 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         cadDisplayTextFrame(*this, box, pen, false);
         return 0;
     }
-    LOGFONT drawing = FontOf(t, fontPixels, widthPixels, angle);
+    LOGFONT drawing = description;
+    drawing.lfEscapement = drawing.lfOrientation = angle;
     if (fontPixels == 0)
         return 0;
     if (fontPixels >= -2) {
@@ -408,12 +428,12 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
     box.fontPixelHeight = std::abs(fontPixels);
     dc->SetTextAlign(TA_LEFT | TA_TOP);
     SetTextColours(pen);
-    if (gDrawMode != kModeSelected) {
+    const std::uint8_t frame = t[kFrame];
+    if (gDrawMode != kModeSelected && (frame & 3) != 0) {
         // The frame's pens and brushes change the colours; they are put back
         // as set, not set again (the XOR highlight would alternate).
         const COLORREF textColour = dc->GetTextColor(), bkColour = dc->GetBkColor();
         const int bkMode = dc->GetBkMode(), rop = dc->GetROP2();
-        const std::uint8_t frame = t[kFrame];
         if (frame & 1)
             FillTextBackground(t, box);
         if (frame & 2)
@@ -423,13 +443,12 @@ int tRenderer::DrawText(std::uint8_t* t, bool draw, tTextBox& box) {
         dc->SetBkMode(bkMode);
         dc->SetROP2(rop);
     }
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const TextLine& line = lines[k];
+    for (std::size_t k = 0; k < lineCount; ++k) {
+        const std::string& device = lines[k].device;
         double lx = 0, ly = 0;
         lineStart(k, lx, ly);
         int X, Y;
         vp.WorldToScreen(lx, ly, X, Y);
-        const std::string device = DeviceText(line.start, line.length);
         dc->TextOut(X, Y, device);
         if (gDrawMode == kModeSelected && angle == 0) {
             const tGrayText grey{drawing, device};
