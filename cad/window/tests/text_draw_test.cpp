@@ -162,6 +162,32 @@ TEST_F(TextTest, NegativeHeightIsAFixedScreenSizeAndIsKept) {
     EXPECT_FLOAT_EQ(cadGet<float>(t, TextLayout::kHeight), -35.277777778f);
 }
 
+TEST_F(TextTest, EachTextDrawsItsOwnLinesWhateverWasDrawnBefore) {
+    // Longer and shorter texts in turn: none takes lines the one before it had.
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {{"ONE\\NTWO\\NTHREE", {"ONE", "TWO", "THREE"}},
+                 {"SOLE", {"SOLE"}},
+                 {"A\\nB", {"A", "B"}},
+                 {"", {""}},
+                 {"\xB0\\NX", {"\xC2\xB0", "X"}}};
+    for (const auto& c : cases) {
+        std::uint8_t* t = AddText(c.text, 0.5, -0.5, 20, 1);
+        CRecordingDC dc(400, 300);
+        dc.ClearCalls();
+        std::vector<std::string> drawn;
+        for (const std::string& call : Draw(t, dc))
+            if (call.rfind("TextOut(", 0) == 0)
+                drawn.push_back(call.substr(call.find(",\"") + 2, call.size() - call.find(",\"") - 4));
+        EXPECT_EQ(drawn, c.lines) << c.text;
+        std::vector<std::string> placed;
+        for (const tTextLinePlace& place : Window().Renderer().PlaceTextLines(t))
+            placed.push_back(place.text);
+        EXPECT_EQ(placed.size(), c.lines.size()) << c.text;
+    }
+}
+
 TEST_F(TextTest, DegreeEscapeIsReplacedAndLowerCaseIsNot) {
     std::uint8_t* t = AddText("45\\D and \\d", 0.5, -0.5, 20, 1);
     CRecordingDC dc(400, 300);
