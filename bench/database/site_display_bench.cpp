@@ -142,34 +142,11 @@ void BM_SiteContourFileRepaintBesideQPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_SiteContourFileRepaintBesideQPainter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A square grid of points a unit apart around the origin on a tilted,
-// waved surface, each square cut into two triangles by its lines.
+// A tilted, waved surface.
 void MakeTin(int points) {
-    const int side = static_cast<int>(std::sqrt(static_cast<double>(points)));
-    dbfSafeBucketChangeMode(0);
-    std::vector<unsigned> refs(static_cast<std::size_t>(side) * side);
-    SURVCOORD rec{};
-    char name[17];
-    for (int i = 0; i < side; ++i) {
-        for (int j = 0; j < side; ++j) {
-            std::snprintf(name, sizeof name, "T%d", i * side + j);
-            const double z = 0.05 * i + 0.03 * j + 2.0 * std::sin(i * 0.05) * std::cos(j * 0.07) + 0.001;
-            dbfPackStruct(name, j - side / 2.0, i - side / 2.0, z, 1, rec);
-            dbfAddCoord(rec, refs[i * side + j]);
-        }
-    }
-    for (int i = 0; i < side; ++i) {
-        for (int j = 0; j < side; ++j) {
-            const unsigned here = refs[i * side + j];
-            if (j + 1 < side)
-                dbfAddLine(here, refs[i * side + j + 1], 0, 0);
-            if (i + 1 < side)
-                dbfAddLine(here, refs[(i + 1) * side + j], 0, 0);
-            if (i + 1 < side && j + 1 < side)
-                dbfAddLine(here, refs[(i + 1) * side + j + 1], 0, 0);
-        }
-    }
-    dbfSafeBucketChangeMode(1);
+    MakeGridTin(points, [](int i, int j) {
+        return 0.05 * i + 0.03 * j + 2.0 * std::sin(i * 0.05) * std::cos(j * 0.07) + 0.001;
+    });
 }
 
 void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -16,6 +17,9 @@
 #include "../cad/recorded_lines.h"
 #include "../ratio_rounds.h"
 #include "cad/window/cad_window.h"
+#include "database/points/point_database.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
 #include "database/site/site_export.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/gdi_objects.h"
@@ -27,17 +31,57 @@ struct tSiteBench : SiteExportTest {
     const std::string& Dxf() const { return m_dxf; }
 };
 
-inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units) {
-    CRect client;
-    cad.GetClientRect(&client);
-    const int width = client.Width(), height = client.Height();
+// A square grid of points a unit apart around the origin, each square cut
+// into two triangles by its lines, the point of row i and column j at
+// height(i, j).
+template <typename Height>
+void MakeGridTin(int points, Height height) {
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(points)));
+    dbfSafeBucketChangeMode(0);
+    std::vector<unsigned> refs(static_cast<std::size_t>(side) * side);
+    SURVCOORD rec{};
+    char name[17];
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            std::snprintf(name, sizeof name, "T%d", i * side + j);
+            dbfPackStruct(name, j - side / 2.0, i - side / 2.0, height(i, j), 1, rec);
+            dbfAddCoord(rec, refs[i * side + j]);
+        }
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            const unsigned here = refs[i * side + j];
+            if (j + 1 < side)
+                dbfAddLine(here, refs[i * side + j + 1], 0, 0);
+            if (i + 1 < side)
+                dbfAddLine(here, refs[(i + 1) * side + j], 0, 0);
+            if (i + 1 < side && j + 1 < side)
+                dbfAddLine(here, refs[(i + 1) * side + j + 1], 0, 0);
+        }
+    dbfSafeBucketChangeMode(1);
+}
+
+// A bitmap of the CAD window's client size selected into a context, which a
+// repaint draws on.
+struct tWindowBitmap {
+    explicit tWindowBitmap(CCadWindow& cad) {
+        CRect client;
+        cad.GetClientRect(&client);
+        width = client.Width();
+        height = client.Height();
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
+        dc.SelectObject(&bitmap);
+    }
     CDC dc;
     CBitmap bitmap;
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, width, height);
-    dc.SelectObject(&bitmap);
-    const tRecordedDrawing drawn = RecordedDrawing(cad, width, height);
-    tReferenceLines image(width, height);
+    int width = 0, height = 0;
+};
+
+inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units) {
+    tWindowBitmap window(cad);
+    CDC& dc = window.dc;
+    const tRecordedDrawing drawn = RecordedDrawing(cad, window.width, window.height);
+    tReferenceLines image(window.width, window.height);
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(

@@ -85,33 +85,11 @@ void BM_SiteRoadsDxfExportBesidePlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SiteRoadsDxfExportBesidePlainWrite)->Unit(benchmark::kSecond)->Iterations(1);
 
-// A square grid of points a unit apart around the origin, each square cut
-// into two triangles; heights rising across a band or a slope class every
-// few units.
+// Heights rising across a band or a slope class every few units.
 void MakeShadingTin(int points) {
-    const int side = static_cast<int>(std::sqrt(static_cast<double>(points)));
-    dbfSafeBucketChangeMode(0);
-    std::vector<unsigned> refs(static_cast<std::size_t>(side) * side);
-    SURVCOORD rec{};
-    char name[17];
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) {
-            std::snprintf(name, sizeof name, "T%d", i * side + j);
-            const double z = 0.3 * i + 0.2 * j + 2.0 * std::sin(i * 0.05) * std::cos(j * 0.07);
-            dbfPackStruct(name, j - side / 2.0, i - side / 2.0, z, 1, rec);
-            dbfAddCoord(rec, refs[i * side + j]);
-        }
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) {
-            const unsigned here = refs[i * side + j];
-            if (j + 1 < side)
-                dbfAddLine(here, refs[i * side + j + 1], 0, 0);
-            if (i + 1 < side)
-                dbfAddLine(here, refs[(i + 1) * side + j], 0, 0);
-            if (i + 1 < side && j + 1 < side)
-                dbfAddLine(here, refs[(i + 1) * side + j + 1], 0, 0);
-        }
-    dbfSafeBucketChangeMode(1);
+    MakeGridTin(points, [](int i, int j) {
+        return 0.3 * i + 0.2 * j + 2.0 * std::sin(i * 0.05) * std::cos(j * 0.07);
+    });
 }
 
 // The view is set on the site's window, which paints the shading. The
@@ -162,16 +140,10 @@ void BM_SiteShadingRepaintBesideQPainter(benchmark::State& state) {
                       state.range(1) == 0 ? "0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0"
                                           : "0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,1,0,0");
     dbfGetDisplaySettings();
-    CRect client;
-    site.Cad().GetClientRect(&client);
-    const int width = client.Width(), height = client.Height();
-    CDC dc;
-    CBitmap bitmap;
-    dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, width, height);
-    dc.SelectObject(&bitmap);
+    tWindowBitmap window(site.Cad());
+    CDC& dc = window.dc;
     const std::vector<tReferencePolygon> drawn = site.HandedPolygons();
-    tReferenceLines image(width, height);
+    tReferenceLines image(window.width, window.height);
     std::vector<double> ours, theirs;
     for (auto _ : state)
         AlternateRounds(
