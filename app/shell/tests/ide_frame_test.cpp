@@ -173,12 +173,7 @@ public:
     // A project whose point database shows the points, their contours and their names.
     void OpenSiteInTerrainMode() {
         CopyShippedUserFiles();
-        MakeDatabase(Job("Site.dtm"));
-        const std::string project =
-            WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") +
-                                         "\n[Terrain]\nDisplayControl=1,0,1,0,0,1,0,0,0,0,1,0,0,0,0,0,0,0\n");
-        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
-        ASSERT_EQ(dbfTerrainIsOpen(), 1);
+        OpenSiteShowing("1,0,1,0,0,1,0,0,0,0,1,0,0,0,0,0,0,0");
         TerrainModeCommand();
     }
     bool ItemChecked(const char* word, bool& enabled) {

@@ -21,12 +21,7 @@ std::vector<std::string> Captions(const COXShortcutBar& bar) {
 }
 
 TEST_F(LegendKeysTest, APointsAndShadingDisplayPutsItsThreeKeysInTheLegendBar) {
-    MakeDatabase(Job("Site.dtm"));
-    const std::string project =
-        WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") +
-                                     "\n[Terrain]\nDisplayControl=1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0,0\n");
-    ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
-    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    OpenSiteShowing("1,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,1,0,0");
     const COXShortcutBar& bar = Frame().LegendBar().GetShortcutBar();
     EXPECT_EQ(Captions(bar),
               (std::vector<std::string>{"DTM Surfaces", "Slope Shading Key", "Height Shading Key"}));

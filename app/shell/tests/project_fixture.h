@@ -57,6 +57,16 @@ public:
         std::ofstream(path) << "[Global]\nProjection=-1\n" << global;
         return path;
     }
+    // Opens a project "Site.tvp" whose empty point database shows what the
+    // display switches ([Terrain] DisplayControl) say.
+    void OpenSiteShowing(const std::string& displayControl) {
+        MakeDatabase(Job("Site.dtm"));
+        const std::string project =
+            WriteProject("Site.tvp", "Drawing=<none>\nQuorvale=" + Job("Site.dtm") +
+                                         "\n[Terrain]\nDisplayControl=" + displayControl + "\n");
+        ASSERT_TRUE(Frame().OpenProjectFile(project.c_str()));
+        ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    }
     // An empty point database made through the dimensions dialog, closed.
     void MakeDatabase(const std::string& path) {
         uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
