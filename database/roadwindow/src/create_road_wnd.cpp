@@ -8,6 +8,7 @@
 #include "database/points/road_window_host.h"
 #include "database/roadwindow/road_frame.h"
 #include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "road_window_slot.h"

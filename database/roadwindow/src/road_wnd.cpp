@@ -1,25 +1,50 @@
 #include "database/roadwindow/road_wnd.h"
 
-#include "database/roadwindow/road_window.h"
+#include <array>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+
+namespace {
+
+constexpr int kLargeIcon = 9000;
+
+}  // namespace
+
+CRoadWnd::CRoadWnd() {
+    m_ratio = coreGetDefaultInt("Vazuv", "Ratio", 2);
+    std::array<char, 256> grids{};
+    coreGetDefault("Vazuv", "Grids", "", grids.data(), static_cast<int>(grids.size()));
+    m_gridX = coreGetFieldDouble(grids.data(), 10.0, 1, ',');
+    m_gridY = coreGetFieldDouble(grids.data(), 5.0, 2, ',');
+    m_gridPen = coreGetFieldInt(grids.data(), 1, 3, ',');
+}
+
+CRoadWnd::~CRoadWnd() {
+    if (m_menuBuilt != 0)
+        m_popupMenu.DestroyMenu();
+}
+
+BOOL CRoadWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.style &= ~WS_BORDER;
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadStandardCursor(IDC_CROSS),
+                                       GetSysColor(COLOR_WINDOW));
+    return CWnd::PreCreateWindow(cs);
+}
+
+BOOL CRoadWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                      UINT id) {
+    if (!CWnd::Create(className, windowName, style, rect, parent, id))
+        return FALSE;
+    if (parent != nullptr) {
+        parent->SetWindowText("Road");
+        parent->SetIcon(kLargeIcon, TRUE);
+    }
+    return TRUE;
+}
 
 void CRoadWnd::SendHookMessage(int message, const char* text) {
     if (m_messageHook != nullptr)
         m_messageHook(message, text);
-}
-
-int dbfRoadInitView(_bsRECT* rect, int mode, CRoadWnd::tEventHook hook, const char* title, int flags,
-                    int show) {
-    CRoadWnd* road = dbfRoadWnd();
-    if (road == nullptr)
-        return 0;
-    road->m_busyInit = true;
-    if (rect != nullptr)
-        road->m_viewLimits = *rect;
-    road->m_viewMode = mode;
-    road->m_eventHook = hook;
-    road->m_viewFlags = flags;
-    road->SetWindowText(title != nullptr ? title : "");
-    road->ShowWindow(show);
-    road->m_busyInit = false;
-    return 1;
 }

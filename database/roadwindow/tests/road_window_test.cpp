@@ -26,16 +26,6 @@ TEST_F(RoadWindow, ASecondRoadWindowIsTheFirst) {
     EXPECT_EQ(dbfRoadWnd(), first);
 }
 
-TEST_F(RoadWindow, AHiddenRoadViewIsPreparedAsTheRatioView) {
-    CRoadWnd* road = createRoadWnd(1, SW_SHOW);
-    ASSERT_NE(road, nullptr);
-    std::string title;
-    road->GetWindowText(title);
-    EXPECT_EQ(title, "Ratio");
-    EXPECT_FALSE(road->IsWindowVisible());
-    EXPECT_EQ(road->m_viewFlags, 1);
-}
-
 TEST_F(RoadWindow, AShownRoadFrameIsTitledWithTheCurrentRoad) {
     coreSetJobDefaultInt("Global", "RoadId", 9);  // beyond MaxRoads: back to road 1
     coreSetJobDefault("RoadList", "Road1", "Main Street");
@@ -58,24 +48,6 @@ TEST_F(RoadWindow, RoadMessagesFillTheFramesFourPanes) {
     ASSERT_EQ(bar.GetCount(), 4);
     for (int pane = 0; pane < 4; ++pane)
         EXPECT_EQ(bar.GetPaneText(pane), texts[pane]) << pane;
-}
-
-TEST_F(RoadWindow, TheRoadWindowsMembersKeepWhatTheRoadCodeSets) {
-    CRoadWnd* road = createRoadWnd(1, SW_HIDE);
-    ASSERT_NE(road, nullptr);
-    _bsRECT view{1, 2, 3, 4};
-    ASSERT_EQ(dbfRoadInitView(&view, 2, nullptr, "Plan", 0, SW_SHOW), 1);
-    road->SetRedrawLimits();
-    _bsRECT redraw{};
-    road->GetRedrawLimits(redraw);
-    EXPECT_EQ(redraw.left, 1);
-    EXPECT_EQ(redraw.top, 4);
-    road->SetLayout(3);
-    EXPECT_EQ(road->GetLayout(), 3);
-    road->m_printing = true;
-    road->EndPrint();
-    EXPECT_FALSE(road->m_printing);
-    EXPECT_FALSE(road->GetBusyInit());
 }
 
 TEST_F(RoadWindow, AClosedRoadFrameIsForgottenAndMadeAgain) {

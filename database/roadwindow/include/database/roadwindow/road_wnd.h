@@ -1,45 +1,227 @@
 #pragma once
-// The road window: the view of the road library inside its frame. The
-// Database library makes it (createRoadWnd) and keeps what the exported
-// members set: the message hook, layout, view and redraw limits, and the
-// printing and busy-initialising flags.
+// The road window: cross sections, long sections, vertical alignments, edge
+// and superelevation diagrams and pipe alignments, drawn by the library that
+// drives it when the window sends its hook a paint event. The window owns the
+// mapping between world units and pixels (levels exaggerated by the ratio),
+// the view operations, the cursor and the popup menu.
+//
+// A view rectangle (_bsRECT) is used by position: left = x at the left edge,
+// right = x at the right edge, bottom = the level at the UPPER edge (the
+// higher level, "Top"), top = the level at the lower edge ("Bottom").
+// Nothing normalises it: a rectangle in the other order shows mirrored.
+
+#include <string>
 
 #include "core/geometry_records.h"
+#include "database/roadwindow/road_event.h"
+#include "platform/gdi/gdi_defs.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/wnd.h"
 
-struct EVENT;
+class CDC;
+struct XSECTION;
+class LongSection;
 
 class CRoadWnd : public CWnd {
 public:
     using tMessageHook = void (*)(int message, const char* text);
     using tEventHook = void (*)(EVENT* event);
 
-    // Road messages 11024..11027 carry the texts of the frame's panes 0..3.
+    // Road messages 11024..11027 carry the texts of the frame's panes 0..3:
+    // status, snap (or fixed grade), active item, coordinates.
     static constexpr int kFirstPaneMessage = 11024;
+    static constexpr int kStatusMessage = 11024, kSnapMessage = 11025, kActiveMessage = 11026,
+                         kCoordsMessage = 11027;
+    // Sent to the frame when the view is closed: it hides its information bar.
+    static constexpr UINT kViewClosedMessage = 12345;
+    // Pens known only to lines and arcs: the button face and its shadow.
+    static constexpr int kButtonFacePen = 999, kButtonShadowPen = 998;
 
+    CRoadWnd();
+    ~CRoadWnd() override;
+    BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                UINT id) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // --- set by the Database library's calls -------------------------------
     void MessageHook(tMessageHook hook) { m_messageHook = hook; }
-    // Hands a message of the road code to the hook (nothing without one).
+    // Hands a text to the message hook (nothing without one).
     void SendHookMessage(int message, const char* text);
     void SetLayout(int layout) { m_layout = layout; }
     int GetLayout() const { return m_layout; }
-    // The current view limits become the redraw limits.
-    void SetRedrawLimits() { m_redrawLimits = m_viewLimits; }
+    // The full view becomes the redraw limits.
+    void SetRedrawLimits() { m_redrawLimits = m_fullView; }
     void GetRedrawLimits(_bsRECT& limits) const { limits = m_redrawLimits; }
-    void EndPrint() { m_printing = false; }
-    bool GetBusyInit() const { return m_busyInit; }
+    bool GetBusyInit() const { return m_busy != 0; }
+
+    // --- view and drawing ----------------------------------------------------
+    // Starts a view on rect, or makes the window inactive when rect is null.
+    void InitView(const _bsRECT* rect, int equations, int resetCursor);
+    // Asks for the view limits in the view settings dialog, then starts the
+    // view (Cancel leaves the window inactive).
+    void UserInit(double first, double second, double third, double fourth, int equations);
+    // "Alter View limits": new full view from the view settings dialog.
+    void SetViewLimits();
+    void GetViewLimits(_bsRECT& rect) const { rect = m_window; }
+    // Fits the window rectangle to the client area (callers pass 1, 1/ratio).
+    void WindowScale(_bsRECT rect, double fx, double fy);
+    PNT_2D_record WindowUser(int px, int py) const;
+    CPoint UserWindow(double x, double y) const;
+    void ZoomWindow(_bsRECT rect);
+    // Advances the zoom box; 0 only when its first corner was placed.
+    int ZoomBox(ZOOM_EVENT event);
+    // One zoom step (the key in the event: m/M out, any other in) about the cursor.
+    void PlotZoom();
+    void Pan();
+    void Redraw();
+    void Refresh();
+    void ClearView();
+    void PlotGrids();
+    void GridButtonClick();
+    void ScaleButtonClick();
+
+    void SetDrawingMode(int rop) { m_drawingMode = rop; }
+    void SetLorg(int origin);
+    void PlotLine(int pen, int width, double x1, double y1, double x2, double y2, int style);
+    void PlotArc(int pen, int width, double cx, double cy, double sx, double sy, double ex, double ey, int style);
+    void PlotText(const char* text, double x, double y, double size, double widthFactor, double angle, int pen,
+                  int origin);
+    void PlotPoint(int pen, double x, double y);
+    void PlotRect(double x1, double y1, double x2, double y2);
+    void PlotSection(int pen, const XSECTION& section, double shift, int ticks, int bold);
+    void PlotLongSection(int pen, const LongSection* section, double shift, int ticks, int bold);
+    void DrawLine(int pen, int width, CPoint from, CPoint to, int style);
+    void DrawArc(int pen, int width, CPoint centre, CPoint start, CPoint end, int style);
+    void DrawPoint(int pen, CPoint point);
+    void DrawRect(CPoint p1, CPoint p2, int style);
+    void DrawTextA(const char* text, CPoint point, double size, double widthFactor, double angle, int pen,
+                   int origin);
+
+    // --- input and events ----------------------------------------------------
+    // Replaces the hook; the old one first receives kind 8.
+    void SetHookFunc(tEventHook hook);
+    // The view is closed: the frame hides its information bar, the hook gets
+    // kind 9 and is removed.
+    void CloseCalled();
+    void SendEvent(short code);
+    void SetCursorPos(PNT_2D_record p);
+    PNT_2D_record GetCursorPos() const { return m_cursor; }
+    void FixGrade(PNT_2D_record p, double slope);
+    void UnfixGrade();
+    void DispOffEle(PNT_2D_record p);
+    void SetPrompt(const char* text);
+    void SetStatus(const char* text);
+    void SetSnap(const char* text);
+    void SetActiveSide(const char* text);
+    void SetActive(const char* text);
+    void SetActive(int a, int b);
+    void SetCoords(const char* text);
+    void SetCoords(PNT_2D_record p);
+    // Exaggeration, mode, popup menu and (with legend) the legend of a ratio key.
+    void SetRatio(const char* key, int legend);
+    void InsertButtonClick();
+    void EditButtonClick();
+    void DeleteButtonClick();
+    void MoveButtonClick();
+    void GrdLineButtonClick();
+    void CWayButtonClick();
+    void RedrawButtonClick();
+    void ZoomButtonClick();
+
+    // --- legends ---------------------------------------------------------------
+    void CreateKeyDlg();
+    void CloseKeyDlg();
+    void SetSecLegend();
+    void SetVerLegend();
+    void SetEdgeLegend();
+    void SetPipeLegend();
+
+    // --- printing --------------------------------------------------------------
+    void PrintButtonClick();
+    void StartPrint(CDC* printer, RECT printable);
+    void EndPrint() { m_printer = nullptr; }
+    CPoint UserPrinter(double x, double y) const;
+    void PrintLine(int pen, int width, CPoint from, CPoint to, CDC* dc);
+    void PrintText(const char* text, CPoint point, double size, double widthFactor, double angle, int pen,
+                   int origin);
+
+    // --- read by the frame, the calls and tests --------------------------------
+    bool IsActive() const { return m_active != 0; }
+    int Ratio() const { return m_ratio; }
+    int Mode() const { return m_menuKind; }
+    char ZoomLevel() const { return m_zoomLevel; }
+    double ZoomFactor() const { return m_zoomFactor; }
+    const _bsRECT& ZoomBase() const { return m_zoomBase; }
+    const _bsRECT& FullView() const { return m_fullView; }
+    bool GridShown() const { return m_gridShown != 0; }
+    bool FixedGrade() const { return m_fixedGrade != 0; }
+    double Slope() const { return m_slope; }
+    bool ZoomBoxMode() const { return m_zoomBoxMode != 0; }
+    const char* SavedPrompt() const { return m_savedPrompt.c_str(); }
+    CMenu& PopupMenu() { return m_popupMenu; }
+    bool MenuBuilt() const { return m_menuBuilt != 0; }
+    CDC* Printer() const { return m_printer; }
+
+    // --- messages ----------------------------------------------------------------
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+    void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void OnChar(UINT character, UINT repeatCount, UINT flags) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnDestroy() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Popup commands 2024..2047; always handled.
+    BOOL OnVertPopup(UINT id);
+
+private:
+    void ForceMove(PNT_2D_record p);
+    void JumpTo(PNT_2D_record& p);
+    PNT_2D_record AccurateCoordFromScreen(const CPoint& point) const;
+    void DoButtonDown(UINT flags, CPoint point, UINT button);
+    void DoButtonUp(UINT flags, CPoint point, UINT button);
+    void PrintTick(int pen, int width, double x, double y, bool verticalAxis);
+    // The y of x on the fixed grade through the grade anchor.
+    double GradeY(double x) const;
+    // The client rectangle is read again (size changes, view starts).
+    void ReadClientRect();
 
     tMessageHook m_messageHook = nullptr;
-    tEventHook m_eventHook = nullptr;
-    int m_layout = 0;
-    int m_viewMode = 0;
-    int m_viewFlags = 0;
-    _bsRECT m_viewLimits{};
+    RECT m_client{};
+    double m_worldWidth = 0.0;
+    double m_worldHeight = 0.0;
+    _bsRECT m_window{};
+    PNT_2D_record m_origin{};
+    EVENT m_event{};
+    tEventHook m_hook = nullptr;
+    _bsRECT m_zoomBase{};
+    _bsRECT m_fullView{};
     _bsRECT m_redrawLimits{};
-    bool m_printing = false;
-    bool m_busyInit = false;
+    int m_zoomBoxMode = 0;
+    int m_fixedGrade = 0;
+    int m_active = 0;
+    int m_equations = 0;
+    int m_gridShown = 0;
+    int m_busy = 1;
+    PNT_2D_record m_gradeAnchor{};
+    PNT_2D_record m_cursor{};
+    double m_slope = 0.0;
+    int m_ratio = 2;
+    char m_zoomLevel = '5';
+    int m_gridPen = 1;
+    double m_gridX = 10.0;
+    double m_gridY = 5.0;
+    int m_layout = 0;
+    int m_menuBuilt = 0;
+    std::string m_savedPrompt;
+    int m_drawingMode = R2_COPYPEN;
+    int m_textAlign = 0;
+    double m_zoomFactor = 1.0;
+    short m_menuKind = -1;
+    CDC* m_printer = nullptr;
+    RECT m_printable{};
+    CMenu m_popupMenu;
 };
-
-// Prepares the road window's view: its limits (null keeps them), mode, event
-// hook, title and flags, then shows it with show. 1, or 0 without a road window.
-int dbfRoadInitView(_bsRECT* rect, int mode, CRoadWnd::tEventHook hook, const char* title, int flags,
-                    int show);
