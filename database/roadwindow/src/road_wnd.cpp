@@ -21,6 +21,8 @@ CRoadWnd::CRoadWnd() {
 }
 
 CRoadWnd::~CRoadWnd() {
+    // The legend tells of this window's view: it goes with it.
+    CloseKeyDlg();
     if (m_menuBuilt != 0)
         m_popupMenu.DestroyMenu();
 }
