@@ -28,6 +28,7 @@
 #include "shell/modules_file.h"
 #include "shell/output_bar.h"
 #include "shell/pellam_status_bar.h"
+#include "shell/road_frame_texts.h"
 #include "shell/shell_bitmaps.h"
 #include "shell/splash_wnd.h"
 #include "shell/version_check.h"
@@ -134,6 +135,7 @@ BOOL CTerravaneApp::InitInstance() {
         return FALSE;
     }
     RegisterShellBitmaps();  // the splash's picture among them
+    RegisterRoadFrameTexts();
     if (StartSplash(m_splash, &CVLSplashWnd::kRuntimeClass))
         m_splashShown = std::time(nullptr);
     SetRegistryKey("Vellmora");

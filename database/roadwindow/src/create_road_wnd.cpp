@@ -19,7 +19,7 @@ CRoadWnd* gRoadWnd = nullptr;
 
 // Road messages 11024..11027 go to the road frame's panes 0..3.
 void RoadFrameMessages(int message, const char* text) {
-    auto* frame = gRoadWnd != nullptr ? dynamic_cast<CRoadFrame*>(gRoadWnd->GetParent()) : nullptr;
+    CRoadFrame* frame = RoadFrameWnd();
     if (frame == nullptr)
         return;
     switch (message - CRoadWnd::kFirstPaneMessage) {
@@ -40,24 +40,15 @@ void RoadFrameMessages(int message, const char* text) {
     }
 }
 
-CWnd* RoadFrame() {
-    return gRoadWnd != nullptr ? gRoadWnd->GetParent() : nullptr;
+CWnd* HostRoadFrame() {
+    return RoadFrameWnd();
 }
 
 void HideRoadView() {
     dbfRoadInitView(nullptr, 0, nullptr, "Ratio", 1, SW_HIDE);
 }
 
-void CloseRoadWindow() {
-    CRoadWnd* road = gRoadWnd;
-    if (road == nullptr)
-        return;
-    gRoadWnd = nullptr;
-    if (CWnd* frame = road->GetParent())
-        frame->DestroyWindow();
-}
-
-const tRoadWindowHostRegistrar kHost{tRoadWindowHost{&RoadFrame, &HideRoadView, &CloseRoadWindow}};
+const tRoadWindowHostRegistrar kHost{tRoadWindowHost{&HostRoadFrame, &HideRoadView, &CloseRoadWindowView}};
 
 }  // namespace
 
@@ -68,6 +59,10 @@ CRoadWnd* dbfRoadWnd() {
 void ForgetRoadWnd(const CRoadWnd* road) {
     if (gRoadWnd == road)
         gRoadWnd = nullptr;
+}
+
+CRoadFrame* RoadFrameWnd() {
+    return gRoadWnd != nullptr ? dynamic_cast<CRoadFrame*>(gRoadWnd->GetParent()) : nullptr;
 }
 
 CRoadWnd* createRoadWnd(int hidden, int show) {
@@ -90,7 +85,7 @@ CRoadWnd* createRoadWnd(int hidden, int show) {
         HideRoadView();
     else
         frame->SetWindowText(dbfCurrentRoadName());
-    frame->ShowFrame(show);
+    frame->ShowInfoBar(show);
     frame->UpdateWindow();
     return gRoadWnd;
 }

@@ -8,6 +8,7 @@
 #include "database/road/road_opening.h"
 #include "database/road/road_state.h"
 #include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
 #include "road_fixture.h"
 
@@ -68,6 +69,11 @@ TEST_F(RoadCodeOnTheWindow, ANewCommandClosesTheRoadWindowOnlyOnceTheCommandWind
     EXPECT_TRUE(uiModalRecords().empty());
 }
 
+int gViewHookKind = -1;
+void NoteViewHook(EVENT* event) {
+    gViewHookKind = event->kind;
+}
+
 TEST_F(RoadCodeOnTheWindow, SwitchingRoadsClosesTheOldOneAndOpensTheNewOnesFiles) {
     coreSetJobDefaultInt("Global", "RoadId", 2);
     coreSetJobDefault("RoadList", "Road2", "Ring Road");
@@ -80,10 +86,13 @@ TEST_F(RoadCodeOnTheWindow, SwitchingRoadsClosesTheOldOneAndOpensTheNewOnesFiles
     dbfRoadInit(1, 0);  // open already: refreshed only
     EXPECT_EQ(dbfRoadIsOpen(), 1);
 
+    // Closing the road takes the view from the library that drove it.
+    ASSERT_EQ(dbfRoadInitView(nullptr, 0, &NoteViewHook, "Ratio", 1, SW_HIDE), 1);
+    gViewHookKind = -1;
     dbfRoadInit(0, 0);
     dbfRoadWnd()->GetParent()->GetWindowText(title);
     EXPECT_EQ(title, "Road");
-    EXPECT_FALSE(dbfRoadWnd()->IsWindowVisible());
+    EXPECT_EQ(gViewHookKind, kRoadHookReplaced);
     coreSetJobDefaultInt("Global", "RoadId", 3);
     dbfRoadInit(1, 0);
     dbfRoadWnd()->GetParent()->GetWindowText(title);

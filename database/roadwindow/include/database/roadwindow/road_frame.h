@@ -1,13 +1,20 @@
 #pragma once
 // The road window's frame: a child frame of the main frame (resource 11)
-// with the road window as its view and a status bar of four panes.
+// with the road window as its view, a toolbar of view and editing buttons
+// down the left, the information bar of the vertical alignment along the top
+// (hidden until a vertical-alignment view shows it) and a status bar of four
+// panes fed by the window's messages.
 
 #include <memory>
+#include <string>
 
+#include "database/roadwindow/fixed_tool_bar.h"
+#include "database/roadwindow/vert_info_bar_dlg.h"
 #include "platform/ui/mdi_child_wnd.h"
 #include "platform/ui/runtime_class.h"
 #include "platform/ui/status_bar.h"
 
+class CImageList;
 class CRoadWnd;
 
 class CRoadFrame : public CMDIChildWnd {
@@ -20,21 +27,50 @@ public:
     ~CRoadFrame() override;
 
     CRoadWnd* RoadWnd() const { return m_roadWnd.get(); }
-    void SetPaneText0(const char* text) { m_statusBar.SetPaneText(0, text); }
-    void SetPaneText1(const char* text) { m_statusBar.SetPaneText(1, text); }
-    void SetPaneText2(const char* text) { m_statusBar.SetPaneText(2, text); }
-    void SetPaneText3(const char* text) { m_statusBar.SetPaneText(3, text); }
+    void SetPaneText0(const char* text);
+    void SetPaneText1(const char* text) { SetPaneText(1, text); }
+    void SetPaneText2(const char* text) { SetPaneText(2, text); }
+    void SetPaneText3(const char* text) { SetPaneText(3, text); }
     CStatusBar& StatusBar() { return m_statusBar; }
-    // Shows the frame (SW_...) and lays it out.
-    void ShowFrame(int show);
+    CToolBar& ToolBar() { return m_toolBar; }
+    CVertInfoBarDlg& InfoBar() { return m_infoBar; }
 
+    // Shows or hides the information bar (SW_...) and lays the frame out again.
+    void ShowInfoBar(int show);
+    // The toolbar's commands run only while enabled; the calls clear the flag
+    // around every view change.
+    void EnableButtons(bool enable);
+    bool ButtonsEnabled() const { return m_buttonsEnabled != 0; }
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    // The status bar along the bottom, the road window above it.
     void OnSize(UINT type, int cx, int cy) override;
-    // The library forgets the road window of a frame that goes.
+    // The road window first, then the toolbar's commands.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+    // The toolbar's tips.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // Ignored while the window is busy or the drawing redraws; with the
+    // permanent road window ([Global] RoadWindow 1) the view closes and the
+    // frame is minimised, else the library forgets the window and the frame goes.
+    void OnClose() override;
+    // The placement is kept for the next frame unless minimised or maximised.
     void OnDestroy() override;
+    BOOL OnHelpInfo(void* helpInfo) override;
+    // The view closed (the window's message): the information bar goes; and
+    // the toolbar's fly-by prompts in pane 0.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CStatusBar m_statusBar;
+    void SetPaneText(int pane, const char* text);
+    void LayOut();
+    // Pane 0 shows a button's prompt while the mouse is on it, then the status again.
+    void ShowButtonPrompt(UINT id);
+
     std::unique_ptr<CRoadWnd> m_roadWnd;
+    CStatusBar m_statusBar;
+    CFixedToolBar m_toolBar;
+    CVertInfoBarDlg m_infoBar;
+    int m_buttonsEnabled = 0;
+    std::unique_ptr<CImageList> m_buttonImages;
+    std::string m_status;
 };

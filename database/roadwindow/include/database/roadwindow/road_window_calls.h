@@ -6,11 +6,10 @@
 
 #include "core/geometry_records.h"
 #include "database/points/road_window_host.h"
+#include "database/roadwindow/info_bar_data.h"
 #include "database/roadwindow/road_wnd.h"
 
 class CDC;
-class COXShortcutBar;
-struct SInfoBarData;
 
 // --- starting and ending a view ---------------------------------------------
 // Starts a view on rect (null only swaps the hook) for the hook, with the
@@ -24,8 +23,9 @@ int dbfRoadUserInit(double first, double second, double third, double fourth, in
                     CRoadWnd::tEventHook hook, int show);
 // A view in layout mode (no exaggeration, grid or fixed grade).
 int dbfRoadLayoutInit(_bsRECT* rect, CRoadWnd::tEventHook hook, int show);
-// dbfCloseRoadWindow (road_window_host.h) ends the view; with [Global]
-// RoadWindow 1 the empty window stays, else its frame is destroyed.
+// dbfCloseRoadWindow (road_window_host.h) ends the view (empty prompt, the
+// hook told and removed); with [Global] RoadWindow 1 the empty window stays,
+// else its frame is destroyed.
 // The library forgets the road window (destroyed, or its frame closed for good).
 void dbfRoadWindowClosed();
 // The window's busy flag; 1 without a window.
@@ -73,13 +73,17 @@ void dbfRoadPressMoveButton();
 void dbfRoadNoButtonPressed();
 
 // --- frame, legends and printing -------------------------------------------------
+// The toolbar's buttons off and on (the road frame's flag). The legend bar:
+// dbfRoadGetLegendBarPtr (database_app.h).
 void dbfRoadDisableButtons();
 void dbfRoadEnableButtons();
+// The road frame becomes the active child, the window gets the focus.
 void dbfRoadSetFocus();
 void dbfRoadSetSecLegend();
 void dbfRoadSetVerLegend();
 void dbfRoadSetEdgeLegend();
 void dbfRoadSetPipeLegend();
+// The information bar's fields (nothing without a road frame).
 void dbfUpdateVerInfoBar(SInfoBarData* data);
 void dbfRoadStartPrinting(CDC* printer, RECT printable);
 void dbfRoadStopPrinting();

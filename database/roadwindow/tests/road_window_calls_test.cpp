@@ -1,0 +1,92 @@
+#include "database/roadwindow/road_window_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/database_app.h"
+#include "database/roadwindow/road_frame.h"
+#include "database/roadwindow/road_window.h"
+#include "database_fixture.h"
+#include "platform/gdi/dc.h"
+#include "platform/ui/shortcut_bar.h"
+#include "road_hook_recorder.h"
+
+namespace {
+
+class RoadWindowCalls : public DatabaseTest {
+protected:
+    COXShortcutBar* MakeLegendBar(CMDIFrameWnd& frame) override {
+        return m_legends.Create(&frame, RECT{0, 0, 220, 700}, 0x1303) ? &m_legends : nullptr;
+    }
+    void TearDown() override {
+        coreSetDefaultInt("Global", "RoadWindow", 0);
+        DatabaseTest::TearDown();
+    }
+    static bool Covers(const _bsRECT& view, double x, double y) {
+        // Levels run from the fourth member at the lower edge to the third at the upper.
+        return view.left < x && x < view.right && view.top < y && y < view.bottom;
+    }
+
+    COXShortcutBar m_legends;
+    RoadHookRecorder m_hook;
+};
+
+TEST_F(RoadWindowCalls, AViewStartWithoutARectangleOnlySwapsTheHook) {
+    _bsRECT section{-20.0, 20.0, 110.0, 90.0};
+    ASSERT_EQ(dbfRoadInitView(&section, 0, &RoadHookRecorder::Hook, "Ratio", 1, SW_HIDE), 1);
+    _bsRECT before{};
+    dbfRoadGetViewLimits(before);
+    RoadHookRecorder::Events().clear();
+
+    ASSERT_EQ(dbfRoadInitView(nullptr, 0, nullptr, "Ratio", 1, SW_HIDE), 1);
+    EXPECT_EQ(RoadHookRecorder::Kinds(), std::vector<int>{kRoadHookReplaced});
+    _bsRECT after{};
+    dbfRoadGetViewLimits(after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_TRUE(dbfRoadWnd()->IsActive());
+}
+
+TEST_F(RoadWindowCalls, WithoutARoadWindowTheCallsAnswerAsIfThereWereNone) {
+    ASSERT_EQ(dbfRoadWnd(), nullptr);
+    EXPECT_EQ(dbfIsRoadBusyInit(), 1);
+    const CPoint pixel = dbfRoadWindowCoords(12.0, 34.0);
+    EXPECT_EQ(pixel.x, 0);
+    EXPECT_EQ(pixel.y, 0);
+    _bsRECT limits{1.0, 2.0, 3.0, 4.0};
+    dbfRoadGetViewLimits(limits);
+    EXPECT_EQ(limits.left, 1.0);
+    EXPECT_EQ(limits.top, 4.0);
+    PNT_2D_record cursor{5.0, 6.0};
+    dbfRoadGetCursorPos(cursor);
+    EXPECT_EQ(cursor.x, 5.0);
+    EXPECT_EQ(cursor.y, 6.0);
+    SInfoBarData data;
+    dbfUpdateVerInfoBar(&data);
+    dbfRoadEnableButtons();
+    dbfRoadRedraw();
+    dbfRoadPan(PNT_2D_record{1.0, 2.0});
+    dbfRoadSetFocus();
+    dbfCloseRoadWindow();
+    EXPECT_EQ(dbfRoadWnd(), nullptr);
+    EXPECT_EQ(dbfRoadGetLegendBarPtr(), &m_legends);
+}
+
+TEST_F(RoadWindowCalls, AViewStartBringsAMinimisedFrameBack) {
+    _bsRECT section{-20.0, 20.0, 110.0, 90.0};
+    ASSERT_EQ(dbfRoadInitView(&section, 0, &RoadHookRecorder::Hook, "Ratio", 1, SW_HIDE), 1);
+    CWnd* frame = dbfRoadWnd()->GetParent();
+    frame->ShowWindow(SW_MINIMIZE);
+    PeekAndPump();
+    ASSERT_TRUE(frame->IsIconic());
+    ASSERT_EQ(dbfRoadInitView(&section, 0, &RoadHookRecorder::Hook, "Ratio", 1, SW_SHOW), 1);
+    EXPECT_FALSE(frame->IsIconic());
+    EXPECT_EQ(Frame().MDIGetActive(), frame);
+}
+
+}  // namespace
