@@ -105,6 +105,14 @@ void ShowPen(CKeyGrid& grid, long row, int column, int pen) {
     ColourPenCellOfPen(grid, row, column, pen);
 }
 
+// Empties the rows, pen cells as well: a refill after the settings changed
+// may fill fewer rows than the last.
+void ClearRows(CKeyGrid& grid, int penColumn) {
+    grid.Clear();
+    for (long row = 1; row <= grid.GetMaxRow(); ++row)
+        ColourPenCell(grid, row, penColumn, kNoPen);
+}
+
 // A row of a name and its pen, the pen in column 2.
 void NamedPenRow(CKeyGrid& grid, long row, const std::string& name, int pen) {
     grid.SetTextRC(row, 1, name.c_str());
@@ -199,14 +207,12 @@ void CRoadWnd::SetVerLegend() {
     grid->SetColumn(2, kTextColumn, 6, "Offset");
     grid->SetColumn(3, kNumberColumn, 4, "Hgt");
     grid->SetColumn(4, kNumberColumn, 5, "Pen");
-    grid->Clear();
+    ClearRows(*grid, kPenColumn);
     for (int row = 1; row <= 4; ++row) {
         const std::string line =
             ProjectValue("VertCurve", ("Line" + std::to_string(row)).c_str(), "1,5,0.000,1,0.000");
-        if (Field(line, 1, 1) == 0) {
-            ColourPenCell(*grid, row, kPenColumn, kNoPen);
+        if (Field(line, 1, 1) == 0)
             continue;
-        }
         const int pen = Field(line, 2, 5);
         const double offset = coreGetFieldDouble(line.c_str(), 0.0, 3, ',');
         const int layer = Field(line, 4, 1);
@@ -249,6 +255,7 @@ void CRoadWnd::SetEdgeLegend() {
     TwoColumns(*grid, "Line");
     const bool dual = DualCarriageway();
     grid->SetMaxRow(dual ? 7 : 5);
+    ClearRows(*grid, 2);
     const std::string pens = ProgramValue("Vazuv", "EdgePens");
     struct Line {
         const char* name;
@@ -272,18 +279,15 @@ void CRoadWnd::SetPipeLegend() {
         return;
     TwoColumns(*grid, "Layer");
     grid->SetMaxRow(6);
-    grid->Clear();
+    ClearRows(*grid, 2);
     const std::string pens = ProgramValue("Vazuv", "PipePens");
     NamedPenRow(*grid, 1, "Pipe", Field(pens, 1, 1));
     NamedPenRow(*grid, 2, Printed("Ground - %.1f", coreGetJobDefaultDouble("Pipes", "MinDepth", 0.5)),
                 Field(pens, 3, 4));
     for (int row = 3; row <= 6; ++row) {
         const std::string line = ProjectValue("PipeLines", ("Line" + std::to_string(row - 2)).c_str());
-        if (Field(line, 1, 0) == 0) {
-            ColourPenCell(*grid, row, 2, kNoPen);
-            continue;
-        }
-        NamedPenRow(*grid, row, LayerName(std::abs(Field(line, 3, 1))), Field(line, 2, 1));
+        if (Field(line, 1, 0) != 0)
+            NamedPenRow(*grid, row, LayerName(std::abs(Field(line, 3, 1))), Field(line, 2, 1));
     }
     Finish(*this, *grid);
 }

@@ -123,6 +123,14 @@ TEST_F(RoadWindowLegends, TheVerticalLegendShowsItsLinesTheCarriagewaysAndTheSig
     EXPECT_EQ(Colour(*grid, 6, 4), Pen(12));
     EXPECT_EQ(Colour(*grid, 7, 4), Pen(14));
     EXPECT_EQ(Colour(*grid, 8, 4), Pen(8)) << "the second sight pen's default";
+
+    // Refreshed without them, their rows are empty again, pen cells and all.
+    dbfSetRoadDefaultInt("Carriageways", "Dual", 0);
+    coreDeleteJobItem("Vazuv", "SightDist");
+    m_road->SetVerLegend();
+    EXPECT_EQ(Rows(*grid)[5], "|||");
+    for (long row = 6; row <= 8; ++row)
+        EXPECT_EQ(Colour(*grid, row, 4), kWhite) << row;
 }
 
 TEST_F(RoadWindowLegends, TheVerticalLegendOfAnUntouchedProjectShowsFourLinesAndOneCarriageway) {
@@ -150,6 +158,13 @@ TEST_F(RoadWindowLegends, TheSuperelevationLegendListsTheMedianLinesOnlyOnADualC
     EXPECT_EQ(Rows(*grid), (std::vector<std::string>{"Shoulder BP|23", "Center Line|24", "Median BP|25",
                                                      "Pivots|26", "Left Super|21", "Right Super|22", "|"}));
     EXPECT_EQ(Colour(*grid, 4, 2), Pen(26));
+
+    // Back to one carriageway: the rows of the two left before are gone.
+    dbfSetRoadDefaultInt("Carriageways", "Dual", 0);
+    m_road->SetEdgeLegend();
+    EXPECT_EQ(Rows(*grid), (std::vector<std::string>{"Shoulder BP|23", "Center Line|24", "Left Super|21",
+                                                     "Right Super|22", "|"}));
+    EXPECT_EQ(Colour(*grid, 5, 2), kWhite);
 }
 
 TEST_F(RoadWindowLegends, ThePipeLegendShowsThePipeTheCoverAndTheShownLines) {
