@@ -854,10 +854,16 @@ int CDC::GetDeviceCaps(int index) const {
 }
 
 int CDC::Escape(int escape, int /*inputSize*/, LPCSTR /*input*/, void* output) {
-    if (escape != GETPHYSPAGESIZE || output == nullptr) {
+    if (output == nullptr) {
         return 0;
     }
-    *static_cast<POINT*>(output) = POINT{GetDeviceCaps(PHYSICALWIDTH), GetDeviceCaps(PHYSICALHEIGHT)};
+    if (escape == GETPHYSPAGESIZE) {
+        *static_cast<POINT*>(output) = POINT{GetDeviceCaps(PHYSICALWIDTH), GetDeviceCaps(PHYSICALHEIGHT)};
+    } else if (escape == GETPRINTINGOFFSET) {
+        *static_cast<POINT*>(output) = POINT{GetDeviceCaps(PHYSICALOFFSETX), GetDeviceCaps(PHYSICALOFFSETY)};
+    } else {
+        return 0;
+    }
     return 1;
 }
 

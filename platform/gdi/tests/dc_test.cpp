@@ -501,6 +501,12 @@ TEST(PrinterDC, WritesPagesToAPdfFile) {
     POINT page{};
     ASSERT_EQ(printer.Escape(GETPHYSPAGESIZE, 0, nullptr, &page), 1);
     EXPECT_GT(page.y, page.x);  // portrait
+    // A file's page is all paper: its printable area starts at the corner.
+    POINT offset{-1, -1};
+    ASSERT_EQ(printer.Escape(GETPRINTINGOFFSET, 0, nullptr, &offset), 1);
+    EXPECT_EQ(offset.x, 0);
+    EXPECT_EQ(offset.y, 0);
+    EXPECT_EQ(printer.Escape(99, 0, nullptr, &offset), 0);
     EXPECT_GT(printer.StartDoc("Terravane 6"), 0);
     EXPECT_FALSE(printer.IsPrinting() == FALSE);
     for (int i = 0; i < 2; ++i) {

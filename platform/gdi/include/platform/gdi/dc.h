@@ -155,7 +155,7 @@ public:
     int GetClipBox(RECT* rect) const;
 
     int GetDeviceCaps(int index) const;
-    // Only GETPHYSPAGESIZE is known: writes the page size as a POINT.
+    // Only GETPHYSPAGESIZE and GETPRINTINGOFFSET are known: each writes a POINT.
     int Escape(int escape, int inputSize, LPCSTR input, void* output);
     BOOL IsPrinting() const;
     // Told the device rectangle of every change to this context's pixels: a

@@ -166,8 +166,10 @@ inline constexpr int DT_RASPRINTER = 2;
 inline constexpr int RC_BITBLT = 1;
 inline constexpr int RC_STRETCHBLT = 0x0800;
 inline constexpr int RC_STRETCHDIB = 0x2000;
-// Escape asking a printer for its physical page size.
+// Escapes asking a printer for its physical page size and for the offset of
+// its printable area from the paper's corner.
 inline constexpr int GETPHYSPAGESIZE = 12;
+inline constexpr int GETPRINTINGOFFSET = 13;
 
 // Font weights, character sets and pitches.
 inline constexpr int FW_DONTCARE = 0;
@@ -180,6 +182,7 @@ inline constexpr int FW_BOLD = 700;
 inline constexpr int FW_HEAVY = 900;
 inline constexpr BYTE ANSI_CHARSET = 0;
 inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE OEM_CHARSET = 255;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
 inline constexpr BYTE OUT_TT_PRECIS = 4;
 inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;

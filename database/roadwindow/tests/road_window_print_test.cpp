@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/roadwindow/road_window.h"
+#include "database/roadwindow/road_wnd.h"
+#include "database_fixture.h"
+#include "pdf_page.h"
+#include "platform/gdi/recording_dc.h"
+#include "script_output.h"
+
+namespace {
+
+constexpr int kRatio = 5;
+
+// A tick as the printer got it: its label's position and the tick line.
+struct PrintedTick {
+    std::string label;
+    CPoint at;
+    CPoint from;
+    CPoint to;
+};
+
+// Each label's TextOut followed by the MoveTo and LineTo of its tick.
+std::vector<PrintedTick> TicksOf(const std::vector<std::string>& calls) {
+    static const std::regex text(R"re(TextOut\((-?\d+),(-?\d+),"(.*)"\))re");
+    static const std::regex point(R"re((?:MoveTo|LineTo)\((-?\d+),(-?\d+)\))re");
+    std::vector<PrintedTick> ticks;
+    std::vector<CPoint> ends;
+    std::smatch m;
+    for (const std::string& call : calls) {
+        if (std::regex_match(call, m, text)) {
+            ticks.push_back({m[3], CPoint(std::stoi(m[1]), std::stoi(m[2])), {}, {}});
+            ends.clear();
+        } else if (!ticks.empty() && std::regex_match(call, m, point)) {
+            ends.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
+            if (ends.size() == 2) {
+                ticks.back().from = ends[0];
+                ticks.back().to = ends[1];
+            }
+        }
+    }
+    return ticks;
+}
+
+class RoadWindowPrint : public DatabaseTest {
+protected:
+    void WriteProgramDefaults() override { coreSetDefaultInt("Vazuv", "Ratio", kRatio); }
+
+    // A window showing exactly rect (no fitting to the client area).
+    CRoadWnd* ShowExactly(const _bsRECT& rect) {
+        CRoadWnd* road = createRoadWnd(0, SW_SHOW);
+        if (road == nullptr)
+            return nullptr;
+        road->InitView(&rect, 0, 1);
+        road->WindowScale(rect, 0.0, 0.0);
+        return road;
+    }
+};
+
+TEST_F(RoadWindowPrint, PrinterMappingFillsThePrintableWidthAndExaggeratesLevels) {
+    // 4800 units over 40 m: 120 a metre across, 600 a metre of level at ratio 5.
+    CRoadWnd* road = ShowExactly({-20.0, 20.0, 10.0, 0.0});
+    ASSERT_NE(road, nullptr);
+    CRecordingDC printer;
+    road->StartPrint(&printer, RECT{600, 600, 5400, 7000});
+    struct Case {
+        double x, y;
+        CPoint expected;
+    } cases[] = {
+        {-20.0, 10.0, {350, 0}},     // the view's upper-left corner
+        {0.0, 5.0, {2750, 3000}},    // lower levels print lower
+        {20.0, 0.0, {5150, 6000}},   // lower-right corner
+        {-19.99, 10.001, {351, 0}},  // both toward zero: 1.2 and -0.6 units
+        {-20.5, 10.5, {290, -300}},  // beyond the corner: left of and above it
+    };
+    for (const Case& c : cases) {
+        const CPoint p = road->UserPrinter(c.x, c.y);
+        EXPECT_EQ(p.x, c.expected.x) << c.x << "," << c.y;
+        EXPECT_EQ(p.y, c.expected.y) << c.x << "," << c.y;
+    }
+    road->EndPrint();
+    EXPECT_EQ(road->Printer(), nullptr);
+}
+
+struct TickCase {
+    const char* name;
+    std::optional<std::string> grids;  // [Vazuv] Grids, none when unset
+    _bsRECT view;
+    std::vector<std::string> across;
+    std::vector<std::string> levels;
+};
+
+std::vector<std::string> Labels(double first, double step, int count) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < count; ++i) {
+        char label[32];
+        std::snprintf(label, sizeof label, "%g", first + i * step);
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+TEST_F(RoadWindowPrint, TicksFollowTheGridSpacingsAndStayInTheFrame) {
+    const std::vector<TickCase> cases = {
+        {"as the grid dialog saves",
+         "10.000,5.000,1",
+         {-20, 20, 10, 0},
+         {"-20", "-10", "0", "10"},
+         {"0", "5"}},
+        {"nothing saved", std::nullopt, {-20, 20, 10, 0}, {"-20", "-10", "0", "10"}, Labels(0, 1, 10)},
+        {"level spacing below 1", "10,0.5", {-20, 20, 10, 0}, {"-20", "-10", "0", "10"}, Labels(0, 0.5, 20)},
+        {"spacings of 0 and below", "0,-2", {-20, 20, 10, 0}, {"-20", "-10", "0", "10"}, {"0"}},
+        {"across spacing below 1", "0.25,5", {-1, 1, 10, 0}, Labels(-1, 0.25, 8), {"0", "5"}},
+        {"a view at negative x", "10,5", {-25, -5, 10, 0}, {"-20", "-10"}, {"0", "5"}},
+        {"first tick at minus zero", "10,5", {-5, 15, -3, -12}, {"0", "10"}, {"-10", "-5"}},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.grids)
+            coreSetDefault("Vazuv", "Grids", c.grids->c_str());
+        else
+            coreDeleteItem("Vazuv", "Grids");
+        CRoadWnd* road = ShowExactly(c.view);
+        ASSERT_NE(road, nullptr);
+        CRecordingDC printer;
+        const RECT printable{600, 600, 5400, 7000};
+        road->StartPrint(&printer, printable);
+        const std::vector<PrintedTick> ticks = TicksOf(printer.GetCalls());
+        road->EndPrint();
+
+        // Worked out here from the view: the frame's corner 350 units in.
+        const double s = (printable.right - printable.left) / (c.view.right - c.view.left);
+        const int lowerEdge = static_cast<int>(std::trunc((c.view.top - c.view.bottom) * kRatio * s * -1.0));
+        std::vector<std::string> levels, across;
+        for (const PrintedTick& tick : ticks) {
+            const double value = std::stod(tick.label);
+            if (tick.to.x != tick.from.x) {  // level ticks run right, into the frame
+                levels.push_back(tick.label);
+                EXPECT_EQ(tick.at.x, 350) << tick.label;
+                EXPECT_EQ(tick.at.y,
+                          static_cast<int>(std::trunc((value - c.view.bottom) * kRatio * s * -1.0)));
+                EXPECT_EQ(tick.to.x - tick.from.x, 50);
+            } else {  // across ticks run up, into the frame
+                across.push_back(tick.label);
+                EXPECT_EQ(tick.at.x, static_cast<int>(std::trunc((value - c.view.left) * s)) + 350)
+                    << tick.label;
+                EXPECT_EQ(tick.at.y, lowerEdge) << tick.label;
+                EXPECT_EQ(tick.from.y - tick.to.y, 50);
+            }
+            EXPECT_EQ(tick.from.x, tick.at.x);
+            EXPECT_EQ(tick.from.y, tick.at.y);
+        }
+        EXPECT_EQ(across, c.across);
+        EXPECT_EQ(levels, c.levels);
+    }
+}
+
+TEST_F(RoadWindowPrint, PrintedLinesTakeTheCadPensColourAtTheWidthGiven) {
+    CRoadWnd* road = createRoadWnd(0, SW_SHOW);
+    ASSERT_NE(road, nullptr);
+    const COLORREF pen1 = Cad().gsGetPenColor(1);
+    const COLORREF pen5 = Cad().gsGetPenColor(5);
+    ASSERT_NE(pen1, pen5);
+    struct Case {
+        int pen, width;
+        COLORREF colour;
+    } cases[] = {{5, 3, pen5}, {-3, 1, pen1}, {256 + 5, 2, pen5}};
+    for (const Case& c : cases) {
+        CRecordingDC printer;
+        printer.SetROP2(R2_NOTXORPEN);
+        printer.ClearCalls();
+        road->PrintLine(c.pen, c.width, CPoint(10, 20), CPoint(-30, 40), &printer);
+        const std::vector<std::string> expected = {
+            "SetROP2(13)", "SelectPen(0," + std::to_string(c.width) + "," + std::to_string(c.colour) + ")",
+            "MoveTo(10,20)", "LineTo(-30,40)"};
+        std::vector<std::string> calls = printer.GetCalls();
+        calls.resize(std::min(calls.size(), expected.size()));
+        EXPECT_EQ(calls, expected) << "pen " << c.pen;
+    }
+}
+
+TEST_F(RoadWindowPrint, PrintedTextIsEightPointsWhateverTheSizeGiven) {
+    CRoadWnd* road = ShowExactly({0, 40, 10, 0});
+    ASSERT_NE(road, nullptr);
+    CRecordingDC printer;
+    road->StartPrint(&printer, RECT{600, 600, 5400, 7000});
+    const std::string font =
+        "SelectFont(" + std::to_string(-MulDiv(printer.GetDeviceCaps(LOGPIXELSY), 8, 72)) + ",400,900,)";
+    for (double size : {0.5, 30.0}) {
+        printer.ClearCalls();
+        road->PrintText("Ch 120\nKm 2", CPoint(70, 80), size, 0.0, 90.7, 5, 3);
+        const std::vector<std::string>& calls = printer.GetCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), font), calls.end()) << size;
+        EXPECT_NE(std::find(calls.begin(), calls.end(),
+                            "SetTextColor(" + std::to_string(Cad().gsGetPenColor(5)) + ")"),
+                  calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetBkMode(1)"), calls.end());
+        std::vector<std::string> texts;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(texts),
+                     [](const std::string& call) { return call.rfind("TextOut", 0) == 0; });
+        EXPECT_EQ(texts, std::vector<std::string>{"TextOut(70,80,\"Ch 120\nKm 2\")"});  // in one piece
+    }
+    road->EndPrint();
+    // Not printing: nothing to print on.
+    road->PrintText("lost", CPoint(0, 0), 3.0, 0.0, 0.0, 1, 1);
+}
+
+TEST_F(RoadWindowPrint, PrintJobWritesOnePageToThePdfChosen) {
+    coreSetDefault("Vazuv", "Grids", "10.000,5.000,1");
+    CRoadWnd* road = ShowExactly({-20, 20, 10, 0});
+    ASSERT_NE(road, nullptr);
+    const std::filesystem::path pdf = m_folder / "road.pdf";
+    uiQueueAnswer(IDCANCEL, pdf.string());
+    road->PrintButtonClick();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    uiQueueAnswer(IDOK, pdf.string());
+    road->PrintButtonClick();
+    EXPECT_EQ(road->Printer(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Bedding Classes\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    std::vector<std::string> labels;
+    for (const tPdfWord& word : PdfWords(pdf.string()))
+        labels.push_back(word.text);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"-10", "-20", "0", "0", "10", "5"}));
+}
+
+}  // namespace
