@@ -9,14 +9,20 @@ namespace {
 
 constexpr int kLargeIcon = 9000;
 
+// A spacing the user set to 0 or below would never step the grid on.
+double GridSpacing(const char* grids, double defaultSpacing, int field) {
+    const double spacing = coreGetFieldDouble(grids, defaultSpacing, field, ',');
+    return spacing > 0.0 ? spacing : defaultSpacing;
+}
+
 }  // namespace
 
 CRoadWnd::CRoadWnd() {
     m_ratio = coreGetDefaultInt("Vazuv", "Ratio", 2);
     std::array<char, 256> grids{};
     coreGetDefault("Vazuv", "Grids", "", grids.data(), static_cast<int>(grids.size()));
-    m_gridX = coreGetFieldDouble(grids.data(), 10.0, 1, ',');
-    m_gridY = coreGetFieldDouble(grids.data(), 5.0, 2, ',');
+    m_gridX = GridSpacing(grids.data(), 10.0, 1);
+    m_gridY = GridSpacing(grids.data(), 5.0, 2);
     m_gridPen = coreGetFieldInt(grids.data(), 1, 3, ',');
 }
 

@@ -5,6 +5,7 @@
 
 #include "database/roadwindow/road_wnd.h"
 #include "platform/ui/paint_dc.h"
+#include "road_pixel.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void CRoadWnd::WindowScale(_bsRECT rect, double fx, double fy) {
 CPoint CRoadWnd::UserWindow(double x, double y) const {
     const double width = m_client.right - m_client.left;
     const double height = m_client.bottom - m_client.top;
-    return CPoint(static_cast<int>(std::trunc(width * (x - m_origin.x) / m_worldWidth)),
-                  static_cast<int>(std::trunc(height * (y - m_origin.y) / m_worldHeight)));
+    return CPoint(TruncatedPixel(width * (x - m_origin.x) / m_worldWidth),
+                  TruncatedPixel(height * (y - m_origin.y) / m_worldHeight));
 }
 
 PNT_2D_record CRoadWnd::WindowUser(int px, int py) const {

@@ -1,12 +1,25 @@
-// View operations and drawing primitives: being built.
+// Starting a view, going back to the full view and repainting.
 #include "database/roadwindow/road_wnd.h"
+
+#include "platform/ui/paint_dc.h"
+#include "road_view_device.h"
+
+void CRoadWnd::FitToClient(const _bsRECT& rect) {
+    WindowScale(rect, 1.0, 1.0 / (m_ratio != 0 ? m_ratio : 1));
+}
 
 void CRoadWnd::InitView(const _bsRECT* rect, int equations, int resetCursor) {
     m_busy = 1;
+    ClearView();
+    SetStatus("");
+    SetCoords("");
+    SetSnap("");
+    SetActive("");
+    UnfixGrade();
     if (rect != nullptr) {
         m_fullView = *rect;
         ReadClientRect();
-        WindowScale(m_fullView, 1.0, 1.0 / (m_ratio != 0 ? m_ratio : 1));
+        FitToClient(m_fullView);
         if (resetCursor != 0)
             m_cursor = WindowUser(0, 0);
         m_zoomBase = m_fullView;
@@ -20,30 +33,55 @@ void CRoadWnd::InitView(const _bsRECT* rect, int equations, int resetCursor) {
     }
     m_busy = 0;
 }
-void CRoadWnd::UserInit(double, double, double, double, int) {}
-void CRoadWnd::SetViewLimits() {}
-void CRoadWnd::ZoomWindow(_bsRECT) {}
-int CRoadWnd::ZoomBox(ZOOM_EVENT) { return 0; }
-void CRoadWnd::PlotZoom() {}
-void CRoadWnd::Pan() {}
-void CRoadWnd::Redraw() {}
-void CRoadWnd::Refresh() {}
-void CRoadWnd::ClearView() {}
-void CRoadWnd::PlotGrids() {}
-void CRoadWnd::GridButtonClick() {}
-void CRoadWnd::ScaleButtonClick() {}
-void CRoadWnd::SetLorg(int) {}
-void CRoadWnd::PlotLine(int, int, double, double, double, double, int) {}
-void CRoadWnd::PlotArc(int, int, double, double, double, double, double, double, int) {}
-void CRoadWnd::PlotText(const char*, double, double, double, double, double, int, int) {}
-void CRoadWnd::PlotPoint(int, double, double) {}
-void CRoadWnd::PlotRect(double, double, double, double) {}
-void CRoadWnd::PlotSection(int, const XSECTION&, double, int, int) {}
-void CRoadWnd::PlotLongSection(int, const LongSection*, double, int, int) {}
-void CRoadWnd::DrawLine(int, int, CPoint, CPoint, int) {}
-void CRoadWnd::DrawArc(int, int, CPoint, CPoint, CPoint, int) {}
-void CRoadWnd::DrawPoint(int, CPoint) {}
-void CRoadWnd::DrawRect(CPoint, CPoint, int) {}
-void CRoadWnd::DrawTextA(const char*, CPoint, double, double, double, int, int) {}
-void CRoadWnd::OnSize(UINT type, int cx, int cy) { CWnd::OnSize(type, cx, cy); }
-void CRoadWnd::OnPaint() { CWnd::OnPaint(); }
+
+void CRoadWnd::Redraw() {
+    if (m_active == 0)
+        return;
+    const _bsRECT full = m_fullView;
+    InitView(&full, m_equations, 0);
+    FitToClient(m_fullView);
+    m_zoomBase = m_fullView;
+    m_zoomLevel = '5';
+    m_zoomFactor = 1.0;
+    Refresh();
+}
+
+void CRoadWnd::Refresh() {
+    if (m_active != 0)
+        Invalidate(TRUE);
+}
+
+void CRoadWnd::ClearView() {
+    {
+        tRoadViewDevice dc(this, m_drawingDevice);
+        RECT box{};
+        dc->GetClipBox(&box);
+        CBrush white(RGB(255, 255, 255));
+        dc->FillRect(&box, &white);
+    }
+    if (m_gridShown != 0)
+        PlotGrids();
+}
+
+void CRoadWnd::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    if (m_active == 0)
+        return;
+    ReadClientRect();
+    FitToClient(m_zoomBase);
+    Refresh();
+}
+
+void CRoadWnd::OnPaint() {
+    // Validates the area; what follows draws on client device contexts, as
+    // the hook does between paints.
+    CPaintDC validate(this);
+    if (m_gridShown != 0)
+        PlotGrids();
+    if (m_active != 0 && m_hook != nullptr) {
+        m_event.kind = kRoadPaint;
+        m_event.x = 0.0;
+        m_event.y = 0.0;
+        m_hook(&m_event);
+    }
+}

@@ -19,6 +19,7 @@
 #include "platform/ui/wnd.h"
 
 class CDC;
+class CPen;
 struct XSECTION;
 class LongSection;
 
@@ -96,6 +97,9 @@ public:
     void DrawRect(CPoint p1, CPoint p2, int style);
     void DrawTextA(const char* text, CPoint point, double size, double widthFactor, double angle, int pen,
                    int origin);
+    // The pixel primitives draw on dc instead of the client area while it is
+    // set (null: the client area again), so a caller can list what a view draws.
+    void SetDrawingDevice(CDC* dc) { m_drawingDevice = dc; }
 
     // --- input and events ----------------------------------------------------
     // Replaces the hook; the old one first receives kind 8.
@@ -188,6 +192,18 @@ private:
     double GradeY(double x) const;
     // The client rectangle is read again (size changes, view starts).
     void ReadClientRect();
+    // WindowScale as the view operations call it: 1 across, 1 / ratio up
+    // (a ratio of 0 counting as 1).
+    void FitToClient(const _bsRECT& rect);
+    // The second corner of the zoom box placed: zoom to it, or cancel a box
+    // without width or height.
+    void FinishZoomBox();
+    void RestorePrompt();
+    // A pen of the colour and width lines of that pen number take, selected
+    // with the drawing mode.
+    void SelectLinePen(CDC& dc, CPen& made, int pen, int width, int style) const;
+    // A text size as a height in pixels.
+    double TextPixels(double size) const;
 
     tMessageHook m_messageHook = nullptr;
     RECT m_client{};
@@ -223,5 +239,6 @@ private:
     short m_menuKind = -1;
     CDC* m_printer = nullptr;
     RECT m_printable{};
+    CDC* m_drawingDevice = nullptr;
     CMenu m_popupMenu;
 };
