@@ -1,12 +1,54 @@
 // The view settings the user changes: view limits, grid and exaggeration.
+#include <array>
 #include <cstdio>
 
 #include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/database_app.h"
 #include "database/points/grid_dlg.h"
 #include "database/roadwindow/road_wnd.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "view_dlg.h"
 
-void CRoadWnd::UserInit(double, double, double, double, int) {}
-void CRoadWnd::SetViewLimits() {}
+namespace {
+
+// The dialog's limits as a view rectangle: left, right, then the upper and
+// the lower level.
+_bsRECT EnteredView(const CViewDlg& dialog) {
+    double top = 0.0, left = 0.0, right = 0.0, bottom = 0.0;
+    dialog.GetSettings(top, left, right, bottom);
+    return _bsRECT{left, right, top, bottom};
+}
+
+}  // namespace
+
+void CRoadWnd::UserInit(double first, double second, double third, double fourth, int equations) {
+    CViewDlg dialog(this, third, first, second, fourth);
+    if (dialog.DoModal() != IDOK) {
+        InitView(nullptr, 0, 0);
+        return;
+    }
+    const _bsRECT view = EnteredView(dialog);
+    InitView(&view, equations, 0);
+}
+
+void CRoadWnd::SetViewLimits() {
+    std::array<char, 128> offsets{};
+    coreGetJobDefault("Section", "Offsets", "", offsets.data(), static_cast<int>(offsets.size()));
+    const double leftDistance = coreGetFieldDouble(offsets.data(), 0.0, 1, ',');
+    const double rightDistance = coreGetFieldDouble(offsets.data(), 0.0, 2, ',');
+    CViewDlg dialog(dbfMainFrame(), m_fullView.bottom, -leftDistance, rightDistance, m_fullView.top);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_fullView = EnteredView(dialog);
+    std::array<char, 128> saved{};
+    std::snprintf(saved.data(), saved.size(), "%.3f,%.3f", -m_fullView.left, m_fullView.right);
+    coreSetJobDefault("Section", "Offsets", saved.data());
+    const _bsRECT full = m_fullView;
+    InitView(&full, 0, 0);
+    Refresh();
+}
+
 void CRoadWnd::ScaleButtonClick() {}
 
 void CRoadWnd::GridButtonClick() {

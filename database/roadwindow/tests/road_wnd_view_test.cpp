@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "road_view_fixture.h"
+#include "shown_pixels.h"
+
+namespace {
+
+std::vector<int> kinds;
+void RecordKind(EVENT* event) {
+    kinds.push_back(event->kind);
+}
+
+class RoadViewOps : public RoadView {
+protected:
+    void SetUp() override {
+        RoadView::SetUp();
+        kinds.clear();
+    }
+    // Runs the paint the window waits for, if any.
+    void Paint() {
+        m_road->UpdateWindow();
+        PeekAndPump();
+    }
+    static void ExpectView(const _bsRECT& view, const _bsRECT& expected) {
+        EXPECT_NEAR(view.left, expected.left, 1e-9);
+        EXPECT_NEAR(view.right, expected.right, 1e-9);
+        EXPECT_NEAR(view.bottom, expected.bottom, 1e-9);
+        EXPECT_NEAR(view.top, expected.top, 1e-9);
+    }
+    _bsRECT Shown() const {
+        _bsRECT shown{};
+        m_road->GetViewLimits(shown);
+        return shown;
+    }
+};
+
+TEST_F(RoadViewOps, APaintSendsTheHookItsEventOnlyWhileTheWindowIsActive) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    road.SetHookFunc(RecordKind);
+    road.Invalidate(TRUE);
+    Paint();
+    EXPECT_TRUE(kinds.empty());
+    const _bsRECT view{100, 160, 50, 10};
+    road.InitView(&view, 0, 1);
+    road.Refresh();
+    Paint();
+    EXPECT_EQ(kinds, std::vector<int>{kRoadPaint});
+    road.InitView(nullptr, 0, 0);
+    road.Refresh();  // nothing to repaint on an inactive window
+    road.Invalidate(TRUE);
+    Paint();
+    EXPECT_EQ(kinds, std::vector<int>{kRoadPaint});
+}
+
+TEST_F(RoadViewOps, ASizeChangeFitsTheZoomBaseToTheNewClientAreaAndRepaints) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    const _bsRECT view{100, 160, 50, 10};
+    road.InitView(&view, 0, 1);
+    road.SetHookFunc(RecordKind);
+    Paint();
+    kinds.clear();
+    RECT outer{};
+    road.GetWindowRect(&outer);
+    road.MoveWindow(0, 0, outer.right - outer.left, outer.bottom - outer.top + 200);
+    // Twice as high: the width governs and the levels spread about their middle.
+    ExpectView(Shown(), _bsRECT{100, 160, 70, -10});
+    Paint();
+    EXPECT_EQ(kinds, std::vector<int>{kRoadPaint});
+}
+
+TEST_F(RoadViewOps, RedrawGoesBackToTheFullViewAndRepaints) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    const _bsRECT view{100, 160, 50, 10};
+    road.InitView(&view, 1, 1);
+    road.ZoomWindow(_bsRECT{120, 150, 40, 20});
+    ExpectView(Shown(), _bsRECT{120, 150, 40, 20});
+    road.SetHookFunc(RecordKind);
+    road.Redraw();
+    ExpectView(Shown(), view);
+    ExpectView(road.ZoomBase(), view);
+    EXPECT_EQ(road.ZoomLevel(), '5');
+    Paint();
+    EXPECT_EQ(kinds, std::vector<int>{kRoadPaint});
+}
+
+TEST_F(RoadViewOps, ClearingTheViewLeavesWhiteAndTheGridWhenShown) {
+    CRoadWnd& road = MakeRoad(1, 200, 200);
+    const _bsRECT view{-25, 25, 25, -25};
+    road.InitView(&view, 0, 1);
+    Paint();
+    road.DrawLine(3, 5, CPoint(0, 30), CPoint(200, 30), PS_SOLID);
+    POINT origin{0, 0};
+    road.ClientToScreen(&origin);
+    RECT outer{};
+    road.GetWindowRect(&outer);
+    const int dx = origin.x - outer.left;
+    const int dy = origin.y - outer.top;
+    ASSERT_NE(Cad().gsGetPenColor(3), RGB(255, 255, 255));
+    EXPECT_EQ(ShownPixels(road).At(dx + 70, dy + 30), Cad().gsGetPenColor(3));
+    road.ClearView();
+    EXPECT_EQ(ShownPixels(road).At(dx + 70, dy + 30), RGB(255, 255, 255));
+
+    EXPECT_TRUE(Lines(Drawn([&] { road.ClearView(); })).empty());
+    uiQueueAnswer(IDOK);
+    road.GridButtonClick();
+    const auto calls = Drawn([&] { road.ClearView(); });
+    EXPECT_EQ(Only(calls, {"FillRect"}).size(), 1u);
+    EXPECT_EQ(Lines(calls).size(), 15u);
+}
+
+TEST_F(RoadViewOps, UserInitStartsTheViewOnTheEnteredLimitsOrLeavesTheWindowInactive) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    uiQueueAnswer(IDOK, "type 9025 60");  // a higher top
+    road.UserInit(100, 160, 50, 20, 1);
+    ASSERT_TRUE(road.IsActive());
+    ExpectView(road.FullView(), _bsRECT{100, 160, 60, 20});
+    EXPECT_DOUBLE_EQ(road.GetCursorPos().x, 0);  // not placed
+    uiQueueAnswer(IDCANCEL);
+    road.UserInit(100, 160, 50, 20, 1);
+    EXPECT_FALSE(road.IsActive());
+}
+
+TEST_F(RoadViewOps, AlteredViewLimitsBecomeTheFullViewAndTheSavedOffsets) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    const _bsRECT view{-5, 5, 50, 10};
+    road.InitView(&view, 1, 1);
+    coreSetJobDefault("Section", "Offsets", "12.5,30");
+    uiQueueAnswer(IDOK);  // as shown: the saved offsets across, the full view's levels
+    road.SetViewLimits();
+    ExpectView(road.FullView(), _bsRECT{-12.5, 30, 50, 10});
+    uiQueueAnswer(IDOK, "type 9026 -20.25; type 9028 0");
+    road.SetViewLimits();
+    ExpectView(road.FullView(), _bsRECT{-20.25, 30, 50, 0});
+    char offsets[64] = {};
+    coreGetJobDefault("Section", "Offsets", "", offsets, sizeof offsets);
+    EXPECT_STREQ(offsets, "20.250,30.000");
+    EXPECT_TRUE(road.IsActive());
+    uiQueueAnswer(IDCANCEL);
+    road.SetViewLimits();
+    ExpectView(road.FullView(), _bsRECT{-20.25, 30, 50, 0});
+}
+
+}  // namespace
