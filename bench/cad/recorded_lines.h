@@ -15,15 +15,13 @@ struct tRecordedDrawing {
     std::vector<tReferenceText> texts;
 };
 
-inline tRecordedDrawing RecordedDrawing(CCadWindow& window, int width, int height) {
-    CRecordingDC recording(width, height);
-    recording.ClearCalls();
-    window.DrawOn(recording);
+// The lines and texts of a recording device context's calls.
+inline tRecordedDrawing RecordedDrawingOf(const std::vector<std::string>& calls) {
     tRecordedDrawing drawing;
     int x = 0, y = 0;
     long pen = 0, textColour = 0;
     tReferenceText font{};
-    for (const std::string& call : recording.GetCalls()) {
+    for (const std::string& call : calls) {
         int a = 0, b = 0, c = 0;
         long colour = 0;
         char face[64] = {};
@@ -49,6 +47,13 @@ inline tRecordedDrawing RecordedDrawing(CCadWindow& window, int width, int heigh
         }
     }
     return drawing;
+}
+
+inline tRecordedDrawing RecordedDrawing(CCadWindow& window, int width, int height) {
+    CRecordingDC recording(width, height);
+    recording.ClearCalls();
+    window.DrawOn(recording);
+    return RecordedDrawingOf(recording.GetCalls());
 }
 
 inline std::vector<tReferenceSegment> RecordedLines(CCadWindow& window, int width, int height) {

@@ -52,6 +52,26 @@ std::vector<PrintedTick> TicksOf(const std::vector<std::string>& calls) {
     return ticks;
 }
 
+// The lines drawn before the first text, as "x1,y1 x2,y2 width w".
+std::vector<std::string> FrameOf(const std::vector<std::string>& calls) {
+    static const std::regex pen(R"re(SelectPen\(\d+,(\d+),\d+\))re");
+    static const std::regex point(R"re((?:MoveTo|LineTo)\((-?\d+),(-?\d+)\))re");
+    std::vector<std::string> lines;
+    std::string width, from;
+    std::smatch m;
+    for (const std::string& call : calls) {
+        if (call.rfind("TextOut", 0) == 0)
+            break;
+        if (std::regex_match(call, m, pen))
+            width = m[1];
+        else if (std::regex_match(call, m, point) && call[0] == 'M')
+            from = m[1].str() + "," + m[2].str();
+        else if (std::regex_match(call, m, point))
+            lines.push_back(from + " " + m[1].str() + "," + m[2].str() + " width " + width);
+    }
+    return lines;
+}
+
 class RoadWindowPrint : public DatabaseTest {
 protected:
     void WriteProgramDefaults() override { coreSetDefaultInt("Vazuv", "Ratio", kRatio); }
@@ -141,6 +161,10 @@ TEST_F(RoadWindowPrint, TicksFollowTheGridSpacingsAndStayInTheFrame) {
         // Worked out here from the view: the frame's corner 350 units in.
         const double s = (printable.right - printable.left) / (c.view.right - c.view.left);
         const int lowerEdge = static_cast<int>(std::trunc((c.view.top - c.view.bottom) * kRatio * s * -1.0));
+        const std::string corner = "350," + std::to_string(lowerEdge);
+        EXPECT_EQ(FrameOf(printer.GetCalls()),
+                  (std::vector<std::string>{"350,0 " + corner + " width 2",
+                                            corner + " 5150," + std::to_string(lowerEdge) + " width 2"}));
         std::vector<std::string> levels, across;
         for (const PrintedTick& tick : ticks) {
             const double value = std::stod(tick.label);
@@ -198,13 +222,14 @@ TEST_F(RoadWindowPrint, PrintedTextIsEightPointsWhateverTheSizeGiven) {
         "SelectFont(" + std::to_string(-MulDiv(printer.GetDeviceCaps(LOGPIXELSY), 8, 72)) + ",400,900,)";
     for (double size : {0.5, 30.0}) {
         printer.ClearCalls();
-        road->PrintText("Ch 120\nKm 2", CPoint(70, 80), size, 0.0, 90.7, 5, 3);
+        road->PrintText("Ch 120\nKm 2", CPoint(70, 80), size, 0.0, 90.7, 5, 8);
         const std::vector<std::string>& calls = printer.GetCalls();
         EXPECT_NE(std::find(calls.begin(), calls.end(), font), calls.end()) << size;
         EXPECT_NE(std::find(calls.begin(), calls.end(),
                             "SetTextColor(" + std::to_string(Cad().gsGetPenColor(5)) + ")"),
                   calls.end());
         EXPECT_NE(std::find(calls.begin(), calls.end(), "SetBkMode(1)"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetTextAlign(26)"), calls.end());  // baseline right
         std::vector<std::string> texts;
         std::copy_if(calls.begin(), calls.end(), std::back_inserter(texts),
                      [](const std::string& call) { return call.rfind("TextOut", 0) == 0; });
@@ -215,7 +240,12 @@ TEST_F(RoadWindowPrint, PrintedTextIsEightPointsWhateverTheSizeGiven) {
     road->PrintText("lost", CPoint(0, 0), 3.0, 0.0, 0.0, 1, 1);
 }
 
-TEST_F(RoadWindowPrint, PrintJobWritesOnePageToThePdfChosen) {
+// Printer units (600 an inch) as millimetres on the page.
+double Millimetres(double units) {
+    return units * 25.4 / 600.0;
+}
+
+TEST_F(RoadWindowPrint, PrintJobWritesTheFramedViewOnOnePageOfThePdfChosen) {
     coreSetDefault("Vazuv", "Grids", "10.000,5.000,1");
     CRoadWnd* road = ShowExactly({-20, 20, 10, 0});
     ASSERT_NE(road, nullptr);
@@ -229,13 +259,50 @@ TEST_F(RoadWindowPrint, PrintJobWritesOnePageToThePdfChosen) {
     EXPECT_EQ(road->Printer(), nullptr);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Bedding Classes\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
-    std::vector<std::string> labels;
-    for (const tPdfWord& word : PdfWords(pdf.string()))
-        labels.push_back(word.text);
-    std::sort(labels.begin(), labels.end());
-    EXPECT_EQ(labels, (std::vector<std::string>{"-10", "-20", "0", "0", "10", "5"}));
+    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Bedding Classes\\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\\n"))) << info;
+
+    // The page's own size gives the printable width: an inch in from each side.
+    const tPdfPageSize page = PdfPageSize(pdf.string());
+    const double width = std::round(page.width / 72.0 * 600.0) - 1200.0;
+    const double s = width / 40.0;
+    const double lower = 10.0 * kRatio * s;
+    std::vector<std::string> across, levels;
+    std::vector<tPdfWord> words = PdfWords(pdf.string());
+    // Left to right, then top down.
+    std::sort(words.begin(), words.end(), [](const tPdfWord& a, const tPdfWord& b) {
+        return std::make_pair(a.xMin, a.yMin) < std::make_pair(b.xMin, b.yMin);
+    });
+    for (const tPdfWord& word : words) {
+        const double value = std::stod(word.text);
+        if (std::fabs(word.yMin - Millimetres(lower)) < 0.5) {
+            // An across label, turned to read upwards, starts at its tick on the lower edge.
+            const double x = Millimetres(350 + (value + 20.0) * s);
+            EXPECT_LT(word.xMin, x) << word.text;
+            EXPECT_GT(word.xMax, x) << word.text;
+            across.push_back(word.text);
+        } else {
+            // A level label, upright, ends at its tick on the left edge, its baseline at the tick.
+            const double y = Millimetres((10.0 - value) * kRatio * s);
+            EXPECT_NEAR(word.xMax, Millimetres(350), 0.3) << word.text;
+            EXPECT_LT(word.yMin, y) << word.text;
+            EXPECT_GT(word.yMax, y) << word.text;
+            levels.push_back(word.text);
+        }
+    }
+    EXPECT_EQ(across, (std::vector<std::string>{"-20", "-10", "0", "10"}));
+    EXPECT_EQ(levels, (std::vector<std::string>{"5", "0"}));  // top down
+
+    // The two axis lines, and nothing beside them inside the frame.
+    const int dpi = 100;
+    const tGreyPage picture = Rasterise(pdf.string(), dpi);
+    ASSERT_GT(picture.width, 0);
+    const auto pixel = [&](double units) { return static_cast<int>(std::lround(units / 600.0 * dpi)); };
+    for (double along : {0.1, 0.5, 0.9}) {
+        EXPECT_TRUE(picture.DarkNear(pixel(350), pixel(lower * along))) << along;
+        EXPECT_TRUE(picture.DarkNear(pixel(350 + width * along), pixel(lower))) << along;
+        EXPECT_FALSE(picture.DarkNear(pixel(350 + width * along), pixel(lower * 0.3))) << along;
+    }
 }
 
 }  // namespace
