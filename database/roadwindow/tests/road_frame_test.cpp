@@ -141,10 +141,16 @@ TEST_F(RoadFrameTest, AButtonsTipAndPromptAreTheProgramsTextsOverTheLibrarys) {
     m_frame->SendMessage(WM_NOTIFY, kGridCommand, reinterpret_cast<LPARAM>(&request));
     EXPECT_STREQ(request.szText, "Grid");
 
+    // The prompt in pane 0 while the mouse is on the button, the status again once it is on none.
     m_frame->SetPaneText0("Select a point");
-    m_frame->SendMessage(WM_SETMESSAGESTRING, kGridCommand);
+    CToolBar& bar = m_frame->ToolBar();
+    CRect item;
+    bar.GetItemRect(bar.CommandToIndex(kGridCommand), &item);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
     EXPECT_EQ(m_frame->StatusBar().GetPaneText(0), "Toggle grid display");
-    m_frame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    CRect last;
+    bar.GetItemRect(bar.GetCount() - 1, &last);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(last.CenterPoint().x, last.bottom + 20));
     EXPECT_EQ(m_frame->StatusBar().GetPaneText(0), "Select a point");
     AfxRegisterString(kGridCommand, library.c_str());
 }

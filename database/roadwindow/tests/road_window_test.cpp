@@ -8,6 +8,7 @@
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
 #include "database_fixture.h"
+#include "platform/ui/mdi_child_wnd.h"
 
 namespace {
 
@@ -57,6 +58,44 @@ TEST_F(RoadWindow, AClosedRoadFrameIsForgottenAndMadeAgain) {
     PeekAndPump();
     EXPECT_EQ(dbfRoadWnd(), nullptr);
     EXPECT_NE(createRoadWnd(0, SW_SHOW), nullptr);
+}
+
+RECT NormalPlace(const CWnd& wnd) {
+    WINDOWPLACEMENT placement;
+    wnd.GetWindowPlacement(&placement);
+    return placement.rcNormalPosition;
+}
+
+bool SamePlace(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+const CRuntimeClass kPlainChild{"CMDIChildWnd", []() -> CWnd* { return new CMDIChildWnd; }};
+
+TEST_F(RoadWindow, ANewRoadFrameStandsWhereTheLastOneWasUnlessTheActiveChildIsMaximised) {
+    CRoadWnd* road = createRoadWnd(0, SW_HIDE);
+    ASSERT_NE(road, nullptr);
+    road->GetParent()->MoveWindow(40, 30, 500, 400);
+    PeekAndPump();
+    const RECT last = NormalPlace(*road->GetParent());
+    road->GetParent()->DestroyWindow();
+    PeekAndPump();
+
+    road = createRoadWnd(0, SW_HIDE);
+    ASSERT_NE(road, nullptr);
+    PeekAndPump();
+    EXPECT_TRUE(SamePlace(NormalPlace(*road->GetParent()), last));
+    road->GetParent()->DestroyWindow();
+    PeekAndPump();
+
+    CMDIChildWnd* other = Frame().CreateNewChild(&kPlainChild, CRoadFrame::kResourceId);
+    ASSERT_NE(other, nullptr);
+    other->ShowWindow(SW_SHOWMAXIMIZED);
+    PeekAndPump();
+    road = createRoadWnd(0, SW_HIDE);
+    ASSERT_NE(road, nullptr);
+    PeekAndPump();
+    EXPECT_FALSE(SamePlace(NormalPlace(*road->GetParent()), last));
 }
 
 TEST_F(RoadWindow, AClosedRoadWindowGoesWithItsFrameAndIsMadeAfreshNextTime) {
