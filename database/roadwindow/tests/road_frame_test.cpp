@@ -209,4 +209,33 @@ TEST_F(RoadFrameTest, F1OpensTheHotKeysPageOrSaysItCannot) {
     EXPECT_EQ(uiModalRecords()[0].text, "Vazuv/Alignment_menu/Hot_Keys.htm");
 }
 
+TEST_F(RoadFrameTest, TheGridButtonTogglesTheGridOnlyWhileTheButtonsAreEnabled) {
+    StartView();
+    EXPECT_TRUE(m_frame->ButtonsEnabled());
+    CToolBar& bar = m_frame->ToolBar();
+    CRect item;
+    bar.GetItemRect(bar.CommandToIndex(kGridCommand), &item);
+    // Pressed on the toolbar, as the user does: the grid comes on with its settings.
+    ASSERT_FALSE(m_road->GridShown());
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    uiClick(&bar, item.CenterPoint());
+    PeekAndPump();
+    EXPECT_TRUE(m_road->GridShown());
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+
+    dbfRoadDisableButtons();
+    EXPECT_FALSE(m_frame->ButtonsEnabled());
+    EXPECT_FALSE(bar.GetToolBarCtrl().IsButtonEnabled(kGridCommand));
+    uiClick(&bar, item.CenterPoint());
+    m_frame->SendMessage(WM_COMMAND, kGridCommand, 0);
+    PeekAndPump();
+    EXPECT_TRUE(m_road->GridShown());
+    dbfRoadEnableButtons();
+    EXPECT_TRUE(bar.GetToolBarCtrl().IsButtonEnabled(kGridCommand));
+    m_frame->SendMessage(WM_COMMAND, kGridCommand, 0);
+    EXPECT_FALSE(m_road->GridShown());
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+}
+
 }  // namespace
