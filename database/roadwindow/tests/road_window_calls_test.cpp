@@ -89,4 +89,20 @@ TEST_F(RoadWindowCalls, AViewStartBringsAMinimisedFrameBack) {
     EXPECT_EQ(Frame().MDIGetActive(), frame);
 }
 
+TEST_F(RoadWindowCalls, UserLimitsComeFromTheViewSettingsDialog) {
+    // OK on the limits as given: Top 110, Left -20, Right 20, Bottom 90.
+    uiQueueAnswer(IDOK);
+    ASSERT_EQ(dbfRoadUserInit(-20.0, 20.0, 110.0, 90.0, 0, &RoadHookRecorder::Hook, SW_HIDE), 1);
+    const _bsRECT& full = dbfRoadWnd()->FullView();
+    EXPECT_EQ(full.left, -20.0);
+    EXPECT_EQ(full.right, 20.0);
+    EXPECT_EQ(full.bottom, 110.0);
+    EXPECT_EQ(full.top, 90.0);
+    EXPECT_TRUE(dbfRoadWnd()->IsActive());
+
+    uiQueueAnswer(IDCANCEL);
+    ASSERT_EQ(dbfRoadUserInit(-20.0, 20.0, 110.0, 90.0, 0, &RoadHookRecorder::Hook, SW_HIDE), 1);
+    EXPECT_FALSE(dbfRoadWnd()->IsActive());
+}
+
 }  // namespace
