@@ -11,6 +11,7 @@
 #include "database_fixture.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/ui/paint_dc.h"
+#include "shown_pixels.h"
 
 class RoadView : public DatabaseTest {
 protected:
@@ -35,6 +36,39 @@ protected:
         EXPECT_EQ(client.right, width);
         EXPECT_EQ(client.bottom, height);
         return *m_road;
+    }
+
+    // 4 pixels a unit both ways at ratio 1: x -25 at pixel 0, level 25 at row 0.
+    CRoadWnd& SquareRoad() {
+        CRoadWnd& road = MakeRoad(1, 200, 200);
+        const _bsRECT view{-25, 25, 25, -25};
+        road.InitView(&view, 0, 1);
+        return road;
+    }
+
+    // A view of 3 by 2 that fills a client area of 300 by 200 at ratio 1.
+    CRoadWnd& WideRoad() {
+        CRoadWnd& road = MakeRoad(1, 300, 200);
+        road.InitView(&kWideView, 0, 1);
+        return road;
+    }
+    static constexpr _bsRECT kWideView{100, 160, 50, 10};
+
+    // A recorded pen selection.
+    static std::string PenCall(COLORREF colour, int width = 1, int style = PS_SOLID) {
+        return "SelectPen(" + std::to_string(style) + "," + std::to_string(width) + "," + std::to_string(colour) +
+               ")";
+    }
+
+    // The colour the window shows at a pixel of its client area.
+    COLORREF ShownAt(int x, int y) {
+        ShownPixels shown(*m_road);
+        EXPECT_TRUE(shown.copied);
+        POINT origin{0, 0};
+        m_road->ClientToScreen(&origin);
+        RECT outer{};
+        m_road->GetWindowRect(&outer);
+        return shown.At(origin.x - outer.left + x, origin.y - outer.top + y);
     }
 
     // The client area's pixels per inch across and down.

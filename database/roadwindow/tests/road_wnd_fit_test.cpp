@@ -41,9 +41,7 @@ TEST_F(RoadFit, AViewIsFittedAboutItsCentreOnItsGoverningAxis) {
 }
 
 TEST_F(RoadFit, AtRatio1AViewOfTheWindowsOwnAspectFillsTheClientArea) {
-    CRoadWnd& road = MakeRoad(1, 300, 200);
-    const _bsRECT view{100, 160, 50, 10};  // 60 across, 40 up: 3 by 2
-    road.InitView(&view, 0, 1);
+    CRoadWnd& road = WideRoad();
     EXPECT_EQ(road.UserWindow(100, 50), CPoint(0, 0));
     EXPECT_EQ(road.UserWindow(160, 10), CPoint(300, 200));
     EXPECT_EQ(road.UserWindow(130, 30), CPoint(150, 100));
@@ -56,9 +54,7 @@ TEST_F(RoadFit, AtRatio1AViewOfTheWindowsOwnAspectFillsTheClientArea) {
 }
 
 TEST_F(RoadFit, APointFarOutsideTheViewStaysOnItsOwnSide) {
-    CRoadWnd& road = MakeRoad(1, 300, 200);
-    const _bsRECT view{100, 160, 50, 10};
-    road.InitView(&view, 0, 1);
+    CRoadWnd& road = WideRoad();
     const CPoint right = road.UserWindow(1e12, 30);
     const CPoint below = road.UserWindow(130, -1e12);
     EXPECT_GT(right.x, 300);

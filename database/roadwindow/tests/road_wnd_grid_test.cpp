@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "road_view_fixture.h"
-#include "shown_pixels.h"
 
 namespace {
 
-class RoadGrid : public RoadView {
-protected:
-    // 4 pixels a unit both ways: x -25 at pixel 0, level 25 at row 0.
-    CRoadWnd& SquareRoad() {
-        CRoadWnd& road = MakeRoad(1, 200, 200);
-        const _bsRECT view{-25, 25, 25, -25};
-        road.InitView(&view, 0, 1);
-        return road;
-    }
-    std::string Pen(int pen, int width = 1) {
-        return "SelectPen(0," + std::to_string(width) + "," + std::to_string(Cad().gsGetPenColor(pen)) + ")";
-    }
-};
+using RoadGrid = RoadView;
 
 TEST_F(RoadGrid, LinesLieOnWholeMultiplesOfTheSpacingsInsideTheView) {
     CRoadWnd& road = SquareRoad();
@@ -32,7 +19,7 @@ TEST_F(RoadGrid, LinesLieOnWholeMultiplesOfTheSpacingsInsideTheView) {
         "MoveTo(0,80) LineTo(200,80)", "MoveTo(0,60) LineTo(200,60)", "MoveTo(0,40) LineTo(200,40)",
         "MoveTo(0,20) LineTo(200,20)"};
     EXPECT_EQ(Lines(calls), expected);
-    EXPECT_EQ(Only(calls, {"SelectPen"}).front(), Pen(1));
+    EXPECT_EQ(Only(calls, {"SelectPen"}).front(), PenCall(Cad().gsGetPenColor(1)));
 }
 
 TEST_F(RoadGrid, AViewGivenLowerLevelFirstHasNoLevelLines) {
@@ -52,7 +39,7 @@ TEST_F(RoadGrid, SpacingsOfZeroOrBelowInTheSettingsTakeTheDefaults) {
     ASSERT_EQ(lines.size(), 15u);  // every 10 across and every 5 up, as without settings
     EXPECT_EQ(lines[0], "MoveTo(20,0) LineTo(20,200)");
     EXPECT_EQ(lines[5], "MoveTo(0,200) LineTo(200,200)");
-    EXPECT_EQ(Only(calls, {"SelectPen"}).front(), Pen(3));
+    EXPECT_EQ(Only(calls, {"SelectPen"}).front(), PenCall(Cad().gsGetPenColor(3)));
 }
 
 TEST_F(RoadGrid, TheGridButtonSavesTheSettingsOrTurnsTheGridOffOnCancel) {
@@ -85,18 +72,10 @@ TEST_F(RoadGrid, APaintShowsTheGridInItsPenOnWhite) {
     uiQueueAnswer(IDOK);
     road.GridButtonClick();
     road.UpdateWindow();
-    ShownPixels shown(road);
-    ASSERT_TRUE(shown.copied);
-    POINT origin{0, 0};
-    road.ClientToScreen(&origin);
-    RECT outer{};
-    road.GetWindowRect(&outer);
-    const int dx = origin.x - outer.left;
-    const int dy = origin.y - outer.top;
     ASSERT_NE(Cad().gsGetPenColor(1), RGB(255, 255, 255));
-    EXPECT_EQ(shown.At(dx + 100, dy + 50), Cad().gsGetPenColor(1));  // on x = 0
-    EXPECT_EQ(shown.At(dx + 50, dy + 100), Cad().gsGetPenColor(1));  // on level 0
-    EXPECT_EQ(shown.At(dx + 110, dy + 50), RGB(255, 255, 255));
+    EXPECT_EQ(ShownAt(100, 50), Cad().gsGetPenColor(1));  // on x = 0
+    EXPECT_EQ(ShownAt(50, 100), Cad().gsGetPenColor(1));  // on level 0
+    EXPECT_EQ(ShownAt(110, 50), RGB(255, 255, 255));
 }
 
 }  // namespace

@@ -10,20 +10,7 @@
 
 namespace {
 
-class RoadPlot : public RoadView {
-protected:
-    // 4 pixels a unit both ways: x -25 at pixel 0, level 25 at row 0.
-    CRoadWnd& SquareRoad() {
-        CRoadWnd& road = MakeRoad(1, 200, 200);
-        const _bsRECT view{-25, 25, 25, -25};
-        road.InitView(&view, 0, 1);
-        return road;
-    }
-    std::string Pen(COLORREF colour, int width = 1, int style = PS_SOLID) {
-        return "SelectPen(" + std::to_string(style) + "," + std::to_string(width) + "," + std::to_string(colour) +
-               ")";
-    }
-};
+using RoadPlot = RoadView;
 
 struct ClipCase {
     const char* name;
@@ -108,11 +95,11 @@ TEST_F(RoadPlot, LinesTakeTheirPensColourWidthStyleAndTheDrawingMode) {
         int width;
         std::string selected;
     } cases[] = {
-        {5, 3, Pen(Cad().gsGetPenColor(5), 3, PS_DASH)},
-        {256 + 5, 1, Pen(Cad().gsGetPenColor(5), 1, PS_DASH)},  // the low byte
-        {-7, 2, Pen(Cad().gsGetPenColor(1), 2, PS_DASH)},
-        {CRoadWnd::kButtonShadowPen, 4, Pen(GetSysColor(COLOR_BTNSHADOW), 4, PS_DASH)},
-        {CRoadWnd::kButtonFacePen, 4, Pen(GetSysColor(COLOR_BTNFACE), (outer.bottom - outer.top) / 10, PS_DASH)},
+        {5, 3, PenCall(Cad().gsGetPenColor(5), 3, PS_DASH)},
+        {256 + 5, 1, PenCall(Cad().gsGetPenColor(5), 1, PS_DASH)},  // the low byte
+        {-7, 2, PenCall(Cad().gsGetPenColor(1), 2, PS_DASH)},
+        {CRoadWnd::kButtonShadowPen, 4, PenCall(GetSysColor(COLOR_BTNSHADOW), 4, PS_DASH)},
+        {CRoadWnd::kButtonFacePen, 4, PenCall(GetSysColor(COLOR_BTNFACE), (outer.bottom - outer.top) / 10, PS_DASH)},
     };
     for (const auto& c : cases) {
         const auto calls = Drawn([&] { road.DrawLine(c.pen, c.width, CPoint(1, 2), CPoint(30, 40), PS_DASH); });
@@ -211,8 +198,8 @@ TEST_F(RoadPlot, SectionsJoinTheirPointsLoweredByTheShiftWithTicksAtInteriorPoin
     EXPECT_EQ(Lines(calls), (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)",
                                                       "MoveTo(100,85) LineTo(100,75)"}));
     EXPECT_EQ(Only(calls, {"SelectPen"}),
-              (std::vector<std::string>{Pen(Cad().gsGetPenColor(4), 2), Pen(Cad().gsGetPenColor(4), 2),
-                                        Pen(Cad().gsGetPenColor(4), 1)}));
+              (std::vector<std::string>{PenCall(Cad().gsGetPenColor(4), 2), PenCall(Cad().gsGetPenColor(4), 2),
+                                        PenCall(Cad().gsGetPenColor(4), 1)}));
     LongSection along;
     along.AddOffsetElevation(-20, 0, 0);
     along.AddOffsetElevation(0, 5, 0);

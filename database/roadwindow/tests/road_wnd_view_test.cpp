@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "road_view_fixture.h"
-#include "shown_pixels.h"
 
 namespace {
 
@@ -55,9 +54,7 @@ TEST_F(RoadViewOps, APaintSendsTheHookItsEventOnlyWhileTheWindowIsActive) {
 }
 
 TEST_F(RoadViewOps, ASizeChangeFitsTheZoomBaseToTheNewClientAreaAndRepaints) {
-    CRoadWnd& road = MakeRoad(1, 300, 200);
-    const _bsRECT view{100, 160, 50, 10};
-    road.InitView(&view, 0, 1);
+    CRoadWnd& road = WideRoad();
     road.SetHookFunc(RecordKind);
     Paint();
     kinds.clear();
@@ -86,21 +83,13 @@ TEST_F(RoadViewOps, RedrawGoesBackToTheFullViewAndRepaints) {
 }
 
 TEST_F(RoadViewOps, ClearingTheViewLeavesWhiteAndTheGridWhenShown) {
-    CRoadWnd& road = MakeRoad(1, 200, 200);
-    const _bsRECT view{-25, 25, 25, -25};
-    road.InitView(&view, 0, 1);
+    CRoadWnd& road = SquareRoad();
     Paint();
     road.DrawLine(3, 5, CPoint(0, 30), CPoint(200, 30), PS_SOLID);
-    POINT origin{0, 0};
-    road.ClientToScreen(&origin);
-    RECT outer{};
-    road.GetWindowRect(&outer);
-    const int dx = origin.x - outer.left;
-    const int dy = origin.y - outer.top;
     ASSERT_NE(Cad().gsGetPenColor(3), RGB(255, 255, 255));
-    EXPECT_EQ(ShownPixels(road).At(dx + 70, dy + 30), Cad().gsGetPenColor(3));
+    EXPECT_EQ(ShownAt(70, 30), Cad().gsGetPenColor(3));
     road.ClearView();
-    EXPECT_EQ(ShownPixels(road).At(dx + 70, dy + 30), RGB(255, 255, 255));
+    EXPECT_EQ(ShownAt(70, 30), RGB(255, 255, 255));
 
     EXPECT_TRUE(Lines(Drawn([&] { road.ClearView(); })).empty());
     uiQueueAnswer(IDOK);
