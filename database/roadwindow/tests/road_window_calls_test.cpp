@@ -87,6 +87,7 @@ TEST_F(RoadWindowCalls, AViewStartBringsAMinimisedFrameBack) {
     ASSERT_EQ(dbfRoadInitView(&section, 0, &RoadHookRecorder::Hook, "Ratio", 1, SW_SHOW), 1);
     EXPECT_FALSE(frame->IsIconic());
     EXPECT_EQ(Frame().MDIGetActive(), frame);
+    EXPECT_NE(dynamic_cast<CRoadFrame*>(frame)->InfoBar().GetStyle() & WS_VISIBLE, 0u);
 }
 
 TEST_F(RoadWindowCalls, UserLimitsComeFromTheViewSettingsDialog) {
