@@ -196,6 +196,9 @@ void CRoadFrame::OnDestroy() {
         CWindowPlacement placement;
         placement.Save(kRoadFramePlacement, this);
     }
+    // The road window hears of its end (its hook may need to) before the frame goes.
+    if (m_roadWnd && m_roadWnd->GetSafeHwnd() != nullptr)
+        m_roadWnd->DestroyWindow();
     ForgetRoadWnd(m_roadWnd.get());
     CMDIChildWnd::OnDestroy();
 }

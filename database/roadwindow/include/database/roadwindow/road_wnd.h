@@ -187,6 +187,15 @@ private:
     PNT_2D_record AccurateCoordFromScreen(const CPoint& point) const;
     void DoButtonDown(UINT flags, CPoint point, UINT button);
     void DoButtonUp(UINT flags, CPoint point, UINT button);
+    void CallHook();
+    void SendClosed();
+    // A cursor move to p (onto the fixed grade) for the hook or the zoom box.
+    void ReportMove(PNT_2D_record p, int shift, int control);
+    void PlaceButtonEvent(int kind, UINT flags, CPoint point, UINT button);
+    // A typed character (or the Zoom button) with its code raised by Control.
+    void HandleCharacter(int code, int shift, int control);
+    void PassCharacter(int code);
+    void AskFixedSlope();
     void PrintTick(int pen, int width, double x, double y, bool verticalAxis);
     // The y of x on the fixed grade through the grade anchor.
     double GradeY(double x) const;

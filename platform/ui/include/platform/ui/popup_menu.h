@@ -40,6 +40,8 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
     return static_cast<WPARAM>(MAKELONG(lo, hi));
 }
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+// Items are picked with either button (as they always are here).
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 inline constexpr UINT TPM_CENTERALIGN = 0x0004;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
