@@ -16,18 +16,15 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "road_hook_recorder.h"
 
 class RoadInputTest : public DatabaseTest {
 public:
-    static std::vector<EVENT>& Events() {
-        static std::vector<EVENT> events;
-        return events;
-    }
+    static std::vector<EVENT>& Events() { return RoadHookRecorder::Events(); }
     static std::vector<std::pair<int, std::string>>& Texts() {
         static std::vector<std::pair<int, std::string>> texts;
         return texts;
     }
-    static void Record(EVENT* event) { Events().push_back(*event); }
     static void RecordText(int message, const char* text) { Texts().emplace_back(message, text); }
 
     void SetUp() override {
@@ -37,7 +34,7 @@ public:
         m_road = createRoadWnd(0, SW_SHOW);
         ASSERT_NE(m_road, nullptr);
         m_road->MessageHook(&RecordText);
-        m_road->SetHookFunc(&Record);
+        m_road->SetHookFunc(&RoadHookRecorder::Hook);
     }
     void TearDown() override {
         Events().clear();

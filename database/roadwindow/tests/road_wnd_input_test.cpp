@@ -56,7 +56,7 @@ TEST_F(RoadWindowInput, TheOldHookHearsItIsReplacedAndTheLastOneThatTheViewClose
     EXPECT_EQ(gOtherEvents()[0].y, 0.0);
     // Nobody hears the window after that.
     m_road->InsertButtonClick();
-    m_road->SetHookFunc(&Record);
+    m_road->SetHookFunc(&RoadHookRecorder::Hook);
     EXPECT_EQ(gOtherEvents().size(), 1u);
     EXPECT_EQ(Events().size(), 1u);
 }
@@ -66,7 +66,7 @@ TEST_F(RoadWindowInput, AWindowDestroyedTellsItsHookOnlyOnceAViewHasStarted) {
         if (m_road == nullptr) {
             m_road = createRoadWnd(0, SW_SHOW);
             ASSERT_NE(m_road, nullptr);
-            m_road->SetHookFunc(&Record);
+            m_road->SetHookFunc(&RoadHookRecorder::Hook);
         }
         if (started)
             StartView();
