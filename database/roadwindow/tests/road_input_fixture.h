@@ -51,6 +51,8 @@ public:
         m_road->InitView(&rect, 0, 1);
         m_road->WindowScale(rect, 0.0, 0.0);
         ASSERT_TRUE(m_road->IsActive());
+        // The view's first paint.
+        PeekAndPump();
         Events().clear();
         Texts().clear();
     }
