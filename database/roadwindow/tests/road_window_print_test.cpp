@@ -305,4 +305,65 @@ TEST_F(RoadWindowPrint, PrintJobWritesTheFramedViewOnOnePageOfThePdfChosen) {
     }
 }
 
+// What the hook of the printing tests drew with, and saw.
+struct tPrintHookSeen {
+    std::vector<int> keys;
+    bool printerHeld = false;
+};
+tPrintHookSeen g_seen;
+
+// Draws a grade line, an arc and a text for the print command.
+void DrawForThePrinter(EVENT* event) {
+    CRoadWnd* road = dbfRoadWnd();
+    if (event->kind != kRoadKey || road == nullptr)
+        return;
+    g_seen.keys.push_back(event->key);
+    g_seen.printerHeld = road->Printer() != nullptr;
+    road->PlotLine(5, 1, -10.0, 8.0, 10.0, 2.0, PS_SOLID);
+    road->PlotArc(5, 1, 0.0, 5.0, 4.0, 5.0, -4.0, 5.0, PS_SOLID);
+    road->PlotText("CL 120.5", 12.0, 6.0, 1.0, 0.0, 0.0, 5, 1);
+}
+
+TEST_F(RoadWindowPrint, WhatTheHookDrawsForThePrintCommandLandsOnThePage) {
+    CRoadWnd* road = ShowExactly({-20, 20, 10, 0});
+    ASSERT_NE(road, nullptr);
+    g_seen = {};
+    road->SetHookFunc(DrawForThePrinter);
+    const std::filesystem::path pdf = m_folder / "road.pdf";
+    uiQueueAnswer(IDOK, pdf.string());
+    road->PrintButtonClick();
+    road->SetHookFunc(nullptr);
+    EXPECT_EQ(g_seen.keys, std::vector<int>{6});
+    EXPECT_TRUE(g_seen.printerHeld);
+    EXPECT_EQ(road->Printer(), nullptr);
+
+    const tPdfPageSize page = PdfPageSize(pdf.string());
+    const double s = (std::round(page.width / 72.0 * 600.0) - 1200.0) / 40.0;
+    // The world point's place on the page, in printer units, worked out here.
+    const auto across = [&](double x) { return 350.0 + (x + 20.0) * s; };
+    const auto down = [&](double y) { return (10.0 - y) * kRatio * s; };
+    bool text = false;
+    for (const tPdfWord& word : PdfWords(pdf.string()))
+        if (word.text == "CL") {
+            text = true;
+            EXPECT_NEAR(word.xMin, Millimetres(across(12.0)), 0.5);
+            EXPECT_LT(word.yMin, Millimetres(down(6.0)));  // on its baseline
+            EXPECT_GT(word.yMax, Millimetres(down(6.0)));
+        }
+    EXPECT_TRUE(text);
+
+    const int dpi = 100;
+    const tGreyPage picture = Rasterise(pdf.string(), dpi);
+    ASSERT_GT(picture.width, 0);
+    const auto dark = [&](double x, double y) {
+        return picture.DarkNear(static_cast<int>(std::lround(across(x) / 600.0 * dpi)),
+                                static_cast<int>(std::lround(down(y) / 600.0 * dpi)));
+    };
+    EXPECT_TRUE(dark(-5.0, 6.5));  // along the grade line
+    EXPECT_TRUE(dark(7.5, 2.75));
+    EXPECT_FALSE(dark(-5.0, 8.5));  // beside it
+    // The arc's half through its top or bottom, not both.
+    EXPECT_NE(dark(0.0, 5.8), dark(0.0, 4.2));
+}
+
 }  // namespace
