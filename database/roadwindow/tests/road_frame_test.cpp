@@ -238,4 +238,39 @@ TEST_F(RoadFrameTest, TheGridButtonTogglesTheGridOnlyWhileTheButtonsAreEnabled) 
     EXPECT_EQ(uiModalRecords().size(), 1u);
 }
 
+TEST_F(RoadFrameTest, TheEditingButtonsReachTheHookAsTheirCodes) {
+    StartView();
+    // Insert, Edit, Delete, Move, Ground lines and Swap: codes 0 to 5.
+    const UINT commands[] = {32781, 32782, 32783, 32795, 32772, 32774};
+    for (UINT command : commands)
+        m_frame->SendMessage(WM_COMMAND, command, 0);
+    ASSERT_EQ(RoadHookRecorder::Events().size(), 6u);
+    for (int code = 0; code < 6; ++code) {
+        EXPECT_EQ(RoadHookRecorder::Events()[code].kind, kRoadKey) << code;
+        EXPECT_EQ(RoadHookRecorder::Events()[code].key, code) << code;
+    }
+    RoadHookRecorder::Events().clear();
+    dbfRoadDisableButtons();
+    for (UINT command : commands)
+        m_frame->SendMessage(WM_COMMAND, command, 0);
+    EXPECT_TRUE(RoadHookRecorder::Events().empty());
+}
+
+TEST_F(RoadFrameTest, WithAPermanentRoadWindowTheCloseBoxOnlyMinimisesTheFrame) {
+    coreSetDefaultInt("Global", "RoadWindow", 1);
+    StartView();
+    m_frame->ShowInfoBar(SW_SHOW);
+    m_frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    PeekAndPump();
+    EXPECT_EQ(RoadHookRecorder::Kinds(), std::vector<int>{kRoadClosed});
+    ASSERT_EQ(dbfRoadWnd(), m_road);
+    EXPECT_TRUE(m_frame->IsIconic());
+    EXPECT_EQ(m_frame->InfoBar().GetStyle() & WS_VISIBLE, 0u);
+    // The window lives on for the next view.
+    RoadHookRecorder::Events().clear();
+    StartView();
+    EXPECT_EQ(dbfRoadWnd(), m_road);
+    EXPECT_FALSE(m_frame->IsIconic());
+}
+
 }  // namespace
