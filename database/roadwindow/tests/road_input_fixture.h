@@ -12,13 +12,13 @@
 #include "database/roadwindow/road_event.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_wnd.h"
-#include "database_fixture.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/user_input.h"
 #include "platform/ui/win_app.h"
+#include "road_fixture.h"
 #include "road_hook_recorder.h"
 
-class RoadInputTest : public DatabaseTest {
+class RoadInputTest : public RoadTest {
 public:
     static std::vector<EVENT>& Events() { return RoadHookRecorder::Events(); }
     static std::vector<std::pair<int, std::string>>& Texts() {
@@ -28,7 +28,7 @@ public:
     static void RecordText(int message, const char* text) { Texts().emplace_back(message, text); }
 
     void SetUp() override {
-        DatabaseTest::SetUp();
+        RoadTest::SetUp();
         Events().clear();
         Texts().clear();
         m_road = createRoadWnd(0, SW_SHOW);
@@ -38,17 +38,17 @@ public:
     }
     void TearDown() override {
         Events().clear();
-        DatabaseTest::TearDown();
+        RoadTest::TearDown();
     }
 
     // The view starts; what it sends on the way is not the test's.
-    void StartView() {
+    void StartView(int equations = 0) {
         RECT client{};
         m_road->GetClientRect(&client);
         ASSERT_GE(client.right, 200);
         ASSERT_GE(client.bottom, 120);
         const _bsRECT rect{0.0, static_cast<double>(client.right), 100.0, 100.0 - client.bottom};
-        m_road->InitView(&rect, 0, 1);
+        m_road->InitView(&rect, equations, 1);
         m_road->WindowScale(rect, 0.0, 0.0);
         ASSERT_TRUE(m_road->IsActive());
         // The view's first paint.

@@ -6,6 +6,7 @@
 
 #include "cad/base/cad_library.h"
 #include "core/defaults.h"
+#include "database/road/chainage_names.h"
 #include "platform/ui/modal_answers.h"
 #include "road_input_fixture.h"
 
@@ -363,6 +364,59 @@ TEST_F(RoadWindowInput, ButtonsSendTheirCodesToAnActiveWindowsHook) {
                                           {kRoadKey, 4, 0, 0},
                                           {kRoadKey, 5, 0, 0},
                                           {kRoadKey, -3, 0, 0}}));
+}
+
+TEST_F(RoadWindowInput, TheViewKeysZoomRedrawPanAndRepaintWithoutTellingTheHook) {
+    StartView();
+    m_road->SetCursorPos(PNT_2D_record{150, 40});
+    uiPressKey(m_road, 'D', 0, 'd');
+    EXPECT_EQ(m_road->ZoomLevel(), '6');
+    // The pointer follows the cursor to its pixel in the new view.
+    EXPECT_EQ(Pointer().x, ScreenOf(150, 40).x);
+    EXPECT_EQ(Pointer().y, ScreenOf(150, 40).y);
+    uiPressKey(m_road, 'D', MK_SHIFT, 'D');
+    EXPECT_EQ(m_road->ZoomLevel(), '7');
+    uiPressKey(m_road, 'M', 0, 'm');
+    EXPECT_EQ(m_road->ZoomLevel(), '6');
+    // Control+R types character 18, which is R raised by Control.
+    uiPressKey(m_road, 'R', MK_CONTROL, 18);
+    EXPECT_EQ(m_road->ZoomLevel(), '5');
+
+    m_road->SetCursorPos(PNT_2D_record{150, 40});
+    uiPressKey(m_road, 'W', 0, 'w');
+    _bsRECT view{};
+    m_road->GetViewLimits(view);
+    EXPECT_DOUBLE_EQ((view.left + view.right) / 2.0, 150.0);
+    EXPECT_DOUBLE_EQ((view.bottom + view.top) / 2.0, 40.0);
+
+    PeekAndPump();
+    Events().clear();
+    uiPressKey(m_road, 'S', 0, 's');
+    PeekAndPump();
+    EXPECT_EQ(RoadHookRecorder::Kinds(), std::vector<int>{kRoadPaint});
+}
+
+TEST_F(RoadWindowInput, AlongARoadTheCoordinatesAndTheJumpReadChainagesAfterItsEquations) {
+    WriteDesign(1, "[LongShort]\n100,200,50\n");
+    dbfLoadChgEquations();
+    StartView(1);
+    m_road->SetCursorPos(PNT_2D_record{180, 70});
+    EXPECT_EQ(LastText(CRoadWnd::kCoordsMessage), "Off: 130.000  Ele: 70.000");
+    struct Case {
+        const char* script;
+        double x;
+    };
+    // The dialog shows 130; what it gives back is taken before the equations.
+    const Case cases[] = {{"", 180}, {"type 9030 150", 200}, {"type 9030 90", 90}};
+    for (const Case& c : cases) {
+        m_road->SetCursorPos(PNT_2D_record{180, 70});
+        coreSetJobDefault("Vazuv", "CursorJump", "A");
+        uiQueueAnswer(IDOK, c.script);
+        uiPressKey(m_road, 'U', 0, 'u');
+        EXPECT_DOUBLE_EQ(m_road->GetCursorPos().x, c.x) << c.script;
+    }
+    WriteDesign(1, "");
+    dbfLoadChgEquations();
 }
 
 }  // namespace
