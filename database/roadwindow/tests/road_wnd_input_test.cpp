@@ -276,6 +276,12 @@ TEST_F(RoadWindowInput, TheZoomBoxTakesTheMouseAndEscapeEndsIt) {
         EXPECT_EQ(cadLibrary().prompt, "Enter corner of box (Esc to cancel)");
         EXPECT_STREQ(m_road->SavedPrompt(), "Pick a point");
         MoveMouse(150, 30);
+        // The box's first corner; only the release reaches the hook.
+        uiMouseDown(m_road, POINT{150, 30});
+        uiMouseUp(m_road, POINT{150, 30});
+        MoveMouse(170, 50);
+        ASSERT_EQ(RoadHookRecorder::Kinds(), std::vector<int>{kRoadButtonUp});
+        Events().clear();
         // Z again is only a character for the hook.
         uiPressKey(m_road, 'Z', MK_SHIFT, 'Z');
         uiPressKey(m_road, VK_ESCAPE, 0, 27);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <geos_c.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -30,19 +30,22 @@ TEST_F(RoadPlot, WorldLinesAreClippedToTheView) {
         {"past a corner", 20, 40, 40, 20, {}},
     };
     for (const ClipCase& c : cases)
-        EXPECT_EQ(Lines(Drawn([&] { road.PlotLine(1, 1, c.x1, c.y1, c.x2, c.y2, PS_SOLID); })), c.lines) << c.name;
+        EXPECT_EQ(Lines(Drawn([&] { road.PlotLine(1, 1, c.x1, c.y1, c.x2, c.y2, PS_SOLID); })), c.lines)
+            << c.name;
 }
 
 // GEOS's intersection of the line with the view's box, its end nearer the
 // line's start first.
-std::pair<PNT_2D_record, PNT_2D_record> GeosClip(double x1, double y1, double x2, double y2, const _bsRECT& box) {
+std::pair<PNT_2D_record, PNT_2D_record> GeosClip(double x1, double y1, double x2, double y2,
+                                                 const _bsRECT& box) {
     GEOSContextHandle_t h = GEOS_init_r();
     GEOSCoordSequence* line = GEOSCoordSeq_create_r(h, 2, 2);
     GEOSCoordSeq_setXY_r(h, line, 0, x1, y1);
     GEOSCoordSeq_setXY_r(h, line, 1, x2, y2);
     GEOSGeometry* segment = GEOSGeom_createLineString_r(h, line);
-    GEOSGeometry* area = GEOSGeom_createRectangle_r(h, std::fmin(box.left, box.right), std::fmin(box.bottom, box.top),
-                                                    std::fmax(box.left, box.right), std::fmax(box.bottom, box.top));
+    GEOSGeometry* area =
+        GEOSGeom_createRectangle_r(h, std::fmin(box.left, box.right), std::fmin(box.bottom, box.top),
+                                   std::fmax(box.left, box.right), std::fmax(box.bottom, box.top));
     GEOSGeometry* inside = GEOSIntersection_r(h, segment, area);
     const GEOSCoordSequence* ends = GEOSGeom_getCoordSeq_r(h, inside);
     PNT_2D_record a{}, b{};
@@ -74,7 +77,8 @@ TEST_F(RoadPlot, ClippedLinesEndWhereGeosCutsThemWithTheView) {
         const auto [from, to] = GeosClip(l[0], l[1], l[2], l[3], shown);
         const CPoint a = road.UserWindow(from.x, from.y);
         const CPoint b = road.UserWindow(to.x, to.y);
-        const std::vector<std::string> drawn = Lines(Drawn([&] { road.PlotLine(1, 1, l[0], l[1], l[2], l[3], 0); }));
+        const std::vector<std::string> drawn =
+            Lines(Drawn([&] { road.PlotLine(1, 1, l[0], l[1], l[2], l[3], 0); }));
         ASSERT_EQ(drawn.size(), 1u) << l[0] << "," << l[1];
         int ax = 0, ay = 0, bx = 0, by = 0;
         ASSERT_EQ(std::sscanf(drawn[0].c_str(), "MoveTo(%d,%d) LineTo(%d,%d)", &ax, &ay, &bx, &by), 4);
@@ -99,10 +103,12 @@ TEST_F(RoadPlot, LinesTakeTheirPensColourWidthStyleAndTheDrawingMode) {
         {256 + 5, 1, PenCall(Cad().gsGetPenColor(5), 1, PS_DASH)},  // the low byte
         {-7, 2, PenCall(Cad().gsGetPenColor(1), 2, PS_DASH)},
         {CRoadWnd::kButtonShadowPen, 4, PenCall(GetSysColor(COLOR_BTNSHADOW), 4, PS_DASH)},
-        {CRoadWnd::kButtonFacePen, 4, PenCall(GetSysColor(COLOR_BTNFACE), (outer.bottom - outer.top) / 10, PS_DASH)},
+        {CRoadWnd::kButtonFacePen, 4,
+         PenCall(GetSysColor(COLOR_BTNFACE), (outer.bottom - outer.top) / 10, PS_DASH)},
     };
     for (const auto& c : cases) {
-        const auto calls = Drawn([&] { road.DrawLine(c.pen, c.width, CPoint(1, 2), CPoint(30, 40), PS_DASH); });
+        const auto calls =
+            Drawn([&] { road.DrawLine(c.pen, c.width, CPoint(1, 2), CPoint(30, 40), PS_DASH); });
         EXPECT_EQ(Only(calls, {"SetROP2", "SelectPen", "MoveTo", "LineTo"}),
                   (std::vector<std::string>{"SetROP2(13)", c.selected, "MoveTo(1,2)", "LineTo(30,40)"}))
             << c.pen;
@@ -179,7 +185,8 @@ TEST_F(RoadPlot, ACrossSectionOfOnePointDrawsATickAndAPointALongSectionOnlyThePo
     const auto cross = Drawn([&] { road.PlotSection(3, section, 2.5, 1, 0); });
     // The tick at the level as given, the point at the level lowered by the shift.
     EXPECT_EQ(Lines(cross), std::vector<std::string>{"MoveTo(120,65) LineTo(120,55)"});
-    EXPECT_EQ(Only(cross, {"PatBlt"}), std::vector<std::string>{"PatBlt(120,70,2,2," + std::to_string(PATCOPY) + ")"});
+    EXPECT_EQ(Only(cross, {"PatBlt"}),
+              std::vector<std::string>{"PatBlt(120,70,2,2," + std::to_string(PATCOPY) + ")"});
     LongSection along;
     along.AddOffsetElevation(5, 10, 0);
     const auto longCalls = Drawn([&] { road.PlotLongSection(3, &along, 2.5, 1, 0); });
@@ -195,17 +202,19 @@ TEST_F(RoadPlot, SectionsJoinTheirPointsLoweredByTheShiftWithTicksAtInteriorPoin
     section.points[1] = SECTMEM{0, 5, 0, 0};
     section.points[2] = SECTMEM{20, 0, 0, 0};
     const auto calls = Drawn([&] { road.PlotSection(4, section, 5, 1, 1); });
-    EXPECT_EQ(Lines(calls), (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)",
-                                                      "MoveTo(100,85) LineTo(100,75)"}));
-    EXPECT_EQ(Only(calls, {"SelectPen"}),
-              (std::vector<std::string>{PenCall(Cad().gsGetPenColor(4), 2), PenCall(Cad().gsGetPenColor(4), 2),
-                                        PenCall(Cad().gsGetPenColor(4), 1)}));
+    EXPECT_EQ(Lines(calls),
+              (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)",
+                                        "MoveTo(100,85) LineTo(100,75)"}));
+    EXPECT_EQ(Only(calls, {"SelectPen"}), (std::vector<std::string>{PenCall(Cad().gsGetPenColor(4), 2),
+                                                                    PenCall(Cad().gsGetPenColor(4), 2),
+                                                                    PenCall(Cad().gsGetPenColor(4), 1)}));
     LongSection along;
     along.AddOffsetElevation(-20, 0, 0);
     along.AddOffsetElevation(0, 5, 0);
     along.AddOffsetElevation(20, 0, 0);
-    EXPECT_EQ(Lines(Drawn([&] { road.PlotLongSection(4, &along, 5, 0, 0); })),
-              (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)"}));
+    EXPECT_EQ(
+        Lines(Drawn([&] { road.PlotLongSection(4, &along, 5, 0, 0); })),
+        (std::vector<std::string>{"MoveTo(20,120) LineTo(100,100)", "MoveTo(100,100) LineTo(180,120)"}));
     // A count past the points held draws only the points held.
     for (int i = 0; i < kSectionCapacity; ++i)
         section.points[i] = SECTMEM{-20 + i * 0.2, 3, 0, 0};

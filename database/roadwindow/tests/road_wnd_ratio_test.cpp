@@ -6,6 +6,7 @@
 
 #include "core/defaults.h"
 #include "platform/ui/modal_answers.h"
+#include "platform/ui/shortcut_bar.h"
 #include "road_input_fixture.h"
 #include "road_ratio_key.h"
 
@@ -162,6 +163,26 @@ TEST_F(RoadWindowRatio, AnInactiveWindowStillOffersItsMenuButDropsTheCommand) {
     EXPECT_EQ(uiModalRecords()[0].kind, "Menu");
     EXPECT_EQ(uiModalRecords()[0].result, 2024);
     EXPECT_TRUE(Events().empty());
+}
+
+class RoadWindowRatioLegend : public RoadWindowRatio {
+protected:
+    COXShortcutBar* MakeLegendBar(CMDIFrameWnd& frame) override {
+        return m_bar.Create(&frame, RECT{0, 0, 220, 700}, 0x1303) ? &m_bar : nullptr;
+    }
+    std::string Caption() const { return m_bar.GetGroupCaption(m_bar.GetGroup(0)); }
+    COXShortcutBar m_bar;
+};
+
+TEST_F(RoadWindowRatioLegend, TheLegendOfTheModeComesOnlyWhenAskedFor) {
+    m_road->SetRatio("Pipe", 0);
+    EXPECT_EQ(m_bar.GetGroupCount(), 0);
+    m_road->SetRatio("Pipe", 1);
+    ASSERT_EQ(m_bar.GetGroupCount(), 1);
+    EXPECT_EQ(Caption(), "Pipe Alignment");
+    m_road->SetRatio("VerRatio", 1);
+    ASSERT_EQ(m_bar.GetGroupCount(), 1);
+    EXPECT_EQ(Caption(), "Vertical Alignment");
 }
 
 }  // namespace
