@@ -203,8 +203,10 @@ TextLine* SectionedTextList::FindLine(const char* section, const char* key) {
     if (!HasFile() || !key)
         return nullptr;
     TextLine* header = FindHeader(section);
-    if (!header)
-        return nullptr;
+    return header ? FindLineAfter(header, key) : nullptr;
+}
+
+TextLine* SectionedTextList::FindLineAfter(TextLine* header, const char* key) {
     for (UI_ELEMENT* e = header->Next(); e; e = e->Next()) {
         auto* line = static_cast<TextLine*>(e);
         if (IsHeader(*line))
@@ -240,6 +242,10 @@ void SectionedTextList::InsertInSection(const char* section, TextLine* line) {
         Add(line);
         return;
     }
+    InsertAtSectionEnd(header, line);
+}
+
+void SectionedTextList::InsertAtSectionEnd(TextLine* header, TextLine* line) {
     UI_ELEMENT* stop = header->Next();
     while (stop && !IsHeader(*static_cast<TextLine*>(stop)))
         stop = stop->Next();
@@ -249,10 +255,21 @@ void SectionedTextList::InsertInSection(const char* section, TextLine* line) {
 int SectionedTextList::Set(const char* section, const char* key, const char* value) {
     if (!HasFile())
         return 0;
-    TextLine* line = FindLine(section, key);
-    if (!line)
+    TextLine* header = FindHeader(section);
+    if (!header)
         return Append(section, key, value);
-    line->Assign(SetText(*line, key, value));
+    return SetInSection(header, key, value);
+}
+
+int SectionedTextList::SetInSection(TextLine* header, const char* key, const char* value) {
+    if (!HasFile())
+        return 0;
+    TextLine* line = key ? FindLineAfter(header, key) : nullptr;
+    if (line)
+        line->Assign(SetText(*line, key, value));
+    else
+        InsertAtSectionEnd(header,
+                           MakeLine(std::string(key ? key : "") + m_separator + (value ? value : "")));
     Changed();
     return 1;
 }

@@ -94,11 +94,11 @@ bool SWMM_LIST::KeyMatches(TextLine& line, const char* key) const {
     return SameNoCase(ItemName(line), key);
 }
 
-bool SWMM_LIST::IsHeader(const TextLine& line) const {
+bool SWMM_LIST::IsHeaderLine(const TextLine& line) {
     return HeaderName(Readable(KeyOf(const_cast<TextLine&>(line)))).has_value();
 }
 
-bool SWMM_LIST::IsHeaderOf(const TextLine& line, const char* section) const {
+bool SWMM_LIST::IsHeaderLineOf(const TextLine& line, const char* section) {
     std::optional<std::string_view> name = HeaderName(Readable(KeyOf(const_cast<TextLine&>(line))));
     std::string_view wanted = section ? section : "";
     while (!wanted.empty() && IsFieldBreak(wanted.front()))
@@ -106,6 +106,14 @@ bool SWMM_LIST::IsHeaderOf(const TextLine& line, const char* section) const {
     while (!wanted.empty() && IsFieldBreak(wanted.back()))
         wanted.remove_suffix(1);
     return name && SameNoCase(*name, wanted);
+}
+
+bool SWMM_LIST::IsHeader(const TextLine& line) const {
+    return IsHeaderLine(line);
+}
+
+bool SWMM_LIST::IsHeaderOf(const TextLine& line, const char* section) const {
+    return IsHeaderLineOf(line, section);
 }
 
 const char* SWMM_LIST::ValueOf(const TextLine& line, std::string& scratch) const {

@@ -180,6 +180,28 @@ TEST_F(SwmmList, HeadersWithMarkBlanksOrNoBracketAreSections) {
               "\t[OUTFALLS] ;; free outfalls\nO1  0  FIXED\n");
 }
 
+// A caller holding a header sets keys in that very section: a key's line
+// there (case ignored, spelled as the line has it) or a new last line, even
+// when an earlier section has the same name.
+TEST_F(SwmmList, SetInSectionEditsTheSectionOfTheHeaderGiven) {
+    folder.Write("net.inp", "[REPORT]\nNODES  NONE\n\n[JUNCTIONS]\nJ1  1  0\n\n  [report]\n  Nodes  NONE\n");
+    SWMM_LIST list(Path().c_str(), "  ");
+    std::vector<TextLine*> reports;
+    for (UI_ELEMENT* e = list.First(); e; e = e->Next()) {
+        auto* line = static_cast<TextLine*>(e);
+        EXPECT_EQ(SWMM_LIST::IsHeaderLine(*line), line->Text().find('[') != std::string::npos)
+            << line->Text();
+        if (SWMM_LIST::IsHeaderLineOf(*line, " Report "))
+            reports.push_back(line);
+    }
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(list.SetInSection(reports[1], "NODES", "ALL"), 1);
+    EXPECT_EQ(list.SetInSection(reports[1], "LINKS", "ALL"), 1);
+    ASSERT_TRUE(list.Save());
+    EXPECT_EQ(folder.Read("net.inp"),
+              "[REPORT]\nNODES  NONE\n\n[JUNCTIONS]\nJ1  1  0\n\n  [report]\n  Nodes  ALL\nLINKS  ALL\n");
+}
+
 TEST_F(SwmmList, NulBytesAndTrailingEmptyLinesSurviveASave) {
     const std::string input = Bytes("[TITLE]\nA\0B tail\n\n[JUNCTIONS]\nJ1  1  0\n\n\n");
     folder.Write("net.inp", input);

@@ -40,6 +40,9 @@ public:
     // Replaces the key's line by key, separator and value, or appends it to the
     // section (made at the end when missing). 0 without a file name.
     int Set(const char* section, const char* key, const char* value);
+    // The same in the section the header line starts, for a caller that has
+    // found it already: on a long list each lookup by name walks it.
+    int SetInSection(TextLine* header, const char* key, const char* value);
     void SetString(const char* section, const char* key, const char* value);
     void SetInt(const char* section, const char* key, int value);
     void SetLong(const char* section, const char* key, long value);
@@ -95,6 +98,7 @@ protected:
     bool HasFile() const { return !m_fileName.empty(); }
     TextLine* LineAt(int index) const { return static_cast<TextLine*>(UI_LIST::Get(index)); }
     TextLine* FindLine(const char* section, const char* key);
+    TextLine* FindLineAfter(TextLine* header, const char* key);
     // The first line whose key is "[section]", ignoring case.
     TextLine* FindHeader(const char* section) const;
     // Deletes the lines after from up to the next section header.
@@ -106,6 +110,7 @@ protected:
 
 private:
     void InsertInSection(const char* section, TextLine* line);
+    void InsertAtSectionEnd(TextLine* header, TextLine* line);
 
     std::string m_fileName;
     std::string m_separator;

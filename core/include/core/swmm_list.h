@@ -42,6 +42,10 @@ public:
     }
     // The item name Get matches a line by: the first field of its key.
     static std::string_view ItemName(const TextLine& line);
+    // Whether the line is a section header as the list tells one, and whether
+    // it is the named section's (ignoring case and blanks round the name).
+    static bool IsHeaderLine(const TextLine& line);
+    static bool IsHeaderLineOf(const TextLine& line, const char* section);
     // Deletes the section's lines, keeping its header: 1, or 0 when the section
     // is missing or has no lines.
     int DeleteSection(const char* section);

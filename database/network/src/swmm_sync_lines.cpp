@@ -1,5 +1,6 @@
 #include "swmm_sync_lines.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -38,17 +39,36 @@ std::string Printed(const char* format, ...) {
     return text;
 }
 
+namespace {
+
+// The field at or after at, at moved past it; empty past the last.
+std::string_view NextField(std::string_view text, std::size_t& at) {
+    constexpr std::string_view kBreaks = " \t\r\n";
+    const std::size_t from = text.find_first_not_of(kBreaks, at);
+    if (from == std::string_view::npos) {
+        at = text.size();
+        return {};
+    }
+    at = std::min(text.find_first_of(kBreaks, from), text.size());
+    return text.substr(from, at - from);
+}
+
+}  // namespace
+
+std::string_view FieldOf(std::string_view text, std::size_t n) {
+    std::size_t at = 0;
+    std::string_view field;
+    for (std::size_t i = 0; i < n; ++i)
+        if ((field = NextField(text, at)).empty())
+            break;
+    return field;
+}
+
 LineFields::LineFields(const SWMM_LINE& line) {
     const std::string text = line.Text();
     std::size_t at = 0;
-    while (true) {
-        at = text.find_first_not_of(" \t\r\n", at);
-        if (at == std::string::npos)
-            break;
-        const std::size_t end = text.find_first_of(" \t\r\n", at);
-        m_fields.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end;
-    }
+    for (std::string_view field = NextField(text, at); !field.empty(); field = NextField(text, at))
+        m_fields.emplace_back(field);
 }
 
 std::string LineFields::Text(std::size_t n, std::size_t maxChars) const {
@@ -69,7 +89,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::string NameOf(const SWMM_LINE& line) {
-    return LineFields(line).Text(1);
+    return std::string(FieldOf(line.Text(), 1));
 }
 
 std::string DataOf(const SWMM_LINE& line) {

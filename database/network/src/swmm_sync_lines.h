@@ -4,6 +4,7 @@
 // and the lookup of a node's line in a section.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct DATA4St;
@@ -36,6 +37,10 @@ public:
 private:
     std::vector<std::string> m_fields;
 };
+
+// Field n (from 1) of a text split as LineFields splits a line; "" past the
+// end. For one field of a line, without splitting the rest.
+std::string_view FieldOf(std::string_view text, std::size_t n);
 
 std::string Trimmed(const std::string& text);
 

@@ -4,19 +4,18 @@
 
 #include "core/swmm_list.h"
 #include "swmm_sync_lines.h"
+#include "swmm_sync_sections.h"
 
 namespace swmmsync {
 
-NamedLines::NamedLines(SWMM_LIST& list, const char* section, Match match)
-    : m_list(list), m_section(section), m_match(match) {
-    int first = 0;
-    int last = 0;
-    if (!list.GetSectionLimits(section, &first, &last))
+NamedLines::NamedLines(ListSections& sections, const char* section, Match match)
+    : m_sections(sections), m_section(section), m_match(match) {
+    m_last = sections.Header(section);
+    if (!m_last)
         return;
-    m_last = list.Get(first);
-    for (int i = first + 1; i <= last; ++i) {
-        m_last = static_cast<SWMM_LINE*>(m_last->Next());
-        Note(m_last);
+    for (SWMM_LINE* line = NextInSection(m_last); line; line = NextInSection(line)) {
+        m_last = line;
+        Note(line);
     }
 }
 
@@ -42,14 +41,13 @@ SWMM_LINE* NamedLines::Find(const std::string& name) const {
 }
 
 void NamedLines::Append(const std::string& text) {
-    if (m_last) {
-        m_last = static_cast<SWMM_LINE*>(m_list.InsertAfter(m_last, text.c_str()));
-    } else {
+    if (!m_last) {
         // The section is made at the end of the list, its line last.
-        if (!m_list.AppendNoKey(m_section.c_str(), text.c_str()))
+        m_last = m_sections.HeaderMade(m_section.c_str());
+        if (!m_last)
             return;
-        m_last = static_cast<SWMM_LINE*>(m_list.Last());
     }
+    m_last = static_cast<SWMM_LINE*>(m_sections.List().InsertAfter(m_last, text.c_str()));
     Note(m_last);
 }
 

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
-class SWMM_LIST;
 class SWMM_LINE;
 
 namespace swmmsync {
+
+class ListSections;
 
 class NamedLines {
 public:
@@ -19,7 +20,7 @@ public:
     // the line's first field exactly.
     enum class Match { ListItem, ExactField };
 
-    NamedLines(SWMM_LIST& list, const char* section, Match match);
+    NamedLines(ListSections& sections, const char* section, Match match);
 
     // The section's first line of that name; null when none.
     SWMM_LINE* Find(const std::string& name) const;
@@ -32,11 +33,11 @@ private:
     std::string KeyOf(std::string_view name) const;
     void Note(SWMM_LINE* line);
 
-    SWMM_LIST& m_list;
+    ListSections& m_sections;
     std::string m_section;
     Match m_match;
     std::unordered_map<std::string, SWMM_LINE*> m_lines;
-    SWMM_LINE* m_last = nullptr;  // the header when the section is empty
+    SWMM_LINE* m_last = nullptr;  // the header when the section is empty, null when missing
 };
 
 }  // namespace swmmsync

@@ -7,6 +7,8 @@
 #include "database/network/swmm_sync.h"
 #include "database/points/database_app.h"
 #include "swmm_sync_lines.h"
+#include "swmm_sync_outlets.h"
+#include "swmm_sync_sections.h"
 
 using swmmsync::LineFields;
 using swmmsync::Printed;
@@ -33,18 +35,15 @@ std::string CurrentOutletText(const SWMM_LINE& line) {
 
 }  // namespace
 
-void dbfSwmmCheckOutletType() {
-    SWMM_LIST* list = dbfSwmmList();
-    int first = 0;
-    int last = 0;
-    if (!list || !list->GetSectionLimits("OUTLETS", &first, &last))
+namespace swmmsync {
+
+void CurrentOutletSyntax(ListSections& sections) {
+    SWMM_LINE* header = sections.Header("OUTLETS");
+    if (!header)
         return;
     bool changed = false;
-    UI_ELEMENT* element = list->Get(first);
-    for (int i = first + 1; i <= last; ++i) {
-        element = element->Next();
-        auto* line = static_cast<SWMM_LINE*>(element);
-        if (swmmsync::Trimmed(line->GetKey()).starts_with(';'))
+    for (SWMM_LINE* line = NextInSection(header); line; line = NextInSection(line)) {
+        if (Trimmed(line->GetKey()).starts_with(';'))
             continue;
         const std::string text = CurrentOutletText(*line);
         if (!text.empty()) {
@@ -53,5 +52,14 @@ void dbfSwmmCheckOutletType() {
         }
     }
     if (changed)
-        list->SetModified(TRUE);
+        sections.List().SetModified(TRUE);
+}
+
+}  // namespace swmmsync
+
+void dbfSwmmCheckOutletType() {
+    if (SWMM_LIST* list = dbfSwmmList()) {
+        swmmsync::ListSections sections(*list);
+        swmmsync::CurrentOutletSyntax(sections);
+    }
 }

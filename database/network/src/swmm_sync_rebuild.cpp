@@ -19,7 +19,9 @@
 #include "swmm_sync_links.h"
 #include "swmm_sync_named_lines.h"
 #include "swmm_sync_outfalls.h"
+#include "swmm_sync_outlets.h"
 #include "swmm_sync_record.h"
+#include "swmm_sync_sections.h"
 #include "swmm_sync_subcatchments.h"
 
 using swmmsync::Printed;
@@ -91,13 +93,13 @@ double OutletOffset(swmmsync::StormRecord& record, const std::string& nextNode, 
 
 class Rebuild {
 public:
-    Rebuild(const swmmsync::StormState& storm, bool keep)
+    Rebuild(const swmmsync::StormState& storm, swmmsync::ListSections& sections, bool keep)
         : m_storm(storm),
           m_table(storm.table),
           m_keep(keep),
           m_links(storm.settings, keep),
           m_record(storm.table),
-          m_oldOutfalls(*storm.list, "OUTFALLS", swmmsync::NamedLines::Match::ListItem) {}
+          m_oldOutfalls(sections, "OUTFALLS", swmmsync::NamedLines::Match::ListItem) {}
 
     // false when a record has no node name.
     bool ReadRecords() {
@@ -258,30 +260,17 @@ bool Rebuild::ReadRecord() {
     return true;
 }
 
-// The section's lines replaced by the new ones, its header kept (made at the
-// end of the list when missing).
-void ReplaceSection(SWMM_LIST& list, const char* section, const std::vector<std::string>& lines) {
-    list.DeleteSection(section);
-    list.AppendNewSection(section);
-    int first = 0;
-    int last = 0;
-    list.GetSectionLimits(section, &first, &last);
-    UI_ELEMENT* after = list.Get(first)->Next();
-    for (const std::string& text : lines)
-        list.Add(after, new SWMM_LINE(text.c_str(), "  "));
-}
-
-void PutSections(SWMM_LIST& list, const Sections& sections) {
-    list.SetString("REPORT", "SUBCATCHMENTS", "ALL");
-    list.SetString("REPORT", "NODES", "ALL");
-    list.SetString("REPORT", "LINKS", "ALL");
-    dbfSwmmCheckOutletType();
-    ReplaceSection(list, "JUNCTIONS", sections.junctions);
-    ReplaceSection(list, "CONDUITS", sections.conduits);
-    ReplaceSection(list, "COORDINATES", sections.coordinates);
-    ReplaceSection(list, "XSECTIONS", sections.xsections);
+void PutSections(swmmsync::ListSections& list, const Sections& sections) {
+    if (SWMM_LINE* report = list.HeaderMade("REPORT"))
+        for (const char* key : {"SUBCATCHMENTS", "NODES", "LINKS"})
+            list.List().SetInSection(report, key, "ALL");
+    swmmsync::CurrentOutletSyntax(list);
+    list.Replace("JUNCTIONS", sections.junctions);
+    list.Replace("CONDUITS", sections.conduits);
+    list.Replace("COORDINATES", sections.coordinates);
+    list.Replace("XSECTIONS", sections.xsections);
     if (sections.outfallMet)
-        ReplaceSection(list, "OUTFALLS", sections.outfalls);
+        list.Replace("OUTFALLS", sections.outfalls);
 }
 
 }  // namespace
@@ -290,17 +279,18 @@ int dbfSwmmUpdateFileFromDB(bool keep) {
     const swmmsync::StormState storm = swmmsync::OpenStorm();
     if (!storm.table)
         return 0;
-    Rebuild rebuild(storm, keep);
+    swmmsync::ListSections sections(*storm.list);
+    Rebuild rebuild(storm, sections, keep);
     if (!rebuild.ReadRecords())
         return 0;
-    PutSections(*storm.list, rebuild.Result());
+    PutSections(sections, rebuild.Result());
     // The subcatchments follow the records in the same order once the nodes
     // are in; a deleted record's subcatchment too. Their new rain gages reach
     // the settings file in one write, not one rewrite of the file each.
     bool gagesWritten = true;
     if (!keep) {
         tProfileWriteBatch gages(storm.settings->FileName());
-        swmmsync::SubcatchmentSync subcatchments(storm);
+        swmmsync::SubcatchmentSync subcatchments(storm, sections);
         for (int at = d4top(storm.table); at == r4success; at = d4skip(storm.table, 1))
             subcatchments.Update();
         gagesWritten = gages.Flush() != FALSE;

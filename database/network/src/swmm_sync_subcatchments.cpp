@@ -11,6 +11,7 @@
 #include "core/swmm_list.h"
 #include "database/network/swmm_sync.h"
 #include "platform/win/profile.h"
+#include "swmm_sync_sections.h"
 
 using swmmsync::LineFields;
 using swmmsync::Printed;
@@ -114,12 +115,12 @@ std::string SubareaValues(TINIFile& settings) {
 
 namespace swmmsync {
 
-SubcatchmentSync::SubcatchmentSync(const StormState& storm)
+SubcatchmentSync::SubcatchmentSync(const StormState& storm, ListSections& sections)
     : m_storm(storm),
       m_record(storm.table),
-      m_subcatchments(*storm.list, "SUBCATCHMENTS", NamedLines::Match::ExactField),
-      m_subareas(*storm.list, "SUBAREAS", NamedLines::Match::ListItem),
-      m_infiltration(*storm.list, "INFILTRATION", NamedLines::Match::ListItem),
+      m_subcatchments(sections, "SUBCATCHMENTS", NamedLines::Match::ExactField),
+      m_subareas(sections, "SUBAREAS", NamedLines::Match::ListItem),
+      m_infiltration(sections, "INFILTRATION", NamedLines::Match::ListItem),
       m_gages(ReadGages(storm.settings->FileName())),
       m_defaultGage(storm.settings->ReadString(kDefaults, "SwmmDefaultRaingage", "")),
       m_impervious(storm.settings->ReadDouble(kDefaults, "ImperviousArea", 0.0)),
@@ -127,22 +128,6 @@ SubcatchmentSync::SubcatchmentSync(const StormState& storm)
       m_infiltrationValues(InfiltrationValues(*storm.list, *storm.settings)) {
     if (m_defaultGage == "None")
         m_defaultGage.clear();
-}
-
-std::string SubcatchmentSync::Gage(const std::string& name) {
-    const auto found = m_gages.find(GageKey(name));
-    const std::string gage = found == m_gages.end() ? "" : found->second.substr(0, 25);
-    return gage.empty() ? m_defaultGage : gage;
-}
-
-// Setting a gage the settings hold already would rewrite the whole file for
-// nothing.
-void SubcatchmentSync::SetGage(const std::string& name, const std::string& gage) {
-    const auto [at, added] = m_gages.emplace(GageKey(name), gage);
-    if (!added && at->second == gage)
-        return;
-    at->second = gage;
-    m_storm.settings->WriteString(kGages, name.c_str(), gage.c_str());
 }
 
 void SubcatchmentSync::PutLine(const std::string& name, const std::string& newLine,
@@ -154,7 +139,7 @@ void SubcatchmentSync::PutLine(const std::string& name, const std::string& newLi
         m_subcatchments.Append(newLine);
         return;
     }
-    if (LineFields(*line).Text(3) == outlet)
+    if (FieldOf(line->Text(), 3) == outlet)
         return;
     line->Assign(WithOutlet(*line, name, outlet));
     m_storm.list->SetModified(TRUE);
@@ -164,7 +149,12 @@ void SubcatchmentSync::Update() {
     const std::string name = m_record.Text("SUBCATCH");
     if (name.empty() || name == "None")
         return;
-    const std::string gage = Gage(name);
+    // The settings' gage, else the default; one lookup finds it and keeps
+    // the gage in use.
+    const auto [stored, added] = m_gages.try_emplace(GageKey(name));
+    std::string gage = stored->second.substr(0, 25);
+    if (gage.empty())
+        gage = m_defaultGage;
     m_record.PutText("RAIN_GAGE", gage.c_str());
 
     const std::string outlet = m_record.Text("NODE");
@@ -175,7 +165,12 @@ void SubcatchmentSync::Update() {
         Printed("  %-16s  %-16s %-16s %-8.3f %-8.3f %-8.3f %-8.3f %-8.3f", name.c_str(), gage.c_str(),
                 outlet.c_str(), area, m_impervious, width, m_record.Number("SWMM_SLOPE"), 0.0);
     PutLine(name, newLine, outlet);
-    SetGage(name, gage);
+    // Setting a gage the settings hold already would rewrite the whole file
+    // for nothing.
+    if (added || stored->second != gage) {
+        stored->second = gage;
+        m_storm.settings->WriteString(kGages, name.c_str(), gage.c_str());
+    }
 
     if (!m_subareas.Find(name))
         m_subareas.Append(Printed("  %-16s%s", name.c_str(), m_subareaValues.c_str()));
@@ -187,6 +182,8 @@ void SubcatchmentSync::Update() {
 
 void UpdateSwmmSubcatchments() {
     const swmmsync::StormState storm = swmmsync::OpenStorm();
-    if (storm.table)
-        swmmsync::SubcatchmentSync(storm).Update();
+    if (!storm.table)
+        return;
+    swmmsync::ListSections sections(*storm.list);
+    swmmsync::SubcatchmentSync(storm, sections).Update();
 }

@@ -14,16 +14,17 @@
 
 namespace swmmsync {
 
+class ListSections;
+
 class SubcatchmentSync {
 public:
-    explicit SubcatchmentSync(const StormState& storm);
+    // sections: the storm list's, kept true while the run adds sections.
+    SubcatchmentSync(const StormState& storm, ListSections& sections);
     // The subcatchment of the table's current record.
     void Update();
 
 private:
-    std::string Gage(const std::string& name);
     void PutLine(const std::string& name, const std::string& newLine, const std::string& outlet);
-    void SetGage(const std::string& name, const std::string& gage);
 
     StormState m_storm;
     StormRecord m_record;  // its fields looked up once a run

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "database/network/swmm_sync.h"
+#include "platform/xbase/xbase.h"
 #include "swmm_sync_fixture.h"
 
 namespace {
@@ -125,6 +128,48 @@ TEST_F(SwmmRebuild, ASmallNetworkGivesTheGoldenInput) {
     for (const Stored& s : stored)
         EXPECT_EQ(Field(s.node, s.field), s.value) << s.node << " " << s.field;
     EXPECT_STREQ(dbfStormGetIniFile()->ReadString("SwmmSubcatchRainGages", "S1", ""), "RG1");
+}
+
+// The input without the lines whose name is one of these, nor the
+// empty line each is saved with.
+std::string Without(const std::string& input, const std::vector<std::string>& names) {
+    std::istringstream in(input);
+    std::string kept;
+    bool dropped = false;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        fields >> name;
+        if (dropped && line.empty()) {
+            dropped = false;
+            continue;
+        }
+        dropped = std::find(names.begin(), names.end(), name) != names.end();
+        if (!dropped)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+// Rebuilt again, the input's sections shrink with records deleted and grow
+// back with them recalled, as a rebuild into a fresh input gives them.
+TEST_F(SwmmRebuild, RebuildingAgainFollowsRecordsDeletedAndRecalled) {
+    Open(GoldenRows(), kSettings, kInput);
+    ASSERT_EQ(dbfSwmmUpdateFileFromDB(false), 1);
+    DATA4St* table = dbfStormTable();
+    for (long record : {4, 6}) {  // J3 and the pump P1
+        ASSERT_EQ(d4go(table, record), r4success);
+        d4delete(table);
+    }
+    ASSERT_EQ(dbfSwmmUpdateFileFromDB(false), 1);
+    const std::string golden = Bytes(TV_TEST_DATA_DIR "/swmm_sync_golden.inp");
+    EXPECT_EQ(SavedInput(), Without(golden, {"J3", "LJ3", "P1"}));
+    for (long record : {4, 6}) {
+        ASSERT_EQ(d4go(table, record), r4success);
+        d4recall(table);
+    }
+    ASSERT_EQ(dbfSwmmUpdateFileFromDB(false), 1);
+    EXPECT_EQ(SavedInput(), golden);
 }
 
 TEST_F(SwmmRebuild, TheSouthernOrientationSwapsAndNegatesTheCoordinates) {
@@ -374,8 +419,8 @@ TEST_F(SwmmRebuild, RainGagesTheSettingsCannotTakeAreReported) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The subcatchments' rain gages could not be written to " + settings + "."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The subcatchments' rain gages could not be written to " +
+                                                   settings + "."});
     EXPECT_EQ(Bytes(settings), before);
     EXPECT_NE(SavedInput().find("  S2  "), std::string::npos);  // the input is saved all the same
 }
