@@ -77,6 +77,30 @@ TEST_F(RoadWindowLegends, AProjectWithoutLinesShowsThreeSectionRowsInAGroupOfIts
     EXPECT_EQ(grid->QuickGetText(1, -1), std::string("Pen"));
 }
 
+TEST_F(RoadWindowLegends, TheRatioKeyOfTheViewChoosesTheLegend) {
+    const struct {
+        const char* key;
+        const char* heading;
+        const char* firstRow;
+    } cases[] = {
+        {"Ratio", "Section Edit", "Layer 1|1"},
+        {"VerRatio", "Vertical Alignment", "Layer 1|0.0|0.0|5"},
+        {"EdgeRatio", "Super Elevation", "Shoulder BP|3"},
+        {"Pipe", "Pipe Alignment", "Pipe|1"},
+        {"OptRatio", "Section Edit", "Layer 1|1"},
+    };
+    for (const auto& c : cases) {
+        m_road->SetRatio(c.key, 1);
+        ASSERT_EQ(m_bar.GetGroupCount(), 1) << c.key;
+        EXPECT_EQ(m_bar.GetGroupCaption(m_bar.GetGroup(0)), c.heading) << c.key;
+        CKeyGrid* grid = Legend();
+        ASSERT_NE(grid, nullptr) << c.key;
+        EXPECT_EQ(Rows(*grid).front(), c.firstRow) << c.key;
+    }
+    m_road->SetRatio("VerRatio", 0);
+    EXPECT_EQ(m_bar.GetGroupCaption(m_bar.GetGroup(0)), "Section Edit") << "no legend asked: the last stays";
+}
+
 TEST_F(RoadWindowLegends, OnlyShownSectionLinesTakeARowInTheirOrder) {
     coreSetJobDefault("Vazuv", "Line2", "2,2,0");
     coreSetJobDefault("Vazuv", "Line3", "7,12,1");
