@@ -55,15 +55,16 @@ void CRoadWnd::SetCursorPos(PNT_2D_record p) {
 }
 
 void CRoadWnd::ReportMove(PNT_2D_record p, int shift, int control) {
-    m_event.kind = kRoadCursorMoved;
-    m_event.x = p.x;
-    m_event.y = p.y;
     m_cursor = p;
     if (m_fixedGrade != 0 && m_zoomBoxMode == 0) {
         p.y = GradeY(p.x);
+        // Moving the pointer lets a waiting paint run, which reuses the event
+        // record: the event is filled in only after it.
         SetCursorPos(p);
-        m_event.y = p.y;
     }
+    m_event.kind = kRoadCursorMoved;
+    m_event.x = p.x;
+    m_event.y = p.y;
     m_event.key = 0;
     m_event.shift = shift;
     m_event.control = control;

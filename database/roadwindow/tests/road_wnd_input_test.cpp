@@ -188,6 +188,17 @@ TEST_F(RoadWindowInput, AMouseMoveOnAFixedGradePutsCursorEventAndPointerOnTheGra
     ReleaseCapture();
 }
 
+TEST_F(RoadWindowInput, AMoveOntoTheGradeWhileAPaintWaitsReachesTheHookAfterThePaint) {
+    StartView();
+    m_road->FixGrade(PNT_2D_record{100, 50}, 0.05);
+    m_road->Refresh();
+    Events().clear();
+    MoveMouse(110, 70);
+    ASSERT_EQ(RoadHookRecorder::Kinds(), (std::vector<int>{kRoadPaint, kRoadCursorMoved}));
+    EXPECT_DOUBLE_EQ(Events()[1].x, 110.0);
+    EXPECT_DOUBLE_EQ(Events()[1].y, 50.5);
+}
+
 TEST_F(RoadWindowInput, AMouseJitteringWithinAPixelOfAnExactCursorSendsNoMove) {
     StartView();
     const PNT_2D_record exact{120.3, 40.6};
