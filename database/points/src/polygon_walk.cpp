@@ -9,24 +9,11 @@
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
+#include "database/points/tracer_turns.h"
 
 namespace {
 
 constexpr double kFullCircle = 6.283185307;
-constexpr double kExactFullCircle = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
-
-double Tolerance(double v) {
-    return 1e-12 * std::fabs(v) + 1e-12;
-}
-
-// fmod(x, 2π) without its cost where the turns lie: below 2π it is x, and
-// from 2π to 4π x − 2π, which a subtraction gives exactly.
-double ReducedTurn(double x) {
-    if (x > -kExactFullCircle && x < 2 * kExactFullCircle)
-        return x >= kExactFullCircle ? x - kExactFullCircle : x;
-    return std::fmod(x, kExactFullCircle);
-}
 
 // The direction of the line back to the previous point (0 for none), which
 // every candidate's turn is measured from. Both take points that points finds.
@@ -35,8 +22,8 @@ double Reference(tPointSource& points, const SURVCOORD& current, unsigned curren
     if (!firstTracer)
         return previousRef ? points.Bearing(currentRef, current, previousRef) : kFullCircle;
     if (!previousRef)
-        return kExactFullCircle;
-    return ReducedTurn(points.Angle(currentRef, current, previousRef) + kPi);
+        return kTracerStartReference;
+    return dbfTracerReference(points.Angle(currentRef, current, previousRef));
 }
 
 // The angle turned from the reference to the candidate, 0..2π.
@@ -45,12 +32,6 @@ double BearingTurn(double bearing, double reference) {
     if (d < -1e-12)
         d += kFullCircle;
     return d;
-}
-
-// The same from the candidate's angle, as the first tracer turns.
-double AngleTurn(double angle, double reference) {
-    const double d = ReducedTurn(angle + kPi - reference);
-    return d < 0 ? d + kExactFullCircle : d;
 }
 
 void DrawLine(unsigned from, unsigned to) {
@@ -75,7 +56,7 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     unsigned best = 0;
     double bestTurn = 0;
     const auto consider = [&](unsigned ref, double d) {
-        if (best == 0 || d < bestTurn - Tolerance(bestTurn)) {
+        if (best == 0 || dbfTracerTurnBeats(d, bestTurn)) {
             best = ref;
             bestTurn = d;
         }
@@ -94,7 +75,7 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
         const unsigned ref = slots[k];
         if (ref == 0 || ref == previousRef || !around.found[k])
             continue;
-        consider(ref, firstTracer ? AngleTurn(around.angle[k], reference)
+        consider(ref, firstTracer ? dbfTracerTurn(around.angle[k], reference)
                                   : BearingTurn(around.angle[k], reference));
     }
     return best;

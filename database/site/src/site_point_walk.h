@@ -20,26 +20,42 @@ inline bool SiteShowsPoint(const SURVCOORD& point) {
     return !on || dbfPassesFilter(&point, filter);
 }
 
-// visit(ref, point) for each point of window.
-template <class Visit>
-void SiteWalkPointsIn(int& cancel, const char* status, RRect window, Visit visit) {
+// The status text, progress and Escape polls of a pass's walk: walk(step)
+// calls step(ref, point) for each point in turn until step gives false, and
+// step polls Escape before visit(ref, point).
+template <class Walk, class Visit>
+void SiteWalkShowing(int& cancel, const char* status, Walk walk, Visit visit) {
     cancel = 0;
     dbfDispStatus(status, 1);
     dbfDispGraph(0, 0, status);
     const long count = dbfApproxPointCount();
     const long share = static_cast<long>(std::floor(count * 0.01));
     const long step = share >= 2 ? share : 1;
-    SURVCOORD point{};
     long visited = 0;
-    for (unsigned ref = dbfStartCoord(point, &window); ref; ref = dbfNextCoord(point, ref)) {
+    walk([&](unsigned ref, auto& point) {
         if (dbfPollEscape(cancel))
-            break;
+            return false;
         visit(ref, point);
         if (++visited % step == 0)
             dbfDispGraph(static_cast<int>(visited), static_cast<int>(count), nullptr);
-    }
+        return true;
+    });
     dbfDispGraph(0, 0, nullptr);
     dbfDispStatus(nullptr, 2);
+}
+
+// visit(ref, point) for each point of window.
+template <class Visit>
+void SiteWalkPointsIn(int& cancel, const char* status, RRect window, Visit visit) {
+    SiteWalkShowing(
+        cancel, status,
+        [&](auto step) {
+            SURVCOORD point{};
+            for (unsigned ref = dbfStartCoord(point, &window); ref; ref = dbfNextCoord(point, ref))
+                if (!step(ref, point))
+                    break;
+        },
+        visit);
 }
 
 // The same over the plot window.

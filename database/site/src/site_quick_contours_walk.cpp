@@ -8,17 +8,16 @@
 namespace {
 
 // Each own line once from its owner; shadows are the other end's.
-bool CutLines(int& escape, unsigned ref, const SURVCOORD& point, bool second, tSiteQuickPolygons& points,
+bool CutLines(int& escape, unsigned ref, const tSiteKeptPoint& point, bool second, tSiteQuickPolygons& points,
               const tSiteQuickSide& side) {
     for (std::uint32_t farRef : point.lines) {
-        const SURVCOORD* far = farRef != 0 ? points.Find(farRef) : nullptr;
+        const tSiteKeptPoint* far = farRef != 0 ? points.Point(farRef) : nullptr;
         if (!far)
             continue;
-        const double farZ = far->z;
-        side(second, ref, farRef, point.z, farZ);
+        side(second, ref, farRef, point.z, far->z);
         if (dbfPollEscape(escape) != 0)
             return false;
-        side(second, farRef, ref, farZ, point.z);
+        side(second, farRef, ref, far->z, point.z);
         if (dbfPollEscape(escape) != 0)
             return false;
     }
@@ -29,9 +28,9 @@ bool CutLines(int& escape, unsigned ref, const SURVCOORD& point, bool second, tS
 
 void SiteWalkQuickContours(int& escape, RRect window, unsigned short surface, unsigned short secondSurface,
                            bool withSecond, tSiteQuickPolygons& points, const tSiteQuickSide& side) {
-    SiteWalkPointsIn(
-        escape, "Plotting contours (Esc to cancel)", window, [&](unsigned ref, SURVCOORD& point) {
-            points.Keep(ref, point);
+    SiteWalkShowing(
+        escape, "Plotting contours (Esc to cancel)", [&](const auto& step) { points.WalkWindow(window, step); },
+        [&](unsigned ref, const tSiteKeptPoint& point) {
             if (dbfCheckSurface(point.surface, surface) && !CutLines(escape, ref, point, false, points, side))
                 return;
             if (withSecond && dbfCheckSurface(point.surface, secondSurface))

@@ -14,6 +14,6 @@ class tSiteQuickPolygons;
 // true for the second surface's pass.
 using tSiteQuickSide = std::function<void(bool second, unsigned a, unsigned b, double za, double zb)>;
 
-// The points walked are kept in points, and the far end of each line read there.
+// The points are walked and kept in points, and the far end of each line read there.
 void SiteWalkQuickContours(int& escape, RRect window, unsigned short surface, unsigned short secondSurface,
                            bool withSecond, tSiteQuickPolygons& points, const tSiteQuickSide& side);

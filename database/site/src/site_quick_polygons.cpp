@@ -4,18 +4,19 @@
 #include <cmath>
 
 #include "core/plane_functions.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_records.h"
+#include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "database/points/polygon_tracing.h"
+#include "database/points/tracer_turns.h"
 
 tSiteQuickPolygons::Entry& tSiteQuickPolygons::Slot(unsigned ref) {
     const auto [number, added] = m_index.Find(ref);
     m_entries.Reserve(number);
     Entry& entry = m_entries[number];
     if (added) {
-        entry.read = Read::kNot;
-        entry.inWindow = false;
-        entry.sides = kNoSides;
+        entry.m_read = Read::kNot;
+        entry.m_sides = kNoSides;
     }
     return entry;
 }
@@ -38,33 +39,73 @@ void CopyKept(const From& from, To& to) {
 // Most points a pass reads are never stood on by a trace: their line slots
 // are set up when one first is.
 tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
-    if (entry.sides == kNoSides) {
-        entry.sides = m_sideCount++;
-        m_sides.Reserve(entry.sides);
-        Sides& sides = m_sides[entry.sides];
+    if (entry.m_sides == kNoSides) {
+        entry.m_sides = m_sideCount++;
+        m_sides.Reserve(entry.m_sides);
+        Sides& sides = m_sides[entry.m_sides];
         std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
         std::fill(std::begin(sides.lines.angle), std::end(sides.lines.angle), std::nan(""));
         sides.partnersKnown = false;
     }
-    return m_sides[entry.sides];
+    return m_sides[entry.m_sides];
 }
 
 tSiteQuickPolygons::Entry& tSiteQuickPolygons::EntryOf(unsigned ref) {
     Entry& entry = Slot(ref);
-    if (entry.read == Read::kNot) {
+    if (entry.m_read == Read::kNot) {
         SURVCOORD point{};
-        entry.read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
+        entry.m_read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
         CopyKept(point, entry);
     }
     return entry;
 }
 
-void tSiteQuickPolygons::Keep(unsigned ref, const SURVCOORD& point) {
-    Entry& entry = Slot(ref);
-    if (entry.read == Read::kNot) {
-        CopyKept(point, entry);
-        entry.read = Read::kFound;
-    }
+const tSiteKeptPoint* tSiteQuickPolygons::Point(unsigned ref) {
+    const Entry& entry = EntryOf(ref);
+    return entry.m_read == Read::kFound ? &entry : nullptr;
+}
+
+// A block is read whole, so that a later window that takes more of it needs
+// no second read.
+tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
+    const auto [at, added] = m_keptBlocks.try_emplace(row * 1024 + column);
+    if (!added)
+        return at->second;
+    KeptBlock& block = at->second;
+    block.first = static_cast<std::uint32_t>(m_blockPoints.size());
+    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+        const auto [number, fresh] = m_index.Find(ref);
+        m_entries.Reserve(number);
+        Entry& entry = m_entries[number];
+        if (fresh)
+            entry.m_sides = kNoSides;
+        if (fresh || entry.m_read == Read::kNot) {
+            image.Position(entry.y, entry.x);
+            entry.z = image.Height();
+            entry.surface = image.Surface();
+            for (int k = 0; k < kSlots; ++k)
+                (k < kOwnLines ? entry.lines[k] : entry.shadows[k - kOwnLines]) = image.Line(k);
+            entry.m_read = Read::kFound;
+        }
+        m_blockPoints.push_back({ref, number});
+    });
+    block.end = static_cast<std::uint32_t>(m_blockPoints.size());
+    return block;
+}
+
+void tSiteQuickPolygons::WalkWindow(const RRect& window, const tVisit& visit) {
+    const tPointBlocks blocks = dbfBlocksOf(window);
+    const tPointWalkBounds bounds(window);
+    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
+            const KeptBlock block = BlockAt(row, column);
+            for (std::uint32_t i = block.first; i < block.end; ++i) {
+                const BlockPoint& at = m_blockPoints[i];
+                const Entry& point = m_entries[at.entry];
+                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point))
+                    return;
+            }
+        }
 }
 
 namespace {
@@ -76,52 +117,24 @@ double Reach(const Point& from, const Point& to, const RRect& view) {
 
 }  // namespace
 
-// A line is met at both ends (own and shadow slots), so the check of a line
-// to a point the walk has passed is made when the walk reaches its second
-// end, both ways, while both are fresh; a line to a point it never keeps is
-// checked once the walk is over.
 double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, const RRect& view) {
     double reach = 0;
-    struct Later {
-        const Entry* at;
-        unsigned atRef;
-        unsigned partner;
-    };
-    std::vector<Later> later;
-    SURVCOORD point{};
-    for (unsigned ref = dbfStartCoord(point, &window); ref; ref = dbfNextCoord(point, ref)) {
-        if (!dbfCheckSurface(point.surface, surface))
-            continue;
-        Keep(ref, point);
-        Entry& at = Slot(ref);
-        at.inWindow = true;
+    WalkWindow(window, [&](unsigned, const tSiteKeptPoint& at) {
+        if (!dbfCheckSurface(at.surface, surface))
+            return true;
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(at, k);
-            if (partner == 0)
-                continue;
-            const Entry& far = Slot(partner);
-            if (!far.inWindow) {
-                later.push_back({&at, ref, partner});
-                continue;
-            }
-            reach = std::max(reach, Reach(at, far, view));
-            // The far end's own check of this line, which its turn passed by.
-            if (SlotOf(far, ref) >= 0)
-                reach = std::max(reach, Reach(far, at, view));
+            if (const tSiteKeptPoint* far = partner != 0 ? Point(partner) : nullptr)
+                reach = std::max(reach, Reach(at, *far, view));
         }
-    }
-    for (const Later& line : later) {
-        const Entry& far = EntryOf(line.partner);
-        const bool checked = far.inWindow && SlotOf(far, line.atRef) >= 0;
-        if (!checked && far.read == Read::kFound)
-            reach = std::max(reach, Reach(*line.at, far, view));
-    }
+        return true;
+    });
     return reach;
 }
 
 const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
     const Entry& entry = EntryOf(ref);
-    if (entry.read != Read::kFound)
+    if (entry.m_read != Read::kFound)
         return nullptr;
     CopyKept(entry, m_found);
     return &m_found;
@@ -129,7 +142,7 @@ const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
 
 bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z) {
     const Entry& entry = EntryOf(ref);
-    if (entry.read != Read::kFound)
+    if (entry.m_read != Read::kFound)
         return false;
     x = entry.x;
     y = entry.y;
@@ -147,32 +160,76 @@ double tSiteQuickPolygons::SlotAngle(Entry& entry, int slot) {
     return angle;
 }
 
-double tSiteQuickPolygons::Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) {
-    Entry& entry = EntryOf(atRef);
-    const int slot = SlotOf(entry, partner);
-    return slot < 0 ? tPointSource::Angle(atRef, at, partner) : SlotAngle(entry, slot);
-}
-
-void tSiteQuickPolygons::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
-    Entry& entry = EntryOf(atRef);
-    if (entry.read != Read::kFound) {
-        tPointSource::LineAngles(atRef, at, out);
-        return;
-    }
+const tLineAngles& tSiteQuickPolygons::AnglesOf(Entry& entry) {
     Sides& sides = SidesOf(entry);
     if (!sides.partnersKnown) {
         // Entries and sides stay put, so they outlive the partners' look-ups.
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
-            sides.lines.found[k] = partner != 0 && EntryOf(partner).read == Read::kFound;
+            sides.lines.found[k] = partner != 0 && EntryOf(partner).m_read == Read::kFound;
+            if (sides.lines.found[k])
+                SlotAngle(entry, k);
         }
         sides.partnersKnown = true;
     }
-    for (int k = 0; k < kSlots; ++k) {
-        out.found[k] = sides.lines.found[k];
-        if (out.found[k])
-            out.angle[k] = SlotAngle(entry, k);
+    return sides.lines;
+}
+
+unsigned tSiteQuickPolygons::NextCorner() {
+    const unsigned currentRef = m_path.back();
+    const unsigned previousRef = m_path.size() > 1 ? m_path[m_path.size() - 2] : 0;
+    Entry& current = EntryOf(currentRef);
+    if (current.m_read != Read::kFound)
+        return 0;
+    // A previous point the file does not hold turns the walk as from the start.
+    double reference = kTracerStartReference;
+    if (const Entry* previous = previousRef != 0 ? Point(previousRef) : nullptr) {
+        const int slot = SlotOf(current, previousRef);
+        reference = dbfTracerReference(slot < 0 ? dbfTracerAngle(current.x, current.y, previous->x, previous->y)
+                                                : SlotAngle(current, slot));
     }
+    const tLineAngles& around = AnglesOf(current);
+    unsigned best = 0;
+    double bestTurn = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        const unsigned ref = PartnerOf(current, k);
+        if (ref == 0 || ref == previousRef || !around.found[k])
+            continue;
+        const double turn = dbfTracerTurn(around.angle[k], reference);
+        if (best == 0 || dbfTracerTurnBeats(turn, bestTurn)) {
+            best = ref;
+            bestTurn = turn;
+        }
+    }
+    return best;
+}
+
+// As dbfOldFindPoly walks: at most nine points, and a point met again or a
+// dead end closes nothing.
+bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
+    constexpr std::size_t kMostTracedPoints = 9;
+    dbfSetErrorRedrawHook(nullptr);
+    if (a == 0 && b == 0)
+        return false;
+    m_path.assign({a});
+    if (b != 0)
+        m_path.push_back(b);
+    for (;;) {
+        if (m_path.size() >= kMostTracedPoints)
+            return false;
+        const unsigned next = NextCorner();
+        if (next == 0)
+            return false;
+        m_path.push_back(next);
+        if (next == a)
+            break;
+        if (std::find(m_path.begin(), m_path.end() - 1, next) != m_path.end() - 1)
+            return false;
+    }
+    m_polygon.SetSize(static_cast<INT_PTR>(m_path.size()));
+    for (std::size_t i = 0; i < m_path.size(); ++i)
+        m_polygon[static_cast<INT_PTR>(i)] = m_path[i];
+    return true;
 }
 
 unsigned tSiteQuickPolygons::PartnerOf(const Entry& entry, int slot) {
@@ -210,9 +267,7 @@ void tSiteQuickPolygons::Remember() {
 const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
     const std::uint32_t* side = SideOf(a, b);
     if (!side || *side == kUntraced) {
-        unsigned status = kPolyDeadEnd;
-        dbfOldFindPoly(a, b, m_polygon, status, *this);
-        if (status != kPolyClosed)
+        if (!Trace(a, b))
             return nullptr;
         Remember();
         return &m_polygon;

@@ -6,7 +6,9 @@
 // any side of a closed polygon it walks the same polygon from that side on.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/geometry_records.h"
@@ -14,18 +16,37 @@
 #include "platform/win/array.h"
 #include "site_reference_index.h"
 
+// A point as a pass keeps it (not its name), in two cache lines: a pass
+// reads many points once or twice and jumps between rows of the TIN.
+struct alignas(64) tSiteKeptPoint {
+    double x, y, z;
+    std::uint32_t lines[kOwnLines];
+    std::uint32_t shadows[kShadowLines];
+    std::uint16_t surface;
+
+private:
+    friend class tSiteQuickPolygons;
+    enum class Read : std::uint8_t { kNot, kFound, kMissing };
+    Read m_read;
+    std::uint32_t m_sides;  // its Sides once a trace stands on it
+};
+static_assert(sizeof(tSiteKeptPoint) == 128);
+
 class tSiteQuickPolygons final : public tPointSource {
 public:
+    // visit(ref, point) for each point a walk of window takes, in its order,
+    // until visit gives false. Each block of points is read from the
+    // database once a pass, whatever windows walk it.
+    using tVisit = std::function<bool(unsigned ref, const tSiteKeptPoint& point)>;
+    void WalkWindow(const RRect& window, const tVisit& visit);
+    // The point of ref, null when there is none; it stays put for the pass.
+    const tSiteKeptPoint* Point(unsigned ref);
     // The point's position, height, surface and lines (not its name).
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
-    double Angle(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
-    void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
-    // The point of ref as a walk of the pass has just read it.
-    void Keep(unsigned ref, const SURVCOORD& point);
-    // Keeps the points of surface in window, and gives the longest of their
-    // lines whose far end lies outside view (0 when none): how far the view
-    // is widened so that a walk of it meets both ends of every line seen.
+    // The longest line of a point of surface in window whose far end lies
+    // outside view (0 when none): how far the view is widened so that a walk
+    // of it meets both ends of every line seen.
     double KeepWindow(RRect window, unsigned short surface, const RRect& view);
     // The closed polygon on the side a -> b as the first tracer gives it
     // (from a, ending with a again), good until the next call; null when it
@@ -36,17 +57,15 @@ private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
     static constexpr std::uint32_t kNoSides = UINT32_MAX;
     static constexpr int kSlots = tLineAngles::kSlots;
-    enum class Read : std::uint8_t { kNot, kFound, kMissing };
-    // A point as a pass reads it, in two cache lines: a pass reads many
-    // points once or twice and jumps between rows of the TIN.
-    struct alignas(64) Entry {
-        double x, y, z;
-        std::uint32_t lines[kOwnLines];
-        std::uint32_t shadows[kShadowLines];
-        std::uint16_t surface;
-        Read read;
-        bool inWindow;       // kept by KeepWindow's walk
-        std::uint32_t sides;  // its Sides once a trace stands on it
+    using Entry = tSiteKeptPoint;
+    using Read = Entry::Read;
+    // Where a block's points lie in m_blockPoints.
+    struct KeptBlock {
+        std::uint32_t first, end;
+    };
+    struct BlockPoint {
+        unsigned ref;
+        std::uint32_t entry;
     };
     // What the tracer keeps of a point it stands on, per line slot (own,
     // then shadow).
@@ -84,6 +103,8 @@ private:
     Entry& Slot(unsigned ref);
     // The same, read from the database when new.
     Entry& EntryOf(unsigned ref);
+    // The block's points, read from the database when new.
+    KeptBlock BlockAt(int row, int column);
     Sides& SidesOf(Entry& entry);
     // The slot of partner among the entry's lines, -1 when none.
     static int SlotOf(const Entry& entry, unsigned partner);
@@ -92,14 +113,24 @@ private:
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
     // The tracer's angle from the partner of the entry's slot, a point found.
     double SlotAngle(Entry& entry, int slot);
+    // Which of the entry's partners are found, with the tracer's angles from them.
+    const tLineAngles& AnglesOf(Entry& entry);
+    // The first tracer's walk from the side a -> b over these points, into
+    // m_polygon; false when it does not close.
+    bool Trace(unsigned a, unsigned b);
+    // The point the walk of m_path takes next, 0 at a dead end.
+    unsigned NextCorner();
     void Remember();
 
     tSiteReferenceIndex m_index;  // reference -> entry number
     Blocks<Entry> m_entries;
+    std::unordered_map<int, KeptBlock> m_keptBlocks;  // by row and column
+    std::vector<BlockPoint> m_blockPoints;
     Blocks<Sides> m_sides;
     std::uint32_t m_sideCount = 0;
     SURVCOORD m_found{};  // the last point Find gave
     std::vector<unsigned> m_corners;
     std::vector<Polygon> m_polygonOf;  // beside m_corners
     CArray<unsigned> m_polygon;        // the last answer
+    std::vector<unsigned> m_path;      // of the trace at hand
 };

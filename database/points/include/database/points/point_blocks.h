@@ -1,0 +1,58 @@
+#pragma once
+// The window walk a block at a time, each record handed out where it lies in
+// its cache page: for a pass that walks more than one window over the same
+// points and reads only a few fields of each, so that every block is read
+// once and no record is decoded whole.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/geometry_records.h"
+#include "database/points/survey_coord.h"
+
+// The blocks a walk of a window goes through: rows minRow..maxRow, in each
+// the columns minColumn..maxColumn.
+struct tPointBlocks {
+    int minRow, maxRow, minColumn, maxColumn;
+    bool Holds(int row, int column) const {
+        return row >= minRow && row <= maxRow && column >= minColumn && column <= maxColumn;
+    }
+};
+tPointBlocks dbfBlocksOf(const RRect& window);
+
+// A record image in its cache page, good while the page stays (until the
+// database is next read).
+class tPointImage {
+public:
+    explicit tPointImage(const unsigned char* image) : m_image(image) {}
+    // The projected position, as dbfGrabCoord gives it.
+    void Position(double& y, double& x) const;
+    double Height() const;
+    std::uint16_t Surface() const;
+    // Line slot k: own lines 0..7, then shadows.
+    std::uint32_t Line(int k) const;
+
+private:
+    const unsigned char* m_image;
+};
+
+// visit(ref, image) for each record of the block at (row, column) that a
+// walk takes, in the walk's order, its position not tested: a walk of a
+// window takes those of its block inside tPointWalkBounds. visit must not
+// read the database.
+using tPointImageVisit = std::function<void(unsigned ref, const tPointImage& image)>;
+void dbfVisitBlock(int row, int column, const tPointImageVisit& visit);
+
+// The positions a walk of window takes: inside it or within its tolerance,
+// or every one while the walk is raw.
+class tPointWalkBounds {
+public:
+    explicit tPointWalkBounds(const RRect& window);
+    bool Contain(double y, double x) const {
+        return m_raw || (y <= m_maxY && y >= m_minY && x <= m_maxX && x >= m_minX);
+    }
+
+private:
+    double m_minY, m_maxY, m_minX, m_maxX;
+    bool m_raw;
+};

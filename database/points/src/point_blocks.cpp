@@ -1,0 +1,72 @@
+#include "database/points/point_blocks.h"
+
+#include <cmath>
+
+#include "cad/store/byte_io.h"
+#include "point_buckets.h"
+#include "point_cache.h"
+#include "point_coords.h"
+#include "point_database_errors.h"
+#include "point_database_state.h"
+#include "point_records_internal.h"
+
+namespace {
+
+double Tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+constexpr int kFirstLineAt = 44;
+constexpr int kFirstShadowAt = 76;
+
+}  // namespace
+
+tPointBlocks dbfBlocksOf(const RRect& window) {
+    const int first = dbfRoundedBlock(window.minY, window.minX);
+    const int last = dbfRoundedBlock(window.maxY, window.maxX);
+    return {(first - 1) / kBlocksPerSide, (last - 1) / kBlocksPerSide, (first - 1) % kBlocksPerSide,
+            (last - 1) % kBlocksPerSide};
+}
+
+void tPointImage::Position(double& y, double& x) const {
+    dbfImagePosition(m_image, y, x);
+}
+
+double tPointImage::Height() const {
+    return dbfImageHeight(m_image);
+}
+
+std::uint16_t tPointImage::Surface() const {
+    return dbfImageSurface(m_image);
+}
+
+std::uint32_t tPointImage::Line(int k) const {
+    return k < kOwnLines ? cadGet<std::uint32_t>(m_image, kFirstLineAt + 4 * k)
+                         : cadGet<std::uint32_t>(m_image, kFirstShadowAt + 4 * (k - kOwnLines));
+}
+
+void dbfVisitBlock(int row, int column, const tPointImageVisit& visit) {
+    DbaseState& s = dbfDbaseState();
+    dbfCommand(0, [&] {
+        std::uint32_t bucket = s.blocks[static_cast<std::size_t>(1 + column + kBlocksPerSide * row)];
+        while (bucket != 0) {
+            const int cacheSlot = grab_bucket(bucket, s.protectedBucket);
+            const CacheSlot& held = dbfCacheSlot(cacheSlot);
+            const int count = std::min(static_cast<int>(held.count), kBucketPoints);
+            for (int slot = 1; slot <= count; ++slot) {
+                const unsigned char* image = dbfSlotRecord(cacheSlot, slot);
+                if (s.rawIteration || dbfSurfaceStatusByte(dbfImageSurface(image)) != 0)
+                    visit(dbfMakeRef(bucket, slot), tPointImage(image));
+            }
+            bucket = held.next;
+        }
+        return 0;
+    });
+}
+
+tPointWalkBounds::tPointWalkBounds(const RRect& r)
+    : m_minY(r.minY - Tolerance(r.minY)),
+      m_maxY(r.maxY + Tolerance(r.maxY)),
+      m_minX(r.minX - Tolerance(r.minX)),
+      m_maxX(r.maxX + Tolerance(r.maxX)),
+      m_raw(dbfDbaseState().rawIteration) {}
