@@ -8,6 +8,8 @@
 #include "database/points/grid_dlg.h"
 #include "database/roadwindow/road_wnd.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "road_ratio_key.h"
+#include "scale_dlg.h"
 #include "view_dlg.h"
 
 namespace {
@@ -49,7 +51,30 @@ void CRoadWnd::SetViewLimits() {
     Refresh();
 }
 
-void CRoadWnd::ScaleButtonClick() {}
+void CRoadWnd::ScaleButtonClick() {
+    if (m_layout != 0)
+        return;
+    CScaleDlg dialog(this, m_ratio);
+    if (dialog.DoModal() == IDOK) {
+        m_ratio = dialog.Ratio();
+        // No key before a view chose its ratio: nothing to keep it under.
+        if (!RoadRatioKey().empty())
+            coreSetDefaultInt("Vazuv", RoadRatioKey().c_str(), m_ratio);
+    }
+    if (m_ratio == 0)
+        m_ratio = 1;
+    // Before any view there is no view to restart: starting one on the
+    // empty full view would make the window active on nothing.
+    if (m_active == 0)
+        return;
+    // The part of the view shown stays, at the new exaggeration.
+    const _bsRECT base = m_zoomBase;
+    const _bsRECT full = m_fullView;
+    InitView(&full, m_equations, 0);
+    FitToClient(base);
+    m_zoomBase = base;
+    Invalidate(TRUE);
+}
 
 void CRoadWnd::GridButtonClick() {
     if (m_layout != 0)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "road_view_fixture.h"
@@ -129,6 +131,65 @@ TEST_F(RoadViewOps, AlteredViewLimitsBecomeTheFullViewAndTheSavedOffsets) {
     uiQueueAnswer(IDCANCEL);
     road.SetViewLimits();
     ExpectView(road.FullView(), _bsRECT{-20.25, 30, 50, 0});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadViewOps, ANewExaggerationIsSavedUnderTheViewsKeyAndKeepsThePartShown) {
+    CRoadWnd& road = WideRoad();
+    road.SetRatio("Pipe", 0);  // pipes keep theirs under VerRatio
+    road.ZoomWindow(_bsRECT{110, 140, 40, 30});
+    uiQueueAnswer(IDOK, "type 9039 2");
+    road.ScaleButtonClick();
+    EXPECT_EQ(road.Ratio(), 2);
+    EXPECT_EQ(coreGetDefaultInt("Vazuv", "VerRatio", 0), 2);
+    ExpectView(road.FullView(), kWideView);
+    ExpectView(road.ZoomBase(), _bsRECT{110, 140, 40, 30});
+    // 30 across at ratio 2 in a 3 by 2 client: 10 levels, the box itself.
+    ExpectView(Shown(), _bsRECT{110, 140, 40, 30});
+
+    uiQueueAnswer(IDCANCEL);
+    road.ScaleButtonClick();
+    EXPECT_EQ(road.Ratio(), 2);
+    ExpectView(Shown(), _bsRECT{110, 140, 40, 30});
+}
+
+TEST_F(RoadViewOps, TheExaggerationButtonDoesNothingInLayoutModeAndStartsNoViewOnAnInactiveWindow) {
+    CRoadWnd& road = MakeRoad(1, 300, 200);
+    uiQueueAnswer(IDOK, "type 9039 3");
+    road.ScaleButtonClick();
+    EXPECT_EQ(road.Ratio(), 3);
+    EXPECT_FALSE(road.IsActive());
+    road.SetLayout(1);
+    road.ScaleButtonClick();
+    EXPECT_EQ(uiModalRecords().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<int, std::string>> texts;
+void RecordText(int code, const char* text) {
+    texts.emplace_back(code, text);
+}
+
+TEST_F(RoadViewOps, AViewStartEmptiesTheFourTextsAndReleasesTheFixedGrade) {
+    CRoadWnd& road = WideRoad();
+    road.FixGrade(PNT_2D_record{120, 30}, 0.05);
+    road.SetActive("Layer 3");
+    texts.clear();
+    road.MessageHook(RecordText);
+    road.InitView(&kWideView, 0, 0);
+    road.MessageHook(nullptr);
+    EXPECT_FALSE(road.FixedGrade());
+    for (int code : {CRoadWnd::kStatusMessage, CRoadWnd::kCoordsMessage, CRoadWnd::kSnapMessage,
+                     CRoadWnd::kActiveMessage})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::make_pair(code, std::string())), texts.end()) << code;
+    for (const auto& [code, text] : texts)
+        EXPECT_EQ(text, "") << code;
 }
 
 }  // namespace
