@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/common_dialogs.h"
 #include "road_pen_colour.h"
+#include "road_pixel.h"
 
 namespace {
 
@@ -117,8 +118,9 @@ CPoint CRoadWnd::UserPrinter(double x, double y) const {
     // A window with no view yet has no width; taken as 1 as the fitting does.
     const double width = std::fabs(m_worldWidth) <= kTiny ? 1.0 : m_worldWidth;
     const double s = (m_printable.right - m_printable.left) / width;
-    return CPoint(static_cast<int>(std::trunc((x - m_origin.x) * s)) + kFrameIndent,
-                  static_cast<int>(std::trunc((y - m_origin.y) * m_ratio * s * -1.0)));
+    // Far outside the view, the point stops at the end of int's range.
+    return CPoint(TruncatedPixel(std::trunc((x - m_origin.x) * s) + kFrameIndent),
+                  TruncatedPixel((y - m_origin.y) * m_ratio * s * -1.0));
 }
 
 void CRoadWnd::PrintLine(int pen, int width, CPoint from, CPoint to, CDC* dc) {

@@ -54,6 +54,19 @@ protected:
     }
     static constexpr _bsRECT kWideView{100, 160, 50, 10};
 
+    // The view shown now.
+    _bsRECT Shown() const {
+        _bsRECT shown{};
+        m_road->GetViewLimits(shown);
+        return shown;
+    }
+    static void ExpectView(const _bsRECT& view, const _bsRECT& expected, const char* name = "") {
+        EXPECT_NEAR(view.left, expected.left, 1e-9) << name;
+        EXPECT_NEAR(view.right, expected.right, 1e-9) << name;
+        EXPECT_NEAR(view.bottom, expected.bottom, 1e-9) << name;
+        EXPECT_NEAR(view.top, expected.top, 1e-9) << name;
+    }
+
     // A recorded pen selection.
     static std::string PenCall(COLORREF colour, int width = 1, int style = PS_SOLID) {
         return "SelectPen(" + std::to_string(style) + "," + std::to_string(width) + "," + std::to_string(colour) +

@@ -31,12 +31,7 @@ TEST_F(RoadFit, AViewIsFittedAboutItsCentreOnItsGoverningAxis) {
         CRoadWnd& road = MakeRoad(c.ratio, 200, 200 * c.heightPerWidth);
         ASSERT_EQ(PixelsPerInch().first, PixelsPerInch().second);
         road.InitView(&c.given, 0, 1);
-        _bsRECT shown{};
-        road.GetViewLimits(shown);
-        EXPECT_NEAR(shown.left, c.shown.left, 1e-9) << c.name;
-        EXPECT_NEAR(shown.right, c.shown.right, 1e-9) << c.name;
-        EXPECT_NEAR(shown.bottom, c.shown.bottom, 1e-9) << c.name;
-        EXPECT_NEAR(shown.top, c.shown.top, 1e-9) << c.name;
+        ExpectView(Shown(), c.shown, c.name);
     }
 }
 
@@ -60,6 +55,12 @@ TEST_F(RoadFit, APointFarOutsideTheViewStaysOnItsOwnSide) {
     EXPECT_GT(right.x, 300);
     EXPECT_GT(below.y, 200);
     EXPECT_LT(road.UserWindow(-1e12, 30).x, 0);
+    // And on the printer.
+    CRecordingDC printer(1000, 800);
+    road.StartPrint(&printer, RECT{0, 0, 600, 400});
+    EXPECT_GT(road.UserPrinter(1e12, 30).x, 600);
+    EXPECT_GT(road.UserPrinter(130, -1e12).y, 400);
+    road.EndPrint();
 }
 
 TEST_F(RoadFit, AViewStartResetsTheZoomAndPlacesTheCursorOnlyWhenAsked) {

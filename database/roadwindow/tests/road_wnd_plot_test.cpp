@@ -1,6 +1,7 @@
 #include <geos_c.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/road/long_section.h"
@@ -228,6 +229,34 @@ TEST_F(RoadPlot, SectionsOnAnInactiveWindowDrawNothing) {
     section.count = 2;
     section.points[1] = SECTMEM{1, 1, 0, 0};
     EXPECT_TRUE(Drawn([&] { road.PlotSection(1, section, 0, 1, 0); }).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadPlot, WhilePrintingLinesArcsAndTextsGoToThePrinterAndPointsStayOnTheScreen) {
+    CRoadWnd& road = WideRoad();  // 60 across: 10 printer units a unit on 600
+    CRecordingDC printer(1000, 800);
+    road.StartPrint(&printer, RECT{0, 0, 600, 400});
+    printer.ClearCalls();
+    const auto screen = Drawn([&] {
+        road.PlotLine(5, 1, 130, 30, 140, 30, PS_DOT);
+        road.PlotArc(5, 1, 130, 30, 140, 30, 130, 40, PS_DOT);
+        road.PlotText("Ch 130", 130, 30, 1.0, 0, 0, 5, 1);
+        road.PlotPoint(5, 130, 30);
+    });
+    road.EndPrint();
+    const std::vector<std::string> printed = printer.GetCalls();
+    // The centre at 350 + 300 across and 200 down; r = 100 on the printer.
+    EXPECT_EQ(Only(printed, {"Arc"}), std::vector<std::string>{"Arc(550,300,750,100,750,200,650,100)"});
+    EXPECT_EQ(Lines(printed), std::vector<std::string>{"MoveTo(650,200) LineTo(750,200)"});
+    // The line's and the arc's pen (the printer's line puts its old pen back).
+    const std::vector<std::string> pens = Only(printed, {"SelectPen"});
+    EXPECT_EQ(std::count(pens.begin(), pens.end(), PenCall(Cad().gsGetPenColor(5), 2, PS_SOLID)), 2);
+    EXPECT_EQ(Only(printed, {"TextOut"}), std::vector<std::string>{"TextOut(650,200,\"Ch 130\")"});
+    EXPECT_EQ(Only(screen, {"PatBlt"}), std::vector<std::string>{"PatBlt(150,100,2,2," + std::to_string(PATCOPY) + ")"});
+    EXPECT_EQ(Only(screen, {"MoveTo", "LineTo", "Arc", "TextOut"}), std::vector<std::string>{});
 }
 
 }  // namespace

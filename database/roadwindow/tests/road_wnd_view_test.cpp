@@ -24,17 +24,6 @@ protected:
         m_road->UpdateWindow();
         PeekAndPump();
     }
-    static void ExpectView(const _bsRECT& view, const _bsRECT& expected) {
-        EXPECT_NEAR(view.left, expected.left, 1e-9);
-        EXPECT_NEAR(view.right, expected.right, 1e-9);
-        EXPECT_NEAR(view.bottom, expected.bottom, 1e-9);
-        EXPECT_NEAR(view.top, expected.top, 1e-9);
-    }
-    _bsRECT Shown() const {
-        _bsRECT shown{};
-        m_road->GetViewLimits(shown);
-        return shown;
-    }
 };
 
 TEST_F(RoadViewOps, APaintSendsTheHookItsEventOnlyWhileTheWindowIsActive) {

@@ -5,20 +5,7 @@
 
 namespace {
 
-class RoadZoom : public RoadView {
-protected:
-    _bsRECT Shown() const {
-        _bsRECT shown{};
-        m_road->GetViewLimits(shown);
-        return shown;
-    }
-    static void ExpectView(const _bsRECT& view, const _bsRECT& expected, const char* name = "") {
-        EXPECT_NEAR(view.left, expected.left, 1e-9) << name;
-        EXPECT_NEAR(view.right, expected.right, 1e-9) << name;
-        EXPECT_NEAR(view.bottom, expected.bottom, 1e-9) << name;
-        EXPECT_NEAR(view.top, expected.top, 1e-9) << name;
-    }
-};
+using RoadZoom = RoadView;
 
 TEST_F(RoadZoom, PanCentresTheViewOnTheCursorWhichMovesWithIt) {
     CRoadWnd& road = WideRoad();  // the cursor at the upper-left corner (100, 50)
