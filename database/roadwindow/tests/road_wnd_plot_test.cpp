@@ -260,3 +260,19 @@ TEST_F(RoadPlot, WhilePrintingLinesArcsAndTextsGoToThePrinterAndPointsStayOnTheS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoadPlot, APointMarkIsTwoByTwoPixelsFromItsUpperLeft) {
+    CRoadWnd& road = SquareRoad();
+    road.UpdateWindow();
+    road.PlotPoint(2, 0, 0);  // pixel (100, 100)
+    const COLORREF pen = Cad().gsGetPenColor(2);
+    ASSERT_NE(pen, RGB(255, 255, 255));
+    for (const auto& [x, y] : {std::pair{100, 100}, {101, 100}, {100, 101}, {101, 101}})
+        EXPECT_EQ(ShownAt(x, y), pen) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{99, 100}, {102, 100}, {100, 99}, {100, 102}})
+        EXPECT_EQ(ShownAt(x, y), RGB(255, 255, 255)) << x << "," << y;
+}
+
+}  // namespace
