@@ -102,6 +102,7 @@ void CRoadFrame::SetPaneText(int pane, const char* text) {
 void CRoadFrame::ShowInfoBar(int show) {
     if (m_infoBar.GetSafeHwnd() != nullptr)
         m_infoBar.ShowWindow(show);
+    m_infoBarShown = show != SW_HIDE;
     LayOut();
 }
 
@@ -127,7 +128,9 @@ void CRoadFrame::LayOut() {
     const int width = client.right - client.left;
     int top = 0;
     int bottom = client.bottom - client.top;
-    if (m_infoBar.GetSafeHwnd() != nullptr && (m_infoBar.GetStyle() & WS_VISIBLE) != 0) {
+    // Whether the bar was shown, not whether it shows now: a frame being
+    // maximised or restored is laid out while it is hidden for a moment.
+    if (m_infoBar.GetSafeHwnd() != nullptr && m_infoBarShown) {
         const CSize bar = m_infoBar.CalcFixedLayout(TRUE, TRUE);
         m_infoBar.MoveWindow(0, 0, width, bar.cy);
         top = bar.cy;

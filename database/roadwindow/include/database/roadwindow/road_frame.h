@@ -70,6 +70,7 @@ private:
     CStatusBar m_statusBar;
     CFixedToolBar m_toolBar;
     CVertInfoBarDlg m_infoBar;
+    bool m_infoBarShown = false;
     int m_buttonsEnabled = 0;
     std::unique_ptr<CImageList> m_buttonImages;
     std::string m_status;
