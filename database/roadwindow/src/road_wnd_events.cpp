@@ -17,18 +17,22 @@ void CRoadWnd::SetHookFunc(tEventHook hook) {
 }
 
 // The driving library hears of the end of the view as the window closing.
-void CRoadWnd::SendClosed() {
+void CRoadWnd::SendClosed(tEventHook hook) {
     m_event.kind = kRoadClosed;
     m_event.x = 0.0;
     m_event.y = 0.0;
-    CallHook();
+    if (hook != nullptr)
+        hook(&m_event);
 }
 
+// The hook goes before it hears the close: one that ends its view again on
+// hearing it must not hear it again, and one that starts a new view keeps it.
 void CRoadWnd::CloseCalled() {
     if (CWnd* frame = GetParent())
         frame->SendMessage(kViewClosedMessage);
-    SendClosed();
+    const tEventHook closed = m_hook;
     m_hook = nullptr;
+    SendClosed(closed);
 }
 
 // A window still starting its view has no view the hook could know of, and
@@ -37,7 +41,7 @@ void CRoadWnd::OnDestroy() {
     if (m_busy == 0) {
         CWnd::OnDestroy();
         if (m_active != 0)
-            SendClosed();
+            SendClosed(m_hook);
     }
     ForgetRoadWnd(this);
 }

@@ -188,7 +188,7 @@ private:
     void DoButtonDown(UINT flags, CPoint point, UINT button);
     void DoButtonUp(UINT flags, CPoint point, UINT button);
     void CallHook();
-    void SendClosed();
+    void SendClosed(tEventHook hook);
     // A cursor move to p (onto the fixed grade) for the hook or the zoom box.
     void ReportMove(PNT_2D_record p, int shift, int control);
     void PlaceButtonEvent(int kind, UINT flags, CPoint point, UINT button);
