@@ -1,5 +1,6 @@
 #include "core/window_placement.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/defaults.h"
@@ -79,9 +80,13 @@ BOOL CWindowPlacement::Restore(const char* name, CWnd* wnd) {
     for (int i = 0; i < 10; ++i) {
         *fields[i] = coreGetFieldInt(text, *fields[i], i + 1, ',');
     }
-    if (!Overlaps(rcNormalPosition, PrimaryScreen())) {
+    const RECT screen = PrimaryScreen();
+    if (!Overlaps(rcNormalPosition, screen)) {
         return 0;
     }
+    // The numbers come from a file: a window never grows past the screen's size.
+    rcNormalPosition.right = std::min(rcNormalPosition.right, rcNormalPosition.left + screen.right);
+    rcNormalPosition.bottom = std::min(rcNormalPosition.bottom, rcNormalPosition.top + screen.bottom);
     if (wnd != nullptr) {
         ApplyPlacement(*wnd, *this);
     }

@@ -111,4 +111,21 @@ TEST_F(WindowPlacement, RestoreRefusesPlacementsOffTheScreen) {
     }
 }
 
+// A damaged or hand-edited record must not make a window the size of its
+// numbers: every window keeps a picture of its whole client area.
+TEST_F(WindowPlacement, RestoreCutsARectangleLargerThanTheScreenToItsSize) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    ASSERT_GT(width, 0);
+    const std::string stored = "1,0,0,0,0,0,-10," + std::to_string(3 * width) + ",20," + std::to_string(3 * height);
+    coreSetDefault("Huge", "WindowPlacement", stored.c_str());
+    CWindowPlacement placement;
+    ASSERT_EQ(placement.Restore("Huge", &wnd), 1);
+    const RECT r = WindowRect();
+    EXPECT_EQ(r.left, -10);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(r.right - r.left, width);
+    EXPECT_EQ(r.bottom - r.top, height);
+}
+
 }  // namespace

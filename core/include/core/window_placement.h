@@ -19,7 +19,8 @@ public:
     void Save(const char* name, CWnd* wnd);
     // Reads the stored placement into the record and applies it to the
     // window; 0 (and the window left alone) when the normal rectangle does
-    // not overlap the primary screen, as for a name never saved.
+    // not overlap the primary screen, as for a name never saved. A rectangle
+    // larger than the screen is cut to the screen's size.
     BOOL Restore(const char* name, CWnd* wnd);
 
     int32_t length;
