@@ -32,12 +32,12 @@ std::string NamedLines::KeyOf(const SWMM_LINE& line) const {
 }
 
 void NamedLines::Note(SWMM_LINE* line) {
-    m_lines.emplace(KeyOf(*line), line);
+    m_lines.Add(KeyOf(*line), line);
 }
 
-SWMM_LINE* NamedLines::Find(const std::string& name) const {
-    const auto found = m_lines.find(KeyOf(std::string_view(name)));
-    return found == m_lines.end() ? nullptr : found->second;
+SWMM_LINE* NamedLines::Find(const std::string& name) {
+    SWMM_LINE** found = m_lines.Find(KeyOf(std::string_view(name)));
+    return found ? *found : nullptr;
 }
 
 void NamedLines::Append(const std::string& text) {

@@ -6,7 +6,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "swmm_sync_ordered_names.h"
 
 class SWMM_LINE;
 
@@ -23,7 +24,7 @@ public:
     NamedLines(ListSections& sections, const char* section, Match match);
 
     // The section's first line of that name; null when none.
-    SWMM_LINE* Find(const std::string& name) const;
+    SWMM_LINE* Find(const std::string& name);
     // A new last line of the section (made at the end of the list when
     // missing).
     void Append(const std::string& text);
@@ -36,7 +37,7 @@ private:
     ListSections& m_sections;
     std::string m_section;
     Match m_match;
-    std::unordered_map<std::string, SWMM_LINE*> m_lines;
+    OrderedNames<SWMM_LINE*> m_lines;
     SWMM_LINE* m_last = nullptr;  // the header when the section is empty, null when missing
 };
 

@@ -15,7 +15,7 @@ bool TakesStage(const std::string& type) {
 
 }  // namespace
 
-std::string OutfallLine(const NamedLines& outfalls, const std::string& name, double invert) {
+std::string OutfallLine(NamedLines& outfalls, const std::string& name, double invert) {
     std::string type = "FREE";
     std::string stage;
     std::string gate = "NO";

@@ -10,6 +10,6 @@ namespace swmmsync {
 class NamedLines;
 
 // outfalls: the list's OUTFALLS lines before the rebuild.
-std::string OutfallLine(const NamedLines& outfalls, const std::string& name, double invert);
+std::string OutfallLine(NamedLines& outfalls, const std::string& name, double invert);
 
 }  // namespace swmmsync

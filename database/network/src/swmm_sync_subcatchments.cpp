@@ -47,8 +47,8 @@ std::string SectionEntries(const char* fileName, const char* section) {
 
 // The gages of the settings by key, the first of a key counting, values as
 // the settings read them (one pair of enclosing quotes dropped).
-std::unordered_map<std::string, std::string> ReadGages(const char* fileName) {
-    std::unordered_map<std::string, std::string> gages;
+swmmsync::OrderedNames<std::string> ReadGages(const char* fileName) {
+    swmmsync::OrderedNames<std::string> gages;
     const std::string entries = SectionEntries(fileName, kGages);
     for (std::size_t at = 0; at < entries.size(); at = entries.find('\0', at) + 1) {
         const std::string entry = entries.substr(at, entries.find('\0', at) - at);
@@ -59,7 +59,7 @@ std::unordered_map<std::string, std::string> ReadGages(const char* fileName) {
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front())
             value = value.substr(1, value.size() - 2);
-        gages.emplace(GageKey(entry.substr(0, equals)), value);
+        gages.Add(GageKey(entry.substr(0, equals)), value);
     }
     return gages;
 }
@@ -151,8 +151,12 @@ void SubcatchmentSync::Update() {
         return;
     // The settings' gage, else the default; one lookup finds it and keeps
     // the gage in use.
-    const auto [stored, added] = m_gages.try_emplace(GageKey(name));
-    std::string gage = stored->second.substr(0, 25);
+    const std::string key = GageKey(name);
+    std::string* stored = m_gages.Find(key);
+    const bool added = !stored;
+    if (added)
+        stored = &m_gages.Add(key, "");
+    std::string gage = stored->substr(0, 25);
     if (gage.empty())
         gage = m_defaultGage;
     m_record.PutText("RAIN_GAGE", gage.c_str());
@@ -167,8 +171,8 @@ void SubcatchmentSync::Update() {
     PutLine(name, newLine, outlet);
     // Setting a gage the settings hold already would rewrite the whole file
     // for nothing.
-    if (added || stored->second != gage) {
-        stored->second = gage;
+    if (added || *stored != gage) {
+        *stored = gage;
         m_storm.settings->WriteString(kGages, name.c_str(), gage.c_str());
     }
 

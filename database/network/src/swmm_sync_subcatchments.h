@@ -6,10 +6,10 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "swmm_sync_lines.h"
 #include "swmm_sync_named_lines.h"
+#include "swmm_sync_ordered_names.h"
 #include "swmm_sync_record.h"
 
 namespace swmmsync {
@@ -33,7 +33,7 @@ private:
     NamedLines m_infiltration;
     // The rain gages of the settings by subcatchment (ignoring case, as the
     // settings read), as written during the run.
-    std::unordered_map<std::string, std::string> m_gages;
+    OrderedNames<std::string> m_gages;
     std::string m_defaultGage;
     double m_impervious;
     std::string m_subareaValues;       // a subarea line after its name
