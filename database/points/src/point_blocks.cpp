@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cad/store/byte_io.h"
 #include "point_buckets.h"
 #include "point_cache.h"
 #include "point_coords.h"
@@ -16,9 +15,6 @@ double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
 }
 
-constexpr int kFirstLineAt = 44;
-constexpr int kFirstShadowAt = 76;
-
 }  // namespace
 
 tPointBlocks dbfBlocksOf(const RRect& window) {
@@ -30,19 +26,6 @@ tPointBlocks dbfBlocksOf(const RRect& window) {
 
 void tPointImage::Position(double& y, double& x) const {
     dbfImagePosition(m_image, y, x);
-}
-
-double tPointImage::Height() const {
-    return dbfImageHeight(m_image);
-}
-
-std::uint16_t tPointImage::Surface() const {
-    return dbfImageSurface(m_image);
-}
-
-std::uint32_t tPointImage::Line(int k) const {
-    return k < kOwnLines ? cadGet<std::uint32_t>(m_image, kFirstLineAt + 4 * k)
-                         : cadGet<std::uint32_t>(m_image, kFirstShadowAt + 4 * (k - kOwnLines));
 }
 
 void dbfVisitBlock(int row, int column, const tPointImageVisit& visit) {

@@ -10,17 +10,6 @@
 #include "database/points/surfaces.h"
 #include "database/points/tracer_turns.h"
 
-tSiteQuickPolygons::Entry& tSiteQuickPolygons::Slot(unsigned ref) {
-    const auto [number, added] = m_index.Find(ref);
-    m_entries.Reserve(number);
-    Entry& entry = m_entries[number];
-    if (added) {
-        entry.m_read = Read::kNot;
-        entry.m_sides = kNoSides;
-    }
-    return entry;
-}
-
 namespace {
 
 // What a pass keeps of a point, either way between a point and its entry.
@@ -50,19 +39,10 @@ tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
     return m_sides[entry.m_sides];
 }
 
-tSiteQuickPolygons::Entry& tSiteQuickPolygons::EntryOf(unsigned ref) {
-    Entry& entry = Slot(ref);
-    if (entry.m_read == Read::kNot) {
-        SURVCOORD point{};
-        entry.m_read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
-        CopyKept(point, entry);
-    }
-    return entry;
-}
-
-const tSiteKeptPoint* tSiteQuickPolygons::Point(unsigned ref) {
-    const Entry& entry = EntryOf(ref);
-    return entry.m_read == Read::kFound ? &entry : nullptr;
+void tSiteQuickPolygons::ReadEntry(unsigned ref, Entry& entry) {
+    SURVCOORD point{};
+    entry.m_read = dbfGrabCoord(point, ref) ? Read::kFound : Read::kMissing;
+    CopyKept(point, entry);
 }
 
 // A block is read whole, so that a later window that takes more of it needs
@@ -230,20 +210,6 @@ bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
     for (std::size_t i = 0; i < m_path.size(); ++i)
         m_polygon[static_cast<INT_PTR>(i)] = m_path[i];
     return true;
-}
-
-unsigned tSiteQuickPolygons::PartnerOf(const Entry& entry, int slot) {
-    return slot < kOwnLines ? entry.lines[slot] : entry.shadows[slot - kOwnLines];
-}
-
-int tSiteQuickPolygons::SlotOf(const Entry& entry, unsigned partner) {
-    for (int k = 0; k < kOwnLines; ++k)
-        if (entry.lines[k] == partner)
-            return k;
-    for (int k = 0; k < kShadowLines; ++k)
-        if (entry.shadows[k] == partner)
-            return kOwnLines + k;
-    return -1;
 }
 
 std::uint32_t* tSiteQuickPolygons::SideOf(unsigned ref, unsigned partner) {

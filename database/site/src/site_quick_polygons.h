@@ -40,7 +40,10 @@ public:
     using tVisit = std::function<bool(unsigned ref, const tSiteKeptPoint& point)>;
     void WalkWindow(const RRect& window, const tVisit& visit);
     // The point of ref, null when there is none; it stays put for the pass.
-    const tSiteKeptPoint* Point(unsigned ref);
+    const tSiteKeptPoint* Point(unsigned ref) {
+        const Entry& entry = EntryOf(ref);
+        return entry.m_read == Read::kFound ? &entry : nullptr;
+    }
     // The point's position, height, surface and lines (not its name).
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
@@ -100,15 +103,41 @@ private:
     };
 
     // The entry of ref, new ones unread.
-    Entry& Slot(unsigned ref);
+    // Defined here, as the look-ups of a pass are what it spends its time in.
+    Entry& Slot(unsigned ref) {
+        const auto [number, added] = m_index.Find(ref);
+        m_entries.Reserve(number);
+        Entry& entry = m_entries[number];
+        if (added) {
+            entry.m_read = Read::kNot;
+            entry.m_sides = kNoSides;
+        }
+        return entry;
+    }
     // The same, read from the database when new.
-    Entry& EntryOf(unsigned ref);
+    Entry& EntryOf(unsigned ref) {
+        Entry& entry = Slot(ref);
+        if (entry.m_read == Read::kNot)
+            ReadEntry(ref, entry);
+        return entry;
+    }
+    void ReadEntry(unsigned ref, Entry& entry);
     // The block's points, read from the database when new.
     KeptBlock BlockAt(int row, int column);
     Sides& SidesOf(Entry& entry);
     // The slot of partner among the entry's lines, -1 when none.
-    static int SlotOf(const Entry& entry, unsigned partner);
-    static unsigned PartnerOf(const Entry& entry, int slot);
+    static int SlotOf(const Entry& entry, unsigned partner) {
+        for (int k = 0; k < kOwnLines; ++k)
+            if (entry.lines[k] == partner)
+                return k;
+        for (int k = 0; k < kShadowLines; ++k)
+            if (entry.shadows[k] == partner)
+                return kOwnLines + k;
+        return -1;
+    }
+    static unsigned PartnerOf(const Entry& entry, int slot) {
+        return slot < kOwnLines ? entry.lines[slot] : entry.shadows[slot - kOwnLines];
+    }
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
     // The tracer's angle from the partner of the entry's slot, a point found.

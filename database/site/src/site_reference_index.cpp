@@ -10,19 +10,6 @@ std::size_t Hash(std::uint32_t key, std::size_t mask) {
 
 }  // namespace
 
-std::pair<std::uint32_t, bool> tSiteReferenceIndex::Find(unsigned ref) {
-    const std::uint32_t key = (ref >> kPageBits) + 1;
-    if (key != m_lastKey) {
-        m_lastStart = PageStart(key);
-        m_lastKey = key;
-    }
-    std::uint32_t& slot = m_slots[m_lastStart + (ref & (kPageRefs - 1))];
-    if (slot != kNoSlot)
-        return {slot, false};
-    slot = m_count;
-    return {m_count++, true};
-}
-
 std::uint32_t tSiteReferenceIndex::PageStart(std::uint32_t key) {
     // Kept at most half full, so that a probe ends soon.
     if ((m_pages + 1) * 2 > m_cells.size())

@@ -13,7 +13,18 @@ class tSiteReferenceIndex {
 public:
     // The slot of ref (never 0), and whether it was just given: slots are
     // given in order 0, 1, 2 ...
-    std::pair<std::uint32_t, bool> Find(unsigned ref);
+    std::pair<std::uint32_t, bool> Find(unsigned ref) {
+        const std::uint32_t key = (ref >> kPageBits) + 1;
+        if (key != m_lastKey) {
+            m_lastStart = PageStart(key);
+            m_lastKey = key;
+        }
+        std::uint32_t& slot = m_slots[m_lastStart + (ref & (kPageRefs - 1))];
+        if (slot != kNoSlot)
+            return {slot, false};
+        slot = m_count;
+        return {m_count++, true};
+    }
 
 private:
     static constexpr unsigned kPageBits = 6;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cad/store/byte_io.h"
 #include "core/geometry_records.h"
 #include "database/points/survey_coord.h"
 
@@ -27,10 +28,10 @@ public:
     explicit tPointImage(const unsigned char* image) : m_image(image) {}
     // The projected position, as dbfGrabCoord gives it.
     void Position(double& y, double& x) const;
-    double Height() const;
-    std::uint16_t Surface() const;
-    // Line slot k: own lines 0..7, then shadows.
-    std::uint32_t Line(int k) const;
+    double Height() const { return cadGet<double>(m_image, 33); }
+    std::uint16_t Surface() const { return cadGet<std::uint16_t>(m_image, 41); }
+    // Line slot k: own lines 0..7, then shadows, one run of slots.
+    std::uint32_t Line(int k) const { return cadGet<std::uint32_t>(m_image, 44 + 4 * k); }
 
 private:
     const unsigned char* m_image;
