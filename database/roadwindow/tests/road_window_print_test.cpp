@@ -245,63 +245,83 @@ double Millimetres(double units) {
     return units * 25.4 / 600.0;
 }
 
-TEST_F(RoadWindowPrint, PrintJobWritesTheFramedViewOnOnePageOfThePdfChosen) {
-    coreSetDefault("Vazuv", "Grids", "10.000,5.000,1");
+TEST_F(RoadWindowPrint, ACancelledPrintDialogPrintsNothing) {
     CRoadWnd* road = ShowExactly({-20, 20, 10, 0});
     ASSERT_NE(road, nullptr);
     const std::filesystem::path pdf = m_folder / "road.pdf";
     uiQueueAnswer(IDCANCEL, pdf.string());
     road->PrintButtonClick();
     EXPECT_FALSE(std::filesystem::exists(pdf));
-
-    uiQueueAnswer(IDOK, pdf.string());
-    road->PrintButtonClick();
     EXPECT_EQ(road->Printer(), nullptr);
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
-    EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Bedding Classes\\n"))) << info;
-    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\\n"))) << info;
+}
 
-    // The page's own size gives the printable width: an inch in from each side.
-    const tPdfPageSize page = PdfPageSize(pdf.string());
-    const double width = std::round(page.width / 72.0 * 600.0) - 1200.0;
-    const double s = width / 40.0;
-    const double lower = 10.0 * kRatio * s;
-    std::vector<std::string> across, levels;
-    std::vector<tPdfWord> words = PdfWords(pdf.string());
-    // Left to right, then top down.
-    std::sort(words.begin(), words.end(), [](const tPdfWord& a, const tPdfWord& b) {
-        return std::make_pair(a.xMin, a.yMin) < std::make_pair(b.xMin, b.yMin);
-    });
-    for (const tPdfWord& word : words) {
-        const double value = std::stod(word.text);
-        if (std::fabs(word.yMin - Millimetres(lower)) < 0.5) {
-            // An across label, turned to read upwards, starts at its tick on the lower edge.
-            const double x = Millimetres(350 + (value + 20.0) * s);
-            EXPECT_LT(word.xMin, x) << word.text;
-            EXPECT_GT(word.xMax, x) << word.text;
-            across.push_back(word.text);
-        } else {
-            // A level label, upright, ends at its tick on the left edge, its baseline at the tick.
-            const double y = Millimetres((10.0 - value) * kRatio * s);
-            EXPECT_NEAR(word.xMax, Millimetres(350), 0.3) << word.text;
-            EXPECT_LT(word.yMin, y) << word.text;
-            EXPECT_GT(word.yMax, y) << word.text;
-            levels.push_back(word.text);
+TEST_F(RoadWindowPrint, PrintJobWritesTheFramedViewOnOnePageOfThePdfChosen) {
+    const std::vector<TickCase> cases = {
+        {"spacing 10 across", "10.000,5.000,1", {-20, 20, 10, 0}, {"-20", "-10", "0", "10"}, {"5", "0"}},
+        {"levels half a metre apart",
+         "10,0.5",
+         {-20, 20, 4, 0},
+         {"-20", "-10", "0", "10"},
+         Labels(3.5, -0.5, 8)},
+        {"a view at negative x", "10,1", {-25, -5, 2, 0}, {"-20", "-10"}, {"1", "0"}},
+    };
+    int job = 0;
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        coreSetDefault("Vazuv", "Grids", c.grids->c_str());
+        CRoadWnd* road = ShowExactly(c.view);
+        ASSERT_NE(road, nullptr);
+        const std::filesystem::path pdf = m_folder / ("road" + std::to_string(++job) + ".pdf");
+        uiQueueAnswer(IDOK, pdf.string());
+        road->PrintButtonClick();
+        EXPECT_EQ(road->Printer(), nullptr);
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Bedding Classes\\n"))) << info;
+        EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\\n"))) << info;
+
+        // The page's own size gives the printable width: an inch in from each side.
+        const tPdfPageSize page = PdfPageSize(pdf.string());
+        const double width = std::round(page.width / 72.0 * 600.0) - 1200.0;
+        const double s = width / (c.view.right - c.view.left);
+        const double lower = (c.view.bottom - c.view.top) * kRatio * s;
+        std::vector<std::string> across, levels;
+        std::vector<tPdfWord> words = PdfWords(pdf.string());
+        std::sort(words.begin(), words.end(),
+                  [](const tPdfWord& a, const tPdfWord& b) { return a.xMin < b.xMin; });
+        for (const tPdfWord& word : words) {
+            const double value = std::stod(word.text);
+            if (std::fabs(word.yMin - Millimetres(lower)) < 0.5) {
+                // An across label, turned to read upwards, starts at its tick on the lower edge.
+                const double x = Millimetres(350 + (value - c.view.left) * s);
+                EXPECT_LT(word.xMin, x) << word.text;
+                EXPECT_GT(word.xMax, x) << word.text;
+                across.push_back(word.text);
+            } else {
+                // A level label, upright, ends at its tick on the left edge, its baseline at the tick.
+                const double y = Millimetres((c.view.bottom - value) * kRatio * s);
+                EXPECT_NEAR(word.xMax, Millimetres(350), 0.3) << word.text;
+                EXPECT_LT(word.yMin, y) << word.text;
+                EXPECT_GT(word.yMax, y) << word.text;
+                levels.push_back(word.text);
+            }
         }
-    }
-    EXPECT_EQ(across, (std::vector<std::string>{"-20", "-10", "0", "10"}));
-    EXPECT_EQ(levels, (std::vector<std::string>{"5", "0"}));  // top down
+        EXPECT_EQ(across, c.across);
+        // Top down.
+        std::sort(levels.begin(), levels.end(),
+                  [](const std::string& a, const std::string& b) { return std::stod(a) > std::stod(b); });
+        EXPECT_EQ(levels, c.levels);
 
-    // The two axis lines, and nothing beside them inside the frame.
-    const int dpi = 100;
-    const tGreyPage picture = Rasterise(pdf.string(), dpi);
-    ASSERT_GT(picture.width, 0);
-    const auto pixel = [&](double units) { return static_cast<int>(std::lround(units / 600.0 * dpi)); };
-    for (double along : {0.1, 0.5, 0.9}) {
-        EXPECT_TRUE(picture.DarkNear(pixel(350), pixel(lower * along))) << along;
-        EXPECT_TRUE(picture.DarkNear(pixel(350 + width * along), pixel(lower))) << along;
-        EXPECT_FALSE(picture.DarkNear(pixel(350 + width * along), pixel(lower * 0.3))) << along;
+        // The two axis lines, and nothing beside them inside the frame.
+        const int dpi = 100;
+        const tGreyPage picture = Rasterise(pdf.string(), dpi);
+        ASSERT_GT(picture.width, 0);
+        const auto pixel = [&](double units) { return static_cast<int>(std::lround(units / 600.0 * dpi)); };
+        for (double along : {0.1, 0.5, 0.9}) {
+            EXPECT_TRUE(picture.DarkNear(pixel(350), pixel(lower * along))) << along;
+            EXPECT_TRUE(picture.DarkNear(pixel(350 + width * along), pixel(lower))) << along;
+            EXPECT_FALSE(picture.DarkNear(pixel(350 + width * along), pixel(lower * 0.3))) << along;
+        }
     }
 }
 
