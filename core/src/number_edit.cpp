@@ -1,8 +1,11 @@
 #include "core/number_edit.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "platform/ui/message_box.h"
@@ -16,11 +19,17 @@ bool IsAsciiPunctuation(UINT c) {
     return c < 128 && std::ispunct(static_cast<int>(c)) != 0;
 }
 
+// "nan" converts to a NaN, which no range check stops: it is no number, so 0.
 double ParseNumber(const std::string& text, double) {
-    return text.empty() ? 0.0 : std::atof(text.c_str());
+    const double value = text.empty() ? 0.0 : std::atof(text.c_str());
+    return std::isnan(value) ? 0.0 : value;
 }
+// Digits beyond the int's range must not wrap into it (4294967301 is not 5):
+// they stand at the int's end, where the range check takes them.
 int ParseNumber(const std::string& text, int) {
-    return text.empty() ? 0 : std::atoi(text.c_str());
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 // A control used before its format was set shows plain numbers rather than failing.

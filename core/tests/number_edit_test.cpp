@@ -78,6 +78,8 @@ TEST_F(NumberEdits, ReadingAnEmptyFieldChecksIt) {
     } cases[] = {
         {"", 0.001, "0.001", true},
         {"abc", 0.001, "0.001", true},
+        {"nan", 0.001, "0.001", true},
+        {"-NaN", 0.001, "0.001", true},
         {"55.55555", 55.556, "55.556", false},
         {"100", 100, "100.000", false},
     };
@@ -88,6 +90,31 @@ TEST_F(NumberEdits, ReadingAnEmptyFieldChecksIt) {
         EXPECT_NEAR(real.GetValue(), c.value, 1e-3) << c.text;
         EXPECT_EQ(Text(real), c.shown) << c.text;
         EXPECT_EQ(uiModalRecords().size(), c.message ? 1u : 0u) << c.text;
+    }
+}
+
+TEST_F(NumberEdits, DigitsBeyondAnIntStandAtItsEnd) {
+    const struct {
+        const char* text;
+        int value;
+        const char* message;
+    } cases[] = {
+        {"4294967301", 10, "Value out of range\nSetting to maximum allowable"},
+        {"-4294967295", 1, "Value out of range\nSetting to minimum allowable"},
+        {"99999999999999999999", 10, "Value out of range\nSetting to maximum allowable"},
+        {"5.5", 5, nullptr},
+    };
+    whole.SetParameters(1, 10, "%d");
+    for (const auto& c : cases) {
+        uiClearAnswers();
+        whole.SetWindowText(c.text);
+        EXPECT_EQ(whole.GetValue(), c.value) << c.text;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(uiModalRecords().empty()) << c.text;
+        } else {
+            ASSERT_EQ(uiModalRecords().size(), 1u) << c.text;
+            EXPECT_EQ(uiModalRecords()[0].text, c.message) << c.text;
+        }
     }
 }
 
