@@ -63,7 +63,7 @@ BOOL CJumpDlg::OnInitDialog() {
     type->AddString("Elev (m)");
     type->AddString("Slope (%)");
     type->SetCurSel(kByElevation);
-    dbfRoadEnableToolTips(*this);
+    EnableToolTips(TRUE);
     return TRUE;
 }
 

@@ -1,13 +1,8 @@
 #include "road_dialog_tips.h"
 
-#include "database/points/database_app.h"
 #include "database/points/dialog_help.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_defs.h"
-
-void dbfRoadEnableToolTips(CDialog& dialog) {
-    dialog.EnableToolTips(dbfToolTips() != 0 ? TRUE : FALSE);
-}
 
 bool dbfRoadAnswerToolTip(LPARAM lParam, const std::function<const char*(int id)>& textOf) {
     TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);

@@ -1,15 +1,12 @@
 #pragma once
-// The tool tips of the road window's dialogs: on while the library's
-// tool-tip setting is, and asked for by the control's window handle.
+// The tool tips of the road window's dialogs, asked for by the control's
+// window handle. The dialogs turn them on whatever the library's tool-tip
+// setting.
 
 #include <functional>
 
 #include "platform/win/windefs.h"
 
-class CDialog;
-
-// Turns the dialog's tool tips on or off by the library's setting.
-void dbfRoadEnableToolTips(CDialog& dialog);
 // Answers a WM_NOTIFY tool-tip request with textOf(the control's id), an
 // empty text for a control without one; a control of id 0 gets none. False
 // when lParam is not a tool-tip request.

@@ -40,7 +40,7 @@ BOOL CScaleDlg::OnInitDialog() {
     ratio.SubclassDlgItem(kRatio, this);
     ratio.SetParameters(kLeast, kMost, "%d");
     ratio.SetValue(m_ratio);
-    dbfRoadEnableToolTips(*this);
+    EnableToolTips(TRUE);
     return TRUE;
 }
 

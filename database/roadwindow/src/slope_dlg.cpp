@@ -39,7 +39,7 @@ BOOL CSlopeDlg::OnInitDialog() {
     slope.SubclassDlgItem(kSlope, this);
     slope.SetParameters(-kSteepest, kSteepest, "%.5lf");
     slope.SetValue(m_slope);
-    dbfRoadEnableToolTips(*this);
+    EnableToolTips(TRUE);
     return TRUE;
 }
 

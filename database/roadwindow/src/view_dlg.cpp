@@ -80,7 +80,7 @@ BOOL CViewDlg::OnInitDialog() {
         f.edit.SetParameters(-f.limit, f.limit, "%.3lf");
         f.edit.SetValue(f.value);
     }
-    dbfRoadEnableToolTips(*this);
+    EnableToolTips(TRUE);
     return TRUE;
 }
 
