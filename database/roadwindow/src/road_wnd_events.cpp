@@ -1,6 +1,8 @@
 // The road window's hook: the one function of the driving library that hears
 // every event, and the commands (buttons, popup menu) sent to it as codes.
 
+#include <utility>
+
 #include "database/roadwindow/road_wnd.h"
 #include "road_popup_menus.h"
 #include "road_window_slot.h"
@@ -17,22 +19,21 @@ void CRoadWnd::SetHookFunc(tEventHook hook) {
 }
 
 // The driving library hears of the end of the view as the window closing.
-void CRoadWnd::SendClosed(tEventHook hook) {
+// The hook goes before it hears it: one that ends its view again on hearing
+// it must not hear it again, and one that starts a new view keeps it.
+void CRoadWnd::SendClosed() {
+    const tEventHook closed = std::exchange(m_hook, nullptr);
     m_event.kind = kRoadClosed;
     m_event.x = 0.0;
     m_event.y = 0.0;
-    if (hook != nullptr)
-        hook(&m_event);
+    if (closed != nullptr)
+        closed(&m_event);
 }
 
-// The hook goes before it hears the close: one that ends its view again on
-// hearing it must not hear it again, and one that starts a new view keeps it.
 void CRoadWnd::CloseCalled() {
     if (CWnd* frame = GetParent())
         frame->SendMessage(kViewClosedMessage);
-    const tEventHook closed = m_hook;
-    m_hook = nullptr;
-    SendClosed(closed);
+    SendClosed();
 }
 
 // A window still starting its view has no view the hook could know of, and
@@ -41,7 +42,7 @@ void CRoadWnd::OnDestroy() {
     if (m_busy == 0) {
         CWnd::OnDestroy();
         if (m_active != 0)
-            SendClosed(m_hook);
+            SendClosed();
     }
     ForgetRoadWnd(this);
 }

@@ -188,7 +188,8 @@ private:
     void DoButtonDown(UINT flags, CPoint point, UINT button);
     void DoButtonUp(UINT flags, CPoint point, UINT button);
     void CallHook();
-    void SendClosed(tEventHook hook);
+    // Kind 9 to the hook, which is removed.
+    void SendClosed();
     // A cursor move to p (onto the fixed grade) for the hook or the zoom box.
     void ReportMove(PNT_2D_record p, int shift, int control);
     void PlaceButtonEvent(int kind, UINT flags, CPoint point, UINT button);
