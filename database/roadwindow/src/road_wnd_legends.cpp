@@ -1,8 +1,11 @@
 // The legend of the view's pens in the shortcut bar: which pen draws which
 // line, by the view's mode. One legend at a time, for the library's one road
 // window.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -76,6 +79,23 @@ std::string LayerName(int layer) {
     char name[32] = {};
     dbfRoadLayerName(name, static_cast<short>(layer), 0);
     return name;
+}
+
+// The layer of a line whose sign tells what it follows. A magnitude beyond
+// a short names no layer: cut to a short, 65537 would read as layer 1.
+std::string LayerNameOfMagnitude(int layer) {
+    const long long magnitude = std::llabs(static_cast<long long>(layer));
+    return LayerName(magnitude <= std::numeric_limits<short>::max() ? static_cast<int>(magnitude) : 0);
+}
+
+// A profile's number from the offset it is stored as, truncated; an offset
+// beyond an int stands at its end, and a NaN is no number (0).
+int ProfileNumber(double offset) {
+    if (std::isnan(offset))
+        return 0;
+    constexpr double kLeast = std::numeric_limits<int>::min();
+    constexpr double kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(offset), kLeast, kMost));
 }
 
 std::string Printed(const char* format, double value) {
@@ -217,10 +237,10 @@ void CRoadWnd::SetVerLegend() {
         const double offset = coreGetFieldDouble(line.c_str(), 0.0, 3, ',');
         const int layer = Field(line, 4, 1);
         const double height = coreGetFieldDouble(line.c_str(), 0.0, 5, ',');
-        grid->SetTextRC(row, 1, LayerName(std::abs(layer)).c_str());
+        grid->SetTextRC(row, 1, LayerNameOfMagnitude(layer).c_str());
         // A line on no layer of its own follows a profile: its offset is a profile number.
         const std::string shownOffset =
-            layer > 0 ? Printed("%.1f", offset) : Printed("%d(p)", static_cast<int>(offset));
+            layer > 0 ? Printed("%.1f", offset) : Printed("%d(p)", ProfileNumber(offset));
         grid->SetTextRC(row, 2, shownOffset.c_str());
         grid->SetTextRC(row, 3, Printed("%.1lf", height).c_str());
         ShowPen(*grid, row, kPenColumn, pen);
@@ -287,7 +307,7 @@ void CRoadWnd::SetPipeLegend() {
     for (int row = 3; row <= 6; ++row) {
         const std::string line = ProjectValue("PipeLines", ("Line" + std::to_string(row - 2)).c_str());
         if (Field(line, 1, 0) != 0)
-            NamedPenRow(*grid, row, LayerName(std::abs(Field(line, 3, 1))), Field(line, 2, 1));
+            NamedPenRow(*grid, row, LayerNameOfMagnitude(Field(line, 3, 1)), Field(line, 2, 1));
     }
     Finish(*this, *grid);
 }
