@@ -236,4 +236,40 @@ TEST_F(RoadWindowLegends, OneLegendAtATimeAndItGoesWithTheWindow) {
     EXPECT_EQ(m_bar.GetGroupCount(), 0);
 }
 
+// Hand-edited layer numbers and profile offsets beyond the numbers' range
+// wrap onto no real layer or number.
+TEST_F(RoadWindowLegends, AVerticalLineBeyondTheNumbersShowsNoLayerAndAnEndOfTheProfiles) {
+    const struct {
+        const char* line;
+        const char* layer;
+        const char* offset;
+    } cases[] = {
+        {"1,5,2.5,65537,0", "No Layer", "2.5"},
+        {"1,5,2.5,-65538,0", "No Layer", "2(p)"},
+        {"1,5,1e300,0,0", "No Layer", "2147483647(p)"},
+        {"1,5,-1e300,-3,0", "Layer 3", "-2147483648(p)"},
+        {"1,5,nan,0,0", "No Layer", "0(p)"},
+        {"1,5,-0.9,-2,0", "Layer 2", "0(p)"},
+    };
+    m_road->SetRatio("VerRatio", 1);
+    for (const auto& c : cases) {
+        coreSetJobDefault("VertCurve", "Line1", c.line);
+        m_road->SetVerLegend();
+        CKeyGrid* grid = Legend();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->GetTextRC(1, 1), c.layer) << c.line;
+        EXPECT_EQ(grid->GetTextRC(1, 2), c.offset) << c.line;
+    }
+}
+
+TEST_F(RoadWindowLegends, APipeLineBeyondTheLayersShowsNoLayer) {
+    coreSetJobDefault("PipeLines", "Line1", "1,13,65540");
+    coreSetJobDefault("PipeLines", "Line2", "1,14,-2147483648");
+    m_road->SetRatio("Pipe", 1);
+    CKeyGrid* grid = Legend();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetTextRC(3, 1), "No Layer");
+    EXPECT_EQ(grid->GetTextRC(4, 1), "No Layer");
+}
+
 }  // namespace
