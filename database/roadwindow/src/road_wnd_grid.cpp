@@ -10,6 +10,17 @@ double Tolerance(double v) {
     return std::fabs(v) * 1e-12 + 1e-12;
 }
 
+// The step between lines drawn: the spacing, or the least whole multiple of
+// it a pixel wide, since lines closer than a pixel show nothing more and a
+// far zoomed-out view would otherwise take millions of them. Zero when the
+// window has no pixels that way.
+double GridStep(double spacing, double extent, int pixels) {
+    if (pixels <= 0)
+        return 0.0;
+    const double pixel = std::fabs(extent) / pixels;
+    return spacing >= pixel ? spacing : spacing * std::ceil(pixel / spacing);
+}
+
 }  // namespace
 
 void CRoadWnd::PlotGrids() {
@@ -18,11 +29,13 @@ void CRoadWnd::PlotGrids() {
     // The third member is the level at the upper edge, the fourth the lower.
     const double upper = m_window.bottom;
     const double lower = m_window.top;
-    // Multiples of the spacing counted from the first line, not summed, so a
+    const double stepX = GridStep(m_gridX, right - left, m_client.right - m_client.left);
+    const double stepY = GridStep(m_gridY, upper - lower, m_client.bottom - m_client.top);
+    // Multiples of the step counted from the first line, not summed, so a
     // long run of lines does not drift.
     const double firstX = left - std::fmod(left, m_gridX);
-    for (int k = 0;; ++k) {
-        const double x = firstX + k * m_gridX;
+    for (int k = 0; stepX > 0.0; ++k) {
+        const double x = firstX + k * stepX;
         if (!(x < right - Tolerance(right)))
             break;
         const double shown = dbfChgEquation(x);
@@ -30,8 +43,8 @@ void CRoadWnd::PlotGrids() {
     }
     // Up from the lower level: a view given lower level first shows no lines.
     const double firstY = lower - std::fmod(lower, m_gridY);
-    for (int k = 0;; ++k) {
-        const double y = firstY + k * m_gridY;
+    for (int k = 0; stepY > 0.0; ++k) {
+        const double y = firstY + k * stepY;
         if (!(y < upper - Tolerance(upper)))
             break;
         PlotLine(m_gridPen, 1, left, y, right, y, PS_SOLID);

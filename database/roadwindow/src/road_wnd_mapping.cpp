@@ -20,6 +20,12 @@ double Signed(double half, double difference) {
     return difference < 0.0 ? -std::fabs(half) : std::fabs(half);
 }
 
+// A pixel's share of a side: a client area with no pixels that way (a hidden or
+// minimised frame) shows all of it at the origin, not at 0 / 0.
+double Fraction(int pixel, double pixels) {
+    return pixels != 0.0 ? pixel / pixels : 0.0;
+}
+
 // Within one pixel size, give or take rounding.
 bool WithinPixel(double a, double b, double pixel) {
     return std::fabs(a - b) <= pixel + pixel * kTiny + kTiny;
@@ -74,7 +80,8 @@ CPoint CRoadWnd::UserWindow(double x, double y) const {
 PNT_2D_record CRoadWnd::WindowUser(int px, int py) const {
     const double width = m_client.right - m_client.left;
     const double height = m_client.bottom - m_client.top;
-    return PNT_2D_record{px / width * m_worldWidth + m_origin.x, py / height * m_worldHeight + m_origin.y};
+    return PNT_2D_record{Fraction(px, width) * m_worldWidth + m_origin.x,
+                         Fraction(py, height) * m_worldHeight + m_origin.y};
 }
 
 // The cursor stays where a caller placed it while the mouse only jitters
