@@ -35,6 +35,17 @@ TEST(SurveyAngles, GetAngleAxesAndQuadrants) {
     }
 }
 
+TEST(SurveyAngles, TheAngleOfADirectionIsTheAngleOfItsVectorBitForBit) {
+    // Each side of the tolerance on both axes, both signs, and plain vectors.
+    const double parts[] = {0, 1e-13, -1e-13, 1e-12, -1e-12, 1.0000001e-12, -1.0000001e-12, 3e-7, -2.5, 7};
+    for (double dx : parts)
+        for (double dy : parts) {
+            double x = dx, y = dy;
+            coreAngleDirection(x, y);
+            EXPECT_EQ(std::atan2(y, x), coreGetAngle(dx, dy)) << dx << "," << dy;
+        }
+}
+
 TEST(SurveyJoin, DirectionsRunFromTheYAxisTowardsTheXAxis) {
     const struct {
         double x2, y2, distance, direction;

@@ -7,6 +7,10 @@
 
 // Direction of (dx, dy) in (−π, π], with axis directions exact.
 double coreGetAngle(double dx, double dy);
+// The vector whose direction coreGetAngle gives: (dx, dy), or the unit axis
+// it turns it to when a part lies within its tolerance; what directions are
+// compared by without their angles.
+void coreAngleDirection(double& dx, double& dy);
 // Distance and direction from point 1 to point 2, the direction in [0, 2π).
 void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction);
 // The join's direction alone, for callers that need no distance.

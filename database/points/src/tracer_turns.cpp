@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/survey_functions.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -18,7 +20,77 @@ double ReducedTurn(double x) {
     return std::fmod(x, kTracerStartReference);
 }
 
+// The square of the sine of the least angle told by direction alone: 1e-9
+// of a radian is far beyond the cross product's rounding (about 1e-16 of
+// it) and the turns' rounding and tolerance (about 1e-11), so beyond it
+// the turns order lines as directions do, and no two of them tie.
+constexpr double kNearSineSquared = 1e-18;
+
+double Cross(const tTracerDirection& a, const tTracerDirection& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+double Dot(const tTracerDirection& a, const tTracerDirection& b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// Nearly the same or opposite direction.
+bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
+    const double cross = Cross(a, b);
+    return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
+}
+
+// Where a line's turn from r lies: under a half turn, about a half turn (the
+// line nearly opposite r) or over a half, each side of it well clear of r's
+// line; kAlongReference when the line nearly runs along r, where a turn of
+// nearly nothing and one of nearly a whole turn are not told apart.
+enum class Turn { kAlongReference, kUnderHalf, kHalf, kOverHalf };
+
+Turn TurnOf(const tTracerDirection& r, const tTracerDirection& line) {
+    if (NearLine(r, line))
+        return Dot(r, line) > 0 ? Turn::kAlongReference : Turn::kHalf;
+    return Cross(r, line) > 0 ? Turn::kUnderHalf : Turn::kOverHalf;
+}
+
+// Whether a turns by less than b: by where their turns lie, and of two in
+// the same place the one b lies anticlockwise of.
+bool TurnsLess(Turn aTurn, Turn bTurn, const tTracerDirection& a, const tTracerDirection& b) {
+    return aTurn != bTurn ? aTurn < bTurn : Cross(a, b) > 0;
+}
+
 }  // namespace
+
+tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY) {
+    tTracerDirection d{atX - fromX, atY - fromY};
+    coreAngleDirection(d.x, d.y);
+    return d;
+}
+
+// Wherever the choice could differ from the turns', two lines lie near in
+// direction (or a line near r's), which the last check sends to the turns.
+int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count) {
+    constexpr int kMostLines = 64;
+    if (count > kMostLines)
+        return -1;
+    Turn turns[kMostLines];
+    for (int i = 0; i < count; ++i) {
+        turns[i] = TurnOf(reference, lines[i]);
+        if (turns[i] == Turn::kAlongReference)
+            return -1;
+    }
+    int best = 0;
+    for (int i = 1; i < count; ++i)
+        if (TurnsLess(turns[i], turns[best], lines[i], lines[best]))
+            best = i;
+    for (int i = 0; i < count; ++i) {
+        if (i == best)
+            continue;
+        const bool sameWay = NearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
+        if (sameWay || !TurnsLess(turns[best], turns[i], lines[best], lines[i]))
+            return -1;
+    }
+    return best;
+}
 
 double dbfTracerReference(double angleFromPrevious) {
     return ReducedTurn(angleFromPrevious + kPi);

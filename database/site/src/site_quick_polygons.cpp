@@ -33,7 +33,6 @@ tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
         m_sides.Reserve(entry.m_sides);
         Sides& sides = m_sides[entry.m_sides];
         std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
-        std::fill(std::begin(sides.lines.angle), std::end(sides.lines.angle), std::nan(""));
         sides.partnersKnown = false;
     }
     return m_sides[entry.m_sides];
@@ -130,54 +129,62 @@ bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z)
     return true;
 }
 
-// Each point decodes and each line's angle is worked out once a pass.
-double tSiteQuickPolygons::SlotAngle(Entry& entry, int slot) {
-    double& angle = SidesOf(entry).lines.angle[slot];
-    if (std::isnan(angle)) {
-        const Entry& from = EntryOf(PartnerOf(entry, slot));
-        angle = dbfTracerAngle(entry.x, entry.y, from.x, from.y);
-    }
-    return angle;
-}
-
-const tLineAngles& tSiteQuickPolygons::AnglesOf(Entry& entry) {
+// Each point decodes and each line's partner is found once a pass.
+const tSiteQuickPolygons::Sides& tSiteQuickPolygons::PartnersOf(Entry& entry) {
     Sides& sides = SidesOf(entry);
     if (!sides.partnersKnown) {
-        // Entries and sides stay put, so they outlive the partners' look-ups.
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
-            sides.lines.found[k] = partner != 0 && EntryOf(partner).m_read == Read::kFound;
-            if (sides.lines.found[k])
-                SlotAngle(entry, k);
+            sides.partner[k] = kNoPoint;
+            // Read first, so that the index's look-up finds its entry made.
+            if (partner != 0 && EntryOf(partner).m_read == Read::kFound)
+                sides.partner[k] = m_index.Find(partner).first;
         }
         sides.partnersKnown = true;
     }
-    return sides.lines;
+    return sides;
 }
 
+// The tracer turns by angles; their order is that of the directions, told
+// apart here without working out an angle, unless two lie too near.
 unsigned tSiteQuickPolygons::NextCorner() {
     const unsigned currentRef = m_path.back();
     const unsigned previousRef = m_path.size() > 1 ? m_path[m_path.size() - 2] : 0;
     Entry& current = EntryOf(currentRef);
     if (current.m_read != Read::kFound)
         return 0;
-    // A previous point the file does not hold turns the walk as from the start.
-    double reference = kTracerStartReference;
-    if (const Entry* previous = previousRef != 0 ? Point(previousRef) : nullptr) {
-        const int slot = SlotOf(current, previousRef);
-        reference = dbfTracerReference(slot < 0 ? dbfTracerAngle(current.x, current.y, previous->x, previous->y)
-                                                : SlotAngle(current, slot));
-    }
-    const tLineAngles& around = AnglesOf(current);
-    unsigned best = 0;
-    double bestTurn = 0;
+    const Sides& sides = PartnersOf(current);
+    int count = 0;
     for (int k = 0; k < kSlots; ++k) {
         const unsigned ref = PartnerOf(current, k);
-        if (ref == 0 || ref == previousRef || !around.found[k])
+        if (ref == 0 || ref == previousRef || sides.partner[k] == kNoPoint)
             continue;
-        const double turn = dbfTracerTurn(around.angle[k], reference);
+        const Entry& far = m_entries[sides.partner[k]];
+        m_candidateRef[count] = ref;
+        m_candidateEntry[count] = sides.partner[k];
+        m_candidateDirection[count++] = dbfTracerDirection(current.x, current.y, far.x, far.y);
+    }
+    if (count == 0)
+        return 0;
+    // A previous point the file does not hold turns the walk as from the start.
+    const Entry* previous = previousRef != 0 ? Point(previousRef) : nullptr;
+    const tTracerDirection reference =
+        previous ? dbfTracerDirection(current.x, current.y, previous->x, previous->y) : kTracerStartDirection;
+    const int best = dbfTracerSmallestTurn(reference, m_candidateDirection, count);
+    return best >= 0 ? m_candidateRef[best] : NextCornerByTurns(current, previous, count);
+}
+
+unsigned tSiteQuickPolygons::NextCornerByTurns(const Entry& current, const Entry* previous, int count) {
+    const double reference =
+        previous ? dbfTracerReference(dbfTracerAngle(current.x, current.y, previous->x, previous->y))
+                 : kTracerStartReference;
+    unsigned best = 0;
+    double bestTurn = 0;
+    for (int i = 0; i < count; ++i) {
+        const Entry& far = m_entries[m_candidateEntry[i]];
+        const double turn = dbfTracerTurn(dbfTracerAngle(current.x, current.y, far.x, far.y), reference);
         if (best == 0 || dbfTracerTurnBeats(turn, bestTurn)) {
-            best = ref;
+            best = m_candidateRef[i];
             bestTurn = turn;
         }
     }

@@ -13,6 +13,7 @@
 
 #include "core/geometry_records.h"
 #include "database/points/point_source.h"
+#include "database/points/tracer_turns.h"
 #include "platform/win/array.h"
 #include "site_reference_index.h"
 
@@ -59,6 +60,7 @@ public:
 private:
     static constexpr std::uint32_t kUntraced = UINT32_MAX;
     static constexpr std::uint32_t kNoSides = UINT32_MAX;
+    static constexpr std::uint32_t kNoPoint = UINT32_MAX;
     static constexpr int kSlots = tLineAngles::kSlots;
     using Entry = tSiteKeptPoint;
     using Read = Entry::Read;
@@ -76,10 +78,9 @@ private:
         // Where in m_corners the closed polygon on the side to that partner
         // starts from this point.
         std::uint32_t corner[kSlots];
-        bool partnersKnown;  // lines.found worked out
-        // The tracer's angle from each partner (NaN until asked) and
-        // whether the partner is found.
-        tLineAngles lines;
+        // The entry of each partner, kNoPoint when it names no point.
+        std::uint32_t partner[kSlots];
+        bool partnersKnown;  // partner worked out
     };
     struct Polygon {
         std::uint32_t first;  // its first point in m_corners
@@ -140,15 +141,15 @@ private:
     }
     // The memo of the side ref -> partner; null when partner is no line of ref.
     std::uint32_t* SideOf(unsigned ref, unsigned partner);
-    // The tracer's angle from the partner of the entry's slot, a point found.
-    double SlotAngle(Entry& entry, int slot);
-    // Which of the entry's partners are found, with the tracer's angles from them.
-    const tLineAngles& AnglesOf(Entry& entry);
+    // The entries of the entry's partners.
+    const Sides& PartnersOf(Entry& entry);
     // The first tracer's walk from the side a -> b over these points, into
     // m_polygon; false when it does not close.
     bool Trace(unsigned a, unsigned b);
     // The point the walk of m_path takes next, 0 at a dead end.
     unsigned NextCorner();
+    // The same from the candidates' turns, which the tracer compares.
+    unsigned NextCornerByTurns(const Entry& current, const Entry* previous, int count);
     void Remember();
 
     tSiteReferenceIndex m_index;  // reference -> entry number
@@ -162,4 +163,8 @@ private:
     std::vector<Polygon> m_polygonOf;  // beside m_corners
     CArray<unsigned> m_polygon;        // the last answer
     std::vector<unsigned> m_path;      // of the trace at hand
+    // A step's candidates: their references, entries and directions.
+    unsigned m_candidateRef[kSlots];
+    std::uint32_t m_candidateEntry[kSlots];
+    tTracerDirection m_candidateDirection[kSlots];
 };

@@ -14,3 +14,18 @@ double dbfTracerTurn(double angle, double reference);
 // Whether a turn beats the best one so far: smaller beyond the tolerance,
 // so that of turns that tie the first stays.
 bool dbfTracerTurnBeats(double turn, double best);
+
+// The direction of a tracer angle (dbfTracerAngle) as a vector, from the
+// far point to the point the tracer stands on (coreAngleDirection).
+struct tTracerDirection {
+    double x, y;
+};
+tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY);
+// The direction of kTracerStartReference.
+inline constexpr tTracerDirection kTracerStartDirection{-1.0, 0.0};
+
+// Of count (> 0) lines, the one the tracer turns to from reference, as the
+// turns choose it, found by half-turn and cross product alone; -1 when a
+// line lies too near the reference's direction, or near the chosen one's,
+// for these to be sure of agreeing with the turns, which then decide.
+int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count);

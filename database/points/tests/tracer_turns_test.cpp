@@ -1,0 +1,112 @@
+// The tracer's choice by directions against its choice by turns: the same
+// line wherever the directions decide, and no decision where lines tie or
+// lie within the tolerance of a tie.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "database/points/point_source.h"
+#include "database/points/tracer_turns.h"
+
+namespace {
+
+struct tXY {
+    double x, y;
+};
+
+// A step of the tracer standing at `at`, from `previous` (none: the start),
+// over the candidates.
+struct tStep {
+    tXY at;
+    std::optional<tXY> previous;
+    std::vector<tXY> candidates;
+};
+
+// The first of the smallest turns, as the tracer's walk takes it.
+int ByTurns(const tStep& s) {
+    const double reference = s.previous ? dbfTracerReference(dbfTracerAngle(s.at.x, s.at.y, s.previous->x,
+                                                                             s.previous->y))
+                                        : kTracerStartReference;
+    int best = -1;
+    double bestTurn = 0;
+    for (int i = 0; i < static_cast<int>(s.candidates.size()); ++i) {
+        const tXY& c = s.candidates[i];
+        const double turn = dbfTracerTurn(dbfTracerAngle(s.at.x, s.at.y, c.x, c.y), reference);
+        if (best < 0 || dbfTracerTurnBeats(turn, bestTurn)) {
+            best = i;
+            bestTurn = turn;
+        }
+    }
+    return best;
+}
+
+int ByDirections(const tStep& s) {
+    std::vector<tTracerDirection> lines;
+    for (const tXY& c : s.candidates)
+        lines.push_back(dbfTracerDirection(s.at.x, s.at.y, c.x, c.y));
+    const tTracerDirection reference =
+        s.previous ? dbfTracerDirection(s.at.x, s.at.y, s.previous->x, s.previous->y) : kTracerStartDirection;
+    return dbfTracerSmallestTurn(reference, lines.data(), static_cast<int>(lines.size()));
+}
+
+TEST(TracerTurns, DirectionsChooseAsTheTurnsOrDeferOnTies) {
+    const tXY at{1000.5, -2000.25};
+    const auto off = [&](double dx, double dy) { return tXY{at.x + dx, at.y + dy}; };
+    const struct {
+        const char* what;
+        tStep step;
+        bool decides;
+    } cases[] = {
+        {"one line", {at, off(-1, 0), {off(1, 1)}}, true},
+        {"a grid's lines from the west", {at, off(-1, 0), {off(1, 0), off(0, 1), off(0, -1), off(1, 1)}}, true},
+        {"a grid's lines from the start", {at, std::nullopt, {off(-1, 0), off(0, 1), off(0, -1), off(-1, -1)}}, true},
+        {"on both sides of the back line", {at, off(3, 0), {off(2, 1e-3), off(2, -1e-3)}}, true},
+        {"a line opposite the back line", {at, off(0, 5), {off(0, -4), off(1, -1)}}, true},
+        {"a line a tolerance off the opposite", {at, off(0, 5), {off(1e-11, -4), off(1, -1)}}, true},
+        {"two lines near the opposite", {at, off(0, 5), {off(1e-11, -4), off(-1e-11, -4)}}, false},
+        {"two lines of one direction", {at, off(0, 5), {off(2, 2), off(4, 4)}}, false},
+        {"two lines a tolerance apart", {at, off(0, 5), {off(2, 2), off(2, 2 + 1e-11)}}, false},
+        {"a line along the back line", {at, off(0, 5), {off(0, 9), off(1, -1)}}, false},
+        {"a line a tolerance off the back line", {at, off(0, 5), {off(1e-11, 9), off(1, -1)}}, false},
+        {"a part within the axis tolerance", {at, off(-1, 0), {off(5e-13, 1), off(1, 1)}}, true},
+        {"the start with a line due east", {at, std::nullopt, {off(1, 0), off(0, 1)}}, false},
+    };
+    for (const auto& c : cases) {
+        const int chosen = ByDirections(c.step);
+        EXPECT_EQ(chosen >= 0, c.decides) << c.what;
+        if (chosen >= 0)
+            EXPECT_EQ(chosen, ByTurns(c.step)) << c.what;
+    }
+}
+
+TEST(TracerTurns, RandomStepsChooseAsTheTurnsDo) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> near(-3, 3), far(-1e5, 1e5);
+    std::uniform_int_distribution<int> lines(1, 8), grid(-2, 2);
+    int decided = 0, steps = 0;
+    for (int n = 0; n < 20000; ++n, ++steps) {
+        tStep s;
+        s.at = {far(random), far(random)};
+        const bool onGrid = n % 3 == 0;  // axis and diagonal lines, as on a grid TIN
+        const auto point = [&] {
+            return onGrid ? tXY{s.at.x + grid(random), s.at.y + grid(random)}
+                          : tXY{s.at.x + near(random), s.at.y + near(random)};
+        };
+        if (n % 5 != 0)
+            s.previous = point();
+        for (int k = lines(random); k > 0; --k)
+            s.candidates.push_back(point());
+        const int chosen = ByDirections(s);
+        if (chosen < 0)
+            continue;
+        ++decided;
+        ASSERT_EQ(chosen, ByTurns(s)) << n;
+    }
+    // Ties are rare off the grid's repeated points: directions decide most steps.
+    EXPECT_GT(decided, steps * 6 / 10);
+}
+
+}  // namespace
