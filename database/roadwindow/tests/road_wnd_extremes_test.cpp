@@ -8,7 +8,7 @@
 
 namespace {
 
-using RoadSparse = RoadView;
+using RoadExtremes = RoadView;
 
 // The pixel columns (or rows) of the grid's upright (or level) lines.
 std::vector<int> GridPixels(const std::vector<std::string>& lines, bool upright) {
@@ -27,7 +27,7 @@ std::vector<int> GridPixels(const std::vector<std::string>& lines, bool upright)
 
 // A spacing of 0.001 from the settings over a view 2000 wide would be two
 // million lines each way; a pixel is 10 units here.
-TEST_F(RoadSparse, AGridFinerThanAPixelDrawsALineAPixelAtMost) {
+TEST_F(RoadExtremes, AGridFinerThanAPixelDrawsALineAPixelAtMost) {
     coreSetDefault("Vazuv", "Grids", "0.001,0.001,1");
     CRoadWnd& road = MakeRoad(1, 200, 200);
     const _bsRECT view{-1000, 1000, 1000, -1000};
@@ -47,7 +47,7 @@ TEST_F(RoadSparse, AGridFinerThanAPixelDrawsALineAPixelAtMost) {
     }
 }
 
-TEST_F(RoadSparse, AGridOfAFewPixelsASpacingKeepsEveryLine) {
+TEST_F(RoadExtremes, AGridOfAFewPixelsASpacingKeepsEveryLine) {
     coreSetDefault("Vazuv", "Grids", "15,15,1");
     CRoadWnd& road = MakeRoad(1, 200, 200);
     const _bsRECT view{-1000, 1000, 1000, -1000};  // 1.5 pixels a spacing
@@ -59,7 +59,7 @@ TEST_F(RoadSparse, AGridOfAFewPixelsASpacingKeepsEveryLine) {
 
 // A client area without pixels (a frame hidden or minimised as the view
 // starts) still gives the cursor a place; a later zoom key needs one.
-TEST_F(RoadSparse, AViewStartedWithoutAClientAreaPutsTheCursorAtTheViewsCorner) {
+TEST_F(RoadExtremes, AViewStartedWithoutAClientAreaPutsTheCursorAtTheViewsCorner) {
     CRoadWnd& road = MakeRoad(1, 200, 200);
     road.MoveWindow(0, 0, 0, 0);
     RECT client{};
@@ -76,6 +76,24 @@ TEST_F(RoadSparse, AViewStartedWithoutAClientAreaPutsTheCursorAtTheViewsCorner) 
     for (double member : {shown.left, shown.right, shown.bottom, shown.top})
         EXPECT_TRUE(std::isfinite(member));
     EXPECT_NEAR(shown.left, -25 - 37.5, 1e-9);
+}
+
+// A mark 2 pixels wide at the far end of int's range came round to the
+// other side and striped the whole view.
+TEST_F(RoadExtremes, AMarkOfAPointFarOutsideTheViewLeavesTheViewWhite) {
+    CRoadWnd& road = SquareRoad();
+    const PNT_2D_record far[] = {{1e12, 0}, {0, -1e12}, {-1e12, 0}, {0, 1e12}, {1e12, -1e12}};
+    for (const PNT_2D_record& p : far) {
+        CRecordingDC dc(200, 200);
+        road.SetDrawingDevice(&dc);
+        road.PlotPoint(1, p.x, p.y);
+        road.SetDrawingDevice(nullptr);
+        int coloured = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 200; ++y)
+                coloured += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        EXPECT_EQ(coloured, 0) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace
