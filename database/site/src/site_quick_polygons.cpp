@@ -119,7 +119,16 @@ const SURVCOORD* tSiteQuickPolygons::Find(unsigned ref) {
     return &m_found;
 }
 
+// A cut reads the corners of the polygon just answered.
 bool tSiteQuickPolygons::Position(unsigned ref, double& x, double& y, double& z) {
+    for (std::size_t i = 0; i < m_polygonEntries.size(); ++i)
+        if (m_polygon[static_cast<INT_PTR>(i)] == ref) {
+            const Entry& corner = m_entries[m_polygonEntries[i]];
+            x = corner.x;
+            y = corner.y;
+            z = corner.z;
+            return true;
+        }
     const Entry& entry = EntryOf(ref);
     if (entry.m_read != Read::kFound)
         return false;
@@ -214,8 +223,13 @@ bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
             return false;
     }
     m_polygon.SetSize(static_cast<INT_PTR>(m_path.size()));
-    for (std::size_t i = 0; i < m_path.size(); ++i)
+    m_polygonEntries.resize(m_path.size());
+    for (std::size_t i = 0; i < m_path.size(); ++i) {
         m_polygon[static_cast<INT_PTR>(i)] = m_path[i];
+        // Each point of the walk has its entry, found and read.
+        EntryOf(m_path[i]);
+        m_polygonEntries[i] = m_index.Find(m_path[i]).first;
+    }
     return true;
 }
 
@@ -230,7 +244,7 @@ void tSiteQuickPolygons::Remember() {
     const auto first = static_cast<std::uint32_t>(m_corners.size());
     const auto count = static_cast<std::uint32_t>(m_polygon.GetSize() - 1);
     for (std::uint32_t i = 0; i < count; ++i) {
-        m_corners.push_back(m_polygon[i]);
+        m_corners.push_back({m_polygon[i], m_polygonEntries[i]});
         m_polygonOf.push_back({first, count});
         if (std::uint32_t* side = SideOf(m_polygon[i], m_polygon[i + 1]))
             *side = first + i;
@@ -248,7 +262,11 @@ const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
     const std::uint32_t at = *side;
     const Polygon polygon = m_polygonOf[at];
     m_polygon.SetSize(polygon.count + 1);
-    for (std::uint32_t i = 0; i <= polygon.count; ++i)
-        m_polygon[i] = m_corners[polygon.first + (at - polygon.first + i) % polygon.count];
+    m_polygonEntries.resize(polygon.count + 1);
+    for (std::uint32_t i = 0; i <= polygon.count; ++i) {
+        const Corner& corner = m_corners[polygon.first + (at - polygon.first + i) % polygon.count];
+        m_polygon[i] = corner.ref;
+        m_polygonEntries[i] = corner.entry;
+    }
     return &m_polygon;
 }

@@ -159,9 +159,15 @@ private:
     Blocks<Sides> m_sides;
     std::uint32_t m_sideCount = 0;
     SURVCOORD m_found{};  // the last point Find gave
-    std::vector<unsigned> m_corners;
+    struct Corner {
+        unsigned ref;
+        std::uint32_t entry;
+    };
+    std::vector<Corner> m_corners;
     std::vector<Polygon> m_polygonOf;  // beside m_corners
     CArray<unsigned> m_polygon;        // the last answer
+    // The entries of its points, where a cut of it finds their positions.
+    std::vector<std::uint32_t> m_polygonEntries;
     std::vector<unsigned> m_path;      // of the trace at hand
     // A step's candidates: their references, entries and directions.
     unsigned m_candidateRef[kSlots];

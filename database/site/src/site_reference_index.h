@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    static constexpr unsigned kPageBits = 6;
+    static constexpr unsigned kPageBits = 9;
     static constexpr unsigned kPageRefs = 1u << kPageBits;
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
