@@ -61,7 +61,9 @@ void CRoadWnd::DrawTextA(const char* text, CPoint point, double size, double wid
     if (text == nullptr)
         return;
     const double pixels = TextPixels(size);
-    const int tenths = TruncatedPixel(angle) * 10;
+    // A turn more or less is the same direction; in tenths a huge angle would
+    // overflow.
+    const int tenths = TruncatedPixel(std::fmod(std::trunc(angle), 360.0)) * 10;
     CFont font;
     font.CreateFont(-std::abs(TruncatedPixel(pixels)), TruncatedPixel(pixels * widthFactor), tenths, tenths,
                     FW_NORMAL, 0, 0, 0, OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

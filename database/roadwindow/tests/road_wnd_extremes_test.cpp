@@ -96,4 +96,26 @@ TEST_F(RoadExtremes, AMarkOfAPointFarOutsideTheViewLeavesTheViewWhite) {
     }
 }
 
+// The same direction whatever the number of whole turns.
+TEST_F(RoadExtremes, ATextTurnedManyTimesRoundReadsAsAtItsDirection) {
+    CRoadWnd& road = SquareRoad();
+    const auto pixels = [&](double angle) {
+        CRecordingDC dc(200, 200);
+        road.SetDrawingDevice(&dc);
+        road.DrawTextA(const_cast<char*>("Level"), CPoint(100, 100), -16, 0, angle, 1, 1);
+        road.SetDrawingDevice(nullptr);
+        std::vector<int> coloured;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 200; ++y)
+                if (dc.GetPixel(x, y) != RGB(255, 255, 255))
+                    coloured.push_back(x * 200 + y);
+        return coloured;
+    };
+    const std::vector<int> upright = pixels(90);
+    ASSERT_FALSE(upright.empty());
+    EXPECT_EQ(pixels(360.0 * 1e6 + 90), upright);
+    EXPECT_EQ(pixels(-270), upright);
+    EXPECT_NE(pixels(0), upright);
+}
+
 }  // namespace
