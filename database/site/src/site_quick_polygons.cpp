@@ -239,14 +239,18 @@ std::uint32_t* tSiteQuickPolygons::SideOf(unsigned ref, unsigned partner) {
     return slot < 0 ? nullptr : &SidesOf(entry).corner[slot];
 }
 
-// Keeps the closed polygon just traced for each of its sides.
+// Keeps the closed polygon just traced for each of its sides, or for the
+// first alone when the tracer, come back to its start, would not go on along
+// it: where lines run one way or tie, a walk from another of its sides goes
+// elsewhere at the start.
 void tSiteQuickPolygons::Remember() {
     const auto first = static_cast<std::uint32_t>(m_corners.size());
     const auto count = static_cast<std::uint32_t>(m_polygon.GetSize() - 1);
+    const std::uint32_t sides = NextCorner() == m_polygon[1] ? count : 1;
     for (std::uint32_t i = 0; i < count; ++i) {
         m_corners.push_back({m_polygon[i], m_polygonEntries[i]});
         m_polygonOf.push_back({first, count});
-        if (std::uint32_t* side = SideOf(m_polygon[i], m_polygon[i + 1]))
+        if (std::uint32_t* side = i < sides ? SideOf(m_polygon[i], m_polygon[i + 1]) : nullptr)
             *side = first + i;
     }
 }

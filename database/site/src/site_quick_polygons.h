@@ -3,7 +3,8 @@
 // many times and traces each polygon once from every one of its sides; here a
 // point is decoded once, and a closed polygon, once traced, answers for all
 // its sides: the tracer's step depends only on the side it stands on, so from
-// any side of a closed polygon it walks the same polygon from that side on.
+// any side of a closed polygon it walks the same polygon from that side on,
+// provided its step at the start, come back to it, goes on along it.
 
 #include <cstdint>
 #include <functional>
@@ -150,6 +151,7 @@ private:
     unsigned NextCorner();
     // The same from the candidates' turns, which the tracer compares.
     unsigned NextCornerByTurns(const Entry& current, const Entry* previous, int count);
+    // Right after a trace that closed, from its path.
     void Remember();
 
     tSiteReferenceIndex m_index;  // reference -> entry number

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,15 +39,15 @@ std::vector<unsigned> Points(const CArray<unsigned>& poly) {
     return points;
 }
 
-TEST_F(SiteQuickPolygonsTest, EverySideGetsTheTracersPolygonWhicheverSideOfItCameFirst) {
-    MakeHangingTin();
+// Every side of lines, forward, backward and shuffled (so that a polygon
+// is met first from each of its sides), against the tracer over the
+// database; gives the closed and open sides met.
+std::pair<int, int> CompareEverySide(const std::vector<std::pair<unsigned, unsigned>>& lines) {
     std::vector<std::pair<unsigned, unsigned>> sides;
-    for (auto [a, b] : m_tin.lines) {
+    for (auto [a, b] : lines) {
         sides.emplace_back(a, b);
         sides.emplace_back(b, a);
     }
-    // Forward, backward and shuffled, so that a polygon is met first from
-    // each of its sides.
     std::vector<std::vector<std::pair<unsigned, unsigned>>> orders{sides, {sides.rbegin(), sides.rend()}, sides};
     for (std::size_t i = 0; i < orders[2].size(); ++i)
         std::swap(orders[2][i], orders[2][(i * 37 + 11) % orders[2].size()]);
@@ -57,8 +59,8 @@ TEST_F(SiteQuickPolygonsTest, EverySideGetsTheTracersPolygonWhicheverSideOfItCam
             unsigned status = kPolyDeadEnd;
             dbfOldFindPoly(a, b, traced, status, 0, 0);
             const CArray<unsigned>* answer = polygons.Closed(a, b);
-            ASSERT_EQ(answer != nullptr, status == kPolyClosed) << a << " -> " << b;
-            if (!answer) {
+            EXPECT_EQ(answer != nullptr, status == kPolyClosed) << a << " -> " << b;
+            if (!answer || status != kPolyClosed) {
                 ++open;
                 continue;
             }
@@ -66,9 +68,41 @@ TEST_F(SiteQuickPolygonsTest, EverySideGetsTheTracersPolygonWhicheverSideOfItCam
             EXPECT_EQ(Points(*answer), Points(traced)) << a << " -> " << b;
         }
     }
+    return {closed, open};
+}
+
+TEST_F(SiteQuickPolygonsTest, EverySideGetsTheTracersPolygonWhicheverSideOfItCameFirst) {
+    MakeHangingTin();
+    const auto [closed, open] = CompareEverySide(m_tin.lines);
     // The fixture holds both kinds of side.
     EXPECT_GT(closed, 0);
     EXPECT_GT(open, 0);
+}
+
+TEST_F(SiteQuickPolygonsTest, LinesOfOneDirectionOrATieApartGetTheTracersPolygonsToo) {
+    // Around C: two lines due east (one over the other), two a turn's
+    // tolerance apart, one within the axis tolerance of due north, and
+    // lines due west and due south, opposite others; closed by an outer ring.
+    struct {
+        const char* name;
+        double x, y;
+    } const at[] = {{"C", 0, 0},   {"E1", 1, 0},     {"E2", 2, 0},          {"N", 1e-13, 3}, {"W", -2, 0},
+                    {"S", 0, -2},  {"T1", 3, 3},     {"T2", 3, 3 + 1e-11},  {"NE", 4, 4},    {"SW", -3, -3}};
+    std::map<std::string, unsigned> ref;
+    for (const auto& p : at)
+        ref[p.name] = Add(p.name, p.y, p.x, 1);
+    std::vector<std::pair<unsigned, unsigned>> lines;
+    const auto line = [&](const char* a, const char* b) {
+        ASSERT_EQ(dbfAddLine(ref[a], ref[b], 0, 0), 1) << a << " " << b;
+        lines.emplace_back(ref[a], ref[b]);
+    };
+    for (const char* spoke : {"E1", "E2", "N", "W", "S", "T1", "T2"})
+        line("C", spoke);
+    for (auto [a, b] : {std::pair{"E1", "E2"}, {"E2", "T1"}, {"T1", "T2"}, {"T2", "NE"}, {"NE", "N"}, {"N", "W"},
+                        {"W", "SW"}, {"SW", "S"}, {"S", "E2"}})
+        line(a, b);
+    const auto [closed, open] = CompareEverySide(lines);
+    EXPECT_GT(closed, 0);
 }
 
 // The widening as the database walk gives it: each point of surface 1 in
