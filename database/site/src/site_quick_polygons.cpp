@@ -62,8 +62,10 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
             image.Position(entry.y, entry.x);
             entry.z = image.Height();
             entry.surface = image.Surface();
-            for (int k = 0; k < kSlots; ++k)
-                (k < kOwnLines ? entry.lines[k] : entry.shadows[k - kOwnLines]) = image.Line(k);
+            for (int k = 0; k < kOwnLines; ++k)
+                entry.lines[k] = image.Line(k);
+            for (int k = 0; k < kShadowLines; ++k)
+                entry.shadows[k] = image.Line(kOwnLines + k);
             entry.m_read = Read::kFound;
         }
         m_blockPoints.push_back({ref, number});

@@ -19,11 +19,10 @@
 #include "site_reference_index.h"
 
 // A point as a pass keeps it (not its name), in two cache lines: a pass
-// reads many points once or twice and jumps between rows of the TIN.
+// reads many points once or twice and jumps between rows of the TIN. What a
+// look-up of a line's far end reads, and its own lines, share the first.
 struct alignas(64) tSiteKeptPoint {
     double x, y, z;
-    std::uint32_t lines[kOwnLines];
-    std::uint32_t shadows[kShadowLines];
     std::uint16_t surface;
 
 private:
@@ -31,6 +30,10 @@ private:
     enum class Read : std::uint8_t { kNot, kFound, kMissing };
     Read m_read;
     std::uint32_t m_sides;  // its Sides once a trace stands on it
+
+public:
+    std::uint32_t lines[kOwnLines];
+    std::uint32_t shadows[kShadowLines];
 };
 static_assert(sizeof(tSiteKeptPoint) == 128);
 
