@@ -118,7 +118,7 @@ CPoint CRoadWnd::UserPrinter(double x, double y) const {
     // A window with no view yet has no width; taken as 1 as the fitting does.
     const double width = std::fabs(m_worldWidth) <= kTiny ? 1.0 : m_worldWidth;
     const double s = (m_printable.right - m_printable.left) / width;
-    // Far outside the view, the point stops at the end of int's range.
+    // Far outside the view, the point stops far off on its own side.
     return CPoint(TruncatedPixel(std::trunc((x - m_origin.x) * s) + kFrameIndent),
                   TruncatedPixel((y - m_origin.y) * m_ratio * s * -1.0));
 }
