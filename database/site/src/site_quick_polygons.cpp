@@ -91,9 +91,15 @@ void tSiteQuickPolygons::WalkWindow(const RRect& window, const tVisit& visit) {
 
 namespace {
 
+// The line's length when its far end lies outside view; 0 too when it is
+// shorter than the reach so far by more than the squares' rounding, so that
+// most lines are left once a long one is found.
 template <class Point>
-double Reach(const Point& from, const Point& to, const RRect& view) {
-    return coreCheckInRect(PNT_2D_record{to.x, to.y}, view) ? 0 : std::hypot(to.x - from.x, to.y - from.y);
+double Reach(const Point& from, const Point& to, const RRect& view, double reach) {
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (dx * dx + dy * dy < reach * reach * (1 - 1e-9))
+        return 0;
+    return coreCheckInRect(PNT_2D_record{to.x, to.y}, view) ? 0 : std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -106,7 +112,7 @@ double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, cons
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(at, k);
             if (const tSiteKeptPoint* far = partner != 0 ? Point(partner) : nullptr)
-                reach = std::max(reach, Reach(at, *far, view));
+                reach = std::max(reach, Reach(at, *far, view, reach));
         }
         return true;
     });
@@ -147,9 +153,11 @@ const tSiteQuickPolygons::Sides& tSiteQuickPolygons::PartnersOf(Entry& entry) {
         for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry, k);
             sides.partner[k] = kNoPoint;
-            // Read first, so that the index's look-up finds its entry made.
-            if (partner != 0 && EntryOf(partner).m_read == Read::kFound)
-                sides.partner[k] = m_index.Find(partner).first;
+            if (partner == 0)
+                continue;
+            const std::uint32_t number = EntryNumber(partner);
+            if (m_entries[number].m_read == Read::kFound)
+                sides.partner[k] = number;
         }
         sides.partnersKnown = true;
     }
@@ -228,9 +236,7 @@ bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
     m_polygonEntries.resize(m_path.size());
     for (std::size_t i = 0; i < m_path.size(); ++i) {
         m_polygon[static_cast<INT_PTR>(i)] = m_path[i];
-        // Each point of the walk has its entry, found and read.
-        EntryOf(m_path[i]);
-        m_polygonEntries[i] = m_index.Find(m_path[i]).first;
+        m_polygonEntries[i] = EntryNumber(m_path[i]);
     }
     return true;
 }

@@ -107,24 +107,26 @@ private:
         std::vector<std::unique_ptr<T[]>> m_blocks;
     };
 
-    // The entry of ref, new ones unread.
+    // The number of the entry of ref, new ones unread.
     // Defined here, as the look-ups of a pass are what it spends its time in.
-    Entry& Slot(unsigned ref) {
+    std::uint32_t SlotNumber(unsigned ref) {
         const auto [number, added] = m_index.Find(ref);
         m_entries.Reserve(number);
-        Entry& entry = m_entries[number];
         if (added) {
+            Entry& entry = m_entries[number];
             entry.m_read = Read::kNot;
             entry.m_sides = kNoSides;
         }
-        return entry;
+        return number;
     }
     // The same, read from the database when new.
-    Entry& EntryOf(unsigned ref) {
-        Entry& entry = Slot(ref);
+    Entry& EntryOf(unsigned ref) { return m_entries[EntryNumber(ref)]; }
+    std::uint32_t EntryNumber(unsigned ref) {
+        const std::uint32_t number = SlotNumber(ref);
+        Entry& entry = m_entries[number];
         if (entry.m_read == Read::kNot)
             ReadEntry(ref, entry);
-        return entry;
+        return number;
     }
     void ReadEntry(unsigned ref, Entry& entry);
     // The block's points, read from the database when new.
