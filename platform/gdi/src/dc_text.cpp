@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "gdi_private.h"
 #include "laid_out_texts.h"
@@ -18,8 +20,8 @@ struct FontKey {
     bool printer;
 };
 
-FontKey KeyOf(const LOGFONT& f, const QTransform& t, bool printer) {
-    FontKey key{f, t.m11(), t.m22(), printer};
+FontKey KeyOf(const LOGFONT& f, const CDC::Impl::Mapping& m, bool printer) {
+    FontKey key{f, m.sx, m.sy, printer};
     key.description.lfEscapement = key.description.lfOrientation = 0;
     return key;
 }
@@ -29,12 +31,12 @@ bool operator==(const FontKey& a, const FontKey& b) {
            a.scaleY == b.scaleY && a.printer == b.printer;
 }
 
-QFont Realise(const LOGFONT& f, const QTransform& t, bool printer) {
+QFont Realise(const LOGFONT& f, const CDC::Impl::Mapping& m, bool printer) {
     tvui::EnsureApplication();
     QFont font(InstalledFaceFor(f.lfFaceName));
     // Heights are logical units: negative asks for the character height,
     // positive for the cell height (character plus internal leading).
-    const double scale = std::abs(t.m22());
+    const double scale = std::abs(m.sy);
     double pixels = std::abs(f.lfHeight) * scale;
     if (f.lfHeight == 0) {
         pixels = 16;
@@ -47,7 +49,7 @@ QFont Realise(const LOGFONT& f, const QTransform& t, bool printer) {
     if (f.lfWidth > 0) {
         const QFontMetricsF metrics(font);
         const double stretch =
-            100.0 * f.lfWidth * std::abs(t.m11()) / std::max(1.0, metrics.averageCharWidth());
+            100.0 * f.lfWidth * std::abs(m.sx) / std::max(1.0, metrics.averageCharWidth());
         font.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
     }
     font.setWeight(f.lfWeight == 0 ? QFont::Normal
@@ -71,19 +73,19 @@ struct RealisedFonts {
     std::array<std::pair<FontKey, CDC::Impl::FontCache>, kKept> kept{};
     std::size_t next = 0;
 
-    const CDC::Impl::FontCache& Find(const LOGFONT& f, const QTransform& t, bool printer) {
-        const FontKey key = KeyOf(f, t, printer);
+    const CDC::Impl::FontCache& Find(const LOGFONT& f, const CDC::Impl::Mapping& m, bool printer) {
+        const FontKey key = KeyOf(f, m, printer);
         for (const auto& [k, realised] : kept)
             if (realised.valid && k == key)
                 return realised;
-        const QFont font = Realise(f, t, printer);
+        const QFont font = Realise(f, m, printer);
         const QFontMetricsF metrics(font);
         auto& [k, realised] = kept[next];
         next = (next + 1) % kKept;
         k = key;
         realised = CDC::Impl::FontCache{f,
-                                        t.m11(),
-                                        t.m22(),
+                                        m.sx,
+                                        m.sy,
                                         true,
                                         font,
                                         metrics.ascent(),
@@ -100,33 +102,35 @@ struct RealisedFonts {
 
 const CDC::Impl::FontCache& CDC::Impl::RealisedFont() const {
     const LOGFONT& f = state.font != nullptr ? state.font->Description() : systemFont.Description();
-    const QTransform t = MappingTransform();
-    if (fontCache.valid && fontCache.scaleX == t.m11() && fontCache.scaleY == t.m22() &&
+    const Mapping m = LogicalMapping();
+    if (fontCache.valid && fontCache.scaleX == m.sx && fontCache.scaleY == m.sy &&
         std::memcmp(&fontCache.description, &f, sizeof(LOGFONT)) == 0) {
         return fontCache;
     }
     thread_local RealisedFonts shared;
-    fontCache = shared.Find(f, t, printer != nullptr);
+    fontCache = shared.Find(f, m, printer != nullptr);
     fontCache.description = f;
     return fontCache;
 }
 
 namespace {
 
-// Text runs split at tabs, each placed at its x offset from the start.
+// Text runs split at tabs, each placed at its x offset from the start; the
+// run's text is a view of the text given.
 struct TextRun {
     double x;
-    QString text;
+    std::string_view text;
     double width;
 };
 
 // The runs of the text measured or drawn last: every label's would otherwise
 // take memory of its own.
-const std::vector<TextRun>& RunsOf(const QString& text, const QFont& font, int tabCount, const int* tabStops,
+const std::vector<TextRun>& RunsOf(std::string_view text, const QFont& font, int tabCount, const int* tabStops,
                                    double scale) {
     thread_local std::vector<TextRun> runs;
     runs.clear();
-    if (!text.contains('\t')) {
+    std::size_t tab = text.find('\t');
+    if (tab == std::string_view::npos) {
         runs.push_back({0, text, tvgdi::TextWidth(font, text)});
         return runs;
     }
@@ -134,9 +138,9 @@ const std::vector<TextRun>& RunsOf(const QString& text, const QFont& font, int t
     double defaultTab = 0;  // measured only when a tab meets it
     double x = 0;
     int nextStop = 0;
-    const QStringList pieces = text.split('\t');
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
+    // A tab's byte never stands inside a character of several bytes.
+    for (std::size_t start = 0;; start = tab + 1, tab = text.find('\t', start)) {
+        if (start > 0) {
             // Stops at the given positions; one stop repeats; none: every 8 characters.
             if (tabStops == nullptr || tabCount <= 0) {
                 // A font without a width (an empty or broken face) still
@@ -154,8 +158,11 @@ const std::vector<TextRun>& RunsOf(const QString& text, const QFont& font, int t
                 x = nextStop < tabCount ? tabStops[nextStop++] * scale : x + metrics.horizontalAdvance(' ');
             }
         }
-        runs.push_back({x, pieces[i], tvgdi::TextWidth(font, pieces[i])});
+        const std::string_view piece = text.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        runs.push_back({x, piece, tvgdi::TextWidth(font, piece)});
         x += runs.back().width;
+        if (tab == std::string_view::npos)
+            break;
     }
     return runs;
 }
@@ -164,13 +171,26 @@ double WidthOf(const std::vector<TextRun>& runs) {
     return runs.empty() ? 0 : runs.back().x + runs.back().width;
 }
 
+// The painter's pen for texts in a colour, made once while the colour
+// holds: setting a pen the painter holds already leaves it as it is, where a
+// pen made for every label would take memory of its own.
+const QPen& TextPen(COLORREF colour) {
+    thread_local std::optional<COLORREF> madeFor;
+    thread_local QPen pen;
+    if (madeFor != colour) {
+        pen = QPen(QtColorOf(colour));
+        madeFor = colour;
+    }
+    return pen;
+}
+
 // Draws runs with the context's alignment at the logical point; returns the
 // extent in device pixels.
-QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCount, const int* tabStops) {
+QSizeF DrawRuns(CDC::Impl& d, double x, double y, std::string_view text, int tabCount, const int* tabStops) {
     const CDC::Impl::FontCache& realised = d.RealisedFont();
     const QFont& font = realised.font;
-    const double scaleX = std::abs(d.MappingTransform().m11());
-    const std::vector<TextRun>& runs = RunsOf(text, font, tabCount, tabStops, scaleX);
+    const CDC::Impl::Mapping mapping = d.LogicalMapping();
+    const std::vector<TextRun>& runs = RunsOf(text, font, tabCount, tabStops, std::abs(mapping.sx));
     const double width = WidthOf(runs);
     const QSizeF extent(width, realised.height);
     const UINT align = d.state.textAlign;
@@ -185,7 +205,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     }
     // The text is laid out in device pixels at its mapped anchor, then the
     // world transform turns it with everything else.
-    const QPointF anchor = d.MappingTransform().map(QPointF(x, y));
+    const QPointF anchor = mapping.Map(QPointF(x, y));
     double left = 0;
     if ((align & TA_CENTER) == TA_CENTER) {
         left = -width / 2;
@@ -213,7 +233,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     if (d.state.bkMode == OPAQUE) {
         p->fillRect(cell, QtColorOf(d.state.bkColor));
     }
-    p->setPen(QtColorOf(d.state.textColor));
+    p->setPen(TextPen(d.state.textColor));
     for (const TextRun& run : runs) {
         tvgdi::DrawText(*p, origin + QPointF(left + run.x, baseline), font, run.text);
     }
@@ -227,15 +247,33 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, const QString& text, int tabCo
     if (updateCp) {
         // The current position moves along the text, in logical units.
         const double advance = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? -width : width;
-        d.state.position.rx() += advance / std::max(1e-9, scaleX);
+        d.state.position.rx() += advance / std::max(1e-9, std::abs(mapping.sx));
     }
     return extent;
 }
 
 CSize LogicalSize(const CDC::Impl& d, QSizeF device) {
-    const QTransform t = d.MappingTransform();
-    return {static_cast<int>(std::lround(device.width() / std::abs(t.m11()))),
-            static_cast<int>(std::lround(device.height() / std::abs(t.m22())))};
+    const CDC::Impl::Mapping m = d.LogicalMapping();
+    return {static_cast<int>(std::lround(device.width() / std::abs(m.sx))),
+            static_cast<int>(std::lround(device.height() / std::abs(m.sy)))};
+}
+
+void RecordText(CDC::Impl& d, const char* call, int x, int y, std::string_view text) {
+    if (d.calls) {
+        d.Record(std::string(call) + "(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + std::string(text) +
+                 "\")");
+    }
+}
+
+void PutText(CDC::Impl& d, int x, int y, std::string_view text) {
+    RecordText(d, "TextOut", x, y, text);
+    DrawRuns(d, x, y, text, 0, nullptr);
+}
+
+CSize ExtentOf(const CDC::Impl& d, std::string_view text, int tabCount, const int* tabStops) {
+    const CDC::Impl::FontCache& realised = d.RealisedFont();
+    const auto& runs = RunsOf(text, realised.font, tabCount, tabStops, std::abs(d.LogicalMapping().sx));
+    return LogicalSize(d, QSizeF(WidthOf(runs), realised.height));
 }
 
 }  // namespace
@@ -244,43 +282,34 @@ BOOL CDC::TextOut(int x, int y, LPCSTR text, int count) {
     if (text == nullptr || count < 0) {
         return FALSE;
     }
-    return TextOut(x, y, std::string(text, static_cast<std::size_t>(count)));
+    PutText(*m_impl, x, y, std::string_view(text, static_cast<std::size_t>(count)));
+    return TRUE;
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& text) {
-    if (m_impl->calls) {
-        m_impl->Record("TextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
-    }
-    DrawRuns(*m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), 0, nullptr);
+    PutText(*m_impl, x, y, text);
     return TRUE;
 }
 
 CSize CDC::TabbedTextOut(int x, int y, const std::string& text, int tabCount, const int* tabStops,
                          int /*tabOrigin*/) {
-    if (m_impl->calls) {
-        m_impl->Record("TabbedTextOut(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + text + "\")");
-    }
-    const QSizeF extent = DrawRuns(
-        *m_impl, x, y, QString::fromUtf8(text.data(), static_cast<int>(text.size())), tabCount, tabStops);
-    return LogicalSize(*m_impl, extent);
+    RecordText(*m_impl, "TabbedTextOut", x, y, text);
+    return LogicalSize(*m_impl, DrawRuns(*m_impl, x, y, text, tabCount, tabStops));
 }
 
 CSize CDC::GetTextExtent(LPCSTR text, int count) const {
     if (text == nullptr || count <= 0) {
-        return GetTextExtent(std::string());
+        return ExtentOf(*m_impl, {}, 0, nullptr);
     }
-    return GetTextExtent(std::string(text, static_cast<std::size_t>(count)));
+    return ExtentOf(*m_impl, std::string_view(text, static_cast<std::size_t>(count)), 0, nullptr);
 }
 
 CSize CDC::GetTextExtent(const std::string& text) const {
-    return GetTabbedTextExtent(text, 0, nullptr);
+    return ExtentOf(*m_impl, text, 0, nullptr);
 }
 
 CSize CDC::GetTabbedTextExtent(const std::string& text, int tabCount, const int* tabStops) const {
-    const CDC::Impl::FontCache& realised = m_impl->RealisedFont();
-    const auto& runs = RunsOf(QString::fromUtf8(text.data(), static_cast<int>(text.size())), realised.font, tabCount,
-                             tabStops, std::abs(m_impl->MappingTransform().m11()));
-    return LogicalSize(*m_impl, QSizeF(WidthOf(runs), realised.height));
+    return ExtentOf(*m_impl, text, tabCount, tabStops);
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
@@ -289,8 +318,9 @@ BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     }
     const CDC::Impl::FontCache& realised = m_impl->RealisedFont();
     const QFont& font = realised.font;
-    const double sy = std::abs(m_impl->MappingTransform().m22());
-    const double sx = std::abs(m_impl->MappingTransform().m11());
+    const CDC::Impl::Mapping m = m_impl->LogicalMapping();
+    const double sy = std::abs(m.sy);
+    const double sx = std::abs(m.sx);
     auto ly = [sy](double v) { return static_cast<LONG>(std::lround(v / sy)); };
     auto lx = [sx](double v) { return static_cast<LONG>(std::lround(v / sx)); };
     *tm = TEXTMETRIC{};

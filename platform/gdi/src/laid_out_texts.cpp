@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tvgdi {
@@ -25,30 +26,53 @@ constexpr std::size_t kMetOnceSlots = 1 << 14;
 constexpr std::size_t kMostFonts = 16;
 // Only labels are kept as met again: a long text's layout holds its glyphs
 // for as long as its slot does.
-constexpr qsizetype kLongestRepeated = 64;
+constexpr std::size_t kLongestRepeated = 64;
 
 // A number's characters: they stand alone, unjoined, left to right, so the
 // advance up to one of them is that of the text before it alone (letters
-// may be joined, tied or turned round by their neighbours).
-bool IsNumber(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
+// may be joined, tied or turned round by their neighbours). They are ASCII,
+// so a number's bytes are its characters.
+bool IsNumber(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
     });
 }
 
-std::uint64_t HashOf(const QString& text) {
+std::uint64_t HashOf(std::string_view text) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (const QChar c : text)
-        h = (h ^ c.unicode()) * 1099511628211ull;
+    for (const char c : text)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h | 1;  // never 0, the empty slot
 }
 
+// The characters of a UTF-8 text, put in place of those the string holds:
+// ASCII (most labels) is copied byte for byte into the string's own memory,
+// anything else decoded.
+void Decode(std::string_view text, QString& into) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        into = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return;
+    }
+    into.resize(static_cast<qsizetype>(text.size()));
+    QChar* out = into.data();
+    for (const char c : text)
+        *out++ = QChar(static_cast<char16_t>(c));
+}
+
 struct Kept {
-    QString text;
-    std::uint64_t hash = 0;  // of the text, compared first
+    std::string text;        // as given, compared after the hash
+    std::uint64_t hash = 0;  // of the text
+    QString characters;      // what the layout lays out
     QTextLayout layout;
     double width = 0;
     double ascent = 0;  // of the line the glyphs stand on
+    // The advance up to a character, as asked last (a height's part up to
+    // its decimal point, asked again whenever the height comes back).
+    std::size_t beginning = 0;
+    double beginningWidth = -1;
+    bool hasFont = false;
 
     Kept() {
         QTextOption option;
@@ -62,18 +86,23 @@ struct Kept {
         layout.setCacheEnabled(true);
     }
 
-    bool hasFont = false;
+    bool Is(std::string_view t, std::uint64_t h) const { return hash == h && text == t; }
 
-    void LayOut(const QFont& font, const QString& laidOut, std::uint64_t hashOf) {
-        text = laidOut;
+    void LayOut(const QFont& font, std::string_view laidOut, std::uint64_t hashOf) {
+        text.assign(laidOut);
         hash = hashOf;
+        beginningWidth = -1;
         // A layout's slots serve one font; setting it anew would drop the
         // engines the layout has looked up for it.
         if (!hasFont) {
             layout.setFont(font);
             hasFont = true;
         }
-        layout.setText(text);
+        // The layout lets go of the characters first, so that they are
+        // refilled where they stand instead of in memory of their own.
+        layout.setText(QString());
+        Decode(laidOut, characters);
+        layout.setText(characters);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
@@ -83,36 +112,51 @@ struct Kept {
         width = line.isValid() ? line.horizontalAdvance() : 0;
         ascent = line.isValid() ? line.ascent() : 0;
     }
+
+    double WidthUpTo(std::size_t characterCount) {
+        if (beginningWidth < 0 || beginning != characterCount) {
+            beginning = characterCount;
+            beginningWidth = layout.lineAt(0).cursorToX(static_cast<int>(characterCount));
+        }
+        return beginningWidth;
+    }
 };
 
 // One font's texts: the latest in layouts reused from text to text (making
 // a layout costs as much as the shaping), the repeated in their own.
 struct FontTexts {
     QFont font;
+    // A layout puts underlines and strike-outs elsewhere than the painter's
+    // own texts do; those few are drawn as before.
+    bool decorated = false;
     std::array<Kept, kLatest> latest;
     std::size_t next = 0;
     std::size_t used = 0;
     std::array<std::unique_ptr<Kept>, kRepeatedSlots> repeated;
+    // The hashes of the repeated slots' texts, beside each other: a text
+    // met once is told from them without reaching into a slot's layout.
+    std::array<std::uint64_t, kRepeatedSlots> repeatedHashes{};
     std::array<std::uint64_t, kMetOnceSlots> metOnce{};
 
-    const Kept* Find(const QString& text, std::uint64_t hash) const {
+    Kept* Find(std::string_view text, std::uint64_t hash) {
         for (std::size_t i = 0; i < used; ++i)
-            if (latest[i].hash == hash && latest[i].text == text)
+            if (latest[i].Is(text, hash))
                 return &latest[i];
-        const Kept* r = repeated[hash % kRepeatedSlots].get();
-        return r != nullptr && r->hash == hash && r->text == text ? r : nullptr;
+        const std::size_t slot = hash % kRepeatedSlots;
+        return repeatedHashes[slot] == hash && repeated[slot]->text == text ? repeated[slot].get() : nullptr;
     }
 
-    const Kept& LaidOut(const QString& text, std::uint64_t hash) {
-        if (const Kept* found = Find(text, hash))
+    Kept& LaidOut(std::string_view text, std::uint64_t hash) {
+        if (Kept* found = Find(text, hash))
             return *found;
         std::uint64_t& once = metOnce[hash % kMetOnceSlots];
         if (once == hash && text.size() <= kLongestRepeated) {
-            auto& slot = repeated[hash % kRepeatedSlots];
-            if (slot == nullptr)
-                slot = std::make_unique<Kept>();
-            slot->LayOut(font, text, hash);
-            return *slot;
+            const std::size_t slot = hash % kRepeatedSlots;
+            if (repeated[slot] == nullptr)
+                repeated[slot] = std::make_unique<Kept>();
+            repeated[slot]->LayOut(font, text, hash);
+            repeatedHashes[slot] = hash;
+            return *repeated[slot];
         }
         once = hash;
         Kept& k = latest[next];
@@ -125,13 +169,16 @@ struct FontTexts {
 
 struct Texts {
     std::vector<std::unique_ptr<FontTexts>> fonts;
-    // The text laid out or found last, and its font's texts.
-    const Kept* last = nullptr;
-    const FontTexts* lastOf = nullptr;
+    // The text laid out or found last, and its font's texts: a label is
+    // drawn just after it is measured.
+    Kept* last = nullptr;
+    FontTexts* lastOf = nullptr;
 
     FontTexts& Of(const QFont& font) {
         // The contexts share their realised fonts, so the font is mostly the
         // very one (compared by identity first).
+        if (lastOf != nullptr && lastOf->font.isCopyOf(font))
+            return *lastOf;
         for (const auto& f : fonts)
             if (f->font == font && f->font.styleStrategy() == font.styleStrategy())
                 return *f;
@@ -142,9 +189,17 @@ struct Texts {
         }
         fonts.push_back(std::make_unique<FontTexts>());
         fonts.back()->font = font;
+        fonts.back()->decorated = font.underline() || font.strikeOut() || font.overline();
         return *fonts.back();
     }
-    const Kept& Remember(const FontTexts& of, const Kept& k) {
+    Kept* Find(FontTexts& of, std::string_view text, std::uint64_t hash) {
+        return lastOf == &of && last->Is(text, hash) ? last : of.Find(text, hash);
+    }
+    Kept& LaidOut(FontTexts& of, std::string_view text, std::uint64_t hash) {
+        Kept* found = Find(of, text, hash);
+        return Remember(of, found != nullptr ? *found : of.LaidOut(text, hash));
+    }
+    Kept& Remember(FontTexts& of, Kept& k) {
         lastOf = &of;
         last = &k;
         return k;
@@ -158,36 +213,34 @@ Texts& KeptTexts() {
 
 }  // namespace
 
-double TextWidth(const QFont& font, const QString& text) {
-    if (text.isEmpty())
+double TextWidth(const QFont& font, std::string_view text) {
+    if (text.empty())
         return 0;
     Texts& texts = KeptTexts();
     FontTexts& of = texts.Of(font);
     const std::uint64_t hash = HashOf(text);
-    if (const Kept* found = of.Find(text, hash))
+    if (Kept* found = texts.Find(of, text, hash))
         return texts.Remember(of, *found).width;
     // The part of the number measured just before (a height up to its
     // decimal point): its advance comes from that layout, as the glyphs
     // there stand.
-    if (const Kept* whole = texts.last; texts.lastOf == &of && whole->text.size() > text.size() &&
-                                        whole->text.startsWith(text) && IsNumber(whole->text))
-        return whole->layout.lineAt(0).cursorToX(static_cast<int>(text.size()));
-    return texts.Remember(of, of.LaidOut(text, hash)).width;
+    if (Kept* whole = texts.last; texts.lastOf == &of && whole->text.size() > text.size() &&
+                                  whole->text.starts_with(text) && IsNumber(whole->text))
+        return whole->WidthUpTo(text.size());
+    return texts.LaidOut(of, text, hash).width;
 }
 
-void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, const QString& text) {
-    if (text.isEmpty())
+void DrawText(QPainter& painter, QPointF baselineLeft, const QFont& font, std::string_view text) {
+    if (text.empty())
         return;
-    // A layout puts underlines and strike-outs elsewhere than the painter's
-    // own texts do; those few are drawn as before.
-    if (font.underline() || font.strikeOut() || font.overline()) {
-        painter.setFont(font);
-        painter.drawText(baselineLeft, text);
-        return;
-    }
     Texts& texts = KeptTexts();
     FontTexts& of = texts.Of(font);
-    const Kept& k = texts.Remember(of, of.LaidOut(text, HashOf(text)));
+    if (of.decorated) {
+        painter.setFont(font);
+        painter.drawText(baselineLeft, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
+    const Kept& k = texts.LaidOut(of, text, HashOf(text));
     k.layout.draw(&painter, QPointF(baselineLeft.x(), baselineLeft.y() - k.ascent));
 }
 

@@ -12,6 +12,11 @@
 
 namespace {
 
+// The texts as the contexts pass them on.
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
 // A font as the device contexts make it for bitmaps (the installed faces
 // they put in place of Windows names). Measuring a text starts the toolkit.
 QFont BitmapFont(const char* face, int pixels, int weight = 400, bool antialiased = false) {
@@ -45,11 +50,11 @@ TEST(LaidOutTexts, EachFontAndTextKeepsItsOwnWidthHoweverManyComeBetween) {
         for (const QFont& font : fonts) {
             for (const QString& text : kTexts) {
                 SCOPED_TRACE(text.toStdString());
-                EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, text), QFontMetricsF(font).horizontalAdvance(text));
+                EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(text)), QFontMetricsF(font).horizontalAdvance(text));
             }
         }
         for (int i = 0; i < 20; ++i)
-            tvgdi::TextWidth(fonts[i % 5], QString::number(i));
+            tvgdi::TextWidth(fonts[i % 5], Utf8(QString::number(i)));
     }
 }
 
@@ -61,8 +66,8 @@ TEST(LaidOutTexts, TheBeginningOfATextLaidOutLatelyIsAsWideAsAlone) {
     for (const QFont& font : Fonts()) {
         for (const auto& [whole, part] : cases) {
             SCOPED_TRACE(part.toStdString());
-            tvgdi::TextWidth(font, whole);
-            EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, part), QFontMetricsF(font).horizontalAdvance(part));
+            tvgdi::TextWidth(font, Utf8(whole));
+            EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(part)), QFontMetricsF(font).horizontalAdvance(part));
         }
     }
 }
@@ -83,16 +88,16 @@ TEST(LaidOutTexts, ATextDrawsAsThePainterDrawsIt) {
                 SCOPED_TRACE(text.toStdString() + " " + std::to_string(font.pixelSize()));
                 QImage ours = Blank(), theirs = Blank();
                 const QPointF at(7, 40.5 + QFontMetricsF(font).ascent());
-                tvgdi::TextWidth(font, text);  // laid out by its measure, as the renderer does
+                tvgdi::TextWidth(font, Utf8(text));  // laid out by its measure, as the renderer does
                 // Others between, so that from the second turn on the text is
                 // drawn from the layout it keeps as a text met again.
                 for (int i = 0; i < 6; ++i)
-                    tvgdi::TextWidth(font, QString::number(i));
+                    tvgdi::TextWidth(font, Utf8(QString::number(i)));
                 {
                     QPainter p(&ours);
                     p.setTransform(turn);
                     p.setPen(QColor(200, 30, 60));
-                    tvgdi::DrawText(p, at, font, text);
+                    tvgdi::DrawText(p, at, font, Utf8(text));
                 }
                 {
                     QPainter p(&theirs);
@@ -127,9 +132,33 @@ TEST(LaidOutTexts, RightToLeftAndJoinedTextsAreAsWideAsTheirMetricsSay) {
     for (const QFont& font : {BitmapFont("DejaVu Sans", 15), BitmapFont("Liberation Sans", 11)}) {
         for (const auto& [whole, part] : cases) {
             SCOPED_TRACE(part.toStdString());
-            EXPECT_NEAR(tvgdi::TextWidth(font, whole), QFontMetricsF(font).horizontalAdvance(whole), 1e-6);
-            EXPECT_NEAR(tvgdi::TextWidth(font, part), QFontMetricsF(font).horizontalAdvance(part), 1e-6);
+            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(whole)), QFontMetricsF(font).horizontalAdvance(whole), 1e-6);
+            EXPECT_NEAR(tvgdi::TextWidth(font, Utf8(part)), QFontMetricsF(font).horizontalAdvance(part), 1e-6);
         }
+    }
+}
+
+// Bytes that are not UTF-8 (a record's own single-byte letters, a damaged
+// text) are measured and drawn as their decoding reads: the painter's
+// replacement character in their place.
+TEST(LaidOutTexts, BytesThatAreNotUtf8AreMeasuredAndDrawnAsTheirDecodingReads) {
+    const QFont font = BitmapFont("Liberation Sans", 13);
+    for (const std::string bytes : {"Caf\xe9", "bad\xff\xfe end", "\xb0", "12.\xc3"}) {
+        SCOPED_TRACE(bytes);
+        const QString decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, bytes), QFontMetricsF(font).horizontalAdvance(decoded));
+        QImage ours = Blank(), theirs = Blank();
+        const QPointF at(7, 40);
+        {
+            QPainter p(&ours);
+            tvgdi::DrawText(p, at, font, bytes);
+        }
+        {
+            QPainter p(&theirs);
+            p.setFont(font);
+            p.drawText(at, decoded);
+        }
+        EXPECT_TRUE(ours == theirs);
     }
 }
 
@@ -154,7 +183,7 @@ TEST(LaidOutTexts, LongTextsMetAgainAreNotKept) {
     const long before = ResidentMegabytes();
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < 1000; ++i)
-            tvgdi::DrawText(painter, QPointF(1, 15), font, QString::number(i) + body);
+            tvgdi::DrawText(painter, QPointF(1, 15), font, Utf8(QString::number(i) + body));
     EXPECT_LT(ResidentMegabytes() - before, 60);
 }
 
