@@ -223,8 +223,11 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, std::string_view text, int tab
     // drawn at their place, without turning the painter there and back.
     const bool upright = f.lfEscapement == 0 && !d.HasWorldTransform() && p->transform().isIdentity();
     const QPointF origin = upright ? anchor : QPointF();
+    // A turned label sets the painter's transform and then gives back the
+    // one it found: saving the whole painter would copy its state each time.
+    QTransform before;
     if (!upright) {
-        p->save();
+        before = p->transform();
         p->setTransform(d.DeviceWorld());
         p->translate(anchor);
         p->rotate(-f.lfEscapement / 10.0);
@@ -241,7 +244,7 @@ QSizeF DrawRuns(CDC::Impl& d, double x, double y, std::string_view text, int tab
     // The painter is back as the context set it up (the pen and font aside,
     // which every drawing sets).
     if (!upright) {
-        p->restore();
+        p->setTransform(before);
     }
     d.Touched(touched);
     if (updateCp) {

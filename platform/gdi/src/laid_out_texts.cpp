@@ -16,12 +16,15 @@ namespace {
 // The latest: a label measured and then drawn, with room to spare.
 constexpr std::size_t kLatest = 4;
 // Texts met again (heights of a few decimals repeat across a site) keep
-// their layouts, in slots chosen by the text's hash; a slot of the texts met
-// once holds the hash of the last text that fell in it, so that a text met a
-// second time is known without storing the texts met once. A slot's newcomer
-// takes it over. A text taken for met before that was not (another text of
-// its hash) only gets a layout of its own, so no text is mistaken.
-constexpr std::size_t kRepeatedSlots = 1 << 12;
+// their layouts, in sets of two slots chosen by the text's hash; a slot of
+// the texts met once holds the hash of the last text that fell in it, so
+// that a text met a second time is known without storing the texts met
+// once. A newcomer takes an empty slot of its set or one not found since it
+// was last contested: a text that keeps coming is not put out by texts met
+// only twice (the names of a view drawn again), nor by one other text of its
+// set. A text taken for met before that was not (another text of its hash)
+// only gets a layout of its own, so no text is mistaken.
+constexpr std::size_t kRepeatedSets = 1 << 11;
 constexpr std::size_t kMetOnceSlots = 1 << 14;
 constexpr std::size_t kMostFonts = 16;
 // Only labels are kept as met again: a long text's layout holds its glyphs
@@ -132,33 +135,55 @@ struct FontTexts {
     std::array<Kept, kLatest> latest;
     std::size_t next = 0;
     std::size_t used = 0;
-    std::array<std::unique_ptr<Kept>, kRepeatedSlots> repeated;
-    // The hashes of the repeated slots' texts, beside each other: a text
-    // met once is told from them without reaching into a slot's layout.
-    std::array<std::uint64_t, kRepeatedSlots> repeatedHashes{};
+    struct Repeated {
+        std::uint64_t hash = 0;  // of the slot's text, read before its layout
+        bool found = false;
+        std::unique_ptr<Kept> kept;
+    };
+    std::array<std::array<Repeated, 2>, kRepeatedSets> repeated;
     std::array<std::uint64_t, kMetOnceSlots> metOnce{};
 
     Kept* Find(std::string_view text, std::uint64_t hash) {
         for (std::size_t i = 0; i < used; ++i)
             if (latest[i].Is(text, hash))
                 return &latest[i];
-        const std::size_t slot = hash % kRepeatedSlots;
-        return repeatedHashes[slot] == hash && repeated[slot]->text == text ? repeated[slot].get() : nullptr;
+        for (Repeated& slot : repeated[hash % kRepeatedSets])
+            if (slot.hash == hash && slot.kept->text == text) {
+                slot.found = true;
+                return slot.kept.get();
+            }
+        return nullptr;
+    }
+
+    // The slot a newcomer of the hash takes, if any; a contested slot's
+    // text must be found again to keep it from the next newcomer.
+    Repeated* FreeSlot(std::uint64_t hash) {
+        auto& set = repeated[hash % kRepeatedSets];
+        for (Repeated& slot : set)
+            if (slot.kept == nullptr)
+                return &slot;
+        for (Repeated& slot : set)
+            if (!slot.found)
+                return &slot;
+        for (Repeated& slot : set)
+            slot.found = false;
+        return nullptr;
     }
 
     Kept& LaidOut(std::string_view text, std::uint64_t hash) {
         if (Kept* found = Find(text, hash))
             return *found;
         std::uint64_t& once = metOnce[hash % kMetOnceSlots];
-        if (once == hash && text.size() <= kLongestRepeated) {
-            const std::size_t slot = hash % kRepeatedSlots;
-            if (repeated[slot] == nullptr)
-                repeated[slot] = std::make_unique<Kept>();
-            repeated[slot]->LayOut(font, text, hash);
-            repeatedHashes[slot] = hash;
-            return *repeated[slot];
+        if (once != hash) {
+            once = hash;
+        } else if (Repeated* slot = text.size() <= kLongestRepeated ? FreeSlot(hash) : nullptr) {
+            if (slot->kept == nullptr)
+                slot->kept = std::make_unique<Kept>();
+            slot->kept->LayOut(font, text, hash);
+            slot->hash = hash;
+            slot->found = false;
+            return *slot->kept;
         }
-        once = hash;
         Kept& k = latest[next];
         next = (next + 1) % kLatest;
         used = std::max(used, next == 0 ? kLatest : next);

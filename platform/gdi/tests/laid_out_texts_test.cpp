@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 
@@ -58,6 +59,25 @@ TEST(LaidOutTexts, EachFontAndTextKeepsItsOwnWidthHoweverManyComeBetween) {
     }
 }
 
+// Many more texts than are kept, each met a few times in a shuffled order
+// (so texts of one slot contest it, are found, put out and laid out again):
+// each is as wide as its metrics measure it.
+TEST(LaidOutTexts, TextsContestingTheirSlotsKeepTheirOwnWidths) {
+    const QFont font = BitmapFont("Liberation Sans", 11);
+    const QFontMetricsF metrics(font);
+    std::vector<QString> texts;
+    for (int i = 0; i < 12000; ++i)
+        texts.push_back(QString::number(100 + i * 0.01, 'f', 2));
+    std::vector<int> order;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 12000; ++i)
+            order.push_back((i * 7919 + round * 104729) % 12000);
+    int wrong = 0;
+    for (const int i : order)
+        wrong += tvgdi::TextWidth(font, Utf8(texts[i])) != metrics.horizontalAdvance(texts[i]);
+    EXPECT_EQ(wrong, 0);
+}
+
 // A height's part up to its decimal point is measured from the whole
 // height's layout: it is as wide as when measured alone.
 TEST(LaidOutTexts, TheBeginningOfATextLaidOutLatelyIsAsWideAsAlone) {
@@ -70,6 +90,22 @@ TEST(LaidOutTexts, TheBeginningOfATextLaidOutLatelyIsAsWideAsAlone) {
             EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(part)), QFontMetricsF(font).horizontalAdvance(part));
         }
     }
+}
+
+// Numbers whose beginnings are as long but not as wide, in turn and again,
+// so that each layout (the latest, then the kept) held others before: each
+// beginning is its own whole's.
+TEST(LaidOutTexts, ABeginningIsMeasuredFromItsOwnWholeWhateverTheLayoutHeldBefore) {
+    const QFont font = BitmapFont("Liberation Sans", 17);
+    const QFontMetricsF metrics(font);
+    const QString wholes[] = {"-1.5", "11.5", "+1.5", "-7.25", "44.25", "1,1.5"};
+    for (int round = 0; round < 4; ++round)
+        for (const QString& whole : wholes) {
+            const QString part = whole.left(whole.indexOf('.') + 1);
+            SCOPED_TRACE(part.toStdString());
+            tvgdi::TextWidth(font, Utf8(whole));
+            EXPECT_DOUBLE_EQ(tvgdi::TextWidth(font, Utf8(part)), metrics.horizontalAdvance(part));
+        }
 }
 
 QImage Blank() {
