@@ -13,6 +13,7 @@
 #include "platform/ui/image_list.h"
 #include "platform/ui/string_table.h"
 #include "road_frame_resources.h"
+#include "road_hook_call.h"
 #include "road_window_slot.h"
 
 namespace {
@@ -47,7 +48,9 @@ CWnd* CRoadFrame::CreateObject() {
 CRoadFrame::CRoadFrame()
     : m_roadWnd(std::make_unique<CRoadWnd>()), m_buttonImages(std::make_unique<CImageList>()) {}
 
-CRoadFrame::~CRoadFrame() = default;
+CRoadFrame::~CRoadFrame() {
+    ForgetRoadFrameAfterHook(this);
+}
 
 BOOL CRoadFrame::PreCreateWindow(CREATESTRUCT& cs) {
     if (!CMDIChildWnd::PreCreateWindow(cs))
@@ -204,6 +207,15 @@ void CRoadFrame::OnDestroy() {
         m_roadWnd->DestroyWindow();
     ForgetRoadWnd(m_roadWnd.get());
     CMDIChildWnd::OnDestroy();
+}
+
+// A hook that closed the view may be running a modal loop inside one of the
+// road window's handlers, which still uses the window.
+void CRoadFrame::PostNcDestroy() {
+    if (tRoadHookCall::Running())
+        DeleteRoadFrameAfterHook(this);
+    else
+        CMDIChildWnd::PostNcDestroy();
 }
 
 BOOL CRoadFrame::OnHelpInfo(void* /*helpInfo*/) {

@@ -4,12 +4,15 @@
 #include <utility>
 
 #include "database/roadwindow/road_wnd.h"
+#include "road_hook_call.h"
 #include "road_popup_menus.h"
 #include "road_window_slot.h"
 
 void CRoadWnd::CallHook() {
-    if (m_hook != nullptr)
-        m_hook(&m_event);
+    if (m_hook == nullptr)
+        return;
+    const tRoadHookCall call;
+    m_hook(&m_event);
 }
 
 void CRoadWnd::SetHookFunc(tEventHook hook) {
@@ -26,8 +29,10 @@ void CRoadWnd::SendClosed() {
     m_event.kind = kRoadClosed;
     m_event.x = 0.0;
     m_event.y = 0.0;
-    if (closed != nullptr)
+    if (closed != nullptr) {
+        const tRoadHookCall call;
         closed(&m_event);
+    }
 }
 
 void CRoadWnd::CloseCalled() {

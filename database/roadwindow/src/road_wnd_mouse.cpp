@@ -145,10 +145,11 @@ void CRoadWnd::OnLButtonUp(UINT flags, CPoint point) {
     CWnd::OnLButtonUp(flags, point);
 }
 
-// The menu is offered even without a view; its commands come back to this window.
+// The menu is offered even without a view; its commands come back to this
+// window, unless the hook closed it on the release.
 void CRoadWnd::OnRButtonUp(UINT flags, CPoint point) {
     DoButtonUp(flags, point, 2);
-    if (m_menuBuilt != 0) {
+    if (m_menuBuilt != 0 && GetSafeHwnd() != nullptr) {
         POINT screen = point;
         ClientToScreen(&screen);
         m_popupMenu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);

@@ -82,6 +82,6 @@ void CRoadWnd::OnPaint() {
         m_event.kind = kRoadPaint;
         m_event.x = 0.0;
         m_event.y = 0.0;
-        m_hook(&m_event);
+        CallHook();
     }
 }

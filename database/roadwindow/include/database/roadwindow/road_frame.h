@@ -55,6 +55,8 @@ public:
     void OnClose() override;
     // The placement is kept for the next frame unless minimised or maximised.
     void OnDestroy() override;
+    // Deleted once the road window's hook calls under way are over.
+    void PostNcDestroy() override;
     BOOL OnHelpInfo(void* helpInfo) override;
     // The view closed (the window's message): the information bar goes; and
     // the toolbar's fly-by prompts in pane 0.
