@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/roadwindow/road_frame.h"
 #include "database/roadwindow/road_window.h"
@@ -26,8 +27,9 @@ struct tReentry {
         static tReentry state;
         return state;
     }
-    int closeOn = -1;    // the event kind on which the first hook ends the view
-    int restartOn = -1;  // ... or starts a new view with the second hook
+    int closeOn = -1;     // the event kind on which the first hook ends the view
+    int restartOn = -1;   // ... or starts a new view with the second hook
+    bool prompt = false;  // and then shows the command line's prompt, which pumps messages
     int depth = 0;
     std::vector<int> first;
     std::vector<int> second;
@@ -48,8 +50,11 @@ void FirstHook(EVENT* event) {
     if (state.depth > 3)
         return;
     ++state.depth;
-    if (event->kind == state.closeOn)
+    if (event->kind == state.closeOn) {
         dbfCloseRoadWindow();
+        if (state.prompt)
+            dbfCadWindow()->gsSetPrompt("Command:");
+    }
     if (event->kind == state.restartOn) {
         _bsRECT section = Section();
         dbfRoadInitView(&section, 0, &SecondHook, "Ratio", 1, SW_HIDE);
@@ -167,12 +172,14 @@ TEST_F(RoadWindowReentry, AHookThatClosesTheWindowWhenReplacedLeavesTheNewViewAW
     EXPECT_EQ(Count(tReentry::State().second, kRoadKey), 1);
 }
 
-// A toolbar button whose command closes the window: frame, toolbar and window
-// go while the click is still being handled.
+// A toolbar button whose command ends with the window and shows the next
+// prompt: frame, toolbar and window go while the click is still being
+// handled, and the prompt's pump must not delete them under it.
 TEST_F(RoadWindowReentry, AButtonWhoseCommandClosesTheWindowLeavesNoWindow) {
     CRoadFrame* frame = StartView(0);
     ASSERT_NE(frame, nullptr);
     tReentry::State().closeOn = kRoadKey;
+    tReentry::State().prompt = true;
     CToolBar& bar = frame->ToolBar();
     CRect item;
     bar.GetItemRect(bar.CommandToIndex(kInsertCommand), &item);
