@@ -47,7 +47,7 @@ void NamedLines::Append(const std::string& text) {
         if (!m_last)
             return;
     }
-    m_last = static_cast<SWMM_LINE*>(m_sections.List().InsertAfter(m_last, text.c_str()));
+    m_last = m_sections.InsertAfter(m_last, text);
     Note(m_last);
 }
 

@@ -1,5 +1,7 @@
 #include "swmm_sync_sections.h"
 
+#include <algorithm>
+
 #include "core/swmm_list.h"
 
 namespace swmmsync {
@@ -42,8 +44,9 @@ void ListSections::Replace(const char* section, const std::vector<std::string>& 
             old->Assign(text);
             last = old;
             old = NextInSection(old);
+            NoteIfHeader(last);
         } else {
-            last = static_cast<SWMM_LINE*>(m_list.InsertAfter(last, text.c_str()));
+            last = InsertAfter(last, text);
         }
     }
     while (old) {
@@ -53,6 +56,23 @@ void ListSections::Replace(const char* section, const std::vector<std::string>& 
         old = next;
     }
     m_list.SetModified(TRUE);
+}
+
+SWMM_LINE* ListSections::InsertAfter(SWMM_LINE* after, const std::string& text) {
+    auto* line = static_cast<SWMM_LINE*>(m_list.InsertAfter(after, text.c_str()));
+    NoteIfHeader(line);
+    return line;
+}
+
+// Kept in list order, so that a lookup finds the first header of a name as
+// the list's own does.
+void ListSections::NoteIfHeader(SWMM_LINE* line) {
+    if (!SWMM_LIST::IsHeaderLine(*line))
+        return;
+    SWMM_LINE* next = static_cast<SWMM_LINE*>(line->Next());
+    while (next && !SWMM_LIST::IsHeaderLine(*next))
+        next = static_cast<SWMM_LINE*>(next->Next());
+    m_headers.insert(next ? std::find(m_headers.begin(), m_headers.end(), next) : m_headers.end(), line);
 }
 
 }  // namespace swmmsync
