@@ -129,16 +129,23 @@ TEST_F(RoadWindowReentry, AHookThatClosesTheWindowOnHearingItCloseHearsItOnce) {
 // The view a hook starts when it hears the window close is the next view: its
 // hook gets the window's events, or hears that view end in turn.
 TEST_F(RoadWindowReentry, AViewStartedOnHearingTheWindowCloseKeepsItsHook) {
-    // The close box of a permanent window: the new view lives on in the minimised frame.
-    CRoadFrame* frame = StartView(1);
-    ASSERT_NE(frame, nullptr);
-    tReentry::State().restartOn = kRoadClosed;
-    CloseBox(*frame);
-    PeekAndPump();
-    ASSERT_EQ(dbfRoadWnd(), frame->RoadWnd());
-    EXPECT_TRUE(dbfRoadWnd()->IsActive());
-    dbfRoadSendKey('A');
-    EXPECT_EQ(Count(tReentry::State().second, kRoadKey), 1);
+    // The close box: the new view lives on in the minimised frame of a
+    // permanent window, or in a new frame.
+    for (int permanent : {1, 0}) {
+        SCOPED_TRACE(permanent);
+        CRoadFrame* frame = StartView(permanent);
+        ASSERT_NE(frame, nullptr);
+        tReentry::State() = tReentry{};
+        tReentry::State().restartOn = kRoadClosed;
+        CloseBox(*frame);
+        PeekAndPump();
+        ASSERT_NE(dbfRoadWnd(), nullptr);
+        EXPECT_EQ(RoadFrames(), 1u);
+        EXPECT_TRUE(dbfRoadWnd()->IsActive());
+        dbfRoadSendKey('A');
+        EXPECT_EQ(Count(tReentry::State().second, kRoadKey), 1);
+        dbfCloseRoadWindow();
+    }
 
     // The close call: the close goes on and the new hook hears it is replaced.
     const struct {
