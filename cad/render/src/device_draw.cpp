@@ -24,61 +24,72 @@ std::int32_t Direct(COLORREF c) {
 
 }  // namespace
 
-int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
-    CDC* dc = m_dc->GetDC();
+tDrawPen tRenderer::DrawPenOf(std::int32_t pen, int lineType, int width) const {
     const bool screen = OutputKind == 0 && !m_dc->IsPrinter();
     const int mode = screen ? gDrawMode : kModeNormal;
-    COLORREF background = Background();
-    int bkMode = TRANSPARENT, rop = R2_COPYPEN, result = 0;
+    tDrawPen d{pen, lineType, width, Background(), TRANSPARENT, R2_COPYPEN, 0};
     const bool direct = (pen & kDirectColour) != 0;
     switch (mode) {
         case kModeErase:
-            pen = Direct(background);
+            d.pen = Direct(d.background);
             break;
         case kModeXor:
-            background = m_dc->PenColour(cadStandardColours.highlightBackground);
-            pen = direct ? Direct(m_dc->PenColour(cadStandardColours.highlightPen))
-                         : cadStandardColours.highlightPen;
-            bkMode = OPAQUE;
-            rop = R2_XORPEN;
-            result = 1;
+            d.background = m_dc->PenColour(cadStandardColours.highlightBackground);
+            d.pen = direct ? Direct(m_dc->PenColour(cadStandardColours.highlightPen))
+                           : cadStandardColours.highlightPen;
+            d.bkMode = OPAQUE;
+            d.rop = R2_XORPEN;
+            d.style = 1;
             break;
         case kModeOverride:
-            pen = direct ? Direct(m_dc->PenColour(gOverridePen)) : gOverridePen;
-            lineType = gOverrideLineType - 1;
-            width = gOverrideWidth + 1;
+            d.pen = direct ? Direct(m_dc->PenColour(gOverridePen)) : gOverridePen;
+            d.lineType = gOverrideLineType - 1;
+            d.width = gOverrideWidth + 1;
             break;
         case kModeSelected:
-            background = m_dc->PenColour(cadStandardColours.selectionBackground);
-            pen = direct ? Direct(m_dc->PenColour(cadStandardColours.selectionPen))
-                         : cadStandardColours.selectionPen;
-            bkMode = OPAQUE;
-            result = 2;
+            d.background = m_dc->PenColour(cadStandardColours.selectionBackground);
+            d.pen = direct ? Direct(m_dc->PenColour(cadStandardColours.selectionPen))
+                           : cadStandardColours.selectionPen;
+            d.bkMode = OPAQUE;
+            d.style = 2;
             break;
         case kModeConstruction:
             break;
         default:  // normal and invert
-            pen = LayerPen(pen, 7);
-            bkMode = lineType != 0 ? OPAQUE : TRANSPARENT;
-            if (screen && cadContrastPen7 && pen == 7)
-                pen = Direct(cadContrastColour(background));
+            d.pen = LayerPen(d.pen, 7);
+            d.bkMode = d.lineType != 0 ? OPAQUE : TRANSPARENT;
+            if (screen && cadContrastPen7 && d.pen == 7)
+                d.pen = Direct(cadContrastColour(d.background));
             if (mode == kModeInvert) {
-                rop = RasterOpValue;
-                const COLORREF colour = m_dc->PenColour(pen);
-                pen = Direct((colour ^ background) & 0xFFFFFF);
-                width = 1;
-                bkMode = TRANSPARENT;
+                d.rop = RasterOpValue;
+                const COLORREF colour = m_dc->PenColour(d.pen);
+                d.pen = Direct((colour ^ d.background) & 0xFFFFFF);
+                d.width = 1;
+                d.bkMode = TRANSPARENT;
             }
             break;
     }
-    dc->SetBkColor(background);
-    dc->SetBkMode(bkMode);
-    dc->SetROP2(rop);
-    if (lineType != 5)
-        lineType = std::min(lineType, cadLineTypes().GetCount());
+    if (d.lineType != 5)
+        d.lineType = std::min(d.lineType, cadLineTypes().GetCount());
     if (mode != kModeConstruction)
-        pen = cadPrintPenColour(pen, m_dc->PenColour(pen), Background());
-    return result;
+        d.pen = cadPrintPenColour(d.pen, m_dc->PenColour(d.pen), Background());
+    return d;
+}
+
+void tRenderer::ApplyDrawPen(const tDrawPen& d) {
+    CDC* dc = m_dc->GetDC();
+    dc->SetBkColor(d.background);
+    dc->SetBkMode(d.bkMode);
+    dc->SetROP2(d.rop);
+}
+
+int tRenderer::ResolveDrawPen(std::int32_t& pen, int& lineType, int& width) {
+    const tDrawPen d = DrawPenOf(pen, lineType, width);
+    ApplyDrawPen(d);
+    pen = d.pen;
+    lineType = d.lineType;
+    width = d.width;
+    return d.style;
 }
 
 void tRenderer::SelectDrawPen(std::int32_t pen, int lineType, int width, bool resolve) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "cad/engine/element_adding.h"
 #include "cad/engine/immediate_adds.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr std::uint32_t kHatchBits = 0x0F000000u;
 constexpr std::int32_t kSolidFillBit = 0x10000000;
 constexpr double kSmallFill = 0.003;  // of the view's width
+// Most polylines drawn (a shading's triangles and strips) fit without the heap.
+constexpr std::size_t kRunRoom = 16;
 
 int LayerLineType(tDrawingDocument& engine) {
     const tLayerTable& layers = engine.GetLayerTable();
@@ -55,7 +58,7 @@ void AppendRecord(std::vector<std::uint8_t>& object, const std::uint8_t* record)
 }
 
 // The run as lines and arcs of line type 1, width 0, in a temporary object.
-std::vector<std::uint8_t> HatchObjectOf(tDrawingDocument& engine, const std::vector<tPolylineVertex>& run,
+std::vector<std::uint8_t> HatchObjectOf(tDrawingDocument& engine, std::span<const tPolylineVertex> run,
                                         std::int32_t pen, std::int32_t fill, float fillScale) {
     std::vector<std::uint8_t> object(engine.GetVirtualDrawing().CurrentObject(),
                                      engine.GetVirtualDrawing().CurrentObject() + kPatternHeaderLength);
@@ -110,12 +113,14 @@ tRenderer* cadRendererOf(tDrawingDocument& engine) {
 }
 
 bool cadEmitPolylineSegments(tDrawingDocument& engine, tRenderer* renderer, const tPolylineStyle& style,
-                             const std::vector<tPolylineVertex>& run, bool store, bool overflow) {
+                             std::span<const tPolylineVertex> run, bool store, bool overflow) {
     if (!store && renderer == nullptr)
         return true;
     int lineType = style.lineType;
     if (!store && lineType == 255)
         lineType = LayerLineType(engine);
+    if (!store && lineType != kSymbolLineType && renderer->DisplayThinLines(run, lineType, style.pen, style.width))
+        return true;
     for (std::size_t i = 0; i + 1 < run.size(); ++i) {
         const tPolylineVertex &a = run[i], &b = run[i + 1];
         if (Plain(a) && Plain(b)) {
@@ -147,7 +152,7 @@ bool cadEmitPolylineSegments(tDrawingDocument& engine, tRenderer* renderer, cons
     return true;
 }
 
-void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer, const std::vector<tPolylineVertex>& run,
+void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer, std::span<const tPolylineVertex> run,
                      std::int32_t pen, std::int32_t fill, float fillScale) {
     if (renderer == nullptr || run.empty())
         return;
@@ -165,14 +170,16 @@ void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer, const std::v
         const double small = kSmallFill * engine.GetViewPort().GetViewWidth();
         if (maxX - minX <= small && maxY - minY <= small && OutputKind == 0)
             return;
-        std::vector<POINT> points(run.size());
+        POINT room[kRunRoom];
+        std::vector<POINT> spill(run.size() > kRunRoom ? run.size() : 0);
+        POINT* points = spill.empty() ? room : spill.data();
         for (std::size_t i = 0; i < run.size(); ++i) {
             int sx = 0, sy = 0;
             engine.GetViewPort().WorldToScreen(run[i].x, run[i].y, sx, sy);
             points[i] = POINT{sx, sy};
         }
-        const auto count = static_cast<std::int16_t>(std::min<std::size_t>(points.size(), 32767));
-        renderer->DrawHatchFill(count, points.data(), (fill & 0xFFFFFF) | kSolidFillBit);
+        const auto count = static_cast<std::int16_t>(std::min<std::size_t>(run.size(), 32767));
+        renderer->DrawHatchFill(count, points, (fill & 0xFFFFFF) | kSolidFillBit);
         return;
     }
     std::vector<std::uint8_t> object = HatchObjectOf(engine, run, pen, fill, fillScale);
@@ -185,7 +192,9 @@ void cadDrawPolyline(tDrawingDocument& engine, tRenderer* renderer, std::uint8_t
         cadSetPolylineSplineType(polyline, kSplineNone);
         spline = kSplineNone;
     }
-    const std::vector<tPolylineVertex> run = cadPolylineRun(polyline, cadEffectiveVertexCount());
+    tPolylineVertex room[kRunRoom];
+    std::vector<tPolylineVertex> spill;
+    const std::span<const tPolylineVertex> run = cadPolylineRun(polyline, cadEffectiveVertexCount(), room, spill);
 
     tPolylineStyle style;
     style.pen = cadGet<std::int32_t>(polyline, PolylineLayout::kPen);
@@ -210,7 +219,7 @@ void cadDrawPolyline(tDrawingDocument& engine, tRenderer* renderer, std::uint8_t
 
     if (spline != kSplineNone) {
         std::vector<tPolylineVertex> smooth;
-        if (!cadFlattenSpline(spline, run, smooth))
+        if (!cadFlattenSpline(spline, std::vector<tPolylineVertex>(run.begin(), run.end()), smooth))
             return;
         if (fill != 0 && !rubberBand)
             cadFillPolyline(engine, renderer, smooth, style.pen, fill, fillScale);

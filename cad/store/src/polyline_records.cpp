@@ -97,14 +97,34 @@ std::vector<tPolylineVertex> cadPolylineVertices(const std::uint8_t* p) {
     return run;
 }
 
-std::vector<tPolylineVertex> cadPolylineRun(const std::uint8_t* p, int limit) {
-    std::vector<tPolylineVertex> run = cadPolylineVertices(p);
-    if (cadPolylineClosed(p) && run.size() > 2 &&
-        (run.back().x != run.front().x || run.back().y != run.front().y)) {
-        if (static_cast<int>(run.size()) + 1 > limit)
-            run.resize(static_cast<std::size_t>(std::max(limit - 1, 0)));
-        run.push_back(run.front());
+std::span<const tPolylineVertex> cadPolylineRun(const std::uint8_t* p, int limit, std::span<tPolylineVertex> room,
+                                                std::vector<tPolylineVertex>& spill) {
+    const int count = std::max(cadPolylineVertexCount(p), 0);
+    const auto vertex = [&](int i) { return tPolylineVertex::Read(p + cadPolylineVertex(i)); };
+    int kept = count;
+    bool close = false;
+    if (cadPolylineClosed(p) && count > 2) {
+        const tPolylineVertex first = vertex(0), last = vertex(count - 1);
+        close = last.x != first.x || last.y != first.y;
+        if (close && count + 1 > limit)
+            kept = std::max(limit - 1, 0);
     }
+    const std::size_t total = static_cast<std::size_t>(kept) + (close ? 1 : 0);
+    tPolylineVertex* out = room.data();
+    if (total > room.size()) {
+        spill.resize(total);
+        out = spill.data();
+    }
+    for (int i = 0; i < kept; ++i)
+        out[i] = vertex(i);
+    if (close)
+        out[kept] = vertex(0);
+    return {out, total};
+}
+
+std::vector<tPolylineVertex> cadPolylineRun(const std::uint8_t* p, int limit) {
+    std::vector<tPolylineVertex> run;
+    cadPolylineRun(p, limit, {}, run);
     return run;
 }
 

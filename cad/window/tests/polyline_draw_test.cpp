@@ -1,11 +1,13 @@
 // Polylines drawn on a recording device: the pieces of open, closed and
-// spline polylines, arc centres at the ends, fills, and the explosion of a
-// polyline into lines and arcs.
+// spline polylines, arc centres at the ends, fills, thin outlines drawn as
+// their lines are, and the explosion of a polyline into lines and arcs.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "cad/render/draw_modes.h"
+#include "cad/render/pen_colours.h"
 #include "cad/render/polyline_draw.h"
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -29,17 +31,23 @@ public:
         WindowTest::SetUp();
         UnitView();
     }
+    void TearDown() override {
+        gDrawMode = kModeNormal;
+        Window().GetVPort()->SetObjectFlag(1);
+        WindowTest::TearDown();
+    }
 
-    // A polyline of world points in the current object, pen 1, line type 1.
-    std::uint8_t* Add(const std::vector<tPolylineVertex>& world, int spline = 0, bool closed = false) {
+    // A polyline of world points in the current object.
+    std::uint8_t* Add(const std::vector<tPolylineVertex>& world, int spline = 0, bool closed = false,
+                      std::int32_t pen = 1, int lineType = 1) {
         tCadEngine& engine = Window().Engine();
         std::vector<std::uint8_t> r(
             static_cast<std::size_t>(cadPolylineVertex(static_cast<int>(world.size()))));
         std::memcpy(r.data(), engine.GetPrototype(kRecPolyline), PolylineLayout::kVertices);
         cadPut(r.data(), 0, static_cast<std::int32_t>(r.size()));
-        cadPut(r.data(), PolylineLayout::kPen, std::int32_t{1});
+        cadPut(r.data(), PolylineLayout::kPen, pen);
         cadPut(r.data(), PolylineLayout::kHatch, std::int32_t{0});
-        r[PolylineLayout::kLineType] = 1;
+        r[PolylineLayout::kLineType] = static_cast<std::uint8_t>(lineType);
         cadPut(r.data(), PolylineLayout::kCount, static_cast<std::int16_t>(world.size()));
         for (std::size_t i = 0; i < world.size(); ++i) {
             tPolylineVertex v = world[i];
@@ -51,9 +59,9 @@ public:
         return engine.AddRecord(r.data());
     }
 
-    // The device calls made while f runs.
+    // The device calls made while f runs, and the pixels drawn when asked for.
     template <class F>
-    std::vector<std::string> Calls(F f) {
+    std::vector<std::string> Calls(F f, std::vector<COLORREF>* pixels = nullptr) {
         CCadWindow& w = Window();
         CRecordingDC dc(400, 300);
         tDC wrapper(&dc, &w.Engine().GetLayerTable());
@@ -61,6 +69,9 @@ public:
         dc.ClearCalls();
         f();
         w.SetpDC(old);
+        for (int y = 0; pixels != nullptr && y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                pixels->push_back(dc.GetPixel(x, y));
         return dc.GetCalls();
     }
     static int Count(const std::vector<std::string>& calls, const char* name) {
@@ -135,6 +146,53 @@ TEST_F(PolylineDrawTest, FillsWithArcsOrOfPatternBitsGoThroughAHatchObject) {
     EXPECT_EQ(1, fills({P(-50, 0), P(50, 0), P(0, 0, kVertexCcwCentre), P(-50, 0)}, 0x00FF00));
     // All pattern bits with no pattern behind them (-1): a solid fill in the perimeter's pen.
     EXPECT_EQ(1, fills({P(0, 0), P(50, 0), P(50, 50), P(0, 0)}, -1));
+}
+
+TEST_F(PolylineDrawTest, AThinOutlineDrawsWhatItsLinesDrawOneByOne) {
+    // Each line's device calls, pen and state included, and its pixels.
+    const std::vector<tPolylineVertex> tiny = {P(10, 10), P(10.4, 10.2), P(10.1, 10.6)};
+    const std::vector<tPolylineVertex> large = {P(-150, -100), P(120, -90), P(60, 110), P(-20, 40)};
+    // Past the view's right edge (the unit view is 400 wide about 0).
+    const std::vector<tPolylineVertex> crossing = {P(150, 0), P(260, 20), P(170, 60)};
+    struct Case {
+        const char* what;
+        const std::vector<tPolylineVertex>* run;
+        std::int32_t pen;
+        int lineType;
+        std::int32_t mode;
+        bool clip;
+    } cases[] = {
+        {"dots of a tiny triangle", &tiny, 3, 1, kModeNormal, true},
+        {"a large polygon", &large, 3, 1, kModeNormal, true},
+        {"an RGB pen", &large, kDirectColour | 0x3366CC, 1, kModeNormal, true},
+        {"the layer's pen", &large, kByLayerPen, 1, kModeNormal, true},
+        {"pen 7", &large, 7, 1, kModeNormal, true},
+        {"clipped at the view's edge", &crossing, 3, 1, kModeNormal, true},
+        {"unclipped", &crossing, 3, 1, kModeNormal, false},
+        {"selected", &large, 3, 1, kModeSelected, true},
+        {"erased", &large, 3, 1, kModeErase, true},
+        {"inverted", &large, 3, 1, kModeInvert, true},
+        {"overridden", &large, 3, 1, kModeOverride, true},
+        {"dashed", &large, 3, 2, kModeNormal, true},
+    };
+    for (const Case& c : cases) {
+        Window().GetVPort()->SetObjectFlag(c.clip ? 1 : 0);
+        gDrawMode = c.mode;
+        std::uint8_t* polyline = Add(*c.run, 0, true, c.pen, c.lineType);
+        tRenderer& renderer = Window().Renderer();
+        std::vector<COLORREF> wholePixels, linePixels;
+        const auto whole = Calls([&] { renderer.DrawElement(polyline); }, &wholePixels);
+        const std::vector<tPolylineVertex> run = cadPolylineRun(polyline, 100);
+        const auto lines = Calls(
+            [&] {
+                for (std::size_t i = 0; i + 1 < run.size(); ++i)
+                    renderer.DisplayLine(run[i].x, run[i].y, run[i + 1].x, run[i + 1].y, c.lineType, c.pen, 0);
+            },
+            &linePixels);
+        EXPECT_FALSE(whole.empty()) << c.what;
+        EXPECT_EQ(lines, whole) << c.what;
+        EXPECT_TRUE(linePixels == wholePixels) << c.what;
+    }
 }
 
 TEST_F(PolylineDrawTest, ExplodingGivesTheLinesAndArcsAsOneUndoStep) {

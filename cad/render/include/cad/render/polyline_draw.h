@@ -5,7 +5,7 @@
 // a polyline into its lines and arcs.
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "cad/base/cad_export.h"
 #include "cad/store/polyline_records.h"
@@ -29,14 +29,14 @@ struct tPolylineStyle {
 // overflow is set, which starts a new object "_" (kept for undo). False when
 // the run was stopped.
 CAD_EXPORT bool cadEmitPolylineSegments(tDrawingDocument& engine, tRenderer* renderer,
-                                        const tPolylineStyle& style, const std::vector<tPolylineVertex>& run,
+                                        const tPolylineStyle& style, std::span<const tPolylineVertex> run,
                                         bool store, bool overflow);
 
 // Fills a run: a solid colour without arcs straight as a screen polygon
 // (skipped when smaller than 0.3 % of the view's width on the screen), else
 // through a temporary hatch object of the run's lines and arcs.
 CAD_EXPORT void cadFillPolyline(tDrawingDocument& engine, tRenderer* renderer,
-                                const std::vector<tPolylineVertex>& run, std::int32_t pen, std::int32_t fill,
+                                std::span<const tPolylineVertex> run, std::int32_t pen, std::int32_t fill,
                                 float fillScale);
 
 // Draws a polyline record; with explode set its pieces become line and arc

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "cad/base/cad_export.h"
 #include "cad/base/cad_prompts.h"
 #include "cad/base/cad_rect.h"
 #include "cad/store/drawing_document.h"
+#include "cad/store/polyline_records.h"
 
 class CDC;
 class tDC;
@@ -37,6 +39,15 @@ extern CAD_EXPORT tRedrawStats cadRedrawStats;
 extern CAD_EXPORT std::int16_t cadArcDebugOffsets[4];
 // The verb DEBUGARC: asks the two pairs of offsets; 0.
 CAD_EXPORT std::int32_t cadDebugArcCommand(tDrawingDocument& engine);
+
+// A pen as the draw mode resolves it: the pen, zero-based line type and
+// width, the device state it draws with, and the device pen style.
+struct tDrawPen {
+    std::int32_t pen;
+    int lineType, width;
+    COLORREF background;
+    int bkMode, rop, style;
+};
 
 // The walk context of the redraw walks.
 struct tRedrawContext {
@@ -72,6 +83,11 @@ public:
     // leaves it where the line ends, so chained lines keep one pattern.
     void DisplayLine(double x1, double y1, double x2, double y2, int lineType, std::int32_t pen, double width,
                      int* phase = nullptr);
+    // DisplayLine from each vertex of a run of plain vertices to the next, in a
+    // continuous line of no width on the screen (the outlines of small fills),
+    // with its pen resolved and each vertex placed once; false, nothing drawn,
+    // for any other run or line.
+    bool DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen, double width);
     // Printed and line-type views: a dashed line cut into solid pieces in
     // drawing units (width in tenths of a millimetre), its pattern running on
     // from the previous styled line when it starts there without a sharp bend.
@@ -226,6 +242,8 @@ public:
     std::function<void(const std::uint8_t* element, int layer)> PrimPaintNotice;
 
 private:
+    tDrawPen DrawPenOf(std::int32_t pen, int lineType, int width) const;
+    void ApplyDrawPen(const tDrawPen& pen);
     int DrawBitmapPicture(CDC* dc, std::uint8_t* record, class CadImage* image, int x, int y, int width,
                           int height, int sx, int sy, int sw, int sh);
     // The draw layer's pen for a by-layer pen, else the pen; fallback when the

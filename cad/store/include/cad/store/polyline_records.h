@@ -5,6 +5,7 @@
 // pieces, and the nearest segment of a polyline to a point.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "cad/base/cad_export.h"
@@ -63,6 +64,10 @@ CAD_EXPORT std::vector<tPolylineVertex> cadPolylineVertices(const std::uint8_t* 
 // differs from its first gets the first appended, the run cut to limit
 // vertices (the last of them then being the first).
 CAD_EXPORT std::vector<tPolylineVertex> cadPolylineRun(const std::uint8_t* polyline, int limit);
+// The same run in room when it fits there, else in spill.
+CAD_EXPORT std::span<const tPolylineVertex> cadPolylineRun(const std::uint8_t* polyline, int limit,
+                                                           std::span<tPolylineVertex> room,
+                                                           std::vector<tPolylineVertex>& spill);
 
 // De Casteljau halving of one cubic span, depth levels down: the end point of
 // every part is appended (2^depth points).

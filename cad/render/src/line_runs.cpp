@@ -1,0 +1,67 @@
+// The lines of a polyline's run: a thin continuous outline (what small
+// fills leave to be seen) drawn with the device calls DisplayLine makes for
+// each line, but with its pen resolved and each vertex placed only once.
+#include <algorithm>
+#include <cstdlib>
+
+#include "cad/render/display_settings.h"
+#include "cad/render/draw_modes.h"
+#include "cad/render/line_types.h"
+#include "cad/render/print_state.h"
+#include "cad/render/renderer.h"
+#include "cad/render/tdc.h"
+
+namespace {
+
+constexpr int kRunPoints = 64;
+
+bool AllPlain(std::span<const tPolylineVertex> run) {
+    for (const tPolylineVertex& v : run)
+        if (v.GetKind() != kVertexPoint)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineType, std::int32_t pen,
+                                 double width) {
+    // Prints, wide lines, pen passes and dashes take DisplayLine's own way.
+    if (OutputKind != 0 || width != 0 || CurrentPlotPen != 0 || run.size() > kRunPoints || !AllPlain(run))
+        return false;
+    const int count = cadLineTypes().GetCount();
+    if (std::max(1, std::min(lineType, count)) != 1)
+        return false;
+    pen = LayerPen(pen, pen);
+    if (cadLineTypeFilter != 0 && lineType != cadLineTypeFilter)
+        return true;
+    const tDrawPen resolved = DrawPenOf(pen, 0, 0);
+    if (resolved.lineType >= 1 && resolved.lineType <= count - 1)
+        return false;
+    tViewPort& vp = ViewPort();
+    const bool clip = vp.GetObjectFlag() != 0;
+    int X[kRunPoints], Y[kRunPoints];
+    if (!clip)
+        for (std::size_t i = 0; i < run.size(); ++i)
+            vp.WorldToScreen(run[i].x, run[i].y, X[i], Y[i]);
+    for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+        int X1 = X[i], Y1 = Y[i], X2 = X[i + 1], Y2 = Y[i + 1];
+        if (clip) {
+            double x1 = run[i].x, y1 = run[i].y, x2 = run[i + 1].x, y2 = run[i + 1].y;
+            if (vp.ClipLine(x1, y1, x2, y2) == 0)
+                continue;
+            vp.WorldToScreen(x1, y1, X1, Y1);
+            vp.WorldToScreen(x2, y2, X2, Y2);
+        }
+        // The device state as DisplayLine leaves it before each line.
+        ApplyDrawPen(resolved);
+        if (std::abs(X1 - X2) < 2 && std::abs(Y1 - Y2) < 2) {
+            m_dc->SelectPen(PS_SOLID, resolved.width, resolved.pen);
+            m_dc->DrawSegment(X1, Y1, X1, Y1);
+        } else {
+            m_dc->SelectPen(resolved.style, resolved.width, resolved.pen);
+            m_dc->DrawSegment(X1, Y1, X2, Y2);
+        }
+    }
+    return true;
+}
