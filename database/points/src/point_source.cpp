@@ -13,13 +13,13 @@ private:
     SURVCOORD m_point{};
 };
 
-// Each slot's partner found, and then measure of it.
-template <class Measure>
-void FillLines(tPointSource& points, const SURVCOORD& at, tLineAngles& out, Measure measure) {
+// Each slot's partner found, and then measured into slot k of out.
+template <class Lines, class Measure>
+void FillLines(tPointSource& points, const SURVCOORD& at, Lines& out, Measure measure) {
     auto slot = [&](int k, unsigned partner) {
         out.found[k] = partner != 0 && points.Find(partner) != nullptr;
         if (out.found[k])
-            out.angle[k] = measure(partner);
+            measure(k, partner);
     };
     for (int k = 0; k < kOwnLines; ++k)
         slot(k, at.lines[k]);
@@ -49,11 +49,18 @@ bool tPointSource::Position(unsigned ref, double& x, double& y, double& z) {
 }
 
 void tPointSource::LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
-    FillLines(*this, at, out, [&](unsigned partner) { return Angle(atRef, at, partner); });
+    FillLines(*this, at, out, [&](int k, unsigned partner) { out.angle[k] = Angle(atRef, at, partner); });
 }
 
 void tPointSource::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
-    FillLines(*this, at, out, [&](unsigned partner) { return Bearing(atRef, at, partner); });
+    FillLines(*this, at, out, [&](int k, unsigned partner) { out.angle[k] = Bearing(atRef, at, partner); });
+}
+
+void tPointSource::LineDirections(unsigned, const SURVCOORD& at, tLineDirections& out) {
+    FillLines(*this, at, out, [&](int k, unsigned partner) {
+        const SURVCOORD& p = *Find(partner);
+        out.direction[k] = dbfTracerDirection(at.x, at.y, p.x, p.y);
+    });
 }
 
 double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
@@ -42,6 +43,35 @@ void DrawLine(unsigned from, unsigned to) {
         cad->gsDisplayLine(a.y, a.x, b.y, b.x, dbfPerimPen(), 1, 0.0f, nullptr);
 }
 
+// The polygon tracer's next point told by the lines' directions alone, when
+// they are sure to agree with the bearings' turns (0 for a dead end); none
+// when they are not.
+std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& current, unsigned currentRef, unsigned from,
+                       unsigned previousRef, const unsigned* slots) {
+    tLineDirections around;
+    points.LineDirections(currentRef, current, around);
+    unsigned candidates[tLineDirections::kSlots];
+    tTracerDirection directions[tLineDirections::kSlots];
+    int count = 0;
+    for (int k = 0; k < tLineDirections::kSlots; ++k) {
+        if (slots[k] == 0 || slots[k] == previousRef || !around.found[k])
+            continue;
+        candidates[count] = slots[k];
+        directions[count++] = around.direction[k];
+    }
+    if (count == 0)
+        return 0;
+    tTracerDirection reference = kTracerStartDirection;
+    if (from != 0) {
+        const SURVCOORD& previous = *points.Find(from);
+        reference = dbfTracerDirection(current.x, current.y, previous.x, previous.y);
+    }
+    const int best = dbfTracerSmallestTurn(reference, directions, count);
+    if (best < 0)
+        return std::nullopt;
+    return candidates[best];
+}
+
 // The next point of the walk, 0 for a dead end.
 unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSource& points) {
     const unsigned currentRef = path.back();
@@ -52,6 +82,13 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     const SURVCOORD current = *currentPoint;
     // A previous point the file does not hold turns the walk as from the start.
     const unsigned from = previousRef && points.Find(previousRef) ? previousRef : 0;
+    unsigned slots[tLineAngles::kSlots];
+    std::copy(std::begin(current.lines), std::end(current.lines), slots);
+    std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);
+    if (!firstTracer) {
+        if (const std::optional<unsigned> next = ByDirections(points, current, currentRef, from, previousRef, slots))
+            return *next;
+    }
     const double reference = Reference(points, current, currentRef, from, firstTracer);
     unsigned best = 0;
     double bestTurn = 0;
@@ -61,9 +98,6 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
             bestTurn = d;
         }
     };
-    unsigned slots[tLineAngles::kSlots];
-    std::copy(std::begin(current.lines), std::end(current.lines), slots);
-    std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);
     // Every line's angle or bearing in one call, which a pass's own points
     // answer from memory.
     tLineAngles around;

@@ -34,12 +34,6 @@ double Dot(const tTracerDirection& a, const tTracerDirection& b) {
     return a.x * b.x + a.y * b.y;
 }
 
-// Nearly the same or opposite direction.
-bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
-    const double cross = Cross(a, b);
-    return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
-}
-
 // Where a line's turn from r lies: under a half turn, about a half turn (the
 // line nearly opposite r) or over a half, each side of it well clear of r's
 // line; kAlongReference when the line nearly runs along r, where a turn of
@@ -47,7 +41,7 @@ bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
 enum class Turn { kAlongReference, kUnderHalf, kHalf, kOverHalf };
 
 Turn TurnOf(const tTracerDirection& r, const tTracerDirection& line) {
-    if (NearLine(r, line))
+    if (dbfTracerNearLine(r, line))
         return Dot(r, line) > 0 ? Turn::kAlongReference : Turn::kHalf;
     return Cross(r, line) > 0 ? Turn::kUnderHalf : Turn::kOverHalf;
 }
@@ -59,6 +53,11 @@ bool TurnsLess(Turn aTurn, Turn bTurn, const tTracerDirection& a, const tTracerD
 }
 
 }  // namespace
+
+bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b) {
+    const double cross = Cross(a, b);
+    return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
+}
 
 tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY) {
     tTracerDirection d{atX - fromX, atY - fromY};
@@ -85,7 +84,7 @@ int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirect
     for (int i = 0; i < count; ++i) {
         if (i == best)
             continue;
-        const bool sameWay = NearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
+        const bool sameWay = dbfTracerNearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
         if (sameWay || !TurnsLess(turns[best], turns[i], lines[best], lines[i]))
             return -1;
     }

@@ -1,9 +1,6 @@
 #include "site_shade_points.h"
 
-#include <algorithm>
-#include <cmath>
 
-#include "core/survey_functions.h"
 #include "database/points/point_records.h"
 
 tSiteShadePoints::Entry& tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
@@ -32,40 +29,49 @@ tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
     return *entry;
 }
 
+namespace {
+
+unsigned PartnerOf(const SURVCOORD& point, int slot) {
+    return slot < kOwnLines ? point.lines[slot] : point.shadows[slot - kOwnLines];
+}
+
+}  // namespace
+
 tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
     Entry& entry = EntryOf(ref);
     if (!entry.linesKnown && entry.found) {
+        entry.foundLines = 0;
+        entry.firstDirection = m_directions.size();
         // Entries stay put as others are added while the partners are found.
-        for (int k = 0; k < tLineAngles::kSlots; ++k) {
-            const unsigned partner =
-                k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
-            const Entry* far = partner != 0 ? &EntryOf(partner) : nullptr;
-            entry.lines.found[k] = far != nullptr && far->found;
-            if (entry.lines.found[k])
-                entry.lines.angle[k] =
-                    coreSurvDirection(entry.point.y, entry.point.x, far->point.y, far->point.x);
+        for (int k = 0; k < tLineDirections::kSlots; ++k) {
+            const unsigned partner = PartnerOf(entry.point, k);
+            if (partner == 0)
+                continue;
+            const Entry& far = EntryOf(partner);
+            tTracerDirection direction{0, 0};
+            if (far.found) {
+                entry.foundLines |= 1u << k;
+                direction = dbfTracerDirection(entry.point.x, entry.point.y, far.point.x, far.point.y);
+            }
+            m_directions.push_back(direction);
         }
         entry.linesKnown = true;
     }
     return entry;
 }
 
-void tSiteShadePoints::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) {
+void tSiteShadePoints::LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out) {
     const Entry& entry = LinesOf(atRef);
-    if (entry.linesKnown)
-        out = entry.lines;
-    else
-        tPointSource::LineBearings(atRef, at, out);
-}
-
-double tSiteShadePoints::Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) {
-    const Entry& entry = LinesOf(atRef);
-    for (int k = 0; entry.linesKnown && k < tLineAngles::kSlots; ++k) {
-        const unsigned ref = k < kOwnLines ? entry.point.lines[k] : entry.point.shadows[k - kOwnLines];
-        if (ref == partner && entry.lines.found[k])
-            return entry.lines.angle[k];
+    if (!entry.linesKnown) {
+        tPointSource::LineDirections(atRef, at, out);
+        return;
     }
-    return tPointSource::Bearing(atRef, at, partner);
+    std::size_t next = entry.firstDirection;
+    for (int k = 0; k < tLineDirections::kSlots; ++k) {
+        out.found[k] = (entry.foundLines >> k & 1u) != 0;
+        if (PartnerOf(entry.point, k) != 0)
+            out.direction[k] = m_directions[next++];
+    }
 }
 
 const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {

@@ -17,8 +17,7 @@ class tSiteShadePoints final : public tPointSource {
 public:
     const SURVCOORD* Find(unsigned ref) override;
     // Worked out once a run for each line of a point.
-    double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner) override;
-    void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out) override;
+    void LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out) override;
     // A point the run's walk has read, so that it is not read again.
     void Add(unsigned ref, const SURVCOORD& point);
     // The far ends of the point's slots (own, then shadow, in slot order)
@@ -32,8 +31,11 @@ private:
         SURVCOORD point;
         bool found;           // false when the reference names no point
         std::uint32_t marks;  // bit k: slot k (own 0..7, shadow 8..23)
-        bool linesKnown;      // lines below worked out
-        tLineAngles lines;    // each slot's partner found, and the bearing to it
+        bool linesKnown;           // the two below worked out
+        std::uint32_t foundLines;  // bit k: slot k's partner found
+        // Where m_directions holds the directions of the point's slots that
+        // name a partner, in slot order.
+        std::size_t firstDirection;
     };
     // The entry of ref with its lines worked out.
     Entry& LinesOf(unsigned ref);
@@ -42,6 +44,7 @@ private:
 
     tSiteReferenceIndex m_index;  // reference -> m_entries
     std::deque<Entry> m_entries;  // stays put as it grows
+    std::vector<tTracerDirection> m_directions;
     // The tracer asks after the few points around it again and again.
     struct Recent {
         unsigned ref = 0;

@@ -8,22 +8,41 @@
 #include "core/linked_list.h"
 #include "core/messages.h"
 #include "database/points/point_source.h"
+#include "database/points/tracer_turns.h"
 #include "site_shade_limits.h"
 
 namespace {
 
-// The plan direction along the line from the point of ref to the next
-// corner's, as the tracer found it.
-double Direction(tPointSource& points, unsigned ref, unsigned next) {
-    return points.Bearing(ref, *points.Find(ref), next);
+// The line from the point of ref to the next corner's.
+struct tEdge {
+    unsigned from, to;
+    tTracerDirection direction;
+};
+
+tEdge EdgeOf(tPointSource& points, unsigned ref, unsigned next) {
+    const SURVCOORD a = *points.Find(ref);
+    const SURVCOORD& b = *points.Find(next);
+    return {ref, next, dbfTracerDirection(a.x, a.y, b.x, b.y)};
+}
+
+double Bearing(tPointSource& points, const tEdge& e) {
+    const SURVCOORD from = *points.Find(e.from);
+    return points.Bearing(e.from, from, e.to);
+}
+
+// Whether the plan directions of the two edges are level: never where they
+// clearly turn (their bearings then differ far beyond the tolerance), else
+// as their bearings compare.
+bool Level(tPointSource& points, const tEdge& a, const tEdge& b) {
+    return dbfTracerNearLine(a.direction, b.direction) && ShadeLevel(Bearing(points, a), Bearing(points, b));
 }
 
 void DropCollinearCorners(std::vector<PNT_3D_record>& corners, std::vector<unsigned>& refs,
                           tPointSource& points) {
-    double d = Direction(points, refs[0], refs[1]);
+    tEdge d = EdgeOf(points, refs[0], refs[1]);
     for (std::size_t k = 1; k < corners.size();) {
-        const double next = Direction(points, refs[k], refs[(k + 1) % refs.size()]);
-        if (ShadeLevel(d, next)) {
+        const tEdge next = EdgeOf(points, refs[k], refs[(k + 1) % refs.size()]);
+        if (Level(points, d, next)) {
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
             refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(k));
         } else {

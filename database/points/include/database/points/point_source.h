@@ -3,6 +3,7 @@
 // itself, or a pass's own copy of the points it reads again and again.
 
 #include "database/points/survey_coord.h"
+#include "database/points/tracer_turns.h"
 
 // The first tracer's view of the lines at one point, slot by slot (own, then
 // shadow): whether the slot's partner is a point the source finds, and then
@@ -11,6 +12,15 @@ struct tLineAngles {
     static constexpr int kSlots = kOwnLines + kShadowLines;
     bool found[kSlots];
     double angle[kSlots];
+};
+
+// The polygon tracer's view of the lines at one point, slot by slot: whether
+// the slot's partner is a point the source finds, and then the direction
+// (dbfTracerDirection) of the line into the point from it.
+struct tLineDirections {
+    static constexpr int kSlots = kOwnLines + kShadowLines;
+    bool found[kSlots];
+    tTracerDirection direction[kSlots];
 };
 
 class tPointSource {
@@ -29,6 +39,9 @@ public:
     virtual void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
     // Bearing in place of the angle, for the polygon tracer.
     virtual void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
+    // The direction of every line slot of at that Find finds, which the
+    // polygon tracer turns by unless two lie too near to be told apart so.
+    virtual void LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out);
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);

@@ -24,6 +24,10 @@ tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double
 // The direction of kTracerStartReference.
 inline constexpr tTracerDirection kTracerStartDirection{-1.0, 0.0};
 
+// Whether two directions lie too near the same or the opposite way for their
+// cross product to order them as their angles would.
+bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b);
+
 // Of count (> 0) lines, the one the tracer turns to from reference, as the
 // turns choose it, found by half-turn and cross product alone; -1 when a
 // line lies too near the reference's direction, or near the chosen one's,
