@@ -26,6 +26,14 @@ double ReducedTurn(double x) {
 // the turns order lines as directions do, and no two of them tie.
 constexpr double kNearSineSquared = 1e-18;
 
+// Beyond this a direction's squares, multiplied in NearLine, overflow, and
+// a position of no number compares false: either way the turns decide.
+constexpr double kMostTellable = 1e60;
+
+bool Tellable(const tTracerDirection& d) {
+    return std::fabs(d.x) < kMostTellable && std::fabs(d.y) < kMostTellable;
+}
+
 double Cross(const tTracerDirection& a, const tTracerDirection& b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -69,10 +77,12 @@ tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double
 // direction (or a line near r's), which the last check sends to the turns.
 int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count) {
     constexpr int kMostLines = 64;
-    if (count > kMostLines)
+    if (count > kMostLines || !Tellable(reference))
         return -1;
     Turn turns[kMostLines];
     for (int i = 0; i < count; ++i) {
+        if (!Tellable(lines[i]))
+            return -1;
         turns[i] = TurnOf(reference, lines[i]);
         if (turns[i] == Turn::kAlongReference)
             return -1;

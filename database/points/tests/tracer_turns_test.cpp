@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -107,6 +108,34 @@ TEST(TracerTurns, RandomStepsChooseAsTheTurnsDo) {
     }
     // Ties are rare off the grid's repeated points: directions decide most steps.
     EXPECT_GT(decided, steps * 6 / 10);
+}
+
+// A damaged record's position may be no number, infinite or too far off to
+// square: the directions then chose other lines than the turns.
+TEST(TracerTurns, StepsOverPointsFarOffOrOfNoNumberChooseAsTheTurnsDo) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> unit(-1, 1), power(60, 300);
+    std::uniform_int_distribution<int> kind(0, 5), lines(1, 4);
+    const auto point = [&] {
+        const double far = std::pow(10.0, power(random));
+        switch (kind(random)) {
+            case 0: return tXY{unit(random) * far, unit(random) * far};
+            case 1: return tXY{unit(random) * far, unit(random) * 3};
+            case 2: return tXY{std::nan(""), unit(random) * 3};
+            case 3: return tXY{unit(random) * 3, std::numeric_limits<double>::infinity()};
+            default: return tXY{unit(random) * 3, unit(random) * 3};
+        }
+    };
+    for (int n = 0; n < 5000; ++n) {
+        tStep s{{unit(random), unit(random)}, std::nullopt, {}};
+        if (n % 4 != 0)
+            s.previous = point();
+        for (int k = lines(random); k > 0; --k)
+            s.candidates.push_back(point());
+        const int chosen = ByDirections(s);
+        if (chosen >= 0)
+            ASSERT_EQ(chosen, ByTurns(s)) << n;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -102,6 +104,22 @@ TEST_F(SiteQuickPolygonsTest, LinesOfOneDirectionOrATieApartGetTheTracersPolygon
                         {"W", "SW"}, {"SW", "S"}, {"S", "E2"}})
         line(a, b);
     const auto [closed, open] = CompareEverySide(lines);
+    EXPECT_GT(closed, 0);
+}
+
+TEST_F(SiteQuickPolygonsTest, PointsOfDamagedPositionsGetTheTracersPolygonsToo) {
+    MakeTin();
+    // Stored as a damaged record holds them: no number, infinite, too far
+    // off for a direction's squares.
+    const double damaged[] = {std::nan(""), std::numeric_limits<double>::infinity(), 1e200};
+    const unsigned at[] = {m_tin.At(2, 2), m_tin.At(4, 5), m_tin.At(6, 3)};
+    for (int i = 0; i < 3; ++i) {
+        SURVCOORD point{};
+        ASSERT_TRUE(dbfGrabCoord(point, at[i]));
+        point.x = damaged[i];
+        dbfStoreCoord(point, at[i], 1);
+    }
+    const auto [closed, open] = CompareEverySide(m_tin.lines);
     EXPECT_GT(closed, 0);
 }
 

@@ -31,5 +31,6 @@ bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b);
 // Of count (> 0) lines, the one the tracer turns to from reference, as the
 // turns choose it, found by half-turn and cross product alone; -1 when a
 // line lies too near the reference's direction, or near the chosen one's,
-// for these to be sure of agreeing with the turns, which then decide.
+// or a direction is too long to square or no number, for these to be sure
+// of agreeing with the turns, which then decide.
 int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count);
