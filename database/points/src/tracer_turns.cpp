@@ -26,8 +26,9 @@ double ReducedTurn(double x) {
 // the turns order lines as directions do, and no two of them tie.
 constexpr double kNearSineSquared = 1e-18;
 
-// Beyond this a direction's squares, multiplied in NearLine, overflow, and
-// a position of no number compares false: either way the turns decide.
+// Beyond this a direction's squares, multiplied in dbfTracerNearLine,
+// overflow, and a position of no number compares false: either way the
+// angles decide.
 constexpr double kMostTellable = 1e60;
 
 bool Tellable(const tTracerDirection& d) {
@@ -63,6 +64,8 @@ bool TurnsLess(Turn aTurn, Turn bTurn, const tTracerDirection& a, const tTracerD
 }  // namespace
 
 bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b) {
+    if (!Tellable(a) || !Tellable(b))
+        return true;
     const double cross = Cross(a, b);
     return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
 }

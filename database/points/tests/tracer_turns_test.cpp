@@ -138,4 +138,20 @@ TEST(TracerTurns, StepsOverPointsFarOffOrOfNoNumberChooseAsTheTurnsDo) {
     }
 }
 
+// Edges of a damaged record's far-off or infinite position have equal
+// bearings; their cross product overflowed or was no number, and told them
+// apart.
+TEST(TracerTurns, DirectionsTooLongToSquareOrOfNoNumberLieNearEveryOther) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        tTracerDirection a, b;
+    } cases[] = {
+        {{-inf, 2}, {-inf, 3}}, {{std::nan(""), 1}, {1, 1}}, {{1, 1}, {2, inf}}, {{1e70, 1}, {1, 1e70}}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(dbfTracerNearLine(c.a, c.b)) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+        EXPECT_TRUE(dbfTracerNearLine(c.b, c.a));
+    }
+    EXPECT_FALSE(dbfTracerNearLine({1e50, 1}, {1, 1e50}));
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double
 inline constexpr tTracerDirection kTracerStartDirection{-1.0, 0.0};
 
 // Whether two directions lie too near the same or the opposite way for their
-// cross product to order them as their angles would.
+// cross product to order them as their angles would; so too when either is
+// too long to square or no number.
 bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b);
 
 // Of count (> 0) lines, the one the tracer turns to from reference, as the
