@@ -3,6 +3,7 @@
 
 #include "database/road/chainage_names.h"
 #include "database/roadwindow/road_wnd.h"
+#include "road_visible_step.h"
 
 namespace {
 
@@ -10,15 +11,9 @@ double Tolerance(double v) {
     return std::fabs(v) * 1e-12 + 1e-12;
 }
 
-// The step between lines drawn: the spacing, or the least whole multiple of
-// it a pixel wide, since lines closer than a pixel show nothing more and a
-// far zoomed-out view would otherwise take millions of them. Zero when the
-// window has no pixels that way.
+// The step between grid lines; zero when the window has no pixels that way.
 double GridStep(double spacing, double extent, int pixels) {
-    if (pixels <= 0)
-        return 0.0;
-    const double pixel = std::fabs(extent) / pixels;
-    return spacing >= pixel ? spacing : spacing * std::ceil(pixel / spacing);
+    return pixels > 0 ? VisibleStep(spacing, std::fabs(extent) / pixels) : 0.0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the hook draws for the print command, through a printer mapping of the view.
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "road_pen_colour.h"
 #include "road_pixel.h"
+#include "road_visible_step.h"
 
 namespace {
 
@@ -52,14 +54,35 @@ std::string TickLabel(double value) {
     return text == "-0" ? "0" : text;
 }
 
-// The multiples of spacing from the first at or above from, while below to.
+// Printer units a world unit across (its sign the view's direction) and a
+// world unit of level downwards, as the screen shows the view: levels
+// exaggerated by the ratio's size (0 counting as 1), lower levels lower
+// unless the view is mirrored.
+struct tPrinterScale {
+    double across;
+    double down;
+};
+
+tPrinterScale PrinterScale(const RECT& printable, double worldWidth, double worldHeight, int ratio) {
+    // A window with no view yet has no width; taken as 1 as the fitting does.
+    const double width = std::fabs(worldWidth) <= kTiny ? 1.0 : worldWidth;
+    const double across = (printable.right - printable.left) / width;
+    const double exaggeration = ratio != 0 ? std::abs(ratio) : 1;
+    return {across, std::fabs(across) * exaggeration * (worldHeight > 0.0 ? 1.0 : -1.0)};
+}
+
+// The multiples of spacing from the first at or above from, while below to,
+// no two closer than unit apart.
 template <typename Tick>
-void ForEachTick(double from, double to, double spacing, Tick tick) {
-    const double first = std::ceil(from / spacing) * spacing;
+void ForEachTick(double from, double to, double spacing, double unit, Tick tick) {
+    const double step = VisibleStep(spacing, unit);
+    const double first = std::ceil(from / step) * step;
+    if (!std::isfinite(first))
+        return;
     const double limit = to - Tolerance(to);
     // Counted from the first, so a step far below the values' precision still advances.
     for (long k = 0;; ++k) {
-        const double value = first + static_cast<double>(k) * spacing;
+        const double value = first + static_cast<double>(k) * step;
         if (!(value < limit))
             break;
         tick(value);
@@ -69,6 +92,9 @@ void ForEachTick(double from, double to, double spacing, Tick tick) {
 }  // namespace
 
 void CRoadWnd::PrintButtonClick() {
+    // A page under way (this job's, or the road library's own) keeps its printer.
+    if (m_printer != nullptr)
+        return;
     CPrintDialog dialog(
         FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION, this);
     if (dialog.DoModal() != IDOK)
@@ -110,17 +136,17 @@ void CRoadWnd::StartPrint(CDC* printer, RECT printable) {
     const double lower = y0 + m_worldHeight;
     PlotLine(1, 2, x0, y0, x0, lower, PS_SOLID);
     PlotLine(1, 2, x0, lower, right, lower, PS_SOLID);
-    ForEachTick(lower, y0, up, [&](double y) { PrintTick(1, 1, x0, y, true); });
-    ForEachTick(x0, right, across, [&](double x) { PrintTick(1, 1, x, lower, false); });
+    const tPrinterScale scale = PrinterScale(m_printable, m_worldWidth, m_worldHeight, m_ratio);
+    ForEachTick(lower, y0, up, 1.0 / std::fabs(scale.down), [&](double y) { PrintTick(1, 1, x0, y, true); });
+    ForEachTick(x0, right, across, 1.0 / std::fabs(scale.across),
+                [&](double x) { PrintTick(1, 1, x, lower, false); });
 }
 
 CPoint CRoadWnd::UserPrinter(double x, double y) const {
-    // A window with no view yet has no width; taken as 1 as the fitting does.
-    const double width = std::fabs(m_worldWidth) <= kTiny ? 1.0 : m_worldWidth;
-    const double s = (m_printable.right - m_printable.left) / width;
+    const tPrinterScale scale = PrinterScale(m_printable, m_worldWidth, m_worldHeight, m_ratio);
     // Far outside the view, the point stops far off on its own side.
-    return CPoint(TruncatedPixel(std::trunc((x - m_origin.x) * s) + kFrameIndent),
-                  TruncatedPixel((y - m_origin.y) * m_ratio * s * -1.0));
+    return CPoint(TruncatedPixel(std::trunc((x - m_origin.x) * scale.across) + kFrameIndent),
+                  TruncatedPixel((y - m_origin.y) * scale.down));
 }
 
 void CRoadWnd::PrintLine(int pen, int width, CPoint from, CPoint to, CDC* dc) {
