@@ -14,8 +14,8 @@ private:
 };
 
 // Each slot's partner found, and then measured into slot k of out.
-template <class Lines, class Measure>
-void FillLines(tPointSource& points, const SURVCOORD& at, Lines& out, Measure measure) {
+template <class Measure>
+void FillLines(tPointSource& points, const SURVCOORD& at, tLineAngles& out, Measure measure) {
     auto slot = [&](int k, unsigned partner) {
         out.found[k] = partner != 0 && points.Find(partner) != nullptr;
         if (out.found[k])
@@ -56,11 +56,21 @@ void tPointSource::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles
     FillLines(*this, at, out, [&](int k, unsigned partner) { out.angle[k] = Bearing(atRef, at, partner); });
 }
 
-void tPointSource::LineDirections(unsigned, const SURVCOORD& at, tLineDirections& out) {
-    FillLines(*this, at, out, [&](int k, unsigned partner) {
-        const SURVCOORD& p = *Find(partner);
-        out.direction[k] = dbfTracerDirection(at.x, at.y, p.x, p.y);
-    });
+int tPointSource::LineDirections(unsigned, const SURVCOORD& at, unsigned* partners,
+                                 tTracerDirection* directions) {
+    int count = 0;
+    const auto slot = [&](unsigned partner) {
+        const SURVCOORD* p = partner != 0 ? Find(partner) : nullptr;
+        if (p == nullptr)
+            return;
+        partners[count] = partner;
+        directions[count++] = dbfTracerDirection(at.x, at.y, p->x, p->y);
+    };
+    for (unsigned partner : at.lines)
+        slot(partner);
+    for (unsigned partner : at.shadows)
+        slot(partner);
+    return count;
 }
 
 double tPointSource::Bearing(unsigned, const SURVCOORD& at, unsigned partner) {

@@ -46,18 +46,17 @@ void DrawLine(unsigned from, unsigned to) {
 // The polygon tracer's next point told by the lines' directions alone, when
 // they are sure to agree with the bearings' turns (0 for a dead end); none
 // when they are not.
-std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& current, unsigned currentRef, unsigned from,
-                       unsigned previousRef, const unsigned* slots) {
-    tLineDirections around;
-    points.LineDirections(currentRef, current, around);
-    unsigned candidates[tLineDirections::kSlots];
-    tTracerDirection directions[tLineDirections::kSlots];
+std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& current, unsigned currentRef,
+                                     unsigned from, unsigned previousRef) {
+    unsigned candidates[tLineAngles::kSlots];
+    tTracerDirection directions[tLineAngles::kSlots];
+    const int found = points.LineDirections(currentRef, current, candidates, directions);
     int count = 0;
-    for (int k = 0; k < tLineDirections::kSlots; ++k) {
-        if (slots[k] == 0 || slots[k] == previousRef || !around.found[k])
+    for (int i = 0; i < found; ++i) {
+        if (candidates[i] == previousRef)
             continue;
-        candidates[count] = slots[k];
-        directions[count++] = around.direction[k];
+        candidates[count] = candidates[i];
+        directions[count++] = directions[i];
     }
     if (count == 0)
         return 0;
@@ -82,13 +81,13 @@ unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSo
     const SURVCOORD current = *currentPoint;
     // A previous point the file does not hold turns the walk as from the start.
     const unsigned from = previousRef && points.Find(previousRef) ? previousRef : 0;
+    if (!firstTracer) {
+        if (const std::optional<unsigned> next = ByDirections(points, current, currentRef, from, previousRef))
+            return *next;
+    }
     unsigned slots[tLineAngles::kSlots];
     std::copy(std::begin(current.lines), std::end(current.lines), slots);
     std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);
-    if (!firstTracer) {
-        if (const std::optional<unsigned> next = ByDirections(points, current, currentRef, from, previousRef, slots))
-            return *next;
-    }
     const double reference = Reference(points, current, currentRef, from, firstTracer);
     unsigned best = 0;
     double bestTurn = 0;

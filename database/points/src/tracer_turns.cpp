@@ -26,7 +26,7 @@ double ReducedTurn(double x) {
 // the turns order lines as directions do, and no two of them tie.
 constexpr double kNearSineSquared = 1e-18;
 
-// Beyond this a direction's squares, multiplied in dbfTracerNearLine,
+// Beyond this a direction's squares, multiplied in NearLine,
 // overflow, and a position of no number compares false: either way the
 // angles decide.
 constexpr double kMostTellable = 1e60;
@@ -43,6 +43,14 @@ double Dot(const tTracerDirection& a, const tTracerDirection& b) {
     return a.x * b.x + a.y * b.y;
 }
 
+// Nearly the same or opposite direction, or beyond telling.
+bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
+    if (!Tellable(a) || !Tellable(b))
+        return true;
+    const double cross = Cross(a, b);
+    return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
+}
+
 // Where a line's turn from r lies: under a half turn, about a half turn (the
 // line nearly opposite r) or over a half, each side of it well clear of r's
 // line; kAlongReference when the line nearly runs along r, where a turn of
@@ -50,7 +58,7 @@ double Dot(const tTracerDirection& a, const tTracerDirection& b) {
 enum class Turn { kAlongReference, kUnderHalf, kHalf, kOverHalf };
 
 Turn TurnOf(const tTracerDirection& r, const tTracerDirection& line) {
-    if (dbfTracerNearLine(r, line))
+    if (NearLine(r, line))
         return Dot(r, line) > 0 ? Turn::kAlongReference : Turn::kHalf;
     return Cross(r, line) > 0 ? Turn::kUnderHalf : Turn::kOverHalf;
 }
@@ -64,10 +72,7 @@ bool TurnsLess(Turn aTurn, Turn bTurn, const tTracerDirection& a, const tTracerD
 }  // namespace
 
 bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b) {
-    if (!Tellable(a) || !Tellable(b))
-        return true;
-    const double cross = Cross(a, b);
-    return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
+    return NearLine(a, b);
 }
 
 tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY) {
@@ -97,7 +102,7 @@ int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirect
     for (int i = 0; i < count; ++i) {
         if (i == best)
             continue;
-        const bool sameWay = dbfTracerNearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
+        const bool sameWay = NearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
         if (sameWay || !TurnsLess(turns[best], turns[i], lines[best], lines[i]))
             return -1;
     }

@@ -31,6 +31,8 @@ tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
 
 namespace {
 
+constexpr int kSlots = kOwnLines + kShadowLines;
+
 unsigned PartnerOf(const SURVCOORD& point, int slot) {
     return slot < kOwnLines ? point.lines[slot] : point.shadows[slot - kOwnLines];
 }
@@ -43,7 +45,7 @@ tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
         entry.foundLines = 0;
         entry.firstDirection = m_directions.size();
         // Entries stay put as others are added while the partners are found.
-        for (int k = 0; k < tLineDirections::kSlots; ++k) {
+        for (int k = 0; k < kSlots; ++k) {
             const unsigned partner = PartnerOf(entry.point, k);
             if (partner == 0)
                 continue;
@@ -60,18 +62,24 @@ tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
     return entry;
 }
 
-void tSiteShadePoints::LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out) {
+int tSiteShadePoints::LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
+                                     tTracerDirection* directions) {
     const Entry& entry = LinesOf(atRef);
-    if (!entry.linesKnown) {
-        tPointSource::LineDirections(atRef, at, out);
-        return;
-    }
+    if (!entry.linesKnown)
+        return tPointSource::LineDirections(atRef, at, partners, directions);
     std::size_t next = entry.firstDirection;
-    for (int k = 0; k < tLineDirections::kSlots; ++k) {
-        out.found[k] = (entry.foundLines >> k & 1u) != 0;
-        if (PartnerOf(entry.point, k) != 0)
-            out.direction[k] = m_directions[next++];
+    int count = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        const unsigned partner = PartnerOf(entry.point, k);
+        if (partner == 0)
+            continue;
+        if ((entry.foundLines >> k & 1u) != 0) {
+            partners[count] = partner;
+            directions[count++] = m_directions[next];
+        }
+        ++next;
     }
+    return count;
 }
 
 const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {

@@ -17,7 +17,8 @@ class tSiteShadePoints final : public tPointSource {
 public:
     const SURVCOORD* Find(unsigned ref) override;
     // Worked out once a run for each line of a point.
-    void LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out) override;
+    int LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
+                       tTracerDirection* directions) override;
     // A point the run's walk has read, so that it is not read again.
     void Add(unsigned ref, const SURVCOORD& point);
     // The far ends of the point's slots (own, then shadow, in slot order)

@@ -14,15 +14,6 @@ struct tLineAngles {
     double angle[kSlots];
 };
 
-// The polygon tracer's view of the lines at one point, slot by slot: whether
-// the slot's partner is a point the source finds, and then the direction
-// (dbfTracerDirection) of the line into the point from it.
-struct tLineDirections {
-    static constexpr int kSlots = kOwnLines + kShadowLines;
-    bool found[kSlots];
-    tTracerDirection direction[kSlots];
-};
-
 class tPointSource {
 public:
     virtual ~tPointSource() = default;
@@ -39,9 +30,12 @@ public:
     virtual void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
     // Bearing in place of the angle, for the polygon tracer.
     virtual void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
-    // The direction of every line slot of at that Find finds, which the
-    // polygon tracer turns by unless two lie too near to be told apart so.
-    virtual void LineDirections(unsigned atRef, const SURVCOORD& at, tLineDirections& out);
+    // The partners of at's line slots that Find finds, in slot order, each
+    // with the direction (dbfTracerDirection) of the line into at from it,
+    // which the polygon tracer turns by unless two lie too near to be told
+    // apart so; their count. Both arrays have room for every slot.
+    virtual int LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
+                               tTracerDirection* directions);
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
