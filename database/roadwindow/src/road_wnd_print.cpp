@@ -45,9 +45,9 @@ double TickSpacing(const char* grids, int field) {
 // Whole spacings label as whole numbers; a saved spacing has at most three
 // decimals, so its ticks are told apart at three, with no trailing zeros.
 std::string TickLabel(double value) {
-    char label[64];
-    std::snprintf(label, sizeof label, "%.3f", value);
-    std::string text = label;
+    // Sized to the value: a far tick has many digits.
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.3f", value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.3f", value);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/road_window_host.h"
 #include "database/roadwindow/road_window.h"
 #include "database/roadwindow/road_window_calls.h"
 #include "database/roadwindow/road_wnd.h"
@@ -121,6 +122,22 @@ TEST_F(RoadPrintLimits, TicksFinerThanAPrinterUnitStepByAWholeMultipleOfTheirSpa
     }
 }
 
+TEST_F(RoadPrintLimits, AFarTickIsLabelledWithAllItsDigits) {
+    coreSetDefault("Vazuv", "Grids", "1e70,5");
+    CRoadWnd* road = Show({-1e70, 1e70, 10, 0}, 5);
+    ASSERT_NE(road, nullptr);
+    CRecordingDC printer;
+    road->StartPrint(&printer, kPrintable);
+    std::vector<std::string> across;
+    for (const LabelAt& label : LabelsOf(printer.GetCalls()))
+        if (label.turned)
+            across.push_back(label.text);
+    road->EndPrint();
+    // As python3's "%.0f" % -1e70 reads.
+    EXPECT_EQ(across, (std::vector<std::string>{
+                          "-10000000000000000725314363815292351261583744096465219555182101554790400", "0"}));
+}
+
 // Starts a second print job from inside the first, then draws for the first.
 void PrintAgainThenDraw(EVENT* event) {
     CRoadWnd* road = dbfRoadWnd();
@@ -158,6 +175,30 @@ TEST_F(RoadPrintLimits, APrintStartedWhileOneIsUnderWayLeavesTheFirstItsPrinter)
     EXPECT_EQ(road->Printer(), &own);
     EXPECT_FALSE(std::filesystem::exists(second));
     dbfRoadStopPrinting();
+}
+
+// Closes the road window on the print command, after drawing for it.
+void DrawThenClose(EVENT* event) {
+    CRoadWnd* road = dbfRoadWnd();
+    if (event->kind != kRoadKey || road == nullptr)
+        return;
+    road->PlotText("CL", 0.0, 5.0, 1.0, 0.0, 0.0, 5, 1);
+    dbfCloseRoadWindow();
+}
+
+TEST_F(RoadPrintLimits, AHookThatClosesTheWindowOnThePrintCommandStillGetsItsPage) {
+    CRoadWnd* road = Show({-20, 20, 10, 0}, 5);
+    ASSERT_NE(road, nullptr);
+    road->SetHookFunc(DrawThenClose);
+    const std::filesystem::path pdf = m_folder / "road.pdf";
+    uiQueueAnswer(IDOK, pdf.string());
+    road->PrintButtonClick();
+    EXPECT_EQ(dbfRoadWnd(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    bool drawn = false;
+    for (const tPdfWord& word : PdfWords(pdf.string()))
+        drawn = drawn || word.text == "CL";
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
