@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 #include <string>
 
 #include "core/defaults.h"
@@ -15,6 +14,8 @@
 #include "platform/ui/common_dialogs.h"
 #include "road_pen_colour.h"
 #include "road_pixel.h"
+#include "road_text_format.h"
+#include "road_text_turn.h"
 #include "road_visible_step.h"
 
 namespace {
@@ -45,9 +46,8 @@ double TickSpacing(const char* grids, int field) {
 // Whole spacings label as whole numbers; a saved spacing has at most three
 // decimals, so its ticks are told apart at three, with no trailing zeros.
 std::string TickLabel(double value) {
-    // Sized to the value: a far tick has many digits.
-    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.3f", value)), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.3f", value);
+    // Of any length: a far tick has many digits.
+    std::string text = RoadTextFormat("%.3f", value);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();
@@ -166,10 +166,10 @@ void CRoadWnd::PrintText(const char* text, CPoint point, double /*size*/, double
         return;
     // Printed labels are one size whatever the zoom.
     const int height = MulDiv(m_printer->GetDeviceCaps(LOGPIXELSY), kLabelPoints, 72);
-    const int turn = static_cast<int>(std::trunc(angle)) * 10;
+    const int turn = TextTurnTenths(angle);
     CFont font;
-    font.CreateFont(-height, static_cast<int>(std::trunc(widthFactor * height)), turn, turn, FW_NORMAL, 0, 0,
-                    0, OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, kModernVariable,
+    font.CreateFont(-height, TruncatedPixel(widthFactor * height), turn, turn, FW_NORMAL, 0, 0, 0,
+                    OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, kModernVariable,
                     "");
     CFont* old = m_printer->SelectObject(&font);
     SetLorg(origin);

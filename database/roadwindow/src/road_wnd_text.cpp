@@ -7,6 +7,7 @@
 #include "database/roadwindow/road_wnd.h"
 #include "road_pen_colour.h"
 #include "road_pixel.h"
+#include "road_text_turn.h"
 #include "road_view_device.h"
 
 namespace {
@@ -61,9 +62,7 @@ void CRoadWnd::DrawTextA(const char* text, CPoint point, double size, double wid
     if (text == nullptr)
         return;
     const double pixels = TextPixels(size);
-    // A turn more or less is the same direction; in tenths a huge angle would
-    // overflow.
-    const int tenths = TruncatedPixel(std::fmod(std::trunc(angle), 360.0)) * 10;
+    const int tenths = TextTurnTenths(angle);
     CFont font;
     font.CreateFont(-std::abs(TruncatedPixel(pixels)), TruncatedPixel(pixels * widthFactor), tenths, tenths,
                     FW_NORMAL, 0, 0, 0, OEM_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

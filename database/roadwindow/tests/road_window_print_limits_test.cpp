@@ -138,6 +138,28 @@ TEST_F(RoadPrintLimits, AFarTickIsLabelledWithAllItsDigits) {
                           "-10000000000000000725314363815292351261583744096465219555182101554790400", "0"}));
 }
 
+TEST_F(RoadPrintLimits, APrintedTextTurnedManyTimesRoundKeepsItsDirection) {
+    CRoadWnd* road = Show({0, 40, 10, 0}, 5);
+    ASSERT_NE(road, nullptr);
+    CRecordingDC printer;
+    road->StartPrint(&printer, kPrintable);
+    const auto turn = [&](double angle) {
+        printer.ClearCalls();
+        road->PrintText("Ch 120", CPoint(70, 80), 3.0, 0.0, angle, 5, 8);
+        static const std::regex font(R"re(SelectFont\(-?\d+,\d+,(-?\d+),.*\))re");
+        std::smatch m;
+        for (const std::string& call : printer.GetCalls())
+            if (std::regex_match(call, m, font))
+                return std::stoi(m[1]);
+        return -1;
+    };
+    EXPECT_EQ(turn(90.7), 900);
+    EXPECT_EQ(turn(360.0 * 1e6 + 90), 900);
+    EXPECT_EQ(turn(-270), -2700);
+    EXPECT_EQ(turn(1e300), 0);
+    road->EndPrint();
+}
+
 // Starts a second print job from inside the first, then draws for the first.
 void PrintAgainThenDraw(EVENT* event) {
     CRoadWnd* road = dbfRoadWnd();
