@@ -31,13 +31,18 @@ inline tDamagedLineRefs dbfTestDamagedLineRefs(double y, double x) {
         dbfPackStruct(name, atY, atX, 0, 1, rec);
         unsigned ref = 0;
         EXPECT_EQ(dbfAddCoord(rec, ref), 1);
-        EXPECT_EQ(dbfRemCoord(ref), 0u);  // it was the last of its bucket
+        dbfRemCoord(ref);
+        // Its bucket's last point, so none moved into its slot. (What the
+        // removal hands back is the next point of the last walk, whichever
+        // that was.)
+        EXPECT_FALSE(dbfGrabCoord(rec, ref)) << "it was not the last of its bucket";
         return ref;
     };
     RRect grid;
     double blockSize = 0;
     dbfGetExtents(&grid, blockSize);
     const unsigned pastCount = addAndRemove(y, x);
+    EXPECT_NE(pastCount % 500, 1u);  // its bucket holds others
     const unsigned removed = addAndRemove(grid.maxY - blockSize / 2, grid.maxX - blockSize / 2);
     EXPECT_EQ(removed % 500, 1u);  // alone in its bucket
     constexpr unsigned kFarBucket = 90000;
