@@ -3,7 +3,6 @@
 // the hook draws for the print command, through a printer mapping of the view.
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/defaults.h"
@@ -67,7 +66,7 @@ tPrinterScale PrinterScale(const RECT& printable, double worldWidth, double worl
     // A window with no view yet has no width; taken as 1 as the fitting does.
     const double width = std::fabs(worldWidth) <= kTiny ? 1.0 : worldWidth;
     const double across = (printable.right - printable.left) / width;
-    const double exaggeration = ratio != 0 ? std::abs(ratio) : 1;
+    const double exaggeration = ratio != 0 ? std::fabs(static_cast<double>(ratio)) : 1.0;
     return {across, std::fabs(across) * exaggeration * (worldHeight > 0.0 ? 1.0 : -1.0)};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -81,6 +82,49 @@ TEST_F(RoadPrintLimits, MirroredViewsAndOddRatiosPrintOnThePageAsTheScreenShowsT
         road->EndPrint();
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
+    }
+}
+
+// Printer units (600 an inch) as millimetres on the page.
+double PrinterMillimetres(double units) {
+    return units * 25.4 / 600.0;
+}
+
+TEST_F(RoadPrintLimits, MirroredViewsPrintTheirLabelsOnThePage) {
+    coreSetDefault("Vazuv", "Grids", "10,5");
+    struct Case {
+        const char* name;
+        _bsRECT view;
+        std::vector<std::string> words;
+    } cases[] = {
+        // Only the across ticks: levels run the other way.
+        {"higher level fourth", {-20, 20, 0, 10}, {"-20", "-10", "0", "10"}},
+        // Only the level ticks, the lower one lower.
+        {"right to left", {20, -20, 10, 0}, {"0", "5"}},
+    };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRoadWnd* road = Show(c.view, 1);
+        ASSERT_NE(road, nullptr);
+        const std::filesystem::path pdf = m_folder / ("mirrored" + std::to_string(++job) + ".pdf");
+        uiQueueAnswer(IDOK, pdf.string());
+        road->PrintButtonClick();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const tPdfPageSize page = PdfPageSize(pdf.string());
+        const double s = (std::round(page.width / 72.0 * 600.0) - 1200.0) / 40.0;
+        std::vector<std::string> words;
+        for (const tPdfWord& word : PdfWords(pdf.string())) {
+            words.push_back(word.text);
+            // The label's baseline at its tick: its level 10 m from the frame's
+            // top for the across ticks, 10 m less its level for the level ticks.
+            const double level = c.view.left < c.view.right ? 10.0 : 10.0 - std::stod(word.text);
+            EXPECT_LT(word.yMin, PrinterMillimetres(level * s)) << word.text;
+            EXPECT_GT(word.yMax, PrinterMillimetres(level * s)) << word.text;
+        }
+        std::sort(words.begin(), words.end(),
+                  [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); });
+        EXPECT_EQ(words, c.words);
     }
 }
 
