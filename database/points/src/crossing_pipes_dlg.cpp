@@ -184,6 +184,9 @@ void CCrossingPipesDlg::RemoveService() {
     std::string entry;
     plot->GetText(selected, entry);
     plot->DeleteString(static_cast<UINT>(selected));
+    // The list would move the selection to a neighbour; a second Remove must
+    // not take an entry the user never chose.
+    plot->SetCurSel(-1);
     if (entry == "Pipe")
         GetDlgItem(kRoadCombo)->EnableWindow(FALSE);
 }

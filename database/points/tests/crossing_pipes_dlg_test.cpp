@@ -71,6 +71,14 @@ TEST_F(CrossingPipes, RemovingPipeDisablesTheRoads) {
     EXPECT_EQ(Stored(), "4,2");
 }
 
+TEST_F(CrossingPipes, RemoveTakesOnlyTheEntryTheUserSelected) {
+    coreSetJobDefault("LongSection", "CrossingPipes", "13,2");
+    WatchedCrossingPipesDlg dialog(&Frame(), 0);
+    dialog.Ok("select 1711 Water; press 1710; press 1710");
+    EXPECT_EQ(dialog.m_plot, (Entries{"Sewer", "Pipe"}));
+    EXPECT_EQ(Stored(), "9,2");
+}
+
 TEST_F(CrossingPipes, APipeDatabaseNamedLikeAServiceSetsTheServicesBit) {
     coreSetJobDefault("PipeDatabase", "Line2", "Water,mains.dbf");
     coreSetJobDefault("PipeDatabase", "Line5", "Fibre,fibre.dbf");
