@@ -1,0 +1,168 @@
+#include "tin_pool.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "core/data_folders.h"
+#include "core/file_functions.h"
+#include "core/messages.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "terrain_state.h"
+
+namespace {
+
+std::size_t PageBytes(const TINPOOL& pool) {
+    return static_cast<std::size_t>(pool.recordsPerPage) * static_cast<std::size_t>(pool.recordSize);
+}
+
+unsigned char* SlotMemory(TINPOOL& pool, std::uint32_t slot) {
+    return pool.pageMemory.data() + slot * PageBytes(pool);
+}
+
+HWND MainWindow() {
+    CMDIFrameWnd* frame = terrainState().frame;
+    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
+}
+
+// A fresh paging file in the swap folder, made so that no other file can be
+// taken for it.
+bool OpenPagingFile(TINPOOL& pool) {
+    char folder[MAX_PATH] = {};
+    coreGetVirtualPath(folder);
+    std::string name = folder;
+    if (!name.empty() && name.back() != '/' && name.back() != '\\')
+        name += '/';
+    name += "TVXXXXXX";
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0)
+        return false;
+    pool.file = ::fdopen(descriptor, "w+b");
+    if (pool.file == nullptr) {
+        ::close(descriptor);
+        ::unlink(name.c_str());
+        return false;
+    }
+    pool.fileName = name;
+    return true;
+}
+
+// The unpinned slot used longest ago; among equal stamps the lowest, slot 0
+// when every slot is pinned.
+std::uint32_t VictimSlot(const TINPOOL& pool) {
+    std::uint32_t victim = 0;
+    bool found = false;
+    for (std::uint32_t s = 0; s < pool.slotCount; ++s) {
+        const TINSLOT& slot = pool.slotTable[s];
+        if (slot.pinned == 0 && (!found || slot.stamp < pool.slotTable[victim].stamp)) {
+            victim = s;
+            found = true;
+        }
+    }
+    return victim;
+}
+
+// Writes the slot's page to its place in the file, giving it one first.
+bool Evict(TINPOOL& pool, std::uint32_t slot) {
+    TINPAGE& page = pool.pageTable[pool.slotTable[slot].page];
+    if (page.onDisk == 0) {
+        page.onDisk = 1;
+        page.fileOffset = pool.nextFileOffset;
+        pool.nextFileOffset += PageBytes(pool);
+    }
+    if (coreFileSetPointer(0, static_cast<std::int64_t>(page.fileOffset), pool.file) == 0 ||
+        coreFileBinWrite(SlotMemory(pool, slot), PageBytes(pool), pool.file) == 0)
+        return false;
+    page.resident = 0;
+    page.slot = 0;
+    return true;
+}
+
+// Brings the page into the slot; a page that never reached the file has no
+// image to read, and every record is stored before it is first read.
+bool Load(TINPOOL& pool, std::uint32_t pageIndex, std::uint32_t slot) {
+    TINPAGE& page = pool.pageTable[pageIndex];
+    page.resident = 1;
+    page.slot = static_cast<std::int32_t>(slot);
+    pool.slotTable[slot].stamp = 0;
+    pool.slotTable[slot].page = pageIndex;
+    if (page.onDisk == 0)
+        return true;
+    return coreFileSetPointer(0, static_cast<std::int64_t>(page.fileOffset), pool.file) != 0 &&
+           coreFileBinRead(SlotMemory(pool, slot), PageBytes(pool), pool.file) != 0;
+}
+
+// Renumbers the stamps from 0 when the clock is about to run out, keeping
+// their order.
+void RenumberStamps(TINPOOL& pool) {
+    std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+    for (const TINSLOT& slot : pool.slotTable)
+        least = std::min(least, slot.stamp);
+    std::uint32_t greatest = 0;
+    for (TINSLOT& slot : pool.slotTable) {
+        slot.stamp -= least;
+        greatest = std::max(greatest, slot.stamp);
+    }
+    pool.clock = greatest + 1;
+}
+
+}  // namespace
+
+int tinPoolOpen(std::uint32_t pagesAllowed, std::uint32_t slotCount, std::int32_t recordsPerPage,
+                std::int32_t recordSize, TINPOOL& pool) {
+    tinPoolClose(pool);
+    if (slotCount == 0 || slotCount > pagesAllowed || recordsPerPage <= 0 || recordSize <= 0)
+        return 0;
+    pool.recordsPerPage = recordsPerPage;
+    pool.recordSize = recordSize;
+    pool.pagesAllowed = pagesAllowed;
+    pool.slotCount = slotCount;
+    try {
+        pool.slotTable.assign(slotCount, TINSLOT{});
+        pool.pageTable.assign(pagesAllowed, TINPAGE{});
+        pool.pageMemory.assign(slotCount * PageBytes(pool), 0);
+    } catch (const std::bad_alloc&) {
+        tinPoolClose(pool);
+        return 0;
+    }
+    for (std::uint32_t i = 0; i < slotCount; ++i) {
+        pool.pageTable[i].resident = 1;
+        pool.pageTable[i].slot = static_cast<std::int32_t>(i);
+        pool.slotTable[i].page = i;
+    }
+    if (!OpenPagingFile(pool)) {
+        tinPoolClose(pool);
+        return 0;
+    }
+    return 1;
+}
+
+void tinPoolClose(TINPOOL& pool) {
+    if (pool.file != nullptr)
+        coreFileClose(pool.file);
+    if (!pool.fileName.empty())
+        coreFileDelete(pool.fileName.c_str());
+    pool = TINPOOL{};
+}
+
+int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
+    if (page >= pool.pagesAllowed) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Pages allowed: %u\nPage requested: %u", pool.pagesAllowed, page);
+        ErrorMessage(text, MainWindow());
+        return 0;
+    }
+    if (pool.pageTable[page].resident == 0) {
+        const std::uint32_t slot = VictimSlot(pool);
+        if (!Evict(pool, slot) || !Load(pool, page, slot))
+            return 0;
+    }
+    pool.slotTable[static_cast<std::uint32_t>(pool.pageTable[page].slot)].stamp = pool.clock;
+    ++pool.clock;
+    if (pool.clock == std::numeric_limits<std::uint32_t>::max())
+        RenumberStamps(pool);
+    return 1;
+}
