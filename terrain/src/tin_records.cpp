@@ -1,12 +1,11 @@
 #include "tin_records.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "core/defaults.h"
 #include "core/messages.h"
+#include "database/points/database_app.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "terrain_state.h"
 #include "tin_pool.h"
@@ -20,14 +19,6 @@ constexpr std::uint32_t kEdgePages = 1'800'001;
 TINPOOL g_points;
 TINPOOL g_edges;
 TINPOOL g_quadEdges;
-
-std::uint64_t PhysicalMemory() {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0
-               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
-               : 0;
-}
 
 [[noreturn]] void Abort(const char* text) {
     if (text != nullptr) {
@@ -83,7 +74,7 @@ std::uint64_t tinPoolBudget() {
     const auto percent =
         static_cast<std::uint64_t>(std::clamp(coreGetDefaultInt("Global", "DTMRam", 25), 25, 50));
     const auto capMb = static_cast<std::uint64_t>(std::max(coreGetDefaultInt("Global", "DTMRamCap", 256), 0));
-    return std::min(PhysicalMemory() / 100 * percent, capMb << 20);
+    return std::min(dbfPhysicalMemory() / 100 * percent, capMb << 20);
 }
 
 std::uint32_t tinPoolSlots(std::uint64_t budgetBytes, std::uint32_t pageBytes, std::uint32_t pagesAllowed) {

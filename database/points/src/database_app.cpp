@@ -32,14 +32,6 @@ constexpr long kCodeBaseVersion = 6401;
 constexpr long kCodeBaseStructSize = 1300;
 constexpr int kMostRoads = 250;
 
-std::uint64_t PhysicalMemory() {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
-    return pages > 0 && pageSize > 0
-               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
-               : 0;
-}
-
 // Drops the list without writing it when it is the program folder's template.
 void DropSwmmList(std::unique_ptr<SWMM_LIST>& list) {
     if (list) {
@@ -55,7 +47,7 @@ void DropSwmmList(std::unique_ptr<SWMM_LIST>& list) {
 bool AllocateCache() {
     const int percent = std::clamp(coreGetDefaultInt("Global", "DTMRam", 25), 25, 50);
     const int capMb = coreGetDefaultInt("Global", "DTMRamCap", kDefaultCacheCapMb);
-    const std::uint64_t physical = PhysicalMemory();
+    const std::uint64_t physical = dbfPhysicalMemory();
     const unsigned slots =
         dbfCacheSlots(percent, physical, static_cast<std::uint64_t>(std::max(capMb, 0)) << 20);
     bool allocated = false;
@@ -230,4 +222,12 @@ void dbfSetSwmmList(const char* fileName) {
 
 std::string dbfGetAppVersion() {
     return winLibraryFileVersion("Database");
+}
+
+std::uint64_t dbfPhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0
+               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize)
+               : 0;
 }

@@ -53,6 +53,8 @@ bool dbfFlowmereGetRecord(void* element, LinkRecord& record, bool flag, char* te
 // the physical memory, at least 250 slots, and no more than capBytes of
 // record storage (unless the 250 slots need more).
 unsigned dbfCacheSlots(int dtmRamPercent, std::uint64_t physicalBytes, std::uint64_t capBytes);
+// The machine's physical memory in bytes (0 when it cannot be told).
+std::uint64_t dbfPhysicalMemory();
 // Bytes of record storage per cache slot.
 inline constexpr unsigned kCacheSlotBytes = 73000;
 // The cap of the record storage when [Global] DTMRamCap (megabytes) is unset.
