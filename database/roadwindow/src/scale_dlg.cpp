@@ -1,8 +1,5 @@
 #include "scale_dlg.h"
 
-#include "core/number_edit.h"
-#include "road_dialog_tips.h"
-
 namespace {
 
 using S = CScaleDlg;
@@ -20,41 +17,8 @@ const DlgTemplate kTemplate{
     50,
 };
 
-constexpr int kLeast = 1;
-constexpr int kMost = 10;
+const S::Field kField{S::kRatio, 1, 10, "%d", "Enter the vertical exaggeration factor"};
 
 }  // namespace
 
-struct CScaleDlg::Controls {
-    CIntEdit ratio;
-};
-
-CScaleDlg::CScaleDlg(CWnd* parent, int ratio)
-    : CDialog(kTemplate, parent), m_controls(std::make_unique<Controls>()), m_ratio(ratio) {}
-
-CScaleDlg::~CScaleDlg() = default;
-
-BOOL CScaleDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    CIntEdit& ratio = m_controls->ratio;
-    ratio.SubclassDlgItem(kRatio, this);
-    ratio.SetParameters(kLeast, kMost, "%d");
-    ratio.SetValue(m_ratio);
-    EnableToolTips(TRUE);
-    return TRUE;
-}
-
-void CScaleDlg::OnOK() {
-    const int ratio = m_controls->ratio.GetValue();
-    if (m_controls->ratio.TakeCorrection())
-        return;
-    m_ratio = ratio;
-    CDialog::OnOK();
-}
-
-BOOL CScaleDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto tip = [](int id) { return id == kRatio ? "Enter the vertical exaggeration factor" : ""; };
-    if (dbfRoadAnswerToolTip(lParam, tip))
-        return TRUE;
-    return CDialog::OnNotify(wParam, lParam, result);
-}
+CScaleDlg::CScaleDlg(CWnd* parent, int ratio) : CRoadNumberDlg(kTemplate, kField, parent, ratio) {}

@@ -1,8 +1,5 @@
 #include "slope_dlg.h"
 
-#include "core/number_edit.h"
-#include "road_dialog_tips.h"
-
 namespace {
 
 using S = CSlopeDlg;
@@ -20,42 +17,9 @@ const DlgTemplate kTemplate{
     55,
 };
 
-constexpr double kSteepest = 1000.0;
+const S::Field kField{S::kSlope, -1000.0, 1000.0, "%.5lf",
+                      "Enter the slope in % to which cursor movement should be locked"};
 
 }  // namespace
 
-struct CSlopeDlg::Controls {
-    CFloatEdit slope;
-};
-
-CSlopeDlg::CSlopeDlg(CWnd* parent, double slope)
-    : CDialog(kTemplate, parent), m_controls(std::make_unique<Controls>()), m_slope(slope) {}
-
-CSlopeDlg::~CSlopeDlg() = default;
-
-BOOL CSlopeDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    CFloatEdit& slope = m_controls->slope;
-    slope.SubclassDlgItem(kSlope, this);
-    slope.SetParameters(-kSteepest, kSteepest, "%.5lf");
-    slope.SetValue(m_slope);
-    EnableToolTips(TRUE);
-    return TRUE;
-}
-
-void CSlopeDlg::OnOK() {
-    const double slope = m_controls->slope.GetValue();
-    if (m_controls->slope.TakeCorrection())
-        return;
-    m_slope = slope;
-    CDialog::OnOK();
-}
-
-BOOL CSlopeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto tip = [](int id) {
-        return id == kSlope ? "Enter the slope in % to which cursor movement should be locked" : "";
-    };
-    if (dbfRoadAnswerToolTip(lParam, tip))
-        return TRUE;
-    return CDialog::OnNotify(wParam, lParam, result);
-}
+CSlopeDlg::CSlopeDlg(CWnd* parent, double slope) : CRoadNumberDlg(kTemplate, kField, parent, slope) {}
