@@ -26,10 +26,16 @@ std::string terrainGetAppVersion() {
     return winLibraryFileVersion("Terrain");
 }
 
-bool terrainCommandOpening(bool needsDatabase) {
+bool terrainCommandOpening(bool needsDatabase, void (*familyInit)(), int* escapeLatch) {
     if (CCadWindow* cad = terrainState().cad) {
         cad->EndFunc();
         cad->SetAbortFlag(false);
     }
-    return !needsDatabase || dbfTerrainIsOpen() != 0;
+    if (needsDatabase && dbfTerrainIsOpen() == 0)
+        return false;
+    if (familyInit)
+        familyInit();
+    if (escapeLatch)
+        *escapeLatch = 0;
+    return true;
 }

@@ -19,4 +19,6 @@ TerrainState& terrainState();
 
 // The opening every command runs: ends the CAD function in progress and
 // clears the abort flag; false when a database is needed and none is open.
-bool terrainCommandOpening(bool needsDatabase);
+// Then it resets the command's family (familyInit) and clears the family's
+// Escape latch, so each command starts from its family's start values.
+bool terrainCommandOpening(bool needsDatabase, void (*familyInit)() = nullptr, int* escapeLatch = nullptr);

@@ -1,0 +1,6 @@
+#include "terrain_families.h"
+
+TerrainFamilies& terrainFamilies() {
+    static TerrainFamilies families;
+    return families;
+}

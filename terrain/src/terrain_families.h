@@ -1,0 +1,195 @@
+#pragma once
+// The working state each terrain command family shares, and the routines that
+// put it back to its start values and read its pens and settings when one of
+// the family's commands starts. Values read here hold until the family's next
+// command starts, so a pen changed in the settings applies from then on.
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "core/geometry_records.h"
+
+// Intelli-lines.
+struct AutoLineFamily {
+    int passPens[4] = {};
+    int passes = 4;
+    int fenceLoaded = 0;
+    int deleteExisting = 0;
+    int escape = 0;
+};
+
+// Point editing, fences, polygons and the string definitions.
+struct PointFamily {
+    char autoSuffix = 0;
+    char horizontalAxis = 0;
+    char verticalAxis = 0;
+    int perimPen = 0;
+    double polySnap = 0;  // percent of the smaller side of the view
+    char nextName[17] = "C1";
+    double lowHeight = -9999;
+    double highHeight = 9999;
+    int escape = 0;
+};
+
+// TIN contours; the contour file's handle is not owned here.
+struct ContourFamily {
+    int contPen = 0;
+    int storeContours = 1;
+    std::FILE* contourFile = nullptr;
+    int escape = 0;
+};
+
+// The cross-section, long-section and surface families draw with the
+// perimeter pen alone.
+struct PerimeterPenFamily {
+    int perimPen = 0;
+    int escape = 0;
+};
+
+// The cross-section interval and extraction settings, kept between commands.
+struct CrossSectionSettings {
+    double interval = 0;
+    int storeToRoadLayer = 0;
+    int breakLines = 0;
+    double minDistance = 0;
+};
+
+// Translation of cross sections: 0 batters only, 1 by offset, 2 by point
+// location code, 3 road model.
+struct CrossSectionTranslation {
+    int mode = 0;
+};
+
+// Shared with the string long sections; kept between commands.
+struct LongSectionSettings {
+    int mode = 0;  // 0 extract, 1 fast, 2 along a string, 3 string to chainage, 4 string long extract
+    int storeToRoadLayer = 0;
+    int fromLines = 0;  // 1 line crossings, 0 the bend points
+    int bendPointsByChainage = 0;
+    int heightBendPoints = 0;
+    int saveToAscii = 0;
+    double minDistance = 0;
+    std::vector<std::int32_t> bendPoints;  // point record numbers in their order
+};
+
+// Terraces, banks and the string drag.
+struct TerraceFamily {
+    int cutPen = 0;
+    int fillPen = 0;
+    int toePen = 0;
+    int perimPen = 0;
+    int escape = 0;
+};
+
+// Shared with the bank and terrace dialogs; kept between commands.
+struct TerraceSettings {
+    char bankSuffix = 0;  // 0 for none
+    int addElevation = 0;
+    double elevationConstant = 0;
+    int addSerial = 0;
+};
+
+constexpr int kGridSingleSurface = 0;
+
+struct GridVolumeFamily {
+    int perimPen = 0;
+    int basePen = 0;  // design-surface grid nodes
+    int workPen = 0;  // ground-surface grid nodes
+    double polySnap = 0;
+    int cutPen = 0;
+    int fillPen = 0;
+    int gridType = kGridSingleSurface;
+    int escape = 0;
+};
+
+// Grid contours; the contour file's handle is not owned here.
+struct GridContourFamily {
+    int cutPen = 0;
+    int fillPen = 0;
+    int perimPen = 0;
+    int contPen = 0;
+    int storeContours = 1;
+    std::FILE* contourFile = nullptr;
+    int escape = 0;
+};
+
+struct IsogradeFamily {
+    int perimPen = 0;
+    int contPen = 0;
+    int escape = 0;
+};
+
+// Shared with the grade line dialog; kept between commands.
+struct GradeLineSettings {
+    int trackToFence = 0;
+    std::vector<PNT_2D_record> fenceOutline;
+};
+
+struct LineOfSightFamily {
+    int escape = 0;
+};
+
+// Shared with the line-of-sight dialog.
+struct LineOfSightSettings {
+    double sweep = 0;
+    std::uint16_t trackSurface = 0;   // the observer's
+    std::uint16_t resultSurface = 0;  // the target's
+    double trackDistance = 0;
+};
+
+// Coordinate calculations and tacheometric rays.
+struct GraphicalFamily {
+    std::uint16_t baseSurface = 0;  // surface of new points
+    std::uint16_t workSurface = 0;
+    char dmsSeparator = 0;
+    char nextName[17] = "C0";  // stepped before each use, so the first new point is C1
+    int escape = 0;
+};
+
+// The salvage of a damaged database; neither file is owned here.
+struct RebuildFamily {
+    std::FILE* damagedFile = nullptr;
+    std::FILE* workFile = nullptr;
+    long records = 0;
+    int escape = 0;
+};
+
+struct TerrainFamilies {
+    AutoLineFamily autoLine;
+    PointFamily point;
+    ContourFamily contour;
+    PerimeterPenFamily crossSection;
+    CrossSectionSettings crossSectionSettings;
+    CrossSectionTranslation crossSectionTranslation;
+    PerimeterPenFamily longSection;
+    LongSectionSettings longSectionSettings;
+    PerimeterPenFamily surface;  // surface areas, volumes, validation and the 3D view
+    TerraceFamily terrace;
+    TerraceSettings terraceSettings;
+    GridVolumeFamily gridVolume;
+    GridContourFamily gridContour;
+    IsogradeFamily isograde;
+    GradeLineSettings gradeLine;
+    LineOfSightFamily lineOfSight;
+    LineOfSightSettings lineOfSightSettings;
+    GraphicalFamily graphical;
+    RebuildFamily rebuild;
+};
+
+TerrainFamilies& terrainFamilies();
+
+// Each forgets, without closing, any work file its family had open.
+void terrainInitAutoLineCommand();
+void terrainInitPointCommand();
+void terrainInitContourCommand();
+void terrainInitCrossSectionCommand();
+void terrainInitLongSectionCommand();
+void terrainInitSurfaceCommand();
+void terrainInitTerraceCommand();
+void terrainInitGridVolumeCommand();
+void terrainInitGridContourCommand();
+void terrainInitIsogradeCommand();
+void terrainInitLineOfSightCommand();
+void terrainInitGraphicalCommand();
+void terrainInitRebuildCommand();

@@ -1,0 +1,48 @@
+// The families of the contour, surface, terrace and grid volume commands.
+
+#include "core/defaults.h"
+#include "terrain_families.h"
+#include "terrain_family_settings.h"
+
+void terrainInitContourCommand() {
+    ContourFamily& f = terrainFamilies().contour = {};
+    f.contPen = terrainContPen();
+}
+
+void terrainInitSurfaceCommand() {
+    PerimeterPenFamily& f = terrainFamilies().surface = {};
+    f.perimPen = terrainPerimPen();
+}
+
+void terrainInitTerraceCommand() {
+    TerrainFamilies& all = terrainFamilies();
+    TerraceFamily& f = all.terrace = {};
+    // The rest of the terrace settings carry over from the last dialog.
+    TerraceSettings& s = all.terraceSettings;
+    s.bankSuffix = 'a';
+    s.addElevation = 0;
+    s.addSerial = 0;
+    s.elevationConstant = 0;
+    f.cutPen = terrainCutPen();
+    f.fillPen = terrainFillPen();
+    f.toePen = coreGetDefaultInt("Terrain", "ToePen", 6);
+    f.perimPen = terrainPerimPen();
+}
+
+void terrainInitGridVolumeCommand() {
+    GridVolumeFamily& f = terrainFamilies().gridVolume = {};
+    f.perimPen = terrainPerimPen();
+    f.basePen = coreGetDefaultInt("Terrain", "DTMBasePen", 5);
+    f.workPen = coreGetDefaultInt("Terrain", "DTMWorkPen", 4);
+    f.polySnap = terrainPolySnap();
+    f.cutPen = terrainCutPen();
+    f.fillPen = terrainFillPen();
+}
+
+void terrainInitGridContourCommand() {
+    GridContourFamily& f = terrainFamilies().gridContour = {};
+    f.cutPen = terrainCutPen();
+    f.fillPen = terrainFillPen();
+    f.perimPen = terrainPerimPen();
+    f.contPen = terrainContPen();
+}
