@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <numeric>
 
 #include "core/data_folders.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/win/paths.h"
 #include "terrain_state.h"
 
 namespace {
@@ -29,11 +31,12 @@ HWND MainWindow() {
 }
 
 // A fresh paging file in the swap folder, made so that no other file can be
-// taken for it.
+// taken for it. The folder is kept as the settings spell it, which the file
+// calls turn into the local path; the name is made here without them.
 bool OpenPagingFile(TINPOOL& pool) {
     char folder[MAX_PATH] = {};
     coreGetVirtualPath(folder);
-    std::string name = folder;
+    std::string name = winLocalPath(folder);
     if (!name.empty() && name.back() != '/' && name.back() != '\\')
         name += '/';
     name += "TVXXXXXX";
@@ -95,18 +98,26 @@ bool Load(TINPOOL& pool, std::uint32_t pageIndex, std::uint32_t slot) {
            coreFileBinRead(SlotMemory(pool, slot), PageBytes(pool), pool.file) != 0;
 }
 
-// Renumbers the stamps from 0 when the clock is about to run out, keeping
-// their order.
+// Renumbers the stamps 0, 1, 2 ... by their order when the clock is about to
+// run out, equal stamps staying equal. Taking only the least stamp off frees
+// nothing while a pinned page long unused keeps it at 0, and the clock would
+// then run over into stamps below the older pages'.
 void RenumberStamps(TINPOOL& pool) {
-    std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
-    for (const TINSLOT& slot : pool.slotTable)
-        least = std::min(least, slot.stamp);
-    std::uint32_t greatest = 0;
-    for (TINSLOT& slot : pool.slotTable) {
-        slot.stamp -= least;
-        greatest = std::max(greatest, slot.stamp);
+    std::vector<std::uint32_t> order(pool.slotCount);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return pool.slotTable[a].stamp < pool.slotTable[b].stamp;
+    });
+    std::uint32_t rank = 0;
+    std::uint32_t previous = pool.slotTable[order.front()].stamp;
+    for (const std::uint32_t s : order) {
+        TINSLOT& slot = pool.slotTable[s];
+        if (slot.stamp != previous)
+            ++rank;
+        previous = slot.stamp;
+        slot.stamp = rank;
     }
-    pool.clock = greatest + 1;
+    pool.clock = rank + 1;
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ int OpenPool(TINPOOL& pool, std::uint32_t pages, std::int32_t recordSize, std::u
 std::uint64_t tinPoolBudget() {
     const auto percent =
         static_cast<std::uint64_t>(std::clamp(coreGetDefaultInt("Global", "DTMRam", 25), 25, 50));
-    const auto capMb = static_cast<std::uint64_t>(std::max(coreGetDefaultInt("Global", "DTMRamCap", 256), 0));
+    const auto capMb =
+        static_cast<std::uint64_t>(std::max(coreGetDefaultInt("Global", "DTMRamCap", kDefaultCacheCapMb), 0));
     return std::min(dbfPhysicalMemory() / 100 * percent, capMb << 20);
 }
 

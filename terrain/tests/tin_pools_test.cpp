@@ -2,12 +2,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <list>
 #include <vector>
 
 #include "core/data_folders.h"
+#include "core/defaults.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
@@ -167,6 +171,105 @@ TEST_F(TinPools, StampWrapKeepsTheOrderOfUse) {
     ASSERT_EQ(tinPoolTouch(7, m_pool), 1);
     EXPECT_EQ(m_pool.pageTable[2].resident, 0);
     EXPECT_EQ(m_pool.pageTable[1].resident, 1);
+}
+
+TEST_F(TinPools, OverTheClocksEndPagesGoInTheOrderOfTheirUseBesideAnUntouchedPinnedPage) {
+    // Five slots, slot 0 pinned and never touched, so its stamp stays the least.
+    ASSERT_EQ(tinPoolOpen(20, 5, 2, 8, m_pool), 1);
+    m_pool.slotTable[0].pinned = 1;
+    m_pool.clock = std::numeric_limits<std::uint32_t>::max() - 40;
+    // The unpinned pages held, least recently used first; at the start, equal
+    // stamps, the lowest slot goes first.
+    std::list<std::uint32_t> used = {1, 2, 3, 4};
+    std::uint32_t seed = 12345;
+    for (int step = 0; step < 300; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        const std::uint32_t page = 1 + (seed >> 16) % 9;
+        const auto held = std::find(used.begin(), used.end(), page);
+        if (held != used.end())
+            used.erase(held);
+        else
+            used.pop_front();
+        used.push_back(page);
+        ASSERT_EQ(tinPoolTouch(page, m_pool), 1);
+        for (std::uint32_t p = 1; p < 20; ++p)
+            ASSERT_EQ(m_pool.pageTable[p].resident == 1, std::find(used.begin(), used.end(), p) != used.end())
+                << "step " << step << " page " << p << " clock " << m_pool.clock;
+    }
+    EXPECT_EQ(m_pool.pageTable[0].resident, 1);
+}
+
+TEST_F(TinPools, ASwapFolderInItsStoredSpellingHoldsThePagingFiles) {
+    std::string stored = m_swap.string();
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    coreSetVirtualPath(stored.c_str());
+    ASSERT_EQ(tinOpenPools(0), 1);
+    EXPECT_EQ(PagingFiles().size(), 3u);
+    tinClosePools();
+    EXPECT_TRUE(PagingFiles().empty());
+}
+
+TEST_F(TinPools, AFullDiskEndsTheRunAndLeavesNoPagingFile) {
+    ASSERT_EQ(tinOpenPools(0), 1);
+    // The paging files may not grow past ten pages of points, as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 10 * 24'000;
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    std::int32_t failedAt = 0;
+    bool aborted = false;
+    try {
+        for (std::int32_t i = 1; i <= 200'000; ++i) {
+            failedAt = i;
+            tinStorePoint(i, 1e6 + i, -2e6 - i, i, i);
+        }
+    } catch (const TinRunAborted&) {
+        aborted = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(aborted);
+    // Fifty pages in memory and ten in the file: the first record of the 61st
+    // page needs the eleventh page written.
+    EXPECT_EQ(failedAt, 60'001);
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords()[0].text, "Error writing to file");
+    tinClosePools();
+    EXPECT_TRUE(PagingFiles().empty());
+}
+
+TEST_F(TinPools, TheMemoryBudgetIsTheSettingsShareOfTheMachine) {
+    const std::uint64_t physical = dbfPhysicalMemory();
+    ASSERT_GT(physical, std::uint64_t{1} << 30);
+    struct Case {
+        int dtmRam;  // 0: unset
+        int capMb;   // 0: unset
+        std::uint64_t budget;
+    };
+    const Case cases[] = {
+        {0, 0, std::min(physical / 100 * 25, std::uint64_t{256} << 20)},
+        {10, 1'000'000, physical / 100 * 25},
+        {40, 1'000'000, physical / 100 * 40},
+        {90, 1'000'000, physical / 100 * 50},
+        {40, 12, std::uint64_t{12} << 20},
+        {40, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dtmRam << " " << c.capMb);
+        if (c.dtmRam != 0)
+            coreSetDefaultInt("Global", "DTMRam", c.dtmRam);
+        if (c.capMb != 0)
+            coreSetDefaultInt("Global", "DTMRamCap", c.capMb);
+        EXPECT_EQ(tinPoolBudget(), c.budget);
+    }
+    // Twelve megabytes: a third to each pool, in whole pages.
+    coreSetDefaultInt("Global", "DTMRamCap", 12);
+    ASSERT_EQ(tinOpenPools(tinPoolBudget()), 1);
+    EXPECT_EQ(tinPointPool().slotCount, 174u);
+    EXPECT_EQ(tinQuadEdgePool().slotCount, 149u);
+    EXPECT_EQ(tinEdgePool().slotCount, 174u);
 }
 
 TEST_F(TinPools, PagesBeyondFourGigabytesKeepTheirOwnPlace) {
