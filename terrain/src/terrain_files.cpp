@@ -1,12 +1,15 @@
 #include "terrain/terrain_files.h"
 
 #include <climits>
+#include <string>
 
 #include "core/file_functions.h"
+#include "core/messages.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain/database_dlg.h"
 #include "terrain_state.h"
 
@@ -36,8 +39,14 @@ int terrainNewFile(const char* path, int open) {
     double diameter = 500;
     if (terrainDatabaseDialog(&centreY, &centreX, &diameter, 0) != 1)
         return 0;
-    if (dbfMakeDbase(path, centreY, centreX, diameter) != 1)
+    // The Database library makes the file without a word on failure, and the
+    // project would go on without its terrain file unknown to the user.
+    if (dbfMakeDbase(path, centreY, centreX, diameter) != 1) {
+        const std::string text = std::string("Unable to create terrain database ") + path;
+        CMDIFrameWnd* frame = terrainState().frame;
+        ErrorMessage(text.c_str(), frame != nullptr ? frame->GetSafeHwnd() : nullptr);
         return 0;
+    }
     if (open != 0)
         dbfTerrainInit(1);
     return 1;

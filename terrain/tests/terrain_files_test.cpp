@@ -1,6 +1,8 @@
+#include <climits>
 #include <filesystem>
 #include <string>
 
+#include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -71,6 +73,17 @@ TEST_F(TerrainFiles, CancellingTheDimensionsMakesNoFile) {
     EXPECT_FALSE(fs::exists(m_database));
 }
 
+TEST_F(TerrainFiles, ADatabaseThatCannotBeMadeIsReported) {
+    const fs::path path = m_jobs / "Missing" / "Site.dtm";
+    uiQueueAnswer(IDOK, "press 1");
+    EXPECT_EQ(terrainNewFile(path.c_str(), 1), 0);
+    ASSERT_EQ(uiModalRecords().size(), 2u);
+    EXPECT_EQ(uiModalRecords()[1].text, "Unable to create terrain database " + path.string());
+    EXPECT_EQ(uiModalRecords()[1].owner, m_frame->GetSafeHwnd());
+    EXPECT_FALSE(fs::exists(path.parent_path()));
+    EXPECT_EQ(dbfTerrainIsOpen(), 0);
+}
+
 TEST_F(TerrainFiles, SavingCopiesTheWorkCopyOverTheProjectFileAndKeepsItOpen) {
     MakeAndOpen();
     AddPoint("P1");
@@ -93,6 +106,52 @@ TEST_F(TerrainFiles, SaveAsWritesTheChosenFileWithTheDatabaseExtension) {
     EXPECT_EQ(dbfTerrainIsOpen(), 1);
     dbfTerrainInit(0);
     EXPECT_EQ(PointsIn(m_jobs / "Copy.dtm"), 1);
+}
+
+TEST_F(TerrainFiles, AFailedSaveLeavesTheDatabaseClosedAndItsWorkCopyToRecover) {
+    MakeAndOpen();
+    AddPoint("P1");
+    char work[PATH_MAX] = "";
+    dbfWorkFileName(work, kWorkPointDatabase);
+    // The project's file cannot be replaced: a folder has taken its name.
+    fs::remove(m_database);
+    fs::create_directory(m_database);
+    uiClearAnswers();
+    terrainSaveFile();
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "File Copy Error");
+    EXPECT_EQ(dbfTerrainIsOpen(), 0);
+    EXPECT_TRUE(fs::exists(work));
+
+    // The project closes, its save failing again, and the next open offers the work copy.
+    uiQueueAnswer(IDYES);
+    dbfTerrainInit(0);
+    ASSERT_TRUE(fs::exists(work));
+    fs::remove(m_database);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    terrainOpenFile(nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_NE(uiModalRecords()[0].text.find("recover the data"), std::string::npos);
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    SURVCOORD rec;
+    EXPECT_NE(dbfStartCoord(rec, nullptr), 0u);
+}
+
+TEST_F(TerrainFiles, AFailedSaveAsGivesNoPathAndLeavesTheDatabaseClosed) {
+    MakeAndOpen();
+    // The chosen name is a folder's, which no file can replace.
+    fs::create_directory(m_jobs / "Copy.dtm");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, (m_jobs / "Copy.dtm").string());
+    uiQueueAnswer(IDYES);  // replace it
+    char chosen[260] = "old";
+    EXPECT_EQ(terrainSaveAsFile(chosen), 0);
+    EXPECT_STREQ(chosen, "");
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "File Copy Error");
+    EXPECT_EQ(dbfTerrainIsOpen(), 0);
+    EXPECT_TRUE(fs::is_empty(m_jobs / "Copy.dtm"));
 }
 
 TEST_F(TerrainFiles, WithoutAnOpenDatabaseSavingDoesNothing) {
