@@ -3,12 +3,18 @@
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/points/site_display.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/system_info.h"
 #include "terrain_state.h"
 
 TerrainState& terrainState() {
     static TerrainState state;
     return state;
+}
+
+HWND terrainMainWindow() {
+    CMDIFrameWnd* frame = terrainState().frame;
+    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
 }
 
 void initTerrainAPI(CMDIFrameWnd* frame, CCadWindow* cad, COutputWnd* output) {

@@ -9,7 +9,6 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/site_display.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain/database_dlg.h"
 #include "terrain_state.h"
 
@@ -43,8 +42,7 @@ int terrainNewFile(const char* path, int open) {
     // project would go on without its terrain file unknown to the user.
     if (dbfMakeDbase(path, centreY, centreX, diameter) != 1) {
         const std::string text = std::string("Unable to create terrain database ") + path;
-        CMDIFrameWnd* frame = terrainState().frame;
-        ErrorMessage(text.c_str(), frame != nullptr ? frame->GetSafeHwnd() : nullptr);
+        ErrorMessage(text.c_str(), terrainMainWindow());
         return 0;
     }
     if (open != 0)

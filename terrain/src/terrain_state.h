@@ -2,6 +2,8 @@
 // What every terrain command shares: the windows handed over at start-up and
 // the settings read then.
 
+#include "platform/win/windefs.h"
+
 class CMDIFrameWnd;
 class CCadWindow;
 class COutputWnd;
@@ -16,6 +18,9 @@ struct TerrainState {
 };
 
 TerrainState& terrainState();
+// The main frame's window, which the library's messages are shown over; null
+// before start-up.
+HWND terrainMainWindow();
 
 // The opening every command runs: ends the CAD function in progress and
 // clears the abort flag; false when a database is needed and none is open.

@@ -11,7 +11,6 @@
 #include "core/data_folders.h"
 #include "core/file_functions.h"
 #include "core/messages.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "platform/win/paths.h"
 #include "terrain_state.h"
 
@@ -23,11 +22,6 @@ std::size_t PageBytes(const TINPOOL& pool) {
 
 unsigned char* SlotMemory(TINPOOL& pool, std::uint32_t slot) {
     return pool.pageMemory.data() + slot * PageBytes(pool);
-}
-
-HWND MainWindow() {
-    CMDIFrameWnd* frame = terrainState().frame;
-    return frame != nullptr ? frame->GetSafeHwnd() : nullptr;
 }
 
 // A fresh paging file in the swap folder, made so that no other file can be
@@ -163,7 +157,7 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
     if (page >= pool.pagesAllowed) {
         char text[96];
         std::snprintf(text, sizeof text, "Pages allowed: %u\nPage requested: %u", pool.pagesAllowed, page);
-        ErrorMessage(text, MainWindow());
+        ErrorMessage(text, terrainMainWindow());
         return 0;
     }
     if (pool.pageTable[page].resident == 0) {

@@ -6,7 +6,6 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain_state.h"
 #include "tin_pool.h"
 
@@ -21,10 +20,8 @@ TINPOOL g_edges;
 TINPOOL g_quadEdges;
 
 [[noreturn]] void Abort(const char* text) {
-    if (text != nullptr) {
-        CMDIFrameWnd* frame = terrainState().frame;
-        ErrorMessage(text, frame != nullptr ? frame->GetSafeHwnd() : nullptr);
-    }
+    if (text != nullptr)
+        ErrorMessage(text, terrainMainWindow());
     throw TinRunAborted();
 }
 
