@@ -13,8 +13,16 @@ struct TerrainState {
     CCadWindow* cad = nullptr;
     COutputWnd* output = nullptr;
     int defaultPen = 0;
-    int maxRoads = 0;
-    int toolTips = 0;
+    int maxRoads = 100;
+    int toolTips = 1;
+
+    // The user's toggles: reported as off while no database is open, but kept
+    // for when one is opened again. Never stored in a settings file.
+    int snapMode = 0;
+    int autoInterp = 0;
+    // Where new points take their heights from while auto interpolation is on.
+    unsigned short interpSurface = 1;
+    double interpDistance = 100.0;
 };
 
 TerrainState& terrainState();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cad/macro/verb_dispatcher.h"
+#include "database/points/site_display.h"
 #include "mode_table.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/command_engine.h"
@@ -16,6 +17,7 @@
 #include "shell/menu_file.h"
 #include "shell/menu_files.h"
 #include "shell/pm_toolbar_list.h"
+#include "terrain/terrain_toggles.h"
 
 namespace {
 
@@ -79,6 +81,19 @@ std::span<const char* const> ModeAlwaysEnabled(int mode) {
     }
 }
 
+// The terrain mode's items whose check mark mirrors the site display or a
+// terrain toggle, set again at every rebuild: opening or closing the database
+// changes what they read.
+struct tToggle {
+    const char* word;
+    int (*state)();
+};
+constexpr tToggle kTerrainToggles[] = {
+    {"TERRAINVIEWNAMES", dbfIsShowName},        {"TERRAINVIEWHEIGHTS", dbfIsShowHeight},
+    {"TERRAINVIEWLINES", dbfIsShowLine},        {"TERRAINVIEWCONTOURS", dbfIsShowContour},
+    {"TERRAINVIEWFILTER", dbfIsShowFilter},     {"TERRAINSNAPMODE", terrainIsSnapMode},
+    {"TERRAINAUTOINTERP", terrainIsAutoInterp},
+};
 // The fifteen link-type tables of the sewer and storm modes are kept enabled too.
 const char* LinkTypePrefix(int mode) {
     return mode == 2 ? "SEWEREDITLINKTYPE" : mode == 3 ? "STORMEDITLINKTYPE" : nullptr;
@@ -160,6 +175,11 @@ void CMainFrame::UpdateModeMenus() {
     if (const char* prefix = LinkTypePrefix(m_mode))
         for (int n = 1; n <= kLinkTypes; ++n)
             SetMenuItemState((prefix + std::to_string(n)).c_str(), true, false);
+    if (m_mode == kModeTerrain) {
+        const bool terrainOpen = IsComponentOpen(tComponent::kTerrain);
+        for (const tToggle& toggle : kTerrainToggles)
+            SetMenuItemState(toggle.word, terrainOpen, toggle.state() != 0);
+    }
 
     MDISetMenu(menu, nullptr);
     DrawMenuBar();

@@ -1,25 +1,11 @@
 #include "shell/mode_commands.h"
 
-#include "database/points/site_display.h"
 #include "mode_table.h"
 #include "shell/ide_frame.h"
 #include "shell/main_frame.h"
 #include "shell/shell_helpers.h"
 
 namespace {
-
-constexpr int kModeTerrain = 5;
-
-// The terrain mode's items whose check mark mirrors the site display.
-struct tToggle {
-    const char* word;
-    int (*state)();
-};
-constexpr tToggle kTerrainToggles[] = {
-    {"TERRAINVIEWNAMES", dbfIsShowName},    {"TERRAINVIEWHEIGHTS", dbfIsShowHeight},
-    {"TERRAINVIEWLINES", dbfIsShowLine},    {"TERRAINVIEWCONTOURS", dbfIsShowContour},
-    {"TERRAINVIEWFILTER", dbfIsShowFilter},
-};
 
 void BringDesignEnvironmentForward(CMainFrame& frame) {
     CIDEFrame* ide = CIDEFrame::Current();
@@ -52,11 +38,6 @@ void EnterMode(int mode) {
         ide->SelectToolbar(entry->toolbarSet);
     frame->UpdateModeMenus();
     frame->CheckModeItem(true, true);
-    if (mode == kModeTerrain) {
-        const bool terrainOpen = frame->IsComponentOpen(tComponent::kTerrain);
-        for (const tToggle& toggle : kTerrainToggles)
-            frame->SetMenuItemState(toggle.word, terrainOpen, toggle.state() != 0);
-    }
     frame->SetModeTitle(ModeName(mode));
 }
 

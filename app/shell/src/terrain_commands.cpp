@@ -5,8 +5,14 @@
 #include "database/points/point_lines.h"
 #include "database/points/site_display.h"
 #include "shell/main_frame.h"
+#include "terrain/terrain_toggles.h"
 
 namespace {
+
+void CheckItem(const char* word, int (*state)()) {
+    if (g_mainFrame != nullptr)
+        g_mainFrame->SetMenuItemState(word, true, state() != 0);
+}
 
 // The toggle only marks the view for repainting; the site is drawn again
 // now, so that the click shows at once.
@@ -14,8 +20,7 @@ void ToggleDisplay(int (*toggle)(), const char* word, int (*shown)()) {
     toggle();
     if (CCadWindow* cad = dbfCadWindow(); cad != nullptr && dbfTerrainIsOpen())
         cad->gsRefresh();
-    if (g_mainFrame != nullptr)
-        g_mainFrame->SetMenuItemState(word, true, shown() != 0);
+    CheckItem(word, shown);
 }
 
 }  // namespace
@@ -42,4 +47,13 @@ void TerrainViewContoursCommand() {
 }
 void TerrainViewFilterCommand() {
     ToggleDisplay(dbfToggleNameFilter, "TERRAINVIEWFILTER", dbfIsShowFilter);
+}
+
+void TerrainSnapModeCommand() {
+    terrainToggleSnap();
+    CheckItem("TERRAINSNAPMODE", terrainIsSnapMode);
+}
+void TerrainAutoInterpCommand() {
+    terrainToggleAutoInterpolate();
+    CheckItem("TERRAINAUTOINTERP", terrainIsAutoInterp);
 }

@@ -18,6 +18,7 @@
 #include "shell/prompt_bar.h"
 #include "shell/terrain_commands.h"
 #include "shell_fixture.h"
+#include "terrain/terrain_toggles.h"
 
 namespace {
 
@@ -235,4 +236,32 @@ TEST_F(IdeFrameProjectTest, TheTerrainToggleButtonsAndCommandsFlipTheDisplayAndS
     char line[128];
     coreGetJobDefault("Terrain", "DisplayControl", "", line, sizeof line);
     EXPECT_STREQ(line, "1,0,1,0,0,0,1,0,0,0,1,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(IdeFrameProjectTest, TheTerrainSnapAndInterpolationWordsFlipTheToggleAndCheckTheirItems) {
+    OpenSiteInTerrainMode();
+    bool enabled = false;
+    for (const char* word : {"TERRAINSNAPMODE", "TERRAINAUTOINTERP"}) {
+        SCOPED_TRACE(word);
+        EXPECT_FALSE(ItemChecked(word, enabled));
+        EXPECT_TRUE(enabled);
+        uiQueueAnswer(IDOK);  // the interpolation settings
+        Frame().Engine().ExecuteLine(word, nullptr);
+        EXPECT_TRUE(ItemChecked(word, enabled));
+    }
+    EXPECT_EQ(terrainIsSnapMode(), 1);
+    EXPECT_EQ(terrainIsAutoInterp(), 1);
+    // Closing the project rebuilds the menus: without a database both read off.
+    uiQueueAnswer(IDNO);
+    Frame().CloseProjectFile();
+    for (const char* word : {"TERRAINSNAPMODE", "TERRAINAUTOINTERP"})
+        EXPECT_FALSE(ItemChecked(word, enabled)) << word;
+    // Opened again they read on; switched off for the tests that follow.
+    ASSERT_TRUE(Frame().OpenProjectFile(Job("Site.tvp").c_str()));
+    for (const char* word : {"TERRAINSNAPMODE", "TERRAINAUTOINTERP"}) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(ItemChecked(word, enabled));
+        Frame().Engine().ExecuteLine(word, nullptr);
+        EXPECT_FALSE(ItemChecked(word, enabled));
+    }
 }

@@ -13,3 +13,8 @@ void TerrainViewHeightsCommand();
 void TerrainViewLinesCommand();
 void TerrainViewContoursCommand();
 void TerrainViewFilterCommand();
+
+// TERRAINSNAPMODE and TERRAINAUTOINTERP: flip the terrain library's toggle,
+// then the word's menu items are checked as the toggle now reads.
+void TerrainSnapModeCommand();
+void TerrainAutoInterpCommand();

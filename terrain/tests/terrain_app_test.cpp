@@ -1,0 +1,33 @@
+#include "core/defaults.h"
+#include "platform/ui/win_app.h"
+#include "pump_messages.h"
+#include "terrain_toggle_fixture.h"
+
+namespace {
+class TerrainApp : public TerrainToggleTest {};
+}  // namespace
+
+TEST_F(TerrainApp, TheRubberBandPenIsTheLowByteOfTheDefaultPen) {
+    const struct {
+        int setting;
+        int pen;
+    } cases[] = {{300, 44}, {255, 255}, {7, 7}, {256, 0}};
+    for (const auto& c : cases) {
+        coreSetDefaultInt("Global", "DefaultPen", c.setting);
+        initTerrainAPI(m_frame.get(), m_cad.get(), nullptr);
+        EXPECT_EQ(terrainState().defaultPen, c.pen) << c.setting;
+    }
+}
+
+TEST_F(TerrainApp, PumpingHandlesWhatWaitsAndAnswers0OnceTheProgramIsToQuit) {
+    m_frame->PostMessage(WM_NULL, 0, 0);
+    EXPECT_EQ(PumpMessages(), 1);
+    MSG message;
+    EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE));
+    PostQuitMessage(3);
+    EXPECT_EQ(PumpMessages(), 0);
+    // The quit stays posted, with code 0, for the main loop.
+    ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 0u);
+}
