@@ -6,6 +6,7 @@
 #include "core/defaults.h"
 #include "core/messages.h"
 #include "database/points/database_app.h"
+#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain_state.h"
 #include "tin_pool.h"
 
@@ -20,8 +21,10 @@ TINPOOL g_edges;
 TINPOOL g_quadEdges;
 
 [[noreturn]] void Abort(const char* text) {
-    if (text != nullptr)
-        ErrorMessage(text, terrainMainWindow());
+    if (text != nullptr) {
+        CMDIFrameWnd* frame = terrainState().frame;
+        ErrorMessage(text, frame != nullptr ? frame->GetSafeHwnd() : nullptr);
+    }
     throw TinRunAborted();
 }
 

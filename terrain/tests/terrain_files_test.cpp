@@ -154,6 +154,35 @@ TEST_F(TerrainFiles, AFailedSaveAsGivesNoPathAndLeavesTheDatabaseClosed) {
     EXPECT_TRUE(fs::is_empty(m_jobs / "Copy.dtm"));
 }
 
+TEST_F(TerrainFiles, CancellingSaveAsKeepsTheDatabaseOpen) {
+    MakeAndOpen();
+    uiQueueAnswer(IDCANCEL);
+    char chosen[260] = "old";
+    EXPECT_EQ(terrainSaveAsFile(chosen), 0);
+    EXPECT_STREQ(chosen, "");
+    EXPECT_EQ(dbfTerrainIsOpen(), 1);
+}
+
+TEST_F(TerrainFiles, ReopeningSavesAChangedDatabaseOnYesAndOpensItAgain) {
+    struct Case {
+        int answer;
+        long saved;
+    };
+    MakeAndOpen();
+    for (const Case c : {Case{IDNO, 0}, Case{IDYES, 1}}) {
+        SCOPED_TRACE(c.answer);
+        AddPoint("P1");
+        uiClearAnswers();
+        uiQueueAnswer(c.answer);
+        terrainRecentFile(nullptr);
+        ASSERT_EQ(uiModalRecords().size(), 1u);
+        EXPECT_EQ(uiModalRecords()[0].caption, "Save");
+        ASSERT_EQ(dbfTerrainIsOpen(), 1);
+        SURVCOORD rec;
+        EXPECT_EQ(dbfStartCoord(rec, nullptr) != 0, c.saved != 0);
+    }
+}
+
 TEST_F(TerrainFiles, WithoutAnOpenDatabaseSavingDoesNothing) {
     terrainSaveFile();
     char chosen[260] = "kept";

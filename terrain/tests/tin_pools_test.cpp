@@ -120,6 +120,41 @@ TEST_F(TinPools, LeastPagesSpillAndReadBackEveryRecord) {
     EXPECT_TRUE(PagingFiles().empty());
 }
 
+TEST_F(TinPools, StoresAndFetchesInAnyOrderReadBackWhatWasLastStored) {
+    ASSERT_EQ(tinOpenPools(0), 1);
+    // 400 pages of edges, eight times what memory holds, against a plain copy.
+    const std::int32_t last = 400'000;
+    std::vector<std::int32_t> stored(last + 1, 0);
+    std::uint32_t seed = 99;
+    const auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (std::int32_t i = 1; i <= last; ++i) {
+        tinStoreEdge(i, 1, -i, i, 0, i, 0);
+        stored[i] = -i;
+    }
+    // Anywhere among the pages, so nearly every step pages one out and another in.
+    for (int step = 0; step < 60'000; ++step) {
+        const auto index = static_cast<std::int32_t>(1 + next(last));
+        if (next(3) == 0) {
+            const auto value = static_cast<std::int32_t>(next(1'000'000));
+            tinStoreEdge(index, 1, value, index, 0, index, 0);
+            stored[index] = value;
+        } else {
+            const TINEDGE e = tinGetEdge(index);
+            ASSERT_EQ(e.next, stored[index]) << "step " << step << " edge " << index;
+            ASSERT_EQ(e.self, index);
+        }
+    }
+    for (std::int32_t i = 1; i <= last; ++i)
+        ASSERT_EQ(tinGetEdge(i).next, stored[i]) << i;
+    // Each page that left memory has one place in the file.
+    const TINPOOL& pool = tinEdgePool();
+    EXPECT_LE(fs::file_size(pool.fileName), std::uintmax_t{400} * 24'000);
+    EXPECT_EQ(pool.nextFileOffset, fs::file_size(pool.fileName));
+}
+
 TEST_F(TinPools, EvictsTheLeastRecentlyTouchedUnpinnedPage) {
     OpenSmallPool();
     ASSERT_EQ(tinPoolTouch(2, m_pool), 1);
