@@ -5,7 +5,8 @@
 
 // Asks the site centre and diameter, then makes an empty point database at
 // path; with open set the project's database is opened afterwards. 1 when
-// the file was made, 0 when the user cancelled or making it failed.
+// the file was made, 0 when the user cancelled or making it failed (which is
+// reported).
 int terrainNewFile(const char* path, int open);
 // Opens the database named by the project's [Global] Quorvale (the caller
 // writes it first; path is not used).
