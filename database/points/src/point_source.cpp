@@ -56,8 +56,12 @@ void tPointSource::LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles
     FillLines(*this, at, out, [&](int k, unsigned partner) { out.angle[k] = Bearing(atRef, at, partner); });
 }
 
-int tPointSource::LineDirections(unsigned, const SURVCOORD& at, unsigned* partners,
-                                 tTracerDirection* directions) {
+int tPointSource::LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) {
+    const SURVCOORD* point = Find(atRef);
+    if (point == nullptr)
+        return -1;
+    // The partners' look-ups may reuse the record Find handed out.
+    const SURVCOORD at = *point;
     int count = 0;
     const auto slot = [&](unsigned partner) {
         const SURVCOORD* p = partner != 0 ? Find(partner) : nullptr;

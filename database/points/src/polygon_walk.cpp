@@ -43,14 +43,33 @@ void DrawLine(unsigned from, unsigned to) {
         cad->gsDisplayLine(a.y, a.x, b.y, b.x, dbfPerimPen(), 1, 0.0f, nullptr);
 }
 
+// The direction of the line back to the previous point, which every
+// candidate's turn is measured from: the start direction when there is none
+// or the file does not hold it. Mostly one of the point's own lines.
+tTracerDirection ReferenceDirection(tPointSource& points, unsigned currentRef, unsigned previousRef,
+                                    const unsigned* partners, const tTracerDirection* directions, int found) {
+    if (previousRef == 0)
+        return kTracerStartDirection;
+    for (int i = 0; i < found; ++i)
+        if (partners[i] == previousRef)
+            return directions[i];
+    double px = 0, py = 0, pz = 0, cx = 0, cy = 0, cz = 0;
+    if (!points.Position(previousRef, px, py, pz) || !points.Position(currentRef, cx, cy, cz))
+        return kTracerStartDirection;
+    return dbfTracerDirection(cx, cy, px, py);
+}
+
 // The polygon tracer's next point told by the lines' directions alone, when
-// they are sure to agree with the bearings' turns (0 for a dead end); none
-// when they are not.
-std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& current, unsigned currentRef,
-                                     unsigned from, unsigned previousRef) {
+// they are sure to agree with the bearings' turns (0 for a dead end or a
+// point the file does not hold); none when they are not.
+std::optional<unsigned> ByDirections(tPointSource& points, unsigned currentRef, unsigned previousRef) {
     unsigned candidates[tLineAngles::kSlots];
     tTracerDirection directions[tLineAngles::kSlots];
-    const int found = points.LineDirections(currentRef, current, candidates, directions);
+    const int found = points.LineDirections(currentRef, candidates, directions);
+    if (found < 0)
+        return 0;
+    const tTracerDirection reference =
+        ReferenceDirection(points, currentRef, previousRef, candidates, directions, found);
     int count = 0;
     for (int i = 0; i < found; ++i) {
         if (candidates[i] == previousRef)
@@ -60,11 +79,6 @@ std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& curr
     }
     if (count == 0)
         return 0;
-    tTracerDirection reference = kTracerStartDirection;
-    if (from != 0) {
-        const SURVCOORD& previous = *points.Find(from);
-        reference = dbfTracerDirection(current.x, current.y, previous.x, previous.y);
-    }
     const int best = dbfTracerSmallestTurn(reference, directions, count);
     if (best < 0)
         return std::nullopt;
@@ -75,16 +89,16 @@ std::optional<unsigned> ByDirections(tPointSource& points, const SURVCOORD& curr
 unsigned NextPoint(const std::vector<unsigned>& path, bool firstTracer, tPointSource& points) {
     const unsigned currentRef = path.back();
     const unsigned previousRef = path.size() > 1 ? path[path.size() - 2] : 0;
+    if (!firstTracer) {
+        if (const std::optional<unsigned> next = ByDirections(points, currentRef, previousRef))
+            return *next;
+    }
     const SURVCOORD* currentPoint = points.Find(currentRef);
     if (!currentPoint)
         return 0;
     const SURVCOORD current = *currentPoint;
     // A previous point the file does not hold turns the walk as from the start.
     const unsigned from = previousRef && points.Find(previousRef) ? previousRef : 0;
-    if (!firstTracer) {
-        if (const std::optional<unsigned> next = ByDirections(points, current, currentRef, from, previousRef))
-            return *next;
-    }
     unsigned slots[tLineAngles::kSlots];
     std::copy(std::begin(current.lines), std::end(current.lines), slots);
     std::copy(std::begin(current.shadows), std::end(current.shadows), slots + kOwnLines);

@@ -14,10 +14,10 @@
 namespace {
 
 double ReachOf(unsigned ref, const SURVCOORD& point, const RRect& view, tPointSource& points) {
-    const SURVCOORD* partner = ref != 0 ? points.Find(ref) : nullptr;
-    if (!partner || coreCheckInRect(PNT_2D_record{partner->x, partner->y}, view))
+    double x = 0, y = 0, z = 0;
+    if (ref == 0 || !points.Position(ref, x, y, z) || coreCheckInRect(PNT_2D_record{x, y}, view))
         return 0;
-    return std::hypot(partner->x - point.x, partner->y - point.y);
+    return std::hypot(x - point.x, y - point.y);
 }
 
 // Lines are kept at both ends (own and shadow slots); either end may be the

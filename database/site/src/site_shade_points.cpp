@@ -1,37 +1,8 @@
 #include "site_shade_points.h"
 
-
 #include "database/points/point_records.h"
 
-tSiteShadePoints::Entry& tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
-    Entry& entry = m_entries.emplace_back();
-    entry.point = point;
-    entry.found = found;
-    entry.marks = 0;
-    entry.linesKnown = false;
-    return entry;
-}
-
-tSiteShadePoints::Entry& tSiteShadePoints::EntryOf(unsigned ref) {
-    Recent& recent = m_recent[ref & 255u];
-    if (recent.entry != nullptr && recent.ref == ref)
-        return *recent.entry;
-    const auto [slot, added] = m_index.Find(ref);
-    Entry* entry = nullptr;
-    if (added) {
-        SURVCOORD point{};
-        const bool found = dbfGrabCoord(point, ref);
-        entry = &Added(point, found);
-    } else {
-        entry = &m_entries[slot];
-    }
-    recent = {ref, entry};
-    return *entry;
-}
-
 namespace {
-
-constexpr int kSlots = kOwnLines + kShadowLines;
 
 unsigned PartnerOf(const SURVCOORD& point, int slot) {
     return slot < kOwnLines ? point.lines[slot] : point.shadows[slot - kOwnLines];
@@ -39,52 +10,101 @@ unsigned PartnerOf(const SURVCOORD& point, int slot) {
 
 }  // namespace
 
-tSiteShadePoints::Entry& tSiteShadePoints::LinesOf(unsigned ref) {
-    Entry& entry = EntryOf(ref);
-    if (!entry.linesKnown && entry.found) {
-        entry.foundLines = 0;
-        entry.firstDirection = m_directions.size();
-        // Entries stay put as others are added while the partners are found.
-        for (int k = 0; k < kSlots; ++k) {
-            const unsigned partner = PartnerOf(entry.point, k);
-            if (partner == 0)
-                continue;
-            const Entry& far = EntryOf(partner);
-            tTracerDirection direction{0, 0};
-            if (far.found) {
-                entry.foundLines |= 1u << k;
-                direction = dbfTracerDirection(entry.point.x, entry.point.y, far.point.x, far.point.y);
-            }
-            m_directions.push_back(direction);
-        }
-        entry.linesKnown = true;
-    }
-    return entry;
+tSiteShadePoints::tSiteShadePoints(std::size_t expected) {
+    m_entries.reserve(expected);
 }
 
-int tSiteShadePoints::LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
-                                     tTracerDirection* directions) {
-    const Entry& entry = LinesOf(atRef);
-    if (!entry.linesKnown)
-        return tPointSource::LineDirections(atRef, at, partners, directions);
-    std::size_t next = entry.firstDirection;
-    int count = 0;
-    for (int k = 0; k < kSlots; ++k) {
-        const unsigned partner = PartnerOf(entry.point, k);
-        if (partner == 0)
-            continue;
-        if ((entry.foundLines >> k & 1u) != 0) {
-            partners[count] = partner;
-            directions[count++] = m_directions[next];
+void tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
+    Entry& entry = m_entries.emplace_back();
+    entry.x = point.x;
+    entry.y = point.y;
+    entry.z = point.z;
+    entry.firstLine = static_cast<std::uint32_t>(m_lines.size());
+    entry.slots = 0;
+    entry.found = found ? 1 : 0;
+    entry.linesKnown = 0;
+    entry.marks = 0;
+    if (!found)
+        return;
+    std::uint32_t slots = 0;
+    for (int k = 0; k < kSlots; ++k)
+        if (const unsigned partner = PartnerOf(point, k); partner != 0) {
+            slots |= 1u << k;
+            m_lines.push_back({partner, kNoPoint});
         }
-        ++next;
+    entry.slots = slots;
+}
+
+std::uint32_t tSiteShadePoints::IndexOf(unsigned ref) {
+    Recent& recent = m_recent[ref & 255u];
+    if (recent.entry != kNoPoint && recent.ref == ref)
+        return recent.entry;
+    const auto [slot, added] = m_index.Find(ref);
+    if (added) {
+        SURVCOORD point{};
+        Added(point, dbfGrabCoord(point, ref));
+    }
+    recent = {ref, slot};
+    return slot;
+}
+
+std::uint32_t tSiteShadePoints::WithLines(unsigned ref) {
+    const std::uint32_t at = IndexOf(ref);
+    if (m_entries[at].linesKnown || !m_entries[at].found)
+        return at;
+    // Looking a partner up may add entries (and move them), so by index.
+    const std::uint32_t first = m_entries[at].firstLine;
+    const int count = __builtin_popcount(m_entries[at].slots);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t far = IndexOf(m_lines[first + i].partner);
+        m_lines[first + i].far = m_entries[far].found ? far : kNoPoint;
+    }
+    m_entries[at].linesKnown = 1;
+    return at;
+}
+
+int tSiteShadePoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) {
+    const Entry& at = m_entries[WithLines(atRef)];
+    if (!at.found)
+        return -1;
+    const Line* line = m_lines.data() + at.firstLine;
+    const Line* end = line + __builtin_popcount(at.slots);
+    int count = 0;
+    for (; line != end; ++line) {
+        if (line->far == kNoPoint)
+            continue;
+        const Entry& far = m_entries[line->far];
+        partners[count] = line->partner;
+        directions[count++] = dbfTracerDirection(at.x, at.y, far.x, far.y);
     }
     return count;
 }
 
 const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {
-    const Entry& entry = EntryOf(ref);
-    return entry.found ? &entry.point : nullptr;
+    const Entry& entry = m_entries[IndexOf(ref)];
+    if (!entry.found)
+        return nullptr;
+    m_found = SURVCOORD{};
+    m_found.x = entry.x;
+    m_found.y = entry.y;
+    m_found.z = entry.z;
+    const Line* line = m_lines.data() + entry.firstLine;
+    for (int k = 0; k < kSlots; ++k) {
+        if ((entry.slots >> k & 1u) == 0)
+            continue;
+        (k < kOwnLines ? m_found.lines[k] : m_found.shadows[k - kOwnLines]) = line++->partner;
+    }
+    return &m_found;
+}
+
+bool tSiteShadePoints::Position(unsigned ref, double& x, double& y, double& z) {
+    const Entry& entry = m_entries[IndexOf(ref)];
+    if (!entry.found)
+        return false;
+    x = entry.x;
+    y = entry.y;
+    z = entry.z;
+    return true;
 }
 
 void tSiteShadePoints::Add(unsigned ref, const SURVCOORD& point) {
@@ -94,30 +114,27 @@ void tSiteShadePoints::Add(unsigned ref, const SURVCOORD& point) {
 
 int tSiteShadePoints::UnmarkedLines(unsigned ref, std::vector<unsigned>& far) {
     far.clear();
-    const Entry& entry = EntryOf(ref);
-    if (!entry.found)
-        return 0;
-    for (int k = 0; k < kOwnLines; ++k)
-        if (entry.point.lines[k] != 0 && !(entry.marks >> k & 1u))
-            far.push_back(entry.point.lines[k]);
-    for (int k = 0; k < kShadowLines; ++k)
-        if (entry.point.shadows[k] != 0 && !(entry.marks >> (kOwnLines + k) & 1u))
-            far.push_back(entry.point.shadows[k]);
+    const Entry& entry = m_entries[IndexOf(ref)];
+    const Line* line = m_lines.data() + entry.firstLine;
+    for (int k = 0; k < kSlots; ++k) {
+        if ((entry.slots >> k & 1u) == 0)
+            continue;
+        if ((entry.marks >> k & 1u) == 0)
+            far.push_back(line->partner);
+        ++line;
+    }
     return static_cast<int>(far.size());
 }
 
 void tSiteShadePoints::MarkEdgeUsed(unsigned from, unsigned to) {
-    Entry& entry = EntryOf(from);
-    if (!entry.found)
-        return;
-    for (int k = 0; k < kOwnLines; ++k)
-        if (entry.point.lines[k] == to) {
+    Entry& entry = m_entries[IndexOf(from)];
+    const Line* line = m_lines.data() + entry.firstLine;
+    for (int k = 0; k < kSlots; ++k) {
+        if ((entry.slots >> k & 1u) == 0)
+            continue;
+        if (line++->partner == to) {
             entry.marks |= 1u << k;
             return;
         }
-    for (int k = 0; k < kShadowLines; ++k)
-        if (entry.point.shadows[k] == to) {
-            entry.marks |= 1u << (kOwnLines + k);
-            return;
-        }
+    }
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The points of one shading run and the run's used marks. The tracer reads
-// each point many times, so a point is decoded once a run. The marks (one per
-// line slot: a set mark on P for the slot leading to Q says the polygon
-// traced from P along P -> Q was shaded) live here, not in the records'
-// status bytes: those hold the sequence numbers other commands give the
-// points, which a repaint at one of their Escape polls would overwrite.
+// each point many times, so a point is decoded once a run, and kept small
+// (position, height and the partners of its line slots): a run over a
+// million points walks its points again and again, and whole records would
+// not stay in the processor's cache. The marks (one per line slot: a set
+// mark on P for the slot leading to Q says the polygon traced from P along
+// P -> Q was shaded) live here, not in the records' status bytes: those hold
+// the sequence numbers other commands give the points, which a repaint at
+// one of their Escape polls would overwrite.
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "database/points/point_source.h"
@@ -15,10 +18,13 @@
 
 class tSiteShadePoints final : public tPointSource {
 public:
+    // Room for about expected points.
+    explicit tSiteShadePoints(std::size_t expected);
+    // The point as the run keeps it: position, height and line slots; its
+    // name, surface and status are not kept.
     const SURVCOORD* Find(unsigned ref) override;
-    // Worked out once a run for each line of a point.
-    int LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
-                       tTracerDirection* directions) override;
+    bool Position(unsigned ref, double& x, double& y, double& z) override;
+    int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
     // A point the run's walk has read, so that it is not read again.
     void Add(unsigned ref, const SURVCOORD& point);
     // The far ends of the point's slots (own, then shadow, in slot order)
@@ -28,28 +34,38 @@ public:
     void MarkEdgeUsed(unsigned from, unsigned to);
 
 private:
+    static constexpr int kSlots = kOwnLines + kShadowLines;
+    static constexpr std::uint32_t kNoPoint = UINT32_MAX;
+
     struct Entry {
-        SURVCOORD point;
-        bool found;           // false when the reference names no point
-        std::uint32_t marks;  // bit k: slot k (own 0..7, shadow 8..23)
-        bool linesKnown;           // the two below worked out
-        std::uint32_t foundLines;  // bit k: slot k's partner found
-        // Where m_directions holds the directions of the point's slots that
-        // name a partner, in slot order.
-        std::size_t firstDirection;
+        double x, y, z;
+        // The lines of the slots that name a partner, in slot order, from
+        // here in m_lines.
+        std::uint32_t firstLine;
+        std::uint32_t slots : kSlots;  // bit k: slot k (own 0..7, shadow 8..23) names a partner
+        std::uint32_t found : 1;       // 0 when the reference names no point
+        std::uint32_t linesKnown : 1;  // each line's far entry looked up
+        std::uint32_t marks;           // bit k: slot k's mark
     };
-    // The entry of ref with its lines worked out.
-    Entry& LinesOf(unsigned ref);
-    Entry& EntryOf(unsigned ref);
-    Entry& Added(const SURVCOORD& point, bool found);
+    struct Line {
+        std::uint32_t partner;
+        std::uint32_t far;  // the partner's entry, kNoPoint when none
+    };
+
+    // The entry of ref, read from the database when new.
+    std::uint32_t IndexOf(unsigned ref);
+    // The same with each line's far entry looked up.
+    std::uint32_t WithLines(unsigned ref);
+    void Added(const SURVCOORD& point, bool found);
 
     tSiteReferenceIndex m_index;  // reference -> m_entries
-    std::deque<Entry> m_entries;  // stays put as it grows
-    std::vector<tTracerDirection> m_directions;
+    std::vector<Entry> m_entries;
+    std::vector<Line> m_lines;
+    SURVCOORD m_found{};  // what Find hands out
     // The tracer asks after the few points around it again and again.
     struct Recent {
         unsigned ref = 0;
-        Entry* entry = nullptr;
+        std::uint32_t entry = kNoPoint;
     };
     Recent m_recent[256];
 };

@@ -1,5 +1,6 @@
 #include "site_shade_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ private:
 ShadeEnd SiteShadeRun(const SiteShadeRunSpec& spec, int& escape, const tShadeTriangleSink& shade) {
     if (!PerimeterCloses(spec))
         return ShadeEnd::kNoPerimeter;
-    tSiteShadePoints points;
+    tSiteShadePoints points(static_cast<std::size_t>(std::max(0L, dbfApproxPointCount())));
     RRect rect;
     if (spec.screen)
         dbfGetViewRectEx(rect, spec.surface, points);

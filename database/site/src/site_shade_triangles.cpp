@@ -20,9 +20,10 @@ struct tEdge {
 };
 
 tEdge EdgeOf(tPointSource& points, unsigned ref, unsigned next) {
-    const SURVCOORD a = *points.Find(ref);
-    const SURVCOORD& b = *points.Find(next);
-    return {ref, next, dbfTracerDirection(a.x, a.y, b.x, b.y)};
+    double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+    points.Position(ref, ax, ay, az);
+    points.Position(next, bx, by, bz);
+    return {ref, next, dbfTracerDirection(ax, ay, bx, by)};
 }
 
 double Bearing(tPointSource& points, const tEdge& e) {
@@ -117,10 +118,9 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
         return false;
     }
     for (std::size_t k = 0; k < n; ++k) {
-        const SURVCOORD* p = points.Find(poly[k]);
-        if (p == nullptr)
+        PNT_3D_record& corner = m_corners[k];
+        if (!points.Position(poly[k], corner.y, corner.x, corner.z))
             return false;
-        m_corners[k] = {p->y, p->x, p->z};
     }
     DropCollinearCorners(m_corners, m_refs, points);
     // The tracer walks every face in the positive sense; a polygon the other

@@ -30,12 +30,12 @@ public:
     virtual void LineAngles(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
     // Bearing in place of the angle, for the polygon tracer.
     virtual void LineBearings(unsigned atRef, const SURVCOORD& at, tLineAngles& out);
-    // The partners of at's line slots that Find finds, in slot order, each
-    // with the direction (dbfTracerDirection) of the line into at from it,
-    // which the polygon tracer turns by unless two lie too near to be told
-    // apart so; their count. Both arrays have room for every slot.
-    virtual int LineDirections(unsigned atRef, const SURVCOORD& at, unsigned* partners,
-                               tTracerDirection* directions);
+    // The partners of the line slots of atRef's point that Find finds, in
+    // slot order, each with the direction (dbfTracerDirection) of the line
+    // into the point from it, which the polygon tracer turns by unless two
+    // lie too near to be told apart so; their count, -1 when atRef names no
+    // point. Both arrays have room for every slot.
+    virtual int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions);
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
