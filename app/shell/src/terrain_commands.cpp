@@ -9,9 +9,11 @@
 
 namespace {
 
+// The item stays greyed while no database is open: the word may come from
+// the command line, where a greyed item does not stop it.
 void CheckItem(const char* word, int (*state)()) {
     if (g_mainFrame != nullptr)
-        g_mainFrame->SetMenuItemState(word, true, state() != 0);
+        g_mainFrame->SetMenuItemState(word, g_mainFrame->IsComponentOpen(tComponent::kTerrain), state() != 0);
 }
 
 // The toggle only marks the view for repainting; the site is drawn again

@@ -265,3 +265,20 @@ TEST_F(IdeFrameProjectTest, TheTerrainSnapAndInterpolationWordsFlipTheToggleAndC
         EXPECT_FALSE(ItemChecked(word, enabled));
     }
 }
+
+TEST_F(IdeFrameProjectTest, TheToggleWordsWithoutADatabaseLeaveTheirItemsGreyedAndUnchecked) {
+    OpenSiteInTerrainMode();
+    uiQueueAnswer(IDNO);
+    Frame().CloseProjectFile();
+    for (const char* word : {"TERRAINSNAPMODE", "TERRAINAUTOINTERP", "TERRAINVIEWNAMES"}) {
+        SCOPED_TRACE(word);
+        bool enabled = true;
+        EXPECT_FALSE(ItemChecked(word, enabled));
+        EXPECT_FALSE(enabled);
+        uiClearAnswers();
+        Frame().Engine().ExecuteLine(word, nullptr);
+        EXPECT_TRUE(uiModalRecords().empty());
+        EXPECT_FALSE(ItemChecked(word, enabled));
+        EXPECT_FALSE(enabled);
+    }
+}
