@@ -1,8 +1,11 @@
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "cad/render/draw_modes.h"
 #include "cad/window/cad_window.h"
+#include "platform/ui/paint_dc.h"
+#include "platform/ui/win_app.h"
 #include "terrain/road_exports.h"
 #include "terrain_toggle_fixture.h"
 
@@ -31,7 +34,67 @@ private:
 
 class RoadExports : public TerrainToggleTest {};
 
+// The CAD window as shown, one world unit a pixel about the world's origin,
+// over a few lines so the cross meets more than the background.
+class RoadCursorPicture : public TerrainToggleTest {
+protected:
+    static constexpr int kWidth = 400, kHeight = 300;
+    void SetUp() override {
+        TerrainToggleTest::SetUp();
+        CCadWindow& w = *m_cad;
+        double cx = 0, cy = 0;
+        w.Engine().WorldToDrawing(cx, cy);
+        w.GetVPort()->SetWindowWidth(kWidth / w.Engine().DrawingToWorldLength(1.0), cx, cy);
+        w.GetVPort()->UpdateFromClient();
+        for (int i = -2; i <= 2; ++i) {
+            w.gsSetPrimHeader(3, 0, 0, 0, 2 + i, 1, 0, 0, 0);
+            w.gsSetLine(-150, i * 7.0, 150, i * 7.0 + 3);
+            w.gsAddPrim();
+        }
+        w.SetViewDirty();
+        w.Invalidate(FALSE);
+        w.UpdateWindow();
+        w.ShowCursorCross(false);
+    }
+    // What the window shows once the drawing outside a repaint has reached it
+    // (the window copies its picture over at most every few hundredths of a second).
+    std::vector<COLORREF> Pixels() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(80);
+        while (std::chrono::steady_clock::now() < until)
+            PeekAndPump();
+        CClientDC dc(m_cad.get());
+        std::vector<COLORREF> p;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                p.push_back(dc.GetPixel(x, y));
+        return p;
+    }
+    static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    }
+};
+
 }  // namespace
+
+TEST_F(RoadCursorPicture, TheCrossShowsAndASecondCallLeavesEveryPixelAsItWasWhateverThePen) {
+    // Pens beyond the table and below 0 still draw and still leave normal drawing behind.
+    for (const short pen : {short{3}, short{0}, short{255}, short{-1}, short{300}, short{32767}}) {
+        SCOPED_TRACE(pen);
+        const std::vector<COLORREF> before = Pixels();
+        terrainShowRoadCursor(pen, 12.5, -4, 7);
+        EXPECT_EQ(gDrawMode, kModeNormal);
+        const std::vector<COLORREF> shown = Pixels();
+        // Two arms of 21 pixels, less what crosses twice.
+        EXPECT_GT(Changed(before, shown), 30);
+        EXPECT_LT(Changed(before, shown), 60);
+        terrainShowRoadCursor(pen, 12.5, -4, -7);
+        EXPECT_EQ(Changed(before, Pixels()), 0);
+        EXPECT_EQ(gDrawMode, kModeNormal);
+    }
+}
 
 TEST_F(RoadExports, TheRoadCursorDrawnTwiceLeavesTheDrawingAsItWas) {
     RecordingPainter painter(*m_cad);

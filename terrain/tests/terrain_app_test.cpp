@@ -31,3 +31,20 @@ TEST_F(TerrainApp, PumpingHandlesWhatWaitsAndAnswers0OnceTheProgramIsToQuit) {
     EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
     EXPECT_EQ(message.wParam, 0u);
 }
+
+TEST_F(TerrainApp, WithTheProgramsApplicationObjectPumpingStopsAtAQuitAndLeavesItPosted) {
+    CWinApp app("Terravane");
+    // What waits is handled, and with nothing left the pump does not wait for more.
+    m_frame->PostMessage(WM_NULL, 0, 0);
+    PostThreadMessage(GetCurrentThreadId(), WM_USER + 5, 0, 0);
+    EXPECT_EQ(PumpMessages(), 1);
+    MSG message;
+    EXPECT_FALSE(PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(PumpMessages(), 1);
+    PostQuitMessage(3);
+    EXPECT_EQ(PumpMessages(), 0);
+    ASSERT_TRUE(PeekMessage(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 0u);
+    EXPECT_EQ(PumpMessages(), 1);
+}
