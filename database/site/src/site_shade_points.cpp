@@ -10,8 +10,10 @@ unsigned PartnerOf(const SURVCOORD& point, int slot) {
 
 }  // namespace
 
+// A TIN's point has about six lines, each kept at both its ends.
 tSiteShadePoints::tSiteShadePoints(std::size_t expected) {
     m_entries.reserve(expected);
+    m_lines.reserve(6 * expected);
 }
 
 void tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
@@ -23,16 +25,20 @@ void tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
     entry.slots = 0;
     entry.found = found ? 1 : 0;
     entry.linesKnown = 0;
+    entry.lineCount = 0;
     entry.marks = 0;
     if (!found)
         return;
     std::uint32_t slots = 0;
+    std::uint32_t count = 0;
     for (int k = 0; k < kSlots; ++k)
         if (const unsigned partner = PartnerOf(point, k); partner != 0) {
             slots |= 1u << k;
+            ++count;
             m_lines.push_back({partner, kNoPoint});
         }
     entry.slots = slots;
+    entry.lineCount = count;
 }
 
 std::uint32_t tSiteShadePoints::IndexOf(unsigned ref) {
@@ -54,7 +60,7 @@ std::uint32_t tSiteShadePoints::WithLines(unsigned ref) {
         return at;
     // Looking a partner up may add entries (and move them), so by index.
     const std::uint32_t first = m_entries[at].firstLine;
-    const int count = __builtin_popcount(m_entries[at].slots);
+    const int count = m_entries[at].lineCount;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t far = IndexOf(m_lines[first + i].partner);
         m_lines[first + i].far = m_entries[far].found ? far : kNoPoint;
@@ -68,7 +74,7 @@ int tSiteShadePoints::LineDirections(unsigned atRef, unsigned* partners, tTracer
     if (!at.found)
         return -1;
     const Line* line = m_lines.data() + at.firstLine;
-    const Line* end = line + __builtin_popcount(at.slots);
+    const Line* end = line + at.lineCount;
     int count = 0;
     for (; line != end; ++line) {
         if (line->far == kNoPoint)

@@ -45,6 +45,7 @@ private:
         std::uint32_t slots : kSlots;  // bit k: slot k (own 0..7, shadow 8..23) names a partner
         std::uint32_t found : 1;       // 0 when the reference names no point
         std::uint32_t linesKnown : 1;  // each line's far entry looked up
+        std::uint32_t lineCount : 5;   // of slots
         std::uint32_t marks;           // bit k: slot k's mark
     };
     struct Line {

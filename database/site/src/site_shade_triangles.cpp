@@ -7,48 +7,43 @@
 #include "core/geometry_triangles.h"
 #include "core/linked_list.h"
 #include "core/messages.h"
+#include "core/survey_functions.h"
 #include "database/points/point_source.h"
 #include "database/points/tracer_turns.h"
 #include "site_shade_limits.h"
 
 namespace {
 
-// The line from the point of ref to the next corner's.
+// The line from a corner (east, north, height) to the next, with its
+// direction as the tracer turns by it.
 struct tEdge {
-    unsigned from, to;
+    PNT_3D_record from, to;
     tTracerDirection direction;
 };
 
-tEdge EdgeOf(tPointSource& points, unsigned ref, unsigned next) {
-    double ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
-    points.Position(ref, ax, ay, az);
-    points.Position(next, bx, by, bz);
-    return {ref, next, dbfTracerDirection(ax, ay, bx, by)};
+tEdge EdgeOf(const PNT_3D_record& from, const PNT_3D_record& to) {
+    return {from, to, dbfTracerDirection(from.y, from.x, to.y, to.x)};
 }
 
-double Bearing(tPointSource& points, const tEdge& e) {
-    const SURVCOORD from = *points.Find(e.from);
-    return points.Bearing(e.from, from, e.to);
+double Bearing(const tEdge& e) {
+    return coreSurvDirection(e.from.x, e.from.y, e.to.x, e.to.y);
 }
 
 // Whether the plan directions of the two edges are level: never where they
 // clearly turn (their bearings then differ far beyond the tolerance), else
 // as their bearings compare.
-bool Level(tPointSource& points, const tEdge& a, const tEdge& b) {
-    return dbfTracerNearLine(a.direction, b.direction) && ShadeLevel(Bearing(points, a), Bearing(points, b));
+bool Level(const tEdge& a, const tEdge& b) {
+    return dbfTracerNearLine(a.direction, b.direction) && ShadeLevel(Bearing(a), Bearing(b));
 }
 
-void DropCollinearCorners(std::vector<PNT_3D_record>& corners, std::vector<unsigned>& refs,
-                          tPointSource& points) {
-    tEdge d = EdgeOf(points, refs[0], refs[1]);
+void DropCollinearCorners(std::vector<PNT_3D_record>& corners) {
+    tEdge d = EdgeOf(corners[0], corners[1]);
     for (std::size_t k = 1; k < corners.size();) {
-        const tEdge next = EdgeOf(points, refs[k], refs[(k + 1) % refs.size()]);
-        if (Level(points, d, next)) {
+        const tEdge next = EdgeOf(corners[k], corners[(k + 1) % corners.size()]);
+        if (Level(d, next))
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
-            refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(k));
-        } else {
+        else
             ++k;
-        }
         d = next;
     }
 }
@@ -112,7 +107,6 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
     const std::size_t n = poly.size() - 1;
     try {
         m_corners.resize(n);
-        m_refs.assign(poly.begin(), poly.end() - 1);
     } catch (const std::bad_alloc&) {
         ErrorMessage("Memory allocation error");
         return false;
@@ -122,7 +116,7 @@ bool tSiteShadeSplitter::dbfPolyToTriangles(const std::vector<unsigned>& poly, t
         if (!points.Position(poly[k], corner.y, corner.x, corner.z))
             return false;
     }
-    DropCollinearCorners(m_corners, m_refs, points);
+    DropCollinearCorners(m_corners);
     // The tracer walks every face in the positive sense; a polygon the other
     // way round is the outside of a site or an island, which the split would
     // still fill when it has three corners (or a triangle for its hull).

@@ -45,7 +45,6 @@ public:
 
 private:
     std::vector<PNT_3D_record> m_corners;  // east, north, height
-    std::vector<unsigned> m_refs;          // beside them
     link_list_hdr* m_list;
 };
 
