@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -153,4 +155,25 @@ TEST_F(TerrainToggles, ASurfaceTheUserWillNotActivateKeepsTheDialogOpen) {
     for (const ModalRecord& record : uiModalRecords())
         asked = asked || record.caption == "Activate";
     EXPECT_TRUE(asked);
+}
+
+TEST_F(TerrainToggles, HelpOpensTheSettingsPageOfTheProgramsHelpAndSaysWhenItIsMissing) {
+    MakeAndOpen();
+    CAutoInterpDlg dialog(m_frame.get(), 1, 100);
+    ASSERT_TRUE(dialog.Create(m_frame.get()));
+    uiClearAnswers();
+    dialog.SendMessage(WM_HELP);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords().back().text,
+              "Unable to open help file " + (m_program / "Tevan6.chm").string());
+    EXPECT_EQ(uiModalRecords().back().owner, dialog.GetSafeHwnd());
+
+    const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    std::ofstream(pages / "Auto-Interpolation_Settings_Dialog.htm") << "<html></html>";
+    uiClearAnswers();
+    dialog.SendMessage(WM_HELP);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords().back().text, "Terrain/Dialogs/Auto-Interpolation_Settings_Dialog.htm");
+    dialog.DestroyWindow();
 }

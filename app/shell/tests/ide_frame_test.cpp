@@ -282,3 +282,20 @@ TEST_F(IdeFrameProjectTest, TheToggleWordsWithoutADatabaseLeaveTheirItemsGreyedA
         EXPECT_FALSE(enabled);
     }
 }
+
+TEST_F(IdeFrameProjectTest, TheToggleItemsAreCheckedAgainWhenTheTerrainModeComesBack) {
+    OpenSiteInTerrainMode();
+    Frame().Engine().ExecuteLine("TERRAINSNAPMODE", nullptr);
+    // Another mode's menu file, then the terrain mode's loaded again.
+    for (void (*mode)() : {RoadModeCommand, SewerModeCommand, IdeModeCommand}) {
+        mode();
+        TerrainModeCommand();
+        bool enabled = false;
+        EXPECT_TRUE(ItemChecked("TERRAINSNAPMODE", enabled));
+        EXPECT_TRUE(enabled);
+        EXPECT_FALSE(ItemChecked("TERRAINAUTOINTERP", enabled));
+        EXPECT_TRUE(enabled);
+    }
+    Frame().Engine().ExecuteLine("TERRAINSNAPMODE", nullptr);
+    EXPECT_EQ(terrainIsSnapMode(), 0);
+}
