@@ -4,10 +4,10 @@
 
 #include "cad/render/draw_modes.h"
 #include "cad/window/cad_window.h"
-#include "platform/ui/paint_dc.h"
 #include "platform/ui/win_app.h"
 #include "terrain/road_exports.h"
 #include "terrain_toggle_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ protected:
     void SetUp() override {
         TerrainToggleTest::SetUp();
         CCadWindow& w = *m_cad;
-        double cx = 0, cy = 0;
-        w.Engine().WorldToDrawing(cx, cy);
-        w.GetVPort()->SetWindowWidth(kWidth / w.Engine().DrawingToWorldLength(1.0), cx, cy);
-        w.GetVPort()->UpdateFromClient();
+        ShowWorldCentred(w, kWidth);
         for (int i = -2; i <= 2; ++i) {
             w.gsSetPrimHeader(3, 0, 0, 0, 2 + i, 1, 0, 0, 0);
             w.gsSetLine(-150, i * 7.0, 150, i * 7.0 + 3);
@@ -62,18 +59,7 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(80);
         while (std::chrono::steady_clock::now() < until)
             PeekAndPump();
-        CClientDC dc(m_cad.get());
-        std::vector<COLORREF> p;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                p.push_back(dc.GetPixel(x, y));
-        return p;
-    }
-    static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-        int n = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            n += a[i] != b[i];
-        return n;
+        return ClientPixels(*m_cad, kWidth, kHeight);
     }
 };
 
@@ -88,10 +74,10 @@ TEST_F(RoadCursorPicture, TheCrossShowsAndASecondCallLeavesEveryPixelAsItWasWhat
         EXPECT_EQ(gDrawMode, kModeNormal);
         const std::vector<COLORREF> shown = Pixels();
         // Two arms of 21 pixels, less what crosses twice.
-        EXPECT_GT(Changed(before, shown), 30);
-        EXPECT_LT(Changed(before, shown), 60);
+        EXPECT_GT(ChangedPixels(before, shown), 30);
+        EXPECT_LT(ChangedPixels(before, shown), 60);
         terrainShowRoadCursor(pen, 12.5, -4, -7);
-        EXPECT_EQ(Changed(before, Pixels()), 0);
+        EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
         EXPECT_EQ(gDrawMode, kModeNormal);
     }
 }

@@ -15,6 +15,7 @@
 #include "cad/store/line_type_table.h"
 #include "platform/ui/paint_dc.h"
 #include "window_fixture.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -64,21 +65,7 @@ public:
         CClientDC dc(&Window());
         return dc.GetPixel(x, y);
     }
-    std::vector<COLORREF> Pixels() {
-        CClientDC dc(&Window());
-        std::vector<COLORREF> p;
-        p.reserve(kViewWidth * kViewHeight);
-        for (int y = 0; y < kViewHeight; ++y)
-            for (int x = 0; x < kViewWidth; ++x)
-                p.push_back(dc.GetPixel(x, y));
-        return p;
-    }
-    static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
-        int n = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            n += a[i] != b[i];
-        return n;
-    }
+    std::vector<COLORREF> Pixels() { return ClientPixels(Window(), kViewWidth, kViewHeight); }
     bool BandDrawn() { return Window().Cursor().Get32(CursorLayout::kBandDrawn) != 0; }
     // A length, and a point's coordinates, of the cursor record in world units.
     double Length(std::int32_t offset) {
@@ -139,14 +126,14 @@ TEST_F(RubberBand, EveryFigureShowsStaysWhenDrawnTwiceAndErasesExactly) {
         Drag(60, 45, 1);
         ASSERT_TRUE(BandDrawn());
         const std::vector<COLORREF> shown = Pixels();
-        EXPECT_GT(Changed(before, shown), 20);
+        EXPECT_GT(ChangedPixels(before, shown), 20);
         Drag(60, 45, 1);  // drawn already: nothing more
-        EXPECT_EQ(Changed(shown, Pixels()), 0);
+        EXPECT_EQ(ChangedPixels(shown, Pixels()), 0);
         Drag(60, 45, 0);
         EXPECT_FALSE(BandDrawn());
-        EXPECT_EQ(Changed(before, Pixels()), 0);
+        EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
         Drag(60, 45, 0);  // erased already: nothing more
-        EXPECT_EQ(Changed(before, Pixels()), 0);
+        EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
     }
 }
 
@@ -216,13 +203,13 @@ TEST_F(RubberBand, TheFigureIsNoPartOfTheDrawingAndARepaintShowsItOnceAgain) {
     const std::vector<COLORREF> before = Pixels();
     w.ShowCursorCross(true);
     const std::vector<COLORREF> shown = Pixels();
-    ASSERT_GT(Changed(before, shown), 20);
+    ASSERT_GT(ChangedPixels(before, shown), 20);
     w.SetViewDirty();  // the drawing is drawn again behind the figure
     w.Invalidate(FALSE);
     w.UpdateWindow();
-    EXPECT_EQ(Changed(shown, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(shown, Pixels()), 0);
     w.ShowCursorCross(false);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
 }
 
 TEST_F(RubberBand, ACursorOffTheViewDrawsNothingAndCountsAsErased) {
@@ -235,7 +222,7 @@ TEST_F(RubberBand, ACursorOffTheViewDrawsNothingAndCountsAsErased) {
     EXPECT_FALSE(BandDrawn());
     Drag(5000, 50, 1);
     EXPECT_FALSE(BandDrawn());
-    EXPECT_NE(Changed(before, Pixels()), 0);  // the figure drawn at (50, 50) stays for the repaint
+    EXPECT_NE(ChangedPixels(before, Pixels()), 0);  // the figure drawn at (50, 50) stays for the repaint
 }
 
 TEST_F(RubberBand, SettersEraseChangeAndDrawAgainButNotWhileAMacroGivesThePoints) {
@@ -250,27 +237,27 @@ TEST_F(RubberBand, SettersEraseChangeAndDrawAgainButNotWhileAMacroGivesThePoints
     cadDrag(w, x, y, 1);
     cadResetRubberBand(w);  // the line goes and nothing takes its place
     EXPECT_EQ(cursor.RubberShape(), kRubberOff);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
     EXPECT_TRUE(BandDrawn());
 
     cadSetCrossHair(w, true);  // the cross-hair comes with the next drawing
     const std::vector<COLORREF> cross = Pixels();
     EXPECT_NE(PixelAt(5, 150 - 30), before[(150 - 30) * kViewWidth + 5]);
     cadSetCrossHair(w, false);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
-    EXPECT_GT(Changed(before, cross), kViewWidth);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
+    EXPECT_GT(ChangedPixels(before, cross), kViewWidth);
 
     cadMacroState().CompiledRunning = 1;  // points from a macro: state only
     cadSetCrossHair(w, true);
     EXPECT_EQ(cursor.Get16(CursorLayout::kCrossHair), 1);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
     cadBeginDragMode(w);
     EXPECT_EQ(cadDragState().GetMode(), kDragBoxFollows);
     EXPECT_EQ(cadDragState().window, &w);
     cadEndDragMode(w);
     EXPECT_EQ(cadDragState().GetMode(), kDragNone);
     EXPECT_EQ(cadDragState().window, nullptr);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
 }
 
 TEST_F(RubberBand, TheCrossHairStopsAtTheBox) {
@@ -288,7 +275,7 @@ TEST_F(RubberBand, TheCrossHairStopsAtTheBox) {
     EXPECT_TRUE(changedAt(200, 175));
     EXPECT_TRUE(changedAt(150, 150));
     Drag(0, 0, 0);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
 }
 
 TEST_F(RubberBand, AWindowDraggedLeftwardsIsDashed) {
@@ -311,7 +298,7 @@ TEST_F(RubberBand, AWindowDraggedLeftwardsIsDashed) {
     EXPECT_GT(run, 30);
     EXPECT_LT(run, 110);
     Drag(-150, 100, 0);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
     cadLineTypes().Clear();
     for (const char* style : kBuiltInLineStyles)
         cadLineTypes().Define(style);
@@ -344,7 +331,7 @@ TEST_F(RubberBand, ATangentLineFromInsideItsCircleBeepsAndPutsTheCursorOnTheCirc
     EXPECT_NEAR(cx, 40, 1e-6);
     EXPECT_NEAR(cy, 0, 1e-6);
     Drag(10, 0, 0);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
 
     // Outside the circle the tangent point nearer the start is taken.
     Drag(0, 80, 1);
@@ -356,7 +343,7 @@ TEST_F(RubberBand, ATangentLineFromInsideItsCircleBeepsAndPutsTheCursorOnTheCirc
     EXPECT_NEAR(ty, 20, 1e-6);
     EXPECT_NEAR(ox, 40 * std::sqrt(3.0) / 2, 1e-6);
     Drag(0, 80, 0);
-    EXPECT_EQ(Changed(before, Pixels()), 0);
+    EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 // Pictures of a CAD window for the documentation: a view of one world unit a
 // pixel with (0, 0) in the middle, the window saved as a PNG (also into
-// $TV_SCREENSHOT_DIR when set), and its pixels looked up by world point.
+// $TV_SCREENSHOT_DIR when set), its pixels read whole or looked up by world
+// point.
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "cad/render/renderer.h"
 #include "cad/render/tdc.h"
@@ -32,6 +34,24 @@ inline bool SavePicture(CCadWindow& w, const std::filesystem::path& folder, cons
         std::filesystem::copy_file(png, std::filesystem::path(dir) / png.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
     return true;
+}
+
+// The window's client area as shown, width by height pixels, row by row.
+inline std::vector<COLORREF> ClientPixels(CCadWindow& w, int width, int height) {
+    CClientDC dc(&w);
+    std::vector<COLORREF> p;
+    p.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p.push_back(dc.GetPixel(x, y));
+    return p;
+}
+// How many pixels two pictures of one window differ in.
+inline int ChangedPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
 }
 
 // The pixels of a window shown by ShowWorldCentred (width by height pixels).
