@@ -773,7 +773,10 @@ void CCadWindow::SuspendFunc() {
 void CCadWindow::ResumeFunc() {
     if (m_suspended && m_inputFunction != nullptr) {
         m_suspended = false;
-        m_inputFunction(this, kCodeResume, m_cursor->X(), m_cursor->Y());
+        // The cursor keeps its place on the sheet; the function works in the world.
+        double x = m_cursor->X(), y = m_cursor->Y();
+        engine->DrawingToWorld(x, y);
+        m_inputFunction(this, kCodeResume, x, y);
     }
 }
 

@@ -126,6 +126,22 @@ TEST_F(HooksTest, SuspendedFunctionHearsOnlyTheResentPoint) {
     EXPECT_EQ(g_calls.back().code, kCodeResume);
 }
 
+TEST_F(HooksTest, TheResumedFunctionIsToldTheCursorsWorldPosition) {
+    CCadWindow& w = Window();
+    // The window's sheet is not its world: a cursor at (30, -40) on it is elsewhere there.
+    double x = 30, y = -40;
+    w.SetCursorPosition(x, y);
+    w.Engine().DrawingToWorld(x, y);
+    ASSERT_NE(x, 30);
+    w.FunctionHook(First);
+    w.SuspendFunc();
+    w.ResumeFunc();
+    ASSERT_EQ(g_calls.back().code, kCodeResume);
+    EXPECT_DOUBLE_EQ(g_calls.back().x, x);
+    EXPECT_DOUBLE_EQ(g_calls.back().y, y);
+    w.EndFunc();
+}
+
 TEST_F(HooksTest, FocusClearsThePointInputsAbortRequestAndMakesTheWindowCurrent) {
     CCadWindow& w = Window();
     cadSetCurrentView(nullptr);
