@@ -1,5 +1,6 @@
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "cad/render/draw_modes.h"
@@ -73,9 +74,17 @@ TEST_F(RoadCursorPicture, TheCrossShowsAndASecondCallLeavesEveryPixelAsItWasWhat
         terrainShowRoadCursor(pen, 12.5, -4, 7);
         EXPECT_EQ(gDrawMode, kModeNormal);
         const std::vector<COLORREF> shown = Pixels();
-        // Two arms of 21 pixels, less what crosses twice.
+        // Two arms of 21 pixels about (12.5, -4), less what crosses twice.
         EXPECT_GT(ChangedPixels(before, shown), 30);
-        EXPECT_LT(ChangedPixels(before, shown), 60);
+        int astray = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const int dx = static_cast<int>(i % kWidth) - (kWidth / 2 + 12),
+                      dy = static_cast<int>(i / kWidth) - (kHeight / 2 + 4);
+            const bool onArm =
+                (std::abs(dx) <= 11 && std::abs(dy) <= 1) || (std::abs(dy) <= 11 && std::abs(dx) <= 1);
+            astray += shown[i] != before[i] && !onArm ? 1 : 0;
+        }
+        EXPECT_EQ(astray, 0);
         terrainShowRoadCursor(pen, 12.5, -4, -7);
         EXPECT_EQ(ChangedPixels(before, Pixels()), 0);
         EXPECT_EQ(gDrawMode, kModeNormal);
