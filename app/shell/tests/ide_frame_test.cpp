@@ -177,17 +177,22 @@ public:
         OpenSiteShowing("1,0,1,0,0,1,0,0,0,0,1,0,0,0,0,0,0,0");
         TerrainModeCommand();
     }
-    bool ItemChecked(const char* word, bool& enabled) {
+    // The command of the current menu file's item for word; 0 when it has none.
+    UINT ItemId(const char* word) {
         const MenuFile& file = *Frame().Menus().Current();
-        for (std::size_t i = 0; i < file.items.size(); ++i) {
-            if (!file.items[i]->command || file.items[i]->command->rfind(word, 0) != 0)
-                continue;
-            const UINT state = file.menu.GetMenuState(kFirstMenuCommand + static_cast<UINT>(i), MF_BYCOMMAND);
-            enabled = (state & MF_GRAYED) == 0;
-            return (state & MF_CHECKED) != 0;
-        }
+        for (std::size_t i = 0; i < file.items.size(); ++i)
+            if (file.items[i]->command && file.items[i]->command->rfind(word, 0) == 0)
+                return kFirstMenuCommand + static_cast<UINT>(i);
         ADD_FAILURE() << word << " is not in " << file.name;
-        return false;
+        return 0;
+    }
+    bool ItemChecked(const char* word, bool& enabled) {
+        const UINT id = ItemId(word);
+        if (id == 0)
+            return false;
+        const UINT state = Frame().Menus().Current()->menu.GetMenuState(id, MF_BYCOMMAND);
+        enabled = (state & MF_GRAYED) == 0;
+        return (state & MF_CHECKED) != 0;
     }
 };
 
@@ -298,4 +303,28 @@ TEST_F(IdeFrameProjectTest, TheToggleItemsAreCheckedAgainWhenTheTerrainModeComes
     }
     Frame().Engine().ExecuteLine("TERRAINSNAPMODE", nullptr);
     EXPECT_EQ(terrainIsSnapMode(), 0);
+}
+
+namespace {
+std::vector<short> gTerrainHookCodes;
+void TerrainHook(CCadWindow*, short code, double, double) {
+    gTerrainHookCodes.push_back(code);
+}
+}  // namespace
+
+TEST_F(IdeFrameProjectTest, PickingTheSnapItemWhileAHookRunsSuspendsAndResumesItAndLeavesItRunning) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    cad.FunctionHook(TerrainHook);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        gTerrainHookCodes.clear();
+        Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ItemId("TERRAINSNAPMODE"), 0), 0);
+        EXPECT_EQ(gTerrainHookCodes, (std::vector<short>{8, 9}));
+        EXPECT_TRUE(cad.GetFunctionActive());
+        bool enabled = false;
+        EXPECT_EQ(ItemChecked("TERRAINSNAPMODE", enabled), on);
+        EXPECT_EQ(terrainIsSnapMode(), on ? 1 : 0);
+    }
+    cad.EndFunc();
 }
