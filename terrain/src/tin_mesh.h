@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tin_records.h"
+#include "tin_topology.h"  // tinOrg, tinDest: an edge's end points
 
 struct TINMESH {
     std::int32_t startingEdge = 0;  // where point location starts
@@ -36,7 +37,3 @@ int tinInsertLine(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b);
 // its rotation-0 edge (Org to Dest) and whether it is constrained.
 using TinEdgeVisitor = void (*)(void* userData, TINEDGE edge, int constrained);
 void tinWalkEdges(TINMESH& mesh, TinEdgeVisitor visitor, void* userData);
-
-// The edge's end points.
-TINPOINT tinOrg(const TINEDGE& edge);
-TINPOINT tinDest(const TINEDGE& edge);

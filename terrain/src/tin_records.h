@@ -4,7 +4,10 @@
 // handed out as copies; every change goes back through a store.
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
+
+#include "tin_pool.h"
 
 struct TINPOINT {
     double x = 0;
@@ -63,17 +66,80 @@ int tinOpenPools(std::uint64_t budgetBytes);
 // Closes the three pools and deletes their paging files.
 void tinClosePools();
 
-void tinStorePoint(std::int32_t index, double x, double y, std::int32_t ref, std::int32_t self);
-TINPOINT tinGetPoint(std::int32_t index);
-void tinStoreEdge(std::int32_t index, std::uint8_t rot, std::int32_t next, std::int32_t data,
-                  std::int32_t quad, std::int32_t self, std::uint8_t deleted);
-TINEDGE tinGetEdge(std::int32_t index);
-void tinStoreQuadEdge(std::int32_t index, std::int32_t e0, std::int32_t e1, std::int32_t e2, std::int32_t e3,
-                      std::int32_t constrained, std::int32_t self, std::uint8_t deleted);
-TINQUADEDGE tinGetQuadEdge(std::int32_t index);
+// The three pools, one triangulation at a time.
+extern TINPOOL g_tinPoints;
+extern TINPOOL g_tinEdges;
+extern TINPOOL g_tinQuadEdges;
+inline TINPOOL& tinPointPool() {
+    return g_tinPoints;
+}
+inline TINPOOL& tinEdgePool() {
+    return g_tinEdges;
+}
+inline TINPOOL& tinQuadEdgePool() {
+    return g_tinQuadEdges;
+}
 
-struct TINPOOL;
-// The pools themselves, for the engine's checks of its memory.
-TINPOOL& tinPointPool();
-TINPOOL& tinEdgePool();
-TINPOOL& tinQuadEdgePool();
+// The record's bytes when its page has to be paged in or the index is bad:
+// touches the page, or shows the message and throws TinRunAborted.
+unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
+// Shows the message and throws TinRunAborted.
+[[noreturn]] void tinRecordAbort(const char* text);
+
+// The record's bytes, its page touched as the latest use. Every fetch and
+// store of the triangulation passes here, so a resident page is reached
+// without a call; the clock's renumbering and every paging go the slow way.
+inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index, std::size_t recordSize) {
+    const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
+    if (index >= 1 && page < pool.pagesAllowed) {
+        const TINPAGE& entry = pool.pageTable[page];
+        if (entry.resident != 0 && pool.clock < UINT32_MAX - 1) {
+            const auto slot = static_cast<std::size_t>(entry.slot);
+            pool.slotTable[slot].stamp = pool.clock++;
+            const auto position = static_cast<std::size_t>((index - 1) % kTinRecordsPerPage);
+            return pool.pageMemory.data() + (slot * kTinRecordsPerPage + position) * recordSize;
+        }
+    }
+    return tinRecordAtSlow(pool, index);
+}
+
+template <typename Record>
+Record tinFetchRecord(TINPOOL& pool, std::int64_t index) {
+    Record record;
+    std::memcpy(&record, tinRecordAt(pool, index, sizeof record), sizeof record);
+    return record;
+}
+
+// A store beyond the pool's capacity ends the run with its message.
+template <typename Record>
+void tinStoreRecord(TINPOOL& pool, std::int64_t index, std::int64_t capacity, const char* exceeded,
+                    const Record& record) {
+    if (index > capacity)
+        tinRecordAbort(exceeded);
+    std::memcpy(tinRecordAt(pool, index, sizeof record), &record, sizeof record);
+}
+
+inline void tinStorePoint(std::int32_t index, double x, double y, std::int32_t ref, std::int32_t self) {
+    tinStoreRecord(g_tinPoints, index, kTinPointCapacity, "ERROR: Exceeded point capacity",
+                   TINPOINT{x, y, ref, self});
+}
+inline TINPOINT tinGetPoint(std::int32_t index) {
+    return tinFetchRecord<TINPOINT>(g_tinPoints, index);
+}
+inline void tinStoreEdge(std::int32_t index, std::uint8_t rot, std::int32_t next, std::int32_t data,
+                         std::int32_t quad, std::int32_t self, std::uint8_t deleted) {
+    tinStoreRecord(g_tinEdges, index, kTinEdgeCapacity, "ERROR: Exceeded edge capacity",
+                   TINEDGE{rot, next, data, quad, self, deleted});
+}
+inline TINEDGE tinGetEdge(std::int32_t index) {
+    return tinFetchRecord<TINEDGE>(g_tinEdges, index);
+}
+inline void tinStoreQuadEdge(std::int32_t index, std::int32_t e0, std::int32_t e1, std::int32_t e2,
+                             std::int32_t e3, std::int32_t constrained, std::int32_t self,
+                             std::uint8_t deleted) {
+    tinStoreRecord(g_tinQuadEdges, index, kTinQuadEdgeCapacity, "ERROR: Exceeded quadedge capacity",
+                   TINQUADEDGE{e0, e1, e2, e3, constrained, self, deleted});
+}
+inline TINQUADEDGE tinGetQuadEdge(std::int32_t index) {
+    return tinFetchRecord<TINQUADEDGE>(g_tinQuadEdges, index);
+}

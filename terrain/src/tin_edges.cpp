@@ -1,0 +1,139 @@
+#include "tin_edges.h"
+
+#include <cmath>
+
+#include "tin_topology.h"
+
+namespace {
+
+void StoreEdge(const TINEDGE& e) {
+    tinStoreEdge(e.self, e.rot, e.next, e.data, e.quad, e.self, e.deleted);
+}
+
+void SetNext(std::int32_t edge, std::int32_t next) {
+    TINEDGE e = tinGetEdge(edge);
+    e.next = next;
+    StoreEdge(e);
+}
+
+void SetData(std::int32_t edge, std::int32_t data) {
+    TINEDGE e = tinGetEdge(edge);
+    e.data = data;
+    StoreEdge(e);
+}
+
+void StoreQuadEdge(const TINQUADEDGE& q) {
+    tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
+}
+
+}  // namespace
+
+TINPOINT tinNewPoint(TINMESH& mesh, const TINPOINT& x) {
+    const std::int32_t index = ++mesh.pointCount;
+    tinStorePoint(index, x.x, x.y, x.ref, index);
+    return TINPOINT{x.x, x.y, x.ref, index};
+}
+
+void tinClearPointRef(std::int32_t point) {
+    const TINPOINT p = tinGetPoint(point);
+    tinStorePoint(point, p.x, p.y, 0, p.self);
+}
+
+TINEDGE tinNewEdgeRecord(TINMESH& mesh) {
+    const std::int32_t index = ++mesh.edgeCount;
+    tinStoreEdge(index, 255, -1, -1, -1, index, 0);
+    return tinGetEdge(index);
+}
+
+TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
+    const std::int32_t quad = ++mesh.quadEdgeCount;
+    std::int32_t edges[4];
+    for (std::int32_t& edge : edges)
+        edge = tinNewEdgeRecord(mesh).self;
+    // Rotations 0 and 2 start alone at their origins; the dual edges 1 and 3
+    // circle the one face either side.
+    const std::int32_t next[4] = {edges[0], edges[3], edges[2], edges[1]};
+    for (std::uint8_t rot = 0; rot < 4; ++rot)
+        tinStoreEdge(edges[rot], rot, next[rot], -1, quad, edges[rot], 0);
+    tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
+    return tinGetQuadEdge(quad);
+}
+
+TINEDGE tinMakeEdge(TINMESH& mesh, int constrained) {
+    return tinGetEdge(tinMakeQuadEdge(mesh, constrained).e0);
+}
+
+TINEDGE tinMakeEdgeBetween(TINMESH& mesh, const TINPOINT& org, const TINPOINT& dest, int constrained) {
+    const TINEDGE e = tinMakeEdge(mesh, constrained);
+    tinSetEndPoints(e, org, dest);
+    return tinReread(e);
+}
+
+void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest) {
+    SetData(e.self, org.self);
+    SetData(tinSym(e).self, dest.self);
+}
+
+void tinSplice(const TINEDGE& a, const TINEDGE& b) {
+    const TINEDGE freshA = tinReread(a);
+    const TINEDGE freshB = tinReread(b);
+    const TINEDGE alpha = tinRot(tinOnext(freshA));
+    const TINEDGE beta = tinRot(tinOnext(freshB));
+    SetNext(freshA.self, freshB.next);
+    SetNext(freshB.self, freshA.next);
+    SetNext(alpha.self, beta.next);
+    SetNext(beta.self, alpha.next);
+}
+
+TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b) {
+    TINEDGE e = tinMakeEdge(mesh, 0);
+    tinSetEndPoints(e, tinDest(a), tinOrg(b));
+    tinSplice(e, tinLnext(a));
+    e = tinReread(e);
+    tinSplice(tinSym(e), b);
+    return tinReread(e);
+}
+
+void tinDeleteEdge(const TINQUADEDGE& quad) {
+    const TINEDGE e = tinGetEdge(quad.e0);
+    for (const TINEDGE& end : {e, tinSym(e)})
+        if (end.data != -1 && end.next == end.self)
+            tinClearPointRef(end.data);
+    tinSplice(e, tinOprev(e));
+    const TINEDGE sym = tinSym(e);
+    tinSplice(sym, tinOprev(sym));
+    TINQUADEDGE gone = tinGetQuadEdge(quad.self);
+    for (const std::int32_t edge : {gone.e0, gone.e1, gone.e2, gone.e3}) {
+        TINEDGE record = tinGetEdge(edge);
+        record.deleted = 1;
+        StoreEdge(record);
+    }
+    gone.deleted = 1;
+    StoreQuadEdge(gone);
+}
+
+void tinSwap(const TINEDGE& e) {
+    const TINEDGE a = tinOprev(e);
+    const TINEDGE b = tinOprev(tinSym(e));
+    tinSplice(e, a);
+    tinSplice(tinSym(e), b);
+    tinSplice(e, tinLnext(a));
+    tinSplice(tinSym(e), tinLnext(b));
+    tinSetEndPoints(e, tinDest(a), tinDest(b));
+}
+
+void tinMarkConstrained(const TINEDGE& e) {
+    TINQUADEDGE quad = tinGetQuadEdge(e.quad);
+    quad.constrained = 1;
+    StoreQuadEdge(quad);
+}
+
+int tinIsConstrained(const TINEDGE& e) {
+    return tinGetQuadEdge(e.quad).constrained;
+}
+
+double tinEdgeLength(const TINEDGE& e) {
+    const TINPOINT org = tinOrg(e);
+    const TINPOINT dest = tinDest(e);
+    return std::hypot(dest.x - org.x, dest.y - org.y);
+}

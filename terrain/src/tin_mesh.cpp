@@ -1,0 +1,38 @@
+// A mesh's life: the enclosing triangle in fresh pools, the edges read out,
+// the pools closed.
+
+#include "tin_mesh.h"
+
+#include "tin_edges.h"
+
+int tinInit(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
+    mesh = TINMESH{};
+    if (tinOpenPools(tinPoolBudget()) == 0)
+        return 0;
+    const TINPOINT pa = tinNewPoint(mesh, a);
+    const TINPOINT pb = tinNewPoint(mesh, b);
+    const TINPOINT pc = tinNewPoint(mesh, c);
+    // Constrained, so that the enclosing triangle is never flipped and
+    // location never leaves it.
+    const TINEDGE ab = tinMakeEdgeBetween(mesh, pa, pb, 1);
+    const TINEDGE bc = tinMakeEdgeBetween(mesh, pb, pc, 1);
+    const TINEDGE ca = tinMakeEdgeBetween(mesh, pc, pa, 1);
+    tinSplice(tinSym(ab), bc);
+    tinSplice(tinSym(bc), ca);
+    tinSplice(tinSym(ca), ab);
+    mesh.startingEdge = ca.self;
+    return 1;
+}
+
+void tinFree(TINMESH& mesh) {
+    tinClosePools();
+    mesh = TINMESH{};
+}
+
+void tinWalkEdges(TINMESH& mesh, TinEdgeVisitor visitor, void* userData) {
+    for (std::int32_t quad = 1; quad <= mesh.quadEdgeCount; ++quad) {
+        const TINQUADEDGE record = tinGetQuadEdge(quad);
+        if (record.deleted != 1)
+            visitor(userData, tinGetEdge(record.e0), record.constrained);
+    }
+}

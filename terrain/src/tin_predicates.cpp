@@ -1,0 +1,114 @@
+#include "tin_predicates.h"
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+
+#include <cmath>
+
+#include "tin_topology.h"
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+
+Kernel::Point_2 KernelPoint(const TINPOINT& p) {
+    return {p.x, p.y};
+}
+
+double Distance(const TINPOINT& p, const TINPOINT& q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+}  // namespace
+
+int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
+    return static_cast<int>(CGAL::orientation(KernelPoint(a), KernelPoint(b), KernelPoint(c)));
+}
+
+bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
+    return CGAL::side_of_oriented_circle(KernelPoint(a), KernelPoint(b), KernelPoint(c), KernelPoint(d)) ==
+           CGAL::ON_POSITIVE_SIDE;
+}
+
+bool tinRightOf(const TINPOINT& x, const TINEDGE& e) {
+    return tinTriArea(x, tinDest(e), tinOrg(e)) > 0;
+}
+
+bool tinLeftOf(const TINPOINT& x, const TINEDGE& e) {
+    return tinTriArea(x, tinDest(e), tinOrg(e)) < 0;
+}
+
+bool tinLeftFaceIsTriangle(const TINEDGE& e) {
+    const TINEDGE before = tinLprev(e);
+    return before.data == tinSym(tinLnext(e)).data && tinLeftOf(tinOrg(before), e);
+}
+
+bool tinSamePoint(const TINPOINT& p, const TINPOINT& q) {
+    return Distance(p, q) <= kTinCoincidence;
+}
+
+bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance) {
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    return std::fabs(dx) <= tolerance && std::fabs(dy) <= tolerance &&
+           dx * dx + dy * dy <= tolerance * tolerance;
+}
+
+TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q) {
+    const double tx = q.x - p.x;
+    const double ty = q.y - p.y;
+    const double length = std::hypot(tx, ty);
+    TINLINE line;
+    line.a = ty / length;
+    line.b = -tx / length;
+    line.c = -0.5 * ((line.a * p.x + line.b * p.y) + (line.a * q.x + line.b * q.y));
+    return line;
+}
+
+double tinLineValue(const TINLINE& line, const TINPOINT& s) {
+    return line.a * s.x + line.b * s.y + line.c;
+}
+
+bool tinOnLine(const TINLINE& line, const TINPOINT& s) {
+    return std::fabs(tinLineValue(line, s)) <= kTinCoincidence;
+}
+
+bool tinLeftOfLine(const TINLINE& line, const TINPOINT& s) {
+    return tinLineValue(line, s) < -kTinCoincidence;
+}
+
+bool tinOnEdge(const TINPOINT& x, const TINEDGE& e) {
+    const TINPOINT org = tinOrg(e);
+    const TINPOINT dest = tinDest(e);
+    const double t1 = Distance(x, org);
+    const double t2 = Distance(x, dest);
+    if (t1 <= kTinCoincidence || t2 <= kTinCoincidence)
+        return true;
+    const double length = Distance(org, dest);
+    if (length < t1 || length < t2)
+        return false;
+    return tinOnLine(tinLineThrough(org, dest), x);
+}
+
+TINPOINT tinSnapToSegment(const TINPOINT& x, const TINPOINT& a, const TINPOINT& b) {
+    if (tinSamePoint(x, a))
+        return a;
+    if (tinSamePoint(x, b))
+        return b;
+    const double d1 = (x.x - a.x) * (b.x - a.x) + (x.y - a.y) * (b.y - a.y);
+    const double d2 = (x.x - b.x) * (a.x - b.x) + (x.y - b.y) * (a.y - b.y);
+    // Weighted from the nearer end, so the snap keeps the digits of the end
+    // it lies close to.
+    const TINPOINT& near = d1 <= d2 ? a : b;
+    const TINPOINT& far = d1 <= d2 ? b : a;
+    const double t = (d1 <= d2 ? d2 : d1) / (d1 + d2);
+    TINPOINT snapped;
+    snapped.x = t * near.x + (1 - t) * far.x;
+    snapped.y = t * near.y + (1 - t) * far.y;
+    return snapped;
+}
+
+int tinNearestOfThree(double p0, double p1, double p2) {
+    if (p1 > p0)
+        return p2 > p0 ? 0 : 2;
+    return p2 > p1 ? 1 : 2;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The triangulation's geometric tests. Orientation and in-circle are decided
+// exactly (survey coordinates leave doubles too few digits for near-degenerate
+// points); closeness is judged with the mesh's 1e-6 tolerance.
+
+#include "tin_records.h"
+
+// Points closer than this are one point; a point this near a line is on it.
+inline constexpr double kTinCoincidence = 1e-6;
+
+// The sign of twice the signed area of a, b, c: 1 when they turn
+// counterclockwise, -1 clockwise, 0 on one line.
+int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c);
+// d strictly inside the circle through a, b, c, taken counterclockwise (the
+// sign of the in-circle determinant).
+bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d);
+// x strictly right or left of the edge's direction.
+bool tinRightOf(const TINPOINT& x, const TINEDGE& e);
+bool tinLeftOf(const TINPOINT& x, const TINEDGE& e);
+// The face left of e is a counterclockwise triangle.
+bool tinLeftFaceIsTriangle(const TINEDGE& e);
+
+bool tinSamePoint(const TINPOINT& p, const TINPOINT& q);
+bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance);
+
+// A normalised line through two points; its value at a point is the signed
+// distance, negative left of the direction p -> q.
+struct TINLINE {
+    double a = 0;
+    double b = 0;
+    double c = 0;
+};
+TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q);
+double tinLineValue(const TINLINE& line, const TINPOINT& s);
+bool tinOnLine(const TINLINE& line, const TINPOINT& s);
+// More than the tolerance left of the line.
+bool tinLeftOfLine(const TINLINE& line, const TINPOINT& s);
+
+// x on the segment of e, its ends included, within the tolerance.
+bool tinOnEdge(const TINPOINT& x, const TINEDGE& e);
+// x moved onto the line ab (ref and self 0), or a or b themselves when x is
+// one of them.
+TINPOINT tinSnapToSegment(const TINPOINT& x, const TINPOINT& a, const TINPOINT& b);
+// 0, 1 or 2: which value is the smallest, ties going to the later.
+int tinNearestOfThree(double p0, double p1, double p2);

@@ -1,0 +1,120 @@
+// The mesh beside CGAL's Delaunay triangulation of the same points (the
+// enclosing triangle's corners included, their edges left out of both), on
+// random sets at survey coordinates fed at random and bucket by bucket as a
+// point database walk gives them; and the same mesh when the pools are held
+// to their least and page to disk.
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "core/defaults.h"
+#include "tin_mesh_fixture.h"
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Vertex = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, Kernel>;
+using Delaunay = CGAL::Delaunay_triangulation_2<Kernel, CGAL::Triangulation_data_structure_2<Vertex>>;
+
+constexpr double kFieldX = 1'000'000;
+constexpr double kFieldY = 2'000'000;
+constexpr double kFieldSide = 2'000;
+
+// Uniform points in a square at survey coordinates, refs 1 to n.
+std::vector<TINPOINT> RandomPoints(std::size_t n, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> along(0, kFieldSide);
+    std::vector<TINPOINT> points(n);
+    for (std::size_t i = 0; i < n; ++i)
+        points[i] =
+            TinPoint(kFieldX + along(random), kFieldY + along(random), static_cast<std::int32_t>(i + 1));
+    return points;
+}
+
+// Bucket by bucket, rows of buckets from the bottom: the order a walk of the
+// point database gives.
+void BucketOrder(std::vector<TINPOINT>& points, int buckets) {
+    const auto bucket = [&](const TINPOINT& p) {
+        const int column = std::min(buckets - 1, static_cast<int>((p.x - kFieldX) / kFieldSide * buckets));
+        const int row = std::min(buckets - 1, static_cast<int>((p.y - kFieldY) / kFieldSide * buckets));
+        return row * buckets + column;
+    };
+    std::stable_sort(points.begin(), points.end(),
+                     [&](const TINPOINT& a, const TINPOINT& b) { return bucket(a) < bucket(b); });
+}
+
+class TinDelaunay : public TinMeshTest {
+protected:
+    // The enclosing triangle's corners, the same for the mesh and CGAL.
+    std::vector<TINPOINT> Corners() const {
+        const double cx = kFieldX + kFieldSide / 2, cy = kFieldY + kFieldSide / 2, r = 100 * kFieldSide;
+        return {TinPoint(cx - r, cy - r), TinPoint(cx + r, cy - r), TinPoint(cx, cy + r)};
+    }
+    void Triangulate(const std::vector<TINPOINT>& points) {
+        const std::vector<TINPOINT> corners = Corners();
+        ASSERT_EQ(tinInit(m_mesh, corners[0], corners[1], corners[2]), 1);
+        for (const TINPOINT& p : points)
+            ASSERT_NE(tinInsertSite(m_mesh, p, 1e-6).self, -1) << p.ref;
+    }
+    std::set<std::pair<int, int>> CgalPairs(const std::vector<TINPOINT>& points) const {
+        std::vector<std::pair<Kernel::Point_2, std::int32_t>> input;
+        for (const TINPOINT& p : Corners())
+            input.emplace_back(Kernel::Point_2(p.x, p.y), 0);
+        for (const TINPOINT& p : points)
+            input.emplace_back(Kernel::Point_2(p.x, p.y), p.ref);
+        Delaunay delaunay(input.begin(), input.end());
+        return CgalRefPairs(delaunay);
+    }
+};
+
+TEST_F(TinDelaunay, RandomSetsGiveCgalsEdgesInEitherOrder) {
+    struct Case {
+        std::size_t points;
+        bool buckets;
+    };
+    for (const Case c : {Case{1'000, false}, Case{20'000, false}, Case{20'000, true}, Case{100'000, true}}) {
+        SCOPED_TRACE(std::to_string(c.points) + (c.buckets ? " bucket by bucket" : " at random"));
+        std::vector<TINPOINT> points = RandomPoints(c.points, static_cast<unsigned>(c.points + c.buckets));
+        if (c.buckets)
+            BucketOrder(points, 40);
+        Triangulate(points);
+        const TinPicture picture = Picture();
+        EXPECT_EQ(picture.Fault(), "");
+        EXPECT_EQ(picture.NonDelaunayEdges(), 0);
+        EXPECT_EQ(picture.PointCount(), c.points + 3);
+        EXPECT_TRUE(picture.RefPairs() == CgalPairs(points));
+        tinFree(m_mesh);
+    }
+}
+
+TEST_F(TinDelaunay, PoolsHeldToTheirLeastPageToDiskAndGiveTheSameMesh) {
+    std::vector<TINPOINT> points = RandomPoints(20'000, 11);
+    BucketOrder(points, 20);
+    const auto edgesOf = [&] {
+        std::vector<std::tuple<int, int, int>> edges;
+        for (const TinWalkedEdge& e : WalkedEdges(m_mesh))
+            edges.emplace_back(e.org.self, e.dest.self, e.constrained);
+        return edges;
+    };
+    Triangulate(points);
+    const auto unforced = edgesOf();
+    EXPECT_EQ(tinEdgePool().nextFileOffset, 0u);
+    tinFree(m_mesh);
+
+    // No memory budget: 50 pages a pool, the edges of some 4,000 points.
+    coreSetDefaultInt("Global", "DTMRamCap", 0);
+    Triangulate(points);
+    EXPECT_EQ(tinEdgePool().slotCount, kTinLeastSlots);
+    EXPECT_GT(tinEdgePool().nextFileOffset, 100u * 24'000);
+    EXPECT_GT(tinQuadEdgePool().nextFileOffset, 0u);
+    EXPECT_TRUE(edgesOf() == unforced);
+    tinFree(m_mesh);
+    EXPECT_TRUE(std::filesystem::is_empty(m_swap));
+}
+
+}  // namespace

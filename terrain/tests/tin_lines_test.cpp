@@ -1,0 +1,271 @@
+// Lines forced into the mesh: along an edge, through a vertex, across several
+// edges, across a constrained edge, between points too close; the edge list
+// as tinWalkEdges gives it; and the result beside CGAL's constrained Delaunay
+// triangulation of random points and lines.
+
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "tin_mesh_fixture.h"
+
+namespace {
+
+constexpr double kLineX = 600'000;
+constexpr double kLineY = 4'500'000;
+
+class TinLines : public TinMeshTest {
+protected:
+    // Points at these offsets, refs 1 to n.
+    void Points(std::initializer_list<std::pair<double, double>> offsets) {
+        Init(kLineX, kLineY, 30);
+        std::int32_t ref = 0;
+        for (const auto& [dx, dy] : offsets)
+            ASSERT_NE(Insert(kLineX + dx, kLineY + dy, ++ref).self, -1);
+    }
+    int Line(double x1, double y1, double x2, double y2) {
+        return tinInsertLine(m_mesh, TinPoint(kLineX + x1, kLineY + y1), TinPoint(kLineX + x2, kLineY + y2));
+    }
+    std::set<std::pair<int, int>> ConstrainedPairs();
+};
+
+using Pairs = std::set<std::pair<int, int>>;
+
+// The constrained edges between terrain points, as ref pairs.
+Pairs ConstrainedPairs(TINMESH& mesh) {
+    Pairs pairs;
+    for (const TinWalkedEdge& e : WalkedEdges(mesh))
+        if (e.constrained != 0 && e.org.ref != 0 && e.dest.ref != 0)
+            pairs.emplace(std::min(e.org.ref, e.dest.ref), std::max(e.org.ref, e.dest.ref));
+    return pairs;
+}
+
+Pairs TinLines::ConstrainedPairs() {
+    return ::ConstrainedPairs(m_mesh);
+}
+
+TEST_F(TinLines, ALineAlongAnEdgeOnlyMarksIt) {
+    Points({{0, 0}, {10, 0}, {5, 8}, {5, -8}});
+    ASSERT_TRUE(Picture().RefPairs().count({1, 2}));
+    const std::int32_t quads = m_mesh.quadEdgeCount;
+    const auto before = Picture().RefPairs();
+    EXPECT_EQ(Line(0, 0, 10, 0), 1);
+    EXPECT_EQ(m_mesh.quadEdgeCount, quads);
+    EXPECT_EQ(Picture().RefPairs(), before);
+    EXPECT_EQ(ConstrainedPairs(), (Pairs{{1, 2}}));
+}
+
+TEST_F(TinLines, ALineThroughAVertexBecomesTwoEdgesMeetingThere) {
+    // M (ref 2) on the line; the pairs above and below it put edges across.
+    Points({{0, 0}, {5, 0}, {10, 0}, {2.5, 0.4}, {2.5, -0.4}, {7.5, 0.4}, {7.5, -0.4}, {5, 9}, {5, -9}});
+    EXPECT_EQ(Line(0, 0, 10, 0), 1);
+    EXPECT_EQ(ConstrainedPairs(), (Pairs{{1, 2}, {2, 3}}));
+    const TinPicture picture = Picture();
+    EXPECT_EQ(picture.Fault(), "");
+    EXPECT_FALSE(picture.RefPairs().count({1, 3}));
+    EXPECT_FALSE(picture.RefPairs().count({4, 5}));
+}
+
+TEST_F(TinLines, ALineAcrossSeveralEdgesDeletesThemAndTriangulatesBothSides) {
+    // A zigzag of points either side of the line, close to it.
+    Points({{0, 0},
+            {20, 0},
+            {2, 1},
+            {4, -1},
+            {6, 1.5},
+            {8, -0.5},
+            {10, 1},
+            {12, -1.5},
+            {14, 0.7},
+            {16, -1},
+            {18, 0.5},
+            {10, 6},
+            {10, -6}});
+    const std::int32_t points = m_mesh.pointCount;
+    EXPECT_EQ(Line(0, 0, 20, 0), 1);
+    EXPECT_EQ(m_mesh.pointCount, points);
+    EXPECT_EQ(ConstrainedPairs(), (Pairs{{1, 2}}));
+    const TinPicture picture = Picture();
+    EXPECT_EQ(picture.Fault(), "");
+    EXPECT_EQ(picture.NonDelaunayEdges(), 0);
+    // No edge crosses the line: every edge keeps to one side of it.
+    for (const TinWalkedEdge& e : WalkedEdges(m_mesh))
+        EXPECT_FALSE((e.org.y - kLineY) * (e.dest.y - kLineY) < 0 && e.org.x > kLineX &&
+                     e.org.x < kLineX + 20 && e.dest.x > kLineX && e.dest.x < kLineX + 20)
+            << e.org.ref << "-" << e.dest.ref;
+}
+
+TEST_F(TinLines, RefusedLinesAnswerZero) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"across a constrained edge", 0, 0, 10, 0},
+        {"between points 1e-7 apart", 3, 3, 3 + 1e-7, 3},
+        {"between one point twice", 5, 8, 5, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Points({{0, 0}, {10, 0}, {5, 8}, {5, -8}});
+        ASSERT_EQ(Line(5, 8, 5, -8), 1);
+        EXPECT_EQ(Line(c.x1, c.y1, c.x2, c.y2), 0);
+        EXPECT_EQ(ConstrainedPairs(), (Pairs{{3, 4}}));
+        tinFree(m_mesh);
+    }
+}
+
+TEST_F(TinLines, TheWalkListsLiveEdgesOnceInTheOrderTheyWereMade) {
+    Points({{0, 0}, {20, 0}, {4, -1}, {6, 1.5}, {10, 1}, {12, -1.5}, {10, 6}, {10, -6}});
+    ASSERT_EQ(Line(0, 0, 20, 0), 1);
+    std::vector<TINEDGE> walked;
+    tinWalkEdges(
+        m_mesh, [](void* user, TINEDGE e, int) { static_cast<std::vector<TINEDGE>*>(user)->push_back(e); },
+        &walked);
+    std::vector<std::int32_t> live;
+    for (std::int32_t q = 1; q <= m_mesh.quadEdgeCount; ++q)
+        if (tinGetQuadEdge(q).deleted == 0)
+            live.push_back(q);
+    ASSERT_LT(live.size(), static_cast<std::size_t>(m_mesh.quadEdgeCount));  // the line deleted some
+    ASSERT_EQ(walked.size(), live.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        EXPECT_EQ(walked[i].quad, live[i]);
+        EXPECT_EQ(walked[i].rot, 0);
+        EXPECT_EQ(walked[i].deleted, 0);
+    }
+    // The enclosing triangle comes first, constrained, a -> b -> c -> a.
+    const auto edges = WalkedEdges(m_mesh);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(edges[i].constrained, 1);
+        EXPECT_EQ(edges[i].org.self, i + 1);
+        EXPECT_EQ(edges[i].dest.self, (i + 1) % 3 + 1);
+    }
+    EXPECT_EQ(Picture().Fault(), "");
+}
+
+// CGAL's constrained Delaunay triangulation of the same points and lines.
+using CdtKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using CdtVertex = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, CdtKernel>;
+using CdtFace = CGAL::Constrained_triangulation_face_base_2<CdtKernel>;
+using Cdt =
+    CGAL::Constrained_Delaunay_triangulation_2<CdtKernel,
+                                               CGAL::Triangulation_data_structure_2<CdtVertex, CdtFace>,
+                                               CGAL::No_constraint_intersection_tag>;
+
+struct Field {
+    std::vector<TINPOINT> points;
+    std::vector<std::pair<std::size_t, std::size_t>> lines;  // indices into points
+};
+
+// Random points and lines between them that neither cross nor touch but at
+// their ends: short ones between neighbours and a few long ones.
+Field RandomField(std::size_t n, std::size_t lineCount, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> along(0, 1000);
+    Field field;
+    for (std::size_t i = 0; i < n; ++i)
+        field.points.push_back(
+            TinPoint(kLineX + along(random), kLineY + along(random), static_cast<std::int32_t>(i + 1)));
+    std::uniform_int_distribution<std::size_t> pick(0, n - 1);
+    std::vector<CdtKernel::Segment_2> taken;
+    const auto at = [&](std::size_t i) { return CdtKernel::Point_2(field.points[i].x, field.points[i].y); };
+    for (int tries = 0; field.lines.size() < lineCount && tries < 100'000; ++tries) {
+        const std::size_t a = pick(random), b = pick(random);
+        const double reach = field.lines.size() % 10 == 0 ? 800 : 60;
+        if (a == b || CGAL::squared_distance(at(a), at(b)) > reach * reach)
+            continue;
+        const CdtKernel::Segment_2 segment(at(a), at(b));
+        bool clear = true;
+        for (const auto& other : taken) {
+            const bool sharesEnd = other.source() == segment.source() || other.source() == segment.target() ||
+                                   other.target() == segment.source() || other.target() == segment.target();
+            if (sharesEnd ? CGAL::collinear(other.source(), other.target(), segment.target()) &&
+                                CGAL::collinear(other.source(), other.target(), segment.source())
+                          : CGAL::do_intersect(other, segment)) {
+                clear = false;
+                break;
+            }
+        }
+        if (clear) {
+            taken.push_back(segment);
+            field.lines.emplace_back(a, b);
+        }
+    }
+    return field;
+}
+
+class TinConstrainedDelaunay : public TinMeshTest {
+protected:
+    std::set<std::pair<int, int>> CgalPairs(const Field& field, const std::vector<TINPOINT>& corners) {
+        Cdt cdt;
+        for (const TINPOINT& c : corners)
+            cdt.insert(CdtKernel::Point_2(c.x, c.y))->info() = 0;
+        std::vector<Cdt::Vertex_handle> vertices;
+        for (const TINPOINT& p : field.points) {
+            vertices.push_back(cdt.insert(CdtKernel::Point_2(p.x, p.y)));
+            vertices.back()->info() = p.ref;
+        }
+        for (const auto& [a, b] : field.lines)
+            cdt.insert_constraint(vertices[a], vertices[b]);
+        return CgalRefPairs(cdt);
+    }
+};
+
+TEST_F(TinConstrainedDelaunay, RandomPointsAndLinesGiveCgalsEdges) {
+    struct Case {
+        const char* name;
+        bool linesAsTheirEndsArrive;
+        unsigned seed;
+    };
+    for (const Case c : {Case{"lines after the points", false, 3}, Case{"lines after the points", false, 4},
+                         Case{"each line once its ends are in", true, 5}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.seed));
+        const Field field = RandomField(3'000, 250, c.seed);
+        ASSERT_GT(field.lines.size(), 200u);
+        const std::vector<TINPOINT> corners = {TinPoint(kLineX - 1e5, kLineY - 1e5),
+                                               TinPoint(kLineX + 1e5, kLineY - 1e5),
+                                               TinPoint(kLineX + 500, kLineY + 1e5)};
+        ASSERT_EQ(tinInit(m_mesh, corners[0], corners[1], corners[2]), 1);
+        std::vector<std::vector<std::size_t>> endingAt(field.points.size());
+        for (std::size_t l = 0; l < field.lines.size(); ++l)
+            endingAt[std::max(field.lines[l].first, field.lines[l].second)].push_back(l);
+        for (std::size_t i = 0; i < field.points.size(); ++i) {
+            ASSERT_NE(tinInsertSite(m_mesh, field.points[i], 1e-6).self, -1);
+            if (c.linesAsTheirEndsArrive)
+                for (const std::size_t l : endingAt[i])
+                    ASSERT_EQ(tinInsertLine(m_mesh, field.points[field.lines[l].first],
+                                            field.points[field.lines[l].second]),
+                              1)
+                        << l;
+        }
+        if (!c.linesAsTheirEndsArrive)
+            for (std::size_t l = 0; l < field.lines.size(); ++l)
+                ASSERT_EQ(tinInsertLine(m_mesh, field.points[field.lines[l].first],
+                                        field.points[field.lines[l].second]),
+                          1)
+                    << l;
+        const TinPicture picture = Picture();
+        EXPECT_EQ(picture.Fault(), "");
+        EXPECT_EQ(picture.NonDelaunayEdges(), 0);
+        Pairs lines;
+        for (const auto& [a, b] : field.lines)
+            lines.emplace(std::min(field.points[a].ref, field.points[b].ref),
+                          std::max(field.points[a].ref, field.points[b].ref));
+        EXPECT_TRUE(ConstrainedPairs(m_mesh) == lines);
+        const Pairs theirs = CgalPairs(field, corners);
+        const Pairs ours = picture.RefPairs();
+        std::vector<std::pair<int, int>> onlyOurs, onlyTheirs;
+        std::set_difference(ours.begin(), ours.end(), theirs.begin(), theirs.end(),
+                            std::back_inserter(onlyOurs));
+        std::set_difference(theirs.begin(), theirs.end(), ours.begin(), ours.end(),
+                            std::back_inserter(onlyTheirs));
+        EXPECT_TRUE(onlyOurs.empty()) << onlyOurs.size() << " edges only ours";
+        EXPECT_TRUE(onlyTheirs.empty()) << onlyTheirs.size() << " edges only CGAL's";
+        tinFree(m_mesh);
+    }
+}
+
+}  // namespace
