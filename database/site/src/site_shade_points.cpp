@@ -1,5 +1,6 @@
 #include "site_shade_points.h"
 
+#include "database/points/point_blocks.h"
 #include "database/points/point_records.h"
 
 namespace {
@@ -16,29 +17,75 @@ tSiteShadePoints::tSiteShadePoints(std::size_t expected) {
     m_lines.reserve(6 * expected);
 }
 
-void tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
+template <class Partner>
+void tSiteShadePoints::Added(double x, double y, double z, std::uint16_t surface, Partner partner) {
     Entry& entry = m_entries.emplace_back();
-    entry.x = point.x;
-    entry.y = point.y;
-    entry.z = point.z;
+    entry.x = x;
+    entry.y = y;
+    entry.z = z;
+    entry.surface = surface;
     entry.firstLine = static_cast<std::uint32_t>(m_lines.size());
-    entry.slots = 0;
-    entry.found = found ? 1 : 0;
+    entry.found = 1;
     entry.linesKnown = 0;
-    entry.lineCount = 0;
     entry.marks = 0;
-    if (!found)
-        return;
     std::uint32_t slots = 0;
     std::uint32_t count = 0;
     for (int k = 0; k < kSlots; ++k)
-        if (const unsigned partner = PartnerOf(point, k); partner != 0) {
+        if (const unsigned far = partner(k); far != 0) {
             slots |= 1u << k;
             ++count;
-            m_lines.push_back({partner, kNoPoint});
+            m_lines.push_back({far, kNoPoint});
         }
     entry.slots = slots;
     entry.lineCount = count;
+}
+
+void tSiteShadePoints::Added(const SURVCOORD& point, bool found) {
+    if (found) {
+        Added(point.x, point.y, point.z, point.surface, [&](int k) { return PartnerOf(point, k); });
+        return;
+    }
+    Entry& entry = m_entries.emplace_back();
+    entry = Entry{};
+    entry.firstLine = static_cast<std::uint32_t>(m_lines.size());
+}
+
+// A block is read whole, so that a later window that takes more of it needs
+// no second read.
+tSiteShadePoints::KeptBlock tSiteShadePoints::BlockAt(int row, int column) {
+    const auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
+                     static_cast<std::uint32_t>(column);
+    const auto [at, added] = m_blocks.try_emplace(key);
+    if (!added)
+        return at->second;
+    KeptBlock& block = at->second;
+    block.first = static_cast<std::uint32_t>(m_blockPoints.size());
+    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+        const auto [entry, fresh] = m_index.Find(ref);
+        if (fresh) {
+            double x = 0, y = 0;
+            image.Position(y, x);
+            Added(x, y, image.Height(), image.Surface(), [&](int k) { return image.Line(k); });
+        }
+        m_blockPoints.push_back({ref, entry});
+    });
+    block.end = static_cast<std::uint32_t>(m_blockPoints.size());
+    return block;
+}
+
+void tSiteShadePoints::WalkWindow(const RRect& window, const tVisit& visit) {
+    const tPointBlocks blocks = dbfBlocksOf(window);
+    const tPointWalkBounds bounds(window);
+    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
+        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
+            const KeptBlock block = BlockAt(row, column);
+            for (std::uint32_t i = block.first; i < block.end; ++i) {
+                const BlockPoint& at = m_blockPoints[i];
+                const Entry& point = m_entries[at.entry];
+                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point.surface))
+                    return;
+            }
+        }
 }
 
 std::uint32_t tSiteShadePoints::IndexOf(unsigned ref) {
@@ -111,11 +158,6 @@ bool tSiteShadePoints::Position(unsigned ref, double& x, double& y, double& z) {
     y = entry.y;
     z = entry.z;
     return true;
-}
-
-void tSiteShadePoints::Add(unsigned ref, const SURVCOORD& point) {
-    if (m_index.Find(ref).second)
-        Added(point, true);
 }
 
 int tSiteShadePoints::UnmarkedLines(unsigned ref, std::vector<unsigned>& far) {

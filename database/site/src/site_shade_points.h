@@ -11,8 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "core/geometry_records.h"
 #include "database/points/point_source.h"
 #include "site_reference_index.h"
 
@@ -25,8 +28,11 @@ public:
     const SURVCOORD* Find(unsigned ref) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
     int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
-    // A point the run's walk has read, so that it is not read again.
-    void Add(unsigned ref, const SURVCOORD& point);
+    // visit(ref, surface word) for each point a walk of window takes, in
+    // its order, until visit gives false. Each block of points is read from
+    // the database once a run, whatever windows walk it.
+    using tVisit = std::function<bool(unsigned ref, std::uint16_t surface)>;
+    void WalkWindow(const RRect& window, const tVisit& visit);
     // The far ends of the point's slots (own, then shadow, in slot order)
     // whose mark is clear, into far; their count.
     int UnmarkedLines(unsigned ref, std::vector<unsigned>& far);
@@ -47,21 +53,37 @@ private:
         std::uint32_t linesKnown : 1;  // each line's far entry looked up
         std::uint32_t lineCount : 5;   // of slots
         std::uint32_t marks;           // bit k: slot k's mark
+        std::uint16_t surface;
     };
     struct Line {
         std::uint32_t partner;
         std::uint32_t far;  // the partner's entry, kNoPoint when none
     };
 
+    // Where a block's points lie in m_blockPoints.
+    struct KeptBlock {
+        std::uint32_t first, end;
+    };
+    struct BlockPoint {
+        unsigned ref;
+        std::uint32_t entry;
+    };
+
     // The entry of ref, read from the database when new.
     std::uint32_t IndexOf(unsigned ref);
     // The same with each line's far entry looked up.
     std::uint32_t WithLines(unsigned ref);
+    // A new entry; partner(k) gives line slot k's partner.
+    template <class Partner>
+    void Added(double x, double y, double z, std::uint16_t surface, Partner partner);
     void Added(const SURVCOORD& point, bool found);
+    KeptBlock BlockAt(int row, int column);
 
     tSiteReferenceIndex m_index;  // reference -> m_entries
     std::vector<Entry> m_entries;
     std::vector<Line> m_lines;
+    std::unordered_map<std::uint64_t, KeptBlock> m_blocks;  // by row and column
+    std::vector<BlockPoint> m_blockPoints;
     SURVCOORD m_found{};  // what Find hands out
     // The tracer asks after the few points around it again and again.
     struct Recent {

@@ -93,18 +93,16 @@ ShadeEnd SiteShadeRun(const SiteShadeRunSpec& spec, int& escape, const tShadeTri
     ShadeEnd end = ShadeEnd::kFinished;
     // The run's points, read once: the marks start clear for each of them.
     std::vector<unsigned> run;
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &rect); ref != 0; ref = dbfNextCoord(rec, ref)) {
+    points.WalkWindow(rect, [&](unsigned ref, std::uint16_t surface) {
         if (dbfPollEscape(escape)) {
             end = ShadeEnd::kEscaped;
-            break;
+            return false;
         }
-        if (dbfCheckSurface(rec.surface, spec.surface)) {
-            points.Add(ref, rec);
+        if (dbfCheckSurface(surface, spec.surface))
             run.push_back(ref);
-        }
         progress.Step();
-    }
+        return true;
+    });
     std::vector<unsigned> far, polygon;
     std::vector<ShadeTriangle> triangles;
     tSiteShadeSplitter splitter;
