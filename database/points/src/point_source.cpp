@@ -29,6 +29,14 @@ void FillLines(tPointSource& points, const SURVCOORD& at, tLineAngles& out, Meas
 
 }  // namespace
 
+void tPointSource::Walk(const RRect& window, const tVisit& visit) {
+    RRect scan = window;
+    SURVCOORD point{};
+    for (unsigned ref = dbfStartCoord(point, &scan); ref != 0; ref = dbfNextCoord(point, ref))
+        if (!visit(ref, point))
+            return;
+}
+
 double dbfTracerAngle(double atX, double atY, double fromX, double fromY) {
     return coreGetAngle(atX - fromX, atY - fromY);
 }

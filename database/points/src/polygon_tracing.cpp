@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/survey_functions.h"
+#include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
@@ -116,17 +117,24 @@ void Widen(RRect& limits) {
 }  // namespace
 
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window) {
+    dbfPolyStart(start, next, surface, window, dbfDatabasePoints());
+}
+
+void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window, tPointSource& points) {
     start = 0;
-    SURVCOORD rec{};
     double bestY = 0;
-    for (unsigned ref = dbfStartCoord(rec, window); ref; ref = dbfNextCoord(rec, ref)) {
+    RRect whole;
+    if (window == nullptr)
+        dbfBuckLimit(&whole, 0);
+    points.Walk(window != nullptr ? *window : whole, [&](unsigned ref, const SURVCOORD& rec) {
         if (!dbfCheckSurface(surface, rec.surface) || !HasLine(rec))
-            continue;
+            return true;
         if (start == 0 || rec.y < bestY - Tolerance(bestY)) {
             start = ref;
             bestY = rec.y;
         }
-    }
+        return true;
+    });
     next = start ? FirstPartner(start) : 0;
 }
 

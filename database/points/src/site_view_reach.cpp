@@ -43,12 +43,12 @@ void dbfGetViewRectEx(RRect& rect, unsigned short surface) {
 
 void dbfGetViewRectEx(RRect& rect, unsigned short surface, tPointSource& points) {
     dbfGetViewRect(rect);
-    RRect window = dbfSiteState().plotWindow;
     double reach = 0;
-    SURVCOORD point{};
-    for (unsigned ref = dbfStartCoord(point, &window); ref; ref = dbfNextCoord(point, ref))
+    points.Walk(dbfSiteState().plotWindow, [&](unsigned, const SURVCOORD& point) {
         if (dbfCheckSurface(point.surface, surface))
             reach = std::max(reach, OutsideLinkReach(rect, point, points));
+        return true;
+    });
     rect.maxY += reach;
     rect.minY -= reach;
     rect.minX -= reach;

@@ -73,19 +73,25 @@ tSiteShadePoints::KeptBlock tSiteShadePoints::BlockAt(int row, int column) {
     return block;
 }
 
-void tSiteShadePoints::WalkWindow(const RRect& window, const tVisit& visit) {
+template <class Visit>
+void tSiteShadePoints::WalkEntries(const RRect& window, Visit visit) {
     const tPointBlocks blocks = dbfBlocksOf(window);
     const tPointWalkBounds bounds(window);
     for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
         for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
             const KeptBlock block = BlockAt(row, column);
             for (std::uint32_t i = block.first; i < block.end; ++i) {
-                const BlockPoint& at = m_blockPoints[i];
+                const BlockPoint at = m_blockPoints[i];
                 const Entry& point = m_entries[at.entry];
-                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point.surface))
+                // visit may add entries, which moves them.
+                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point))
                     return;
             }
         }
+}
+
+void tSiteShadePoints::WalkWindow(const RRect& window, const tRunVisit& visit) {
+    WalkEntries(window, [&](unsigned ref, const Entry& point) { return visit(ref, point.surface); });
 }
 
 std::uint32_t tSiteShadePoints::IndexOf(unsigned ref) {
@@ -133,21 +139,33 @@ int tSiteShadePoints::LineDirections(unsigned atRef, unsigned* partners, tTracer
     return count;
 }
 
-const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {
-    const Entry& entry = m_entries[IndexOf(ref)];
-    if (!entry.found)
-        return nullptr;
-    m_found = SURVCOORD{};
-    m_found.x = entry.x;
-    m_found.y = entry.y;
-    m_found.z = entry.z;
+void tSiteShadePoints::Fill(const Entry& entry, SURVCOORD& out) const {
+    out = SURVCOORD{};
+    out.x = entry.x;
+    out.y = entry.y;
+    out.z = entry.z;
+    out.surface = entry.surface;
     const Line* line = m_lines.data() + entry.firstLine;
     for (int k = 0; k < kSlots; ++k) {
         if ((entry.slots >> k & 1u) == 0)
             continue;
-        (k < kOwnLines ? m_found.lines[k] : m_found.shadows[k - kOwnLines]) = line++->partner;
+        (k < kOwnLines ? out.lines[k] : out.shadows[k - kOwnLines]) = line++->partner;
     }
+}
+
+const SURVCOORD* tSiteShadePoints::Find(unsigned ref) {
+    const Entry& entry = m_entries[IndexOf(ref)];
+    if (!entry.found)
+        return nullptr;
+    Fill(entry, m_found);
     return &m_found;
+}
+
+void tSiteShadePoints::Walk(const RRect& window, const tPointSource::tVisit& visit) {
+    WalkEntries(window, [&](unsigned ref, const Entry& point) {
+        Fill(point, m_walked);
+        return visit(ref, m_walked);
+    });
 }
 
 bool tSiteShadePoints::Position(unsigned ref, double& x, double& y, double& z) {

@@ -23,16 +23,18 @@ class tSiteShadePoints final : public tPointSource {
 public:
     // Room for about expected points.
     explicit tSiteShadePoints(std::size_t expected);
-    // The point as the run keeps it: position, height and line slots; its
-    // name, surface and status are not kept.
+    // The point as the run keeps it: position, height, surface word and line
+    // slots; its name and status are not kept.
     const SURVCOORD* Find(unsigned ref) override;
+    // The kept points, as WalkWindow walks them.
+    void Walk(const RRect& window, const tPointSource::tVisit& visit) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
     int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
     // visit(ref, surface word) for each point a walk of window takes, in
     // its order, until visit gives false. Each block of points is read from
     // the database once a run, whatever windows walk it.
-    using tVisit = std::function<bool(unsigned ref, std::uint16_t surface)>;
-    void WalkWindow(const RRect& window, const tVisit& visit);
+    using tRunVisit = std::function<bool(unsigned ref, std::uint16_t surface)>;
+    void WalkWindow(const RRect& window, const tRunVisit& visit);
     // The far ends of the point's slots (own, then shadow, in slot order)
     // whose mark is clear, into far; their count.
     int UnmarkedLines(unsigned ref, std::vector<unsigned>& far);
@@ -78,13 +80,18 @@ private:
     void Added(double x, double y, double z, std::uint16_t surface, Partner partner);
     void Added(const SURVCOORD& point, bool found);
     KeptBlock BlockAt(int row, int column);
+    // visit(ref, entry) for each point of window.
+    template <class Visit>
+    void WalkEntries(const RRect& window, Visit visit);
+    void Fill(const Entry& entry, SURVCOORD& out) const;
 
     tSiteReferenceIndex m_index;  // reference -> m_entries
     std::vector<Entry> m_entries;
     std::vector<Line> m_lines;
     std::unordered_map<std::uint64_t, KeptBlock> m_blocks;  // by row and column
     std::vector<BlockPoint> m_blockPoints;
-    SURVCOORD m_found{};  // what Find hands out
+    SURVCOORD m_found{};   // what Find hands out
+    SURVCOORD m_walked{};  // and Walk
     // The tracer asks after the few points around it again and again.
     struct Recent {
         unsigned ref = 0;

@@ -35,17 +35,17 @@ const char* TraceReason(unsigned status) {
 }
 
 // False, with the message shown, when the perimeter around the plot window does not close.
-bool PerimeterCloses(const SiteShadeRunSpec& spec) {
+bool PerimeterCloses(const SiteShadeRunSpec& spec, tSiteShadePoints& points) {
     dbfDispStatus("Locating perimeter", 1);
     RRect window;
     dbfGetPlotWindow(window);
     unsigned start = 0, next = 0, status = 0;
-    dbfPolyStart(start, next, spec.surface, &window);
+    dbfPolyStart(start, next, spec.surface, &window, points);
     // A repaint of a small part of the view (what a closing dialog uncovers)
     // may hold no point, yet the run shades the view's triangles over it.
     if (start == 0 && spec.screen) {
         dbfGetViewRect(window);
-        dbfPolyStart(start, next, spec.surface, &window);
+        dbfPolyStart(start, next, spec.surface, &window, points);
     }
     CArray<unsigned> perimeter;
     dbfFindPoly(start, next, perimeter, status, 0, 1);
@@ -79,9 +79,9 @@ private:
 }  // namespace
 
 ShadeEnd SiteShadeRun(const SiteShadeRunSpec& spec, int& escape, const tShadeTriangleSink& shade) {
-    if (!PerimeterCloses(spec))
-        return ShadeEnd::kNoPerimeter;
     tSiteShadePoints points(static_cast<std::size_t>(std::max(0L, dbfApproxPointCount())));
+    if (!PerimeterCloses(spec, points))
+        return ShadeEnd::kNoPerimeter;
     RRect rect;
     if (spec.screen)
         dbfGetViewRectEx(rect, spec.surface, points);

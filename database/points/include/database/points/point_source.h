@@ -2,6 +2,9 @@
 // Where polygon tracing and contour cuts read their points: the database
 // itself, or a pass's own copy of the points it reads again and again.
 
+#include <functional>
+
+#include "core/geometry_records.h"
 #include "database/points/survey_coord.h"
 #include "database/points/tracer_turns.h"
 
@@ -20,6 +23,11 @@ public:
     // The point of ref, good until the next call; null when ref names no
     // point of the file (a damaged line).
     virtual const SURVCOORD* Find(unsigned ref) = 0;
+    // visit(ref, point) for each point a walk of the database over window
+    // (dbfStartCoord) takes, in its order, until visit gives false; the
+    // point is good for that call.
+    using tVisit = std::function<bool(unsigned ref, const SURVCOORD& point)>;
+    virtual void Walk(const RRect& window, const tVisit& visit);
     // The position and height of ref's point, all a contour cut reads of it;
     // false when ref names no point.
     virtual bool Position(unsigned ref, double& x, double& y, double& z);

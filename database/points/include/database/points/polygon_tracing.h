@@ -19,6 +19,8 @@ constexpr unsigned kPolyRevisit = 5;
 constexpr unsigned kPolyTooLong = 9;
 
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window);
+// The same walking the points of points.
+void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window, tPointSource& points);
 void dbfFindPoly(unsigned start, unsigned second, CArray<unsigned>& poly, unsigned& status, int draw,
                  int showError);
 // The same into path, which a pass reuses from polygon to polygon, reading
