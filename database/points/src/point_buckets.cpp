@@ -5,6 +5,7 @@
 
 #include "database/points/survey_coord.h"
 #include "point_cache.h"
+#include "point_changes.h"
 #include "point_database_errors.h"
 #include "point_slot_positions.h"
 
@@ -63,6 +64,7 @@ void dbfMarkSlotChanged(int slot, const char* operation, int place) {
     BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
     entry.slot = -slot;
     dbfForgetSlotPositions(slot);
+    dbfNotePointsChanged();
 }
 
 unsigned char* dbfSlotRecord(int cacheSlot, int slot) {

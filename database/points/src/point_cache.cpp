@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "point_changes.h"
 #include "point_slot_positions.h"
 
 namespace {
@@ -52,4 +53,5 @@ unsigned char* dbfCacheRecords(int slot) {
 void dbfClearCacheSlots() {
     for (CacheSlot& slot : cache().slots)
         slot = {};
+    dbfNotePointsChanged();
 }

@@ -7,6 +7,7 @@
 #include "cad/store/byte_io.h"
 #include "database/points/point_database.h"
 #include "platform/proj/projection.h"
+#include "point_changes.h"
 #include "point_database_state.h"
 
 namespace {
@@ -29,6 +30,7 @@ int blockOf(GridCell cell) {
 }  // namespace
 
 void dbfTakeProjection() {
+    dbfNotePointsChanged();
     LOLATCONST& p = dbfDbaseState().projection;
     p.southern = projGetHemisphere() == 0 ? 1 : 0;
     p.projection = projGetProjectionNumber();

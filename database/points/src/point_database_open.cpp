@@ -14,6 +14,7 @@
 #include "platform/win/paths.h"
 #include "point_buckets.h"
 #include "point_cache.h"
+#include "point_changes.h"
 #include "point_coords.h"
 #include "point_database_check.h"
 #include "point_database_errors.h"
@@ -164,6 +165,8 @@ void buildBucketList(const std::vector<PageHeader>& pages) {
     }
     dbfDispGraph(0, 0, nullptr);  // and goes
     dbfDispStatus(nullptr, 2);
+    // The bar ran messages while the list was half built.
+    dbfNotePointsChanged();
 }
 
 // The chainage labels of the road displays.

@@ -3,6 +3,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "point_changes.h"
 #include "point_database_state.h"
 #include "point_view.h"
 
@@ -12,7 +13,9 @@ namespace {
 bool scanPoints(RRect& found) {
     DbaseState& s = dbfDbaseState();
     const DbaseIteration saved = s.iteration;
+    // A repaint the bar lets in walks every point meanwhile.
     s.rawIteration = true;
+    dbfNotePointsChanged();
     RRect grid{s.header.maxY, s.header.minY, s.header.minX, s.header.maxX};
     found = {-2147483647.0, 2147483647.0, 2147483647.0, -2147483647.0};
     constexpr const char* kDetermining = "Determining site limits";
@@ -31,6 +34,7 @@ bool scanPoints(RRect& found) {
     }
     dbfDispGraph(0, 0, nullptr);  // and goes
     s.rawIteration = false;
+    dbfNotePointsChanged();
     s.iteration = saved;
     return seen > 0;
 }

@@ -6,6 +6,7 @@
 #include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
 #include "platform/ui/message_box.h"
+#include "point_changes.h"
 #include "point_database_state.h"
 
 namespace {
@@ -14,8 +15,13 @@ constexpr std::uint8_t kActive = 0x01;
 constexpr std::uint8_t kShown = 0x02;
 
 // The open database's status byte of surface s (1..128), kept in its header.
-unsigned char& Status(unsigned s) {
+unsigned char Status(unsigned s) {
     return dbfDbaseState().header.surfaces[s - 1];
+}
+
+void SetStatus(unsigned s, std::uint8_t status) {
+    dbfDbaseState().header.surfaces[s - 1] = status;
+    dbfNotePointsChanged();
 }
 
 bool InRange(unsigned s) {
@@ -37,7 +43,7 @@ int dbfGetSurfaceStatus(unsigned short s, char mask) {
 void dbfSetSurfaceStatus(unsigned short s, char status, int refresh) {
     if (!InRange(s))
         return;
-    Status(s) = static_cast<std::uint8_t>(status);
+    SetStatus(s, static_cast<std::uint8_t>(status));
     if (refresh)
         dbfUpdateSurfaceKey();
 }
@@ -83,7 +89,7 @@ int dbfCheckSurfaceFlag(unsigned short s1, unsigned short s2, char mask) {
 
 void dbfSelectAllSurfaces() {
     for (unsigned s = 1; s <= kHighestSurface; ++s)
-        Status(s) = kActive | kShown;
+        SetStatus(s, kActive | kShown);
     dbfUpdateSurfaceKey();
 }
 
