@@ -15,7 +15,11 @@
 //   drawing the lines and labels the repaint drew.
 // - SiteQuickContoursRepaintBesideQPainter: a repaint of the quick contours
 //   of a TIN of the argument's points (a square grid, each square cut into
-//   two triangles), against QPainter drawing the same lines.
+//   two triangles), against QPainter drawing the same lines. The repaint
+//   keeps its pieces while the points and levels stay, so it is timed twice
+//   a round beside the same reference: right after an edit (a point stored
+//   back as it was, which drops what was kept: cold) and again on the
+//   unchanged model (warm).
 // The counters are the medians of the rounds and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -158,7 +162,11 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
     SetViewWidth(site.Cad(), std::sqrt(static_cast<double>(points)));
-    SiteRepaintBesideQPainter(state, site.Cad(), kRounds, points);
+    SURVCOORD rec{};
+    RRect everywhere{1e9, -1e9, -1e9, 1e9};
+    const unsigned edited = dbfStartCoord(rec, &everywhere);
+    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kRounds, points,
+                                         [&] { dbfStoreCoord(rec, edited, 1); });
     site.TearDown();
 }
 BENCHMARK(BM_SiteQuickContoursRepaintBesideQPainter)

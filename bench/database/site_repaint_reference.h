@@ -96,6 +96,36 @@ inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, 
     state.counters["ns_per_unit"] = a * 1e9 / units;
 }
 
+// The same for a repaint that keeps what it drew: each round an edit that
+// leaves the drawing as it was (edit()), a repaint after it (cold), a
+// repaint of the unchanged model (warm), and the reference, both beside it.
+template <class Edit>
+void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units,
+                                          Edit edit) {
+    tWindowBitmap window(cad);
+    CDC& dc = window.dc;
+    const tRecordedDrawing drawn = RecordedDrawing(cad, window.width, window.height);
+    tReferenceLines image(window.width, window.height);
+    std::vector<double> cold, warm, theirs;
+    for (auto _ : state)
+        AlternateRounds(
+            rounds,
+            [&] {
+                edit();
+                cold.push_back(Seconds([&] { cad.DrawOn(dc); }));
+                warm.push_back(Seconds([&] { cad.DrawOn(dc); }));
+            },
+            [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
+    const double c = Median(cold), w = Median(warm), b = Median(theirs);
+    state.counters["cold_ms"] = c * 1e3;
+    state.counters["warm_ms"] = w * 1e3;
+    state.counters["qpainter_ms"] = b * 1e3;
+    state.counters["cold_ratio"] = c / b;
+    state.counters["warm_ratio"] = w / b;
+    state.counters["lines"] = static_cast<double>(drawn.lines.size());
+    state.counters["ns_per_unit_warm"] = w * 1e9 / units;
+}
+
 // The export into path beside writing the same lines plainly.
 inline void SiteExportBesidePlainWrite(benchmark::State& state, const std::string& path, int rounds) {
     const std::string plain = path + ".plain";

@@ -1,6 +1,5 @@
 #include "site_escape_poll.h"
 
-#include "cad/window/cad_window.h"
 #include "database/points/database_app.h"
 #include "database/points/site_display.h"
 
@@ -8,14 +7,11 @@ namespace {
 
 constexpr int kPollsPerPump = 256;
 
-// Counts across calls, so that many short chains pump no more than one long one.
-int g_pollsSincePump = 0;
-
 }  // namespace
 
 int dbfPollEscape(int& cancelled) {
-    if (g_pollsSincePump-- <= 0) {
-        g_pollsSincePump = kPollsPerPump - 1;
+    if (g_sitePollsBeforePump-- <= 0) {
+        g_sitePollsBeforePump = kPollsPerPump - 1;
         return dbfCheckEscape(cancelled, 0);
     }
     int pressed = 0;
@@ -23,4 +19,12 @@ int dbfPollEscape(int& cancelled) {
         cad->CheckEscapePressed(pressed, 0);
     cancelled = cancelled != 0 || pressed != 0 ? 1 : 0;
     return cancelled;
+}
+
+tSiteEscapePoll::tSiteEscapePoll() : m_cad(dbfCadWindow()) {}
+
+int tSiteEscapePoll::PollAfresh(int& cancelled) {
+    const int result = dbfPollEscape(cancelled);
+    m_cad = dbfCadWindow();
+    return result;
 }

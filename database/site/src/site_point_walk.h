@@ -32,8 +32,9 @@ void SiteWalkShowing(int& cancel, const char* status, Walk walk, Visit visit) {
     const long share = static_cast<long>(std::floor(count * 0.01));
     const long step = share >= 2 ? share : 1;
     long visited = 0;
+    tSiteEscapePoll poll;
     walk([&](unsigned ref, auto& point) {
-        if (dbfPollEscape(cancel))
+        if (poll(cancel))
             return false;
         visit(ref, point);
         if (++visited % step == 0)

@@ -1,5 +1,6 @@
 #include "site_quick_contours.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/points/point_bulk.h"
@@ -64,6 +65,16 @@ void SiteSideLevels(double za, double zb, double base, double interval, std::vec
         ++step;
     for (; level() <= hi + Tolerance(hi); ++step)
         levels.push_back(level());
+}
+
+const std::vector<double>& tSiteScreenLevels::Of(double za, double zb) {
+    if (std::fmin(za, zb) != m_lo || std::fmax(za, zb) != m_hi) {
+        m_lo = std::fmin(za, zb);
+        m_hi = std::fmax(za, zb);
+        SiteSideLevels(za, zb, m_base, m_contour.interval, m_levels);
+        std::erase_if(m_levels, [&](double level) { return SiteContourOutOfRange(m_contour, level); });
+    }
+    return m_levels;
 }
 
 bool dbfPolyContainsPoint(const CArray<unsigned>& poly, unsigned ref) {

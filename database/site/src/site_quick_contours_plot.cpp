@@ -2,21 +2,21 @@
 // edit.
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <span>
 
 #include "cad/window/cad_window.h"
-#include "core/numeric_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_passes.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_quick_contours.h"
+#include "site_escape_poll.h"
 #include "site_item_layer.h"
+#include "site_point_walk.h"
 #include "site_quick_contours.h"
+#include "site_quick_contours_kept.h"
 #include "site_quick_contours_settings.h"
-#include "site_quick_contours_walk.h"
 #include "site_quick_polygons.h"
 
 namespace {
@@ -29,39 +29,48 @@ struct PiecePen {
     SiteContourPen emphasised;
 };
 
-// The screen's emphasis: the level's fraction of intervals rounded to 3
-// decimals is 0.
-bool Emphasised(const PiecePen& pen, const SiteContourSettings& s, double level) {
-    return pen.emphasis && coreFmod(level, s.emphasisInterval) == 0.0;
+void DrawPiece(CCadWindow& cad, const SiteContourPen& pen, const char* layer, double fromY, double fromX,
+               double toY, double toX) {
+    cad.gsDisplayLine(fromY, fromX, toY, toX, pen.pen & 0xFF, static_cast<short>(pen.lineType), 0, layer);
 }
 
-// The cuts of one screen pass: its points and polygons, and the levels of
-// the side at hand, kept for all its sides.
-struct ScreenCuts {
-    ScreenCuts(CCadWindow& window, const SiteQuickContourSettings& settings) : cad(window), s(settings) {}
+// The repaints' pieces, kept for as long as the library runs: the points'
+// count of changes and the levels tell when they are stale.
+tSiteKeptQuickContours& KeptContours() {
+    static tSiteKeptQuickContours kept;
+    return kept;
+}
 
-    CCadWindow& cad;
-    const SiteQuickContourSettings& s;
+// The point's kept sides in pen, Escape polled after each; messages run at
+// the points' polls.
+bool DrawSides(int& escape, tSiteEscapePoll& poll, CCadWindow& cad, const tSiteKeptQuickContours& kept,
+               std::span<const tSiteKeptQuickContours::Side> sides, const PiecePen& pen, const char* layer) {
+    for (const tSiteKeptQuickContours::Side& side : sides) {
+        if (side.cut)
+            dbfSetErrorRedrawHook(nullptr);  // as a trace does
+        for (const tSiteKeptQuickContours::Piece& p : kept.PiecesOf(side))
+            DrawPiece(cad, pen.emphasis && p.emphasised ? pen.emphasised : pen.plain, layer, p.fromY, p.fromX,
+                      p.toY, p.toX);
+        if (poll.Pressed(escape) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The cuts of one radial redraw: its points and polygons.
+struct RadialCuts {
+    explicit RadialCuts(const SiteQuickContourSettings& s) : levels(s.base, s.contour) {}
+
     tSiteQuickPolygons polygons;
-    std::vector<double> levels;
-    // The ends the levels are of: a line's two sides come one after the other.
-    double lo = std::nan(""), hi = std::nan("");
+    tSiteScreenLevels levels;
 
-    // The pieces of the polygon on the side a -> b, levels beyond MinMaxContour left out.
-    void Side(unsigned a, unsigned b, double za, double zb, unsigned required, const PiecePen& pen,
-              const char* layer) {
-        if (std::fmin(za, zb) != lo || std::fmax(za, zb) != hi) {
-            lo = std::fmin(za, zb);
-            hi = std::fmax(za, zb);
-            SiteSideLevels(za, zb, s.base, s.contour.interval, levels);
-            std::erase_if(levels, [&](double level) { return SiteContourOutOfRange(s.contour, level); });
-        }
-        SiteCutSidePolygon(
-            polygons, a, b, required, levels, [&](double level, const PNT_3D_record& from, const PNT_3D_record& to) {
-                const SiteContourPen& use = Emphasised(pen, s.contour, level) ? pen.emphasised : pen.plain;
-                cad.gsDisplayLine(from.y, from.x, to.y, to.x, use.pen & 0xFF, static_cast<short>(use.lineType), 0,
-                                  layer);
-            });
+    // The pieces of the polygon on the side a -> b that holds required.
+    void Side(CCadWindow& cad, unsigned a, unsigned b, double za, double zb, unsigned required,
+              const SiteContourPen& pen) {
+        SiteCutSidePolygon(polygons, a, b, required, levels.Of(za, zb),
+                           [&](double, const PNT_3D_record& from, const PNT_3D_record& to) {
+                               DrawPiece(cad, pen, nullptr, from.y, from.x, to.y, to.x);
+                           });
     }
 };
 
@@ -77,17 +86,27 @@ void dbfPlotContours(int& escape) {
     const SiteLayerName secondLayer = SiteItemLayer(s.secondSurface, "QuickCont");
     const PiecePen contourPen{s.contour.contour, s.contour.emphasis, s.contour.emphasised};
     const PiecePen secondPen{{s.secondPen, s.contour.contour.lineType}, false, {}};
-    ScreenCuts cuts{*cad, s};
+    tSiteKeptQuickContours& kept = KeptContours();
+    kept.Start(s);
     RRect view, window;
     dbfGetViewRect(view);
     dbfGetPlotWindow(window);
-    const double reach = cuts.polygons.KeepWindow(window, s.surface, view);
+    const double reach = kept.Reach(window, s.surface, view);
     view = RRect{view.maxY + reach, view.minY - reach, view.minX - reach, view.maxX + reach};
-    SiteWalkQuickContours(escape, view, s.surface, s.secondSurface, s.second, cuts.polygons,
-                          [&](bool second, unsigned a, unsigned b, double za, double zb) {
-                              cuts.Side(a, b, za, zb, 0, second ? secondPen : contourPen,
-                                        second ? secondLayer.text : layer.text);
-                          });
+    using Point = tSiteKeptQuickContours::Point;
+    tSiteEscapePoll poll;
+    SiteWalkShowing(
+        escape, "Plotting contours (Esc to cancel)",
+        [&](const auto& step) { kept.Walk(view, [&](Point& point) { return step(point.ref, point); }); },
+        [&](unsigned, Point& point) {
+            // Each own line from its owner; shadows are the other end's.
+            if (dbfCheckSurface(point.surface, s.surface) &&
+                !DrawSides(escape, poll, *cad, kept, kept.SidesOf(point), contourPen, layer.text))
+                return;
+            if (s.second && dbfCheckSurface(point.surface, s.secondSurface))
+                DrawSides(escape, poll, *cad, kept, kept.SidesOf(point), secondPen, secondLayer.text);
+        });
+    kept.Finish();
 }
 
 void dbfRadialCont(unsigned a, unsigned b, int draw) {
@@ -95,8 +114,8 @@ void dbfRadialCont(unsigned a, unsigned b, int draw) {
     if (!cad || !dbfIsShowContour())
         return;
     const SiteQuickContourSettings s = SiteReadQuickContourSettings();
-    const PiecePen pen{{draw ? s.contour.contour.pen : 0, s.contour.contour.lineType}, false, {}};
-    ScreenCuts cuts{*cad, s};
+    const SiteContourPen pen{draw ? s.contour.contour.pen : 0, s.contour.contour.lineType};
+    RadialCuts cuts{s};
     const SURVCOORD* found = cuts.polygons.Find(a);
     if (!found || !dbfCheckSurface(found->surface, s.surface))
         return;
@@ -106,8 +125,8 @@ void dbfRadialCont(unsigned a, unsigned b, int draw) {
         if (!far)
             return;
         const double farZ = far->z;
-        cuts.Side(a, farRef, point.z, farZ, b, pen, nullptr);
-        cuts.Side(farRef, a, farZ, point.z, b, pen, nullptr);
+        cuts.Side(*cad, a, farRef, point.z, farZ, b, pen);
+        cuts.Side(*cad, farRef, a, farZ, point.z, b, pen);
     };
     std::for_each(std::begin(point.lines), std::end(point.lines), around);
     std::for_each(std::begin(point.shadows), std::end(point.shadows), around);

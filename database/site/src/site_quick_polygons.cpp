@@ -9,6 +9,7 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/points/tracer_turns.h"
+#include "site_block_walk.h"
 
 namespace {
 
@@ -75,18 +76,20 @@ tSiteQuickPolygons::KeptBlock tSiteQuickPolygons::BlockAt(int row, int column) {
 }
 
 void tSiteQuickPolygons::WalkWindow(const RRect& window, const tVisit& visit) {
-    const tPointBlocks blocks = dbfBlocksOf(window);
-    const tPointWalkBounds bounds(window);
-    for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
-        for (int column = blocks.minColumn; column <= blocks.maxColumn; ++column) {
-            const KeptBlock block = BlockAt(row, column);
-            for (std::uint32_t i = block.first; i < block.end; ++i) {
-                const BlockPoint& at = m_blockPoints[i];
-                const Entry& point = m_entries[at.entry];
-                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point))
-                    return;
-            }
-        }
+    SiteWalkBlocks(
+        window, [&](int row, int column) { return BlockAt(row, column); },
+        [&](std::uint32_t i, const tPointWalkBounds& bounds) {
+            const BlockPoint& at = m_blockPoints[i];
+            const Entry& point = m_entries[at.entry];
+            return !bounds.Contain(point.y, point.x) || visit(at.ref, point);
+        });
+}
+
+void tSiteQuickPolygons::VisitBlock(int row, int column,
+                                    const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit) {
+    const KeptBlock block = BlockAt(row, column);
+    for (std::uint32_t i = block.first; i < block.end; ++i)
+        visit(m_blockPoints[i].ref, m_entries[m_blockPoints[i].entry]);
 }
 
 namespace {

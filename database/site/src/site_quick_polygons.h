@@ -44,6 +44,9 @@ public:
     // database once a pass, whatever windows walk it.
     using tVisit = std::function<bool(unsigned ref, const tSiteKeptPoint& point)>;
     void WalkWindow(const RRect& window, const tVisit& visit);
+    // visit(ref, point) for each point of the block at (row, column) a walk
+    // takes, in its order, its position not tested.
+    void VisitBlock(int row, int column, const std::function<void(unsigned ref, const tSiteKeptPoint& point)>& visit);
     // The point of ref, null when there is none; it stays put for the pass.
     const tSiteKeptPoint* Point(unsigned ref) {
         const Entry& entry = EntryOf(ref);

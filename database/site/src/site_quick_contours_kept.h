@@ -1,0 +1,106 @@
+#pragma once
+// The screen's quick contours kept between repaints. The pieces cut from
+// the polygons on both sides of a point's own lines depend on the points,
+// their lines and the levels alone, not on the view, the pens or the
+// layers: they are cut the first time a repaint visits the point and kept,
+// with the points of every block a repaint walked, so that a repaint of an
+// unchanged model, or of another view of it, walks its own copy and draws
+// what it kept. A change of the points (dbfPointChanges) or of the levels
+// drops everything, and so does a model too large to keep.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "site_block_walk.h"
+#include "site_quick_contours.h"
+#include "site_quick_contours_settings.h"
+#include "site_quick_polygons.h"
+
+class tSiteKeptQuickContours {
+public:
+    // One piece, survey y and x of its ends; emphasised when its level is a
+    // multiple of the emphasised interval.
+    struct Piece {
+        double fromY, fromX, toY, toX;
+        bool emphasised;
+    };
+    // The pieces of a side's polygon; cut when the polygon was looked for
+    // (the side had levels), which drops the marker of a failed trace.
+    struct Side {
+        std::uint32_t firstPiece, pieces;
+        bool cut;
+    };
+    struct Point {
+        double y, x;
+        unsigned ref;
+        std::uint16_t surface;
+        std::uint16_t sides;     // two a line with a far end
+        std::uint32_t firstSide;  // kUncut until the point is first cut
+    };
+
+    // A repaint starts: what was kept for other points or levels goes.
+    void Start(const SiteQuickContourSettings& s);
+    // It ends: the points the tracer read go, and all when too much is kept.
+    void Finish();
+    // The widening of tSiteQuickPolygons::KeepWindow, kept for the same window, surface and view.
+    double Reach(const RRect& window, unsigned short surface, const RRect& view);
+    // visit(point) for each point a walk of window takes, in its order, until
+    // visit gives false.
+    template <class Visit>
+    void Walk(const RRect& window, Visit visit) {
+        SiteWalkBlocks(
+            window, [&](int row, int column) { return BlockAt(row, column); },
+            [&](std::uint32_t i, const tPointWalkBounds& bounds) {
+                Point& point = m_points[i];
+                return !bounds.Contain(point.y, point.x) || visit(point);
+            });
+    }
+    // The sides of the point's own lines in their order, each line's two
+    // (point to far end, then back) one after the other.
+    std::span<const Side> SidesOf(Point& point) {
+        if (point.firstSide == kUncut)
+            Cut(point);
+        return {m_sides.data() + point.firstSide, point.sides};
+    }
+    std::span<const Piece> PiecesOf(const Side& side) const { return {m_pieces.data() + side.firstPiece, side.pieces}; }
+
+private:
+    static constexpr std::uint32_t kUncut = UINT32_MAX;
+    struct Block {
+        std::uint32_t first, end;
+    };
+    // What the kept pieces were cut for.
+    struct Key {
+        std::uint64_t changes;
+        double base, interval, lowLimit, highLimit, emphasisInterval;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeptReach {
+        RRect window, view;
+        unsigned short surface;
+        double reach;
+    };
+
+    void Clear();
+    Block BlockAt(int row, int column);
+    void Cut(Point& point);
+    void CutSide(unsigned a, unsigned b, double za, double zb);
+    // The pass's reading of the points, made when a point is first cut.
+    tSiteQuickPolygons& Tracer();
+    std::size_t KeptBytes() const;
+
+    std::optional<Key> m_key;
+    std::optional<tSiteScreenLevels> m_levels;
+    double m_emphasisInterval = 0;
+    std::unordered_map<int, Block> m_blocks;  // by row and column
+    std::vector<Point> m_points;
+    std::vector<Side> m_sides;
+    std::vector<Piece> m_pieces;
+    std::optional<KeptReach> m_reach;
+    std::unique_ptr<tSiteQuickPolygons> m_tracer;
+};
