@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
+#include "cad/window/cad_window.h"
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -57,6 +59,32 @@ TEST_F(TerrainOpening, TheLatchIsClearedEvenWhereTheRoutineDoesNotReachIt) {
     ASSERT_TRUE(terrainCommandOpening(false, CountReset, &g_latch));
     EXPECT_EQ(g_resets, 1);
     EXPECT_EQ(g_latch, 0);
+}
+
+std::vector<short> g_endedCodes;
+void EndedHook(CCadWindow*, short code, double, double) {
+    g_endedCodes.push_back(code);
+}
+
+// With or without a database the command in progress is ended and a break
+// asked of it is forgotten.
+TEST_F(TerrainOpening, TheFunctionInProgressIsEndedAndTheBreakClearedWithOrWithoutADatabase) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        if (open) {
+            uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
+            ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+        }
+        // A break asked for with no function running stays asked for.
+        m_cad->SetAbortFlag(true);
+        m_cad->FunctionHook(EndedHook);
+        ASSERT_TRUE(m_cad->GetAbortFlag());
+        g_endedCodes.clear();
+        EXPECT_EQ(terrainCommandOpening(true), open);
+        EXPECT_EQ(g_endedCodes, (std::vector<short>{7}));
+        EXPECT_FALSE(m_cad->GetFunctionActive());
+        EXPECT_FALSE(m_cad->GetAbortFlag());
+    }
 }
 
 }  // namespace
