@@ -15,11 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../peak_memory.h"
 #include "../ratio_rounds.h"
 #include "cad/engine/cad_engine.h"
 #include "cad/file/drawing_store.h"
@@ -77,26 +77,6 @@ BENCHMARK(BM_LoadMillionElements)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 constexpr int kRounds = 5;
 
-// A field of /proc/self/status in bytes (VmRSS, VmHWM), or -1.
-double StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stod(line.substr(prefix.size())) * 1024.0;
-    }
-    return -1;
-}
-
-// Starts a new peak of the resident memory; false where the system does not allow it.
-bool ResetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
-
 void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
     Folder folder;
     const std::string path = (folder.path / "million.drg").string();
@@ -110,14 +90,13 @@ void BM_LoadAgainstReadingTheFile(benchmark::State& state) {
     auto loadOnce = [&] {
         auto engine = std::make_unique<tCadEngine>();
         malloc_trim(0);
-        const double before = StatusBytes("VmRSS");
-        const bool peakKnown = ResetPeakMemory();
         tDrgLoadRequest request;
         request.path = path;
         request.newDrawing = 0;  // no lock file
-        load.push_back(Seconds([&] { cadLoadDrawing(*engine, request); }));
-        if (peakKnown)
-            peak.push_back((StatusBytes("VmHWM") - before) / static_cast<double>(size));
+        const double added =
+            PeakBytesAdded([&] { load.push_back(Seconds([&] { cadLoadDrawing(*engine, request); })); });
+        if (added >= 0)
+            peak.push_back(added / static_cast<double>(size));
         engine.reset();
         malloc_trim(0);
     };

@@ -1,0 +1,37 @@
+#pragma once
+// The Terrain library started as the program starts it, on the Database
+// library's test fixture (a temporary user folder, project and CAD window),
+// and the project's point database made for a survey's site through the
+// "Database Dimensions" dialog and opened.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "database/points/site_display.h"
+#include "database_fixture.h"
+#include "platform/ui/modal_answers.h"
+#include "survey_points.h"
+#include "terrain/terrain_app.h"
+#include "terrain/terrain_files.h"
+
+struct tTerrainSite : DatabaseTest {
+    void TestBody() override {}
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        initTerrainAPI(m_frame.get(), m_cad.get(), nullptr);
+    }
+    void TearDown() override {
+        if (dbfTerrainIsOpen() == 1)
+            uiQueueAnswer(IDNO);  // "Save ..." at the close: the benchmark's database is not kept
+        dbfTerrainInit(0);
+        DatabaseTest::TearDown();
+    }
+    // True when the database is made and open.
+    bool OpenDatabaseFor(const tSiteLayout& layout) {
+        char answers[160];
+        std::snprintf(answers, sizeof answers, "type 1601 %.3f; type 1602 %.3f; type 1603 %.3f; press 1",
+                      layout.centreY, layout.centreX, layout.diameter);
+        uiQueueAnswer(IDOK, answers);
+        return terrainNewFile((m_jobs / "Site.dtm").c_str(), 1) == 1 && dbfTerrainIsOpen() == 1;
+    }
+};
