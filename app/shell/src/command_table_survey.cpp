@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "terrain/triangulate.h"
 
 using enum tCommandModule;
 
@@ -183,7 +184,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINDELFEATURELINE", nullptr, kTerrain, "terrainRemoveFeatureLine"},
     {"TERRAINREMOVEFEATURELINES", nullptr, kTerrain, "terrainRemoveAllFeatureLine"},
     {"TERRAININTELLILINES", nullptr, kTerrain, "terrainAutoLines"},
-    {"TERRAINTRIANGULATE", nullptr, kTerrain, "terrainSuperTriangulate"},
+    {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
     {"TERRAINCONTOURLINE", nullptr, kTerrain, "terrainContourLines"},
     {"TERRAINCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},
     {"TERRAINCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},

@@ -1,0 +1,46 @@
+#pragma once
+// The triangulation command's family: its settings (the job's [Terrain]
+// keys, held for the run), the run's Escape latch and the place of the last
+// failure, and the steps of the run.
+
+#include "core/geometry_records.h"
+#include "tin_records.h"
+
+struct TriangulateSettings {
+    unsigned short surface = 1;  // BaseSurf: only its points are triangulated
+    double maxLength = 30;       // Search: the longest edge stored while lengths are checked
+    int retain = 0;              // TriRetain: edges of any length, then the outside thinned
+    int singlePass = 1;          // TriPass: lines and points together; 0 lines first
+};
+
+struct TriangulateFamily {
+    TriangulateSettings settings;
+    int escape = 0;
+    // Where the last run failed, in the CAD window's order (across, up).
+    double errorX = 0;
+    double errorY = 0;
+};
+
+TriangulateFamily& terrainTriangulateFamily();
+
+// Clears the Escape latch.
+void terrainInitTriangulateCommand();
+// One run with the family's settings.
+void terrainTriangulateRun();
+
+// What the edge walk counts while the edges are written.
+struct TriangulateEdgeCount {
+    int count = 0;
+    int total = 0;
+};
+// The edge walk's visitor: an unconstrained edge between two database points
+// becomes a plain line, unless lengths are checked and it is too long.
+void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained);
+
+// The site display's error hook: "ERROR" beside the place of the failure.
+void terrainTriangulateErrorMarker(_bsRECT* rect);
+// Removes the duplicate points of the triangulation surface, telling how many.
+void terrainTriangulateRemoveDuplicates();
+// Deletes the stored lines along the model's outside that close triangles
+// thinner than 20 degrees, until none is left.
+void terrainTriangulateRefinePerimeter();

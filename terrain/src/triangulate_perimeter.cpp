@@ -1,0 +1,107 @@
+// Thinning the outside of a model stored without a length limit: a line of
+// the perimeter whose triangle is thinner than 20 degrees at either end is
+// deleted, and the new perimeter looked at again, until none is left.
+
+#include <array>
+#include <cmath>
+
+#include "core/survey_functions.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "triangulate_family.h"
+
+namespace {
+
+constexpr double kSliver = 0.3490658504;
+constexpr double kPi = 3.14159265358979323846;
+
+double Tolerance(double v) {
+    return std::fabs(v) * 1e-12 + 1e-12;
+}
+
+// Own lines first, then the shadows, as the slots are ordered.
+std::array<unsigned, kOwnLines + kShadowLines> Partners(const SURVCOORD& rec) {
+    std::array<unsigned, kOwnLines + kShadowLines> partners{};
+    for (int i = 0; i < kOwnLines; ++i)
+        partners[i] = rec.lines[i];
+    for (int i = 0; i < kShadowLines; ++i)
+        partners[kOwnLines + i] = rec.shadows[i];
+    return partners;
+}
+
+// The first partner of P, in P's slot order, that Q is joined to too: the
+// third corner of the triangle on the line P-Q; 0 when there is none.
+unsigned ThirdCorner(const SURVCOORD& p, unsigned pRef, const SURVCOORD& q, unsigned qRef) {
+    const auto ofQ = Partners(q);
+    for (unsigned r : Partners(p)) {
+        if (r == 0 || r == qRef)
+            continue;
+        for (unsigned s : ofQ)
+            if (s != 0 && s != pRef && s == r)
+                return r;
+    }
+    return 0;
+}
+
+double Bearing(const SURVCOORD& from, const SURVCOORD& to) {
+    double distance = 0, bearing = 0;
+    coreSurvJoin(from.y, from.x, to.y, to.x, distance, bearing);
+    return bearing;
+}
+
+// Whether the turn from bearing first to bearing second, taken below a half
+// turn, is narrower than a sliver's angle.
+bool Thin(double first, double second) {
+    while (first - Tolerance(first) > second)
+        second += kPi;
+    return kSliver - Tolerance(kSliver) > second - first;
+}
+
+// The line P-Q deleted when its outer triangle P-Q-R is a sliver at P or Q.
+bool Refine(unsigned pRef, unsigned qRef, unsigned nextRef) {
+    SURVCOORD p{}, q{};
+    if (!dbfGrabCoord(p, pRef) || !dbfGrabCoord(q, qRef) || dbfIsFeatureLine(q, pRef, qRef))
+        return false;
+    const unsigned rRef = ThirdCorner(p, pRef, q, qRef);
+    SURVCOORD r{};
+    if (rRef == 0 || rRef == nextRef || !dbfGrabCoord(r, rRef))
+        return false;
+    if (!Thin(Bearing(p, q), Bearing(p, r)) && !Thin(Bearing(q, r), Bearing(q, p)))
+        return false;
+    // Only a line really gone lets the next trace find a new perimeter.
+    return dbfDelLine(pRef, qRef, 0, 1) == 1;
+}
+
+// One trace of the perimeter and a look at each of its lines; whether any was deleted.
+bool RefineOnce(unsigned short surface) {
+    dbfDispStatus("Locating perimeter", 4);
+    unsigned start = 0, second = 0;
+    dbfPolyStart(start, second, surface, nullptr);
+    CArray<unsigned> ring;
+    unsigned status = 0;
+    dbfFindPoly(start, second, ring, status, 1, 0);
+    dbfDispStatus(nullptr, 5);
+    if (status != 0)
+        return false;
+    dbfDispStatus("Refining perimeter...Please wait", 4);
+    bool deleted = false;
+    const INT_PTR last = ring.GetSize() - 1;
+    for (INT_PTR i = 0; i < last; ++i) {
+        // After the closing line the ring goes on at its second point.
+        const unsigned next = i + 2 <= last ? ring[i + 2] : ring[1];
+        if (Refine(ring[i], ring[i + 1], next))
+            deleted = true;
+    }
+    dbfDispStatus(nullptr, 5);
+    return deleted;
+}
+
+}  // namespace
+
+void terrainTriangulateRefinePerimeter() {
+    const unsigned short surface = terrainTriangulateFamily().settings.surface;
+    while (RefineOnce(surface)) {
+    }
+}

@@ -1,0 +1,74 @@
+#include "triangulate_points.h"
+
+#include <algorithm>
+
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "triangulate_family.h"
+#include "triangulate_progress.h"
+
+namespace {
+
+// Visits every point with progress; the Escape latch is cleared before and
+// after, so a key pressed meanwhile is not taken for the passes that follow.
+template <typename Visit>
+void WalkUnstoppable(TriangulateProgress& progress, Visit visit) {
+    int& escape = terrainTriangulateFamily().escape;
+    escape = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        dbfCheckEscape(escape, 1);
+        progress.Step();
+        visit(rec, ref);
+    }
+    escape = 0;
+}
+
+// Clears this point's slot and the first shadow slot of the other end naming it.
+void DeleteOwnLine(SURVCOORD& rec, unsigned ref, int slot) {
+    const unsigned otherRef = rec.lines[slot];
+    SURVCOORD other{};
+    if (dbfGrabCoord(other, otherRef)) {
+        std::uint32_t* shadow = std::find(std::begin(other.shadows), std::end(other.shadows), ref);
+        if (shadow != std::end(other.shadows))
+            *shadow = 0;
+        dbfStoreCoord(other, otherRef, 0);
+    }
+    rec.lines[slot] = 0;
+    dbfStoreCoord(rec, ref, 0);
+}
+
+}  // namespace
+
+void terrainMarkTriangulated(SURVCOORD& rec, unsigned ref) {
+    rec.work[0] = 1;
+    dbfStoreCoordFlags(rec, ref);
+}
+
+long terrainTriangulatePreparePoints(unsigned short surface, TriangulateExtents& extents,
+                                     TriangulateProgress& progress) {
+    long count = 0;
+    WalkUnstoppable(progress, [&](SURVCOORD& rec, unsigned ref) {
+        ++count;
+        if (!dbfCheckSurface(rec.surface, surface))
+            return;
+        extents.minX = std::min(extents.minX, rec.x);
+        extents.maxX = std::max(extents.maxX, rec.x);
+        extents.minY = std::min(extents.minY, rec.y);
+        extents.maxY = std::max(extents.maxY, rec.y);
+        rec.work[0] = 0;
+        dbfStoreCoordFlags(rec, ref);
+    });
+    return count;
+}
+
+void terrainTriangulateDeleteBreakLines(unsigned short surface, TriangulateProgress& progress) {
+    WalkUnstoppable(progress, [&](SURVCOORD& rec, unsigned ref) {
+        if (!dbfCheckSurface(rec.surface, surface))
+            return;
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            if (rec.lines[slot] != 0 && (rec.features & (1u << slot)) == 0)
+                DeleteOwnLine(rec, ref, slot);
+    });
+}

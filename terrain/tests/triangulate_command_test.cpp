@@ -1,0 +1,114 @@
+#include <set>
+
+#include "triangulate_family.h"
+#include "triangulate_fixture.h"
+
+namespace {
+
+using Edges = std::set<TriLine>;
+
+TEST_F(TriangulateTest, EveryTriangleEdgeIsStoredAsAPlainLine) {
+    const unsigned a = Point(0, 0), b = Point(20, 0), c = Point(0, 20), p = Point(5, 5);
+    Triangulate();
+    EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, a), MakeTriLine(p, a),
+                                   MakeTriLine(p, b), MakeTriLine(p, c)}));
+    EXPECT_TRUE(Boxes("Triangulation failed").empty());
+}
+
+TEST_F(TriangulateTest, FeatureLinesStayAndOldBreakLinesAreReplaced) {
+    // A square with a feature line across one diagonal and an old break line
+    // across the other.
+    const unsigned a = Point(0, 0), b = Point(20, 1), c = Point(21, 21), d = Point(1, 20);
+    Feature(a, c);
+    Plain(b, d);
+    Triangulate();
+    const auto lines = Lines();
+    EXPECT_TRUE(lines.at(MakeTriLine(a, c)));
+    EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, d), MakeTriLine(d, a)}));
+}
+
+TEST_F(TriangulateTest, TheLengthLimitKeepsEdgesUpToTheMaximumItself) {
+    // Sides 30, 40 and 50.
+    const unsigned a = Point(0, 0), b = Point(30, 0), c = Point(0, 40);
+    const struct {
+        double maxLength;
+        Edges expected;
+    } cases[] = {
+        {29.999, {}},
+        {30, {MakeTriLine(a, b)}},
+        {40, {MakeTriLine(a, b), MakeTriLine(a, c)}},
+        {49.999, {MakeTriLine(a, b), MakeTriLine(a, c)}},
+        {50, {MakeTriLine(a, b), MakeTriLine(a, c), MakeTriLine(b, c)}},
+    };
+    for (const auto& check : cases) {
+        Triangulate({.maxLength = check.maxLength});
+        EXPECT_EQ(PlainLines(), check.expected) << check.maxLength;
+    }
+}
+
+TEST_F(TriangulateTest, OneAndTwoPassesGiveTheSameEdgesWithoutFeatureLines) {
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % 100000 / 250.0;
+    };
+    for (int i = 0; i < 150; ++i)
+        Point(next(), next());
+    Triangulate({.singlePass = 1});
+    const Edges single = PlainLines();
+    Triangulate({.singlePass = 0});
+    EXPECT_EQ(PlainLines(), single);
+    EXPECT_GT(single.size(), 150u);
+}
+
+TEST_F(TriangulateTest, OfTwoPointsCloserThanTheToleranceOnlyTheFirstIsJoined) {
+    const unsigned a = Point(0, 0), b = Point(20, 0), c = Point(0, 20);
+    const unsigned first = Point(5, 5), second = Point(5 + 5e-7, 5);
+    Triangulate();
+    for (const TriLine& line : PlainLines())
+        EXPECT_TRUE(line.first != second && line.second != second) << line.first << "-" << line.second;
+    EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, a), MakeTriLine(first, a),
+                                   MakeTriLine(first, b), MakeTriLine(first, c)}));
+}
+
+TEST_F(TriangulateTest, InTwoPassesAPointOnAFeatureLineGetsNoLinesAndTheLineStaysWhole) {
+    const unsigned a = Point(0, 0), b = Point(20, 20), c = Point(20, 0), d = Point(0, 20);
+    const unsigned middle = Point(10, 10 + 4e-7);
+    Feature(a, b);
+    Triangulate({.singlePass = 0});
+    const auto lines = Lines();
+    EXPECT_TRUE(lines.at(MakeTriLine(a, b)));
+    for (const auto& [line, feature] : lines)
+        EXPECT_TRUE(line.first != middle && line.second != middle) << line.first << "-" << line.second;
+    EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, c), MakeTriLine(c, b), MakeTriLine(b, d), MakeTriLine(d, a)}));
+}
+
+TEST_F(TriangulateTest, OnlyTheChosenSurfaceIsTriangulated) {
+    const unsigned a = Point(0, 0), b = Point(20, 0), c = Point(0, 20);
+    const unsigned d = Point(30, 30, 2), e = Point(40, 30, 2);
+    Point(30, 40, 2);
+    Plain(d, e);
+    Triangulate();
+    EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, a), MakeTriLine(d, e)}));
+}
+
+TEST_F(TriangulateTest, ASurfaceOfOnePlaceGivesNoLinesAndNoFailure) {
+    // The enclosing triangle of one place has no size.
+    Point(5, 5);
+    Triangulate();
+    EXPECT_TRUE(Lines().empty());
+    Point(5, 5);
+    Triangulate();
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Boxes("Triangulation failed").empty());
+}
+
+TEST_F(TriangulateTest, WithoutADatabaseTheCommandAsksNothing) {
+    uiQueueAnswer(IDNO);  // not saved at the close
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    terrainSuperTriangulate();
+    EXPECT_TRUE(uiModalRecords().empty());
+}
+
+}  // namespace
