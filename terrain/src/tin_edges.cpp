@@ -10,18 +10,6 @@ void StoreEdge(const TINEDGE& e) {
     tinStoreEdge(e.self, e.rot, e.next, e.data, e.quad, e.self, e.deleted);
 }
 
-void SetNext(std::int32_t edge, std::int32_t next) {
-    TINEDGE e = tinGetEdge(edge);
-    e.next = next;
-    StoreEdge(e);
-}
-
-void SetData(std::int32_t edge, std::int32_t data) {
-    TINEDGE e = tinGetEdge(edge);
-    e.data = data;
-    StoreEdge(e);
-}
-
 void StoreQuadEdge(const TINQUADEDGE& q) {
     tinStoreQuadEdge(q.self, q.e0, q.e1, q.e2, q.e3, q.constrained, q.self, q.deleted);
 }
@@ -42,7 +30,7 @@ void tinClearPointRef(std::int32_t point) {
 TINEDGE tinNewEdgeRecord(TINMESH& mesh) {
     const std::int32_t index = ++mesh.edgeCount;
     tinStoreEdge(index, 255, -1, -1, -1, index, 0);
-    return tinGetEdge(index);
+    return TINEDGE{255, -1, -1, -1, index, 0};
 }
 
 TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
@@ -56,11 +44,12 @@ TINQUADEDGE tinMakeQuadEdge(TINMESH& mesh, int constrained) {
     for (std::uint8_t rot = 0; rot < 4; ++rot)
         tinStoreEdge(edges[rot], rot, next[rot], -1, quad, edges[rot], 0);
     tinStoreQuadEdge(quad, edges[0], edges[1], edges[2], edges[3], constrained, quad, 0);
-    return tinGetQuadEdge(quad);
+    return TINQUADEDGE{edges[0], edges[1], edges[2], edges[3], constrained, quad, 0};
 }
 
 TINEDGE tinMakeEdge(TINMESH& mesh, int constrained) {
-    return tinGetEdge(tinMakeQuadEdge(mesh, constrained).e0);
+    const TINQUADEDGE quad = tinMakeQuadEdge(mesh, constrained);
+    return TINEDGE{0, quad.e0, -1, quad.self, quad.e0, 0};
 }
 
 TINEDGE tinMakeEdgeBetween(TINMESH& mesh, const TINPOINT& org, const TINPOINT& dest, int constrained) {
@@ -70,19 +59,21 @@ TINEDGE tinMakeEdgeBetween(TINMESH& mesh, const TINPOINT& org, const TINPOINT& d
 }
 
 void tinSetEndPoints(const TINEDGE& e, const TINPOINT& org, const TINPOINT& dest) {
-    SetData(e.self, org.self);
-    SetData(tinSym(e).self, dest.self);
+    tinStoreEdgeData(e.self, org.self);
+    tinStoreEdgeData(tinSym(e).self, dest.self);
 }
 
 void tinSplice(const TINEDGE& a, const TINEDGE& b) {
-    const TINEDGE freshA = tinReread(a);
-    const TINEDGE freshB = tinReread(b);
-    const TINEDGE alpha = tinRot(tinOnext(freshA));
-    const TINEDGE beta = tinRot(tinOnext(freshB));
-    SetNext(freshA.self, freshB.next);
-    SetNext(freshB.self, freshA.next);
-    SetNext(alpha.self, beta.next);
-    SetNext(beta.self, alpha.next);
+    const std::int32_t aNext = tinReread(a).next;
+    const std::int32_t bNext = tinReread(b).next;
+    const std::int32_t alpha = tinRotationIndex(aNext, 1);
+    const std::int32_t beta = tinRotationIndex(bNext, 1);
+    const std::int32_t alphaNext = tinGetEdge(alpha).next;
+    const std::int32_t betaNext = tinGetEdge(beta).next;
+    tinStoreEdgeNext(a.self, bNext);
+    tinStoreEdgeNext(b.self, aNext);
+    tinStoreEdgeNext(alpha, betaNext);
+    tinStoreEdgeNext(beta, alphaNext);
 }
 
 TINEDGE tinConnect(TINMESH& mesh, const TINEDGE& a, const TINEDGE& b) {

@@ -2,6 +2,7 @@
 // of every quad-edge when the walk does not arrive.
 
 #include <cmath>
+#include <utility>
 
 #include "tin_engine.h"
 #include "tin_predicates.h"
@@ -10,46 +11,37 @@ namespace {
 
 enum class Step { kFound, kMoved, kStuck };
 
-// The edge of the triangle left of e nearest to x, x lying in the triangle.
-TINEDGE NearestSide(const TINEDGE& e, const TINPOINT& x) {
-    const TINEDGE next = tinLnext(e);
-    const TINEDGE before = tinLprev(e);
-    const TINPOINT org = tinOrg(e);
-    const TINPOINT dest = tinDest(e);
-    const TINPOINT corner = tinOrg(before);
-    const double d0 = std::fabs(tinLineValue(tinLineThrough(org, dest), x));
-    const double d1 = std::fabs(tinLineValue(tinLineThrough(dest, corner), x));
-    const double d2 = std::fabs(tinLineValue(tinLineThrough(corner, org), x));
-    switch (tinNearestOfThree(d0, d1, d2)) {
-        case 0:
-            return e;
-        case 1:
-            return next;
-        default:
-            return before;
-    }
-}
-
 // One step of the walk at e: found (e is the answer), moved (e is the edge to
-// try next) or stuck.
+// try next) or stuck. The end points and corner are read once and the
+// orientation tests asked of them.
 Step WalkStep(TINEDGE& e, const TINPOINT& x) {
-    if (tinSamePoint(x, tinOrg(e)))
+    TINPOINT org = tinOrg(e);
+    if (tinSamePoint(x, org))
         return Step::kFound;
-    if (tinSamePoint(x, tinDest(e))) {
-        e = tinSym(e);
+    TINEDGE sym = tinSym(e);
+    TINPOINT dest = tinGetPoint(sym.data);
+    if (tinSamePoint(x, dest)) {
+        e = sym;
         return Step::kFound;
     }
-    if (tinRightOf(x, e))
-        e = tinSym(e);
-    if (!tinLeftFaceIsTriangle(e)) {
+    if (tinTriArea(x, dest, org) > 0) {  // x right of e
+        std::swap(e, sym);
+        std::swap(org, dest);
+    }
+    const TINEDGE before = tinLprev(e);
+    const TINEDGE back = tinSym(tinLnext(e));  // Dprev(e): corner to Dest(e)
+    TINPOINT corner;
+    const bool triangle =
+        before.data == back.data && tinTriArea(corner = tinGetPoint(before.data), dest, org) < 0;
+    if (!triangle) {
         // Outside the enclosing triangle: only its edges are met here.
         if (tinOnEdge(x, e)) {
-            e = tinSym(e);
+            e = sym;
             return Step::kFound;
         }
-        const TINEDGE before = tinOprev(e);
-        if (tinRightOf(x, before)) {
-            e = tinSym(before);
+        const TINEDGE previous = tinOprev(e);
+        if (tinRightOf(x, previous)) {
+            e = tinSym(previous);
             return Step::kMoved;
         }
         const TINEDGE after = tinDnext(e);
@@ -59,22 +51,31 @@ Step WalkStep(TINEDGE& e, const TINPOINT& x) {
         }
         return Step::kStuck;
     }
-    const TINEDGE before = tinLprev(e);
-    if (tinSamePoint(x, tinOrg(before))) {
+    if (tinSamePoint(x, corner)) {
         e = before;
         return Step::kFound;
     }
-    const TINEDGE next = tinOnext(e);
-    if (tinLeftOf(x, next)) {
-        e = next;
+    if (tinTriArea(x, corner, org) < 0) {  // x left of Onext(e), org to corner
+        e = tinOnext(e);
         return Step::kMoved;
     }
-    const TINEDGE previous = tinDprev(e);
-    if (tinLeftOf(x, previous)) {
-        e = previous;
+    if (tinTriArea(x, dest, corner) < 0) {  // x left of Dprev(e), corner to dest
+        e = back;
         return Step::kMoved;
     }
-    e = NearestSide(e, x);
+    // x in this triangle: the side nearest to it.
+    const double d0 = std::fabs(tinLineValue(tinLineThrough(org, dest), x));
+    const double d1 = std::fabs(tinLineValue(tinLineThrough(dest, corner), x));
+    const double d2 = std::fabs(tinLineValue(tinLineThrough(corner, org), x));
+    switch (tinNearestOfThree(d0, d1, d2)) {
+        case 0:
+            break;
+        case 1:
+            e = tinSym(back);
+            break;
+        default:
+            e = before;
+    }
     return Step::kFound;
 }
 

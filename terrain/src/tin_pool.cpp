@@ -161,13 +161,17 @@ int tinPoolTouch(std::uint32_t page, TINPOOL& pool) {
         return 0;
     }
     if (pool.pageTable[page].resident == 0) {
+        pool.lastPage = UINT32_MAX;
         const std::uint32_t slot = VictimSlot(pool);
         if (!Evict(pool, slot) || !Load(pool, page, slot))
             return 0;
     }
-    pool.slotTable[static_cast<std::uint32_t>(pool.pageTable[page].slot)].stamp = pool.clock;
+    const auto slot = static_cast<std::uint32_t>(pool.pageTable[page].slot);
+    pool.slotTable[slot].stamp = pool.clock;
     ++pool.clock;
     if (pool.clock == std::numeric_limits<std::uint32_t>::max())
         RenumberStamps(pool);
+    pool.lastPage = page;
+    pool.lastPageMemory = SlotMemory(pool, slot);
     return 1;
 }

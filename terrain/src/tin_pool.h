@@ -36,6 +36,10 @@ struct TINPOOL {
     std::vector<TINSLOT> slotTable;
     std::vector<unsigned char> pageMemory;
     std::string fileName;
+    // The page touched last and its memory: its stamp is the latest already,
+    // so touching it again changes no order of use.
+    std::uint32_t lastPage = UINT32_MAX;
+    unsigned char* lastPageMemory = nullptr;
 };
 
 // 1 when the pool's memory and paging file are ready, else 0 with nothing

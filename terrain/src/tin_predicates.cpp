@@ -15,7 +15,9 @@ Kernel::Point_2 KernelPoint(const TINPOINT& p) {
 }
 
 double Distance(const TINPOINT& p, const TINPOINT& q) {
-    return std::hypot(p.x - q.x, p.y - q.y);
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance) {
 TINLINE tinLineThrough(const TINPOINT& p, const TINPOINT& q) {
     const double tx = q.x - p.x;
     const double ty = q.y - p.y;
-    const double length = std::hypot(tx, ty);
+    const double length = std::sqrt(tx * tx + ty * ty);
     TINLINE line;
     line.a = ty / length;
     line.b = -tx / length;

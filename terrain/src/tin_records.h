@@ -3,6 +3,7 @@
 // quad-edges), one triangulation at a time. Records are addressed from 1 and
 // handed out as copies; every change goes back through a store.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -89,22 +90,31 @@ unsigned char* tinRecordAtSlow(TINPOOL& pool, std::int64_t index);
 // The record's bytes, its page touched as the latest use. Every fetch and
 // store of the triangulation passes here, so a resident page is reached
 // without a call; the clock's renumbering and every paging go the slow way.
-inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index, std::size_t recordSize) {
+// The accessors are always inlined: a call left to the symbol table may be
+// bound to another module's copy of them.
+[[gnu::always_inline]] inline unsigned char* tinRecordAt(TINPOOL& pool, std::int64_t index,
+                                                         std::size_t recordSize) {
+    // Indices below 1 give a page no pool has.
     const auto page = static_cast<std::uint64_t>(index - 1) / kTinRecordsPerPage;
-    if (index >= 1 && page < pool.pagesAllowed) {
+    const auto offset =
+        static_cast<std::size_t>(static_cast<std::uint64_t>(index - 1) % kTinRecordsPerPage) * recordSize;
+    if (page == pool.lastPage)
+        return pool.lastPageMemory + offset;
+    if (page < pool.pagesAllowed) {
         const TINPAGE& entry = pool.pageTable[page];
         if (entry.resident != 0 && pool.clock < UINT32_MAX - 1) {
             const auto slot = static_cast<std::size_t>(entry.slot);
             pool.slotTable[slot].stamp = pool.clock++;
-            const auto position = static_cast<std::size_t>((index - 1) % kTinRecordsPerPage);
-            return pool.pageMemory.data() + (slot * kTinRecordsPerPage + position) * recordSize;
+            pool.lastPage = static_cast<std::uint32_t>(page);
+            pool.lastPageMemory = pool.pageMemory.data() + slot * kTinRecordsPerPage * recordSize;
+            return pool.lastPageMemory + offset;
         }
     }
     return tinRecordAtSlow(pool, index);
 }
 
 template <typename Record>
-Record tinFetchRecord(TINPOOL& pool, std::int64_t index) {
+[[gnu::always_inline]] inline Record tinFetchRecord(TINPOOL& pool, std::int64_t index) {
     Record record;
     std::memcpy(&record, tinRecordAt(pool, index, sizeof record), sizeof record);
     return record;
@@ -112,34 +122,46 @@ Record tinFetchRecord(TINPOOL& pool, std::int64_t index) {
 
 // A store beyond the pool's capacity ends the run with its message.
 template <typename Record>
-void tinStoreRecord(TINPOOL& pool, std::int64_t index, std::int64_t capacity, const char* exceeded,
-                    const Record& record) {
+[[gnu::always_inline]] inline void tinStoreRecord(TINPOOL& pool, std::int64_t index, std::int64_t capacity,
+                                                  const char* exceeded, const Record& record) {
     if (index > capacity)
         tinRecordAbort(exceeded);
     std::memcpy(tinRecordAt(pool, index, sizeof record), &record, sizeof record);
 }
 
-inline void tinStorePoint(std::int32_t index, double x, double y, std::int32_t ref, std::int32_t self) {
+[[gnu::always_inline]] inline void tinStorePoint(std::int32_t index, double x, double y, std::int32_t ref,
+                                                 std::int32_t self) {
     tinStoreRecord(g_tinPoints, index, kTinPointCapacity, "ERROR: Exceeded point capacity",
                    TINPOINT{x, y, ref, self});
 }
-inline TINPOINT tinGetPoint(std::int32_t index) {
+[[gnu::always_inline]] inline TINPOINT tinGetPoint(std::int32_t index) {
     return tinFetchRecord<TINPOINT>(g_tinPoints, index);
 }
-inline void tinStoreEdge(std::int32_t index, std::uint8_t rot, std::int32_t next, std::int32_t data,
-                         std::int32_t quad, std::int32_t self, std::uint8_t deleted) {
+[[gnu::always_inline]] inline void tinStoreEdge(std::int32_t index, std::uint8_t rot, std::int32_t next,
+                                                std::int32_t data, std::int32_t quad, std::int32_t self,
+                                                std::uint8_t deleted) {
     tinStoreRecord(g_tinEdges, index, kTinEdgeCapacity, "ERROR: Exceeded edge capacity",
                    TINEDGE{rot, next, data, quad, self, deleted});
 }
-inline TINEDGE tinGetEdge(std::int32_t index) {
+[[gnu::always_inline]] inline TINEDGE tinGetEdge(std::int32_t index) {
     return tinFetchRecord<TINEDGE>(g_tinEdges, index);
 }
-inline void tinStoreQuadEdge(std::int32_t index, std::int32_t e0, std::int32_t e1, std::int32_t e2,
-                             std::int32_t e3, std::int32_t constrained, std::int32_t self,
-                             std::uint8_t deleted) {
+// One link of a stored edge changed in place: its next, or its origin.
+[[gnu::always_inline]] inline void tinStoreEdgeNext(std::int32_t index, std::int32_t next) {
+    std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, next), &next,
+                sizeof next);
+}
+[[gnu::always_inline]] inline void tinStoreEdgeData(std::int32_t index, std::int32_t data) {
+    std::memcpy(tinRecordAt(g_tinEdges, index, sizeof(TINEDGE)) + offsetof(TINEDGE, data), &data,
+                sizeof data);
+}
+[[gnu::always_inline]] inline void tinStoreQuadEdge(std::int32_t index, std::int32_t e0, std::int32_t e1,
+                                                    std::int32_t e2, std::int32_t e3,
+                                                    std::int32_t constrained, std::int32_t self,
+                                                    std::uint8_t deleted) {
     tinStoreRecord(g_tinQuadEdges, index, kTinQuadEdgeCapacity, "ERROR: Exceeded quadedge capacity",
                    TINQUADEDGE{e0, e1, e2, e3, constrained, self, deleted});
 }
-inline TINQUADEDGE tinGetQuadEdge(std::int32_t index) {
+[[gnu::always_inline]] inline TINQUADEDGE tinGetQuadEdge(std::int32_t index) {
     return tinFetchRecord<TINQUADEDGE>(g_tinQuadEdges, index);
 }

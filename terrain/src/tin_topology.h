@@ -1,63 +1,74 @@
 #pragma once
 // The quad-edge operators of the triangulation. Each takes an edge record and
-// returns a fresh copy of the edge it names, read from the pools. A
-// quad-edge's four edges have consecutive indices in the order of their
-// rotations, so a rotation is found from the edge alone.
+// returns a fresh copy of the edge it names, read from the pools. Always
+// inlined, as the record accessors are.
 
 #include "tin_records.h"
 
-// The edge of rotation (rot + turn) mod 4 of the same quad-edge.
-inline TINEDGE tinRotation(const TINEDGE& e, int turn) {
-    return tinGetEdge(e.self - e.rot + ((e.rot + turn) & 3));
+// Quad-edge q's four edges are made together as 4q - 3 .. 4q in the order of
+// their rotations, so an edge's rotations are found from its index alone,
+// without reading the edge or its quad-edge.
+constexpr std::int32_t tinRotationIndex(std::int32_t edge, int turn) {
+    const std::int32_t rot = (edge - 1) & 3;
+    return edge - rot + ((rot + turn) & 3);
 }
 
-inline TINEDGE tinRot(const TINEDGE& e) {
+// The edge of rotation (rot + turn) mod 4 of the same quad-edge.
+[[gnu::always_inline]] inline TINEDGE tinRotation(const TINEDGE& e, int turn) {
+    return tinGetEdge(tinRotationIndex(e.self, turn));
+}
+
+[[gnu::always_inline]] inline TINEDGE tinRot(const TINEDGE& e) {
     return tinRotation(e, 1);
 }
-inline TINEDGE tinInvRot(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINEDGE tinInvRot(const TINEDGE& e) {
     return tinRotation(e, 3);
 }
 // The same edge, reversed.
-inline TINEDGE tinSym(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINEDGE tinSym(const TINEDGE& e) {
     return tinRotation(e, 2);
 }
 // The next edge counterclockwise around the origin.
-inline TINEDGE tinOnext(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINEDGE tinOnext(const TINEDGE& e) {
     return tinGetEdge(e.next);
 }
-inline TINEDGE tinOprev(const TINEDGE& e) {
-    return tinRot(tinOnext(tinRot(e)));
+// Rotation turn of Onext(e), without reading Onext(e) itself.
+[[gnu::always_inline]] inline TINEDGE tinTurnOfOnext(const TINEDGE& e, int turn) {
+    return tinGetEdge(tinRotationIndex(e.next, turn));
 }
-inline TINEDGE tinDnext(const TINEDGE& e) {
-    return tinSym(tinOnext(tinSym(e)));
+[[gnu::always_inline]] inline TINEDGE tinOprev(const TINEDGE& e) {
+    return tinTurnOfOnext(tinRot(e), 1);
 }
-inline TINEDGE tinDprev(const TINEDGE& e) {
-    return tinInvRot(tinOnext(tinInvRot(e)));
+[[gnu::always_inline]] inline TINEDGE tinDnext(const TINEDGE& e) {
+    return tinTurnOfOnext(tinSym(e), 2);
+}
+[[gnu::always_inline]] inline TINEDGE tinDprev(const TINEDGE& e) {
+    return tinTurnOfOnext(tinInvRot(e), 3);
 }
 // The next edge counterclockwise around the left face.
-inline TINEDGE tinLnext(const TINEDGE& e) {
-    return tinRot(tinOnext(tinInvRot(e)));
+[[gnu::always_inline]] inline TINEDGE tinLnext(const TINEDGE& e) {
+    return tinTurnOfOnext(tinInvRot(e), 1);
 }
-inline TINEDGE tinLprev(const TINEDGE& e) {
-    return tinSym(tinOnext(e));
+[[gnu::always_inline]] inline TINEDGE tinLprev(const TINEDGE& e) {
+    return tinTurnOfOnext(e, 2);
 }
-inline TINEDGE tinRnext(const TINEDGE& e) {
-    return tinInvRot(tinOnext(tinRot(e)));
+[[gnu::always_inline]] inline TINEDGE tinRnext(const TINEDGE& e) {
+    return tinTurnOfOnext(tinRot(e), 3);
 }
-inline TINEDGE tinRprev(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINEDGE tinRprev(const TINEDGE& e) {
     return tinOnext(tinSym(e));
 }
 
 // The edge's end points.
-inline TINPOINT tinOrg(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINPOINT tinOrg(const TINEDGE& e) {
     return tinGetPoint(e.data);
 }
-inline TINPOINT tinDest(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINPOINT tinDest(const TINEDGE& e) {
     return tinGetPoint(tinSym(e).data);
 }
 
 // The same record read again, after a store may have changed it.
-inline TINEDGE tinReread(const TINEDGE& e) {
+[[gnu::always_inline]] inline TINEDGE tinReread(const TINEDGE& e) {
     return tinGetEdge(e.self);
 }
 
