@@ -139,6 +139,13 @@ TEST_F(SiteQuickContoursKeptTest, ASurfaceSwitchedOnIsDrawnThoughARepaintKeptThe
     ExpectPainted({});
 }
 
+TEST_F(SiteQuickContoursKeptTest, ARepaintEscapeEndedLeavesTheNextOneEveryPiece) {
+    Cad().SetAbortFlag(true);
+    ASSERT_NO_FATAL_FAILURE(ExpectPainted({.maxLevel = -1e9}));
+    Cad().SetAbortFlag(false);
+    ExpectPainted({});
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, SiteQuickContoursKeptChangeTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
