@@ -28,7 +28,7 @@ TINEDGE InsertInTriangle(TINMESH& mesh, TINEDGE e, const TINPOINT& x) {
     // it lies inside the circle of its triangle with p.
     for (;;) {
         const TINEDGE t = tinOprev(e);
-        if (tinIsConstrained(e) == 0 && tinInCircle(tinOrg(e), tinDest(t), tinDest(e), x)) {
+        if (tinIsConstrained(e) == 0 && tinInCircle(tinOrg(e), tinDest(t), tinDest(e), p)) {
             tinSwap(e);
             e = tinOprev(tinReread(e));
         } else if (tinLprev(e).self == first) {

@@ -27,6 +27,28 @@ int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
 }
 
 bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d) {
+    const TINPOINT* corners[3] = {&a, &b, &c};
+    int cornerCount = 0;
+    int first = 0;  // the first corner of the three
+    for (int i = 0; i < 3; ++i)
+        if (tinIsEnclosingCorner(*corners[i]) && cornerCount++ == 0)
+            first = i;
+    // A corner is outside every circle through three points inside.
+    if (cornerCount == 0 && tinIsEnclosingCorner(d))
+        return false;
+    if (cornerCount == 1) {
+        // The circle through p, q and a corner far beyond them is the side of
+        // pq where the corner lies; a point between p and q on their line is
+        // inside any circle through them.
+        const TINPOINT& p = *corners[(first + 1) % 3];
+        const TINPOINT& q = *corners[(first + 2) % 3];
+        const int side = tinTriArea(p, q, d);
+        return side > 0 || (side == 0 && CGAL::collinear_are_strictly_ordered_along_line(
+                                             KernelPoint(p), KernelPoint(d), KernelPoint(q)));
+    }
+    // Otherwise the circle itself: with two corners it is, near the points,
+    // all but the half-plane the far corners make, and decides only which
+    // corner a point beside them joins.
     return CGAL::side_of_oriented_circle(KernelPoint(a), KernelPoint(b), KernelPoint(c), KernelPoint(d)) ==
            CGAL::ON_POSITIVE_SIDE;
 }

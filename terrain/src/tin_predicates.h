@@ -11,8 +11,15 @@ inline constexpr double kTinCoincidence = 1e-6;
 // The sign of twice the signed area of a, b, c: 1 when they turn
 // counterclockwise, -1 clockwise, 0 on one line.
 int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c);
+// The enclosing triangle's corners are the mesh's first three points.
+inline bool tinIsEnclosingCorner(const TINPOINT& p) {
+    return p.self >= 1 && p.self <= 3;
+}
 // d strictly inside the circle through a, b, c, taken counterclockwise (the
-// sign of the in-circle determinant).
+// sign of the in-circle determinant). The enclosing triangle's corners count
+// as infinitely far, so that the mesh of the points inside is their own
+// Delaunay triangulation up to its convex hull, whatever the triangle's size:
+// a circle through one corner is the half-plane on the corner's side.
 bool tinInCircle(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c, const TINPOINT& d);
 // x strictly right or left of the edge's direction.
 bool tinRightOf(const TINPOINT& x, const TINEDGE& e);

@@ -1,5 +1,6 @@
 // The mesh beside CGAL's Delaunay triangulation of the same points (the
-// enclosing triangle's corners included, their edges left out of both), on
+// enclosing triangle's edges left out), the triangle as tight as the
+// triangulation command makes it, on
 // random sets at survey coordinates fed at random and bucket by bucket as a
 // point database walk gives them; and the same mesh when the pools are held
 // to their least and page to disk.
@@ -50,10 +51,12 @@ void BucketOrder(std::vector<TINPOINT>& points, int buckets) {
 
 class TinDelaunay : public TinMeshTest {
 protected:
-    // The enclosing triangle's corners, the same for the mesh and CGAL.
+    // The enclosing triangle as the command makes it: a margin of a tenth of
+    // the field, legs 2.35 times it, close enough to the points that a corner
+    // taken as a point would change the edges along the outside.
     std::vector<TINPOINT> Corners() const {
-        const double cx = kFieldX + kFieldSide / 2, cy = kFieldY + kFieldSide / 2, r = 100 * kFieldSide;
-        return {TinPoint(cx - r, cy - r), TinPoint(cx + r, cy - r), TinPoint(cx, cy + r)};
+        const double x0 = kFieldX - 0.1 * kFieldSide, y0 = kFieldY - 0.1 * kFieldSide;
+        return {TinPoint(x0, y0), TinPoint(x0 + 2.35 * kFieldSide, y0), TinPoint(x0, y0 + 2.35 * kFieldSide)};
     }
     void Triangulate(const std::vector<TINPOINT>& points) {
         const std::vector<TINPOINT> corners = Corners();
@@ -63,8 +66,6 @@ protected:
     }
     std::set<std::pair<int, int>> CgalPairs(const std::vector<TINPOINT>& points) const {
         std::vector<std::pair<Kernel::Point_2, std::int32_t>> input;
-        for (const TINPOINT& p : Corners())
-            input.emplace_back(Kernel::Point_2(p.x, p.y), 0);
         for (const TINPOINT& p : points)
             input.emplace_back(Kernel::Point_2(p.x, p.y), p.ref);
         Delaunay delaunay(input.begin(), input.end());

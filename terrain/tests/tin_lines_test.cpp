@@ -199,10 +199,10 @@ Field RandomField(std::size_t n, std::size_t lineCount, unsigned seed) {
 
 class TinConstrainedDelaunay : public TinMeshTest {
 protected:
-    std::set<std::pair<int, int>> CgalPairs(const Field& field, const std::vector<TINPOINT>& corners) {
+    // CGAL's of the points alone: the mesh takes its enclosing corners as
+    // infinitely far.
+    std::set<std::pair<int, int>> CgalPairs(const Field& field) {
         Cdt cdt;
-        for (const TINPOINT& c : corners)
-            cdt.insert(CdtKernel::Point_2(c.x, c.y))->info() = 0;
         std::vector<Cdt::Vertex_handle> vertices;
         for (const TINPOINT& p : field.points) {
             vertices.push_back(cdt.insert(CdtKernel::Point_2(p.x, p.y)));
@@ -255,7 +255,7 @@ TEST_F(TinConstrainedDelaunay, RandomPointsAndLinesGiveCgalsEdges) {
             lines.emplace(std::min(field.points[a].ref, field.points[b].ref),
                           std::max(field.points[a].ref, field.points[b].ref));
         EXPECT_TRUE(ConstrainedPairs(m_mesh) == lines);
-        const Pairs theirs = CgalPairs(field, corners);
+        const Pairs theirs = CgalPairs(field);
         const Pairs ours = picture.RefPairs();
         std::vector<std::pair<int, int>> onlyOurs, onlyTheirs;
         std::set_difference(ours.begin(), ours.end(), theirs.begin(), theirs.end(),

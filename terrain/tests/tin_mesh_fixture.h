@@ -108,14 +108,19 @@ public:
     }
 
     // Unconstrained edges between two inner triangles whose far corner lies
-    // strictly inside the circle of the near triangle.
+    // strictly inside the circle of the near triangle. Triangles at the
+    // enclosing triangle's corners (points 1 to 3) are left out: the points
+    // inside are triangulated as if the corners were infinitely far.
     int NonDelaunayEdges() const {
+        const auto corner = [](const TINPOINT& p) { return p.self >= 1 && p.self <= 3; };
         int count = 0;
         for (std::size_t i = 0; i < m_edges.size(); ++i) {
             if (m_edges[i].constrained != 0)
                 continue;
             const TINPOINT left = Apex(2 * i);
             const TINPOINT right = Apex(2 * i + 1);
+            if (corner(m_edges[i].org) || corner(m_edges[i].dest) || corner(left) || corner(right))
+                continue;
             if (CGAL::orientation(KernelPoint(m_edges[i].org), KernelPoint(m_edges[i].dest),
                                   KernelPoint(left)) != CGAL::LEFT_TURN ||
                 CGAL::orientation(KernelPoint(m_edges[i].dest), KernelPoint(m_edges[i].org),
