@@ -42,7 +42,7 @@ void tDC::SelectPen(int style, int width, std::int32_t colour) {
         return;
     std::memcpy(m_lastPen, request, sizeof request);
     CPen* pen = nullptr;
-    std::unique_ptr<CPen> made;
+    int own = -1;
     const bool number = (colour & kDirectColour) == 0;
     // Only drawing pens 0 to 255 are cached under their number: 256 and 257 key the special pens.
     if (number && colour >= 0 && colour < kSelectionPenKey && style == PS_SOLID && width < 2)
@@ -52,16 +52,18 @@ void tDC::SelectPen(int style, int width, std::int32_t colour) {
     else if (style == PS_NULL)
         pen = CachedPen(kNullPenKey, PS_NULL, 0);
     else {
-        made = std::make_unique<CPen>(style, width, PenColour(colour));
+        own = m_ownPen == 0 ? 1 : 0;
+        pen = &m_ownPens[own];
+        pen->DeleteObject();
+        pen->CreatePen(style, width, PenColour(colour));
         ++m_pensMade;
-        pen = made.get();
     }
     CPen* old = m_dc->SelectObject(pen);
     if (!m_penSelected) {
         m_initialPen = old;
         m_penSelected = true;
     }
-    m_ownPen = std::move(made);  // the replaced own pen, if any, is deleted here
+    m_ownPen = own;
 }
 
 void tDC::SelectFont(int height, const char* face, int styleFlags, int escapement) {
@@ -125,7 +127,7 @@ void tDC::RestoreObjects() {
         m_dc->SelectObject(m_initialBrush);
     m_penSelected = m_fontSelected = m_brushSelected = false;
     m_lastPen[0] = m_lastPen[1] = m_lastPen[3] = -1;
-    m_ownPen.reset();
+    m_ownPen = -1;
     m_font.reset();
     m_brush.reset();
 }

@@ -43,6 +43,19 @@ TEST(PenCache, RepeatedRequestsAndThinPensReuseTheirPens) {
     EXPECT_EQ(dc.GetCurrentPen(), initial);
 }
 
+TEST(PenCache, DirectColoursInTurnEachSelectTheirOwn) {
+    CRecordingDC dc(20, 20);
+    tDC w(&dc, nullptr);
+    dc.ClearCalls();
+    std::vector<std::string> expected;
+    for (COLORREF colour : {0x123456u, 0x654321u, 0x0000FFu, 0x123456u, 0x00FF00u}) {
+        w.SelectPen(PS_SOLID, 0, kDirectColour | static_cast<std::int32_t>(colour));
+        expected.push_back("SelectPen(0,0," + std::to_string(colour) + ")");
+        EXPECT_EQ(dc.GetCurrentPen()->Description().lopnColor, colour);
+    }
+    EXPECT_EQ(dc.GetCalls(), expected);
+}
+
 TEST(PenCache, SolidByLayerPenIsNotTheCachedSelectionOutline) {
     CRecordingDC dc(20, 20);
     tDC w(&dc, nullptr);

@@ -67,7 +67,11 @@ private:
     CFont* m_initialFont = nullptr;
     CBrush* m_initialBrush = nullptr;
     bool m_penSelected = false, m_fontSelected = false, m_brushSelected = false;
-    std::unique_ptr<CPen> m_ownPen;  // the current pen when it is not cached
+    // Pens not cached are made afresh in whichever of the two is not the
+    // current pen (m_ownPen, -1 for none), so that a run of colours costs no
+    // allocation.
+    CPen m_ownPens[2];
+    int m_ownPen = -1;
     std::unique_ptr<CFont> m_font;
     std::unique_ptr<CBrush> m_brush;
     std::int32_t m_lastPen[4] = {-1, -1, -1, -1};
