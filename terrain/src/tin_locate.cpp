@@ -11,32 +11,48 @@ namespace {
 
 enum class Step { kFound, kMoved, kStuck };
 
+// Where the walk stands: the edge, and its end points once read. After a
+// move across a triangle's side x lies strictly left of the new edge and
+// neither end is x, which the last step found out already.
+struct Walker {
+    TINEDGE e;
+    TINPOINT org;
+    TINPOINT dest;
+    bool endsKnown = false;
+};
+
 // One step of the walk at e: found (e is the answer), moved (e is the edge to
-// try next) or stuck. The end points and corner are read once and the
-// orientation tests asked of them.
-Step WalkStep(TINEDGE& e, const TINPOINT& x) {
-    TINPOINT org = tinOrg(e);
-    if (tinSamePoint(x, org))
-        return Step::kFound;
-    TINEDGE sym = tinSym(e);
-    TINPOINT dest = tinGetPoint(sym.data);
-    if (tinSamePoint(x, dest)) {
-        e = sym;
-        return Step::kFound;
+// try next) or stuck. The points are read once and the orientation tests
+// asked of them.
+Step WalkStep(Walker& w, const TINPOINT& x) {
+    TINEDGE& e = w.e;
+    if (!w.endsKnown) {
+        w.org = tinOrg(e);
+        if (tinSamePoint(x, w.org))
+            return Step::kFound;
+        const TINEDGE sym = tinSym(e);
+        w.dest = tinGetPoint(sym.data);
+        if (tinSamePoint(x, w.dest)) {
+            e = sym;
+            return Step::kFound;
+        }
+        if (tinTriArea(x, w.dest, w.org) > 0) {  // x right of e
+            e = sym;
+            std::swap(w.org, w.dest);
+        }
     }
-    if (tinTriArea(x, dest, org) > 0) {  // x right of e
-        std::swap(e, sym);
-        std::swap(org, dest);
-    }
+    const TINPOINT& org = w.org;
+    const TINPOINT& dest = w.dest;
     const TINEDGE before = tinLprev(e);
-    const TINEDGE back = tinSym(tinLnext(e));  // Dprev(e): corner to Dest(e)
+    const TINEDGE back = tinDprev(e);  // corner to Dest(e)
     TINPOINT corner;
     const bool triangle =
         before.data == back.data && tinTriArea(corner = tinGetPoint(before.data), dest, org) < 0;
     if (!triangle) {
         // Outside the enclosing triangle: only its edges are met here.
+        w.endsKnown = false;
         if (tinOnEdge(x, e)) {
-            e = sym;
+            e = tinSym(e);
             return Step::kFound;
         }
         const TINEDGE previous = tinOprev(e);
@@ -57,10 +73,14 @@ Step WalkStep(TINEDGE& e, const TINPOINT& x) {
     }
     if (tinTriArea(x, corner, org) < 0) {  // x left of Onext(e), org to corner
         e = tinOnext(e);
+        w.dest = corner;
+        w.endsKnown = true;
         return Step::kMoved;
     }
     if (tinTriArea(x, dest, corner) < 0) {  // x left of Dprev(e), corner to dest
         e = back;
+        w.org = corner;
+        w.endsKnown = true;
         return Step::kMoved;
     }
     // x in this triangle: the side nearest to it.
@@ -87,11 +107,11 @@ TINEDGE Found(TINMESH& mesh, const TINEDGE& e) {
 }  // namespace
 
 TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x) {
-    TINEDGE e = tinGetEdge(mesh.startingEdge);
+    Walker walker{tinGetEdge(mesh.startingEdge)};
     for (std::int32_t step = 0; step < mesh.quadEdgeCount; ++step) {
-        const Step result = WalkStep(e, x);
+        const Step result = WalkStep(walker, x);
         if (result == Step::kFound)
-            return Found(mesh, e);
+            return Found(mesh, walker.e);
         if (result == Step::kStuck)
             break;
     }
@@ -104,9 +124,9 @@ TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x) {
         if (record.deleted == 1)
             continue;
         // A step that would move on means x is not here.
-        TINEDGE e = tinGetEdge(record.e0);
-        if (WalkStep(e, x) == Step::kFound)
-            return Found(mesh, e);
+        Walker walker{tinGetEdge(record.e0)};
+        if (WalkStep(walker, x) == Step::kFound)
+            return Found(mesh, walker.e);
     }
     return tinNoEdge();
 }

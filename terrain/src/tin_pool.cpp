@@ -126,9 +126,9 @@ int tinPoolOpen(std::uint32_t pagesAllowed, std::uint32_t slotCount, std::int32_
     pool.pagesAllowed = pagesAllowed;
     pool.slotCount = slotCount;
     try {
-        pool.slotTable.assign(slotCount, TINSLOT{});
-        pool.pageTable.assign(pagesAllowed, TINPAGE{});
-        pool.pageMemory.assign(slotCount * PageBytes(pool), 0);
+        pool.slotTable.resize(slotCount);
+        pool.pageTable.resize(pagesAllowed);
+        pool.pageMemory.resize(slotCount * PageBytes(pool));
     } catch (const std::bad_alloc&) {
         tinPoolClose(pool);
         return 0;

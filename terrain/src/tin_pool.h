@@ -4,12 +4,43 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Positions in the paging file: the edge and quad-edge files pass 4 GB near
 // their capacities.
 using tTinFileOffset = std::uint64_t;
+
+// Zero-filled memory for the pools' tables and pages, taken from calloc, so
+// that the large blocks come as untouched zero pages and only the pages used
+// are ever paid for; a resize leaves those zeros as the elements' values.
+template <typename T>
+struct TinZeroedAllocator {
+    using value_type = T;
+    TinZeroedAllocator() = default;
+    template <typename U>
+    TinZeroedAllocator(const TinZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        void* block = std::calloc(n, sizeof(T));
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) { std::free(block); }
+    // Zero bytes are every pool element's start value.
+    template <typename U>
+    void construct(U*) {}
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const TinZeroedAllocator&) const { return true; }
+};
+template <typename T>
+using tTinZeroed = std::vector<T, TinZeroedAllocator<T>>;
 
 struct TINPAGE {
     std::uint32_t onDisk = 0;  // 1 once the page has a place in the paging file
@@ -32,9 +63,9 @@ struct TINPOOL {
     std::uint32_t clock = 0;
     tTinFileOffset nextFileOffset = 0;
     FILE* file = nullptr;
-    std::vector<TINPAGE> pageTable;
-    std::vector<TINSLOT> slotTable;
-    std::vector<unsigned char> pageMemory;
+    tTinZeroed<TINPAGE> pageTable;
+    tTinZeroed<TINSLOT> slotTable;
+    tTinZeroed<unsigned char> pageMemory;
     std::string fileName;
     // The page touched last and its memory: its stamp is the latest already,
     // so touching it again changes no order of use.

@@ -22,7 +22,7 @@ double Distance(const TINPOINT& p, const TINPOINT& q) {
 
 }  // namespace
 
-int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
+int tinTriAreaExact(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
     return static_cast<int>(CGAL::orientation(KernelPoint(a), KernelPoint(b), KernelPoint(c)));
 }
 
@@ -64,10 +64,6 @@ bool tinLeftOf(const TINPOINT& x, const TINEDGE& e) {
 bool tinLeftFaceIsTriangle(const TINEDGE& e) {
     const TINEDGE before = tinLprev(e);
     return before.data == tinSym(tinLnext(e)).data && tinLeftOf(tinOrg(before), e);
-}
-
-bool tinSamePoint(const TINPOINT& p, const TINPOINT& q) {
-    return Distance(p, q) <= kTinCoincidence;
 }
 
 bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance) {

@@ -3,14 +3,35 @@
 // exactly (survey coordinates leave doubles too few digits for near-degenerate
 // points); closeness is judged with the mesh's 1e-6 tolerance.
 
+#include <cmath>
+
 #include "tin_records.h"
 
 // Points closer than this are one point; a point this near a line is on it.
 inline constexpr double kTinCoincidence = 1e-6;
 
+// The sign of twice the signed area of a, b, c decided exactly, where the
+// determinant in doubles leaves it in doubt.
+int tinTriAreaExact(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c);
+
 // The sign of twice the signed area of a, b, c: 1 when they turn
-// counterclockwise, -1 clockwise, 0 on one line.
-int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c);
+// counterclockwise, -1 clockwise, 0 on one line. The determinant in doubles
+// decides when its rounding error cannot reach zero (the walk asks this most
+// of all); the rest goes to the exact test.
+inline int tinTriArea(const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
+    // The bound of the error of the products' difference, relative to the
+    // sum of their sizes: (3 + 16 eps) eps with eps = 2^-53.
+    constexpr double kRelativeError = (3.0 + 16.0 * 0x1p-53) * 0x1p-53;
+    const double left = (b.x - a.x) * (c.y - a.y);
+    const double right = (b.y - a.y) * (c.x - a.x);
+    const double area = left - right;
+    const double bound = kRelativeError * (std::fabs(left) + std::fabs(right));
+    if (area > bound)
+        return 1;
+    if (-area > bound)
+        return -1;
+    return tinTriAreaExact(a, b, c);
+}
 // The enclosing triangle's corners are the mesh's first three points.
 inline bool tinIsEnclosingCorner(const TINPOINT& p) {
     return p.self >= 1 && p.self <= 3;
@@ -27,7 +48,15 @@ bool tinLeftOf(const TINPOINT& x, const TINEDGE& e);
 // The face left of e is a counterclockwise triangle.
 bool tinLeftFaceIsTriangle(const TINEDGE& e);
 
-bool tinSamePoint(const TINPOINT& p, const TINPOINT& q);
+// Within 1e-6 of each other; points apart by more than that along either
+// axis are told at once.
+inline bool tinSamePoint(const TINPOINT& p, const TINPOINT& q) {
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    if (std::fabs(dx) > kTinCoincidence || std::fabs(dy) > kTinCoincidence)
+        return false;
+    return std::sqrt(dx * dx + dy * dy) <= kTinCoincidence;
+}
 bool tinNear(const TINPOINT& p, const TINPOINT& q, double tolerance);
 
 // A normalised line through two points; its value at a point is the signed

@@ -74,6 +74,31 @@ TEST(TinPredicates, SignsAreTheDeterminantsOnRandomPointsOfEitherTurn) {
     EXPECT_GT(clockwise, 1000);
 }
 
+TEST(TinPredicates, OrientationOnAndOneUnitInTheLastPlaceBesideALineIsExact) {
+    // a and b on a grid of 1/1024 m, c on their line exactly or moved by one
+    // unit in the last place either way across it.
+    std::mt19937_64 random(9);
+    std::uniform_int_distribution<int> step(0, 500 * 1024);
+    const auto grid = [&] { return 1e6 + step(random) / 1024.0; };
+    int zeros = 0;
+    for (int i = 0; i < 5'000; ++i) {
+        const TINPOINT a = P(grid(), grid() + 1e6), b = P(grid(), grid() + 1e6);
+        for (const double t : {-1.0, 0.5, 2.0, 3.0}) {
+            const TINPOINT on = P(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+            for (const double nudge : {-1.0, 0.0, 1.0}) {
+                const TINPOINT c = P(nudge == 0 ? on.x : std::nextafter(on.x, on.x + nudge), on.y);
+                const Exact area = ExactTwiceArea(a, b, c);
+                ASSERT_EQ(tinTriArea(a, b, c), area > 0   ? 1
+                                               : area < 0 ? -1
+                                                          : 0)
+                    << i << " " << t << " " << nudge;
+                zeros += area == 0;
+            }
+        }
+    }
+    EXPECT_GT(zeros, 10'000);
+}
+
 TEST(TinPredicates, SnapProjectsOntoTheLineAndKeepsTheEnds) {
     struct Case {
         TINPOINT x;
