@@ -2,7 +2,8 @@
 // The Terrain library started as the program starts it, on the Database
 // library's test fixture (a temporary user folder, project and CAD window),
 // and the project's point database made for a survey's site through the
-// "Database Dimensions" dialog and opened.
+// "Database Dimensions" dialog and opened, and the triangulation command run
+// on it.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "survey_points.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
+#include "terrain/triangulate.h"
 
 struct tTerrainSite : DatabaseTest {
     void TestBody() override {}
@@ -25,6 +27,12 @@ struct tTerrainSite : DatabaseTest {
             uiQueueAnswer(IDNO);  // "Save ..." at the close: the benchmark's database is not kept
         dbfTerrainInit(0);
         DatabaseTest::TearDown();
+    }
+    // The triangulation command with the job's settings, its dialog answered OK.
+    static void Triangulate() {
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);
+        terrainSuperTriangulate();
     }
     // True when the database is made and open.
     bool OpenDatabaseFor(const tSiteLayout& layout) {

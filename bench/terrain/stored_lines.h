@@ -1,0 +1,13 @@
+#pragma once
+// The plain lines of the open point database (every own line that is not a
+// feature line), as the triangulation command leaves its triangle edges, and
+// adding or deleting such lines one by one.
+
+#include <utility>
+#include <vector>
+
+using tStoredLine = std::pair<unsigned, unsigned>;  // owner's and other end's database positions
+
+std::vector<tStoredLine> PlainLines();
+void AddPlainLines(const std::vector<tStoredLine>& lines);
+void DeletePlainLines(const std::vector<tStoredLine>& lines);
