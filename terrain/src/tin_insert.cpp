@@ -28,7 +28,9 @@ TINEDGE InsertInTriangle(TINMESH& mesh, TINEDGE e, const TINPOINT& x) {
     // it lies inside the circle of its triangle with p.
     for (;;) {
         const TINEDGE t = tinOprev(e);
-        if (tinIsConstrained(e) == 0 && tinInCircle(tinOrg(e), tinDest(t), tinDest(e), p)) {
+        // The circle first: it is mostly false, and the constrained flag
+        // would cost a read of the quad-edge.
+        if (tinInCircle(tinOrg(e), tinDest(t), tinDest(e), p) && tinIsConstrained(e) == 0) {
             tinSwap(e);
             e = tinOprev(tinReread(e));
         } else if (tinLprev(e).self == first) {
