@@ -1,5 +1,8 @@
 #include "site_shade_points.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "database/points/point_blocks.h"
 #include "database/points/point_records.h"
 
@@ -139,8 +142,10 @@ int tSiteShadePoints::LineDirections(unsigned atRef, unsigned* partners, tTracer
     return count;
 }
 
+// out's name and status stay as made (empty): only what the run keeps is written.
 void tSiteShadePoints::Fill(const Entry& entry, SURVCOORD& out) const {
-    out = SURVCOORD{};
+    std::fill(std::begin(out.lines), std::end(out.lines), 0u);
+    std::fill(std::begin(out.shadows), std::end(out.shadows), 0u);
     out.x = entry.x;
     out.y = entry.y;
     out.z = entry.z;
