@@ -1,0 +1,307 @@
+// A repaint drawn from the kept quick contours paints exactly the calls a
+// fresh repaint (the kept copy dropped) paints: after each kind of edit of
+// the points, each setting the contours read, and each change of the view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "platform/ui/wnd.h"
+#include "site_escape_poll.h"
+#include "site_points_fixture.h"
+#include "site_varied_tin.h"
+
+namespace {
+
+constexpr UINT kEdit = WM_USER + 11;
+
+// A command the repaint's run of the messages lets in.
+class tCommandInRepaint : public CWnd {
+public:
+    std::function<void()> command;
+    bool ran = false;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kEdit)
+            return CWnd::WindowProc(message, wParam, lParam);
+        command();
+        ran = true;
+        return 0;
+    }
+};
+
+class SiteQuickContoursKeptFreshTest;
+
+struct tKeptChange {
+    const char* name;
+    std::function<void(SiteQuickContoursKeptFreshTest&)> apply;
+    friend void PrintTo(const tKeptChange& c, std::ostream* out) { *out << c.name; }
+};
+
+class SiteQuickContoursKeptFreshTest : public tSiteVariedTinTest<SitePointsTest>,
+                                       public ::testing::WithParamInterface<tKeptChange> {
+public:
+    using SitePointsTest::Add;
+    using SitePointsTest::Grab;
+    void SetUp() override {
+        tSiteVariedTinTest<SitePointsTest>::SetUp();
+        MakeTin();
+        coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
+        coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,3");
+        coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
+        dbfGetDisplaySettings();
+    }
+    // Every call of a repaint of area, in painted order.
+    std::vector<std::string> Paint(_bsRECT area = {-5, 25, -5, 25}) {
+        StartPlotting();
+        dbfRedrawSite(1, &area);
+        std::vector<std::string> calls;
+        for (const tPlotted& p : Plotted()) {
+            char text[256];
+            std::snprintf(text, sizeof text, "%d %s %d %d %.17g %.17g %.17g %.17g", p.type, p.layer.c_str(), p.pen,
+                          p.lineType, p.x1, p.y1, p.x2, p.y2);
+            calls.push_back(text);
+        }
+        return calls;
+    }
+    // A repaint with another height range between: the next one cuts
+    // everything anew, whatever the points' count of changes says.
+    void DropKept() {
+        char range[64];
+        coreGetJobDefault("Terrain", "MinMaxContour", "", range, sizeof range);
+        Settings("Terrain", "MinMaxContour", "1e-6,2e-6");
+        Paint();
+        Settings("Terrain", "MinMaxContour", range);
+    }
+    void Store(int i, int j, const std::function<void(SURVCOORD&)>& change) {
+        SURVCOORD rec = Grab(m_tin.At(i, j));
+        change(rec);
+        dbfStoreCoord(rec, m_tin.At(i, j), 1);
+    }
+    void Settings(const char* section, const char* key, const char* value) {
+        coreSetJobDefault(section, key, value);
+        dbfGetDisplaySettings();
+    }
+    // A repaint during which, a few points into its walk, command runs.
+    void PaintRunning(const std::function<void()>& command) {
+        tCommandInRepaint window;
+        ASSERT_TRUE(window.Create(nullptr, "Edit", WS_OVERLAPPEDWINDOW, RECT{0, 0, 50, 50}, nullptr, 0));
+        window.command = command;
+        window.PostMessage(kEdit);
+        g_sitePollsBeforePump = 20;
+        Paint();
+        EXPECT_TRUE(window.ran);
+        window.DestroyWindow();
+    }
+    // A repaint of m_area now against one after the kept copy went; what
+    // the fresh one paints, for its count.
+    std::size_t ExpectPaintsAsFresh() {
+        const std::vector<std::string> kept = Paint(m_area);
+        DropKept();
+        const std::vector<std::string> fresh = Paint(m_area);
+        EXPECT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < std::min(kept.size(), fresh.size()) && !HasFailure(); ++i)
+            EXPECT_EQ(kept[i], fresh[i]) << "call " << i;
+        return fresh.size();
+    }
+    unsigned At(int i, int j) const { return m_tin.At(i, j); }
+    _bsRECT m_area{-5, 25, -5, 25};
+};
+
+TEST_P(SiteQuickContoursKeptFreshTest, TheRepaintAfterTheChangePaintsWhatAFreshOneDoes) {
+    ASSERT_FALSE(Paint().empty());
+    Paint();
+    GetParam().apply(*this);
+    ExpectPaintsAsFresh();
+}
+
+using T = SiteQuickContoursKeptFreshTest;
+const tKeptChange kKeptChanges[] = {
+    {"HeightRaised", [](T& t) { t.Store(4, 3, [](SURVCOORD& r) { r.z += 1.37; }); }},
+    {"PointMoved", [](T& t) { t.Store(3, 5, [](SURVCOORD& r) { r.y += 0.4, r.x -= 0.3; }); }},
+    {"PointMovedToSurfaceTwo", [](T& t) { t.Store(5, 5, [](SURVCOORD& r) { r.surface = 2; }); }},
+    {"LineDeleted", [](T& t) { EXPECT_EQ(dbfDelLine(t.At(2, 2), t.At(2, 3), 0, 1), 1); }},
+    {"QuadSplitByALine", [](T& t) { EXPECT_EQ(dbfAddLine(t.At(4, 4), t.At(5, 5), 0, 0), 1); }},
+    {"PointRemoved", [](T& t) { dbfRemCoord(t.At(6, 2)); }},
+    {"PointAddedWithLines",
+     [](T& t) {
+         const unsigned e = t.Add("E", -1.5, 5, 2.7);
+         EXPECT_EQ(dbfAddLine(e, t.At(2, 0), 0, 0), 1);
+         EXPECT_EQ(dbfAddLine(e, t.At(3, 0), 0, 0), 1);
+     }},
+    {"PointEditedIntoANewRecord",
+     [](T& t) {
+         SURVCOORD rec = T::Grab(t.At(1, 6));
+         rec.z -= 2.2;
+         dbfEditCoord(rec, t.At(1, 6));
+     }},
+    {"FeatureLineMarked", [](T& t) { t.Store(4, 4, [](SURVCOORD& r) { r.features ^= 0x03; }); }},
+    {"WorkFlagsStored",
+     [](T& t) {
+         SURVCOORD rec = T::Grab(t.At(4, 4));
+         rec.work[0] ^= 0x5A;
+         dbfStoreCoordFlags(rec, t.At(4, 4));
+     }},
+    {"SurfaceOffAndOnAgain",
+     [](T& t) {
+         dbfSetSurfaceStatus(1, 0, 0);
+         t.Paint();
+         dbfSetSurfaceStatus(1, 3, 0);
+     }},
+    {"SecondSurfaceShown",
+     [](T& t) {
+         t.Store(5, 5, [](SURVCOORD& r) { r.surface = 2; });
+         t.Paint();
+         t.Settings("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,1,0,0,0,0,0,0");
+     }},
+    {"ContourSurfaceChanged",
+     [](T& t) {
+         t.Store(5, 5, [](SURVCOORD& r) { r.surface = 2; });
+         t.Paint();
+         t.Settings("Terrain", "DisplayContours", "0.0,2,1,3");
+     }},
+    {"IntervalChanged", [](T& t) { t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
+    {"EmphasisChanged", [](T& t) { t.Settings("Plan", "Contour", "0.5,0,0,9,0,1,9,1,2,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
+    {"PensChanged", [](T& t) { t.Settings("Plan", "Contour", "0.5,0,0,4,0,1,3,1,5,6,1,5,6,15,3,1,4,1,5,1,0,0,0"); }},
+    {"BaseMoved", [](T& t) { t.Settings("Terrain", "DisplayContours", "0.2,1,2,3"); }},
+    {"HeightRangeSet", [](T& t) { t.Settings("Terrain", "MinMaxContour", "3,8"); }},
+    {"ZoomedIntoACorner", [](T& t) { t.Cad().gsZoomRect(1, 1, 7, 6); }},
+    {"PannedAcross",
+     [](T& t) {
+         t.Cad().gsZoomRect(1, 1, 7, 6);
+         t.Paint();
+         t.Cad().gsZoomRect(9, 8, 15, 13);
+     }},
+    {"ZoomedInThenOut",
+     [](T& t) {
+         t.Cad().gsZoomRect(3, 2, 8, 7);
+         t.DropKept();
+         t.Paint();
+         t.Cad().gsZoomRect(-5, -5, 25, 25);
+     }},
+    {"PartOfTheSiteRepainted", [](T& t) { t.m_area = {3, 9, 2, 11}; }},
+    {"EscapedRepaintBetween",
+     [](T& t) {
+         t.Store(4, 3, [](SURVCOORD& r) { r.z += 1.37; });
+         t.Cad().SetAbortFlag(true);
+         t.Paint();
+         t.Cad().SetAbortFlag(false);
+     }},
+    {"DatabaseClosedUnsavedAndOpenedAgain",
+     [](T& t) {
+         t.Store(4, 3, [](SURVCOORD& r) { r.z += 1.37; });
+         t.Paint();
+         uiQueueAnswer(IDNO);
+         dbfTerrainInit(0);
+         dbfTerrainInit(1);
+         dbfSetSurfaceStatus(1, 3, 0);
+     }},
+    {"ReopenedAsASaveDoes",
+     [](T& t) {
+         t.Store(4, 3, [](SURVCOORD& r) { r.z += 1.37; });
+         t.Paint();
+         char work[512] = "";
+         dbfWorkFileName(work, kWorkPointDatabase);
+         dbfCloseDbase();
+         EXPECT_EQ(dbfOpenDbase(work, 0), 1);
+     }},
+    {"HeightChangedByACommandDuringARepaint",
+     [](T& t) { t.PaintRunning([&] { t.Store(4, 3, [](SURVCOORD& r) { r.z += 1.37; }); }); }},
+    {"IntervalChangedByACommandDuringARepaint",
+     [](T& t) {
+         t.PaintRunning(
+             [&] { t.Settings("Plan", "Contour", "0.25,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0"); });
+     }},
+    {"LineDeletedByACommandDuringARepaint",
+     [](T& t) { t.PaintRunning([&] { EXPECT_EQ(dbfDelLine(t.At(6, 6), t.At(6, 7), 0, 1), 1); }); }},
+};
+
+// Repaints of random views, parts and edits one after the other, the kept
+// copy growing and going between them: a repaint of the whole site then
+// paints what a fresh one does.
+class SiteQuickContoursKeptSequenceTest : public SiteQuickContoursKeptFreshTest {};
+
+TEST_P(SiteQuickContoursKeptSequenceTest, ARepaintAfterMixedEditsAndViewsPaintsWhatAFreshOneDoes) {
+    std::mt19937 random(static_cast<unsigned>(GetParam().name[0]) * 7919u);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto coordinate = [&] { return -3.0 + pick(2000) / 100.0; };
+    auto anyPoint = [&] { return std::pair{1 + pick(7), 1 + pick(7)}; };
+    const char* const intervals[] = {"0.5", "0.25", "1"};
+    for (int step = 0; step < 30; ++step) {
+        switch (pick(10)) {
+        case 0: {
+            const double y = coordinate(), x = coordinate();
+            Cad().gsZoomRect(y, x, y + 2 + pick(12), x + 2 + pick(12));
+            break;
+        }
+        case 1: Cad().gsZoomRect(-5, -5, 25, 25); break;
+        case 2: {
+            const int y = pick(15), x = pick(15);
+            m_area = {y, y + 3 + pick(10), x, x + 3 + pick(10)};
+            break;
+        }
+        case 3: {
+            const auto [i, j] = anyPoint();
+            const double dz = pick(400) / 100.0 - 2.0;
+            Store(i, j, [&](SURVCOORD& r) { r.z += dz; });
+            break;
+        }
+        case 4: {
+            const auto [i, j] = anyPoint();
+            const double dy = pick(60) / 100.0 - 0.3, dx = pick(60) / 100.0 - 0.3;
+            Store(i, j, [&](SURVCOORD& r) { r.y += dy, r.x += dx; });
+            break;
+        }
+        case 5: {
+            const auto [i, j] = anyPoint();
+            dbfDelLine(At(i, j), At(i, j + 1), 0, 1);
+            break;
+        }
+        case 6: {
+            const auto [i, j] = anyPoint();
+            dbfAddLine(At(i, j), At(i + 1, j + 1), 0, 0);
+            break;
+        }
+        case 7: {
+            const std::string contour = std::string(intervals[pick(3)]) + ",0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0";
+            Settings("Plan", "Contour", contour.c_str());
+            break;
+        }
+        case 8: {
+            const auto [i, j] = anyPoint();
+            PaintRunning([&, i = i, j = j] { Store(i, j, [](SURVCOORD& r) { r.z -= 0.77; }); });
+            break;
+        }
+        default:
+            Cad().SetAbortFlag(true);
+            Paint(m_area);
+            Cad().SetAbortFlag(false);
+            break;
+        }
+        Paint(m_area);
+    }
+    // The whole site, most of it cut under other views.
+    Cad().gsZoomRect(-5, -5, 25, 25);
+    m_area = {-5, 25, -5, 25};
+    EXPECT_GT(ExpectPaintsAsFresh(), 0u);
+}
+
+const tKeptChange kSeeds[] = {{"A", {}}, {"B", {}}, {"C", {}}, {"D", {}}, {"E", {}}, {"F", {}}, {"G", {}}, {"H", {}}};
+INSTANTIATE_TEST_SUITE_P(Seeds, SiteQuickContoursKeptSequenceTest, ::testing::ValuesIn(kSeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Changes, SiteQuickContoursKeptFreshTest, ::testing::ValuesIn(kKeptChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
