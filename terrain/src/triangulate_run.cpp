@@ -4,6 +4,7 @@
 // Escape leaves the surface as it was.
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "cad/window/cad_window.h"
@@ -68,6 +69,8 @@ private:
     // one was refused. joined tells whether any went in.
     bool InsertLines(const SURVCOORD& rec, unsigned ref, bool& joined);
     bool InsertSite(const SURVCOORD& rec, unsigned ref);
+    // The failure at a line: the marker at its middle, the view on its box.
+    void FailLine(const TINPOINT& from, const TINPOINT& to);
     void WriteEdges();
     // Shows the failure box; the marker goes where the run failed.
     void Fail(double x, double y, double minX, double minY, double maxX, double maxY);
@@ -147,8 +150,7 @@ bool TriangulationRun::InsertLines(const SURVCOORD& rec, unsigned ref, bool& joi
             continue;
         const TINPOINT to = MeshPoint(other, otherRef);
         if (tinInsertLine(m_mesh, from, to) == 0) {
-            Fail((from.x + to.x) / 2, (from.y + to.y) / 2, std::min(from.x, to.x), std::min(from.y, to.y),
-                 std::max(from.x, to.x), std::max(from.y, to.y));
+            FailLine(from, to);
             return false;
         }
         m_cad.gsDisplayLine(from.x, from.y, to.x, to.y, m_pen, 1, 0.0f, nullptr);
@@ -179,6 +181,17 @@ void TriangulationRun::WriteEdges() {
     tinWalkEdges(m_mesh, terrainTriangulateStoreEdge, &count);
     if (m_settings.retain == 1)
         terrainTriangulateRefinePerimeter();
+}
+
+void TriangulationRun::FailLine(const TINPOINT& from, const TINPOINT& to) {
+    const double x = (from.x + to.x) / 2, y = (from.y + to.y) / 2;
+    // The window refuses a box without width or height: a line along an
+    // axis, or between coinciding ends, is shown as a point would be there.
+    const auto half = [](double from, double to) {
+        return std::fabs(to - from) < kCoincidence ? kPointZoom : std::fabs(to - from) / 2;
+    };
+    const double halfWidth = half(from.x, to.x), halfHeight = half(from.y, to.y);
+    Fail(x, y, x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
 }
 
 void TriangulationRun::Fail(double x, double y, double minX, double minY, double maxX, double maxY) {

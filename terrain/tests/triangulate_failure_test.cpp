@@ -101,6 +101,47 @@ TEST_F(TriangulateFailureTest, CrossingFeatureLinesAnsweredNoKeepTheLinesAndShow
     EXPECT_TRUE(Boxes("Information").empty());
 }
 
+TEST_F(TriangulateTest, AFailedLineAlongAnAxisOrOfNoLengthIsStillShown) {
+    // The failing line's box has no width, no height, or neither; the view
+    // still goes to it, without the window refusing the box.
+    const struct {
+        const char* what;
+        double fromAcross, fromUp, toAcross, toUp;
+    } cases[] = {
+        {"across", -10, 5, 30, 5},
+        {"up", 5, -10, 5, 30},
+        {"ends 1e-7 apart", 5, 5, 5 + 1e-7, 5},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.what);
+        dbfSetErrorRedrawHook(nullptr);
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(ref);
+        const unsigned a = Point(0, 0), b = Point(20, 20);
+        Point(20, 0);
+        Point(0, 20);
+        Feature(a, b);
+        // Inserted after a-b: it either crosses it or has coinciding ends.
+        const unsigned c = Point(check.fromAcross, check.fromUp), d = Point(check.toAcross, check.toUp);
+        Feature(c, d);
+        Triangulate({}, {IDNO});
+        ASSERT_EQ(Boxes("Triangulation failed").size(), 1u);
+        EXPECT_TRUE(Boxes("Error").empty());
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Cad().gsGetZoomRect(&x1, &y1, &x2, &y2);
+        const double midAcross = kY + (check.fromAcross + check.toAcross) / 2;
+        const double midUp = kX + (check.fromUp + check.toUp) / 2;
+        EXPECT_NEAR((x1 + x2) / 2, midAcross, 1e-6);
+        EXPECT_NEAR((y1 + y2) / 2, midUp, 1e-6);
+        EXPECT_LE(std::min(x1, x2), kY + std::min(check.fromAcross, check.toAcross));
+        EXPECT_GE(std::max(x1, x2), kY + std::max(check.fromAcross, check.toAcross));
+        EXPECT_LE(std::min(y1, y2), kX + std::min(check.fromUp, check.toUp));
+        EXPECT_GE(std::max(y1, y2), kX + std::max(check.fromUp, check.toUp));
+        EXPECT_LT(std::fabs(x2 - x1), 200);
+    }
+}
+
 TEST_F(TriangulateFailureTest, CrossingFeatureLinesAnsweredYesRemoveTheDuplicatesAndKeepTheLines) {
     const unsigned original = Point(10, 3);
     TriangulateThenCross();
