@@ -59,19 +59,22 @@ bool Thin(double first, double second) {
     return kSliver - Tolerance(kSliver) > second - first;
 }
 
-// The line P-Q deleted when its outer triangle P-Q-R is a sliver at P or Q.
-bool Refine(unsigned pRef, unsigned qRef, unsigned nextRef) {
+// The line P-Q deleted when its outer triangle P-Q-R is a sliver at P or Q;
+// R, or 0 when it stays. A triangle whose third corner is the perimeter's
+// point before P or after Q stays: without P-Q that point would hang on a
+// single line.
+unsigned Refine(unsigned previousRef, unsigned pRef, unsigned qRef, unsigned nextRef) {
     SURVCOORD p{}, q{};
     if (!dbfGrabCoord(p, pRef) || !dbfGrabCoord(q, qRef) || dbfIsFeatureLine(q, pRef, qRef))
-        return false;
+        return 0;
     const unsigned rRef = ThirdCorner(p, pRef, q, qRef);
     SURVCOORD r{};
-    if (rRef == 0 || rRef == nextRef || !dbfGrabCoord(r, rRef))
-        return false;
+    if (rRef == 0 || rRef == nextRef || rRef == previousRef || !dbfGrabCoord(r, rRef))
+        return 0;
     if (!Thin(Bearing(p, q), Bearing(p, r)) && !Thin(Bearing(q, r), Bearing(q, p)))
-        return false;
+        return 0;
     // Only a line really gone lets the next trace find a new perimeter.
-    return dbfDelLine(pRef, qRef, 0, 1) == 1;
+    return dbfDelLine(pRef, qRef, 0, 1) == 1 ? rRef : 0;
 }
 
 // One trace of the perimeter and a look at each of its lines; whether any was deleted.
@@ -88,11 +91,18 @@ bool RefineOnce(unsigned short surface) {
     dbfDispStatus("Refining perimeter...Please wait", 4);
     bool deleted = false;
     const INT_PTR last = ring.GetSize() - 1;
+    // The ring closes on its first point: before the first line comes the
+    // last but one, after the closing line the second. A deleted line puts
+    // the third corner of its triangle between its ends.
+    unsigned previous = last >= 2 ? ring[last - 1] : 0;
+    unsigned afterFirst = last >= 1 ? ring[1] : 0;
     for (INT_PTR i = 0; i < last; ++i) {
-        // After the closing line the ring goes on at its second point.
-        const unsigned next = i + 2 <= last ? ring[i + 2] : ring[1];
-        if (Refine(ring[i], ring[i + 1], next))
-            deleted = true;
+        const unsigned next = i + 2 <= last ? ring[i + 2] : afterFirst;
+        const unsigned corner = Refine(previous, ring[i], ring[i + 1], next);
+        if (corner != 0 && i == 0)
+            afterFirst = corner;
+        deleted = deleted || corner != 0;
+        previous = corner != 0 ? corner : ring[i];
     }
     dbfDispStatus(nullptr, 5);
     return deleted;

@@ -1,4 +1,9 @@
+#include <map>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "triangulate_fixture.h"
 
@@ -36,8 +41,10 @@ protected:
 TEST_F(TriangulatePerimeterTest, OutsideLinesClosingSliversAreDeletedOnlyWithoutTheLengthCheck) {
     Triangulate({.retain = 0, .maxLength = 1000});
     EXPECT_EQ(PlainLines(), With(Body(), {MakeTriLine(p, q), MakeTriLine(p, w), MakeTriLine(q, e)}));
+    // With p-w gone, p-q closes the last triangle holding p (and, with q-e
+    // gone, q) to the model: it stays, or p and q would hang on r alone.
     Triangulate({.retain = 1});
-    EXPECT_EQ(PlainLines(), Body());
+    EXPECT_EQ(PlainLines(), With(Body(), {MakeTriLine(p, q)}));
 }
 
 TEST_F(TriangulatePerimeterTest, AFeatureLineIsNeverDeleted) {
@@ -55,6 +62,47 @@ TEST_F(TriangulatePerimeterTest, ALineWhoseThirdPointIsTheNextOnThePerimeterStay
     const unsigned a = Point(0, 0), b = Point(100, 0), c = Point(0, 30);
     Triangulate({.retain = 1});
     EXPECT_EQ(PlainLines(), (Edges{MakeTriLine(a, b), MakeTriLine(b, c), MakeTriLine(c, a)}));
+}
+
+// A site with a notch, turned by quarter turns and mirrored, so that the
+// perimeter is traced from other points and in both senses.
+TEST_F(TriangulateTest, ThinningTheOutsideLeavesNoPointOnASingleLine) {
+    unsigned seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % 10000 / 100.0 - 50;
+    };
+    std::vector<std::pair<double, double>> site;
+    while (site.size() < 80) {
+        const double across = next(), up = next();
+        if (across < -10 || up < -15 || up > 15)
+            site.emplace_back(across, up);
+    }
+    for (int turns = 0; turns < 4; ++turns) {
+        for (bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::to_string(turns) + (mirrored ? " turns, mirrored" : " turns"));
+            SURVCOORD rec{};
+            for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
+                dbfRemCoord(ref);
+            for (auto [across, up] : site) {
+                for (int turn = 0; turn < turns; ++turn)
+                    std::tie(across, up) = std::pair{-up, across};
+                Point(across + 100, (mirrored ? -up : up) + 100);
+            }
+            Triangulate({.retain = 0, .maxLength = 100000});
+            const std::set<TriLine> full = PlainLines();
+            Triangulate({.retain = 1});
+            std::map<unsigned, int> linesAt;
+            for (const auto& [line, feature] : Lines()) {
+                ++linesAt[line.first];
+                ++linesAt[line.second];
+            }
+            for (const auto& [ref, count] : linesAt)
+                EXPECT_GE(count, 2) << "point " << ref;
+            EXPECT_EQ(linesAt.size(), site.size());
+            EXPECT_LT(PlainLines().size(), full.size());
+        }
+    }
 }
 
 }  // namespace
