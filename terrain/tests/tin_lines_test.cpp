@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "tin_engine.h"
 #include "tin_mesh_fixture.h"
 
 namespace {
@@ -144,6 +145,29 @@ TEST_F(TinLines, TheWalkListsLiveEdgesOnceInTheOrderTheyWereMade) {
         EXPECT_EQ(edges[i].dest.self, (i + 1) % 3 + 1);
     }
     EXPECT_EQ(Picture().Fault(), "");
+}
+
+TEST_F(TinLines, DeletingTheStartingEdgeMovesTheStartOffIt) {
+    Points({{0, 0}, {10, 0}, {5, 8}, {5, -8}});
+    // The edge between A and B (refs 1, 2), made the start from its far end.
+    TINEDGE ab = tinNoEdge();
+    for (std::int32_t q = 1; q <= m_mesh.quadEdgeCount; ++q) {
+        const TINEDGE e = tinGetEdge(tinGetQuadEdge(q).e0);
+        if (tinGetQuadEdge(q).deleted == 0 && std::min(tinOrg(e).ref, tinDest(e).ref) == 1 &&
+            std::max(tinOrg(e).ref, tinDest(e).ref) == 2)
+            ab = e;
+    }
+    ASSERT_NE(ab.self, -1);
+    m_mesh.startingEdge = tinSym(ab).self;
+    tinDeleteEdgeKeepStart(m_mesh, ab);
+    EXPECT_EQ(tinGetQuadEdge(ab.quad).deleted, 1);
+    const TINEDGE start = tinGetEdge(m_mesh.startingEdge);
+    EXPECT_NE(start.quad, ab.quad);
+    EXPECT_EQ(start.deleted, 0);
+    // Location starts from a live edge and still finds the corner point D.
+    const TINEDGE found = tinLocate(m_mesh, TinPoint(kLineX + 5, kLineY - 8));
+    ASSERT_NE(found.self, -1);
+    EXPECT_EQ(tinOrg(found).ref, 4);
 }
 
 // CGAL's constrained Delaunay triangulation of the same points and lines.
