@@ -10,9 +10,6 @@ namespace {
 
 // x strictly inside the triangle left of e: joined to its three corners.
 TINEDGE InsertInTriangle(TINMESH& mesh, TINEDGE e, const TINPOINT& x) {
-    // A point on one of the triangle's other edges is placed from that edge.
-    if (tinOnEdge(x, tinOnext(e)) || tinOnEdge(x, tinDprev(e)))
-        return tinNoEdge();
     const TINPOINT p = tinNewPoint(mesh, x);
     TINEDGE base = tinMakeEdgeBetween(mesh, tinOrg(e), p, 0);
     tinSplice(base, e);
@@ -51,6 +48,16 @@ TINEDGE InsertOnEdge(TINMESH& mesh, TINEDGE e, const TINPOINT& x, double toleran
         return e;
     if (tinNear(snapped, tinDest(e), tolerance))
         return tinSym(e);
+    // Off a free edge's line, x is strictly inside one of its faces, and the
+    // split would join it to the far corner of the other: where that face is
+    // obtuse at an end, that triangle turns over. Joined to its own face's
+    // corners instead, the swaps give the same Delaunay mesh.
+    const int side = tinTriArea(tinOrg(e), tinDest(e), x);
+    if (side != 0 && leftTriangle && rightTriangle && tinIsConstrained(e) == 0) {
+        const TINEDGE face = side > 0 ? e : tinSym(e);
+        if (tinRightOf(x, tinOnext(face)) && tinRightOf(x, tinDprev(face)))
+            return InsertInTriangle(mesh, face, x);
+    }
     if (leftTriangle && rightTriangle) {
         const TINEDGE a = tinOprev(e);
         const TINEDGE b = tinDnext(e);
@@ -107,7 +114,10 @@ TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
         return tinDnext(e);
     if (on)
         return InsertOnEdge(mesh, e, x, tolerance, leftTriangle, rightTriangle);
-    return inLeft ? InsertInTriangle(mesh, e, x) : tinNoEdge();
+    // A point on one of the triangle's other edges is placed from that edge.
+    if (!inLeft || tinOnEdge(x, tinOnext(e)) || tinOnEdge(x, tinDprev(e)))
+        return tinNoEdge();
+    return InsertInTriangle(mesh, e, x);
 }
 
 void tinSplitEdge(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {

@@ -2,6 +2,8 @@
 // edges (free, constrained and of the enclosing triangle), near an edge's
 // end, outside the mesh, and degenerate grids at survey coordinates.
 
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,10 @@
 #include "tin_predicates.h"
 
 namespace {
+
+using Delaunay = CGAL::Delaunay_triangulation_2<
+    CGAL::Epick,
+    CGAL::Triangulation_data_structure_2<CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, CGAL::Epick>>>;
 
 constexpr double kX0 = 1'000'000;
 constexpr double kY0 = 1'000'000;
@@ -191,6 +197,35 @@ TEST_F(TinInsert, DegenerateGridsAtSurveyCoordinatesTriangulateAndPassTheCircleT
         EXPECT_EQ(picture.Fault(), "");
         EXPECT_EQ(picture.NonDelaunayEdges(), 0);
         EXPECT_EQ(picture.PointCount(), distinct.size() + 3);
+        tinFree(m_mesh);
+    }
+}
+
+TEST_F(TinInsert, APointJustOffAnEdgeBesideAnObtuseTriangleTurnsNoTriangleOver) {
+    // O, D, C above and R below the edge OD, nearly behind O, so that the
+    // triangle ORD is obtuse at O; x lies within 1e-6 of OD on C's side, on
+    // the far side of the line R -> O: a triangle R, O, x would be clockwise.
+    // Mirrored, the same on the other side.
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        Init(kX0, kY0, 1);
+        const double xy[5][2] = {{0, 0}, {1e-5, 0}, {5e-6, 5e-6}, {-1e-5, -5e-7}, {5e-6, 5e-7}};
+        std::vector<TINPOINT> points;
+        for (int i = 0; i < 5; ++i) {
+            points.push_back(TinPoint(kX0 + xy[i][0], kY0 + sign * xy[i][1], i + 1));
+            ASSERT_NE(tinInsertSite(m_mesh, points.back(), 1e-6).self, -1) << i;
+        }
+        const TinPicture picture = Picture();
+        EXPECT_EQ(picture.Fault(), "");
+        EXPECT_EQ(picture.NonDelaunayEdges(), 0);
+        EXPECT_EQ(picture.PointCount(), 8u);
+        std::vector<std::pair<CGAL::Epick::Point_2, std::int32_t>> input;
+        for (const TINPOINT& p : points)
+            input.emplace_back(CGAL::Epick::Point_2(p.x, p.y), p.ref);
+        const Delaunay delaunay(input.begin(), input.end());
+        // The enclosing triangle is far enough not to change the edges between
+        // the five points.
+        EXPECT_TRUE(picture.RefPairs() == CgalRefPairs(delaunay));
         tinFree(m_mesh);
     }
 }
