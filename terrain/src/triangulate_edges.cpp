@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
@@ -19,7 +21,12 @@ void terrainTriangulateStoreEdge(void* userData, TINEDGE edge, int constrained) 
     const TriangulateSettings& settings = terrainTriangulateFamily().settings;
     if (settings.retain == 0) {
         const double m = settings.maxLength;
-        if (std::hypot(b.x - a.x, b.y - a.y) - (std::fabs(m) * 1e-12 + 1e-12) > m)
+        // Survey coordinates are held to a unit in their last place, which
+        // at 10^6 is far more than 1e-12 of a length: an edge as long as the
+        // maximum may come out that much over it.
+        const double held = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}) * 4 *
+                            std::numeric_limits<double>::epsilon();
+        if (std::hypot(b.x - a.x, b.y - a.y) - (std::fabs(m) * 1e-12 + 1e-12 + held) > m)
             return;
     }
     // A line the database refuses (a point with all its slots taken) is left out.

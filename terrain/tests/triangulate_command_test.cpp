@@ -46,6 +46,32 @@ TEST_F(TriangulateTest, TheLengthLimitKeepsEdgesUpToTheMaximumItself) {
     }
 }
 
+TEST_F(TriangulateTest, AtSurveyCoordinatesAnEdgeOfTheMaximumLengthIsKept) {
+    // Ends 1.8 across and 2.4 up apart, typed to the millimetre: held as the
+    // nearest doubles, the edge comes out a few 1e-10 over 3. A millimetre
+    // further is over the limit.
+    const struct {
+        double fromAcross, fromUp, toAcross, toUp;
+        bool kept;
+    } cases[] = {
+        {7972416.299, 9430257.809, 7972418.099, 9430260.209, true},
+        {7424995.890, 9231017.467, 7424997.690, 9231019.867, true},
+        {387151.760, 4709664.278, 387153.560, 4709666.678, true},
+        {5483232.506, 5782017.760, 5483234.306, 5782020.160, true},
+        {7972416.299, 9430257.809, 7972418.100, 9430260.209, false},
+        {387151.760, 4709664.278, 387153.560, 4709666.679, false},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.fromAcross);
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(ref);
+        const unsigned a = Point(check.fromAcross, check.fromUp), b = Point(check.toAcross, check.toUp);
+        Triangulate({.maxLength = 3});
+        EXPECT_EQ(PlainLines(), check.kept ? Edges{MakeTriLine(a, b)} : Edges{});
+    }
+}
+
 TEST_F(TriangulateTest, OneAndTwoPassesGiveTheSameEdgesWithoutFeatureLines) {
     unsigned seed = 12345;
     const auto next = [&seed] {
