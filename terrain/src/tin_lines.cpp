@@ -18,9 +18,11 @@ struct Course {
     Course(const TINPOINT& a, const TINPOINT& b)
         : from(a), line(tinLineThrough(a, b)), dx(b.x - a.x), dy(b.y - a.y) {}
 
-    // On the line and ahead of its anchor.
+    // On the line, ahead of its anchor and not beyond its end: a vertex within
+    // the tolerance of the line past the end would carry the line past it.
     bool Ahead(const TINPOINT& p) const {
-        return tinOnLine(line, p) && (p.x - from.x) * dx + (p.y - from.y) * dy > 0;
+        const double along = (p.x - from.x) * dx + (p.y - from.y) * dy;
+        return tinOnLine(line, p) && along > 0 && along <= dx * dx + dy * dy;
     }
 };
 

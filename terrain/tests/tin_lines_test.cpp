@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "tin_engine.h"
@@ -97,6 +98,22 @@ TEST_F(TinLines, ALineAcrossSeveralEdgesDeletesThemAndTriangulatesBothSides) {
         EXPECT_FALSE((e.org.y - kLineY) * (e.dest.y - kLineY) < 0 && e.org.x > kLineX &&
                      e.org.x < kLineX + 20 && e.dest.x > kLineX && e.dest.x < kLineX + 20)
             << e.org.ref << "-" << e.dest.ref;
+}
+
+TEST_F(TinLines, AVertexPastTheEndWithinTheToleranceOfTheLineIsNotTakenIntoIt) {
+    // W lies beyond B, 9e-7 off the line A -> B; at this scale the sliver
+    // A, B, W is Delaunay, so the edge A-W is there when the line comes.
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        Init(kLineX, kLineY, 1);
+        for (const auto& [dx, dy, ref] : {std::tuple{0.0, 0.0, 1}, {1e-5, 0.0, 2}, {2e-5, side * 9e-7, 3}})
+            ASSERT_NE(Insert(kLineX + dx, kLineY + dy, ref).self, -1);
+        ASSERT_TRUE(Picture().RefPairs().count({1, 3}));
+        EXPECT_EQ(Line(0, 0, 1e-5, 0), 1);
+        EXPECT_EQ(ConstrainedPairs(), (Pairs{{1, 2}}));
+        EXPECT_EQ(Picture().Fault(), "");
+        tinFree(m_mesh);
+    }
 }
 
 TEST_F(TinLines, RefusedLinesAnswerZero) {
