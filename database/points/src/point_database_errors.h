@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "point_changes.h"
+
 struct DbfCommandEnded {};
 
 // "Bucket list error in <operation> (<place>) [Bucket = <bucket - 1>]".
@@ -23,6 +25,9 @@ T dbfCommand(T failure, Body&& body) {
     try {
         return body();
     } catch (const DbfCommandEnded&) {
+        // What the command read may be short: a pass that keeps what it
+        // read must read it again.
+        dbfNotePointsChanged();
         return failure;
     }
 }

@@ -1,10 +1,13 @@
 // A repaint drawn from the kept quick contours paints exactly the calls a
 // fresh repaint (the kept copy dropped) paints: after each kind of edit of
 // the points, each setting the contours read, and each change of the view.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -294,6 +297,48 @@ TEST_P(SiteQuickContoursKeptSequenceTest, ARepaintAfterMixedEditsAndViewsPaintsW
     // The whole site, most of it cut under other views.
     Cad().gsZoomRect(-5, -5, 25, 25);
     m_area = {-5, 25, -5, 25};
+    EXPECT_GT(ExpectPaintsAsFresh(), 0u);
+}
+
+// The point database's file, its descriptor in this process.
+int PointFileDescriptor() {
+    char work[512] = "";
+    dbfWorkFileName(work, kWorkPointDatabase);
+    const std::filesystem::path wanted = std::filesystem::canonical(work);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == wanted)
+            return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+}
+
+// A point cache of the fewest buckets.
+class SiteQuickContoursKeptSmallCacheTest : public SiteQuickContoursKeptFreshTest {
+protected:
+    void WriteProgramDefaults() override { coreSetDefault("Global", "DTMRamCap", "1"); }
+};
+
+// A repaint whose reads of the file failed (a drive gone for a moment) kept
+// what it could read; once the file reads again, nothing of that is drawn.
+TEST_F(SiteQuickContoursKeptSmallCacheTest, ARepaintAfterOneWhoseReadsFailedPaintsWhatAFreshOneDoes) {
+    // More buckets than the cache holds, the TIN's first: the opening's
+    // scan of the limits leaves them out of the cache.
+    for (int i = 0; i < 251 * 500; ++i)
+        Add("F", 300 + i % 400 * 0.5, 300 + i / 400 * 0.5, 0);
+    char work[512] = "";
+    dbfWorkFileName(work, kWorkPointDatabase);
+    dbfCloseDbase();
+    ASSERT_EQ(dbfOpenDbase(work, 0), 1);
+    const int file = PointFileDescriptor();
+    ASSERT_GE(file, 0);
+    const int saved = ::dup(file);
+    const int empty = ::open("/dev/null", O_RDONLY);
+    ASSERT_EQ(::dup2(empty, file), file);
+    Paint();
+    ASSERT_EQ(::dup2(saved, file), file);
+    ::close(saved);
+    ::close(empty);
     EXPECT_GT(ExpectPaintsAsFresh(), 0u);
 }
 

@@ -22,8 +22,9 @@ struct tPointBlocks {
 tPointBlocks dbfBlocksOf(const RRect& window);
 
 // A count that moves on every change of a record, of a surface's status, of
-// the open database and of the walks' raw mode: a pass that keeps what it
-// read between repaints keeps it while the count stays.
+// the open database and of the walks' raw mode, and on every command an
+// error ended: a pass that keeps what it read between repaints keeps it
+// while the count stays.
 std::uint64_t dbfPointChanges();
 
 // A record image in its cache page, good while the page stays (until the
