@@ -4,6 +4,7 @@
 
 #include "tin_edges.h"
 #include "tin_engine.h"
+#include "tin_location_hints.h"
 #include "tin_predicates.h"
 
 namespace {
@@ -112,12 +113,19 @@ TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
         return tinLprev(e);
     if (inRight && tinNear(tinDest(tinOprev(e)), x, tolerance))
         return tinDnext(e);
-    if (on)
-        return InsertOnEdge(mesh, e, x, tolerance, leftTriangle, rightTriangle);
-    // A point on one of the triangle's other edges is placed from that edge.
-    if (!inLeft || tinOnEdge(x, tinOnext(e)) || tinOnEdge(x, tinDprev(e)))
-        return tinNoEdge();
-    return InsertInTriangle(mesh, e, x);
+    TINEDGE placed;
+    if (on) {
+        placed = InsertOnEdge(mesh, e, x, tolerance, leftTriangle, rightTriangle);
+    } else {
+        // A point on one of the triangle's other edges is placed from that edge.
+        if (!inLeft || tinOnEdge(x, tinOnext(e)) || tinOnEdge(x, tinDprev(e)))
+            return tinNoEdge();
+        placed = InsertInTriangle(mesh, e, x);
+    }
+    // The new point's edge is where the next location nearby begins.
+    if (placed.self != -1)
+        tinHintSet(x, placed.self);
+    return placed;
 }
 
 void tinSplitEdge(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x) {

@@ -1,15 +1,20 @@
 // Point location: a walk from the mesh's starting edge towards x, with a scan
-// of every quad-edge when the walk does not arrive.
+// of every quad-edge when the walk does not arrive. A short walk from an edge
+// remembered near x answers first where its answer is the same as theirs.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "tin_engine.h"
+#include "tin_location_hints.h"
 #include "tin_predicates.h"
 
 namespace {
 
-enum class Step { kFound, kMoved, kStuck };
+// Found: at a point or on the enclosing triangle; inside: in a triangle, e
+// its side nearest to x.
+enum class Step { kFound, kInside, kMoved, kStuck };
 
 // Where the walk stands: the edge, and its end points once read. After a
 // move across a triangle's side x lies strictly left of the new edge and
@@ -19,6 +24,8 @@ struct Walker {
     TINPOINT org;
     TINPOINT dest;
     bool endsKnown = false;
+    // Inside by more than the tolerance from every side, one side nearest.
+    bool clearInside = false;
 };
 
 // One step of the walk at e: found (e is the answer), moved (e is the edge to
@@ -87,6 +94,7 @@ Step WalkStep(Walker& w, const TINPOINT& x) {
     const double d0 = std::fabs(tinLineValue(tinLineThrough(org, dest), x));
     const double d1 = std::fabs(tinLineValue(tinLineThrough(dest, corner), x));
     const double d2 = std::fabs(tinLineValue(tinLineThrough(corner, org), x));
+    w.clearInside = std::min({d0, d1, d2}) > kTinCoincidence && d0 != d1 && d1 != d2 && d0 != d2;
     switch (tinNearestOfThree(d0, d1, d2)) {
         case 0:
             break;
@@ -96,7 +104,7 @@ Step WalkStep(Walker& w, const TINPOINT& x) {
         default:
             e = before;
     }
-    return Step::kFound;
+    return Step::kInside;
 }
 
 TINEDGE Found(TINMESH& mesh, const TINEDGE& e) {
@@ -104,18 +112,57 @@ TINEDGE Found(TINMESH& mesh, const TINEDGE& e) {
     return e;
 }
 
-}  // namespace
+// The longest walk from a remembered edge before the walk from the starting
+// edge takes over.
+constexpr int kHintSteps = 64;
 
-TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x) {
+// The walk from the edge remembered near x, when it ends clear inside a
+// triangle: x then lies in that triangle alone, no mesh point is within the
+// tolerance of it and one side is nearest, so the walk from any edge, and the
+// scan, end with the same edge. Anything else is left to them.
+bool LocateFromHint(const TINPOINT& x, TINEDGE& found) {
+    const std::int32_t hint = tinHintAt(x);
+    if (hint == 0)
+        return false;
+    Walker walker{tinGetEdge(hint)};
+    if (walker.e.deleted != 0)
+        return false;
+    for (int step = 0; step < kHintSteps; ++step) {
+        const Step result = WalkStep(walker, x);
+        if (result == Step::kInside && walker.clearInside) {
+            found = walker.e;
+            return true;
+        }
+        if (result != Step::kMoved)
+            return false;
+    }
+    return false;
+}
+
+// The walk from the mesh's starting edge, bounded by the number of quad-edges,
+// then the scan.
+TINEDGE WalkFromStart(TINMESH& mesh, const TINPOINT& x) {
     Walker walker{tinGetEdge(mesh.startingEdge)};
     for (std::int32_t step = 0; step < mesh.quadEdgeCount; ++step) {
         const Step result = WalkStep(walker, x);
-        if (result == Step::kFound)
-            return Found(mesh, walker.e);
+        if (result == Step::kFound || result == Step::kInside)
+            return walker.e;
         if (result == Step::kStuck)
             break;
     }
     return tinLocateExhaustive(mesh, x);
+}
+
+}  // namespace
+
+TINEDGE tinLocate(TINMESH& mesh, const TINPOINT& x) {
+    TINEDGE found;
+    if (!LocateFromHint(x, found))
+        found = WalkFromStart(mesh, x);
+    if (found.self == -1)
+        return found;
+    tinHintSet(x, found.self);
+    return Found(mesh, found);
 }
 
 TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x) {
@@ -125,7 +172,8 @@ TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x) {
             continue;
         // A step that would move on means x is not here.
         Walker walker{tinGetEdge(record.e0)};
-        if (WalkStep(walker, x) == Step::kFound)
+        const Step result = WalkStep(walker, x);
+        if (result == Step::kFound || result == Step::kInside)
             return Found(mesh, walker.e);
     }
     return tinNoEdge();

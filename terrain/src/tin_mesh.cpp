@@ -4,6 +4,7 @@
 #include "tin_mesh.h"
 
 #include "tin_edges.h"
+#include "tin_location_hints.h"
 
 int tinInit(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b, const TINPOINT& c) {
     mesh = TINMESH{};
@@ -21,11 +22,13 @@ int tinInit(TINMESH& mesh, const TINPOINT& a, const TINPOINT& b, const TINPOINT&
     tinSplice(tinSym(bc), ca);
     tinSplice(tinSym(ca), ab);
     mesh.startingEdge = ca.self;
+    tinHintsOpen(pa, pb, pc);
     return 1;
 }
 
 void tinFree(TINMESH& mesh) {
     tinClosePools();
+    tinHintsClose();
     mesh = TINMESH{};
 }
 

@@ -251,6 +251,8 @@ TEST_F(TinInsert, TheScanOfEveryEdgeFindsWhatTheWalkFinds) {
             EXPECT_FALSE(tinRightOf(x, tinLprev(e)));
         }
         EXPECT_EQ(m_mesh.startingEdge, scanned.self);
+        // x clear inside one triangle: the same side of it, however found.
+        EXPECT_EQ(walked.self, scanned.self);
     }
     // A point outside every triangle is found by neither.
     EXPECT_EQ(tinLocateExhaustive(m_mesh, TinPoint(kX0 + 1e7, kY0)).self, -1);
