@@ -180,6 +180,18 @@ TEST_F(TriangulateFailureTest, EscapeDuringAPassKeepsThePreviousLines) {
     }
 }
 
+TEST_F(TriangulateFailureTest, EscapeWhileThePointsArePreparedOrTheOldLinesDeletedStopsNothing) {
+    const unsigned added = Point(12, 4);
+    for (const char* pass : {"Preparing points", "Deleting existing breaklines"}) {
+        Triangulate();
+        dbfDelLine(added, a, 0, 1);
+        EscapeWhen escape(*this, Cad(), pass);
+        Triangulate();
+        EXPECT_TRUE(escape.Pressed()) << pass;
+        EXPECT_EQ(Lines().count(MakeTriLine(added, a)), 1u) << pass;
+    }
+}
+
 TEST_F(TriangulateFailureTest, TheNextRunTakesTheMarkerAway) {
     TriangulateThenCross();
     Triangulate({}, {IDNO});
