@@ -63,9 +63,7 @@ TEST_F(TriangulateTest, AtSurveyCoordinatesAnEdgeOfTheMaximumLengthIsKept) {
     };
     for (const auto& check : cases) {
         SCOPED_TRACE(check.fromAcross);
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
-            dbfRemCoord(ref);
+        RemoveAllPoints();
         const unsigned a = Point(check.fromAcross, check.fromUp), b = Point(check.toAcross, check.toUp);
         Triangulate({.maxLength = 3});
         EXPECT_EQ(PlainLines(), check.kept ? Edges{MakeTriLine(a, b)} : Edges{});

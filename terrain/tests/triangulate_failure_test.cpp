@@ -115,9 +115,7 @@ TEST_F(TriangulateTest, AFailedLineAlongAnAxisOrOfNoLengthIsStillShown) {
     for (const auto& check : cases) {
         SCOPED_TRACE(check.what);
         dbfSetErrorRedrawHook(nullptr);
-        SURVCOORD rec{};
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
-            dbfRemCoord(ref);
+        RemoveAllPoints();
         const unsigned a = Point(0, 0), b = Point(20, 20);
         Point(20, 0);
         Point(0, 20);

@@ -63,6 +63,12 @@ protected:
         EXPECT_EQ(dbfAddCoord(rec, ref), 1);
         return ref;
     }
+    // Empties the database, for a test that runs the command on several sites.
+    static void RemoveAllPoints() {
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
+            dbfRemCoord(ref);
+    }
     static void Feature(unsigned a, unsigned b) { EXPECT_EQ(dbfAddLine(a, b, 1, 0), 1); }
     static void Plain(unsigned a, unsigned b) { EXPECT_EQ(dbfAddLine(a, b, 0, 0), 1); }
 

@@ -81,9 +81,7 @@ TEST_F(TriangulateTest, ThinningTheOutsideLeavesNoPointOnASingleLine) {
     for (int turns = 0; turns < 4; ++turns) {
         for (bool mirrored : {false, true}) {
             SCOPED_TRACE(std::to_string(turns) + (mirrored ? " turns, mirrored" : " turns"));
-            SURVCOORD rec{};
-            for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfStartCoord(rec, nullptr))
-                dbfRemCoord(ref);
+            RemoveAllPoints();
             for (auto [across, up] : site) {
                 for (int turn = 0; turn < turns; ++turn)
                     std::tie(across, up) = std::pair{-up, across};
