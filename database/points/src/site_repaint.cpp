@@ -96,6 +96,12 @@ void dbfSitePlot(int pass) {
     if (state.plotBusy)
         return;
     state.plotBusy = 1;
+    // Lowered however the passes end: a pass an exception ended left it
+    // raised, and no repaint drew anything again.
+    struct Busy {
+        int& flag;
+        ~Busy() { flag = 0; }
+    } busy{state.plotBusy};
     int cancel = 0;
     if (dbfTerrainIsOpen()) {
         if (CCadWindow* cad = dbfCadWindow())
@@ -108,7 +114,6 @@ void dbfSitePlot(int pass) {
     // Pipe databases are drawn with or without a terrain.
     if (pass == 0 && On(kShowPipeDatabases))
         Run(SitePass::kPipeDatabases, cancel);
-    state.plotBusy = 0;
 }
 
 // Every pass polls for Escape, which runs queued messages: a command's point

@@ -47,6 +47,9 @@ public:
     void Start(const SiteQuickContourSettings& s);
     // It ends: the points the tracer read go, and all when too much is kept.
     void Finish();
+    // Everything goes: a pass an exception ended may have kept a block or a
+    // point in part.
+    void Clear();
     // The widening of tSiteQuickPolygons::KeepWindow, kept for the same window, surface and view.
     double Reach(const RRect& window, unsigned short surface, const RRect& view);
     // visit(point) for each point a walk of window takes, in its order, until
@@ -86,7 +89,6 @@ private:
         double reach;
     };
 
-    void Clear();
     Block BlockAt(int row, int column);
     void Cut(Point& point);
     void CutSide(unsigned a, unsigned b, double za, double zb);

@@ -2,6 +2,7 @@
 // edit.
 
 #include <algorithm>
+#include <exception>
 #include <span>
 
 #include "cad/window/cad_window.h"
@@ -87,6 +88,16 @@ void dbfPlotContours(int& escape) {
     const PiecePen contourPen{s.contour.contour, s.contour.emphasis, s.contour.emphasised};
     const PiecePen secondPen{{s.secondPen, s.contour.contour.lineType}, false, {}};
     tSiteKeptQuickContours& kept = KeptContours();
+    // A pass an exception ends (memory) may have kept a block or a point in
+    // part, which every later repaint would draw so.
+    struct Ended {
+        tSiteKeptQuickContours& kept;
+        int pending = std::uncaught_exceptions();
+        ~Ended() {
+            if (std::uncaught_exceptions() > pending)
+                kept.Clear();
+        }
+    } ended{kept};
     kept.Start(s);
     RRect view, window;
     dbfGetViewRect(view);
