@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -23,8 +22,7 @@
 #include "database/points/surfaces.h"
 #include "platform/ui/wnd.h"
 #include "site_escape_poll.h"
-#include "site_points_fixture.h"
-#include "site_varied_tin.h"
+#include "site_quick_contours_repaint_fixture.h"
 
 namespace {
 
@@ -52,49 +50,15 @@ struct tKeptChange {
     friend void PrintTo(const tKeptChange& c, std::ostream* out) { *out << c.name; }
 };
 
-class SiteQuickContoursKeptFreshTest : public tSiteVariedTinTest<SitePointsTest>,
+class SiteQuickContoursKeptFreshTest : public SiteQuickContoursRepaintTest,
                                        public ::testing::WithParamInterface<tKeptChange> {
 public:
     using SitePointsTest::Add;
     using SitePointsTest::Grab;
-    void SetUp() override {
-        tSiteVariedTinTest<SitePointsTest>::SetUp();
-        MakeTin();
-        coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
-        coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,3");
-        coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
-        dbfGetDisplaySettings();
-    }
-    // Every call of a repaint of area, in painted order.
-    std::vector<std::string> Paint(_bsRECT area = {-5, 25, -5, 25}) {
-        StartPlotting();
-        dbfRedrawSite(1, &area);
-        std::vector<std::string> calls;
-        for (const tPlotted& p : Plotted()) {
-            char text[256];
-            std::snprintf(text, sizeof text, "%d %s %d %d %.17g %.17g %.17g %.17g", p.type, p.layer.c_str(), p.pen,
-                          p.lineType, p.x1, p.y1, p.x2, p.y2);
-            calls.push_back(text);
-        }
-        return calls;
-    }
-    // A repaint with another height range between: the next one cuts
-    // everything anew, whatever the points' count of changes says.
-    void DropKept() {
-        char range[64];
-        coreGetJobDefault("Terrain", "MinMaxContour", "", range, sizeof range);
-        Settings("Terrain", "MinMaxContour", "1e-6,2e-6");
-        Paint();
-        Settings("Terrain", "MinMaxContour", range);
-    }
     void Store(int i, int j, const std::function<void(SURVCOORD&)>& change) {
         SURVCOORD rec = Grab(m_tin.At(i, j));
         change(rec);
         dbfStoreCoord(rec, m_tin.At(i, j), 1);
-    }
-    void Settings(const char* section, const char* key, const char* value) {
-        coreSetJobDefault(section, key, value);
-        dbfGetDisplaySettings();
     }
     // A repaint during which, a few points into its walk, command runs.
     void PaintRunning(const std::function<void()>& command) {

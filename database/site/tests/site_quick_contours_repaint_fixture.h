@@ -1,0 +1,52 @@
+#pragma once
+// The varied TIN with quick contours shown, repainted whole or in part, each
+// repaint's calls read back in painted order; and a way to have the next
+// repaint cut every piece anew, whatever the kept copy holds.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "database/points/site_display.h"
+#include "site_points_fixture.h"
+#include "site_varied_tin.h"
+
+class SiteQuickContoursRepaintTest : public tSiteVariedTinTest<SitePointsTest> {
+public:
+    void SetUp() override {
+        tSiteVariedTinTest<SitePointsTest>::SetUp();
+        MakeTin();
+        // Interval 0.5, emphasis every 5 in pen 2; the second surface in pen 3.
+        coreSetJobDefault("Plan", "Contour", "0.5,0,0,9,0,1,9,1,5,2,1,5,6,15,3,1,4,1,5,1,0,0,0");
+        coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,3");
+        coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
+        dbfGetDisplaySettings();
+    }
+    // Every call of a repaint of area, in painted order.
+    std::vector<std::string> Paint(_bsRECT area = {-5, 25, -5, 25}) {
+        StartPlotting();
+        dbfRedrawSite(1, &area);
+        std::vector<std::string> calls;
+        for (const tPlotted& p : Plotted()) {
+            char text[256];
+            std::snprintf(text, sizeof text, "%d %s %d %d %.17g %.17g %.17g %.17g", p.type, p.layer.c_str(), p.pen,
+                          p.lineType, p.x1, p.y1, p.x2, p.y2);
+            calls.push_back(text);
+        }
+        return calls;
+    }
+    void Settings(const char* section, const char* key, const char* value) {
+        coreSetJobDefault(section, key, value);
+        dbfGetDisplaySettings();
+    }
+    // A repaint with another height range between: the next one cuts
+    // everything anew, whatever the points' count of changes says.
+    void DropKept() {
+        char range[64];
+        coreGetJobDefault("Terrain", "MinMaxContour", "", range, sizeof range);
+        Settings("Terrain", "MinMaxContour", "1e-6,2e-6");
+        Paint();
+        Settings("Terrain", "MinMaxContour", range);
+    }
+};
