@@ -64,7 +64,7 @@ void dbfMarkSlotChanged(int slot, const char* operation, int place) {
     BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
     entry.slot = -slot;
     dbfForgetSlotPositions(slot);
-    dbfNotePointsChanged();
+    dbfNoteBucketChanged(dbfCacheSlot(slot).bucket, entry.block);
 }
 
 unsigned char* dbfSlotRecord(int cacheSlot, int slot) {

@@ -10,6 +10,7 @@
 #include "database/points/point_lines.h"
 #include "point_buckets.h"
 #include "point_cache.h"
+#include "point_changes.h"
 #include "point_coords.h"
 #include "point_database_errors.h"
 #include "point_database_state.h"
@@ -107,8 +108,9 @@ int addCoord(SURVCOORD& rec, unsigned& ref) {
     CacheSlot& held = dbfCacheSlot(at.cacheSlot);
     dbfEncodeCoord(stored, dbfRecordImage(at));
     held.count = static_cast<std::uint32_t>(at.slot);
-    dbfMarkSlotChanged(at.cacheSlot, "dbfAddCoord", 2);
+    // The block first: the change is logged as the block's.
     dbfBucketEntry(held.bucket, "dbfAddCoord", 2).block = block;
+    dbfMarkSlotChanged(at.cacheSlot, "dbfAddCoord", 2);
     ref = dbfMakeRef(held.bucket, at.slot);
     noteChange(true);
     ++s.pointCount;
@@ -132,6 +134,8 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
     }
     if (s.blocks[block] == bucket)
         s.blocks[block] = links.next;
+    // Its last point goes with it, whether or not a neighbour in the chain was marked.
+    dbfNoteBucketChanged(bucket, block);
     dbfGiveBackBucket(bucket);
 }
 

@@ -26,6 +26,14 @@ tPointBlocks dbfBlocksOf(const RRect& window);
 // error ended: a pass that keeps what it read between repaints keeps it
 // while the count stays.
 std::uint64_t dbfPointChanges();
+// visit(bucket, row, column) for each bucket whose records changed since the
+// count was count, with the block whose walk holds it; false when a change
+// since then cannot say where (everything read then is stale).
+using tPointChangeVisit = std::function<void(std::uint32_t bucket, int row, int column)>;
+bool dbfPointChangesSince(std::uint64_t count, const tPointChangeVisit& visit);
+// The bucket that holds the record of ref: what a pass that keeps what it
+// read notes of each point it read.
+std::uint32_t dbfBucketOfPoint(unsigned ref);
 
 // A record image in its cache page, good while the page stays (until the
 // database is next read).
