@@ -16,10 +16,11 @@
 // - SiteQuickContoursRepaintBesideQPainter: a repaint of the quick contours
 //   of a TIN of the argument's points (a square grid, each square cut into
 //   two triangles), against QPainter drawing the same lines. The repaint
-//   keeps its pieces while the points and levels stay, so it is timed twice
-//   a round beside the same reference: right after an edit (a point stored
-//   back as it was, which drops what was kept: cold) and again on the
-//   unchanged model (warm).
+//   keeps its pieces while the points and levels stay, so it is timed three
+//   times a round beside the same reference: right after a single edit near
+//   the middle (a height changed, a point added, a line deleted, in turn:
+//   cold), again on the unchanged model (warm), and after a change of a
+//   surface's status, which drops all that was kept (bulk).
 // The counters are the medians of the rounds and their ratio.
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "database/points/surfaces.h"
 #include "database/site/site_export.h"
 #include "database/site/site_polylines.h"
 #include "site_contours_fixture.h"
@@ -162,11 +164,30 @@ void BM_SiteQuickContoursRepaintBesideQPainter(benchmark::State& state) {
     coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0");
     dbfGetDisplaySettings();
     SetViewWidth(site.Cad(), std::sqrt(static_cast<double>(points)));
-    SURVCOORD rec{};
-    RRect everywhere{1e9, -1e9, -1e9, 1e9};
-    const unsigned edited = dbfStartCoord(rec, &everywhere);
-    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kRounds, points,
-                                         [&] { dbfStoreCoord(rec, edited, 1); });
+    SURVCOORD middle{};
+    RRect nearOrigin{0.5, -0.5, -0.5, 0.5};
+    const unsigned edited = dbfStartCoord(middle, &nearOrigin);
+    auto edit = [&](int round) {
+        SURVCOORD rec = middle;
+        unsigned added = 0;
+        char name[17];
+        switch (round % 3) {
+            case 0:
+                rec.z += 0.37 * (round + 1);
+                dbfStoreCoord(rec, edited, 1);
+                break;
+            case 1:
+                std::snprintf(name, sizeof name, "ADDED%d", round);
+                dbfPackStruct(name, 0.3 + 0.01 * round, 0.4, 101.0, 1, rec);
+                dbfAddCoord(rec, added);
+                break;
+            default:
+                dbfDelLine(edited, middle.lines[round / 3 % kOwnLines], 0, 1);
+                break;
+        }
+    };
+    SiteColdAndWarmRepaintBesideQPainter(state, site.Cad(), kRounds, points, edit,
+                                         [] { dbfSetSurfaceStatus(1, 3, 0); });
     site.TearDown();
 }
 BENCHMARK(BM_SiteQuickContoursRepaintBesideQPainter)

@@ -96,32 +96,37 @@ inline void SiteRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, 
     state.counters["ns_per_unit"] = a * 1e9 / units;
 }
 
-// The same for a repaint that keeps what it drew: each round an edit that
-// leaves the drawing as it was (edit()), a repaint after it (cold), a
-// repaint of the unchanged model (warm), and the reference, both beside it.
-template <class Edit>
+// The same for a repaint that keeps what it drew: each round an edit
+// (edit(round)), a repaint after it (cold), a repaint of the unchanged model
+// (warm), a change that drops all that was kept (dropAll()) and a repaint
+// after it (bulk), and the reference, beside them.
+template <class Edit, class DropAll>
 void SiteColdAndWarmRepaintBesideQPainter(benchmark::State& state, CCadWindow& cad, int rounds, double units,
-                                          Edit edit) {
+                                          Edit edit, DropAll dropAll) {
     tWindowBitmap window(cad);
     CDC& dc = window.dc;
     const tRecordedDrawing drawn = RecordedDrawing(cad, window.width, window.height);
     tReferenceLines image(window.width, window.height);
-    std::vector<double> cold, warm, theirs;
+    std::vector<double> cold, warm, bulk, theirs;
     for (auto _ : state)
         AlternateRounds(
             rounds,
             [&] {
-                edit();
+                edit(static_cast<int>(cold.size()));
                 cold.push_back(Seconds([&] { cad.DrawOn(dc); }));
                 warm.push_back(Seconds([&] { cad.DrawOn(dc); }));
+                dropAll();
+                bulk.push_back(Seconds([&] { cad.DrawOn(dc); }));
             },
             [&] { theirs.push_back(Seconds([&] { image.Draw(drawn.lines, drawn.texts); })); });
-    const double c = Median(cold), w = Median(warm), b = Median(theirs);
+    const double c = Median(cold), w = Median(warm), d = Median(bulk), b = Median(theirs);
     state.counters["cold_ms"] = c * 1e3;
     state.counters["warm_ms"] = w * 1e3;
+    state.counters["bulk_ms"] = d * 1e3;
     state.counters["qpainter_ms"] = b * 1e3;
     state.counters["cold_ratio"] = c / b;
     state.counters["warm_ratio"] = w / b;
+    state.counters["bulk_ratio"] = d / b;
     state.counters["lines"] = static_cast<double>(drawn.lines.size());
     state.counters["ns_per_unit_warm"] = w * 1e9 / units;
 }

@@ -1,5 +1,7 @@
 #include "site_quick_contours_kept.h"
 
+#include <algorithm>
+
 #include "core/numeric_functions.h"
 #include "database/points/point_blocks.h"
 
@@ -13,34 +15,115 @@ bool SameRect(const RRect& a, const RRect& b) {
     return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
 }
 
+int BlockKey(int row, int column) {
+    return row * 1024 + column;
+}
+
+// Whether a sorted list holds a bucket from low to high.
+bool HoldsOneOf(const std::vector<std::uint32_t>& sorted, std::uint32_t low, std::uint32_t high) {
+    if (high < sorted.front() || low > sorted.back())
+        return false;
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), low);
+    return at != sorted.end() && *at <= high;
+}
+
+void SortOnce(std::vector<std::uint32_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 }  // namespace
 
 void tSiteKeptQuickContours::Start(const SiteQuickContourSettings& s) {
     const SiteContourSettings& c = s.contour;
-    const Key key{dbfPointChanges(), s.base, c.interval, c.lowLimit, c.highLimit, c.emphasisInterval};
-    if (m_key == key)
-        return;
-    Clear();
-    m_key = key;
-    m_levels.emplace(s.base, c);
-    m_emphasisInterval = c.emphasisInterval;
+    const Levels levels{s.base, c.interval, c.lowLimit, c.highLimit, c.emphasisInterval};
+    const std::uint64_t changes = dbfPointChanges();
+    if (m_levelsCut != levels) {
+        Clear();
+        m_levelsCut = levels;
+        m_levels.emplace(s.base, c);
+        m_emphasisInterval = c.emphasisInterval;
+    } else if (changes != m_changes) {
+        std::vector<std::uint32_t> buckets;
+        std::vector<int> blocks;
+        if (dbfPointChangesSince(m_changes, [&](std::uint32_t bucket, int row, int column) {
+                buckets.push_back(bucket);
+                blocks.push_back(BlockKey(row, column));
+            }))
+            Drop(buckets, blocks);
+        else
+            Clear();
+    }
+    m_changes = changes;
 }
 
 void tSiteKeptQuickContours::Finish() {
     m_tracer.reset();
     if (KeptBytes() > kMostKeptBytes)
         Clear();
+    else if (m_droppedPoints > m_points.size() / 2 || m_droppedPieces > m_pieces.size() / 2)
+        Compact();
+}
+
+void tSiteKeptQuickContours::Compact() {
+    std::vector<Point> points;
+    std::vector<Side> sides;
+    std::vector<Piece> pieces;
+    points.reserve(m_points.size() - std::min(m_droppedPoints, m_points.size()));
+    for (auto& [key, block] : m_blocks) {
+        const Block was = block.points;
+        block.points.first = static_cast<std::uint32_t>(points.size());
+        for (std::uint32_t i = was.first; i < was.end; ++i) {
+            Point point = m_points[i];
+            if (point.firstSide != kUncut) {
+                const auto first = static_cast<std::uint32_t>(sides.size());
+                for (const Side& side : std::span(m_sides).subspan(point.firstSide, point.sides)) {
+                    sides.push_back({static_cast<std::uint32_t>(pieces.size()), side.pieces, side.cut});
+                    const auto from = m_pieces.begin() + side.firstPiece;
+                    pieces.insert(pieces.end(), from, from + side.pieces);
+                }
+                point.firstSide = first;
+            }
+            points.push_back(point);
+        }
+        block.points.end = static_cast<std::uint32_t>(points.size());
+    }
+    m_points = std::move(points);
+    m_sides = std::move(sides);
+    m_pieces = std::move(pieces);
+    m_droppedPoints = m_droppedPieces = 0;
 }
 
 void tSiteKeptQuickContours::Clear() {
-    m_key.reset();
     m_tracer.reset();
-    m_levels.reset();
-    m_reach.reset();
+    m_reachFor.reset();
     m_blocks = {};
     m_points = {};
     m_sides = {};
     m_pieces = {};
+    m_droppedPoints = m_droppedPieces = 0;
+}
+
+void tSiteKeptQuickContours::Drop(const std::vector<std::uint32_t>& changed, const std::vector<int>& blocks) {
+    std::vector<std::uint32_t> buckets = changed;
+    SortOnce(buckets);
+    if (buckets.empty())
+        return;
+    for (int key : blocks)
+        if (const auto at = m_blocks.find(key); at != m_blocks.end())
+            at->second.stale = true;
+    for (Point& point : m_points) {
+        if (point.firstSide != kUncut && HoldsOneOf(buckets, point.lowBucket, point.highBucket))
+            Uncut(point);
+        if (point.reachKnown && HoldsOneOf(buckets, point.lowReachBucket, point.highReachBucket))
+            point.reachKnown = false;
+    }
+}
+
+void tSiteKeptQuickContours::Uncut(Point& point) {
+    for (const Side& side : std::span(m_sides).subspan(point.firstSide, point.sides))
+        m_droppedPieces += side.pieces;
+    point.firstSide = kUncut;
 }
 
 std::size_t tSiteKeptQuickContours::KeptBytes() const {
@@ -54,36 +137,92 @@ tSiteQuickPolygons& tSiteKeptQuickContours::Tracer() {
 }
 
 double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface, const RRect& view) {
-    if (!m_reach || !SameRect(m_reach->window, window) || !SameRect(m_reach->view, view) ||
-        m_reach->surface != surface)
-        m_reach = KeptReach{window, view, surface, Tracer().KeepWindow(window, surface, view)};
-    return m_reach->reach;
+    if (!m_reachFor || !SameRect(m_reachFor->window, window) || !SameRect(m_reachFor->view, view) ||
+        m_reachFor->surface != surface) {
+        for (Point& point : m_points)
+            point.reachKnown = false;
+        m_reachFor = ReachFor{window, view, surface};
+    }
+    double reach = 0;
+    SiteWalkBlocks(
+        window, [&](int row, int column) { return BlockAt(row, column); },
+        [&](std::uint32_t i, const tPointWalkBounds& bounds) {
+            Point& point = m_points[i];
+            if (!point.reachKnown) {
+                tSiteQuickPolygons& tracer = Tracer();
+                tracer.StartReads();
+                point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
+                const auto [low, high] = tracer.Reads();
+                point.lowReachBucket = dbfBucketOfPoint(low);
+                point.highReachBucket = dbfBucketOfPoint(high);
+                point.reachKnown = true;
+            }
+            reach = std::max(reach, point.reach);
+            return true;
+        });
+    return reach;
 }
 
+// Read from the database's pages, not through the tracer: after an edit
+// only a few of a block's points are cut again.
 tSiteKeptQuickContours::Block tSiteKeptQuickContours::BlockAt(int row, int column) {
-    const auto [at, added] = m_blocks.try_emplace(row * 1024 + column);
-    if (added) {
-        at->second.first = static_cast<std::uint32_t>(m_points.size());
-        Tracer().VisitBlock(row, column, [&](unsigned ref, const tSiteKeptPoint& point) {
-            m_points.push_back({point.y, point.x, ref, point.surface, 0, kUncut});
-        });
-        at->second.end = static_cast<std::uint32_t>(m_points.size());
-    }
-    return at->second;
+    const auto [at, added] = m_blocks.try_emplace(BlockKey(row, column));
+    KeptBlock& block = at->second;
+    if (!added && !block.stale)
+        return block.points;
+    const Block before = added ? Block{0, 0} : block.points;
+    m_droppedPoints += before.end - before.first;
+    block = {{static_cast<std::uint32_t>(m_points.size()), 0}, false};
+    // The points read before come again in their order, but for what the
+    // edit added, removed or moved up in its bucket.
+    std::uint32_t next = before.first;
+    std::unordered_map<unsigned, std::uint32_t> carried;
+    auto earlier = [&](unsigned ref) -> Point* {
+        if (next < before.end && m_points[next].ref == ref)
+            return &m_points[next++];
+        if (carried.empty())
+            for (std::uint32_t i = before.first; i < before.end; ++i)
+                carried.emplace(m_points[i].ref, i);
+        const auto found = carried.find(ref);
+        if (found == carried.end())
+            return nullptr;
+        next = found->second + 1;
+        return &m_points[found->second];
+    };
+    dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
+        Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false};
+        // What was kept of it stays while no record it read changed.
+        if (Point* was = earlier(ref)) {
+            point = *was;
+            was->firstSide = kUncut;  // its pieces are the new point's
+        }
+        image.Position(point.y, point.x);
+        point.surface = image.Surface();
+        m_points.push_back(point);
+    });
+    block.points.end = static_cast<std::uint32_t>(m_points.size());
+    return block.points;
 }
 
 void tSiteKeptQuickContours::Cut(Point& point) {
     tSiteQuickPolygons& tracer = Tracer();
     const auto first = static_cast<std::uint32_t>(m_sides.size());
+    tracer.StartReads();
+    tracer.NoteRead(point.ref);
     // Read from the database itself when its block was kept by an earlier repaint.
     if (const tSiteKeptPoint* here = tracer.Point(point.ref))
         for (std::uint32_t farRef : here->lines) {
+            if (farRef != 0)
+                tracer.NoteRead(farRef);
             const tSiteKeptPoint* far = farRef != 0 ? tracer.Point(farRef) : nullptr;
             if (!far)
                 continue;
             CutSide(point.ref, farRef, here->z, far->z);
             CutSide(farRef, point.ref, far->z, here->z);
         }
+    const auto [low, high] = tracer.Reads();
+    point.lowBucket = dbfBucketOfPoint(low);
+    point.highBucket = dbfBucketOfPoint(high);
     // Marked cut last: a cut a file error broke off is made again.
     point.sides = static_cast<std::uint16_t>(m_sides.size() - first);
     point.firstSide = first;

@@ -5,8 +5,11 @@
 // layers: they are cut the first time a repaint visits the point and kept,
 // with the points of every block a repaint walked, so that a repaint of an
 // unchanged model, or of another view of it, walks its own copy and draws
-// what it kept. A change of the points (dbfPointChanges) or of the levels
-// drops everything, and so does a model too large to keep.
+// what it kept. After an edit only what read a changed bucket goes: the
+// points of its block are read again, and the cuts and the shares of the
+// view's widening that read a record of it are made again. A change the
+// points' log cannot place, a change of the levels or a model too large to
+// keep drops everything.
 
 #include <cstdint>
 #include <memory>
@@ -41,16 +44,25 @@ public:
         std::uint16_t surface;
         std::uint16_t sides;     // two a line with a far end
         std::uint32_t firstSide;  // kUncut until the point is first cut
+        // The buckets of the records its cut read lie between these.
+        std::uint32_t lowBucket, highBucket;
+        // Its share of the view's widening, and the same of what that read.
+        double reach;
+        std::uint32_t lowReachBucket, highReachBucket;
+        bool reachKnown;
     };
 
-    // A repaint starts: what was kept for other points or levels goes.
+    // A repaint starts: what was kept for other levels, or read from what
+    // changed since the last one started, goes.
     void Start(const SiteQuickContourSettings& s);
-    // It ends: the points the tracer read go, and all when too much is kept.
+    // It ends: the points the tracer read go, and all when too much is kept;
+    // what edits left behind goes once it outweighs what is held.
     void Finish();
     // Everything goes: a pass an exception ended may have kept a block or a
     // point in part.
     void Clear();
-    // The widening of tSiteQuickPolygons::KeepWindow, kept for the same window, surface and view.
+    // The widening of tSiteQuickPolygons::KeepWindow for the window,
+    // surface and view, kept by point.
     double Reach(const RRect& window, unsigned short surface, const RRect& view);
     // visit(point) for each point a walk of window takes, in its order, until
     // visit gives false.
@@ -77,18 +89,27 @@ private:
     struct Block {
         std::uint32_t first, end;
     };
-    // What the kept pieces were cut for.
-    struct Key {
-        std::uint64_t changes;
-        double base, interval, lowLimit, highLimit, emphasisInterval;
-        bool operator==(const Key&) const = default;
+    // A block's points; stale once a bucket of its chain changed, when the
+    // next walk reads them again and takes over the cuts still good.
+    struct KeptBlock {
+        Block points;
+        bool stale;
     };
-    struct KeptReach {
+    // The levels the kept pieces were cut for.
+    struct Levels {
+        double base, interval, lowLimit, highLimit, emphasisInterval;
+        bool operator==(const Levels&) const = default;
+    };
+    struct ReachFor {
         RRect window, view;
         unsigned short surface;
-        double reach;
     };
 
+    // What the blocks hold, moved together; the rest let go.
+    void Compact();
+    // What read the buckets (sorted) goes, and the blocks' points are read again.
+    void Drop(const std::vector<std::uint32_t>& buckets, const std::vector<int>& blocks);
+    void Uncut(Point& point);
     Block BlockAt(int row, int column);
     void Cut(Point& point);
     void CutSide(unsigned a, unsigned b, double za, double zb);
@@ -96,13 +117,16 @@ private:
     tSiteQuickPolygons& Tracer();
     std::size_t KeptBytes() const;
 
-    std::optional<Key> m_key;
+    std::optional<Levels> m_levelsCut;
+    std::uint64_t m_changes = 0;  // the points' count when the last repaint started
     std::optional<tSiteScreenLevels> m_levels;
     double m_emphasisInterval = 0;
-    std::unordered_map<int, Block> m_blocks;  // by row and column
+    std::unordered_map<int, KeptBlock> m_blocks;  // by row and column
     std::vector<Point> m_points;
     std::vector<Side> m_sides;
     std::vector<Piece> m_pieces;
-    std::optional<KeptReach> m_reach;
+    // Points and pieces no block holds any more, since edits dropped them.
+    std::size_t m_droppedPoints = 0, m_droppedPieces = 0;
+    std::optional<ReachFor> m_reachFor;
     std::unique_ptr<tSiteQuickPolygons> m_tracer;
 };

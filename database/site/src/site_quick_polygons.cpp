@@ -35,6 +35,13 @@ tSiteQuickPolygons::Sides& tSiteQuickPolygons::SidesOf(Entry& entry) {
         Sides& sides = m_sides[entry.m_sides];
         std::fill(std::begin(sides.corner), std::end(sides.corner), kUntraced);
         sides.partnersKnown = false;
+        sides.lowPartner = UINT_MAX;
+        sides.highPartner = 0;
+        for (int k = 0; k < kSlots; ++k)
+            if (const unsigned partner = PartnerOf(entry, k); partner != 0) {
+                sides.lowPartner = std::min(sides.lowPartner, partner);
+                sides.highPartner = std::max(sides.highPartner, partner);
+            }
     }
     return m_sides[entry.m_sides];
 }
@@ -109,16 +116,27 @@ double Reach(const Point& from, const Point& to, const RRect& view, double reach
 
 double tSiteQuickPolygons::KeepWindow(RRect window, unsigned short surface, const RRect& view) {
     double reach = 0;
-    WalkWindow(window, [&](unsigned, const tSiteKeptPoint& at) {
-        if (!dbfCheckSurface(at.surface, surface))
-            return true;
-        for (int k = 0; k < kSlots; ++k) {
-            const unsigned partner = PartnerOf(at, k);
-            if (const tSiteKeptPoint* far = partner != 0 ? Point(partner) : nullptr)
-                reach = std::max(reach, Reach(at, *far, view, reach));
-        }
+    WalkWindow(window, [&](unsigned ref, const tSiteKeptPoint&) {
+        reach = std::max(reach, PointReach(ref, surface, view));
         return true;
     });
+    return reach;
+}
+
+double tSiteQuickPolygons::PointReach(unsigned ref, unsigned short surface, const RRect& view) {
+    NoteRead(ref);
+    const Entry& at = EntryOf(ref);
+    if (at.m_read != Read::kFound || !dbfCheckSurface(at.surface, surface))
+        return 0;
+    double reach = 0;
+    for (int k = 0; k < kSlots; ++k) {
+        const unsigned partner = PartnerOf(at, k);
+        if (partner == 0)
+            continue;
+        NoteRead(partner);
+        if (const tSiteKeptPoint* far = Point(partner))
+            reach = std::max(reach, Reach(at, *far, view, reach));
+    }
     return reach;
 }
 
@@ -218,6 +236,7 @@ unsigned tSiteQuickPolygons::NextCornerByTurns(const Entry& current, const Entry
 bool tSiteQuickPolygons::Trace(unsigned a, unsigned b) {
     constexpr std::size_t kMostTracedPoints = 9;
     dbfSetErrorRedrawHook(nullptr);
+    m_path.clear();
     if (a == 0 && b == 0)
         return false;
     m_path.assign({a});
@@ -266,10 +285,23 @@ void tSiteQuickPolygons::Remember() {
     }
 }
 
+void tSiteQuickPolygons::NoteCorners(std::span<const unsigned> refs) {
+    for (unsigned ref : refs) {
+        NoteRead(ref);
+        Entry& entry = EntryOf(ref);
+        if (entry.m_read == Read::kFound) {
+            const Sides& sides = SidesOf(entry);
+            NoteReads(sides.lowPartner, sides.highPartner);
+        }
+    }
+}
+
 const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
     const std::uint32_t* side = SideOf(a, b);
     if (!side || *side == kUntraced) {
-        if (!Trace(a, b))
+        const bool closed = Trace(a, b);
+        NoteCorners(m_path);
+        if (!closed)
             return nullptr;
         Remember();
         return &m_polygon;
@@ -283,5 +315,6 @@ const CArray<unsigned>* tSiteQuickPolygons::Closed(unsigned a, unsigned b) {
         m_polygon[i] = corner.ref;
         m_polygonEntries[i] = corner.entry;
     }
+    NoteCorners({m_polygon.GetData(), static_cast<std::size_t>(polygon.count)});
     return &m_polygon;
 }
