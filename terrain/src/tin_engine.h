@@ -11,8 +11,9 @@ TINEDGE tinLocateExhaustive(TINMESH& mesh, const TINPOINT& x);
 // database reference, and both halves stay constrained.
 void tinSplitEdge(TINMESH& mesh, const TINEDGE& e, const TINPOINT& x);
 // Swaps e when the far corner lies inside the circle of the near triangle,
-// then the two outer edges so uncovered, in that order, until every edge met
-// passes; constrained edges are left alone.
+// then tries the two outer edges so uncovered, in that order, and the two
+// near ones, until every edge met passes; constrained edges, and edges beside
+// a polygon not yet triangulated, are left alone.
 void tinLegalize(const TINEDGE& e);
 // Triangulates the polygon left of b, where b follows a new constrained edge.
 void tinRetriangulate(TINMESH& mesh, TINEDGE b);
