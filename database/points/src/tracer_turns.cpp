@@ -43,12 +43,15 @@ double Dot(const tTracerDirection& a, const tTracerDirection& b) {
     return a.x * b.x + a.y * b.y;
 }
 
-// Nearly the same or opposite direction, or beyond telling.
-bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
-    if (!Tellable(a) || !Tellable(b))
-        return true;
+// Nearly the same or opposite direction, of two directions known tellable.
+inline bool NearTold(const tTracerDirection& a, const tTracerDirection& b) {
     const double cross = Cross(a, b);
     return cross * cross <= kNearSineSquared * Dot(a, a) * Dot(b, b);
+}
+
+// The same, or beyond telling.
+bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
+    return !Tellable(a) || !Tellable(b) || NearTold(a, b);
 }
 
 // Where a line's turn from r lies: under a half turn, about a half turn (the
@@ -57,8 +60,9 @@ bool NearLine(const tTracerDirection& a, const tTracerDirection& b) {
 // nearly nothing and one of nearly a whole turn are not told apart.
 enum class Turn { kAlongReference, kUnderHalf, kHalf, kOverHalf };
 
+// Both directions tellable.
 Turn TurnOf(const tTracerDirection& r, const tTracerDirection& line) {
-    if (NearLine(r, line))
+    if (NearTold(r, line))
         return Dot(r, line) > 0 ? Turn::kAlongReference : Turn::kHalf;
     return Cross(r, line) > 0 ? Turn::kUnderHalf : Turn::kOverHalf;
 }
@@ -102,7 +106,7 @@ int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirect
     for (int i = 0; i < count; ++i) {
         if (i == best)
             continue;
-        const bool sameWay = NearLine(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
+        const bool sameWay = NearTold(lines[i], lines[best]) && Dot(lines[i], lines[best]) > 0;
         if (sameWay || !TurnsLess(turns[best], turns[i], lines[best], lines[i]))
             return -1;
     }
