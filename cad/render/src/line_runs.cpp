@@ -40,16 +40,23 @@ bool tRenderer::DisplayThinLines(std::span<const tPolylineVertex> run, int lineT
         return false;
     tViewPort& vp = ViewPort();
     const bool clip = vp.GetObjectFlag() != 0;
+    // Each vertex placed once, unless a line through it is cut at the clip
+    // rectangle.
     int X[kRunPoints], Y[kRunPoints];
-    if (!clip)
-        for (std::size_t i = 0; i < run.size(); ++i)
-            vp.WorldToScreen(run[i].x, run[i].y, X[i], Y[i]);
+    std::size_t placed = 0;
+    const auto place = [&](std::size_t i) {
+        for (; placed <= i; ++placed)
+            vp.WorldToScreen(run[placed].x, run[placed].y, X[placed], Y[placed]);
+    };
     for (std::size_t i = 0; i + 1 < run.size(); ++i) {
-        int X1 = X[i], Y1 = Y[i], X2 = X[i + 1], Y2 = Y[i + 1];
-        if (clip) {
-            double x1 = run[i].x, y1 = run[i].y, x2 = run[i + 1].x, y2 = run[i + 1].y;
-            if (vp.ClipLine(x1, y1, x2, y2) == 0)
-                continue;
+        int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        double x1 = run[i].x, y1 = run[i].y, x2 = run[i + 1].x, y2 = run[i + 1].y;
+        if (clip && vp.ClipLine(x1, y1, x2, y2) == 0)
+            continue;
+        if (x1 == run[i].x && y1 == run[i].y && x2 == run[i + 1].x && y2 == run[i + 1].y) {
+            place(i + 1);
+            X1 = X[i], Y1 = Y[i], X2 = X[i + 1], Y2 = Y[i + 1];
+        } else {
             vp.WorldToScreen(x1, y1, X1, Y1);
             vp.WorldToScreen(x2, y2, X2, Y2);
         }
