@@ -1,6 +1,7 @@
 #include "site_shade_points.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 #include "database/points/point_blocks.h"
@@ -14,10 +15,15 @@ unsigned PartnerOf(const SURVCOORD& point, int slot) {
 
 }  // namespace
 
-// A TIN's point has about six lines, each kept at both its ends.
+// A TIN's point has about six lines, each kept at both its ends. The room is
+// only asked for: a run in a small view of a large file touches little of
+// it, and one that cannot have it grows as it goes.
 tSiteShadePoints::tSiteShadePoints(std::size_t expected) {
-    m_entries.reserve(expected);
-    m_lines.reserve(6 * expected);
+    try {
+        m_entries.reserve(expected);
+        m_lines.reserve(6 * expected);
+    } catch (const std::exception&) {
+    }
 }
 
 template <class Partner>
