@@ -2,6 +2,10 @@
 // (or to the four corners around the edge it lies on) and the empty-circle
 // property restored by swaps.
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "tin_edges.h"
 #include "tin_engine.h"
 #include "tin_location_hints.h"
@@ -38,6 +42,59 @@ TINEDGE InsertInTriangle(TINMESH& mesh, TINEDGE e, const TINPOINT& x) {
         }
     }
     return tinGetEdge(first);
+}
+
+// The distance from x to the segment of e.
+double SegmentDistance(const TINEDGE& e, const TINPOINT& x) {
+    const TINPOINT org = tinOrg(e);
+    const TINPOINT dest = tinDest(e);
+    const double dx = dest.x - org.x, dy = dest.y - org.y;
+    const double squared = dx * dx + dy * dy;
+    const double t = squared > 0 ? std::clamp(((x.x - org.x) * dx + (x.y - org.y) * dy) / squared, 0.0, 1.0) : 0;
+    return std::hypot(x.x - org.x - t * dx, x.y - org.y - t * dy);
+}
+
+// An edge from a mesh point within the tolerance of x, or self -1. The
+// triangles searched are those the circle of that radius around x reaches
+// from the face left of e: across slivers thinner than the tolerance the
+// point x duplicates need be no corner of the triangle holding x.
+TINEDGE NearPointAround(const TINEDGE& e, const TINPOINT& x, double tolerance) {
+    // Kept between calls, so that an insertion allocates nothing once grown.
+    static std::vector<std::int32_t> pending;
+    static std::vector<std::int32_t> seen;
+    pending.assign({e.self});
+    seen.clear();
+    while (!pending.empty()) {
+        const TINEDGE face = tinGetEdge(pending.back());
+        pending.pop_back();
+        if (!tinLeftFaceIsTriangle(face))
+            continue;
+        const TINEDGE sides[3] = {face, tinLnext(face), tinLprev(face)};
+        const std::int32_t key = std::min({sides[0].self, sides[1].self, sides[2].self});
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        seen.push_back(key);
+        for (const TINEDGE& side : sides) {
+            if (tinNear(tinOrg(side), x, tolerance))
+                return side;
+            if (SegmentDistance(side, x) <= tolerance)
+                pending.push_back(tinSym(side).self);
+        }
+    }
+    return tinNoEdge();
+}
+
+// The side of the triangle left of e whose line x lies exactly on, within
+// its segment, or e. Location picks the nearest side by rounded distances,
+// which in a sliver can miss the side x is on; a point on no side's line in
+// a face's closure is strictly inside it.
+TINEDGE SideHoldingExactly(const TINEDGE& e, const TINPOINT& x) {
+    if (tinTriArea(tinOrg(e), tinDest(e), x) == 0)
+        return e;
+    for (const TINEDGE& side : {tinLprev(e), tinLnext(e)})
+        if (tinTriArea(tinOrg(side), tinDest(side), x) == 0 && tinOnEdge(x, side))
+            return side;
+    return e;
 }
 
 // x on e within the tolerance: e split there and the faces either side
@@ -90,7 +147,7 @@ TINEDGE InsertOnEdge(TINMESH& mesh, TINEDGE e, const TINPOINT& x, double toleran
 }  // namespace
 
 TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
-    const TINEDGE e = tinLocate(mesh, x);
+    TINEDGE e = tinLocate(mesh, x);
     if (e.self == -1)
         return e;
     // A duplicate of a mesh point: nothing is inserted, the point keeps its ref.
@@ -98,6 +155,11 @@ TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
         return e;
     if (tinNear(tinDest(e), x, tolerance))
         return tinSym(e);
+    const TINEDGE duplicate = NearPointAround(e, x, tolerance);
+    if (duplicate.self != -1)
+        return duplicate;
+    if (tinLeftFaceIsTriangle(e))
+        e = SideHoldingExactly(e, x);
     const bool leftTriangle = tinLeftFaceIsTriangle(e);
     const bool rightTriangle = tinLeftFaceIsTriangle(tinSym(e));
     if (!leftTriangle && !rightTriangle)
@@ -109,18 +171,23 @@ TINEDGE tinInsertSite(TINMESH& mesh, const TINPOINT& x, double tolerance) {
         rightTriangle && (on || tinRightOf(x, e)) && tinLeftOf(x, tinOprev(e)) && tinLeftOf(x, tinDnext(e));
     if (!inLeft && !inRight)
         return tinNoEdge();
-    if (inLeft && tinNear(tinDest(tinOnext(e)), x, tolerance))
-        return tinLprev(e);
-    if (inRight && tinNear(tinDest(tinOprev(e)), x, tolerance))
-        return tinDnext(e);
+    if (!on && !inLeft)
+        return tinNoEdge();
     TINEDGE placed;
     if (on) {
         placed = InsertOnEdge(mesh, e, x, tolerance, leftTriangle, rightTriangle);
     } else {
-        // A point on one of the triangle's other edges is placed from that edge.
-        if (!inLeft || tinOnEdge(x, tinOnext(e)) || tinOnEdge(x, tinDprev(e)))
-            return tinNoEdge();
-        placed = InsertInTriangle(mesh, e, x);
+        // The nearest side was judged by rounded distances: in a sliver x can
+        // lie within the tolerance of another side's segment only, and goes
+        // on that one.
+        const TINEDGE before = tinLprev(e);
+        const TINEDGE next = tinLnext(e);
+        if (tinOnEdge(x, before))
+            placed = InsertOnEdge(mesh, before, x, tolerance, true, tinLeftFaceIsTriangle(tinSym(before)));
+        else if (tinOnEdge(x, next))
+            placed = InsertOnEdge(mesh, next, x, tolerance, true, tinLeftFaceIsTriangle(tinSym(next)));
+        else
+            placed = InsertInTriangle(mesh, e, x);
     }
     // The new point's edge is where the next location nearby begins.
     if (placed.self != -1)

@@ -6,8 +6,10 @@
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "tin_engine.h"
@@ -226,6 +228,57 @@ TEST_F(TinInsert, APointJustOffAnEdgeBesideAnObtuseTriangleTurnsNoTriangleOver) 
         // The enclosing triangle is far enough not to change the edges between
         // the five points.
         EXPECT_TRUE(picture.RefPairs() == CgalRefPairs(delaunay));
+        tinFree(m_mesh);
+    }
+}
+
+TEST_F(TinInsert, GridsInAnyOrderTriangulateWithTheirDuplicatesMerged) {
+    // Every row of a grid is a line of points within rounding of each other's
+    // lines, so that slivers thinner than the tolerance form along the
+    // outside: a new point can lie within 1e-6 of all three sides of one,
+    // exactly on a side location did not pick, or 1e-7 from a point that is
+    // no corner of the triangle holding it.
+    constexpr double kGridX = 6'543'210.123, kGridY = 1'234'567.891;
+    struct Case {
+        const char* name;
+        double angle;
+        double duplicateOffset;  // a second point this far from each, 0 for none
+        int order;               // 0 rows, 1 reversed, 2 and more shuffled with that seed
+        std::size_t points;      // in the mesh, the corners left out
+    };
+    const Case cases[] = {
+        {"rotated, rows", 0.3, 0, 0, 625},
+        {"rotated, reversed", 0.3, 0, 1, 625},
+        {"rotated, shuffled", 0.3, 0, 2, 625},
+        {"diagonal, shuffled", M_PI / 4, 0, 2, 625},
+        {"duplicates 1e-7 off, shuffled", 0, 1e-7, 2, 625},
+        {"duplicates 2e-6 off, shuffled", 0, 2e-6, 3, 1250},
+        {"rotated duplicates 1e-7 off, shuffled", 0.3, 1e-7, 2, 625},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TINPOINT> points;
+        for (int i = 0; i < 25; ++i)
+            for (int j = 0; j < 25; ++j) {
+                const double x = kGridX + std::cos(c.angle) * i - std::sin(c.angle) * j;
+                const double y = kGridY + std::sin(c.angle) * i + std::cos(c.angle) * j;
+                points.push_back(TinPoint(x, y));
+                if (c.duplicateOffset != 0)
+                    points.push_back(TinPoint(x + c.duplicateOffset, y - 0.3 * c.duplicateOffset));
+            }
+        if (c.order == 1)
+            std::reverse(points.begin(), points.end());
+        if (c.order >= 2)
+            std::shuffle(points.begin(), points.end(), std::mt19937(c.order));
+        Init(kGridX, kGridY, 30);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            points[i].ref = static_cast<std::int32_t>(i + 1);
+            ASSERT_NE(tinInsertSite(m_mesh, points[i], 1e-6).self, -1) << i;
+        }
+        const TinPicture picture = Picture();
+        EXPECT_EQ(picture.Fault(), "");
+        EXPECT_EQ(picture.NonDelaunayEdges(), 0);
+        EXPECT_EQ(picture.PointCount(), c.points + 3);
         tinFree(m_mesh);
     }
 }
