@@ -28,8 +28,8 @@ struct Walker {
     bool clearInside = false;
 };
 
-// One step of the walk at e: found (e is the answer), moved (e is the edge to
-// try next) or stuck. The points are read once and the orientation tests
+// One step of the walk at e: found or inside (e is the answer), moved (e is
+// the edge to try next) or stuck. The points are read once and the orientation tests
 // asked of them.
 Step WalkStep(Walker& w, const TINPOINT& x) {
     TINEDGE& e = w.e;
