@@ -171,8 +171,6 @@ tSiteKeptQuickContours::Block tSiteKeptQuickContours::BlockAt(int row, int colum
     if (!added && !block.stale)
         return block.points;
     const Block before = added ? Block{0, 0} : block.points;
-    m_droppedPoints += before.end - before.first;
-    block = {{static_cast<std::uint32_t>(m_points.size()), 0}, false};
     // The points read before come again in their order, but for what the
     // edit added, removed or moved up in its bucket.
     std::uint32_t next = before.first;
@@ -189,6 +187,8 @@ tSiteKeptQuickContours::Block tSiteKeptQuickContours::BlockAt(int row, int colum
         next = found->second + 1;
         return &m_points[found->second];
     };
+    std::vector<Point>& fresh = m_freshBlock;
+    fresh.clear();
     dbfVisitBlock(row, column, [&](unsigned ref, const tPointImage& image) {
         Point point{0, 0, ref, 0, 0, kUncut, 0, 0, 0, 0, 0, false};
         // What was kept of it stays while no record it read changed.
@@ -198,9 +198,19 @@ tSiteKeptQuickContours::Block tSiteKeptQuickContours::BlockAt(int row, int colum
         }
         image.Position(point.y, point.x);
         point.surface = image.Surface();
-        m_points.push_back(point);
+        fresh.push_back(point);
     });
-    block.points.end = static_cast<std::uint32_t>(m_points.size());
+    // An edit that added or removed none leaves the block where it was.
+    const auto count = static_cast<std::uint32_t>(fresh.size());
+    if (!added && count == before.end - before.first) {
+        std::copy(fresh.begin(), fresh.end(), m_points.begin() + before.first);
+    } else {
+        m_droppedPoints += before.end - before.first;
+        block.points.first = static_cast<std::uint32_t>(m_points.size());
+        block.points.end = block.points.first + count;
+        m_points.insert(m_points.end(), fresh.begin(), fresh.end());
+    }
+    block.stale = false;
     return block.points;
 }
 

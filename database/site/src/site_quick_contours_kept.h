@@ -123,6 +123,7 @@ private:
     double m_emphasisInterval = 0;
     std::unordered_map<int, KeptBlock> m_blocks;  // by row and column
     std::vector<Point> m_points;
+    std::vector<Point> m_freshBlock;  // a stale block's points as read again
     std::vector<Side> m_sides;
     std::vector<Piece> m_pieces;
     // Points and pieces no block holds any more, since edits dropped them.
