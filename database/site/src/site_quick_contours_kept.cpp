@@ -151,6 +151,8 @@ double tSiteKeptQuickContours::Reach(const RRect& window, unsigned short surface
             if (!point.reachKnown) {
                 tSiteQuickPolygons& tracer = Tracer();
                 tracer.StartReads();
+                // Off the window it has no share until its record moves it on.
+                tracer.NoteRead(point.ref);
                 point.reach = bounds.Contain(point.y, point.x) ? tracer.PointReach(point.ref, surface, view) : 0;
                 const auto [low, high] = tracer.Reads();
                 point.lowReachBucket = dbfBucketOfPoint(low);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -162,6 +163,40 @@ protected:
     std::mt19937 m_random{17};
     int m_added = 0;
 };
+
+// A point of a walked block that lay off the repainted area, moved onto it:
+// the view is widened by its lines too, so that the far ends that own them
+// are walked and their polygons cut.
+TEST_F(SiteQuickContoursEditsTest, APointMovedOntoTheAreaWidensTheViewByItsLines) {
+    MakeTin({10, 3, false});
+    ShowPart(0);
+    Draw();
+    RRect grid, view;
+    double blockSize = 0;
+    dbfGetExtents(&grid, blockSize);
+    dbfGetViewRect(view);
+    // The far corner of the block the view's middle lies in, off the view.
+    const double midY = (view.minY + view.maxY) / 2, midX = (view.minX + view.maxX) / 2;
+    const double cellY = grid.minY + std::floor((midY - grid.minY) / blockSize) * blockSize;
+    const double cellX = grid.minX + std::floor((midX - grid.minX) / blockSize) * blockSize;
+    const double offY = midY - cellY > blockSize / 2 ? cellY + 1 : cellY + blockSize - 1;
+    const double offX = midX - cellX > blockSize / 2 ? cellX + 1 : cellX + blockSize - 1;
+    ASSERT_TRUE(offY < view.minY || offY > view.maxY || offX < view.minX || offX > view.maxX);
+    const unsigned moved = Add("M", offY, offX, 10);
+    // Its lines are owned by their far ends, blocks away beyond the view.
+    const double farY = view.maxY + 2 * blockSize;
+    const unsigned left = Add("L", farY, midX - 5, 0), right = Add("R", farY, midX + 5, 0);
+    dbfAddLine(left, right, 0, 0);
+    dbfAddLine(left, moved, 0, 0);
+    dbfAddLine(right, moved, 0, 0);
+    Draw();
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, moved));
+    rec.y = view.maxY - 1;
+    rec.x = midX;
+    dbfStoreCoord(rec, moved, 1);
+    ExpectAsFresh("moved onto the view");
+}
 
 class SiteQuickContoursEditKindTest;
 struct tEditKind {
