@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "database/points/point_blocks.h"
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -198,6 +199,34 @@ TEST_F(SiteQuickContoursEditsTest, APointMovedOntoTheAreaWidensTheViewByItsLines
     ExpectAsFresh("moved onto the view");
 }
 
+// A point added with lines where its block's chain is full takes a new
+// bucket, which its removal gives back; each repaint against a fresh one.
+TEST_F(SiteQuickContoursEditsTest, ABucketTakenByAnAddAndGivenBackByARemoval) {
+    MakeTin({22, 3, false});
+    ShowPart(0);
+    // The last point added lies in the last bucket of its block's chain,
+    // which points without lines beside it fill.
+    std::vector<unsigned> refs = Refs();
+    const unsigned last = *std::max_element(refs.begin(), refs.end());
+    SURVCOORD at{};
+    ASSERT_TRUE(dbfGrabCoord(at, last));
+    const std::uint32_t full = dbfBucketOfPoint(last);
+    for (int i = 0; dbfBucketOfPoint(Add(("F" + std::to_string(i)).c_str(), at.y + 0.001 * i, at.x)) == full; ++i)
+        ASSERT_LT(i, 500);
+    Draw();
+    const unsigned partner = AnyPartner(last);
+    ASSERT_NE(partner, 0u);
+    SURVCOORD far{};
+    dbfGrabCoord(far, partner);
+    const unsigned added = Add("N", (at.y + far.y) / 2 + 0.1, (at.x + far.x) / 2 + 0.1, 5.5);
+    ASSERT_NE(dbfBucketOfPoint(added), full);
+    dbfAddLine(added, last, 0, 0);
+    dbfAddLine(partner, added, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectAsFresh("a bucket taken"));
+    dbfRemCoord(added);
+    ASSERT_NO_FATAL_FAILURE(ExpectAsFresh("the bucket given back"));
+}
+
 class SiteQuickContoursEditKindTest;
 struct tEditKind {
     const char* name;
@@ -302,6 +331,25 @@ void StoreFlags(SiteQuickContoursEditKindTest& t) {
     dbfStoreCoordFlags(rec, ref);
 }
 
+// Edited (added anew, its lines taken over, the old one removed) a block or
+// so away, its lines then crossing others.
+void EditIntoAnotherBlock(SiteQuickContoursEditKindTest& t) {
+    const unsigned ref = t.AnyPoint();
+    SURVCOORD rec{};
+    ASSERT_TRUE(dbfGrabCoord(rec, ref));
+    const double blockSize = dbfBlockSize();
+    rec.y += t.Uniform(-1.5, 1.5) * blockSize;
+    rec.x += t.Uniform(-1.5, 1.5) * blockSize;
+    dbfEditCoord(rec, ref);
+}
+
+// Between any two points, most often in other blocks and buckets.
+void AddLongLine(SiteQuickContoursEditKindTest& t) {
+    const unsigned a = t.AnyPoint(), b = t.AnyPoint();
+    if (a != b)
+        dbfAddLine(a, b, 0, 0);
+}
+
 // Every height raised, the points in the walk's order: more changes than
 // the log keeps apart.
 void RaiseEveryHeight(SiteQuickContoursEditKindTest& t) {
@@ -336,6 +384,8 @@ const tEditKind kEditKinds[] = {
     {"LineDeleted", DeleteLine},
     {"LineAdded", AddLine},
     {"FlagsStored", StoreFlags},
+    {"PointEditedIntoAnotherBlock", EditIntoAnotherBlock},
+    {"LongLineAdded", AddLongLine},
     {"EveryHeightRaised", RaiseEveryHeight},
     {"SurfaceSwitchedOffAndOn", SwitchSurfaceTwoOffAndOn},
     {"AnyOfThem", AnyEdit},
