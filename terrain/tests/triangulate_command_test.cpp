@@ -1,5 +1,6 @@
 #include <set>
 
+#include "database/points/point_database.h"
 #include "triangulate_family.h"
 #include "triangulate_fixture.h"
 
@@ -136,3 +137,17 @@ TEST_F(TriangulateTest, WithoutADatabaseTheCommandAsksNothing) {
 }
 
 }  // namespace
+
+TEST_F(TriangulateTest, TheWrittenModelReachesTheFileAndTheSafeBucketModeComesBack) {
+    std::vector<unsigned> points;
+    for (int i = 0; i < 60; ++i)
+        points.push_back(Point((i * 37) % 101, (i * 53) % 97));
+    Triangulate();
+    const Edges stored = PlainLines();
+    ASSERT_GT(stored.size(), 100u);
+    EXPECT_EQ(dbfSafeBucketChangeMode(1), 1);
+    // Saving closes the work copy and opens it again: the lines come back from the file.
+    terrainSaveFile();
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    EXPECT_EQ(PlainLines(), stored);
+}
