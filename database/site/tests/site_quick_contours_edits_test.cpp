@@ -89,8 +89,11 @@ protected:
         const double size = m_shape.side * m_shape.spacing;
         const double widths[] = {size * 1.2, size * 0.5, size * 0.3};
         const double centres[] = {0.5, 0.3, 0.7};
-        double cx = size * centres[part], cy = size * centres[(part + 1) % 3];
-        double lx = 0, ly = 0, rx = widths[part], ry = 0;
+        Show(size * centres[part], size * centres[(part + 1) % 3], widths[part]);
+    }
+    // Centred on survey y across and x up.
+    void Show(double cx, double cy, double width) {
+        double lx = 0, ly = 0, rx = width, ry = 0;
         m_cad->Engine().WorldToDrawing(cx, cy);
         m_cad->Engine().WorldToDrawing(lx, ly);
         m_cad->Engine().WorldToDrawing(rx, ry);
@@ -111,14 +114,15 @@ protected:
         return d;
     }
 
-    // The repaint now against one that keeps nothing.
-    void ExpectAsFresh(const std::string& after) {
+    // The repaint now against one that keeps nothing, which draws more than
+    // fewestLines lines.
+    void ExpectAsFresh(const std::string& after, int fewestLines = 50) {
         const tDrawing kept = Draw();
         dbfSetSurfaceStatus(1, 0x03, 0);
         const tDrawing fresh = Draw();
         ASSERT_GT(std::count_if(fresh.calls.begin(), fresh.calls.end(),
                                 [](const std::string& c) { return c.starts_with("LineTo"); }),
-                  50)
+                  fewestLines)
             << after;
         EXPECT_EQ(kept.calls, fresh.calls) << after;
         int changed = 0;
@@ -197,6 +201,44 @@ TEST_F(SiteQuickContoursEditsTest, APointMovedOntoTheAreaWidensTheViewByItsLines
     rec.x = midX;
     dbfStoreCoord(rec, moved, 1);
     ExpectAsFresh("moved onto the view");
+}
+
+// A corner's partner that is no corner of the polygon moved into it: the
+// cut of the polygon traced from another point's line goes, though neither
+// that point nor any corner changed, and the partner, a block away, lies in
+// a bucket none of them is in. The traces of the owner's other side turn
+// off at the other corner's dead end, so that none meets the partner before
+// it moved; the corners on either side of the owner's line, as the traces
+// turn one way.
+TEST_F(SiteQuickContoursEditsTest, APartnerOfACornerMovedIntoThePolygon) {
+    RRect grid;
+    double blockSize = 0;
+    dbfGetExtents(&grid, blockSize);
+    for (const bool mirrored : {false, true}) {
+        dbfSetSurfaceStatus(1, 0x03, 0);
+        // By a corner of four blocks, the polygon in one, the partner in another.
+        const double y = grid.minY + (mirrored ? 8 : 12) * blockSize, x = grid.minX + 12 * blockSize;
+        const auto at = [&](const char* name, double up, double across, double z) {
+            return mirrored ? Add(name, y + across, x + up, z) : Add(name, y + up, x + across, z);
+        };
+        const unsigned owner = at("P", -8, -8, 0), corner = at("C", -1, -4, 10), other = at("D", -4, -1, 5),
+                       end = at("E", -2, -0.5, 3), partner = at("X", 4, 4, 7);
+        ASSERT_NE(dbfBucketOfPoint(partner), dbfBucketOfPoint(owner));
+        ASSERT_EQ(dbfBucketOfPoint(end), dbfBucketOfPoint(owner));
+        dbfAddLine(owner, corner, 0, 0);
+        dbfAddLine(owner, other, 0, 0);
+        dbfAddLine(corner, other, 0, 0);
+        dbfAddLine(other, end, 0, 0);
+        dbfAddLine(corner, partner, 0, 0);
+        Show(y, x, 30);
+        Draw();
+        SURVCOORD rec{};
+        ASSERT_TRUE(dbfGrabCoord(rec, partner));
+        rec.y = y - 4.3;
+        rec.x = x - 4.3;
+        dbfStoreCoord(rec, partner, 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectAsFresh(mirrored ? "mirrored" : "as drawn", 0));
+    }
 }
 
 // A point added with lines where its block's chain is full takes a new
