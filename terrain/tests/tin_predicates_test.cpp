@@ -6,6 +6,9 @@
 #include <CGAL/Exact_rational.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <random>
 
 #include "tin_predicates.h"
@@ -97,6 +100,39 @@ TEST(TinPredicates, OrientationOnAndOneUnitInTheLastPlaceBesideALineIsExact) {
         }
     }
     EXPECT_GT(zeros, 10'000);
+}
+
+TEST(TinPredicates, SignsAtEveryMagnitudeOnAndOneUnitBesideACircleOrLineAreExact) {
+    // Integer points on one circle (radius 5 scaled) and on one line, about
+    // an offset from survey coordinates to where the products overflow, and
+    // down to where they underflow; the last point moved one unit in the
+    // last place either way.
+    std::mt19937 random(17);
+    for (const double offset : {0.0, 1e6, 1e7, 3e7, 1e15, 1e100, 1e152, 1e200, 1e300}) {
+        for (const double scale : {1e-300, 1e-160, 1e-3, 1.0, 1e5, 1e100, 1e150, 1e154}) {
+            const auto at = [&](double x, double y) { return P(offset + scale * x, offset + scale * y); };
+            TINPOINT circle[] = {at(5, 0), at(3, 4), at(-4, 3), at(0, -5), at(-3, -4), at(4, -3)};
+            const TINPOINT line[] = {at(0, 0), at(1, 2), at(3, 6), at(-2, -4)};
+            for (int k = 0; k < 20; ++k) {
+                std::shuffle(std::begin(circle), std::end(circle), random);
+                for (const double toward : {-HUGE_VAL, 0.0, HUGE_VAL}) {
+                    TINPOINT d = circle[3];
+                    TINPOINT c = line[2 + k % 2];
+                    if (toward != 0) {
+                        (k % 2 == 0 ? d.x : d.y) = std::nextafter(k % 2 == 0 ? d.x : d.y, toward);
+                        (k % 2 == 0 ? c.y : c.x) = std::nextafter(k % 2 == 0 ? c.y : c.x, toward);
+                    }
+                    const Exact area = ExactTwiceArea(line[0], line[1], c);
+                    ASSERT_EQ(tinTriArea(line[0], line[1], c), area > 0 ? 1 : area < 0 ? -1 : 0)
+                        << offset << " " << scale << " " << toward;
+                    const Exact determinant =
+                        InCircleDeterminant<Exact>(circle[0], circle[1], circle[2], d, ExactTwiceArea);
+                    ASSERT_EQ(tinInCircle(circle[0], circle[1], circle[2], d), determinant > 0)
+                        << offset << " " << scale << " " << toward;
+                }
+            }
+        }
+    }
 }
 
 TEST(TinPredicates, SnapProjectsOntoTheLineAndKeepsTheEnds) {
