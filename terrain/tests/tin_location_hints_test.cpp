@@ -40,13 +40,18 @@ protected:
         if (!hints)
             tinHintsClose();
         std::vector<std::int64_t> answers;
+        // A refused line ends the run, as the command abandons the mesh then.
+        bool refused = false;
         for (const HintStep& s : steps) {
+            if (refused)
+                break;
             switch (s.kind) {
                 case HintStep::kInsert:
                     answers.push_back(tinInsertSite(m_mesh, s.a, 1e-6).self);
                     break;
                 case HintStep::kLine:
                     answers.push_back(tinInsertLine(m_mesh, s.a, s.b));
+                    refused = answers.back() == 0;
                     break;
                 case HintStep::kLocate:
                     answers.push_back(tinLocate(m_mesh, s.a).self);
@@ -54,6 +59,8 @@ protected:
                     break;
             }
         }
+        if (!refused)
+            EXPECT_EQ(Picture().Fault(), "");
         for (const TinWalkedEdge& e : WalkedEdges(m_mesh)) {
             answers.push_back(e.org.self);
             answers.push_back(e.dest.self);
@@ -115,10 +122,11 @@ std::vector<HintStep> HintLatticeRun(std::uint32_t seed, bool withLines) {
     };
     lookups();
     if (withLines) {
+        // Each in a band of its own, so that none crosses another.
         for (int k = 0; k < 12; ++k) {
-            const double i = random() % kSide, j = random() % kSide;
-            const double i2 = random() % kSide, j2 = random() % kSide;
-            steps.push_back({HintStep::kLine, HintAt(i + 0.3, j + 0.7, ref), HintAt(i2 + 0.6, j2 + 0.2, ref + 1)});
+            const double i = random() % kSide, i2 = random() % kSide;
+            steps.push_back(
+                {HintStep::kLine, HintAt(i + 0.3, 2 * k + 0.7, ref), HintAt(i2 + 0.6, 2 * k + 1.2, ref + 1)});
             ref += 2;
             lookups();
         }
@@ -130,7 +138,7 @@ TEST_F(TinLocationHints, LatticesWithDuplicatesAndPointsOnEdgesAreFoundAsTheWalk
     const struct {
         std::uint32_t seed;
         bool lines;
-    } cases[] = {{1, false}, {2, false}, {1, true}, {3, true}};
+    } cases[] = {{1, false}, {2, false}, {1, true}, {2, true}, {3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.lines ? " with lines" : ""));
         ExpectSameWithAndWithoutHints(HintLatticeRun(c.seed, c.lines),
