@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/defaults.h"
 #include "tin_engine.h"
 #include "tin_mesh_fixture.h"
 
@@ -307,6 +308,40 @@ TEST_F(TinConstrainedDelaunay, RandomPointsAndLinesGiveCgalsEdges) {
         EXPECT_TRUE(onlyTheirs.empty()) << onlyTheirs.size() << " edges only CGAL's";
         tinFree(m_mesh);
     }
+}
+
+TEST_F(TinConstrainedDelaunay, PoolsHeldToTheirLeastPagesGiveTheSameEdgesWithLines) {
+    // Each line as soon as its ends are in, so that edges are deleted and
+    // polygons filled while the pages go to disk and back.
+    const Field field = RandomField(8'000, 300, 8);
+    std::vector<std::vector<std::size_t>> endingAt(field.points.size());
+    for (std::size_t l = 0; l < field.lines.size(); ++l)
+        endingAt[std::max(field.lines[l].first, field.lines[l].second)].push_back(l);
+    const auto triangulate = [&] {
+        EXPECT_EQ(tinInit(m_mesh, TinPoint(kLineX - 1e5, kLineY - 1e5), TinPoint(kLineX + 1e5, kLineY - 1e5),
+                          TinPoint(kLineX + 500, kLineY + 1e5)),
+                  1);
+        for (std::size_t i = 0; i < field.points.size(); ++i) {
+            EXPECT_NE(tinInsertSite(m_mesh, field.points[i], 1e-6).self, -1);
+            for (const std::size_t l : endingAt[i])
+                EXPECT_EQ(tinInsertLine(m_mesh, field.points[field.lines[l].first],
+                                        field.points[field.lines[l].second]),
+                          1);
+        }
+        std::vector<std::tuple<int, int, int>> edges;
+        for (const TinWalkedEdge& e : WalkedEdges(m_mesh))
+            edges.emplace_back(e.org.self, e.dest.self, e.constrained);
+        return edges;
+    };
+    const auto unforced = triangulate();
+    EXPECT_EQ(tinEdgePool().nextFileOffset, 0u);
+    tinFree(m_mesh);
+
+    coreSetDefaultInt("Global", "DTMRamCap", 0);
+    const auto forced = triangulate();
+    EXPECT_EQ(tinEdgePool().slotCount, kTinLeastSlots);
+    EXPECT_GT(tinEdgePool().nextFileOffset, 0u);
+    EXPECT_TRUE(forced == unforced);
 }
 
 }  // namespace
