@@ -200,16 +200,26 @@ bool dbfGrabCoord(SURVCOORD& rec, unsigned ref) {
 void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
     if (ref == 0)
         return;
-    dbfCommand(0, [&] {
+    const bool leavesBlock = dbfCommand(false, [&] {
         const std::optional<RecordAt> at = dbfGrabRecord(ref);
         if (!at)
-            return 0;
+            return false;
         unsigned char* image = dbfRecordImage(*at);
-        dbfEncodeCoord(storedForm(rec, image), image);
+        const SURVCOORD stored = storedForm(rec, image);
+        // Left in a chain of another block, the point would be missed by
+        // walks of where it lies, and as its chain's first point it would
+        // carry the chain to that block at the next opening.
+        if (dbfStoredBlock(stored) != dbfBucketEntry(dbfSplitRef(ref).bucket, "dbfStoreCoord", 1).block)
+            return true;
+        dbfEncodeCoord(stored, image);
         dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1);
         noteChange(dirtyView != 0);
-        return 0;
+        return false;
     });
+    if (leavesBlock) {
+        SURVCOORD moved = rec;
+        dbfEditCoord(moved, ref);
+    }
 }
 
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref) {

@@ -12,6 +12,8 @@ struct RRect;
 // its bucket's count (a removed point's) or a bucket the file does not have
 // (a damaged file, told once per open database).
 bool dbfGrabCoord(SURVCOORD& rec, unsigned ref);
+// A position in another block is stored as dbfEditCoord would: the point
+// joins that block's chain under a new reference, its lines following it.
 void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView);
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
