@@ -79,11 +79,17 @@ fi
 
 # The first window shown whose name matches the pattern (extended regular
 # expression), waited for up to the given seconds (15).
+# Polled rather than xdotool's --sync: that search gives up at once, with
+# nothing, when a window it is looking at goes away meanwhile (a closing
+# file question while the next window opens).
 wait_window() {
-  local found
-  found=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-  [[ -n "$found" ]] || return 1
-  echo "$found"
+  local found tenths=$(( ${2:-15} * 10 ))
+  for _ in $(seq 1 "$tenths"); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [[ -n "$found" ]] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Whether a window of that name is shown now.
