@@ -143,7 +143,11 @@ struct GraphicalFamily {
     std::uint16_t baseSurface = 0;  // surface of new points
     std::uint16_t workSurface = 0;
     char dmsSeparator = 0;
-    char nextName[17] = "C0";  // stepped before each use, so the first new point is C1
+    char nextName[17] = "C0";      // stepped before each use, so the first new point is C1
+    std::uint32_t picked[4] = {};  // references of the picks, slot n the n-th
+    double directions[3] = {};     // radians: the polar direction, the resection's three
+    double distances[2] = {};      // the polar distance, the two parallel offsets
+    int constructionPen = 1;       // resection and tacheometric rays
     int escape = 0;
 };
 

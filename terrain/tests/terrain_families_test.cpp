@@ -232,6 +232,10 @@ void RunEveryFamily(std::FILE* file) {
     f.gradeLine.trackToFence = 1;
     f.gradeLine.fenceOutline.resize(3);
     std::snprintf(f.graphical.nextName, sizeof f.graphical.nextName, "C9");
+    f.graphical.picked[3] = 501;
+    f.graphical.directions[2] = 1.5;
+    f.graphical.distances[1] = -4;
+    f.graphical.constructionPen = 7;
     f.rebuild = {file, file, 42, 1};
     for (int* latch : {&f.autoLine.escape, &f.point.escape, &f.contour.escape, &f.crossSection.escape,
                        &f.longSection.escape, &f.surface.escape, &f.terrace.escape, &f.gridVolume.escape,
@@ -285,6 +289,10 @@ TEST_F(TerrainFamilySettings, EveryRoutinePutsItsFamilyBackToItsStartValues) {
     EXPECT_EQ(f.gradeLine.trackToFence, 0);
     EXPECT_TRUE(f.gradeLine.fenceOutline.empty());
     EXPECT_STREQ(f.graphical.nextName, "C0");
+    EXPECT_EQ(f.graphical.picked[3], 0u);
+    EXPECT_EQ(f.graphical.directions[2], 0);
+    EXPECT_EQ(f.graphical.distances[1], 0);
+    EXPECT_EQ(f.graphical.constructionPen, 1);
     EXPECT_EQ(f.rebuild.damagedFile, nullptr);
     EXPECT_EQ(f.rebuild.workFile, nullptr);
     EXPECT_EQ(f.rebuild.records, 0);
