@@ -41,6 +41,10 @@ void projSetSettingsSource(const ProjSettingsSource& source);
 // LatitudeOrigin, MeridianScale, FalseEasting and FalseNorthing.
 void projInitGlobalConstants();
 
+// Fills c for the datum: the project's settings with that datum, so that a
+// file recording its own datum converts on it whatever the project's is.
+void projSetupLOConstants(unsigned short datumNumber, LOLATCONST* c);
+
 unsigned short projGetDatumNumber(LOLATCONST* c = nullptr);
 // The datum's name (the first field of "Datum%d" of the datums file), cut to
 // size - 1 characters; "Unknown datum %d" when the file does not list it.
