@@ -1,0 +1,193 @@
+#pragma once
+// A point command run as the user runs it: the Terrain library started on
+// the Database library's fixture with a report window, its toggles off, a
+// small project database made through the dimensions dialog and opened, the
+// view on a known world rectangle, and the hook the command installs sent its
+// codes through the CAD window's own dispatch (snap letters, suspension,
+// sheet-to-world conversion), so that what the command gets is what a click
+// would give. What the window drew meanwhile is read back from its device
+// calls.
+//
+// World coordinates are the window's: horizontal (a point's y) first.
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cad/input/cursor.h"
+#include "cad/window/cad_window.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database_fixture.h"
+#include "device_calls.h"
+#include "output/output_wnd.h"
+#include "platform/ui/modal_answers.h"
+#include "terrain/terrain_app.h"
+#include "terrain/terrain_files.h"
+#include "terrain_state.h"
+
+class TerrainCommandTest : public DatabaseTest {
+protected:
+    // The view's world rectangle, widened to the 400 by 300 pixel view's
+    // shape: a point snap reaches about 25 units (a twelfth of the height).
+    // A surveyor drawing: y grows leftwards and x downwards on screen.
+    static constexpr double kViewLeft = 1000, kViewBottom = 2000;
+    static constexpr double kViewWidth = 400, kViewHeight = 300;
+
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        initTerrainAPI(m_frame.get(), m_cad.get(), &m_report);
+        // The toggles live as long as the library: each test starts them off.
+        TerrainState& s = terrainState();
+        s.snapMode = 0;
+        s.autoInterp = 0;
+        s.interpSurface = 1;
+        s.interpDistance = 100.0;
+        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
+        ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+        ASSERT_EQ(dbfTerrainIsOpen(), 1);
+        View(kViewLeft, kViewBottom, kViewLeft + kViewWidth, kViewBottom + kViewHeight);
+        uiClearAnswers();
+    }
+    void TearDown() override {
+        m_cad->EndFunc();
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        initTerrainAPI(nullptr, nullptr, nullptr);
+        DatabaseTest::TearDown();
+    }
+
+    // The view on a world rectangle.
+    void View(double h1, double v1, double h2, double v2) { m_cad->gsZoomRect(h1, v1, h2, v2); }
+
+    // A point of the database; its reference, 0 when the database refused it.
+    static unsigned Point(const std::string& name, double y, double x, double z, unsigned short surface = 1) {
+        SURVCOORD rec;
+        dbfPackStruct(const_cast<char*>(name.c_str()), y, x, z, surface, rec);
+        unsigned ref = 0;
+        EXPECT_EQ(dbfAddCoord(rec, ref), 1) << name;
+        return ref;
+    }
+    static void Line(unsigned a, unsigned b, bool feature = false) {
+        EXPECT_EQ(dbfAddLine(a, b, feature ? 1 : 0, 0), 1);
+    }
+    // The point of that name, found as the commands find it; false when none.
+    static bool Named(const std::string& name, SURVCOORD& rec, unsigned* ref = nullptr) {
+        unsigned found = 0;
+        const bool there = dbfFindName(const_cast<char*>(name.c_str()), found, rec) != 0;
+        if (ref != nullptr)
+            *ref = found;
+        return there;
+    }
+    // Every point's name, in the database's order.
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            names.emplace_back(rec.name);
+        return names;
+    }
+    // The names of the points a point has a line with, either way round.
+    static std::set<std::string> LinedWith(const std::string& name) {
+        std::set<std::string> ends;
+        SURVCOORD rec{}, other{};
+        if (!Named(name, rec))
+            return ends;
+        for (std::uint32_t ref : rec.lines)
+            if (ref != 0 && dbfGrabCoord(other, ref))
+                ends.insert(other.name);
+        for (std::uint32_t ref : rec.shadows)
+            if (ref != 0 && dbfGrabCoord(other, ref))
+                ends.insert(other.name);
+        return ends;
+    }
+
+    // Starts a command as its word does; the answers its dialogs want are
+    // queued by the caller first.
+    void Start(void (*command)()) { command(); }
+
+    // The user's actions on the view, at world points. A click goes where the
+    // cursor was put, as a mouse button does, so that the window's snap
+    // letter and held cursor apply.
+    void Click(double h, double v) {
+        m_cad->gsSetCurrCoord(h, v);
+        m_cad->DLLMouseMess(2029, MK_LBUTTON, 0);
+    }
+    void MoveTo(double h, double v) {
+        m_cad->gsSetCurrCoord(h, v);
+        m_cad->DLLMouseMess(2028, 0, 0);
+    }
+    void RightClick(double h, double v) {
+        m_cad->gsSetCurrCoord(h, v);
+        m_cad->DLLMouseMess(2032, MK_RBUTTON, 0);
+        m_cad->DLLMouseMess(2033, 0, 0);
+    }
+    // A point typed in or taken from a macro, the cursor left where it was.
+    void Typed(double h, double v) {
+        m_cad->Engine().WorldToDrawing(h, v);
+        tPointInput& input = cadPointInput();
+        input.lastPoint[0] = h;
+        input.lastPoint[1] = v;
+        m_cad->OnFuncMessage(2035, 0, 0, 0, 0);
+    }
+    void Suspend() { m_cad->SuspendFunc(); }
+    void Resume() { m_cad->ResumeFunc(); }
+    void End() { m_cad->EndFunc(); }
+    bool HookRunning() { return m_cad->GetFunctionActive(); }
+
+    // Where the cursor stands, in world coordinates.
+    std::pair<double, double> Cursor() {
+        double h = 0, v = 0;
+        m_cad->gsGetCurrCoord(&h, &v);
+        return {h, v};
+    }
+    // A world point's pixel, as the device calls give it: "(px,py)".
+    std::string Pixel(double h, double v) {
+        long px = 0, py = 0;
+        m_cad->gsWorldToScreenPixel(h, v, &px, &py);
+        return "(" + std::to_string(px) + "," + std::to_string(py) + ")";
+    }
+    // A segment between two world points as VisibleSegments lists it.
+    std::string Segment(double h1, double v1, double h2, double v2) {
+        return Pixel(h1, v1) + "-" + Pixel(h2, v2);
+    }
+
+    // The device calls the window made while f ran, and the segments they
+    // left on screen (exclusive-or lines drawn twice are gone).
+    template <class F>
+    std::vector<std::string> CallsWhile(F f) {
+        return DeviceCallsWhile(*m_cad, f);
+    }
+    template <class F>
+    std::set<std::string> SegmentsLeftBy(F f) {
+        return VisibleSegments(CallsWhile(f));
+    }
+
+    // The message boxes shown since the answers were last cleared, by caption.
+    static std::vector<ModalRecord> Boxes(const std::string& caption) {
+        std::vector<ModalRecord> boxes;
+        for (const ModalRecord& record : uiModalRecords())
+            if (record.kind == "MessageBox" && record.caption == caption)
+                boxes.push_back(record);
+        return boxes;
+    }
+    // The dialogs shown since then, by caption.
+    static int DialogsShown(const std::string& caption) {
+        int shown = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            shown += record.kind == "Dialog" && record.caption == caption ? 1 : 0;
+        return shown;
+    }
+    // The report window's lines, oldest first.
+    std::vector<std::string> ReportLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_report.GetLineCount(); ++i)
+            lines.push_back(m_report.GetLine(i));
+        return lines;
+    }
+
+    COutputWnd m_report{"Report", 0};
+};
