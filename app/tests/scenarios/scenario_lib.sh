@@ -361,18 +361,23 @@ open_recent_project() {
   wait_project_caption "$1"
 }
 
-# The site display's nineteen switches ([Terrain] DisplayControl) written
-# into a project file before it is opened.
-set_display_switches() {
-  "$python" - "$1" "$2" <<'PY'
+# A setting (section, key, value) written into a project file before it is
+# opened.
+set_project_setting() {
+  "$python" - "$@" <<'PY'
 import configparser, sys
+path, section, key, value = sys.argv[1:5]
 ini = configparser.RawConfigParser()
 ini.optionxform = str
-ini.read(sys.argv[1])
-if not ini.has_section("Terrain"):
-    ini.add_section("Terrain")
-ini.set("Terrain", "DisplayControl", sys.argv[2])
-with open(sys.argv[1], "w") as f:
+ini.read(path)
+if not ini.has_section(section):
+    ini.add_section(section)
+ini.set(section, key, value)
+with open(path, "w") as f:
     ini.write(f, space_around_delimiters=False)
 PY
 }
+
+# The site display's nineteen switches ([Terrain] DisplayControl) written
+# into a project file before it is opened.
+set_display_switches() { set_project_setting "$1" Terrain DisplayControl "$2"; }
