@@ -32,6 +32,7 @@ public:
 
 private:
     void OnProjectionChanged();
+    void EnableTransverseMercator(bool enable);
 
     LOLATCONST* m_projection;
     struct Controls;
