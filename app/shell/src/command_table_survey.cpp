@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
 
 using enum tCommandModule;
@@ -218,7 +219,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINMIDPOINT", nullptr, kTerrain, "terrainGraphicalMidPoint"},
     {"TERRAINLINELINE", nullptr, kTerrain, "terrainGraphicalIntersection"},
     {"TERRAINELEVATIONTRACK", nullptr, kTerrain, "terrainGraphicalHeights"},
-    {"TERRAINTACHERAYS", nullptr, kTerrain, "terrainGraphicalTacheRays"},
+    {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
     {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},
     {"TERRAINRESCALE", nullptr, kTerrain, "terrainRescaleDatabase"},
     {"TERRAINREBUILD", nullptr, kTerrain, "terrainRebuildDatabase"},

@@ -1,0 +1,89 @@
+#include "ray_detail_dlg.h"
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/dialog_help.h"
+#include "database/points/names_edit.h"
+#include "platform/ui/mdi_frame_wnd.h"
+#include "tache_ray_state.h"
+#include "terrain/tache_rays.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+using D = CRayDetailDlg;
+
+const DlgTemplate kTemplate{
+    D::kResourceId,
+    "Tacheometric Rays",
+    {
+        {-1, DlgKind::Static, "Tache setup station name", "station"},
+        {D::kStation, DlgKind::Edit, "", "station"},
+        {-1, DlgKind::Static, "Suffix for reduced observations", "suffix"},
+        {D::kSuffix, DlgKind::Edit, "", "suffix"},
+        {IDOK, DlgKind::DefPushButton, "OK"},
+        {IDCANCEL, DlgKind::PushButton, "Cancel"},
+    },
+};
+
+constexpr int kSuffixKeySize = 5;  // up to 4 characters
+
+}  // namespace
+
+struct CRayDetailDlg::Controls {
+    CNamesEdit station;
+    CEdit suffix;
+};
+
+CRayDetailDlg::CRayDetailDlg(CWnd* parent, char* station, char& suffix)
+    : CDialog(kTemplate, parent),
+      m_station(station),
+      m_suffix(suffix),
+      m_controls(std::make_unique<Controls>()) {}
+
+CRayDetailDlg::~CRayDetailDlg() = default;
+
+BOOL CRayDetailDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    Controls& c = *m_controls;
+    c.station.SubclassDlgItem(kStation, this);
+    c.station.SetAllowSuffixes(true);
+    c.station.SetName(m_station);
+    c.suffix.SubclassDlgItem(kSuffix, this);
+    c.suffix.LimitText(1);
+    const char suffix[2] = {m_suffix, '\0'};
+    c.suffix.SetWindowText(suffix);
+    dbfSetDialogToolTips(*this, {{kStation, "Name of the point from which the rays should be drawn"},
+                                 {kSuffix,
+                                  "Single character suffix on the names of the points to which the rays "
+                                  "should be drawn"}});
+    return TRUE;
+}
+
+void CRayDetailDlg::OnOK() {
+    Controls& c = *m_controls;
+    c.station.GetName(m_station);
+    char suffix[4] = {};
+    c.suffix.GetWindowText(suffix, sizeof suffix);
+    // A comma would split the stored key: it means no suffix.
+    m_suffix = suffix[0] == ',' ? '\0' : suffix[0];
+    const char stored[2] = {m_suffix, '\0'};
+    coreSetJobDefault("Terrain", "Suffix", stored);
+    CDialog::OnOK();
+}
+
+BOOL CRayDetailDlg::OnHelpInfo(void* /*helpInfo*/) {
+    dbfShowDialogHelp(m_hWnd, "Terrain/Dialogs/Tacheometric_Rays_Dialogs.htm");
+    return TRUE;
+}
+
+int terrainRayDetailDialog() {
+    // A first field left empty (",b") is no suffix.
+    char key[kSuffixKeySize];
+    coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
+    TacheRayState& rays = terrainTacheRayState();
+    rays.suffix = coreGetFieldChar(key, '\0', 1, ',');
+    CRayDetailDlg dialog(terrainState().frame, terrainFamilies().graphical.nextName, rays.suffix);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
