@@ -14,7 +14,7 @@ struct HookCall {
 };
 std::vector<HookCall> gCalls;
 
-void RecordingHook(CCadWindow*, short code, double h, double v) {
+void HookRecordingCalls(CCadWindow*, short code, double h, double v) {
     gCalls.push_back({code, h, v});
 }
 
@@ -26,7 +26,7 @@ TEST_F(TerrainCommandFixture, TheHookHearsEachActionAtItsWorldPoint) {
     // A free cursor, as the point commands set it, so that no grid moves the click.
     m_cad->gsSetSnapMode(0);
     gCalls.clear();
-    m_cad->FunctionHook(RecordingHook);
+    m_cad->FunctionHook(HookRecordingCalls);
     MoveTo(1010.5, 2290.25);
     Click(1390.75, 2003.5);
     RightClick(1200, 2150);
