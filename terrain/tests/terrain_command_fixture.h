@@ -15,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "cad/base/cad_library.h"
 #include "cad/input/cursor.h"
+#include "cad/input/point_input.h"
+#include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -137,6 +140,21 @@ protected:
     void Resume() { m_cad->ResumeFunc(); }
     void End() { m_cad->EndFunc(); }
     bool HookRunning() { return m_cad->GetFunctionActive(); }
+
+    // The prompt the command shows.
+    static std::string Prompt() { return cadLibrary().prompt; }
+    // The CAD snap the user chose, its cursor shown as the window shows it.
+    void UserSnap(short mode) {
+        m_cad->gsSetSnapMode(mode);
+        m_cad->Input().UpdateCursorShape();
+    }
+    // The CAD snap in force: its letter ('F' free, 'I' intersections ...).
+    char CadSnap() { return m_cad->Cursor().SnapLetter(); }
+    // Coordinates shown north-east (x first) or across first.
+    void NorthEast(bool on) {
+        cadPut<std::int16_t>(m_cad->Engine().GetDrawingState().GetDrawingDefaults(), CCadWindow::kCoordOrder,
+                             on ? 1 : 0);
+    }
 
     // Where the cursor stands, in world coordinates.
     std::pair<double, double> Cursor() {
