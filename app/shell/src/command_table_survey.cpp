@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "terrain/database_maintenance.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
 
@@ -221,9 +222,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINELEVATIONTRACK", nullptr, kTerrain, "terrainGraphicalHeights"},
     {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
     {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},
-    {"TERRAINRESCALE", nullptr, kTerrain, "terrainRescaleDatabase"},
+    {"TERRAINRESCALE", terrainRescaleDatabase, kTerrain, "terrainRescaleDatabase"},
     {"TERRAINREBUILD", nullptr, kTerrain, "terrainRebuildDatabase"},
-    {"TERRAINSTATS", nullptr, kTerrain, "terrainDbaseStats"},
+    {"TERRAINSTATS", terrainDbaseStats, kTerrain, "terrainDbaseStats"},
     {"STRINGSSELECTNAME", nullptr, kTerrain, "stringSelectName"},
     {"STRINGSRANGEEDIT", nullptr, kTerrain, "stringsHorizontalRangeEdit"},
     {"STRINGSRANGESLOPE", nullptr, kTerrain, "stringsHorizontalSlope"},

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "core/defaults.h"
+#include "core/geometry_records.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
+#include "database/points/terrain_string_names.h"
+#include "database/strings/strings_file.h"
+#include "new_strings_file.h"
+#include "rescale_database.h"
+#include "terrain_command_fixture.h"
+#include "vertex_lists.h"
+
+namespace {
+
+// A point as a user sees it: its fields, and its lines by the far end's name.
+struct PointSeen {
+    double y, x, z;
+    unsigned short surface;
+    unsigned features;
+    std::string lines[kOwnLines];
+    std::set<std::string> shadows;
+};
+
+std::string nameOf(unsigned ref) {
+    SURVCOORD rec{};
+    return ref != 0 && dbfGrabCoord(rec, ref) ? rec.name : "";
+}
+
+std::map<std::string, PointSeen> database() {
+    std::map<std::string, PointSeen> points;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        const SURVCOORD point = rec;
+        PointSeen seen{point.y, point.x, point.z, point.surface, point.features, {}, {}};
+        for (int i = 0; i < kOwnLines; ++i)
+            seen.lines[i] = nameOf(point.lines[i]);
+        for (unsigned shadow : point.shadows)
+            if (shadow != 0)
+                seen.shadows.insert(nameOf(shadow));
+        points[point.name] = seen;
+        dbfGrabCoord(rec, ref);  // the lookups above moved the walk's record
+    }
+    return points;
+}
+
+// The database file as its bytes, but for the records' work bytes (140 to
+// 145), which numbering the points writes before anything can fail.
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    constexpr std::size_t kPage = 73016, kRecords = 16, kRecord = 146, kWork = 140;
+    for (std::size_t page = kPage; page + kPage <= bytes.size(); page += kPage)
+        for (std::size_t r = 0; r < 500; ++r)
+            std::fill_n(bytes.begin() + static_cast<long>(page + kRecords + r * kRecord + kWork), 6, '\0');
+    return bytes;
+}
+
+std::string workCopy() {
+    char work[PATH_MAX] = "";
+    dbfWorkFileName(work, kWorkPointDatabase);
+    return work;
+}
+
+std::string projectFile(const char* ext, int inSwap) {
+    char name[PATH_MAX] = "";
+    dbfFileName(name, ext, 2, inSwap);
+    return name;
+}
+
+std::string stringFile(const std::string& name) {
+    char safe[64];
+    std::strcpy(safe, name.c_str());
+    char file[PATH_MAX] = "";
+    dbfTerrainStringsFileName(safe, file);
+    return file;
+}
+
+// A terrain string of one vertex in a file of its own, listed in the job.
+void writeString(int n, const VertexAt& at) {
+    const std::string name = "S" + std::to_string(n);
+    coreSetJobDefault("TerrainStrings", ("StrName" + std::to_string(n)).c_str(), name.c_str());
+    const std::string path = stringFile(name);
+    FILE* file = NewStringsFile(path);
+    ASSERT_NE(file, nullptr);
+    dbfStringsNew(file, path.c_str());
+    STR_HEADER header;
+    dbfInitHeader(header);
+    std::strcpy(header.name, name.c_str());
+    UI_LIST vertices(dbfStringCompareFunc);
+    addVertex(vertices, at);
+    const std::uint32_t position = dbfAddStringHeader(&header, file, path.c_str());
+    ASSERT_NE(position, 0u);
+    ASSERT_EQ(dbfAddStringData(position, &vertices, 1, file), 1);
+    dbfStringsClose();
+    std::fclose(file);
+}
+
+VertexAt readString(int n) {
+    const std::string name = "S" + std::to_string(n);
+    const std::string path = stringFile(name);
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    EXPECT_NE(file, nullptr) << path;
+    if (file == nullptr)
+        return {};
+    dbfStringsNew(file, path.c_str());
+    STR_HEADER header;
+    UI_LIST vertices(dbfStringCompareFunc);
+    const std::uint32_t position = dbfGetStringHeader(name.c_str(), &header, file);
+    if (position != 0)
+        dbfGetStringData(position, &vertices, 1, 0, file);
+    dbfStringsClose();
+    std::fclose(file);
+    EXPECT_EQ(vertices.Count(), 1) << name;
+    const CVertexEle* v = vertices.Count() > 0 ? vertexAt(vertices, 0) : nullptr;
+    return v != nullptr ? VertexAt{v->m_chainage, v->m_x, v->m_y, v->m_z} : VertexAt{};
+}
+
+struct Grid {
+    double centreY, centreX, side;
+};
+
+Grid grid() {
+    RRect r{};
+    double block = 0;
+    dbfGetExtents(&r, block);
+    return {(r.minY + r.maxY) / 2, (r.minX + r.maxX) / 2, r.maxY - r.minY};
+}
+
+constexpr const char* kAddConstants = "check 1604; type 1605 1000; type 1606 2000; type 1607 5; press 1";
+
+class Rescale : public TerrainCommandTest {
+protected:
+    // Four points with lines (one a feature line), a point never placed with
+    // a line to it, a line to itself and a line given twice.
+    void Site() {
+        const unsigned a = Point("A", 1100, 2100, 10);
+        const unsigned b = Point("B", 1200, 2150, 11);
+        const unsigned c = Point("C", 1300, 2050, 12);
+        const unsigned d = Point("D", 1250, 2250, 13);
+        const unsigned origin = Point("O", 0, 0, 14);
+        Point("E", 1150, 2200, 15, 2);  // on a surface of its own
+        Line(a, b, true);
+        Line(b, c);
+        Line(c, a);
+        Line(a, d);
+        Line(d, origin);
+        SURVCOORD rec{};
+        ASSERT_TRUE(dbfGrabCoord(rec, c));
+        rec.lines[5] = c;
+        rec.lines[6] = a;  // C already has a line to A
+        dbfStoreCoord(rec, c, 0);
+    }
+};
+
+TEST_F(Rescale, AddingConstantsMovesEveryPointLineAndStringAndLaysTheSiteOutAgain) {
+    Site();
+    for (int n = 1; n <= 64; ++n)
+        if (n != 10)
+            writeString(n, {0, 2100.0 + n, 1100.0 + n, static_cast<double>(n)});
+    coreSetJobDefault("TerrainStrings", "StrName10", "GONE");
+    coreSetJobDefault("StrLines_GONE", "Line1", "1");
+    coreFlushJobDefault();
+    const std::map<std::string, PointSeen> before = database();
+
+    uiQueueAnswer(IDOK, kAddConstants);
+    Start(terrainRescaleDatabase);
+
+    EXPECT_TRUE(uiModalRecords().size() == 1) << "only the dimensions dialog";
+    const std::map<std::string, PointSeen> after = database();
+    ASSERT_EQ(after.size(), 5u) << "the point never placed is dropped";
+    for (const auto& [name, old] : before) {
+        if (name == "O")
+            continue;
+        SCOPED_TRACE(name);
+        ASSERT_EQ(after.count(name), 1u);
+        const PointSeen& now = after.at(name);
+        EXPECT_DOUBLE_EQ(now.y, old.y + 1000);
+        EXPECT_DOUBLE_EQ(now.x, old.x + 2000);
+        EXPECT_DOUBLE_EQ(now.z, old.z + 5);
+        EXPECT_EQ(now.surface, old.surface);
+        EXPECT_EQ(now.features, old.features);
+        for (int i = 0; i < kOwnLines; ++i) {
+            const bool dropped = old.lines[i] == "O" || (name == "C" && (i == 5 || i == 6));
+            EXPECT_EQ(now.lines[i], dropped ? "" : old.lines[i]) << "slot " << i;
+        }
+        std::set<std::string> shadows = old.shadows;
+        shadows.erase("C");
+        shadows.erase("O");
+        if (name == "A")
+            shadows.insert("C");  // its one line from C survives
+        EXPECT_EQ(now.shadows, shadows);
+    }
+    EXPECT_EQ(LinedWith("D"), (std::set<std::string>{"A"}));
+
+    // The job keeps the centre as the user confirmed it; the grid is moved.
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidH", 0), 1200);
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidV", 0), 2150);
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "Scale", 0), 500);
+    EXPECT_NEAR(grid().centreY, 2200, 1e-6);
+    EXPECT_NEAR(grid().centreX, 4150, 1e-6);
+
+    for (int n = 1; n <= 64; ++n) {
+        if (n == 10)
+            continue;
+        SCOPED_TRACE(n);
+        const VertexAt v = readString(n);
+        EXPECT_DOUBLE_EQ(v.x, 4100.0 + n);
+        EXPECT_DOUBLE_EQ(v.y, 2100.0 + n);
+        EXPECT_DOUBLE_EQ(v.z, n + 5.0);
+    }
+    char listed[64] = "";
+    coreGetJobDefault("TerrainStrings", "StrName10", "", listed, sizeof listed);
+    EXPECT_STREQ(listed, "") << "a string without its file is dropped from the job";
+    coreGetJobDefault("StrLines_GONE", "Line1", "", listed, sizeof listed);
+    EXPECT_STREQ(listed, "");
+    EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
+    EXPECT_FALSE(std::filesystem::exists(projectFile("lin", 1)));
+    EXPECT_FALSE(std::filesystem::exists(workCopy() + ".new"));
+}
+
+TEST_F(Rescale, TheSiteOfferedIsThePointsExtentAndTheScaleFollowsItsDiameter) {
+    struct Case {
+        std::vector<std::pair<double, double>> points;
+        double midH, midV, diameter, scale;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 100, 500},  // an empty database
+        {{{1000, 2000}, {1800, 2300}}, 1400, 2150, 800, 1200},
+        {{{1000, 2000}, {1200, 2050}}, 1100, 2025, 200, 500},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        for (const auto& [y, x] : c.points)
+            Point("P" + std::to_string(++serial), y, x, 0);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "press 1");
+        Start(terrainRescaleDatabase);
+        EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidH", -1), c.midH);
+        EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidV", -1), c.midV);
+        EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "Scale", -1), c.scale);
+        EXPECT_NEAR(grid().centreY, c.midH, 1e-6);
+        EXPECT_NEAR(grid().side, std::max(c.diameter * 1.2247, 2500.0), 1e-6);
+        EXPECT_EQ(Names().size(), c.points.size());
+        // The next case starts from an empty database again.
+        for (const std::string& name : Names()) {
+            SURVCOORD rec{};
+            unsigned ref = 0;
+            Named(name, rec, &ref);
+            dbfRemCoord(ref);
+        }
+    }
+}
+
+TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
+    struct Case {
+        const char* what;
+        void (*block)(const std::string& newLayout, const std::string& lineMap);
+        const char* box;
+    };
+    const Case cases[] = {
+        {"the new layout cannot be made",
+         [](const std::string& newLayout, const std::string&) {
+             std::filesystem::create_directory(newLayout);
+         },
+         nullptr},
+        {"the line map cannot be opened",
+         [](const std::string&, const std::string& lineMap) { std::filesystem::create_directory(lineMap); },
+         "Error opening :- "},
+        {"the disc fills after the first point is carried",
+         [](const std::string&, const std::string& lineMap) {
+             std::filesystem::create_symlink("/dev/full", lineMap);
+         },
+         "Error writing to file"},
+    };
+    Site();
+    const std::string work = workCopy();
+    // Opening a database notes its limits, which its next close writes.
+    dbfCloseDbase();
+    ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The old database as its file holds it.
+        dbfCloseDbase();
+        const std::string bytes = bytesOf(work);
+        ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
+        const std::map<std::string, PointSeen> before = database();
+        c.block(work + ".new", projectFile("lin", 1));
+
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, kAddConstants);
+        Start(terrainRescaleDatabase);
+
+        if (c.box != nullptr) {
+            bool shown = false;
+            for (const ModalRecord& record : uiModalRecords())
+                shown = shown || record.text.rfind(c.box, 0) == 0;
+            EXPECT_TRUE(shown) << c.box;
+        }
+        EXPECT_EQ(dbfTerrainIsOpen(), 1);
+        const std::map<std::string, PointSeen> after = database();
+        EXPECT_EQ(after.size(), before.size());
+        for (const auto& [name, old] : before) {
+            ASSERT_EQ(after.count(name), 1u) << name;
+            EXPECT_DOUBLE_EQ(after.at(name).y, old.y) << name;
+            EXPECT_EQ(after.at(name).lines[0], old.lines[0]) << name;
+        }
+        dbfCloseDbase();
+        const std::string now = bytesOf(work);
+        EXPECT_EQ(now.size(), bytes.size());
+        for (std::size_t i = 0; i < std::min(now.size(), bytes.size()); ++i)
+            if (now[i] != bytes[i]) {
+                ADD_FAILURE() << "the work copy changed at byte " << i;
+                break;
+            }
+        ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
+        std::filesystem::remove(work + ".new");
+        std::filesystem::remove(projectFile("lin", 1));
+        EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
+    }
+}
+
+TEST_F(Rescale, TheExportedRescaleLaysOutAboutWhatItIsGivenWithoutAsking) {
+    Site();
+    terrainRescaleExisting(5000, 7000, 1000, 0);
+    EXPECT_TRUE(uiModalRecords().empty());
+    EXPECT_NEAR(grid().centreY, 5000, 1e-6);
+    EXPECT_NEAR(grid().centreX, 7000, 1e-6);
+    EXPECT_NEAR(grid().side, 2500, 1e-6);
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidH", 0), 5000);
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "Scale", 0), 1500);
+    EXPECT_EQ(LinedWith("A"), (std::set<std::string>{"B", "C", "D"}));
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("B", rec));
+    EXPECT_DOUBLE_EQ(rec.y, 1200) << "no constants";
+
+    // The extent's centre and larger span, whatever the arguments say.
+    terrainRescaleExisting(5000, 7000, 1000, 1);
+    EXPECT_NEAR(grid().centreY, 1200, 1e-6);
+    EXPECT_NEAR(grid().centreX, 2150, 1e-6);
+    EXPECT_EQ(Names().size(), 5u);
+}
+
+}  // namespace
