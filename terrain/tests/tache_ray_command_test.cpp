@@ -92,7 +92,6 @@ protected:
         _bsRECT area{left, right, bottom, top};
         return RaysAmong(SegmentsLeftBy([&] { dbfEndRedrawSite(&area); }));
     }
-    static std::string Prompt() { return cadLibrary().prompt; }
 };
 
 TEST_F(TacheRaysTest, RaysGoFromTheStationToThePointsEndingWithTheSuffixOnEveryRepaint) {

@@ -219,7 +219,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPARALLEL", nullptr, kTerrain, "terrainGraphicalParallelLine"},
     {"TERRAINMIDPOINT", nullptr, kTerrain, "terrainGraphicalMidPoint"},
     {"TERRAINLINELINE", nullptr, kTerrain, "terrainGraphicalIntersection"},
-    {"TERRAINELEVATIONTRACK", nullptr, kTerrain, "terrainGraphicalHeights"},
+    {"TERRAINELEVATIONTRACK", terrainGraphicalHeights, kTerrain, "terrainGraphicalHeights"},
     {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
     {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},
     {"TERRAINRESCALE", terrainRescaleDatabase, kTerrain, "terrainRescaleDatabase"},

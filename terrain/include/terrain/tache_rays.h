@@ -18,3 +18,11 @@ int terrainRayDetailDialog();
 // to each point of rect that passes the ray filter, until Escape.
 void terrainTacheRaysRedraw(_bsRECT* rect);
 void terrainTacheRaysHook(CCadWindow* cad, short code, double x, double y);
+
+// TERRAINELEVATIONTRACK: asks the surfaces and search distance, then shows
+// the heights at the cursor; nothing without a point database.
+void terrainGraphicalHeights();
+// Reads the job's [Terrain] BaseSurf, WorkSurf and EleTrack and asks for
+// them; 1 on OK (the new values then stored).
+int terrainElevationTrackDialog();
+void terrainGraphicalHeightsHook(CCadWindow* cad, short code, double x, double y);
