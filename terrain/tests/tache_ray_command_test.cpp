@@ -123,6 +123,34 @@ TEST_F(TacheRaysTest, RaysGoFromTheStationToThePointsEndingWithTheSuffixOnEveryR
     }
 }
 
+TEST_F(TacheRaysTest, TheRaysAreDrawnInTheConstructionPen) {
+    // The pen the window selects for a display line in pen n.
+    const auto penOf = [&](long pen) {
+        std::string selected;
+        for (const std::string& call :
+             CallsWhile([&] { Cad().gsDisplayLine(1000, 2000, 1100, 2100, pen, 1, 0.0f, nullptr); }))
+            if (call.rfind("SelectPen(", 0) == 0)
+                selected = call;
+        return selected;
+    };
+    const std::string construction = penOf(1);
+    ASSERT_NE(construction, penOf(terrainState().defaultPen));
+    StartOn("ST1", "a");
+    _bsRECT area{kViewLeft, kViewLeft + kViewWidth, kViewBottom, kViewBottom + kViewHeight};
+    std::string pen;
+    int rays = 0;
+    const std::string station = "MoveTo" + Pixel(kStationY, kStationX);
+    for (const std::string& call : CallsWhile([&] { dbfEndRedrawSite(&area); })) {
+        if (call.rfind("SelectPen(", 0) == 0)
+            pen = call;
+        if (call == station) {
+            EXPECT_EQ(pen, construction);
+            ++rays;
+        }
+    }
+    EXPECT_EQ(rays, 2);
+}
+
 TEST_F(TacheRaysTest, AZoomDrawsTheRaysOfTheNewView) {
     StartOn("ST1", "a");
     // Only the station and P1a in view; 17a lies beyond its widened edge.
