@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "terrain/break_lines.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
@@ -136,10 +137,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPOLYFENCEDEFINE", nullptr, kTerrain, "terrainPolyFenceDefine"},
     {"TERRAINPOLYFENCEREMOVE", nullptr, kTerrain, "terrainPolyFenceRemove"},
     {"TERRAINPOLYGONAREA", nullptr, kTerrain, "terrainPolygonArea"},
-    {"TERRAINADDBREAKLINE", nullptr, kTerrain, "terrainAddBreakLine"},
-    {"TERRAINCONVERTBREAKFEATURE", nullptr, kTerrain, "terrainConvertBreakFeature"},
-    {"TERRAINCONVERTFEATUREBREAK", nullptr, kTerrain, "terrainConvertFeatureBreak"},
-    {"TERRAINADDFEATURELINE", nullptr, kTerrain, "terrainAddFeatureLine"},
+    {"TERRAINADDBREAKLINE", terrainAddBreakLine, kTerrain, "terrainAddBreakLine"},
+    {"TERRAINCONVERTBREAKFEATURE", terrainConvertBreakFeature, kTerrain, "terrainConvertBreakFeature"},
+    {"TERRAINCONVERTFEATUREBREAK", terrainConvertFeatureBreak, kTerrain, "terrainConvertFeatureBreak"},
+    {"TERRAINADDFEATURELINE", terrainAddFeatureLine, kTerrain, "terrainAddFeatureLine"},
     {"TERRAINVALIDATEMODEL", nullptr, kTerrain, "terrainValidateModel"},
     {"TERRAINDAMVOLUME", nullptr, kTerrain, "terrainDamVolume"},
     {"TERRAINTERRACETOP", nullptr, kTerrain, "terrainTerraceTop"},
@@ -181,10 +182,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPOLYCOPY", nullptr, kTerrain, "terrainPolygonCopy"},
     {"TERRAINDISPFENCE", nullptr, kTerrain, "terrainDisplayFences"},
     {"TERRAINDISPPOLYFENCE", nullptr, kTerrain, "terrainDisplayPolyFences"},
-    {"TERRAINDELBREAKLINE", nullptr, kTerrain, "terrainRemoveBreakLine"},
-    {"TERRAINREMOVEBREAKLINES", nullptr, kTerrain, "terrainRemoveAllBreakLine"},
-    {"TERRAINDELFEATURELINE", nullptr, kTerrain, "terrainRemoveFeatureLine"},
-    {"TERRAINREMOVEFEATURELINES", nullptr, kTerrain, "terrainRemoveAllFeatureLine"},
+    {"TERRAINDELBREAKLINE", terrainRemoveBreakLine, kTerrain, "terrainRemoveBreakLine"},
+    {"TERRAINREMOVEBREAKLINES", terrainRemoveAllBreakLine, kTerrain, "terrainRemoveAllBreakLine"},
+    {"TERRAINDELFEATURELINE", terrainRemoveFeatureLine, kTerrain, "terrainRemoveFeatureLine"},
+    {"TERRAINREMOVEFEATURELINES", terrainRemoveAllFeatureLine, kTerrain, "terrainRemoveAllFeatureLine"},
     {"TERRAININTELLILINES", nullptr, kTerrain, "terrainAutoLines"},
     {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
     {"TERRAINCONTOURLINE", nullptr, kTerrain, "terrainContourLines"},

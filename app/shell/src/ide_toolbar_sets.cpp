@@ -3,6 +3,7 @@
 #include "database/points/site_display.h"
 #include "shell/output_commands.h"
 #include "shell/terrain_commands.h"
+#include "terrain/break_lines.h"
 
 namespace {
 
@@ -36,10 +37,14 @@ constexpr tIdeButton kButtons[] = {
      dbfIsShowContour, TerrainViewContoursCommand},
     {40964, "Toggle name filter\nFilter", "dbfToggleNameFilter", terrain, "TERRAINVIEWFILTER",
      dbfIsShowFilter, TerrainViewFilterCommand},
-    {40965, "Add break lines\nAdd Break", "terrainAddBreakLine", terrain},
-    {40966, "Remove break lines\nRemove Break", "terrainRemoveBreakLine", terrain},
-    {40967, "Add feature lines\nAdd Feature", "terrainAddFeatureLine", terrain},
-    {40968, "Remove feature lines\nRemove Feature", "terrainRemoveFeatureLine", terrain},
+    {40965, "Add break lines\nAdd Break", "terrainAddBreakLine", terrain, nullptr, nullptr,
+     terrainAddBreakLine},
+    {40966, "Remove break lines\nRemove Break", "terrainRemoveBreakLine", terrain, nullptr, nullptr,
+     terrainRemoveBreakLine},
+    {40967, "Add feature lines\nAdd Feature", "terrainAddFeatureLine", terrain, nullptr, nullptr,
+     terrainAddFeatureLine},
+    {40968, "Remove feature lines\nRemove Feature", "terrainRemoveFeatureLine", terrain, nullptr, nullptr,
+     terrainRemoveFeatureLine},
     {41036, "Insert point\nInsert", "roadHorizontalGraphicalInsert", roadEditing},
     {41037, "Edit point\nEdit", "roadHorizontalGraphicalEdit", roadEditing},
     {41038, "Delete point\nDelete", "roadHorizontalGraphicalDelete", roadEditing},

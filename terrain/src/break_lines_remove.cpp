@@ -1,0 +1,136 @@
+// The hooks that remove the break or feature line nearest to a click.
+
+#include <cmath>
+
+#include "break_lines_geometry.h"
+#include "break_lines_internal.h"
+#include "break_lines_kind.h"
+#include "break_lines_walk.h"
+#include "cad/window/cad_window.h"
+#include "database/points/name_filter.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "terrain/break_lines.h"
+
+namespace {
+
+// Lines reaching into the view from just outside it may be picked too.
+constexpr double kSearchMargin = 100;
+
+struct RemoveLineCommand {
+    const BreakLineKind& kind;
+    short savedSnap = 0;
+};
+
+RemoveLineCommand g_breakCommand{kBreakLineKind};
+RemoveLineCommand g_featureCommand{kFeatureLineKind};
+
+PNT_3D_record position(const SURVCOORD& rec) {
+    return {rec.x, rec.y, rec.z};
+}
+
+struct NearestLine {
+    unsigned p = 0;
+    unsigned q = 0;
+    double distance = kNotOnSegment;
+};
+
+bool nearer(double distance, double kept) {
+    return distance < kept - (std::fabs(kept) * 1e-12 + 1e-12);
+}
+
+NearestLine nearestLine(int feature, double x, double y) {
+    RRect window;
+    dbfGetViewRect(window);
+    window.maxY += kSearchMargin;
+    window.minY -= kSearchMargin;
+    window.minX -= kSearchMargin;
+    window.maxX += kSearchMargin;
+    const PNT_3D_record pick{y, x, 0};
+    NearestLine nearest;
+    terrainWalkPoints(window, [&](unsigned ref, const SURVCOORD& p) {
+        if (!dbfActiveSurface(p.surface))
+            return true;
+        auto consider = [&](unsigned other, bool own, int slot) {
+            SURVCOORD q{};
+            if (other == 0 || !dbfGrabCoord(q, other) || !terrainLineEndsPassFilter(p, q))
+                return;
+            const int kind = own ? (p.features >> slot) & 1 : dbfIsFeatureLine(q, ref, other);
+            if (kind != feature)
+                return;
+            const double distance = terrainDistanceToSegment(pick, position(q), position(p));
+            if (nearer(distance, nearest.distance))
+                nearest = {ref, other, distance};
+        };
+        for (int slot = 0; slot < kOwnLines; ++slot)
+            consider(p.lines[slot], true, slot);
+        for (int slot = 0; slot < kShadowLines; ++slot)
+            consider(p.shadows[slot], false, 0);
+        return true;
+    });
+    return nearest;
+}
+
+void removeNearest(CCadWindow& cad, int feature, double x, double y) {
+    const NearestLine line = nearestLine(feature, x, y);
+    SURVCOORD p{};
+    SURVCOORD q{};
+    if (line.p == 0 || !dbfGrabCoord(p, line.p) || !dbfGrabCoord(q, line.q))
+        return;
+    terrainLineContours(line.p, line.q, 0);
+    if (dbfDelLine(line.p, line.q, feature, 0) != 0)
+        terrainInvertLine(cad, p, q, feature);
+    terrainLineContours(line.p, line.q, 1);
+}
+
+void removeLineHook(RemoveLineCommand& c, CCadWindow* cad, short code, double x, double y) {
+    switch (code) {
+        case kCodeStart:
+        case kCodeResume:
+            c.savedSnap = cad->gsSetSnapMode(0);
+            cad->gsCursorSnapLine();
+            cad->gsSetPrompt(c.kind.removePrompt);
+            break;
+        case kCodeEnd:
+        case kCodeSuspend:
+            cad->gsCursorFree();
+            cad->gsSetSnapMode(c.savedSnap);
+            cad->gsSetPrompt("");
+            cad->gsSetHoldStdPrompt(false);
+            break;
+        case kCodePoint:
+            removeNearest(*cad, c.kind.feature, x, y);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int terrainLineEndsPassFilter(const SURVCOORD& p, const SURVCOORD& q) {
+    NAMEFILT filter{};
+    if (dbfGetTerrainFilter(filter) == 0)
+        return 1;
+    return dbfPassesFilter(&p, &filter) != 0 && dbfPassesFilter(&q, &filter) != 0 ? 1 : 0;
+}
+
+void terrainRemoveBreakLineHook(CCadWindow* cad, short code, double x, double y) {
+    removeLineHook(g_breakCommand, cad, code, x, y);
+}
+
+void terrainRemoveFeatureLineHook(CCadWindow* cad, short code, double x, double y) {
+    removeLineHook(g_featureCommand, cad, code, x, y);
+}
+
+void terrainRemoveBreakLine() {
+    if (CCadWindow* cad = terrainOpenLineCommand())
+        cad->FunctionHook(terrainRemoveBreakLineHook);
+}
+
+void terrainRemoveFeatureLine() {
+    if (CCadWindow* cad = terrainOpenLineCommand())
+        cad->FunctionHook(terrainRemoveFeatureLineHook);
+}
