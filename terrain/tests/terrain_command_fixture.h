@@ -10,6 +10,7 @@
 //
 // World coordinates are the window's: horizontal (a point's y) first.
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -106,6 +107,19 @@ protected:
             if (ref != 0 && dbfGrabCoord(other, ref))
                 ends.insert(other.name);
         return ends;
+    }
+
+    // Every line of the database by the names of its owner and its other
+    // end, true for a feature line.
+    using LineSet = std::map<std::pair<std::string, std::string>, bool>;
+    static LineSet Lines() {
+        LineSet lines;
+        SURVCOORD rec{}, other{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            for (int slot = 0; slot < kOwnLines; ++slot)
+                if (rec.lines[slot] != 0 && dbfGrabCoord(other, rec.lines[slot]))
+                    lines[{rec.name, other.name}] = (rec.features >> slot & 1) != 0;
+        return lines;
     }
 
     // Starts a command as its word does; the answers its dialogs want are
