@@ -122,6 +122,22 @@ protected:
         return lines;
     }
 
+    // Makes the database's lines exactly these, each owned by its first end
+    // (for a test that runs a command on one site case after case).
+    static void SetLines(const LineSet& wanted) {
+        const LineSet now = Lines();
+        SURVCOORD rec{};
+        unsigned a = 0, b = 0;
+        for (const auto& [ends, feature] : now)
+            if (Named(ends.first, rec, &a) && Named(ends.second, rec, &b) &&
+                (wanted.count(ends) == 0 || wanted.at(ends) != feature))
+                dbfDelLine(a, b, feature ? 1 : 0, 1);
+        for (const auto& [ends, feature] : wanted)
+            if ((now.count(ends) == 0 || now.at(ends) != feature) && Named(ends.first, rec, &a) &&
+                Named(ends.second, rec, &b))
+                Line(a, b, feature);
+    }
+
     // Starts a command as its word does; the answers its dialogs want are
     // queued by the caller first.
     void Start(void (*command)()) { command(); }
