@@ -205,21 +205,13 @@ TEST_F(BreakLinesCrossing, WithoutTheQuestionOrForAFeatureLineCrossedLinesGoUnas
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        SetLines(m_before);
         coreSetDefaultInt("Terrain", "FeatPrompt", c.featPrompt);
         uiClearAnswers();
         DrawWE(c.command);
         End();
         EXPECT_TRUE(Boxes("Remove feature line?").empty());
         EXPECT_EQ(Lines(), Without({{"R", "S"}, {"P", "Q"}}, {{"W", "E"}, c.feature}));
-        // The site as it was for the next case.
-        SURVCOORD rec{};
-        unsigned r = 0, s = 0, p = 0, q = 0, w = 0, e = 0;
-        Named("R", rec, &r), Named("S", rec, &s), Named("P", rec, &p), Named("Q", rec, &q);
-        Named("W", rec, &w), Named("E", rec, &e);
-        dbfDelLine(w, e, 0, 1);
-        Line(r, s);
-        Line(p, q, true);
-        ASSERT_EQ(Lines(), m_before);
     }
 }
 
