@@ -328,3 +328,59 @@ TEST_F(IdeFrameProjectTest, PickingTheSnapItemWhileAHookRunsSuspendsAndResumesIt
     }
     cad.EndFunc();
 }
+
+TEST_F(IdeFrameProjectTest, TheLineButtonsAndWordsStartTheBreakAndFeatureLineCommands) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    CToolBar& bar = m_ide->Toolbar();
+    auto prompt = [this] {
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        return text;
+    };
+    const struct {
+        UINT button;
+        const char* word;
+        const char* prompt;
+    } hooks[] = {
+        {40965, "TERRAINADDBREAKLINE", "Break Line: Snap on start point"},
+        {40966, "TERRAINDELBREAKLINE", "Indicate break line to remove"},
+        {40967, "TERRAINADDFEATURELINE", "Feature Line: Snap on start point"},
+        {40968, "TERRAINDELFEATURELINE", "Indicate feature line to remove"},
+    };
+    for (const auto& hook : hooks) {
+        SCOPED_TRACE(hook.word);
+        RECT r;
+        bar.GetItemRect(bar.CommandToIndex(hook.button), &r);
+        uiClick(&bar, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        EXPECT_TRUE(cad.GetFunctionActive());
+        EXPECT_EQ(prompt(), hook.prompt);
+        cad.EndFunc();
+        Frame().Engine().ExecuteLine(hook.word, nullptr);
+        EXPECT_TRUE(cad.GetFunctionActive());
+        EXPECT_EQ(prompt(), hook.prompt);
+        cad.EndFunc();
+    }
+    // The others ask first: No and Cancel leave the site alone.
+    const struct {
+        const char* word;
+        int answer;
+        const char* kind;
+        const char* caption;
+    } asking[] = {
+        {"TERRAINREMOVEBREAKLINES", IDNO, "MessageBox", "Delete"},
+        {"TERRAINREMOVEFEATURELINES", IDNO, "MessageBox", "Delete"},
+        {"TERRAINCONVERTBREAKFEATURE", IDCANCEL, "Dialog", "Filter"},
+        {"TERRAINCONVERTFEATUREBREAK", IDCANCEL, "Dialog", "Filter"},
+    };
+    for (const auto& word : asking) {
+        SCOPED_TRACE(word.word);
+        uiClearAnswers();
+        uiQueueAnswer(word.answer);
+        Frame().Engine().ExecuteLine(word.word, nullptr);
+        const std::vector<ModalRecord> shown = uiModalRecords();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, word.kind);
+        EXPECT_EQ(shown[0].caption, word.caption);
+    }
+}
