@@ -44,6 +44,7 @@ private:
 };
 
 // A report line of a point: name, its two coordinates in the order the CAD
-// window shows them (vertical first when north-east), height and surface.
+// window shows them (vertical first when north-east), height and bare
+// surface number.
 // format takes a name then those four numbers.
 void pointDetailsReport(const char* format, const SURVCOORD& rec);

@@ -29,6 +29,7 @@ struct PointFamily {
     char nextName[17] = "C1";
     double lowHeight = -9999;
     double highHeight = 9999;
+    unsigned selected = 0;  // the point a move picked
     int escape = 0;
 };
 

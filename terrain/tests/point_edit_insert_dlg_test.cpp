@@ -11,7 +11,7 @@
 
 namespace {
 
-using I = CInsertPointDlg;
+using InsertDlg = CInsertPointDlg;
 
 class InsertPointDialog : public TerrainCommandTest {
 protected:
@@ -39,13 +39,13 @@ TEST_F(InsertPointDialog, ShowsTheProposalUnderTheAxisNames) {
         int id;
         std::string shown;
     } fields[] = {
-        {I::kName, "C7"},
-        {I::kHorizontal, "-1234.568"},
-        {I::kVertical, "2345.679"},
-        {I::kHeight, "-12.346"},
-        {I::kHorizontalLabel, dbfAxisName(0)},
-        {I::kVerticalLabel, dbfAxisName(1)},
-        {I::kHeightLabel, dbfAxisName(2)},
+        {InsertDlg::kName, "C7"},
+        {InsertDlg::kHorizontal, "-1234.568"},
+        {InsertDlg::kVertical, "2345.679"},
+        {InsertDlg::kHeight, "-12.346"},
+        {InsertDlg::kHorizontalLabel, dbfAxisName(0)},
+        {InsertDlg::kVerticalLabel, dbfAxisName(1)},
+        {InsertDlg::kHeightLabel, dbfAxisName(2)},
     };
     for (const auto& field : fields) {
         std::string text;
@@ -55,7 +55,7 @@ TEST_F(InsertPointDialog, ShowsTheProposalUnderTheAxisNames) {
     const std::string across = dbfAxisName(0);
     EXPECT_NE(across, dbfAxisName(1));
     // A new point takes a plain name: the suffix characters are refused.
-    CWnd* name = dialog.GetDlgItem(I::kName);
+    CWnd* name = dialog.GetDlgItem(InsertDlg::kName);
     name->SetWindowText("");
     uiTypeText(name, "P12!");
     std::string typed;

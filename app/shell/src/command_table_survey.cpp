@@ -5,6 +5,7 @@
 #include "shell/terrain_commands.h"
 #include "terrain/break_lines.h"
 #include "terrain/database_maintenance.h"
+#include "terrain/point_edit.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
 
@@ -120,10 +121,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"SURVEYCONTROLREDUCE", nullptr, kSurvey, "surveyReduceControl"},
     {"SURVEYTOOLSFILE", nullptr, kSurvey, "surveyFileFormat"},
     {"SURVEYTOOLSVIEW", nullptr, kSurvey, "surveyViewAscii"},
-    {"TERRAININSERTPOINT", nullptr, kTerrain, "terrainInsertPoint"},
-    {"TERRAINEDITPOINT", nullptr, kTerrain, "terrainEditPoint"},
-    {"TERRAINDELETEPOINT", nullptr, kTerrain, "terrainDeletePoint"},
-    {"TERRAINMOVEPOINT", nullptr, kTerrain, "terrainMovePoint"},
+    {"TERRAININSERTPOINT", terrainInsertPoint, kTerrain, "terrainInsertPoint"},
+    {"TERRAINEDITPOINT", terrainEditPoint, kTerrain, "terrainEditPoint"},
+    {"TERRAINDELETEPOINT", terrainDeletePoint, kTerrain, "terrainDeletePoint"},
+    {"TERRAINMOVEPOINT", terrainMovePoint, kTerrain, "terrainMovePoint"},
     {"TERRAINIDPOINT", nullptr, kTerrain, "terrainIDPoint"},
     {"TERRAINLOCATEPOINT", nullptr, kTerrain, "terrainLocatePoint"},
     {"TERRAINAUTOSUFFIX", nullptr, kTerrain, "terrainAutoSuffix"},
@@ -177,7 +178,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSCROSSFALL", nullptr, kTerrain, "stringsCrossfall"},
     {"STRINGSCOPY", nullptr, kTerrain, "stringsCopy"},
     {"STRINGSRECALC", nullptr, kTerrain, "stringsRecalc"},
-    {"TERRAININTERPPOINT", nullptr, kTerrain, "terrainInterpolatePoint"},
+    {"TERRAININTERPPOINT", terrainInterpolatePoint, kTerrain, "terrainInterpolatePoint"},
     {"TERRAINPOLYCLIP", nullptr, kTerrain, "terrainPolygonClip"},
     {"TERRAINPOLYCOPY", nullptr, kTerrain, "terrainPolygonCopy"},
     {"TERRAINDISPFENCE", nullptr, kTerrain, "terrainDisplayFences"},

@@ -1,0 +1,86 @@
+#include "cad/window/cad_window.h"
+#include "database/points/point_records.h"
+#include "database/site/site_points.h"
+#include "point_edit_frame.h"
+#include "terrain/point_edit.h"
+#include "terrain/terrain_toggles.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+PointHookSnap gSnap;
+// 1: a point to move is wanted, 2: its new position.
+int gState = 1;
+SURVCOORD gPicked{};
+
+const char* Prompt() {
+    return gState == 1 ? "Snap on point to move" : "Indicate new position for point";
+}
+
+// Back to picking a point: the CAD snap off again, as at the start.
+void PickNext(CCadWindow& window) {
+    gState = 1;
+    window.gsSetSnapMode(0);
+    window.gsCursorSnapPoint();
+    window.gsSetPrompt(Prompt());
+}
+
+void Pick(CCadWindow& window, double h, double v) {
+    const unsigned ref = pointPick(window, h, v, gPicked);
+    if (ref == 0)
+        return;
+    dbfPlotPoint(ref, gPicked, 0);
+    terrainFamilies().point.selected = ref;
+    gState = 2;
+    // Without terrain snap the new position may use the CAD window's snaps.
+    if (terrainIsSnapMode() != 0)
+        window.gsCursorSnapPoint();
+    else
+        pointHookGiveBackSnap(window, gSnap);
+}
+
+// Only the position changes: name, height, surface and lines stay.
+void Place(CCadWindow& window, double h, double v) {
+    pointSnapPosition(window, h, v);
+    gPicked.y = h;
+    gPicked.x = v;
+    const unsigned ref = dbfEditCoord(gPicked, terrainFamilies().point.selected);
+    dbfPlotPoint(ref, gPicked, 1);
+    PickNext(window);
+}
+
+}  // namespace
+
+void terrainMovePoint() {
+    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
+        return;
+    terrainState().cad->FunctionHook(terrainMovePointHook);
+}
+
+void terrainMovePointHook(CCadWindow* window, short code, double h, double v) {
+    switch (code) {
+        case kCodeStart:
+            gState = 1;
+            pointHookBegin(*window, gSnap, Prompt());
+            break;
+        case kCodeResume:
+            pointHookBegin(*window, gSnap, Prompt(), gState == 1 || terrainIsSnapMode() != 0);
+            break;
+        case kCodePoint:
+            if (gState == 1)
+                Pick(*window, h, v);
+            else
+                Place(*window, h, v);
+            window->gsSetPrompt(Prompt());
+            break;
+        case kCodeRightDown:
+            if (terrainFamilies().point.selected != 0)
+                dbfPlotPoint(terrainFamilies().point.selected, gPicked, 1);
+            PickNext(*window);
+            break;
+        default:
+            pointHookFrame(*window, code, gSnap, Prompt());
+            break;
+    }
+}
