@@ -10,12 +10,12 @@
 
 namespace {
 
-class Geos {
+class SegmentGeos {
 public:
-    Geos() : m_h(GEOS_init_r()) {}
-    ~Geos() { GEOS_finish_r(m_h); }
-    Geos(const Geos&) = delete;
-    Geos& operator=(const Geos&) = delete;
+    SegmentGeos() : m_h(GEOS_init_r()) {}
+    ~SegmentGeos() { GEOS_finish_r(m_h); }
+    SegmentGeos(const SegmentGeos&) = delete;
+    SegmentGeos& operator=(const SegmentGeos&) = delete;
 
     GEOSGeometry* Segment(const PNT_2D_record& s, const PNT_2D_record& e) const {
         GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(m_h, 2, 2);
@@ -46,12 +46,12 @@ private:
     GEOSContextHandle_t m_h;
 };
 
-PNT_3D_record At(const PNT_2D_record& p) {
+PNT_3D_record WithHeight(const PNT_2D_record& p) {
     return {p.x, p.y, 17.5};
 }
 
 TEST(BreakLinesGeometry, APickIsAsFarFromALineAsGeosSaysWhereItsFootLiesOnTheLineElseNoCandidate) {
-    const Geos geos;
+    const SegmentGeos geos;
     const PNT_2D_record q{1003.5, 2001.25};
     const PNT_2D_record p{1010.75, 2007.5};
     // The line through both, far beyond them: its distance is the perpendicular one.
@@ -75,7 +75,7 @@ TEST(BreakLinesGeometry, APickIsAsFarFromALineAsGeosSaysWhereItsFootLiesOnTheLin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         for (const auto& [from, to] : {std::pair{q, p}, std::pair{p, q}}) {
-            const double d = terrainDistanceToSegment(At(c.pick), At(from), At(to));
+            const double d = terrainDistanceToSegment(WithHeight(c.pick), WithHeight(from), WithHeight(to));
             if (c.candidate) {
                 EXPECT_NEAR(d, geos.Distance(c.pick, from, to), 1e-9);
                 EXPECT_NEAR(d, geos.Distance(c.pick, farQ, farP), 1e-9);
@@ -85,11 +85,12 @@ TEST(BreakLinesGeometry, APickIsAsFarFromALineAsGeosSaysWhereItsFootLiesOnTheLin
             }
         }
     }
-    EXPECT_EQ(terrainDistanceToSegment(At({1004, 2002}), At(q), At(q)), kNotOnSegment);
+    EXPECT_EQ(terrainDistanceToSegment(WithHeight({1004, 2002}), WithHeight(q), WithHeight(q)),
+              kNotOnSegment);
 }
 
 TEST(BreakLinesGeometry, SegmentsCrossWhereGeosSaysTheyCrossWhicheverWayRoundTheyAreGiven) {
-    const Geos geos;
+    const SegmentGeos geos;
     const struct {
         const char* what;
         PNT_2D_record a, b, p, q;

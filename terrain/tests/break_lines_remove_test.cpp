@@ -70,6 +70,18 @@ TEST_F(BreakLinesRemove, AClickRemovesTheNearestLineOfTheCommandsKindOnly) {
     }
 }
 
+TEST_F(BreakLinesRemove, WithTheDisplayFilterOnOnlyLinesWhoseEndsItPassesArePicked) {
+    int on = 0;
+    NAMEFILT& filter = *dbfGetTerrainFilterPointer(on);
+    dbfResetFilter(filter);
+    std::snprintf(filter.exclude[0], sizeof filter.exclude[0], "A");
+    dbfSetTerrainFilter(1);
+    Start(terrainRemoveBreakLine);
+    Click(1150, 2099);  // beside A-B, whose end A is filtered out: B-Z is the nearest left
+    EXPECT_EQ(Lines(), Without({{"B", "Z"}}));
+    dbfSetTerrainFilter(0);
+}
+
 TEST_F(BreakLinesRemove, EachClickRemovesOneLineAndTheErasedLineLeavesTheScreen) {
     coreSetJobDefault("Terrain", "LineTypes", "1,1");
     Start(terrainRemoveBreakLine);
