@@ -65,6 +65,11 @@ TEST_F(PointEditMove, TerrainSnapPutsTheNewPositionOnAPointAndTheCadSnapsServeWi
         Click(A1().y + 2, A1().x - 3);
         // Picking the new position: the point snap, or the user's CAD snap.
         EXPECT_EQ(CadSnap(), c.cadSnap);
+        // And so after a suspension, the point still waiting to be placed.
+        Suspend();
+        Resume();
+        EXPECT_EQ(CadSnap(), c.cadSnap);
+        EXPECT_EQ(Prompt(), "Indicate new position for point");
         UserSnap(0);
         Click(c.h, c.v);
         const SURVCOORD rec = A1();
