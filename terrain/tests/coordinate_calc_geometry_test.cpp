@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kCalcDegree = std::numbers::pi / 180;
 
-SURVCOORD Point(double x, double y, double z = 0) {
+SURVCOORD CalcPoint(double x, double y, double z = 0) {
     SURVCOORD rec{};
     std::strcpy(rec.name, "P");
     rec.x = x;
@@ -21,34 +21,35 @@ SURVCOORD Point(double x, double y, double z = 0) {
     return rec;
 }
 
-struct JoinCase {
+struct CalcJoinCase {
     const char* what;
     SURVCOORD from, to;
     double distance, directionDegrees, heightDifference, grade, slope;
 };
 
 TEST(CoordinateCalcGeometry, AJoinGivesTheDistanceDirectionGradeAndSlopeWorkedByHand) {
-    const JoinCase cases[] = {
-        {"south-west and up", Point(100, 200, 10), Point(84, 188, 12), 20, 216.8698976, 2, 10, 20.0997512},
-        {"just west of north, down", Point(0, 0), Point(50, -0.5, -1), 50.0024999, 359.4270613, -1,
+    const CalcJoinCase cases[] = {
+        {"south-west and up", CalcPoint(100, 200, 10), CalcPoint(84, 188, 12), 20, 216.8698976, 2, 10,
+         20.0997512},
+        {"just west of north, down", CalcPoint(0, 0), CalcPoint(50, -0.5, -1), 50.0024999, 359.4270613, -1,
          -1.9999000, 50.0124984},
-        {"just east of north", Point(-7, -9), Point(43, -8.5, -1), 50.0024999, 0.5729387, -1, -1.9999000,
-         50.0124984},
+        {"just east of north", CalcPoint(-7, -9), CalcPoint(43, -8.5, -1), 50.0024999, 0.5729387, -1,
+         -1.9999000, 50.0124984},
     };
-    for (const JoinCase& c : cases) {
+    for (const CalcJoinCase& c : cases) {
         SCOPED_TRACE(c.what);
         const tJoinFigures f = terrainJoinFigures(c.from, c.to);
         EXPECT_NEAR(f.distance, c.distance, 1e-6);
-        EXPECT_NEAR(f.direction / kDegree, c.directionDegrees, 1e-6);
+        EXPECT_NEAR(f.direction / kCalcDegree, c.directionDegrees, 1e-6);
         EXPECT_DOUBLE_EQ(f.heightDifference, c.heightDifference);
         ASSERT_TRUE(f.gradeDefined);
         EXPECT_NEAR(f.grade, c.grade, 1e-6);
         EXPECT_NEAR(f.slopeDistance, c.slope, 1e-6);
     }
-    EXPECT_FALSE(terrainJoinFigures(Point(5, 5, 1), Point(5, 5, 3)).gradeDefined);
+    EXPECT_FALSE(terrainJoinFigures(CalcPoint(5, 5, 1), CalcPoint(5, 5, 3)).gradeDefined);
 }
 
-struct ResectionCase {
+struct CalcResectionCase {
     const char* what;
     SURVCOORD a, b, c;
     double degrees[3];
@@ -56,34 +57,35 @@ struct ResectionCase {
 };
 
 TEST(CoordinateCalcGeometry, AResectionFindsThePointTheDirectionsWereTakenFrom) {
-    const ResectionCase cases[] = {
+    const CalcResectionCase cases[] = {
         // Seen from (1000, 2000) at 350, 10 and 120 degrees: the first two
         // either side of north, so the second is counted as 370.
         {"across north",
-         Point(1098.4808, 1982.6352),
-         Point(1147.7212, 2026.0472),
-         Point(960, 2069.2820),
+         CalcPoint(1098.4808, 1982.6352),
+         CalcPoint(1147.7212, 2026.0472),
+         CalcPoint(960, 2069.2820),
          {350, 10, 120},
          1000,
          2000},
         {"directions from the points",
-         Point(1098.4808, 1982.6352),
-         Point(1147.7212, 2026.0472),
-         Point(960, 2069.2820),
+         CalcPoint(1098.4808, 1982.6352),
+         CalcPoint(1147.7212, 2026.0472),
+         CalcPoint(960, 2069.2820),
          {170, 190, 300},
          1000,
          2000},
         {"south-west quadrant, third below the first",
-         Point(-1612.7631, -2541.0424),
-         Point(-1455, -2577.9423),
-         Point(-1457.5736, -2457.5736),
+         CalcPoint(-1612.7631, -2541.0424),
+         CalcPoint(-1455, -2577.9423),
+         CalcPoint(-1457.5736, -2457.5736),
          {200, 300, 45},
          -1500,
          -2500},
     };
-    for (const ResectionCase& c : cases) {
+    for (const CalcResectionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        double directions[3] = {c.degrees[0] * kDegree, c.degrees[1] * kDegree, c.degrees[2] * kDegree};
+        double directions[3] = {c.degrees[0] * kCalcDegree, c.degrees[1] * kCalcDegree,
+                                c.degrees[2] * kCalcDegree};
         terrainResectionUnwrap(directions);
         PNT_2D_record point{};
         ASSERT_EQ(terrainResectionPoint(c.a, c.b, c.c, directions, point), tResectionResult::kSolved);
@@ -93,23 +95,23 @@ TEST(CoordinateCalcGeometry, AResectionFindsThePointTheDirectionsWereTakenFrom) 
 }
 
 TEST(CoordinateCalcGeometry, TheResectionCountsItsDirectionsOnFromTheFirst) {
-    double directions[3] = {350 * kDegree, 10 * kDegree, 350 * kDegree};
+    double directions[3] = {350 * kCalcDegree, 10 * kCalcDegree, 350 * kCalcDegree};
     terrainResectionUnwrap(directions);
-    EXPECT_DOUBLE_EQ(directions[1], 370 * kDegree);
-    EXPECT_DOUBLE_EQ(directions[2], 350 * kDegree);  // equal to the first: not a turn on
+    EXPECT_DOUBLE_EQ(directions[1], 370 * kCalcDegree);
+    EXPECT_DOUBLE_EQ(directions[2], 350 * kCalcDegree);  // equal to the first: not a turn on
 }
 
 TEST(CoordinateCalcGeometry, AResectionWithNoSinglePointIsRefused) {
-    const SURVCOORD a = Point(100, 0), b = Point(0, 100), c = Point(-100, 0);
-    double directions[3] = {0, 45 * kDegree, 90 * kDegree};
+    const SURVCOORD a = CalcPoint(100, 0), b = CalcPoint(0, 100), c = CalcPoint(-100, 0);
+    double directions[3] = {0, 45 * kCalcDegree, 90 * kCalcDegree};
     PNT_2D_record point{};
     EXPECT_EQ(terrainResectionPoint(a, a, c, directions, point), tResectionResult::kSamePlace);
-    EXPECT_EQ(terrainResectionPoint(a, b, Point(100, 1e-13), directions, point),
+    EXPECT_EQ(terrainResectionPoint(a, b, CalcPoint(100, 1e-13), directions, point),
               tResectionResult::kSamePlace);
 
     // From (0, -100), on the circle through the three points, a and c are
     // seen 90 degrees apart wherever on that arc the point stands.
-    const SURVCOORD s = Point(0, -100);
+    const SURVCOORD s = CalcPoint(0, -100);
     double onCircle[3] = {};
     for (int i = 0; i < 3; ++i) {
         const SURVCOORD& target = i == 0 ? a : i == 1 ? b : c;
@@ -121,7 +123,7 @@ TEST(CoordinateCalcGeometry, AResectionWithNoSinglePointIsRefused) {
     EXPECT_EQ(terrainResectionPoint(a, b, c, onCircle, point), tResectionResult::kDangerCircle);
 
     // Off the circle by a metre it is found again.
-    const SURVCOORD off = Point(0, -101);
+    const SURVCOORD off = CalcPoint(0, -101);
     for (int i = 0; i < 3; ++i) {
         const SURVCOORD& target = i == 0 ? a : i == 1 ? b : c;
         onCircle[i] = std::fmod(std::atan2(target.y - off.y, target.x - off.x) + 2 * std::numbers::pi,
@@ -133,7 +135,7 @@ TEST(CoordinateCalcGeometry, AResectionWithNoSinglePointIsRefused) {
     EXPECT_NEAR(point.y, -101, 1e-9);
 }
 
-struct ParallelCase {
+struct CalcParallelCase {
     const char* what;
     SURVCOORD a, b, c;
     double offset1, offset2;
@@ -141,15 +143,17 @@ struct ParallelCase {
 };
 
 TEST(CoordinateCalcGeometry, AParallelIntersectionMovesEachLineToTheRightOfItsDirection) {
-    const ParallelCase cases[] = {
+    const CalcParallelCase cases[] = {
         // East along the first line, then north: right is south, then east.
-        {"both right", Point(-300, -400), Point(-300, -300), Point(-200, -300), 10, 5, -310, -295},
-        {"both left", Point(-300, -400), Point(-300, -300), Point(-200, -300), -10, -5, -290, -305},
+        {"both right", CalcPoint(-300, -400), CalcPoint(-300, -300), CalcPoint(-200, -300), 10, 5, -310,
+         -295},
+        {"both left", CalcPoint(-300, -400), CalcPoint(-300, -300), CalcPoint(-200, -300), -10, -5, -290,
+         -305},
         // 53.13 degrees, then 143.13 degrees: right of the first is (-4, 3) for
         // 5, left of the second (3, 4) for -5.
-        {"oblique, one each side", Point(0, 0), Point(30, 40), Point(-10, 70), 5, -5, 29, 47},
+        {"oblique, one each side", CalcPoint(0, 0), CalcPoint(30, 40), CalcPoint(-10, 70), 5, -5, 29, 47},
     };
-    for (const ParallelCase& c : cases) {
+    for (const CalcParallelCase& c : cases) {
         SCOPED_TRACE(c.what);
         const PNT_2D_record point = terrainParallelPoint(c.a, c.b, c.c, c.offset1, c.offset2);
         EXPECT_NEAR(point.x, c.x, 1e-9);
@@ -158,15 +162,15 @@ TEST(CoordinateCalcGeometry, AParallelIntersectionMovesEachLineToTheRightOfItsDi
 }
 
 TEST(CoordinateCalcGeometry, TheMidPointTakesTheMeanHeight) {
-    const PNT_3D_record mid = terrainMidPoint(Point(-20, 30, 5), Point(40, -10, 8));
+    const PNT_3D_record mid = terrainMidPoint(CalcPoint(-20, 30, 5), CalcPoint(40, -10, 8));
     EXPECT_NEAR(mid.x, 10, 1e-12);
     EXPECT_NEAR(mid.y, 10, 1e-12);
     EXPECT_DOUBLE_EQ(mid.z, 6.5);
 }
 
 TEST(CoordinateCalcGeometry, TwoLinesCrossWhereWorkedByHandAndParallelOnesGiveTheOrigin) {
-    const SURVCOORD p1 = Point(-10, -20, 10), p2 = Point(30, 60, 30);  // y = 2x
-    const SURVCOORD p3 = Point(50, -30), p4 = Point(-10, 30);          // x + y = 20
+    const SURVCOORD p1 = CalcPoint(-10, -20, 10), p2 = CalcPoint(30, 60, 30);  // y = 2x
+    const SURVCOORD p3 = CalcPoint(50, -30), p4 = CalcPoint(-10, 30);          // x + y = 20
     const PNT_2D_record crossing = terrainLineCrossing(p1, p2, p3, p4);
     EXPECT_NEAR(crossing.x, 20.0 / 3, 1e-12);
     EXPECT_NEAR(crossing.y, 40.0 / 3, 1e-12);
@@ -174,14 +178,14 @@ TEST(CoordinateCalcGeometry, TwoLinesCrossWhereWorkedByHandAndParallelOnesGiveTh
     EXPECT_NEAR(terrainHeightAlong(p1, p2, crossing), 10 + 20 * 5.0 / 12, 1e-12);
     EXPECT_NEAR(terrainHeightAlong(p2, p1, crossing), 30 - 20 * 7.0 / 12, 1e-12);
 
-    const PNT_2D_record parallel = terrainLineCrossing(p1, p2, Point(0, 5), Point(10, 25));
+    const PNT_2D_record parallel = terrainLineCrossing(p1, p2, CalcPoint(0, 5), CalcPoint(10, 25));
     EXPECT_EQ(parallel.x, 0);
     EXPECT_EQ(parallel.y, 0);
 }
 
 // GEOS's crossing of the two segments, which cross.
-PNT_2D_record GeosCrossing(GEOSContextHandle_t geos, const SURVCOORD& p1, const SURVCOORD& p2,
-                           const SURVCOORD& p3, const SURVCOORD& p4) {
+PNT_2D_record CalcGeosCrossing(GEOSContextHandle_t geos, const SURVCOORD& p1, const SURVCOORD& p2,
+                               const SURVCOORD& p3, const SURVCOORD& p4) {
     const auto line = [geos](const SURVCOORD& s, const SURVCOORD& e) {
         GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, 2, 2);
         GEOSCoordSeq_setXY_r(geos, sequence, 0, s.x, s.y);
@@ -210,13 +214,13 @@ TEST(CoordinateCalcGeometry, TwoLinesCrossWhereGeosFindsTheirSegmentsCross) {
         const double cx = centre(random), cy = centre(random);
         const double t1 = turn(random), t2 = t1 + 0.2 + turn(random) * 0.45;
         const auto end = [&](double t, double d) {
-            return Point(cx + d * std::cos(t), cy + d * std::sin(t));
+            return CalcPoint(cx + d * std::cos(t), cy + d * std::sin(t));
         };
         const SURVCOORD p1 = end(t1, arm(random)), p2 = end(t1 + std::numbers::pi, arm(random));
         const SURVCOORD p3 = end(t2, arm(random)), p4 = end(t2 + std::numbers::pi, arm(random));
         SCOPED_TRACE(i);
         const PNT_2D_record ours = terrainLineCrossing(p1, p2, p3, p4);
-        const PNT_2D_record theirs = GeosCrossing(geos, p1, p2, p3, p4);
+        const PNT_2D_record theirs = CalcGeosCrossing(geos, p1, p2, p3, p4);
         EXPECT_NEAR(ours.x, theirs.x, 1e-6);
         EXPECT_NEAR(ours.y, theirs.y, 1e-6);
     }

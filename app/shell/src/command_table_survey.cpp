@@ -4,6 +4,7 @@
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
 #include "terrain/break_lines.h"
+#include "terrain/coordinate_calcs.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/point_edit.h"
 #include "terrain/tache_rays.h"
@@ -215,12 +216,12 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINGRIDDIFFCONTOUR", nullptr, kTerrain, "terrainDtmDatumContour"},
     {"TERRAINGRIDPOLYVOLUME", nullptr, kTerrain, "terrainDtmPolygonVolume"},
     {"TERRAINISOGRADE", nullptr, kTerrain, "terrainIsogradeLine"},
-    {"TERRAINJOIN", nullptr, kTerrain, "terrainGraphicalJoin"},
-    {"TERRAINPOLAR", nullptr, kTerrain, "terrainGraphicalPolar"},
-    {"TERRAINRESECTION", nullptr, kTerrain, "terrainGraphicalResection"},
-    {"TERRAINPARALLEL", nullptr, kTerrain, "terrainGraphicalParallelLine"},
-    {"TERRAINMIDPOINT", nullptr, kTerrain, "terrainGraphicalMidPoint"},
-    {"TERRAINLINELINE", nullptr, kTerrain, "terrainGraphicalIntersection"},
+    {"TERRAINJOIN", terrainGraphicalJoin, kTerrain, "terrainGraphicalJoin"},
+    {"TERRAINPOLAR", terrainGraphicalPolar, kTerrain, "terrainGraphicalPolar"},
+    {"TERRAINRESECTION", terrainGraphicalResection, kTerrain, "terrainGraphicalResection"},
+    {"TERRAINPARALLEL", terrainGraphicalParallelLine, kTerrain, "terrainGraphicalParallelLine"},
+    {"TERRAINMIDPOINT", terrainGraphicalMidPoint, kTerrain, "terrainGraphicalMidPoint"},
+    {"TERRAINLINELINE", terrainGraphicalIntersection, kTerrain, "terrainGraphicalIntersection"},
     {"TERRAINELEVATIONTRACK", terrainGraphicalHeights, kTerrain, "terrainGraphicalHeights"},
     {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
     {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},

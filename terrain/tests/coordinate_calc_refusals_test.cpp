@@ -1,0 +1,185 @@
+// Picks and answers no point can be worked out from are refused with a
+// message, and a cancelled dialog abandons the point: nothing is stored or
+// reported either way.
+
+#include "coordinate_calc_command_fixture.h"
+
+struct CalcRefusal {
+    const char* what;
+    void (*command)();
+    std::vector<CoordinateCalcTest::Placed> points;
+    std::vector<int> picks;
+    std::vector<std::pair<int, std::string>> answers;  // queued in turn
+    const char* caption;                               // of the box shown; null for none
+    const char* message;
+    const char* dialogNotShown;  // null when every dialog may show
+};
+
+// Named by what it shows when it fails.
+void PrintTo(const CalcRefusal& c, std::ostream* out) {
+    *out << c.what;
+}
+
+namespace {
+
+const std::vector<CoordinateCalcTest::Placed> kCircle = {
+    // On the circle of radius 100 about (2150, 1200); from (2050, 1200), on
+    // it too, the three are seen at 315, 0 and 45 degrees.
+    {"A", 2150, 1100, 0},
+    {"B", 2250, 1200, 0},
+    {"C", 2150, 1300, 0},
+};
+const std::vector<CoordinateCalcTest::Placed> kLines = {
+    {"P1", 2120, 1140, 10}, {"P2", 2200, 1300, 30}, {"P3", 2250, 1100, 0}, {"P4", 2100, 1250, 20}};
+
+const CalcRefusal kCalcRefusals[] = {
+    {"resection with a point picked twice",
+     terrainGraphicalResection,
+     kCircle,
+     {0, 1, 0},
+     {},
+     "Information",
+     "Resection: two of the points picked are in the same place",
+     "Resection Calculation"},
+    {"resection on the danger circle",
+     terrainGraphicalResection,
+     kCircle,
+     {0, 1, 2},
+     {{IDOK, "type 1637 315; type 1638 0; type 1639 45"}},
+     "Information",
+     "Resection: the new point lies on the danger circle through the three points and cannot be fixed",
+     "Enter Coordinate"},
+    {"intersection with a line from a point to itself",
+     terrainGraphicalIntersection,
+     kLines,
+     {0, 0, 2, 3},
+     {},
+     "Information",
+     "Line Intersection: a line's start and end points are in the same place",
+     "Height Interpolation"},
+    {"parallel offset with a line from a point to itself",
+     terrainGraphicalParallelLine,
+     kLines,
+     {0, 1, 1},
+     {},
+     "Information",
+     "Parallel Intersection: a line's start and end points are in the same place",
+     "Parallel Intersection"},
+    // East, then a hair off east: the offset lines cross some 10 km away.
+    {"parallel offset of nearly parallel lines",
+     terrainGraphicalParallelLine,
+     {{"A", 2100, 1100, 0}, {"B", 2100, 1200, 0}, {"C", 2100.1, 1300, 0}},
+     {0, 1, 2},
+     {{IDOK, "type 1643 10; type 1644 0"}},
+     "Error",
+     "Data looks a little suspect",
+     "Enter Coordinate"},
+    {"midpoint of a point with itself",
+     terrainGraphicalMidPoint,
+     kLines,
+     {0, 0},
+     {},
+     "Information",
+     "Midpoint calculated back to itself is undefined",
+     "Enter Coordinate"},
+    {"polar details cancelled",
+     terrainGraphicalPolar,
+     kLines,
+     {0},
+     {{IDCANCEL, "type 1632 10"}},
+     nullptr,
+     nullptr,
+     "Enter Coordinate"},
+    {"resection details cancelled",
+     terrainGraphicalResection,
+     kLines,
+     {0, 1, 2},
+     {{IDCANCEL, ""}},
+     nullptr,
+     nullptr,
+     "Enter Coordinate"},
+    {"parallel details cancelled",
+     terrainGraphicalParallelLine,
+     kLines,
+     {0, 1, 2},
+     {{IDCANCEL, ""}},
+     nullptr,
+     nullptr,
+     "Enter Coordinate"},
+    {"new point cancelled",
+     terrainGraphicalMidPoint,
+     kLines,
+     {0, 1},
+     {{IDCANCEL, ""}},
+     nullptr,
+     nullptr,
+     nullptr},
+    {"new crossing cancelled",
+     terrainGraphicalIntersection,
+     kLines,
+     {0, 1, 2, 3},
+     {{IDOK, ""}, {IDCANCEL, ""}},
+     nullptr,
+     nullptr,
+     nullptr},
+};
+
+}  // namespace
+
+class CoordinateCalcRefusal : public CoordinateCalcTest, public ::testing::WithParamInterface<CalcRefusal> {};
+
+TEST_P(CoordinateCalcRefusal, StoresAndReportsNothing) {
+    const CalcRefusal& c = GetParam();
+    Place(c.points);
+    const std::vector<std::string> before = Names();
+    Start(c.command);
+    uiClearAnswers();
+    for (const auto& [result, script] : c.answers)
+        uiQueueAnswer(result, script);
+    PickAll(c.picks);
+    EXPECT_EQ(Names(), before);
+    EXPECT_TRUE(ReportBody().empty());
+    if (c.caption != nullptr) {
+        const std::vector<ModalRecord> boxes = Boxes(c.caption);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+    } else {
+        EXPECT_TRUE(Boxes("Information").empty());
+        EXPECT_TRUE(Boxes("Error").empty());
+    }
+    if (c.dialogNotShown != nullptr) {
+        EXPECT_EQ(DialogsShown(c.dialogNotShown), 0);
+    }
+    // The next calculation starts at the first pick.
+    EXPECT_TRUE(Prompt().find("start point") != std::string::npos ||
+                Prompt().find("base point") != std::string::npos)
+        << Prompt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CoordinateCalcRefusal, ::testing::ValuesIn(kCalcRefusals),
+                         [](const ::testing::TestParamInfo<CalcRefusal>& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(CoordinateCalcTest, TwoParallelLinesCrossAtTheOriginAsTheNewPointShowsBeforeItIsStored) {
+    Place({{"P1", 2100, 1100, 0}, {"P2", 2200, 1200, 10}, {"P3", 2100, 1200, 0}, {"P4", 2200, 1300, 10}});
+    Start(terrainGraphicalIntersection);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDCANCEL, "");
+    PickAll({0, 1, 2, 3});
+    EXPECT_EQ(DialogsShown("Enter Coordinate"), 1);
+    EXPECT_EQ(Names().size(), 4u);
+    // Accepted, it is stored where it was shown.
+    uiQueueAnswer(IDOK, "");
+    AcceptNewPoint();
+    PickAll({0, 1, 2, 3});
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("C2", rec));
+    EXPECT_EQ(rec.x, 0);
+    EXPECT_EQ(rec.y, 0);
+}
