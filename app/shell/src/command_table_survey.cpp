@@ -7,6 +7,7 @@
 #include "terrain/coordinate_calcs.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/point_edit.h"
+#include "terrain/point_identify.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
 
@@ -126,10 +127,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINEDITPOINT", terrainEditPoint, kTerrain, "terrainEditPoint"},
     {"TERRAINDELETEPOINT", terrainDeletePoint, kTerrain, "terrainDeletePoint"},
     {"TERRAINMOVEPOINT", terrainMovePoint, kTerrain, "terrainMovePoint"},
-    {"TERRAINIDPOINT", nullptr, kTerrain, "terrainIDPoint"},
-    {"TERRAINLOCATEPOINT", nullptr, kTerrain, "terrainLocatePoint"},
-    {"TERRAINAUTOSUFFIX", nullptr, kTerrain, "terrainAutoSuffix"},
-    {"TERRAINMARKBANKS", nullptr, kTerrain, "terrainMarkBanks"},
+    {"TERRAINIDPOINT", terrainIDPoint, kTerrain, "terrainIDPoint"},
+    {"TERRAINLOCATEPOINT", terrainLocatePoint, kTerrain, "terrainLocatePoint"},
+    {"TERRAINAUTOSUFFIX", terrainAutoSuffix, kTerrain, "terrainAutoSuffix"},
+    {"TERRAINMARKBANKS", terrainMarkBanks, kTerrain, "terrainMarkBanks"},
     {"TERRAINPOLYTODTM", nullptr, kTerrain, "terrainPolyToDTM"},
     {"TERRAINSELPOLYTODTM", nullptr, kTerrain, "terrainSelPolyToDTM"},
     {"TERRAINMULTPOLYTODTM", nullptr, kTerrain, "terrainMultPolyToDTM"},
