@@ -15,8 +15,10 @@ bool terrainPointHookFrame(CCadWindow* cad, short code, short& savedSnap, const 
         case kCodeEnd:
         case kCodeSuspend:
             cad->gsSetPrompt("");
-            cad->gsSetCursor(nullptr);
+            // The snap before the cursor: restoring the cursor records the
+            // snap in force, which the next start keeps.
             cad->gsSetSnapMode(savedSnap);
+            cad->gsSetCursor(nullptr);
             cad->gsSetHoldStdPrompt(false);
             return true;
         default:

@@ -80,6 +80,16 @@ TEST_F(PointIdentifyTest, AMissReportsNothingAndTheNextPickIsStillTaken) {
     EXPECT_EQ(lines[7], "  LINE REFS: 0 0 0 0 0 0 0 0 ");
 }
 
+TEST_F(PointIdentifyTest, NorthEastCoordinatesListTheVerticalFirst) {
+    Point("A", 1100, 2100, -4.25);
+    NorthEast(true);
+    StartIdentify();
+    Click(1101, 2101);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "  COORDS: V 2100.000000  H 1100.000000  Z -4.250000");
+}
+
 TEST_F(PointIdentifyTest, CancellingTheSettingsStartsNothing) {
     Point("A", 1100, 2100, 1);
     uiQueueAnswer(IDCANCEL, "wait 0");
