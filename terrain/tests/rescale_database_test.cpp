@@ -54,7 +54,7 @@ std::map<std::string, PointSeen> database() {
 
 // The database file as its bytes, but for the records' work bytes (140 to
 // 145), which numbering the points writes before anything can fail.
-std::string bytesOf(const std::string& path) {
+std::string databaseBytesButWork(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     constexpr std::size_t kPage = 73016, kRecords = 16, kRecord = 146, kWork = 140;
@@ -291,7 +291,7 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
         SCOPED_TRACE(c.what);
         // The old database as its file holds it.
         dbfCloseDbase();
-        const std::string bytes = bytesOf(work);
+        const std::string bytes = databaseBytesButWork(work);
         ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
         const std::map<std::string, PointSeen> before = database();
         c.block(work + ".new", projectFile("lin", 1));
@@ -315,7 +315,7 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
             EXPECT_EQ(after.at(name).lines[0], old.lines[0]) << name;
         }
         dbfCloseDbase();
-        const std::string now = bytesOf(work);
+        const std::string now = databaseBytesButWork(work);
         EXPECT_EQ(now.size(), bytes.size());
         for (std::size_t i = 0; i < std::min(now.size(), bytes.size()); ++i)
             if (now[i] != bytes[i]) {

@@ -227,7 +227,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
     {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},
     {"TERRAINRESCALE", terrainRescaleDatabase, kTerrain, "terrainRescaleDatabase"},
-    {"TERRAINREBUILD", nullptr, kTerrain, "terrainRebuildDatabase"},
+    {"TERRAINREBUILD", terrainRebuildDatabase, kTerrain, "terrainRebuildDatabase"},
     {"TERRAINSTATS", terrainDbaseStats, kTerrain, "terrainDbaseStats"},
     {"STRINGSSELECTNAME", nullptr, kTerrain, "stringSelectName"},
     {"STRINGSRANGEEDIT", nullptr, kTerrain, "stringsHorizontalRangeEdit"},

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "cad/store/byte_io.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
+#include "terrain/database_maintenance.h"
+#include "terrain_command_fixture.h"
+
+namespace {
+
+constexpr std::size_t kPage = 73016;
+
+// One line of a restore file, as an import reads it back.
+struct RestoreLine {
+    std::string name;
+    double y, x, z;
+    int surface;
+    unsigned lines[8];
+    unsigned number;
+};
+
+std::vector<RestoreLine> readRestoreFile(const std::string& path) {
+    std::vector<RestoreLine> lines;
+    std::ifstream in(path);
+    std::string text;
+    while (std::getline(in, text)) {
+        RestoreLine line{};
+        char name[64] = "";
+        const int fields = std::sscanf(text.c_str(), "%63[^,],%lf,%lf,%lf,%d,%u,%u,%u,%u,%u,%u,%u,%u,%u",
+                                       name, &line.y, &line.x, &line.z, &line.surface, &line.lines[0],
+                                       &line.lines[1], &line.lines[2], &line.lines[3], &line.lines[4],
+                                       &line.lines[5], &line.lines[6], &line.lines[7], &line.number);
+        EXPECT_EQ(fields, 14) << text;
+        line.name = name;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+template <class T>
+void putField(std::string& bytes, std::size_t offset, T value) {
+    cadPut(reinterpret_cast<std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(offset), value);
+}
+
+class Rebuild : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        // The projection details list the datums.
+        std::filesystem::copy_file(TV_SOURCE_DIR "/data/Vellmora Software/Users/Guest/Datums.INI",
+                                   m_user / "Datums.INI");
+        // A block, so a bucket and a page, each: FAR, the last, on page 5.
+        const unsigned a = Point("A", 1100, 2100, 10);
+        const unsigned b = Point("B", 1200, 2150, 11);
+        const unsigned c = Point("C", 1300, 2050, 12, 2);
+        const unsigned d = Point("D", 1250, 2250, 13);
+        const unsigned far = Point("FAR", 1900, 2900, 14);
+        Line(a, b, true);
+        Line(b, d);
+        Line(a, far);
+        (void)c;
+        char work[PATH_MAX] = "";
+        dbfWorkFileName(work, kWorkPointDatabase);
+        m_work = work;
+        dbfCloseDbase();  // its pages on disc
+        m_sound = bytesOf(m_work);
+        ASSERT_EQ(dbfOpenDbase(m_work.c_str(), 0), 1);
+        m_damaged = (m_jobs / "Damaged.dtm").string();
+        m_restore = (m_jobs / "Restore.dat").string();
+    }
+
+    // Runs the command on the bytes given as the damaged file.
+    void RebuildOf(const std::string& bytes, std::initializer_list<int> answersBetween = {}) {
+        writeBytes(m_damaged, bytes);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, m_damaged);
+        for (int answer : answersBetween)
+            uiQueueAnswer(answer);
+        uiQueueAnswer(IDOK, m_restore);
+        Start(terrainRebuildDatabase);
+    }
+
+    std::vector<std::string> ErrorTexts() {
+        std::vector<std::string> texts;
+        for (const ModalRecord& record : Boxes("Error"))
+            texts.push_back(record.text);
+        return texts;
+    }
+
+    // The restore file's lines by name, each line's lines by name.
+    static std::map<std::string, std::set<std::string>> LinesByName(const std::vector<RestoreLine>& file) {
+        std::map<std::string, std::set<std::string>> named;
+        for (const RestoreLine& line : file) {
+            std::set<std::string>& ends = named[line.name];
+            for (unsigned number : line.lines)
+                if (number != 0)
+                    ends.insert(file.at(number - 1).name);
+        }
+        return named;
+    }
+
+    std::string m_work, m_sound, m_damaged, m_restore;
+};
+
+TEST_F(Rebuild, ASoundFileGivesEveryPointWithItsLinesAsLineNumbers) {
+    RebuildOf(m_sound);
+    EXPECT_TRUE(ErrorTexts().empty());
+    const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+    ASSERT_EQ(file.size(), 5u);
+    for (std::size_t i = 0; i < file.size(); ++i)
+        EXPECT_EQ(file[i].number, i + 1);
+    std::map<std::string, RestoreLine> byName;
+    for (const RestoreLine& line : file)
+        byName[line.name] = line;
+    EXPECT_DOUBLE_EQ(byName["C"].y, 1300);
+    EXPECT_DOUBLE_EQ(byName["C"].x, 2050);
+    EXPECT_DOUBLE_EQ(byName["C"].z, 12);
+    EXPECT_EQ(byName["C"].surface, 2);
+    EXPECT_EQ(byName["A"].surface & 0xFF, 1);
+    const auto lines = LinesByName(file);
+    EXPECT_EQ(lines.at("A"), (std::set<std::string>{"B", "FAR"}));
+    EXPECT_EQ(lines.at("B"), (std::set<std::string>{"D"}));
+    EXPECT_TRUE(lines.at("D").empty()) << "only own lines are listed";
+    EXPECT_EQ(bytesOf(m_damaged), m_sound) << "the damaged file is only read";
+    EXPECT_FALSE(std::filesystem::exists(m_jobs / "Damaged.crd"));
+    EXPECT_EQ(Names().size(), 5u) << "the open database is left alone";
+}
+
+TEST_F(Rebuild, ANameThatWouldSplitItsLineIsWrittenWhole) {
+    std::string bytes = m_sound;
+    bytes.replace(kPage + 16, 5, std::string("A,\n1\0", 5));  // the first record's name
+    RebuildOf(bytes);
+    const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+    ASSERT_EQ(file.size(), 5u);
+    EXPECT_EQ(file[0].name, "A__1");
+    EXPECT_EQ(file[0].number, 1u);
+}
+
+TEST_F(Rebuild, ACutPageGivesThePointsBeforeTheCutAndDropsLinesToTheRest) {
+    // Inside FAR's record: the free page after it goes too.
+    ASSERT_EQ(m_sound.size(), 7 * kPage);
+    const std::string cut = m_sound.substr(0, 5 * kPage + 16 + 73);
+    RebuildOf(cut, {IDOK});
+    ASSERT_EQ(ErrorTexts().size(), 1u);
+    EXPECT_NE(ErrorTexts()[0].find(m_damaged), std::string::npos);
+    EXPECT_NE(ErrorTexts()[0].find("byte " + std::to_string(cut.size())), std::string::npos);
+    const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+    std::set<std::string> names;
+    for (const RestoreLine& line : file)
+        names.insert(line.name);
+    EXPECT_EQ(names, (std::set<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(LinesByName(file).at("A"), (std::set<std::string>{"B"}))
+        << "a line to a point not salvaged is 0";
+}
+
+TEST_F(Rebuild, AWrongHeaderIsReadAsFarAsTheFileGoes) {
+    struct Case {
+        const char* what;
+        void (*damage)(std::string&);
+        bool cut;
+    };
+    const Case cases[] = {
+        {"more pages on disc than the file holds",
+         [](std::string& b) { putField<std::uint32_t>(b, 56, 900); }, true},
+        {"version 601 with a projection it did not know",
+         [](std::string& b) {
+             putField<std::int16_t>(b, 4, 601);
+             putField<std::int16_t>(b, 98, 7);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = m_sound;
+        c.damage(bytes);
+        RebuildOf(bytes, c.cut ? std::initializer_list<int>{IDOK} : std::initializer_list<int>{});
+        EXPECT_EQ(ErrorTexts().size(), c.cut ? 1u : 0u);
+        const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+        ASSERT_EQ(file.size(), 5u);
+        for (const RestoreLine& line : file)
+            if (line.name == "FAR") {
+                EXPECT_DOUBLE_EQ(line.y, 1900) << "read on the local projection";
+                EXPECT_DOUBLE_EQ(line.x, 2900);
+            }
+        std::filesystem::remove(m_restore);
+    }
+}
+
+TEST_F(Rebuild, WhatCannotBeReadIsRefusedWithTheFileAndTheOffset) {
+    struct Case {
+        const char* what;
+        void (*damage)(std::string&);
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"not a version 6 file",
+         [](std::string& b) { b.replace(0, 4, "XXXX"); },
+         {"Data file is not a version 6 file"}},
+        {"an unknown version",
+         [](std::string& b) { putField<std::int16_t>(b, 4, 603); },
+         {"Data file header is too corrupt to read"}},
+        {"a bucket list no file of its length holds",
+         [](std::string& b) { putField<std::uint32_t>(b, 52, 0x7fffffff); },
+         {"Data file header is too corrupt to read", "at byte 52", "(2147483647)"}},
+        {"a header cut short", [](std::string& b) { b.resize(100); }, {"cannot be read", "at byte 100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = m_sound;
+        c.damage(bytes);
+        writeBytes(m_damaged, bytes);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, m_damaged);
+        uiQueueAnswer(IDOK);
+        Start(terrainRebuildDatabase);
+        ASSERT_EQ(ErrorTexts().size(), 1u);
+        for (const std::string& part : c.said)
+            EXPECT_NE(ErrorTexts()[0].find(part), std::string::npos) << ErrorTexts()[0];
+        if (c.said.size() > 1)
+            EXPECT_NE(ErrorTexts()[0].find(m_damaged), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(m_restore));
+        EXPECT_FALSE(std::filesystem::exists(m_jobs / "Damaged.crd"));
+        EXPECT_EQ(bytesOf(m_damaged), bytes);
+    }
+}
+
+TEST_F(Rebuild, AFileRecordingNoProjectionAsksForOneAndCancelWritesNothing) {
+    std::string bytes = m_sound;
+    putField<std::int16_t>(bytes, 4, 600);
+    writeBytes(m_damaged, bytes);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, m_damaged);
+    uiQueueAnswer(IDCANCEL);  // the projection details
+    Start(terrainRebuildDatabase);
+    EXPECT_EQ(DialogsShown("Projection Details"), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_restore));
+
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, m_damaged);
+    uiQueueAnswer(IDOK, "select 1292 Local");
+    uiQueueAnswer(IDOK, m_restore);
+    Start(terrainRebuildDatabase);
+    const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+    ASSERT_EQ(file.size(), 5u);
+    EXPECT_DOUBLE_EQ(file.back().y, 1900) << "converted as the dialog said";
+}
+
+}  // namespace
