@@ -30,9 +30,7 @@ bool ConfirmDelete(CCadWindow& window, const SURVCOORD& rec) {
 }  // namespace
 
 void terrainDeletePoint() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    terrainState().cad->FunctionHook(terrainDeletePointHook);
+    pointCommandStart(terrainDeletePointHook);
 }
 
 void terrainDeletePointHook(CCadWindow* window, short code, double h, double v) {

@@ -15,9 +15,7 @@ PointHookSnap gSnap;
 }  // namespace
 
 void terrainEditPoint() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    terrainState().cad->FunctionHook(terrainEditPointHook);
+    pointCommandStart(terrainEditPointHook);
 }
 
 void terrainEditPointHook(CCadWindow* window, short code, double h, double v) {

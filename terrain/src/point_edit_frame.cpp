@@ -14,6 +14,11 @@
 #include "terrain_families.h"
 #include "terrain_state.h"
 
+void pointCommandStart(tInputFunction hook) {
+    if (terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
+        terrainState().cad->FunctionHook(hook);
+}
+
 void pointHookBegin(CCadWindow& window, PointHookSnap& snap, const char* prompt, bool picksPoints) {
     snap.saved = window.gsSetSnapMode(0);
     if (picksPoints)

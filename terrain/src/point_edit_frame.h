@@ -4,9 +4,12 @@
 // back when they stop), the pick of a database point near a click, and the
 // storing of a proposed new point through the new point's details dialog.
 
+#include "cad/window/cad_window.h"
 #include "database/points/survey_coord.h"
 
-class CCadWindow;
+// The opening of a point command, then its hook installed; nothing without
+// a point database.
+void pointCommandStart(tInputFunction hook);
 
 // The CAD snap mode a hook found when it started or resumed.
 struct PointHookSnap {

@@ -18,9 +18,7 @@ double gHeight = 0;
 }  // namespace
 
 void terrainInsertPoint() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    terrainState().cad->FunctionHook(terrainInsertPointHook);
+    pointCommandStart(terrainInsertPointHook);
 }
 
 void terrainInsertPointHook(CCadWindow* window, short code, double h, double v) {

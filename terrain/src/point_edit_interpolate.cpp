@@ -114,9 +114,7 @@ void Redraw(double h, double v) {
 }  // namespace
 
 void terrainInterpolatePoint() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    terrainState().cad->FunctionHook(terrainInterpolatePointHook);
+    pointCommandStart(terrainInterpolatePointHook);
 }
 
 void terrainInterpolatePointHook(CCadWindow* window, short code, double h, double v) {

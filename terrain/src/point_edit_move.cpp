@@ -53,9 +53,7 @@ void Place(CCadWindow& window, double h, double v) {
 }  // namespace
 
 void terrainMovePoint() {
-    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
-        return;
-    terrainState().cad->FunctionHook(terrainMovePointHook);
+    pointCommandStart(terrainMovePointHook);
 }
 
 void terrainMovePointHook(CCadWindow* window, short code, double h, double v) {

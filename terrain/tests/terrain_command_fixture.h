@@ -26,6 +26,7 @@
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "device_calls.h"
+#include "message_boxes.h"
 #include "output/output_wnd.h"
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
@@ -214,13 +215,8 @@ protected:
         return VisibleSegments(CallsWhile(f));
     }
 
-    // The message boxes shown since the answers were last cleared, by caption.
     static std::vector<ModalRecord> Boxes(const std::string& caption) {
-        std::vector<ModalRecord> boxes;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox" && record.caption == caption)
-                boxes.push_back(record);
-        return boxes;
+        return MessageBoxesCaptioned(caption);
     }
     // The dialogs shown since then, by caption.
     static int DialogsShown(const std::string& caption) {

@@ -14,6 +14,7 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database_fixture.h"
+#include "message_boxes.h"
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
@@ -104,13 +105,8 @@ protected:
         terrainSuperTriangulate();
     }
 
-    // The message boxes shown since the last Triangulate, by caption.
     static std::vector<ModalRecord> Boxes(const std::string& caption) {
-        std::vector<ModalRecord> boxes;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox" && record.caption == caption)
-                boxes.push_back(record);
-        return boxes;
+        return MessageBoxesCaptioned(caption);
     }
 
     int m_named = 0;
