@@ -2,9 +2,18 @@
 // directions as last given, and the height the crossing takes.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <numbers>
 
 #include "coordinate_calc_command_fixture.h"
+#include "database/points/surfaces.h"
+#include "intersect_interp_dlg.h"
+#include "parallel_detail_dlg.h"
+#include "polar_detail_dlg.h"
+#include "resection_detail_dlg.h"
 #include "terrain_families.h"
 
 namespace {
@@ -121,4 +130,64 @@ TEST_F(CoordinateCalcDialogs, WithAutomaticInterpolationAPolarTakesTheGroundHeig
     EXPECT_NEAR(polar.z, 27.2, 1e-9);
     ASSERT_TRUE(Named("M1", mid));
     EXPECT_NEAR(mid.z, 7, 1e-9);
+}
+
+TEST_F(CoordinateCalcDialogs, EachDialogOpensItsOwnHelpPage) {
+    SURVCOORD base{};
+    int line = 0;
+    const struct {
+        const char* page;
+        std::function<std::unique_ptr<CDialog>()> make;
+    } dialogs[] = {
+        {"Polar_Details_Dialog.htm", [&] { return std::make_unique<CPolarDetailDlg>(m_frame.get(), base); }},
+        {"Resection_Calculation_Dialog.htm",
+         [&] { return std::make_unique<CResectionDetailDlg>(m_frame.get()); }},
+        {"Parallel_Intersection_Dialog.htm",
+         [&] { return std::make_unique<CParallelDetailDlg>(m_frame.get()); }},
+        {"Height_Interpolation_Dialog.htm",
+         [&] { return std::make_unique<CIntersectInterpDlg>(m_frame.get(), line); }},
+    };
+    const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
+    std::filesystem::create_directories(pages);
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.page);
+        std::ofstream(pages / d.page) << "<html></html>";
+        const std::unique_ptr<CDialog> dialog = d.make();
+        ASSERT_TRUE(dialog->Create(m_frame.get()));
+        uiClearAnswers();
+        dialog->SendMessage(WM_HELP);
+        ASSERT_EQ(uiModalRecords().size(), 1u);
+        EXPECT_EQ(uiModalRecords().back().text, std::string("Terrain/Dialogs/") + d.page);
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(CoordinateCalcDialogs, TheResectionDrawsItsRaysFromTheThreePointsToTheNewOne) {
+    Place({{"A", 2248.4808, 1182.6352, 1}, {"B", 2268.1769, 1220.8378, 2}, {"C", 2110, 1269.282, 3}});
+    Start(terrainGraphicalResection);
+    PickAll({0, 1});
+    uiQueueAnswer(IDOK, "type 1637 350; type 1638 10; type 1639 120");
+    AcceptNewPoint();
+    const std::set<std::string> drawn = SegmentsLeftBy([this] { Pick(2); });
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("C1", rec));
+    for (const Placed& p : m_placed) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(drawn.count(Segment(p.y, p.x, rec.y, rec.x)), 1u);
+    }
+    // And the triangle closed back to the first point.
+    EXPECT_EQ(drawn.count(Segment(m_placed[2].y, m_placed[2].x, m_placed[0].y, m_placed[0].x)), 1u);
+}
+
+TEST_F(CoordinateCalcDialogs, TheSurfaceChosenForANewPointIsOfferedForTheNext) {
+    Place({{"A", 2100, 1100, 4}, {"B", 2200, 1300, 9}});
+    Start(terrainGraphicalMidPoint);
+    uiQueueAnswer(IDOK, std::string("select 9013 ") + dbfSurfaceName(2));
+    AcceptNewPoint();
+    PickAll({0, 1, 0, 1});
+    SURVCOORD first{}, second{};
+    ASSERT_TRUE(Named("C1", first));
+    ASSERT_TRUE(Named("C2", second));
+    EXPECT_EQ(first.surface, 2);
+    EXPECT_EQ(second.surface, 2);
 }

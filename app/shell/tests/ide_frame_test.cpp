@@ -384,3 +384,28 @@ TEST_F(IdeFrameProjectTest, TheLineButtonsAndWordsStartTheBreakAndFeatureLineCom
         EXPECT_EQ(shown[0].caption, word.caption);
     }
 }
+
+TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    const struct {
+        const char* word;
+        const char* prompt;
+    } words[] = {
+        {"TERRAINJOIN", "Join: Snap on start point"},
+        {"TERRAINPOLAR", "Polar: Snap on base point"},
+        {"TERRAINRESECTION", "Resection: Snap on start point"},
+        {"TERRAINPARALLEL", "Parallel Intersection: Snap on start point"},
+        {"TERRAINMIDPOINT", "Midpoint: Snap on start point"},
+        {"TERRAINLINELINE", "Line Intersection: Snap on line 1 start point"},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_TRUE(cad.GetFunctionActive());
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        EXPECT_EQ(text, w.prompt);
+        cad.EndFunc();
+    }
+}
