@@ -1,6 +1,7 @@
 #include "database/points/point_database.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -96,6 +97,16 @@ double dbfBlockSize() {
 
 long dbfApproxPointCount() {
     return dbfDbaseState().pointCount;
+}
+
+std::uint64_t dbfPointRoom() {
+    const DbaseState& s = dbfDbaseState();
+    if (!s.bucketsExist)
+        return 0;
+    // The last bucket whose every slot (bucket x 500 + 500) a reference can name.
+    constexpr std::uint64_t kLastBucket = (std::uint64_t{UINT32_MAX} - kBucketPoints) / kBucketPoints;
+    const std::uint64_t taken = std::uint64_t{s.header.pagesInUse} + kBlocks;
+    return taken < kLastBucket ? (kLastBucket - taken) * kBucketPoints : 0;
 }
 
 int dbfSafeBucketChangeMode(int on) {

@@ -30,6 +30,10 @@ std::uint16_t dbfBlockNumber(double y, double x);
 void dbfGetExtents(RRect* grid, double& blockSize);
 double dbfBlockSize();
 long dbfApproxPointCount();
+// The points the open database can surely still take (0 when none is open):
+// the buckets its 32-bit point references can still name, less one partly
+// filled bucket for each block, as a block's points share no bucket.
+std::uint64_t dbfPointRoom();
 void dbfBuckLimit(RRect* limits, int rescan);
 int dbfDbaseStats(DBASESTATS& stats);
 int dbfSafeBucketChangeMode(int on);
