@@ -7,6 +7,7 @@
 #include "terrain/coordinate_calcs.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/point_edit.h"
+#include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
@@ -149,8 +150,8 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINTERRACETOP", nullptr, kTerrain, "terrainTerraceTop"},
     {"TERRAINTERRACEMERGE", nullptr, kTerrain, "terrainTerraceMerge"},
     {"TERRAINTERRACEVOLUME", nullptr, kTerrain, "terrainTerraceVolume"},
-    {"TERRAINPOINTGRID", nullptr, kTerrain, "terrainPointGrid"},
-    {"TERRAINPOINTDEBUGGRID", nullptr, kTerrain, "terrainPointDebugGrid"},
+    {"TERRAINPOINTGRID", terrainPointGrid, kTerrain, "terrainPointGrid"},
+    {"TERRAINPOINTDEBUGGRID", terrainPointDebugGrid, kTerrain, "terrainPointDebugGrid"},
     {"TERRAINDRAINAGEFLOWDIR", nullptr, kTerrain, "terrainDrainageFlowDir"},
     {"TERRAINDRAINAGENETWORK", nullptr, kTerrain, "terrainDrainageNetwork"},
     {"TERRAINLINEOFSIGHT", nullptr, kTerrain, "terrainLineOfSight"},

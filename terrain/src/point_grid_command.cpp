@@ -1,0 +1,153 @@
+// TERRAINPOINTGRID's hook: one rectangle, first corner then second, with a
+// rubber rectangle between them; the second corner fills it and ends the command.
+
+#include "cad/window/cad_window.h"
+#include "core/geometry_records.h"
+#include "database/points/point_records.h"
+#include "point_grid_state.h"
+#include "terrain/point_grids.h"
+#include "terrain/terrain_toggles.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr const char* kFirstPrompt = "Enter first point of grid rectangle (grid generated from this corner)";
+constexpr const char* kSecondPrompt = "Enter second point of grid rectangle";
+constexpr int kXorDrawing = 10;
+constexpr int kNormalDrawing = 13;
+
+const char* Prompt(int state) {
+    return state == 1 ? kFirstPrompt : kSecondPrompt;
+}
+
+// The nearest shown point, told in the help pane (a beep when none); the
+// position where none was found.
+bool PickPoint(PNT_2D_record position, PNT_2D_record& found) {
+    const unsigned ref = dbfFindClosest({position.x, position.y, 0}, nullptr, 0, 1);
+    SURVCOORD rec{};
+    if (ref == 0 || !dbfGrabCoord(rec, ref))
+        return false;
+    found = {rec.x, rec.y};
+    return true;
+}
+
+void DrawRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
+    cad->gsSetDrawMode(kXorDrawing);
+    terrainPointGridRectangle(terrainPointGridRectangleState().first, to);
+    cad->gsSetDrawMode(kNormalDrawing);
+}
+
+void MoveRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
+    PointGridRectangle& r = terrainPointGridRectangleState();
+    DrawRubberRectangle(cad, r.cursor);
+    DrawRubberRectangle(cad, to);
+    r.cursor = to;
+}
+
+void TakeFirstCorner(CCadWindow* cad, PNT_2D_record position) {
+    PointGridRectangle& r = terrainPointGridRectangleState();
+    PNT_2D_record found;
+    // The pick tells the nearest point even where the corner stays as clicked.
+    const bool picked = PickPoint(position, found);
+    r.first = position;
+    if (picked && terrainIsSnapMode() != 0) {
+        r.first = found;
+        cad->gsCursorSnapPoint();
+    }
+    cad->gsSetCurrCoord(r.first.y, r.first.x);
+    r.cursor = r.first;
+    r.state = 2;
+    cad->gsSetPrompt(kSecondPrompt);
+}
+
+void TakeSecondCorner(CCadWindow* cad, PNT_2D_record position) {
+    PointGridRectangle& r = terrainPointGridRectangleState();
+    PNT_2D_record found;
+    r.second = position;
+    if (terrainIsSnapMode() != 0 && PickPoint(position, found))
+        r.second = found;
+    cad->gsSetCurrCoord(r.second.y, r.second.x);
+    r.state = 1;
+    cad->gsCursorSnapPoint();
+    terrainPointGridGenerate();
+}
+
+// The snap mode saved at the start, given back where the picks may use the
+// CAD window's own snaps.
+void ShowSnapping(CCadWindow* cad, bool pointSnap) {
+    if (pointSnap)
+        cad->gsCursorSnapPoint();
+    else
+        cad->gsSetSnapMode(terrainPointGridRectangleState().savedSnapMode);
+}
+
+}  // namespace
+
+PointGridRectangle& terrainPointGridRectangleState() {
+    static PointGridRectangle rectangle;
+    return rectangle;
+}
+
+void terrainPointGridRectangle(PNT_2D_record first, PNT_2D_record cursor) {
+    CCadWindow* cad = terrainState().cad;
+    PNT_2D_record a, b, second;
+    terrainGridCorners(first, cursor, a, b, second);
+    const long pen = terrainState().defaultPen;
+    const PNT_2D_record sides[4][2] = {{first, a}, {a, second}, {first, b}, {b, second}};
+    for (const auto& side : sides)
+        cad->gsDisplayLine(side[0].y, side[0].x, side[1].y, side[1].x, pen, 1, 0.0f, nullptr);
+}
+
+void terrainPointGridHook(CCadWindow* cad, short code, double first, double second) {
+    PointGridRectangle& r = terrainPointGridRectangleState();
+    const PNT_2D_record position{second, first};
+    const bool snapping = terrainIsSnapMode() != 0;
+    switch (code) {
+        case kCodeStart:
+            r.savedSnapMode = cad->gsSetSnapMode(0);
+            r.state = 1;
+            ShowSnapping(cad, snapping);
+            cad->gsSetPrompt(kFirstPrompt);
+            break;
+        case kCodeMove:
+            if (r.state == 2)
+                MoveRubberRectangle(cad, position);
+            break;
+        case kCodePoint:
+            if (r.state == 1)
+                TakeFirstCorner(cad, position);
+            else
+                TakeSecondCorner(cad, position);
+            break;
+        case kCodeRightDown:
+            // A rectangle begun is taken off the screen as it is begun again.
+            if (r.state == 2)
+                DrawRubberRectangle(cad, r.cursor);
+            r.state = 1;
+            cad->gsCursorSnapPoint();
+            cad->gsSetPrompt(kFirstPrompt);
+            break;
+        case kCodeEnd:
+        case kCodeSuspend:
+            cad->gsSetPrompt("");
+            cad->gsSetCursor(nullptr);
+            cad->gsSetSnapMode(r.savedSnapMode);
+            cad->gsSetHoldStdPrompt(false);
+            break;
+        case kCodeResume:
+            r.savedSnapMode = cad->gsSetSnapMode(0);
+            ShowSnapping(cad, r.state == 1 || snapping);
+            cad->gsSetPrompt(Prompt(r.state));
+            break;
+        default:
+            break;
+    }
+}
+
+void terrainPointGrid() {
+    if (!terrainCommandOpening(true, terrainInitPointCommand, &terrainFamilies().point.escape))
+        return;
+    if (terrainPointGridDialog() == 1)
+        terrainState().cad->FunctionHook(terrainPointGridHook);
+}

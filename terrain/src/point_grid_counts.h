@@ -1,0 +1,10 @@
+#pragma once
+// Grid sizes checked against what the point database can take before any
+// point is made, and progress over counts an int cannot hold.
+
+#include <cstdint>
+
+// True when a grid of rows by columns new points fits in the open database;
+// otherwise the user is told and false.
+bool terrainGridFits(double rows, double columns);
+void terrainGridProgress(std::uint64_t done, std::uint64_t total);

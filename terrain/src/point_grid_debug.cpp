@@ -1,0 +1,61 @@
+// TERRAINPOINTDEBUGGRID: a square of points one unit apart, rows going down
+// from the top left corner, whose heights ripple about the square's centre.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "cad/window/cad_window.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "point_grid_counts.h"
+#include "terrain/point_grids.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr const char* kStatus = "Creating DTM points...";
+
+void StoreDebugGrid(std::uint64_t n, double left, double top) {
+    const std::uint64_t total = n * n;
+    const std::uint64_t step = total < 100 ? 1 : total / 100;
+    const double side = static_cast<double>(n);
+    char name[] = "G";
+    for (std::uint64_t i = 0; i < n; ++i) {
+        for (std::uint64_t j = 0; j < n; ++j) {
+            const double horizontal = left + static_cast<double>(j);
+            const double vertical = top - static_cast<double>(i);
+            const double z = terrainDebugGridHeight(side, left, top, horizontal, vertical);
+            SURVCOORD rec;
+            dbfPackStruct(name, horizontal, vertical, z, 1, rec);
+            unsigned ref = 0;
+            dbfAddCoord(rec, ref);
+            const std::uint64_t done = i * n + j + 1;
+            if (done % step == 0)
+                terrainGridProgress(done, total);
+        }
+    }
+}
+
+}  // namespace
+
+void terrainPointDebugGrid() {
+    CCadWindow* cad = terrainState().cad;
+    double left = 0, top = 0;
+    if (cad->gsGetPointFromUser("Indicate top left grid position", &left, &top) != 0)
+        return;
+    char text[1000] = "100.0";
+    if (cad->gsGetTextFromPromptBar("Enter row/column size (grid is symmetrical)", text, 0) == -1)
+        return;
+    const double size = std::fabs(std::strtod(text, nullptr));
+    if (!(size > 1e-12))
+        return;
+    const double n = std::round(size);
+    if (!terrainGridFits(n, n))
+        return;
+    dbfDispStatus(kStatus, 4);
+    dbfDispGraph(0, 0, kStatus);
+    StoreDebugGrid(static_cast<std::uint64_t>(n), left, top);
+    dbfDispStatus(nullptr, 5);
+    dbfDispGraph(0, 0, nullptr);
+}
