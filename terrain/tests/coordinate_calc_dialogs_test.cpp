@@ -2,8 +2,6 @@
 // directions as last given, and the height the crossing takes.
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -147,18 +145,9 @@ TEST_F(CoordinateCalcDialogs, EachDialogOpensItsOwnHelpPage) {
         {"Height_Interpolation_Dialog.htm",
          [&] { return std::make_unique<CIntersectInterpDlg>(m_frame.get(), line); }},
     };
-    const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
-    std::filesystem::create_directories(pages);
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.page);
-        std::ofstream(pages / d.page) << "<html></html>";
-        const std::unique_ptr<CDialog> dialog = d.make();
-        ASSERT_TRUE(dialog->Create(m_frame.get()));
-        uiClearAnswers();
-        dialog->SendMessage(WM_HELP);
-        ASSERT_EQ(uiModalRecords().size(), 1u);
-        EXPECT_EQ(uiModalRecords().back().text, std::string("Terrain/Dialogs/") + d.page);
-        dialog->DestroyWindow();
+        EXPECT_EQ(HelpPageOpened(*d.make(), d.page), std::string("Terrain/Dialogs/") + d.page);
     }
 }
 

@@ -10,6 +10,8 @@
 //
 // World coordinates are the window's: horizontal (a point's y) first.
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +30,7 @@
 #include "device_calls.h"
 #include "message_boxes.h"
 #include "output/output_wnd.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/modal_answers.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
@@ -224,6 +227,19 @@ protected:
         for (const ModalRecord& record : uiModalRecords())
             shown += record.kind == "Dialog" && record.caption == caption ? 1 : 0;
         return shown;
+    }
+    // The page F1 opens in the dialog, created over the frame, when the page
+    // is there to open.
+    std::string HelpPageOpened(CDialog& dialog, const std::string& page) {
+        const std::filesystem::path pages = m_program / "Tevan6" / "Terrain" / "Dialogs";
+        std::filesystem::create_directories(pages);
+        std::ofstream(pages / page) << "<html></html>";
+        if (!dialog.Create(m_frame.get()))
+            return "not created";
+        uiClearAnswers();
+        dialog.SendMessage(WM_HELP);
+        dialog.DestroyWindow();
+        return uiModalRecords().size() == 1 ? uiModalRecords().back().text : "not one answer";
     }
     // The report window's lines, oldest first.
     std::vector<std::string> ReportLines() const {
