@@ -3,6 +3,7 @@
 // where the view shows them, picks at their world positions and the answers
 // of the dialogs each calculation shows queued ahead.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -40,3 +41,14 @@ protected:
 
     std::vector<Placed> m_placed;
 };
+
+// A table case's test name: what it shows, each character but letters and
+// digits made '_'.
+template <class Case>
+std::string CalcCaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}

@@ -1,7 +1,6 @@
 // Each calculation that makes a point, run from picks on a small database,
 // stores the point worked out by hand, named from C1 on.
 
-#include <cctype>
 #include <string>
 
 #include "coordinate_calc_command_fixture.h"
@@ -145,10 +144,4 @@ TEST_P(CoordinateCalcNewPoint, StoresThePointWorkedByHandAsC1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CoordinateCalcNewPoint, ::testing::ValuesIn(kCalcNewPointCases),
-                         [](const ::testing::TestParamInfo<CalcNewPointCase>& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         CalcCaseName<CalcNewPointCase>);

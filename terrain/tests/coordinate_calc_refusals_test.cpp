@@ -22,20 +22,20 @@ void PrintTo(const CalcRefusal& c, std::ostream* out) {
 
 namespace {
 
-const std::vector<CoordinateCalcTest::Placed> kCircle = {
+const std::vector<CoordinateCalcTest::Placed> kCalcCircle = {
     // On the circle of radius 100 about (2150, 1200); from (2050, 1200), on
     // it too, the three are seen at 315, 0 and 45 degrees.
     {"A", 2150, 1100, 0},
     {"B", 2250, 1200, 0},
     {"C", 2150, 1300, 0},
 };
-const std::vector<CoordinateCalcTest::Placed> kLines = {
+const std::vector<CoordinateCalcTest::Placed> kCalcLines = {
     {"P1", 2120, 1140, 10}, {"P2", 2200, 1300, 30}, {"P3", 2250, 1100, 0}, {"P4", 2100, 1250, 20}};
 
 const CalcRefusal kCalcRefusals[] = {
     {"resection with a point picked twice",
      terrainGraphicalResection,
-     kCircle,
+     kCalcCircle,
      {0, 1, 0},
      {},
      "Information",
@@ -43,7 +43,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Resection Calculation"},
     {"resection on the danger circle",
      terrainGraphicalResection,
-     kCircle,
+     kCalcCircle,
      {0, 1, 2},
      {{IDOK, "type 1637 315; type 1638 0; type 1639 45"}},
      "Information",
@@ -51,7 +51,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"intersection with a line from a point to itself",
      terrainGraphicalIntersection,
-     kLines,
+     kCalcLines,
      {0, 0, 2, 3},
      {},
      "Information",
@@ -59,7 +59,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Height Interpolation"},
     {"parallel offset with a line from a point to itself",
      terrainGraphicalParallelLine,
-     kLines,
+     kCalcLines,
      {0, 1, 1},
      {},
      "Information",
@@ -76,7 +76,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"midpoint of a point with itself",
      terrainGraphicalMidPoint,
-     kLines,
+     kCalcLines,
      {0, 0},
      {},
      "Information",
@@ -84,7 +84,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"polar details cancelled",
      terrainGraphicalPolar,
-     kLines,
+     kCalcLines,
      {0},
      {{IDCANCEL, "type 1632 10"}},
      nullptr,
@@ -92,7 +92,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"resection details cancelled",
      terrainGraphicalResection,
-     kLines,
+     kCalcLines,
      {0, 1, 2},
      {{IDCANCEL, ""}},
      nullptr,
@@ -100,7 +100,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"parallel details cancelled",
      terrainGraphicalParallelLine,
-     kLines,
+     kCalcLines,
      {0, 1, 2},
      {{IDCANCEL, ""}},
      nullptr,
@@ -108,7 +108,7 @@ const CalcRefusal kCalcRefusals[] = {
      "Enter Coordinate"},
     {"new point cancelled",
      terrainGraphicalMidPoint,
-     kLines,
+     kCalcLines,
      {0, 1},
      {{IDCANCEL, ""}},
      nullptr,
@@ -116,7 +116,7 @@ const CalcRefusal kCalcRefusals[] = {
      nullptr},
     {"new crossing cancelled",
      terrainGraphicalIntersection,
-     kLines,
+     kCalcLines,
      {0, 1, 2, 3},
      {{IDOK, ""}, {IDCANCEL, ""}},
      nullptr,
@@ -157,13 +157,7 @@ TEST_P(CoordinateCalcRefusal, StoresAndReportsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CoordinateCalcRefusal, ::testing::ValuesIn(kCalcRefusals),
-                         [](const ::testing::TestParamInfo<CalcRefusal>& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+                         CalcCaseName<CalcRefusal>);
 
 TEST_F(CoordinateCalcTest, TwoParallelLinesCrossAtTheOriginAsTheNewPointShowsBeforeItIsStored) {
     Place({{"P1", 2100, 1100, 0}, {"P2", 2200, 1200, 10}, {"P3", 2100, 1200, 0}, {"P4", 2200, 1300, 10}});
