@@ -892,7 +892,25 @@ void KeepPointDatabase(const std::string& name, int points, bool chained) {
         ++failures;
         return;
     }
-    Keep("point_database", name, ReadBytes(path));
+    const Bytes bytes = ReadBytes(path);
+    Keep("point_database", name, bytes);
+    Keep("point_database_rebuild", name, bytes);
+}
+
+// The damage the rebuild salvages from: a file cut inside its last used page,
+// and headers of the older versions (601 with a projection it did not know,
+// 600 with none recorded).
+void KeepDamagedPointDatabase(const std::string& name) {
+    Bytes bytes = ReadBytes(tvfuzz::PathOf(name));
+    const std::string base = name.substr(0, name.find('.'));
+    const std::uint32_t pagesInUse = cadGet<std::uint32_t>(bytes.data(), 56);
+    Bytes cut(bytes.begin(), bytes.begin() + pagesInUse * 73016 + 16 + 73);
+    Keep("point_database_rebuild", base + "_cut.dtm", cut);
+    cadPut<std::int16_t>(bytes.data(), 4, 601);
+    cadPut<std::int16_t>(bytes.data(), 98, 7);
+    Keep("point_database_rebuild", base + "_601.dtm", bytes);
+    cadPut<std::int16_t>(bytes.data(), 4, 600);
+    Keep("point_database_rebuild", base + "_600.dtm", bytes);
 }
 
 void PointDatabaseSeeds() {
@@ -902,6 +920,7 @@ void PointDatabaseSeeds() {
     KeepPointDatabase("empty.dtm", 0, false);
     KeepPointDatabase("spread.dtm", 40, false);
     KeepPointDatabase("chain.dtm", 503, true);
+    KeepDamagedPointDatabase("chain.dtm");
     dbfFreeCache();
 }
 
