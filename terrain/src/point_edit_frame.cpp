@@ -56,8 +56,8 @@ void pointHookGiveBackSnap(CCadWindow& window, const PointHookSnap& snap) {
     window.gsSetSnapMode(snap.saved);
 }
 
-unsigned pointPick(CCadWindow& window, double h, double v, SURVCOORD& rec) {
-    const unsigned ref = dbfFindClosest(PNT_3D_record{v, h, 0}, nullptr, 0, 1);
+unsigned pointPick(CCadWindow& window, double h, double v, SURVCOORD& rec, NAMEFILT* filter) {
+    const unsigned ref = dbfFindClosest(PNT_3D_record{v, h, 0}, filter, filter != nullptr ? 1 : 0, 1);
     if (ref == 0)
         return 0;
     SURVCOORD found{};

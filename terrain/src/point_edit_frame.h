@@ -7,6 +7,8 @@
 #include "cad/window/cad_window.h"
 #include "database/points/survey_coord.h"
 
+struct NAMEFILT;
+
 // The opening of a point command, then its hook installed; nothing without
 // a point database.
 void pointCommandStart(tInputFunction hook);
@@ -32,8 +34,9 @@ void pointHookGiveBackSnap(CCadWindow& window, const PointHookSnap& snap);
 
 // The database point nearest the world point (h, v) within the snap reach,
 // reported in the help pane; its reference, rec read and the cursor on it;
-// 0 on a miss (the database beeps), rec unchanged.
-unsigned pointPick(CCadWindow& window, double h, double v, SURVCOORD& rec);
+// 0 on a miss (the database beeps), rec unchanged. A filter given limits the
+// points found.
+unsigned pointPick(CCadWindow& window, double h, double v, SURVCOORD& rec, NAMEFILT* filter = nullptr);
 // Terrain snap: (h, v) moved onto the point found there, if any.
 void pointSnapPosition(CCadWindow& window, double& h, double& v);
 

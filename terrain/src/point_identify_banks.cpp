@@ -6,9 +6,9 @@
 #include "database/points/surfaces.h"
 #include "database/site/site_points.h"
 #include "mark_bank_dlg.h"
+#include "point_edit_frame.h"
 #include "point_identify_bank_names.h"
 #include "point_identify_bank_polygon.h"
-#include "point_identify_frame.h"
 #include "point_identify_report.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"
@@ -19,17 +19,17 @@ namespace {
 
 constexpr const char* kPrompt = "Snap on point to change";
 
-short g_savedSnap = 0;
+PointHookSnap g_snap;
 // Only points of the bank surface are picked.
 NAMEFILT g_bankFilter{};
 
 void terrainMarkBanksHook(CCadWindow* cad, short code, double first, double second) {
     if (code == kCodeEnd)
         terrainReportLine("%s", "");
-    if (terrainPointHookFrame(cad, code, g_savedSnap, kPrompt) || code != kCodePoint)
+    if (pointHookFrame(*cad, code, g_snap, kPrompt) || code != kCodePoint)
         return;
     SURVCOORD rec{};
-    if (const unsigned ref = terrainPickPoint(cad, first, second, rec, &g_bankFilter); ref != 0) {
+    if (const unsigned ref = pointPick(*cad, first, second, rec, &g_bankFilter); ref != 0) {
         dbfPlotPoint(ref, rec, 0);
         terrainRenameBankPoint(rec, terrainMarkBankSettings().type);
         dbfStoreCoord(rec, ref, 0);

@@ -6,8 +6,8 @@
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "database/points/surfaces.h"
+#include "point_edit_frame.h"
 #include "point_id_dlg.h"
-#include "point_identify_frame.h"
 #include "point_identify_report.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kPrompt = "Snap on point to ID";
 constexpr std::uint16_t kShoulderBit = 0x4000, kToeBit = 0x8000;
 
-short g_savedSnap = 0;
+PointHookSnap g_snap;
 
 template <std::size_t N>
 void ReportRefs(const char* label, const std::uint32_t (&refs)[N]) {
@@ -60,10 +60,10 @@ void DrawLinesTo(CCadWindow* cad, const SURVCOORD& from, const std::uint32_t (&r
 }
 
 void terrainIDPointHook(CCadWindow* cad, short code, double first, double second) {
-    if (terrainPointHookFrame(cad, code, g_savedSnap, kPrompt) || code != kCodePoint)
+    if (pointHookFrame(*cad, code, g_snap, kPrompt) || code != kCodePoint)
         return;
     SURVCOORD rec{};
-    if (const unsigned ref = terrainPickPoint(cad, first, second, rec); ref != 0) {
+    if (const unsigned ref = pointPick(*cad, first, second, rec); ref != 0) {
         ReportPoint(cad, ref, rec);
         const PointIdPens& pens = terrainPointIdPens();
         DrawLinesTo(cad, rec, rec.lines, pens.lines);

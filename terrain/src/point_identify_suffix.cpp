@@ -7,7 +7,7 @@
 #include "cad/window/cad_window.h"
 #include "database/points/point_records.h"
 #include "database/site/site_points.h"
-#include "point_identify_frame.h"
+#include "point_edit_frame.h"
 #include "point_identify_report.h"
 #include "point_identify_state.h"
 #include "terrain/point_identify.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kPrompt = "Snap on point for autosuffix";
 constexpr std::size_t kNameChars = sizeof(SURVCOORD::name) - 1;
 
-short g_savedSnap = 0;
+PointHookSnap g_snap;
 
 void ApplySuffix(char (&name)[sizeof(SURVCOORD::name)], char suffix) {
     name[std::strcspn(name, kSuffixCharacters)] = '\0';
@@ -31,10 +31,10 @@ void ApplySuffix(char (&name)[sizeof(SURVCOORD::name)], char suffix) {
 }
 
 void terrainAutoSuffixHook(CCadWindow* cad, short code, double first, double second) {
-    if (terrainPointHookFrame(cad, code, g_savedSnap, kPrompt) || code != kCodePoint)
+    if (pointHookFrame(*cad, code, g_snap, kPrompt) || code != kCodePoint)
         return;
     SURVCOORD rec{};
-    if (const unsigned ref = terrainPickPoint(cad, first, second, rec); ref != 0) {
+    if (const unsigned ref = pointPick(*cad, first, second, rec); ref != 0) {
         dbfPlotPoint(ref, rec, 0);
         char oldName[sizeof rec.name];
         std::memcpy(oldName, rec.name, sizeof oldName);
