@@ -3,7 +3,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/geometry_records.h"
-#include "database/points/point_records.h"
+#include "point_edit_frame.h"
 #include "point_grid_state.h"
 #include "terrain/point_grids.h"
 #include "terrain/terrain_toggles.h"
@@ -21,17 +21,6 @@ const char* Prompt(int state) {
     return state == 1 ? kFirstPrompt : kSecondPrompt;
 }
 
-// The nearest shown point, told in the help pane (a beep when none); the
-// position where none was found.
-bool PickPoint(PNT_2D_record position, PNT_2D_record& found) {
-    const unsigned ref = dbfFindClosest({position.x, position.y, 0}, nullptr, 0, 1);
-    SURVCOORD rec{};
-    if (ref == 0 || !dbfGrabCoord(rec, ref))
-        return false;
-    found = {rec.x, rec.y};
-    return true;
-}
-
 void DrawRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
     cad->gsSetDrawMode(kXorDrawing);
     terrainPointGridRectangle(terrainPointGridRectangleState().first, to);
@@ -47,12 +36,12 @@ void MoveRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
 
 void TakeFirstCorner(CCadWindow* cad, PNT_2D_record position) {
     PointGridRectangle& r = terrainPointGridRectangleState();
-    PNT_2D_record found;
+    SURVCOORD found{};
     // The pick tells the nearest point even where the corner stays as clicked.
-    const bool picked = PickPoint(position, found);
+    const bool picked = pointPick(*cad, position.y, position.x, found) != 0;
     r.first = position;
     if (picked && terrainIsSnapMode() != 0) {
-        r.first = found;
+        r.first = {found.x, found.y};
         cad->gsCursorSnapPoint();
     }
     cad->gsSetCurrCoord(r.first.y, r.first.x);
@@ -63,23 +52,12 @@ void TakeFirstCorner(CCadWindow* cad, PNT_2D_record position) {
 
 void TakeSecondCorner(CCadWindow* cad, PNT_2D_record position) {
     PointGridRectangle& r = terrainPointGridRectangleState();
-    PNT_2D_record found;
+    pointSnapPosition(*cad, position.y, position.x);
     r.second = position;
-    if (terrainIsSnapMode() != 0 && PickPoint(position, found))
-        r.second = found;
     cad->gsSetCurrCoord(r.second.y, r.second.x);
     r.state = 1;
     cad->gsCursorSnapPoint();
     terrainPointGridGenerate();
-}
-
-// The snap mode saved at the start, given back where the picks may use the
-// CAD window's own snaps.
-void ShowSnapping(CCadWindow* cad, bool pointSnap) {
-    if (pointSnap)
-        cad->gsCursorSnapPoint();
-    else
-        cad->gsSetSnapMode(terrainPointGridRectangleState().savedSnapMode);
 }
 
 }  // namespace
@@ -105,10 +83,8 @@ void terrainPointGridHook(CCadWindow* cad, short code, double first, double seco
     const bool snapping = terrainIsSnapMode() != 0;
     switch (code) {
         case kCodeStart:
-            r.savedSnapMode = cad->gsSetSnapMode(0);
             r.state = 1;
-            ShowSnapping(cad, snapping);
-            cad->gsSetPrompt(kFirstPrompt);
+            pointHookBegin(*cad, r.snap, kFirstPrompt, snapping);
             break;
         case kCodeMove:
             if (r.state == 2)
@@ -130,15 +106,11 @@ void terrainPointGridHook(CCadWindow* cad, short code, double first, double seco
             break;
         case kCodeEnd:
         case kCodeSuspend:
-            cad->gsSetPrompt("");
-            cad->gsSetCursor(nullptr);
-            cad->gsSetSnapMode(r.savedSnapMode);
-            cad->gsSetHoldStdPrompt(false);
+            pointHookFinish(*cad, r.snap);
             break;
         case kCodeResume:
-            r.savedSnapMode = cad->gsSetSnapMode(0);
-            ShowSnapping(cad, r.state == 1 || snapping);
-            cad->gsSetPrompt(Prompt(r.state));
+            // Without terrain snap the second corner takes the CAD window's own snaps.
+            pointHookBegin(*cad, r.snap, Prompt(r.state), r.state == 1 || snapping);
             break;
         default:
             break;

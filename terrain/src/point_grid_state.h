@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/geometry_records.h"
+#include "point_edit_frame.h"
 
 struct PointGridSettings {
     std::uint16_t baseSurface = 1;  // heights are interpolated from it
@@ -24,7 +25,7 @@ struct PointGridRectangle {
     PNT_2D_record first{};
     PNT_2D_record second{};
     PNT_2D_record cursor{};  // where the rubber rectangle was last drawn to
-    short savedSnapMode = 0;
+    PointHookSnap snap;
 };
 
 PointGridRectangle& terrainPointGridRectangleState();

@@ -308,6 +308,26 @@ TEST_F(PointGridCommand, TheRubberRectangleFollowsTheCursorAndARightClickStartsA
     EXPECT_NEAR(nodes.at("G2").y, 1350, 1e-6);
 }
 
+TEST_F(PointGridCommand, TheUsersCadSnapServesTheSecondCornerAndComesBackAtTheEnd) {
+    // Terrain snap off: the first corner is picked with the CAD snap off once
+    // resumed, the second with the user's intersections snap, kept through a
+    // suspension; the end gives it back.
+    UserSnap(3);
+    StartGrid({});
+    EXPECT_EQ(CadSnap(), 'I');
+    Suspend();
+    Resume();
+    EXPECT_EQ(CadSnap(), 'F');
+    Click(1100, 2100);
+    Suspend();
+    EXPECT_EQ(CadSnap(), 'I');
+    Resume();
+    EXPECT_EQ(CadSnap(), 'I');
+    Click(1200, 2150);
+    EXPECT_FALSE(HookRunning());
+    EXPECT_EQ(CadSnap(), 'I');
+}
+
 TEST_F(PointGridCommand, AGridLargerThanTheDatabaseCanTakeIsRefusedBeforeAnyPoint) {
     // 100 by 50 at a millimetre: 100001 x 50001 points, past what 32-bit
     // point references can name, and past the names' "G%d".
