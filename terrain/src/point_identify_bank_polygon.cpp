@@ -75,7 +75,7 @@ void AddVertex(CCadWindow* cad, BankPolygon& p, const PNT_2D_record& v) {
 }
 
 void Redraw(CCadWindow* cad, BankPolygon& p) {
-    for (INT_PTR i = 1; i < p.vertices.GetSize(); ++i)
+    for (INT_PTR i = 1; i <= p.segments && i < p.vertices.GetSize(); ++i)
         DrawSegment(cad, p.vertices[i - 1], p.vertices[i]);
     if (p.state >= 2)
         ToggleBand(cad, p);

@@ -152,6 +152,20 @@ TEST_F(BankPolygonTest, ARightClickStartsAgainWithNoVertexLeftOver) {
     EXPECT_STREQ(rec.name, "sbS1");
 }
 
+TEST_F(BankPolygonTest, AResumedPolygonDrawsItsSidesAndTheBandToTheCursorAgain) {
+    StartPolygonMarking(0);
+    Click(1100, 2100);
+    Click(1250, 2110);
+    Click(1260, 2230);
+    MoveTo(1150, 2240);
+    Suspend();
+    EXPECT_EQ(Prompt(), "");
+    const auto drawn = SegmentsLeftBy([&] { Resume(); });
+    EXPECT_EQ(drawn, (std::set<std::string>{Segment(1100, 2100, 1250, 2110), Segment(1250, 2110, 1260, 2230),
+                                            Segment(1260, 2230, 1150, 2240)}));
+    EXPECT_EQ(Prompt(), "Perimeter: Indicate next point");
+}
+
 TEST_F(BankPolygonTest, ASecondVertexNearTheFirstClosesThePolygonAtOnce) {
     const unsigned near = Point("N1", 1201, 2101, 1);
     StartPolygonMarking(0);
