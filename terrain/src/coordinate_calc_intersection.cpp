@@ -77,8 +77,7 @@ void terrainCalcIntersection() {
         z = terrainHeightAlong(p[first], p[first + 1], at);
     }
     SURVCOORD rec = terrainCalcNewRecord(family.nextName, at, z);
-    unsigned ref = 0;
-    if (!terrainCalcStorePoint(rec, true, ref))
+    if (!terrainCalcStorePoint(rec, true))
         return;
     terrainCalcReportBlank();
     terrainCalcReport("  Two Line Intersection");

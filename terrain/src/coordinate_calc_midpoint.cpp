@@ -58,8 +58,7 @@ void terrainCalcMidPoint() {
     // The mean height, never an interpolated one.
     const PNT_3D_record mid = terrainMidPoint(a, b);
     SURVCOORD rec = terrainCalcNewRecord(family.nextName, {mid.x, mid.y}, mid.z);
-    unsigned ref = 0;
-    if (!terrainCalcStorePoint(rec, true, ref))
+    if (!terrainCalcStorePoint(rec, true))
         return;
     terrainCalcReportBlank();
     terrainCalcReport("  Mid Point");

@@ -29,13 +29,14 @@ double terrainCalcInterpolatedHeight(PNT_2D_record at) {
     return dbfCalcHeight(at.y, at.x, state.interpSurface, state.interpDistance);
 }
 
-bool terrainCalcStorePoint(SURVCOORD& rec, bool takeName, unsigned& ref) {
+bool terrainCalcStorePoint(SURVCOORD& rec, bool takeName) {
     if (dbfEnterCoord(rec, 0) == 0)
         return false;
     GraphicalFamily& family = terrainFamilies().graphical;
     family.baseSurface = rec.surface;
     if (takeName)
         dbfNameCopy(family.nextName, rec.name);
+    unsigned ref = 0;
     if (dbfAddCoord(rec, ref) == 0) {
         ErrorMessage("Error adding point to database", terrainMainWindow());
         return false;
@@ -46,8 +47,7 @@ bool terrainCalcStorePoint(SURVCOORD& rec, bool takeName, unsigned& ref) {
 
 bool terrainCalcStoreAt(PNT_2D_record at, SURVCOORD& rec) {
     rec = terrainCalcNewRecord(terrainFamilies().graphical.nextName, at, terrainCalcInterpolatedHeight(at));
-    unsigned ref = 0;
-    return terrainCalcStorePoint(rec, false, ref);
+    return terrainCalcStorePoint(rec, false);
 }
 
 bool terrainCalcPicked(int slot, SURVCOORD& rec) {

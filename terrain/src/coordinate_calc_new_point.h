@@ -15,8 +15,8 @@ double terrainCalcInterpolatedHeight(PNT_2D_record at);
 // Shows the record for the user to change, keeps the surface chosen (and,
 // with takeName, the name as the next point name), adds the point and draws
 // it. False when the user cancelled or the database refused the point (then
-// told); ref is the new point's.
-bool terrainCalcStorePoint(SURVCOORD& rec, bool takeName, unsigned& ref);
+// told).
+bool terrainCalcStorePoint(SURVCOORD& rec, bool takeName);
 // A point at (x, y) named the next point name and with the interpolated
 // height, stored as terrainCalcStorePoint stores it.
 bool terrainCalcStoreAt(PNT_2D_record at, SURVCOORD& rec);
