@@ -23,9 +23,20 @@ bool terrainGridFits(double rows, double columns) {
     return false;
 }
 
+void terrainGridProgressBegin(const char* status) {
+    dbfDispStatus(status, 4);
+    dbfDispGraph(0, 0, status);
+}
+
 void terrainGridProgress(std::uint64_t done, std::uint64_t total) {
     std::uint64_t scale = 1;
     while (total / scale > INT_MAX)
         scale *= 2;
     dbfDispGraph(static_cast<int>(done / scale), static_cast<int>(total / scale), nullptr);
+}
+
+void terrainGridProgressEnd() {
+    // The bar first: the help line takes no text while a bar is shown.
+    dbfDispGraph(0, 0, nullptr);
+    dbfDispStatus(nullptr, 5);
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "cad/window/cad_window.h"
-#include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "point_grid_counts.h"
 #include "terrain/point_grids.h"
@@ -53,9 +52,7 @@ void terrainPointDebugGrid() {
     const double n = std::round(size);
     if (!terrainGridFits(n, n))
         return;
-    dbfDispStatus(kStatus, 4);
-    dbfDispGraph(0, 0, kStatus);
+    terrainGridProgressBegin(kStatus);
     StoreDebugGrid(static_cast<std::uint64_t>(n), left, top);
-    dbfDispStatus(nullptr, 5);
-    dbfDispGraph(0, 0, nullptr);
+    terrainGridProgressEnd();
 }

@@ -9,7 +9,6 @@
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
 #include "core/survey_functions.h"
-#include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/road/ground_sections.h"
@@ -95,8 +94,7 @@ void terrainPointGridGenerate() {
     const std::uint64_t total = rowCount * columnCount;
     const bool northEast = cad->gsIsNorthEast() != 0;
     StartReport(northEast);
-    dbfDispStatus(kStatus, 4);
-    dbfDispGraph(0, 0, kStatus);
+    terrainGridProgressBegin(kStatus);
     int& escape = terrainFamilies().point.escape;
     std::uint64_t done = 0;
     for (std::uint64_t row = 0; row < rowCount && escape == 0; ++row) {
@@ -121,6 +119,5 @@ void terrainPointGridGenerate() {
             terrainGridProgress(++done, total);
         }
     }
-    dbfDispStatus(nullptr, 5);
-    dbfDispGraph(0, 0, nullptr);
+    terrainGridProgressEnd();
 }

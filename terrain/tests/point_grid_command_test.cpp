@@ -11,6 +11,7 @@
 
 #include "core/defaults.h"
 #include "database/points/point_database.h"
+#include "escape_when.h"
 #include "point_grid_state.h"
 #include "terrain/point_grids.h"
 #include "terrain_command_fixture.h"
@@ -326,6 +327,20 @@ TEST_F(PointGridCommand, TheUsersCadSnapServesTheSecondCornerAndComesBackAtTheEn
     Click(1200, 2150);
     EXPECT_FALSE(HookRunning());
     EXPECT_EQ(CadSnap(), 'I');
+}
+
+TEST_F(PointGridCommand, EscapeStopsTheGridAndTheNextRunStartsAfresh) {
+    {
+        EscapeWhen escape(*this, *m_cad, "Generating grid points (Esc to cancel)");
+        Grid({}, 1100, 2100, 1200, 2150);
+        EXPECT_TRUE(escape.Pressed());
+    }
+    EXPECT_FALSE(HookRunning());
+    EXPECT_LT(GridPoints().size(), 6u);
+    EXPECT_EQ(HelpLine().find("Generating grid points"), std::string::npos);
+    RemoveGrid();
+    Grid({}, 1100, 2100, 1200, 2150);
+    EXPECT_EQ(GridPoints().size(), 6u);
 }
 
 TEST_F(PointGridCommand, AGridLargerThanTheDatabaseCanTakeIsRefusedBeforeAnyPoint) {
