@@ -72,14 +72,15 @@ void dbfDisplayFence(CArray<PNT_2D_record>& poly) {
         return;
     const long pen = dbfDefaultPen();
     cad->gsSetDrawMode(kTemporaryDrawMode);
+    // Survey y runs across the window, as the points are drawn.
     if (count > cad->gsGetEffectiveVertexCount()) {
         for (INT_PTR i = 1; i < count; ++i)
-            cad->gsDisplayLine(poly[i - 1].x, poly[i - 1].y, poly[i].x, poly[i].y, pen, 0, 0, nullptr);
+            cad->gsDisplayLine(poly[i - 1].y, poly[i - 1].x, poly[i].y, poly[i].x, pen, 0, 0, nullptr);
     } else {
         std::vector<double> points;
         for (INT_PTR i = 0; i < count; ++i) {
-            points.push_back(poly[i].x);
             points.push_back(poly[i].y);
+            points.push_back(poly[i].x);
         }
         const long colour = static_cast<long>(cad->gsGetPenColor(pen)) | kSolidFill;
         cad->gsDisplayFilledPolygon(static_cast<short>(count), points.data(), colour, colour, 0, nullptr);

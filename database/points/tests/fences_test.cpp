@@ -83,6 +83,19 @@ TEST_F(Fences, ASmallFenceIsShownFilledInTheDefaultPensColour) {
     EXPECT_EQ(count, 4);
 }
 
+TEST_F(Fences, AFenceIsDrawnWhereItsPointsAreWithSurveyYAcross) {
+    WriteFence("Site Fence", {"10,20", "10,30", "15,30", "10,20"});
+    CArray<PNT_2D_record> poly;
+    dbfGrabFence("Site Fence", poly);
+    dbfDisplayFence(poly);
+    double across = 0, up = 0;
+    float start = 0, end = 0, third = 0;
+    short kind = 0;
+    ASSERT_EQ(Cad().gsGetPolyvertex(2, across, up, start, end, third, kind), 0);
+    EXPECT_DOUBLE_EQ(across, 15);  // the node's y
+    EXPECT_DOUBLE_EQ(up, 30);
+}
+
 TEST_F(Fences, AFenceLargerThanTheWindowFillsIsDrawnAsLines) {
     const int most = Cad().gsGetEffectiveVertexCount();
     CArray<PNT_2D_record> poly;
@@ -93,6 +106,11 @@ TEST_F(Fences, AFenceLargerThanTheWindowFillsIsDrawnAsLines) {
     long pen = 0, fill = 0;
     EXPECT_EQ(LastPrimType(pen, fill), kRecLine);
     EXPECT_EQ(pen, dbfDefaultPen());
+    // The last side runs back to the first vertex, survey y across.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(Cad().gsGetLine(x1, y1, x2, y2), 0);
+    EXPECT_NEAR(x2, poly[0].y, 1e-9);
+    EXPECT_NEAR(y2, poly[0].x, 1e-9);
 }
 
 TEST_F(Fences, FewerThanThreeNodesShowNothing) {
