@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "polygon_state.h"
 
 // Intelli-lines.
 struct AutoLineFamily {
@@ -27,9 +28,11 @@ struct PointFamily {
     int perimPen = 0;
     double polySnap = 0;  // percent of the smaller side of the view
     char nextName[17] = "C1";
-    double lowHeight = -9999;
+    double lowHeight = -9999;  // the polygon clip's height range
     double highHeight = 9999;
     unsigned selected = 0;  // the point a move picked
+    PolygonInput polygon;
+    FenceCommands fences;
     int escape = 0;
 };
 

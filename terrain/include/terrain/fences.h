@@ -1,0 +1,28 @@
+#pragma once
+// Fences and polyfences: named closed polygons kept in the project file.
+// A fence's nodes are the section of its name, listed in [Fence Names]; a
+// polyfence's the section "p*" and its name, listed in [Polygon Names]; each
+// node "y,x", the last repeating the first.
+
+#include "core/geometry_records.h"
+#include "platform/win/array.h"
+
+class CCadWindow;
+
+// The command words.
+void terrainFenceDefine();
+void terrainFenceRemove();
+void terrainPolyFenceDefine();
+void terrainPolyFenceRemove();
+void terrainDisplayFences();
+void terrainDisplayPolyFences();
+void terrainFenceClip();
+
+// Ask for a name (new names allowed) and write the closed polygon's nodes
+// under it; nothing is saved on Cancel.
+void terrainSaveFence(CArray<PNT_2D_record>& polygon);
+void terrainSavePolyFence(CArray<PNT_2D_record>& polygon);
+
+void terrainPolyFenceHook(CCadWindow* window, short code, double x, double y);
+void terrainFenceDisplayHook(CCadWindow* window, short code, double x, double y);
+void terrainFenceDisplayRedraw(_bsRECT* rect);

@@ -1,0 +1,157 @@
+// Polyfences: the user clicks inside a polygon of the database's lines; the
+// polygon is traced along the lines and saved under a name.
+
+#include <cmath>
+
+#include "cad/window/cad_window.h"
+#include "core/messages.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/points/database_utilities.h"
+#include "terrain/fences.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr const char* kPrompt = "PolyFence: Indicate inside desired polygon near a line";
+// The view is widened so that lines of points just outside it are found.
+constexpr double kSearchMargin = 100;
+
+FenceCommands& State() {
+    return terrainFamilies().point.fences;
+}
+
+double Tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+struct NearestLine {
+    unsigned from = 0;
+    unsigned to = 0;
+    double distance = 0;
+};
+
+// The perpendicular distance from p to the line a-b, when its foot falls on
+// the line; negative otherwise.
+double PerpendicularDistance(const SURVCOORD& a, const SURVCOORD& b, const PNT_2D_record& p) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 1e-12)
+        return -1;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (length * length);
+    if (t < -1e-12 || t > 1 + 2e-12)
+        return -1;
+    return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
+
+NearestLine FindNearestLine(const PNT_2D_record& p) {
+    RRect window;
+    dbfGetViewRect(window);
+    window.maxY += kSearchMargin;
+    window.minY -= kSearchMargin;
+    window.minX -= kSearchMargin;
+    window.maxX += kSearchMargin;
+    std::vector<std::pair<unsigned, SURVCOORD>> points;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (dbfActiveSurface(rec.surface))
+            points.emplace_back(ref, rec);
+    NearestLine nearest;
+    for (const auto& [ref, point] : points) {
+        unsigned others[kOwnLines + kShadowLines];
+        std::copy(std::begin(point.lines), std::end(point.lines), others);
+        std::copy(std::begin(point.shadows), std::end(point.shadows), others + kOwnLines);
+        for (unsigned other : others) {
+            SURVCOORD far{};
+            if (other == 0 || !dbfGrabCoord(far, other))
+                continue;
+            const double d = PerpendicularDistance(point, far, p);
+            if (d < 0)
+                continue;
+            if (nearest.from == 0 || d < nearest.distance - Tolerance(nearest.distance))
+                nearest = {ref, other, d};
+        }
+    }
+    return nearest;
+}
+
+// The closed polygon of lines traced from one end of a line over the other,
+// as vertices; empty when the trace fails.
+CArray<PNT_2D_record> Trace(unsigned start, unsigned second) {
+    CArray<unsigned> references;
+    unsigned status = kPolyDeadEnd;
+    dbfFindPoly(start, second, references, status, 0, 0);
+    CArray<PNT_2D_record> vertices;
+    if (status != kPolyClosed)
+        return vertices;
+    for (INT_PTR i = 0; i < references.GetSize(); ++i) {
+        SURVCOORD rec{};
+        if (!dbfGrabCoord(rec, references[i])) {
+            vertices.RemoveAll();
+            return vertices;
+        }
+        vertices.Add(PNT_2D_record{rec.x, rec.y});
+    }
+    return vertices;
+}
+
+void Pick(CCadWindow* cad, const PNT_2D_record& p) {
+    const NearestLine line = FindNearestLine(p);
+    if (line.from == 0) {
+        ErrorMessage("No line near indicated position", terrainMainWindow());
+        return;
+    }
+    CArray<PNT_2D_record> polygon = Trace(line.from, line.to);
+    // The line has a polygon on each side: the one the click lies in.
+    if (polygon.GetSize() > 0 && dbfPointInPoly(p, polygon) == 0)
+        polygon = Trace(line.to, line.from);
+    if (polygon.GetSize() == 0) {
+        ErrorMessage("Unable to gather polygon points", terrainMainWindow());
+        return;
+    }
+    dbfDisplayFence(polygon);
+    terrainSavePolyFence(polygon);
+    cad->gsSetPrompt(kPrompt);
+}
+
+// Clicks pick lines, not the window's snaps.
+void StartPicking(CCadWindow* cad) {
+    State().snap.saved = cad->gsSetSnapMode(0);
+    cad->gsCursorSnapLine();
+    cad->gsSetPrompt(kPrompt);
+}
+
+}  // namespace
+
+void terrainPolyFenceDefine() {
+    if (!terrainCommandOpening(true))
+        return;
+    CCadWindow* cad = terrainState().cad;
+    if (!dbfIsShowLine()) {
+        dbfToggleLines();
+        cad->gsRefresh();
+    }
+    cad->FunctionHook(terrainPolyFenceHook);
+}
+
+void terrainPolyFenceHook(CCadWindow* window, short code, double x, double y) {
+    switch (code) {
+    case kCodeStart:
+    case kCodeResume:
+        StartPicking(window);
+        break;
+    case kCodePoint:
+        // The window's across is the survey y.
+        Pick(window, PNT_2D_record{y, x});
+        break;
+    case kCodeEnd:
+    case kCodeSuspend:
+        pointHookFinish(*window, State().snap);
+        break;
+    default:
+        break;
+    }
+}

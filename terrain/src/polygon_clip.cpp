@@ -1,0 +1,96 @@
+// Deleting the filtered points inside a polygon (within a height range) or
+// outside it, then offering to lay the database out again for the points left.
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/points/database_utilities.h"
+#include "database/points/filter_sheet.h"
+#include "database/points/name_filter.h"
+#include "database/points/point_database.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "database/site/site_points.h"
+#include "platform/ui/message_box.h"
+#include "terrain/database_maintenance.h"
+#include "polygon_input.h"
+#include "terrain/polygons.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+double Tolerance(double limit) {
+    return std::fabs(limit) * 1e-12 + 1e-12;
+}
+
+RRect Bounds(CArray<PNT_2D_record>& polygon) {
+    dbfDispStatus("Converting polygon to rectangle", 4);
+    RRect bounds;
+    dbfPolyToRect(polygon, &bounds);
+    dbfDispStatus(nullptr, 5);
+    return bounds;
+}
+
+bool Deleted(const SURVCOORD& rec, CArray<PNT_2D_record>& polygon, const PointFamily& f) {
+    if (f.polygon.clipInside == 0)
+        return dbfPointInPoly(rec, polygon) == 0;
+    return dbfPointInPoly(rec, polygon) != 0 && rec.z >= f.lowHeight - Tolerance(f.lowHeight) &&
+           rec.z <= f.highHeight + Tolerance(f.highHeight);
+}
+
+void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
+    const int answer = MessageBox(terrainMainWindow(),
+                                  "Point deletion makes it advisable to resize the existing database.\n"
+                                  "Should resizing be carried out?",
+                                  "Resize", MB_YESNO | MB_ICONQUESTION);
+    if (answer != IDYES)
+        return;
+    if ((filter.surface & kAllSurfaces) == 0) {
+        terrainRescaleDatabase();
+        return;
+    }
+    const RRect bounds = Bounds(polygon);
+    terrainRescaleExisting((bounds.minY + bounds.maxY) / 2, (bounds.minX + bounds.maxX) / 2,
+                           std::max(bounds.SizeY(), bounds.SizeX()), 0);
+}
+
+}  // namespace
+
+void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
+    PointFamily& f = terrainFamilies().point;
+    if (terrainPolyClipDialog() == 0)
+        return;
+    NAMEFILT filter{};
+    dbfResetFilter(filter);
+    if (dbfFilterDetails(&filter, kFilterHeightsPage | kFilterPositionPage, nullptr) == 0)
+        return;
+    const bool inside = f.polygon.clipInside != 0;
+    const long before = dbfApproxPointCount();
+    RRect bounds;
+    if (inside)
+        bounds = Bounds(polygon);
+    dbfDispStatus("Clipping selected points (Esc to cancel)", 4);
+    SURVCOORD rec{};
+    unsigned ref = dbfStartCoord(rec, inside ? &bounds : nullptr);
+    while (ref != 0) {
+        if (dbfPassesFilter(&rec, &filter) && Deleted(rec, polygon, f)) {
+            dbfPlotPoint(ref, rec, 0);
+            ref = dbfRemCoord(ref);
+            if (ref != 0)
+                dbfGrabCoord(rec, ref);
+        } else {
+            ref = dbfNextCoord(rec, ref);
+        }
+        if (terrainPolygonEscaped())
+            break;
+    }
+    if (!inside) {
+        const long after = dbfApproxPointCount();
+        if (after > 0 && after < before)
+            OfferResize(polygon, filter);
+    }
+    dbfDispStatus(nullptr, 5);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The command fixture for the fence and polygon commands: polygons clicked
+// out vertex by vertex, the project's keys read back, and Escape pressed
+// once a condition holds while a long loop lets the waiting messages run.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/defaults.h"
+#include "platform/ui/wnd.h"
+#include "terrain_command_fixture.h"
+
+using tWorldPoints = std::vector<std::pair<double, double>>;
+
+class PolygonCommandTest : public TerrainCommandTest {
+protected:
+    void SetUp() override {
+        TerrainCommandTest::SetUp();
+        // A free cursor: no grid moves the clicks.
+        m_cad->gsSetSnapMode(0);
+    }
+
+    // One click per vertex, at world points (h, v).
+    void ClickAll(const tWorldPoints& points) {
+        for (const auto& [h, v] : points)
+            Click(h, v);
+    }
+    // The prompt the command last set.
+    static std::string Prompt() { return cadLibrary().prompt; }
+    static std::string Job(const std::string& section, const std::string& key) {
+        char value[256] = {};
+        coreGetJobDefault(section.c_str(), key.c_str(), "NULL", value, sizeof value);
+        return value;
+    }
+    // Writes a fence's or polyfence's nodes "y,x" and lists its name.
+    static void StoredFence(const std::string& list, int item, const std::string& name,
+                            const std::string& section, const tWorldPoints& nodes) {
+        coreSetJobDefault(list.c_str(), ("Item" + std::to_string(item)).c_str(), name.c_str());
+        int n = 0;
+        for (const auto& [y, x] : nodes) {
+            const std::string value = std::to_string(y) + "," + std::to_string(x);
+            coreSetJobDefault(section.c_str(), ("Node" + std::to_string(++n)).c_str(), value.c_str());
+        }
+    }
+    // The points left, by name: (y, x, surface).
+    static std::vector<std::string> PointsLeft() {
+        std::vector<std::string> left;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            left.push_back(std::string(rec.name) + " " + std::to_string(rec.y) + " " + std::to_string(rec.x) + " " +
+                           std::to_string(rec.surface & 0xFF));
+        std::sort(left.begin(), left.end());
+        return left;
+    }
+};
+
+// Presses Escape (the CAD window's abort flag) the first time the condition
+// holds, looking each time the waiting messages run.
+class EscapeOnce : public CWnd {
+public:
+    EscapeOnce(CCadWindow& cad, std::function<bool()> when) : m_cad(cad), m_when(std::move(when)) {
+        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        PostMessage(kLook, 0, 0);
+    }
+    ~EscapeOnce() override { DestroyWindow(); }
+    bool Pressed() const { return m_pressed; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kLook && !m_pressed) {
+            if (m_when()) {
+                m_cad.SetAbortFlag(true);
+                m_pressed = true;
+            } else {
+                PostMessage(kLook, 0, 0);
+            }
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT kLook = WM_USER + 92;
+    CCadWindow& m_cad;
+    std::function<bool()> m_when;
+    bool m_pressed = false;
+};
