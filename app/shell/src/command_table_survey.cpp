@@ -6,9 +6,11 @@
 #include "terrain/break_lines.h"
 #include "terrain/coordinate_calcs.h"
 #include "terrain/database_maintenance.h"
+#include "terrain/fences.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
+#include "terrain/polygons.h"
 #include "terrain/tache_rays.h"
 #include "terrain/triangulate.h"
 
@@ -135,12 +137,12 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPOLYTODTM", nullptr, kTerrain, "terrainPolyToDTM"},
     {"TERRAINSELPOLYTODTM", nullptr, kTerrain, "terrainSelPolyToDTM"},
     {"TERRAINMULTPOLYTODTM", nullptr, kTerrain, "terrainMultPolyToDTM"},
-    {"TERRAINFENCECLIP", nullptr, kTerrain, "terrainFenceClip"},
-    {"TERRAINFENCEDEFINE", nullptr, kTerrain, "terrainFenceDefine"},
-    {"TERRAINFENCEREMOVE", nullptr, kTerrain, "terrainFenceRemove"},
-    {"TERRAINPOLYFENCEDEFINE", nullptr, kTerrain, "terrainPolyFenceDefine"},
-    {"TERRAINPOLYFENCEREMOVE", nullptr, kTerrain, "terrainPolyFenceRemove"},
-    {"TERRAINPOLYGONAREA", nullptr, kTerrain, "terrainPolygonArea"},
+    {"TERRAINFENCECLIP", terrainFenceClip, kTerrain, "terrainFenceClip"},
+    {"TERRAINFENCEDEFINE", terrainFenceDefine, kTerrain, "terrainFenceDefine"},
+    {"TERRAINFENCEREMOVE", terrainFenceRemove, kTerrain, "terrainFenceRemove"},
+    {"TERRAINPOLYFENCEDEFINE", terrainPolyFenceDefine, kTerrain, "terrainPolyFenceDefine"},
+    {"TERRAINPOLYFENCEREMOVE", terrainPolyFenceRemove, kTerrain, "terrainPolyFenceRemove"},
+    {"TERRAINPOLYGONAREA", terrainPolygonArea, kTerrain, "terrainPolygonArea"},
     {"TERRAINADDBREAKLINE", terrainAddBreakLine, kTerrain, "terrainAddBreakLine"},
     {"TERRAINCONVERTBREAKFEATURE", terrainConvertBreakFeature, kTerrain, "terrainConvertBreakFeature"},
     {"TERRAINCONVERTFEATUREBREAK", terrainConvertFeatureBreak, kTerrain, "terrainConvertFeatureBreak"},
@@ -182,10 +184,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"STRINGSCOPY", nullptr, kTerrain, "stringsCopy"},
     {"STRINGSRECALC", nullptr, kTerrain, "stringsRecalc"},
     {"TERRAININTERPPOINT", terrainInterpolatePoint, kTerrain, "terrainInterpolatePoint"},
-    {"TERRAINPOLYCLIP", nullptr, kTerrain, "terrainPolygonClip"},
-    {"TERRAINPOLYCOPY", nullptr, kTerrain, "terrainPolygonCopy"},
-    {"TERRAINDISPFENCE", nullptr, kTerrain, "terrainDisplayFences"},
-    {"TERRAINDISPPOLYFENCE", nullptr, kTerrain, "terrainDisplayPolyFences"},
+    {"TERRAINPOLYCLIP", terrainPolygonClip, kTerrain, "terrainPolygonClip"},
+    {"TERRAINPOLYCOPY", terrainPolygonCopy, kTerrain, "terrainPolygonCopy"},
+    {"TERRAINDISPFENCE", terrainDisplayFences, kTerrain, "terrainDisplayFences"},
+    {"TERRAINDISPPOLYFENCE", terrainDisplayPolyFences, kTerrain, "terrainDisplayPolyFences"},
     {"TERRAINDELBREAKLINE", terrainRemoveBreakLine, kTerrain, "terrainRemoveBreakLine"},
     {"TERRAINREMOVEBREAKLINES", terrainRemoveAllBreakLine, kTerrain, "terrainRemoveAllBreakLine"},
     {"TERRAINDELFEATURELINE", terrainRemoveFeatureLine, kTerrain, "terrainRemoveFeatureLine"},
