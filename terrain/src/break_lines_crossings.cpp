@@ -56,12 +56,15 @@ int terrainRemoveCrossingLines(unsigned start, unsigned end, int ask) {
         return 1;
     const bool mayAsk = ask == 1 && coreGetDefaultInt("Terrain", "FeatPrompt", 1) == 1;
     CCadWindow* cad = terrainState().cad;
+    // Lines join points of one bare surface: a point's mark for every surface
+    // must not bring another surface's lines into the scan.
+    const unsigned short surface = dbfStripSurfFlags(a.surface, nullptr);
     RRect window;
-    dbfGetViewRectEx(window, a.surface);
+    dbfGetViewRectEx(window, surface);
     std::vector<RemovedLine> removed;
     bool refused = false;
     terrainWalkPoints(window, [&](unsigned ref, const SURVCOORD& p) {
-        if (ref == start || ref == end || !dbfCheckSurface(p.surface, a.surface))
+        if (ref == start || ref == end || !dbfCheckSurface(dbfStripSurfFlags(p.surface, nullptr), surface))
             return true;
         for (int slot = 0; slot < kOwnLines; ++slot) {
             const unsigned other = p.lines[slot];

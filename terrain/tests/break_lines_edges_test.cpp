@@ -1,6 +1,6 @@
 // Break and feature lines at the edges of what the commands are given: lines
 // that only touch, answers that change half way through a crossing scan,
-// full line slots, the display filter and inactive surfaces.
+// points of other surfaces, full line slots and the display filter.
 
 #include <string>
 
@@ -70,6 +70,35 @@ TEST_F(BreakLinesEdges, NoToALaterFeatureLinePutsBackTheFeatureLineAlreadyAgreed
     Draw(terrainAddBreakLine, {{1050, 2150}, {1250, 2150}});
     EXPECT_EQ(Boxes("Remove feature line?").size(), 2u);
     EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(BreakLinesEdges, ABreakLineRemovesOnlyLinesOfItsOwnSurface) {
+    // Points marked to match every surface (0x2000) are still on one surface,
+    // and so are their lines.
+    const unsigned short kMatchesEvery = 0x2000;
+    const struct {
+        const char* what;
+        unsigned short start;  // W's surface word
+        unsigned short other;  // the crossed line's
+    } cases[] = {
+        {"new line from a marked point", 1 | kMatchesEvery, 2},
+        {"crossed line from a marked point", 1, 2 | kMatchesEvery},
+    };
+    int v = 2060;  // each case on a row of its own
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string n = std::to_string(v);
+        Point("W" + n, 1050, v, 10, c.start);
+        Point("E" + n, 1250, v, 11);
+        Line(Point("P" + n, 1150, v - 30, 12, c.other), Point("Q" + n, 1150, v + 30, 13, 2));
+        Line(Point("R" + n, 1200, v - 30, 14), Point("S" + n, 1200, v + 30, 15));
+        Draw(terrainAddBreakLine, {{1050, v}, {1250, v}});
+        const LineSet lines = Lines();
+        EXPECT_EQ(lines.count({"W" + n, "E" + n}), 1u);
+        EXPECT_EQ(lines.count({"P" + n, "Q" + n}), 1u);
+        EXPECT_EQ(lines.count({"R" + n, "S" + n}), 0u);
+        v += 100;
+    }
 }
 
 TEST_F(BreakLinesEdges, ALineFromAPointWithNoFreeSlotsIsRefusedAndTheChainStays) {
