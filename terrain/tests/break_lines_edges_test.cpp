@@ -101,6 +101,18 @@ TEST_F(BreakLinesEdges, ABreakLineRemovesOnlyLinesOfItsOwnSurface) {
     }
 }
 
+TEST_F(BreakLinesEdges, AMarkedPointOfAnotherSurfaceIsFoundButNotJoined) {
+    Point("A", 1100, 2100, 10);
+    Point("M", 1200, 2100, 11, 2 | 0x2000);  // passes the start's surface selection
+    Point("B", 1215, 2100, 12);
+    uiQueueAnswer(IDOK);
+    Draw(terrainAddBreakLine, {{1100, 2100}, {1200, 2100}});
+    const auto boxes = Boxes("Information");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Points must be on the same surface");
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(BreakLinesEdges, ALineFromAPointWithNoFreeSlotsIsRefusedAndTheChainStays) {
     const unsigned a = Point("A", 1100, 2100, 10);
     const unsigned b = Point("B", 1200, 2100, 11);
@@ -159,3 +171,4 @@ TEST_F(BreakLinesEdges, RemoveAllLeavesTheLinesOfAnInactiveSurface) {
 }
 
 }  // namespace
+
