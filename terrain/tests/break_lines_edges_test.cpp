@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/defaults.h"
+#include "escape_when.h"
 #include "database/points/name_filter.h"
 #include "database/points/surfaces.h"
 #include "terrain/break_lines.h"
@@ -168,6 +169,24 @@ TEST_F(BreakLinesEdges, RemoveAllLeavesTheLinesOfAnInactiveSurface) {
     Start(terrainRemoveAllBreakLine);
     dbfSetSurfaceStatus(2, 3, 0);
     EXPECT_EQ(Lines(), (LineSet{{{"C", "D"}, false}}));
+}
+
+TEST_F(BreakLinesEdges, EscapeStopsAConversionPartWayAndKeepsWhatItChanged) {
+    std::vector<unsigned> row;
+    for (int i = 0; i < 12; ++i)
+        row.push_back(Point("R" + std::to_string(i), 1010 + 30 * i, 2250, 20));
+    for (std::size_t i = 0; i + 1 < row.size(); ++i)
+        Line(row[i], row[i + 1]);
+    uiQueueAnswer(IDOK);
+    EscapeWhen escape(*this, Cad(), "Scanning site");
+    Start(terrainConvertBreakFeature);
+    EXPECT_TRUE(escape.Pressed());
+    int features = 0;
+    for (const auto& [line, feature] : Lines())
+        features += feature ? 1 : 0;
+    EXPECT_GT(features, 0);
+    EXPECT_LT(features, 11);
+    EXPECT_EQ(HelpLine().find("Scanning"), std::string::npos);
 }
 
 }  // namespace
