@@ -54,13 +54,12 @@ void terrainRebuildFile(const std::string& damaged, const RebuildQuestions& ask)
         return;
     Salvage salvage;
     salvage.table.assign(std::size_t{header.buckets} + 5, 0);
-    const SalvageEnd end =
-        terrainSalvagePoints(in.get(), damaged, length, header, constants, work.Handle(), salvage);
+    const SalvageEnd end = terrainSalvagePoints(in.get(), damaged, length, header, constants, work, salvage);
     endProgress();
     in.reset();
     terrainFamilies().rebuild.records = salvage.count;
     std::string restorePath;
-    if (end != SalvageEnd::kComplete || !ask.restoreFile || !ask.restoreFile(restorePath))
+    if (end != SalvageEnd::kComplete || !work.Flush() || !ask.restoreFile || !ask.restoreFile(restorePath))
         return;
     terrainWriteRestoreFile(work.Handle(), salvage, restorePath);
 }

@@ -13,6 +13,8 @@
 
 #include "platform/proj/projection.h"
 
+class RescaleWorkFile;
+
 inline constexpr std::uint64_t kRebuildPageSize = 73016;
 inline constexpr std::size_t kRebuildHeaderSize = 396;
 inline constexpr std::size_t kRebuildPageHeaderSize = 16;
@@ -62,7 +64,7 @@ struct Salvage {
     long count = 0;
 };
 SalvageEnd terrainSalvagePoints(std::FILE* damaged, const std::string& path, std::int64_t length,
-                                const RebuildHeader& header, LOLATCONST& constants, std::FILE* work,
+                                const RebuildHeader& header, LOLATCONST& constants, RescaleWorkFile& work,
                                 Salvage& salvage);
 
 // The restore file from the work file, whole or not at all; false when it

@@ -13,6 +13,7 @@
 #include "database/points/site_display.h"
 #include "database/points/survey_coord.h"
 #include "rebuild_database.h"
+#include "rescale_work_file.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
 
@@ -49,17 +50,17 @@ void reportCut(const std::string& path, std::int64_t length, std::uint32_t page)
     ErrorMessage(text, terrainMainWindow());
 }
 
-bool appendRecord(std::FILE* work, std::uint32_t oldNumber, const SURVCOORD& rec) {
+bool appendRecord(RescaleWorkFile& work, std::uint32_t oldNumber, const SURVCOORD& rec) {
     unsigned char image[kRebuildRecordSize];
     cadPut(image, 0, oldNumber);
     dbfEncodeCoord(rec, image + 4);
-    return coreFileBinWrite(image, sizeof image, work) == 1;
+    return work.Write(image, sizeof image);
 }
 
 }  // namespace
 
 SalvageEnd terrainSalvagePoints(std::FILE* damaged, const std::string& path, std::int64_t length,
-                                const RebuildHeader& header, LOLATCONST& constants, std::FILE* work,
+                                const RebuildHeader& header, LOLATCONST& constants, RescaleWorkFile& work,
                                 Salvage& salvage) {
     const int total = static_cast<int>(std::min<std::uint64_t>(header.pages, length / kRebuildPageSize));
     dbfDispStatus(kTitle, 4);

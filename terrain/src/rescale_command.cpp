@@ -122,7 +122,7 @@ void terrainRescale(const RescaleRun& run) {
     if (!refs.Open(workFileName("crd", !run.command).c_str(), "w+b"))
         return;
     RescaleScan scan;
-    if (!terrainRescaleCrossReference(run, refs.Handle(), scan))
+    if (!terrainRescaleCrossReference(run, refs, scan))
         return;
     Site site{};
     if (!chooseSite(run, scan, site))
@@ -138,7 +138,7 @@ void terrainRescale(const RescaleRun& run) {
     RescaleWorkFile lineMap;
     if (!lineMap.Open(workFileName("lin", true).c_str(), "w+b"))
         return;
-    if (!terrainRescaleRestore(run, refs.Handle(), lineMap.Handle(), scan) || !layout.Commit())
+    if (!terrainRescaleRestore(run, refs, lineMap, scan) || !layout.Commit())
         return;
     if (run.command && terrainRescaleConstants().apply)
         terrainRescaleStrings();

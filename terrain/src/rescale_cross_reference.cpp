@@ -14,6 +14,7 @@
 #include "database/road/ground_sections.h"
 #include "rescale_database.h"
 #include "rescale_record.h"
+#include "rescale_work_file.h"
 #include "terrain_families.h"
 
 namespace {
@@ -44,7 +45,7 @@ void endProgress() {
 
 }  // namespace
 
-bool terrainRescaleCrossReference(const RescaleRun& run, std::FILE* refs, RescaleScan& scan) {
+bool terrainRescaleCrossReference(const RescaleRun& run, RescaleWorkFile& refs, RescaleScan& scan) {
     dbfSelectAllSurfaces();
     dbfDispStatus(run.numberingText, 4);
     if (dbfNumerateCoords(nullptr, nullptr) != 1) {
@@ -87,5 +88,5 @@ bool terrainRescaleCrossReference(const RescaleRun& run, std::FILE* refs, Rescal
         }
     }
     endProgress();
-    return true;
+    return refs.Flush();
 }

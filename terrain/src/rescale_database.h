@@ -9,6 +9,8 @@
 
 #include "terrain/database_maintenance.h"
 
+class RescaleWorkFile;
+
 // What the command and the exported rescale do differently.
 struct RescaleRun {
     // The user's command: asks the layout, may move every point by the
@@ -42,7 +44,7 @@ struct RescaleScan {
 // Numbers the points and writes each one's first 76 bytes, its lines as the
 // sequence numbers of their far ends, to refs; false when cancelled or a
 // write failed (the database is then unchanged).
-bool terrainRescaleCrossReference(const RescaleRun& run, std::FILE* refs, RescaleScan& scan);
+bool terrainRescaleCrossReference(const RescaleRun& run, RescaleWorkFile& refs, RescaleScan& scan);
 
 // The constants the command's dialog confirmed, applied to one value.
 double terrainRescaleShift(double value, double constant, bool add);
@@ -50,7 +52,7 @@ double terrainRescaleShift(double value, double constant, bool add);
 // Adds the cross-referenced points to the open database, writing each new
 // number to lineMap, then turns the sequence numbers of their lines into the
 // new numbers and rebuilds the reverse references; false on any failure.
-bool terrainRescaleRestore(const RescaleRun& run, std::FILE* refs, std::FILE* lineMap,
+bool terrainRescaleRestore(const RescaleRun& run, RescaleWorkFile& refs, RescaleWorkFile& lineMap,
                            const RescaleScan& scan);
 
 // Moves every terrain string of the job by the command's constants; a listed

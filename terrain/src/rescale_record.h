@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdio>
 
+class RescaleWorkFile;
 struct SURVCOORD;
 
 inline constexpr std::size_t kRescaleRecordSize = 76;
 
-// Through Core's file functions, which report a failure.
-bool terrainWriteRescaleRecord(const SURVCOORD& rec, std::FILE* file);
+// False, with the message shown, when it cannot be written.
+bool terrainWriteRescaleRecord(const SURVCOORD& rec, RescaleWorkFile& file);
 // False at the end of the file; the rest of rec is zeroed.
 bool terrainReadRescaleRecord(SURVCOORD& rec, std::FILE* file);

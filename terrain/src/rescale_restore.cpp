@@ -9,11 +9,13 @@
 #include "core/file_functions.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/survey_coord.h"
 #include "rescale_database.h"
 #include "rescale_record.h"
+#include "rescale_work_file.h"
 #include "terrain/database_dlg.h"
 #include "terrain_state.h"
 
@@ -35,7 +37,8 @@ void shift(SURVCOORD& rec) {
     rec.z = terrainRescaleShift(rec.z, c.z, c.add);
 }
 
-bool restorePoints(const RescaleRun& run, std::FILE* refs, std::FILE* lineMap, const RescaleScan& scan) {
+bool restorePoints(const RescaleRun& run, std::FILE* refs, RescaleWorkFile& lineMap,
+                   const RescaleScan& scan) {
     const bool shifted = run.command && terrainRescaleConstants().apply;
     const long step = progressStep(scan.count);
     dbfDispStatus(run.restoreText, 4);
@@ -59,7 +62,7 @@ bool restorePoints(const RescaleRun& run, std::FILE* refs, std::FILE* lineMap, c
             return false;
         }
         const std::uint32_t number = ref;
-        if (coreFileBinWrite(&number, sizeof number, lineMap) != 1) {
+        if (!lineMap.Write(&number, sizeof number)) {
             endProgress();
             return false;
         }
@@ -67,7 +70,7 @@ bool restorePoints(const RescaleRun& run, std::FILE* refs, std::FILE* lineMap, c
             dbfDispGraph(static_cast<int>(k + 1), static_cast<int>(scan.count), nullptr);
     }
     endProgress();
-    return true;
+    return lineMap.Flush();
 }
 
 bool newNumberAt(std::FILE* lineMap, long position, std::uint32_t& number) {
@@ -120,9 +123,13 @@ double terrainRescaleShift(double value, double constant, bool add) {
     return add ? value + constant : value * constant;
 }
 
-bool terrainRescaleRestore(const RescaleRun& run, std::FILE* refs, std::FILE* lineMap,
+bool terrainRescaleRestore(const RescaleRun& run, RescaleWorkFile& refs, RescaleWorkFile& lineMap,
                            const RescaleScan& scan) {
-    if (!restorePoints(run, refs, lineMap, scan))
-        return false;
-    return !scan.anyLines || restoreLines(run, lineMap, scan.count);
+    // The new database is dropped on any failure, so its buckets need not
+    // reach the file as each is left, as a bulk import writes them.
+    const int safeMode = dbfSafeBucketChangeMode(0);
+    const bool restored = restorePoints(run, refs.Handle(), lineMap, scan) &&
+                          (!scan.anyLines || restoreLines(run, lineMap.Handle(), scan.count));
+    dbfSafeBucketChangeMode(safeMode);
+    return restored;
 }
