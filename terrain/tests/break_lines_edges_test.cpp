@@ -1,6 +1,7 @@
 // Break and feature lines at the edges of what the commands are given: lines
 // that only touch, answers that change half way through a crossing scan,
-// points of other surfaces, full line slots and the display filter.
+// points of other surfaces, full line slots, the display filter, inactive
+// surfaces and Escape.
 
 #include <string>
 
@@ -190,4 +191,3 @@ TEST_F(BreakLinesEdges, EscapeStopsAConversionPartWayAndKeepsWhatItChanged) {
 }
 
 }  // namespace
-
