@@ -150,11 +150,8 @@ void terrainRescaleDatabase() {
         return;
     RescaleRun run;
     run.command = true;
-    run.numberingText = "Cross-referencing lines (Esc to cancel)";
-    run.scanText = "Cross-referencing lines";
-    run.scanBarText = run.numberingText;
-    run.restoreText = "Restoring coordinates";
-    run.linesText = "Restoring lines";
+    run.texts = {"Cross-referencing lines (Esc to cancel)", "Cross-referencing lines",
+                 "Cross-referencing lines (Esc to cancel)", "Restoring coordinates", "Restoring lines"};
     terrainRescale(run);
 }
 
@@ -166,10 +163,8 @@ void terrainRescaleExisting(double centreY, double centreX, double diameter, int
     run.centreX = centreX;
     run.diameter = diameter;
     run.useExtent = useExtent != 0;
-    run.numberingText = "Rescale: Cross-referencing lines (Esc to cancel)";
-    run.scanText = "Rescale: Cross-referencing lines";
-    run.scanBarText = run.scanText;
-    run.restoreText = "Rescale: Restoring coordinates";
-    run.linesText = "Rescale: Restoring lines";
+    run.texts = {"Rescale: Cross-referencing lines (Esc to cancel)", "Rescale: Cross-referencing lines",
+                 "Rescale: Cross-referencing lines", "Rescale: Restoring coordinates",
+                 "Rescale: Restoring lines"};
     terrainRescale(run);
 }

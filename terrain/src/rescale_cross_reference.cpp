@@ -47,15 +47,15 @@ void endProgress() {
 
 bool terrainRescaleCrossReference(const RescaleRun& run, RescaleWorkFile& refs, RescaleScan& scan) {
     dbfSelectAllSurfaces();
-    dbfDispStatus(run.numberingText, 4);
+    dbfDispStatus(run.texts.numbering, 4);
     if (dbfNumerateCoords(nullptr, nullptr) != 1) {
         dbfDispStatus(nullptr, 5);
         return false;
     }
-    dbfDispStatus(run.scanText, 4);
+    dbfDispStatus(run.texts.scan, 4);
     const long total = dbfApproxPointCount();
     const long step = std::max(1L, static_cast<long>(std::floor(total * 0.01)));
-    dbfDispGraph(0, static_cast<int>(total), run.scanBarText);
+    dbfDispGraph(0, static_cast<int>(total), run.texts.scanBar);
     int& escape = terrainFamilies().point.escape;
     SURVCOORD rec{};
     long visited = 0;

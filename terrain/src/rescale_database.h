@@ -11,6 +11,16 @@
 
 class RescaleWorkFile;
 
+// Shown while numbering, scanning (status and bar), restoring points and
+// restoring lines.
+struct RescaleTexts {
+    const char* numbering;
+    const char* scan;
+    const char* scanBar;
+    const char* restore;
+    const char* lines;
+};
+
 // What the command and the exported rescale do differently.
 struct RescaleRun {
     // The user's command: asks the layout, may move every point by the
@@ -20,13 +30,7 @@ struct RescaleRun {
     double centreX = 0;
     double diameter = 0;
     bool useExtent = false;
-    // Shown while numbering, scanning (status and bar), restoring points and
-    // restoring lines.
-    const char* numberingText = nullptr;
-    const char* scanText = nullptr;
-    const char* scanBarText = nullptr;
-    const char* restoreText = nullptr;
-    const char* linesText = nullptr;
+    RescaleTexts texts{};
 };
 
 void terrainRescale(const RescaleRun& run);

@@ -41,8 +41,8 @@ bool restorePoints(const RescaleRun& run, std::FILE* refs, RescaleWorkFile& line
                    const RescaleScan& scan) {
     const bool shifted = run.command && terrainRescaleConstants().apply;
     const long step = progressStep(scan.count);
-    dbfDispStatus(run.restoreText, 4);
-    dbfDispGraph(0, static_cast<int>(scan.count), run.restoreText);
+    dbfDispStatus(run.texts.restore, 4);
+    dbfDispGraph(0, static_cast<int>(scan.count), run.texts.restore);
     std::rewind(refs);
     for (long k = 0; k < scan.count; ++k) {
         SURVCOORD rec{};
@@ -101,8 +101,8 @@ bool restoreLinesOf(std::FILE* lineMap, long k, long count) {
 
 bool restoreLines(const RescaleRun& run, std::FILE* lineMap, long count) {
     const long step = progressStep(count);
-    dbfDispStatus(run.linesText, 4);
-    dbfDispGraph(0, static_cast<int>(count), run.linesText);
+    dbfDispStatus(run.texts.lines, 4);
+    dbfDispGraph(0, static_cast<int>(count), run.texts.lines);
     for (long k = 0; k < count; ++k) {
         if (!restoreLinesOf(lineMap, k, count)) {
             endProgress();
