@@ -61,8 +61,11 @@ void terrainTacheRaysHook(CCadWindow* cad, short code, double /*x*/, double /*y*
             break;
         case kCodeEnd:
             // The rays stay until the next repaint, which no longer draws them.
+            // The picture kept for repaints of an unchanged view holds them:
+            // it is drawn afresh next time.
             dbfSetRedrawHook(nullptr);
             terrainTacheRayState().running = false;
+            cad->gsSetViewDirty(true);
             [[fallthrough]];
         case kCodeSuspend:
             cad->gsSetPrompt("");
