@@ -86,6 +86,14 @@ TEST_F(ElevationTrackTest, TheCursorShowsEachTrianglesPlaneHeightAndTheDifferenc
         {"east", 1260, 2160, 102.9, 100.025},
         {"north", 1150, 2230, 99.6, 101.1},
         {"west", 1120, 2140, 99.9, 100.575},
+        {"on the centre's vertex", 1200, 2150, 103, 100.25},
+        {"on a corner", 1100, 2050, 100, 100},
+        {"on the diagonal between south and west", 1150, 2100, 101.5, 100.125},
+        {"on the west side", 1100, 2150, 99, 100.75},
+        {"on the south side", 1250, 2050, 103, 99.25},
+        // Beside the site: lines cross the grid line on one side only.
+        {"just west of the site", 1090, 2150, 0, 0},
+        {"just north of the site", 1200, 2270, 0, 0},
         // No line of either surface crosses the grid line there.
         {"off the site", 1390, 2290, 0, 0},
     };
