@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Tacheometric rays on the example site from the command's word in the
+# terrain mode's menu (a user's menu file with the word added under Terrain,
+# Model, as the shipped one has no item for it): the dialog comes up, the
+# centre spot height as the station with no suffix draws a ray to every
+# point, and after Escape the next redraw shows the site as it was before.
+source "$(dirname "$0")/scenario_lib.sh" "$@"
+skip_start_questions
+sed 's/^\( *\)MENUITEM "&Statistics".*$/&\n\1MENUITEM "Tache Ra\&ys", {TERRAINTACHERAYS;} {Rays from a set-up station;}/' \
+  "$source/data/Vellmora Software/Users/Guest/TERRAIN.MEN" >"$user_folder/TERRAIN.MEN"
+grep -q TERRAINTACHERAYS "$user_folder/TERRAIN.MEN" || fail "no rays item added to the terrain menu"
+start_program
+find_example_project
+# Points and lines shown, names and heights off so that only rays change.
+set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
+sleep 1
+open_project "$project"
+
+keys "$frame" alt+o t
+for _ in $(seq 1 50); do
+  [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && break
+  sleep 0.1
+done
+sleep 2
+shot before_rays
+
+keys "$frame" alt+t m y
+dialog=$(wait_window "^Tacheometric Rays$" 10) || fail "Terrain, Model, Tache Rays shows no ray details"
+# The station's name first, then the suffix emptied.
+keys "$dialog" ctrl+a
+type_text "SH13"
+keys "$dialog" Tab ctrl+a BackSpace Return
+wait_window_gone "^Tacheometric Rays$" 10 || fail "OK leaves the ray details open"
+others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
+[[ -z "$others" ]] || fail "the rays command shows: $others"
+sleep 2
+shot rays
+rays=$(differing_pixels before_rays rays 0 0 1600 1000)
+(( rays > 1500 )) || fail "no rays drawn from SH13: $rays pixels changed"
+
+# Escape ends the command; the next redraw (View, Redraw) leaves the rays out.
+keys "$frame" Escape F5
+sleep 2
+shot after_rays
+left=$(differing_pixels before_rays after_rays 0 0 1600 1000)
+(( left * 20 < rays )) || fail "the rays stay after Escape: $left of $rays pixels still changed"
+quit_program
+echo "rays from the example site's centre to every point, gone after Escape"
