@@ -16,6 +16,7 @@
 #include "database/strings/strings_file.h"
 #include "new_strings_file.h"
 #include "rescale_database.h"
+#include "site_frame_fixture.h"
 #include "terrain_command_fixture.h"
 #include "vertex_lists.h"
 
@@ -327,6 +328,31 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
         std::filesystem::remove(projectFile("lin", 1));
         EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
     }
+}
+
+TEST_F(Rescale, EscapeWhileNumberingEndsBeforeTheLayoutAndTheNextRescaleRunsAsUsual) {
+    Site();
+    const Grid before = grid();
+    const std::map<std::string, PointSeen> points = database();
+    ScriptedQueue queue;
+    ASSERT_TRUE(queue.Create(nullptr, "Queue", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    queue.Post([this] { m_cad->SetAbortFlag(true); });  // Escape pressed as the numbering starts
+    uiQueueAnswer(IDOK, kAddConstants);
+    Start(terrainRescaleDatabase);
+    EXPECT_EQ(DialogsShown("Database Dimensions"), 0);
+    EXPECT_NEAR(grid().centreY, before.centreY, 1e-9);
+    const std::map<std::string, PointSeen> after = database();
+    ASSERT_EQ(after.size(), points.size());
+    for (const auto& [name, old] : points) {
+        EXPECT_DOUBLE_EQ(after.at(name).y, old.y) << name;
+        EXPECT_EQ(after.at(name).lines[0], old.lines[0]) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
+
+    Start(terrainRescaleDatabase);
+    EXPECT_EQ(DialogsShown("Database Dimensions"), 1);
+    EXPECT_NEAR(grid().centreY, 2200, 1e-6);
+    queue.DestroyWindow();
 }
 
 TEST_F(Rescale, TheExportedRescaleLaysOutAboutWhatItIsGivenWithoutAsking) {
