@@ -8,17 +8,12 @@
 #include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/survey_coord.h"
+#include "polygon_crossing.h"
 #include "tolerance.h"
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-// Whether the edge from y = c to y = e crosses the level y, its lower end included.
-bool Straddles(double y, double c, double e) {
-    return (y >= c - dbfTolerance(c) && y < e - dbfTolerance(e)) ||
-           (e <= y + dbfTolerance(y) && y < c - dbfTolerance(c));
-}
 
 double Distance(const PNT_2D_record& a, const PNT_2D_record& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -46,15 +41,8 @@ double Reduced(double angle) {
 
 int dbfPointInPoly(PNT_2D_record p, CArray<PNT_2D_record>& poly) {
     int crossings = 0;
-    for (INT_PTR i = 1; i < poly.GetSize(); ++i) {
-        const PNT_2D_record& from = poly[i - 1];
-        const PNT_2D_record& to = poly[i];
-        if (!Straddles(p.y, from.y, to.y))
-            continue;
-        const double x = from.x + (to.x - from.x) * coreDoubleDivide(p.y - from.y, to.y - from.y);
-        if (p.x - dbfTolerance(p.x) <= x)
-            ++crossings;
-    }
+    for (INT_PTR i = 1; i < poly.GetSize(); ++i)
+        crossings += dbfCrossesBeyond(p, poly[i - 1], poly[i]) ? 1 : 0;
     return crossings % 2;
 }
 
