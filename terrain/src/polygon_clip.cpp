@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/filter_sheet.h"
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "database/points/prepared_polygon.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+constexpr unsigned kPointsPerPoll = 64;
+
 double Tolerance(double limit) {
     return std::fabs(limit) * 1e-12 + 1e-12;
 }
@@ -34,11 +38,11 @@ RRect Bounds(CArray<PNT_2D_record>& polygon) {
     return bounds;
 }
 
-bool Deleted(const SURVCOORD& rec, CArray<PNT_2D_record>& polygon, const PointFamily& f) {
+bool Deleted(const SURVCOORD& rec, const tPreparedPolygon& polygon, const PointFamily& f) {
+    const bool in = polygon.Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     if (f.polygon.clipInside == 0)
-        return dbfPointInPoly(rec, polygon) == 0;
-    return dbfPointInPoly(rec, polygon) != 0 && rec.z >= f.lowHeight - Tolerance(f.lowHeight) &&
-           rec.z <= f.highHeight + Tolerance(f.highHeight);
+        return !in;
+    return in && rec.z >= f.lowHeight - Tolerance(f.lowHeight) && rec.z <= f.highHeight + Tolerance(f.highHeight);
 }
 
 void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
@@ -73,18 +77,26 @@ void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     if (inside)
         bounds = Bounds(polygon);
     dbfDispStatus("Clipping selected points (Esc to cancel)", 4);
+    const tPreparedPolygon prepared(polygon);
+    // Only what may be on screen needs drawing off: the view, widened by the
+    // lines that reach into it from outside.
+    RRect shown;
+    dbfGetViewRectEx(shown, kAllSurfaces);
     SURVCOORD rec{};
     unsigned ref = dbfStartCoord(rec, inside ? &bounds : nullptr);
-    while (ref != 0) {
-        if (dbfPassesFilter(&rec, &filter) && Deleted(rec, polygon, f)) {
-            dbfPlotPoint(ref, rec, 0);
+    for (unsigned visited = 1; ref != 0; ++visited) {
+        if (dbfPassesFilter(&rec, &filter) && Deleted(rec, prepared, f)) {
+            if (coreCheckInRect(PNT_2D_record{rec.x, rec.y}, shown))
+                dbfPlotPoint(ref, rec, 0);
             ref = dbfRemCoord(ref);
             if (ref != 0)
                 dbfGrabCoord(rec, ref);
         } else {
             ref = dbfNextCoord(rec, ref);
         }
-        if (terrainPolygonEscaped())
+        // Each poll lets the waiting messages run, which costs more than a
+        // point; a few dozen points pass in a moment.
+        if (visited % kPointsPerPoll == 0 && terrainPolygonEscaped())
             break;
     }
     if (!inside) {

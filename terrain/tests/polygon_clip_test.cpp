@@ -127,8 +127,9 @@ TEST_F(PolygonClip, EscapeStopsTheClipWhereItIs) {
     EscapeOnce escape(*m_cad, [] { return dbfApproxPointCount() <= 250; });
     DrawPolygon();
     EXPECT_TRUE(escape.Pressed());
+    // The clip looks for Escape once per 64 points.
     const std::set<std::string> left = Left();
-    EXPECT_GE(left.size(), 240u);
+    EXPECT_GE(left.size(), 250u - 64);
     EXPECT_LE(left.size(), 250u);
 }
 
