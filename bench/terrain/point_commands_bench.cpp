@@ -1,18 +1,27 @@
-// The point commands' bulk operations at 100,000 and 1,000,000 points.
+// The point commands' bulk operations at 100,000 and 1,000,000 points, on
+// the survey of the triangulation benchmarks without lines, each beside a
+// reference in the same run with the rounds alternating.
 //
 // The rescale (terrainRescaleExisting, laid out about the same site again)
-// beside what it is made of, in the same run with the rounds alternating:
-// adding the same points to a fresh database as a bulk import does, and
-// writing and reading the 76-byte records of the points plainly (one fwrite
-// and one fread each). The survey of the triangulation benchmarks, without
-// lines.
+// beside what it is made of: adding the same points to a fresh database as a
+// bulk import does, and writing and reading the 76-byte records of the points
+// plainly (one fwrite and one fread each). Counters: the medians of each
+// (rescale_s, add_s, records_s) and the rescale over the two together
+// (target at most 1.5).
 //
-// Counters: the medians of each (rescale_s, add_s, records_s) and the
-// rescale over the two together (target at most 1.5).
+// The polygon clip (terrainClipPolygon, outside a 1,000-vertex fence: the
+// points outside it deleted) beside GEOS's prepared-polygon test of the same
+// points against the same polygon; the database is put back from a copy
+// before each clip (not timed). Counters: the medians of each (clip_s,
+// geos_s), the clip over GEOS (target at most 1.0), each per point, and the
+// points the clip kept beside those GEOS finds inside; and the clip's own
+// point test (the prepared polygon, tested_s) on the same points beside
+// GEOS's.
 
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,11 +31,15 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
+#include "database/points/prepared_polygon.h"
 #include "database/points/survey_coord.h"
 #include "measured_side.h"
+#include "platform/ui/modal_answers.h"
+#include "polygon_geos_reference.h"
 #include "survey_database.h"
 #include "survey_points.h"
 #include "terrain/database_maintenance.h"
+#include "terrain/polygons.h"
 #include "terrain_site.h"
 
 namespace {
@@ -121,6 +134,116 @@ void BM_RescaleBesideAddingAndPlainRecords(benchmark::State& state) {
     state.counters["rescale_per_point_us"] = ours / points * 1e6;
 }
 BENCHMARK(BM_RescaleBesideAddingAndPlainRecords)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+constexpr int kFenceVertices = 1000;
+
+// A star round the site's middle, its points alternately at 0.45 and 0.3 of
+// the side out, turning a little each time so that no two sides are alike:
+// (east, north), the first not repeated.
+std::vector<std::pair<double, double>> StarFence(const tSurvey& survey) {
+    const double cx = survey.west + survey.side / 2, cy = survey.south + survey.side / 2;
+    std::vector<std::pair<double, double>> star;
+    for (int i = 0; i < kFenceVertices; ++i) {
+        const double angle = 2 * M_PI * (i + 0.3 * std::sin(i * 0.7)) / kFenceVertices;
+        const double radius = survey.side * (i % 2 == 0 ? 0.45 : 0.3);
+        star.emplace_back(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+    }
+    return star;
+}
+
+// The fence as the clip takes it: survey x up (north), y across (east), closed.
+CArray<PNT_2D_record> ClipPolygon(const std::vector<std::pair<double, double>>& star) {
+    CArray<PNT_2D_record> polygon;
+    for (const auto& [east, north] : star)
+        polygon.Add(PNT_2D_record{north, east});
+    polygon.Add(polygon[0]);
+    return polygon;
+}
+
+// The work copy put back as it was before the clip.
+void RestoreDatabase(const std::string& work, const std::string& saved) {
+    dbfCloseDbase();
+    std::filesystem::copy_file(saved, work, std::filesystem::copy_options::overwrite_existing);
+    dbfOpenDbase(work.c_str(), 0);
+}
+
+void Clip(CArray<PNT_2D_record>& polygon) {
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1652");  // outside
+    uiQueueAnswer(IDOK);                // the filter: every surface
+    uiQueueAnswer(IDNO);                // no resize
+    terrainClipPolygon(polygon);
+}
+
+long PreparedInside(const tPreparedPolygon& prepared, const tSurvey& survey) {
+    long inside = 0;
+    for (const tSurveyPoint& p : survey.points)
+        inside += prepared.Contains(PNT_2D_record{p.north, p.east});
+    return inside;
+}
+
+long GeosInside(const GeosPolygonReference& geos, const tSurvey& survey) {
+    long inside = 0;
+    for (const tSurveyPoint& p : survey.points)
+        inside += geos.Contains(p.east, p.north) ? 1 : 0;
+    return inside;
+}
+
+void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    tTerrainSite site;
+    site.SetUp();
+    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    if (!site.OpenDatabaseFor(SiteLayoutOf(survey))) {
+        site.TearDown();
+        state.SkipWithError("the point database could not be made");
+        return;
+    }
+    AddSurveyToDatabase(survey);
+    const std::string work = workCopy();
+    const std::string saved = (std::filesystem::path(work).parent_path() / "Unclipped.dtm").string();
+    dbfCloseDbase();
+    std::filesystem::copy_file(work, saved, std::filesystem::copy_options::overwrite_existing);
+    dbfOpenDbase(work.c_str(), 0);
+    const auto star = StarFence(survey);
+    CArray<PNT_2D_record> polygon = ClipPolygon(star);
+    const GeosPolygonReference geos(star);
+    const tPreparedPolygon ownTest(polygon);
+    tMeasuredSide clip, prepared, tested;
+    long kept = 0, inside = 0, testedInside = 0;
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds,
+            [&] {
+                RestoreDatabase(work, saved);
+                clip.Run([&] { Clip(polygon); });
+                kept = dbfApproxPointCount();
+            },
+            [&] {
+                prepared.Run([&] { inside = GeosInside(geos, survey); });
+                tested.Run([&] { testedInside = PreparedInside(ownTest, survey); });
+            });
+    }
+    site.TearDown();
+    std::filesystem::remove(saved);
+    const double ours = Median(clip.seconds), theirs = Median(prepared.seconds);
+    state.counters["clip_s"] = ours;
+    state.counters["geos_s"] = theirs;
+    state.counters["clip_over_geos"] = ours / theirs;
+    state.counters["clip_per_point_us"] = ours / points * 1e6;
+    state.counters["geos_per_point_us"] = theirs / points * 1e6;
+    state.counters["clip_kept"] = static_cast<double>(kept);
+    state.counters["geos_inside"] = static_cast<double>(inside);
+    state.counters["tested_s"] = Median(tested.seconds);
+    state.counters["tested_over_geos"] = Median(tested.seconds) / theirs;
+    state.counters["tested_inside"] = static_cast<double>(testedInside);
+}
+BENCHMARK(BM_ClipBesideGeosPreparedPolygon)
     ->Arg(100000)
     ->Arg(1000000)
     ->ArgName("points")
