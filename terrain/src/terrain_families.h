@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/geometry_records.h"
+#include "core/ui_list.h"
 #include "polygon_state.h"
 
 // Intelli-lines.
@@ -36,11 +39,22 @@ struct PointFamily {
     int escape = 0;
 };
 
-// TIN contours; the contour file's handle is not owned here.
+// TIN contours; the contour file's handle is not owned here. The dam volumes
+// set the surface, exclusions, stamp and file before they trace.
 struct ContourFamily {
     int contPen = 0;
     int storeContours = 1;
     std::FILE* contourFile = nullptr;
+    std::uint16_t surface = 1;
+    double interval = 1;
+    double singleHeight = 0;
+    int useInterval = 1;
+    int exclusions = 0;
+    std::uint8_t levelStamp = 0;  // 1 to 255 while a level is traced
+    int labelStart = 0;           // carried into each stored line
+    int labelEnd = 0;
+    std::vector<std::string> fenceNames;  // the exclusion polygons chosen
+    std::unique_ptr<UI_LIST> fences;      // their FenceCheck elements, once preloaded
     int escape = 0;
 };
 

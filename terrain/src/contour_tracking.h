@@ -1,0 +1,66 @@
+#pragma once
+// Contours traced through one surface's line model, level by level. Each
+// point of the surface has an 8-byte record in a work file, one stamp byte per
+// own line: the stamp of the last level whose contour crossed that line, so
+// that a line is walked once per level however many points lead to it. The
+// surface, exclusions, fence list, level stamp, label flags, pen and open
+// contour file come from the contour family (terrain_families.h), which the
+// caller sets before tracing.
+
+#include <cstdio>
+
+#include "core/geometry_records.h"
+#include "core/ui_list.h"
+#include "database/points/grid_contour_files.h"
+#include "platform/win/array.h"
+
+struct SURVCOORD;
+
+// A preloaded exclusion polygon: its name's index in the family's selected
+// fence names and its rectangle (dbfPolyToRect's, 10 units wider all round),
+// which keeps most segments clear of the point-in-polygon test.
+class FenceCheck : public UI_ELEMENT {
+public:
+    FenceCheck() = default;
+    ~FenceCheck() override;
+
+    int m_index = 0;
+    RRect m_rect;
+};
+
+// The work file in the swap folder, opened "w+b"; null after the open
+// failure's message. Closing deletes it.
+std::FILE* terrainOpenContourWork();
+void terrainCloseContourWork(std::FILE*& work);
+
+// Advances the family's level stamp: 1 to 255, then 1 again.
+unsigned char terrainNextContourStamp();
+
+// Numbers the family surface's points in visiting order (their work bytes
+// 0..3) and writes an empty record for each; widens minHeight/maxHeight to
+// their heights (heights of zero never lower the minimum). 0 after "Unable to
+// write to temporary file".
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work);
+
+// The first own line of point (reference ref) not stamped at this level whose
+// ends lie either side of level, directed from its end of greater y: 1 with
+// from and to, else 0.
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
+                            std::FILE* work);
+
+// Stamps the line a-b (in whichever end's slot holds it) with the current
+// stamp; 1 when it already held it. 0 when a has no work number.
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
+
+// Traces every contour of level through the points in view, drawing each
+// segment when draw is set and storing the lines in the family's contour
+// file. polygon is scratch; perimeter is the surface's closed outer ring;
+// points and line hold the line in hand. 1 when done, 0 on Escape.
+int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
+                             const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
+                             std::FILE* work, int draw);
+
+// Appends (x, y) to the line in hand, first starting a fresh line record of
+// level when newLine is set (and clearing it).
+void terrainAddContourPoint(double y, double x, double level, int& newLine, CArray<PNT_2D_record>& points,
+                            CONTLINE& line, int uphill);
