@@ -42,6 +42,8 @@ BOOL CEditPointDlg::OnInitDialog() {
 }
 
 void CEditPointDlg::OnOK() {
+    if (m_fields.Corrected())
+        return;
     const unsigned short surface = m_fields.AcceptedSurface(*this);
     if (surface == 0)
         return;

@@ -30,6 +30,8 @@ BOOL CInsertPointDlg::OnInitDialog() {
 }
 
 void CInsertPointDlg::OnOK() {
+    if (m_fields.Corrected())
+        return;
     const unsigned short surface = m_fields.AcceptedSurface(*this);
     if (surface == 0)
         return;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cad/window/cad_window.h"
+#include "coordinate_calc_dialog.h"
 #include "core/number_edit.h"
 #include "core/numeric_functions.h"
 #include "database/points/database_utilities.h"
@@ -82,6 +83,11 @@ void PointDetailsFields::Show(const SURVCOORD& rec, unsigned short surface) {
     c.horizontal.SetValue(rec.y);
     c.vertical.SetValue(rec.x);
     c.height.SetValue(rec.z);
+}
+
+bool PointDetailsFields::Corrected() {
+    Controls& c = *m_controls;
+    return terrainCalcFieldsCorrected({&c.horizontal, &c.vertical, &c.height});
 }
 
 unsigned short PointDetailsFields::AcceptedSurface(CDialog& dialog) {

@@ -32,6 +32,9 @@ public:
     // characters allowed in the name where the dialog edits a stored point.
     void Attach(CDialog& dialog, bool allowSuffixes);
     void Show(const SURVCOORD& rec, unsigned short surface);
+    // True when a number field was put back into its range (with a message)
+    // as OK was pressed: the dialog stays open to show the value it will store.
+    bool Corrected();
     // The chosen surface when the database accepts it (it may offer to
     // activate it); else 0, the focus on the list.
     unsigned short AcceptedSurface(CDialog& dialog);
