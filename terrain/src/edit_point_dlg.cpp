@@ -49,13 +49,16 @@ void CEditPointDlg::OnOK() {
         return;
     m_point = m_loaded;
     m_fields.Take(m_point);
-    m_point.surface = surface;
+    m_point.surface = static_cast<unsigned short>(surface | m_marks);
+    // Stored before it is listed: a point the database refuses (it says why)
+    // stays as it was, unlisted, and the dialog open to change it.
+    SURVCOORD stored = m_point;
+    if (dbfEditCoord(stored, m_ref) == 0)
+        return;
     pointDetailsReport("  Previous: %-16s   %11.3lf  %13.3lf  %9.3lf  %d", m_loaded);
     pointDetailsReport("   Altered: %-16s   %11.3lf  %13.3lf  %9.3lf  %d", m_point);
     if (COutputWnd* output = terrainState().output)
         output->NewLine();
-    m_point.surface = static_cast<unsigned short>(surface | m_marks);
-    dbfEditCoord(m_point, m_ref);
     CDialog::OnOK();
 }
 
