@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/file_functions.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -48,7 +49,8 @@ void endProgress() {
 bool terrainRescaleCrossReference(const RescaleRun& run, RescaleWorkFile& refs, RescaleScan& scan) {
     dbfSelectAllSurfaces();
     dbfDispStatus(run.texts.numbering, 4);
-    if (dbfNumerateCoords(nullptr, nullptr) != 1) {
+    // The numbers go into the work bytes of every record in turn.
+    if (const CBulkBucketWrites bulk; dbfNumerateCoords(nullptr, nullptr) != 1) {
         dbfDispStatus(nullptr, 5);
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "core/file_functions.h"
 #include "core/messages.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_lines.h"
@@ -127,9 +128,7 @@ bool terrainRescaleRestore(const RescaleRun& run, RescaleWorkFile& refs, Rescale
                            const RescaleScan& scan) {
     // The new database is dropped on any failure, so its buckets need not
     // reach the file as each is left, as a bulk import writes them.
-    const int safeMode = dbfSafeBucketChangeMode(0);
-    const bool restored = restorePoints(run, refs.Handle(), lineMap, scan) &&
-                          (!scan.anyLines || restoreLines(run, lineMap.Handle(), scan.count));
-    dbfSafeBucketChangeMode(safeMode);
-    return restored;
+    const CBulkBucketWrites bulk;
+    return restorePoints(run, refs.Handle(), lineMap, scan) &&
+           (!scan.anyLines || restoreLines(run, lineMap.Handle(), scan.count));
 }

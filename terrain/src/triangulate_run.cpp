@@ -9,6 +9,7 @@
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
@@ -31,21 +32,6 @@ constexpr double kLeg = 2.35;
 constexpr double kPointZoom = 10;
 
 constexpr const char* kTriangles = "Generating triangles (Esc to cancel)";
-
-// While a whole model's lines are deleted and written, changed buckets reach
-// the file when they leave the cache and at close, as bulk imports write
-// them, rather than whole at every change of bucket: each line touches the
-// buckets of both its ends in turn. The mode is put back however it ends.
-class BulkBucketWrites {
-public:
-    BulkBucketWrites() : m_previous(dbfSafeBucketChangeMode(0)) {}
-    ~BulkBucketWrites() { dbfSafeBucketChangeMode(m_previous); }
-    BulkBucketWrites(const BulkBucketWrites&) = delete;
-    BulkBucketWrites& operator=(const BulkBucketWrites&) = delete;
-
-private:
-    int m_previous;
-};
 
 // In the model a point is placed as the CAD window shows it: across, then up.
 TINPOINT MeshPoint(const SURVCOORD& rec, unsigned ref) {
@@ -186,7 +172,7 @@ bool TriangulationRun::InsertSite(const SURVCOORD& rec, unsigned ref) {
 }
 
 void TriangulationRun::WriteEdges() {
-    const BulkBucketWrites bulk;
+    const CBulkBucketWrites bulk;
     TriangulateProgress deleting(m_progress);
     deleting.Begin("Deleting existing breaklines");
     terrainTriangulateDeleteBreakLines(m_settings.surface, deleting);
