@@ -135,6 +135,32 @@ TEST_F(BankPolygonTest, ThePointsInsideThePolygonAreMarkedAsGeosPlacesThem) {
     EXPECT_EQ(terrainBankPolygon().state, 1);
 }
 
+// Vertices on the grid's lines: rays from grid points pass through
+// vertices and along sides, and points lie on vertices, on the sides the
+// walk runs along and in the notch.
+TEST_F(BankPolygonTest, PointsOnTheVerticesAndSidesOfAPolygonOnTheGridFollowOneRule) {
+    const std::vector<Vertex> notched = {{1100, 2100}, {1200, 2100}, {1200, 2200},
+                                         {1160, 2160}, {1140, 2220}, {1100, 2200}};
+    std::vector<Placed> placed;
+    int n = 0;
+    for (double h = 1080; h <= 1220; h += 10)
+        for (double v = 2080; v <= 2240; v += 10) {
+            const std::string name = "V" + std::to_string(++n);
+            // A point on the outline counts as one a hair across it and far
+            // less along it, as the marking's ray test takes it.
+            const bool inside = GeosInside(notched, h + 1e-5, v - 1e-3);
+            placed.push_back({Point(name, h, v, 1), name, inside});
+        }
+    StartPolygonMarking(0);
+    Draw(notched);
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.name);
+        SURVCOORD rec{};
+        ASSERT_TRUE(dbfGrabCoord(rec, p.ref));
+        EXPECT_EQ(std::string(rec.name), p.inside ? "sb" + p.name : p.name) << rec.y << " " << rec.x;
+    }
+}
+
 TEST_F(BankPolygonTest, ARightClickStartsAgainWithNoVertexLeftOver) {
     const unsigned inFirst = Point("F1", 1070, 2270, 1);
     const unsigned inSecond = Point("S1", 1200, 2120, 1);
