@@ -409,3 +409,40 @@ TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
         cad.EndFunc();
     }
 }
+
+TEST_F(IdeFrameProjectTest, TheIdentificationWordsStartTheirCommands) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    const struct {
+        const char* word;
+        const char* settings;  // the settings dialog's script
+        const char* caption;
+        const char* prompt;
+    } words[] = {
+        {"TERRAINIDPOINT", "wait 0", "Point ID Settings", "Snap on point to ID"},
+        {"TERRAINAUTOSUFFIX", "wait 0", "Autosuffix Settings", "Snap on point for autosuffix"},
+        {"TERRAINMARKBANKS", "check 1335", "Mark Bank Points", "Snap on point to change"},
+        {"TERRAINMARKBANKS", "check 1336", "Mark Bank Points", "Perimeter: Indicate start point"},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.prompt);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, w.settings);
+        uiQueueAnswer(IDOK, "wait 0");  // the report's destinations
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        ASSERT_FALSE(uiModalRecords().empty());
+        EXPECT_EQ(uiModalRecords()[0].caption, w.caption);
+        EXPECT_TRUE(cad.GetFunctionActive());
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        EXPECT_EQ(text, w.prompt);
+        cad.EndFunc();
+    }
+    // The locator is a dialog of its own and leaves no function running.
+    uiClearAnswers();
+    uiQueueAnswer(IDCANCEL, "wait 0");
+    Frame().Engine().ExecuteLine("TERRAINLOCATEPOINT", nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Point Locator");
+    EXPECT_FALSE(cad.GetFunctionActive());
+}
