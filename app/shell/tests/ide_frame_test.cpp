@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "database/points/point_records.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
 #include "project_fixture.h"
@@ -445,4 +446,43 @@ TEST_F(IdeFrameProjectTest, TheIdentificationWordsStartTheirCommands) {
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(uiModalRecords()[0].caption, "Point Locator");
     EXPECT_FALSE(cad.GetFunctionActive());
+}
+
+TEST_F(IdeFrameProjectTest, ThePointEditingWordsStartTheirPicksAndADeleteRemovesTheClickedPoint) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    const struct {
+        const char* word;
+        const char* prompt;
+    } words[] = {
+        {"TERRAINEDITPOINT", "Snap on point to edit"},
+        {"TERRAININSERTPOINT", "Indicate position for new point"},
+        {"TERRAINDELETEPOINT", "Snap on point to delete"},
+        {"TERRAINMOVEPOINT", "Snap on point to move"},
+        {"TERRAININTERPPOINT", "Snap on first plane point"},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.word);
+        Frame().Engine().ExecuteLine(w.word, nullptr);
+        EXPECT_TRUE(cad.GetFunctionActive());
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        EXPECT_EQ(text, w.prompt);
+        cad.EndFunc();
+    }
+    SURVCOORD rec;
+    dbfPackStruct(const_cast<char*>("D1"), 1010, 2020, 5, 1, rec);
+    unsigned ref = 0;
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    cad.gsZoomRect(900, 1900, 1100, 2100);
+    Frame().Engine().ExecuteLine("TERRAINDELETEPOINT", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDYES);
+    // A click beside the point, as the mouse gives it.
+    cad.gsSetCurrCoord(1012, 2018);
+    cad.DLLMouseMess(2029, MK_LBUTTON, 0);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Delete");
+    EXPECT_EQ(dbfFindName(const_cast<char*>("D1"), ref, rec), 0);
+    cad.EndFunc();
 }
