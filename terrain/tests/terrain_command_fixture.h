@@ -218,6 +218,30 @@ protected:
         return VisibleSegments(CallsWhile(f));
     }
 
+    // The drawing mode (7 exclusive-or, 13 copy) the calls last drew each of
+    // these segments in; 0 for one not drawn.
+    static std::map<std::string, int> LastDrawModes(const std::vector<std::string>& calls,
+                                                    const std::set<std::string>& segments) {
+        std::map<std::string, int> modes;
+        for (const std::string& segment : segments)
+            modes[segment] = 0;
+        int rop = 13;
+        std::string from;
+        for (const std::string& call : calls) {
+            if (call.rfind("SetROP2(", 0) == 0)
+                rop = std::stoi(call.substr(8));
+            else if (call.rfind("MoveTo(", 0) == 0)
+                from = call.substr(6);
+            else if (call.rfind("LineTo(", 0) == 0) {
+                const std::string segment = from + "-" + call.substr(6);
+                if (modes.count(segment) != 0)
+                    modes[segment] = rop;
+                from = call.substr(6);
+            }
+        }
+        return modes;
+    }
+
     static std::vector<ModalRecord> Boxes(const std::string& caption) {
         return MessageBoxesCaptioned(caption);
     }
