@@ -40,14 +40,26 @@ void Pick(CCadWindow& window, double h, double v) {
         pointHookGiveBackSnap(window, gSnap);
 }
 
-// Only the position changes: name, height, surface and lines stay.
+// Only the position changes: name, height, surface and lines stay. A
+// position the database refuses (it says why) leaves the point where it was.
 void Place(CCadWindow& window, double h, double v) {
     pointSnapPosition(window, h, v);
-    gPicked.y = h;
-    gPicked.x = v;
-    const unsigned ref = dbfEditCoord(gPicked, terrainFamilies().point.selected);
+    SURVCOORD moved = gPicked;
+    moved.y = h;
+    moved.x = v;
+    unsigned ref = dbfEditCoord(moved, terrainFamilies().point.selected);
+    if (ref != 0)
+        gPicked = moved;
+    else
+        ref = terrainFamilies().point.selected;
     dbfPlotPoint(ref, gPicked, 1);
     PickNext(window);
+}
+
+// The point waiting to be placed is shown highlighted only while the hook runs.
+void Highlight(int mode) {
+    if (gState == 2)
+        dbfPlotPoint(terrainFamilies().point.selected, gPicked, mode);
 }
 
 }  // namespace
@@ -63,7 +75,13 @@ void terrainMovePointHook(CCadWindow* window, short code, double h, double v) {
             pointHookBegin(*window, gSnap, Prompt());
             break;
         case kCodeResume:
+            Highlight(0);
             pointHookBegin(*window, gSnap, Prompt(), gState == 1 || terrainIsSnapMode() != 0);
+            break;
+        case kCodeEnd:
+        case kCodeSuspend:
+            Highlight(1);
+            pointHookFinish(*window, gSnap);
             break;
         case kCodePoint:
             if (gState == 1)
@@ -78,7 +96,6 @@ void terrainMovePointHook(CCadWindow* window, short code, double h, double v) {
             PickNext(*window);
             break;
         default:
-            pointHookFrame(*window, code, gSnap, Prompt());
             break;
     }
 }

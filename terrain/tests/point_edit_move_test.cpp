@@ -1,6 +1,10 @@
 // Moving a picked point: only its position changes; a right click drops a
 // pending move; with terrain snap the new position lands on a point.
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "terrain/point_edit.h"
 #include "terrain_command_fixture.h"
 
@@ -77,4 +81,26 @@ TEST_F(PointEditMove, TerrainSnapPutsTheNewPositionOnAPointAndTheCadSnapsServeWi
         EXPECT_EQ(rec.x, c.x);
         End();
     }
+}
+
+TEST_F(PointEditMove, APointWaitingForItsPositionIsHighlightedOnlyWhileTheHookRuns) {
+    Start(terrainMovePoint);
+    // What the pick highlights: the point and its line, exclusive-or.
+    const std::set<std::string> highlight = VisibleSegments(CallsWhile([&] { Click(1102, 2097); }));
+    ASSERT_FALSE(highlight.empty());
+    std::map<std::string, int> plain, marked;
+    for (const std::string& segment : highlight) {
+        plain[segment] = 13;
+        marked[segment] = 7;
+    }
+    // A suspension draws it plain, the resume highlights it again.
+    EXPECT_EQ(LastDrawModes(CallsWhile([&] { Suspend(); }), highlight), plain);
+    EXPECT_EQ(LastDrawModes(CallsWhile([&] { Resume(); }), highlight), marked);
+    // Escape ends the move: the point plain where it was.
+    EXPECT_EQ(LastDrawModes(CallsWhile([&] { End(); }), highlight), plain);
+    EXPECT_EQ(A1().y, 1100);
+    EXPECT_EQ(A1().x, 2100);
+    // Without a point waiting nothing is drawn.
+    Start(terrainMovePoint);
+    EXPECT_TRUE(VisibleSegments(CallsWhile([&] { End(); })).empty());
 }

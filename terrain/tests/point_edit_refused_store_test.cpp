@@ -1,9 +1,11 @@
 // A point the database refuses to store, here a position its projection
 // cannot hold: the details dialog of a stored point stays open with the
 // point as it was and nothing listed; an inserted point is reported lost
-// and the next name stays.
+// and the next name stays; a moved point stays where it was.
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "platform/proj/projection.h"
@@ -93,4 +95,24 @@ TEST_F(PointEditRefusedStore, ARefusedNewPointIsReportedAndTheNextNameStays) {
     SURVCOORD rec{};
     EXPECT_TRUE(Named("C1", rec));
     EXPECT_EQ(Prompt(), "Indicate position for new point");
+}
+
+TEST_F(PointEditRefusedStore, ARefusedMoveLeavesThePointWhereItWasDrawnPlain) {
+    Start(terrainMovePoint);
+    uiClearAnswers();
+    const std::set<std::string> highlight = VisibleSegments(CallsWhile([&] { Click(1103, 2098); }));
+    ASSERT_FALSE(highlight.empty());
+    uiQueueAnswer(IDOK);  // the database's refusal
+    const std::vector<std::string> calls = CallsWhile([&] { Typed(9999999, 2100); });
+    EXPECT_EQ(Told(), std::vector<std::string>{kRefusal});
+    for (const auto& [segment, mode] : LastDrawModes(calls, highlight))
+        EXPECT_EQ(mode, 13) << segment;
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("A1", rec));
+    EXPECT_NEAR(rec.y, 1100, 1e-6);
+    EXPECT_EQ(Prompt(), "Snap on point to move");
+    // A right click now draws it plain where it is, not where it was sent.
+    const std::vector<std::string> right = CallsWhile([&] { RightClick(1300, 2050); });
+    for (const auto& [segment, mode] : LastDrawModes(right, highlight))
+        EXPECT_EQ(mode, 13) << segment;
 }
