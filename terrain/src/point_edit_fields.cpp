@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "cad/window/cad_window.h"
 #include "coordinate_calc_dialog.h"
 #include "core/number_edit.h"
-#include "core/numeric_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/names_edit.h"
 #include "database/points/surface_combo.h"
@@ -22,9 +22,13 @@ using P = PointDetailsIds;
 constexpr const char* kFormat = "%.3lf";
 
 // A field's value replaces the stored one only when it is not what the field
-// was shown: the stored value rounded to the field's three decimals.
+// was shown: the stored value as the field's format wrote it. Rounding halves
+// up would miss the format's own rounding for about half the values with a
+// fourth decimal of 5, and an untouched OK would move them.
 double Changed(double stored, double field) {
-    const double shown = coreDoubleRound(stored, 3);
+    char text[64];
+    std::snprintf(text, sizeof text, kFormat, stored);
+    const double shown = std::atof(text);
     return std::fabs(field - shown) > std::fabs(shown) * 1e-12 + 1e-12 ? field : stored;
 }
 

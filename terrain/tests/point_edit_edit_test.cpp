@@ -72,6 +72,21 @@ TEST_F(PointEditEdit, OkWithNothingTouchedKeepsEveryValueAndCloseStoresNothing) 
     }
 }
 
+// Values whose fourth decimal is 5, of either sign, which the fields show
+// rounded by their own format.
+TEST_F(PointEditEdit, OkWithNothingTouchedKeepsHalvesInTheFourthDecimal) {
+    Point("T5", 1130.0055, 2140.0015, -12.0005);
+    Start(terrainEditPoint);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "press 1");
+    Click(1130, 2140);
+    SURVCOORD rec{};
+    ASSERT_TRUE(Named("T5", rec));
+    EXPECT_EQ(rec.y, 1130.0055);
+    EXPECT_EQ(rec.x, 2140.0015);
+    EXPECT_EQ(rec.z, -12.0005);
+}
+
 TEST_F(PointEditEdit, TheDialogShowsTheBareSurfaceAndItsOkButtonOnlyForOneEdit) {
     for (const int single : {1, 0}) {
         SCOPED_TRACE(single);
