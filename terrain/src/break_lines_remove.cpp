@@ -13,6 +13,7 @@
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "terrain/break_lines.h"
+#include "view_window.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ bool nearer(double distance, double kept) {
 }
 
 NearestLine nearestLine(int feature, double x, double y) {
-    RRect window;
-    dbfGetViewRect(window);
-    window.maxY += kSearchMargin;
-    window.minY -= kSearchMargin;
-    window.minX -= kSearchMargin;
-    window.maxX += kSearchMargin;
+    const RRect window = terrainViewWidened(kSearchMargin);
     const PNT_3D_record pick{y, x, 0};
     NearestLine nearest;
     terrainWalkPoints(window, [&](unsigned ref, const SURVCOORD& p) {

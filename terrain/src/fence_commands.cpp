@@ -81,8 +81,9 @@ void terrainFenceClip() {
     // An unreadable fence encloses nothing: clipping outside it would take
     // every point away.
     if (dbfGrabFence(name, fence) == 0) {
-        ErrorMessage((std::string("The fence ") + name + " could not be read: it is not closed or has fewer "
-                                                         "than three nodes.\nNothing has been clipped.")
+        ErrorMessage((std::string("The fence ") + name +
+                      " could not be read: it is not closed or has fewer "
+                      "than three nodes.\nNothing has been clipped.")
                          .c_str(),
                      terrainMainWindow());
         return;

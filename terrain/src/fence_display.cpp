@@ -81,7 +81,8 @@ void terrainFenceDisplayRedraw(_bsRECT* /*rect*/) {
         if (s.reportAreas) {
             int sign = 0;
             char line[160];
-            std::snprintf(line, sizeof line, "  %-20s : %13.3lf sq.m.", name.c_str(), dbfPolyArea(polygon, sign));
+            std::snprintf(line, sizeof line, "  %-20s : %13.3lf sq.m.", name.c_str(),
+                          dbfPolyArea(polygon, sign));
             Report(line);
         }
     }
@@ -94,22 +95,22 @@ void terrainFenceDisplayRedraw(_bsRECT* /*rect*/) {
 void terrainFenceDisplayHook(CCadWindow* window, short code, double /*x*/, double /*y*/) {
     FenceCommands& s = State();
     switch (code) {
-    case kCodeStart:
-    case kCodeResume:
-        window->gsSetPrompt(s.polyfences ? "Displaying PolyFences (Esc to cancel)"
-                                         : "Displaying Fences (Esc to cancel)");
-        break;
-    case kCodeSuspend:
-        window->gsSetPrompt("");
-        break;
-    case kCodeEnd:
-        window->gsSetPrompt("");
-        s.names.clear();
-        dbfSetRedrawHook(nullptr);
-        window->gsSetViewDirty(true);
-        window->gsRefresh();
-        break;
-    default:
-        break;
+        case kCodeStart:
+        case kCodeResume:
+            window->gsSetPrompt(s.polyfences ? "Displaying PolyFences (Esc to cancel)"
+                                             : "Displaying Fences (Esc to cancel)");
+            break;
+        case kCodeSuspend:
+            window->gsSetPrompt("");
+            break;
+        case kCodeEnd:
+            window->gsSetPrompt("");
+            s.names.clear();
+            dbfSetRedrawHook(nullptr);
+            window->gsSetViewDirty(true);
+            window->gsRefresh();
+            break;
+        default:
+            break;
     }
 }

@@ -58,7 +58,9 @@ std::string Trimmed(std::string text) {
 }  // namespace
 
 CFenceDlg::CFenceDlg(CWnd* parent, int newName, int fences)
-    : CDialog(newName ? kNewNameTemplate : kExistingNameTemplate, parent), m_newName(newName), m_fences(fences) {}
+    : CDialog(newName ? kNewNameTemplate : kExistingNameTemplate, parent),
+      m_newName(newName),
+      m_fences(fences) {}
 
 CFenceDlg::~CFenceDlg() = default;
 
@@ -96,7 +98,8 @@ void CFenceDlg::OnOK() {
     // The name is a section of its own: one holding the project's settings
     // would take the nodes in, and lose its settings when the fence goes.
     if (m_newName && terrainSectionHoldsSettings(terrainFenceSection(name, !m_fences))) {
-        ErrorMessage(("\"" + name + "\" is already used in the project file for other settings.\n"
+        ErrorMessage(("\"" + name +
+                      "\" is already used in the project file for other settings.\n"
                       "Please choose another name.")
                          .c_str(),
                      m_hWnd);
@@ -116,8 +119,8 @@ BOOL CFenceDlg::OnHelpInfo(void* /*helpInfo*/) {
     return TRUE;
 }
 
-CFenceSelectDlg::CFenceSelectDlg(std::vector<std::string>* selection, const char* selectionSection, CWnd* parent,
-                                 const char* namesSection)
+CFenceSelectDlg::CFenceSelectDlg(std::vector<std::string>* selection, const char* selectionSection,
+                                 CWnd* parent, const char* namesSection)
     : CDialog(kSelectTemplate, parent),
       m_selection(selection),
       m_selectionSection(selectionSection != nullptr ? selectionSection : ""),
@@ -143,8 +146,9 @@ BOOL CFenceSelectDlg::OnInitDialog() {
     }
     if (names.empty()) {
         GetDlgItem(IDOK)->EnableWindow(FALSE);
-        ErrorMessage(Polyfences() ? "No polyfence names have been defined" : "No fence names have been defined",
-                     m_hWnd);
+        ErrorMessage(
+            Polyfences() ? "No polyfence names have been defined" : "No fence names have been defined",
+            m_hWnd);
     }
     dbfSetDialogToolTips(*this, {{kList, Polyfences() ? "List of defined Polyfences (Exclusion polygons)"
                                                       : "List of defined Fences"}});
@@ -154,8 +158,9 @@ BOOL CFenceSelectDlg::OnInitDialog() {
 void CFenceSelectDlg::OnOK() {
     auto* list = static_cast<CListBox*>(GetDlgItem(kList));
     if (list->GetSelCount() <= 0) {
-        ErrorMessage(Polyfences() ? "You must select at least one polyfence" : "You must select at least one fence",
-                     m_hWnd);
+        ErrorMessage(
+            Polyfences() ? "You must select at least one polyfence" : "You must select at least one fence",
+            m_hWnd);
         return;
     }
     m_selection->clear();

@@ -5,14 +5,15 @@
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
+#include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
-#include "database/points/database_utilities.h"
 #include "terrain/fences.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "view_window.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ double PerpendicularDistance(const SURVCOORD& a, const SURVCOORD& b, const PNT_2
 }
 
 NearestLine FindNearestLine(const PNT_2D_record& p) {
-    RRect window;
-    dbfGetViewRect(window);
-    window.maxY += kSearchMargin;
-    window.minY -= kSearchMargin;
-    window.minX -= kSearchMargin;
-    window.maxX += kSearchMargin;
+    RRect window = terrainViewWidened(kSearchMargin);
     std::vector<std::pair<unsigned, SURVCOORD>> points;
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
@@ -139,19 +135,19 @@ void terrainPolyFenceDefine() {
 
 void terrainPolyFenceHook(CCadWindow* window, short code, double x, double y) {
     switch (code) {
-    case kCodeStart:
-    case kCodeResume:
-        StartPicking(window);
-        break;
-    case kCodePoint:
-        // The window's across is the survey y.
-        Pick(window, PNT_2D_record{y, x});
-        break;
-    case kCodeEnd:
-    case kCodeSuspend:
-        pointHookFinish(*window, State().snap);
-        break;
-    default:
-        break;
+        case kCodeStart:
+        case kCodeResume:
+            StartPicking(window);
+            break;
+        case kCodePoint:
+            // The window's across is the survey y.
+            Pick(window, PNT_2D_record{y, x});
+            break;
+        case kCodeEnd:
+        case kCodeSuspend:
+            pointHookFinish(*window, State().snap);
+            break;
+        default:
+            break;
     }
 }

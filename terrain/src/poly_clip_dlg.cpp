@@ -4,6 +4,7 @@
 
 #include "core/number_edit.h"
 #include "database/points/dialog_help.h"
+#include "dialog_tool_tips.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain/polygons.h"
@@ -35,16 +36,16 @@ const DlgTemplate kTemplate{
 
 const char* ToolTip(int id, bool enabled) {
     switch (id) {
-    case D::kInside:
-        return "Delete points inside the subsequent polygon";
-    case D::kOutside:
-        return "Delete points outside the subsequent polygon";
-    case D::kMinimum:
-        return enabled ? "Minimum height of points to be deleted" : "Enabled only for 'Inside' clipping";
-    case D::kMaximum:
-        return enabled ? "Maximum height of points to be deleted" : "Enabled only for 'Inside' clipping";
-    default:
-        return "";
+        case D::kInside:
+            return "Delete points inside the subsequent polygon";
+        case D::kOutside:
+            return "Delete points outside the subsequent polygon";
+        case D::kMinimum:
+            return enabled ? "Minimum height of points to be deleted" : "Enabled only for 'Inside' clipping";
+        case D::kMaximum:
+            return enabled ? "Maximum height of points to be deleted" : "Enabled only for 'Inside' clipping";
+        default:
+            return "";
     }
 }
 
@@ -56,14 +57,18 @@ struct CPolyClipDlg::Controls {
 };
 
 CPolyClipDlg::CPolyClipDlg(CWnd* parent, double minimum, double maximum)
-    : CDialog(kTemplate, parent), m_minimum(minimum), m_maximum(maximum), m_controls(std::make_unique<Controls>()) {}
+    : CDialog(kTemplate, parent),
+      m_minimum(minimum),
+      m_maximum(maximum),
+      m_controls(std::make_unique<Controls>()) {}
 
 CPolyClipDlg::~CPolyClipDlg() = default;
 
 BOOL CPolyClipDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     Controls& c = *m_controls;
-    for (auto [edit, id, value] : {std::tuple{&c.minimum, kMinimum, m_minimum}, {&c.maximum, kMaximum, m_maximum}}) {
+    for (auto [edit, id, value] :
+         {std::tuple{&c.minimum, kMinimum, m_minimum}, {&c.maximum, kMaximum, m_maximum}}) {
         edit->SubclassDlgItem(id, this);
         edit->SetParameters(kLowest, kHighest, "%.3lf");
         edit->SetValue(value);
@@ -103,13 +108,7 @@ BOOL CPolyClipDlg::OnHelpInfo(void* /*helpInfo*/) {
 }
 
 BOOL CPolyClipDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);
-    if (tip == nullptr)
-        return CDialog::OnNotify(wParam, lParam, result);
-    const CWnd* control = dbfToolTipControl(*this, *tip);
-    tip->lpszText = control != nullptr ? ToolTip(control->GetDlgCtrlID(), control->IsWindowEnabled() != FALSE)
-                                       : "";
-    return TRUE;
+    return terrainAnswerToolTip(*this, lParam, ToolTip) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
 int terrainPolyClipDialog() {

@@ -57,11 +57,10 @@ BOOL CPolyCopyDlg::OnInitDialog() {
     c.source.SetSurface(dbfStripSurfFlags(m_source, nullptr));
     c.destination.SetSurface(dbfStripSurfFlags(m_destination, nullptr));
     dbfSetDialogToolTips(
-        *this,
-        {{kCopy, "Copy the points to the destination surface leaving the originals alone"},
-         {kMove, "Move the points to the destination surface, deleting the originals"},
-         {kSource, "Surface on which the points that are to be moved or copied, are situated"},
-         {kDestination, "Surface to which the points are to be moved or copied"}});
+        *this, {{kCopy, "Copy the points to the destination surface leaving the originals alone"},
+                {kMove, "Move the points to the destination surface, deleting the originals"},
+                {kSource, "Surface on which the points that are to be moved or copied, are situated"},
+                {kDestination, "Surface to which the points are to be moved or copied"}});
     return TRUE;
 }
 

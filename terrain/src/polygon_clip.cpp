@@ -10,14 +10,14 @@
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
-#include "database/points/prepared_polygon.h"
 #include "database/points/polygon_tracing.h"
+#include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
-#include "terrain/database_maintenance.h"
 #include "polygon_input.h"
+#include "terrain/database_maintenance.h"
 #include "terrain/polygons.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -30,19 +30,12 @@ double Tolerance(double limit) {
     return std::fabs(limit) * 1e-12 + 1e-12;
 }
 
-RRect Bounds(CArray<PNT_2D_record>& polygon) {
-    dbfDispStatus("Converting polygon to rectangle", 4);
-    RRect bounds;
-    dbfPolyToRect(polygon, &bounds);
-    dbfDispStatus(nullptr, 5);
-    return bounds;
-}
-
 bool Deleted(const SURVCOORD& rec, const tPreparedPolygon& polygon, const PointFamily& f) {
     const bool in = polygon.Contains(PNT_2D_record{rec.x, rec.y}) != 0;
     if (f.polygon.clipInside == 0)
         return !in;
-    return in && rec.z >= f.lowHeight - Tolerance(f.lowHeight) && rec.z <= f.highHeight + Tolerance(f.highHeight);
+    return in && rec.z >= f.lowHeight - Tolerance(f.lowHeight) &&
+           rec.z <= f.highHeight + Tolerance(f.highHeight);
 }
 
 void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
@@ -56,7 +49,7 @@ void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
         terrainRescaleDatabase();
         return;
     }
-    const RRect bounds = Bounds(polygon);
+    const RRect bounds = terrainPolygonBounds(polygon);
     terrainRescaleExisting((bounds.minY + bounds.maxY) / 2, (bounds.minX + bounds.maxX) / 2,
                            std::max(bounds.SizeY(), bounds.SizeX()), 0);
 }
@@ -65,17 +58,15 @@ void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
 
 void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     PointFamily& f = terrainFamilies().point;
-    if (terrainPolyClipDialog() == 0)
-        return;
     NAMEFILT filter{};
-    dbfResetFilter(filter);
-    if (dbfFilterDetails(&filter, kFilterHeightsPage | kFilterPositionPage, nullptr) == 0)
+    if (terrainPolyClipDialog() == 0 ||
+        !terrainAskPolygonFilter(filter, kFilterHeightsPage | kFilterPositionPage))
         return;
     const bool inside = f.polygon.clipInside != 0;
     const long before = dbfApproxPointCount();
     RRect bounds;
     if (inside)
-        bounds = Bounds(polygon);
+        bounds = terrainPolygonBounds(polygon);
     dbfDispStatus("Clipping selected points (Esc to cancel)", 4);
     const tPreparedPolygon prepared(polygon);
     // Only what may be on screen needs drawing off: the view, widened by the

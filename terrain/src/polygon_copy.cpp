@@ -36,8 +36,8 @@ tScan MarkAndWrite(CArray<PNT_2D_record>& polygon, RRect& bounds, const NAMEFILT
         rec.work[0] = kUnmarked;
         if (dbfPassesFilter(&rec, &filter) && dbfPointInPoly(rec, polygon)) {
             char line[128];
-            std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.3f", coreStripComma(std::string(rec.name)).c_str(),
-                          rec.y, rec.x, rec.z);
+            std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.3f",
+                          coreStripComma(std::string(rec.name)).c_str(), rec.y, rec.x, rec.z);
             if (coreFileTxtWrite(line, file) == 0)
                 return tScan::WriteFailed;
             rec.work[0] = kPassed;
@@ -97,11 +97,9 @@ void RemoveMarked(RRect& bounds, std::uint8_t mark) {
 void CopyThroughFile(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter, std::FILE* file) {
     PointFamily& f = terrainFamilies().point;
     const bool move = f.polygon.move != 0;
-    dbfDispStatus("Converting polygon to rectangle", 4);
-    RRect bounds;
-    dbfPolyToRect(polygon, &bounds);
-    dbfDispStatus(nullptr, 5);
-    dbfDispStatus(move ? "Moving selected points (Esc to cancel)" : "Copying selected points (Esc to cancel)", 4);
+    RRect bounds = terrainPolygonBounds(polygon);
+    dbfDispStatus(move ? "Moving selected points (Esc to cancel)" : "Copying selected points (Esc to cancel)",
+                  4);
     if (MarkAndWrite(polygon, bounds, filter, file) != tScan::Done)
         return;
     if (coreFileLength(file) == 0) {
@@ -119,11 +117,9 @@ void CopyThroughFile(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter, std
 
 void terrainCopyPolygon(CArray<PNT_2D_record>& polygon) {
     PointFamily& f = terrainFamilies().point;
-    if (terrainPolyCopyDialog() == 0)
-        return;
     NAMEFILT filter{};
-    dbfResetFilter(filter);
-    if (dbfFilterDetails(&filter, kFilterSurfacesPage | kFilterPositionPage, nullptr) == 0)
+    if (terrainPolyCopyDialog() == 0 ||
+        !terrainAskPolygonFilter(filter, kFilterSurfacesPage | kFilterPositionPage))
         return;
     filter.surface = f.polygon.sourceSurface;
     char path[MAX_PATH] = {};

@@ -77,18 +77,18 @@ double SnapDistance() {
 
 void HandOn(CArray<PNT_2D_record>& polygon, CArray<unsigned>& references) {
     switch (Input().use) {
-    case tPolygonUse::Clip:
-        terrainClipPolygon(polygon);
-        break;
-    case tPolygonUse::Fence:
-        terrainSaveFence(polygon);
-        break;
-    case tPolygonUse::Area:
-        terrainPolygonAreaReport(polygon, references);
-        break;
-    case tPolygonUse::Copy:
-        terrainCopyPolygon(polygon);
-        break;
+        case tPolygonUse::Clip:
+            terrainClipPolygon(polygon);
+            break;
+        case tPolygonUse::Fence:
+            terrainSaveFence(polygon);
+            break;
+        case tPolygonUse::Area:
+            terrainPolygonAreaReport(polygon, references);
+            break;
+        case tPolygonUse::Copy:
+            terrainCopyPolygon(polygon);
+            break;
     }
 }
 
@@ -166,49 +166,49 @@ void Redraw(CCadWindow* cad) {
 void terrainPerimeterHook(CCadWindow* window, short code, double x, double y) {
     PolygonInput& in = Input();
     switch (code) {
-    case kCodeStart:
-        in.suspended = false;
-        in.ended = false;
-        Restart(window);
-        window->gsSetDrawMode(kDrawNormal);
-        Begin(window);
-        break;
-    case kCodeMove:
-        if (in.stage > 1 && in.rubberOn && !in.suspended) {
-            InvertBand(window);
-            in.rubberEnd = PNT_2D_record{y, x};
-            InvertBand(window);
-        }
-        break;
-    case kCodePoint:
-        AddVertex(window, x, y);
-        if (window->GetFunctionActive())
+        case kCodeStart:
+            in.suspended = false;
+            in.ended = false;
+            Restart(window);
+            window->gsSetDrawMode(kDrawNormal);
+            Begin(window);
+            break;
+        case kCodeMove:
+            if (in.stage > 1 && in.rubberOn && !in.suspended) {
+                InvertBand(window);
+                in.rubberEnd = PNT_2D_record{y, x};
+                InvertBand(window);
+            }
+            break;
+        case kCodePoint:
+            AddVertex(window, x, y);
+            if (window->GetFunctionActive())
+                Prompt(window);
+            break;
+        case kCodeRightDown:
+            Restart(window);
+            window->gsRefresh();
             Prompt(window);
-        break;
-    case kCodeRightDown:
-        Restart(window);
-        window->gsRefresh();
-        Prompt(window);
-        break;
-    case kCodeEnd:
-        in.ended = true;
-        Restart(window);
-        in.suspended = false;
-        window->gsSetDrawMode(kDrawNormal);
-        pointHookFinish(*window, in.snap);
-        break;
-    case kCodeSuspend:
-        in.suspended = true;
-        if (in.rubberOn)
-            InvertBand(window);
-        pointHookFinish(*window, in.snap);
-        break;
-    case kCodeResume:
-        in.suspended = false;
-        Redraw(window);
-        Begin(window);
-        break;
-    default:
-        break;
+            break;
+        case kCodeEnd:
+            in.ended = true;
+            Restart(window);
+            in.suspended = false;
+            window->gsSetDrawMode(kDrawNormal);
+            pointHookFinish(*window, in.snap);
+            break;
+        case kCodeSuspend:
+            in.suspended = true;
+            if (in.rubberOn)
+                InvertBand(window);
+            pointHookFinish(*window, in.snap);
+            break;
+        case kCodeResume:
+            in.suspended = false;
+            Redraw(window);
+            Begin(window);
+            break;
+        default:
+            break;
     }
 }

@@ -5,6 +5,7 @@
 #include "database/points/dialog_help.h"
 #include "database/points/surface_combo.h"
 #include "database/points/surfaces.h"
+#include "dialog_tool_tips.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain/triangulate.h"
@@ -132,13 +133,7 @@ BOOL CTriangulateDlg::OnHelpInfo(void* /*helpInfo*/) {
 }
 
 BOOL CTriangulateDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);
-    if (tip == nullptr)
-        return CDialog::OnNotify(wParam, lParam, result);
-    const CWnd* control = dbfToolTipControl(*this, *tip);
-    tip->lpszText = control != nullptr ? ToolTip(control->GetDlgCtrlID(), control->IsWindowEnabled() != FALSE)
-                                       : "";
-    return TRUE;
+    return terrainAnswerToolTip(*this, lParam, ToolTip) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
 int terrainTriangulateDialog() {

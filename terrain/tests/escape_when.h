@@ -1,7 +1,9 @@
 #pragma once
 // Presses Escape (the CAD window's abort flag) as soon as the help line
-// shows the text, looking once each time the waiting messages run.
+// shows the text, or a condition holds, looking once each time the waiting
+// messages run.
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,16 +13,19 @@
 
 class EscapeWhen : public CWnd {
 public:
-    EscapeWhen(const DatabaseTest& test, CCadWindow& cad, std::string text)
-        : m_test(test), m_cad(cad), m_text(std::move(text)) {
+    EscapeWhen(CCadWindow& cad, std::function<bool()> when) : m_cad(cad), m_when(std::move(when)) {
         Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
         PostMessage(kLook, 0, 0);
     }
+    EscapeWhen(const DatabaseTest& test, CCadWindow& cad, std::string text)
+        : EscapeWhen(cad, [&test, text = std::move(text)] {
+              return test.HelpLine().find(text) != std::string::npos;
+          }) {}
     ~EscapeWhen() override { DestroyWindow(); }
     bool Pressed() const { return m_pressed; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == kLook && !m_pressed) {
-            if (m_test.HelpLine().find(m_text) != std::string::npos) {
+            if (m_when()) {
                 m_cad.SetAbortFlag(true);
                 m_pressed = true;
             } else {
@@ -32,8 +37,7 @@ public:
 
 private:
     static constexpr UINT kLook = WM_USER + 91;
-    const DatabaseTest& m_test;
     CCadWindow& m_cad;
-    std::string m_text;
+    std::function<bool()> m_when;
     bool m_pressed = false;
 };

@@ -11,8 +11,6 @@
 
 namespace {
 
-
-
 class FenceDefine : public PolygonCommandTest {
 protected:
     // The fence's nodes as the database's reader gives them: (y, x).
@@ -41,7 +39,8 @@ TEST_F(FenceDefine, AClosedPolygonIsSavedUnderTheNameTypedAndListed) {
     EXPECT_EQ(Job("Site", "Node1"), "1100.000,2100.000");  // y, then x
     EXPECT_EQ(Job("Site", "Node4"), "1160.000,2250.000");
     EXPECT_EQ(Job("Site", "Node5"), "1100.000,2100.000");
-    EXPECT_EQ(Read("Site"), (tWorldPoints{{1100, 2100}, {1250, 2100}, {1250, 2180}, {1160, 2250}, {1100, 2100}}));
+    EXPECT_EQ(Read("Site"),
+              (tWorldPoints{{1100, 2100}, {1250, 2100}, {1250, 2180}, {1160, 2250}, {1100, 2100}}));
     // The command goes on: the next polygon makes the next fence.
     uiQueueAnswer(IDOK, "type 1641 Pond");
     ClickAll({{1300, 2200}, {1350, 2200}, {1350, 2250}, {1301, 2201}});

@@ -21,7 +21,12 @@ protected:
         StoredFence("Fence Names", 1, "Square", "Square",
                     {{1100, 2100}, {1110, 2100}, {1110, 2110}, {1100, 2110}, {1100, 2100}});
         StoredFence("Fence Names", 2, "Ell", "Ell",
-                    {{1200, 2100}, {1200, 2140}, {1220, 2140}, {1220, 2120}, {1240, 2120}, {1240, 2100},
+                    {{1200, 2100},
+                     {1200, 2140},
+                     {1220, 2140},
+                     {1220, 2120},
+                     {1240, 2120},
+                     {1240, 2100},
                      {1200, 2100}});
         // Open: read as no fence, so neither drawn nor listed.
         StoredFence("Fence Names", 3, "Open", "Open", {{1300, 2100}, {1310, 2100}, {1310, 2110}});
@@ -48,7 +53,7 @@ TEST_F(FenceDisplay, TheAreasAreListedAtTheFirstRepaintOnly) {
 TEST_F(FenceDisplay, PolyfencesAreListedWithoutTheirPrefix) {
     Start(terrainDisplayPolyFences);
     EXPECT_EQ(ReportLines(), (std::vector<std::string>{"  Polygon Areas", "  =============", "",
-                                                        "  Lake                 :       750.000 sq.m.", ""}));
+                                                       "  Lake                 :       750.000 sq.m.", ""}));
 }
 
 TEST_F(FenceDisplay, EachFenceAndItsNameAreDrawnAtEveryRepaintUntilTheCommandEnds) {

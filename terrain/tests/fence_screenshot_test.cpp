@@ -22,9 +22,9 @@ TEST_F(FenceScreenshot, ASiteWithItsFencesAndAClippedPond) {
         Point("S" + std::to_string(i), across(random), up(random), level(random));
     StoredFence("Fence Names", 1, "Boundary", "Boundary",
                 {{1006, 2006}, {1114, 2009}, {1111, 2084}, {1054, 2081}, {1009, 2075}, {1006, 2006}});
-    StoredFence("Fence Names", 2, "Pond", "Pond",
-                {{1072, 2033}, {1090, 2027}, {1102, 2042}, {1093, 2060}, {1075, 2057}, {1067.5, 2045},
-                 {1072, 2033}});
+    StoredFence(
+        "Fence Names", 2, "Pond", "Pond",
+        {{1072, 2033}, {1090, 2027}, {1102, 2042}, {1093, 2060}, {1075, 2057}, {1067.5, 2045}, {1072, 2033}});
     StoredFence("Fence Names", 3, "Stockpile", "Stockpile",
                 {{1018, 2054}, {1036, 2051}, {1039, 2069}, {1021, 2072}, {1018, 2054}});
     const std::size_t before = Names().size();

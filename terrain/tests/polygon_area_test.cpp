@@ -67,8 +67,8 @@ TEST_F(PolygonArea, InTerrainSnapModeTheVerticesAreTheGridPointsNearTheClicks) {
 
 TEST_F(PolygonArea, ANonConvexPolygonsFiguresAreGeossInEitherSense) {
     // An arrowhead with a notch, no two sides alike.
-    const tWorldPoints corners{{1102.25, 2101.5}, {1287.75, 2123.125}, {1203.5, 2167.25},
-                               {1311.125, 2271.75}, {1144.5, 2233.375}};
+    const tWorldPoints corners{
+        {1102.25, 2101.5}, {1287.75, 2123.125}, {1203.5, 2167.25}, {1311.125, 2271.75}, {1144.5, 2233.375}};
     const GeosPolygonReference geos(corners);
     for (const bool reversed : {false, true}) {
         tWorldPoints clicks = corners;

@@ -6,6 +6,7 @@
 
 #include "database/points/name_filter.h"
 #include "database/points/point_database.h"
+#include "escape_when.h"
 #include "polygon_command_fixture.h"
 #include "polygon_geos_reference.h"
 #include "terrain/fences.h"
@@ -14,8 +15,8 @@
 namespace {
 
 // An arrowhead with a notch, no two sides alike, its corners off the grid.
-const tWorldPoints kCorners{{1052.25, 2031.5}, {1357.75, 2063.125}, {1213.5, 2147.25},
-                            {1331.125, 2271.75}, {1084.5, 2243.375}};
+const tWorldPoints kCorners{
+    {1052.25, 2031.5}, {1357.75, 2063.125}, {1213.5, 2147.25}, {1331.125, 2271.75}, {1084.5, 2243.375}};
 
 class PolygonClip : public PolygonCommandTest {
 protected:
@@ -52,9 +53,8 @@ TEST_F(PolygonClip, InsideDeletesThePointsBetweenTheTwoHeightsTypedEitherWayRoun
     uiQueueAnswer(IDOK);  // the filter
     Start(terrainPolygonClip);
     DrawPolygon();
-    const auto expected = Kept([this](double y, double x, double z) {
-        return !(m_geos.Contains(y, x) && z >= 100 && z <= 120);
-    });
+    const auto expected = Kept(
+        [this](double y, double x, double z) { return !(m_geos.Contains(y, x) && z >= 100 && z <= 120); });
     EXPECT_EQ(Left(), expected);
     EXPECT_LT(expected.size(), 300u - 20);  // many went
     EXPECT_TRUE(Boxes("Resize").empty());
@@ -124,7 +124,7 @@ TEST_F(PolygonClip, EscapeStopsTheClipWhereItIs) {
     uiQueueAnswer(IDOK);
     uiQueueAnswer(IDNO);
     Start(terrainPolygonClip);
-    EscapeOnce escape(*m_cad, [] { return dbfApproxPointCount() <= 250; });
+    EscapeWhen escape(*m_cad, [] { return dbfApproxPointCount() <= 250; });
     DrawPolygon();
     EXPECT_TRUE(escape.Pressed());
     // The clip looks for Escape once per 64 points.

@@ -1,16 +1,13 @@
 #pragma once
 // The command fixture for the fence and polygon commands: polygons clicked
-// out vertex by vertex, the project's keys read back, and Escape pressed
-// once a condition holds while a long loop lets the waiting messages run.
+// out vertex by vertex, and the project's keys and points read back.
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/defaults.h"
-#include "platform/ui/wnd.h"
 #include "terrain_command_fixture.h"
 
 using tWorldPoints = std::vector<std::pair<double, double>>;
@@ -50,38 +47,9 @@ protected:
         std::vector<std::string> left;
         SURVCOORD rec{};
         for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            left.push_back(std::string(rec.name) + " " + std::to_string(rec.y) + " " + std::to_string(rec.x) + " " +
-                           std::to_string(rec.surface & 0xFF));
+            left.push_back(std::string(rec.name) + " " + std::to_string(rec.y) + " " + std::to_string(rec.x) +
+                           " " + std::to_string(rec.surface & 0xFF));
         std::sort(left.begin(), left.end());
         return left;
     }
-};
-
-// Presses Escape (the CAD window's abort flag) the first time the condition
-// holds, looking each time the waiting messages run.
-class EscapeOnce : public CWnd {
-public:
-    EscapeOnce(CCadWindow& cad, std::function<bool()> when) : m_cad(cad), m_when(std::move(when)) {
-        Create(nullptr, "Escape", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-        PostMessage(kLook, 0, 0);
-    }
-    ~EscapeOnce() override { DestroyWindow(); }
-    bool Pressed() const { return m_pressed; }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == kLook && !m_pressed) {
-            if (m_when()) {
-                m_cad.SetAbortFlag(true);
-                m_pressed = true;
-            } else {
-                PostMessage(kLook, 0, 0);
-            }
-        }
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    static constexpr UINT kLook = WM_USER + 92;
-    CCadWindow& m_cad;
-    std::function<bool()> m_when;
-    bool m_pressed = false;
 };

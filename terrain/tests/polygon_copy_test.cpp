@@ -5,6 +5,7 @@
 
 #include "database/points/point_database.h"
 #include "database/points/surfaces.h"
+#include "escape_when.h"
 #include "polygon_command_fixture.h"
 #include "terrain/polygons.h"
 
@@ -37,11 +38,11 @@ protected:
 
 TEST_F(PolygonCopy, ACopyLandsOnTheDestinationWithoutLinesAndTheOriginalsStay) {
     Run("");
-    EXPECT_EQ(PointsLeft(), (std::vector<std::string>{
-                                "A1 1120.125000 2130.500000 1", "A1 1120.125000 2130.500000 2",
-                                "B 1180.500000 2170.250000 1", "B 1180.500000 2170.250000 2",
-                                "C 1300.000000 2250.000000 1", "D 1350.000000 2280.000000 1",
-                                "E 1150.000000 2150.000000 3"}));
+    EXPECT_EQ(PointsLeft(),
+              (std::vector<std::string>{"A1 1120.125000 2130.500000 1", "A1 1120.125000 2130.500000 2",
+                                        "B 1180.500000 2170.250000 1", "B 1180.500000 2170.250000 2",
+                                        "C 1300.000000 2250.000000 1", "D 1350.000000 2280.000000 1",
+                                        "E 1150.000000 2150.000000 3"}));
     // The copies have no lines; the original's stays.
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
@@ -60,10 +61,10 @@ TEST_F(PolygonCopy, ACopyLandsOnTheDestinationWithoutLinesAndTheOriginalsStay) {
 
 TEST_F(PolygonCopy, AMoveTakesTheOriginalsAndTheirLinesAway) {
     Run("check 1662");
-    EXPECT_EQ(PointsLeft(), (std::vector<std::string>{
-                                "A1 1120.125000 2130.500000 2", "B 1180.500000 2170.250000 2",
-                                "C 1300.000000 2250.000000 1", "D 1350.000000 2280.000000 1",
-                                "E 1150.000000 2150.000000 3"}));
+    EXPECT_EQ(PointsLeft(),
+              (std::vector<std::string>{"A1 1120.125000 2130.500000 2", "B 1180.500000 2170.250000 2",
+                                        "C 1300.000000 2250.000000 1", "D 1350.000000 2280.000000 1",
+                                        "E 1150.000000 2150.000000 3"}));
     EXPECT_TRUE(LinedWith("C").empty());
 }
 
@@ -71,7 +72,7 @@ TEST_F(PolygonCopy, AMoveStoppedByEscapeLeavesEveryPointWhereItWas) {
     const std::vector<std::string> before = PointsLeft();
     const long count = dbfApproxPointCount();
     // Pressed as soon as the database's count moves.
-    EscapeOnce escape(*m_cad, [count] { return dbfApproxPointCount() != count; });
+    EscapeWhen escape(*m_cad, [count] { return dbfApproxPointCount() != count; });
     Run("check 1662");
     EXPECT_TRUE(escape.Pressed());
     EXPECT_EQ(PointsLeft(), before);

@@ -12,12 +12,14 @@ public:
     // The vertices in order, the first not repeated.
     explicit GeosPolygonReference(const std::vector<std::pair<double, double>>& vertices)
         : m_handle(GEOS_init_r()) {
-        GEOSCoordSequence* ring = GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(vertices.size() + 1), 2);
+        GEOSCoordSequence* ring =
+            GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(vertices.size() + 1), 2);
         for (std::size_t i = 0; i <= vertices.size(); ++i) {
             const auto& [a, b] = vertices[i % vertices.size()];
             GEOSCoordSeq_setXY_r(m_handle, ring, static_cast<unsigned>(i), a, b);
         }
-        m_polygon = GEOSGeom_createPolygon_r(m_handle, GEOSGeom_createLinearRing_r(m_handle, ring), nullptr, 0);
+        m_polygon =
+            GEOSGeom_createPolygon_r(m_handle, GEOSGeom_createLinearRing_r(m_handle, ring), nullptr, 0);
         m_prepared = GEOSPrepare_r(m_handle, m_polygon);
     }
     ~GeosPolygonReference() {
