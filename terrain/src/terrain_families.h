@@ -12,6 +12,7 @@
 
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
+#include "platform/win/array.h"
 #include "polygon_state.h"
 
 // Intelli-lines.
@@ -109,6 +110,9 @@ struct TerraceSettings {
 };
 
 constexpr int kGridSingleSurface = 0;
+constexpr int kGridGroundDesign = 1;
+constexpr int kGridDifference = 2;
+constexpr int kGridSheetTableSize = 1000;
 
 struct GridVolumeFamily {
     int perimPen = 0;
@@ -118,6 +122,32 @@ struct GridVolumeFamily {
     int cutPen = 0;
     int fillPen = 0;
     int gridType = kGridSingleSurface;
+    bool singleSurface = true;
+    std::uint16_t groundSurface = 1;
+    std::uint16_t designSurface = 2;
+    std::uint16_t currentSurface = 1;  // the surface of the pass in progress
+    double groundHole = 30.0;
+    double designHole = 100.0;
+    double currentHole = 0;
+    std::string description;    // at most 50 characters
+    double compaction = 100.0;  // per cent
+    double topsoil = 0.1;       // metres
+    bool outlineShown = false;  // the sheet outlines are on the screen (XOR)
+    // Totals of a two-surface grid.
+    double cutVolume = 0;
+    double fillVolume = 0;
+    double cutArea = 0;
+    double fillArea = 0;
+    double neutralArea = 0;
+    // Totals of a single-surface grid, and each sheet's volume above the datum.
+    double datumVolume = 0;
+    double perimeterBaseVolume = 0;
+    std::vector<double> sheetVolumes = std::vector<double>(kGridSheetTableSize);
+    CArray<PNT_2D_record> perimeter;  // the ground surface's outline
+    bool yesToAll = false;            // the design-beyond-ground question is not asked again
+    double errorMarkerY = 0;
+    double errorMarkerX = 0;
+    std::string swapFolder;
     int escape = 0;
 };
 
