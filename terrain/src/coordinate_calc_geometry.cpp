@@ -12,9 +12,11 @@ namespace {
 constexpr double kJoinLeastDistance = 1e-12;
 // Rounding a product of survey coordinates leaves, relative to them.
 constexpr double kRounding = 1e-12;
-// How near the two circles of the resection may come, relative to their
-// size, before the point between them is rounding rather than survey.
-constexpr double kDangerCircle = 1e-9;
+// The least sine of the angle at which the resection's two circles may cross
+// (about twenty seconds). Directions typed to whole seconds leave a point on
+// the danger circle a crossing of a second or so, which puts it anywhere
+// along the circles.
+constexpr double kLeastCrossing = 1e-4;
 
 double PlanDistance(double x1, double y1, double x2, double y2) {
     return std::hypot(x2 - x1, y2 - y1);
@@ -52,6 +54,16 @@ bool terrainSamePlace(const SURVCOORD& a, const SURVCOORD& b) {
     return PlanDistance(a.x, a.y, b.x, b.y) <= kRounding * size + kRounding;
 }
 
+bool terrainLinesParallel(const SURVCOORD& s1, const SURVCOORD& e1, const SURVCOORD& s2,
+                          const SURVCOORD& e2) {
+    const double dx1 = e1.x - s1.x, dy1 = e1.y - s1.y, dx2 = e2.x - s2.x, dy2 = e2.y - s2.y;
+    const double size = std::max({std::fabs(s1.x), std::fabs(s1.y), std::fabs(e1.x), std::fabs(e1.y),
+                                  std::fabs(s2.x), std::fabs(s2.y), std::fabs(e2.x), std::fabs(e2.y)});
+    // What rounding the coordinates leaves in the cross product of the two.
+    const double rounding = kRounding * (size + 1) * (std::hypot(dx1, dy1) + std::hypot(dx2, dy2));
+    return std::fabs(dx1 * dy2 - dy1 * dx2) <= rounding;
+}
+
 void terrainResectionUnwrap(double directions[3]) {
     const double tolerance = std::fabs(directions[0]) * 1e-12 + 1e-12;
     for (int i = 1; i < 3; ++i)
@@ -72,11 +84,12 @@ tResectionResult terrainResectionPoint(const SURVCOORD& a, const SURVCOORD& b, c
     // circles cross again, which is nowhere when they are one circle.
     const double m = cotA * dx2 + dy2, l = dx2 - cotA * dy2;
     const double k = cotB * dx3 + dy3, j = dx3 - cotB * dy3;
-    const double q = (k - m) * (k - m) + (l - j) * (l - j);
-    const double size = std::max(std::hypot(l, m), std::hypot(j, k));
-    if (!(std::sqrt(q) > kDangerCircle * size))
-        return tResectionResult::kDangerCircle;
+    // Both circles pass through a, so the angle between (L, M) and (J, K) is
+    // the one at which they cross there and at the point.
     const double p = k * l - m * j;
+    if (!(std::fabs(p) > kLeastCrossing * std::hypot(l, m) * std::hypot(j, k)))
+        return tResectionResult::kDangerCircle;
+    const double q = (k - m) * (k - m) + (l - j) * (l - j);
     point.y = a.y + p / q * (l - j);
     point.x = a.x - p / q * (m - k);
     return tResectionResult::kSolved;
@@ -100,8 +113,11 @@ PNT_2D_record terrainLineCrossing(const SURVCOORD& p1, const SURVCOORD& p2, cons
 }
 
 double terrainHeightAlong(const SURVCOORD& start, const SURVCOORD& end, PNT_2D_record point) {
-    const double along = PlanDistance(start.x, start.y, point.x, point.y);
-    return start.z + (end.z - start.z) * along / PlanDistance(start.x, start.y, end.x, end.y);
+    // Signed, so that a crossing behind the start falls away from the end's
+    // height rather than taking that of the point as far ahead.
+    const double dx = end.x - start.x, dy = end.y - start.y;
+    const double along = ((point.x - start.x) * dx + (point.y - start.y) * dy) / (dx * dx + dy * dy);
+    return start.z + (end.z - start.z) * along;
 }
 
 PNT_3D_record terrainMidPoint(const SURVCOORD& a, const SURVCOORD& b) {

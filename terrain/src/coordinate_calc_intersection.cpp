@@ -68,6 +68,11 @@ void terrainCalcIntersection() {
                     terrainMainWindow());
         return;
     }
+    // Parallel lines have no crossing to offer, only a point at the origin.
+    if (terrainLinesParallel(p[0], p[1], p[2], p[3])) {
+        InfoMessage("Line Intersection: the two lines are parallel and do not cross", terrainMainWindow());
+        return;
+    }
     GraphicalFamily& family = terrainFamilies().graphical;
     dbfIncrString(family.nextName);
     const PNT_2D_record at = terrainLineCrossing(p[0], p[1], p[2], p[3]);

@@ -53,6 +53,13 @@ void terrainCalcParallel() {
                     terrainMainWindow());
         return;
     }
+    // Lines in one line move aside into parallel lines that cross nowhere;
+    // the origin given for them passes the distance check near it.
+    if (terrainLinesParallel(a, b, b, c)) {
+        InfoMessage("Parallel Intersection: the two lines run in one line and their offsets do not cross",
+                    terrainMainWindow());
+        return;
+    }
     if (terrainParallelDetailDialog() != 1)
         return;
     const GraphicalFamily& family = terrainFamilies().graphical;

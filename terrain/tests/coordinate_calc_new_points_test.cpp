@@ -71,6 +71,18 @@ const CalcNewPointCase kCalcNewPointCases[] = {
      0,
      2e-3},
     // East, then north: right of them is south, then east; left, north and west.
+    // 5 % outside the circle through the three (see the refusals), its
+    // directions to whole seconds; the point they fix, worked by an
+    // independent iteration on the three directions.
+    {"resection just off the danger circle",
+     terrainGraphicalResection,
+     {{"A", 2255.3074, 1203.5159, 0}, {"B", 2185.0355, 1287.2627, 0}, {"C", 2070.8173, 1227.8045, 0}},
+     {0, 1, 2},
+     "type 1637 38.4508; type 1638 72.4751; type 1639 113.5811",
+     2127.295348,
+     1100.76907,
+     0,
+     1e-5},
     {"parallel both right",
      terrainGraphicalParallelLine,
      {{"A", 2100, 1100, 0}, {"B", 2100, 1200, 0}, {"C", 2200, 1200, 0}},
@@ -108,6 +120,16 @@ const CalcNewPointCase kCalcNewPointCases[] = {
      2150,
      1200,
      17.5,
+     1e-9},
+    // y = x - 930 meets x = 2100 half the first line's length behind P1.
+    {"intersection behind the first line's start",
+     terrainGraphicalIntersection,
+     {{"P1", 2150, 1220, 10}, {"P2", 2250, 1320, 20}, {"P3", 2100, 1100, 0}, {"P4", 2100, 1250, 40}},
+     {0, 1, 2, 3},
+     "",
+     2100,
+     1170,
+     5,
      1e-9},
     {"intersection, height along the second line",
      terrainGraphicalIntersection,

@@ -29,6 +29,14 @@ const std::vector<CoordinateCalcTest::Placed> kCalcCircle = {
     {"B", 2250, 1200, 0},
     {"C", 2150, 1300, 0},
 };
+// On a circle of radius 95.3 about (2160.37, 1195.21) at 5, 75 and 160
+// degrees; from (2128.872, 1105.2658), on it at 250.7 degrees, they are seen
+// at 37 51 00, 72 51 00 and 115 21 00 to the second.
+const std::vector<CoordinateCalcTest::Placed> kCalcObliqueCircle = {
+    {"A", 2255.3074, 1203.5159, 0},
+    {"B", 2185.0355, 1287.2627, 0},
+    {"C", 2070.8173, 1227.8045, 0},
+};
 const std::vector<CoordinateCalcTest::Placed> kCalcLines = {
     {"P1", 2120, 1140, 10}, {"P2", 2200, 1300, 30}, {"P3", 2250, 1100, 0}, {"P4", 2100, 1250, 20}};
 
@@ -49,6 +57,24 @@ const CalcRefusal kCalcRefusals[] = {
      "Information",
      "Resection: the new point lies on the danger circle through the three points and cannot be fixed",
      "Enter Coordinate"},
+    // Rounded to whole seconds the directions no longer fit the circle
+    // exactly, but they still fix no point on it.
+    {"resection on the danger circle, directions to whole seconds",
+     terrainGraphicalResection,
+     kCalcObliqueCircle,
+     {0, 1, 2},
+     {{IDOK, "type 1637 37.51; type 1638 72.51; type 1639 115.21"}},
+     "Information",
+     "Resection: the new point lies on the danger circle through the three points and cannot be fixed",
+     "Enter Coordinate"},
+    {"intersection of parallel lines",
+     terrainGraphicalIntersection,
+     {{"P1", 2100, 1100, 0}, {"P2", 2200, 1200, 10}, {"P3", 2100, 1200, 0}, {"P4", 2200, 1300, 10}},
+     {0, 1, 2, 3},
+     {},
+     "Information",
+     "Line Intersection: the two lines are parallel and do not cross",
+     "Height Interpolation"},
     {"intersection with a line from a point to itself",
      terrainGraphicalIntersection,
      kCalcLines,
@@ -159,21 +185,22 @@ TEST_P(CoordinateCalcRefusal, StoresAndReportsNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, CoordinateCalcRefusal, ::testing::ValuesIn(kCalcRefusals),
                          CalcCaseName<CalcRefusal>);
 
-TEST_F(CoordinateCalcTest, TwoParallelLinesCrossAtTheOriginAsTheNewPointShowsBeforeItIsStored) {
-    Place({{"P1", 2100, 1100, 0}, {"P2", 2200, 1200, 10}, {"P3", 2100, 1200, 0}, {"P4", 2200, 1300, 10}});
-    Start(terrainGraphicalIntersection);
+TEST_F(CoordinateCalcTest, AParallelOffsetAlongOneLineNearTheOriginIsRefused) {
+    // Lines in one line offset into parallel lines; their "crossing" at the
+    // origin is within reach of the middle point here.
+    View(-200, -150, 200, 150);
+    Place({{"A", -60, -100, 0}, {"B", -12, -20, 0}, {"C", 36, 60, 0}});
+    const std::vector<std::string> before = Names();
+    Start(terrainGraphicalParallelLine);
     uiClearAnswers();
-    uiQueueAnswer(IDOK, "");
-    uiQueueAnswer(IDCANCEL, "");
-    PickAll({0, 1, 2, 3});
-    EXPECT_EQ(DialogsShown("Enter Coordinate"), 1);
-    EXPECT_EQ(Names().size(), 4u);
-    // Accepted, it is stored where it was shown.
-    uiQueueAnswer(IDOK, "");
+    uiQueueAnswer(IDOK, "type 1643 5; type 1644 5");
     AcceptNewPoint();
-    PickAll({0, 1, 2, 3});
-    SURVCOORD rec{};
-    ASSERT_TRUE(Named("C2", rec));
-    EXPECT_EQ(rec.x, 0);
-    EXPECT_EQ(rec.y, 0);
+    PickAll({0, 1, 2});
+    EXPECT_EQ(Names(), before);
+    EXPECT_TRUE(ReportBody().empty());
+    const std::vector<ModalRecord> boxes = Boxes("Information");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "Parallel Intersection: the two lines run in one line and their offsets do not cross");
+    EXPECT_EQ(DialogsShown("Parallel Intersection"), 0);
 }
