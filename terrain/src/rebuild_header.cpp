@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -13,12 +14,11 @@ namespace {
 
 constexpr std::size_t kBucketsOffset = 52;
 
-// Every bucket is a page of the file; the last page, always free, may be
-// cut away whole.
+// The bucket table takes 4 bytes a bucket where the file takes a page. A file
+// cut short keeps the size of the whole, so the pages left cannot bound it:
+// a table as large as the file itself can.
 std::uint64_t bucketsHeld(std::int64_t length) {
-    if (length <= static_cast<std::int64_t>(kRebuildPageSize))
-        return 0;
-    return (static_cast<std::uint64_t>(length) - 1) / kRebuildPageSize + 1;
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(length, 0)) / sizeof(std::uint32_t);
 }
 
 }  // namespace

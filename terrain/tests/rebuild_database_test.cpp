@@ -9,8 +9,10 @@
 #include <map>
 
 #include "cad/store/byte_io.h"
+#include "core/defaults.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
+#include "platform/proj/projection.h"
 #include "terrain/database_maintenance.h"
 #include "terrain_command_fixture.h"
 
@@ -260,6 +262,104 @@ TEST_F(Rebuild, AFileRecordingNoProjectionAsksForOneAndCancelWritesNothing) {
     const std::vector<RestoreLine> file = readRestoreFile(m_restore);
     ASSERT_EQ(file.size(), 5u);
     EXPECT_DOUBLE_EQ(file.back().y, 1900) << "converted as the dialog said";
+}
+
+// What a rebuild of the sound file's first `length` bytes should give: the
+// names of the records that lie whole in them, read from its pages as the
+// file format lays them out, and whether a record of a page in use is cut.
+struct SalvageOfCut {
+    std::set<std::string> names;
+    bool recordCut = false;
+};
+
+SalvageOfCut salvageOfCut(const std::string& file, std::size_t length) {
+    SalvageOfCut expected;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    const std::uint32_t pages = cadGet<std::uint32_t>(bytes, 56);
+    for (std::size_t n = 1; n <= pages; ++n) {
+        const std::uint16_t records = cadGet<std::uint16_t>(bytes + n * kPage, 12);
+        for (std::size_t s = 0; s < records; ++s) {
+            const std::size_t at = n * kPage + 16 + s * 146;
+            if (at + 146 <= length)
+                expected.names.insert(reinterpret_cast<const char*>(bytes + at));
+            else
+                expected.recordCut = true;
+        }
+    }
+    return expected;
+}
+
+TEST_F(Rebuild, AFileCutAnywhereGivesEveryPointBeforeTheCut) {
+    ASSERT_EQ(m_sound.size(), 7 * kPage);
+    for (std::size_t page = 1; page < 7; ++page)
+        for (std::size_t inside : {0, 15, 16 + 145, 16 + 146}) {
+            const std::size_t cut = page * kPage + inside;
+            SCOPED_TRACE("cut at byte " + std::to_string(cut));
+            const SalvageOfCut expected = salvageOfCut(m_sound, cut);
+            std::filesystem::remove(m_restore);
+            RebuildOf(m_sound.substr(0, cut),
+                      expected.recordCut ? std::initializer_list<int>{IDOK} : std::initializer_list<int>{});
+            std::set<std::string> names;
+            for (const RestoreLine& line : readRestoreFile(m_restore))
+                names.insert(line.name);
+            EXPECT_EQ(names, expected.names);
+            EXPECT_EQ(ErrorTexts().size(), expected.recordCut ? 1u : 0u);
+            EXPECT_FALSE(std::filesystem::exists(m_jobs / "Damaged.crd"));
+        }
+}
+
+// The projection of the job, as the project's settings give it.
+void rebuildJobProjection(int hemisphere, int projection, int datum, int meridian, double scale,
+                          double easting) {
+    coreSetJobDefaultInt("Global", "Hemisphere", hemisphere);
+    coreSetJobDefaultInt("Global", "Projection", projection);
+    coreSetJobDefaultInt("Global", "Datum", datum);
+    coreSetJobDefaultInt("Global", "PrimeMeridian", meridian);
+    coreSetJobDefaultDouble("Global", "MeridianScale", scale, 6);
+    coreSetJobDefaultDouble("Global", "FalseEasting", easting, 3);
+    projInitGlobalConstants();
+}
+
+TEST_F(Rebuild, AFileOfAnotherProjectionGivesItsPointsBackOnItsOwn) {
+    struct Case {
+        const char* what;
+        int hemisphere, projection, datum, meridian;
+        double scale, easting, y, x;
+    };
+    const Case cases[] = {
+        {"southern transverse Mercator, a datum of its own", 0, 0, 1, 29, 1.0, 0, -50123.456, 3712345.678},
+        {"northern UTM", 1, 1, 186, 9, 0.9996, 500000, 512345.678, 5412345.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbfCloseDbase();
+        rebuildJobProjection(c.hemisphere, c.projection, c.datum, c.meridian, c.scale, c.easting);
+        const std::string made = (m_jobs / "Projected.dtm").string();
+        std::filesystem::remove(made);
+        ASSERT_EQ(dbfMakeDbase(made.c_str(), c.y, c.x, 1000), 1);
+        ASSERT_EQ(dbfOpenDbase(made.c_str(), 0), 1);
+        Line(Point("P", c.y, c.x, 7), Point("Q", c.y + 250.5, c.x - 125.25, 8));
+        dbfCloseDbase();
+        // The project the rebuild runs in is on the local projection.
+        rebuildJobProjection(0, -1, 186, 19, 1.0, 0);
+        ASSERT_EQ(dbfOpenDbase(m_work.c_str(), 0), 1);
+        std::filesystem::remove(m_restore);
+
+        RebuildOf(bytesOf(made));
+
+        EXPECT_TRUE(ErrorTexts().empty());
+        const std::vector<RestoreLine> file = readRestoreFile(m_restore);
+        ASSERT_EQ(file.size(), 2u);
+        std::map<std::string, RestoreLine> byName;
+        for (const RestoreLine& line : file)
+            byName[line.name] = line;
+        EXPECT_NEAR(byName["P"].y, c.y, 0.0005);
+        EXPECT_NEAR(byName["P"].x, c.x, 0.0005);
+        EXPECT_NEAR(byName["Q"].y, c.y + 250.5, 0.0005);
+        EXPECT_NEAR(byName["Q"].x, c.x - 125.25, 0.0005);
+        EXPECT_DOUBLE_EQ(byName["Q"].z, 8);
+        EXPECT_EQ(LinesByName(file).at("P"), (std::set<std::string>{"Q"}));
+    }
 }
 
 }  // namespace
