@@ -22,6 +22,11 @@ struct FileCloser {
 };
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
 void endProgress() {
     dbfDispStatus(nullptr, 5);
     dbfDispGraph(0, 0, nullptr);
@@ -61,6 +66,13 @@ void terrainRebuildFile(const std::string& damaged, const RebuildQuestions& ask)
     std::string restorePath;
     if (end != SalvageEnd::kComplete || !work.Flush() || !ask.restoreFile || !ask.restoreFile(restorePath))
         return;
+    // Written over the work file, the restore file would go with it.
+    if (sameFile(restorePath, workPath)) {
+        ErrorMessage(("Restore data cannot be written to " + restorePath + ": the rebuild works in that file")
+                         .c_str(),
+                     terrainMainWindow());
+        return;
+    }
     terrainWriteRestoreFile(work.Handle(), salvage, restorePath);
 }
 

@@ -362,4 +362,19 @@ TEST_F(Rebuild, AFileOfAnotherProjectionGivesItsPointsBackOnItsOwn) {
     }
 }
 
+TEST_F(Rebuild, ARestoreFileNamedAsTheWorkFileIsRefusedNotWrittenAndRemoved) {
+    // The work file is there while the name is asked for, so the user is asked
+    // to replace it.
+    const std::string workFile = (m_jobs / "Damaged.crd").string();
+    writeBytes(m_damaged, m_sound);
+    uiQueueAnswer(IDOK, m_damaged);
+    uiQueueAnswer(IDOK, workFile);
+    uiQueueAnswer(IDYES);
+    uiQueueAnswer(IDOK);
+    Start(terrainRebuildDatabase);
+    ASSERT_EQ(ErrorTexts().size(), 1u);
+    EXPECT_NE(ErrorTexts()[0].find(workFile), std::string::npos) << ErrorTexts()[0];
+    EXPECT_FALSE(std::filesystem::exists(workFile)) << "nothing written, the work file gone";
+}
+
 }  // namespace
