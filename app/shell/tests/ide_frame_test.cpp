@@ -195,6 +195,17 @@ public:
         enabled = (state & MF_GRAYED) == 0;
         return (state & MF_CHECKED) != 0;
     }
+    // The word, run as typed, starts its hook with its prompt; the hook is ended after.
+    void ExpectWordStartsHook(const char* word, const char* prompt) {
+        SCOPED_TRACE(word);
+        CCadWindow& cad = m_ide->CadWindow();
+        Frame().Engine().ExecuteLine(word, nullptr);
+        EXPECT_TRUE(cad.GetFunctionActive());
+        std::string text;
+        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+        EXPECT_EQ(text, prompt);
+        cad.EndFunc();
+    }
 };
 
 }  // namespace
@@ -388,7 +399,6 @@ TEST_F(IdeFrameProjectTest, TheLineButtonsAndWordsStartTheBreakAndFeatureLineCom
 
 TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
     OpenSiteInTerrainMode();
-    CCadWindow& cad = m_ide->CadWindow();
     const struct {
         const char* word;
         const char* prompt;
@@ -400,15 +410,8 @@ TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
         {"TERRAINMIDPOINT", "Midpoint: Snap on start point"},
         {"TERRAINLINELINE", "Line Intersection: Snap on line 1 start point"},
     };
-    for (const auto& w : words) {
-        SCOPED_TRACE(w.word);
-        Frame().Engine().ExecuteLine(w.word, nullptr);
-        EXPECT_TRUE(cad.GetFunctionActive());
-        std::string text;
-        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
-        EXPECT_EQ(text, w.prompt);
-        cad.EndFunc();
-    }
+    for (const auto& w : words)
+        ExpectWordStartsHook(w.word, w.prompt);
 }
 
 TEST_F(IdeFrameProjectTest, TheIdentificationWordsStartTheirCommands) {
@@ -461,15 +464,8 @@ TEST_F(IdeFrameProjectTest, ThePointEditingWordsStartTheirPicksAndADeleteRemoves
         {"TERRAINMOVEPOINT", "Snap on point to move"},
         {"TERRAININTERPPOINT", "Snap on first plane point"},
     };
-    for (const auto& w : words) {
-        SCOPED_TRACE(w.word);
-        Frame().Engine().ExecuteLine(w.word, nullptr);
-        EXPECT_TRUE(cad.GetFunctionActive());
-        std::string text;
-        Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
-        EXPECT_EQ(text, w.prompt);
-        cad.EndFunc();
-    }
+    for (const auto& w : words)
+        ExpectWordStartsHook(w.word, w.prompt);
     SURVCOORD rec;
     dbfPackStruct(const_cast<char*>("D1"), 1010, 2020, 5, 1, rec);
     unsigned ref = 0;
