@@ -39,7 +39,11 @@ void StoreDebugGrid(std::uint64_t n, double left, double top) {
 }  // namespace
 
 void terrainPointDebugGrid() {
+    // It has no command opening: before the library starts there is no
+    // window to ask in.
     CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr)
+        return;
     double left = 0, top = 0;
     if (cad->gsGetPointFromUser("Indicate top left grid position", &left, &top) != 0)
         return;
