@@ -1,7 +1,9 @@
 #include "coordinate_calc_report.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <numbers>
 
 #include "cad/window/cad_window.h"
 #include "coordinate_calc_geometry.h"
@@ -17,6 +19,17 @@ namespace {
 // with its distance.
 constexpr int kLineSize = 256;
 
+// A direction as the bearing it is, below a full turn: a negative one typed
+// for the resection would lose its sign below one degree, and one a hair
+// short of north would round up to 360.
+void BearingParts(double radians, int& degrees, int& minutes, int& seconds) {
+    const double turn = 2 * std::numbers::pi;
+    radians = std::fmod(radians, turn);
+    coreSurvBreak(radians < 0 ? radians + turn : radians, degrees, minutes, seconds);
+    if (degrees >= 360)
+        degrees -= 360;
+}
+
 }  // namespace
 
 std::string terrainCalcPointColumns(const SURVCOORD& rec) {
@@ -30,7 +43,7 @@ std::string terrainCalcPointColumns(const SURVCOORD& rec) {
 
 std::string terrainCalcDms(double radians) {
     int degrees = 0, minutes = 0, seconds = 0;
-    coreSurvBreak(radians, degrees, minutes, seconds);
+    BearingParts(radians, degrees, minutes, seconds);
     const char separator = terrainFamilies().graphical.dmsSeparator;
     char text[32];
     std::snprintf(text, sizeof text, "%3d%c%02d%c%02d", degrees, separator, minutes, separator, seconds);
@@ -39,7 +52,7 @@ std::string terrainCalcDms(double radians) {
 
 std::string terrainJoinBoxText(const SURVCOORD& from, const SURVCOORD& to, const tJoinFigures& f) {
     int degrees = 0, minutes = 0, seconds = 0;
-    coreSurvBreak(f.direction, degrees, minutes, seconds);
+    BearingParts(f.direction, degrees, minutes, seconds);
     char text[kLineSize];
     if (f.gradeDefined)
         std::snprintf(

@@ -9,8 +9,8 @@ struct tJoinFigures;
 // The point's name and its two coordinates ("%-16s  %12.3lf  %12.3lf"), x
 // first when the CAD window lists northings first, else y first.
 std::string terrainCalcPointColumns(const SURVCOORD& rec);
-// Whole degrees, minutes and rounded seconds ("%3d%c%02d%c%02d"), the
-// family's separator between them.
+// Whole degrees (0 to 359), minutes and rounded seconds of the direction as
+// a bearing ("%3d%c%02d%c%02d"), the family's separator between them.
 std::string terrainCalcDms(double radians);
 // The join's figures as its information box shows them, with points between
 // degrees, minutes and seconds whatever the report's separator.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "coordinate_calc_command_fixture.h"
+#include "core/defaults.h"
 #include "database/points/surfaces.h"
 #include "intersect_interp_dlg.h"
 #include "parallel_detail_dlg.h"
@@ -179,4 +180,49 @@ TEST_F(CoordinateCalcDialogs, TheSurfaceChosenForANewPointIsOfferedForTheNext) {
     ASSERT_TRUE(Named("C2", second));
     EXPECT_EQ(first.surface, 2);
     EXPECT_EQ(second.surface, 2);
+}
+
+TEST_F(CoordinateCalcDialogs, AHyphenSeparatesTheReportedDegreesButTheJoinBoxKeepsPoints) {
+    coreSetDefault("Terrain", "DMSSeparator", "-");
+    Place({{"P1", 2150, 1200, 5}, {"P2", 2250, 1300, 7}});
+    Start(terrainGraphicalPolar);
+    uiQueueAnswer(IDOK, "type 1631 45.3015; type 1632 10");
+    AcceptNewPoint();
+    Pick(0);
+    ASSERT_EQ(ReportBody().size(), 5u);
+    EXPECT_EQ(ReportBody()[3], "  P1               to C1                  45-30-15     10.000");
+    End();
+    uiClearAnswers();
+    Start(terrainGraphicalJoin);
+    PickAll({0, 1});
+    const std::vector<ModalRecord> boxes = Boxes("Information");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("\nDirection:  45.00.00\n"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(ReportBody().back(),
+              "     P2                    1300.000      2250.000           45-00-00  141.421");
+}
+
+TEST_F(CoordinateCalcDialogs, DirectionsAreListedAsBearingsBelowAFullTurn) {
+    // Seen from (2150, 1200) at 359 30 00, typed as -0.3000, 60 and 200.
+    Place({{"A", 2239.9966, 1199.2146, 0}, {"B", 2190, 1269.282, 0}, {"C", 2056.0307, 1165.798, 0}});
+    Start(terrainGraphicalResection);
+    uiQueueAnswer(IDOK, "type 1637 -0.3; type 1638 60; type 1639 200");
+    AcceptNewPoint();
+    PickAll({0, 1, 2});
+    const std::vector<std::string> body = ReportBody();
+    ASSERT_EQ(body.size(), 7u);
+    EXPECT_EQ(body[2], "  A                     1199.215      2239.997  359 30 00");
+    EXPECT_EQ(body[4], "  C                     1165.798      2056.031  200 00 00");
+    End();
+
+    // Less than half a second west of north, a join rounds to north itself.
+    Place({{"D", 2020, 1200, 0}, {"E", 2270, 1199.9996, 0}});
+    Start(terrainGraphicalJoin);
+    uiClearAnswers();
+    PickAll({0, 1});
+    const std::vector<ModalRecord> boxes = Boxes("Information");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("\nDirection:   0.00.00\n"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(ReportBody().back(),
+              "     E                     1200.000      2270.000            0 00 00  250.000");
 }
