@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/plane_functions.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/filter_sheet.h"
 #include "database/points/name_filter.h"
@@ -36,6 +37,29 @@ bool Deleted(const SURVCOORD& rec, const tPreparedPolygon& polygon, const PointF
         return !in;
     return in && rec.z >= f.lowHeight - Tolerance(f.lowHeight) &&
            rec.z <= f.highHeight + Tolerance(f.highHeight);
+}
+
+// Deletes the filtered points the clip takes, drawing off those on screen;
+// Escape stops it between points.
+void DeleteMatching(const NAMEFILT& filter, const tPreparedPolygon& polygon, const PointFamily& f,
+                    RRect* bounds, const RRect& shown) {
+    SURVCOORD rec{};
+    unsigned ref = dbfStartCoord(rec, bounds);
+    for (unsigned visited = 1; ref != 0; ++visited) {
+        if (dbfPassesFilter(&rec, &filter) && Deleted(rec, polygon, f)) {
+            if (coreCheckInRect(PNT_2D_record{rec.x, rec.y}, shown))
+                dbfPlotPoint(ref, rec, 0);
+            ref = dbfRemCoord(ref);
+            if (ref != 0)
+                dbfGrabCoord(rec, ref);
+        } else {
+            ref = dbfNextCoord(rec, ref);
+        }
+        // Each poll lets the waiting messages run, which costs more than a
+        // point; a few dozen points pass in a moment.
+        if (visited % kPointsPerPoll == 0 && terrainPolygonEscaped())
+            break;
+    }
 }
 
 void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
@@ -73,22 +97,10 @@ void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     // lines that reach into it from outside.
     RRect shown;
     dbfGetViewRectEx(shown, kAllSurfaces);
-    SURVCOORD rec{};
-    unsigned ref = dbfStartCoord(rec, inside ? &bounds : nullptr);
-    for (unsigned visited = 1; ref != 0; ++visited) {
-        if (dbfPassesFilter(&rec, &filter) && Deleted(rec, prepared, f)) {
-            if (coreCheckInRect(PNT_2D_record{rec.x, rec.y}, shown))
-                dbfPlotPoint(ref, rec, 0);
-            ref = dbfRemCoord(ref);
-            if (ref != 0)
-                dbfGrabCoord(rec, ref);
-        } else {
-            ref = dbfNextCoord(rec, ref);
-        }
-        // Each poll lets the waiting messages run, which costs more than a
-        // point; a few dozen points pass in a moment.
-        if (visited % kPointsPerPoll == 0 && terrainPolygonEscaped())
-            break;
+    {
+        // Each deletion changes its own bucket and its lines' other ends'.
+        const CBulkBucketWrites bulk;
+        DeleteMatching(filter, prepared, f, inside ? &bounds : nullptr, shown);
     }
     if (!inside) {
         const long after = dbfApproxPointCount();
