@@ -87,6 +87,20 @@ TEST_F(TacheRayRepaintTest, APaintAfterTheEndLeavesTheRaysOutThoughTheViewIsUnch
     EXPECT_EQ(ChangedPixels(Shown(), m_before), 0);
 }
 
+TEST_F(TacheRayRepaintTest, TheCommandEndingDuringARepaintLeavesNoRaysForTheNextPaint) {
+    StartRays("a");
+    // Escape seen by the last of the window's paint hooks, after the rays.
+    static CCadWindow* escaped;
+    escaped = &Cad();
+    Cad().OtherPaintHook(nullptr, [](_bsRECT*) { escaped->SetAbortFlag(true); });
+    Cad().gsRefresh();
+    Cad().OtherPaintHook(nullptr, nullptr);
+    ASSERT_FALSE(HookRunning());
+    Cad().Invalidate(FALSE);
+    Cad().UpdateWindow();
+    EXPECT_EQ(ChangedPixels(Shown(), m_before), 0);
+}
+
 TEST_F(TacheRayRepaintTest, AStationWithNoObservationsShowsNothingAndWaitsForEscape) {
     StartRays("z");
     EXPECT_TRUE(HookRunning());

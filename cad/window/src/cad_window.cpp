@@ -452,6 +452,9 @@ void CCadWindow::WalkIntoBackBuffer(CDC& dc) {
     tViewPort& vp = engine->GetViewPort();
     const CadRect view = vp.ViewWindow();
     m_walking = true;
+    // Marked dirty during the walk (a command ended by a paint hook's Escape
+    // poll leaves marks drawn in it), the picture is walked again next time.
+    m_viewDirty = false;
     RECT clip;
     if (dc.GetClipBox(&clip) == NULLREGION || clip.right <= clip.left)
         GetClientRect(&clip);
@@ -469,10 +472,10 @@ void CCadWindow::WalkIntoBackBuffer(CDC& dc) {
     GetClientRect(&client);
     vp.SetPaintRect(client);
     m_walking = false;
-    if (status != -1 && engine->Prompts().CheckUserBreak() == 0 && !cadIsViewCovered(this)) {
+    if (status != -1 && engine->Prompts().CheckUserBreak() == 0 && !cadIsViewCovered(this))
         m_lastDrawnView = view;
-        m_viewDirty = false;
-    }
+    else
+        m_viewDirty = true;
 }
 
 void CCadWindow::BackBufferDrawn() {

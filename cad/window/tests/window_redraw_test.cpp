@@ -202,6 +202,21 @@ TEST_F(RedrawTest, RepaintWithTheSameViewCopiesTheBackBufferWithoutHooks) {
     EXPECT_EQ(hookCalls, 1);
 }
 
+TEST_F(RedrawTest, AViewMarkedDirtyDuringItsWalkIsWalkedAgainAtTheNextPaint) {
+    CCadWindow& w = HookedLineWindow();
+    static CCadWindow* walked;
+    walked = &w;
+    w.OtherPaintHook(nullptr, [](_bsRECT*) { walked->gsSetViewDirty(true); });
+    w.Refresh();
+    w.OtherPaintHook(nullptr, nullptr);
+    w.Invalidate(FALSE);
+    w.UpdateWindow();
+    EXPECT_FALSE(w.BackBufferUsed());
+    w.Invalidate(FALSE);
+    w.UpdateWindow();
+    EXPECT_TRUE(w.BackBufferUsed());
+}
+
 TEST_F(RedrawTest, APaintWhileTheDrawingIsStoredShowsTheLastPictureAndRedrawsAfter) {
     CCadWindow& w = HookedLineWindow();
     w.Engine().SetSaving(true);
