@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/window/cad_window.h"
@@ -412,6 +413,27 @@ TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
     };
     for (const auto& w : words)
         ExpectWordStartsHook(w.word, w.prompt);
+    // A midpoint run from its word, picked as the mouse picks, stores its point.
+    CCadWindow& cad = m_ide->CadWindow();
+    SURVCOORD rec;
+    unsigned ref = 0;
+    dbfPackStruct(const_cast<char*>("M1"), 1010, 2020, 4, 1, rec);
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    dbfPackStruct(const_cast<char*>("M2"), 1090, 2080, 10, 1, rec);
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    cad.gsZoomRect(900, 1900, 1200, 2200);
+    Frame().Engine().ExecuteLine("TERRAINMIDPOINT", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);  // "Enter Coordinate" as shown
+    for (const auto& [h, v] : {std::pair{1012.0, 2018.0}, {1088.0, 2083.0}}) {
+        cad.gsSetCurrCoord(h, v);
+        cad.DLLMouseMess(2029, MK_LBUTTON, 0);
+    }
+    ASSERT_EQ(dbfFindName(const_cast<char*>("C1"), ref, rec), 1);
+    EXPECT_NEAR(rec.y, 1050, 1e-6);
+    EXPECT_NEAR(rec.x, 2050, 1e-6);
+    EXPECT_NEAR(rec.z, 7, 1e-9);
+    cad.EndFunc();
 }
 
 TEST_F(IdeFrameProjectTest, TheIdentificationWordsStartTheirCommands) {
