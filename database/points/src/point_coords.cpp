@@ -95,8 +95,13 @@ void dbfCoordToStored(SURVCOORD& rec) {
     rec.y = longitude;
 }
 
-bool dbfStoredCoordValid(const SURVCOORD& stored) {
-    return projValidateGeoCoord(stored.x, stored.y, &dbfDbaseState().projection);
+bool dbfStoredCoordValid(const SURVCOORD& rec, const SURVCOORD& stored) {
+    constexpr double kReadBack = 0.001;
+    if (!projValidateGeoCoord(stored.x, stored.y, &dbfDbaseState().projection))
+        return false;
+    SURVCOORD back = stored;
+    dbfCoordToProjected(back);
+    return std::fabs(back.y - rec.y) <= kReadBack && std::fabs(back.x - rec.x) <= kReadBack;
 }
 
 std::uint16_t dbfBlockNumber(double y, double x) {

@@ -26,8 +26,11 @@ std::uint16_t dbfImageSurface(const unsigned char* image);
 // A record image as a caller sees it: decoded, projected, with the commas of
 // its name (the field separator of exports) made underscores.
 void dbfReadImage(const unsigned char* image, SURVCOORD& rec);
-// Whether the projection accepts a stored position.
-bool dbfStoredCoordValid(const SURVCOORD& stored);
+// Whether the projection holds a position: it accepts the stored form, and
+// that reads back within a millimetre of where the caller put it (far out
+// the projection's formulas come back from elsewhere, past the pole from the
+// other side of the earth).
+bool dbfStoredCoordValid(const SURVCOORD& rec, const SURVCOORD& stored);
 
 // The block of a projected position, after clamping into the grid, with the
 // half-thousandth rounding of stored records.

@@ -43,17 +43,18 @@ void dropLinesToOtherSurfaces(unsigned ref) {
 // The stored form of rec. A position that projects back to exactly what is
 // stored keeps its stored latitude and longitude, so that grabbing and
 // storing a point again and again never moves it.
-SURVCOORD storedForm(const SURVCOORD& rec, const unsigned char* current) {
+SURVCOORD storedForm(const SURVCOORD& rec, const unsigned char* current, bool& moved) {
     SURVCOORD stored = rec;
     SURVCOORD now;
     dbfDecodeCoord(current, now);
     SURVCOORD projected = now;
     dbfCoordToProjected(projected);
-    if (projected.y == rec.y && projected.x == rec.x) {
+    moved = projected.y != rec.y || projected.x != rec.x;
+    if (moved) {
+        dbfCoordToStored(stored);
+    } else {
         stored.x = now.x;
         stored.y = now.y;
-    } else {
-        dbfCoordToStored(stored);
     }
     return stored;
 }
@@ -97,7 +98,7 @@ int addCoord(SURVCOORD& rec, unsigned& ref) {
     DbaseState& s = dbfDbaseState();
     SURVCOORD stored = rec;
     dbfCoordToStored(stored);
-    if (!dbfStoredCoordValid(stored)) {
+    if (!dbfStoredCoordValid(rec, stored)) {
         ErrorMessage(
             "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
         return 0;
@@ -205,11 +206,15 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
         if (!at)
             return false;
         unsigned char* image = dbfRecordImage(*at);
-        const SURVCOORD stored = storedForm(rec, image);
+        bool moved = false;
+        const SURVCOORD stored = storedForm(rec, image, moved);
         // Left in a chain of another block, the point would be missed by
         // walks of where it lies, and as its chain's first point it would
-        // carry the chain to that block at the next opening.
-        if (dbfStoredBlock(stored) != dbfBucketEntry(dbfSplitRef(ref).bucket, "dbfStoreCoord", 1).block)
+        // carry the chain to that block at the next opening. A position the
+        // projection cannot hold goes the same way, to be refused as an
+        // edit refuses it.
+        if ((moved && !dbfStoredCoordValid(rec, stored)) ||
+            dbfStoredBlock(stored) != dbfBucketEntry(dbfSplitRef(ref).bucket, "dbfStoreCoord", 1).block)
             return true;
         dbfEncodeCoord(stored, image);
         dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1);

@@ -206,20 +206,50 @@ TEST_F(PointRecordsProjected, AThousandGrabsAndStoresLeaveTheFileAsItWas) {
     EXPECT_TRUE(after == before);
 }
 
-TEST_F(PointRecordsProjected, APositionTheProjectionRejectsIsNotAdded) {
+// Beyond the geographic range, or within it but past where the projection
+// reads back what it was given (north of the pole it comes back from the
+// other side: 99,999,999 read back as about 19,984,273).
+TEST_F(PointRecordsProjected, APositionTheProjectionCannotHoldIsNotAdded) {
     MakeAndOpen(-40000, 3700000, 5000);
-    SURVCOORD rec;
-    dbfPackStruct(const_cast<char*>("Far"), 1e15, 1e15, 0, 1, rec);
-    unsigned ref = 99;
-    EXPECT_EQ(dbfAddCoord(rec, ref), 0);
-    EXPECT_EQ(ref, 0u);
-    EXPECT_EQ(rec.y, 1e15);
+    const struct {
+        double y, x;
+    } cases[] = {{1e15, 1e15}, {-40000, 99999999}, {-40000, -99999999}, {-40000, 25000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        uiClearAnswers();
+        SURVCOORD rec;
+        dbfPackStruct(const_cast<char*>("Far"), c.y, c.x, 0, 1, rec);
+        unsigned ref = 99;
+        EXPECT_EQ(dbfAddCoord(rec, ref), 0);
+        EXPECT_EQ(ref, 0u);
+        EXPECT_EQ(rec.y, c.y);
+        ASSERT_EQ(uiModalRecords().size(), 1u);
+        EXPECT_EQ(
+            uiModalRecords()[0].text,
+            "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
+        EXPECT_EQ(dbfApproxPointCount(), 0);
+        EXPECT_EQ(dbfEdit(), 0);
+    }
+}
+
+// A store moving a point where the projection cannot hold it is refused as
+// an edit is, the point left where it was: its block's edge is where the far
+// position clamps to, so the store would have written it in place.
+TEST_F(PointRecordsProjected, AStoreToAPositionTheProjectionCannotHoldLeavesThePoint) {
+    MakeAndOpen(-40000, 3700000, 5000);
+    const unsigned a = Add("P", -40000, 3702400, 5);
+    uiClearAnswers();
+    SURVCOORD rec = Grab(a);
+    rec.x = 99999999;
+    dbfStoreCoord(rec, a, 0);
     ASSERT_EQ(uiModalRecords().size(), 1u);
     EXPECT_EQ(
         uiModalRecords()[0].text,
         "Large coordinate impossible for current projection.\nCheck your data or use Local projection.");
-    EXPECT_EQ(dbfApproxPointCount(), 0);
-    EXPECT_EQ(dbfEdit(), 0);
+    const SURVCOORD back = Grab(a);
+    EXPECT_NEAR(back.y, -40000, 1e-6);
+    EXPECT_NEAR(back.x, 3702400, 1e-6);
+    EXPECT_EQ(dbfApproxPointCount(), 1);
 }
 
 TEST_F(PointRecordsProjected, StoredCoordinatesAreGeographicAndReadBackProjected) {
