@@ -75,9 +75,15 @@ tResectionResult terrainResectionPoint(const SURVCOORD& a, const SURVCOORD& b, c
                                        const double directions[3], PNT_2D_record& point) {
     if (terrainSamePlace(a, b) || terrainSamePlace(b, c) || terrainSamePlace(a, c))
         return tResectionResult::kSamePlace;
+    const double angleA = directions[1] - directions[0], angleB = directions[2] - directions[0];
+    // All three in one line of sight (as the dialog's first zeros are): both
+    // circles are then lines through a that meet nowhere else, and the shift
+    // below put the point some 1e21 away.
+    if (std::fabs(std::sin(angleA)) <= kLeastCrossing && std::fabs(std::sin(angleB)) <= kLeastCrossing)
+        return tResectionResult::kInLine;
     // The tiny shift keeps the cotangent finite for two equal directions.
-    const double cotA = Cotangent(directions[1] - directions[0] + 1e-21);
-    const double cotB = Cotangent(directions[2] - directions[0] + 1e-21);
+    const double cotA = Cotangent(angleA + 1e-21);
+    const double cotB = Cotangent(angleB + 1e-21);
     const double dx2 = b.x - a.x, dy2 = b.y - a.y, dx3 = c.x - a.x, dy3 = c.y - a.y;
     // (L, M) and (J, K) run from a to twice the centres of the circles through
     // a, b and a, c on which the angles are seen; the point is where those

@@ -28,12 +28,13 @@ bool terrainLinesParallel(const SURVCOORD& s1, const SURVCOORD& e1, const SURVCO
 // the first, as the resection counts its angles from the first.
 void terrainResectionUnwrap(double directions[3]);
 
-enum class tResectionResult { kSolved, kSamePlace, kDangerCircle };
+enum class tResectionResult { kSolved, kSamePlace, kDangerCircle, kInLine };
 
 // The point from which a, b and c are seen in the (unwrapped) directions; the
 // directions may run to the three points or from them. No single point
 // answers when two of them share a place or when the point lies on the circle
-// through all three, or so near it that the directions cannot tell where.
+// through all three, or so near it that the directions cannot tell where, or
+// when all three are seen in one line.
 tResectionResult terrainResectionPoint(const SURVCOORD& a, const SURVCOORD& b, const SURVCOORD& c,
                                        const double directions[3], PNT_2D_record& point);
 

@@ -30,13 +30,20 @@ tCalcHook& Hook() {
     return hook;
 }
 
+const char* RefusalText(tResectionResult result) {
+    switch (result) {
+        case tResectionResult::kSamePlace:
+            return "Resection: two of the points picked are in the same place";
+        case tResectionResult::kInLine:
+            return "Resection: the three points are seen in one line and fix no point";
+        default:
+            return "Resection: the new point lies on the danger circle through the three points and "
+                   "cannot be fixed";
+    }
+}
+
 void Refuse(tResectionResult result) {
-    InfoMessage(
-        result == tResectionResult::kSamePlace
-            ? "Resection: two of the points picked are in the same place"
-            : "Resection: the new point lies on the danger circle through the three points and cannot "
-              "be fixed",
-        terrainMainWindow());
+    InfoMessage(RefusalText(result), terrainMainWindow());
 }
 
 }  // namespace
