@@ -12,6 +12,7 @@
 #include "terrain/point_identify.h"
 #include "terrain/polygons.h"
 #include "terrain/tache_rays.h"
+#include "terrain/tin_contours.h"
 #include "terrain/triangulate.h"
 
 using enum tCommandModule;
@@ -194,7 +195,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINREMOVEFEATURELINES", terrainRemoveAllFeatureLine, kTerrain, "terrainRemoveAllFeatureLine"},
     {"TERRAININTELLILINES", nullptr, kTerrain, "terrainAutoLines"},
     {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
-    {"TERRAINCONTOURLINE", nullptr, kTerrain, "terrainContourLines"},
+    {"TERRAINCONTOURLINE", terrainContourLines, kTerrain, "terrainContourLines"},
     {"TERRAINCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},
     {"TERRAINCROSSTRANSLATE", nullptr, kTerrain, "terrainCrossSectionTranslate"},
     {"TERRAINCROSSFAST", nullptr, kTerrain, "terrainCrossSectionFast"},

@@ -1,0 +1,160 @@
+// The contour work file: one 8-byte stamp record per point of the surface,
+// found by the work number kept in the point's work bytes.
+
+#include "contour_tracking.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/file_functions.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_bulk.h"
+#include "database/points/point_records.h"
+#include "database/points/point_source.h"
+#include "database/points/surfaces.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr int kStampBytes = kOwnLines;
+
+double Tolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+std::string WorkPath() {
+    char path[1024] = "";
+    dbfFileName(path, "tmp", 4, 1);
+    return path;
+}
+
+long RecordAt(unsigned workNumber) {
+    return static_cast<long>(workNumber - 1) * kStampBytes;
+}
+
+bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
+    return std::fseek(work, RecordAt(workNumber), SEEK_SET) == 0 &&
+           std::fread(stamps, 1, kStampBytes, work) == kStampBytes;
+}
+
+bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stamps) {
+    return std::fseek(work, RecordAt(workNumber), SEEK_SET) == 0 &&
+           std::fwrite(stamps, 1, kStampBytes, work) == kStampBytes;
+}
+
+// Stamps the slot of owner's line to other; 1 when it held the stamp already.
+int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work) {
+    SURVCOORD rec{};
+    if (!dbfGrabCoord(rec, owner))
+        return 0;
+    const unsigned workNumber = dbfWorkRef(rec);
+    if (workNumber == 0)
+        return 0;
+    for (int slot = 0; slot < kOwnLines; ++slot) {
+        if (rec.lines[slot] != other)
+            continue;
+        unsigned char stamps[kStampBytes] = {};
+        if (!ReadStamps(work, workNumber, stamps))
+            return 0;
+        if (stamps[slot] == stamp)
+            return 1;
+        stamps[slot] = stamp;
+        WriteStamps(work, workNumber, stamps);
+        return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+FenceCheck::~FenceCheck() = default;
+
+std::FILE* terrainOpenContourWork() {
+    return coreFileOpen(WorkPath().c_str(), "w+b");
+}
+
+void terrainCloseContourWork(std::FILE*& work) {
+    if (work == nullptr)
+        return;
+    work = coreFileClose(work);
+    std::remove(WorkPath().c_str());
+}
+
+unsigned char terrainNextContourStamp() {
+    std::uint8_t& stamp = terrainFamilies().contour.levelStamp;
+    if (stamp == 255)
+        stamp = 0;
+    return ++stamp;
+}
+
+int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work) {
+    const std::uint16_t surface = terrainFamilies().contour.surface;
+    dbfDispStatus("Initializing contours", 4);
+    static const unsigned char kEmpty[kStampBytes] = {};
+    unsigned counter = 0;
+    bool written = std::fseek(work, 0, SEEK_SET) == 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0 && written; ref = dbfNextCoord(rec, ref)) {
+        if (!dbfCheckSurface(rec.surface, surface))
+            continue;
+        // A height of zero is taken for a point never levelled.
+        if (rec.z < minHeight - Tolerance(minHeight) && std::fabs(rec.z) > 0.0001 + Tolerance(0.0001))
+            minHeight = rec.z;
+        if (rec.z > maxHeight + Tolerance(maxHeight))
+            maxHeight = rec.z;
+        dbfSetWorkRef(rec, ++counter);
+        dbfStoreCoordFlags(rec, ref);
+        written = std::fwrite(kEmpty, 1, kStampBytes, work) == kStampBytes;
+    }
+    written = written && std::fflush(work) == 0;
+    if (!written)
+        ErrorMessage("Unable to write to temporary file", terrainMainWindow());
+    dbfDispStatus(nullptr, 5);
+    return written ? 1 : 0;
+}
+
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
+                            std::FILE* work) {
+    const double below = level - Tolerance(level);
+    const bool pointBelow = point.z < below;
+    // The ends are read before the stamps, as most points have no line
+    // across the level and then need no read of the work file.
+    unsigned char stamps[kStampBytes] = {};
+    bool stampsRead = false;
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
+    for (int slot = 0; slot < kOwnLines; ++slot) {
+        const unsigned other = point.lines[slot];
+        double x = 0, y = 0, z = 0;
+        if (other == 0 || !dbfDatabasePoints().Position(other, x, y, z) || (z < below) == pointBelow)
+            continue;
+        if (!stampsRead) {
+            const unsigned workNumber = dbfWorkRef(point);
+            if (workNumber == 0 || !ReadStamps(work, workNumber, stamps))
+                return 0;
+            stampsRead = true;
+        }
+        if (stamps[slot] == stamp)
+            continue;
+        if (y <= point.y + Tolerance(y)) {
+            from = ref;
+            to = other;
+        } else {
+            from = other;
+            to = ref;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work) {
+    const unsigned char stamp = terrainFamilies().contour.levelStamp;
+    SURVCOORD rec{};
+    if (!dbfGrabCoord(rec, a) || dbfWorkRef(rec) == 0)
+        return 0;
+    const int inA = StampSlot(a, b, stamp, work);
+    const int inB = StampSlot(b, a, stamp, work);
+    return inA != 0 || inB != 0 ? 1 : 0;
+}

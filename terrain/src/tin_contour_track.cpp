@@ -1,0 +1,190 @@
+// The walk of one level's contours from triangle to triangle of the line
+// model, each walk started from a line of a point in view that the level
+// crosses and that no walk of this level has crossed yet.
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "cad/window/cad_window.h"
+#include "contour_tracking.h"
+#include "database/points/point_records.h"
+#include "database/points/polygon_tracing.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "terrain/tin_contours.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+#include "tin_contour_fences.h"
+
+namespace {
+
+// Letting the waiting messages run costs more than a point's test or a
+// segment's step.
+constexpr unsigned kStepsPerPoll = 64;
+// A line record counts its points in 16 bits.
+constexpr INT_PTR kMostLinePoints = 65535;
+
+using EdgeKey = std::uint64_t;
+
+EdgeKey KeyOf(unsigned a, unsigned b) {
+    return a < b ? (EdgeKey{a} << 32) | b : (EdgeKey{b} << 32) | a;
+}
+
+// The perimeter's sides by their ends, each with the position of its first
+// vertex in the ring.
+class PerimeterSides {
+public:
+    explicit PerimeterSides(const CArray<unsigned>& ring) : m_ring(ring) {
+        for (INT_PTR i = 1; i < ring.GetSize(); ++i)
+            m_sides.emplace(KeyOf(ring[i - 1], ring[i]), i - 1);
+    }
+    bool Holds(unsigned a, unsigned b) const { return m_sides.count(KeyOf(a, b)) != 0; }
+    // Whether a comes before b along the ring (they are a side).
+    bool Forward(unsigned a, unsigned b) const {
+        const auto side = m_sides.find(KeyOf(a, b));
+        return side != m_sides.end() && m_ring[side->second] == a;
+    }
+
+private:
+    const CArray<unsigned>& m_ring;
+    std::unordered_map<EdgeKey, INT_PTR> m_sides;
+};
+
+struct LineInHand {
+    CArray<PNT_2D_record>& points;
+    CONTLINE& line;
+    int newLine = 1;
+    unsigned steps = 0;
+
+    bool Escaped() {
+        return ++steps % kStepsPerPoll == 0 && dbfCheckEscape(terrainFamilies().contour.escape, 1) != 0;
+    }
+    void Add(const PNT_2D_record& p, double level, int uphill) {
+        terrainAddContourPoint(p.y, p.x, level, newLine, points, line, uphill);
+        if (points.GetSize() < kMostLinePoints)
+            return;
+        // A longer line goes on in a record of its own from the same point;
+        // mid-walk the end flag is clear.
+        Store();
+        terrainFamilies().contour.labelStart = 0;
+        terrainAddContourPoint(p.y, p.x, level, newLine, points, line, uphill);
+    }
+
+    void Store() {
+        ContourFamily& family = terrainFamilies().contour;
+        if (newLine != 0)
+            return;
+        line.startLabel = family.labelStart;
+        line.endLabel = family.labelEnd;
+        if (family.contourFile != nullptr)
+            dbfStoreContour(&line, points, family.contourFile);
+        newLine = 1;
+    }
+};
+
+enum class WalkEnd { Done, Escape };
+
+// One walk from the start edge: to a closed line, the perimeter or a line
+// already crossed at this level.
+WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon, const PerimeterSides& sides,
+             LineInHand& hand, std::FILE* work, int draw) {
+    ContourFamily& family = terrainFamilies().contour;
+    family.labelStart = 0;
+    family.labelEnd = 0;
+    bool onPerimeter = false;
+    if (sides.Holds(from, to)) {
+        onPerimeter = true;
+        family.labelStart = 1;
+        // Walked the other way round, the far side of a perimeter side is the
+        // surface's inside.
+        if (sides.Forward(from, to))
+            std::swap(from, to);
+    }
+    const unsigned a = from, b = to;
+    terrainMarkContourEdge(a, b, work);
+    CCadWindow* cad = terrainState().cad;
+    for (;;) {
+        if (hand.Escaped())
+            return WalkEnd::Escape;
+        unsigned status = kPolyClosed;
+        dbfFindPoly(from, to, polygon, status, 0, 1);
+        if (status != kPolyClosed)
+            break;
+        PNT_2D_record entry{}, exit{};
+        unsigned i = 0;
+        const int uphill = terrainContourPoly(polygon, level, entry, exit, i);
+        if (i == 0)
+            break;
+        const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
+        if (family.exclusions == 0 || !terrainContourExcluded(middle)) {
+            if (draw != 0 && cad != nullptr)
+                cad->gsDisplayLine(entry.y, entry.x, exit.y, exit.x, family.contPen, 1, 0.0f, nullptr);
+            if (hand.newLine != 0)
+                hand.Add(entry, level, uphill);
+            hand.Add(exit, level, uphill);
+        } else if (hand.newLine == 0) {
+            hand.Store();
+            family.labelStart = 0;
+            family.labelEnd = 0;
+        }
+        from = polygon[i];
+        to = polygon[i - 1];
+        if (hand.points.GetSize() > 2 && KeyOf(from, to) == KeyOf(a, b)) {
+            family.labelEnd = 1;
+            break;
+        }
+        if (terrainMarkContourEdge(from, to, work) != 0)
+            break;
+        if (sides.Holds(from, to)) {
+            family.labelEnd = 1;
+            hand.Store();
+            family.labelStart = 1;
+            family.labelEnd = 1;
+            if (onPerimeter)
+                break;
+            // The other half of the line, from the start edge's other side.
+            from = b;
+            to = a;
+            onPerimeter = true;
+        }
+    }
+    hand.Store();
+    return WalkEnd::Done;
+}
+
+}  // namespace
+
+int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
+                             const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
+                             std::FILE* work, int draw) {
+    const std::uint16_t surface = terrainFamilies().contour.surface;
+    const PerimeterSides sides(perimeter);
+    LineInHand hand{points, line};
+    RRect window = view;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        unsigned from = 0, to = 0;
+        if (dbfCheckSurface(rec.surface, surface) &&
+            terrainContourStartEdge(from, to, level, rec, ref, work) != 0 &&
+            Walk(from, to, level, polygon, sides, hand, work, draw) == WalkEnd::Escape)
+            return 0;
+        if (hand.Escaped())
+            return 0;
+    }
+    hand.Store();
+    return 1;
+}
+
+void terrainAddContourPoint(double y, double x, double level, int& newLine, CArray<PNT_2D_record>& points,
+                            CONTLINE& line, int uphill) {
+    if (newLine != 0) {
+        line = CONTLINE{};
+        line.kind = 2;
+        line.height = level;
+        line.orientation = uphill != 0 ? 1 : 0;
+        points.RemoveAll();
+        newLine = 0;
+    }
+    ++line.count;
+    points.Add(PNT_2D_record{x, y});
+}
