@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tin_contour_fixture.h"
 #include "database/points/polygon_tracing.h"
+#include "tin_contour_fixture.h"
 
 namespace {
 
