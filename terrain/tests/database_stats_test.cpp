@@ -58,4 +58,33 @@ TEST_F(DatabaseStats, TheAxisLettersAreTheHemispheresLabels) {
     EXPECT_EQ(lines[18].substr(0, 12), "  Minimum X ");
 }
 
+TEST_F(DatabaseStats, AFullBlockAndPointsBeyondTheGridAreCountedInTheirBlocks) {
+    // 700 points in the block of 1050..1150 by 2050..2150, so two buckets;
+    // three in another block; two beyond opposite corners of the grid, each
+    // kept in the corner block it is nearest.
+    for (int i = 0; i < 700; ++i)
+        Point("F" + std::to_string(i), 1105 + (i % 26) * 0.7, 2105 + (i / 26) * 0.7, 1);
+    for (int i = 0; i < 3; ++i)
+        Point("T" + std::to_string(i), 1300 + i * 10, 2300 + i * 10, 1);
+    Point("NE", 5000, 9000, 1);
+    Point("SW", -900, 600, 1);
+    uiQueueAnswer(IDOK);
+    Start(terrainDbaseStats);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 21u);
+    const std::vector<std::string> counts(lines.begin() + 7, lines.begin() + 16);
+    const std::vector<std::string> expected = {
+        "  Total number of blocks possible      = 625",
+        "  Total number of blocks used          = 4",
+        "  Total number of buckets on disc      = 5",
+        "  Total number of points stored        = 705",
+        "  Maximum number of buckets in a block = 2",
+        "  Minimum number of points in a block  = 1",
+        "  Maximum number of points in a block  = 700",
+        "  Average number of points in a block  = 176.250",
+        "  Average number of points in a bucket = 141.000",
+    };
+    EXPECT_EQ(counts, expected);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "core/defaults.h"
 #include "core/geometry_records.h"
@@ -14,6 +15,7 @@
 #include "database/points/point_database.h"
 #include "database/points/terrain_string_names.h"
 #include "database/strings/strings_file.h"
+#include "escape_when.h"
 #include "new_strings_file.h"
 #include "rescale_database.h"
 #include "site_frame_fixture.h"
@@ -267,8 +269,16 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
         const char* what;
         void (*block)(const std::string& newLayout, const std::string& lineMap);
         const char* box;
+        bool escapeWhileReverseReferences = false;
     };
     const Case cases[] = {
+        {"the disc fills while the cross-reference file is written",
+         [](const std::string&, const std::string&) {
+             std::filesystem::create_symlink("/dev/full", projectFile("crd", 0));
+         },
+         "Error writing to file"},
+        {"Escape while the reverse references are made", [](const std::string&, const std::string&) {}, nullptr,
+         true},
         {"the new layout cannot be made",
          [](const std::string& newLayout, const std::string&) {
              std::filesystem::create_directory(newLayout);
@@ -299,7 +309,17 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
 
         uiClearAnswers();
         uiQueueAnswer(IDOK, kAddConstants);
-        Start(terrainRescaleDatabase);
+        {
+            // The new layout is there once the points are carried.
+            std::optional<EscapeWhen> escape;
+            if (c.escapeWhileReverseReferences)
+                escape.emplace(*m_cad, [this, &work] {
+                    return std::filesystem::exists(work + ".new") && HelpLine() == "Cross-referencing lines";
+                });
+            Start(terrainRescaleDatabase);
+            if (escape)
+                EXPECT_TRUE(escape->Pressed());
+        }
 
         if (c.box != nullptr) {
             bool shown = false;
@@ -326,6 +346,7 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
         ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
         std::filesystem::remove(work + ".new");
         std::filesystem::remove(projectFile("lin", 1));
+        std::filesystem::remove(projectFile("crd", 0));
         EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
     }
 }
@@ -374,6 +395,68 @@ TEST_F(Rescale, TheExportedRescaleLaysOutAboutWhatItIsGivenWithoutAsking) {
     EXPECT_NEAR(grid().centreY, 1200, 1e-6);
     EXPECT_NEAR(grid().centreX, 2150, 1e-6);
     EXPECT_EQ(Names().size(), 5u);
+}
+
+// Every point of after is the point of before of its name, moved by (dy,
+// dx, dz), with the same fields and lines; the first few differences told.
+void expectCarried(const std::map<std::string, PointSeen>& before, const std::map<std::string, PointSeen>& after,
+                   double dy, double dx, double dz) {
+    EXPECT_EQ(after.size(), before.size());
+    int told = 0;
+    for (const auto& [name, old] : before) {
+        if (told > 5)
+            return;
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            ADD_FAILURE() << name << " was not carried";
+            ++told;
+            continue;
+        }
+        const PointSeen& p = now->second;
+        bool same = p.y == old.y + dy && p.x == old.x + dx && p.z == old.z + dz && p.surface == old.surface &&
+                    p.features == old.features && p.shadows == old.shadows;
+        for (int i = 0; i < kOwnLines; ++i)
+            same = same && p.lines[i] == old.lines[i];
+        if (!same) {
+            ADD_FAILURE() << name << " changed: surface " << old.surface << " -> " << p.surface << ", features "
+                          << old.features << " -> " << p.features << ", shadows " << old.shadows.size() << " -> "
+                          << p.shadows.size() << ", y " << old.y << " -> " << p.y;
+            ++told;
+        }
+    }
+}
+
+TEST_F(Rescale, EveryFieldOfEveryPointAndLineIsCarriedThroughFullBucketsAndManyBlocks) {
+    // 700 points in one block, so over two buckets of its chain, and 600
+    // spread over the grid and beyond it; names of 16 characters, every
+    // surface flag, feature lines, a point with eight lines of its own and
+    // one with sixteen lines to it.
+    const std::uint16_t flags[] = {0, 0x2000, 0x4000, 0x8000, 0xE000};
+    std::vector<unsigned> refs;
+    for (int i = 0; i < 1300; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "SURVEYPOINT%05d", i);
+        const bool packed = i < 700;
+        const double y = packed ? 1105 + (i % 26) * 0.7 : -900 + (i - 700) * 7.3;
+        const double x = packed ? 2105 + (i / 26) * 0.7 : 600 + (i * 37 % 600) * 5.1;
+        refs.push_back(Point(name, y, x, 100 + i * 0.125, static_cast<unsigned short>((1 + i % 5) | flags[i % 5])));
+    }
+    for (int i = 0; i + 5 < 1300; ++i)
+        Line(refs[i], refs[i + 5], i % 3 == 0);
+    for (int k = 3; k <= 9; ++k)
+        Line(refs[0], refs[5 * k], k % 2 == 0);
+    for (int k = 2; k <= 16; ++k)
+        Line(refs[1000 - 5 * k], refs[1000]);
+    const std::map<std::string, PointSeen> before = database();
+    ASSERT_EQ(before.at("SURVEYPOINT00000").lines[kOwnLines - 1], "SURVEYPOINT00045");
+    ASSERT_EQ(before.at("SURVEYPOINT01000").shadows.size(), 16u);
+
+    terrainRescaleExisting(0, 0, 0, 1);
+    expectCarried(before, database(), 0, 0, 0);
+
+    uiQueueAnswer(IDOK, kAddConstants);
+    Start(terrainRescaleDatabase);
+    expectCarried(before, database(), 1000, 2000, 5);
 }
 
 }  // namespace
