@@ -161,6 +161,53 @@ TEST(CoordinateCalcGeometry, AParallelIntersectionMovesEachLineToTheRightOfItsDi
     }
 }
 
+// GEOS's line offset from s to e by offset to the right of its direction, in
+// its own right-handed axes (across first).
+GEOSGeometry* CalcGeosOffsetLine(GEOSContextHandle_t geos, PNT_2D_record s, PNT_2D_record e, double offset) {
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, 2, 2);
+    GEOSCoordSeq_setXY_r(geos, sequence, 0, s.y, s.x);
+    GEOSCoordSeq_setXY_r(geos, sequence, 1, e.y, e.x);
+    GEOSGeometry* line = GEOSGeom_createLineString_r(geos, sequence);
+    GEOSGeometry* moved = GEOSOffsetCurve_r(geos, line, -offset, 8, GEOSBUF_JOIN_MITRE, 5);
+    GEOSGeom_destroy_r(geos, line);
+    return moved;
+}
+
+TEST(CoordinateCalcGeometry, AParallelIntersectionIsWhereGeosFindsTheOffsetLinesCross) {
+    GEOSContextHandle_t geos = GEOS_init_r();
+    std::mt19937 random(130);
+    std::uniform_real_distribution<double> centre(-5e5, 5e5), arm(5, 300), offset(-50, 50),
+        turn(0, 2 * std::numbers::pi), bend(0.35, std::numbers::pi - 0.35);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        // B anywhere, A behind it and C ahead on bearings 20 to 160 degrees
+        // apart either way, so that the offset lines cross near B.
+        const double t1 = turn(random), t2 = t1 + (i % 2 == 0 ? 1 : -1) * bend(random);
+        const double o1 = offset(random), o2 = offset(random);
+        const SURVCOORD b = CalcPoint(centre(random), centre(random));
+        const double l1 = arm(random), l2 = arm(random);
+        const SURVCOORD a = CalcPoint(b.x - l1 * std::cos(t1), b.y - l1 * std::sin(t1));
+        const SURVCOORD c = CalcPoint(b.x + l2 * std::cos(t2), b.y + l2 * std::sin(t2));
+        // GEOS offsets segments: each line is drawn long enough to reach the crossing.
+        const auto along = [](const SURVCOORD& p, double t, double d) {
+            return PNT_2D_record{p.x + d * std::cos(t), p.y + d * std::sin(t)};
+        };
+        GEOSGeometry* first = CalcGeosOffsetLine(geos, along(a, t1, -1000), along(b, t1, 1000), o1);
+        GEOSGeometry* second = CalcGeosOffsetLine(geos, along(b, t2, -1000), along(c, t2, 1000), o2);
+        GEOSGeometry* crossing = GEOSIntersection_r(geos, first, second);
+        ASSERT_EQ(GEOSGeomTypeId_r(geos, crossing), GEOS_POINT);
+        double across = 0, up = 0;
+        GEOSGeomGetX_r(geos, crossing, &across);
+        GEOSGeomGetY_r(geos, crossing, &up);
+        const PNT_2D_record ours = terrainParallelPoint(a, b, c, o1, o2);
+        EXPECT_NEAR(ours.x, up, 1e-6);
+        EXPECT_NEAR(ours.y, across, 1e-6);
+        for (GEOSGeometry* g : {crossing, second, first})
+            GEOSGeom_destroy_r(geos, g);
+    }
+    GEOS_finish_r(geos);
+}
+
 TEST(CoordinateCalcGeometry, TheMidPointTakesTheMeanHeight) {
     const PNT_3D_record mid = terrainMidPoint(CalcPoint(-20, 30, 5), CalcPoint(40, -10, 8));
     EXPECT_NEAR(mid.x, 10, 1e-12);
