@@ -47,6 +47,10 @@ protected:
             for (int j = 0; j < n; ++j)
                 Point("G" + std::to_string(i) + "_" + std::to_string(j), kY0 + i * spacing, kX0 + j * spacing,
                       height(i * spacing, j * spacing));
+        Triangulate();
+    }
+    // Surface 1's points triangulated by the command, the view put back.
+    void Triangulate() {
         coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
         coreSetJobDefaultDouble("Terrain", "Search", 100000, 3);
         coreSetJobDefaultInt("Terrain", "TriRetain", 0);
