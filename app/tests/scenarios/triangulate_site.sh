@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The example site triangulated from the terrain mode's Terrain, Model menu:
-# the settings question comes up with the project's settings, and OK makes
-# the model anew. With lines no longer than 21 m, the grid's sides stay and
-# the squares' diagonals (28 m) go; leaving, the database is saved on Yes.
+# The example site triangulated twice from the terrain mode's Terrain, Model
+# menu, its settings asked each time: first with the project's lines up to
+# 100 m, then with 21 m typed in, so that the grid's sides stay and the
+# squares' diagonals (28 m) go. Leaving, the changed database is saved on Yes.
 source "$(dirname "$0")/scenario_lib.sh" "$@"
 skip_start_questions
 start_program
@@ -10,7 +10,7 @@ find_example_project
 # Points and lines shown, names and heights off so that only lines change.
 set_display_switches "$project" "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
 set_project_setting "$project" Terrain BaseSurf 1
-set_project_setting "$project" Terrain Search 21
+set_project_setting "$project" Terrain Search 100
 set_project_setting "$project" Terrain TriRetain 0
 set_project_setting "$project" Terrain TriPass 1
 xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "$frame" 1600 1000
@@ -24,31 +24,39 @@ for _ in $(seq 1 50); do
 done
 [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] ||
   fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
-# The command shows the whole drawing first: so does the picture before it
-# (View, Zoom, Home).
-keys "$frame" F7
-sleep 2
-shot before_model
-# The lines in the pen of their surface, 16.
-lines_before=$(count_pixels before_model '#550000' 0 0 1600 1000)
-(( lines_before > 800 )) || fail "the example's lines do not show: $lines_before pixels of their pen"
 
-keys "$frame" alt+t m t
-settings=$(wait_window "^Triangulation Settings$" 10) || fail "Terrain, Model, Triangulate asks no settings"
-shot settings
-keys "$settings" Return
-wait_window_gone "^Triangulation Settings$" 10 || fail "OK leaves the triangulation settings open"
-sleep 3
-others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
-[[ -z "$others" ]] || fail "the triangulation shows: $others"
-shot after_model
-lines_after=$(count_pixels after_model '#550000' 0 0 1600 1000)
-# Dashed, the diagonals held a sixth of the lines' pixels.
-(( lines_after * 100 < lines_before * 92 )) ||
-  fail "the model anew keeps its long lines: $lines_before pixels of lines before, $lines_after after"
-(( lines_after * 100 > lines_before * 60 )) ||
-  fail "the model anew lost its short lines: $lines_before pixels of lines before, $lines_after after"
-# Leaving, the changed database is saved when the user says so.
+# Terrain, Model, Triangulate; the maximum line length typed in when given
+# (the third field: surface, the length check, the length).
+triangulate() {
+  local settings others
+  keys "$frame" alt+t m t
+  settings=$(wait_window "^Triangulation Settings$" 10) || fail "Terrain, Model, Triangulate asks no settings"
+  if [[ -n "${1:-}" ]]; then
+    keys "$settings" Tab Tab ctrl+a
+    type_text "$1"
+  fi
+  keys "$settings" Return
+  wait_window_gone "^Triangulation Settings$" 10 || fail "OK leaves the triangulation settings open"
+  sleep 3
+  others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
+  [[ -z "$others" ]] || fail "the triangulation shows: $others"
+}
+
+# Each run shows the whole drawing first, so both pictures share one view.
+triangulate
+shot lines_to_100
+# The lines in the pen of their surface, 16.
+lines_before=$(count_pixels lines_to_100 '#550000' 0 0 1600 1000)
+(( lines_before > 800 )) || fail "the model's lines do not show: $lines_before pixels of their pen"
+triangulate 21
+shot lines_to_21
+lines_after=$(count_pixels lines_to_21 '#550000' 0 0 1600 1000)
+# Dashed, the diagonals held about a third of the lines' pixels.
+(( lines_after * 100 < lines_before * 80 )) ||
+  fail "the lines up to 21 m keep the long ones: $lines_before pixels of lines before, $lines_after after"
+(( lines_after * 100 > lines_before * 50 )) ||
+  fail "the lines up to 21 m lost short ones: $lines_before pixels of lines before, $lines_after after"
+
 database="$shared/Examples/Site.dtm"
 touch -d '2000-01-01' "$database"
 keys "$frame" alt+f x
@@ -58,5 +66,5 @@ if question=$(wait_window "^Exit$" 2); then
   keys "$question" y
 fi
 wait_program_end 10
-[[ "$database" -nt "$work/shots/settings.png" ]] || fail "Yes does not save the database"
-echo "the example site triangulated from the menu with lines no longer than 21 m"
+[[ "$database" -nt "$work/shots/lines_to_21.png" ]] || fail "Yes does not save the database"
+echo "the example site triangulated from the menu, then again with lines no longer than 21 m"
