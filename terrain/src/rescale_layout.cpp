@@ -33,6 +33,7 @@ bool RescaleLayout::Begin(double centreY, double centreX, double diameter) {
         return false;
     m_work = work;
     m_new = m_work + ".new";
+    m_hadChanges = dbfEdit() != 0;
     dbfCloseDbase();
     m_begun = true;
     if (dbfMakeDbase(m_new.c_str(), centreY, centreX, diameter) != 1 || dbfOpenDbase(m_new.c_str(), 0) != 1) {
@@ -52,12 +53,17 @@ bool RescaleLayout::Commit() {
         Abandon();
         return false;
     }
-    return dbfOpenDbase(m_work.c_str(), 0) == 1;
+    if (dbfOpenDbase(m_work.c_str(), 0) != 1)
+        return false;
+    // Opening reads the file as saved; the new layout is not, until the model is.
+    dbfChanged();
+    return true;
 }
 
 void RescaleLayout::Abandon() {
     dbfCloseDbase();
     removeDatabase(m_new);
     m_begun = false;
-    dbfOpenDbase(m_work.c_str(), 0);
+    if (dbfOpenDbase(m_work.c_str(), 0) == 1 && m_hadChanges)
+        dbfChanged();
 }

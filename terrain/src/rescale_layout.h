@@ -26,4 +26,6 @@ private:
     std::string m_work;
     std::string m_new;
     bool m_begun = false;
+    // The old database's unsaved changes, still to be asked about at its close.
+    bool m_hadChanges = false;
 };

@@ -459,4 +459,44 @@ TEST_F(Rescale, EveryFieldOfEveryPointAndLineIsCarriedThroughFullBucketsAndManyB
     expectCarried(before, database(), 1000, 2000, 5);
 }
 
+TEST_F(Rescale, ClosingAfterARescaleAsksToSaveWhatItChangedAndWhatWasUnsaved) {
+    struct Case {
+        const char* what;
+        bool editedFirst;
+        bool failing;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a rescale of a saved database", false, false, true},
+        {"a failed rescale after an unsaved change", true, true, true},
+        {"a failed rescale of a saved database", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uiClearAnswers();
+        uiQueueAnswer(IDNO);
+        dbfTerrainInit(0);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1601 1000; type 1602 2000; type 1603 800; press 1");
+        ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+        Point("A", 1100, 2100, 10);
+        Point("B", 1900, 2900, 11);
+        if (!c.editedFirst)
+            dbfSaved();  // as after a save
+        if (c.failing)
+            std::filesystem::create_directory(workCopy() + ".new");
+
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "press 1");
+        Start(terrainRescaleDatabase);
+        std::filesystem::remove(workCopy() + ".new");
+        EXPECT_NEAR(grid().centreY, c.failing ? 1000 : 1500, 1e-6);
+
+        uiClearAnswers();
+        uiQueueAnswer(IDYES);
+        dbfTerrainInit(0);
+        EXPECT_EQ(Boxes("Save").size(), c.asked ? 1u : 0u);
+    }
+}
+
 }  // namespace
