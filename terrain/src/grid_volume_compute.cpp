@@ -1,0 +1,195 @@
+// The grid computation: sheet by sheet, the node heights of the design pass
+// (two surfaces) and the ground pass, the sheet's volumes, and its block in
+// the grid file; then the single-surface totals and the report.
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+
+#include "core/data_folders.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/prepared_polygon.h"
+#include "database/points/surfaces.h"
+#include "grid_volume_compute.h"
+#include "grid_volume_totals.h"
+#include "platform/win/paths.h"
+#include "terrain_state.h"
+
+namespace {
+
+// What one computation carries from sheet to sheet.
+struct GridRun {
+    GridRun(GRIDHEADER& h, GridVolumeFamily& f)
+        : header(h), family(f), escape(f.escape), perimeter(f.perimeter) {}
+
+    GRIDHEADER& header;
+    GridVolumeFamily& family;
+    GridEscape escape;
+    tPreparedPolygon perimeter;
+    GridRowList crossings;
+    GridRowList runs;
+    GridBlock work = terrainGridEmptyBlock();
+    GridBlock design = terrainGridEmptyBlock();
+    GridRowEnds ends{};
+    bool intervalReported = false;
+};
+
+// The range of y of the surface's points inside the grown sheet, clipped to
+// the sheet; false when it is empty.
+bool SheetRange(const RRect& grown, const RRect& sheet, unsigned short surface, double& low, double& high,
+                GridEscape& escape, bool& stopped) {
+    double lowY = DBL_MAX, highY = -DBL_MAX;
+    RRect window = grown;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        if (dbfCheckSurface(rec.surface, surface) != 0) {
+            lowY = std::min(lowY, rec.y);
+            highY = std::max(highY, rec.y);
+        }
+        if (escape.Poll()) {
+            stopped = true;
+            return false;
+        }
+    }
+    low = std::min(sheet.maxY, lowY);
+    high = std::max(sheet.minY, highY);
+    return terrainGridBelow(low, high);
+}
+
+// One pass over the sheet's rows into the work block; false when stopped.
+bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previousArea, double& sheetVolume) {
+    GridVolumeFamily& f = run.family;
+    const double interval = run.header.spacing;
+    GridRowCut cut{f.currentSurface, f.currentHole, {}, run.header.baseLevel};
+    cut.grown = {sheet.maxY + cut.hole, sheet.minY - cut.hole, sheet.minX - cut.hole, sheet.maxX + cut.hole};
+    double low = 0, high = 0;
+    bool stopped = false;
+    if (!SheetRange(cut.grown, sheet, cut.surface, low, high, run.escape, stopped))
+        return !stopped;
+    const int pen = groundPass ? f.workPen : f.basePen;
+    for (int k = 0; k < kGridSide; ++k) {
+        const double y = sheet.minY + k * interval;
+        if (!terrainGridAtMost(low, y) || !terrainGridAtMost(y, high))
+            continue;
+        if (!terrainGridCutRow(cut, y, run.crossings, run.escape))
+            return false;
+        if (run.crossings.size() <= 1)
+            continue;
+        if (terrainGridSortRow(run.crossings) && !run.intervalReported) {
+            ErrorMessage("Grid interval too small", terrainMainWindow());
+            run.intervalReported = true;
+        }
+        if (!groundPass && !terrainGridCheckDesignInside(run.crossings, y, sheet, run.perimeter))
+            return false;
+        terrainGridBuildRuns(run.crossings, cut.hole, interval, groundPass, run.runs);
+        terrainGridRowHeights(k, sheet, run.header, run.runs, run.work, pen);
+        if (f.singleSurface)
+            terrainGridRowArea(k, previousArea, sheetVolume, run.header, sheet, run.runs, run.ends);
+        if (run.escape.Poll())
+            return false;
+    }
+    return true;
+}
+
+// The sheet's passes, its volumes and its row ends; false when stopped.
+bool ComputeSheet(GridRun& run, int n, const RRect& sheet, double& sheetVolume) {
+    GridVolumeFamily& f = run.family;
+    std::fill(run.work.begin(), run.work.end(), 0);
+    std::fill(run.design.begin(), run.design.end(), 0);
+    f.currentSurface = f.singleSurface ? f.groundSurface : f.designSurface;
+    const int rowIndex = n - static_cast<int>((n - 0.1) / run.header.blocksPerRow) * run.header.blocksPerRow;
+    const std::string endsPath = terrainGridRowEndsPath(f.swapFolder, rowIndex);
+    for (;;) {
+        sheetVolume = 0;
+        double previousArea = 0;
+        if (f.singleSurface && !terrainGridLoadRowEnds(run.ends, endsPath))
+            run.ends = {};
+        const bool groundPass = f.currentSurface == f.groundSurface;
+        f.currentHole = groundPass ? f.groundHole : f.designHole;
+        char status[80];
+        std::snprintf(status, sizeof status,
+                      groundPass ? "Sheet %d [Ground] (Esc to cancel)" : "Sheet %d [Terrace] (Esc to cancel)",
+                      n);
+        dbfDispStatus(status, 4);
+        if (run.escape.Poll() || !SheetPass(run, sheet, groundPass, previousArea, sheetVolume))
+            return false;
+        if (!f.singleSurface) {
+            if (groundPass) {
+                GridCutFill sheetTotals;
+                if (!terrainGridCutFill(sheetTotals, run.header, run.work, run.design, run.escape))
+                    return false;
+                f.cutVolume += sheetTotals.cutVolume;
+                f.fillVolume += sheetTotals.fillVolume;
+                f.cutArea += sheetTotals.cutArea;
+                f.fillArea += sheetTotals.fillArea;
+                f.neutralArea += sheetTotals.neutralArea;
+            } else {
+                run.design = run.work;
+                std::fill(run.work.begin(), run.work.end(), 0);
+                f.currentSurface = f.groundSurface;
+            }
+        }
+        dbfDispStatus(nullptr, 5);
+        if (f.singleSurface)
+            terrainGridSaveRowEnds(run.ends, endsPath);
+        if (groundPass)
+            return true;
+    }
+}
+
+// Every sheet into the file and the totals; false when stopped.
+bool ComputeSheets(GridRun& run, const GridSheetTable& sheets, GridFileWriter& file) {
+    GridVolumeFamily& f = run.family;
+    for (int n = 1; n <= run.header.blocks && n <= kGridMaxSheets; ++n) {
+        double sheetVolume = 0;
+        if (!ComputeSheet(run, n, sheets[n - 1], sheetVolume))
+            return false;
+        if (f.singleSurface)
+            f.sheetVolumes[n - 1] = sheetVolume;
+        file.WriteSheet(run.work, sheets[n - 1]);
+    }
+    if (!f.singleSurface)
+        return true;
+    f.datumVolume = 0;
+    for (double v : f.sheetVolumes)
+        f.datumVolume += v;
+    double base = 0;
+    if (!terrainGridPerimeterBase(base, run.header, f.swapFolder, run.escape))
+        return false;
+    f.perimeterBaseVolume = f.datumVolume - base;
+    return true;
+}
+
+}  // namespace
+
+void terrainGridCompute(GRIDHEADER& header, GridSheetTable& sheets) {
+    GridVolumeFamily& f = terrainFamilies().gridVolume;
+    f.yesToAll = false;
+    std::fill(f.sheetVolumes.begin(), f.sheetVolumes.end(), 0.0);
+    char swap[MAX_PATH] = {};
+    coreGetVirtualPath(swap);
+    f.swapFolder = winLocalPath(swap);
+    if (!f.swapFolder.empty() && f.swapFolder.back() != '/')
+        f.swapFolder += '/';
+    if (header.blocks < 1 || header.blocksPerRow < 1 || terrainLocateBasePerimeter() == 0) {
+        dbfDispStatus(nullptr, 5);
+        return;
+    }
+    GridRun run(header, f);
+    GridFileWriter file;
+    file.WriteHeader(header);
+    if (f.singleSurface)
+        for (int r = 1; r <= header.blocksPerRow; ++r)
+            terrainGridSaveRowEnds(GridRowEnds{}, terrainGridRowEndsPath(f.swapFolder, r));
+    f.cutVolume = f.fillVolume = f.cutArea = f.fillArea = f.neutralArea = 0;
+    f.datumVolume = f.perimeterBaseVolume = 0;
+    if (ComputeSheets(run, sheets, file)) {
+        file.Commit();
+        f.outlineShown = false;
+        terrainGridVolumeReport(header);
+    }
+    dbfDispStatus(nullptr, 5);
+    f.perimeter.RemoveAll();
+}

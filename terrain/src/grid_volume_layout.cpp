@@ -1,0 +1,127 @@
+// The grid's extents, datum and default interval, and its sheets.
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "cad/window/cad_window.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/point_records.h"
+#include "database/points/site_display.h"
+#include "database/points/surfaces.h"
+#include "grid_volume_rows.h"
+#include "grid_volumes.h"
+#include "terrain_state.h"
+
+namespace {
+
+// Less the remainder of its magnitude to a multiple of 10: 1234.5 gives
+// 1230, -13 gives -16.
+double LessRemainder(double v) {
+    return v - std::fmod(std::fabs(v), 10.0);
+}
+
+bool HasLines(const SURVCOORD& rec) {
+    return std::any_of(std::begin(rec.lines), std::end(rec.lines), [](std::uint32_t r) { return r != 0; }) ||
+           std::any_of(std::begin(rec.shadows), std::end(rec.shadows),
+                       [](std::uint32_t r) { return r != 0; });
+}
+
+}  // namespace
+
+int terrainGridInitialise(GRIDHEADER& header, GridSheetTable& sheets) {
+    GridVolumeFamily& f = terrainFamilies().gridVolume;
+    dbfDispStatus("Initializing grids (Esc to cancel)", 4);
+    RRect view;
+    dbfGetViewRect(view);
+    double lowY = DBL_MAX, highY = -DBL_MAX, lowX = DBL_MAX, highX = -DBL_MAX, lowZ = DBL_MAX;
+    bool hasLines = false;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &view); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        const bool counts = dbfCheckSurface(rec.surface, f.groundSurface) != 0 ||
+                            (!f.singleSurface && dbfCheckSurface(rec.surface, f.designSurface) != 0);
+        if (counts) {
+            lowY = std::min(lowY, rec.y);
+            highY = std::max(highY, rec.y);
+            lowX = std::min(lowX, rec.x);
+            highX = std::max(highX, rec.x);
+            if (rec.z != 0)
+                lowZ = std::min(lowZ, rec.z);
+            hasLines = hasLines || HasLines(rec);
+        }
+        if (dbfCheckEscape(f.escape, 1) != 0) {
+            dbfDispStatus(nullptr, 5);
+            return 0;
+        }
+    }
+    dbfDispStatus(nullptr, 5);
+    if (!hasLines) {
+        ErrorMessage("No points and/or lines found on layer", terrainMainWindow());
+        return 0;
+    }
+    header.maxY = highY;
+    header.maxX = highX;
+    header.minY = LessRemainder(lowY);
+    header.minX = LessRemainder(lowX);
+    // Heights all zero: a datum just below them.
+    header.baseLevel = std::floor(lowZ == DBL_MAX ? 0.0 : lowZ) - 1;
+    const double extent = std::max(header.maxY - header.minY, header.maxX - header.minX);
+    // Three sheets cover the larger extent, rounded up to the next tenth.
+    header.spacing = std::floor(10 * extent / 120 + 1) / 10;
+    f.outlineShown = terrainGridLayoutSheets(0, header, sheets) != 0;
+    return 1;
+}
+
+int terrainGridLayoutSheets(int erase, GRIDHEADER& header, GridSheetTable& sheets) {
+    GridVolumeFamily& f = terrainFamilies().gridVolume;
+    if (erase != 0)
+        terrainGridShowSheets(f.perimPen, header.blocks, sheets);
+    sheets.fill(RRect{});
+    const double side = kGridCells * header.spacing;
+    double y = header.minY, x = header.minX;
+    int count = 0;
+    for (;;) {
+        if (count + 1 > kGridMaxSheets) {
+            ErrorMessage("Grid interval too small", terrainMainWindow());
+            return 0;
+        }
+        sheets[count++] = {y + side, y, x, x + side};
+        y += side;
+        if (terrainGridAtMost(header.maxY, y)) {
+            x += side;
+            y = sheets[0].minY;
+        }
+        if (!terrainGridAtMost(x, header.maxX))
+            break;
+    }
+    int perColumn = 0;
+    for (double v = sheets[0].minY; perColumn == 0 || terrainGridBelow(v, header.maxY); v += side)
+        ++perColumn;
+    header.blocks = static_cast<std::int16_t>(count);
+    header.blocksPerRow = static_cast<std::int16_t>(perColumn);
+    terrainGridShowSheets(f.perimPen, count, sheets);
+    return 1;
+}
+
+void terrainGridShowSheets(int pen, int count, const GridSheetTable& sheets) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr || count <= 0)
+        return;
+    // The window draws a point's y across and its x up.
+    const auto line = [&](double y1, double x1, double y2, double x2) {
+        cad->gsDisplayLine(y1, x1, y2, x2, pen, 1, 0.0f, nullptr);
+    };
+    cad->gsSetDrawMode(10);
+    RRect all{-DBL_MAX, DBL_MAX, DBL_MAX, -DBL_MAX};
+    for (int i = 0; i < count && i < kGridSheetTableSize; ++i) {
+        const RRect& s = sheets[i];
+        line(s.minY, s.minX, s.maxY, s.minX);
+        line(s.maxY, s.minX, s.maxY, s.maxX);
+        all = {std::max(all.maxY, s.maxY), std::min(all.minY, s.minY), std::min(all.minX, s.minX),
+               std::max(all.maxX, s.maxX)};
+    }
+    line(all.minY, all.minX, all.minY, all.maxX);
+    line(all.minY, all.maxX, all.maxY, all.maxX);
+    cad->gsSetDrawMode(13);
+}

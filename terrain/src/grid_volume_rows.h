@@ -1,0 +1,65 @@
+#pragma once
+// One grid row (a line of constant y) at a time: the crossings of the
+// triangulation's lines with it, joined into runs, and the node heights
+// interpolated along the runs. Heights are above the grid's datum.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry_records.h"
+#include "grid_volume_escape.h"
+#include "grid_volumes.h"
+
+// Both ends of the crossed line carry this surface flag: two such crossings
+// side by side bound a gap the runs do not bridge.
+inline constexpr int kGridBoundaryCrossing = 3;
+// The first and the last entry of a run.
+inline constexpr int kGridRunEnd = 1;
+// A row keeps at most this many crossings.
+inline constexpr int kGridMaxCrossings = 4998;
+
+struct GridRowEntry {
+    double x = 0;
+    double height = 0;
+    int code = 0;
+};
+using GridRowList = std::vector<GridRowEntry>;
+
+// A node's height, in millimetres truncated toward zero.
+using GridBlock = std::vector<std::int32_t>;  // group g, value h at g * kGridSide + h
+inline GridBlock terrainGridEmptyBlock() {
+    return GridBlock(kGridSide * kGridSide, 0);
+}
+std::int32_t terrainGridMillimetres(double metres);
+
+// The tolerant comparisons of the grid: a <= b within |b| * 1e-12 + 1e-12.
+bool terrainGridAtMost(double a, double b);
+bool terrainGridBelow(double a, double b);
+
+// What a row is cut against: the points of surface within 1.5 hole
+// distances of the row and inside grown (the sheet widened by hole).
+struct GridRowCut {
+    unsigned short surface = 1;
+    double hole = 0;
+    RRect grown;
+    double datum = 0;
+};
+// The crossings of the row at y with the lines those points own, unsorted;
+// false on Escape.
+bool terrainGridCutRow(const GridRowCut& cut, double y, GridRowList& crossings, GridEscape& escape);
+
+// Sorts by x, drops a crossing at the x of one found before it, and keeps
+// the first kGridMaxCrossings found; true when some had to be dropped for it.
+bool terrainGridSortRow(GridRowList& crossings);
+
+// The runs of the sorted crossings: neighbours at most hole apart join.
+// Ground runs reach half an interval beyond their ends, design runs do not.
+void terrainGridBuildRuns(const GridRowList& crossings, double hole, double interval, bool groundPass,
+                          GridRowList& runs);
+
+// Node heights of node row k (0 at the sheet's minimum y) from the runs into
+// block, each node given a height drawn as a point with pen in the CAD window
+// (when there is one). Nodes outside the grid's x extent, before, after or
+// between runs stay as they were.
+void terrainGridRowHeights(int k, const RRect& sheet, const GRIDHEADER& header, const GridRowList& runs,
+                           GridBlock& block, int pen);

@@ -1,0 +1,115 @@
+// Grid volumes computed on small sites whose volumes a hand computation
+// gives: a box cut and two planes for cut and fill, a plane for a single
+// surface's volumes to its datum and to its perimeter base.
+
+#include <gtest/gtest.h>
+
+#include "database/points/yes_all_message_box.h"
+#include "grid_volume_site.h"
+
+namespace {
+
+class GridVolumeCompute : public GridVolumeSiteTest {
+protected:
+    // The ground lattice covers 160 by 320 at spacing 16; the design reaches
+    // 4 m further in x, so that the grid's nodes at x 160 have both surfaces.
+    void TwoSurfaces(double y0, double x0, const std::function<double(double, double)>& ground,
+                     const std::function<double(double, double)>& design) {
+        const std::vector<double> ys = Steps(0, 320, 16);
+        std::vector<double> designXs = Steps(0, 160, 16);
+        designXs.push_back(164);
+        Lattice("G", y0, x0, Steps(0, 160, 16), ys, 1, ground);
+        Lattice("D", y0, x0, designXs, ys, 2, design);
+        View(y0 - 40, x0 - 40, y0 + 360, x0 + 260);
+    }
+};
+
+struct CutFillSite {
+    std::string name;
+    double y0, x0;
+    bool box;  // else two planes crossing at x 80
+    double cut, fill, cutArea, fillArea;
+};
+
+TEST_F(GridVolumeCompute, ABoxCutAndTwoPlanesGiveTheirCutAndFill) {
+    // Box: the design 2 m down at the 21 lattice points of x 64 to 96 and y
+    // 112 to 208, each a pyramid over six triangles of 128 sq.m.: 21 x 2 x
+    // 256 cu.m. over 62 triangles. Planes: the ground rises 1 m in 64 m, the
+    // design lies flat at the ground's height at x 80: 16000 cu.m. of fill and
+    // of cut, and the design's 4 m beyond the ground's last column cut by
+    // 1.25 m over half the cells there.
+    const CutFillSite sites[] = {
+        {"box cut", 1040, 2000, true, 10752, 0, 62 * 128, 0},
+        {"box cut, negative coordinates facing south", -480, -320, true, 10752, 0, 62 * 128, 0},
+        {"two planes", 1040, 2000, false, 16000 + 1600, 16000, 25600 + 1280, 25600},
+        {"two planes, negative coordinates facing south", -480, -320, false, 17600, 16000, 26880, 25600},
+    };
+    for (const CutFillSite& s : sites) {
+        NewSite(s.y0 + 160, s.x0 + 80);
+        const auto ground = [&](double x, double) { return s.box ? 10.0 : 10.0 + x / 64; };
+        const auto design = [&](double x, double y) {
+            if (!s.box)
+                return 11.25;
+            return x >= 64 && x <= 96 && y >= 112 && y <= 208 ? 8.0 : 10.0;
+        };
+        TwoSurfaces(s.y0, s.x0, ground, design);
+        Wizard(kGridGroundDesign);
+        Lay(8);
+        EXPECT_EQ(m_header.blocks, 1) << s.name;
+        // The design's sliver beyond the ground is asked about once, for all.
+        uiQueueAnswer(0, "press 9088");
+        uiQueueAnswer(IDOK);      // the Print Manager
+        uiQueueAnswer(IDCANCEL);  // "Finish"
+        terrainGridCompute(m_header, m_sheets);
+        const GridVolumeFamily& f = Family();
+        EXPECT_NEAR(f.cutVolume, s.cut, 1e-6) << s.name;
+        EXPECT_NEAR(f.fillVolume, s.fill, 1e-6) << s.name;
+        EXPECT_NEAR(f.cutArea, s.cutArea, 1e-6) << s.name;
+        EXPECT_NEAR(f.fillArea, s.fillArea, 1e-6) << s.name;
+        int questions = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            questions += r.text == std::to_string(CYessAllMessageBox::kResourceId) ? 1 : 0;
+        EXPECT_EQ(questions, 1) << s.name;
+        EXPECT_EQ(DialogsShown("Volume Details"), 1) << s.name;
+        uiClearAnswers();
+    }
+}
+
+struct SingleSite {
+    std::string name;
+    double y0, x0;
+    double datum;  // below the datum found, 9
+    double datumVolume, perimeterBaseVolume;
+};
+
+TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimeterBase) {
+    // The plane rises from 1 m above datum 9 at x 0 to 3.5 m at x 160 over
+    // 320 m of y: 360 sq.m. a row, and the run's extension to x 164 adds 4 m
+    // at 3.5 to 3.5625 (8.5 to 8.5625 over datum 4). The straight line between a row's ends is the plane
+    // itself: only the extension lies above it.
+    const SingleSite sites[] = {
+        {"found datum", 1040, 2000, 9, 320 * (360 + 14.125), 320 * 14.125},
+        {"lowered datum", 1040, 2000, 4, 320 * (1160 + 34.125), 320 * 34.125},
+        {"negative coordinates facing south", -480, -320, 9, 320 * (360 + 14.125), 320 * 14.125},
+    };
+    for (const SingleSite& s : sites) {
+        NewSite(s.y0 + 160, s.x0 + 80);
+        Lattice("G", s.y0, s.x0, Steps(0, 160, 16), Steps(0, 320, 16), 1,
+                [](double x, double) { return 10.0 + x / 64; });
+        View(s.y0 - 40, s.x0 - 40, s.y0 + 360, s.x0 + 260);
+        Wizard(kGridSingleSurface);
+        Lay(8);
+        EXPECT_EQ(m_header.baseLevel, 9) << s.name;
+        m_header.baseLevel = s.datum;
+        uiQueueAnswer(IDOK);  // the Print Manager
+        terrainGridCompute(m_header, m_sheets);
+        const GridVolumeFamily& f = Family();
+        EXPECT_NEAR(f.datumVolume, s.datumVolume, 1e-6) << s.name;
+        EXPECT_NEAR(f.perimeterBaseVolume, s.perimeterBaseVolume, 1e-6) << s.name;
+        EXPECT_NEAR(f.sheetVolumes[0], s.datumVolume, 1e-6) << s.name;
+        // The row-end files are gone once read.
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "swap" / "PRM1.STA")) << s.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Cut and fill over a sheet's prisms, the row sections of a single surface
+// and their row ends, and the row-end files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "grid_volume_totals.h"
+
+namespace {
+
+GridBlock Uniform(std::int32_t value) {
+    return GridBlock(kGridSide * kGridSide, value);
+}
+
+struct CutFillCase {
+    std::string name;
+    std::int32_t ground;
+    std::int32_t design;
+    double cut, fill, cutArea, fillArea, neutralArea;
+};
+
+TEST(GridVolumeTotals, CutAndFillOfUniformSheets) {
+    // Interval 2: the sheet is 80 m square, 6400 sq.m.
+    const CutFillCase cases[] = {
+        {"design a metre below: cut", 2500, 1500, 6400, 0, 6400, 0, 0},
+        {"design half a metre above: fill", 2500, 3000, 0, 3200, 0, 6400, 0},
+        {"design on the ground: neutral", 2500, 2500, 0, 0, 0, 0, 6400},
+        {"no design heights: nothing, not even neutral", 2500, 0, 0, 0, 0, 0, 0},
+        {"no ground heights: nothing", 0, 2500, 0, 0, 0, 0, 0},
+    };
+    GRIDHEADER header{};
+    header.spacing = 2;
+    for (const CutFillCase& c : cases) {
+        GridBlock ground = Uniform(c.ground);
+        GridCutFill totals;
+        int latch = 0;
+        GridEscape escape(latch);
+        ASSERT_TRUE(terrainGridCutFill(totals, header, ground, Uniform(c.design), escape)) << c.name;
+        EXPECT_NEAR(totals.cutVolume, c.cut, 1e-6) << c.name;
+        EXPECT_NEAR(totals.fillVolume, c.fill, 1e-6) << c.name;
+        EXPECT_NEAR(totals.cutArea, c.cutArea, 1e-6) << c.name;
+        EXPECT_NEAR(totals.fillArea, c.fillArea, 1e-6) << c.name;
+        EXPECT_NEAR(totals.neutralArea, c.neutralArea, 1e-6) << c.name;
+    }
+}
+
+TEST(GridVolumeTotals, TheGroundMeanTakesOnlyCornersWithAGroundHeight) {
+    // Only node (0, 0) has ground: the two triangles of the first cell hold it,
+    // design 1 m above it on all their corners.
+    GRIDHEADER header{};
+    header.spacing = 3;
+    GridBlock ground = Uniform(0);
+    ground[0] = 2000;
+    GridCutFill totals;
+    int latch = 0;
+    GridEscape escape(latch);
+    ASSERT_TRUE(terrainGridCutFill(totals, header, ground, Uniform(3000), escape));
+    EXPECT_NEAR(totals.fillArea, 9, 1e-9);
+    EXPECT_NEAR(totals.fillVolume, 9, 1e-9);
+    EXPECT_EQ(totals.cutVolume, 0);
+}
+
+TEST(GridVolumeTotals, TheDesignIsFoldedIntoTheBlockWritten) {
+    GRIDHEADER header{};
+    header.spacing = 1;
+    GridBlock design = Uniform(0);
+    design[1] = 1500;  // over ground 2000
+    design[2] = 2500;  // where the ground has no height
+    for (int difference : {0, 1}) {
+        header.kind = static_cast<std::int16_t>(difference);
+        GridBlock ground = Uniform(2000);
+        ground[2] = 0;
+        GridCutFill totals;
+        int latch = 0;
+        GridEscape escape(latch);
+        ASSERT_TRUE(terrainGridCutFill(totals, header, ground, design, escape));
+        if (difference == 0) {
+            EXPECT_EQ(ground[0], 2000);
+            EXPECT_EQ(ground[1], -1500);
+            EXPECT_EQ(ground[2], -2500);
+        } else {
+            EXPECT_EQ(ground[0], 0);
+            EXPECT_EQ(ground[1], 1000000 - 500);
+            EXPECT_EQ(ground[2], 0);
+        }
+    }
+}
+
+// A sheet of interval 1 whose lowest corner is at (0, x0).
+GRIDHEADER UnitHeader() {
+    GRIDHEADER header{};
+    header.spacing = 1;
+    return header;
+}
+
+TEST(GridVolumeTotals, RowSectionsAddStripsAndWidenTheRowEnds) {
+    for (double x0 : {1000.0, -500.0}) {
+        const GRIDHEADER header = UnitHeader();
+        const RRect sheet{40, 0, x0, x0 + 40};
+        // A ground run from x0 - 10 (outside the sheet) to x0 + 4, height 2.
+        const GridRowList runs = {{x0 - 10.5, 2, 1}, {x0 - 10, 2, 0}, {x0 + 4, 2, 0}, {x0 + 4.5, 2, 1}};
+        GridRowEnds ends{};
+        double previous = 0, volume = 0;
+        terrainGridRowArea(0, previous, volume, header, sheet, runs, ends);
+        EXPECT_EQ(volume, 0) << "row 0 only starts the strips";
+        EXPECT_NEAR(previous, 9, 1e-12) << "2 m over the 4.5 m inside the sheet";
+        terrainGridRowArea(1, previous, volume, header, sheet, runs, ends);
+        EXPECT_NEAR(volume, 9, 1e-12);
+        // Row 1 is record 39; the last end is set even where x lies below 10.
+        EXPECT_EQ(ends[39].firstX, x0 - 10);
+        EXPECT_EQ(ends[39].lastX, x0 + 4);
+        EXPECT_EQ(ends[39].lastHeight, 2);
+    }
+}
+
+TEST(GridVolumeTotals, RowEndFilesReadBackAndAMissingOneIsNotLoaded) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "grid_volume_row_ends";
+    std::filesystem::create_directories(folder);
+    const std::string path = terrainGridRowEndsPath(folder.string() + "/", 3);
+    EXPECT_EQ(std::filesystem::path(path).filename(), "PRM3.STA");
+    GridRowEnds ends{};
+    ends[0] = {-12.5, 1.25, 40.75, 2.5};
+    ends[40] = {3, 4, 5, 6};
+    ASSERT_TRUE(terrainGridSaveRowEnds(ends, path));
+    EXPECT_EQ(std::filesystem::file_size(path), kGridRowEndsSize);
+    GridRowEnds back{};
+    ASSERT_TRUE(terrainGridLoadRowEnds(back, path));
+    for (int k = 0; k < kGridSide; ++k) {
+        EXPECT_EQ(back[k].firstX, ends[k].firstX);
+        EXPECT_EQ(back[k].lastHeight, ends[k].lastHeight);
+    }
+    std::filesystem::resize_file(path, kGridRowEndsSize - 1);
+    GridRowEnds untouched{};
+    EXPECT_FALSE(terrainGridLoadRowEnds(untouched, path)) << "a file cut short";
+    EXPECT_EQ(untouched[0].firstX, GridRowEnd{}.firstX);
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(terrainGridLoadRowEnds(untouched, path));
+}
+
+}  // namespace
