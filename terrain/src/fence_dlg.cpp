@@ -97,13 +97,12 @@ void CFenceDlg::OnOK() {
         return;
     // The name is a section of its own: one holding the project's settings
     // would take the nodes in, and lose its settings when the fence goes.
-    if (m_newName && terrainSectionHoldsSettings(terrainFenceSection(name, !m_fences))) {
-        ErrorMessage(("\"" + name +
-                      "\" is already used in the project file for other settings.\n"
-                      "Please choose another name.")
-                         .c_str(),
-                     m_hWnd);
-        return;
+    if (m_newName) {
+        const std::string refused = terrainRefusedFenceName(name, !m_fences);
+        if (!refused.empty()) {
+            ErrorMessage((refused + "\nPlease choose another name.").c_str(), m_hWnd);
+            return;
+        }
     }
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kName));
     if (combo->FindStringExact(-1, name.c_str()) == CB_ERR) {

@@ -74,6 +74,18 @@ bool terrainSectionHoldsSettings(const std::string& section) {
     return false;
 }
 
+std::string terrainRefusedFenceName(const std::string& name, bool polyfence) {
+    const std::string quoted = "\"" + name + "\"";
+    if (name.find('=') != std::string::npos)
+        return quoted + " cannot be a fence name: \"=\" cannot be part of a name in the project file.";
+    if (!polyfence && strncasecmp(name.c_str(), kPolyfencePrefix, 2) == 0)
+        return quoted + " cannot be a fence name: \"" + kPolyfencePrefix +
+               "\" starts the names under which the project file keeps polyfences.";
+    if (terrainSectionHoldsSettings(terrainFenceSection(name, polyfence)))
+        return quoted + " is already used in the project file for other settings.";
+    return {};
+}
+
 void terrainWriteFenceNodes(const std::string& section, const CArray<PNT_2D_record>& polygon) {
     const unsigned vertices = static_cast<unsigned>(polygon.GetSize());
     const unsigned last = std::max(NodeCount(section), vertices);

@@ -18,6 +18,11 @@ std::string terrainFenceSection(const std::string& name, bool polyfence);
 // of the sections that list fences: a fence must not be written there or
 // removed with it.
 bool terrainSectionHoldsSettings(const std::string& section);
+// Why a new fence or polyfence may not take the name: its section would
+// hold the project's other settings, could not be found again ("=" ends a
+// section's name in the file), or would be a polyfence's ("p*" starts
+// those); empty when the name will do.
+std::string terrainRefusedFenceName(const std::string& name, bool polyfence);
 // Writes the polygon's nodes "y,x" into the section; nodes an older,
 // longer polygon left beyond them are emptied.
 void terrainWriteFenceNodes(const std::string& section, const CArray<PNT_2D_record>& polygon);
