@@ -48,6 +48,14 @@ public:
         return inside;
     }
 
+    // Inside or on the boundary.
+    bool Covers(double a, double b) const {
+        GEOSGeometry* point = GEOSGeom_createPointFromXY_r(m_handle, a, b);
+        const bool covered = GEOSPreparedCovers_r(m_handle, m_prepared, point) == 1;
+        GEOSGeom_destroy_r(m_handle, point);
+        return covered;
+    }
+
 private:
     GEOSContextHandle_t m_handle;
     GEOSGeometry* m_polygon = nullptr;
