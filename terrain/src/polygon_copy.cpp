@@ -35,8 +35,9 @@ tScan MarkAndWrite(CArray<PNT_2D_record>& polygon, RRect& bounds, const NAMEFILT
     for (unsigned ref = dbfStartCoord(rec, &bounds); ref != 0; ref = dbfNextCoord(rec, ref)) {
         rec.work[0] = kUnmarked;
         if (dbfPassesFilter(&rec, &filter) && dbfPointInPoly(rec, polygon)) {
-            char line[128];
-            std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.3f",
+            // Every digit the point has: the copy lands where the point is.
+            char line[160];
+            std::snprintf(line, sizeof line, "%s,%.17g,%.17g,%.17g",
                           coreStripComma(std::string(rec.name)).c_str(), rec.y, rec.x, rec.z);
             if (coreFileTxtWrite(line, file) == 0)
                 return tScan::WriteFailed;

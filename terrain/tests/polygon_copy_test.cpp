@@ -79,6 +79,27 @@ TEST_F(PolygonCopy, AMoveStoppedByEscapeLeavesEveryPointWhereItWas) {
     EXPECT_EQ(LinedWith("C"), std::set<std::string>{"B"});
 }
 
+TEST_F(PolygonCopy, ACopyOrAMoveKeepsThePositionAndHeightToTheirLastDigit) {
+    // Not whole millimetres, as a survey's adjusted points often are not.
+    Point("F", 1200.1234567, 2180.9876543, -15.2500004);
+    for (const char* script : {"", "check 1662"}) {
+        SCOPED_TRACE(script);
+        uiClearAnswers();
+        Run(script);
+        SURVCOORD rec{};
+        int found = 0;
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref)) {
+            if (rec.name != std::string("F") || (rec.surface & 0xFF) != 2)
+                continue;
+            ++found;
+            EXPECT_EQ(rec.y, 1200.1234567);
+            EXPECT_EQ(rec.x, 2180.9876543);
+            EXPECT_EQ(rec.z, -15.2500004);
+        }
+        EXPECT_GE(found, 1);
+    }
+}
+
 TEST_F(PolygonCopy, NothingInsideIsSaidAndChangesNothing) {
     coreSetJobDefaultInt("Terrain", "WorkSurf", 4);
     dbfSetSurfaceStatus(4, 0x03, 0);
