@@ -162,6 +162,29 @@ protected:
         rec.lines[6] = a;  // C already has a line to A
         dbfStoreCoord(rec, c, 0);
     }
+
+    // 700 points in one block, so over two buckets of its chain, and 600
+    // spread over the grid and beyond it; names of 16 characters, every
+    // surface flag, feature lines, a point with eight lines of its own and
+    // one with sixteen lines to it.
+    void ManyPoints() {
+        const std::uint16_t flags[] = {0, 0x2000, 0x4000, 0x8000, 0xE000};
+        std::vector<unsigned> refs;
+        for (int i = 0; i < 1300; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "SURVEYPOINT%05d", i);
+            const bool packed = i < 700;
+            const double y = packed ? 1105 + (i % 26) * 0.7 : -900 + (i - 700) * 7.3;
+            const double x = packed ? 2105 + (i / 26) * 0.7 : 600 + (i * 37 % 600) * 5.1;
+            refs.push_back(Point(name, y, x, 100 + i * 0.125, static_cast<unsigned short>((1 + i % 5) | flags[i % 5])));
+        }
+        for (int i = 0; i + 5 < 1300; ++i)
+            Line(refs[i], refs[i + 5], i % 3 == 0);
+        for (int k = 3; k <= 9; ++k)
+            Line(refs[0], refs[5 * k], k % 2 == 0);
+        for (int k = 2; k <= 16; ++k)
+            Line(refs[1000 - 5 * k], refs[1000]);
+    }
 };
 
 TEST_F(Rescale, AddingConstantsMovesEveryPointLineAndStringAndLaysTheSiteOutAgain) {
@@ -427,26 +450,7 @@ void expectCarried(const std::map<std::string, PointSeen>& before, const std::ma
 }
 
 TEST_F(Rescale, EveryFieldOfEveryPointAndLineIsCarriedThroughFullBucketsAndManyBlocks) {
-    // 700 points in one block, so over two buckets of its chain, and 600
-    // spread over the grid and beyond it; names of 16 characters, every
-    // surface flag, feature lines, a point with eight lines of its own and
-    // one with sixteen lines to it.
-    const std::uint16_t flags[] = {0, 0x2000, 0x4000, 0x8000, 0xE000};
-    std::vector<unsigned> refs;
-    for (int i = 0; i < 1300; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "SURVEYPOINT%05d", i);
-        const bool packed = i < 700;
-        const double y = packed ? 1105 + (i % 26) * 0.7 : -900 + (i - 700) * 7.3;
-        const double x = packed ? 2105 + (i / 26) * 0.7 : 600 + (i * 37 % 600) * 5.1;
-        refs.push_back(Point(name, y, x, 100 + i * 0.125, static_cast<unsigned short>((1 + i % 5) | flags[i % 5])));
-    }
-    for (int i = 0; i + 5 < 1300; ++i)
-        Line(refs[i], refs[i + 5], i % 3 == 0);
-    for (int k = 3; k <= 9; ++k)
-        Line(refs[0], refs[5 * k], k % 2 == 0);
-    for (int k = 2; k <= 16; ++k)
-        Line(refs[1000 - 5 * k], refs[1000]);
+    ManyPoints();
     const std::map<std::string, PointSeen> before = database();
     ASSERT_EQ(before.at("SURVEYPOINT00000").lines[kOwnLines - 1], "SURVEYPOINT00045");
     ASSERT_EQ(before.at("SURVEYPOINT01000").shadows.size(), 16u);
@@ -497,6 +501,24 @@ TEST_F(Rescale, ClosingAfterARescaleAsksToSaveWhatItChangedAndWhatWasUnsaved) {
         dbfTerrainInit(0);
         EXPECT_EQ(Boxes("Save").size(), c.asked ? 1u : 0u);
     }
+}
+
+TEST_F(Rescale, RepaintsWhileTheCommandLooksForEscapeLoseNothing) {
+    ManyPoints();
+    const std::map<std::string, PointSeen> before = database();
+    // Every 40th time the waiting messages run, the site is drawn anew on a
+    // view over part of the full block.
+    View(1100, 2100, 1112, 2112);
+    int looks = 0;
+    EscapeWhen repaint(*m_cad, [&] {
+        if (++looks % 40 == 0)
+            m_cad->gsRedraw();
+        return false;
+    });
+    uiQueueAnswer(IDOK, kAddConstants);
+    Start(terrainRescaleDatabase);
+    EXPECT_GT(looks, 40 * 30);
+    expectCarried(before, database(), 1000, 2000, 5);
 }
 
 }  // namespace
