@@ -377,4 +377,28 @@ TEST_F(Rebuild, ARestoreFileNamedAsTheWorkFileIsRefusedNotWrittenAndRemoved) {
     EXPECT_FALSE(std::filesystem::exists(workFile)) << "nothing written, the work file gone";
 }
 
+TEST_F(Rebuild, LinesReachTheLastSlotOfABucketAndTheFirstOfTheNext) {
+    // Points in A's block until one fills its bucket's last slot (a number
+    // that is a multiple of 500), then one more, which starts the next bucket.
+    std::vector<unsigned> refs;
+    while (refs.empty() || refs.back() % 500 != 1) {
+        const int i = static_cast<int>(refs.size());
+        refs.push_back(Point("M" + std::to_string(i), 1105 + (i % 20) * 0.5, 2105 + (i / 20) * 0.5, i));
+        ASSERT_LT(i, 600);
+    }
+    const std::size_t n = refs.size();
+    const std::string first = "M0", last = "M" + std::to_string(n - 2), next = "M" + std::to_string(n - 1);
+    Line(refs[0], refs[n - 2]);
+    Line(refs[0], refs[n - 1]);
+    Line(refs[n - 2], refs[n - 1]);
+    dbfCloseDbase();
+    const std::string bytes = bytesOf(m_work);
+    ASSERT_EQ(dbfOpenDbase(m_work.c_str(), 0), 1);
+
+    RebuildOf(bytes);
+    const auto lines = LinesByName(readRestoreFile(m_restore));
+    EXPECT_EQ(lines.at(first), (std::set<std::string>{last, next}));
+    EXPECT_EQ(lines.at(last), (std::set<std::string>{next}));
+}
+
 }  // namespace
