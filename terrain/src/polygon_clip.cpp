@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/plane_functions.h"
 #include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
@@ -14,6 +15,7 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
+#include "database/points/site_geometry.h"
 #include "database/points/surfaces.h"
 #include "database/site/site_points.h"
 #include "platform/ui/message_box.h"
@@ -62,6 +64,16 @@ void DeleteMatching(const NAMEFILT& filter, const tPreparedPolygon& polygon, con
     }
 }
 
+// A polygon of no area has no inside: clipping outside it would take every
+// point away.
+bool EnclosesNothing(CArray<PNT_2D_record>& polygon) {
+    RRect bounds;
+    dbfPolyToRect(polygon, &bounds);
+    const double side = std::max(bounds.SizeY(), bounds.SizeX());
+    int sign = 0;
+    return dbfPolyArea(polygon, sign) <= Tolerance(side * side);
+}
+
 void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
     const int answer = MessageBox(terrainMainWindow(),
                                   "Point deletion makes it advisable to resize the existing database.\n"
@@ -83,10 +95,17 @@ void OfferResize(CArray<PNT_2D_record>& polygon, const NAMEFILT& filter) {
 void terrainClipPolygon(CArray<PNT_2D_record>& polygon) {
     PointFamily& f = terrainFamilies().point;
     NAMEFILT filter{};
-    if (terrainPolyClipDialog() == 0 ||
-        !terrainAskPolygonFilter(filter, kFilterHeightsPage | kFilterPositionPage))
+    if (terrainPolyClipDialog() == 0)
         return;
     const bool inside = f.polygon.clipInside != 0;
+    if (!inside && EnclosesNothing(polygon)) {
+        ErrorMessage("The polygon encloses no area: clipping outside it would delete every point.\n"
+                     "Nothing has been clipped.",
+                     terrainMainWindow());
+        return;
+    }
+    if (!terrainAskPolygonFilter(filter, kFilterHeightsPage | kFilterPositionPage))
+        return;
     const long before = dbfApproxPointCount();
     RRect bounds;
     if (inside)

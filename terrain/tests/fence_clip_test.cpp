@@ -43,6 +43,32 @@ TEST_F(FenceClip, AFenceThatCannotBeReadIsRefusedBeforeAnythingIsAsked) {
     EXPECT_EQ(DialogsShown("Polygon Clip"), 0);
 }
 
+// Such a fence can be read, but it encloses nothing either.
+TEST_F(FenceClip, OutsideAFenceOfNoAreaIsRefusedAndInsideItIsNot) {
+    StoredFence("Fence Names", 3, "Ditch", "Ditch", {{1100, 2100}, {1150, 2150}, {1200, 2200}, {1100, 2100}});
+    StoredFence("Fence Names", 4, "Back", "Back", {{1100, 2100}, {1200, 2200}, {1100, 2100}});
+    for (const char* fence : {"Ditch", "Back"}) {
+        SCOPED_TRACE(fence);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, std::string("select 1641 ") + fence);
+        uiQueueAnswer(IDOK, "check 1652");
+        uiQueueAnswer(IDOK);  // the error box
+        uiQueueAnswer(IDOK);
+        uiQueueAnswer(IDNO);
+        Start(terrainFenceClip);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"In", "Out"}));
+        ASSERT_EQ(Boxes("Error").size(), 1u);
+        EXPECT_EQ(DialogsShown("Filter"), 0);
+    }
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 1641 Ditch");
+    uiQueueAnswer(IDOK);  // inside
+    uiQueueAnswer(IDOK);
+    Start(terrainFenceClip);
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"In", "Out"}));
+}
+
 TEST_F(FenceClip, CancelInTheNameDialogClipsNothing) {
     uiQueueAnswer(IDCANCEL);
     Start(terrainFenceClip);

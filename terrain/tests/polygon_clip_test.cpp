@@ -108,6 +108,16 @@ TEST_F(PolygonClip, AResizeAfterAClipOfOneSurfaceAsksTheNewLayout) {
     EXPECT_EQ(Job("Global", "MidH"), "NULL");
 }
 
+TEST_F(PolygonClip, OutsideThreeCornersInALineIsRefused) {
+    uiQueueAnswer(IDOK, "check 1652");
+    uiQueueAnswer(IDOK);  // the error box
+    Start(terrainPolygonClip);
+    ClickAll({{1050, 2150}, {1150, 2150}, {1250, 2150}, {1053, 2151}});
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Names().size(), 300u);
+    EXPECT_TRUE(HookRunning());
+}
+
 TEST_F(PolygonClip, CancelInTheSettingsOrTheFilterDeletesNothing) {
     for (const int settings : {IDCANCEL, IDOK}) {
         uiClearAnswers();
