@@ -1,5 +1,6 @@
 #include "dtm_volume_dlg.h"
 
+#include "coordinate_calc_dialog.h"
 #include "core/defaults.h"
 #include "core/number_edit.h"
 #include "database/points/dialog_help.h"
@@ -59,7 +60,9 @@ BOOL CDTMVolumeDlg::OnInitDialog() {
 
 void CDTMVolumeDlg::OnOK() {
     Controls& c = *m_controls;
-    // Reading a field puts a value typed out of range back within it.
+    // A value put back into its range is shown before it is taken.
+    if (terrainCalcFieldsCorrected({&c.topsoil, &c.compaction}))
+        return;
     m_topsoil = c.topsoil.GetValue();
     m_compaction = c.compaction.GetValue();
     coreSetJobDefaultDouble(kSection, "Compact", m_compaction, 3);
