@@ -3,15 +3,12 @@
 // the grid file; then the single-surface totals and the report.
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdio>
 
 #include "core/data_folders.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
-#include "database/points/point_records.h"
 #include "database/points/prepared_polygon.h"
-#include "database/points/surfaces.h"
 #include "grid_volume_compute.h"
 #include "grid_volume_totals.h"
 #include "platform/win/paths.h"
@@ -28,6 +25,7 @@ struct GridRun {
     GridVolumeFamily& family;
     GridEscape escape;
     tPreparedPolygon perimeter;
+    GridSheetLines lines;
     GridRowList crossings;
     GridRowList runs;
     GridBlock work = terrainGridEmptyBlock();
@@ -36,45 +34,23 @@ struct GridRun {
     bool intervalReported = false;
 };
 
-// The range of y of the surface's points inside the grown sheet, clipped to
-// the sheet; false when it is empty.
-bool SheetRange(const RRect& grown, const RRect& sheet, unsigned short surface, double& low, double& high,
-                GridEscape& escape, bool& stopped) {
-    double lowY = DBL_MAX, highY = -DBL_MAX;
-    RRect window = grown;
-    SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        if (dbfCheckSurface(rec.surface, surface) != 0) {
-            lowY = std::min(lowY, rec.y);
-            highY = std::max(highY, rec.y);
-        }
-        if (escape.Poll()) {
-            stopped = true;
-            return false;
-        }
-    }
-    low = std::min(sheet.maxY, lowY);
-    high = std::max(sheet.minY, highY);
-    return terrainGridBelow(low, high);
-}
-
 // One pass over the sheet's rows into the work block; false when stopped.
 bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previousArea, double& sheetVolume) {
     GridVolumeFamily& f = run.family;
     const double interval = run.header.spacing;
     GridRowCut cut{f.currentSurface, f.currentHole, {}, run.header.baseLevel};
     cut.grown = {sheet.maxY + cut.hole, sheet.minY - cut.hole, sheet.minX - cut.hole, sheet.maxX + cut.hole};
+    if (!run.lines.Gather(cut, sheet, run.escape))
+        return false;
     double low = 0, high = 0;
-    bool stopped = false;
-    if (!SheetRange(cut.grown, sheet, cut.surface, low, high, run.escape, stopped))
-        return !stopped;
+    if (!run.lines.RowRange(sheet, low, high))
+        return true;
     const int pen = groundPass ? f.workPen : f.basePen;
     for (int k = 0; k < kGridSide; ++k) {
         const double y = sheet.minY + k * interval;
         if (!terrainGridAtMost(low, y) || !terrainGridAtMost(y, high))
             continue;
-        if (!terrainGridCutRow(cut, y, run.crossings, run.escape))
-            return false;
+        run.lines.CutRow(y, run.crossings);
         if (run.crossings.size() <= 1)
             continue;
         if (terrainGridSortRow(run.crossings) && !run.intervalReported) {

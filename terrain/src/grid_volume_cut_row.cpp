@@ -1,6 +1,11 @@
-// The crossings of a grid row with the lines of the current surface.
+// The crossings of a grid row with the lines of the current surface. The
+// lines near a sheet are read from the database once per pass; each row then
+// takes those whose owning point lies within 1.5 hole distances of it.
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/numeric_functions.h"
 #include "database/points/point_records.h"
@@ -11,37 +16,74 @@ namespace {
 
 constexpr unsigned short kBoundaryFlag = 0x8000;
 
-// The crossing of line PQ with the row at y, when the row lies between its ends.
-bool EdgeCrossing(const SURVCOORD& p, const SURVCOORD& q, double y, double datum, GridRowEntry& crossing) {
-    const bool reaches = (terrainGridAtMost(p.y, y) || terrainGridAtMost(q.y, y)) &&
-                         (terrainGridAtMost(y, p.y) || terrainGridAtMost(y, q.y));
-    if (!reaches)
-        return false;
-    const double t = coreDoubleDivide(y - p.y, q.y - p.y);
-    const double dx = (q.x - p.x) * t;
-    if (std::fabs(dx) > std::hypot(q.x - p.x, q.y - p.y))
-        return false;
-    const bool boundary = (p.surface & kBoundaryFlag) != 0 && (q.surface & kBoundaryFlag) != 0;
-    crossing = {p.x + dx, p.z + (q.z - p.z) * t - datum, boundary ? kGridBoundaryCrossing : 0};
-    return true;
-}
-
 }  // namespace
 
-bool terrainGridCutRow(const GridRowCut& cut, double y, GridRowList& crossings, GridEscape& escape) {
-    crossings.clear();
-    RRect band{y + 1.5 * cut.hole, y - 1.5 * cut.hole, cut.grown.minX, cut.grown.maxX};
-    SURVCOORD p{}, q{};
-    GridRowEntry crossing;
-    for (unsigned ref = dbfStartCoord(p, &band); ref != 0; ref = dbfNextCoord(p, ref)) {
-        if (dbfCheckSurface(p.surface, cut.surface) != 0) {
-            // Only the lines a point owns: each line is met once per row.
-            for (std::uint32_t other : p.lines)
-                if (other != 0 && dbfGrabCoord(q, other) && EdgeCrossing(p, q, y, cut.datum, crossing))
-                    crossings.push_back(crossing);
+bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscape& escape) {
+    m_cut = cut;
+    m_lines.clear();
+    m_lowY = DBL_MAX;
+    m_highY = -DBL_MAX;
+    const double band = 1.5 * cut.hole;
+    RRect window{sheet.maxY + band, sheet.minY - band, cut.grown.minX, cut.grown.maxX};
+    // Every point of the window, for the far ends that lie in it too.
+    std::unordered_map<unsigned, SURVCOORD> near;
+    std::vector<unsigned> owners;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+        near.emplace(ref, rec);
+        if (dbfCheckSurface(rec.surface, cut.surface) != 0) {
+            owners.push_back(ref);
+            if (rec.y >= cut.grown.minY && rec.y <= cut.grown.maxY) {
+                m_lowY = std::min(m_lowY, rec.y);
+                m_highY = std::max(m_highY, rec.y);
+            }
         }
         if (escape.Poll())
             return false;
     }
+    SURVCOORD far{};
+    for (unsigned ref : owners) {
+        const SURVCOORD& p = near.at(ref);
+        // Only the lines a point owns: each line is met once per row.
+        for (std::uint32_t other : p.lines) {
+            if (other == 0)
+                continue;
+            const auto found = near.find(other);
+            const SURVCOORD* q = &far;
+            if (found != near.end())
+                q = &found->second;
+            else if (!dbfGrabCoord(far, other))
+                continue;
+            const bool boundary = (p.surface & kBoundaryFlag) != 0 && (q->surface & kBoundaryFlag) != 0;
+            m_lines.push_back({p.x, p.y, p.z, q->x, q->y, q->z, boundary});
+        }
+    }
+    std::stable_sort(m_lines.begin(), m_lines.end(),
+                     [](const Line& a, const Line& b) { return a.py < b.py; });
     return true;
+}
+
+bool GridSheetLines::RowRange(const RRect& sheet, double& low, double& high) const {
+    low = std::min(sheet.maxY, m_lowY);
+    high = std::max(sheet.minY, m_highY);
+    return terrainGridBelow(low, high);
+}
+
+void GridSheetLines::CutRow(double y, GridRowList& crossings) const {
+    crossings.clear();
+    const double band = 1.5 * m_cut.hole;
+    const auto first = std::lower_bound(m_lines.begin(), m_lines.end(), y - band,
+                                        [](const Line& l, double v) { return l.py < v; });
+    for (auto l = first; l != m_lines.end() && l->py <= y + band; ++l) {
+        const bool reaches = (terrainGridAtMost(l->py, y) || terrainGridAtMost(l->qy, y)) &&
+                             (terrainGridAtMost(y, l->py) || terrainGridAtMost(y, l->qy));
+        if (!reaches)
+            continue;
+        const double t = coreDoubleDivide(y - l->py, l->qy - l->py);
+        const double dx = (l->qx - l->px) * t;
+        if (std::fabs(dx) > std::hypot(l->qx - l->px, l->qy - l->py))
+            continue;
+        crossings.push_back(
+            {l->px + dx, l->pz + (l->qz - l->pz) * t - m_cut.datum, l->boundary ? kGridBoundaryCrossing : 0});
+    }
 }

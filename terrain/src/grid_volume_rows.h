@@ -44,9 +44,30 @@ struct GridRowCut {
     RRect grown;
     double datum = 0;
 };
-// The crossings of the row at y with the lines those points own, unsorted;
-// false on Escape.
-bool terrainGridCutRow(const GridRowCut& cut, double y, GridRowList& crossings, GridEscape& escape);
+
+// The lines the surface's points near one sheet own, for its rows.
+class GridSheetLines {
+public:
+    // Reads them for the rows of sheet; false on Escape.
+    bool Gather(const GridRowCut& cut, const RRect& sheet, GridEscape& escape);
+    // The rows to cut: from the lowest to the highest y of the surface's
+    // points inside the grown sheet; false when there are none or all lie
+    // at one y, as no line then crosses a row.
+    bool RowRange(const RRect& sheet, double& low, double& high) const;
+    // The crossings of the row at y with the lines of the points within 1.5
+    // hole distances of it, unsorted.
+    void CutRow(double y, GridRowList& crossings) const;
+
+private:
+    struct Line {
+        double px, py, pz, qx, qy, qz;
+        bool boundary;
+    };
+    GridRowCut m_cut;
+    std::vector<Line> m_lines;  // by the owner's y
+    double m_lowY = 0;
+    double m_highY = 0;
+};
 
 // Sorts by x, drops a crossing at the x of one found before it, and keeps
 // the first kGridMaxCrossings found; true when some had to be dropped for it.
