@@ -128,11 +128,9 @@ void terrainRescale(const RescaleRun& run) {
     if (!chooseSite(run, scan, site))
         return;
     RedrawHold redraw(run.command);
-    writeJobSite(site);
-    setUpDrawing(run);
-    site = shiftedSite(run, site);
+    const Site shifted = shiftedSite(run, site);
     RescaleLayout layout;
-    if (!layout.Begin(site.centreY, site.centreX, site.diameter))
+    if (!layout.Begin(shifted.centreY, shifted.centreX, shifted.diameter))
         return;
     redraw.Release();
     RescaleWorkFile lineMap;
@@ -140,6 +138,12 @@ void terrainRescale(const RescaleRun& run) {
         return;
     if (!terrainRescaleRestore(run, refs, lineMap, scan) || !layout.Commit())
         return;
+    // Only a layout that was made is the project's site: after a failure the
+    // old database keeps its own site and drawing.
+    RedrawHold settingUp(run.command);
+    writeJobSite(site);
+    setUpDrawing(run);
+    settingUp.Release();
     if (run.command && terrainRescaleConstants().apply)
         terrainRescaleStrings();
     showNewSite(run);

@@ -328,6 +328,11 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
         const std::string bytes = databaseBytesButWork(work);
         ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
         const std::map<std::string, PointSeen> before = database();
+        // The project's site and the drawing as they were.
+        const double site[] = {coreGetJobDefaultDouble("Global", "MidH", -1),
+                               coreGetJobDefaultDouble("Global", "MidV", -1),
+                               coreGetJobDefaultDouble("Global", "Scale", -1)};
+        const std::string pixelOfA = Pixel(1100, 2100);
         c.block(work + ".new", projectFile("lin", 1));
 
         uiClearAnswers();
@@ -358,6 +363,10 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
             EXPECT_DOUBLE_EQ(after.at(name).y, old.y) << name;
             EXPECT_EQ(after.at(name).lines[0], old.lines[0]) << name;
         }
+        EXPECT_EQ(coreGetJobDefaultDouble("Global", "MidH", -1), site[0]);
+        EXPECT_EQ(coreGetJobDefaultDouble("Global", "MidV", -1), site[1]);
+        EXPECT_EQ(coreGetJobDefaultDouble("Global", "Scale", -1), site[2]);
+        EXPECT_EQ(Pixel(1100, 2100), pixelOfA) << "the drawing set up for a layout never made";
         dbfCloseDbase();
         const std::string now = databaseBytesButWork(work);
         EXPECT_EQ(now.size(), bytes.size());
