@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
+#include "core/defaults.h"
 #include "database/points/point_records.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
@@ -503,4 +504,48 @@ TEST_F(IdeFrameProjectTest, ThePointEditingWordsStartTheirPicksAndADeleteRemoves
     EXPECT_EQ(uiModalRecords()[0].caption, "Delete");
     EXPECT_EQ(dbfFindName(const_cast<char*>("D1"), ref, rec), 0);
     cad.EndFunc();
+}
+
+TEST_F(IdeFrameProjectTest, TheFenceAndPolygonWordsStartTheirCommandsAndAFenceDrawnFromItsWordClipsTheSite) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    for (const char* word : {"TERRAINPOLYCLIP", "TERRAINPOLYCOPY", "TERRAINPOLYGONAREA", "TERRAINFENCEDEFINE"})
+        ExpectWordStartsHook(word, "Perimeter: Indicate start point");
+    ExpectWordStartsHook("TERRAINPOLYFENCEDEFINE", "PolyFence: Indicate inside desired polygon near a line");
+    SURVCOORD rec;
+    unsigned ref = 0;
+    dbfPackStruct(const_cast<char*>("In"), 1050, 2050, 5, 1, rec);
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    dbfPackStruct(const_cast<char*>("Out"), 1150, 2150, 5, 1, rec);
+    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    cad.gsZoomRect(900, 1900, 1200, 2200);
+    auto click = [&cad](double h, double v) {
+        cad.gsSetCurrCoord(h, v);
+        cad.DLLMouseMess(2029, MK_LBUTTON, 0);
+    };
+    Frame().Engine().ExecuteLine("TERRAINFENCEDEFINE", nullptr);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1641 Yard");
+    // The last click falls within the closing distance, a tenth of the view.
+    for (const auto& [h, v] : {std::pair{1000.0, 2000.0}, {1100.0, 2000.0}, {1100.0, 2100.0}, {1000.0, 2100.0},
+                               {1004.0, 2003.0}})
+        click(h, v);
+    cad.EndFunc();
+    char node[64] = {};
+    coreGetJobDefault("Yard", "Node3", "NULL", node, sizeof node);
+    EXPECT_STREQ(node, "1100.000,2100.000");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "select 1641 Yard");
+    uiQueueAnswer(IDOK, "check 1652");  // outside
+    uiQueueAnswer(IDOK);                // the filter
+    uiQueueAnswer(IDNO);                // no resize
+    Frame().Engine().ExecuteLine("TERRAINFENCECLIP", nullptr);
+    EXPECT_EQ(dbfFindName(const_cast<char*>("In"), ref, rec), 1);
+    EXPECT_EQ(dbfFindName(const_cast<char*>("Out"), ref, rec), 0);
+    ExpectWordStartsHook("TERRAINDISPFENCE", "Displaying Fences (Esc to cancel)");
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "check 1642 Yard");
+    Frame().Engine().ExecuteLine("TERRAINFENCEREMOVE", nullptr);
+    coreGetJobDefault("Fence Names", "Item1", "NULL", node, sizeof node);
+    EXPECT_STREQ(node, "NULL");
 }
