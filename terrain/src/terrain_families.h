@@ -153,6 +153,7 @@ struct GridVolumeFamily {
 
 // Grid contours; the contour file's handle is not owned here.
 struct GridContourFamily {
+    double interval = 1;  // the dialog's, for the run that follows it
     int cutPen = 0;
     int fillPen = 0;
     int perimPen = 0;

@@ -7,6 +7,7 @@
 #include "terrain/coordinate_calcs.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/fences.h"
+#include "terrain/grid_contours.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
@@ -216,9 +217,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINGRIDSINGLE", nullptr, kTerrain, "terrainDtmSingleLayer"},
     {"TERRAINGRIDGNDDES", nullptr, kTerrain, "terrainDtmGroundDesign"},
     {"TERRAINGRIDDIFF", nullptr, kTerrain, "terrainDtmGroundDesignDifference"},
-    {"TERRAINGRIDEXPORT", nullptr, kTerrain, "terrainDtmAscii"},
-    {"TERRAINGRIDCONTOUR", nullptr, kTerrain, "terrainDtmContour"},
-    {"TERRAINGRIDDIFFCONTOUR", nullptr, kTerrain, "terrainDtmDatumContour"},
+    {"TERRAINGRIDEXPORT", terrainDtmAscii, kTerrain, "terrainDtmAscii"},
+    {"TERRAINGRIDCONTOUR", terrainDtmContour, kTerrain, "terrainDtmContour"},
+    {"TERRAINGRIDDIFFCONTOUR", terrainDtmDatumContour, kTerrain, "terrainDtmDatumContour"},
     {"TERRAINGRIDPOLYVOLUME", nullptr, kTerrain, "terrainDtmPolygonVolume"},
     {"TERRAINISOGRADE", nullptr, kTerrain, "terrainIsogradeLine"},
     {"TERRAINJOIN", terrainGraphicalJoin, kTerrain, "terrainGraphicalJoin"},

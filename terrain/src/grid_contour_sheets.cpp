@@ -1,0 +1,149 @@
+// The contouring run: every sheet of the grid outlined, then traced level by
+// level from the seed edges into the grid contour file.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "cad/window/cad_window.h"
+#include "core/file_functions.h"
+#include "core/messages.h"
+#include "database/points/database_utilities.h"
+#include "database/points/site_display.h"
+#include "grid_contour_trace.h"
+#include "terrain/grid_contours.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+// A seed line: for index from `from` to `to`, a row start at (fixed, index)
+// and/or a column start at (index, fixed), in direction d.
+struct SeedLine {
+    int from, to, step, d;
+    bool columnScan, rowScan;
+};
+
+// The sheet's borders first (lines entering from the edge), then interior
+// rows and columns, halving the gaps.
+constexpr SeedLine kSeedPattern[4] = {
+    {2, 41, 1, 1, false, true},
+    {40, 1, -1, -1, false, true},
+    {2, 41, 1, -1, true, false},
+    {40, 1, -1, 1, true, false},
+};
+constexpr int kSeedFixed[8][2] = {{1, 41}, {20, 20}, {10, 10}, {30, 30}, {5, 5}, {15, 15}, {25, 25}, {35, 35}};
+
+bool Poll() {
+    return dbfCheckEscape(terrainFamilies().gridContour.escape, 1) != 0;
+}
+
+void Seed(GridContourTrace& trace, double level, int fixed, const SeedLine& seed) {
+    for (int index = seed.from; seed.step > 0 ? index <= seed.to : index >= seed.to; index += seed.step) {
+        if (seed.rowScan)
+            terrainGridContourStartRow(trace, level, fixed, index, seed.d);
+        if (seed.columnScan)
+            terrainGridContourStartColumn(trace, level, index, fixed, seed.d);
+    }
+}
+
+void TraceLevel(GridContourTrace& trace, double level) {
+    std::copy(&trace.baseRow[0][0], &trace.baseRow[0][0] + kGridEdgeSpan * kGridEdgeSpan, &trace.row[0][0]);
+    std::copy(&trace.baseColumn[0][0], &trace.baseColumn[0][0] + kGridEdgeSpan * kGridEdgeSpan,
+              &trace.column[0][0]);
+    const GridContourFamily& family = terrainFamilies().gridContour;
+    trace.pen = family.contPen;
+    if (trace.grid->kind == 1 && level < 1000 - terrainGridTolerance(1000))
+        trace.pen = family.cutPen;
+    else if (trace.grid->kind == 1 && level > 1000 + terrainGridTolerance(1000))
+        trace.pen = family.fillPen;
+    for (int group = 0; group < 8; ++group)
+        for (int entry = 0; entry < 4; ++entry) {
+            trace.lastY = 0;
+            trace.lastX = 0;
+            Seed(trace, level, kSeedFixed[group][entry % 2], kSeedPattern[entry]);
+        }
+}
+
+void Outline(const RRect& r, int pen) {
+    CCadWindow* cad = terrainState().cad;
+    if (cad == nullptr)
+        return;
+    cad->gsSetDrawMode(13);
+    cad->gsDisplayLine(r.maxY, r.minX, r.minY, r.minX, pen, 1, 0.0f, nullptr);
+    cad->gsDisplayLine(r.minY, r.minX, r.minY, r.maxX, pen, 1, 0.0f, nullptr);
+    cad->gsDisplayLine(r.minY, r.maxX, r.maxY, r.maxX, pen, 1, 0.0f, nullptr);
+    cad->gsDisplayLine(r.maxY, r.maxX, r.maxY, r.minX, pen, 1, 0.0f, nullptr);
+}
+
+// One sheet: false when the run ends (Escape, a sheet or a write failing).
+bool ContourSheet(GridContourTrace& trace, int sheet) {
+    GridContourFamily& family = terrainFamilies().gridContour;
+    static long heights[kGridSide][kGridSide];
+    if (dbfReadGrid(sheet, heights, &trace.rect) == 0) {
+        ErrorMessage("Error reading grid file", terrainMainWindow());
+        return false;
+    }
+    char status[64];
+    std::snprintf(status, sizeof status, "Contouring sheet %d  (Esc to cancel)", sheet);
+    dbfDispStatus(status, 4);
+    Outline(trace.rect, family.perimPen);
+    long min = 0, max = 0;
+    if (!terrainGridContourLoadSheet(trace, heights, family.interval, min, max, Poll))
+        return false;
+    if (min < max) {
+        const double first = family.interval + std::floor(min / 1000.0 / family.interval) * family.interval;
+        const double last = std::floor(max / 1000.0 / family.interval) * family.interval;
+        // Levels counted from the first, so that many levels gather no drift.
+        for (long n = 0;; ++n) {
+            const double level = first + static_cast<double>(n) * family.interval;
+            if (level > last + terrainGridTolerance(last))
+                break;
+            if (Poll())
+                return false;
+            TraceLevel(trace, level);
+            if (trace.writeFailed)
+                return false;
+        }
+    }
+    dbfDispStatus(nullptr, 5);
+    return !Poll();
+}
+
+}  // namespace
+
+void terrainGridContourSheets(const GRIDHEADER& header) {
+    char gridPath[MAX_PATH] = {}, path[MAX_PATH] = {};
+    dbfFileName(gridPath, "grd", 2, 0);
+    // A grid cut short is refused before the old contours are replaced.
+    if (!terrainGridFileWhole(gridPath, header)) {
+        ErrorMessage("Error reading grid file", terrainMainWindow());
+        return;
+    }
+    dbfFileName(path, "0.cnt", 2, 0);
+    auto trace = std::make_unique<GridContourTrace>();
+    trace->file = coreFileOpen(path, "wb");
+    if (trace->file == nullptr)
+        return;
+    trace->grid = &header;
+    trace->escape = &terrainFamilies().gridContour.escape;
+    trace->contours.method = header.kind == 1 ? 1 : 0;
+    trace->contours.lowLevel = 2147483647;
+    trace->contours.highLevel = -2147483647;
+    dbfGetViewRect(trace->contours.extents);
+    // The empty record readers skip leads every run's lines.
+    CONTLINE empty{};
+    trace->writeFailed =
+        dbfStoreContourHeader(&trace->contours, trace->file) == 0 || dbfStoreContour(&empty, trace->points, trace->file) == 0;
+    for (int sheet = 1; sheet <= header.blocks && !trace->writeFailed; ++sheet)
+        if (!ContourSheet(*trace, sheet))
+            break;
+    dbfDispStatus(nullptr, 5);
+    terrainGridContourStoreLine(*trace);
+    trace->writeFailed = trace->writeFailed || std::fseek(trace->file, 0, SEEK_SET) != 0 ||
+                         dbfStoreContourHeader(&trace->contours, trace->file) == 0;
+    trace->writeFailed = std::fclose(trace->file) != 0 || trace->writeFailed;
+    if (trace->writeFailed)
+        ErrorMessage("Error writing to output file", terrainMainWindow());
+}

@@ -1,0 +1,225 @@
+// The grid contour tracker: starts on seed edges, the walk through the
+// triangles, the crossing points and the line in hand.
+
+#include "grid_contour_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "cad/window/cad_window.h"
+#include "terrain_state.h"
+
+namespace {
+
+double Metres(long value) {
+    return static_cast<double>(std::labs(value)) / 1000.0;
+}
+
+bool LevelOnEdge(double level, long a, long b) {
+    const double ha = Metres(a), hb = Metres(b);
+    const double tol = terrainGridTolerance(level);
+    return level >= std::min(ha, hb) - tol && level <= std::max(ha, hb) + tol;
+}
+
+bool Escaped(const GridContourTrace& trace) {
+    return trace.escape != nullptr && *trace.escape != 0;
+}
+
+// The row edge V-W's flag, and the column edge V-D's.
+int& RowFlag(GridContourTrace& trace, const GridTriangle& t) {
+    return t.d > 0 ? trace.row[t.r][t.c - 1] : trace.row[t.r][t.c];
+}
+int& ColumnFlag(GridContourTrace& trace, const GridTriangle& t) {
+    return t.d > 0 ? trace.column[t.r][t.c] : trace.column[t.r - 1][t.c];
+}
+
+void AddCrossing(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    double y = 0, x = 0;
+    terrainGridContourCrossing(trace, level, pj, pi, qj, qi, y, x);
+    terrainGridContourAddPoint(trace, trace.h[pj][pi], trace.h[qj][qi], y, x, level, trace.line.orientation);
+}
+
+enum class Crossed { No, Stop, Go };
+
+// The level on the edge from P to Q: a node without height stops the line,
+// else the crossing is added.
+Crossed TryEdge(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    if (!LevelOnEdge(level, trace.h[pj][pi], trace.h[qj][qi]))
+        return Crossed::No;
+    if (trace.h[pj][pi] == 0 || trace.h[qj][qi] == 0)
+        return Crossed::Stop;
+    AddCrossing(trace, level, pj, pi, qj, qi);
+    return Crossed::Go;
+}
+
+void OpenLine(GridContourTrace& trace) {
+    terrainGridContourStoreLine(trace);
+    trace.newLine = 1;
+}
+
+}  // namespace
+
+double terrainGridTolerance(double v) {
+    return 1e-12 * std::fabs(v) + 1e-12;
+}
+
+bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGridSide][kGridSide],
+                                 double interval, long& min, long& max, bool (*poll)()) {
+    std::fill(&trace.baseRow[0][0], &trace.baseRow[0][0] + kGridEdgeSpan * kGridEdgeSpan, 0);
+    std::fill(&trace.baseColumn[0][0], &trace.baseColumn[0][0] + kGridEdgeSpan * kGridEdgeSpan, 0);
+    for (int j = 1; j <= kGridSide; ++j)
+        for (int i = 1; i <= kGridSide; ++i)
+            trace.h[j][i] = heights[j - 1][i - 1];
+    min = 2147483647;
+    max = -2147483647;
+    const double nudgeBelow = 0.0001 - terrainGridTolerance(0.0001);
+    for (int j = 1; j <= kGridSide; ++j) {
+        if (poll != nullptr && poll())
+            return false;
+        for (int i = 1; i <= kGridSide; ++i) {
+            if (i < kGridSide && (trace.h[j][i] == 0 || trace.h[j][i + 1] == 0))
+                trace.baseRow[j][i] = 1;
+            if (j < kGridSide && (trace.h[j][i] == 0 || trace.h[j + 1][i] == 0))
+                trace.baseColumn[j][i] = 1;
+            long& value = trace.h[j][i];
+            if (value == 0)
+                continue;
+            min = std::min(min, std::labs(value));
+            max = std::max(max, std::labs(value));
+            // A node on a level would put the line through the node itself;
+            // the fraction is signed, so every negative value is nudged.
+            const double metres = static_cast<double>(value) / 1000.0;
+            if ((metres - std::trunc(metres)) / interval < nudgeBelow)
+                value += 5;
+        }
+    }
+    return true;
+}
+
+void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d) {
+    const int used = d > 0 ? trace.row[row][column - 1] : trace.row[row][column];
+    const long from = trace.h[row][column - d], to = trace.h[row][column];
+    if (used != 0 || !LevelOnEdge(level, from, to))
+        return;
+    OpenLine(trace);
+    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
+    double y = 0, x = 0;
+    terrainGridContourCrossing(trace, level, row, column - d, row, column, y, x);
+    terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
+    terrainGridContourTrack(trace, level, GridTriangle{row, column, d, 1});
+}
+
+void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
+    const int used = d > 0 ? trace.column[row][column] : trace.column[row - 1][column];
+    const long from = trace.h[row + d][column], to = trace.h[row][column];
+    if (used != 0 || !LevelOnEdge(level, from, to))
+        return;
+    OpenLine(trace);
+    const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
+    trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
+    double y = 0, x = 0;
+    terrainGridContourCrossing(trace, level, row + d, column, row, column, y, x);
+    terrainGridContourAddPoint(trace, 0, 0, y, x, level, trace.line.orientation);
+    terrainGridContourTrack(trace, level, GridTriangle{row, column, d, 2});
+}
+
+void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle t) {
+    while (!Escaped(trace)) {
+        const int wc = t.c - t.d, dr = t.r + t.d;
+        if (t.entered != 1) {
+            const Crossed crossed = TryEdge(trace, level, t.r, wc, t.r, t.c);
+            if (crossed == Crossed::Stop)
+                return;
+            if (crossed == Crossed::Go) {
+                if (RowFlag(trace, t) != 0 || !terrainGridContourStep(trace, t, 1))
+                    return;
+                continue;
+            }
+        }
+        if (t.entered != 2) {
+            const Crossed crossed = TryEdge(trace, level, dr, t.c, t.r, t.c);
+            if (crossed == Crossed::Stop)
+                return;
+            if (crossed == Crossed::Go) {
+                if (ColumnFlag(trace, t) != 0 || !terrainGridContourStep(trace, t, 2))
+                    return;
+                continue;
+            }
+        }
+        if (t.entered == 3 || TryEdge(trace, level, dr, t.c, t.r, wc) != Crossed::Go)
+            return;
+        terrainGridContourStep(trace, t, 3);
+    }
+}
+
+bool terrainGridContourStep(GridContourTrace& trace, GridTriangle& t, int side) {
+    const int d = t.d;
+    switch (side) {
+        case 1:
+            RowFlag(trace, t) = 1;
+            if (t.r - d < 1 || t.r - d > kGridSide)
+                return false;
+            t = GridTriangle{t.r, t.c - d, -d, 1};
+            return true;
+        case 2:
+            ColumnFlag(trace, t) = 1;
+            if (t.c + d < 1 || t.c + d > kGridSide)
+                return false;
+            t = GridTriangle{t.r + d, t.c, -d, 2};
+            return true;
+        default:
+            t = GridTriangle{t.r + d, t.c - d, -d, 3};
+            return true;
+    }
+}
+
+void terrainGridContourCrossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi,
+                                double& y, double& x) {
+    const double hp = Metres(trace.h[pj][pi]), hq = Metres(trace.h[qj][qi]);
+    double rise = level - hp;
+    if (std::fabs(rise) <= terrainGridTolerance(hp))
+        rise = 0;
+    const double t = std::fabs(rise / (hp - hq + 1e-21));
+    const double s = trace.grid->spacing;
+    const double px = trace.rect.minX + (pj - 1) * s, py = trace.rect.maxY - (pi - 1) * s;
+    const double qx = trace.rect.minX + (qj - 1) * s, qy = trace.rect.maxY - (qi - 1) * s;
+    x = px + t * (qx - px);
+    y = py + t * (qy - py);
+}
+
+void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level,
+                                int uphill) {
+    if (trace.newLine == 0 && (hA == 0 || hB == 0))
+        return;
+    const double half = trace.grid->spacing / 2;
+    if (std::hypot(y - trace.lastY, x - trace.lastX) < half - terrainGridTolerance(half))
+        return;
+    if (trace.newLine != 0) {
+        trace.line = CONTLINE{};
+        trace.points.RemoveAll();
+        trace.line.kind = 2;
+        trace.line.height = trace.grid->kind == 1 ? level : level + trace.grid->baseLevel;
+        trace.contours.lowLevel = std::min(trace.contours.lowLevel, trace.line.height);
+        trace.contours.highLevel = std::max(trace.contours.highLevel, trace.line.height);
+        trace.line.orientation = static_cast<std::uint8_t>(uphill);
+        trace.newLine = 0;
+        trace.lineOpen = true;
+    } else if (trace.lastY != 0 || trace.lastX != 0) {
+        if (CCadWindow* cad = terrainState().cad)
+            cad->gsDisplayLine(trace.lastY, trace.lastX, y, x, trace.pen, 1, 0.0f, nullptr);
+    }
+    ++trace.line.count;
+    trace.points.Add(PNT_2D_record{x, y});
+    trace.lastY = y;
+    trace.lastX = x;
+}
+
+void terrainGridContourStoreLine(GridContourTrace& trace) {
+    if (!trace.lineOpen)
+        return;
+    trace.lineOpen = false;
+    if (!trace.writeFailed && dbfStoreContour(&trace.line, trace.points, trace.file) == 0)
+        trace.writeFailed = true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Contour lines traced through one sheet of the project grid, level by
+// level. Each grid cell is split by its diagonal from (J, I) to (J + 1, I + 1);
+// a line is followed from triangle to triangle across the row edges (J, I)-
+// (J, I + 1), the column edges (J, I)-(J + 1, I) and the diagonals. Row and
+// column edges carry a flag (crossed at this level, or touching a node without
+// height), which ends a line that reaches it. Nodes and flags are numbered
+// from 1, as the grid numbers them.
+
+#include <cstdio>
+
+#include "database/points/grid_contour_files.h"
+#include "platform/win/array.h"
+
+inline constexpr int kGridEdgeSpan = kGridSide + 2;
+
+using GridEdgeFlags = int[kGridEdgeSpan][kGridEdgeSpan];
+
+// Tolerance of a comparison at the scale of v.
+double terrainGridTolerance(double v);
+
+// A triangle of the tracker: V = (r, c), W = (r, c - d), D = (r + d, c), and
+// the side it was entered by (1 V-W, 2 V-D, 3 W-D).
+struct GridTriangle {
+    int r = 0;
+    int c = 0;
+    int d = 1;
+    int entered = 1;
+};
+
+// One contouring run: the grid, the sheet in hand with its flags, the line in
+// hand and the open grid contour file.
+struct GridContourTrace {
+    const GRIDHEADER* grid = nullptr;
+    long h[kGridEdgeSpan][kGridEdgeSpan] = {};  // node values h[J][I], 0 without height
+    RRect rect;
+    GridEdgeFlags baseRow = {}, baseColumn = {};
+    GridEdgeFlags row = {}, column = {};
+    CONTHEADER contours{};
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    bool lineOpen = false;
+    int newLine = 0;
+    double lastY = 0, lastX = 0;  // the last added point; (0, 0) for none
+    int pen = 0;
+    std::FILE* file = nullptr;
+    bool writeFailed = false;
+    const int* escape = nullptr;  // the family's latch, set by the run's polls
+};
+
+// Loads sheet values (heights[J - 1][I - 1]) into the trace, blocks the edges
+// beside nodes without height, and nudges whole-metre nodes off the levels.
+// min and max are the least and greatest |value| before the nudge (left at
+// 2147483647 and -2147483647 when no node has a height). false on Escape,
+// polled once per J through poll.
+bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGridSide][kGridSide],
+                                 double interval, long& min, long& max, bool (*poll)());
+
+// Tries to start a line on the row edge (row, column - d)-(row, column),
+// respectively the column edge (row + d, column)-(row, column), and follows it.
+void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d);
+void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d);
+
+// Follows the line from the triangle it entered until it stops.
+void terrainGridContourTrack(GridContourTrace& trace, double level, GridTriangle triangle);
+
+// Crosses side (1, 2, 3) into the neighbouring triangle; false when the line
+// leaves the sheet there.
+bool terrainGridContourStep(GridContourTrace& trace, GridTriangle& triangle, int side);
+
+// Where level crosses the edge from node (pj, pi) to node (qj, qi).
+void terrainGridContourCrossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi,
+                                double& y, double& x);
+
+// Adds (y, x) to the line in hand, starting a fresh line when the new-line flag
+// is set; a point nearer than half the spacing to the last one is dropped.
+// hA and hB are the crossed edge's node values.
+void terrainGridContourAddPoint(GridContourTrace& trace, long hA, long hB, double y, double x, double level,
+                                int uphill);
+
+// Writes the line in hand, if any, to the grid contour file.
+void terrainGridContourStoreLine(GridContourTrace& trace);
