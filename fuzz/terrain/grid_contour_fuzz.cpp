@@ -1,9 +1,11 @@
 // One input read as the project grid file (its header, then every block it
-// names) and as a contour file (its header, then its lines until the end);
-// the contour lines read are written again and must give back the bytes
-// they were read from. The same file, as the display surface's contour
-// file, is drawn on the site and written to a site DXF export, each ending
-// without Escape.
+// names), contoured into the grid contour file, which must read back record
+// by record to its end, and exported as "g" records, each a node's three
+// numbers; and read as a contour file (its header, then its lines until the
+// end), whose lines written again must give back the bytes they were read
+// from. The same file, as the display surface's contour file, is drawn on the
+// site and written to a site DXF export, each ending without Escape.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "core/data_folders.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
+#include "database/points/database_utilities.h"
 #include "database/points/grid_contour_files.h"
 #include "database/points/site_display.h"
 #include "database/site/site_contours.h"
@@ -23,6 +26,9 @@
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 #include "site_contours_file.h"
+#include "terrain/grid_contours.h"
+#include "terrain/terrain_app.h"
+#include "terrain_families.h"
 
 namespace {
 
@@ -35,6 +41,7 @@ void OpenProject() {
         coreSetDefault("Main", "JobPath", project.c_str());
         coreStartProject();
         initDbfAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
+        initTerrainAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
         dbfTerrainInit(1);
         // Generated contours shown, labels along lines every 2 units.
         coreSetJobDefault("Terrain", "DisplayControl", "0,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0,0");
@@ -46,16 +53,81 @@ void OpenProject() {
     (void)opened;
 }
 
-void ReadGrid() {
-    GRIDHEADER header{};
+// Reads the header and the blocks; false without a header. range is the
+// span of the node values read, in metres.
+bool ReadGrid(GRIDHEADER& header, double& range) {
     if (dbfReadGridHeader(&header) == 0)
-        return;
+        return false;
     static long heights[kGridSide][kGridSide];
+    long low = 2147483647, high = -2147483647;
     for (int block = 1; block <= header.blocks && block <= 64; ++block) {
         RRect rect{};
         if (dbfReadGrid(block, heights, &rect) == 0)
             break;
+        for (const auto& row : heights)
+            for (long value : row)
+                if (value != 0) {
+                    low = std::min(low, std::labs(value));
+                    high = std::max(high, std::labs(value));
+                }
     }
+    range = high > low ? (high - low) / 1000.0 : 0;
+    return true;
+}
+
+// The grid contour file: its header, then whole records of kind 0 or 2 up
+// to its very end.
+void GridContoursReadBack(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return;  // refused before it was written
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::rewind(file);
+    CONTHEADER header{};
+    if (dbfReadContourHeader(&header, file) == 0)
+        std::abort();
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    while (std::ftell(file) < size)
+        if (dbfReadContour(&line, points, file) == 0 || (line.kind != 0 && line.kind != 2))
+            std::abort();
+    std::fclose(file);
+}
+
+// Every line "g,y,x,z".
+void ExportReadsBack(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        double y = 0, x = 0, z = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "g,%lf,%lf,%lf%n", &y, &x, &z, &used) != 3 ||
+            used != static_cast<int>(line.size()))
+            std::abort();
+    }
+}
+
+// The contours at an interval giving at most about 40 levels a sheet, then
+// the export.
+void ContourAndExport(const GRIDHEADER& header, double range) {
+    terrainInitGridContourCommand();
+    GridContourFamily& family = terrainFamilies().gridContour;
+    family.interval = std::max(0.5, range / 40);
+    family.escape = 0;
+    char contours[MAX_PATH] = {};
+    dbfFileName(contours, "0.cnt", 2, 0);
+    std::remove(contours);
+    terrainGridContourSheets(header);
+    GridContoursReadBack(contours);
+    const std::string exported = tvfuzz::PathOf("export.dat");
+    std::remove(exported.c_str());
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, exported);
+    family.escape = 0;
+    terrainGridToAscii();
+    uiClearAnswers();
+    ExportReadsBack(exported);
 }
 
 void ReadContoursBack(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -108,7 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     uiClearAnswers();
     OpenProject();
     tvfuzz::WriteInput("Site.grd", data, size);
-    ReadGrid();
+    GRIDHEADER header{};
+    double range = 0;
+    if (ReadGrid(header, range))
+        ContourAndExport(header, range);
     ReadContoursBack(tvfuzz::WriteInput("1.cnt", data, size), data, size);
     DrawAndExport(data, size);
     return 0;
