@@ -5,6 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/file_functions.h"
 #include "core/messages.h"
@@ -34,26 +41,69 @@ long RecordAt(unsigned workNumber) {
     return static_cast<long>(workNumber - 1) * kStampBytes;
 }
 
+// The filled work file mapped into memory: every stamp test and update is a
+// read or write of its page rather than a call into the system.
+class MappedStamps {
+public:
+    MappedStamps(std::FILE* work, std::size_t size) : m_work(work), m_size(size) {
+        void* bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fileno(work), 0);
+        m_bytes = bytes != MAP_FAILED ? static_cast<unsigned char*>(bytes) : nullptr;
+    }
+    ~MappedStamps() {
+        if (m_bytes != nullptr)
+            munmap(m_bytes, m_size);
+    }
+    MappedStamps(const MappedStamps&) = delete;
+    MappedStamps& operator=(const MappedStamps&) = delete;
+
+    // The record of the work number in work's map; null when it has none.
+    unsigned char* Record(std::FILE* work, unsigned workNumber) const {
+        const std::size_t at = static_cast<std::size_t>(RecordAt(workNumber));
+        return work == m_work && m_bytes != nullptr && at + kStampBytes <= m_size ? m_bytes + at : nullptr;
+    }
+
+private:
+    std::FILE* m_work;
+    std::size_t m_size;
+    unsigned char* m_bytes = nullptr;
+};
+
+std::unique_ptr<MappedStamps>& mappedStamps() {
+    static std::unique_ptr<MappedStamps> mapped;
+    return mapped;
+}
+
+// A file the map does not hold (filled elsewhere) is read in place.
 bool ReadStamps(std::FILE* work, unsigned workNumber, unsigned char* stamps) {
-    return std::fseek(work, RecordAt(workNumber), SEEK_SET) == 0 &&
-           std::fread(stamps, 1, kStampBytes, work) == kStampBytes;
+    if (const auto& mapped = mappedStamps()) {
+        if (const unsigned char* record = mapped->Record(work, workNumber)) {
+            std::memcpy(stamps, record, kStampBytes);
+            return true;
+        }
+    }
+    return pread(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
 bool WriteStamps(std::FILE* work, unsigned workNumber, const unsigned char* stamps) {
-    return std::fseek(work, RecordAt(workNumber), SEEK_SET) == 0 &&
-           std::fwrite(stamps, 1, kStampBytes, work) == kStampBytes;
+    if (const auto& mapped = mappedStamps()) {
+        if (unsigned char* record = mapped->Record(work, workNumber)) {
+            std::memcpy(record, stamps, kStampBytes);
+            return true;
+        }
+    }
+    return pwrite(fileno(work), stamps, kStampBytes, RecordAt(workNumber)) == kStampBytes;
 }
 
 // Stamps the slot of owner's line to other; 1 when it held the stamp already.
-int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work) {
-    SURVCOORD rec{};
-    if (!dbfGrabCoord(rec, owner))
+int StampSlot(unsigned owner, unsigned other, unsigned char stamp, std::FILE* work, tPointSource& points) {
+    const SURVCOORD* rec = points.Find(owner);
+    if (rec == nullptr)
         return 0;
-    const unsigned workNumber = dbfWorkRef(rec);
+    const unsigned workNumber = dbfWorkRef(*rec);
     if (workNumber == 0)
         return 0;
     for (int slot = 0; slot < kOwnLines; ++slot) {
-        if (rec.lines[slot] != other)
+        if (rec->lines[slot] != other)
             continue;
         unsigned char stamps[kStampBytes] = {};
         if (!ReadStamps(work, workNumber, stamps))
@@ -78,6 +128,12 @@ std::FILE* terrainOpenContourWork() {
 void terrainCloseContourWork(std::FILE*& work) {
     if (work == nullptr)
         return;
+    ContourFamily& family = terrainFamilies().contour;
+    if (family.viewWork == work) {
+        family.viewWork = nullptr;
+        family.viewPoints = {};
+    }
+    mappedStamps().reset();
     work = coreFileClose(work);
     std::remove(WorkPath().c_str());
 }
@@ -90,7 +146,11 @@ unsigned char terrainNextContourStamp() {
 }
 
 int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work) {
-    const std::uint16_t surface = terrainFamilies().contour.surface;
+    ContourFamily& family = terrainFamilies().contour;
+    const std::uint16_t surface = family.surface;
+    family.viewWork = nullptr;
+    family.viewPoints.clear();
+    mappedStamps().reset();
     dbfDispStatus("Initializing contours", 4);
     static const unsigned char kEmpty[kStampBytes] = {};
     unsigned counter = 0;
@@ -109,6 +169,9 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
         written = std::fwrite(kEmpty, 1, kStampBytes, work) == kStampBytes;
     }
     written = written && std::fflush(work) == 0;
+    if (written && counter != 0)
+        mappedStamps() =
+            std::make_unique<MappedStamps>(work, static_cast<std::size_t>(counter) * kStampBytes);
     if (!written)
         ErrorMessage("Unable to write to temporary file", terrainMainWindow());
     dbfDispStatus(nullptr, 5);
@@ -117,7 +180,15 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
 
 int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
                             std::FILE* work) {
+    return terrainContourStartEdge(from, to, level, point, ref, work, dbfDatabasePoints());
+}
+
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
+                            std::FILE* work, tPointSource& points) {
     const double below = level - Tolerance(level);
+    const unsigned workNumber = dbfWorkRef(point);
+    if (workNumber == 0)
+        return 0;
     const bool pointBelow = point.z < below;
     // The ends are read before the stamps, as most points have no line
     // across the level and then need no read of the work file.
@@ -127,11 +198,10 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
     for (int slot = 0; slot < kOwnLines; ++slot) {
         const unsigned other = point.lines[slot];
         double x = 0, y = 0, z = 0;
-        if (other == 0 || !dbfDatabasePoints().Position(other, x, y, z) || (z < below) == pointBelow)
+        if (other == 0 || !points.Position(other, x, y, z) || (z < below) == pointBelow)
             continue;
         if (!stampsRead) {
-            const unsigned workNumber = dbfWorkRef(point);
-            if (workNumber == 0 || !ReadStamps(work, workNumber, stamps))
+            if (!ReadStamps(work, workNumber, stamps))
                 return 0;
             stampsRead = true;
         }
@@ -150,11 +220,15 @@ int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SU
 }
 
 int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work) {
+    return terrainMarkContourEdge(a, b, work, dbfDatabasePoints());
+}
+
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points) {
     const unsigned char stamp = terrainFamilies().contour.levelStamp;
-    SURVCOORD rec{};
-    if (!dbfGrabCoord(rec, a) || dbfWorkRef(rec) == 0)
+    const SURVCOORD* rec = points.Find(a);
+    if (rec == nullptr || dbfWorkRef(*rec) == 0)
         return 0;
-    const int inA = StampSlot(a, b, stamp, work);
-    const int inB = StampSlot(b, a, stamp, work);
+    const int inA = StampSlot(a, b, stamp, work, points);
+    const int inB = StampSlot(b, a, stamp, work, points);
     return inA != 0 || inB != 0 ? 1 : 0;
 }

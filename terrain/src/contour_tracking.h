@@ -15,6 +15,7 @@
 #include "platform/win/array.h"
 
 struct SURVCOORD;
+class tPointSource;
 
 // A preloaded exclusion polygon: its name's index in the family's selected
 // fence names and its rectangle (dbfPolyToRect's, 10 units wider all round),
@@ -59,6 +60,14 @@ int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work);
 int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
                              const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
                              std::FILE* work, int draw);
+
+// The same reading the points from points, which the tracker keeps for a
+// level.
+int terrainContourStartEdge(unsigned& from, unsigned& to, double level, const SURVCOORD& point, unsigned ref,
+                            std::FILE* work, tPointSource& points);
+int terrainMarkContourEdge(unsigned a, unsigned b, std::FILE* work, tPointSource& points);
+int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
+                       unsigned& exitIndex, tPointSource& points);
 
 // Appends (x, y) to the line in hand, first starting a fresh line record of
 // level when newLine is set (and clearing it).

@@ -40,6 +40,15 @@ struct PointFamily {
     int escape = 0;
 };
 
+// A point the contour tracker may start from, with the lowest and highest
+// height of the point and its own lines' ends rounded outwards: a level
+// outside them crosses none of its lines.
+struct ContourViewPoint {
+    unsigned ref = 0;
+    float low = 0;
+    float high = 0;
+};
+
 // TIN contours; the contour file's handle is not owned here. The dam volumes
 // set the surface, exclusions, stamp and file before they trace.
 struct ContourFamily {
@@ -56,6 +65,11 @@ struct ContourFamily {
     int labelEnd = 0;
     std::vector<std::string> fenceNames;  // the exclusion polygons chosen
     std::unique_ptr<UI_LIST> fences;      // their FenceCheck elements, once preloaded
+    // The surface's points in viewRect in the order a walk of it gives them,
+    // kept from a work file's first level to its next filling.
+    std::FILE* viewWork = nullptr;
+    RRect viewRect;
+    std::vector<ContourViewPoint> viewPoints;
     int escape = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "contour_tracking.h"
 #include "database/points/point_bulk.h"
 #include "database/points/point_source.h"
 #include "terrain/tin_contours.h"
@@ -13,9 +14,9 @@ double Tolerance(double v) {
 }
 
 // The corner's height as the cut sees it: one at the level is lifted clear.
-double CutHeight(unsigned ref, double level) {
+double CutHeight(unsigned ref, double level, tPointSource& points) {
     double x = 0, y = 0, z = 0;
-    dbfDatabasePoints().Position(ref, x, y, z);
+    points.Position(ref, x, y, z);
     return std::fabs(z - level) <= Tolerance(level) ? z + 0.0001 : z;
 }
 
@@ -23,13 +24,18 @@ double CutHeight(unsigned ref, double level) {
 
 int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
                        unsigned& exitIndex) {
+    return terrainContourPoly(poly, level, entry, exit, exitIndex, dbfDatabasePoints());
+}
+
+int terrainContourPoly(const CArray<unsigned>& poly, double level, PNT_2D_record& entry, PNT_2D_record& exit,
+                       unsigned& exitIndex, tPointSource& points) {
     if (poly.GetSize() < 2)
         return 0;
     PNT_3D_record start{entry.x, entry.y, 0};
     PNT_3D_record end{exit.x, exit.y, 0};
-    dbfContourPoly(poly, level, start, end, exitIndex, dbfDatabasePoints());
+    dbfContourPoly(poly, level, start, end, exitIndex, points);
     entry = {start.x, start.y};
     exit = {end.x, end.y};
-    const double z0 = CutHeight(poly[0], level);
-    return z0 + Tolerance(z0) < CutHeight(poly[1], level) ? 1 : 0;
+    const double z0 = CutHeight(poly[0], level, points);
+    return z0 + Tolerance(z0) < CutHeight(poly[1], level, points) ? 1 : 0;
 }

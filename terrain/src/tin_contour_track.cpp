@@ -2,12 +2,15 @@
 // model, each walk started from a line of a point in view that the level
 // crosses and that no walk of this level has crossed yet.
 
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "cad/window/cad_window.h"
 #include "contour_tracking.h"
 #include "database/points/point_records.h"
+#include "database/points/point_source.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
 #include "database/points/surfaces.h"
@@ -15,6 +18,7 @@
 #include "terrain_families.h"
 #include "terrain_state.h"
 #include "tin_contour_fences.h"
+#include "tin_contour_points.h"
 
 namespace {
 
@@ -84,10 +88,56 @@ struct LineInHand {
 
 enum class WalkEnd { Done, Escape };
 
+ContourViewPoint ViewPointOf(unsigned ref, const SURVCOORD& point) {
+    double low = point.z, high = point.z;
+    for (unsigned other : point.lines) {
+        double x = 0, y = 0, z = 0;
+        if (other != 0 && dbfDatabasePoints().Position(other, x, y, z)) {
+            low = std::fmin(low, z);
+            high = std::fmax(high, z);
+        }
+    }
+    return {ref, std::nextafter(static_cast<float>(low), -HUGE_VALF),
+            std::nextafter(static_cast<float>(high), HUGE_VALF)};
+}
+
+bool SameRect(const RRect& a, const RRect& b) {
+    return a.maxY == b.maxY && a.minY == b.minY && a.minX == b.minX && a.maxX == b.maxX;
+}
+
+// The surface's points in view, walked once per work file and view: every
+// level of a run is traced on the same database, and a walk of it reads and
+// converts every record.
+const std::vector<ContourViewPoint>& PointsInView(const RRect& view, std::FILE* work) {
+    ContourFamily& family = terrainFamilies().contour;
+    if (family.viewWork == work && SameRect(family.viewRect, view))
+        return family.viewPoints;
+    family.viewPoints.clear();
+    RRect window = view;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref))
+        if (dbfCheckSurface(rec.surface, family.surface))
+            family.viewPoints.push_back(ViewPointOf(ref, rec));
+    family.viewWork = work;
+    family.viewRect = view;
+    return family.viewPoints;
+}
+
 // One walk from the start edge: to a closed line, the perimeter or a line
 // already crossed at this level.
+// The polygon on the far side of the directed edge, as dbfFindPoly traces it.
+bool TracePolygon(unsigned from, unsigned to, CArray<unsigned>& polygon, std::vector<unsigned>& path,
+                  ContourPointCache& cache) {
+    if (dbfFindPoly(from, to, path, cache, 1) != kPolyClosed)
+        return false;
+    polygon.SetSize(static_cast<INT_PTR>(path.size()));
+    for (std::size_t i = 0; i < path.size(); ++i)
+        polygon[static_cast<INT_PTR>(i)] = path[i];
+    return true;
+}
+
 WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon, const PerimeterSides& sides,
-             LineInHand& hand, std::FILE* work, int draw) {
+             LineInHand& hand, std::FILE* work, int draw, ContourPointCache& cache) {
     ContourFamily& family = terrainFamilies().contour;
     family.labelStart = 0;
     family.labelEnd = 0;
@@ -101,18 +151,17 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             std::swap(from, to);
     }
     const unsigned a = from, b = to;
-    terrainMarkContourEdge(a, b, work);
+    terrainMarkContourEdge(a, b, work, cache);
+    std::vector<unsigned> path;
     CCadWindow* cad = terrainState().cad;
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
-        unsigned status = kPolyClosed;
-        dbfFindPoly(from, to, polygon, status, 0, 1);
-        if (status != kPolyClosed)
+        if (!TracePolygon(from, to, polygon, path, cache))
             break;
         PNT_2D_record entry{}, exit{};
         unsigned i = 0;
-        const int uphill = terrainContourPoly(polygon, level, entry, exit, i);
+        const int uphill = terrainContourPoly(polygon, level, entry, exit, i, cache);
         if (i == 0)
             break;
         const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
@@ -133,7 +182,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             family.labelEnd = 1;
             break;
         }
-        if (terrainMarkContourEdge(from, to, work) != 0)
+        if (terrainMarkContourEdge(from, to, work, cache) != 0)
             break;
         if (sides.Holds(from, to)) {
             family.labelEnd = 1;
@@ -157,16 +206,19 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
 int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& polygon,
                              const CArray<unsigned>& perimeter, CArray<PNT_2D_record>& points, CONTLINE& line,
                              std::FILE* work, int draw) {
-    const std::uint16_t surface = terrainFamilies().contour.surface;
     const PerimeterSides sides(perimeter);
     LineInHand hand{points, line};
-    RRect window = view;
+    ContourPointCache cache;
+    const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
     SURVCOORD rec{};
-    for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
+    for (const ContourViewPoint& p : PointsInView(view, work)) {
         unsigned from = 0, to = 0;
-        if (dbfCheckSurface(rec.surface, surface) &&
-            terrainContourStartEdge(from, to, level, rec, ref, work) != 0 &&
-            Walk(from, to, level, polygon, sides, hand, work, draw) == WalkEnd::Escape)
+        // The level's crossing test is strict below it: a point whose range
+        // lies wholly on one side has no line across.
+        const bool mayCross = !(p.low > below || p.high < below);
+        if (mayCross && dbfGrabCoord(rec, p.ref) &&
+            terrainContourStartEdge(from, to, level, rec, p.ref, work, cache) != 0 &&
+            Walk(from, to, level, polygon, sides, hand, work, draw, cache) == WalkEnd::Escape)
             return 0;
         if (hand.Escaped())
             return 0;

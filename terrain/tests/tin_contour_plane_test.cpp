@@ -61,16 +61,19 @@ protected:
         // Each stretch once: no piece doubled or missing.
         EXPECT_NEAR(length, std::hypot(expected.dy2 - expected.dy1, expected.dx2 - expected.dx1), 1e-6);
     }
+    static void CheckHeader(const tContourFile& file, int method, double low, double high) {
+        ASSERT_TRUE(file.read);
+        EXPECT_EQ(file.header.surface, 1);
+        EXPECT_EQ(file.header.method, method);
+        EXPECT_DOUBLE_EQ(file.header.lowLevel, low);
+        EXPECT_DOUBLE_EQ(file.header.highLevel, high);
+    }
 };
 
 TEST_F(TinContourPlane, EachLevelRunsFromSideToSideWhereThePlanePutsIt) {
     ByInterval(1);
     const tContourFile file = ReadContours();
-    ASSERT_TRUE(file.read);
-    EXPECT_EQ(file.header.surface, 1);
-    EXPECT_EQ(file.header.method, 0);
-    EXPECT_DOUBLE_EQ(file.header.lowLevel, 11);
-    EXPECT_DOUBLE_EQ(file.header.highLevel, 16);
+    CheckHeader(file, 0, 11, 16);
     const PlaneEnds table[] = {
         {11, 0, 25, 50, 0},    {12, 0, 75, 150, 0},     {13, 0, 125, 200, 25},
         {14, 0, 175, 200, 75}, {15, 50, 200, 200, 125}, {16, 150, 200, 200, 175},
@@ -84,10 +87,7 @@ TEST_F(TinContourPlane, EachLevelRunsFromSideToSideWhereThePlanePutsIt) {
 TEST_F(TinContourPlane, ASingleContourIsTheOnlyLevel) {
     Single(12.37);
     const tContourFile file = ReadContours();
-    ASSERT_TRUE(file.read);
-    EXPECT_EQ(file.header.method, 4);
-    EXPECT_DOUBLE_EQ(file.header.lowLevel, 12.37);
-    EXPECT_DOUBLE_EQ(file.header.highLevel, 12.37);
+    CheckHeader(file, 4, 12.37, 12.37);
     CheckLevel(file, {12.37, 0, 93.5, 187, 0});
     EXPECT_EQ(file.At(12.37).size(), file.lines.size());
 }
@@ -111,8 +111,7 @@ TEST_F(TinContourPlane, ALevelThroughPointsPassesBesideThemWithoutEmptySegments)
 TEST_F(TinContourPlane, ASingleContourOutsideTheHeightsWritesTheHeaderAlone) {
     Single(40);
     const tContourFile file = ReadContours();
-    ASSERT_TRUE(file.read);
-    EXPECT_EQ(file.header.method, 4);
+    CheckHeader(file, 4, 40, 40);
     EXPECT_TRUE(file.lines.empty());
 }
 

@@ -1,0 +1,211 @@
+// The terrain analysis at 100,000 and 1,000,000 points, each beside a
+// reference in the same run with the rounds alternating.
+//
+// TIN contours (the TERRAINCONTOURLINE command, by interval, 50 levels, into
+// the surface's contour file and drawn) on a square grid of points one metre
+// apart whose squares are split by a diagonal, heights of a rolling slope,
+// beside GDAL's contour generator (GDALContourGenerateEx, the same 50 fixed
+// levels, into an in-memory layer) on a raster of the same nodes. Counters:
+// the medians of each (contours_s, gdal_s), their ratio (target at most
+// 1.0), the levels and the lines each produced.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The layer's own TRUE and FALSE first, so that GDAL's macros take their
+// place without redefining them.
+#include "platform/win/windefs.h"
+
+#include <gdal.h>
+#include <gdal_alg.h>
+#include <ogr_api.h>
+
+#include "../ratio_rounds.h"
+#include "cad/window/cad_window.h"
+#include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/points/grid_contour_files.h"
+#include "database/points/point_lines.h"
+#include "database/points/point_records.h"
+#include "measured_side.h"
+#include "platform/ui/modal_answers.h"
+#include "terrain/tin_contours.h"
+#include "terrain_site.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+constexpr int kLevels = 50;
+constexpr double kWest = 1000000, kSouth = 1000000;
+
+// A slope with hills and hollows across it: every level a mix of open
+// lines and rings.
+double Height(double east, double north) {
+    const double e = east - kWest, n = north - kSouth;
+    return 100 + 12 * std::sin(e / 37) * std::cos(n / 53) + e / 25 + n / 40;
+}
+
+struct tGridSite {
+    int side = 0;  // nodes along each side
+    double low = 0, high = 0;
+    std::vector<double> levels;
+};
+
+// The grid's points on surface 1, row by row (south to north), and the
+// lines of their squares.
+tGridSite AddGridSite(int points) {
+    tGridSite grid;
+    grid.side = static_cast<int>(std::lround(std::sqrt(points)));
+    std::vector<unsigned> refs(static_cast<std::size_t>(grid.side) * grid.side);
+    grid.low = 1e300;
+    grid.high = -1e300;
+    char name[17];
+    for (int row = 0; row < grid.side; ++row)
+        for (int column = 0; column < grid.side; ++column) {
+            const double east = kWest + column, north = kSouth + row, z = Height(east, north);
+            grid.low = std::fmin(grid.low, z);
+            grid.high = std::fmax(grid.high, z);
+            std::snprintf(name, sizeof name, "G%d", row * grid.side + column + 1);
+            SURVCOORD rec{};
+            dbfPackStruct(name, east, north, z, 1, rec);
+            dbfAddCoord(rec, refs[static_cast<std::size_t>(row) * grid.side + column]);
+        }
+    auto at = [&](int row, int column) { return refs[static_cast<std::size_t>(row) * grid.side + column]; };
+    for (int row = 0; row < grid.side; ++row)
+        for (int column = 0; column < grid.side; ++column) {
+            if (column + 1 < grid.side)
+                dbfAddLine(at(row, column), at(row, column + 1), 0, 0);
+            if (row + 1 < grid.side)
+                dbfAddLine(at(row, column), at(row + 1, column), 0, 0);
+            if (row + 1 < grid.side && column + 1 < grid.side)
+                dbfAddLine(at(row, column), at(row + 1, column + 1), 0, 0);
+        }
+    // The levels the command takes for the interval: the multiples above
+    // the lowest height up to the highest.
+    const double interval = (grid.high - grid.low) / (kLevels + 0.5);
+    const double first = (std::floor(grid.low / interval) + 1) * interval;
+    const double last = std::floor(grid.high / interval) * interval;
+    for (double level = first; level <= last + 1e-9; level = first + grid.levels.size() * interval)
+        grid.levels.push_back(level);
+    return grid;
+}
+
+// The command as the user runs it, its dialog answered OK.
+void RunContours(double interval) {
+    coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+    coreSetJobDefaultInt("Contour", "UseInterval", 1);
+    coreSetJobDefaultDouble("Contour", "Interval", interval, 6);
+    coreSetJobDefaultInt("Contour", "Exclusions", 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    terrainContourLines();
+}
+
+// The lines and distinct levels of the surface's contour file.
+void CountStored(long& lines, long& levels) {
+    lines = levels = 0;
+    char path[1024] = "";
+    dbfFileName(path, "1.cnt", 2, 0);
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return;
+    CONTHEADER header{};
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    double last = -1e300;
+    if (dbfReadContourHeader(&header, file) != 0)
+        while (dbfReadContour(&line, points, file) != 0) {
+            ++lines;
+            if (std::fabs(line.height - last) > 1e-9)
+                ++levels;
+            last = line.height;
+        }
+    std::fclose(file);
+}
+
+// GDAL's contours of the same nodes (cell centres on the points), into a
+// layer of an in-memory data source made afresh; the lines made.
+long GdalContours(const tGridSite& grid) {
+    GDALDriverH mem = GDALGetDriverByName("MEM");
+    GDALDatasetH raster = GDALCreate(mem, "", grid.side, grid.side, 1, GDT_Float64, nullptr);
+    double transform[6] = {kWest - 0.5, 1, 0, kSouth + grid.side - 0.5, 0, -1};
+    GDALSetGeoTransform(raster, transform);
+    std::vector<double> row(static_cast<std::size_t>(grid.side));
+    GDALRasterBandH band = GDALGetRasterBand(raster, 1);
+    for (int r = 0; r < grid.side; ++r) {
+        const double north = kSouth + grid.side - 1 - r;
+        for (int c = 0; c < grid.side; ++c)
+            row[static_cast<std::size_t>(c)] = Height(kWest + c, north);
+        if (GDALRasterIO(band, GF_Write, 0, r, grid.side, 1, row.data(), grid.side, 1, GDT_Float64, 0, 0) !=
+            CE_None)
+            return -1;
+    }
+    OGRSFDriverH memory = OGRGetDriverByName("Memory");
+    OGRDataSourceH source = OGR_Dr_CreateDataSource(memory, "contours", nullptr);
+    OGRLayerH layer = OGR_DS_CreateLayer(source, "contours", nullptr, wkbLineString, nullptr);
+    OGRFieldDefnH id = OGR_Fld_Create("ID", OFTInteger);
+    OGRFieldDefnH elev = OGR_Fld_Create("ELEV", OFTReal);
+    OGR_L_CreateField(layer, id, TRUE);
+    OGR_L_CreateField(layer, elev, TRUE);
+    OGR_Fld_Destroy(id);
+    OGR_Fld_Destroy(elev);
+    std::string levels = "FIXED_LEVELS=";
+    for (std::size_t i = 0; i < grid.levels.size(); ++i)
+        levels += (i ? "," : "") + std::to_string(grid.levels[i]);
+    const char* options[] = {levels.c_str(), "ID_FIELD=0", "ELEV_FIELD=1", nullptr};
+    long made = -1;
+    if (GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) == CE_None)
+        made = static_cast<long>(OGR_L_GetFeatureCount(layer, TRUE));
+    OGR_DS_Destroy(source);
+    GDALClose(raster);
+    return made;
+}
+
+void BM_TinContoursBesideGdalContours(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    GDALAllRegister();
+    tTerrainSite site;
+    site.SetUp();
+    const double side = std::sqrt(points);
+    if (!site.OpenDatabaseFor({kWest + side / 2, kSouth + side / 2, side + 2})) {
+        site.TearDown();
+        state.SkipWithError("the point database could not be made");
+        return;
+    }
+    const tGridSite grid = AddGridSite(points);
+    // The view on the whole site: east across, north up.
+    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + grid.side + 5, kSouth + grid.side + 5);
+    const double interval = grid.levels[1] - grid.levels[0];
+    tMeasuredSide ours, gdal;
+    long gdalLines = 0;
+    for (auto _ : state)
+        AlternateRounds(
+            kRounds, [&] { ours.Run([&] { RunContours(interval); }); },
+            [&] { gdal.Run([&] { gdalLines = GdalContours(grid); }); });
+    long lines = 0, levels = 0;
+    CountStored(lines, levels);
+    site.TearDown();
+    if (lines == 0 || gdalLines <= 0) {
+        state.SkipWithError(lines == 0 ? "no contour was stored" : "GDAL made no contour");
+        return;
+    }
+    state.counters["contours_s"] = Median(ours.seconds);
+    state.counters["gdal_s"] = Median(gdal.seconds);
+    state.counters["contours_over_gdal"] = Median(ours.seconds) / Median(gdal.seconds);
+    state.counters["levels"] = static_cast<double>(levels);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["gdal_lines"] = static_cast<double>(gdalLines);
+}
+BENCHMARK(BM_TinContoursBesideGdalContours)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
