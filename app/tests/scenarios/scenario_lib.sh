@@ -378,6 +378,16 @@ with open(path, "w") as f:
 PY
 }
 
+# Modes, Terrain, and the caption saying so within five seconds.
+terrain_mode() {
+  keys "$frame" alt+o t
+  for _ in $(seq 1 50); do
+    [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && return 0
+    sleep 0.1
+  done
+  fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
+}
+
 # The site display's nineteen switches ([Terrain] DisplayControl) written
 # into a project file before it is opened.
 set_display_switches() { set_project_setting "$1" Terrain DisplayControl "$2"; }

@@ -17,11 +17,7 @@ xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "
 sleep 1
 open_project "$project"
 
-keys "$frame" alt+o t
-for _ in $(seq 1 50); do
-  [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && break
-  sleep 0.1
-done
+terrain_mode
 sleep 2
 shot before_rays
 

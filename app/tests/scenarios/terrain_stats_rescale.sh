@@ -20,13 +20,7 @@ database="$shared/Examples/Site.dtm"
 cp "$database" "$work/before.dtm"
 open_project "$project"
 
-keys "$frame" alt+o t
-for _ in $(seq 1 50); do
-  [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && break
-  sleep 0.1
-done
-[[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] ||
-  fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
+terrain_mode
 
 statistics() {
   keys "$frame" alt+t m s

@@ -17,13 +17,7 @@ xdotool windowsize --sync "$frame" 1600 1000 2>/dev/null || xdotool windowsize "
 sleep 1
 open_project "$project"
 
-keys "$frame" alt+o t
-for _ in $(seq 1 50); do
-  [[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] && break
-  sleep 0.1
-done
-[[ "$(xdotool getwindowname "$frame")" == *"[Terrain mode]"* ]] ||
-  fail "Modes, Terrain leaves the caption at: $(xdotool getwindowname "$frame")"
+terrain_mode
 
 # Terrain, Model, Triangulate; the maximum line length typed in when given
 # (the third field: surface, the length check, the length).
