@@ -17,6 +17,7 @@
 #include "database/strings/strings_file.h"
 #include "escape_when.h"
 #include "new_strings_file.h"
+#include "platform/proj/projection.h"
 #include "rescale_database.h"
 #include "site_frame_fixture.h"
 #include "terrain_command_fixture.h"
@@ -528,6 +529,37 @@ TEST_F(Rescale, RepaintsWhileTheCommandLooksForEscapeLoseNothing) {
     Start(terrainRescaleDatabase);
     EXPECT_GT(looks, 40 * 30);
     expectCarried(before, database(), 1000, 2000, 5);
+}
+
+TEST_F(Rescale, PointsOfATransverseMercatorProjectKeepTheirPlace) {
+    // The work copy made again on a southern Lo system, far from the origin.
+    std::filesystem::copy_file(TV_SOURCE_DIR "/data/Vellmora Software/Users/Guest/Datums.INI",
+                               m_user / "Datums.INI");
+    const std::string work = workCopy();
+    dbfCloseDbase();
+    coreSetJobDefaultInt("Global", "Hemisphere", 0);
+    coreSetJobDefaultInt("Global", "Projection", 0);
+    coreSetJobDefaultInt("Global", "PrimeMeridian", 29);
+    projInitGlobalConstants();
+    ASSERT_EQ(dbfMakeDbase(work.c_str(), -50000, 3712000, 1000), 1);
+    ASSERT_EQ(dbfOpenDbase(work.c_str(), 0), 1);
+    const unsigned a = Point("A", -50123.456, 3712345.678, 10);
+    const unsigned b = Point("B", -49876.544, 3711654.322, 11);
+    Line(a, b);
+    const std::map<std::string, PointSeen> before = database();
+    ASSERT_EQ(before.size(), 2u);
+
+    terrainRescaleExisting(0, 0, 0, 1);
+
+    const std::map<std::string, PointSeen> after = database();
+    ASSERT_EQ(after.size(), 2u);
+    for (const auto& [name, old] : before) {
+        EXPECT_NEAR(after.at(name).y, old.y, 1e-6) << name;
+        EXPECT_NEAR(after.at(name).x, old.x, 1e-6) << name;
+        EXPECT_EQ(after.at(name).lines[0], old.lines[0]) << name;
+    }
+    EXPECT_NEAR(grid().centreY, -50000, 1e-6);
+    EXPECT_NEAR(grid().centreX, 3712000, 1e-6);
 }
 
 }  // namespace
