@@ -562,4 +562,18 @@ TEST_F(Rescale, PointsOfATransverseMercatorProjectKeepTheirPlace) {
     EXPECT_NEAR(grid().centreX, 3712000, 1e-6);
 }
 
+TEST_F(Rescale, EscapeInTheScanEndsBeforeTheLayout) {
+    Site();
+    const Grid before = grid();
+    const std::map<std::string, PointSeen> points = database();
+    EscapeWhen escape(*m_cad, [this] { return HelpLine() == "Cross-referencing lines"; });
+    uiQueueAnswer(IDOK, kAddConstants);
+    Start(terrainRescaleDatabase);
+    EXPECT_TRUE(escape.Pressed());
+    EXPECT_EQ(DialogsShown("Database Dimensions"), 0);
+    EXPECT_NEAR(grid().centreY, before.centreY, 1e-9);
+    expectCarried(points, database(), 0, 0, 0);
+    EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
+}
+
 }  // namespace
