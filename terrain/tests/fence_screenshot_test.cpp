@@ -1,16 +1,12 @@
 // A site with its fences shown by name, the points of a pond fence clipped
 // away, saved as a PNG (also into $TV_SCREENSHOT_DIR when set).
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 
 #include "polygon_command_fixture.h"
 #include "terrain/fences.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class FenceScreenshot : public PolygonCommandTest {};
 
@@ -41,13 +37,7 @@ TEST_F(FenceScreenshot, ASiteWithItsFencesAndAClippedPond) {
     for (int i = 0; i < 20; ++i)
         PeekAndPump();
     EXPECT_EQ(ReportLines().size(), 7u);  // the areas of the three
-    const fs::path file = fs::temp_directory_path() / "fenced_site_clipped.png";
-    ASSERT_TRUE(m_cad->SaveAsPng(file.c_str()));
-    ASSERT_TRUE(fs::exists(file));
-    EXPECT_GT(fs::file_size(file), 5000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
-    fs::remove(file);
+    KeepPicture(*m_cad, "fenced_site_clipped.png", 5000);
 }
 
 }  // namespace

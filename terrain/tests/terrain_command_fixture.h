@@ -10,6 +10,7 @@
 //
 // World coordinates are the window's: horizontal (a point's y) first.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -264,6 +265,19 @@ protected:
         dialog.SendMessage(WM_HELP);
         dialog.DestroyWindow();
         return uiModalRecords().size() == 1 ? uiModalRecords().back().text : "not one answer";
+    }
+    // Saves what the window shows as the PNG file name in the temporary
+    // folder, checks it holds more than minBytes, copies it into
+    // $TV_SCREENSHOT_DIR when set and removes it.
+    static void KeepPicture(CWnd& window, const std::string& name, std::uintmax_t minBytes) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        ASSERT_TRUE(window.SaveAsPng(file.c_str()));
+        ASSERT_TRUE(std::filesystem::exists(file));
+        EXPECT_GT(std::filesystem::file_size(file), minBytes);
+        if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
+            std::filesystem::copy_file(file, std::filesystem::path(folder) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(file);
     }
     // The report window's lines, oldest first.
     std::vector<std::string> ReportLines() const {
