@@ -8,6 +8,7 @@
 #include "terrain/database_maintenance.h"
 #include "terrain/fences.h"
 #include "terrain/grid_contours.h"
+#include "terrain/grid_volume_commands.h"
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
@@ -213,10 +214,10 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINBANKFIXED", nullptr, kTerrain, "terrainTerraceFixedSlope"},
     {"TERRAINBANKVARIABLE", nullptr, kTerrain, "terrainTerraceVariableSlope"},
     {"TERRAINTERRACEDELGROUND", nullptr, kTerrain, "terrainTerraceDeleteGround"},
-    {"TERRAINGRIDVOL", nullptr, kTerrain, "terrainDtmGridVolumes"},
-    {"TERRAINGRIDSINGLE", nullptr, kTerrain, "terrainDtmSingleLayer"},
-    {"TERRAINGRIDGNDDES", nullptr, kTerrain, "terrainDtmGroundDesign"},
-    {"TERRAINGRIDDIFF", nullptr, kTerrain, "terrainDtmGroundDesignDifference"},
+    {"TERRAINGRIDVOL", terrainDtmGridVolumes, kTerrain, "terrainDtmGridVolumes"},
+    {"TERRAINGRIDSINGLE", terrainDtmSingleLayer, kTerrain, "terrainDtmSingleLayer"},
+    {"TERRAINGRIDGNDDES", terrainDtmGroundDesign, kTerrain, "terrainDtmGroundDesign"},
+    {"TERRAINGRIDDIFF", terrainDtmGroundDesignDifference, kTerrain, "terrainDtmGroundDesignDifference"},
     {"TERRAINGRIDEXPORT", terrainDtmAscii, kTerrain, "terrainDtmAscii"},
     {"TERRAINGRIDCONTOUR", terrainDtmContour, kTerrain, "terrainDtmContour"},
     {"TERRAINGRIDDIFFCONTOUR", terrainDtmDatumContour, kTerrain, "terrainDtmDatumContour"},
