@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "database/points/site_display.h"
 #include "tin_contour_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A hill and a hollow on a slope.
 double HillHeight(double dy, double dx) {
@@ -36,13 +32,7 @@ TEST_F(TinContourPicture, ContoursOnASite) {
     View(kY0 - 40, kX0 - 10, kY0 + 290, kX0 + 260);
     for (int i = 0; i < 20; ++i)
         PeekAndPump();
-    const fs::path file = fs::temp_directory_path() / "tin_contours_site.png";
-    ASSERT_TRUE(m_cad->SaveAsPng(file.c_str()));
-    ASSERT_TRUE(fs::exists(file));
-    EXPECT_GT(fs::file_size(file), 10000u);
-    if (const char* folder = std::getenv("TV_SCREENSHOT_DIR"))
-        fs::copy_file(file, fs::path(folder) / file.filename(), fs::copy_options::overwrite_existing);
-    fs::remove(file);
+    KeepPicture(*m_cad, "tin_contours_site.png", 10000);
 }
 
 }  // namespace
