@@ -514,10 +514,12 @@ TEST_F(IdeFrameProjectTest, TheFenceAndPolygonWordsStartTheirCommandsAndAFenceDr
     ExpectWordStartsHook("TERRAINPOLYFENCEDEFINE", "PolyFence: Indicate inside desired polygon near a line");
     SURVCOORD rec;
     unsigned ref = 0;
-    dbfPackStruct(const_cast<char*>("In"), 1050, 2050, 5, 1, rec);
-    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
-    dbfPackStruct(const_cast<char*>("Out"), 1150, 2150, 5, 1, rec);
-    ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    for (const char* name : {"In", "Out"}) {
+        // In inside the fence drawn below, Out beyond it.
+        const double across = name[0] == 'I' ? 1050 : 1150;
+        dbfPackStruct(const_cast<char*>(name), across, across + 1000, 5, 1, rec);
+        ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+    }
     cad.gsZoomRect(900, 1900, 1200, 2200);
     auto click = [&cad](double h, double v) {
         cad.gsSetCurrCoord(h, v);
