@@ -40,6 +40,10 @@ bool Poll() {
 }
 
 void Seed(GridContourTrace& trace, double level, int fixed, const SeedLine& seed) {
+    // Most seed lines of a level hold no crossing: passed over whole.
+    if (seed.rowScan ? !terrainGridContourRowMeets(trace, fixed, level)
+                     : !terrainGridContourColumnMeets(trace, fixed, level))
+        return;
     for (int index = seed.from; seed.step > 0 ? index <= seed.to : index >= seed.to; index += seed.step) {
         if (seed.rowScan)
             terrainGridContourStartRow(trace, level, fixed, index, seed.d);
@@ -107,7 +111,7 @@ bool ContourSheet(GridContourTrace& trace, int sheet) {
                 return false;
         }
     }
-    dbfDispStatus(nullptr, 5);
+    // The next sheet's text replaces this one's; the run's end clears it.
     return !Poll();
 }
 

@@ -12,12 +12,8 @@
 
 namespace {
 
-double Metres(long value) {
-    return static_cast<double>(std::labs(value)) / 1000.0;
-}
-
-bool LevelOnEdge(double level, long a, long b) {
-    const double ha = Metres(a), hb = Metres(b);
+bool LevelOnEdge(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
+    const double ha = trace.metres[pj][pi], hb = trace.metres[qj][qi];
     const double tol = terrainGridTolerance(level);
     return level >= std::min(ha, hb) - tol && level <= std::max(ha, hb) + tol;
 }
@@ -27,10 +23,10 @@ bool Escaped(const GridContourTrace& trace) {
 }
 
 // The row edge V-W's flag, and the column edge V-D's.
-int& RowFlag(GridContourTrace& trace, const GridTriangle& t) {
+unsigned char& RowFlag(GridContourTrace& trace, const GridTriangle& t) {
     return t.d > 0 ? trace.row[t.r][t.c - 1] : trace.row[t.r][t.c];
 }
-int& ColumnFlag(GridContourTrace& trace, const GridTriangle& t) {
+unsigned char& ColumnFlag(GridContourTrace& trace, const GridTriangle& t) {
     return t.d > 0 ? trace.column[t.r][t.c] : trace.column[t.r - 1][t.c];
 }
 
@@ -45,7 +41,7 @@ enum class Crossed { No, Stop, Go };
 // The level on the edge from P to Q: a node without height stops the line,
 // else the crossing is added.
 Crossed TryEdge(GridContourTrace& trace, double level, int pj, int pi, int qj, int qi) {
-    if (!LevelOnEdge(level, trace.h[pj][pi], trace.h[qj][qi]))
+    if (!LevelOnEdge(trace, level, pj, pi, qj, qi))
         return Crossed::No;
     if (trace.h[pj][pi] == 0 || trace.h[qj][qi] == 0)
         return Crossed::Stop;
@@ -83,6 +79,7 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
             if (j < kGridSide && (trace.h[j][i] == 0 || trace.h[j + 1][i] == 0))
                 trace.baseColumn[j][i] = 1;
             long& value = trace.h[j][i];
+            trace.metres[j][i] = 0;
             if (value == 0)
                 continue;
             min = std::min(min, std::labs(value));
@@ -92,16 +89,40 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
             const double metres = static_cast<double>(value) / 1000.0;
             if ((metres - std::trunc(metres)) / interval < nudgeBelow)
                 value += 5;
+            trace.metres[j][i] = static_cast<double>(std::labs(value)) / 1000.0;
         }
     }
+    std::fill(std::begin(trace.rowLow), std::end(trace.rowLow), 1e300);
+    std::fill(std::begin(trace.rowHigh), std::end(trace.rowHigh), -1e300);
+    std::fill(std::begin(trace.columnLow), std::end(trace.columnLow), 1e300);
+    std::fill(std::begin(trace.columnHigh), std::end(trace.columnHigh), -1e300);
+    for (int j = 1; j <= kGridSide; ++j)
+        for (int i = 1; i <= kGridSide; ++i)
+            if (trace.h[j][i] != 0) {
+                const double m = trace.metres[j][i];
+                trace.rowLow[j] = std::min(trace.rowLow[j], m);
+                trace.rowHigh[j] = std::max(trace.rowHigh[j], m);
+                trace.columnLow[i] = std::min(trace.columnLow[i], m);
+                trace.columnHigh[i] = std::max(trace.columnHigh[i], m);
+            }
     return true;
+}
+
+bool terrainGridContourRowMeets(const GridContourTrace& trace, int row, double level) {
+    const double tol = terrainGridTolerance(level);
+    return level >= trace.rowLow[row] - tol && level <= trace.rowHigh[row] + tol;
+}
+
+bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, double level) {
+    const double tol = terrainGridTolerance(level);
+    return level >= trace.columnLow[column] - tol && level <= trace.columnHigh[column] + tol;
 }
 
 void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, int column, int d) {
     const int used = d > 0 ? trace.row[row][column - 1] : trace.row[row][column];
-    const long from = trace.h[row][column - d], to = trace.h[row][column];
-    if (used != 0 || !LevelOnEdge(level, from, to))
+    if (used != 0 || !LevelOnEdge(trace, level, row, column - d, row, column))
         return;
+    const long from = trace.h[row][column - d], to = trace.h[row][column];
     OpenLine(trace);
     const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
     trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 1 : 0;
@@ -113,9 +134,9 @@ void terrainGridContourStartRow(GridContourTrace& trace, double level, int row, 
 
 void terrainGridContourStartColumn(GridContourTrace& trace, double level, int row, int column, int d) {
     const int used = d > 0 ? trace.column[row][column] : trace.column[row - 1][column];
-    const long from = trace.h[row + d][column], to = trace.h[row][column];
-    if (used != 0 || !LevelOnEdge(level, from, to))
+    if (used != 0 || !LevelOnEdge(trace, level, row + d, column, row, column))
         return;
+    const long from = trace.h[row + d][column], to = trace.h[row][column];
     OpenLine(trace);
     const double tol = terrainGridTolerance(static_cast<double>(std::labs(to)));
     trace.line.orientation = static_cast<double>(std::labs(to)) + tol < static_cast<double>(std::labs(from)) ? 0 : 1;
@@ -177,7 +198,7 @@ bool terrainGridContourStep(GridContourTrace& trace, GridTriangle& t, int side) 
 
 void terrainGridContourCrossing(const GridContourTrace& trace, double level, int pj, int pi, int qj, int qi,
                                 double& y, double& x) {
-    const double hp = Metres(trace.h[pj][pi]), hq = Metres(trace.h[qj][qi]);
+    const double hp = trace.metres[pj][pi], hq = trace.metres[qj][qi];
     double rise = level - hp;
     if (std::fabs(rise) <= terrainGridTolerance(hp))
         rise = 0;

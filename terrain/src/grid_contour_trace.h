@@ -14,7 +14,7 @@
 
 inline constexpr int kGridEdgeSpan = kGridSide + 2;
 
-using GridEdgeFlags = int[kGridEdgeSpan][kGridEdgeSpan];
+using GridEdgeFlags = unsigned char[kGridEdgeSpan][kGridEdgeSpan];
 
 // Tolerance of a comparison at the scale of v.
 double terrainGridTolerance(double v);
@@ -32,7 +32,12 @@ struct GridTriangle {
 // hand and the open grid contour file.
 struct GridContourTrace {
     const GRIDHEADER* grid = nullptr;
-    long h[kGridEdgeSpan][kGridEdgeSpan] = {};  // node values h[J][I], 0 without height
+    long h[kGridEdgeSpan][kGridEdgeSpan] = {};       // node values h[J][I], 0 without height
+    double metres[kGridEdgeSpan][kGridEdgeSpan] = {};  // |h| / 1000, as every edge test takes it
+    // The span of the heights along each row J and each column I (nodes
+    // with a height only), which a level must meet for a line to start there.
+    double rowLow[kGridEdgeSpan] = {}, rowHigh[kGridEdgeSpan] = {};
+    double columnLow[kGridEdgeSpan] = {}, columnHigh[kGridEdgeSpan] = {};
     RRect rect;
     GridEdgeFlags baseRow = {}, baseColumn = {};
     GridEdgeFlags row = {}, column = {};
@@ -55,6 +60,11 @@ struct GridContourTrace {
 // polled once per J through poll.
 bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGridSide][kGridSide],
                                  double interval, long& min, long& max, bool (*poll)());
+
+// Whether a line may start on the row edges of row J = row (along I), or on
+// the column edges of column I = column (along J), at level.
+bool terrainGridContourRowMeets(const GridContourTrace& trace, int row, double level);
+bool terrainGridContourColumnMeets(const GridContourTrace& trace, int column, double level);
 
 // Tries to start a line on the row edge (row, column - d)-(row, column),
 // respectively the column edge (row + d, column)-(row, column), and follows it.
