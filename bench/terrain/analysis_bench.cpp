@@ -1,4 +1,4 @@
-// The terrain analysis at 100,000 and 1,000,000 points, each beside a
+// The terrain analysis on large sites, each beside a
 // reference in the same run with the rounds alternating.
 //
 // TIN contours (the TERRAINCONTOURLINE command, by interval, 50 levels, into
@@ -8,10 +8,19 @@
 // levels, into an in-memory layer) on a raster of the same nodes. Counters:
 // the medians of each (contours_s, gdal_s), their ratio (target at most
 // 1.0), the levels and the lines each produced.
+//
+// Grid contours (the TERRAINGRIDCONTOUR command, its dialog answered OK, into
+// the grid contour file and drawn) over a project grid of 16 and 400 sheets
+// of 41 x 41 nodes, five metres apart, heights of the same rolling slope,
+// beside GDAL's contour generator on each sheet's nodes as a raster (the same
+// levels, into an in-memory layer), as the command contours each sheet by
+// itself. Counters: the medians (grid_contours_s, gdal_s), their ratio
+// (target at most 1.0), the lines each produced.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,6 +34,7 @@
 #include <ogr_api.h>
 
 #include "../ratio_rounds.h"
+#include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
@@ -33,6 +43,7 @@
 #include "database/points/point_records.h"
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
+#include "terrain/grid_contours.h"
 #include "terrain/tin_contours.h"
 #include "terrain_site.h"
 #include "terrain_state.h"
@@ -205,6 +216,176 @@ BENCHMARK(BM_TinContoursBesideGdalContours)
     ->Arg(100000)
     ->Arg(1000000)
     ->ArgName("points")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+constexpr double kSheetSpacing = 5;
+constexpr double kSheetSide = (kGridSide - 1) * kSheetSpacing;
+
+struct tGridSheets {
+    int across = 0;  // sheets along each side
+    double interval = 0;
+    std::vector<std::vector<std::int32_t>> values;  // per sheet, [J - 1][I - 1]
+    std::vector<RRect> rects;
+};
+
+// The sheets laid out west to east (survey y) and south to north (survey
+// x), written as the project grid file.
+tGridSheets WriteGridSheets(int sheets) {
+    tGridSheets grid;
+    grid.across = static_cast<int>(std::lround(std::sqrt(sheets)));
+    double low = 1e300, high = -1e300;
+    for (int a = 0; a < grid.across; ++a)
+        for (int b = 0; b < grid.across; ++b) {
+            RRect rect{kWest + (a + 1) * kSheetSide, kWest + a * kSheetSide, kSouth + b * kSheetSide,
+                       kSouth + (b + 1) * kSheetSide};
+            std::vector<std::int32_t> values(kGridSide * kGridSide);
+            for (int j = 0; j < kGridSide; ++j)
+                for (int i = 0; i < kGridSide; ++i) {
+                    const double z = Height(rect.maxY - i * kSheetSpacing, rect.minX + j * kSheetSpacing) - 50;
+                    low = std::fmin(low, z);
+                    high = std::fmax(high, z);
+                    values[static_cast<std::size_t>(j) * kGridSide + i] = static_cast<std::int32_t>(std::lround(z * 1000));
+                }
+            grid.values.push_back(std::move(values));
+            grid.rects.push_back(rect);
+        }
+    grid.interval = std::floor((high - low) / kLevels * 1000) / 1000;
+    GRIDHEADER header{};
+    header.blocksPerRow = static_cast<std::int16_t>(grid.across);
+    header.blocks = static_cast<std::int16_t>(grid.rects.size());
+    header.baseLevel = 50;
+    header.spacing = kSheetSpacing;
+    std::vector<unsigned char> bytes(kGridHeaderSize + grid.rects.size() * kGridBlockSize);
+    dbfEncodeGridHeader(header, bytes.data());
+    for (std::size_t n = 0; n < grid.rects.size(); ++n) {
+        unsigned char* at = bytes.data() + kGridHeaderSize + n * kGridBlockSize;
+        const RRect& r = grid.rects[n];
+        cadPut(at, 0, r.maxY);
+        cadPut(at, 8, r.minY);
+        cadPut(at, 16, r.minX);
+        cadPut(at, 24, r.maxX);
+        for (int k = 0; k < kGridSide * kGridSide; ++k)
+            cadPut(at, 32 + 4 * k, grid.values[n][static_cast<std::size_t>(k)]);
+    }
+    char path[1024] = "";
+    dbfFileName(path, "grd", 2, 0);
+    std::FILE* file = std::fopen(path, "wb");
+    if (file != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return grid;
+}
+
+void RunGridContours(double interval) {
+    char answers[96];
+    std::snprintf(answers, sizeof answers, "type 1180 %.3f; press 1", interval);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, answers);
+    terrainDtmContour();
+}
+
+long StoredGridContourLines() {
+    char path[1024] = "";
+    dbfFileName(path, "0.cnt", 2, 0);
+    std::FILE* file = std::fopen(path, "rb");
+    long lines = 0;
+    if (file == nullptr)
+        return 0;
+    CONTHEADER header{};
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    if (dbfReadContourHeader(&header, file) != 0)
+        while (dbfReadContour(&line, points, file) != 0)
+            lines += line.kind == 2 ? 1 : 0;
+    std::fclose(file);
+    return lines;
+}
+
+// GDAL's contours of each sheet's nodes at the command's levels (their
+// heights above the datum), all into one in-memory layer; the lines made.
+long GdalSheetContours(const tGridSheets& grid) {
+    GDALDriverH mem = GDALGetDriverByName("MEM");
+    OGRSFDriverH memory = OGRGetDriverByName("Memory");
+    OGRDataSourceH source = OGR_Dr_CreateDataSource(memory, "contours", nullptr);
+    OGRLayerH layer = OGR_DS_CreateLayer(source, "contours", nullptr, wkbLineString, nullptr);
+    OGRFieldDefnH elev = OGR_Fld_Create("ELEV", OFTReal);
+    OGR_L_CreateField(layer, elev, TRUE);
+    OGR_Fld_Destroy(elev);
+    std::vector<double> heights(kGridSide * kGridSide);
+    bool failed = false;
+    for (std::size_t n = 0; n < grid.rects.size() && !failed; ++n) {
+        const RRect& r = grid.rects[n];
+        GDALDatasetH raster = GDALCreate(mem, "", kGridSide, kGridSide, 1, GDT_Float64, nullptr);
+        // East along survey y, north along survey x; the raster's rows go north to south.
+        double transform[6] = {r.minY - kSheetSpacing / 2, kSheetSpacing, 0, r.maxX + kSheetSpacing / 2, 0,
+                               -kSheetSpacing};
+        GDALSetGeoTransform(raster, transform);
+        double low = 1e300, high = -1e300;
+        for (int row = 0; row < kGridSide; ++row)
+            for (int column = 0; column < kGridSide; ++column) {
+                const int j = kGridSide - 1 - row, i = kGridSide - 1 - column;
+                const double z = grid.values[n][static_cast<std::size_t>(j) * kGridSide + i] / 1000.0;
+                heights[static_cast<std::size_t>(row) * kGridSide + column] = z;
+                low = std::fmin(low, z);
+                high = std::fmax(high, z);
+            }
+        GDALRasterBandH band = GDALGetRasterBand(raster, 1);
+        failed = GDALRasterIO(band, GF_Write, 0, 0, kGridSide, kGridSide, heights.data(), kGridSide, kGridSide,
+                              GDT_Float64, 0, 0) != CE_None;
+        std::string levels = "FIXED_LEVELS=";
+        for (double level = (std::floor(low / grid.interval) + 1) * grid.interval; level <= high;
+             level += grid.interval)
+            levels += std::to_string(level) + ",";
+        if (levels.back() == ',') {
+            levels.pop_back();
+            const char* options[] = {levels.c_str(), "ELEV_FIELD=0", nullptr};
+            failed = failed ||
+                     GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) != CE_None;
+        }
+        GDALClose(raster);
+    }
+    const long made = failed ? -1 : static_cast<long>(OGR_L_GetFeatureCount(layer, TRUE));
+    OGR_DS_Destroy(source);
+    return made;
+}
+
+void BM_GridContoursBesideGdalContours(benchmark::State& state) {
+    const int sheets = static_cast<int>(state.range(0));
+    GDALAllRegister();
+    tTerrainSite site;
+    site.SetUp();
+    const double across = std::sqrt(sheets) * kSheetSide;
+    if (!site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})) {
+        site.TearDown();
+        state.SkipWithError("the point database could not be made");
+        return;
+    }
+    const tGridSheets grid = WriteGridSheets(sheets);
+    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
+    tMeasuredSide ours, gdal;
+    long gdalLines = 0;
+    for (auto _ : state)
+        AlternateRounds(
+            kRounds, [&] { ours.Run([&] { RunGridContours(grid.interval); }); },
+            [&] { gdal.Run([&] { gdalLines = GdalSheetContours(grid); }); });
+    const long lines = StoredGridContourLines();
+    site.TearDown();
+    if (lines == 0 || gdalLines <= 0) {
+        state.SkipWithError(lines == 0 ? "no grid contour was stored" : "GDAL made no contour");
+        return;
+    }
+    state.counters["grid_contours_s"] = Median(ours.seconds);
+    state.counters["gdal_s"] = Median(gdal.seconds);
+    state.counters["grid_contours_over_gdal"] = Median(ours.seconds) / Median(gdal.seconds);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["gdal_lines"] = static_cast<double>(gdalLines);
+}
+BENCHMARK(BM_GridContoursBesideGdalContours)
+    ->Arg(16)
+    ->Arg(400)
+    ->ArgName("sheets")
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
