@@ -62,16 +62,22 @@ bool appendRecord(RescaleWorkFile& work, std::uint32_t oldNumber, const SURVCOOR
 SalvageEnd terrainSalvagePoints(std::FILE* damaged, const std::string& path, std::int64_t length,
                                 const RebuildHeader& header, LOLATCONST& constants, RescaleWorkFile& work,
                                 Salvage& salvage) {
-    const int total = static_cast<int>(std::min<std::uint64_t>(header.pages, length / kRebuildPageSize));
+    // The count of pages in use is as likely to be damaged as the rest: every
+    // page the file holds is read too, a free one holding no records.
+    const std::uint64_t held = length > 0 ? (static_cast<std::uint64_t>(length) - 1) / kRebuildPageSize : 0;
+    const std::uint64_t last = std::max<std::uint64_t>(header.pages, held);
+    const int total = static_cast<int>(std::min(last, held));
     dbfDispStatus(kTitle, 4);
     dbfDispGraph(0, total, kTitle);
-    for (std::uint32_t n = 1; n <= header.pages; ++n) {
-        dbfDispGraph(static_cast<int>(std::min<std::uint32_t>(n, static_cast<std::uint32_t>(total))), total,
+    for (std::uint64_t n = 1; n <= last; ++n) {
+        dbfDispGraph(static_cast<int>(std::min<std::uint64_t>(n, static_cast<std::uint64_t>(total))), total,
                      nullptr);
         const std::uint64_t page = n * kRebuildPageSize;
         unsigned char pageHeader[kRebuildPageHeaderSize];
         if (!readAt(damaged, page, pageHeader, sizeof pageHeader)) {
-            reportCut(path, length, n);
+            // Past the pages in use a cut takes only free pages.
+            if (n <= header.pages)
+                reportCut(path, length, static_cast<std::uint32_t>(n));
             return SalvageEnd::kComplete;
         }
         const std::uint32_t bucket = cadGet<std::uint32_t>(pageHeader, 0);
@@ -83,7 +89,7 @@ SalvageEnd terrainSalvagePoints(std::FILE* damaged, const std::string& path, std
             unsigned char image[kSurvCoordSize];
             if (!readAt(damaged, page + kRebuildPageHeaderSize + (s - 1) * kSurvCoordSize, image,
                         sizeof image)) {
-                reportCut(path, length, n);
+                reportCut(path, length, static_cast<std::uint32_t>(n));
                 return SalvageEnd::kComplete;
             }
             SURVCOORD rec;

@@ -181,6 +181,9 @@ TEST_F(Rebuild, AWrongHeaderIsReadAsFarAsTheFileGoes) {
     const Case cases[] = {
         {"more pages on disc than the file holds",
          [](std::string& b) { putField<std::uint32_t>(b, 56, 900); }, true},
+        {"fewer pages on disc than hold points", [](std::string& b) { putField<std::uint32_t>(b, 56, 1); },
+         false},
+        {"no pages on disc", [](std::string& b) { putField<std::uint32_t>(b, 56, 0); }, false},
         {"version 601 with a projection it did not know",
          [](std::string& b) {
              putField<std::int16_t>(b, 4, 601);
