@@ -60,14 +60,16 @@ CDTMVolWizDlg::~CDTMVolWizDlg() = default;
 
 BOOL CDTMVolWizDlg::OnInitDialog() {
     CPropertySheet::OnInitDialog();
-    // Narrower than the pages' table makes it, centred on the frame; the
-    // sheet's layout takes the pages and buttons along.
+    // Sized round the first page once its layout has run, then centred on
+    // the frame.
     RECT sheet{};
     GetWindowRect(&sheet);
-    const int width = sheet.right - sheet.left - kNarrowing, height = sheet.bottom - sheet.top;
+    MoveWindow(&sheet);
+    GetWindowRect(&sheet);
     RECT over = sheet;
     if (CWnd* parent = GetParent())
         parent->GetWindowRect(&over);
+    const int width = sheet.right - sheet.left, height = sheet.bottom - sheet.top;
     MoveWindow((over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2, width, height);
     return TRUE;
 }

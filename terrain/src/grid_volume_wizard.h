@@ -119,8 +119,6 @@ public:
 
 class CDTMVolWizDlg : public CPropertySheet {
 public:
-    // How much narrower the wizard is than its pages' table makes it.
-    static constexpr int kNarrowing = 100;
     explicit CDTMVolWizDlg(CWnd* parent);
     ~CDTMVolWizDlg() override;
 

@@ -344,3 +344,13 @@ TEST_F(GridVolumeWizard, PictureOfTheFirstPage) {
 }
 
 }  // namespace
+
+TEST_F(GridVolumeWizard, TheSheetIsCentredOnTheFrame) {
+    CDTMVolWizDlg& wizard = Open();
+    RECT sheet{}, frame{};
+    wizard.GetWindowRect(&sheet);
+    m_frame->GetWindowRect(&frame);
+    // Within the window frame's few pixels, which are known only once shown.
+    EXPECT_NEAR((sheet.left + sheet.right) / 2.0, (frame.left + frame.right) / 2.0, 3);
+    EXPECT_NEAR((sheet.top + sheet.bottom) / 2.0, (frame.top + frame.bottom) / 2.0, 3);
+}
