@@ -164,8 +164,11 @@ int terrainInitContourWork(double& minHeight, double& maxHeight, std::FILE* work
             minHeight = rec.z;
         if (rec.z > maxHeight + Tolerance(maxHeight))
             maxHeight = rec.z;
-        dbfSetWorkRef(rec, ++counter);
-        dbfStoreCoordFlags(rec, ref);
+        // A record numbered so by the last run is not written again.
+        if (dbfWorkRef(rec) != ++counter) {
+            dbfSetWorkRef(rec, counter);
+            dbfStoreCoordFlags(rec, ref);
+        }
         written = std::fwrite(kEmpty, 1, kStampBytes, work) == kStampBytes;
     }
     written = written && std::fflush(work) == 0;

@@ -210,14 +210,13 @@ int terrainTrackContourLevel(double level, const RRect& view, CArray<unsigned>& 
     LineInHand hand{points, line};
     ContourPointCache cache;
     const float below = static_cast<float>(level - 1e-12 * std::fabs(level) - 1e-12);
-    SURVCOORD rec{};
     for (const ContourViewPoint& p : PointsInView(view, work)) {
         unsigned from = 0, to = 0;
         // The level's crossing test is strict below it: a point whose range
         // lies wholly on one side has no line across.
         const bool mayCross = !(p.low > below || p.high < below);
-        if (mayCross && dbfGrabCoord(rec, p.ref) &&
-            terrainContourStartEdge(from, to, level, rec, p.ref, work, cache) != 0 &&
+        const SURVCOORD* rec = mayCross ? cache.Find(p.ref) : nullptr;
+        if (rec != nullptr && terrainContourStartEdge(from, to, level, *rec, p.ref, work, cache) != 0 &&
             Walk(from, to, level, polygon, sides, hand, work, draw, cache) == WalkEnd::Escape)
             return 0;
         if (hand.Escaped())
