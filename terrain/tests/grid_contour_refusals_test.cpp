@@ -1,9 +1,13 @@
 // What the grid contour commands refuse: a missing or damaged grid file, a
 // grid file cut short (the old contours and no export written), a contour
-// file that is missing, not of a difference grid or cut inside a line.
+// file that is missing, not of a difference grid or cut inside a line, and
+// one that cannot be written whole.
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,21 @@ TEST_F(GridContourRefusals, AContourFileCutInsideALineIsReportedAfterThePointsBe
     const std::string cut = FileText(Output());
     EXPECT_FALSE(cut.empty());
     EXPECT_EQ(whole.compare(0, cut.size(), cut), 0);
+}
+
+// The contour file stops taking bytes part way (a full disk): the run says so.
+TEST_F(GridContourRefusals, AContourFileThatCannotBeWrittenWholeIsReported) {
+    WriteGrid(0, 100, kRefusedSpacing, TwoSheets());
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 600;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ContourAt(1);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Error writing to output file"});
 }
 
 }  // namespace
