@@ -9,6 +9,7 @@
 #include "database/points/point_records.h"
 #include "database/points/polygon_tracing.h"
 #include "database/points/site_display.h"
+#include "database/points/site_geometry.h"
 #include "database/points/surfaces.h"
 #include "terrain/fences.h"
 #include "terrain_families.h"
@@ -101,9 +102,18 @@ void Pick(CCadWindow* cad, const PNT_2D_record& p) {
         return;
     }
     CArray<PNT_2D_record> polygon = Trace(line.from, line.to);
-    // The line has a polygon on each side: the one the click lies in.
-    if (polygon.GetSize() > 0 && dbfPointInPoly(p, polygon) == 0)
-        polygon = Trace(line.to, line.from);
+    // The line has a polygon on each side: the one the click lies in. Round
+    // an outer line one of them is the outline of the whole net, which holds
+    // a click in the cell too: the cell is the smaller.
+    if (polygon.GetSize() > 0) {
+        const bool inFirst = dbfPointInPoly(p, polygon) != 0;
+        CArray<PNT_2D_record> other = Trace(line.to, line.from);
+        int sign = 0;
+        if (!inFirst ||
+            (other.GetSize() > 0 && dbfPointInPoly(p, other) != 0 &&
+             dbfPolyArea(other, sign) < dbfPolyArea(polygon, sign)))
+            polygon.Copy(other);
+    }
     if (polygon.GetSize() == 0) {
         ErrorMessage("Unable to gather polygon points", terrainMainWindow());
         return;

@@ -44,6 +44,25 @@ TEST_F(PolyfenceDefine, TheCellOnTheClickedSideOfTheNearestLineIsSaved) {
     EXPECT_EQ(Prompt(), "PolyFence: Indicate inside desired polygon near a line");
 }
 
+// Near an outer line the trace may go round the outside of the whole net,
+// which holds the click too: the cell clicked in is the smaller.
+TEST_F(PolyfenceDefine, AClickInACellNearAnyOfItsSidesSavesThatCell) {
+    Start(terrainPolyFenceDefine);
+    const struct {
+        double h, v;
+        double area;
+    } clicks[] = {{1150, 2105, 100.0 * 100}, {1105, 2150, 100.0 * 100}, {1150, 2195, 100.0 * 100},
+                  {1195, 2150, 100.0 * 100}, {1275, 2105, 150.0 * 100}, {1345, 2150, 150.0 * 100},
+                  {1275, 2195, 150.0 * 100}, {1205, 2150, 150.0 * 100}};
+    int n = 0;
+    for (const auto& c : clicks) {
+        const std::string name = "Cell" + std::to_string(++n);
+        uiQueueAnswer(IDOK, "type 1641 " + name);
+        Click(c.h, c.v);
+        EXPECT_DOUBLE_EQ(Area("p*" + name), c.area) << c.h << "," << c.v;
+    }
+}
+
 TEST_F(PolyfenceDefine, AClickOutsideEveryCellTakesTheCellBeyondTheNearestLine) {
     Start(terrainPolyFenceDefine);
     uiQueueAnswer(IDOK, "type 1641 Beyond");
