@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 
 #include "cad/store/byte_io.h"
@@ -14,11 +15,15 @@ namespace {
 
 constexpr std::size_t kBucketsOffset = 52;
 
+// The last bucket whose every point a 32-bit point number can name.
+constexpr std::uint64_t kLastNamedBucket = (UINT32_MAX - kRebuildBucketPoints) / kRebuildBucketPoints;
+
 // The bucket table takes 4 bytes a bucket where the file takes a page. A file
 // cut short keeps the size of the whole, so the pages left cannot bound it:
 // a table as large as the file itself can.
 std::uint64_t bucketsHeld(std::int64_t length) {
-    return static_cast<std::uint64_t>(std::max<std::int64_t>(length, 0)) / sizeof(std::uint32_t);
+    const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(length, 0));
+    return std::min(bytes / sizeof(std::uint32_t), kLastNamedBucket);
 }
 
 }  // namespace

@@ -225,6 +225,12 @@ TEST_F(Rebuild, WhatCannotBeReadIsRefusedWithTheFileAndTheOffset) {
          [](std::string& b) { putField<std::uint32_t>(b, 52, 0x7fffffff); },
          {"Data file header is too corrupt to read", "at byte 52", "(2147483647)"}},
         {"a header cut short", [](std::string& b) { b.resize(100); }, {"cannot be read", "at byte 100"}},
+        {"a bucket list past what point numbers can name",
+         [](std::string& b) {
+             b.resize(500 * kPage);
+             putField<std::uint32_t>(b, 52, 8589934);
+         },
+         {"Data file header is too corrupt to read", "at byte 52", "(8589934)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

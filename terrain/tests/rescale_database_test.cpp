@@ -346,8 +346,7 @@ TEST_F(Rescale, AFailureAfterTheOldDatabaseClosedLeavesItAsItWas) {
                     return std::filesystem::exists(work + ".new") && HelpLine() == "Cross-referencing lines";
                 });
             Start(terrainRescaleDatabase);
-            if (escape)
-                EXPECT_TRUE(escape->Pressed());
+            EXPECT_TRUE(!escape || escape->Pressed());
         }
 
         if (c.box != nullptr) {
