@@ -575,4 +575,29 @@ TEST_F(Rescale, EscapeInTheScanEndsBeforeTheLayout) {
     EXPECT_FALSE(std::filesystem::exists(projectFile("crd", 0)));
 }
 
+TEST_F(Rescale, MultiplyingConstantsScaleEveryPointTheCentreAndTheStrings) {
+    Site();
+    writeString(1, {0, 2100, 1100, 10});
+    coreFlushJobDefault();
+    const std::map<std::string, PointSeen> before = database();
+
+    uiQueueAnswer(IDOK, "check 1604; check 1609; type 1605 2; type 1606 0.5; type 1607 3; press 1");
+    Start(terrainRescaleDatabase);
+
+    const std::map<std::string, PointSeen> after = database();
+    ASSERT_EQ(after.size(), 5u);
+    for (const auto& [name, now] : after) {
+        EXPECT_DOUBLE_EQ(now.y, before.at(name).y * 2) << name;
+        EXPECT_DOUBLE_EQ(now.x, before.at(name).x * 0.5) << name;
+        EXPECT_DOUBLE_EQ(now.z, before.at(name).z * 3) << name;
+    }
+    EXPECT_DOUBLE_EQ(coreGetJobDefaultDouble("Global", "MidH", 0), 1200);
+    EXPECT_NEAR(grid().centreY, 2400, 1e-6);
+    EXPECT_NEAR(grid().centreX, 1075, 1e-6);
+    const VertexAt v = readString(1);
+    EXPECT_DOUBLE_EQ(v.x, 1050);
+    EXPECT_DOUBLE_EQ(v.y, 2200);
+    EXPECT_DOUBLE_EQ(v.z, 30);
+}
+
 }  // namespace
