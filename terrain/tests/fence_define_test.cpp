@@ -80,6 +80,31 @@ TEST_F(FenceDefine, ASavedFenceOverwritesALongerOneAndEmptiesItsOtherNodes) {
     EXPECT_EQ(Job("Fence Names", "Item2"), "NULL");  // not listed twice
 }
 
+// The project file's readers end a fence at a node of 0,0.
+TEST_F(FenceDefine, APolygonWithACornerAtTheOriginIsRefusedBeforeItIsNamed) {
+    for (const bool polyfence : {false, true}) {
+        SCOPED_TRACE(polyfence);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);  // the error box
+        uiQueueAnswer(IDOK, "type 1641 Corner");
+        CArray<PNT_2D_record> poly = Polygon({{0.0004, -0.0004}, {10, 0}, {10, 10}, {0, 10}, {0.0004, -0.0004}});
+        if (polyfence)
+            terrainSavePolyFence(poly);
+        else
+            terrainSaveFence(poly);
+        ASSERT_EQ(Boxes("Error").size(), 1u);
+        EXPECT_EQ(DialogsShown("Select Fence") + DialogsShown("Select Polygon"), 0);
+    }
+    EXPECT_EQ(Job("Fence Names", "Item1"), "NULL");
+    EXPECT_EQ(Job("Polygon Names", "Item1"), "NULL");
+    // A corner on one axis only is kept.
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1641 Axis");
+    CArray<PNT_2D_record> poly = Polygon({{0, 5}, {10, 0}, {10, 10}, {0, 5}});
+    terrainSaveFence(poly);
+    EXPECT_EQ(Read("Axis").size(), 4u);
+}
+
 TEST_F(FenceDefine, NamesLoseTheirCommasAndAPolyfenceTakesItsPrefix) {
     const tWorldPoints triangle{{1100, 2100}, {1110, 2100}, {1110, 2110}, {1100, 2100}};
     CArray<PNT_2D_record> poly = Polygon(triangle);
