@@ -5,6 +5,7 @@
 #include "shell/terrain_commands.h"
 #include "terrain/break_lines.h"
 #include "terrain/coordinate_calcs.h"
+#include "terrain/dam_volumes.h"
 #include "terrain/database_maintenance.h"
 #include "terrain/fences.h"
 #include "terrain/grid_contours.h"
@@ -151,7 +152,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINCONVERTFEATUREBREAK", terrainConvertFeatureBreak, kTerrain, "terrainConvertFeatureBreak"},
     {"TERRAINADDFEATURELINE", terrainAddFeatureLine, kTerrain, "terrainAddFeatureLine"},
     {"TERRAINVALIDATEMODEL", nullptr, kTerrain, "terrainValidateModel"},
-    {"TERRAINDAMVOLUME", nullptr, kTerrain, "terrainDamVolume"},
+    {"TERRAINDAMVOLUME", terrainDamVolume, kTerrain, "terrainDamVolume"},
     {"TERRAINTERRACETOP", nullptr, kTerrain, "terrainTerraceTop"},
     {"TERRAINTERRACEMERGE", nullptr, kTerrain, "terrainTerraceMerge"},
     {"TERRAINTERRACEVOLUME", nullptr, kTerrain, "terrainTerraceVolume"},
