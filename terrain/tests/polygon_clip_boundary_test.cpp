@@ -1,4 +1,4 @@
-// The clip by a stored fence whose sides run along, across and slanting over
+// The clip and the move by a fence whose sides run along, across and slanting over
 // a grid of points, so that points lie on its outline and at its corners:
 // off the outline GEOS decides, on it the point test's one rule does.
 
@@ -8,9 +8,11 @@
 
 #include "database/points/database_utilities.h"
 #include "database/points/prepared_polygon.h"
+#include "database/points/surfaces.h"
 #include "polygon_command_fixture.h"
 #include "polygon_geos_reference.h"
 #include "terrain/fences.h"
+#include "terrain/polygons.h"
 
 namespace {
 
@@ -95,6 +97,31 @@ TEST_F(ClipOnTheOutline, InsideTakesOnlyThePointsTheOutsideClipWouldKeepWithinTh
         if (m_geos.Contains(y, x) || !m_geos.Covers(y, x))
             EXPECT_EQ(in, m_geos.Contains(y, x)) << name;
         EXPECT_EQ(left.count(name) == 0, in && z >= 100 && z <= 115) << name;
+    });
+}
+
+// The move takes the same points as the clip would keep, through its own
+// point test.
+TEST_F(ClipOnTheOutline, AMoveByTheOutlineTakesWhatGeosFindsInsideAndOfTheOutlineWhatThePointTestCounts) {
+    dbfSetSurfaceStatus(2, 0x03, 0);
+    coreSetJobDefaultInt("Terrain", "WorkSurf", 1);
+    coreSetJobDefaultInt("Terrain", "BaseSurf", 2);
+    uiQueueAnswer(IDOK, "check 1662");  // move
+    uiQueueAnswer(IDOK);                // the filter
+    CArray<PNT_2D_record> fence = NotchPolygon();
+    terrainCopyPolygon(fence);
+    std::set<std::string> moved;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        if ((rec.surface & 0xFF) == 2)
+            moved.insert(rec.name);
+    EXPECT_EQ(Names().size(), 25u * 25u);
+    ForGrid([&](int y, int x) {
+        const std::string name = GridName(y, x);
+        const bool in = dbfPointInPoly(PNT_2D_record{double(x), double(y)}, fence) != 0;
+        EXPECT_EQ(moved.count(name) != 0, in) << name;
+        if (m_geos.Contains(y, x) || !m_geos.Covers(y, x))
+            EXPECT_EQ(in, m_geos.Contains(y, x)) << name;
     });
 }
 
