@@ -29,6 +29,7 @@ struct CutFillSite {
     double y0, x0;
     bool box;  // else two planes crossing at x 80
     double cut, fill, cutArea, fillArea;
+    double interval = 8;  // 2: three columns of four sheets
 };
 
 TEST_F(GridVolumeCompute, ABoxCutAndTwoPlanesGiveTheirCutAndFill) {
@@ -43,6 +44,14 @@ TEST_F(GridVolumeCompute, ABoxCutAndTwoPlanesGiveTheirCutAndFill) {
         {"box cut, negative coordinates facing south", -480, -320, true, 10752, 0, 62 * 128, 0},
         {"two planes", 1040, 2000, false, 16000 + 1600, 16000, 25600 + 1280, 25600},
         {"two planes, negative coordinates facing south", -480, -320, false, 17600, 16000, 26880, 25600},
+        // At 2 m the ground's extension ends 1 m past its last column: the
+        // design is cut 1.25 m over the whole cells from x 160 to 162 only.
+        // The ground's nodes, every 1/32 m, lose 0.375 mm on average to the
+        // block's whole millimetres: 9.6 cu.m. over each side's 25,600 sq.m.
+        {"box cut over twelve sheets, x negative", 1040, -320, true, 10752, 0, 62 * 128, 0, 2},
+        {"box cut over twelve sheets, y negative", -480, 2000, true, 10752, 0, 62 * 128, 0, 2},
+        {"two planes over twelve sheets, x negative", 1040, -320, false, 16790.4, 16009.6, 26240, 25600, 2},
+        {"two planes over twelve sheets, y negative", -480, 2000, false, 16790.4, 16009.6, 26240, 25600, 2},
     };
     for (const CutFillSite& s : sites) {
         NewSite(s.y0 + 160, s.x0 + 80);
@@ -54,8 +63,8 @@ TEST_F(GridVolumeCompute, ABoxCutAndTwoPlanesGiveTheirCutAndFill) {
         };
         TwoSurfaces(s.y0, s.x0, ground, design);
         Wizard(kGridGroundDesign);
-        Lay(8);
-        EXPECT_EQ(m_header.blocks, 1) << s.name;
+        Lay(s.interval);
+        EXPECT_EQ(m_header.blocks, s.interval == 8 ? 1 : 12) << s.name;
         // The design's sliver beyond the ground is asked about once, for all.
         uiQueueAnswer(0, "press 9088");
         uiQueueAnswer(IDOK);      // the Print Manager
@@ -80,6 +89,7 @@ struct SingleSite {
     double y0, x0;
     double datum;  // below the datum found, 9
     double datumVolume, perimeterBaseVolume;
+    double interval = 8;  // 2: three columns of four sheets
 };
 
 TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimeterBase) {
@@ -91,6 +101,9 @@ TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimete
         {"found datum", 1040, 2000, 9, 320 * (360 + 14.125), 320 * 14.125},
         {"lowered datum", 1040, 2000, 4, 320 * (1160 + 34.125), 320 * 34.125},
         {"negative coordinates facing south", -480, -320, 9, 320 * (360 + 14.125), 320 * 14.125},
+        // At 2 m the extension is 1 m long, 3.5 to 3.515625.
+        {"twelve sheets, x negative", 1040, -320, 9, 320 * (360 + 3.5078125), 320 * 3.5078125, 2},
+        {"twelve sheets, y negative", -480, 2000, 9, 320 * (360 + 3.5078125), 320 * 3.5078125, 2},
     };
     for (const SingleSite& s : sites) {
         NewSite(s.y0 + 160, s.x0 + 80);
@@ -98,7 +111,7 @@ TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimete
                 [](double x, double) { return 10.0 + x / 64; });
         View(s.y0 - 40, s.x0 - 40, s.y0 + 360, s.x0 + 260);
         Wizard(kGridSingleSurface);
-        Lay(8);
+        Lay(s.interval);
         EXPECT_EQ(m_header.baseLevel, 9) << s.name;
         m_header.baseLevel = s.datum;
         uiQueueAnswer(IDOK);  // the Print Manager
@@ -106,7 +119,8 @@ TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimete
         const GridVolumeFamily& f = Family();
         EXPECT_NEAR(f.datumVolume, s.datumVolume, 1e-6) << s.name;
         EXPECT_NEAR(f.perimeterBaseVolume, s.perimeterBaseVolume, 1e-6) << s.name;
-        EXPECT_NEAR(f.sheetVolumes[0], s.datumVolume, 1e-6) << s.name;
+        if (s.interval == 8)
+            EXPECT_NEAR(f.sheetVolumes[0], s.datumVolume, 1e-6) << s.name;
         // The row-end files are gone once read.
         EXPECT_FALSE(std::filesystem::exists(m_folder / "swap" / "PRM1.STA")) << s.name;
     }

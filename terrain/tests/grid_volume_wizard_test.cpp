@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "database/points/surfaces.h"
@@ -221,6 +223,36 @@ TEST_F(GridVolumeWizard, TheCommandsRunItHeadlessAndOnlyThePageDecidesTheKind) {
         EXPECT_EQ(coreGetJobDefaultDouble("DTM", "WorkHole", 0), c.single ? 0 : 40);
         EXPECT_NE(ReportLines().size(), 0u);
     }
+}
+
+TEST_F(GridVolumeWizard, CancelOnEveryPageOfEveryKindKeepsTheOldGridFileByteForByte) {
+    // Not a grid at all: the project's file is to stay as it was, whatever it holds.
+    const std::string old = std::string("an earlier grid file\r\n") + '\0' + "\xff kept";
+    const auto fileBytes = [] {
+        std::ifstream in(GridPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const char* pages[] = {"", "press 12324; ", "press 12324; press 12324; type 1101 8; ",
+                           "press 12324; press 12324; type 1101 8; type 1061 Pad; press 12324; type 10298 12.5; type 10299 7; "};
+    for (int button : {CDTMVolPage0Dlg::kSingle, CDTMVolPage0Dlg::kGroundDesign, CDTMVolPage0Dlg::kDifference})
+        for (int page = 0; page < 4; ++page) {
+            SCOPED_TRACE("kind " + std::to_string(button) + ", page " + std::to_string(page));
+            {
+                std::ofstream out(GridPath(), std::ios::binary | std::ios::trunc);
+                out << old;
+            }
+            coreDeleteJobSection("DTM");
+            uiClearAnswers();
+            uiQueueAnswer(0, "check " + std::to_string(button) + "; " + pages[page] + "press 2");
+            Start(terrainDtmGridVolumes);
+            EXPECT_EQ(DialogsShown("DTM Volumes Wizard"), 1);
+            // The grid details page, once left, stores its description: the walk got that far.
+            char name[16] = {};
+            coreGetJobDefault("DTM", "Name", "unset", name, sizeof name);
+            EXPECT_STREQ(name, page == 3 ? "Pad" : "unset");
+            EXPECT_EQ(fileBytes(), old);
+            EXPECT_TRUE(ReportLines().empty());
+        }
 }
 
 TEST_F(GridVolumeWizard, APreviewNeedingA1000thSheetKeepsThePreviousInterval) {
