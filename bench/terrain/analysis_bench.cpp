@@ -16,12 +16,28 @@
 // levels, into an in-memory layer), as the command contours each sheet by
 // itself. Counters: the medians (grid_contours_s, gdal_s), their ratio
 // (target at most 1.0), the lines each produced.
+//
+// Grid volumes (the single-surface computation of the wizard's last page,
+// node heights drawn, volumes summed, grid file and row-end files written) on
+// a random survey of one point a square metre triangulated by the
+// triangulation command, the interval giving up to 999 sheets, beside GDAL's
+// linear gridding (GDALGridCreate, GGA_Linear, one thread, its own Delaunay
+// triangulation of the same points) at the same interval over the same
+// extent. Counters: the medians of each (grid_s, gdal_s), their ratio
+// (target at most 1.0), the sheets and the nodes each computed. Then the grid
+// file written again from its sheets (through its temporary file, synced and
+// renamed into place) beside writing the same bytes plainly with fwrite, and
+// beside fwrite followed by fsync: file_s, plain_s, synced_s and the two
+// ratios (target at most 1.5 against the plain write).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +45,7 @@
 // place without redefining them.
 #include "platform/win/windefs.h"
 
+#include <cpl_conv.h>
 #include <gdal.h>
 #include <gdal_alg.h>
 #include <ogr_api.h>
@@ -41,8 +58,12 @@
 #include "database/points/grid_contour_files.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "grid_volume_compute.h"
+#include "grid_volumes.h"
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
+#include "survey_database.h"
+#include "survey_points.h"
 #include "terrain/grid_contours.h"
 #include "terrain/tin_contours.h"
 #include "terrain_site.h"
@@ -242,10 +263,12 @@ tGridSheets WriteGridSheets(int sheets) {
             std::vector<std::int32_t> values(kGridSide * kGridSide);
             for (int j = 0; j < kGridSide; ++j)
                 for (int i = 0; i < kGridSide; ++i) {
-                    const double z = Height(rect.maxY - i * kSheetSpacing, rect.minX + j * kSheetSpacing) - 50;
+                    const double z =
+                        Height(rect.maxY - i * kSheetSpacing, rect.minX + j * kSheetSpacing) - 50;
                     low = std::fmin(low, z);
                     high = std::fmax(high, z);
-                    values[static_cast<std::size_t>(j) * kGridSide + i] = static_cast<std::int32_t>(std::lround(z * 1000));
+                    values[static_cast<std::size_t>(j) * kGridSide + i] =
+                        static_cast<std::int32_t>(std::lround(z * 1000));
                 }
             grid.values.push_back(std::move(values));
             grid.rects.push_back(rect);
@@ -319,8 +342,8 @@ long GdalSheetContours(const tGridSheets& grid) {
         const RRect& r = grid.rects[n];
         GDALDatasetH raster = GDALCreate(mem, "", kGridSide, kGridSide, 1, GDT_Float64, nullptr);
         // East along survey y, north along survey x; the raster's rows go north to south.
-        double transform[6] = {r.minY - kSheetSpacing / 2, kSheetSpacing, 0, r.maxX + kSheetSpacing / 2, 0,
-                               -kSheetSpacing};
+        double transform[6] = {
+            r.minY - kSheetSpacing / 2, kSheetSpacing, 0, r.maxX + kSheetSpacing / 2, 0, -kSheetSpacing};
         GDALSetGeoTransform(raster, transform);
         double low = 1e300, high = -1e300;
         for (int row = 0; row < kGridSide; ++row)
@@ -332,8 +355,8 @@ long GdalSheetContours(const tGridSheets& grid) {
                 high = std::fmax(high, z);
             }
         GDALRasterBandH band = GDALGetRasterBand(raster, 1);
-        failed = GDALRasterIO(band, GF_Write, 0, 0, kGridSide, kGridSide, heights.data(), kGridSide, kGridSide,
-                              GDT_Float64, 0, 0) != CE_None;
+        failed = GDALRasterIO(band, GF_Write, 0, 0, kGridSide, kGridSide, heights.data(), kGridSide,
+                              kGridSide, GDT_Float64, 0, 0) != CE_None;
         std::string levels = "FIXED_LEVELS=";
         for (double level = (std::floor(low / grid.interval) + 1) * grid.interval; level <= high;
              level += grid.interval)
@@ -341,8 +364,8 @@ long GdalSheetContours(const tGridSheets& grid) {
         if (levels.back() == ',') {
             levels.pop_back();
             const char* options[] = {levels.c_str(), "ELEV_FIELD=0", nullptr};
-            failed = failed ||
-                     GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr, nullptr) != CE_None;
+            failed = failed || GDALContourGenerateEx(band, layer, const_cast<char**>(options), nullptr,
+                                                     nullptr) != CE_None;
         }
         GDALClose(raster);
     }
@@ -386,6 +409,184 @@ BENCHMARK(BM_GridContoursBesideGdalContours)
     ->Arg(16)
     ->Arg(400)
     ->ArgName("sheets")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+constexpr unsigned kSeed = 66;
+constexpr double kHole =
+    5;  // a few times the longest gap between a row's crossings at a point a square metre
+
+// The family as the wizard leaves it for a single surface.
+void SingleSurface() {
+    terrainInitGridVolumeCommand();
+    GridVolumeFamily& f = terrainFamilies().gridVolume;
+    f.gridType = kGridSingleSurface;
+    f.singleSurface = true;
+    f.groundSurface = f.currentSurface = 1;
+    f.groundHole = kHole;
+}
+
+// The interval at which about 31 sheets cover the site's side, and the
+// layout at it.
+bool LayOut(const tSurvey& survey, GRIDHEADER& header, GridSheetTable& sheets) {
+    if (terrainGridInitialise(header, sheets) != 1)
+        return false;
+    header.spacing = std::ceil(survey.side / (31 * kGridCells) * 1000 + 1) / 1000;
+    return terrainGridLayoutSheets(1, header, sheets) == 1;
+}
+
+struct tGdalGrid {
+    std::vector<double> x, y, z;
+    std::vector<double> nodes;
+    unsigned columns = 0, rows = 0;
+};
+
+// GDAL's x is the survey's east (the database's y), its y the north.
+tGdalGrid GdalInput(const tSurvey& survey, const GRIDHEADER& header) {
+    tGdalGrid grid;
+    for (const tSurveyPoint& p : survey.points) {
+        grid.x.push_back(p.east);
+        grid.y.push_back(p.north);
+        grid.z.push_back(100.0 + 0.01 * (p.east - survey.west));
+    }
+    const int perColumn = header.blocksPerRow;
+    const int columns = (header.blocks + perColumn - 1) / perColumn;
+    grid.rows = static_cast<unsigned>(columns * kGridCells + 1);       // along north, the database's x
+    grid.columns = static_cast<unsigned>(perColumn * kGridCells + 1);  // along east, the database's y
+    grid.nodes.resize(static_cast<std::size_t>(grid.rows) * grid.columns);
+    return grid;
+}
+
+bool GdalLinear(tGdalGrid& grid, const GRIDHEADER& header) {
+    GDALGridLinearOptions options{};
+    options.nSizeOfStructure = sizeof options;
+    options.dfRadius = 0;  // no height outside the triangles, as the grid's gaps
+    options.dfNoDataValue = 0;
+    const double east0 = header.minY, north0 = header.minX;
+    const double east1 = east0 + (grid.columns - 1) * header.spacing;
+    const double north1 = north0 + (grid.rows - 1) * header.spacing;
+    return GDALGridCreate(GGA_Linear, &options, static_cast<GUInt32>(grid.x.size()), grid.x.data(),
+                          grid.y.data(), grid.z.data(), east0, east1, north0, north1, grid.columns, grid.rows,
+                          GDT_Float64, grid.nodes.data(), nullptr, nullptr) == CE_None;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct tWrittenSheets {
+    std::vector<RRect> rects;
+    std::vector<GridBlock> blocks;
+};
+
+// The sheets of the file the computation wrote.
+tWrittenSheets WrittenSheetsOf(const std::string& bytes) {
+    tWrittenSheets sheets;
+    for (std::size_t at = kGridHeaderSize; at + kGridBlockSize <= bytes.size(); at += kGridBlockSize) {
+        const auto* image = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+        sheets.rects.push_back({cadGet<double>(image, 0), cadGet<double>(image, 8), cadGet<double>(image, 16),
+                                cadGet<double>(image, 24)});
+        GridBlock block = terrainGridEmptyBlock();
+        for (int i = 0; i < kGridSide * kGridSide; ++i)
+            block[i] = cadGet<std::int32_t>(image, 32 + 4 * i);
+        sheets.blocks.push_back(std::move(block));
+    }
+    return sheets;
+}
+
+// The grid file written again, as the computation writes it.
+bool WriteGridFile(const tWrittenSheets& sheets, const GRIDHEADER& header) {
+    GridFileWriter file;
+    if (!file.WriteHeader(header))
+        return false;
+    for (std::size_t i = 0; i < sheets.rects.size(); ++i)
+        if (!file.WriteSheet(sheets.blocks[i], sheets.rects[i]))
+            return false;
+    return file.Commit();
+}
+
+void WritePlainly(const std::string& bytes, const std::string& path, bool sync) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fflush(out);
+    if (sync)
+        ::fsync(::fileno(out));
+    std::fclose(out);
+}
+
+void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    tTerrainSite site;
+    site.SetUp();
+    const tSurvey survey = MakeSurvey(points, 0, kSeed);
+    if (!site.OpenDatabaseFor(SiteLayoutOf(survey))) {
+        site.TearDown();
+        state.SkipWithError("the point database could not be made");
+        return;
+    }
+    AddSurveyToDatabase(survey);
+    tTerrainSite::Triangulate();
+    site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
+                          survey.south + survey.side + 10);
+    CPLSetConfigOption("GDAL_NUM_THREADS", "1");
+    SingleSurface();
+    GRIDHEADER header{};
+    GridSheetTable sheets{};
+    if (!LayOut(survey, header, sheets)) {
+        site.TearDown();
+        state.SkipWithError("the grid could not be laid out");
+        return;
+    }
+    tGdalGrid gdal = GdalInput(survey, header);
+    tMeasuredSide ours, theirs, file, plain, synced;
+    bool gdalFailed = false;
+    const std::string gridPath = GridFileWriter().Path();
+    std::string bytes;
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds,
+            [&] {
+                SingleSurface();
+                ours.Run([&] { terrainGridCompute(header, sheets); });
+            },
+            [&] { theirs.Run([&] { gdalFailed = !GdalLinear(gdal, header) || gdalFailed; }); });
+        bytes = FileBytes(gridPath);
+        const tWrittenSheets written = WrittenSheetsOf(bytes);
+        AlternateRounds(
+            kRounds, [&] { file.Run([&] { WriteGridFile(written, header); }); },
+            [&] {
+                plain.Run([&] { WritePlainly(bytes, gridPath + ".plain", false); });
+                synced.Run([&] { WritePlainly(bytes, gridPath + ".plain", true); });
+            });
+    }
+    std::remove((gridPath + ".plain").c_str());
+    site.TearDown();
+    if (gdalFailed || bytes.size() != kGridHeaderSize + header.blocks * kGridBlockSize) {
+        state.SkipWithError(gdalFailed ? "GDAL's gridding failed" : "the grid file is not whole");
+        return;
+    }
+    const double grid = Median(ours.seconds), reference = Median(theirs.seconds);
+    state.counters["grid_s"] = grid;
+    state.counters["gdal_s"] = reference;
+    state.counters["grid_over_gdal"] = grid / reference;
+    state.counters["sheets"] = header.blocks;
+    state.counters["interval_m"] = header.spacing;
+    state.counters["nodes"] = header.blocks * kGridSide * kGridSide;
+    state.counters["gdal_nodes"] = static_cast<double>(gdal.nodes.size());
+    const double written = Median(file.seconds);
+    state.counters["file_s"] = written;
+    state.counters["plain_s"] = Median(plain.seconds);
+    state.counters["synced_s"] = Median(synced.seconds);
+    state.counters["file_over_plain"] = written / Median(plain.seconds);
+    state.counters["file_over_synced"] = written / Median(synced.seconds);
+}
+BENCHMARK(BM_GridVolumesBesideGdalLinearGridding)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("points")
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cad/base/cad_library.h"
 #include "core/data_folders.h"
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
@@ -107,7 +108,8 @@ bool ComputeSheet(GridRun& run, int n, const RRect& sheet, double& sheetVolume) 
                 f.currentSurface = f.groundSurface;
             }
         }
-        dbfDispStatus(nullptr, 5);
+        // The text goes; the wait cursor stays until the last sheet is done.
+        dbfDispStatus(nullptr, 3);
         if (f.singleSurface)
             terrainGridSaveRowEnds(run.ends, endsPath);
         if (groundPass)
@@ -153,6 +155,8 @@ void terrainGridCompute(GRIDHEADER& header, GridSheetTable& sheets) {
         dbfDispStatus(nullptr, 5);
         return;
     }
+    // The sheets' status texts wait for the Escape polls to run the messages.
+    const tDeferredPumping deferred;
     GridRun run(header, f);
     GridFileWriter file;
     file.WriteHeader(header);

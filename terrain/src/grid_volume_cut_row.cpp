@@ -26,13 +26,17 @@ bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscap
     const double band = 1.5 * cut.hole;
     RRect window{sheet.maxY + band, sheet.minY - band, cut.grown.minX, cut.grown.maxX};
     // Every point of the window, for the far ends that lie in it too.
-    std::unordered_map<unsigned, SURVCOORD> near;
-    std::vector<unsigned> owners;
+    struct Near {
+        double x, y, z;
+        std::uint16_t surface;
+    };
+    std::unordered_map<unsigned, Near> near;
+    std::vector<std::pair<unsigned, SURVCOORD>> owners;
     SURVCOORD rec{};
     for (unsigned ref = dbfStartCoord(rec, &window); ref != 0; ref = dbfNextCoord(rec, ref)) {
-        near.emplace(ref, rec);
+        near.emplace(ref, Near{rec.x, rec.y, rec.z, rec.surface});
         if (dbfCheckSurface(rec.surface, cut.surface) != 0) {
-            owners.push_back(ref);
+            owners.emplace_back(ref, rec);
             if (rec.y >= cut.grown.minY && rec.y <= cut.grown.maxY) {
                 m_lowY = std::min(m_lowY, rec.y);
                 m_highY = std::max(m_highY, rec.y);
@@ -42,24 +46,27 @@ bool GridSheetLines::Gather(const GridRowCut& cut, const RRect& sheet, GridEscap
             return false;
     }
     SURVCOORD far{};
-    for (unsigned ref : owners) {
-        const SURVCOORD& p = near.at(ref);
+    for (const auto& [ref, p] : owners) {
         // Only the lines a point owns: each line is met once per row.
         for (std::uint32_t other : p.lines) {
             if (other == 0)
                 continue;
+            Near q;
             const auto found = near.find(other);
-            const SURVCOORD* q = &far;
             if (found != near.end())
-                q = &found->second;
-            else if (!dbfGrabCoord(far, other))
+                q = found->second;
+            else if (dbfGrabCoord(far, other))
+                q = {far.x, far.y, far.z, far.surface};
+            else
                 continue;
-            const bool boundary = (p.surface & kBoundaryFlag) != 0 && (q->surface & kBoundaryFlag) != 0;
-            m_lines.push_back({p.x, p.y, p.z, q->x, q->y, q->z, boundary});
+            const bool boundary = (p.surface & kBoundaryFlag) != 0 && (q.surface & kBoundaryFlag) != 0;
+            m_lines.push_back(
+                {p.x, p.y, p.z, q.x, q.y, q.z, std::min(p.y, q.y), std::max(p.y, q.y), boundary});
         }
     }
-    std::stable_sort(m_lines.begin(), m_lines.end(),
-                     [](const Line& a, const Line& b) { return a.py < b.py; });
+    std::sort(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) { return a.low < b.low; });
+    m_entered = 0;
+    m_spanning.clear();
     return true;
 }
 
@@ -69,21 +76,28 @@ bool GridSheetLines::RowRange(const RRect& sheet, double& low, double& high) con
     return terrainGridBelow(low, high);
 }
 
-void GridSheetLines::CutRow(double y, GridRowList& crossings) const {
+void GridSheetLines::CutRow(double y, GridRowList& crossings) {
     crossings.clear();
+    // Rows come up the sheet: a line joins the lines spanning the row once
+    // its lower end is reached and leaves once its upper end is passed.
+    while (m_entered < m_lines.size() && terrainGridAtMost(m_lines[m_entered].low, y))
+        m_spanning.push_back(m_entered++);
     const double band = 1.5 * m_cut.hole;
-    const auto first = std::lower_bound(m_lines.begin(), m_lines.end(), y - band,
-                                        [](const Line& l, double v) { return l.py < v; });
-    for (auto l = first; l != m_lines.end() && l->py <= y + band; ++l) {
-        const bool reaches = (terrainGridAtMost(l->py, y) || terrainGridAtMost(l->qy, y)) &&
-                             (terrainGridAtMost(y, l->py) || terrainGridAtMost(y, l->qy));
-        if (!reaches)
+    for (std::size_t i = 0; i < m_spanning.size();) {
+        const Line& l = m_lines[m_spanning[i]];
+        if (!terrainGridAtMost(y, l.high)) {
+            m_spanning[i] = m_spanning.back();
+            m_spanning.pop_back();
             continue;
-        const double t = coreDoubleDivide(y - l->py, l->qy - l->py);
-        const double dx = (l->qx - l->px) * t;
-        if (std::fabs(dx) > std::hypot(l->qx - l->px, l->qy - l->py))
+        }
+        ++i;
+        if (std::fabs(l.py - y) > band)
+            continue;
+        const double t = coreDoubleDivide(y - l.py, l.qy - l.py);
+        const double dx = (l.qx - l.px) * t;
+        if (std::fabs(dx) > std::hypot(l.qx - l.px, l.qy - l.py))
             continue;
         crossings.push_back(
-            {l->px + dx, l->pz + (l->qz - l->pz) * t - m_cut.datum, l->boundary ? kGridBoundaryCrossing : 0});
+            {l.px + dx, l.pz + (l.qz - l.pz) * t - m_cut.datum, l.boundary ? kGridBoundaryCrossing : 0});
     }
 }

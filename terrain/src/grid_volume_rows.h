@@ -55,16 +55,20 @@ public:
     // at one y, as no line then crosses a row.
     bool RowRange(const RRect& sheet, double& low, double& high) const;
     // The crossings of the row at y with the lines of the points within 1.5
-    // hole distances of it, unsorted.
-    void CutRow(double y, GridRowList& crossings) const;
+    // hole distances of it, unsorted. Rows are cut in rising y after each
+    // Gather.
+    void CutRow(double y, GridRowList& crossings);
 
 private:
     struct Line {
         double px, py, pz, qx, qy, qz;
+        double low, high;  // the ends' y
         bool boundary;
     };
     GridRowCut m_cut;
-    std::vector<Line> m_lines;  // by the owner's y
+    std::vector<Line> m_lines;  // by their lower end
+    std::size_t m_entered = 0;  // lines whose lower end a row has reached
+    std::vector<std::size_t> m_spanning;
     double m_lowY = 0;
     double m_highY = 0;
 };

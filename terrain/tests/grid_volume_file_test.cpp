@@ -92,13 +92,14 @@ TEST_F(GridVolumeFile, TheFileReadsBackSheetBySheetForEachKindOfGrid) {
     }
 }
 
-TEST_F(GridVolumeFile, EscapeDuringTheLastSheetKeepsThePreviousFileAndReportsNothing) {
+TEST_F(GridVolumeFile, EscapeDuringTheSheetsKeepsThePreviousFileAndReportsNothing) {
     PlaneSite(false);
     Wizard(kGridSingleSurface);
     Lay(4);  // sheets of 160 m: two columns of two
     ASSERT_EQ(m_header.blocks, 4);
     OldFile();
-    EscapeWhen escape(*this, Cad(), "Sheet 4 [Ground]");
+    // Pressed as the first sheet shows, seen before the last is written.
+    EscapeWhen escape(*this, Cad(), "Sheet 1 [Ground]");
     terrainGridCompute(m_header, m_sheets);
     EXPECT_TRUE(escape.Pressed());
     EXPECT_EQ(Bytes(GridPath()), "an older grid file");

@@ -116,10 +116,13 @@ TEST(GridVolumeRows, NodeHeightsFollowTheRunsAndLeaveGapsWithoutHeight) {
         EXPECT_EQ(at(10), 10000);
         EXPECT_EQ(at(30), 30000) << "the grid's last x";
         EXPECT_EQ(at(31), 0) << "beyond the grid's extent";
-        for (int g = 0; g < kGridSide; ++g)
-            for (int h = 0; h < kGridSide; ++h)
-                if (h != kGridCells - k)
+        for (int g = 0; g < kGridSide; ++g) {
+            for (int h = 0; h < kGridSide; ++h) {
+                if (h != kGridCells - k) {
                     ASSERT_EQ(block[g * kGridSide + h], 0);
+                }
+            }
+        }
     }
 }
 
