@@ -70,23 +70,20 @@ bool TurnToCrossing(CArray<unsigned>& ring, double level) {
 
 // Follows the perimeter from its line (entry i - 1, entry i), which the
 // level has just crossed into, along the lower ground until the level comes
-// back in; the line it comes in by.
-DamLine FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring,
-                        CArray<PNT_2D_record>& outline) {
-    // The ring closes on its first entry: these are its distinct vertices.
+// back in; the line it comes in by, or none when it never does.
+bool FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring, CArray<PNT_2D_record>& outline,
+                     DamLine& next) {
+    // The ring closes on its first entry: positions go round its distinct
+    // vertices.
     const INT_PTR length = ring.GetSize() - 1;
-    const Corner a = CornerOf(ring[i]), b = CornerOf(ring[i - 1]);
+    const auto entry = [&](INT_PTR at) { return ring[(at % length + length) % length]; };
+    const Corner a = CornerOf(entry(i)), b = CornerOf(entry(i - 1));
     const bool downwards = b.z + terrainDamTolerance(b.z) < a.z;
     Corner nearEnd = downwards ? b : a;
     outline.Add(PNT_2D_record{nearEnd.x, nearEnd.y});
-    for (INT_PTR steps = 0; steps <= length; ++steps) {
-        if (downwards) {
-            if (--i == 0)
-                i = length;
-        } else if (++i == length) {
-            i = 0;
-        }
-        const Corner farEnd = CornerOf(downwards ? ring[i - 1] : ring[i]);
+    for (INT_PTR steps = 0; steps < length; ++steps) {
+        i += downwards ? -1 : 1;
+        const Corner farEnd = CornerOf(downwards ? entry(i - 1) : entry(i));
         const PNT_2D_record nearPoint{nearEnd.x, nearEnd.y}, farPoint{farEnd.x, farEnd.y};
         if (terrainDamBetween(level, nearEnd.z, farEnd.z)) {
             double distance = 0, direction = 0;
@@ -96,13 +93,14 @@ DamLine FollowPerimeter(INT_PTR i, double level, const CArray<unsigned>& ring,
             coreSurvPolar(nearEnd.y, nearEnd.x, direction, distance * share, crossing.y, crossing.x);
             ScreenLine(crossing, nearPoint);
             outline.Add(crossing);
-            return {ring[i], ring[i == 0 ? length - 1 : i - 1]};
+            next = {entry(i), entry(i - 1)};
+            return true;
         }
         ScreenLine(nearPoint, farPoint);
         outline.Add(farPoint);
         nearEnd = farEnd;
     }
-    return {};
+    return false;
 }
 
 // The perimeter line the walk's next line is, as the position of its later
@@ -118,7 +116,7 @@ INT_PTR PerimeterPosition(const DamLine& line, const CArray<unsigned>& perimeter
 
 bool terrainDamTracePolygon(const DamLine& line, CArray<unsigned>& ring) {
     unsigned status = kPolyClosed;
-    dbfFindPoly(line.first, line.second, ring, status, 0, 0);
+    dbfFindPoly(line.first, line.second, ring, status, 0, 1);
     if (status == kPolyClosed && ring.GetSize() >= 3)
         return true;
     dbfSetErrorHook();
@@ -168,8 +166,11 @@ int terrainDamTrackWaterLevel(double& level, const SURVCOORD& start, CArray<PNT_
         }
         ScreenLine(PNT_2D_record{entry.x, entry.y}, PNT_2D_record{exit.x, exit.y});
         line = {ring[j], ring[j - 1]};
-        if (const INT_PTR i = PerimeterPosition(line, perimeterRefs); i != 0)
-            line = FollowPerimeter(i, level, perimeterRefs, outline);
+        if (const INT_PTR i = PerimeterPosition(line, perimeterRefs);
+            i != 0 && !FollowPerimeter(i, level, perimeterRefs, outline, line)) {
+            Refuse("Aborting.");
+            return 0;
+        }
         if (SameLine(line, startLine))
             return 1;
         if (terrainMarkContourEdge(line.first, line.second, work) == 1) {
