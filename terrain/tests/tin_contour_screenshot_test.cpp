@@ -25,7 +25,7 @@ TEST_F(TinContourPicture, ContoursOnASite) {
     ASSERT_FALSE(ReadContours().lines.empty());
     // Points and the stored contours; every fifth level emphasised
     // and labelled.
-    coreSetJobDefault("Terrain", "DisplayControl", "1,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0");
+    coreSetJobDefault("Terrain", "DisplayControl", "1,0,1,0,0,0,0,1,0,0,1,0,0,0,0,0,0,0");
     coreSetJobDefault("Terrain", "DisplayContours", "0.0,1,2,2");
     coreSetJobDefault("Plan", "Contour", "1,0,1,9,0,1,9,1,5,2,1,5,6,40,3,1,4,1,5,1,0,0,0");
     dbfGetDisplaySettings();
