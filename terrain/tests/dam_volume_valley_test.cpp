@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fstream>
@@ -81,6 +82,20 @@ TEST_F(DamVolumeValley, LevelsAreasAndVolumesFollowTheHandComputation) {
     const auto [h, v] = Cursor();
     EXPECT_DOUBLE_EQ(h, low.y);
     EXPECT_DOUBLE_EQ(v, low.x);
+}
+
+// An empty name renames nothing but still puts the cursor on the lowest point.
+TEST_F(DamVolumeValley, AnEmptyNameOnlyMovesTheCursor) {
+    Valley();
+    Settings(18, 4, 0, "");
+    Run();
+    ASSERT_EQ(Rows().size(), 3u);
+    const std::vector<std::string> names = Names();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(std::find(names.begin(), names.end(), "F" + std::to_string(i)), names.end()) << i;
+    const auto [h, v] = Cursor();
+    EXPECT_DOUBLE_EQ(std::fabs(h - kMidY), kFloorY);
+    EXPECT_DOUBLE_EQ(std::fabs(v - kMidX), kFloorX);
 }
 
 // A peak in the floor is an island below its top: its pyramid's cut at a

@@ -399,6 +399,15 @@ TEST_F(IdeFrameProjectTest, TheLineButtonsAndWordsStartTheBreakAndFeatureLineCom
     }
 }
 
+TEST_F(IdeFrameProjectTest, TheDamVolumeWordAsksItsSettingsThenWaitsForTheClick) {
+    OpenSiteInTerrainMode();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    ExpectWordStartsHook("TERRAINDAMVOLUME", "Click inside dam");
+    ASSERT_FALSE(uiModalRecords().empty());
+    EXPECT_EQ(uiModalRecords().front().caption, "Dam Volumes");
+}
+
 TEST_F(IdeFrameProjectTest, TheCoordinateCalculationWordsStartTheirPicks) {
     OpenSiteInTerrainMode();
     const struct {
