@@ -62,7 +62,6 @@
 #include "grid_volumes.h"
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
-#include "survey_database.h"
 #include "survey_points.h"
 #include "terrain/grid_contours.h"
 #include "terrain/tin_contours.h"
@@ -522,12 +521,11 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
-    if (!site.OpenDatabaseFor(SiteLayoutOf(survey))) {
+    if (!site.OpenSurvey(survey)) {
         site.TearDown();
         state.SkipWithError("the point database could not be made");
         return;
     }
-    AddSurveyToDatabase(survey);
     tTerrainSite::Triangulate();
     site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
                           survey.south + survey.side + 10);

@@ -199,12 +199,11 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
-    if (!site.OpenDatabaseFor(SiteLayoutOf(survey))) {
+    if (!site.OpenSurvey(survey)) {
         site.TearDown();
         state.SkipWithError("the point database could not be made");
         return;
     }
-    AddSurveyToDatabase(survey);
     const std::string work = workCopy();
     const std::string saved = (std::filesystem::path(work).parent_path() / "Unclipped.dtm").string();
     dbfCloseDbase();

@@ -11,6 +11,7 @@
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
+#include "survey_database.h"
 #include "survey_points.h"
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
@@ -41,5 +42,12 @@ struct tTerrainSite : DatabaseTest {
                       layout.centreY, layout.centreX, layout.diameter);
         uiQueueAnswer(IDOK, answers);
         return terrainNewFile((m_jobs / "Site.dtm").c_str(), 1) == 1 && dbfTerrainIsOpen() == 1;
+    }
+    // True when the database is made for the survey, open, and holds its points.
+    bool OpenSurvey(const tSurvey& survey) {
+        if (!OpenDatabaseFor(SiteLayoutOf(survey)))
+            return false;
+        AddSurveyToDatabase(survey);
+        return true;
     }
 };

@@ -14,23 +14,6 @@
 #include "grid_volume_compute.h"
 #include "terrain_state.h"
 
-namespace {
-
-const char* PerimeterFailure(unsigned status) {
-    switch (status) {
-        case kPolyDeadEnd:
-            return "Connecting line not found";
-        case kPolyRevisit:
-            return "Polygon closes on itself";
-        case kPolyTooLong:
-            return "Open polygon encountered";
-        default:
-            return "";
-    }
-}
-
-}  // namespace
-
 int terrainLocateBasePerimeter() {
     GridVolumeFamily& f = terrainFamilies().gridVolume;
     f.perimeter.RemoveAll();
@@ -42,7 +25,7 @@ int terrainLocateBasePerimeter() {
     if (status != kPolyClosed) {
         dbfDispStatus(nullptr, 5);
         dbfSetErrorHook();
-        ErrorMessage((std::string("No perimeter could be found\n") + PerimeterFailure(status)).c_str(),
+        ErrorMessage((std::string("No perimeter could be found\n") + dbfPolyFailureText(status)).c_str(),
                      terrainMainWindow());
         return 0;
     }

@@ -123,6 +123,23 @@ TEST_F(GridVolumeFile, AFailedWriteKeepsThePreviousFileAndSaysSo) {
     EXPECT_EQ(Boxes("Error")[0].text, "Error writing to file");
 }
 
+TEST_F(GridVolumeFile, GroundWithoutAPerimeterWritesNoFile) {
+    // Lines that close no polygon.
+    const unsigned a = Point("A", 1100, 2100, 5);
+    const unsigned b = Point("B", 1150, 2120, 6);
+    const unsigned c = Point("C", 1180, 2180, 7);
+    Line(a, b);
+    Line(b, c);
+    Wizard(kGridSingleSurface);
+    Lay(4);
+    uiQueueAnswer(IDOK);
+    terrainGridCompute(m_header, m_sheets);
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Boxes("Error")[0].text.rfind("No perimeter could be found\n", 0), 0u) << Boxes("Error")[0].text;
+    EXPECT_FALSE(std::filesystem::exists(GridPath()));
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 TEST_F(GridVolumeFile, AFileCutShortIsRefusedByTheReaders) {
     PlaneSite(false);
     Wizard(kGridSingleSurface);

@@ -212,3 +212,16 @@ void dbfPolyToRect(CArray<PNT_2D_record>& poly, RRect* limits) {
     Widen(found);
     *limits = found;
 }
+
+const char* dbfPolyFailureText(unsigned status) {
+    switch (status) {
+        case kPolyDeadEnd:
+            return "Connecting line not found";
+        case kPolyRevisit:
+            return "Polygon closes on itself";
+        case kPolyTooLong:
+            return "Open polygon encountered";
+        default:
+            return "";
+    }
+}

@@ -21,19 +21,6 @@ namespace {
 
 constexpr const char* kProcessing = "Processing polygons (Esc to cancel)";
 
-const char* TraceReason(unsigned status) {
-    switch (status) {
-        case kPolyDeadEnd:
-            return "Connecting line not found";
-        case kPolyRevisit:
-            return "Polygon closes on itself";
-        case kPolyTooLong:
-            return "Open polygon encountered";
-        default:
-            return "";
-    }
-}
-
 // False, with the message shown, when the perimeter around the plot window does not close.
 bool PerimeterCloses(const SiteShadeRunSpec& spec, tSiteShadePoints& points) {
     dbfDispStatus("Locating perimeter", 1);
@@ -52,7 +39,7 @@ bool PerimeterCloses(const SiteShadeRunSpec& spec, tSiteShadePoints& points) {
     dbfDispStatus(nullptr, 2);
     if (status == kPolyClosed)
         return true;
-    const std::string text = std::string(spec.noPerimeter) + TraceReason(status);
+    const std::string text = std::string(spec.noPerimeter) + dbfPolyFailureText(status);
     CMDIFrameWnd* frame = dbfMainFrame();
     ErrorMessage(text.c_str(), frame != nullptr ? frame->GetSafeHwnd() : nullptr);
     return false;

@@ -18,6 +18,10 @@ constexpr unsigned kPolyDeadEnd = 1;
 constexpr unsigned kPolyRevisit = 5;
 constexpr unsigned kPolyTooLong = 9;
 
+// Why a trace failed, as the perimeter messages say it; "" for a status
+// with no reason of its own.
+const char* dbfPolyFailureText(unsigned status);
+
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window);
 // The same walking the points of points.
 void dbfPolyStart(unsigned& start, unsigned& next, unsigned short surface, RRect* window, tPointSource& points);
