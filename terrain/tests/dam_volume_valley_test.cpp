@@ -15,6 +15,7 @@
 #include "core/atomic_file.h"
 #include "database/points/database_utilities.h"
 #include "dam_volume_fixture.h"
+#include "escape_when.h"
 
 namespace {
 
@@ -176,6 +177,27 @@ TEST_F(DamVolumeValley, AFailedReservoirWriteKeepsTheOldFile) {
     std::string kept;
     std::getline(in, kept);
     EXPECT_EQ(kept, "old");
+}
+
+// Escape once the lowest point is named, as the levels' contours are traced:
+// no table, no message, and the work files gone.
+TEST_F(DamVolumeValley, EscapeWhileTheContoursAreTracedStopsWithoutAReport) {
+    Valley();
+    Settings(18, 2);
+    SURVCOORD low{};
+    EscapeWhen escape(*m_cad, [&] { return Named("LOW_POINT", low); });
+    Run();
+    EXPECT_TRUE(escape.Pressed());
+    m_cad->SetAbortFlag(false);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(ReportLines().empty());  // the title stays
+    EXPECT_TRUE(Boxes("Error").empty());
+    EXPECT_FALSE(HookRunning());
+    for (const char* work : {"tmp", "con"}) {
+        char path[1024] = "";
+        dbfFileName(path, work, 4, 1);
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
 }
 
 TEST_F(DamVolumeValley, WaterAboveTheRimStopsWithoutAReport) {
