@@ -120,12 +120,7 @@ bool terrainDamTracePolygon(const DamLine& line, CArray<unsigned>& ring) {
     if (status == kPolyClosed && ring.GetSize() >= 3)
         return true;
     dbfSetErrorHook();
-    std::string text = "No perimeter could be found\n";
-    if (status == kPolyDeadEnd)
-        text += "Connecting line not found";
-    else if (status == kPolyRevisit)
-        text += "Polygon closes on itself";
-    Refuse(text);
+    Refuse(std::string("No perimeter could be found\n") + dbfPolyFailureText(status));
     return false;
 }
 
