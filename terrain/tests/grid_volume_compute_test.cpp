@@ -126,4 +126,27 @@ TEST_F(GridVolumeCompute, ASingleSurfaceGivesItsVolumeToTheDatumAndToItsPerimete
     }
 }
 
+TEST_F(GridVolumeCompute, MoreCrossingsThanARowKeepsAreReportedOncePerRun) {
+    // 5001 short lines across y 1100 to 1125 inside a rectangle: the two rows
+    // at y 1103.5 and 1117 each meet 5003 lines.
+    const unsigned corners[] = {Point("SW", 1090, 1690, 5), Point("SE", 1090, 2210, 5),
+                                Point("NE", 1130, 2210, 5), Point("NW", 1130, 1690, 5)};
+    for (int i = 0; i < 4; ++i)
+        Line(corners[i], corners[(i + 1) % 4]);
+    for (int i = 0; i <= 5000; ++i) {
+        const double x = 1700 + i * 0.1;
+        Line(Point("S" + std::to_string(i), 1100, x, 6), Point("N" + std::to_string(i), 1125, x, 7));
+    }
+    View(1080, 1680, 1140, 2220);
+    Wizard(kGridSingleSurface);
+    Lay(13.5);
+    ASSERT_EQ(m_header.blocks, 1);
+    uiQueueAnswer(IDOK);  // "Grid interval too small"
+    uiQueueAnswer(IDOK);  // the Print Manager
+    terrainGridCompute(m_header, m_sheets);
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Boxes("Error")[0].text, "Grid interval too small");
+    EXPECT_GT(Family().datumVolume, 0) << "the computation goes on with the crossings kept";
+}
+
 }  // namespace
