@@ -37,6 +37,22 @@ void storeCurrentIfOther(int slot) {
         store_bucket(current, false);
 }
 
+// The file always ends with a free page; a page only partly written is cut
+// off again.
+void appendFreePage() {
+    DbfHeader& header = state().header;
+    const std::uint32_t added = header.pages + 1;
+    state().buckets.push_back({});
+    try {
+        dbfBlankBucket(added, added);
+    } catch (const DbfCommandEnded&) {
+        state().buckets.pop_back();
+        state().file.Truncate(dbfPageOffset(added));
+        throw;
+    }
+    header.pages = added;
+}
+
 }  // namespace
 
 PointPlace dbfSplitRef(std::uint32_t ref) {
@@ -148,18 +164,23 @@ void dbfBlankBucket(std::uint32_t bucket, std::uint32_t page) {
 
 std::uint32_t next_free_bucket(std::uint32_t protect) {
     DbfHeader& header = state().header;
-    ++header.pagesInUse;
+    const std::uint32_t taken = header.pagesInUse + 1;
     unsigned char image[kPageHeaderSize];
-    readPage(header.pagesInUse, image, sizeof image);
+    readPage(taken, image, sizeof image);
     PageHeader page;
     dbfDecodePageHeader(image, page);
+    // A write that fails (a full disk) must leave the file and the counts as
+    // they were: the next free page is made before the last one is taken.
+    if (taken == header.pages)
+        appendFreePage();
     grab_bucket(page.bucket, protect);
-    if (header.pagesInUse == header.pages) {
-        state().buckets.push_back({});
-        dbfBlankBucket(header.pages + 1, header.pages + 1);
-        ++header.pages;
+    header.pagesInUse = taken;
+    try {
+        dbfWriteHeader();
+    } catch (const DbfCommandEnded&) {
+        header.pagesInUse = taken - 1;
+        throw;
     }
-    dbfWriteHeader();
     return page.bucket;
 }
 

@@ -187,6 +187,10 @@ bool PointPageFile::JournalPage(std::uint32_t page) {
     return true;
 }
 
+bool PointPageFile::Truncate(std::uint64_t size) {
+    return m_fd >= 0 && ::ftruncate(m_fd, static_cast<off_t>(size)) == 0;
+}
+
 bool PointPageFile::Commit() {
     if (m_fd < 0)
         return false;

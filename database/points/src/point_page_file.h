@@ -28,6 +28,8 @@ public:
     bool Read(std::uint64_t offset, void* data, std::size_t size) const;
     // Journals the pages the range touches first (see above).
     bool Write(std::uint64_t offset, const void* data, std::size_t size);
+    // Cuts off what lies past size (a page an append only partly wrote).
+    bool Truncate(std::uint64_t size);
     bool Commit();
     // Commits and closes; false when the commit failed.
     bool Close();
