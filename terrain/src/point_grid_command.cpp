@@ -27,11 +27,19 @@ void DrawRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
     cad->gsSetDrawMode(kNormalDrawing);
 }
 
-void MoveRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
+// Exclusive-or drawing: drawn once more, the rectangle is gone. It is taken
+// off whenever the hook stops or suspends, so that none stays on the screen.
+void ShowRubberRectangle(CCadWindow* cad, bool show) {
     PointGridRectangle& r = terrainPointGridRectangleState();
-    DrawRubberRectangle(cad, r.cursor);
-    DrawRubberRectangle(cad, to);
-    r.cursor = to;
+    if (r.shown != show)
+        DrawRubberRectangle(cad, r.cursor);
+    r.shown = show;
+}
+
+void MoveRubberRectangle(CCadWindow* cad, PNT_2D_record to) {
+    ShowRubberRectangle(cad, false);
+    terrainPointGridRectangleState().cursor = to;
+    ShowRubberRectangle(cad, true);
 }
 
 void TakeFirstCorner(CCadWindow* cad, PNT_2D_record position) {
@@ -45,13 +53,16 @@ void TakeFirstCorner(CCadWindow* cad, PNT_2D_record position) {
         cad->gsCursorSnapPoint();
     }
     cad->gsSetCurrCoord(r.first.y, r.first.x);
+    // The first corner stands for the rectangle's first cursor position.
     r.cursor = r.first;
+    r.shown = true;
     r.state = 2;
     cad->gsSetPrompt(kSecondPrompt);
 }
 
 void TakeSecondCorner(CCadWindow* cad, PNT_2D_record position) {
     PointGridRectangle& r = terrainPointGridRectangleState();
+    ShowRubberRectangle(cad, false);
     pointSnapPosition(*cad, position.y, position.x);
     r.second = position;
     cad->gsSetCurrCoord(r.second.y, r.second.x);
@@ -84,6 +95,7 @@ void terrainPointGridHook(CCadWindow* cad, short code, double first, double seco
     switch (code) {
         case kCodeStart:
             r.state = 1;
+            r.shown = false;
             pointHookBegin(*cad, r.snap, kFirstPrompt, snapping);
             break;
         case kCodeMove:
@@ -98,17 +110,19 @@ void terrainPointGridHook(CCadWindow* cad, short code, double first, double seco
             break;
         case kCodeRightDown:
             // A rectangle begun is taken off the screen as it is begun again.
-            if (r.state == 2)
-                DrawRubberRectangle(cad, r.cursor);
+            ShowRubberRectangle(cad, false);
             r.state = 1;
             cad->gsCursorSnapPoint();
             cad->gsSetPrompt(kFirstPrompt);
             break;
         case kCodeEnd:
         case kCodeSuspend:
+            ShowRubberRectangle(cad, false);
             pointHookFinish(*cad, r.snap);
             break;
         case kCodeResume:
+            if (r.state == 2)
+                ShowRubberRectangle(cad, true);
             // Without terrain snap the second corner takes the CAD window's own snaps.
             pointHookBegin(*cad, r.snap, Prompt(r.state), r.state == 1 || snapping);
             break;

@@ -6,9 +6,13 @@
 #include "core/messages.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_database.h"
+#include "database/points/site_display.h"
 #include "terrain_state.h"
 
 bool terrainGridFits(double rows, double columns) {
+    // Without a database nothing is stored, and the grid is not what is wrong.
+    if (dbfTerrainIsOpen() == 0)
+        return false;
     const std::uint64_t room = dbfPointRoom();
     // Counted as doubles: a spacing tiny against its rectangle, or a size
     // typed freely, makes more points than any integer holds.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // True when a grid of rows by columns new points fits in the open database;
-// otherwise the user is told and false.
+// otherwise the user is told and false (told nothing when none is open).
 bool terrainGridFits(double rows, double columns);
 // A grid's run shown as a long operation: its status text and progress bar.
 void terrainGridProgressBegin(const char* status);

@@ -25,6 +25,7 @@ struct PointGridRectangle {
     PNT_2D_record first{};
     PNT_2D_record second{};
     PNT_2D_record cursor{};  // where the rubber rectangle was last drawn to
+    bool shown = false;      // the rubber rectangle is on the screen
     PointHookSnap snap;
 };
 

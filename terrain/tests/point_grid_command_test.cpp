@@ -5,15 +5,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/defaults.h"
 #include "database/points/point_database.h"
 #include "escape_when.h"
+#include "file_size_limit.h"
 #include "point_grid_state.h"
 #include "terrain/point_grids.h"
+#include "terrain/terrain_files.h"
 #include "terrain_command_fixture.h"
 
 namespace {
@@ -368,6 +372,78 @@ TEST_F(PointGridCommand, CancelledSettingsInstallNothingAndNoDatabaseRunsNothing
     Start(terrainPointGrid);
     EXPECT_FALSE(HookRunning());
     EXPECT_EQ(DialogsShown("Point Grid Settings"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointGridCommand, TheRubberRectangleLeavesTheScreenWhenTheHookStopsOrSuspends) {
+    // Drawn in exclusive-or, a rectangle not drawn over again stays on the
+    // screen after the command.
+    const struct {
+        const char* stop;
+        std::function<void()> run;
+    } stops[] = {
+        {"end", [this] { End(); }},
+        {"suspend", [this] { Suspend(); }},
+        {"second corner", [this] { Click(1200, 2150); }},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.stop);
+        StartGrid({});
+        EXPECT_TRUE(SegmentsLeftBy([&] {
+                        Click(1100, 2100);
+                        MoveTo(1150, 2140);
+                        stop.run();
+                    }).empty());
+        End();
+        RemoveGrid();
+    }
+    // A resumed second corner draws the rectangle again, to where it was.
+    StartGrid({});
+    Click(1100, 2100);
+    MoveTo(1150, 2140);
+    Suspend();
+    EXPECT_EQ(SegmentsLeftBy([&] { Resume(); }),
+              (std::set<std::string>{Segment(1100, 2100, 1100, 2140), Segment(1100, 2140, 1150, 2140),
+                                     Segment(1100, 2100, 1150, 2100), Segment(1150, 2100, 1150, 2140)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointGridCommand, AFullDiskStopsTheGridAndKeepsWhatItStored) {
+    // 101 by 51 points a metre apart in one block: six buckets of 500 fit
+    // in the file's 600000 bytes (header page, six, a free page at the end).
+    GridCommandSettings s;
+    s.horizontal = 1;
+    s.vertical = 1;
+    StartGrid(s);
+    Click(1100, 2100);
+    {
+        FileSizeLimit disk(600000);
+        Click(1200, 2150);
+    }
+    EXPECT_FALSE(HookRunning());
+    const auto boxes = Boxes("Error");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "Error adding point to database");
+    const std::size_t stored = GridPoints().size();
+    EXPECT_EQ(stored, 3000u);
+    // With room again the database takes more, and it opens again with all.
+    for (int i = 0; i < 600; ++i)
+        Point("M" + std::to_string(i), 1300 + i * 0.1, 2100, 1);
+    uiClearAnswers();
+    terrainSaveFile();
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    terrainOpenFile("");
+    ASSERT_EQ(dbfTerrainIsOpen(), 1);
+    EXPECT_EQ(GridPoints().size(), stored);
+    EXPECT_EQ(GridPoints(1).size(), 600u);
 }
 
 }  // namespace

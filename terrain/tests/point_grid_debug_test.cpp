@@ -96,4 +96,11 @@ TEST_F(PointDebugGrid, ASizeTooLargeForTheDatabaseIsRefusedBeforeAnyPoint) {
     }
 }
 
+TEST_F(PointDebugGrid, WithoutADatabaseNothingIsStoredOrTold) {
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    Run("[1100,2200]", "3");
+    EXPECT_TRUE(Boxes("Error").empty());
+}
+
 }  // namespace
