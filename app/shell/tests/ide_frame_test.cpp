@@ -560,3 +560,18 @@ TEST_F(IdeFrameProjectTest, TheFenceAndPolygonWordsStartTheirCommandsAndAFenceDr
     coreGetJobDefault("Fence Names", "Item1", "NULL", node, sizeof node);
     EXPECT_STREQ(node, "NULL");
 }
+
+TEST_F(IdeFrameProjectTest, ThePointGridWordAsksTheGridSettingsAndWaitsForTheFirstCorner) {
+    OpenSiteInTerrainMode();
+    CCadWindow& cad = m_ide->CadWindow();
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("TERRAINPOINTGRID", nullptr);
+    ASSERT_EQ(uiModalRecords().size(), 1u);
+    EXPECT_EQ(uiModalRecords()[0].caption, "Point Grid Settings");
+    EXPECT_TRUE(cad.GetFunctionActive());
+    std::string text;
+    Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
+    EXPECT_EQ(text, "Enter first point of grid rectangle (grid generated from this corner)");
+    cad.EndFunc();
+}
