@@ -58,7 +58,7 @@ bool SheetPass(GridRun& run, const RRect& sheet, bool groundPass, double& previo
             ErrorMessage("Grid interval too small", terrainMainWindow());
             run.intervalReported = true;
         }
-        if (!groundPass && !terrainGridCheckDesignInside(run.crossings, y, sheet, run.perimeter))
+        if (!groundPass && !terrainGridCheckDesignInside(run.crossings, y, sheet, run.perimeter, f.perimeter))
             return false;
         terrainGridBuildRuns(run.crossings, cut.hole, interval, groundPass, run.runs);
         terrainGridRowHeights(k, sheet, run.header, run.runs, run.work, pen);

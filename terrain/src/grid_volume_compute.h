@@ -20,9 +20,10 @@ int terrainLocateBasePerimeter();
 int terrainConfirmDesignBeyondGround(double y, double x);
 void terrainGroundErrorMarker(_bsRECT* rect);
 // Asks for each gap between design crossings whose middle lies in the
-// sheet's x range and outside the perimeter; false when told to stop.
+// sheet's x range, outside the perimeter and off its outline (the same
+// polygon, its vertices); false when told to stop.
 bool terrainGridCheckDesignInside(const GridRowList& crossings, double y, const RRect& sheet,
-                                  const tPreparedPolygon& perimeter);
+                                  const tPreparedPolygon& perimeter, const CArray<PNT_2D_record>& outline);
 
 // The project grid file, written to a temporary file that replaces the
 // project's only once every sheet is in: a stopped or failed computation

@@ -1,6 +1,8 @@
 // The ground surface's perimeter, and the question asked where the design
 // surface reaches beyond it.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "cad/window/cad_window.h"
@@ -11,8 +13,32 @@
 #include "database/points/polygon_tracing.h"
 #include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
+#include "database/points/site_geometry.h"
 #include "grid_volume_compute.h"
 #include "terrain_state.h"
+
+namespace {
+
+// The point test counts only some sides of the outline inside; a design
+// reaching the ground's outline and no further is not beyond it.
+bool OnOutline(const CArray<PNT_2D_record>& outline, const PNT_2D_record& p) {
+    const double tolerance = std::max(std::fabs(p.x), std::fabs(p.y)) * 1e-12 + 1e-12;
+    const int n = static_cast<int>(outline.GetSize());
+    for (int i = 0; i < n; ++i) {
+        const PNT_2D_record& a = outline[i == 0 ? n - 1 : i - 1];
+        const PNT_2D_record& b = outline[i];
+        PNT_2D_record foot;
+        double side = 0, t = 0;
+        const double distance = dbfDistToLine(a, b, p, foot, side, t);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double reach = length > 0 ? tolerance / length : 0;
+        if (distance <= tolerance && t >= -reach && t <= 1 + reach)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int terrainLocateBasePerimeter() {
     GridVolumeFamily& f = terrainFamilies().gridVolume;
@@ -69,12 +95,13 @@ int terrainConfirmDesignBeyondGround(double y, double x) {
 }
 
 bool terrainGridCheckDesignInside(const GridRowList& crossings, double y, const RRect& sheet,
-                                  const tPreparedPolygon& perimeter) {
+                                  const tPreparedPolygon& perimeter, const CArray<PNT_2D_record>& outline) {
     for (std::size_t i = 1; i < crossings.size(); ++i) {
         const double mid = (crossings[i - 1].x + crossings[i].x) / 2;
         if (!terrainGridAtMost(sheet.minX, mid) || !terrainGridAtMost(mid, sheet.maxX))
             continue;
-        if (perimeter.Contains(PNT_2D_record{mid, y}) == 0 &&
+        const PNT_2D_record p{mid, y};
+        if (perimeter.Contains(p) == 0 && !OnOutline(outline, p) &&
             terrainConfirmDesignBeyondGround(y, crossings[i - 1].x) == 0)
             return false;
     }

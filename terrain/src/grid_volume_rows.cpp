@@ -119,11 +119,15 @@ void terrainGridRowHeights(int k, const RRect& sheet, const GRIDHEADER& header, 
         if (!terrainGridAtMost(header.minX, x) || !terrainGridAtMost(x, header.maxX))
             continue;
         while (j < n && terrainGridAtMost(runs[j - 1].x, x)) {
-            if (terrainGridBelow(x, runs[j].x)) {
-                const GridRowEntry& a = runs[j - 1];
-                const GridRowEntry& b = runs[j];
+            const GridRowEntry& a = runs[j - 1];
+            const GridRowEntry& b = runs[j];
+            // A node on a run's last entry is in the run: a design run ends on
+            // its last crossing, and a design edge on a node column kept none.
+            const bool closesRun = b.code == kGridRunEnd && a.code != kGridRunEnd;
+            if (terrainGridBelow(x, b.x) || (closesRun && terrainGridAtMost(x, b.x))) {
                 if (a.code != kGridRunEnd || b.code != kGridRunEnd) {
-                    const double height = b.height + (b.x - x) * (a.height - b.height) / (b.x - a.x);
+                    const double height =
+                        b.x > a.x ? b.height + (b.x - x) * (a.height - b.height) / (b.x - a.x) : b.height;
                     block[g * kGridSide + (kGridCells - k)] = terrainGridMillimetres(height);
                     if (cad != nullptr)
                         cad->gsDisplayPoint(y, x, pen, 0, 0.0f, nullptr);

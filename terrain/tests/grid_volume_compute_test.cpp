@@ -150,3 +150,55 @@ TEST_F(GridVolumeCompute, MoreCrossingsThanARowKeepsAreReportedOncePerRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridVolumeCompute, RowsOfMoreCrossingsThanTheListHoldsSayTheIntervalIsTooSmallOncePerRun) {
+    // 2,601 columns 5 cm apart, two rows 16 m apart: every row between them
+    // meets 2,601 upright lines and 2,600 diagonals, past the 4,998 kept.
+    NewSite(1048, 2065);
+    Lattice("G", 1040, 2000, Steps(0, 130.001, 0.05), {0, 16}, 1, [](double x, double) { return 10.0 + x / 64; });
+    View(1000, 1960, 1100, 2200);
+    Wizard(kGridSingleSurface);
+    Lay(4);
+    EXPECT_EQ(m_header.blocks, 1);
+    uiQueueAnswer(IDOK);  // the Print Manager
+    terrainGridCompute(m_header, m_sheets);
+    const std::vector<ModalRecord> errors = Boxes("Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Grid interval too small");
+    // The rows keep the crossings they hold, the plane's ends among them: 16 m
+    // of rows of 262.03125 sq.m. and the 2 m extension's 6.09375.
+    EXPECT_NEAR(Family().datumVolume, 16 * 268.125, 1e-6);
+    EXPECT_NEAR(Family().perimeterBaseVolume, 16 * 6.09375, 1e-6);
+}
+
+TEST_F(GridVolumeCompute, ADesignOnTheGroundsOutlineIsNotAskedAbout) {
+    // The design covers the ground to the metre: rows along the outline's
+    // lowest and highest y, and its side at x 160, lie on the perimeter.
+    for (const double y0 : {1040.0, -480.0}) {
+        SCOPED_TRACE(y0);
+        NewSite(y0 + 160, 2080);
+        Lattice("G", y0, 2000, Steps(0, 160, 16), Steps(0, 320, 16), 1, [](double x, double) { return 10.0 + x / 64; });
+        Lattice("D", y0, 2000, Steps(0, 160, 16), Steps(0, 320, 16), 2, [](double, double) { return 11.25; });
+        View(y0 - 40, 1960, y0 + 360, 2260);
+        Wizard(kGridGroundDesign);
+        Lay(8);
+        uiClearAnswers();
+        uiQueueAnswer(IDOK);      // the Print Manager
+        uiQueueAnswer(IDCANCEL);  // "Finish"
+        terrainGridCompute(m_header, m_sheets);
+        EXPECT_TRUE(Boxes("Insufficient ground data").empty());
+        int questions = 0;
+        for (const ModalRecord& r : uiModalRecords())
+            questions += r.text == std::to_string(CYessAllMessageBox::kResourceId) ? 1 : 0;
+        EXPECT_EQ(questions, 0);
+        // The design's last column, on the nodes at x 160, has its heights: the
+        // cells beyond take the third of a triangle each such corner stands for.
+        EXPECT_NEAR(Family().cutVolume, 16000 + 1600, 1e-6);
+        EXPECT_NEAR(Family().fillVolume, 16000, 1e-6);
+        EXPECT_EQ(DialogsShown("Volume Details"), 1);
+    }
+}
+
+}  // namespace

@@ -65,9 +65,6 @@ TEST_F(GridVolumeFile, TheFileReadsBackSheetBySheetForEachKindOfGrid) {
     for (const Kind& kind : kinds) {
         Wizard(kind.mode);
         Lay(8);
-        // The design's rows along the ground's outline lie on it, not inside.
-        if (kind.mode != kGridSingleSurface)
-            uiQueueAnswer(0, "press 9088");
         Run();
         GRIDHEADER header{};
         ASSERT_EQ(dbfReadGridHeader(&header), 1);

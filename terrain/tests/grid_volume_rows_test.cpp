@@ -123,6 +123,17 @@ TEST(GridVolumeRows, NodeHeightsFollowTheRunsAndLeaveGapsWithoutHeight) {
                 }
             }
         }
+        // Design runs end on their last crossing, which a node there takes.
+        const GridRowList design = {{x0 + 10, 10.0, 1}, {x0 + 20, 20.0, 0}, {x0 + 20, 20.0, 1},
+                                    {x0 + 24, 24.0, 1}, {x0 + 28, 28.0, 0}, {x0 + 28, 28.0, 1}};
+        GridBlock second = terrainGridEmptyBlock();
+        terrainGridRowHeights(k, f.sheet, f.header, design, second, 5);
+        const auto on = [&](int g) { return second[g * kGridSide + (kGridCells - k)]; };
+        EXPECT_EQ(on(20), 20000) << "on a design run's last crossing";
+        EXPECT_EQ(on(22), 0) << "between design runs";
+        EXPECT_EQ(on(24), 24000) << "on the next run's first crossing";
+        EXPECT_EQ(on(28), 28000) << "on the last run's last crossing";
+        EXPECT_EQ(on(29), 0) << "beyond the last run";
     }
 }
 

@@ -76,12 +76,10 @@ protected:
         Next();
         ASSERT_EQ(PageShown(), 3);
     }
-    // The answers the computation asks: for two surfaces, Yes to all to the
-    // design found beyond the ground at the grid's edge; the Print Manager;
-    // for two surfaces, Volume Details ended at once.
+    // The answers the computation asks: the Print Manager; for two surfaces,
+    // Volume Details ended at once. The design lies on the ground's outline,
+    // not beyond it: nothing is asked about it.
     static void QueueComputationAnswers(bool twoSurfaces) {
-        if (twoSurfaces)
-            uiQueueAnswer(0, "press 9088");
         uiQueueAnswer(IDOK);
         if (twoSurfaces)
             uiQueueAnswer(IDCANCEL);
