@@ -7,6 +7,7 @@
 #include "terrain/coordinate_calcs.h"
 #include "terrain/dam_volumes.h"
 #include "terrain/database_maintenance.h"
+#include "terrain/drainage.h"
 #include "terrain/fences.h"
 #include "terrain/grid_contours.h"
 #include "terrain/grid_volume_commands.h"
@@ -158,7 +159,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINTERRACEVOLUME", nullptr, kTerrain, "terrainTerraceVolume"},
     {"TERRAINPOINTGRID", terrainPointGrid, kTerrain, "terrainPointGrid"},
     {"TERRAINPOINTDEBUGGRID", terrainPointDebugGrid, kTerrain, "terrainPointDebugGrid"},
-    {"TERRAINDRAINAGEFLOWDIR", nullptr, kTerrain, "terrainDrainageFlowDir"},
+    {"TERRAINDRAINAGEFLOWDIR", terrainDrainageFlowDir, kTerrain, "terrainDrainageFlowDir"},
     {"TERRAINDRAINAGENETWORK", nullptr, kTerrain, "terrainDrainageNetwork"},
     {"TERRAINLINEOFSIGHT", nullptr, kTerrain, "terrainLineOfSight"},
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
