@@ -28,7 +28,10 @@ void StoreDebugGrid(std::uint64_t n, double left, double top) {
             SURVCOORD rec;
             dbfPackStruct(name, horizontal, vertical, z, 1, rec);
             unsigned ref = 0;
-            dbfAddCoord(rec, ref);
+            // A refusal has told the user why; the next points would only
+            // tell it again, once each.
+            if (dbfAddCoord(rec, ref) == 0)
+                return;
             const std::uint64_t done = i * n + j + 1;
             if (done % step == 0)
                 terrainGridProgress(done, total);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/base/macro_state.h"
+#include "file_size_limit.h"
 #include "terrain/point_grids.h"
 #include "terrain_command_fixture.h"
 
@@ -94,6 +95,17 @@ TEST_F(PointDebugGrid, ASizeTooLargeForTheDatabaseIsRefusedBeforeAnyPoint) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text.rfind(c.told, 0), 0u) << boxes[0].text;
     }
+}
+
+TEST_F(PointDebugGrid, AFullDiskStopsTheGridAtItsFirstRefusal) {
+    // 40 by 40 points fall in one block: four buckets, of which the file has
+    // room for two. Every refused add tells why; the grid stops at the first.
+    {
+        FileSizeLimit disk(4 * 73016 + 1000);
+        Run("[1100,2200]", "40");
+    }
+    EXPECT_EQ(Points().size(), 1000u);
+    EXPECT_EQ(Boxes("Error").size(), 1u);
 }
 
 TEST_F(PointDebugGrid, WithoutADatabaseNothingIsStoredOrTold) {
