@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "database/points/yes_all_message_box.h"
+#include "grid_volume_compute.h"
 #include "grid_volume_site.h"
 
 namespace {
@@ -147,6 +148,26 @@ TEST_F(GridVolumeCompute, MoreCrossingsThanARowKeepsAreReportedOncePerRun) {
     ASSERT_EQ(Boxes("Error").size(), 1u);
     EXPECT_EQ(Boxes("Error")[0].text, "Grid interval too small");
     EXPECT_GT(Family().datumVolume, 0) << "the computation goes on with the crossings kept";
+}
+
+TEST_F(GridVolumeCompute, NoToTheDesignBeyondTheGroundStopsAndMarksWhereItWasAsked) {
+    TwoSurfaces(
+        1040, 2000, [](double, double) { return 10.0; }, [](double, double) { return 9.0; });
+    Wizard(kGridGroundDesign);
+    Lay(8);
+    uiQueueAnswer(IDCANCEL);  // "&No"
+    terrainGridCompute(m_header, m_sheets);
+    EXPECT_EQ(DialogsShown("Volume Details"), 0);
+    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_FALSE(std::filesystem::exists(GridPath()));
+    EXPECT_EQ(Family().perimeter.GetSize(), 0);
+    // The marker: from where the question was asked, 1.4142 down in both.
+    const GridVolumeFamily& f = Family();
+    EXPECT_GE(f.errorMarkerX, 2000);
+    const std::set<std::string> drawn = SegmentsLeftBy([] { terrainGroundErrorMarker(nullptr); });
+    EXPECT_EQ(drawn.count(
+                  Segment(f.errorMarkerY, f.errorMarkerX, f.errorMarkerY - 1.4142, f.errorMarkerX - 1.4142)),
+              1u);
 }
 
 }  // namespace

@@ -89,6 +89,20 @@ TEST_F(GridVolumeFile, TheFileReadsBackSheetBySheetForEachKindOfGrid) {
     }
 }
 
+TEST_F(GridVolumeFile, GroundAndDesignOnOneSurfaceRunTheGroundPassAlone) {
+    PlaneSite(false);
+    Wizard(kGridGroundDesign);
+    Family().designSurface = 1;
+    Lay(8);
+    Run();
+    const GridVolumeFamily& f = Family();
+    EXPECT_EQ(f.cutVolume + f.fillVolume + f.cutArea + f.fillArea + f.neutralArea, 0);
+    long heights[kGridSide][kGridSide];
+    RRect rect;
+    ASSERT_EQ(dbfReadGrid(1, heights, &rect), 1);
+    EXPECT_EQ(heights[5][30], 1625) << "the ground's height, not a design's";
+}
+
 TEST_F(GridVolumeFile, EscapeDuringTheSheetsKeepsThePreviousFileAndReportsNothing) {
     PlaneSite(false);
     Wizard(kGridSingleSurface);

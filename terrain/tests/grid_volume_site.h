@@ -24,6 +24,7 @@ protected:
         coreSetVirtualPath((swap.string() + "/").c_str());
     }
     void TearDown() override {
+        dbfSetErrorRedrawHook(nullptr);  // a refused question leaves its marker
         coreSetVirtualPath("");
         TerrainCommandTest::TearDown();
     }
