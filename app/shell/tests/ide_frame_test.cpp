@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "database/points/database_utilities.h"
+#include "database/points/grid_contour_files.h"
 #include "database/points/point_records.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/user_input.h"
@@ -574,4 +578,52 @@ TEST_F(IdeFrameProjectTest, ThePointGridWordAsksTheGridSettingsAndWaitsForTheFir
     Frame().PromptBar()->GetDlgItemText(kPromptFieldId, text);
     EXPECT_EQ(text, "Enter first point of grid rectangle (grid generated from this corner)");
     cad.EndFunc();
+}
+
+TEST_F(IdeFrameProjectTest, TheContourWordTracesTheTriangulatedSiteIntoItsContourFile) {
+    OpenSiteInTerrainMode();
+    // A plane z = 10.45 + dy / 100 + dx / 50 on 3 by 3 points 50 apart, none
+    // at a level.
+    auto height = [](double dy, double dx) { return 10.45 + dy / 100 + dx / 50; };
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            std::string name = "P" + std::to_string(i) + std::to_string(j);
+            SURVCOORD rec;
+            unsigned ref = 0;
+            dbfPackStruct(name.data(), 1000 + i * 50, 2000 + j * 50, height(i * 50, j * 50), 1, rec);
+            ASSERT_EQ(dbfAddCoord(rec, ref), 1);
+        }
+    m_ide->CadWindow().gsZoomRect(900, 1900, 1200, 2200);
+    coreSetJobDefaultInt("Terrain", "BaseSurf", 1);
+    coreSetJobDefaultDouble("Terrain", "Search", 100000, 3);
+    coreSetJobDefaultInt("Terrain", "TriRetain", 0);
+    coreSetJobDefaultInt("Terrain", "TriPass", 1);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("TERRAINTRIANGULATE", nullptr);
+    coreSetJobDefaultInt("Contour", "UseInterval", 1);
+    coreSetJobDefaultDouble("Contour", "Interval", 1, 3);
+    coreSetJobDefaultInt("Contour", "Exclusions", 0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK);
+    Frame().Engine().ExecuteLine("TERRAINCONTOURLINE", nullptr);
+    char path[1024] = "";
+    dbfFileName(path, "1.cnt", 2, 0);
+    FILE* file = std::fopen(path, "rb");
+    ASSERT_NE(file, nullptr) << path;
+    CONTHEADER header{};
+    ASSERT_EQ(dbfReadContourHeader(&header, file), 1);
+    EXPECT_EQ(header.method, 0);
+    EXPECT_DOUBLE_EQ(header.lowLevel, 11);
+    EXPECT_DOUBLE_EQ(header.highLevel, 13);
+    CONTLINE line{};
+    CArray<PNT_2D_record> points;
+    std::set<double> levels;
+    while (dbfReadContour(&line, points, file) != 0) {
+        levels.insert(line.height);
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            EXPECT_NEAR(height(points[i].y - 1000, points[i].x - 2000), line.height, 1e-6);
+    }
+    std::fclose(file);
+    EXPECT_EQ(levels, (std::set<double>{11, 12, 13}));
 }
