@@ -627,3 +627,32 @@ TEST_F(IdeFrameProjectTest, TheContourWordTracesTheTriangulatedSiteIntoItsContou
     std::fclose(file);
     EXPECT_EQ(levels, (std::set<double>{11, 12, 13}));
 }
+
+TEST_F(IdeFrameProjectTest, TheGridWordsOpenTheVolumeWizardOrAskForTheGridFile) {
+    OpenSiteInTerrainMode();
+    char grid[MAX_PATH] = {};
+    dbfFileName(grid, "grd", 2, 0);
+    std::remove(grid);
+    const struct {
+        const char* word;
+        const char* kind;
+        const char* caption;
+    } words[] = {
+        {"TERRAINGRIDVOL", "Dialog", "DTM Volumes Wizard"},
+        {"TERRAINGRIDSINGLE", "Dialog", "DTM Volumes Wizard"},
+        {"TERRAINGRIDGNDDES", "Dialog", "DTM Volumes Wizard"},
+        {"TERRAINGRIDDIFF", "Dialog", "DTM Volumes Wizard"},
+        {"TERRAINGRIDCONTOUR", "MessageBox", "GRD file not found"},
+        {"TERRAINGRIDEXPORT", "MessageBox", "GRD file not found"},
+    };
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.word);
+        uiClearAnswers();
+        uiQueueAnswer(IDCANCEL);
+        Frame().Engine().ExecuteLine(word.word, nullptr);
+        const std::vector<ModalRecord> shown = uiModalRecords();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, word.kind);
+        EXPECT_EQ(shown[0].caption, word.caption);
+    }
+}
