@@ -58,8 +58,8 @@ int terrainDrainageLargestInflow(int r, int c, const DrainageGrid& grid, const s
 }
 
 DrainageAccumulation::DrainageAccumulation(const DrainageGrid& grid)
-    : m_grid(grid), m_counts(grid.heights.size(), 0), m_waiting(grid.heights.size(), 0),
-      m_visited(grid.heights.size(), 0) {
+    : m_grid(grid), m_counts(grid.codes.size(), 0), m_waiting(grid.codes.size(), 0),
+      m_visited(grid.codes.size(), 0) {
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.cols; ++c) {
             int nr = r, nc = c;

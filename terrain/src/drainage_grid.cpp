@@ -80,7 +80,7 @@ int terrainDrainageFollowPath(int startR, int startC, int targetR, int targetC, 
     steps = 0;
     int r = startR, c = startC;
     // Codes point to strictly lower nodes, so no path is longer than the matrix.
-    const std::size_t longest = grid.heights.size();
+    const std::size_t longest = grid.codes.size();
     while (r != targetR || c != targetC) {
         const int code = grid.Code(r, c);
         if (code == 0 || static_cast<std::size_t>(steps) > longest)

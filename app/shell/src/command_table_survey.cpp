@@ -160,7 +160,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINPOINTGRID", terrainPointGrid, kTerrain, "terrainPointGrid"},
     {"TERRAINPOINTDEBUGGRID", terrainPointDebugGrid, kTerrain, "terrainPointDebugGrid"},
     {"TERRAINDRAINAGEFLOWDIR", terrainDrainageFlowDir, kTerrain, "terrainDrainageFlowDir"},
-    {"TERRAINDRAINAGENETWORK", nullptr, kTerrain, "terrainDrainageNetwork"},
+    {"TERRAINDRAINAGENETWORK", terrainDrainageNetwork, kTerrain, "terrainDrainageNetwork"},
     {"TERRAINLINEOFSIGHT", nullptr, kTerrain, "terrainLineOfSight"},
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
     {"TERRAIN3DPATH", nullptr, kTerrain, "terrain3DPath"},
