@@ -222,4 +222,31 @@ TEST_F(GridVolumeCompute, ADesignOnTheGroundsOutlineIsNotAskedAbout) {
     }
 }
 
+TEST_F(GridVolumeCompute, ASingleSurfaceOfNineHundredAndNinetyNineSheetsIsWrittenWholeWithItsVolumes) {
+    // 1080 by 1440 m at 1 m: 27 sheets a column, 37 columns, the last holding
+    // only the run's extension. Three points a side, joined across the whole
+    // site by a hole distance that spans it.
+    NewSite(540, 720);
+    Lattice("G", 0, 0, {0, 720, 1440}, {0, 540, 1080}, 1, [](double x, double) { return 10.0 + x / 64; });
+    View(-40, -40, 1120, 1480);
+    Wizard(kGridSingleSurface, 1000);
+    Lay(1);
+    ASSERT_EQ(m_header.blocks, 999);
+    EXPECT_EQ(m_header.blocksPerRow, 27);
+    uiQueueAnswer(IDOK);  // the Print Manager
+    terrainGridCompute(m_header, m_sheets);
+    // A row: 1440 m from 1 to 23.5 m above datum 9, then half a metre on to 23.5078125.
+    const double extension = 0.5 * (23.5 + 23.5078125) / 2;
+    EXPECT_NEAR(Family().datumVolume, 1080 * (1440 * 12.25 + extension), 1e-6);
+    EXPECT_NEAR(Family().perimeterBaseVolume, 1080 * extension, 1e-6);
+    EXPECT_EQ(std::filesystem::file_size(GridPath()), kGridHeaderSize + 999u * kGridBlockSize);
+    long heights[kGridSide][kGridSide];
+    RRect rect{};
+    ASSERT_EQ(dbfReadGrid(999, heights, &rect), 1);
+    EXPECT_EQ(rect.minX, 1440);
+    EXPECT_EQ(rect.maxY, 1080);
+    EXPECT_EQ(heights[0][0], 23500);  // x 1440, y 1080
+    EXPECT_EQ(heights[1][0], 0);      // x 1441: past the extension
+}
+
 }  // namespace
