@@ -29,6 +29,13 @@
 // renamed into place) beside writing the same bytes plainly with fwrite, and
 // beside fwrite followed by fsync: file_s, plain_s, synced_s and the two
 // ratios (target at most 1.5 against the plain write).
+//
+// Drainage network (the TERRAINDRAINAGENETWORK command, its dialog answered
+// OK, routes drawn, no catchments) over the grid contours' project grids of
+// 16 and 400 sheets: flow directions, sink filling, the height table written
+// and walked highest first, accumulation and routes. Counters: the median
+// (drainage_s), the nodes and the cost per node (ns_per_node), which should
+// stay flat between the two sizes.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -63,6 +70,7 @@
 #include "measured_side.h"
 #include "platform/ui/modal_answers.h"
 #include "survey_points.h"
+#include "terrain/drainage.h"
 #include "terrain/grid_contours.h"
 #include "terrain/tin_contours.h"
 #include "terrain_site.h"
@@ -405,6 +413,40 @@ void BM_GridContoursBesideGdalContours(benchmark::State& state) {
     state.counters["gdal_lines"] = static_cast<double>(gdalLines);
 }
 BENCHMARK(BM_GridContoursBesideGdalContours)
+    ->Arg(16)
+    ->Arg(400)
+    ->ArgName("sheets")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+void BM_DrainageNetworkPerNode(benchmark::State& state) {
+    const int sheets = static_cast<int>(state.range(0));
+    tTerrainSite site;
+    site.SetUp();
+    const double across = std::sqrt(sheets) * kSheetSide;
+    if (!site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})) {
+        site.TearDown();
+        state.SkipWithError("the point database could not be made");
+        return;
+    }
+    const tGridSheets grid = WriteGridSheets(sheets);
+    terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
+    coreSetJobDefault("Terrain", "Drainage", "1,0,0,40,0,0,1,0,0");
+    tMeasuredSide ours;
+    for (auto _ : state)
+        for (int round = 0; round < kRounds; ++round)
+            ours.Run([&] {
+                uiClearAnswers();
+                uiQueueAnswer(IDOK, "press 1");
+                terrainDrainageNetwork();
+            });
+    site.TearDown();
+    const double side = grid.across * (kGridSide - 1) + 1;
+    state.counters["drainage_s"] = Median(ours.seconds);
+    state.counters["nodes"] = side * side;
+    state.counters["ns_per_node"] = Median(ours.seconds) / (side * side) * 1e9;
+}
+BENCHMARK(BM_DrainageNetworkPerNode)
     ->Arg(16)
     ->Arg(400)
     ->ArgName("sheets")

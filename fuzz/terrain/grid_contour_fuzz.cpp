@@ -1,7 +1,8 @@
 // One input read as the project grid file (its header, then every block it
 // names), contoured into the grid contour file, which must read back record
 // by record to its end, and exported as "g" records, each a node's three
-// numbers; and read as a contour file (its header, then its lines until the
+// numbers, and assembled into the drainage matrix, whose directions and sink
+// filling must leave every node counted; and read as a contour file (its header, then its lines until the
 // end), whose lines written again must give back the bytes they were read
 // from. The same file, as the display surface's contour file, is drawn on the
 // site and written to a site DXF export, each ending without Escape.
@@ -28,6 +29,7 @@
 #include "site_contours_file.h"
 #include "terrain/grid_contours.h"
 #include "terrain/terrain_app.h"
+#include "drainage_accumulation.h"
 #include "terrain_families.h"
 
 namespace {
@@ -174,6 +176,23 @@ void DrawAndExport(const std::uint8_t* data, std::size_t size) {
     std::fclose(dxf);
 }
 
+// The drainage load over the same grid: every node is counted once its
+// inflows are, whatever the order of the visits.
+void DrainageLoad(const GRIDHEADER& header) {
+    DrainageGrid grid;
+    if (terrainDrainageLoadGrid(header, grid) == 0)
+        return;
+    terrainDrainageDirections(grid, false);
+    terrainDrainageFillSinks(grid);
+    DrainageAccumulation accumulation(grid);
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c)
+            accumulation.Visit(r, c);
+    for (std::int32_t count : accumulation.Counts())
+        if (count < 1)
+            std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -182,8 +201,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tvfuzz::WriteInput("Site.grd", data, size);
     GRIDHEADER header{};
     double range = 0;
-    if (ReadGrid(header, range))
+    if (ReadGrid(header, range)) {
         ContourAndExport(header, range);
+        DrainageLoad(header);
+    }
     ReadContoursBack(tvfuzz::WriteInput("1.cnt", data, size), data, size);
     DrawAndExport(data, size);
     return 0;
