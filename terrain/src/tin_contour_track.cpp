@@ -154,6 +154,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
     terrainMarkContourEdge(a, b, work, cache);
     std::vector<unsigned> path;
     CCadWindow* cad = terrainState().cad;
+    EdgeKey cameBy = KeyOf(a, b);  // no polygon before the first
     for (;;) {
         if (hand.Escaped())
             return WalkEnd::Escape;
@@ -164,6 +165,13 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
         const int uphill = terrainContourPoly(polygon, level, entry, exit, i, cache);
         if (i == 0)
             break;
+        // In a polygon that is no triangle (a hole in the model) the nearer
+        // crossing can lead back across the line the walk crossed just before
+        // this polygon's entry: the stretch to it would be stored twice and
+        // the walk would turn round, so it ends here.
+        if (KeyOf(polygon[i], polygon[i - 1]) == cameBy)
+            break;
+        cameBy = KeyOf(from, to);
         const PNT_2D_record middle{(entry.x + exit.x) / 2, (entry.y + exit.y) / 2};
         if (family.exclusions == 0 || !terrainContourExcluded(middle)) {
             if (draw != 0 && cad != nullptr)
@@ -194,6 +202,7 @@ WalkEnd Walk(unsigned from, unsigned to, double level, CArray<unsigned>& polygon
             // The other half of the line, from the start edge's other side.
             from = b;
             to = a;
+            cameBy = KeyOf(a, b);
             onPerimeter = true;
         }
     }

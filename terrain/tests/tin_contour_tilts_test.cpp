@@ -115,6 +115,46 @@ TEST_F(TinContourTilts, ATerraceAtTheLevelIsRingedAtItsFoot) {
         }
 }
 
+// Points taken out of the triangulated plane leave a hole that is no
+// triangle; the level goes straight across it, still once along its chord.
+class TinContourHoles : public TinContourTest,
+                        public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(TinContourHoles, ALevelCrossesAHoleInTheModelAlongThePlane) {
+    const TiltCase plane{"hole", 10.45, 0.01, 0.02, 0.5, 10.5, 16.0};
+    const std::vector<std::string>& hole = GetParam();
+    {
+        Site([&](double dy, double dx) { return TiltHeight(plane, dy, dx); }, 11, 20);
+        for (const std::string& name : hole) {
+            SURVCOORD rec{};
+            unsigned ref = 0;
+            ASSERT_EQ(dbfFindName(const_cast<char*>(name.c_str()), ref, rec), 1) << name;
+            ASSERT_NE(dbfRemCoord(ref), 0u) << name;
+        }
+        ByInterval(plane.interval);
+        const tContourFile file = ReadContours();
+        ASSERT_TRUE(file.read);
+        for (double level = plane.first; level < plane.last + 1e-9; level += plane.interval) {
+            double length = 0;
+            for (const tStoredContour& line : file.At(level))
+                for (std::size_t i = 0; i < line.points.size(); ++i) {
+                    const PNT_2D_record& p = line.points[i];
+                    EXPECT_NEAR(TiltHeight(plane, p.y - kY0, p.x - kX0), level, 1e-6);
+                    if (i > 0)
+                        length += std::hypot(p.x - line.points[i - 1].x, p.y - line.points[i - 1].y);
+                }
+            EXPECT_NEAR(length, ChordLength(plane, level), 1e-6) << level;
+        }
+    }
+}
+
+// One point out, a convex hole; an L of three and a hook of five, holes with
+// a notch.
+INSTANTIATE_TEST_SUITE_P(Holes, TinContourHoles,
+                         ::testing::Values(std::vector<std::string>{"G5_5"},
+                                           std::vector<std::string>{"G5_5", "G5_6", "G6_5"},
+                                           std::vector<std::string>{"G4_4", "G4_5", "G4_6", "G5_4", "G6_4"}));
+
 TEST_F(TinContourTilts, ASecondRunReplacesTheFirstsFile) {
     Site([](double dy, double dx) { return 10.5 + dy / 100 + dx / 50; }, 11, 20);
     ByInterval(1);
