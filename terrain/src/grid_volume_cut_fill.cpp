@@ -1,5 +1,9 @@
 // Cut and fill of a sheet of a two-surface grid, over triangular prisms.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "grid_volume_totals.h"
 
 namespace {
@@ -40,6 +44,14 @@ void AddTriangle(GridCutFill& totals, const GridBlock& ground, const GridBlock& 
     }
 }
 
+// The difference offset by 1000 m, in whole millimetres: summed in metres
+// and truncated, some differences (24.003 m) lost a millimetre to rounding.
+std::int32_t DifferenceValue(std::int32_t design, std::int32_t ground) {
+    const std::int64_t value = std::int64_t{design} - ground + 1000000;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 bool terrainGridCutFill(GridCutFill& totals, const GRIDHEADER& header, GridBlock& ground,
@@ -58,9 +70,7 @@ bool terrainGridCutFill(GridCutFill& totals, const GRIDHEADER& header, GridBlock
     const bool difference = header.kind == 1;
     for (int i = 0; i < kGridSide * kGridSide; ++i) {
         if (difference)
-            ground[i] = design[i] > 0 && ground[i] != 0
-                            ? terrainGridMillimetres((design[i] - ground[i]) / 1000.0 + 1000.0)
-                            : 0;
+            ground[i] = design[i] > 0 && ground[i] != 0 ? DifferenceValue(design[i], ground[i]) : 0;
         else if (design[i] > 0)
             ground[i] = -design[i];
     }

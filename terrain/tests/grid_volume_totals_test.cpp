@@ -68,10 +68,14 @@ TEST(GridVolumeTotals, TheDesignIsFoldedIntoTheBlockWritten) {
     GridBlock design = Uniform(0);
     design[1] = 1500;  // over ground 2000
     design[2] = 2500;  // where the ground has no height
+    // Differences that metres cannot hold exactly: 24.003 m and -199.997 m.
+    design[3] = 26003;
+    design[4] = 3;
     for (int difference : {0, 1}) {
         header.kind = static_cast<std::int16_t>(difference);
         GridBlock ground = Uniform(2000);
         ground[2] = 0;
+        ground[4] = 200000;
         GridCutFill totals;
         int latch = 0;
         GridEscape escape(latch);
@@ -84,6 +88,8 @@ TEST(GridVolumeTotals, TheDesignIsFoldedIntoTheBlockWritten) {
             EXPECT_EQ(ground[0], 0);
             EXPECT_EQ(ground[1], 1000000 - 500);
             EXPECT_EQ(ground[2], 0);
+            EXPECT_EQ(ground[3], 1000000 + 24003);
+            EXPECT_EQ(ground[4], 1000000 - 199997);
         }
     }
 }
