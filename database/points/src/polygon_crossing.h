@@ -1,21 +1,47 @@
 #pragma once
 // The one edge test of the point-in-polygon rule, shared by the plain test
-// and the prepared polygon so that both give the same answer.
+// and the prepared polygon so that both give the same answer. The levels an
+// edge and a point are compared at carry their tolerances already, so that a
+// prepared polygon works them out once rather than at every point.
 
 #include "core/geometry_records.h"
 #include "core/numeric_functions.h"
 #include "tolerance.h"
 
-// Whether the edge from y = c to y = e crosses the level y, its lower end included.
-inline bool dbfStraddles(double y, double c, double e) {
-    return (y >= c - dbfTolerance(c) && y < e - dbfTolerance(e)) ||
-           (e <= y + dbfTolerance(y) && y < c - dbfTolerance(c));
+struct tCrossingEdge {
+    PNT_2D_record from;
+    PNT_2D_record to;
+    double fromLevel;  // from.y less its tolerance
+    double toLevel;    // to.y less its tolerance
+};
+
+struct tCrossingProbe {
+    PNT_2D_record p;
+    double above;  // p.y plus its tolerance
+    double left;   // p.x less its tolerance
+};
+
+inline tCrossingEdge dbfCrossingEdge(const PNT_2D_record& from, const PNT_2D_record& to) {
+    return {from, to, from.y - dbfTolerance(from.y), to.y - dbfTolerance(to.y)};
 }
 
-// Whether the edge crosses the level of p at p's x or beyond it.
-inline bool dbfCrossesBeyond(const PNT_2D_record& p, const PNT_2D_record& from, const PNT_2D_record& to) {
-    if (!dbfStraddles(p.y, from.y, to.y))
+inline tCrossingProbe dbfCrossingProbe(const PNT_2D_record& p) {
+    return {p, p.y + dbfTolerance(p.y), p.x - dbfTolerance(p.x)};
+}
+
+// Whether the edge crosses the probe's level at its x or beyond it, the
+// edge's lower end included.
+inline bool dbfCrossesBeyond(const tCrossingProbe& q, const tCrossingEdge& edge) {
+    const double y = q.p.y;
+    const bool straddles =
+        (y >= edge.fromLevel && y < edge.toLevel) || (edge.to.y <= q.above && y < edge.fromLevel);
+    if (!straddles)
         return false;
-    const double x = from.x + (to.x - from.x) * coreDoubleDivide(p.y - from.y, to.y - from.y);
-    return p.x - dbfTolerance(p.x) <= x;
+    const double x =
+        edge.from.x + (edge.to.x - edge.from.x) * coreDoubleDivide(y - edge.from.y, edge.to.y - edge.from.y);
+    return q.left <= x;
+}
+
+inline bool dbfCrossesBeyond(const PNT_2D_record& p, const PNT_2D_record& from, const PNT_2D_record& to) {
+    return dbfCrossesBeyond(dbfCrossingProbe(p), dbfCrossingEdge(from, to));
 }

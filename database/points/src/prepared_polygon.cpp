@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "polygon_crossing.h"
 
@@ -18,46 +19,54 @@ double Margin(double a, double b) {
 
 }  // namespace
 
-tPreparedPolygon::tPreparedPolygon(const CArray<PNT_2D_record>& poly)
-    : m_vertices(poly.GetData(), poly.GetData() + poly.GetSize()) {
-    if (m_vertices.size() < 2)
+tPreparedPolygon::tPreparedPolygon(const CArray<PNT_2D_record>& poly) {
+    const std::vector<PNT_2D_record> vertices(poly.GetData(), poly.GetData() + poly.GetSize());
+    if (vertices.size() < 2)
         return;
-    double low = m_vertices[0].y, high = low;
-    for (const PNT_2D_record& v : m_vertices) {
+    double low = vertices[0].y, high = low;
+    for (const PNT_2D_record& v : vertices) {
         low = std::min(low, v.y);
         high = std::max(high, v.y);
     }
-    const std::size_t bands = std::clamp<std::size_t>(m_vertices.size() - 1, 1, kMostBands);
+    const std::size_t bands = std::clamp<std::size_t>(vertices.size() - 1, 1, kMostBands);
     m_low = low;
     m_high = high;
     m_bandHeight = std::max((high - low) / static_cast<double>(bands), 1e-300);
-    m_bands.resize(bands);
     const auto band = [&](double y) {
         const double at = std::floor((y - m_low) / m_bandHeight);
         return static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bands - 1)));
     };
-    for (std::size_t i = 1; i < m_vertices.size(); ++i) {
-        const double a = m_vertices[i - 1].y, b = m_vertices[i].y;
+    // Each edge's run of bands, first by the edges, then laid out band by band.
+    std::vector<std::vector<std::size_t>> byBand(bands);
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        const double a = vertices[i - 1].y, b = vertices[i].y;
         const double margin = Margin(a, b);
         for (std::size_t k = band(std::min(a, b) - margin); k <= band(std::max(a, b) + margin); ++k)
-            m_bands[k].push_back(static_cast<int>(i - 1));
+            byBand[k].push_back(i - 1);
     }
+    m_bandStart.reserve(bands + 1);
+    for (const std::vector<std::size_t>& edges : byBand) {
+        m_bandStart.push_back(static_cast<std::uint32_t>(m_edges.size()));
+        for (const std::size_t i : edges)
+            m_edges.push_back(dbfCrossingEdge(vertices[i], vertices[i + 1]));
+    }
+    m_bandStart.push_back(static_cast<std::uint32_t>(m_edges.size()));
 }
 
+tPreparedPolygon::~tPreparedPolygon() = default;
+
 int tPreparedPolygon::Contains(const PNT_2D_record& p) const {
-    if (m_bands.empty())
+    if (m_bandStart.empty())
         return 0;
     // Beyond the vertices by more than a margin no edge can straddle the level.
     if (p.y < m_low - Margin(p.y, m_low) || p.y > m_high + Margin(p.y, m_high))
         return 0;
+    const std::size_t bands = m_bandStart.size() - 1;
     const double at = std::floor((p.y - m_low) / m_bandHeight);
-    const std::size_t k =
-        static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(m_bands.size() - 1)));
+    const std::size_t k = static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bands - 1)));
+    const tCrossingProbe probe = dbfCrossingProbe(p);
     int crossings = 0;
-    for (const int i : m_bands[k])
-        crossings += dbfCrossesBeyond(p, m_vertices[static_cast<std::size_t>(i)],
-                                      m_vertices[static_cast<std::size_t>(i) + 1])
-                         ? 1
-                         : 0;
+    for (std::uint32_t e = m_bandStart[k]; e < m_bandStart[k + 1]; ++e)
+        crossings += dbfCrossesBeyond(probe, m_edges[e]) ? 1 : 0;
     return crossings % 2;
 }

@@ -3,23 +3,29 @@
 // sorted into bands of y, so that a point meets only the edges of its band.
 // Each answer is dbfPointInPoly's for the same point.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
 
+struct tCrossingEdge;
+
 class tPreparedPolygon {
 public:
     // poly: closed, its last vertex repeating its first; copied.
     explicit tPreparedPolygon(const CArray<PNT_2D_record>& poly);
+    ~tPreparedPolygon();
 
     int Contains(const PNT_2D_record& p) const;
 
 private:
-    std::vector<PNT_2D_record> m_vertices;
     double m_low = 0;
     double m_high = 0;
     double m_bandHeight = 1;
-    // Per band, the edges (by their first vertex) that may cross its levels.
-    std::vector<std::vector<int>> m_bands;
+    // The edges that may cross each band's levels, band after band, copied
+    // into each so that a point reads only its band's run; band k's run
+    // starts at m_bandStart[k] and ends at m_bandStart[k + 1].
+    std::vector<tCrossingEdge> m_edges;
+    std::vector<std::uint32_t> m_bandStart;
 };
