@@ -51,9 +51,7 @@ void DeleteMatching(const NAMEFILT& filter, const tPreparedPolygon& polygon, con
         if (dbfPassesFilter(&rec, &filter) && Deleted(rec, polygon, f)) {
             if (coreCheckInRect(PNT_2D_record{rec.x, rec.y}, shown))
                 dbfPlotPoint(ref, rec, 0);
-            ref = dbfRemCoord(ref);
-            if (ref != 0)
-                dbfGrabCoord(rec, ref);
+            ref = dbfRemCoordGrabNext(ref, rec);
         } else {
             ref = dbfNextCoord(rec, ref);
         }

@@ -21,6 +21,15 @@ namespace {
 
 constexpr std::size_t kWorkOffset = 140;
 
+bool grabCoord(SURVCOORD& rec, unsigned ref) {
+    const std::optional<RecordAt> at = dbfGrabRecord(ref);
+    if (!at)
+        return false;
+    dbfDecodeCoord(dbfRecordImage(*at), rec);
+    dbfCoordToProjected(rec);
+    return true;
+}
+
 // A line joins points of one surface only: an edit that moved the point to
 // another surface deletes its lines to the partners it left behind.
 void dropLinesToOtherSurfaces(unsigned ref) {
@@ -140,7 +149,9 @@ void releaseBucket(std::uint32_t bucket, const CacheSlot& links) {
     dbfGiveBackBucket(bucket);
 }
 
-unsigned remCoord(unsigned ref) {
+// now, unless null: the point the returned reference names afterwards, as
+// dbfGrabCoord gives it.
+unsigned remCoord(unsigned ref, SURVCOORD* now) {
     DbaseState& s = dbfDbaseState();
     const PointPlace place = dbfSplitRef(ref);
     const std::optional<RecordAt> found = dbfGrabRecord(ref);
@@ -163,6 +174,12 @@ unsigned remCoord(unsigned ref) {
         dbfDecodeCoord(dbfRecordImage(at), moved);
         dbfRedirectPartners(moved, dbfMakeRef(place.bucket, count), ref);
         result = ref;
+        // Its redirection changed its partners, not it: what was read is what stands there.
+        if (now != nullptr) {
+            *now = moved;
+            dbfCoordToProjected(*now);
+            now = nullptr;
+        }
     } else {
         SURVCOORD next;
         unsigned cursor = ref;
@@ -180,6 +197,8 @@ unsigned remCoord(unsigned ref) {
     noteChange(true);
     --s.pointCount;
     dbfSetNamesOld(1);
+    if (now != nullptr && result != 0)
+        grabCoord(*now, result);
     return result;
 }
 
@@ -188,14 +207,7 @@ unsigned remCoord(unsigned ref) {
 bool dbfGrabCoord(SURVCOORD& rec, unsigned ref) {
     if (ref == 0)
         return false;
-    return dbfCommand(false, [&] {
-        const std::optional<RecordAt> at = dbfGrabRecord(ref);
-        if (!at)
-            return false;
-        dbfDecodeCoord(dbfRecordImage(*at), rec);
-        dbfCoordToProjected(rec);
-        return true;
-    });
+    return dbfCommand(false, [&] { return grabCoord(rec, ref); });
 }
 
 void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
@@ -249,7 +261,11 @@ int dbfAddCoord(SURVCOORD& rec, unsigned& ref) {
 }
 
 unsigned dbfRemCoord(unsigned ref) {
-    return dbfCommand(0u, [&] { return remCoord(ref); });
+    return dbfCommand(0u, [&] { return remCoord(ref, nullptr); });
+}
+
+unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next) {
+    return dbfCommand(0u, [&] { return remCoord(ref, &next); });
 }
 
 unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref) {

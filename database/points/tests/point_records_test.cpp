@@ -265,3 +265,51 @@ TEST_F(PointRecordsProjected, StoredCoordinatesAreGeographicAndReadBackProjected
 }
 
 }  // namespace
+
+namespace {
+
+using PointRemovalGrab = PointDatabaseTest;
+
+void ExpectSameRecord(const SURVCOORD& given, const SURVCOORD& read) {
+    EXPECT_STREQ(given.name, read.name);
+    EXPECT_EQ(given.y, read.y);
+    EXPECT_EQ(given.x, read.x);
+    EXPECT_EQ(given.z, read.z);
+    EXPECT_TRUE(std::equal(std::begin(given.lines), std::end(given.lines), std::begin(read.lines)));
+    EXPECT_TRUE(std::equal(std::begin(given.shadows), std::end(given.shadows), std::begin(read.shadows)));
+}
+
+// The point the removal gives is the one a read of its reference finds:
+// the bucket's last point moved into the slot with its lines redirected, the
+// next block's first point, and nothing after the last.
+TEST_F(PointRemovalGrab, TheRecordGivenIsTheOneAReadOfTheReturnedReferenceFinds) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned a = Add("A", 50, 50);
+    const unsigned x = Add("X", 51, 50);
+    const unsigned b = Add("B", 52, 50);   // the block's last slot
+    const unsigned c = Add("C", 50, 150);  // the next block in the row
+    Link(x, a);
+    Link(c, b);
+    Link(b, a);
+    Link(b, x);
+    SURVCOORD rec;
+    ASSERT_EQ(dbfStartCoord(rec, nullptr), a);
+    SURVCOORD next{};
+    ASSERT_EQ(dbfRemCoordGrabNext(x, next), x);  // B moved into X's slot
+    ExpectSameRecord(next, Grab(x));
+    EXPECT_STREQ(next.name, "B");
+    EXPECT_EQ(next.lines[0], a);
+    EXPECT_EQ(next.lines[1], 0u);  // its line to X went with X
+    EXPECT_EQ(next.shadows[0], c);
+    ASSERT_EQ(dbfRemCoordGrabNext(x, next), c);  // B was the last: the walk goes on
+    ExpectSameRecord(next, Grab(c));
+    EXPECT_EQ(next.lines[0], 0u);
+    EXPECT_EQ(dbfRemCoordGrabNext(c, next), 0u);
+    EXPECT_STREQ(next.name, "C");                 // nothing after the last to read
+    EXPECT_EQ(dbfRemCoordGrabNext(c, next), 0u);  // a removed point's reference
+    EXPECT_STREQ(next.name, "C");
+    EXPECT_EQ(dbfApproxPointCount(), 1);
+    EXPECT_STREQ(Grab(a).name, "A");
+}
+
+}  // namespace

@@ -18,6 +18,10 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView);
 void dbfStoreCoordFlags(SURVCOORD& rec, unsigned ref);
 int dbfAddCoord(SURVCOORD& rec, unsigned& ref);
 unsigned dbfRemCoord(unsigned ref);
+// As dbfRemCoord, with next read as dbfGrabCoord would read the returned
+// reference (unchanged when it is 0): a walk that removes as it goes need not
+// read again the point the removal put in its way.
+unsigned dbfRemCoordGrabNext(unsigned ref, SURVCOORD& next);
 unsigned dbfEditCoord(SURVCOORD& rec, unsigned ref);
 void dbfPackStruct(char* name, double y, double x, double z, unsigned short surface, SURVCOORD& rec);
 void dbfScanLimits(RRect* window);
