@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,35 @@ INSTANTIATE_TEST_SUITE_P(Holes, TinContourHoles,
                          ::testing::Values(std::vector<std::string>{"G5_5"},
                                            std::vector<std::string>{"G5_5", "G5_6", "G6_5"},
                                            std::vector<std::string>{"G4_4", "G4_5", "G4_6", "G5_4", "G6_4"}));
+
+// A rolling surface of peaks, pits and saddles: no stretch of a level is
+// stored twice and none is empty.
+TEST_F(TinContourTilts, NoStretchOfARollingSurfaceIsStoredTwice) {
+    Site(
+        [](double dy, double dx) {
+            return 10 + 3 * std::sin(dx / 17) * std::cos(dy / 23) + 2 * std::sin((dx + dy) / 11);
+        },
+        21, 10);
+    ByInterval(0.25);
+    const tContourFile file = ReadContours();
+    ASSERT_TRUE(file.read);
+    ASSERT_FALSE(file.lines.empty());
+    std::map<double, std::set<std::array<long long, 4>>> stretches;
+    auto micro = [](double v) { return std::llround(v * 1e6); };
+    for (const tStoredContour& line : file.lines) {
+        ASSERT_GE(line.points.size(), 2u);
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const PNT_2D_record& p = line.points[i - 1];
+            const PNT_2D_record& q = line.points[i];
+            EXPECT_GT(std::hypot(p.x - q.x, p.y - q.y), 1e-6);
+            std::array<long long, 4> key{micro(p.x), micro(p.y), micro(q.x), micro(q.y)};
+            if (std::make_pair(key[2], key[3]) < std::make_pair(key[0], key[1]))
+                key = {key[2], key[3], key[0], key[1]};
+            EXPECT_TRUE(stretches[line.record.height].insert(key).second)
+                << line.record.height << " at " << p.y - kY0 << "," << p.x - kX0;
+        }
+    }
+}
 
 TEST_F(TinContourTilts, ASecondRunReplacesTheFirstsFile) {
     Site([](double dy, double dx) { return 10.5 + dy / 100 + dx / 50; }, 11, 20);
