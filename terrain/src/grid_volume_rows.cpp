@@ -18,8 +18,12 @@ bool terrainGridBelow(double a, double b) {
 }
 
 std::int32_t terrainGridMillimetres(double metres) {
-    // Clamped: a wild extrapolation must not overflow the file's field.
-    const double mm = std::trunc(metres * 1000.0);
+    // A height of whole millimetres above the datum comes out of the
+    // subtraction a hair short (100.005 - 99 gives 1.004999...): a nanometre
+    // on keeps its last millimetre. Clamped: a wild extrapolation must not
+    // overflow the file's field.
+    const double exact = metres * 1000.0;
+    const double mm = std::trunc(exact + std::copysign(1e-6, exact));
     constexpr double kLow = std::numeric_limits<std::int32_t>::min();
     constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(mm, kLow, kHigh));

@@ -141,6 +141,11 @@ TEST(GridVolumeRows, MillimetresTruncateTowardZeroWithinTheField) {
     EXPECT_EQ(terrainGridMillimetres(1.0019), 1001);
     EXPECT_EQ(terrainGridMillimetres(-1.0019), -1001);
     EXPECT_EQ(terrainGridMillimetres(1e12), 2147483647);
+    // Heights of whole millimetres above the datum keep their last one.
+    EXPECT_EQ(terrainGridMillimetres(100.005 - 99), 1005);
+    EXPECT_EQ(terrainGridMillimetres(-(100.005 - 99)), -1005);
+    EXPECT_EQ(terrainGridMillimetres(10.004 - 9), 1004);
+    EXPECT_EQ(terrainGridMillimetres(1.0009999), 1000);
 }
 
 }  // namespace
