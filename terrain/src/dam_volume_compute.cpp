@@ -175,6 +175,10 @@ private:
                 if (!FirstLevel(lowest, outline))
                     return false;
                 total = terrainDamLevelCount(m_settings.waterLevel, bottom, increment);
+                // The point clicked beside may stand above the lower levels,
+                // whose rays from it then meet no rise to them; the basin's
+                // lowest point lies below every one.
+                m_start = lowest.rec;
             }
             DamIslandSums sums;
             if (depth < static_cast<int>(m_groups.size()) &&

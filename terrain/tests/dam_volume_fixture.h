@@ -45,11 +45,13 @@ protected:
     // Floor corners F0..F3 and rim corners R0..R3, anticlockwise from the
     // low y and x corner; rim holds the rim corners' heights.
     // A peak above zero stands in the floor's middle, its lines to the
-    // floor's corners in place of the floor's diagonal.
-    void Valley(std::array<double, 4> rim = {kRim, kRim, kRim, kRim}, double peak = 0) {
+    // floor's corners in place of the floor's diagonal; floor holds the
+    // floor corners' heights.
+    void Valley(std::array<double, 4> rim = {kRim, kRim, kRim, kRim}, double peak = 0,
+                std::array<double, 4> floor = {kFloor, kFloor, kFloor, kFloor}) {
         const double sy[4] = {-1, 1, 1, -1}, sx[4] = {-1, -1, 1, 1};
         for (int i = 0; i < 4; ++i) {
-            m_floor[i] = Point("F" + std::to_string(i), kMidY + sy[i] * kFloorY, kMidX + sx[i] * kFloorX, kFloor);
+            m_floor[i] = Point("F" + std::to_string(i), kMidY + sy[i] * kFloorY, kMidX + sx[i] * kFloorX, floor[i]);
             m_rim[i] = Point("R" + std::to_string(i), kMidY + sy[i] * kRimY, kMidX + sx[i] * kRimX, rim[i]);
         }
         for (int i = 0; i < 4; ++i) {

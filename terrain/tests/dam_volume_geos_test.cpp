@@ -75,22 +75,45 @@ protected:
     }
 };
 
+struct tDamGeosCase {
+    std::array<double, 4> rim, floor;
+    double bottom;
+    // A level through a point meets it raised a tenth of a millimetre,
+    // which trims a sliver off the water beside it.
+    double areaTolerance = 0.05;
+};
+
+class DamVolumeGeosCase : public DamVolumeGeos, public testing::WithParamInterface<tDamGeosCase> {};
+
 // The level reaches the perimeter over the lower corners at the top levels
-// only, on both sides of the valley's lowest rim corner.
-TEST_F(DamVolumeGeos, EachLevelsAreaIsTheModelsGroundBelowIt) {
-    Valley({14, 17, 20, 19});
+// only, on both sides of the valley's lowest rim corner; that corner and the
+// floor's tilt turned round the valley, so that the walk along the perimeter
+// runs both ways and across the ring's closing entry. The click's nearest
+// floor corner is not always the lowest, so the lower levels stand below it.
+TEST_P(DamVolumeGeosCase, EachLevelsAreaIsTheModelsGroundBelowIt) {
+    const tDamGeosCase& c = GetParam();
+    Valley(c.rim, 0, c.floor);
     Settings(18.5, 1.5);
     Run();
     const std::vector<tRow> rows = Rows();
-    const std::vector<double> levels{18.5, 17, 15.5, 14, 12.5, 11};
+    std::vector<double> levels;
+    for (double level = 18.5; level > c.bottom + 1e-9; level -= 1.5)
+        levels.push_back(level);
     ASSERT_EQ(rows.size(), levels.size() + 1);
     const std::vector<tDamTriangle> triangles = Triangles();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SCOPED_TRACE(levels[i]);
         EXPECT_NEAR(rows[i].level, levels[i], 1e-9);
-        EXPECT_NEAR(rows[i].area, DamGeosAreaBelow(triangles, levels[i]), 0.05);
+        EXPECT_NEAR(rows[i].area, DamGeosAreaBelow(triangles, levels[i]), c.areaTolerance);
     }
-    EXPECT_NEAR(rows.back().level, kFloor, 1e-9);
+    EXPECT_NEAR(rows.back().level, c.bottom, 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(RimsAndFloors, DamVolumeGeosCase,
+                         testing::Values(tDamGeosCase{{14, 17, 20, 19}, {10, 10, 10, 10}, 10},
+                                         tDamGeosCase{{20, 19, 14, 17}, {10, 10, 10, 10}, 10},
+                                         tDamGeosCase{{17, 20, 19, 14}, {10.5, 10, 11, 12}, 10, 0.15},
+                                         tDamGeosCase{{19, 14, 17, 20}, {12, 11, 10.5, 10}, 10},
+                                         tDamGeosCase{{14, 17, 20, 19}, {11, 12, 10.5, 10.25}, 10.25}));
 
 }  // namespace
