@@ -116,4 +116,24 @@ TEST_F(DrainageNetwork, TheDialogWritesTheSettingsBack) {
     }
 }
 
+// Without subsequent catchments the catchment group is hidden; checking the
+// box shows it.
+TEST_F(DrainageNetwork, TheCatchmentGroupShowsOnlyWithSubsequentCatchments) {
+    for (int subsequent : {0, 1}) {
+        terrainDrainageSettings().subsequentCatchments = subsequent;
+        CDrainageNetDlg dialog(m_frame.get());
+        ASSERT_TRUE(dialog.Create(m_frame.get()));
+        dialog.ShowWindow(SW_SHOW);
+        for (int id : {CDrainageNetDlg::kCatchmentGroup, CDrainageNetDlg::kCatchmentPen,
+                       CDrainageNetDlg::kCatchmentCad, CDrainageNetDlg::kCatchmentLayer})
+            EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowVisible() != FALSE, subsequent == 1) << id;
+        if (subsequent == 0) {
+            dialog.CheckDlgButton(CDrainageNetDlg::kSubsequent, BST_CHECKED);
+            dialog.SendMessage(WM_COMMAND, MAKELPARAM(CDrainageNetDlg::kSubsequent, BN_CLICKED), 0);
+            EXPECT_TRUE(dialog.GetDlgItem(CDrainageNetDlg::kCatchmentLayer)->IsWindowVisible());
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 }  // namespace
