@@ -1,6 +1,6 @@
 // Dam volumes of two basins joined over a saddle: above it one water
-// surface over both, at the saddle's height and below it the far basin a
-// separate pool whose water is added to the clicked one's.
+// surface over both, at the saddle's height and below it the other basin a
+// separate pool whose water is added to the tracked one's.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(DamVolumePools, TheFarBasinIsAPoolBelowTheSaddle) {
+TEST_F(DamVolumePools, TheOtherBasinIsAPoolBelowTheSaddle) {
     Basins();
     const auto basins = [&](double level) {
         return BasinArea(kNearY, kNearApex, level) + BasinArea(kFarY, kFarApex, level);
@@ -100,19 +100,29 @@ TEST_F(DamVolumePools, TheFarBasinIsAPoolBelowTheSaddle) {
                                         Towards(farApex, {kMidY, kMidX - kHalf}, farShare),
                                         {kMidY, kMidX - sideShare},
                                         Towards(nearApex, {kMidY, kMidX - kHalf}, nearShare)});
-    Settings(top, 5, 0, "");
-    RunAt(kNearY, kMidX);
     // 20 is the saddle's own height: the two surfaces touch at its point.
     const double levels[] = {25, 20, 15, 10, 5};
     const double areas[] = {joined, basins(20), basins(15), basins(10), 0};
-    const std::vector<tRow> rows = Rows();
-    ASSERT_EQ(rows.size(), 5u);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(levels[i]));
-        EXPECT_NEAR(rows[i].level, levels[i], 1e-9);
-        EXPECT_NEAR(rows[i].area, areas[i], 0.06);
-        if (i + 1 < rows.size())
-            EXPECT_NEAR(rows[i].slice, 5 * (areas[i] + areas[i + 1]) / 2, 0.1);
+    // Clicked in the shallower basin, whose own floor stands above 10, the
+    // deeper one holds the bottom and the water there.
+    const struct {
+        const char* where;
+        double y;
+    } clicks[] = {{"in the deeper basin", kNearY}, {"in the shallower basin", kFarY}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.where);
+        m_report.Clear();
+        Settings(top, 5, 0, "");
+        RunAt(click.y, kMidX);
+        const std::vector<tRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 5u);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE("level " + std::to_string(levels[i]));
+            EXPECT_NEAR(rows[i].level, levels[i], 1e-9);
+            EXPECT_NEAR(rows[i].area, areas[i], 0.06);
+            if (i + 1 < rows.size())
+                EXPECT_NEAR(rows[i].slice, 5 * (areas[i] + areas[i + 1]) / 2, 0.1);
+        }
     }
 }
 
