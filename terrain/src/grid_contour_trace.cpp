@@ -84,10 +84,13 @@ bool terrainGridContourLoadSheet(GridContourTrace& trace, const long heights[kGr
                 continue;
             min = std::min(min, std::labs(value));
             max = std::max(max, std::labs(value));
-            // A node on a level would put the line through the node itself;
-            // the fraction is signed, so every negative value is nudged.
-            const double metres = static_cast<double>(value) / 1000.0;
-            if ((metres - std::trunc(metres)) / interval < nudgeBelow)
+            // A node on a level would put the line through the node itself
+            // (once for each edge that meets it); the fraction is signed, so
+            // every negative value is nudged. Counted in intervals, not in
+            // metres, so that a node on 10.5 is a level's too at 0.5.
+            const double steps = static_cast<double>(value) / 1000.0 / interval;
+            const double fraction = steps - std::floor(steps);
+            if (value < 0 || fraction < nudgeBelow || 1 - fraction <= terrainGridTolerance(steps))
                 value += 5;
             trace.metres[j][i] = static_cast<double>(std::labs(value)) / 1000.0;
         }

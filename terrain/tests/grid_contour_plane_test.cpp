@@ -101,6 +101,28 @@ TEST_F(GridContourPlane, ANodeOnALevelIsNudgedBeforeTracing) {
     }
 }
 
+TEST_F(GridContourPlane, ANodeOnALevelOfAnIntervalBelowAMetreIsNudgedToo) {
+    // Rows of nodes 0.1 m apart: every fifth on a level of 0.5 m, every other
+    // on one of 0.2 m (10.2 / 0.2 falls a hair short of 51). A row on its
+    // level is raised by 5 mm, so the line runs 0.1 / 0.105 of a row south of
+    // the row before, once; through the nodes it ran once for each edge.
+    for (const double interval : {0.5, 0.2}) {
+        SCOPED_TRACE(interval);
+        WriteGrid(0, 0, kSpacing, {Sheet(kMinX, kMaxY, kSpacing, [](double y, double) { return 10 + 0.02 * (kMaxY - y); })});
+        ContourAt(interval);
+        std::map<double, int> lines;
+        for (const GridTestContour& line : ContourLines()) {
+            ++lines[line.record.height];
+            const double row = std::round((line.record.height - 10) / 0.1);
+            for (const PNT_2D_record& p : line.points)
+                EXPECT_NEAR(p.y, kMaxY - (row - 1 + 0.1 / 0.105) * kSpacing, 1e-6) << line.record.height;
+        }
+        EXPECT_EQ(lines.size(), interval == 0.5 ? 8u : 20u);
+        for (const auto& [level, count] : lines)
+            EXPECT_EQ(count, 1) << level;
+    }
+}
+
 // A hole of nodes without height in the middle of the tilted plane: no line
 // crosses a cell beside it, and the lines that reach it stop at it.
 TEST_F(GridContourPlane, LinesStopAtNodesWithoutHeight) {
