@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/base/max_pattern_size.h"
 #include "dam_volume_fixture.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST_F(DamVolumeOutline, EachLevelIsAClosedPolylineOnItsOwnLayer) {
                 EXPECT_TRUE(Holds(line.vertices, kMidY + sy * wy, kMidX + sx * wx));
         EXPECT_NEAR(Area(line.vertices), WaterArea(c.level), 1e-6);
     }
+}
+
+// An outline longer than a polyline holds goes into several that join:
+// each starts on the vertex the one before ended on.
+TEST_F(DamVolumeOutline, ALongOutlineIsDrawnAsPolylinesThatJoin) {
+    Valley();
+    Settings(18, 0, 1);
+    const std::int32_t kept = cadMaxPatternSize;
+    cadMaxPatternSize = 82 + 30 * (4 + 5);  // four vertices a polyline
+    ASSERT_EQ(m_cad->gsGetEffectiveVertexCount(), 4);
+    Run({IDOK});
+    const std::vector<tPolyline> lines = Polylines("__VL_LEVEL_____18_000");
+    cadMaxPatternSize = kept;
+    ASSERT_GE(lines.size(), 3u);
+    std::vector<PNT_2D_record> ring = lines[0].vertices;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("polyline " + std::to_string(i));
+        EXPECT_LE(lines[i].vertices.size(), 4u);
+        EXPECT_GE(lines[i].vertices.size(), 2u);
+        EXPECT_DOUBLE_EQ(lines[i].elevation, 18);
+        if (i == 0)
+            continue;
+        const PNT_2D_record& joint = lines[i - 1].vertices.back();
+        EXPECT_TRUE(Same(lines[i].vertices.front(), joint.y, joint.x));
+        ring.insert(ring.end(), lines[i].vertices.begin() + 1, lines[i].vertices.end());
+    }
+    EXPECT_TRUE(Same(ring.front(), ring.back().y, ring.back().x));
+    EXPECT_NEAR(Area(ring), WaterArea(18), 1e-6);
 }
 
 TEST_F(DamVolumeOutline, WaterOnlyDrawsTheWaterSurface) {
