@@ -41,8 +41,10 @@ DrainageCatchmentArea terrainDrainageCatchment(int outletR, int outletC, const D
     DrainageCatchmentArea area;
     int longest = 0;
     const int total = grid.rows * grid.cols;
-    for (int r = 1; r <= grid.rows - 3; ++r) {
-        for (int c = 1; c <= grid.cols - 3; ++c) {
+    // Every node, the last interior row and column and the outlet itself
+    // included, so that a catchment and its mirror image have one area.
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.cols; ++c) {
             int steps = 0;
             if (terrainDrainageFollowPath(r, c, outletR, outletC, grid, steps) == 0)
                 continue;

@@ -18,9 +18,10 @@ struct DrainageCatchmentArea {
     double longestX = 0;
 };
 
-// The nodes (rows 1 to R - 3, columns 1 to C - 3) whose flow path reaches the
-// outlet, each drawn as a filled square of side d in the catchment pen's
-// colour, and stored as a closed polyline when the settings ask for it.
+// The nodes whose flow path reaches the outlet, the outlet included (so the
+// count is the outlet's upstream count), each drawn as a filled square of side
+// d in the catchment pen's colour, and stored as a closed polyline when the
+// settings ask for it.
 DrainageCatchmentArea terrainDrainageCatchment(int outletR, int outletC, const DrainageGrid& grid);
 
 // The median of the gradients between consecutive course points, in per

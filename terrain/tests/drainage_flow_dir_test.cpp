@@ -25,12 +25,13 @@ constexpr double kFlowMinX = 2000, kFlowMaxY = 1000, kFlowSpacing = 5;
 // rise 0.05 a metre.
 double FlowValley(double y, double x) { return 100 - 0.1 * (x - kFlowMinX) + 0.05 * std::abs(y - 900); }
 
-// The nodes that reach the valley's end (row 40): those whose diagonal walk
-// to the valley, one row a step, comes before the last row.
+// The nodes that reach the valley's end (row 40, column 20): the end itself
+// and the interior nodes whose diagonal walk to the valley, one row a step,
+// comes before the last row; both sides of the valley alike.
 int ValleyCatchmentCount() {
-    int count = 0;
-    for (int r = 1; r <= 38; ++r)
-        for (int c = 1; c <= 38; ++c)
+    int count = 1;
+    for (int r = 1; r <= 39; ++r)
+        for (int c = 1; c <= 39; ++c)
             count += r + std::abs(c - 20) <= 40 ? 1 : 0;
     return count;
 }

@@ -1,0 +1,102 @@
+// The drainage matrix on a random grid (ties, nodes without data, negative
+// heights, a width and height that differ) beside an independent python
+// computation: every node's code, filled height, upstream count through the
+// height table's order, and catchment as an outlet.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drainage_accumulation.h"
+#include "drainage_catchment.h"
+#include "drainage_table.h"
+#include "script_output.h"
+
+namespace {
+
+DrainageGrid RandomDrainageGrid(int rows, int cols, unsigned seed) {
+    std::mt19937 random(seed);
+    // Few levels, so that equal drops and flats are common.
+    std::uniform_int_distribution<int> level(-2, 6);
+    DrainageGrid grid;
+    grid.rows = rows;
+    grid.cols = cols;
+    grid.spacing = 3;
+    grid.rect = RRect{900, 900 - 3.0 * (cols - 1), 40, 40 + 3.0 * (rows - 1)};
+    grid.heights.resize(static_cast<std::size_t>(rows) * cols);
+    for (auto& h : grid.heights) {
+        const int v = level(random);
+        h = v == 0 ? 0 : v * 1000 + (v == 3 ? 1 : 0);
+    }
+    grid.codes.assign(grid.heights.size(), 0);
+    return grid;
+}
+
+std::vector<long> ReferenceLine(std::istringstream& read, const std::string& name) {
+    std::string line;
+    std::getline(read, line);
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    EXPECT_EQ(first, name) << line;
+    std::vector<long> values;
+    for (long v = 0; words >> v;)
+        values.push_back(v);
+    return values;
+}
+
+template <class T>
+std::vector<long> AsLongs(const std::vector<T>& values) {
+    return std::vector<long>(values.begin(), values.end());
+}
+
+TEST(DrainageReference, EveryNodeAgreesWithAnIndependentComputation) {
+    for (unsigned seed : {1u, 7u, 42u}) {
+        SCOPED_TRACE(seed);
+        DrainageGrid grid = RandomDrainageGrid(11, 14, seed);
+        const std::filesystem::path input =
+            std::filesystem::temp_directory_path() / ("drainage_reference_" + std::to_string(seed) + ".txt");
+        {
+            std::ofstream out(input);
+            out << grid.rows << ' ' << grid.cols << '\n';
+            for (auto h : grid.heights)
+                out << h << ' ';
+        }
+        std::istringstream read(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
+                                              "/terrain/tests/data/drainage_reference.py '" +
+                                              input.string() + "'"));
+        const std::vector<long> codes = ReferenceLine(read, "codes");
+        const std::vector<long> filled = ReferenceLine(read, "filled");
+        const std::vector<long> counts = ReferenceLine(read, "counts");
+        const std::vector<long> catchments = ReferenceLine(read, "catchments");
+
+        terrainDrainageDirections(grid, false);
+        EXPECT_EQ(AsLongs(grid.codes), codes);
+        terrainDrainageFillSinks(grid);
+        EXPECT_EQ(AsLongs(grid.heights), filled);
+
+        const std::filesystem::path table = std::filesystem::path(input).replace_extension("dra");
+        DrainageAccumulation accumulation(grid);
+        {
+            DrainageHeightTable heights;
+            ASSERT_TRUE(heights.Write(table.string(), grid));
+            heights.VisitHighestFirst([&](int r, int c) { accumulation.Visit(r, c); });
+        }
+        EXPECT_EQ(AsLongs(accumulation.Counts()), counts);
+
+        std::vector<long> areas;
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.cols; ++c)
+                areas.push_back(terrainDrainageCatchment(r, c, grid).count);
+        EXPECT_EQ(areas, catchments);
+        std::filesystem::remove(input);
+        std::filesystem::remove(table);
+    }
+}
+
+}  // namespace
