@@ -23,13 +23,10 @@ protected:
         {{-40, -5}, {-15, -35}, {25, -30}, {45, 0}, {20, 38}, {-25, 30}}};
 
     static double RimArea() {
-        double twice = 0;
-        for (std::size_t i = 0; i < kRim.size(); ++i) {
-            const auto& a = kRim[i];
-            const auto& b = kRim[(i + 1) % kRim.size()];
-            twice += a[0] * b[1] - b[0] * a[1];
-        }
-        return std::fabs(twice) / 2;
+        std::vector<tPlan> ring;
+        for (const auto& corner : kRim)
+            ring.push_back({corner[0], corner[1]});
+        return RingArea(ring);
     }
     // The water's plan area at level: the rim scaled about the apex.
     static double ConeArea(double level) {

@@ -5,6 +5,7 @@
 // settings in the job and the report and reservoir file read back.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -68,6 +69,21 @@ protected:
         const unsigned top = Point("PEAK", kMidY, kMidX, peak);
         for (unsigned corner : m_floor)
             Line(top, corner);
+    }
+
+    // A plan position, survey sense, and the area a ring of them encloses
+    // (its last corner joined back to its first).
+    struct tPlan {
+        double y, x;
+    };
+    static double RingArea(const std::vector<tPlan>& ring) {
+        double twice = 0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const tPlan& a = ring[i];
+            const tPlan& b = ring[(i + 1) % ring.size()];
+            twice += a.y * b.x - b.y * a.x;
+        }
+        return std::fabs(twice) / 2;
     }
 
     // [Terrain] DamVol as the dialog writes it.

@@ -13,20 +13,6 @@
 
 namespace {
 
-struct tPoolCorner {
-    double y, x;
-};
-
-double PoolShoelace(const std::vector<tPoolCorner>& ring) {
-    double twice = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const tPoolCorner& a = ring[i];
-        const tPoolCorner& b = ring[(i + 1) % ring.size()];
-        twice += a.y * b.x - b.y * a.x;
-    }
-    return std::fabs(twice) / 2;
-}
-
 class DamVolumePools : public DamVolumeTest {
 protected:
     // Each basin a square of rim corners at kPoolRim round its low apex;
@@ -34,23 +20,23 @@ protected:
     static constexpr double kPoolRim = 30, kSaddle = 20, kNearApex = 5, kFarApex = 12, kHalf = 30;
     static constexpr double kNearY = kMidY - kHalf, kFarY = kMidY + kHalf;
 
-    static tPoolCorner Towards(tPoolCorner from, tPoolCorner to, double share) {
+    static tPlan Towards(tPlan from, tPlan to, double share) {
         return {from.y + share * (to.y - from.y), from.x + share * (to.x - from.x)};
     }
     // The ground below level in one basin alone: its faces cut from the apex.
     static double BasinArea(double apexY, double apexZ, double level) {
         if (level <= apexZ)
             return 0;
-        const tPoolCorner apex{apexY, kMidX};
+        const tPlan apex{apexY, kMidX};
         const double sideY = apexY < kMidY ? kHalf : -kHalf;  // towards the shared side
-        const tPoolCorner corners[4] = {{apexY - sideY, kMidX - kHalf},
-                                        {apexY - sideY, kMidX + kHalf},
-                                        {apexY + sideY, kMidX + kHalf},
-                                        {apexY + sideY, kMidX - kHalf}};
+        const tPlan corners[4] = {{apexY - sideY, kMidX - kHalf},
+                                  {apexY - sideY, kMidX + kHalf},
+                                  {apexY + sideY, kMidX + kHalf},
+                                  {apexY + sideY, kMidX - kHalf}};
         const double rim = (level - apexZ) / (kPoolRim - apexZ), saddle = (level - apexZ) / (kSaddle - apexZ);
-        return PoolShoelace({Towards(apex, corners[0], rim), Towards(apex, corners[1], rim),
-                             Towards(apex, corners[2], rim), Towards(apex, {kMidY, kMidX}, saddle),
-                             Towards(apex, corners[3], rim)});
+        return RingArea({Towards(apex, corners[0], rim), Towards(apex, corners[1], rim),
+                         Towards(apex, corners[2], rim), Towards(apex, {kMidY, kMidX}, saddle),
+                         Towards(apex, corners[3], rim)});
     }
 
     void Basins() {
@@ -89,17 +75,17 @@ TEST_F(DamVolumePools, TheOtherBasinIsAPoolBelowTheSaddle) {
     const double nearShare = (top - kNearApex) / (kPoolRim - kNearApex);
     const double farShare = (top - kFarApex) / (kPoolRim - kFarApex);
     const double sideShare = (top - kSaddle) / (kPoolRim - kSaddle) * kHalf;
-    const tPoolCorner nearApex{kNearY, kMidX}, farApex{kFarY, kMidX};
-    const double joined = PoolShoelace({Towards(nearApex, {kNearY - kHalf, kMidX - kHalf}, nearShare),
-                                        Towards(nearApex, {kNearY - kHalf, kMidX + kHalf}, nearShare),
-                                        Towards(nearApex, {kMidY, kMidX + kHalf}, nearShare),
-                                        {kMidY, kMidX + sideShare},
-                                        Towards(farApex, {kMidY, kMidX + kHalf}, farShare),
-                                        Towards(farApex, {kFarY + kHalf, kMidX + kHalf}, farShare),
-                                        Towards(farApex, {kFarY + kHalf, kMidX - kHalf}, farShare),
-                                        Towards(farApex, {kMidY, kMidX - kHalf}, farShare),
-                                        {kMidY, kMidX - sideShare},
-                                        Towards(nearApex, {kMidY, kMidX - kHalf}, nearShare)});
+    const tPlan nearApex{kNearY, kMidX}, farApex{kFarY, kMidX};
+    const double joined = RingArea({Towards(nearApex, {kNearY - kHalf, kMidX - kHalf}, nearShare),
+                                    Towards(nearApex, {kNearY - kHalf, kMidX + kHalf}, nearShare),
+                                    Towards(nearApex, {kMidY, kMidX + kHalf}, nearShare),
+                                    {kMidY, kMidX + sideShare},
+                                    Towards(farApex, {kMidY, kMidX + kHalf}, farShare),
+                                    Towards(farApex, {kFarY + kHalf, kMidX + kHalf}, farShare),
+                                    Towards(farApex, {kFarY + kHalf, kMidX - kHalf}, farShare),
+                                    Towards(farApex, {kMidY, kMidX - kHalf}, farShare),
+                                    {kMidY, kMidX - sideShare},
+                                    Towards(nearApex, {kMidY, kMidX - kHalf}, nearShare)});
     // 20 is the saddle's own height: the two surfaces touch at its point.
     const double levels[] = {25, 20, 15, 10, 5};
     const double areas[] = {joined, basins(20), basins(15), basins(10), 0};
