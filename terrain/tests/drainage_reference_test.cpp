@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,6 +90,20 @@ TEST(DrainageReference, EveryNodeAgreesWithAnIndependentComputation) {
             heights.VisitHighestFirst([&](int r, int c) { accumulation.Visit(r, c); });
         }
         EXPECT_EQ(AsLongs(accumulation.Counts()), counts);
+        // The table as dbfread reads it: negative and missing heights too.
+        std::istringstream records(CommandOutput("/usr/bin/python3 " TV_SOURCE_DIR
+                                                 "/terrain/tests/data/read_drainage_table.py '" +
+                                                 table.string() + "'"));
+        std::string record;
+        std::getline(records, record);
+        std::vector<long> stored;
+        for (int r = 0, c = 0; std::getline(records, record);) {
+            double height = 0;
+            ASSERT_EQ(std::sscanf(record.c_str(), "%d,%d,%lf", &r, &c, &height), 3) << record;
+            ASSERT_EQ(static_cast<std::size_t>(r * grid.cols + c), stored.size()) << record;
+            stored.push_back(std::lround(height * 1000));
+        }
+        EXPECT_EQ(stored, filled);
 
         std::vector<long> areas;
         for (int r = 0; r < grid.rows; ++r)
