@@ -104,7 +104,8 @@ void Click(CCadWindow& cad, double y, double x) {
         return;
     }
     const double startElevation = grid.Height(r, c) / 1000.0;
-    double endElevation = 0, length = 0;
+    // A course that cannot leave its node ends where it starts.
+    double endElevation = startElevation, length = 0;
     run.course.push_back({x, y, startElevation});
     for (int code = grid.Code(r, c); code != 0; code = grid.Code(r, c)) {
         terrainDrainageStep(r, c, code);

@@ -81,7 +81,7 @@ TEST_F(DrainageFlowDir, AClickOnAPitGivesACourseOfOnePoint) {
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "  Start elevation:     1.000 m");
-    EXPECT_EQ(lines[1], "  End elevation:       0.000 m");
+    EXPECT_EQ(lines[1], "  End elevation:       1.000 m");
     EXPECT_EQ(lines[2], "  Length:              0.000 m");
     EXPECT_EQ(lines[3], "  Median gradient:       0.0 %");
     // The pit's own catchment: at least the pit and its eight neighbours.
