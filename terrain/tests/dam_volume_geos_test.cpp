@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(RimsAndFloors, DamVolumeGeosCase,
                                          tDamGeosCase{{20, 19, 14, 17}, {10, 10, 10, 10}, 10},
                                          tDamGeosCase{{17, 20, 19, 14}, {10.5, 10, 11, 12}, 10, 0.15},
                                          tDamGeosCase{{19, 14, 17, 20}, {12, 11, 10.5, 10}, 10},
-                                         tDamGeosCase{{14, 17, 20, 19}, {11, 12, 10.5, 10.25}, 10.25}));
+                                         tDamGeosCase{{14, 17, 20, 19}, {11, 12, 10.5, 10.25}, 10.25},
+                                         // levels through a rim corner and through three floor corners
+                                         tDamGeosCase{{17, 20, 20, 20}, {10, 10, 10, 10}, 10, 0.15},
+                                         tDamGeosCase{{20, 20, 20, 20}, {10, 12.5, 12.5, 12.5}, 10, 0.15}));
 
 }  // namespace
