@@ -115,4 +115,36 @@ TEST(DrainageReference, EveryNodeAgreesWithAnIndependentComputation) {
     }
 }
 
+// A channel 40,002 rows long ordered through the height table itself: past
+// 32,767 records the tag still gives every node, highest first.
+TEST(DrainageReference, TheTableOrdersAChannelPast16Bits) {
+    constexpr int kRows = 40002;
+    DrainageGrid grid;
+    grid.rows = kRows;
+    grid.cols = 3;
+    grid.spacing = 1;
+    grid.rect = RRect{2, 0, 0, kRows - 1.0};
+    grid.heights.resize(static_cast<std::size_t>(kRows) * 3);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.Height(r, c) = (kRows - r) * 10 + (c == 1 ? 0 : 1000000);
+    grid.codes.assign(grid.heights.size(), 0);
+    terrainDrainageDirections(grid, false);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "drainage_channel_test.dra";
+    DrainageAccumulation accumulation(grid);
+    std::size_t visits = 0;
+    {
+        DrainageHeightTable table;
+        ASSERT_TRUE(table.Write(path.string(), grid));
+        table.VisitHighestFirst([&](int r, int c) {
+            ++visits;
+            accumulation.Visit(r, c);
+        });
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(visits, grid.heights.size());
+    EXPECT_EQ(accumulation.Counts()[grid.Index(kRows - 1, 1)], kRows - 1);
+    EXPECT_EQ(accumulation.Counts()[grid.Index(kRows / 2, 1)], kRows / 2);
+}
+
 }  // namespace
