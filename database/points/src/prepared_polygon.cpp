@@ -36,21 +36,21 @@ tPreparedPolygon::tPreparedPolygon(const CArray<PNT_2D_record>& poly) {
         const double at = std::floor((y - m_low) / m_bandHeight);
         return static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bands - 1)));
     };
-    // Each edge's run of bands, first by the edges, then laid out band by band.
-    std::vector<std::vector<std::size_t>> byBand(bands);
+    // Each band's edges, first band by band, then laid out in one run.
+    std::vector<std::vector<std::uint32_t>> byBand(bands);
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         const double a = vertices[i - 1].y, b = vertices[i].y;
         const double margin = Margin(a, b);
         for (std::size_t k = band(std::min(a, b) - margin); k <= band(std::max(a, b) + margin); ++k)
-            byBand[k].push_back(i - 1);
+            byBand[k].push_back(static_cast<std::uint32_t>(i - 1));
+        m_edges.push_back(dbfCrossingEdge(vertices[i - 1], vertices[i]));
     }
     m_bandStart.reserve(bands + 1);
-    for (const std::vector<std::size_t>& edges : byBand) {
-        m_bandStart.push_back(static_cast<std::uint32_t>(m_edges.size()));
-        for (const std::size_t i : edges)
-            m_edges.push_back(dbfCrossingEdge(vertices[i], vertices[i + 1]));
+    for (const std::vector<std::uint32_t>& edges : byBand) {
+        m_bandStart.push_back(static_cast<std::uint32_t>(m_bandEdges.size()));
+        m_bandEdges.insert(m_bandEdges.end(), edges.begin(), edges.end());
     }
-    m_bandStart.push_back(static_cast<std::uint32_t>(m_edges.size()));
+    m_bandStart.push_back(static_cast<std::uint32_t>(m_bandEdges.size()));
 }
 
 tPreparedPolygon::~tPreparedPolygon() = default;
@@ -67,6 +67,6 @@ int tPreparedPolygon::Contains(const PNT_2D_record& p) const {
     const tCrossingProbe probe = dbfCrossingProbe(p);
     int crossings = 0;
     for (std::uint32_t e = m_bandStart[k]; e < m_bandStart[k + 1]; ++e)
-        crossings += dbfCrossesBeyond(probe, m_edges[e]) ? 1 : 0;
+        crossings += dbfCrossesBeyond(probe, m_edges[m_bandEdges[e]]) ? 1 : 0;
     return crossings % 2;
 }

@@ -23,9 +23,10 @@ private:
     double m_low = 0;
     double m_high = 0;
     double m_bandHeight = 1;
-    // The edges that may cross each band's levels, band after band, copied
-    // into each so that a point reads only its band's run; band k's run
-    // starts at m_bandStart[k] and ends at m_bandStart[k + 1].
+    // Each edge with its ends' levels; the edges that may cross each band's
+    // levels, band after band (band k's from m_bandStart[k] to
+    // m_bandStart[k + 1]), by their place among them.
     std::vector<tCrossingEdge> m_edges;
+    std::vector<std::uint32_t> m_bandEdges;
     std::vector<std::uint32_t> m_bandStart;
 };
