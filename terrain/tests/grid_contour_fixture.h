@@ -54,12 +54,14 @@ protected:
         return sheet;
     }
 
-    // The grid file's bytes, its last cut bytes left off.
+    // The grid file's bytes, its last cut bytes left off; perColumn sheets
+    // to a column of sheets (0: all of them in one).
     std::vector<unsigned char> GridBytes(std::int16_t kind, double datum, double spacing,
-                                         const std::vector<GridTestSheet>& sheets, std::size_t cut = 0) {
+                                         const std::vector<GridTestSheet>& sheets, std::size_t cut = 0,
+                                         std::int16_t perColumn = 0) {
         GRIDHEADER header{};
         header.kind = kind;
-        header.blocksPerRow = static_cast<std::int16_t>(sheets.size());
+        header.blocksPerRow = perColumn != 0 ? perColumn : static_cast<std::int16_t>(sheets.size());
         header.blocks = static_cast<std::int16_t>(sheets.size());
         header.baseLevel = datum;
         header.spacing = spacing;
@@ -80,8 +82,8 @@ protected:
         return bytes;
     }
     void WriteGrid(std::int16_t kind, double datum, double spacing, const std::vector<GridTestSheet>& sheets,
-                   std::size_t cut = 0) {
-        const std::vector<unsigned char> bytes = GridBytes(kind, datum, spacing, sheets, cut);
+                   std::size_t cut = 0, std::int16_t perColumn = 0) {
+        const std::vector<unsigned char> bytes = GridBytes(kind, datum, spacing, sheets, cut, perColumn);
         std::ofstream(GridPath(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
