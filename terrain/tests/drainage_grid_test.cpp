@@ -181,6 +181,30 @@ TEST_F(DrainageGridLoad, SheetsLandWhereTheirNodesLie) {
         }
 }
 
+// Four sheets, two to a column as the grid volume lays them out (up in y,
+// then on in x): every node of the matrix holds the height of its position.
+TEST_F(DrainageGridLoad, TwoColumnsOfSheetsLandWhereTheirNodesLie) {
+    const auto height = [](double y, double x) { return 100 + (x - 2000) * 0.01 + (1000 - y) * 0.003; };
+    WriteGrid(0, 50, 5,
+              {Sheet(2000, 1000, 5, height), Sheet(2000, 1200, 5, height), Sheet(2200, 1000, 5, height),
+               Sheet(2200, 1200, 5, height)},
+              0, 2);
+    GRIDHEADER header{};
+    ASSERT_EQ(dbfReadGridHeader(&header), 1);
+    DrainageGrid grid;
+    ASSERT_EQ(terrainDrainageLoadGrid(header, grid), 1);
+    ASSERT_EQ(grid.rows, 81);
+    ASSERT_EQ(grid.cols, 81);
+    EXPECT_DOUBLE_EQ(grid.rect.minX, 2000);
+    EXPECT_DOUBLE_EQ(grid.rect.maxY, 1200);
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c) {
+            double y = 0, x = 0;
+            terrainDrainageNodePosition(r, c, grid.rect, grid.spacing, y, x);
+            ASSERT_EQ(grid.Height(r, c), std::lround(height(y, x) * 1000)) << r << "," << c;
+        }
+}
+
 TEST_F(DrainageGridLoad, ADifferenceGridOrAGridCutShortIsRefused) {
     const GridTestSheet sheet = Sheet(2000, 1000, 5, [](double, double x) { return x - 1990; });
     struct Case {
