@@ -29,17 +29,21 @@ inline tCrossingProbe dbfCrossingProbe(const PNT_2D_record& p) {
     return {p, p.y + dbfTolerance(p.y), p.x - dbfTolerance(p.x)};
 }
 
-// Whether the edge crosses the probe's level at its x or beyond it, the
-// edge's lower end included.
-inline bool dbfCrossesBeyond(const tCrossingProbe& q, const tCrossingEdge& edge) {
+// Whether the edge crosses the probe's level, its lower end included.
+inline bool dbfStraddles(const tCrossingProbe& q, const tCrossingEdge& edge) {
     const double y = q.p.y;
-    const bool straddles =
-        (y >= edge.fromLevel && y < edge.toLevel) || (edge.to.y <= q.above && y < edge.fromLevel);
-    if (!straddles)
-        return false;
-    const double x =
-        edge.from.x + (edge.to.x - edge.from.x) * coreDoubleDivide(y - edge.from.y, edge.to.y - edge.from.y);
+    return (y >= edge.fromLevel && y < edge.toLevel) || (edge.to.y <= q.above && y < edge.fromLevel);
+}
+
+// Whether an edge that straddles the probe's level crosses it at its x or beyond.
+inline bool dbfMeetsBeyond(const tCrossingProbe& q, const tCrossingEdge& edge) {
+    const double x = edge.from.x + (edge.to.x - edge.from.x) *
+                                       coreDoubleDivide(q.p.y - edge.from.y, edge.to.y - edge.from.y);
     return q.left <= x;
+}
+
+inline bool dbfCrossesBeyond(const tCrossingProbe& q, const tCrossingEdge& edge) {
+    return dbfStraddles(q, edge) && dbfMeetsBeyond(q, edge);
 }
 
 inline bool dbfCrossesBeyond(const PNT_2D_record& p, const PNT_2D_record& from, const PNT_2D_record& to) {

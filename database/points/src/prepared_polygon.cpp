@@ -19,6 +19,31 @@ double Margin(double a, double b) {
 
 }  // namespace
 
+// An edge of a band with the x beyond which its crossing cannot lie: a probe
+// wholly to one side needs no division. The reach covers the tolerances that
+// let a level a little past an end straddle the edge, and the rounding.
+struct tPreparedEdge {
+    tCrossingEdge edge;
+    double surelyBeyond;  // a probe's left at or before this meets the edge
+    double surelyShort;   // a probe's left past this misses it
+};
+
+namespace {
+
+tPreparedEdge Prepare(const PNT_2D_record& from, const PNT_2D_record& to) {
+    const tCrossingEdge edge = dbfCrossingEdge(from, to);
+    const double rise = std::fabs(to.y - from.y);
+    // A level edge (or one of no number) is divided as it is.
+    if (!(rise > 0))
+        return {edge, -HUGE_VAL, HUGE_VAL};
+    const double levels = 4e-12 * (std::max(std::fabs(from.y), std::fabs(to.y)) + 2);
+    const double reach =
+        std::fabs(to.x - from.x) * (levels / rise) + 1e-12 * (std::fabs(from.x) + std::fabs(to.x) + 1);
+    return {edge, std::min(from.x, to.x) - reach, std::max(from.x, to.x) + reach};
+}
+
+}  // namespace
+
 tPreparedPolygon::tPreparedPolygon(const CArray<PNT_2D_record>& poly) {
     const std::vector<PNT_2D_record> vertices(poly.GetData(), poly.GetData() + poly.GetSize());
     if (vertices.size() < 2)
@@ -43,7 +68,7 @@ tPreparedPolygon::tPreparedPolygon(const CArray<PNT_2D_record>& poly) {
         const double margin = Margin(a, b);
         for (std::size_t k = band(std::min(a, b) - margin); k <= band(std::max(a, b) + margin); ++k)
             byBand[k].push_back(static_cast<std::uint32_t>(i - 1));
-        m_edges.push_back(dbfCrossingEdge(vertices[i - 1], vertices[i]));
+        m_edges.push_back(Prepare(vertices[i - 1], vertices[i]));
     }
     m_bandStart.reserve(bands + 1);
     for (const std::vector<std::uint32_t>& edges : byBand) {
@@ -66,7 +91,11 @@ int tPreparedPolygon::Contains(const PNT_2D_record& p) const {
     const std::size_t k = static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bands - 1)));
     const tCrossingProbe probe = dbfCrossingProbe(p);
     int crossings = 0;
-    for (std::uint32_t e = m_bandStart[k]; e < m_bandStart[k + 1]; ++e)
-        crossings += dbfCrossesBeyond(probe, m_edges[m_bandEdges[e]]) ? 1 : 0;
+    for (std::uint32_t e = m_bandStart[k]; e < m_bandStart[k + 1]; ++e) {
+        const tPreparedEdge& edge = m_edges[m_bandEdges[e]];
+        if (!dbfStraddles(probe, edge.edge) || probe.left > edge.surelyShort)
+            continue;
+        crossings += probe.left <= edge.surelyBeyond || dbfMeetsBeyond(probe, edge.edge) ? 1 : 0;
+    }
     return crossings % 2;
 }

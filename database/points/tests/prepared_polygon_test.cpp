@@ -29,10 +29,27 @@ CArray<PNT_2D_record> Star() {
     return poly;
 }
 
+// Teeth near a million whose sides rise by a hair, by a little more and by
+// metres, leaning both ways: crossings of the flattest lie far past their ends.
+CArray<PNT_2D_record> FlatTeeth() {
+    CArray<PNT_2D_record> poly;
+    const double rises[] = {1e-7, 2e-6, 1e-6, 3.0, -2e-6, 5e-7};
+    double y = 2e6;
+    for (int i = 0; i < 12; ++i) {
+        poly.Add(PNT_2D_record{1e6 + i * 10.0, y});
+        y += rises[i % 6];
+        poly.Add(PNT_2D_record{1e6 + i * 10.0 + (i % 2 == 0 ? 7 : -3), y});
+    }
+    poly.Add(PNT_2D_record{1e6 + 120, 2e6 - 50});
+    poly.Add(PNT_2D_record{1e6, 2e6 - 50});
+    poly.Add(poly[0]);
+    return poly;
+}
+
 TEST(PreparedPolygon, AnswersAsThePlainTestDoesOnAndNearEveryVertexAndEdge) {
     // A notched outline with a level edge, a vertical edge and a spike.
     for (CArray<PNT_2D_record> poly :
-         {Closed({{0, 0}, {10, 0}, {10, 6}, {6, 6}, {5, 2}, {4, 9}, {0, 9}}), Star()}) {
+         {Closed({{0, 0}, {10, 0}, {10, 6}, {6, 6}, {5, 2}, {4, 9}, {0, 9}}), Star(), FlatTeeth()}) {
         const tPreparedPolygon prepared(poly);
         std::mt19937 random(7);
         std::uniform_int_distribution<INT_PTR> vertex(0, poly.GetSize() - 2);

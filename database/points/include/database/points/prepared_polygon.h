@@ -9,7 +9,7 @@
 #include "core/geometry_records.h"
 #include "platform/win/array.h"
 
-struct tCrossingEdge;
+struct tPreparedEdge;
 
 class tPreparedPolygon {
 public:
@@ -26,7 +26,7 @@ private:
     // Each edge with its ends' levels; the edges that may cross each band's
     // levels, band after band (band k's from m_bandStart[k] to
     // m_bandStart[k + 1]), by their place among them.
-    std::vector<tCrossingEdge> m_edges;
+    std::vector<tPreparedEdge> m_edges;
     std::vector<std::uint32_t> m_bandEdges;
     std::vector<std::uint32_t> m_bandStart;
 };
