@@ -211,11 +211,8 @@ void BM_TinContoursBesideGdalContours(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const double side = std::sqrt(points);
-    if (!site.OpenDatabaseFor({kWest + side / 2, kSouth + side / 2, side + 2})) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + side / 2, kSouth + side / 2, side + 2})))
         return;
-    }
     const tGridSite grid = AddGridSite(points);
     // The view on the whole site: east across, north up.
     terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + grid.side + 5, kSouth + grid.side + 5);
@@ -387,11 +384,8 @@ void BM_GridContoursBesideGdalContours(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const double across = std::sqrt(sheets) * kSheetSide;
-    if (!site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})))
         return;
-    }
     const tGridSheets grid = WriteGridSheets(sheets);
     terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
     tMeasuredSide ours, gdal;
@@ -424,11 +418,8 @@ void BM_DrainageNetworkPerNode(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const double across = std::sqrt(sheets) * kSheetSide;
-    if (!site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor({kWest + across / 2, kSouth + across / 2, across + 2})))
         return;
-    }
     const tGridSheets grid = WriteGridSheets(sheets);
     terrainState().cad->gsZoomRect(kWest - 5, kSouth - 5, kWest + across + 5, kSouth + across + 5);
     coreSetJobDefault("Terrain", "Drainage", "1,0,0,40,0,0,1,0,0");
@@ -563,11 +554,8 @@ void BM_GridVolumesBesideGdalLinearGridding(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
-    if (!site.OpenSurvey(survey)) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
-    }
     tTerrainSite::Triangulate();
     site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
                           survey.south + survey.side + 10);

@@ -95,11 +95,8 @@ void BM_RescaleBesideAddingAndPlainRecords(benchmark::State& state) {
     site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
     const tSiteLayout layout = SiteLayoutOf(survey);
-    if (!site.OpenDatabaseFor(layout)) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor(layout)))
         return;
-    }
     AddSurveyToDatabase(survey);
     const std::string work = workCopy();
     const std::filesystem::path folder = std::filesystem::path(work).parent_path();
@@ -199,11 +196,8 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
-    if (!site.OpenSurvey(survey)) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
-    }
     const std::string work = workCopy();
     const std::string saved = (std::filesystem::path(work).parent_path() / "Unclipped.dtm").string();
     dbfCloseDbase();

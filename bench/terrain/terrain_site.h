@@ -5,6 +5,8 @@
 // "Database Dimensions" dialog and opened, and the triangulation command run
 // on it.
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -49,5 +51,14 @@ struct tTerrainSite : DatabaseTest {
             return false;
         AddSurveyToDatabase(survey);
         return true;
+    }
+    // made, the result of opening the database; when false the site is taken
+    // down and the benchmark skipped.
+    bool MadeOrSkip(benchmark::State& state, bool made) {
+        if (made)
+            return true;
+        TearDown();
+        state.SkipWithError("the point database could not be made");
+        return false;
     }
 };

@@ -43,11 +43,8 @@ void BM_TriangulateCommandBesideItsParts(benchmark::State& state) {
     tTerrainSite site;
     site.SetUp();
     const tSurvey survey = MakeSurvey(kPoints, lines, kSeed);
-    if (!site.OpenDatabaseFor(SiteLayoutOf(survey))) {
-        site.TearDown();
-        state.SkipWithError("the point database could not be made");
+    if (!site.MadeOrSkip(state, site.OpenDatabaseFor(SiteLayoutOf(survey))))
         return;
-    }
     const std::vector<int> walked = WalkedOrder(AddSurveyToDatabase(survey));
     const tEngineInput input = EngineInputOf(survey, walked);
     tMeasuredSide command, mesh, addLines;
