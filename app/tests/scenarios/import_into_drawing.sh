@@ -16,7 +16,7 @@ done
 # wizard's two pages to Finish. With "types", the DXF type (the third) is
 # chosen first and must show other files than the type shown before.
 import_file() {
-  local name=$1 step=$2 asked wizard changed notice others
+  local name=$1 step=$2 asked wizard changed notice
   keys "$frame" alt+f i
   asked=$(wait_window "^Filename to Read$" 10) || fail "File, Import Drawing File asks for no file"
   type_text "$samples/"
@@ -51,8 +51,7 @@ import_file() {
   fi
   sleep 1
   # Nothing else is left over the frame (a warning of the drawing's blocks).
-  others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
-  [[ -z "$others" ]] || fail "importing $name shows: $others"
+  expect_nothing_over_frame "importing $name"
 }
 
 keys "$frame" alt+f d

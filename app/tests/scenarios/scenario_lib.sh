@@ -303,17 +303,36 @@ wait_program_end() {
   [[ $code -eq 0 ]] || fail "the program ended with code $code"
 }
 
-# File, Exit with a drawing changed: it is not kept, yes when the program
-# asks, and the program's end.
-quit_program_discarding_drawing() {
+# Fails unless the frame is the program's only named window: nothing is left
+# over it (a box or dialog the step before should not have shown), the step
+# named in the message.
+expect_nothing_over_frame() {
+  local others
+  others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
+  [[ -z "$others" ]] || fail "$1 shows: $others"
+}
+
+# File, Exit, a question of that title (a pattern) answered with the key
+# when it comes, yes when the program asks to exit, and the program's end.
+# With a third argument the question must come; that is the failure's text.
+quit_program_answering() {
   local question
   keys "$frame" alt+f x
-  question=$(wait_window "^Vellmora CAD" 5) || fail "no question whether to keep the drawing"
-  keys "$question" n
+  if question=$(wait_window "$1" 5); then
+    keys "$question" "$2"
+  elif [[ -n "${3:-}" ]]; then
+    fail "$3"
+  fi
   if question=$(wait_window "^Exit$" 2); then
     keys "$question" y
   fi
   wait_program_end 10
+}
+
+# File, Exit with a drawing changed: it is not kept, yes when the program
+# asks, and the program's end.
+quit_program_discarding_drawing() {
+  quit_program_answering "^Vellmora CAD" n "no question whether to keep the drawing"
 }
 
 # File, Exit, answered yes when the program asks, and the program's end.

@@ -28,8 +28,7 @@ keys "$dialog" ctrl+a
 type_text "SH13"
 keys "$dialog" Tab ctrl+a BackSpace Return
 wait_window_gone "^Tacheometric Rays$" 10 || fail "OK leaves the ray details open"
-others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
-[[ -z "$others" ]] || fail "the rays command shows: $others"
+expect_nothing_over_frame "the rays command"
 sleep 2
 shot rays
 rays=$(differing_pixels before_rays rays 0 0 1600 1000)

@@ -37,18 +37,10 @@ dimensions=$(wait_window "^Database Dimensions$" 10) || fail "Terrain, Model, Re
 keys "$dimensions" Return
 wait_window_gone "^Database Dimensions$" 20 || fail "OK leaves the database dimensions open"
 sleep 2
-others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
-[[ -z "$others" ]] || fail "the rescale shows: $others"
+expect_nothing_over_frame "the rescale"
 statistics
 
-keys "$frame" alt+f x
-if question=$(wait_window "^Save$" 5); then
-  keys "$question" n
-fi
-if question=$(wait_window "^Exit$" 2); then
-  keys "$question" y
-fi
-wait_program_end 10
+quit_program_answering "^Save$" n
 cmp -s "$database" "$work/before.dtm" || fail "leaving without saving changed the example's database file"
 wait_file "$report" || fail "no report written to $report"
 

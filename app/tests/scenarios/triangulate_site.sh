@@ -22,7 +22,7 @@ terrain_mode
 # Terrain, Model, Triangulate; the maximum line length typed in when given
 # (the third field: surface, the length check, the length).
 triangulate() {
-  local settings others
+  local settings
   keys "$frame" alt+t m t
   settings=$(wait_window "^Triangulation Settings$" 10) || fail "Terrain, Model, Triangulate asks no settings"
   if [[ -n "${1:-}" ]]; then
@@ -32,8 +32,7 @@ triangulate() {
   keys "$settings" Return
   wait_window_gone "^Triangulation Settings$" 10 || fail "OK leaves the triangulation settings open"
   sleep 3
-  others=$(program_window_names | grep -vxF "$(xdotool getwindowname "$frame")" || true)
-  [[ -z "$others" ]] || fail "the triangulation shows: $others"
+  expect_nothing_over_frame "the triangulation"
 }
 
 # Each run shows the whole drawing first, so both pictures share one view.
@@ -53,12 +52,6 @@ lines_after=$(count_pixels lines_to_21 '#550000' 0 0 1600 1000)
 
 database="$shared/Examples/Site.dtm"
 touch -d '2000-01-01' "$database"
-keys "$frame" alt+f x
-question=$(wait_window "^Save$" 5) || fail "leaving asks nothing of the changed database"
-keys "$question" y
-if question=$(wait_window "^Exit$" 2); then
-  keys "$question" y
-fi
-wait_program_end 10
+quit_program_answering "^Save$" y "leaving asks nothing of the changed database"
 [[ "$database" -nt "$work/shots/lines_to_21.png" ]] || fail "Yes does not save the database"
 echo "the example site triangulated from the menu, then again with lines no longer than 21 m"
