@@ -24,6 +24,9 @@ protected:
         static int serial = 0;
         m_folder = std::filesystem::temp_directory_path() /
                    ("section_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        // A process of the same number may have left its folder behind: each
+        // test starts from an empty one.
+        std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_path = (m_folder / "Site.1.rbk").string();
         ProjSettingsSource source;
