@@ -12,6 +12,7 @@
 
 #include "core/geometry_records.h"
 #include "core/ui_list.h"
+#include "database/points/name_filter.h"
 #include "platform/win/array.h"
 #include "polygon_state.h"
 
@@ -86,6 +87,15 @@ struct CrossSectionSettings {
     int storeToRoadLayer = 0;
     int breakLines = 0;
     double minDistance = 0;
+    std::uint16_t extractSurface = 1;
+    std::uint16_t roadLayer = 1;  // receives the sections
+    NAMEFILT filter{};            // its surface is the road layer's number
+    double leftOffset = -20;      // negative: left of the line
+    double rightOffset = 20;
+    double allowOffset = 5;
+    double searchDistance = 100;
+    double startChainage = 0;
+    double stopChainage = 100;
 };
 
 // Translation of cross sections: 0 batters only, 1 by offset, 2 by point
@@ -103,6 +113,7 @@ struct LongSectionSettings {
     int heightBendPoints = 0;
     int saveToAscii = 0;
     double minDistance = 0;
+    std::uint16_t roadLayer = 1;
     std::vector<std::int32_t> bendPoints;  // point record numbers in their order
 };
 
@@ -121,6 +132,16 @@ struct TerraceSettings {
     int addElevation = 0;
     double elevationConstant = 0;
     int addSerial = 0;
+    double cutSlope = 1.5;  // horizontal to one vertical
+    double fillSlope = 2.0;
+    double spacing = 5.0;
+    double searchDistance = 50.0;
+    int optimize = 0;
+    double optimizeTolerance = 20;
+    double compaction = 100.0;  // per cent
+    double topsoil = 0.1;       // metres
+    int bandVolumes = 1;
+    int exclusions = 0;
 };
 
 constexpr int kGridSingleSurface = 0;
@@ -201,6 +222,57 @@ struct LineOfSightSettings {
     double trackDistance = 0;
 };
 
+// The string commands' settings, kept between commands.
+struct StringSettings {
+    char name[32] = "";  // the current string
+    int heightMode = 0;  // 0 zero height, 1 fixed height, 2 interpolated on the surface
+    double fixedHeight = 0;
+    std::uint16_t surface = 1;
+    double heightSearch = 100;
+    double constant = 0;
+    double chainage = 2;  // the arcs' interval, or where a child's top string is coordinated
+    double firstChildValue = 0;
+    double secondChildValue = 0;
+    int childOperation = 0;  // an index into the child operations, "Grade, Hor Offset" first
+    std::uint16_t destinationSurface = 1;
+    int lineType = 0;  // 0 break lines, 1 feature lines
+    int excludeTopLevel = 0;
+    int recurseChildren = 1;
+    double copyConstants[2] = {};
+    double cutSlope = 1.5;
+    double fillSlope = 2.0;
+    double bankSearch = 50.0;
+};
+
+// The 3D view and fly-through surfaces and motion.
+struct View3DSettings {
+    int mode = 0;  // 0 view, 1 fly-through
+    std::uint16_t mainSurface = 1;
+    std::uint16_t secondSurface = 2;
+    int dualSurface = 0;
+    double eyeHeight = 10.0;
+    double viewRadius = 20.0;
+    double speed = 2.0;
+    double acceleration = 0.1;
+};
+
+constexpr int kPlot3DPens = 6;  // horizontal, vertical, base, north, design, contours
+
+// The 3D plot's settings and working state; each plot starts afresh.
+struct Plot3DFamily {
+    char quadrant = 'N';  // the view direction letter
+    int plotType = 0;
+    double horizontalAngle = 0;  // radians
+    double verticalAngle = 0;
+    double exaggeration = 0;
+    int skipLines = 0;
+    int lineSurface = 0;
+    int hiddenLines = 0;
+    int contours = 0;
+    int pens[kPlot3DPens] = {};
+    char layer[32] = "";
+};
+
 // Coordinate calculations and tacheometric rays.
 struct GraphicalFamily {
     std::uint16_t baseSurface = 0;  // surface of new points
@@ -240,6 +312,9 @@ struct TerrainFamilies {
     GradeLineSettings gradeLine;
     LineOfSightFamily lineOfSight;
     LineOfSightSettings lineOfSightSettings;
+    StringSettings strings;
+    View3DSettings view3D;
+    Plot3DFamily plot3D;
     GraphicalFamily graphical;
     RebuildFamily rebuild;
 };
@@ -260,3 +335,4 @@ void terrainInitIsogradeCommand();
 void terrainInitLineOfSightCommand();
 void terrainInitGraphicalCommand();
 void terrainInitRebuildCommand();
+void terrainInit3DPlotCommand();

@@ -14,6 +14,10 @@ void terrainInitSurfaceCommand() {
     f.perimPen = terrainPerimPen();
 }
 
+void terrainInit3DPlotCommand() {
+    terrainFamilies().plot3D = {};
+}
+
 void terrainInitTerraceCommand() {
     TerrainFamilies& all = terrainFamilies();
     TerraceFamily& f = all.terrace = {};
