@@ -117,6 +117,13 @@ struct LongSectionSettings {
     std::vector<std::int32_t> bendPoints;  // point record numbers in their order
 };
 
+// Surface areas, volumes, validation and the 3D view.
+struct SurfaceFamily {
+    int perimPen = 0;
+    std::uint16_t currentSurface = 0;  // the surface the area, volume or check works on
+    int escape = 0;
+};
+
 // Terraces, banks and the string drag.
 struct TerraceFamily {
     int cutPen = 0;
@@ -126,22 +133,48 @@ struct TerraceFamily {
     int escape = 0;
 };
 
-// Shared with the bank and terrace dialogs; kept between commands.
+// The terrace operations; each terrace command sets its own before its first
+// dialog.
+constexpr int kTerraceDeleteBanks = 0;
+constexpr int kTerraceFixedSlope = 1;
+constexpr int kTerraceVariableSlope = 2;
+constexpr int kTerraceDynamicDrag = 3;
+constexpr int kTerraceTop = 4;
+constexpr int kTerraceDeleteGround = 5;
+constexpr int kTerraceMerge = 6;
+constexpr int kTerraceVolume = 7;
+constexpr int kDepthIntervalCount = 10;
+constexpr int kPlatformNameLength = 50;
+
+// Shared with the bank and terrace dialogs; kept between commands. Slopes are
+// 1 : n, n the horizontal run per unit of height.
 struct TerraceSettings {
     char bankSuffix = 0;  // 0 for none
     int addElevation = 0;
     double elevationConstant = 0;
     int addSerial = 0;
+    int operation = kTerraceDeleteBanks;
+    std::uint16_t groundSurface = 1;
+    std::uint16_t terraceSurface = 2;  // the platform model and the bank points made from it
+    std::uint16_t mergeSurface = 3;
+    int mergeOnNewSurface = 0;  // else the merge goes into the ground surface
+    int validateMerged = 1;
     double cutSlope = 1.5;  // horizontal to one vertical
     double fillSlope = 2.0;
-    double spacing = 5.0;
+    double spacing = 5.0;  // between successive bank sections around the terrace
     double searchDistance = 50.0;
-    int optimize = 0;
-    double optimizeTolerance = 20;
-    double compaction = 100.0;  // per cent
+    int optimize = 0;            // raise or lower the terrace until cut and fill balance
+    int optimizeTolerance = 20;  // per cent, 1 to 20
+    double platformLevel = 0;
+    double gridInterval = 3.0;
+    double compaction = 100.0;  // per cent of the cut
     double topsoil = 0.1;       // metres
-    int bandVolumes = 1;
-    int exclusions = 0;
+    int bandVolumes = 1;        // else by prism, cumulative from depth zero
+    int exclusions = 0;         // the chosen polygon fences' areas are left out
+    std::string platformName;   // at most kPlatformNameLength characters
+    int cadOutput = 0;          // the cut and fill dots also drawn as CAD points
+    int cadLayer = 0;           // their layer's place in the layer list
+    double depthIntervals[kDepthIntervalCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };
 
 constexpr int kGridSingleSurface = 0;
@@ -303,7 +336,7 @@ struct TerrainFamilies {
     CrossSectionTranslation crossSectionTranslation;
     PerimeterPenFamily longSection;
     LongSectionSettings longSectionSettings;
-    PerimeterPenFamily surface;  // surface areas, volumes, validation and the 3D view
+    SurfaceFamily surface;
     TerraceFamily terrace;
     TerraceSettings terraceSettings;
     GridVolumeFamily gridVolume;

@@ -10,7 +10,7 @@ void terrainInitContourCommand() {
 }
 
 void terrainInitSurfaceCommand() {
-    PerimeterPenFamily& f = terrainFamilies().surface = {};
+    SurfaceFamily& f = terrainFamilies().surface = {};
     f.perimPen = terrainPerimPen();
 }
 
