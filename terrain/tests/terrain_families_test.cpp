@@ -224,7 +224,7 @@ void RunEveryFamily(std::FILE* file) {
     f.contour.contourFile = file;
     f.crossSectionSettings = {2.5, 0, 0, 4};
     f.crossSectionTranslation.mode = 0;
-    f.longSectionSettings = {3, 0, 0, 1, 0, 1, 6, {7, 8}};
+    f.longSectionSettings = {3, 0, 0, 1, 0, 1, 6, 2, {7, 8}};
     f.terraceSettings = {'z', 1, 2.5, 1};
     f.gridVolume.gridType = 2;
     f.gridContour.storeContours = 0;
