@@ -7,6 +7,7 @@
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/site_display.h"
+#include "database/site/site_dxf_layers.h"
 #include "database/site/site_dxf_writer.h"
 
 namespace {
@@ -56,15 +57,11 @@ int dbfSiteExportSign() {
 }
 
 std::string dbfSiteDxfLayer(const char* key) {
-    char first[64] = {};
-    if (coreGetDefaultInt("DXF Export", "LayerCount", 0) > 0)
-        coreGetDefault("DXF Export", "Layer1", "", first, 33);
+    const std::string fallback = dbfDxfDefaultLayer();
+    char layer[kDxfLayerNameLength + 1] = {};
+    coreGetJobDefault("DXF Export", key, fallback.c_str(), layer, sizeof layer);
     // An entity on an empty layer is refused by DXF readers.
-    if (first[0] == '\0')
-        std::snprintf(first, sizeof first, "0");
-    char layer[64] = {};
-    coreGetJobDefault("DXF Export", key, first, layer, 33);
-    return layer[0] != '\0' ? layer : first;
+    return layer[0] != '\0' ? layer : fallback;
 }
 
 void dbfSiteExport(int skip, FILE* file) {

@@ -45,5 +45,5 @@ void dbfSiteExport(int skip, FILE* file);
 int dbfSiteExportSign();
 
 // The layer of a feature kind: project [DXF Export] key ("Points", "Contours"
-// ...), else the first layer of the program's [DXF Export] list, else "0".
+// ...), else dbfDxfDefaultLayer (site_dxf_layers.h).
 std::string dbfSiteDxfLayer(const char* key);
