@@ -16,10 +16,25 @@
 #include "platform/win/array.h"
 #include "polygon_state.h"
 
+// One intelli-line pass: its name filter (names 1 to 5 included, 6 to 10
+// excluded, in the point filter's pattern form) and how far a point may be
+// joined; a distance not above 0 ends the passes.
+struct AutoLinePass {
+    char names[10][17] = {};
+    double distance = 0;
+};
+
 // Intelli-lines.
 struct AutoLineFamily {
     int passPens[4] = {};
     int passes = 4;
+    AutoLinePass pass[4];
+    std::uint16_t surface = 1;
+    int lineTypes[2] = {21, 1};  // break lines, feature lines
+    int featureLines = 0;
+    int useFence = 0;
+    char fenceName[80] = "";
+    CArray<PNT_2D_record> fence;
     int fenceLoaded = 0;
     int deleteExisting = 0;
     int escape = 0;

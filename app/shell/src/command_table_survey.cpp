@@ -3,6 +3,7 @@
 #include "command_table_groups.h"
 #include "database/points/site_display.h"
 #include "shell/terrain_commands.h"
+#include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
 #include "terrain/coordinate_calcs.h"
 #include "terrain/dam_volumes.h"
@@ -197,7 +198,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINREMOVEBREAKLINES", terrainRemoveAllBreakLine, kTerrain, "terrainRemoveAllBreakLine"},
     {"TERRAINDELFEATURELINE", terrainRemoveFeatureLine, kTerrain, "terrainRemoveFeatureLine"},
     {"TERRAINREMOVEFEATURELINES", terrainRemoveAllFeatureLine, kTerrain, "terrainRemoveAllFeatureLine"},
-    {"TERRAININTELLILINES", nullptr, kTerrain, "terrainAutoLines"},
+    {"TERRAININTELLILINES", terrainAutoLines, kTerrain, "terrainAutoLines"},
     {"TERRAINTRIANGULATE", terrainSuperTriangulate, kTerrain, "terrainSuperTriangulate"},
     {"TERRAINCONTOURLINE", terrainContourLines, kTerrain, "terrainContourLines"},
     {"TERRAINCROSSEXTRACT", nullptr, kTerrain, "terrainCrossSectionExtract"},

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/defaults.h"
+#include "database/points/site_display.h"
+#include "escape_when.h"
+#include "polygon_command_fixture.h"
+#include "terrain/auto_lines.h"
+
+namespace {
+
+// Each line by its two ends' names in order, true for a feature line.
+using AutoLineEnds = std::map<std::pair<std::string, std::string>, bool>;
+
+class AutoLineCommandTest : public PolygonCommandTest {
+protected:
+    static AutoLineEnds JoinedLines() {
+        AutoLineEnds lines;
+        for (const auto& [ends, feature] : Lines())
+            lines[std::minmax(ends.first, ends.second)] = feature;
+        return lines;
+    }
+    // The command run with its dialog answered OK after the script.
+    void RunAutoLines(const std::string& script) {
+        uiQueueAnswer(IDOK, script);
+        Start(terrainAutoLines);
+    }
+};
+
+TEST_F(AutoLineCommandTest, JoinsEachPointToItsNearestLikeNamedPointInEachDirection) {
+    // K1 K2 K3 one after the other across the view, 10 apart: K3 lies behind
+    // K2 from K1, in the same sector, so only the nearer is joined.
+    Point("K1", 1100, 2100, 10);
+    Point("K2", 1110, 2100, 10);
+    Point("K3", 1120, 2100, 10);
+    Point("K4", 1100, 2115, 10);  // exactly the distance from K1
+    Point("K5", 1110, 2090, 0);   // height 0: neither joined nor joined to
+    Point("M1", 1105, 2095, 10);  // another name
+    // A group far off, so that the walk must come back to the work area
+    // after each point's searches.
+    Point("K6", 1350, 2250, 10);
+    Point("K7", 1360, 2255, 10);
+    RunAutoLines("type 1300 15; type 1310 K*");
+    const AutoLineEnds expected{{{"K1", "K2"}, false}, {{"K2", "K3"}, false}, {{"K6", "K7"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
+TEST_F(AutoLineCommandTest, PassesRunInTurnUntilOneHasNoDistance) {
+    Point("A1", 1100, 2100, 10);
+    Point("A2", 1108, 2100, 10);
+    Point("B1", 1100, 2150, 10);
+    Point("B2", 1120, 2150, 10);
+    Point("C1", 1200, 2150, 10);
+    Point("C2", 1205, 2150, 10);
+    const struct {
+        const char* script;
+        bool feature;
+        AutoLineEnds lines;
+    } cases[] = {
+        // Pass 1 without a distance ends the work: pass 2 is not run.
+        {"type 1300 0; type 1310 A*; type 1301 30; type 1314 B*", false, {}},
+        // Pass 3 without a distance: the Cs are not joined.
+        {"type 1300 10; type 1310 A*; type 1301 30; type 1314 B*; type 1302 0; type 1318 C*",
+         true,
+         {{{"A1", "A2"}, true}, {{"B1", "B2"}, true}}},
+        // "NONE" and "--" first join nothing; pass 4 takes every name but C1.
+        {"type 1300 10; type 1310 NONE; type 1301 10; type 1314 --; type 1302 10; type 1318 A*; "
+         "type 1303 25; type 1322 ALL; type 1342 C1",
+         false,
+         {{{"A1", "A2"}, false}, {{"B1", "B2"}, false}}},
+        // An empty first name joins nothing; "ALL" leaves out what an exclude name matches.
+        {"type 1300 10; type 1310 ; type 1301 30; type 1314 ALL; type 1334 B*; type 1335 C*",
+         true,
+         {{{"A1", "A2"}, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        SetLines({});
+        coreDeleteJobSection("AutoLine");
+        RunAutoLines(std::string(c.script) + (c.feature ? "; check 1353" : ""));
+        EXPECT_EQ(JoinedLines(), c.lines);
+    }
+}
+
+TEST_F(AutoLineCommandTest, ALinkCrossingALineBetweenOtherPointsIsLeftOut) {
+    // X1-X2 crosses the link K1-K2 between its ends; X3-X4 only starts on
+    // the link K3-K4.
+    const unsigned x1 = Point("X1", 1110, 2150, 10), x2 = Point("X2", 1110, 2170, 10);
+    const unsigned x3 = Point("X3", 1210, 2160, 10), x4 = Point("X4", 1210, 2180, 10);
+    Line(x1, x2);
+    Line(x3, x4);
+    Point("K1", 1100, 2160, 10);
+    Point("K2", 1120, 2160, 10);
+    Point("K3", 1200, 2160, 10);
+    Point("K4", 1220, 2160, 10);
+    RunAutoLines("type 1300 25; type 1310 K*");
+    const AutoLineEnds expected{{{"X1", "X2"}, false}, {{"X3", "X4"}, false}, {{"K3", "K4"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
+TEST_F(AutoLineCommandTest, DeleteTakesOnlyBreakLinesOfPointsInsideTheFenceOnTheSurface) {
+    // A triangle: its bounding rectangle holds T1 and T2, the triangle does not.
+    StoredFence("Fence Names", 1, "Corner", "Corner",
+                {{1100, 2100}, {1200, 2100}, {1100, 2200}, {1100, 2100}});
+    const unsigned i1 = Point("I1", 1120, 2120, 10), i2 = Point("I2", 1130, 2120, 10);
+    const unsigned o1 = Point("O1", 1250, 2150, 10), o2 = Point("O2", 1260, 2150, 10);
+    const unsigned s1 = Point("S1", 1140, 2140, 10, 2), s2 = Point("S2", 1145, 2140, 10, 2);
+    Line(i1, i2, true);
+    Line(i1, o1);  // from inside out: deleted
+    Line(o2, i2);  // held by the point outside: deleted all the same
+    Line(o1, o2);
+    Line(s1, s2);  // another surface
+    Point("Q1", 1110, 2170, 10);
+    Point("Q2", 1110, 2205, 10);  // outside the fence, still joined to
+    Point("T1", 1180, 2180, 10);
+    Point("T2", 1185, 2180, 10);
+    RunAutoLines("type 1300 40; type 1310 Q*; type 1311 T*; check 1351; check 1354; select 1355 Corner");
+    const AutoLineEnds expected{
+        {{"I1", "I2"}, true}, {{"O1", "O2"}, false}, {{"S1", "S2"}, false}, {{"Q1", "Q2"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+    EXPECT_EQ(Job("AutoLine", "Fence"), "1");
+    EXPECT_EQ(Job("AutoLine", "FenceName"), "Corner");
+}
+
+TEST_F(AutoLineCommandTest, AFenceThatDoesNotLoadIsNotUsed) {
+    // A fence left open encloses nothing.
+    StoredFence("Fence Names", 1, "Open", "Open", {{1100, 2100}, {1200, 2100}, {1150, 2200}});
+    Point("K1", 1300, 2250, 10);
+    Point("K2", 1305, 2250, 10);
+    RunAutoLines("type 1300 10; type 1310 K*; check 1354; select 1355 Open");
+    const AutoLineEnds expected{{{"K1", "K2"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
+TEST_F(AutoLineCommandTest, NewLinesAreDrawnAsTheyAreMade) {
+    Point("K1", 1100, 2100, 10);
+    Point("K2", 1110, 2100, 10);
+    const std::set<std::string> shown = SegmentsLeftBy([&] { RunAutoLines("type 1300 15; type 1310 K*"); });
+    EXPECT_TRUE(shown.count(Segment(1100, 2100, 1110, 2100)) + shown.count(Segment(1110, 2100, 1100, 2100)) ==
+                1);
+    EXPECT_EQ(HelpLine(), "");
+}
+
+TEST_F(AutoLineCommandTest, EscapeEndsThePassesAfterThePointInHand) {
+    for (int i = 0; i < 6; ++i)
+        Point("K" + std::to_string(i + 1), 1100 + 10 * i, 2100, 10);
+    EscapeWhen escape(*this, *m_cad, "Generating pass 1 lines for point");
+    RunAutoLines("type 1300 15; type 1310 K*");
+    EXPECT_TRUE(escape.Pressed());
+    const AutoLineEnds lines = JoinedLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), 2u) << "only the first point walked is joined";
+    EXPECT_EQ(HelpLine(), "");
+}
+
+TEST_F(AutoLineCommandTest, CancelOrNoDatabaseDoesNothing) {
+    Point("K1", 1100, 2100, 10);
+    Point("K2", 1110, 2100, 10);
+    uiQueueAnswer(IDCANCEL, "type 1300 15; type 1310 K*");
+    Start(terrainAutoLines);
+    EXPECT_TRUE(JoinedLines().empty());
+    EXPECT_EQ(DialogsShown("Intelli-Line Details"), 1);
+}
+
+}  // namespace
