@@ -117,6 +117,17 @@ struct CrossSectionSettings {
 // location code, 3 road model.
 struct CrossSectionTranslation {
     int mode = 0;
+    double startChainage = 0;
+    double stopChainage = 0;
+    int roadLayer = 1;
+    std::uint16_t storageSurface = 1;
+    char suffix = 0;  // 0 for none
+    double leftOffset = 0;
+    double rightOffset = 0;
+    int leftCode = 0;
+    int rightCode = 0;
+    int createLines = 0;
+    int featureLines = 0;  // 1 feature lines, 0 break lines
 };
 
 // Shared with the string long sections; kept between commands.
@@ -130,6 +141,11 @@ struct LongSectionSettings {
     double minDistance = 0;
     std::uint16_t roadLayer = 1;
     std::vector<std::int32_t> bendPoints;  // point record numbers in their order
+    std::uint16_t extractionSurface = 1;
+    double allowableOffset = 0;  // from the bend points only
+    double searchDistance = 0;
+    double startChainage = 0;  // also the first bend point's
+    double stopChainage = 0;
 };
 
 // Surface areas, volumes, validation and the 3D view.
@@ -254,8 +270,13 @@ struct IsogradeFamily {
 
 // Shared with the grade line dialog; kept between commands.
 struct GradeLineSettings {
+    std::uint16_t startSurface = 2;       // receives the grade line's points
+    std::uint16_t extractionSurface = 1;  // the model the line is tracked on
+    char suffix = 0;                      // 0 for none
+    double grade = 0;                     // a fraction: 0.02 is 2 %
     int trackToFence = 0;
-    std::vector<PNT_2D_record> fenceOutline;
+    std::string fenceName;
+    CArray<PNT_2D_record> fenceOutline;  // empty unless the fence is closed
 };
 
 struct LineOfSightFamily {
@@ -264,6 +285,8 @@ struct LineOfSightFamily {
 
 // Shared with the line-of-sight dialog.
 struct LineOfSightSettings {
+    double trackElevation = 0;  // the eye's height
+    char resultName[17] = "";   // of the points the tracking makes
     double sweep = 0;
     std::uint16_t trackSurface = 0;   // the observer's
     std::uint16_t resultSurface = 0;  // the target's

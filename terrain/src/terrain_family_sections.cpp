@@ -35,7 +35,7 @@ void terrainInitIsogradeCommand() {
     TerrainFamilies& all = terrainFamilies();
     all.isograde = {};
     all.gradeLine.trackToFence = 0;
-    all.gradeLine.fenceOutline.clear();
+    all.gradeLine.fenceOutline.RemoveAll();
     all.isograde.perimPen = terrainPerimPen();
     all.isograde.contPen = terrainContPen();
 }

@@ -230,7 +230,7 @@ void RunEveryFamily(std::FILE* file) {
     f.gridContour.storeContours = 0;
     f.gridContour.contourFile = file;
     f.gradeLine.trackToFence = 1;
-    f.gradeLine.fenceOutline.resize(3);
+    f.gradeLine.fenceOutline.SetSize(3);
     std::snprintf(f.graphical.nextName, sizeof f.graphical.nextName, "C9");
     f.graphical.picked[3] = 501;
     f.graphical.directions[2] = 1.5;
@@ -287,7 +287,7 @@ TEST_F(TerrainFamilySettings, EveryRoutinePutsItsFamilyBackToItsStartValues) {
     EXPECT_EQ(f.gridContour.storeContours, 1);
     EXPECT_EQ(f.gridContour.contourFile, nullptr);
     EXPECT_EQ(f.gradeLine.trackToFence, 0);
-    EXPECT_TRUE(f.gradeLine.fenceOutline.empty());
+    EXPECT_TRUE(f.gradeLine.fenceOutline.IsEmpty());
     EXPECT_STREQ(f.graphical.nextName, "C0");
     EXPECT_EQ(f.graphical.picked[3], 0u);
     EXPECT_EQ(f.graphical.directions[2], 0);

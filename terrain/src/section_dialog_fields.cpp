@@ -1,0 +1,62 @@
+#include "section_dialog_fields.h"
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "core/number_edit.h"
+#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+namespace {
+
+constexpr int kSuffixKeySize = 4;
+// Two chainages of -1000000.000 written with their decimals: 25 characters,
+// so that the largest range the dialogs take reads back whole.
+constexpr int kRangeKeySize = 32;
+
+}  // namespace
+
+char terrainReadSuffix() {
+    char key[kSuffixKeySize] = {};
+    coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
+    return coreGetFieldChar(key, '\0', 1, ',');
+}
+
+void terrainShowSuffix(CEdit& field, char suffix) {
+    field.LimitText(1);
+    const char text[2] = {suffix, '\0'};
+    field.SetWindowText(text);
+}
+
+char terrainTakeSuffix(const CEdit& field) {
+    char text[4] = {};
+    field.GetWindowText(text, sizeof text);
+    return text[0] == ',' ? '\0' : text[0];
+}
+
+void terrainWriteSuffix(char suffix) {
+    // An empty key reads as missing, which gives "a": an empty first field keeps "none".
+    const char text[2] = {suffix != '\0' ? suffix : ',', '\0'};
+    coreSetJobDefault("Terrain", "Suffix", text);
+}
+
+void terrainShowChainage(CDialog& dialog, CFloatEdit& field, int id, double value) {
+    field.SubclassDlgItem(id, &dialog);
+    field.SetParameters(-1000000, 1000000, "%.3lf");
+    field.SetValue(value);
+}
+
+void terrainReadChainageRange(double& start, double& stop) {
+    char key[kRangeKeySize] = {};
+    dbfGetRoadDefault("Vazuv", "Range", "", key, kRangeKeySize);
+    start = coreGetFieldDouble(key, 0, 1, ',');
+    stop = coreGetFieldDouble(key, 100, 2, ',');
+}
+
+void terrainWriteChainageRange(double start, double stop) {
+    char key[kRangeKeySize];
+    std::snprintf(key, sizeof key, "%.3lf,%.3lf", start, stop);
+    dbfSetRoadDefault("Vazuv", "Range", key);
+}

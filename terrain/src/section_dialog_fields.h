@@ -1,0 +1,26 @@
+#pragma once
+// What the section, sight-line and grade line dialogs share: the point name
+// suffix of the job's [Terrain] Suffix and the current road's chainage range
+// in its design file's [Vazuv] Range.
+
+class CDialog;
+class CEdit;
+class CFloatEdit;
+
+// Field 1 of [Terrain] Suffix ("a" when the key is missing); an empty first
+// field is no suffix (0).
+char terrainReadSuffix();
+// The one-character field showing suffix (0: empty).
+void terrainShowSuffix(CEdit& field, char suffix);
+// What the field holds: its first character, 0 for none or a comma, which
+// would split the stored key.
+char terrainTakeSuffix(const CEdit& field);
+// No suffix is written as ",", as an empty key would read back as "a".
+void terrainWriteSuffix(char suffix);
+
+// The dialog's field id as a chainage field (-1000000 to 1000000) showing value.
+void terrainShowChainage(CDialog& dialog, CFloatEdit& field, int id, double value);
+// The range's start (default 0) and stop (default 100).
+void terrainReadChainageRange(double& start, double& stop);
+// Written as "start,stop" with three decimals; the stop is not compared with the start.
+void terrainWriteChainageRange(double start, double stop);
