@@ -437,6 +437,39 @@ TEST_F(SectionDialogsTest, OkTakesTheListedPointsInOrderSkippingThoseTooClose) {
     }
 }
 
+// The bend point dialog with one listed point taken out of the database
+// just before OK walks the list.
+class SectionBendPointRemovedDlg : public CBendPointDlg {
+public:
+    using CBendPointDlg::CBendPointDlg;
+    void OnOK() override {
+        dbfRemCoord(m_removed);
+        CBendPointDlg::OnOK();
+    }
+    unsigned m_removed = 0;
+};
+
+TEST_F(SectionDialogsTest, AListedPointGoneByOkIsAskedForAgainAndSkippedWhenNoneIsGiven) {
+    Point("MH1", 1010, 2010, 1);
+    const unsigned gone = Point("MH2", 1020, 2010, 1);
+    Point("MH3", 1030, 2010, 1);
+    std::vector<std::int32_t> bends;
+    SectionBendPointRemovedDlg dialog(&Frame(), F().longSectionSettings, bends);
+    dialog.m_removed = gone;
+    uiQueueAnswer(IDOK, "press 1003; press 1003; press 1003");
+    uiQueueAnswer(IDCANCEL);  // the lookup of MH2
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // A removal may move another point into the freed record: the names tell.
+    std::vector<std::string> names;
+    for (std::int32_t ref : bends) {
+        SURVCOORD rec{};
+        names.push_back(dbfGrabCoord(rec, static_cast<unsigned>(ref)) ? rec.name : "?");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"MH1", "MH3"}));
+    EXPECT_EQ(DialogsShown("Enter Coordinate"), 1);
+    EXPECT_TRUE(Boxes("Error").empty());
+}
+
 TEST_F(SectionDialogsTest, NoMoreThanTheMostBendPointsAreTaken) {
     std::string script;
     for (int i = 1; i <= BP::kMostBendPoints + 1; ++i) {
