@@ -128,9 +128,17 @@ TEST_F(DrainageNetwork, TheCatchmentGroupShowsOnlyWithSubsequentCatchments) {
                        CDrainageNetDlg::kCatchmentCad, CDrainageNetDlg::kCatchmentLayer})
             EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowVisible() != FALSE, subsequent == 1) << id;
         if (subsequent == 0) {
+            RECT before{}, okBefore{};
+            dialog.GetWindowRect(&before);
+            dialog.GetDlgItem(IDOK)->GetWindowRect(&okBefore);
             dialog.CheckDlgButton(CDrainageNetDlg::kSubsequent, BST_CHECKED);
             dialog.SendMessage(WM_COMMAND, MAKELPARAM(CDrainageNetDlg::kSubsequent, BN_CLICKED), 0);
             EXPECT_TRUE(dialog.GetDlgItem(CDrainageNetDlg::kCatchmentLayer)->IsWindowVisible());
+            RECT after{}, okAfter{};
+            dialog.GetWindowRect(&after);
+            dialog.GetDlgItem(IDOK)->GetWindowRect(&okAfter);
+            EXPECT_EQ((after.bottom - after.top) - (before.bottom - before.top), CDrainageNetDlg::kCatchmentHeight);
+            EXPECT_EQ(okAfter.top - okBefore.top, CDrainageNetDlg::kCatchmentHeight);
         }
         dialog.DestroyWindow();
     }

@@ -118,8 +118,14 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
         const QMargins frame = FrameMargins(*w);
         m_impl->outerAsked = frame.isNull() && w->isVisible() ? QRect(x, y, width, height) : QRect();
         w->move(x, y);
-        w->resize(std::max(width - frame.left() - frame.right(), 0),
-                  std::max(height - frame.top() - frame.bottom(), 0));
+        const QSize inside(std::max(width - frame.left() - frame.right(), 0),
+                           std::max(height - frame.top() - frame.bottom(), 0));
+        // A dialog the user cannot size still takes the size its program gives it.
+        if (w->minimumSize() == w->maximumSize()) {
+            w->setFixedSize(inside);
+        } else {
+            w->resize(inside);
+        }
     } else {
         w->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
     }

@@ -252,7 +252,9 @@ TEST_F(MultiLineEditTest, AResizableDialogIsNotMadeSmallerThanItAsks) {
     dialog.DestroyWindow();
 }
 
-TEST_F(MultiLineEditTest, ADialogWithoutAThickFrameKeepsItsSize) {
+// The user cannot drag such a frame, but its program still sizes it, as a
+// dialog that shows or hides a group of controls does.
+TEST_F(MultiLineEditTest, ADialogWithoutAThickFrameTakesTheSizeItsProgramGives) {
     SizedDialog dialog(kNoteDialog);
     ASSERT_TRUE(dialog.Create());
     RECT before{};
@@ -260,8 +262,8 @@ TEST_F(MultiLineEditTest, ADialogWithoutAThickFrameKeepsItsSize) {
     dialog.MoveWindow(0, 0, before.right - before.left + 200, before.bottom - before.top + 100);
     RECT after{};
     dialog.GetWindowRect(&after);
-    EXPECT_EQ(after.right - after.left, before.right - before.left);
-    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 200);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top + 100);
     dialog.DestroyWindow();
 }
 
