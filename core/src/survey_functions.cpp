@@ -60,8 +60,17 @@ double coreSurvDirection(double x1, double y1, double x2, double y2) {
 }
 
 void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut) {
-    xOut = x + distance * std::sin(direction);
-    yOut = y + distance * std::cos(direction);
+    coreSurvPolar(x, y, coreSurvHeading(direction), distance, xOut, yOut);
+}
+
+tSurvHeading coreSurvHeading(double direction) {
+    return {std::sin(direction), std::cos(direction)};
+}
+
+void coreSurvPolar(double x, double y, const tSurvHeading& heading, double distance, double& xOut,
+                   double& yOut) {
+    xOut = x + distance * heading.sin;
+    yOut = y + distance * heading.cos;
 }
 
 void coreSurvMake(double& radians, int degrees, int minutes, double seconds) {

@@ -81,6 +81,11 @@ TEST(SurveyJoin, JoinAndPolarAgreeWithAnIndependentComputation) {
         coreSurvPolar(x1, y1, direction, distance, x, y);
         EXPECT_NEAR(x, x2, 1e-6);
         EXPECT_NEAR(y, y2, 1e-6);
+        // Along the direction's heading: the very same point.
+        double hx = 0, hy = 0;
+        coreSurvPolar(x1, y1, coreSurvHeading(direction), distance, hx, hy);
+        EXPECT_EQ(hx, x);
+        EXPECT_EQ(hy, y);
     }
 }
 

@@ -17,6 +17,15 @@ void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, 
 double coreSurvDirection(double x1, double y1, double x2, double y2);
 // The point at the direction and distance: (x + d·sin a, y + d·cos a).
 void coreSurvPolar(double x, double y, double direction, double distance, double& xOut, double& yOut);
+// A direction's sine and cosine, worked out once for the polars of many
+// distances along one direction.
+struct tSurvHeading {
+    double sin, cos;
+};
+tSurvHeading coreSurvHeading(double direction);
+// The polar along a heading: the same point as the polar of its direction.
+void coreSurvPolar(double x, double y, const tSurvHeading& heading, double distance, double& xOut,
+                   double& yOut);
 // Degrees, minutes and seconds (each with its own sign) to radians.
 void coreSurvMake(double& radians, int degrees, int minutes, double seconds);
 // Radians to degrees, minutes and seconds; only the degrees carry the sign.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/survey_functions.h"
+#include "site_shade_joins.h"
 #include "site_shade_limits.h"
 
 namespace {
@@ -20,7 +21,8 @@ void BandPiece(tShadePieces& out, ShadeAreas& areas, const ShadeCorner& a, const
 }
 
 // Cuts a triangle with a level edge from that edge towards its apex.
-void dbfShadeBandStrips(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out, ShadeAreas& areas) {
+void dbfShadeBandStrips(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out, ShadeAreas& areas,
+                        tShadeJoins& joins) {
     int ia = 1, ib = 2, it = 0;
     if (ShadeLevel(t.c[0].z, t.c[1].z))
         ia = 0, ib = 1, it = 2;
@@ -31,8 +33,8 @@ void dbfShadeBandStrips(const ShadeTriangle& t, const ShadeLimits& s, tShadePiec
     for (int strip = 0; strip < kMostStrips; ++strip) {
         const BandStep step = dbfBandStep(a.z, apex.z, s);
         ShadeCorner a2{}, b2{};
-        dbfStepToHeight(a, apex, step.dz, a2);
-        if (dbfStepToHeight(b, apex, step.dz, b2)) {
+        dbfStepToHeight(a, apex, step.dz, a2, joins);
+        if (dbfStepToHeight(b, apex, step.dz, b2, joins)) {
             BandPiece(out, areas, a, apex, b, step.band);
             return;
         }
@@ -62,14 +64,14 @@ int dbfHeightClass(const ShadeTriangle& t, const ShadeLimits& s) {
 }
 
 void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out,
-                            ShadeAreas& areas) {
+                            ShadeAreas& areas, tShadeJoins& joins) {
     const double z1 = t.c[0].z, z2 = t.c[1].z, z3 = t.c[2].z;
     if (ShadeLevel(z1, z2) && ShadeLevel(z1, z3)) {
         BandPiece(out, areas, t.c[0], t.c[1], t.c[2], dbfHeightClass(t, s) - 1);
         return;
     }
     if (ShadeLevel(z1, z2) || ShadeLevel(z1, z3) || ShadeLevel(z2, z3)) {
-        dbfShadeBandStrips(t, s, out, areas);
+        dbfShadeBandStrips(t, s, out, areas, joins);
         return;
     }
     double z[3] = {z1, z2, z3};
@@ -81,9 +83,9 @@ void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShade
     const ShadeCorner& middle = dbfVertexAtHeight(t, z[1]);
     const ShadeCorner& high = dbfVertexAtHeight(t, z[2]);
     ShadeCorner p{};
-    dbfStepToHeight(low, high, middle.z - low.z, p);
-    dbfShadeBandStrips({{middle, p, high}}, s, out, areas);
-    dbfShadeBandStrips({{middle, p, low}}, s, out, areas);
+    dbfStepToHeight(low, high, middle.z - low.z, p, joins);
+    dbfShadeBandStrips({{middle, p, high}}, s, out, areas, joins);
+    dbfShadeBandStrips({{middle, p, low}}, s, out, areas, joins);
 }
 
 BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s) {
@@ -108,7 +110,8 @@ BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s) {
     return {dz, band < 0 ? kUnderBands : band};
 }
 
-bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point) {
+bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point,
+                     tShadeJoins& joins) {
     const bool reached = ShadeLevel(a.z, t.z) || std::fabs(dz) <= 1e-12 ||
                          (dz > 1e-12 && a.z + dz >= t.z - ShadeTol(t.z)) ||
                          (dz < -1e-12 && a.z + dz <= t.z + ShadeTol(t.z));
@@ -116,9 +119,8 @@ bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, Shad
         point = t;
         return true;
     }
-    double distance = 0, direction = 0;
-    coreSurvJoin(a.y, a.x, t.y, t.x, distance, direction);
-    coreSurvPolar(a.y, a.x, direction, distance * dz / (t.z - a.z), point.y, point.x);
+    const tShadeJoin& join = joins.Of(a, t);
+    coreSurvPolar(a.y, a.x, join.heading, join.distance * dz / (t.z - a.z), point.y, point.x);
     point.z = a.z + dz;
     return false;
 }

@@ -6,6 +6,7 @@
 #include "site_shade_triangles.h"
 
 struct ShadeLimits;
+class tShadeJoins;
 
 // Where the pieces go: filled on screen or written as faces.
 class tShadePieces {
@@ -27,8 +28,9 @@ struct ShadeAreas {
 
 // By the mean height: the band 1..64, 65 below band 1, 66 above the rest.
 int dbfHeightClass(const ShadeTriangle& t, const ShadeLimits& s);
+// joins keeps the edges' joins from triangle to triangle of a run.
 void dbfShadeHeightTriangle(const ShadeTriangle& t, const ShadeLimits& s, tShadePieces& out,
-                            ShadeAreas& areas);
+                            ShadeAreas& areas, tShadeJoins& joins);
 
 struct BandStep {
     double dz;  // to the strip's far boundary
@@ -39,4 +41,5 @@ struct BandStep {
 BandStep dbfBandStep(double z, double zApex, const ShadeLimits& s);
 // The point dz above a on the edge to the apex t (in plan by the share of
 // the height), or t itself; true when that is the apex.
-bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point);
+bool dbfStepToHeight(const ShadeCorner& a, const ShadeCorner& t, double dz, ShadeCorner& point,
+                     tShadeJoins& joins);

@@ -9,6 +9,7 @@
 #include "database/site/site_export.h"
 #include "database/site/site_shading.h"
 #include "site_item_layer.h"
+#include "site_shade_joins.h"
 #include "site_shade_keys.h"
 #include "site_shade_limits.h"
 #include "site_shade_output.h"
@@ -41,11 +42,12 @@ void dbfShadeHeightPlot(int& escape) {
     const SiteLayerName layer = SiteItemLayer(s.heightSurface, "ShadeHeight");
     tShadeScreenPieces fill(*cad, s.heightColours, layer.text);
     ShadeAreas areas;
+    tShadeJoins joins;
     const ShadeEnd end =
         SiteShadeRun({s.heightSurface, true, "Height shading: No perimeter could be found\n"}, escape,
                      [&](const ShadeTriangle& t) {
                          if (ShadeFinite(t))
-                             dbfShadeHeightTriangle(t, limits, fill, areas);
+                             dbfShadeHeightTriangle(t, limits, fill, areas, joins);
                      });
     SiteShowShadeShares(SiteKey::kHeight, end, areas);
 }
@@ -57,9 +59,10 @@ void dbfExportHeightShade(int& escape, tSiteDxfWriter& out) {
     const ShadeLimits limits(s);
     tShadeFacePieces faces(out, dbfSiteDxfLayer("HeightShade"), FaceColour);
     ShadeAreas areas;
+    tShadeJoins joins;
     SiteShadeRun({s.heightSurface, false, "No perimeter could be found\n"}, escape,
                  [&](const ShadeTriangle& t) {
                      if (ShadeFinite(t))
-                         dbfShadeHeightTriangle(t, limits, faces, areas);
+                         dbfShadeHeightTriangle(t, limits, faces, areas, joins);
                  });
 }

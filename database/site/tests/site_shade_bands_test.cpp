@@ -8,6 +8,7 @@
 
 #include "database/points/site_shading_settings.h"
 #include "site_shade_bands.h"
+#include "site_shade_joins.h"
 #include "site_shade_limits.h"
 
 namespace {
@@ -37,7 +38,8 @@ SiteShadingSettings DefaultBandLimits() {
 
 std::vector<tBandPiece> ShadeBands(const ShadeTriangle& t, const SiteShadingSettings& s, ShadeAreas& areas) {
     tRecordedBandPieces out;
-    dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas);
+    tShadeJoins joins;
+    dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas, joins);
     return out.pieces;
 }
 

@@ -10,6 +10,7 @@
 
 #include "database/points/site_shading_settings.h"
 #include "site_shade_bands.h"
+#include "site_shade_joins.h"
 #include "site_shade_limits.h"
 #include "site_shade_triangles.h"
 #include "tin_geos_coverage.h"
@@ -88,7 +89,8 @@ TEST(SiteShadeCover, BandPiecesCoverTheirTriangleOnceInPlanAndSumToItsAreaInSpac
                 const ShadeTriangle t{{c[order[0]], c[order[1]], c[order[2]]}};
                 tCollectedPieces out;
                 ShadeAreas areas;
-                dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas);
+                tShadeJoins joins;
+                dbfShadeHeightTriangle(t, ShadeLimits(s), out, areas, joins);
                 const double area = SpaceArea(c[0], c[1], c[2]);
                 EXPECT_NEAR(areas.total, area, 1e-9 * area + 1e-9) << limits.name << " trial " << trial;
                 std::vector<std::vector<double>> triangles;
