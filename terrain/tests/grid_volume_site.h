@@ -30,12 +30,13 @@ protected:
     }
 
     // A new project database centred on (y, x), opened, the view on it.
-    void NewSite(double centreY, double centreX) {
+    void NewSite(double centreY, double centreX, double diameter = 800) {
         uiQueueAnswer(IDNO);  // the open one is not saved
         dbfTerrainInit(0);
         uiClearAnswers();
         uiQueueAnswer(IDOK, "type 1601 " + std::to_string(centreY) + "; type 1602 " +
-                                std::to_string(centreX) + "; type 1603 800; press 1");
+                                std::to_string(centreX) + "; type 1603 " + std::to_string(diameter) +
+                                "; press 1");
         const std::string name = "Site" + std::to_string(++m_sites) + ".dtm";
         ASSERT_EQ(terrainNewFile((m_jobs / name).c_str(), 1), 1);
         uiClearAnswers();

@@ -10,8 +10,6 @@
 #include "core/defaults.h"
 #include "terrain_command_fixture.h"
 
-using tWorldPoints = std::vector<std::pair<double, double>>;
-
 class PolygonCommandTest : public TerrainCommandTest {
 protected:
     void SetUp() override {
@@ -31,16 +29,6 @@ protected:
         char value[256] = {};
         coreGetJobDefault(section.c_str(), key.c_str(), "NULL", value, sizeof value);
         return value;
-    }
-    // Writes a fence's or polyfence's nodes "y,x" and lists its name.
-    static void StoredFence(const std::string& list, int item, const std::string& name,
-                            const std::string& section, const tWorldPoints& nodes) {
-        coreSetJobDefault(list.c_str(), ("Item" + std::to_string(item)).c_str(), name.c_str());
-        int n = 0;
-        for (const auto& [y, x] : nodes) {
-            const std::string value = std::to_string(y) + "," + std::to_string(x);
-            coreSetJobDefault(section.c_str(), ("Node" + std::to_string(++n)).c_str(), value.c_str());
-        }
     }
     // The points left, by name: (y, x, surface).
     static std::vector<std::string> PointsLeft() {

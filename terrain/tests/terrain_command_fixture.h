@@ -24,6 +24,7 @@
 #include "cad/input/point_input.h"
 #include "cad/store/byte_io.h"
 #include "cad/window/cad_window.h"
+#include "core/defaults.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
@@ -36,6 +37,8 @@
 #include "terrain/terrain_app.h"
 #include "terrain/terrain_files.h"
 #include "terrain_state.h"
+
+using tWorldPoints = std::vector<std::pair<double, double>>;
 
 class TerrainCommandTest : public DatabaseTest {
 protected:
@@ -141,6 +144,17 @@ protected:
             if ((now.count(ends) == 0 || now.at(ends) != feature) && Named(ends.first, rec, &a) &&
                 Named(ends.second, rec, &b))
                 Line(a, b, feature);
+    }
+
+    // Writes a fence's or polyfence's nodes "y,x" and lists its name.
+    static void StoredFence(const std::string& list, int item, const std::string& name,
+                            const std::string& section, const tWorldPoints& nodes) {
+        coreSetJobDefault(list.c_str(), ("Item" + std::to_string(item)).c_str(), name.c_str());
+        int n = 0;
+        for (const auto& [y, x] : nodes) {
+            const std::string value = std::to_string(y) + "," + std::to_string(x);
+            coreSetJobDefault(section.c_str(), ("Node" + std::to_string(++n)).c_str(), value.c_str());
+        }
     }
 
     // Starts a command as its word does; the answers its dialogs want are
