@@ -9,6 +9,7 @@
 #include "grid_volume_rows.h"
 
 class AtomicFile;
+class COutputWnd;
 class tPreparedPolygon;
 struct _bsRECT;
 
@@ -52,3 +53,8 @@ void terrainGridEncodeSheet(const GridBlock& block, const RRect& sheet, std::uin
 // The report of the computation in the output window; a two-surface grid
 // repeats its adjusted volumes for each "Calculate" of "Volume Details".
 void terrainGridVolumeReport(const GRIDHEADER& header);
+// The adjusted lines of a cut and fill report, compaction in per cent and
+// topsoil in metres: the cut available, the fill required, their balance and
+// the topsoil stripped.
+void terrainReportAdjustedVolumes(COutputWnd& out, double cutVolume, double cutArea, double fillVolume,
+                                  double fillArea, double compaction, double topsoil);

@@ -7,60 +7,60 @@
 #include "database/points/surfaces.h"
 #include "grid_volume_compute.h"
 #include "output/output_wnd.h"
+#include "report_line.h"
 #include "terrain_state.h"
 
 namespace {
 
-template <class... Args>
-void Line(COutputWnd& out, const char* format, Args... args) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, args...);
-    out.Add(text);
-}
-
 void SingleSurface(COutputWnd& out, const GridVolumeFamily& f, const GRIDHEADER& header) {
-    Line(out, "  Description       : %s", f.description.c_str());
-    Line(out, "  Surface           : %s", dbfSurfaceName(f.groundSurface));
-    Line(out, "  Hole Distance     : %.3lf", f.groundHole);
-    Line(out, "  Datum for Volumes : %.3lf", header.baseLevel);
-    Line(out, "  Grid Interval     : %.3lf", header.spacing);
+    terrainReportLine(out, "  Description       : %s", f.description.c_str());
+    terrainReportLine(out, "  Surface           : %s", dbfSurfaceName(f.groundSurface));
+    terrainReportLine(out, "  Hole Distance     : %.3lf", f.groundHole);
+    terrainReportLine(out, "  Datum for Volumes : %.3lf", header.baseLevel);
+    terrainReportLine(out, "  Grid Interval     : %.3lf", header.spacing);
     out.Add("  The unadjusted volumes are :-");
-    Line(out, "     %7.2lf cu.m. to perimeter base.", f.perimeterBaseVolume);
-    Line(out, "     %7.2lf cu.m. to elevation datum.", f.datumVolume);
+    terrainReportLine(out, "     %7.2lf cu.m. to perimeter base.", f.perimeterBaseVolume);
+    terrainReportLine(out, "     %7.2lf cu.m. to elevation datum.", f.datumVolume);
 }
 
 void TwoSurfaces(COutputWnd& out, GridVolumeFamily& f, const GRIDHEADER& header) {
-    Line(out, "  Description          : %s", f.description.c_str());
-    Line(out, "  Ground Surface       : %s", dbfSurfaceName(f.groundSurface));
-    Line(out, "  Design Surface       : %s", dbfSurfaceName(f.designSurface));
-    Line(out, "  Ground Hole Distance : %.3lf", f.groundHole);
-    Line(out, "  Design Hole Distance : %.3lf", f.designHole);
-    Line(out, "  Grid Interval        : %.3lf", header.spacing);
+    terrainReportLine(out, "  Description          : %s", f.description.c_str());
+    terrainReportLine(out, "  Ground Surface       : %s", dbfSurfaceName(f.groundSurface));
+    terrainReportLine(out, "  Design Surface       : %s", dbfSurfaceName(f.designSurface));
+    terrainReportLine(out, "  Ground Hole Distance : %.3lf", f.groundHole);
+    terrainReportLine(out, "  Design Hole Distance : %.3lf", f.designHole);
+    terrainReportLine(out, "  Grid Interval        : %.3lf", header.spacing);
     out.Add("  The unadjusted volumes are :-");
-    Line(out, "     %7.2lf cu.m. total Cut.", f.cutVolume);
-    Line(out, "     %7.2lf cu.m. total Fill.", f.fillVolume);
-    Line(out, "     %7.2lf sq.m. total area in Cut.", f.cutArea);
-    Line(out, "     %7.2lf sq.m. total area in Fill.", f.fillArea);
+    terrainReportLine(out, "     %7.2lf cu.m. total Cut.", f.cutVolume);
+    terrainReportLine(out, "     %7.2lf cu.m. total Fill.", f.fillVolume);
+    terrainReportLine(out, "     %7.2lf sq.m. total area in Cut.", f.cutArea);
+    terrainReportLine(out, "     %7.2lf sq.m. total area in Fill.", f.fillArea);
     if (f.neutralArea > 1.0)
-        Line(out, "     %7.2lf sq.m. total area that is neutral", f.neutralArea);
+        terrainReportLine(out, "     %7.2lf sq.m. total area that is neutral", f.neutralArea);
     while (terrainDTMVolumeDialog() == 1) {
-        const double c = f.compaction, t = f.topsoil;
         out.NewLine();
-        Line(out, "  Volumes adjusted for %.2lf%% compaction and %.2lfm Topsoil stripping :-", c, t);
-        const double cutAvailable = (f.cutVolume - f.cutArea * t) * c / 100;
-        const double fillRequired = f.fillVolume + f.fillArea * t;
-        const double balance = cutAvailable - fillRequired;
-        Line(out, "     %7.2lf cu.m. Cut available for Fill", cutAvailable);
-        Line(out, "     %7.2lf cu.m. of Fill is required giving:-", fillRequired);
-        Line(out,
-             balance > 1e-12 ? "     %7.2lf cu.m. of excess Cut and:-"
-                             : "     %7.2lf cu.m. of Fill shortfall and:-",
-             std::fabs(balance));
-        Line(out, "     %7.2lf cu.m. of Topsoil to be stripped", (f.cutArea + f.fillArea) * t);
+        terrainReportLine(out, "  Volumes adjusted for %.2lf%% compaction and %.2lfm Topsoil stripping :-",
+                          f.compaction, f.topsoil);
+        terrainReportAdjustedVolumes(out, f.cutVolume, f.cutArea, f.fillVolume, f.fillArea, f.compaction,
+                                     f.topsoil);
     }
 }
 
 }  // namespace
+
+void terrainReportAdjustedVolumes(COutputWnd& out, double cutVolume, double cutArea, double fillVolume,
+                                  double fillArea, double compaction, double topsoil) {
+    const double cutAvailable = (cutVolume - cutArea * topsoil) * compaction / 100;
+    const double fillRequired = fillVolume + fillArea * topsoil;
+    const double balance = cutAvailable - fillRequired;
+    terrainReportLine(out, "     %7.2lf cu.m. Cut available for Fill", cutAvailable);
+    terrainReportLine(out, "     %7.2lf cu.m. of Fill is required giving:-", fillRequired);
+    terrainReportLine(out,
+                      balance > 1e-12 ? "     %7.2lf cu.m. of excess Cut and:-"
+                                      : "     %7.2lf cu.m. of Fill shortfall and:-",
+                      std::fabs(balance));
+    terrainReportLine(out, "     %7.2lf cu.m. of Topsoil to be stripped", (cutArea + fillArea) * topsoil);
+}
 
 void terrainGridVolumeReport(const GRIDHEADER& header) {
     COutputWnd* out = terrainState().output;
