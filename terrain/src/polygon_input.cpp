@@ -8,6 +8,7 @@
 #include "database/points/point_records.h"
 #include "database/points/site_display.h"
 #include "database/points/site_primitives.h"
+#include "polygon_volume.h"
 #include "terrain/fences.h"
 #include "terrain/polygons.h"
 #include "terrain/terrain_toggles.h"
@@ -88,6 +89,10 @@ void HandOn(CArray<PNT_2D_record>& polygon, CArray<unsigned>& references) {
             break;
         case tPolygonUse::Copy:
             terrainCopyPolygon(polygon);
+            break;
+        case tPolygonUse::Volume:
+            terrainPolyVolume().polygon.Copy(polygon);
+            terrainPolyVolumeCompute();
             break;
     }
 }

@@ -12,7 +12,7 @@
 #include "point_edit_frame.h"
 
 // What a closed polygon is handed to.
-enum class tPolygonUse { Clip = 1, Fence = 2, Area = 3, Copy = 6 };
+enum class tPolygonUse { Clip = 1, Fence = 2, Area = 3, Copy = 6, Volume = 7 };
 
 struct PolygonInput {
     tPolygonUse use = tPolygonUse::Clip;

@@ -15,6 +15,7 @@
 #include "terrain/point_edit.h"
 #include "terrain/point_grids.h"
 #include "terrain/point_identify.h"
+#include "terrain/polygon_volume.h"
 #include "terrain/polygons.h"
 #include "terrain/tache_rays.h"
 #include "terrain/tin_contours.h"
@@ -224,7 +225,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINGRIDEXPORT", terrainDtmAscii, kTerrain, "terrainDtmAscii"},
     {"TERRAINGRIDCONTOUR", terrainDtmContour, kTerrain, "terrainDtmContour"},
     {"TERRAINGRIDDIFFCONTOUR", terrainDtmDatumContour, kTerrain, "terrainDtmDatumContour"},
-    {"TERRAINGRIDPOLYVOLUME", nullptr, kTerrain, "terrainDtmPolygonVolume"},
+    {"TERRAINGRIDPOLYVOLUME", terrainDtmPolygonVolume, kTerrain, "terrainDtmPolygonVolume"},
     {"TERRAINISOGRADE", nullptr, kTerrain, "terrainIsogradeLine"},
     {"TERRAINJOIN", terrainGraphicalJoin, kTerrain, "terrainGraphicalJoin"},
     {"TERRAINPOLAR", terrainGraphicalPolar, kTerrain, "terrainGraphicalPolar"},
