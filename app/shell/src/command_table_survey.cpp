@@ -18,6 +18,7 @@
 #include "terrain/polygon_volume.h"
 #include "terrain/polygons.h"
 #include "terrain/tache_rays.h"
+#include "terrain/terrain_dxf_export.h"
 #include "terrain/tin_contours.h"
 #include "terrain/triangulate.h"
 
@@ -167,7 +168,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAIN3DVIEW", nullptr, kTerrain, "terrain3DView"},
     {"TERRAIN3DPATH", nullptr, kTerrain, "terrain3DPath"},
     {"TERRAIN3DPLOT", nullptr, kTerrain, "terrain3DPlot"},
-    {"TERRAINEXPORTDXF", nullptr, kTerrain, "terrainExportDXF"},
+    {"TERRAINEXPORTDXF", terrainExportDXF, kTerrain, "terrainExportDXF"},
     {"STRINGSSELECT", nullptr, kTerrain, "stringsSelect"},
     {"STRINGSLONGSECTION", nullptr, kTerrain, "stringsLongSection"},
     {"STRINGSQUERY", nullptr, kTerrain, "stringsQuery"},
