@@ -65,6 +65,7 @@
 #include "database/points/grid_contour_files.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
+#include "gdal_linear_grid.h"
 #include "grid_volume_compute.h"
 #include "grid_volumes.h"
 #include "measured_side.h"
@@ -467,39 +468,19 @@ bool LayOut(const tSurvey& survey, GRIDHEADER& header, GridSheetTable& sheets) {
     return terrainGridLayoutSheets(1, header, sheets) == 1;
 }
 
-struct tGdalGrid {
-    std::vector<double> x, y, z;
-    std::vector<double> nodes;
-    unsigned columns = 0, rows = 0;
-};
-
-// GDAL's x is the survey's east (the database's y), its y the north.
+// The grid's nodes in GDAL's order: columns along east (the database's y),
+// rows along north.
 tGdalGrid GdalInput(const tSurvey& survey, const GRIDHEADER& header) {
-    tGdalGrid grid;
-    for (const tSurveyPoint& p : survey.points) {
-        grid.x.push_back(p.east);
-        grid.y.push_back(p.north);
-        grid.z.push_back(100.0 + 0.01 * (p.east - survey.west));
-    }
     const int perColumn = header.blocksPerRow;
     const int columns = (header.blocks + perColumn - 1) / perColumn;
-    grid.rows = static_cast<unsigned>(columns * kGridCells + 1);       // along north, the database's x
-    grid.columns = static_cast<unsigned>(perColumn * kGridCells + 1);  // along east, the database's y
-    grid.nodes.resize(static_cast<std::size_t>(grid.rows) * grid.columns);
-    return grid;
+    return GdalSurveyPoints(survey, static_cast<unsigned>(perColumn * kGridCells + 1),
+                            static_cast<unsigned>(columns * kGridCells + 1));
 }
 
 bool GdalLinear(tGdalGrid& grid, const GRIDHEADER& header) {
-    GDALGridLinearOptions options{};
-    options.nSizeOfStructure = sizeof options;
-    options.dfRadius = 0;  // no height outside the triangles, as the grid's gaps
-    options.dfNoDataValue = 0;
     const double east0 = header.minY, north0 = header.minX;
-    const double east1 = east0 + (grid.columns - 1) * header.spacing;
-    const double north1 = north0 + (grid.rows - 1) * header.spacing;
-    return GDALGridCreate(GGA_Linear, &options, static_cast<GUInt32>(grid.x.size()), grid.x.data(),
-                          grid.y.data(), grid.z.data(), east0, east1, north0, north1, grid.columns, grid.rows,
-                          GDT_Float64, grid.nodes.data(), nullptr, nullptr) == CE_None;
+    return GdalLinearGrid(grid, east0, east0 + (grid.columns - 1) * header.spacing, north0,
+                          north0 + (grid.rows - 1) * header.spacing);
 }
 
 std::string FileBytes(const std::string& path) {
