@@ -11,11 +11,24 @@
 // medians of each (export_s, plain_s, site_s, synced_s), the export over the
 // plain write (target at most 1.5), the export per point, and the file's
 // size.
+//
+// Polygon volume (the computation once the polygon is taken: the box drawn,
+// the lines of the points inside it read once, each row's sections, node
+// values drawn and prisms summed into the depth bands) inside a polygon
+// whose box is 999 nodes wide at a 1 m interval, over a flat terrace cutting
+// through a random survey of 1,000,000 points a square metre triangulated by
+// the triangulation command, beside GDAL's linear gridding (GDALGridCreate,
+// GGA_Linear, one thread, its own Delaunay triangulation of the same points)
+// of the same box at the same interval. Counters: the medians of each
+// (polygon_volume_s, gdal_s), their ratio (target at most 1.0), the nodes
+// each computed, the volumes found and, beside them, the cut and fill of
+// GDAL's nodes inside the polygon, a square metre each.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,14 +37,20 @@
 #include <vector>
 
 #include "../ratio_rounds.h"
+#include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
 #include "database/site/site_export.h"
+#include "gdal_linear_grid.h"
+#include "measured_side.h"
 #include "platform/ui/modal_answers.h"
+#include "polygon_volume.h"
 #include "stored_lines.h"
 #include "survey_database.h"
 #include "survey_points.h"
 #include "terrain/terrain_dxf_export.h"
+#include "terrain_families.h"
 #include "terrain_site.h"
 
 namespace {
@@ -139,6 +158,109 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_TerrainDxfExportBesidePlainWrite)
     ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+constexpr int kPolygonRounds = 3;
+constexpr unsigned kPolygonSeed = 67;
+constexpr double kLevel = 105;  // through the survey's heights, 100 to 110 across it
+
+// A pentagon inside the survey, its bounds 979 m in x (north) and y (east):
+// the box, widened by the search distance of 10, is 999 m wide.
+void TakePolygon(const tSurvey& survey) {
+    PolyVolumeState& s = terrainPolyVolume();
+    s.polygon.RemoveAll();
+    const double n0 = survey.south + 10.5, e0 = survey.west + 10.5, side = 979;
+    const PNT_2D_record corners[] = {{n0, e0},
+                                     {n0 + side, e0 + 0.3 * side},
+                                     {n0 + 0.8 * side, e0 + side},
+                                     {n0 + 0.2 * side, e0 + 0.9 * side},
+                                     {n0 + 0.05 * side, e0 + 0.5 * side},
+                                     {n0, e0}};
+    for (const PNT_2D_record& c : corners)
+        s.polygon.Add(c);
+}
+
+void PolygonVolume(const tSurvey& survey) {
+    terrainInitGridVolumeCommand();
+    GridVolumeFamily& f = terrainFamilies().gridVolume;
+    f.groundSurface = 1;
+    f.designHole = 10;
+    PolyVolumeState& s = terrainPolyVolume();
+    s.byLevel = 1;
+    s.level = kLevel;
+    s.bandMode = 1;
+    TakePolygon(survey);
+    terrainPolyVolumeCompute();
+}
+
+// The cut (negative) and fill of GDAL's nodes inside the polygon.
+void GdalVolumes(const tGdalGrid& gdal, double east0, double north0, double& cut, double& fill) {
+    const tPreparedPolygon polygon(terrainPolyVolume().polygon);
+    cut = fill = 0;
+    for (unsigned row = 0; row < gdal.rows; ++row)
+        for (unsigned column = 0; column < gdal.columns; ++column) {
+            const double z = gdal.nodes[static_cast<std::size_t>(row) * gdal.columns + column];
+            if (z == 0 || polygon.Contains(PNT_2D_record{north0 + row, east0 + column}) == 0)
+                continue;
+            (z > kLevel ? cut : fill) += kLevel - z;
+        }
+}
+
+void BM_PolygonVolumeBesideGdalLinearGridding(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    tTerrainSite site;
+    site.SetUp();
+    const tSurvey survey = MakeSurvey(points, 0, kPolygonSeed);
+    if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
+        return;
+    tTerrainSite::Triangulate();
+    site.Cad().gsZoomRect(survey.west - 10, survey.south - 10, survey.west + survey.side + 10,
+                          survey.south + survey.side + 10);
+    // The same box and nodes: 1000 along each axis, a metre apart. GDAL's
+    // nodes are the centres of its cells, half a metre inside its extent.
+    const double east0 = survey.west + 0.5, north0 = survey.south + 0.5;
+    tGdalGrid gdal = GdalSurveyPoints(survey, 1000, 1000);
+    tMeasuredSide ours, theirs;
+    bool gdalFailed = false;
+    for (auto _ : state)
+        AlternateRounds(
+            kPolygonRounds, [&] { ours.Run([&] { PolygonVolume(survey); }); },
+            [&] {
+                theirs.Run([&] {
+                    gdalFailed =
+                        !GdalLinearGrid(gdal, east0 - 0.5, east0 + 999.5, north0 - 0.5, north0 + 999.5) ||
+                        gdalFailed;
+                });
+            });
+    const PolyVolumeState& s = terrainPolyVolume();
+    TakePolygon(survey);
+    double gdalCut = 0, gdalFill = 0;
+    GdalVolumes(gdal, east0, north0, gdalCut, gdalFill);
+    site.TearDown();
+    if (gdalFailed || s.interval != 1 || s.fillVolume <= 0 || s.cutVolume <= 0) {
+        state.SkipWithError(gdalFailed ? "GDAL's gridding failed"
+                                       : "the polygon volume found no cut and fill");
+        return;
+    }
+    const double polygon = Median(ours.seconds), reference = Median(theirs.seconds);
+    state.counters["polygon_volume_s"] = polygon;
+    state.counters["gdal_s"] = reference;
+    state.counters["polygon_volume_over_gdal"] = polygon / reference;
+    state.counters["nodes"] = 1000.0 * 1000.0;
+    state.counters["gdal_nodes"] = static_cast<double>(gdal.nodes.size());
+    state.counters["cut_m3"] = s.cutVolume;
+    state.counters["fill_m3"] = s.fillVolume;
+    state.counters["gdal_cut_m3"] = -gdalCut;
+    state.counters["gdal_fill_m3"] = gdalFill;
+}
+BENCHMARK(BM_PolygonVolumeBesideGdalLinearGridding)
     ->Arg(1000000)
     ->ArgName("points")
     ->Unit(benchmark::kSecond)
