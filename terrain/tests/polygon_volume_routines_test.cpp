@@ -69,6 +69,15 @@ TEST(PolyVolumeRoutines, ALineAlongTheRowGivesItsEndsAndALineEndingNearItStopsAt
     ASSERT_EQ(section.size(), 1u);
     EXPECT_NEAR(section[0].chainage, 9, 1e-9);
     EXPECT_NEAR(section[0].elevation, 110, 1e-9);
+    // A line all but along the row, met within the tolerance beyond its
+    // upper end: the division by its rise of 1e-13 would put the crossing
+    // 50 lines' lengths away.
+    section.clear();
+    const PolyVolumeLine flat{30, 5, 100, 20, 5 + 1e-13, 101, 5, 5 + 1e-13, false, false};
+    terrainPolyVolumeAddCrossing(40, 5 + 5e-12, flat, section);
+    ASSERT_EQ(section.size(), 1u);
+    EXPECT_NEAR(section[0].chainage, 20, 1e-9);
+    EXPECT_NEAR(section[0].elevation, 101, 1e-9);
 }
 
 struct StripCase {
