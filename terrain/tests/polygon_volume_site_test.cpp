@@ -102,6 +102,7 @@ struct BoxSite {
     bool clockwise;
     bool terraceSurface;  // else the level
     double cut, fill;
+    int bandMode = 1;
 };
 
 TEST_F(PolyVolumeSite, ABoxCutAndTwoParallelPlanesInsideAFenceOrAClickedPolygonGiveTheirVolume) {
@@ -115,6 +116,7 @@ TEST_F(PolyVolumeSite, ABoxCutAndTwoParallelPlanesInsideAFenceOrAClickedPolygonG
         {"box cut, clicked", 1000, 2000, true, true, false, 1800, 0},
         {"box cut, clicked the other way round, negative coordinates", -480, -320, true, false, false, 1800,
          0},
+        {"box cut by prism, fence", 1000, 2000, false, true, false, 1800, 0, 0},
         {"two planes, fence", 1000, 2000, false, true, true, 0, 900},
         {"two planes, clicked, negative coordinates", -480, -320, true, true, true, 0, 900},
     };
@@ -122,6 +124,7 @@ TEST_F(PolyVolumeSite, ABoxCutAndTwoParallelPlanesInsideAFenceOrAClickedPolygonG
         Site(s.y0, s.x0, s.terraceSurface);
         PolyVolumeRun run;
         run.byLevel = s.terraceSurface ? 0 : 1;
+        run.bandMode = s.bandMode;
         const double y1 = s.y0 + 10, x1 = s.x0 + 20, y2 = s.y0 + 30, x2 = s.x0 + 50;
         if (s.clicked) {
             run.byPolygon = 1;
@@ -138,7 +141,14 @@ TEST_F(PolyVolumeSite, ABoxCutAndTwoParallelPlanesInsideAFenceOrAClickedPolygonG
         EXPECT_NEAR(State().fillArea, s.fill > 0 ? 600 : 0, 1e-6) << s.name;
         EXPECT_EQ(State().interval, 1) << s.name;
         EXPECT_EQ(State().polygon.GetSize(), 0) << s.name;
-        if (s.cut > 0) {
+        if (s.bandMode == 0) {
+            // By prism: each prism's volume in the band of its mean depth.
+            EXPECT_TRUE(Reported("  NOTE: Volume table is calculated by prism")) << s.name;
+            EXPECT_TRUE(Reported("   0.000 to  1.000         51.000             0.000")) << s.name;
+            EXPECT_TRUE(Reported("   1.000 to  2.000         96.000             0.000")) << s.name;
+            EXPECT_TRUE(Reported("   2.000 to  3.000       1653.000             0.000")) << s.name;
+            EXPECT_TRUE(Reported("                         1800.000             0.000")) << s.name;
+        } else if (s.cut > 0) {
             EXPECT_TRUE(Reported("     1800.00 cu.m. total Cut.")) << s.name;
             // By band: the 551 cells between the nodes inside give 1,102
             // prisms 3 m deep, through the first three bands; each of the
@@ -307,6 +317,25 @@ TEST_F(PolyVolumeSite, TheTerraceBeyondTheGroundIsAskedAboutAndTakesTheGroundsEn
         m_report.Clear();
         uiClearAnswers();
     }
+}
+
+TEST_F(PolyVolumeSite, EachRowOfTerraceWithoutGroundIsToldOfAndLeftOut) {
+    // The ground reaches y 20, the terrace 40: of the box's rows 0 to 40 the
+    // twenty above 20 have terrace crossings and no ground.
+    Lattice("G", 1000, 2000, Steps(0, 40, 10), Steps(0, 20, 10), 1, [](double, double) { return 100.0; });
+    Lattice("T", 1000, 2000, Steps(0, 40, 10), Steps(0, 40, 10), 2, [](double, double) { return 101.0; });
+    StoredFence("Fence Names", 1, "Strip", "Strip", Rectangle(1010, 2010, 1030, 2030, true, true));
+    PolyVolumeRun run;
+    run.byLevel = 0;
+    run.fence = "Strip";
+    Run(run);
+    int told = 0;
+    for (const ModalRecord& r : uiModalRecords())
+        told += r.kind == "MessageBox" && r.text == "Missing ground - Volumes will be incorrect" ? 1 : 0;
+    EXPECT_EQ(told, 20);
+    // The 20 nodes of each row from 10 to 20 have both surfaces, a metre
+    // of fill a square metre each.
+    EXPECT_NEAR(State().fillVolume, 11 * 20, 1e-6);
 }
 
 TEST_F(PolyVolumeSite, AFenceWithoutNodesIsReportedAndNothingIsComputed) {
