@@ -2,15 +2,15 @@
 // beside a reference in the same run with the rounds alternating.
 //
 // The terrain DXF export (terrainExportDXF, its dialogs answered OK) of the
-// survey's points, each joined by a line to the one after it, shown with
-// their lines, beside writing the same bytes with one plain buffered write
-// (fopen, one fwrite, fclose). To show where the time goes, the site
-// display's entities alone written to a plain file (dbfSiteExport, site_s)
-// and the plain write followed by fsync (synced_s: the export writes beside
-// the target and syncs before it renames) are timed as well. Counters: the
-// medians of each (export_s, plain_s, site_s, synced_s), the export over the
-// plain write (target at most 1.5), the export per point, and the file's
-// size.
+// survey's points, each joined by a line to the one the database walk gives
+// after it, shown with their lines, beside writing the same bytes with one
+// plain buffered write (fopen, one fwrite, fclose). To show where the time
+// goes, the site display's entities alone written to a plain file
+// (dbfSiteExport, site_s) and the plain write followed by fsync (synced_s:
+// the export writes beside the target and syncs before it renames) are timed
+// as well. Counters: the medians of each (export_s, plain_s, site_s,
+// synced_s), the export over the plain write (target at most 1.5), the
+// export per point, and the file's size.
 //
 // Polygon volume (the computation once the polygon is taken: the box drawn,
 // the lines of the points inside it read once, each row's sections, node
@@ -103,9 +103,13 @@ void BM_TerrainDxfExportBesidePlainWrite(benchmark::State& state) {
     if (!site.MadeOrSkip(state, site.OpenDatabaseFor(SiteLayoutOf(survey))))
         return;
     const std::vector<unsigned> refs = AddSurveyToDatabase(survey);
+    // Each point joined to the next the database walk gives: a neighbour in
+    // its block, as a survey's lines join neighbours.
+    const std::vector<int> order = DatabaseWalkOrder(survey);
     std::vector<tStoredLine> chain;
-    for (std::size_t i = 1; i < refs.size(); ++i)
-        chain.emplace_back(refs[i - 1], refs[i]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        chain.emplace_back(refs[static_cast<std::size_t>(order[i - 1])],
+                           refs[static_cast<std::size_t>(order[i])]);
     AddPlainLines(chain);
     dbfToggleLines();
     // The export writes what the view shows: the whole site.
