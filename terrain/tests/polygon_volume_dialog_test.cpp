@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "polygon_volume.h"
@@ -89,6 +91,27 @@ TEST_F(PolyVolumeDialog, AStoredFenceIsChosenAgainAndCancelEndsTheCommand) {
     terrainDtmPolygonVolume();
     EXPECT_FALSE(HookRunning());
     EXPECT_TRUE(ReportLines().empty());
+}
+
+TEST_F(PolyVolumeDialog, AChosenFenceIsShownWhileTheDialogIsOpenAndGoesWithIt) {
+    TwoFences();
+    for (const char* close : {"press 1", "press 2"}) {
+        std::vector<std::string> calls;
+        const std::set<std::string> left = SegmentsLeftBy([&] {
+            uiQueueAnswer(IDOK, std::string("check 10188; select 10015 Pit; select 10015 Pond; ") + close);
+            terrainPolyVolumeDialog();
+        });
+        EXPECT_TRUE(left.empty()) << close;
+        // Each fence was drawn, and drawn again to go.
+        calls = CallsWhile([&] {
+            uiQueueAnswer(IDOK, std::string("check 10188; select 10015 Pit; ") + close);
+            terrainPolyVolumeDialog();
+        });
+        int lines = 0;
+        for (const std::string& call : calls)
+            lines += call.rfind("LineTo(", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(lines, 2 * 3) << close;
+    }
 }
 
 TEST_F(PolyVolumeDialog, ItsHelpPageOpens) {
