@@ -10,10 +10,10 @@
 
 namespace {
 
-using E = CDXFExportDlg;
+using ExportDlg = CDXFExportDlg;
 
-const char* const kKindKeys[E::kKinds] = {"Points",  "Names", "Heights", "Contours",    "Lines",
-                                          "Symbols", "Banks", "Slopes",  "HeightShade", "Vazuv"};
+const char* const kDxfKindKeys[ExportDlg::kKinds] = {"Points",  "Names", "Heights", "Contours",    "Lines",
+                                                     "Symbols", "Banks", "Slopes",  "HeightShade", "Vazuv"};
 
 // Each kind's list as it stands when OK or Cancel is pressed: the selected
 // layer ("" for none), whether it is enabled, and its tip.
@@ -55,21 +55,21 @@ class TerrainDxfExportDialog : public TerrainDxfTest {
 protected:
     static std::vector<std::string> StoredKinds() {
         std::vector<std::string> layers;
-        for (const char* key : kKindKeys)
+        for (const char* key : kDxfKindKeys)
             layers.push_back(JobKey(key));
         return layers;
     }
     static void StoreKinds(const std::vector<std::string>& layers) {
-        for (int row = 0; row < E::kKinds; ++row)
+        for (int row = 0; row < ExportDlg::kKinds; ++row)
             if (layers[row] != "(none)")
-                coreSetJobDefault("DXF Export", kKindKeys[row], layers[row].c_str());
+                coreSetJobDefault("DXF Export", kDxfKindKeys[row], layers[row].c_str());
     }
 };
 
 TEST_F(TerrainDxfExportDialog, EachKindShowsItsLayerAndOkStoresEveryKindNeverEmpty) {
     StoreLayers({"Survey", "Lines", "Road"});
-    const std::vector<std::string> none(E::kKinds, "(none)");
-    const std::vector<std::string> survey(E::kKinds, "Survey");
+    const std::vector<std::string> none(ExportDlg::kKinds, "(none)");
+    const std::vector<std::string> survey(ExportDlg::kKinds, "Survey");
     const struct {
         std::vector<std::string> before;  // "(none)": no key, as a new project has
         std::string script;
@@ -105,7 +105,7 @@ TEST_F(TerrainDxfExportDialog, EachKindShowsItsLayerAndOkStoresEveryKindNeverEmp
         uiQueueAnswer(c.answer, c.script);
         EXPECT_EQ(dialog.DoModal(), c.answer);
         EXPECT_EQ(dialog.m_selected, c.shown);
-        EXPECT_EQ(dialog.m_entries, std::vector<int>(E::kKinds, 3));
+        EXPECT_EQ(dialog.m_entries, std::vector<int>(ExportDlg::kKinds, 3));
         EXPECT_EQ(StoredKinds(), c.after);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(TerrainDxfExportDialog, WithAnEmptyListEveryKindIsStoredOnLayerZero) {
     StoreLayers({});
     uiQueueAnswer(IDOK);
     EXPECT_EQ(terrainDXFExportDialog(), 1);
-    EXPECT_EQ(StoredKinds(), std::vector<std::string>(E::kKinds, "0"));
+    EXPECT_EQ(StoredKinds(), std::vector<std::string>(ExportDlg::kKinds, "0"));
 }
 
 TEST_F(TerrainDxfExportDialog, AKindIsEnabledOnlyWhileTheDisplayShowsIt) {
@@ -137,7 +137,7 @@ TEST_F(TerrainDxfExportDialog, AKindIsEnabledOnlyWhileTheDisplayShowsIt) {
         uiQueueAnswer(IDCANCEL);
         dialog.DoModal();
         EXPECT_EQ(dialog.m_enabled, c.enabled);
-        for (int row = 0; row < E::kKinds; ++row)
+        for (int row = 0; row < ExportDlg::kKinds; ++row)
             EXPECT_EQ(dialog.m_tips[row],
                       c.enabled[row] ? "CAD layer to create for storing the feature"
                                      : "Enabled only when the feature is switched on in the Display Settings")

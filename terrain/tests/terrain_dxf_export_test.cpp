@@ -2,11 +2,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/atomic_file.h"
 #include "escape_when.h"
+#include "platform/dwg/dxf_reader.h"
+#include "platform/dwg/od_db_curves.h"
+#include "platform/dwg/od_db_database.h"
 #include "terrain_dxf_fixture.h"
 
 namespace {
@@ -55,6 +60,54 @@ TEST_F(TerrainDxfExport, ASmallSiteReadsBackWithItsLayersAndLineTypes) {
     EXPECT_EQ(FolderBeside(), std::vector<std::string>{"site.dxf"});
 }
 
+// "x,y,z" of a point as written, its X and Y turned when s is -1.
+std::string DxfWrittenPoint(double x, double y, double z, double s) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3f,%.3f,%.3f", s * x + 0.0, s * y + 0.0, z);
+    return text;
+}
+
+TEST_F(TerrainDxfExport, TheProgramsOwnReaderTakesTheFileBackWithTheSignAsChosen) {
+    SmallSite();
+    StoreLayers({"Survey", "Kerbs"});
+    // The test site lies in the southern hemisphere: the box turns X and Y.
+    for (const double s : {-1.0, 1.0}) {
+        SCOPED_TRACE(s);
+        Export("", s < 0 ? "select 1765 Kerbs; check 1771" : "select 1765 Kerbs; uncheck 1771");
+        OdError error;
+        const auto db = odReadDxfFile(m_dxf, tDxfReadMode::kStrict, error);
+        ASSERT_TRUE(db) << error.description;
+        std::vector<std::string> layers;
+        for (const auto& layer : db->getLayerTable())
+            layers.push_back(layer.getName());
+        EXPECT_EQ(layers, (std::vector<std::string>{"0", "Survey", "Kerbs"}));
+        std::map<std::pair<std::string, int>, int> kinds;
+        std::set<std::string> lines, points;
+        for (const auto& entity : db->getModelSpace().newIterator()) {
+            ++kinds[{entity->layer(), static_cast<int>(entity->kind())}];
+            if (const auto* line = dynamic_cast<const OdDbLine*>(entity.get())) {
+                const OdGePoint3d &a = line->startPoint(), &b = line->endPoint();
+                lines.insert(DxfWrittenPoint(a.x, a.y, a.z, 1) + " " + DxfWrittenPoint(b.x, b.y, b.z, 1));
+            } else if (const auto* point = dynamic_cast<const OdDbPoint*>(entity.get())) {
+                points.insert(
+                    DxfWrittenPoint(point->position().x, point->position().y, point->position().z, 1));
+            }
+        }
+        EXPECT_EQ(kinds, (std::map<std::pair<std::string, int>, int>{
+                             {{"Kerbs", static_cast<int>(OdDbKind::kLine)}, 3},
+                             {{"Survey", static_cast<int>(OdDbKind::kPoint)}, 4},
+                             {{"Survey", static_cast<int>(OdDbKind::kText)}, 8}}));
+        // DXF X is the survey's y (across), Y its x (up); heights never turn.
+        EXPECT_EQ(points, (std::set<std::string>{
+                              DxfWrittenPoint(1100, 2100, 10.25, s), DxfWrittenPoint(1200, 2120, 11.5, s),
+                              DxfWrittenPoint(1180, 2210, 12.75, s), DxfWrittenPoint(1300, 2250, 9.0, s)}));
+        const std::string p1 = DxfWrittenPoint(1100, 2100, 10.25, s),
+                          p2 = DxfWrittenPoint(1200, 2120, 11.5, s);
+        EXPECT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines.count(p1 + " " + p2) + lines.count(p2 + " " + p1), 1u);
+    }
+}
+
 TEST_F(TerrainDxfExport, CancellingAnyQuestionWritesNothingAndLeavesAnOldFileAsItWas) {
     SmallSite();
     StoreLayers({"Survey"});
@@ -98,7 +151,7 @@ TEST_F(TerrainDxfExport, EscapeWhileTheSiteIsWrittenLeavesNoFile) {
     EXPECT_EQ(FolderBeside(), std::vector<std::string>{"site.dxf"});
 }
 
-int FullDisk(AtomicFileStep step) {
+int DxfFullDisk(AtomicFileStep step) {
     return step == AtomicFileStep::Sync ? ENOSPC : 0;
 }
 
@@ -106,7 +159,7 @@ TEST_F(TerrainDxfExport, AFullDiskIsReportedOnceAndLeavesTheOldFileWithNoPartBes
     SmallSite();
     StoreLayers({"Survey"});
     std::ofstream(m_dxf, std::ios::binary) << "old\r\n";
-    SetAtomicFileFault(FullDisk);
+    SetAtomicFileFault(DxfFullDisk);
     Export("");
     SetAtomicFileFault(nullptr);
     ASSERT_EQ(Boxes("Error").size(), 1u);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using L = CDXFLayerDlg;
+using LayerDlg = CDXFLayerDlg;
 
 // The dialog as it stands when Cancel is pressed.
 class WatchedLayerDlg : public CDXFLayerDlg {
@@ -113,10 +113,10 @@ TEST_F(TerrainDxfLayerDialog, EachControlHasItsTipAndF1OpensTheDialogsPage) {
     uiQueueAnswer(IDCANCEL);
     dialog.DoModal();
     const std::map<int, std::string> tips{
-        {L::kAdd, "Add layer name to list"},
-        {L::kName, "Name of new CAD layer to add to the list"},
-        {L::kList, "List of CAD layers that will be created in the destination DXF file"},
-        {L::kDelete, "Remove the highlighted name from the list"},
+        {LayerDlg::kAdd, "Add layer name to list"},
+        {LayerDlg::kName, "Name of new CAD layer to add to the list"},
+        {LayerDlg::kList, "List of CAD layers that will be created in the destination DXF file"},
+        {LayerDlg::kDelete, "Remove the highlighted name from the list"},
         {IDOK, ""},
     };
     EXPECT_EQ(dialog.m_tips, tips);
