@@ -76,10 +76,11 @@ bool dbfSlotChanged(int slot) {
     return bucket != 0 && state().buckets[bucket - 1].slot < 0;
 }
 
-void dbfMarkSlotChanged(int slot, const char* operation, int place) {
+void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept) {
     BucketEntry& entry = dbfBucketEntry(dbfCacheSlot(slot).bucket, operation, place);
     entry.slot = -slot;
-    dbfForgetSlotPositions(slot);
+    if (!positionsKept)
+        dbfForgetSlotPositions(slot);
     dbfNoteBucketChanged(dbfCacheSlot(slot).bucket, entry.block);
 }
 

@@ -32,8 +32,10 @@ std::uint32_t next_free_bucket(std::uint32_t protect);
 // Gives an emptied bucket, already unlinked from its chain, back to the free pages.
 void dbfGiveBackBucket(std::uint32_t bucket);
 
-// Marks the bucket held in slot changed.
-void dbfMarkSlotChanged(int slot, const char* operation, int place);
+// Marks the bucket held in slot changed. A change that leaves every
+// record's position, height and surface as they were keeps the positions
+// found for the slot, as storing a point's lines does.
+void dbfMarkSlotChanged(int slot, const char* operation, int place, bool positionsKept = false);
 bool dbfSlotChanged(int slot);
 // The record image of slot s (1..500) of a cached slot.
 unsigned char* dbfSlotRecord(int cacheSlot, int slot);

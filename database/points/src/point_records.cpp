@@ -19,6 +19,18 @@
 
 namespace {
 
+// What a cached bucket's positions hold of a record image.
+struct PlacedImage {
+    double y = 0, x = 0, z = 0;
+    std::uint16_t surface = 0;
+
+    explicit PlacedImage(const unsigned char* image)
+        : z(dbfImageHeight(image)), surface(dbfImageSurface(image)) {
+        dbfImagePosition(image, y, x);
+    }
+    bool operator==(const PlacedImage&) const = default;
+};
+
 constexpr std::size_t kWorkOffset = 140;
 
 bool grabCoord(SURVCOORD& rec, unsigned ref) {
@@ -228,8 +240,9 @@ void dbfStoreCoord(SURVCOORD& rec, unsigned ref, int dirtyView) {
         if ((moved && !dbfStoredCoordValid(rec, stored)) ||
             dbfStoredBlock(stored) != dbfBucketEntry(dbfSplitRef(ref).bucket, "dbfStoreCoord", 1).block)
             return true;
+        const PlacedImage before(image);
         dbfEncodeCoord(stored, image);
-        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1);
+        dbfMarkSlotChanged(at->cacheSlot, "dbfStoreCoord", 1, PlacedImage(image) == before);
         noteChange(dirtyView != 0);
         return false;
     });

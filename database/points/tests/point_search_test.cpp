@@ -110,7 +110,8 @@ TEST_F(PointSearch, ASmallWindowWalkGivesNoRecordMovedOutOfItMeanwhile) {
     };
     std::vector<unsigned> ahead;
     SURVCOORD rec;
-    for (unsigned ref = dbfStartCoord(rec, const_cast<RRect*>(&small)); ref != 0; ref = dbfNextCoord(rec, ref))
+    for (unsigned ref = dbfStartCoord(rec, const_cast<RRect*>(&small)); ref != 0;
+         ref = dbfNextCoord(rec, ref))
         ahead.push_back(ref);
     ASSERT_GT(ahead.size(), 3u);
     unsigned ref = dbfStartCoord(rec, const_cast<RRect*>(&small));
@@ -188,6 +189,23 @@ TEST_F(NearestWhileCached, TheNearestFollowsMovesRemovalsAndAdditions) {
     const unsigned found = dbfFindClosestInRect(all, at, nullptr, 0, 0);
     ASSERT_NE(found, 0u);
     EXPECT_STREQ(Grab(found).name, "Far");
+}
+
+// Storing a point's lines keeps the bucket's positions; a height change in
+// the same store must not.
+TEST_F(NearestWhileCached, TheNearestFollowsAHeightChangeStoredAfterLines) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned level = Add("L", 500, 510, 10);
+    const unsigned high = Add("H", 500, 501, 50);  // nearer, far above
+    const RRect all{2500, 0, 0, 2500};
+    const PNT_3D_record at{500, 500, 10};
+    ASSERT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), level);
+    ASSERT_EQ(dbfAddLine(level, high, 0, 0), 1);
+    EXPECT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), level);
+    SURVCOORD lowered = Grab(high);
+    lowered.z = 10;
+    dbfStoreCoord(lowered, high, 0);
+    EXPECT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), high);
 }
 
 TEST_F(PointSearch, NamesAreFoundInTheCacheAndInTheFile) {
