@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,12 +46,6 @@ namespace {
 constexpr int kRounds = 3;
 constexpr unsigned kSeed = 111;
 constexpr std::size_t kRecord = 76;
-
-std::string workCopy() {
-    char work[PATH_MAX] = "";
-    dbfWorkFileName(work, kWorkPointDatabase);
-    return work;
-}
 
 // The points added to a database made fresh for the site, the project's
 // work copy open again after.
@@ -98,7 +91,7 @@ void BM_RescaleBesideAddingAndPlainRecords(benchmark::State& state) {
     if (!site.MadeOrSkip(state, site.OpenDatabaseFor(layout)))
         return;
     AddSurveyToDatabase(survey);
-    const std::string work = workCopy();
+    const std::string work = tTerrainSite::WorkCopy();
     const std::filesystem::path folder = std::filesystem::path(work).parent_path();
     const std::string fresh = (folder / "Fresh.dtm").string();
     const std::string records = (folder / "Records.bin").string();
@@ -162,13 +155,6 @@ CArray<PNT_2D_record> ClipPolygon(const std::vector<std::pair<double, double>>& 
     return polygon;
 }
 
-// The work copy put back as it was before the clip.
-void RestoreDatabase(const std::string& work, const std::string& saved) {
-    dbfCloseDbase();
-    std::filesystem::copy_file(saved, work, std::filesystem::copy_options::overwrite_existing);
-    dbfOpenDbase(work.c_str(), 0);
-}
-
 void Clip(CArray<PNT_2D_record>& polygon) {
     uiClearAnswers();
     uiQueueAnswer(IDOK, "check 1652");  // outside
@@ -198,11 +184,7 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
     const tSurvey survey = MakeSurvey(points, 0, kSeed);
     if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
         return;
-    const std::string work = workCopy();
-    const std::string saved = (std::filesystem::path(work).parent_path() / "Unclipped.dtm").string();
-    dbfCloseDbase();
-    std::filesystem::copy_file(work, saved, std::filesystem::copy_options::overwrite_existing);
-    dbfOpenDbase(work.c_str(), 0);
+    const std::string saved = tTerrainSite::KeepWorkCopy("Unclipped.dtm");
     const auto star = StarFence(survey);
     CArray<PNT_2D_record> polygon = ClipPolygon(star);
     const GeosPolygonReference geos(star);
@@ -213,7 +195,7 @@ void BM_ClipBesideGeosPreparedPolygon(benchmark::State& state) {
         AlternateRounds(
             kRounds,
             [&] {
-                RestoreDatabase(work, saved);
+                tTerrainSite::PutBackWorkCopy(saved);
                 clip.Run([&] { Clip(polygon); });
                 kept = dbfApproxPointCount();
             },

@@ -7,9 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
 #include "database/points/site_display.h"
 #include "database_fixture.h"
 #include "platform/ui/modal_answers.h"
@@ -51,6 +55,29 @@ struct tTerrainSite : DatabaseTest {
             return false;
         AddSurveyToDatabase(survey);
         return true;
+    }
+    // The open database's work copy.
+    static std::string WorkCopy() {
+        char work[PATH_MAX] = "";
+        dbfWorkFileName(work, kWorkPointDatabase);
+        return work;
+    }
+    // The work copy as it is now, kept beside it under the name for a
+    // command that changes it to start again from; its path.
+    static std::string KeepWorkCopy(const char* name) {
+        const std::string work = WorkCopy();
+        const std::string kept = (std::filesystem::path(work).parent_path() / name).string();
+        dbfCloseDbase();
+        std::filesystem::copy_file(work, kept, std::filesystem::copy_options::overwrite_existing);
+        dbfOpenDbase(work.c_str(), 0);
+        return kept;
+    }
+    // The work copy put back as it was kept.
+    static void PutBackWorkCopy(const std::string& kept) {
+        const std::string work = WorkCopy();
+        dbfCloseDbase();
+        std::filesystem::copy_file(kept, work, std::filesystem::copy_options::overwrite_existing);
+        dbfOpenDbase(work.c_str(), 0);
     }
     // made, the result of opening the database; when false the site is taken
     // down and the benchmark skipped.
