@@ -23,9 +23,24 @@
 // (polygon_volume_s, gdal_s), their ratio (target at most 1.0), the nodes
 // each computed, the volumes found and, beside them, the cut and fill of
 // GDAL's nodes inside the polygon, a square metre each.
+//
+// Intelli-lines (terrainAutoLines, one pass joining every point within 2 m
+// of 10,000 and 100,000 on the survey of the triangulation benchmarks,
+// without lines) beside CGAL's Kd_tree answering the same square searches:
+// for each point the square of half-side 2 m round it and the one of 4 m
+// that the crossing test looks in. The database is put back from a copy
+// before each run (not timed); the tree is built beforehand. Counters: the
+// medians of each (lines_s, kdtree_s), the lines over the tree (target at
+// most 1.0), each per point, the lines the command made and the points the
+// tree found; and the same squares walked through the database's scan alone
+// (scans_s), what the command's searches cost before any joining.
 
 #include <benchmark/benchmark.h>
 
+#include <CGAL/Fuzzy_iso_box.h>
+#include <CGAL/Kd_tree.h>
+#include <CGAL/Search_traits_2.h>
+#include <CGAL/Simple_cartesian.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -39,6 +54,7 @@
 #include "../ratio_rounds.h"
 #include "cad/window/cad_window.h"
 #include "core/defaults.h"
+#include "database/points/point_records.h"
 #include "database/points/prepared_polygon.h"
 #include "database/points/site_display.h"
 #include "database/site/site_export.h"
@@ -49,6 +65,7 @@
 #include "stored_lines.h"
 #include "survey_database.h"
 #include "survey_points.h"
+#include "terrain/auto_lines.h"
 #include "terrain/terrain_dxf_export.h"
 #include "terrain_families.h"
 #include "terrain_site.h"
@@ -266,6 +283,116 @@ void BM_PolygonVolumeBesideGdalLinearGridding(benchmark::State& state) {
 }
 BENCHMARK(BM_PolygonVolumeBesideGdalLinearGridding)
     ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+constexpr int kIntelliRounds = 3;
+constexpr unsigned kIntelliSeed = 113;
+constexpr double kJoinDistance = 2;
+
+using tKernel = CGAL::Simple_cartesian<double>;
+using tTraits = CGAL::Search_traits_2<tKernel>;
+using tTree = CGAL::Kd_tree<tTraits>;
+using tBox = CGAL::Fuzzy_iso_box<tTraits>;
+
+void JoinEveryPoint() {
+    char script[96];
+    std::snprintf(script, sizeof script, "type 1300 %.3f; type 1310 ALL", kJoinDistance);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, script);
+    terrainAutoLines();
+}
+
+long OwnLines() {
+    long lines = 0;
+    SURVCOORD rec{};
+    for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+        for (const std::uint32_t other : rec.lines)
+            lines += other != 0 ? 1 : 0;
+    return lines;
+}
+
+// The two squares round each point, in the order the command walks them.
+long TreeSearches(const tTree& tree, const std::vector<tKernel::Point_2>& walked) {
+    long found = 0;
+    std::vector<tKernel::Point_2> inside;
+    for (const tKernel::Point_2& p : walked) {
+        for (const double half : {kJoinDistance, 2 * kJoinDistance}) {
+            inside.clear();
+            const tBox box(tKernel::Point_2(p.x() - half, p.y() - half),
+                           tKernel::Point_2(p.x() + half, p.y() + half));
+            tree.search(std::back_inserter(inside), box);
+            found += static_cast<long>(inside.size());
+        }
+    }
+    return found;
+}
+
+// The same squares walked through the point database's scan, as the
+// command walks them: what its searches cost before any joining.
+long DatabaseSearches(const std::vector<tKernel::Point_2>& walked) {
+    long found = 0;
+    SURVCOORD rec{};
+    for (const tKernel::Point_2& p : walked) {
+        for (const double half : {kJoinDistance, 2 * kJoinDistance}) {
+            // The database's y runs east, its x north.
+            RRect box{p.x() + half, p.x() - half, p.y() - half, p.y() + half};
+            for (unsigned ref = dbfStartCoord(rec, &box); ref != 0; ref = dbfNextCoord(rec, ref))
+                ++found;
+        }
+    }
+    return found;
+}
+
+void BM_IntelliLinesBesideKdTree(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    tTerrainSite site;
+    site.SetUp();
+    const tSurvey survey = MakeSurvey(points, 0, kIntelliSeed);
+    if (!site.MadeOrSkip(state, site.OpenSurvey(survey)))
+        return;
+    // The command works on the view: the whole site.
+    site.Cad().gsZoomRect(survey.west, survey.south, survey.west + survey.side, survey.south + survey.side);
+    std::vector<tKernel::Point_2> walked;
+    for (const int i : DatabaseWalkOrder(survey))
+        walked.emplace_back(survey.points[static_cast<std::size_t>(i)].east,
+                            survey.points[static_cast<std::size_t>(i)].north);
+    tTree tree(walked.begin(), walked.end());
+    tree.build();
+    const std::string saved = tTerrainSite::KeepWorkCopy("Unjoined.dtm");
+    tMeasuredSide lines, searches, scans;
+    long made = 0, found = 0, scanned = 0;
+    for (auto _ : state) {
+        AlternateRounds(
+            kIntelliRounds,
+            [&] {
+                tTerrainSite::PutBackWorkCopy(saved);
+                lines.Run(JoinEveryPoint);
+                made = OwnLines();
+            },
+            [&] {
+                searches.Run([&] { found = TreeSearches(tree, walked); });
+                scans.Run([&] { scanned = DatabaseSearches(walked); });
+            });
+    }
+    site.TearDown();
+    std::filesystem::remove(saved);
+    const double ours = Median(lines.seconds), theirs = Median(searches.seconds);
+    state.counters["lines_s"] = ours;
+    state.counters["kdtree_s"] = theirs;
+    state.counters["lines_over_kdtree"] = ours / theirs;
+    state.counters["lines_per_point_us"] = ours / points * 1e6;
+    state.counters["kdtree_per_point_us"] = theirs / points * 1e6;
+    state.counters["lines_made"] = static_cast<double>(made);
+    state.counters["kdtree_found"] = static_cast<double>(found);
+    state.counters["scans_s"] = Median(scans.seconds);
+    state.counters["scans_over_kdtree"] = Median(scans.seconds) / theirs;
+    state.counters["scans_found"] = static_cast<double>(scanned);
+}
+BENCHMARK(BM_IntelliLinesBesideKdTree)
+    ->Arg(10000)
+    ->Arg(100000)
     ->ArgName("points")
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

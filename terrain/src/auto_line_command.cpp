@@ -6,6 +6,7 @@
 #include "auto_line_dlg.h"
 #include "auto_line_passes.h"
 #include "cad/window/cad_window.h"
+#include "database/points/bulk_bucket_writes.h"
 #include "database/points/database_utilities.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_records.h"
@@ -78,6 +79,8 @@ void terrainAutoLines() {
     std::unique_ptr<tPreparedPolygon> fence;
     if (family.fenceLoaded != 0)
         fence = std::make_unique<tPreparedPolygon>(family.fence);
+    // The stores of a pass go from bucket to bucket.
+    const CBulkBucketWrites bulk;
     if (family.deleteExisting != 0) {
         if (!DeleteBreakLines(family, area, fence.get()))
             return;

@@ -1,5 +1,7 @@
 #include "auto_line_passes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,44 @@ bool Differs(double ax, double ay, double bx, double by) {
     return std::fabs(ax - bx) > Tolerance(ax) || std::fabs(ay - by) > Tolerance(ay);
 }
 
+// A point's status line and Escape poll cost more than joining it: shown
+// for the first point and then at a rate the eye still follows, so that
+// a long pass spends its time on the points.
+class PollRate {
+public:
+    bool Due() {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_polled && now - m_last < std::chrono::milliseconds(40))
+            return false;
+        m_polled = true;
+        m_last = now;
+        return true;
+    }
+
+private:
+    bool m_polled = false;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+// A segment's bounding box. A crossing lies within both segments' boxes
+// widened by a tenth of a millimetre, so boxes further apart than that
+// cannot cross: most of the lines near a point are passed over on it.
+struct SegmentBox {
+    double minX, maxX, minY, maxY;
+
+    SegmentBox(double ax, double ay, double bx, double by)
+        : minX(std::min(ax, bx)), maxX(std::max(ax, bx)), minY(std::min(ay, by)), maxY(std::max(ay, by)) {}
+    void Add(const SegmentBox& o) {
+        minX = std::min(minX, o.minX), maxX = std::max(maxX, o.maxX);
+        minY = std::min(minY, o.minY), maxY = std::max(maxY, o.maxY);
+    }
+    bool Near(const SegmentBox& o) const {
+        constexpr double kApart = 3e-4;  // beyond both widenings
+        return o.minX - maxX <= kApart && minX - o.maxX <= kApart && o.minY - maxY <= kApart &&
+               minY - o.maxY <= kApart;
+    }
+};
+
 // The best partner found so far in one direction sector.
 struct Sector {
     double distance = 0;
@@ -47,16 +87,19 @@ public:
     bool Run() {
         SURVCOORD p{};
         for (unsigned ref = dbfStartCoord(p, &m_area); ref != 0; ref = dbfNextCoord(p, ref)) {
+            const bool due = m_poll.Due();
             if (TakesPart(p) && InFence(p)) {
-                char status[96];
-                std::snprintf(status, sizeof status, "Generating pass %d lines for point %u (Esc to cancel)",
-                              m_number, ref);
-                dbfDispStatus(status, 4);
+                if (due) {
+                    char status[96];
+                    std::snprintf(status, sizeof status,
+                                  "Generating pass %d lines for point %u (Esc to cancel)", m_number, ref);
+                    dbfDispStatus(status, 4);
+                }
                 Join(ref, p);
                 // The searches moved the scan window off the work area.
                 dbfScanLimits(&m_area);
             }
-            if (dbfCheckEscape(m_family.escape, 1) != 0)
+            if (due && dbfCheckEscape(m_family.escape, 1) != 0)
                 return false;
         }
         return true;
@@ -113,8 +156,13 @@ private:
     // between two other points anywhere but at an end.
     void LeaveOutCrossings(unsigned ref, const SURVCOORD& p, Sector (&sectors)[8]) const {
         int held = 0;
-        for (const Sector& s : sectors)
-            held += s.ref != 0 ? 1 : 0;
+        SegmentBox links(p.x, p.y, p.x, p.y);
+        for (const Sector& c : sectors) {
+            if (c.ref != 0) {
+                ++held;
+                links.Add(SegmentBox(c.x, c.y, p.x, p.y));
+            }
+        }
         if (held == 0)
             return;
         RRect box = Square(p, 2 * m_pass.distance);
@@ -126,8 +174,11 @@ private:
             for (const std::uint32_t end : r.lines) {
                 if (end == 0 || end == ref || !dbfGrabCoord(s, end))
                     continue;
+                const SegmentBox line(r.x, r.y, s.x, s.y);
+                if (!line.Near(links))
+                    continue;
                 for (Sector& c : sectors) {
-                    if (c.ref == 0 || c.ref == end)
+                    if (c.ref == 0 || c.ref == end || !line.Near(SegmentBox(c.x, c.y, p.x, p.y)))
                         continue;
                     double x = 0, y = 0;
                     if (coreIntOnLines(c.x, c.y, p.x, p.y, r.x, r.y, s.x, s.y, x, y) != 0 &&
@@ -155,6 +206,7 @@ private:
     int m_number;
     RRect m_area;
     const tPreparedPolygon* m_fence;
+    PollRate m_poll;
 };
 
 }  // namespace
