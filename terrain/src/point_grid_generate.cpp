@@ -15,6 +15,7 @@
 #include "output/output_wnd.h"
 #include "point_grid_counts.h"
 #include "point_grid_state.h"
+#include "point_report_line.h"
 #include "terrain/point_grids.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
@@ -67,13 +68,6 @@ void StartReport(bool northEast) {
     Report("  ---------------- ---------- ------------ --------");
 }
 
-void ReportPoint(const SURVCOORD& rec, bool northEast) {
-    char line[128];
-    std::snprintf(line, sizeof line, "  %-16s %11.3lf %13.3lf  %9.3lf", rec.name, northEast ? rec.x : rec.y,
-                  northEast ? rec.y : rec.x, rec.z);
-    Report(line);
-}
-
 }  // namespace
 
 void terrainPointGridGenerate() {
@@ -114,7 +108,7 @@ void terrainPointGridGenerate() {
                     ErrorMessage("Error adding point to database", terrainMainWindow());
                     break;
                 }
-                ReportPoint(rec, northEast);
+                terrainReportPointLine(rec, northEast);
             }
             terrainGridProgress(++done, total);
         }

@@ -5,6 +5,7 @@
 #include "shell/terrain_commands.h"
 #include "terrain/auto_lines.h"
 #include "terrain/break_lines.h"
+#include "terrain/cad_to_dtm.h"
 #include "terrain/coordinate_calcs.h"
 #include "terrain/dam_volumes.h"
 #include "terrain/database_maintenance.h"
@@ -142,9 +143,9 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINLOCATEPOINT", terrainLocatePoint, kTerrain, "terrainLocatePoint"},
     {"TERRAINAUTOSUFFIX", terrainAutoSuffix, kTerrain, "terrainAutoSuffix"},
     {"TERRAINMARKBANKS", terrainMarkBanks, kTerrain, "terrainMarkBanks"},
-    {"TERRAINPOLYTODTM", nullptr, kTerrain, "terrainPolyToDTM"},
-    {"TERRAINSELPOLYTODTM", nullptr, kTerrain, "terrainSelPolyToDTM"},
-    {"TERRAINMULTPOLYTODTM", nullptr, kTerrain, "terrainMultPolyToDTM"},
+    {"TERRAINPOLYTODTM", terrainPolyToDTM, kTerrain, "terrainPolyToDTM"},
+    {"TERRAINSELPOLYTODTM", terrainSelPolyToDTM, kTerrain, "terrainSelPolyToDTM"},
+    {"TERRAINMULTPOLYTODTM", terrainMultPolyToDTM, kTerrain, "terrainMultPolyToDTM"},
     {"TERRAINFENCECLIP", terrainFenceClip, kTerrain, "terrainFenceClip"},
     {"TERRAINFENCEDEFINE", terrainFenceDefine, kTerrain, "terrainFenceDefine"},
     {"TERRAINFENCEREMOVE", terrainFenceRemove, kTerrain, "terrainFenceRemove"},
@@ -236,7 +237,7 @@ constexpr tCommandRow kSurveyCommandRows[] = {
     {"TERRAINLINELINE", terrainGraphicalIntersection, kTerrain, "terrainGraphicalIntersection"},
     {"TERRAINELEVATIONTRACK", terrainGraphicalHeights, kTerrain, "terrainGraphicalHeights"},
     {"TERRAINTACHERAYS", terrainGraphicalTacheRays, kTerrain, "terrainGraphicalTacheRays"},
-    {"TERRAINLINESFROMCAD", nullptr, kTerrain, "terrainMappingLinesFromCad"},
+    {"TERRAINLINESFROMCAD", terrainMappingLinesFromCad, kTerrain, "terrainMappingLinesFromCad"},
     {"TERRAINRESCALE", terrainRescaleDatabase, kTerrain, "terrainRescaleDatabase"},
     {"TERRAINREBUILD", terrainRebuildDatabase, kTerrain, "terrainRebuildDatabase"},
     {"TERRAINSTATS", terrainDbaseStats, kTerrain, "terrainDbaseStats"},
