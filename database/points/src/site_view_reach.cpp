@@ -41,14 +41,19 @@ void dbfGetViewRectEx(RRect& rect, unsigned short surface) {
     dbfGetViewRectEx(rect, surface, dbfDatabasePoints());
 }
 
-void dbfGetViewRectEx(RRect& rect, unsigned short surface, tPointSource& points) {
-    dbfGetViewRect(rect);
+double tPointSource::LongestLineOut(const RRect& window, const RRect& view, unsigned short surface) {
     double reach = 0;
-    points.Walk(dbfSiteState().plotWindow, [&](unsigned, const SURVCOORD& point) {
+    Walk(window, [&](unsigned, const SURVCOORD& point) {
         if (dbfCheckSurface(point.surface, surface))
-            reach = std::max(reach, OutsideLinkReach(rect, point, points));
+            reach = std::max(reach, OutsideLinkReach(view, point, *this));
         return true;
     });
+    return reach;
+}
+
+void dbfGetViewRectEx(RRect& rect, unsigned short surface, tPointSource& points) {
+    dbfGetViewRect(rect);
+    const double reach = points.LongestLineOut(dbfSiteState().plotWindow, rect, surface);
     rect.maxY += reach;
     rect.minY -= reach;
     rect.minX -= reach;

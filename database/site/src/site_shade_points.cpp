@@ -1,11 +1,14 @@
 #include "site_shade_points.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 
+#include "core/plane_functions.h"
 #include "database/points/point_blocks.h"
 #include "database/points/point_records.h"
+#include "database/points/surfaces.h"
 
 namespace {
 
@@ -83,7 +86,7 @@ tSiteShadePoints::KeptBlock tSiteShadePoints::BlockAt(int row, int column) {
 }
 
 template <class Visit>
-void tSiteShadePoints::WalkEntries(const RRect& window, Visit visit) {
+void tSiteShadePoints::WalkIndexes(const RRect& window, Visit visit) {
     const tPointBlocks blocks = dbfBlocksOf(window);
     const tPointWalkBounds bounds(window);
     for (int row = blocks.minRow; row <= blocks.maxRow; ++row)
@@ -93,10 +96,15 @@ void tSiteShadePoints::WalkEntries(const RRect& window, Visit visit) {
                 const BlockPoint at = m_blockPoints[i];
                 const Entry& point = m_entries[at.entry];
                 // visit may add entries, which moves them.
-                if (bounds.Contain(point.y, point.x) && !visit(at.ref, point))
+                if (bounds.Contain(point.y, point.x) && !visit(at.ref, at.entry))
                     return;
             }
         }
+}
+
+template <class Visit>
+void tSiteShadePoints::WalkEntries(const RRect& window, Visit visit) {
+    WalkIndexes(window, [&](unsigned ref, std::uint32_t at) { return visit(ref, m_entries[at]); });
 }
 
 void tSiteShadePoints::WalkWindow(const RRect& window, const tRunVisit& visit) {
@@ -118,8 +126,13 @@ std::uint32_t tSiteShadePoints::IndexOf(unsigned ref) {
 
 std::uint32_t tSiteShadePoints::WithLines(unsigned ref) {
     const std::uint32_t at = IndexOf(ref);
+    LookUpLines(at);
+    return at;
+}
+
+void tSiteShadePoints::LookUpLines(std::uint32_t at) {
     if (m_entries[at].linesKnown || !m_entries[at].found)
-        return at;
+        return;
     // Looking a partner up may add entries (and move them), so by index.
     const std::uint32_t first = m_entries[at].firstLine;
     const int count = m_entries[at].lineCount;
@@ -128,7 +141,26 @@ std::uint32_t tSiteShadePoints::WithLines(unsigned ref) {
         m_lines[first + i].far = m_entries[far].found ? far : kNoPoint;
     }
     m_entries[at].linesKnown = 1;
-    return at;
+}
+
+double tSiteShadePoints::LongestLineOut(const RRect& window, const RRect& view, unsigned short surface) {
+    double reach = 0;
+    WalkIndexes(window, [&](unsigned, std::uint32_t at) {
+        if (!dbfCheckSurface(m_entries[at].surface, surface))
+            return true;
+        LookUpLines(at);
+        const Entry& point = m_entries[at];
+        const Line* line = m_lines.data() + point.firstLine;
+        for (const Line* end = line + point.lineCount; line != end; ++line) {
+            if (line->far == kNoPoint)
+                continue;
+            const Entry& far = m_entries[line->far];
+            if (!coreCheckInRect(PNT_2D_record{far.x, far.y}, view))
+                reach = std::max(reach, std::hypot(far.x - point.x, far.y - point.y));
+        }
+        return true;
+    });
+    return reach;
 }
 
 int tSiteShadePoints::LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) {

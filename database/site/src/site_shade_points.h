@@ -30,6 +30,8 @@ public:
     void Walk(const RRect& window, const tPointSource::tVisit& visit) override;
     bool Position(unsigned ref, double& x, double& y, double& z) override;
     int LineDirections(unsigned atRef, unsigned* partners, tTracerDirection* directions) override;
+    // From the kept points and their lines' far entries.
+    double LongestLineOut(const RRect& window, const RRect& view, unsigned short surface) override;
     // visit(ref, surface word) for each point a walk of window takes, in
     // its order, until visit gives false. Each block of points is read from
     // the database once a run, whatever windows walk it.
@@ -75,6 +77,8 @@ private:
     std::uint32_t IndexOf(unsigned ref);
     // The same with each line's far entry looked up.
     std::uint32_t WithLines(unsigned ref);
+    // Looks up each line's far entry of the entry at, when not yet done.
+    void LookUpLines(std::uint32_t at);
     // A new entry; partner(k) gives line slot k's partner.
     template <class Partner>
     void Added(double x, double y, double z, std::uint16_t surface, Partner partner);
@@ -83,6 +87,9 @@ private:
     // visit(ref, entry) for each point of window.
     template <class Visit>
     void WalkEntries(const RRect& window, Visit visit);
+    // visit(ref, entry index) for each point of window.
+    template <class Visit>
+    void WalkIndexes(const RRect& window, Visit visit);
     void Fill(const Entry& entry, SURVCOORD& out) const;
 
     tSiteReferenceIndex m_index;  // reference -> m_entries

@@ -14,6 +14,7 @@
 #include "database/points/point_blocks.h"
 #include "database/points/point_lines.h"
 #include "database/points/point_source.h"
+#include "database/points/surfaces.h"
 #include "points_fixture.h"
 #include "site_shade_points.h"
 
@@ -132,6 +133,24 @@ TEST_F(SiteShadePointsTest, HandsOutWhatTheDatabaseHolds) {
         EXPECT_FALSE(points.Position(none, x, y, z));
         EXPECT_EQ(points.Find(none), nullptr);
     }
+}
+
+TEST_F(SiteShadePointsTest, TheLongestLineOutOfAViewIsTheOneTheDatabaseFinds) {
+    const tDamagedLineRefs damaged = dbfTestDamagedLineRefs(m_grid.minY + 1, m_grid.minX + 1);
+    dbfTestPlantLines(m_refs[1], {damaged.pastCount, damaged.removed, damaged.pastLastBucket});
+    tPointSource& database = dbfDatabasePoints();
+    tSiteShadePoints points(0);
+    const std::vector<RRect> windows = Windows();
+    int reached = 0;
+    for (std::uint16_t surface : {std::uint16_t{1}, std::uint16_t{2}, kAllSurfaces})
+        for (const RRect& window : windows)
+            for (const RRect& view : windows) {
+                const double ours = points.LongestLineOut(window, view, surface);
+                EXPECT_EQ(ours, database.LongestLineOut(window, view, surface)) << surface;
+                reached += ours > 0;
+            }
+    // Not all none: lines leave most views but the whole grid from the windows on it.
+    EXPECT_GE(reached, 2 * 9);
 }
 
 TEST_F(SiteShadePointsTest, MarkedSlotsLeaveTheUnmarkedLines) {

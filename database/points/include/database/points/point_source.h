@@ -47,6 +47,9 @@ public:
     // The direction (coreSurvJoin) from the point at (reference atRef) to
     // partner, a point Find finds, as the polygon tracer turns by it.
     virtual double Bearing(unsigned atRef, const SURVCOORD& at, unsigned partner);
+    // The longest line from a point of window whose surface word passes the
+    // selection word surface to a point Find finds outside view; 0 for none.
+    virtual double LongestLineOut(const RRect& window, const RRect& view, unsigned short surface);
 };
 
 // The angle (coreGetAngle) of the line into (atX, atY) from (fromX, fromY),
