@@ -123,6 +123,12 @@ TEST_F(AutoLineCommandTest, DeleteTakesOnlyBreakLinesOfPointsInsideTheFenceOnThe
     EXPECT_EQ(JoinedLines(), expected);
     EXPECT_EQ(Job("AutoLine", "Fence"), "1");
     EXPECT_EQ(Job("AutoLine", "FenceName"), "Corner");
+    // The view went to the fence.
+    RRect view;
+    dbfGetViewRect(view);
+    EXPECT_LE(view.minY, 1100);
+    EXPECT_GE(view.maxY, 1200);
+    EXPECT_LT(view.SizeY(), kViewWidth / 2);
 }
 
 TEST_F(AutoLineCommandTest, AFenceThatDoesNotLoadIsNotUsed) {
@@ -138,10 +144,14 @@ TEST_F(AutoLineCommandTest, AFenceThatDoesNotLoadIsNotUsed) {
 TEST_F(AutoLineCommandTest, NewLinesAreDrawnAsTheyAreMade) {
     Point("K1", 1100, 2100, 10);
     Point("K2", 1110, 2100, 10);
+    // Lines hidden stay hidden once the command is done.
+    if (dbfIsShowLine() != 0)
+        dbfToggleLines();
     const std::set<std::string> shown = SegmentsLeftBy([&] { RunAutoLines("type 1300 15; type 1310 K*"); });
     EXPECT_TRUE(shown.count(Segment(1100, 2100, 1110, 2100)) + shown.count(Segment(1110, 2100, 1100, 2100)) ==
                 1);
     EXPECT_EQ(HelpLine(), "");
+    EXPECT_EQ(dbfIsShowLine(), 0);
 }
 
 TEST_F(AutoLineCommandTest, EscapeEndsThePassesAfterThePointInHand) {
