@@ -1,7 +1,7 @@
 // "Polyline to DTM", single and multiple: the job's PolyDTM and
 // PolyDTMMultiple read and, on OK alone, written; the ending height kept up
 // to date; an invalid surface keeps the dialog open; and the crossing line's
-// rubber band.
+// rubber band and terrain snap.
 
 #include <filesystem>
 #include <fstream>
@@ -146,6 +146,18 @@ TEST_F(PolyToDtmDialogs, TheCrossingLinesRubberBandFollowsTheCursorAndARightClic
     EXPECT_EQ(SegmentsLeftBy([&] { Resume(); }), std::set<std::string>{Segment(1120, 2110, 1130, 2120)});
     EXPECT_EQ(Prompt(), "Indicate second point of crossing selection");
     EXPECT_TRUE(HookRunning());
+}
+
+TEST_F(PolyToDtmDialogs, WithTerrainSnapTheCrossingLineStartsOnTheNearestPoint) {
+    m_cad->gsSetSnapMode(0);
+    Point("S1", 1104, 2103, 0);
+    terrainState().snapMode = 1;
+    Start(terrainMultPolyToDTM);
+    const auto left = SegmentsLeftBy([&] {
+        Click(1100, 2100);
+        MoveTo(1200, 2150);
+    });
+    EXPECT_EQ(left, std::set<std::string>{Segment(1104, 2103, 1200, 2150)});
 }
 
 }  // namespace
