@@ -117,7 +117,11 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL /*repaint*/) {
         // Qt places a window by its frame but sizes it by its inside.
         const QMargins frame = FrameMargins(*w);
         m_impl->outerAsked = frame.isNull() && w->isVisible() ? QRect(x, y, width, height) : QRect();
-        w->move(x, y);
+        // A window not shown or placed yet and left where it is keeps the
+        // desktop's placement (a dialog still opens over its owner).
+        if (w->isVisible() || w->testAttribute(Qt::WA_Moved) || w->pos() != QPoint(x, y)) {
+            w->move(x, y);
+        }
         const QSize inside(std::max(width - frame.left() - frame.right(), 0),
                            std::max(height - frame.top() - frame.bottom(), 0));
         // A dialog the user cannot size still takes the size its program gives it.
