@@ -2,11 +2,14 @@
 // One point of a long section (a node, ground point, interval point or
 // crossing) with the data of the link that leaves it, as the long-section
 // gatherers fill it and the link tables complete it. Units are metres, sizes
-// millimetres. Kept in UI_LISTs, which delete their elements.
+// millimetres. Kept in UI_LISTs, which delete their elements; a crossing
+// point owns the crossing it carries.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/ui_list.h"
+#include "database/network/cross_element.h"
 
 // What a pipe point's copies take over: everything but its plan position.
 struct PipeEleValues {
@@ -59,9 +62,13 @@ struct PipeEleValues {
 class PipeEle : public UI_ELEMENT, public PipeEleValues {
 public:
     PipeEle() = default;
-    // A copy is on no list and has no plan position of its own yet.
-    PipeEle(const PipeEle& other) : UI_ELEMENT(), PipeEleValues(other) {}
-    // Takes the values but keeps the target's position and list links.
+    // A copy is on no list and has no plan position of its own yet; it
+    // carries a crossing of its own.
+    PipeEle(const PipeEle& other)
+        : UI_ELEMENT(), PipeEleValues(other),
+          crossing(other.crossing ? std::make_unique<CrossEle>(*other.crossing) : nullptr) {}
+    // Takes the values but keeps the target's position, crossing and list
+    // links.
     PipeEle& operator=(const PipeEle& other) {
         PipeEleValues::operator=(other);
         return *this;
@@ -69,4 +76,5 @@ public:
 
     double x = 0;
     double y = 0;
+    std::unique_ptr<CrossEle> crossing;  // of a crossing point, else null
 };
