@@ -38,7 +38,8 @@ TEST(CrossElement, ANewCrossingCountsOnePipeAndHasNoSecondEnd) {
     EXPECT_EQ(c.count, 1);
     EXPECT_EQ(c.secondOffset, -2147483647.0);
     EXPECT_EQ(c.secondLevel, -2147483647.0);
-    for (const char* text : {c.linkType, c.sizeText, c.node, c.nextNode, c.name, c.service, c.shape, c.reference})
+    for (const char* text :
+         {c.linkType, c.sizeText, c.node, c.nextNode, c.name, c.service, c.shape, c.reference})
         EXPECT_STREQ(text, "");
     EXPECT_EQ(c.size1 | c.size2 | c.overallWidth | c.insideHeight | c.overallHeight | c.kneeHeight |
                   c.kneeOffset | c.roadNumber,
@@ -95,8 +96,8 @@ TEST(CrossElement, APipePointCopyCarriesItsOwnCrossingAndAnAssignmentKeepsTheTar
 class CrossingFromNetwork : public LinkRecordTest {};
 
 TEST_F(CrossingFromNetwork, TheCurrentLinkOfEitherTableGivesItsSizesNodesAndService) {
-    const Row link = {{"NODE", "S1"}, {"NEXT_NODE", "S2"}, {"L_TYPE", "Culvert"}, {"SIZE1", "1200"},
-                      {"SIZE2", "600"}, {"NO", "3"}};
+    const Row link = {{"NODE", "S1"},    {"NEXT_NODE", "S2"}, {"L_TYPE", "Culvert"},
+                      {"SIZE1", "1200"}, {"SIZE2", "600"},    {"NO", "3"}};
     OpenSewer({link});
     OpenStorm({link});
     for (int kind : {1, 2}) {

@@ -52,8 +52,6 @@ TEST(RoadElement, ACopyOfMoreLinesThanTheRowFillsTheRestWithZeros) {
         ASSERT_EQ(copy.Count(), c.copyCount);
         for (int i = 0; i < c.copyCount; ++i)
             EXPECT_EQ(copy.elevations[i], i < c.rowCount ? 10 + i : 0) << c.rowCount << " to " << c.copyCount;
-        EXPECT_EQ(copy.Elevation(c.copyCount), 0.0);
-        EXPECT_EQ(copy.Elevation(-1), 0.0);
     }
 }
 

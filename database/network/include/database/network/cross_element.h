@@ -37,8 +37,8 @@ struct CrossEleValues {
     // The route node on whose element it was found: what crossings are
     // grouped and reversed by (empty on road alignments).
     char reference[65] = "";
-    double offset = 0;  // along the alignment; label CHAIN
-    double level = 0;   // invert there, or at the first end; label ELEV
+    double offset = 0;            // along the alignment; label CHAIN
+    double level = 0;             // invert there, or at the first end; label ELEV
     double boundaryDistance = 0;  // erf connections: BOUND_DIST
     double connectionSlope = 0;   // erf connections: CON_SLOPE, percent
     // The other end of a pipe that runs along the alignment.

@@ -65,7 +65,8 @@ public:
     // A copy is on no list and has no plan position of its own yet; it
     // carries a crossing of its own.
     PipeEle(const PipeEle& other)
-        : UI_ELEMENT(), PipeEleValues(other),
+        : UI_ELEMENT(),
+          PipeEleValues(other),
           crossing(other.crossing ? std::make_unique<CrossEle>(*other.crossing) : nullptr) {}
     // Takes the values but keeps the target's position, crossing and list
     // links.

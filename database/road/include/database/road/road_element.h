@@ -20,8 +20,6 @@ public:
 
     // How many elevations the row holds (0 when they could not be had).
     int Count() const { return m_count; }
-    // Elevation i, or 0 outside the row.
-    double Elevation(int i) const { return i >= 0 && i < m_count ? elevations[i] : 0.0; }
 
     double chainage = 0;
     std::int32_t kind = 0;  // set by the long-section code

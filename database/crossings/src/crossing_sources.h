@@ -1,0 +1,118 @@
+#pragma once
+// What one collection reads of each service, once: the pipes as the
+// searches test them, indexed by plan, and what a crossing found on each
+// needs besides.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "database/network/link_records.h"
+#include "database/network/pipe_db.h"
+#include "element_geometry.h"
+#include "plan_index.h"
+
+class INI_LIST;
+
+namespace crossings {
+
+struct tServicePipes {
+    bool loaded = false;
+    std::vector<tServicePipe> pipes;
+    tPlanIndex index;
+    double largestSize = 0;
+
+    // Indexes the pipes gathered; pipes not sound are left unindexed.
+    void Index();
+    // The pipes meeting the element, in their order: each found pipe is
+    // handed to found(pipe number, hit).
+    template <typename Found>
+    void Search(const tPreparedElement& element, bool along, Found found) const;
+
+private:
+    mutable std::vector<int> m_candidates;
+};
+
+// One link of a sewer or storm table in LINKORDER: its record and the
+// names that end it.
+struct tNetworkLink {
+    long record = 0;
+    std::string node;
+    std::string nextNode;
+    bool selected = false;
+};
+
+struct tNetworkPipes : tServicePipes {
+    std::vector<tNetworkLink> links;  // beside pipes
+};
+
+struct tWaterPipes : tServicePipes {
+    std::vector<LinkRecord> records;
+};
+
+// An entry of a road pipe design's [PipeLong].
+struct tPipeLongEntry {
+    std::string manhole;  // empty between manholes
+    double chainage = 0;
+    double level = 0;
+};
+
+struct tManhole {
+    std::size_t entry = 0;  // its [PipeLong] entry
+    std::string name;
+    double x = 0, y = 0;
+    int diameter = 0;  // of the pipe leaving it, mm
+};
+
+// A road's pipe line: each pipe runs from its manhole to the next.
+struct tRoadPipes : tServicePipes {
+    bool missing = false;
+    std::vector<tPipeLongEntry> entries;
+    std::vector<tManhole> manholes;
+    std::vector<std::size_t> pipeManholes;  // beside pipes
+};
+
+struct tDatabasePipes : tServicePipes {
+    std::string name;
+    std::vector<LinkRecord> records;
+    std::vector<std::string> pipeNames;
+};
+
+struct tSources {
+    tNetworkPipes networks[2];  // sewer, storm
+    tWaterPipes water;
+    std::map<int, tRoadPipes> roads;
+    tDatabasePipes databases[20];
+};
+
+// Gathering each service.
+void ReadNetwork(int kind, tNetworkPipes& network);
+void ReadWater(tWaterPipes& water);
+// The road's design file as a pipe line; missing when there is none.
+void ReadRoadPipes(int roadNumber, tRoadPipes& road);
+// The pipe line of a loaded design file.
+void ReadPipeLine(INI_LIST& design, tRoadPipes& road);
+void ReadPipeDatabase(int number, tDatabasePipes& database);
+// The level of a road's pipe line at a chainage, searched from the entry of
+// a manhole on.
+double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double chainage);
+// A pipe database's pipe as the other services' link records give theirs.
+LinkRecord PipeLinkRecord(const PipeDbRecord& pipe);
+
+template <typename Found>
+void tServicePipes::Search(const tPreparedElement& element, bool along, Found found) const {
+    if (pipes.empty())
+        return;
+    // The crossing tests widen boxes by 0.0001; the along test reaches the
+    // largest pipe's size.
+    const double margin = 0.001 + (along && element.type == 's' ? largestSize + Epsilon(largestSize) : 0.0);
+    const tBox box{element.box.minX - margin, element.box.minY - margin, element.box.maxX + margin,
+                   element.box.maxY + margin};
+    index.Query(box, m_candidates);
+    tPipeHit hit;
+    for (int id : m_candidates)
+        if (HitElement(element, pipes[id], along, hit))
+            found(static_cast<std::size_t>(id), hit);
+}
+
+}  // namespace crossings

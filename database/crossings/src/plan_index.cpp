@@ -1,0 +1,111 @@
+// The grid of pipe boxes: about one cell per pipe over the boxes' extent.
+
+#include <algorithm>
+#include <cmath>
+
+#include "plan_index.h"
+
+namespace crossings {
+
+namespace {
+
+// A pipe spanning more cells than this is offered to every query instead.
+constexpr long kMostCellsPerBox = 64;
+constexpr int kMostCellsPerSide = 4096;
+
+bool Meet(const tBox& a, const tBox& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+}  // namespace
+
+void tPlanIndex::Build(const std::vector<tBox>& boxes) {
+    m_boxes = boxes;
+    m_seen.assign(boxes.size(), 0);
+    m_stamp = 0;
+    m_wide.clear();
+    m_cellIds.clear();
+    m_columns = m_rows = 0;
+    if (boxes.empty())
+        return;
+    tBox extent = boxes.front();
+    for (const tBox& b : boxes) {
+        extent.minX = std::min(extent.minX, b.minX), extent.minY = std::min(extent.minY, b.minY);
+        extent.maxX = std::max(extent.maxX, b.maxX), extent.maxY = std::max(extent.maxY, b.maxY);
+    }
+    const double width = extent.maxX - extent.minX, height = extent.maxY - extent.minY;
+    const double count = static_cast<double>(boxes.size());
+    m_cell = std::max(
+        {std::sqrt(width * height / count), width / kMostCellsPerSide, height / kMostCellsPerSide, 1e-6});
+    m_minX = extent.minX, m_minY = extent.minY;
+    m_columns = static_cast<int>(width / m_cell) + 1;
+    m_rows = static_cast<int>(height / m_cell) + 1;
+    const auto cellOf = [this](double v, double origin, int cells) {
+        return std::clamp(static_cast<int>((v - origin) / m_cell), 0, cells - 1);
+    };
+    // Two passes: count each cell's pipes, then place them.
+    m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
+    std::vector<int> place;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t id = 0; id < boxes.size(); ++id) {
+            const tBox& b = boxes[id];
+            const int c0 = cellOf(b.minX, m_minX, m_columns), c1 = cellOf(b.maxX, m_minX, m_columns);
+            const int r0 = cellOf(b.minY, m_minY, m_rows), r1 = cellOf(b.maxY, m_minY, m_rows);
+            if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsPerBox) {
+                if (pass == 0)
+                    m_wide.push_back(static_cast<int>(id));
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) {
+                    const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
+                    if (pass == 0)
+                        ++m_cellStart[cell + 1];
+                    else
+                        m_cellIds[place[cell]++] = static_cast<int>(id);
+                }
+        }
+        if (pass == 0) {
+            for (std::size_t i = 1; i < m_cellStart.size(); ++i)
+                m_cellStart[i] += m_cellStart[i - 1];
+            m_cellIds.resize(m_cellStart.back());
+            place.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+        }
+    }
+}
+
+void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
+    ids.clear();
+    if (m_boxes.empty() || box.maxX < m_minX || box.maxY < m_minY)
+        return;
+    if (++m_stamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_stamp = 1;
+    }
+    const auto offer = [&](int id) {
+        if (m_seen[id] != m_stamp && Meet(m_boxes[id], box)) {
+            m_seen[id] = m_stamp;
+            ids.push_back(id);
+        }
+    };
+    const double lastX = m_minX + m_columns * m_cell, lastY = m_minY + m_rows * m_cell;
+    if (box.minX <= lastX && box.minY <= lastY) {
+        const auto first = [this](double v, double origin) {
+            return std::max(0, static_cast<int>((v - origin) / m_cell));
+        };
+        const int c0 = first(box.minX, m_minX), r0 = first(box.minY, m_minY);
+        const int c1 = std::min(m_columns - 1, static_cast<int>((box.maxX - m_minX) / m_cell));
+        const int r1 = std::min(m_rows - 1, static_cast<int>((box.maxY - m_minY) / m_cell));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;
+                for (int i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i)
+                    offer(m_cellIds[i]);
+            }
+    }
+    for (int id : m_wide)
+        offer(id);
+    std::sort(ids.begin(), ids.end());
+}
+
+}  // namespace crossings

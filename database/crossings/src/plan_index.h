@@ -1,0 +1,34 @@
+#pragma once
+// A static grid over the plan boxes of a service's pipes: the candidates of
+// an element are the pipes whose boxes meet its box, in their own order, so
+// a search visits them as a walk over all pipes would. Pipes whose boxes
+// span a great part of the grid are kept apart and always offered.
+
+#include <cstdint>
+#include <vector>
+
+namespace crossings {
+
+struct tBox {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+class tPlanIndex {
+public:
+    void Build(const std::vector<tBox>& boxes);
+    // The ids (positions in the boxes given) of the boxes meeting box,
+    // ascending.
+    void Query(const tBox& box, std::vector<int>& ids) const;
+
+private:
+    std::vector<tBox> m_boxes;
+    double m_minX = 0, m_minY = 0, m_cell = 1;
+    int m_columns = 0, m_rows = 0;
+    std::vector<int> m_cellStart;  // m_columns * m_rows + 1 entries into m_cellIds
+    std::vector<int> m_cellIds;
+    std::vector<int> m_wide;
+    mutable std::vector<std::uint32_t> m_seen;
+    mutable std::uint32_t m_stamp = 0;
+};
+
+}  // namespace crossings
