@@ -39,16 +39,6 @@ double coreGetAngle(double dx, double dy) {
     return std::atan2(dy, dx);
 }
 
-void coreAngleDirection(double& dx, double& dy) {
-    if (std::fabs(dx) <= kTolerance) {
-        dy = dy > kTolerance ? 1.0 : dy < -kTolerance ? -1.0 : 0.0;
-        dx = dy == 0.0 ? 1.0 : 0.0;
-    } else if (std::fabs(dy) <= kTolerance) {
-        dx = dx > kTolerance ? 1.0 : -1.0;
-        dy = 0.0;
-    }
-}
-
 void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction) {
     distance = std::hypot(x1 - x2, y1 - y2);
     direction = coreSurvDirection(x1, y1, x2, y2);

@@ -5,12 +5,24 @@
 // decimals, then seconds as two decimals and any further decimals as fractions
 // of seconds).
 
+#include <cmath>
+
 // Direction of (dx, dy) in (−π, π], with axis directions exact.
 double coreGetAngle(double dx, double dy);
 // The vector whose direction coreGetAngle gives: (dx, dy), or the unit axis
 // it turns it to when a part lies within its tolerance; what directions are
-// compared by without their angles.
-void coreAngleDirection(double& dx, double& dy);
+// compared by without their angles. Inline: polygon tracers ask it for every
+// line at every step.
+inline void coreAngleDirection(double& dx, double& dy) {
+    constexpr double kAxisTolerance = 1e-12;  // coreGetAngle's
+    if (std::fabs(dx) <= kAxisTolerance) {
+        dy = dy > kAxisTolerance ? 1.0 : dy < -kAxisTolerance ? -1.0 : 0.0;
+        dx = dy == 0.0 ? 1.0 : 0.0;
+    } else if (std::fabs(dy) <= kAxisTolerance) {
+        dx = dx > kAxisTolerance ? 1.0 : -1.0;
+        dy = 0.0;
+    }
+}
 // Distance and direction from point 1 to point 2, the direction in [0, 2π).
 void coreSurvJoin(double x1, double y1, double x2, double y2, double& distance, double& direction);
 // The join's direction alone, for callers that need no distance.

@@ -79,12 +79,6 @@ bool dbfTracerNearLine(const tTracerDirection& a, const tTracerDirection& b) {
     return NearLine(a, b);
 }
 
-tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY) {
-    tTracerDirection d{atX - fromX, atY - fromY};
-    coreAngleDirection(d.x, d.y);
-    return d;
-}
-
 // Wherever the choice could differ from the turns', two lines lie near in
 // direction (or a line near r's), which the last check sends to the turns.
 int dbfTracerSmallestTurn(const tTracerDirection& reference, const tTracerDirection* lines, int count) {

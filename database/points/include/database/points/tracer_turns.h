@@ -4,6 +4,8 @@
 // it takes the line of the smallest turn from the line back to the previous
 // point, measured in tracer angles (dbfTracerAngle).
 
+#include "core/survey_functions.h"
+
 // The reference of the first step, which has no previous point.
 inline constexpr double kTracerStartReference = 6.283185307179586;
 
@@ -20,7 +22,12 @@ bool dbfTracerTurnBeats(double turn, double best);
 struct tTracerDirection {
     double x, y;
 };
-tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY);
+// Inline, as the tracers ask it for every line at every step.
+inline tTracerDirection dbfTracerDirection(double atX, double atY, double fromX, double fromY) {
+    tTracerDirection d{atX - fromX, atY - fromY};
+    coreAngleDirection(d.x, d.y);
+    return d;
+}
 // The direction of kTracerStartReference.
 inline constexpr tTracerDirection kTracerStartDirection{-1.0, 0.0};
 
