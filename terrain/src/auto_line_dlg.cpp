@@ -38,9 +38,9 @@ DlgTemplate MakeTemplate() {
         c.push_back({D::Distance(pass), DlgKind::Edit, "", nullptr, x + 4, 22, kColumn - 12, 12});
         for (int i = 0; i < 4; ++i) {
             c.push_back({D::Include(pass, i), DlgKind::ComboDropDown, "", nullptr, x + 4, 40 + i * 16,
-                         kColumn - 12, 60});
+                         kColumn - 12, 13});
             c.push_back({D::Exclude(pass, i), DlgKind::ComboDropDown, "", nullptr, x + 4, 108 + i * 16,
-                         kColumn - 12, 60});
+                         kColumn - 12, 13});
         }
     }
     c.push_back({-1, DlgKind::GroupBox, "Existing Lines", nullptr, 7, 186, 96, 26});
@@ -52,7 +52,7 @@ DlgTemplate MakeTemplate() {
     c.push_back({-1, DlgKind::Static, "Surface to process", nullptr, 214, 188, 80, 8});
     c.push_back({D::kSurface, DlgKind::ComboDropList, "", nullptr, 214, 198, 126, 14});
     c.push_back({D::kUseFence, DlgKind::CheckBox, "Use fence", nullptr, 7, 222, 50, 10});
-    c.push_back({D::kFence, DlgKind::ComboDropList, "", nullptr, 60, 220, 146, 60});
+    c.push_back({D::kFence, DlgKind::ComboDropList, "", nullptr, 60, 220, 146, 14});
     c.push_back({IDOK, DlgKind::DefPushButton, "OK", nullptr, 236, 240, 50, 14});
     c.push_back({IDCANCEL, DlgKind::PushButton, "Cancel", nullptr, 290, 240, 50, 14});
     return t;
