@@ -1,0 +1,244 @@
+#include <geos_c.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/survey_functions.h"
+#include "crossings_fixture.h"
+#include "database/road/alignment_geometry.h"
+
+namespace {
+
+// GEOS's intersections of plan segments and polylines (x north, y east).
+class GeosPlan {
+public:
+    GeosPlan() : m_handle(GEOS_init_r()) {}
+    ~GeosPlan() { GEOS_finish_r(m_handle); }
+    GeosPlan(const GeosPlan&) = delete;
+    GeosPlan& operator=(const GeosPlan&) = delete;
+
+    struct Point {
+        double x, y;
+    };
+
+    // The points where the polyline meets the segment.
+    std::vector<Point> Meet(const std::vector<Point>& polyline, Point a, Point b) const {
+        GEOSGeometry* line = Line(polyline);
+        GEOSGeometry* segment = Line({a, b});
+        GEOSGeometry* meet = GEOSIntersection_r(m_handle, line, segment);
+        std::vector<Point> points;
+        const int parts = meet != nullptr ? GEOSGetNumGeometries_r(m_handle, meet) : 0;
+        for (int i = 0; i < parts; ++i) {
+            const GEOSGeometry* part = GEOSGetGeometryN_r(m_handle, meet, i);
+            double x = 0, y = 0;
+            if (GEOSGeomTypeId_r(m_handle, part) == GEOS_POINT && GEOSGeomGetX_r(m_handle, part, &x) == 1 &&
+                GEOSGeomGetY_r(m_handle, part, &y) == 1)
+                points.push_back({x, y});
+        }
+        for (GEOSGeometry* g : {line, segment, meet})
+            if (g != nullptr)
+                GEOSGeom_destroy_r(m_handle, g);
+        return points;
+    }
+
+private:
+    GEOSGeometry* Line(const std::vector<Point>& points) const {
+        GEOSCoordSequence* coords = GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(points.size()), 2);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            GEOSCoordSeq_setXY_r(m_handle, coords, static_cast<unsigned>(i), points[i].x, points[i].y);
+        return GEOSGeom_createLineString_r(m_handle, coords);
+    }
+
+    GEOSContextHandle_t m_handle;
+};
+
+using GeosPoint = GeosPlan::Point;
+
+double GeosDistance(GeosPoint a, GeosPoint b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+struct GeosExpected {
+    double offset, level;
+    bool onArc;
+};
+
+// A road turning right on a curve of 50 and left on one of 40, each between
+// transitions of 12; its points as a road library would place them.
+std::vector<std::string> TurningRoad() {
+    struct Line {
+        char type;
+        double chainage, radius, x, y, bearing, centreX, centreY;
+    };
+    std::vector<Line> lines;
+    double x = 0, y = 0, bearing = 10, chainage = 0;
+    const auto go = [&](double length) {
+        x += length * std::cos(bearing * std::numbers::pi / 180);
+        y += length * std::sin(bearing * std::numbers::pi / 180);
+        chainage += length;
+    };
+    const auto turn = [&](double radius, double degrees) {
+        lines.push_back({'t', chainage, 0, x, y, bearing, 0, 0});
+        go(12);
+        bearing += std::copysign(12 / (2 * std::fabs(radius)) * 180 / std::numbers::pi, radius);
+        const double normal = (bearing + std::copysign(90, radius)) * std::numbers::pi / 180;
+        const double cx = x + std::fabs(radius) * std::cos(normal),
+                     cy = y + std::fabs(radius) * std::sin(normal);
+        lines.push_back({'c', chainage, radius, x, y, bearing, cx, cy});
+        const double from = std::atan2(y - cy, x - cx);
+        const double to = from + std::copysign(degrees * std::numbers::pi / 180, radius);
+        x = cx + std::fabs(radius) * std::cos(to), y = cy + std::fabs(radius) * std::sin(to);
+        chainage += std::fabs(radius) * degrees * std::numbers::pi / 180;
+        bearing += std::copysign(degrees, radius);
+        lines.push_back({'t', chainage, 0, x, y, bearing, 0, 0});
+        bearing += std::copysign(12 / (2 * std::fabs(radius)) * 180 / std::numbers::pi, radius);
+        go(12);
+    };
+    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
+    go(80);
+    turn(50, 70);
+    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
+    go(60);
+    turn(-40, 100);
+    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
+    go(80);
+    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
+    std::vector<std::string> text;
+    for (const Line& l : lines) {
+        char row[256];
+        std::snprintf(row, sizeof row, "%c,%.3f,%.3f,%.6f,%.6f,%.8f,1,%.6f,%.6f", l.type, l.chainage,
+                      l.radius, l.y, l.x, coreRadDms(l.bearing * std::numbers::pi / 180, 0), l.centreY,
+                      l.centreX);
+        text.push_back(row);
+    }
+    return text;
+}
+
+// The arc of a curve element as a dense polyline, in the sense it runs.
+std::vector<GeosPoint> ArcPoints(const horele& e, const horele& n) {
+    const double r = std::fabs(e.radius);
+    double from = std::atan2(e.y - e.centreY, e.x - e.centreX),
+           to = std::atan2(n.y - e.centreY, n.x - e.centreX);
+    if (e.radius < 0)
+        std::swap(from, to);
+    double sweep = std::fmod(to - from + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    std::vector<GeosPoint> points;
+    for (int i = 0; i <= 4000; ++i) {
+        const double a = from + sweep * i / 4000;
+        points.push_back({e.centreX + r * std::cos(a), e.centreY + r * std::sin(a)});
+    }
+    return points;
+}
+
+class CrossingsBesideGeos : public CrossingsTest {};
+
+TEST_F(CrossingsBesideGeos, CrossingsOnStraightsChordsAndArcsAreGeossOwn) {
+    const std::vector<std::string> lines = TurningRoad();
+    auto road = RoadFile(lines);
+    std::mt19937 random(6802);
+    std::uniform_real_distribution<double> across(-40, 320), length(5, 60), angle(0, 2 * std::numbers::pi),
+        level(90, 110);
+    for (int i = 0; i < 400; ++i) {
+        const double x = across(random), y = across(random) * 0.8, l = length(random), a = angle(random);
+        char name[16];
+        std::snprintf(name, sizeof name, "P%d", i);
+        WaterPipes().push_back(WaterPipe(name, "", y, x, y + l * std::sin(a), x + l * std::cos(a),
+                                         level(random), level(random)));
+    }
+    UI_LIST list;
+    CPipeCrossing finder(road.get(), DesignPath(1).c_str(), nullptr, CPipeCrossing::kRoad);
+    ASSERT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 1);
+
+    // Element by element, pipe by pipe, as the finder walks.
+    const GeosPlan geos;
+    std::vector<GeosExpected> expected;
+    double savedRadius = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        horele e(lines[i].c_str());
+        const horele n(lines[i + 1].c_str());
+        if (e.type == 't')
+            e.radius = savedRadius;
+        savedRadius = e.type == 'c' ? e.radius : 0;
+        std::vector<std::vector<GeosPoint>> pieces;  // straight, chords or arc
+        std::vector<double> pieceChainages;
+        if (e.type == 't') {
+            UI_LIST points;
+            ASSERT_EQ(CPipeCrossing::TransitionPoints(e, n, &points), 1);
+            for (UI_ELEMENT* p = points.First(); p != nullptr && p->Next() != nullptr; p = p->Next()) {
+                const auto* a = static_cast<CoordPnt*>(p);
+                const auto* b = static_cast<CoordPnt*>(p->Next());
+                pieces.push_back({{a->x, a->y}, {b->x, b->y}});
+                pieceChainages.push_back(a->chainage);
+            }
+        } else {
+            pieces.push_back(e.type == 's' ? std::vector<GeosPoint>{{e.x, e.y}, {n.x, n.y}}
+                                           : ArcPoints(e, n));
+            pieceChainages.push_back(e.chainage);
+        }
+        for (const LinkRecord& pipe : WaterPipes()) {
+            const GeosPoint a{pipe.startX, pipe.startY}, b{pipe.endX, pipe.endY};
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                std::vector<GeosPoint> met = geos.Meet(pieces[k], a, b);
+                if (met.empty())
+                    continue;
+                // The pipe's first meeting along it.
+                GeosPoint p = met.front();
+                for (const GeosPoint& q : met)
+                    if (GeosDistance(a, q) < GeosDistance(a, p))
+                        p = q;
+                const double fromStart = GeosDistance(a, p);
+                const double along = GeosDistance(pieces[k].front(), p);
+                const double offset =
+                    e.type == 'c'
+                        ? e.chainage + 2 * std::asin(0.5 * GeosDistance({e.x, e.y}, p) / e.radius) * e.radius
+                        : pieceChainages[k] + along;
+                expected.push_back(
+                    {offset, pipe.inletLevel + (pipe.outletLevel - pipe.inletLevel) * fromStart / pipe.length,
+                     e.type == 'c'});
+                break;
+            }
+        }
+    }
+    const auto found = Crossings(list);
+    ASSERT_EQ(found.size(), expected.size());
+    ASSERT_GT(expected.size(), 20u);
+    int onArcs = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const double tolerance = expected[i].onArc ? 1e-3 : 1e-7;
+        onArcs += expected[i].onArc ? 1 : 0;
+        EXPECT_NEAR(found[i]->offset, expected[i].offset, tolerance) << i;
+        EXPECT_NEAR(found[i]->level, expected[i].level, expected[i].onArc ? 1e-3 : 1e-7) << i;
+    }
+    EXPECT_GT(onArcs, 2);
+}
+
+// A cross section's line both ways: the offsets run from its left end.
+TEST_F(CrossingsBesideGeos, ACrossSectionCountsFromItsLeftEndEitherWay) {
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> at(-30, 30);
+    for (int i = 0; i < 60; ++i)
+        WaterPipes().push_back(WaterPipe("P", "", at(random), at(random), at(random), at(random), 1, 2));
+    const GeosPlan geos;
+    for (const auto& [from, to] :
+         {std::pair<GeosPoint, GeosPoint>{{-20, -25}, {15, 25}}, {{15, 25}, {-20, -25}}}) {
+        UI_LIST list;
+        CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kRoad);
+        ASSERT_EQ(finder.CollectLine(&list, CPipeCrossing::kWater, 1, from.x, from.y, to.x, to.y, -30, 0), 1);
+        std::vector<double> expected;
+        for (const LinkRecord& pipe : WaterPipes()) {
+            const auto met = geos.Meet({from, to}, {pipe.startX, pipe.startY}, {pipe.endX, pipe.endY});
+            if (!met.empty())
+                expected.push_back(-30 + GeosDistance(from, met.front()));
+        }
+        const auto found = Crossings(list);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i]->offset, expected[i], 1e-9);
+    }
+}
+
+}  // namespace
