@@ -985,6 +985,23 @@ void KeepDesignFile(const std::string& name, const std::string& text) {
     Keep("road_design_details", name, Bytes(text.begin(), text.end()));
 }
 
+// A road pipe design: two manholes across the alignment's start, a point
+// between them.
+constexpr const char* kSeedPipeDesign =
+    "[PipeLong]\nMH1=A,0,100\nMH2=,10,99.5\nMH3=B,40,98\n"
+    "[ManHoleCoord]\nA=-120,-70\nB=-80,-110\n"
+    "[ManHole]\nA=1,2,0.3\nB=1,2,0.3\n";
+
+void RoadAlignmentSeeds() {
+    const std::string curves = tTestAlignment().Text(kSeedPipeDesign);
+    Keep("road_alignment", "curves_pipes.des", Bytes(curves.begin(), curves.end()));
+    const std::string straight = std::string("[HorizontalElements]\n"
+                                             "s,0.000,0.000,5.000,-20.000,90.0000,0\n"
+                                             "s,40.000,0.000,45.000,-20.000,0.000,0\n") +
+                                 kSeedPipeDesign;
+    Keep("road_alignment", "straight_pipes.des", Bytes(straight.begin(), straight.end()));
+}
+
 void DesignFileSeeds() {
     const std::string curves = tTestAlignment().Text("[LongShort]\nLong=1\n");
     KeepDesignFile("curves.des", curves);
@@ -1445,6 +1462,7 @@ int main(int argc, char** argv) {
     TemplateSeeds();
     RoadSectionSeeds();
     DesignFileSeeds();
+    RoadAlignmentSeeds();
     KerbSeeds();
     StormSeeds();
     SwmmSyncSeeds();

@@ -29,20 +29,42 @@ std::vector<CrossEle*> Elements(UI_LIST* list) {
     return elements;
 }
 
-bool ByOffset(const CrossEleValues& a, const CrossEleValues& b) {
-    return a.offset < b.offset;
+// Puts the values of elements first + order[k] at first + k, moving each
+// once: a crossing's values are large, its place small.
+void Permute(const std::vector<CrossEle*>& elements, std::size_t first,
+             const std::vector<std::size_t>& order) {
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        const CrossEleValues kept = *elements[first + start];
+        std::size_t at = start;
+        while (order[at] != start) {
+            static_cast<CrossEleValues&>(*elements[first + at]) = *elements[first + order[at]];
+            placed[at] = true;
+            at = order[at];
+        }
+        static_cast<CrossEleValues&>(*elements[first + at]) = kept;
+        placed[at] = true;
+    }
 }
 
-// The values of elements first..last put in offset order, equal offsets
-// keeping theirs.
+// The order of the places by offset, equal offsets keeping theirs.
+void SortPlaces(const std::vector<CrossEle*>& elements, std::size_t first, std::vector<std::size_t>& places,
+                std::size_t from, std::size_t to) {
+    std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(from),
+                     places.begin() + static_cast<std::ptrdiff_t>(to), [&](std::size_t a, std::size_t b) {
+                         return elements[first + a]->offset < elements[first + b]->offset;
+                     });
+}
+
+// The values of elements first..last put in offset order.
 void SortValues(const std::vector<CrossEle*>& elements, std::size_t first, std::size_t last) {
-    std::vector<CrossEleValues> values;
-    values.reserve(last - first + 1);
-    for (std::size_t i = first; i <= last; ++i)
-        values.push_back(*elements[i]);
-    std::stable_sort(values.begin(), values.end(), ByOffset);
-    for (std::size_t i = first; i <= last; ++i)
-        static_cast<CrossEleValues&>(*elements[i]) = values[i - first];
+    std::vector<std::size_t> order(last - first + 1);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    SortPlaces(elements, first, order, 0, order.size());
+    Permute(elements, first, order);
 }
 
 // A reversed offset: from the other end of a link of that length.
@@ -117,7 +139,7 @@ void CPipeCrossing::GroupByNode(UI_LIST* list) {
     }
     next[head] = count > 0 ? 0 : head;
     previous[head] = count > 0 ? count - 1 : head;
-    std::vector<CrossEleValues> ordered;
+    std::vector<std::size_t> ordered;
     ordered.reserve(count);
     for (const std::vector<std::size_t>* group : groups) {
         const std::size_t leader = group->front();
@@ -128,20 +150,19 @@ void CPipeCrossing::GroupByNode(UI_LIST* list) {
              at = next[at])
             ++following;
         const std::size_t start = ordered.size();
-        ordered.push_back(*elements[leader]);
+        ordered.push_back(leader);
         for (std::size_t k = group->size(); k-- > 1 + following;)
-            ordered.push_back(*elements[(*group)[k]]);
+            ordered.push_back((*group)[k]);
         for (std::size_t k = 1; k <= following; ++k)
-            ordered.push_back(*elements[(*group)[k]]);
+            ordered.push_back((*group)[k]);
         for (std::size_t at : *group) {
             next[previous[at]] = next[at];
             previous[next[at]] = previous[at];
         }
         if (group->size() > 1)
-            std::stable_sort(ordered.begin() + static_cast<std::ptrdiff_t>(start), ordered.end(), ByOffset);
+            SortPlaces(elements, 0, ordered, start, ordered.size());
     }
-    for (std::size_t i = 0; i < count; ++i)
-        static_cast<CrossEleValues&>(*elements[i]) = ordered[i];
+    Permute(elements, 0, ordered);
 }
 
 void CPipeCrossing::ReverseSewerOffsets(UI_LIST* list) {
