@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/survey_functions.h"
 #include "crossings_fixture.h"
-#include "database/road/alignment_geometry.h"
+#include "turning_road.h"
 
 namespace {
 
@@ -67,57 +66,6 @@ struct GeosExpected {
     bool onArc;
 };
 
-// A road turning right on a curve of 50 and left on one of 40, each between
-// transitions of 12; its points as a road library would place them.
-std::vector<std::string> TurningRoad() {
-    struct Line {
-        char type;
-        double chainage, radius, x, y, bearing, centreX, centreY;
-    };
-    std::vector<Line> lines;
-    double x = 0, y = 0, bearing = 10, chainage = 0;
-    const auto go = [&](double length) {
-        x += length * std::cos(bearing * std::numbers::pi / 180);
-        y += length * std::sin(bearing * std::numbers::pi / 180);
-        chainage += length;
-    };
-    const auto turn = [&](double radius, double degrees) {
-        lines.push_back({'t', chainage, 0, x, y, bearing, 0, 0});
-        go(12);
-        bearing += std::copysign(12 / (2 * std::fabs(radius)) * 180 / std::numbers::pi, radius);
-        const double normal = (bearing + std::copysign(90, radius)) * std::numbers::pi / 180;
-        const double cx = x + std::fabs(radius) * std::cos(normal),
-                     cy = y + std::fabs(radius) * std::sin(normal);
-        lines.push_back({'c', chainage, radius, x, y, bearing, cx, cy});
-        const double from = std::atan2(y - cy, x - cx);
-        const double to = from + std::copysign(degrees * std::numbers::pi / 180, radius);
-        x = cx + std::fabs(radius) * std::cos(to), y = cy + std::fabs(radius) * std::sin(to);
-        chainage += std::fabs(radius) * degrees * std::numbers::pi / 180;
-        bearing += std::copysign(degrees, radius);
-        lines.push_back({'t', chainage, 0, x, y, bearing, 0, 0});
-        bearing += std::copysign(12 / (2 * std::fabs(radius)) * 180 / std::numbers::pi, radius);
-        go(12);
-    };
-    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
-    go(80);
-    turn(50, 70);
-    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
-    go(60);
-    turn(-40, 100);
-    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
-    go(80);
-    lines.push_back({'s', chainage, 0, x, y, bearing, 0, 0});
-    std::vector<std::string> text;
-    for (const Line& l : lines) {
-        char row[256];
-        std::snprintf(row, sizeof row, "%c,%.3f,%.3f,%.6f,%.6f,%.8f,1,%.6f,%.6f", l.type, l.chainage,
-                      l.radius, l.y, l.x, coreRadDms(l.bearing * std::numbers::pi / 180, 0), l.centreY,
-                      l.centreX);
-        text.push_back(row);
-    }
-    return text;
-}
-
 // The arc of a curve element as a dense polyline, in the sense it runs.
 std::vector<GeosPoint> ArcPoints(const horele& e, const horele& n) {
     const double r = std::fabs(e.radius);
@@ -137,7 +85,8 @@ std::vector<GeosPoint> ArcPoints(const horele& e, const horele& n) {
 class CrossingsBesideGeos : public CrossingsTest {};
 
 TEST_F(CrossingsBesideGeos, CrossingsOnStraightsChordsAndArcsAreGeossOwn) {
-    const std::vector<std::string> lines = TurningRoad();
+    // Right on a curve of 50, left on one of 40.
+    const std::vector<std::string> lines = MakeTurningRoad({{80, 50, 70}, {60, -40, 100}}, 80).lines;
     auto road = RoadFile(lines);
     std::mt19937 random(6802);
     std::uniform_real_distribution<double> across(-40, 320), length(5, 60), angle(0, 2 * std::numbers::pi),
