@@ -332,3 +332,25 @@ TEST_F(CrossingServices, CurvesOfBothHandsGiveTheArcLengthToTheCrossing) {
 }
 
 }  // namespace
+
+namespace {
+
+class CrossingCollections : public CrossingsTest {};
+
+TEST_F(CrossingCollections, ANullListOrARoadFileWithoutElementsCollectsNothing) {
+    auto road = RoadFile(kNorthRoad);
+    WriteText(DesignPath(2), "[Global]\nVersion=6\n");
+    INI_LIST bare(DesignPath(2).c_str());
+    CPipeCrossing finder(road.get(), DesignPath(1).c_str(), nullptr, CPipeCrossing::kRoad);
+    UI_LIST list;
+    EXPECT_EQ(finder.CollectAlignment(nullptr, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 0);
+    EXPECT_EQ(finder.CollectLine(nullptr, CPipeCrossing::kWater, 1, 0, 0, 1, 1, 0, 0), 0);
+    finder.SetAlignmentFile(DesignPath(2).c_str(), &bare);
+    EXPECT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 0);
+    // A closed sewer, an unknown mode: nothing, and done.
+    EXPECT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kSewerRoute, CPipeCrossing::kSewer, 1, 0), 1);
+    EXPECT_EQ(finder.CollectAlignment(&list, 9, CPipeCrossing::kSewer, 1, 0), 1);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+}  // namespace
