@@ -98,6 +98,16 @@ double DistanceToSegment(const LINE_2D_record& s, double x, double y) {
     return toLine;
 }
 
+// Where the segment a-b crosses the pipe. Parallel lines meet nowhere: the
+// line crossing gives the origin for them, which a segment may well reach.
+bool CrossesPipe(double ax, double ay, double bx, double by, const tServicePipe& pipe, double& x, double& y) {
+    const double ux = bx - ax, uy = by - ay, vx = pipe.x2 - pipe.x1, vy = pipe.y2 - pipe.y1;
+    const double cross = ux * vy - uy * vx;
+    if (std::fabs(cross) <= 1e-12 * std::hypot(ux, uy) * std::hypot(vx, vy))
+        return false;
+    return coreIntOnLines(ax, ay, bx, by, pipe.x1, pipe.y1, pipe.x2, pipe.y2, x, y) != 0;
+}
+
 double LevelAt(const tServicePipe& pipe, double fromStart) {
     return dbfInterpolateEle(pipe.level1, pipe.level2, Distance(pipe.x1, pipe.y1, pipe.x2, pipe.y2),
                              fromStart);
@@ -119,7 +129,7 @@ bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along
         }
     }
     double x = 0, y = 0;
-    if (coreIntOnLines(s.start.x, s.start.y, s.end.x, s.end.y, pipe.x1, pipe.y1, pipe.x2, pipe.y2, x, y) == 0)
+    if (!CrossesPipe(s.start.x, s.start.y, s.end.x, s.end.y, pipe, x, y))
         return false;
     hit.offset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, x, y);
     hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);
@@ -144,7 +154,7 @@ bool HitChords(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hi
         const tChordPoint& a = e.chords[i];
         const tChordPoint& b = e.chords[i + 1];
         double x = 0, y = 0;
-        if (coreIntOnLines(a.x, a.y, b.x, b.y, pipe.x1, pipe.y1, pipe.x2, pipe.y2, x, y) == 0)
+        if (!CrossesPipe(a.x, a.y, b.x, b.y, pipe, x, y))
             continue;
         hit.offset = a.chainage + Distance(a.x, a.y, x, y);
         hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);

@@ -131,11 +131,11 @@ TEST_F(CrossingServices, PipeDatabasePipesAreRoundOrBoxesAndThoseAlongTheSection
                    {"INVERT2", "41"},
                    {"OUTSIZE1", "300"}},
                   {{"NAME", "P4"},
-                   {"Y1", "60"},
+                   {"Y1", "47"},
                    {"X1", "0.1"},
-                   {"Y2", "70"},
+                   {"Y2", "55"},
                    {"X2", "0.1"},
-                   {"OUTSIZE1", "300"}}});  // along the line beyond the section's end
+                   {"OUTSIZE1", "300"}}});  // along the line, out past the section's end
     WriteText(DesignPath(1), "[LongShort]\n-100,0,5\n");
     dbfResetDesFile();
     dbfLoadChgEquations();
@@ -351,6 +351,24 @@ TEST_F(CrossingCollections, ANullListOrARoadFileWithoutElementsCollectsNothing) 
     EXPECT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kSewerRoute, CPipeCrossing::kSewer, 1, 0), 1);
     EXPECT_EQ(finder.CollectAlignment(&list, 9, CPipeCrossing::kSewer, 1, 0), 1);
     EXPECT_EQ(list.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The road due north from the origin; pipes on its line, through the origin.
+TEST_F(CrossingCollections, APipeOnTheRoadsLineDoesNotCrossItAtTheOrigin) {
+    auto road = RoadFile(kNorthRoad);
+    WaterPipes() = {WaterPipe("A", "B", 0, -10, 0, 20, 1, 1),
+                    WaterPipe("C", "D", 0.00005, -10, 0.00005, 20, 1, 1),
+                    WaterPipe("E", "F", -5, 40, 5, 40, 1, 1)};
+    CPipeCrossing finder(road.get(), DesignPath(1).c_str(), nullptr, CPipeCrossing::kRoad);
+    UI_LIST list;
+    ASSERT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 1);
+    const auto crossings = Crossings(list);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_STREQ(crossings[0]->name, "E-F");
 }
 
 }  // namespace
