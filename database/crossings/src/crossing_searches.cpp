@@ -142,7 +142,8 @@ void CPipeCrossing::CrossPipeDatabase(UI_LIST* list, const crossings::tPreparedE
 void CPipeCrossing::AddErfConnections(UI_LIST* list, const char* nodeName) {
     DATA4St* table = dbfErfConTable();
     TAG4St* nodes = dbfErfConIsOpen() && table != nullptr ? d4tag(table, "NODE") : nullptr;
-    if (nodes == nullptr)
+    // A road alignment's elements have no name, and no connection a node.
+    if (nodes == nullptr || nodeName == nullptr || nodeName[0] == '\0')
         return;
     char key[26];
     coreStrncpy(key, nodeName, sizeof key);

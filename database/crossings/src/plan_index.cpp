@@ -19,6 +19,11 @@ bool Meet(const tBox& a, const tBox& b) {
 
 }  // namespace
 
+int tPlanIndex::CellOf(double v, double origin, int cells) const {
+    // Clamped before the cast: a box far off the grid gives no int overflow.
+    return static_cast<int>(std::clamp((v - origin) / m_cell, 0.0, static_cast<double>(cells - 1)));
+}
+
 void tPlanIndex::Build(const std::vector<tBox>& boxes) {
     m_boxes = boxes;
     m_seen.assign(boxes.size(), 0);
@@ -40,17 +45,14 @@ void tPlanIndex::Build(const std::vector<tBox>& boxes) {
     m_minX = extent.minX, m_minY = extent.minY;
     m_columns = static_cast<int>(width / m_cell) + 1;
     m_rows = static_cast<int>(height / m_cell) + 1;
-    const auto cellOf = [this](double v, double origin, int cells) {
-        return std::clamp(static_cast<int>((v - origin) / m_cell), 0, cells - 1);
-    };
     // Two passes: count each cell's pipes, then place them.
     m_cellStart.assign(static_cast<std::size_t>(m_columns) * m_rows + 1, 0);
     std::vector<int> place;
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t id = 0; id < boxes.size(); ++id) {
             const tBox& b = boxes[id];
-            const int c0 = cellOf(b.minX, m_minX, m_columns), c1 = cellOf(b.maxX, m_minX, m_columns);
-            const int r0 = cellOf(b.minY, m_minY, m_rows), r1 = cellOf(b.maxY, m_minY, m_rows);
+            const int c0 = CellOf(b.minX, m_minX, m_columns), c1 = CellOf(b.maxX, m_minX, m_columns);
+            const int r0 = CellOf(b.minY, m_minY, m_rows), r1 = CellOf(b.maxY, m_minY, m_rows);
             if (static_cast<long>(c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsPerBox) {
                 if (pass == 0)
                     m_wide.push_back(static_cast<int>(id));
@@ -90,12 +92,8 @@ void tPlanIndex::Query(const tBox& box, std::vector<int>& ids) const {
     };
     const double lastX = m_minX + m_columns * m_cell, lastY = m_minY + m_rows * m_cell;
     if (box.minX <= lastX && box.minY <= lastY) {
-        const auto first = [this](double v, double origin) {
-            return std::max(0, static_cast<int>((v - origin) / m_cell));
-        };
-        const int c0 = first(box.minX, m_minX), r0 = first(box.minY, m_minY);
-        const int c1 = std::min(m_columns - 1, static_cast<int>((box.maxX - m_minX) / m_cell));
-        const int r1 = std::min(m_rows - 1, static_cast<int>((box.maxY - m_minY) / m_cell));
+        const int c0 = CellOf(box.minX, m_minX, m_columns), r0 = CellOf(box.minY, m_minY, m_rows);
+        const int c1 = CellOf(box.maxX, m_minX, m_columns), r1 = CellOf(box.maxY, m_minY, m_rows);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
                 const std::size_t cell = static_cast<std::size_t>(r) * m_columns + c;

@@ -21,6 +21,9 @@ public:
     void Query(const tBox& box, std::vector<int>& ids) const;
 
 private:
+    // The column (row) of a coordinate, within the grid.
+    int CellOf(double v, double origin, int cells) const;
+
     std::vector<tBox> m_boxes;
     double m_minX = 0, m_minY = 0, m_cell = 1;
     int m_columns = 0, m_rows = 0;

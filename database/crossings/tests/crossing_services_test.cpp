@@ -73,6 +73,7 @@ TEST_F(CrossingServices, ErfConnectionsOfARouteNodeTakeTheirLevelFromTheBoundary
                  {"CON_DIA", "110"},
                  {"CON_TYPE", "uPVC"}},
                 {{"NODE", "S2"}, {"ERF_NO", "E9"}},
+                {{"ERF_NO", "E0"}},  // of no node
                 {{"NODE", "S1"},
                  {"ERF_NO", "E8"},
                  {"IL_CON", "101"},
@@ -97,6 +98,9 @@ TEST_F(CrossingServices, ErfConnectionsOfARouteNodeTakeTheirLevelFromTheBoundary
     EXPECT_DOUBLE_EQ(crossings[0]->connectionSlope, 2.5);
     EXPECT_DOUBLE_EQ(crossings[1]->level, 100.8);
     EXPECT_STREQ(crossings[1]->node, "E8");
+    // A road's elements have no name: no connection is theirs.
+    auto road = RoadFile(kNorthRoad);
+    EXPECT_TRUE(Collect(road.get(), CPipeCrossing::kRoad, CPipeCrossing::kErfConnections).empty());
 }
 
 // A cross section from west to east, its left end at offset -50; the pipe
