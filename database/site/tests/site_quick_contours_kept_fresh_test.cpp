@@ -1,12 +1,9 @@
 // A repaint drawn from the kept quick contours paints exactly the calls a
 // fresh repaint (the kept copy dropped) paints: after each kind of edit of
 // the points, each setting the contours read, and each change of the view.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -23,6 +20,7 @@
 #include "platform/ui/wnd.h"
 #include "site_escape_poll.h"
 #include "site_quick_contours_repaint_fixture.h"
+#include "unreadable_point_file.h"
 
 namespace {
 
@@ -264,19 +262,6 @@ TEST_P(SiteQuickContoursKeptSequenceTest, ARepaintAfterMixedEditsAndViewsPaintsW
     EXPECT_GT(ExpectPaintsAsFresh(), 0u);
 }
 
-// The point database's file, its descriptor in this process.
-int PointFileDescriptor() {
-    char work[512] = "";
-    dbfWorkFileName(work, kWorkPointDatabase);
-    const std::filesystem::path wanted = std::filesystem::canonical(work);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        if (std::filesystem::read_symlink(entry.path(), error) == wanted)
-            return std::stoi(entry.path().filename().string());
-    }
-    return -1;
-}
-
 // A point cache of the fewest buckets.
 class SiteQuickContoursKeptSmallCacheTest : public SiteQuickContoursKeptFreshTest {
 protected:
@@ -290,19 +275,12 @@ TEST_F(SiteQuickContoursKeptSmallCacheTest, ARepaintAfterOneWhoseReadsFailedPain
     // scan of the limits leaves them out of the cache.
     for (int i = 0; i < 251 * 500; ++i)
         Add("F", 300 + i % 400 * 0.5, 300 + i / 400 * 0.5, 0);
-    char work[512] = "";
-    dbfWorkFileName(work, kWorkPointDatabase);
-    dbfCloseDbase();
-    ASSERT_EQ(dbfOpenDbase(work, 0), 1);
-    const int file = PointFileDescriptor();
-    ASSERT_GE(file, 0);
-    const int saved = ::dup(file);
-    const int empty = ::open("/dev/null", O_RDONLY);
-    ASSERT_EQ(::dup2(empty, file), file);
-    Paint();
-    ASSERT_EQ(::dup2(saved, file), file);
-    ::close(saved);
-    ::close(empty);
+    ASSERT_TRUE(tUnreadablePointFile::ReopenWorkCopy());
+    {
+        const tUnreadablePointFile unreadable;
+        ASSERT_TRUE(unreadable.Held());
+        Paint();
+    }
     EXPECT_GT(ExpectPaintsAsFresh(), 0u);
 }
 
