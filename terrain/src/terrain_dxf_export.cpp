@@ -52,11 +52,7 @@ void terrainExportDXF() {
     // Each part reports its own failed write, once.
     const bool whole =
         Part("Writing DXF header", [&] { return terrainWriteDxfHeader(out, dbfDxfLayerList()); }) &&
-        Part("Writing DXF data",
-             [&] {
-                 dbfSiteExport(0, out);
-                 return std::ferror(out) == 0 && !Escaped();
-             }) &&
+        Part("Writing DXF data", [&] { return dbfSiteExport(0, out) && !Escaped(); }) &&
         Part("Writing DXF footer", [&] { return terrainWriteDxfFooter(out); });
     if (whole && !file.Commit())
         ErrorMessage("Error writing to file", terrainMainWindow());

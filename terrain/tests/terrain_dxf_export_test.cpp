@@ -13,6 +13,7 @@
 #include "platform/dwg/od_db_curves.h"
 #include "platform/dwg/od_db_database.h"
 #include "terrain_dxf_fixture.h"
+#include "unreadable_point_file.h"
 
 namespace {
 
@@ -164,6 +165,34 @@ TEST_F(TerrainDxfExport, AFullDiskIsReportedOnceAndLeavesTheOldFileWithNoPartBes
     SetAtomicFileFault(nullptr);
     ASSERT_EQ(Boxes("Error").size(), 1u);
     EXPECT_EQ(Boxes("Error")[0].text, "Error writing to file");
+    EXPECT_EQ(DxfText(), "old\r\n");
+    EXPECT_EQ(FolderBeside(), std::vector<std::string>{"site.dxf"});
+}
+
+// A point cache of the fewest buckets.
+class TerrainDxfExportSmallCache : public TerrainDxfTest {
+protected:
+    void WriteProgramDefaults() override { coreSetDefault("Global", "DTMRamCap", "1"); }
+};
+
+TEST_F(TerrainDxfExportSmallCache, APointTheDatabaseCannotReadLeavesTheOldFileWithNoPartBeside) {
+    // A point in each of more blocks than the cache holds buckets, in view.
+    for (int i = 0; i < 256; ++i)
+        Point("U" + std::to_string(i), 25 + i % 16 * 100, 825 + i / 16 * 100, 10);
+    View(0, 800, 1600, 2400);
+    ASSERT_TRUE(tUnreadablePointFile::ReopenWorkCopy());
+    StoreLayers({"Survey"});
+    std::ofstream(m_dxf, std::ios::binary) << "old\r\n";
+    {
+        const tUnreadablePointFile unreadable;
+        ASSERT_TRUE(unreadable.Held());
+        Export("");
+    }
+    // The database says why; the export adds nothing of its own.
+    const auto errors = Boxes("Error");
+    ASSERT_FALSE(errors.empty());
+    for (const ModalRecord& error : errors)
+        EXPECT_EQ(error.text.rfind("Unable to read or write terrain database", 0), 0u) << error.text;
     EXPECT_EQ(DxfText(), "old\r\n");
     EXPECT_EQ(FolderBeside(), std::vector<std::string>{"site.dxf"});
 }

@@ -3,7 +3,23 @@
 #include <string>
 
 #include "core/messages.h"
+#include "database/points/point_database.h"
 #include "point_database_state.h"
+
+namespace {
+
+std::uint64_t g_endedCalls = 0;
+
+[[noreturn]] void endCall() {
+    ++g_endedCalls;
+    throw DbfCommandEnded{};
+}
+
+}  // namespace
+
+std::uint64_t dbfEndedCalls() {
+    return g_endedCalls;
+}
 
 std::string dbfBucketListText(const char* operation, int place, std::uint32_t bucket) {
     return "Bucket list error in " + std::string(operation) + " (" + std::to_string(place) +
@@ -12,7 +28,7 @@ std::string dbfBucketListText(const char* operation, int place, std::uint32_t bu
 
 void dbfBucketListError(const char* operation, int place, std::uint32_t bucket) {
     ErrorMessage(dbfBucketListText(operation, place, bucket).c_str());
-    throw DbfCommandEnded{};
+    endCall();
 }
 
 void dbfShowFileError() {
@@ -22,10 +38,10 @@ void dbfShowFileError() {
 
 void dbfFileError() {
     dbfShowFileError();
-    throw DbfCommandEnded{};
+    endCall();
 }
 
 void dbfMemoryError() {
     ErrorMessage("Unable to allocate memory");
-    throw DbfCommandEnded{};
+    endCall();
 }

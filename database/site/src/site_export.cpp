@@ -1,11 +1,13 @@
 #include "database/site/site_export.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "core/defaults.h"
 #include "core/file_functions.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/points/point_database.h"
 #include "database/points/site_display.h"
 #include "database/site/site_dxf_layers.h"
 #include "database/site/site_dxf_writer.h"
@@ -64,9 +66,10 @@ std::string dbfSiteDxfLayer(const char* key) {
     return layer[0] != '\0' ? layer : fallback;
 }
 
-void dbfSiteExport(int skip, FILE* file) {
+bool dbfSiteExport(int skip, FILE* file) {
     if (skip != 0 || file == nullptr || dbfTerrainIsOpen() == 0)
-        return;
+        return true;
+    const std::uint64_t endedBefore = dbfEndedCalls();
     tSiteDxfWriter out(file, dbfSiteExportSign());
     int cancel = 0;
     if (dbfSiteSwitch(kSlopeShadingSwitch) != 0)
@@ -83,5 +86,6 @@ void dbfSiteExport(int skip, FILE* file) {
         Run(ContourFeature(), cancel, out);
     if (dbfSiteSwitch(kRoadsSwitch) != 0)
         Run(SiteExportFeature::kRoads, cancel, out);
-    out.Flush();
+    const bool written = out.Flush();
+    return written && cancel == 0 && dbfEndedCalls() == endedBefore;
 }

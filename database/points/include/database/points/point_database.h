@@ -44,3 +44,8 @@ bool dbfBBTreeExists();
 // The project's road chainage labels read at open ([RoadLabel] BTC, BC, EC,
 // ETC; which 0..3).
 const char* dbfRoadLabel(int which);
+// How many calls a failed read or write of the file, a damaged bucket list
+// or a lack of memory has ended (each with its message) since the library
+// loaded: a walk's end reads as the database's, and a caller that must tell
+// a short walk from a whole one compares this count across it.
+std::uint64_t dbfEndedCalls();

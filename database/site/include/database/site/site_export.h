@@ -37,8 +37,11 @@ struct tSiteExportRegistrar {
 
 // Writes the site's entities to file (inside the caller's entities section)
 // through one writer, flushed at the end; nothing with skip set or without an
-// open terrain.
-void dbfSiteExport(int skip, FILE* file);
+// open terrain. False when the entities are not all there: Escape, a failed
+// write, or a read of the point database that failed (its message shown),
+// which ends a walk as the database's end would; a caller must not keep
+// such a file.
+bool dbfSiteExport(int skip, FILE* file);
 
 // 1 when written X and Y are turned: project [DXF Export] AutoCADCompatible
 // (default 1) on and the project in the southern hemisphere.
