@@ -12,7 +12,6 @@
 // group and offset.
 
 #include <benchmark/benchmark.h>
-#include <geos_c.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -28,6 +27,7 @@
 
 #include "../ratio_rounds.h"
 #include "core/ini_list.h"
+#include "crossings_geos_reference.h"
 #include "database/crossings/pipe_crossing.h"
 #include "database/network/cross_element.h"
 #include "database/network/link_records.h"
@@ -37,6 +37,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+using Point = tGeosPlan::Point;
+using Pieces = std::vector<std::vector<Point>>;
 
 constexpr int kRounds = 5;
 constexpr int kRouteLinks = 5000;
@@ -90,93 +93,17 @@ void PlacePipes(const std::vector<std::pair<double, double>>& near, int count) {
     }
 }
 
-// GEOS's side: the same pipes in an STRtree, each piece queried and the
-// pipes found intersected with it.
-class GeosPipes {
-public:
-    GeosPipes() : m_handle(GEOS_init_r()) {}
-    ~GeosPipes() {
-        Clear();
-        GEOS_finish_r(m_handle);
-    }
-    GeosPipes(const GeosPipes&) = delete;
-    GeosPipes& operator=(const GeosPipes&) = delete;
-
-    // The crossings of the pieces (each a polyline of plan points).
-    long Cross(const std::vector<std::vector<std::pair<double, double>>>& pieces) {
-        Clear();
-        m_tree = GEOSSTRtree_create_r(m_handle, 10);
-        for (const LinkRecord& p : gPipes) {
-            m_pipes.push_back(Line({{p.startX, p.startY}, {p.endX, p.endY}}));
-            GEOSSTRtree_insert_r(m_handle, m_tree, m_pipes.back(), m_pipes.back());
-        }
-        long crossings = 0;
-        for (const auto& piece : pieces) {
-            for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
-                GEOSGeometry* chord = Line({piece[i], piece[i + 1]});
-                Query query{this, chord, 0};
-                GEOSSTRtree_query_r(m_handle, m_tree, chord, &Query::Visit, &query);
-                crossings += query.found;
-                GEOSGeom_destroy_r(m_handle, chord);
-            }
-        }
-        return crossings;
-    }
-
-private:
-    struct Query {
-        GeosPipes* self;
-        const GEOSGeometry* chord;
-        long found;
-        static void Visit(void* item, void* data) {
-            auto* q = static_cast<Query*>(data);
-            GEOSGeometry* meet =
-                GEOSIntersection_r(q->self->m_handle, static_cast<GEOSGeometry*>(item), q->chord);
-            if (meet != nullptr && GEOSisEmpty_r(q->self->m_handle, meet) == 0)
-                ++q->found;
-            if (meet != nullptr)
-                GEOSGeom_destroy_r(q->self->m_handle, meet);
-        }
-    };
-
-    GEOSGeometry* Line(const std::vector<std::pair<double, double>>& points) const {
-        GEOSCoordSequence* coords = GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(points.size()), 2);
-        for (std::size_t i = 0; i < points.size(); ++i)
-            GEOSCoordSeq_setXY_r(m_handle, coords, static_cast<unsigned>(i), points[i].first,
-                                 points[i].second);
-        return GEOSGeom_createLineString_r(m_handle, coords);
-    }
-    void Clear() {
-        if (m_tree != nullptr)
-            GEOSSTRtree_destroy_r(m_handle, m_tree);
-        m_tree = nullptr;
-        for (GEOSGeometry* g : m_pipes)
-            GEOSGeom_destroy_r(m_handle, g);
-        m_pipes.clear();
-    }
-
-    GEOSContextHandle_t m_handle;
-    GEOSSTRtree* m_tree = nullptr;
-    std::vector<GEOSGeometry*> m_pipes;
-};
-
 // The road's pieces for GEOS: straights, the transitions' chords, curves
 // as chords of 5.
-std::vector<std::vector<std::pair<double, double>>> RoadPieces(const std::vector<std::string>& lines) {
-    std::vector<std::vector<std::pair<double, double>>> pieces;
-    double savedRadius = 0;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        horele e(lines[i].c_str());
-        const horele n(lines[i + 1].c_str());
-        if (e.type == 't')
-            e.radius = savedRadius;
-        savedRadius = e.type == 'c' ? e.radius : 0;
-        std::vector<std::pair<double, double>> piece;
+Pieces RoadPieces(const std::vector<std::string>& lines) {
+    Pieces pieces;
+    VisitRoadElements(lines, [&](const horele& e, const horele& n) {
+        std::vector<Point> piece;
         if (e.type == 't') {
             UI_LIST points;
             CPipeCrossing::TransitionPoints(e, n, &points);
             for (const UI_ELEMENT* p = points.First(); p != nullptr; p = p->Next())
-                piece.emplace_back(static_cast<const CoordPnt*>(p)->x, static_cast<const CoordPnt*>(p)->y);
+                piece.push_back({static_cast<const CoordPnt*>(p)->x, static_cast<const CoordPnt*>(p)->y});
         } else if (e.type == 'c') {
             const double r = std::fabs(e.radius);
             const double from = std::atan2(e.y - e.centreY, e.x - e.centreX);
@@ -185,13 +112,13 @@ std::vector<std::vector<std::pair<double, double>>> RoadPieces(const std::vector
             const int chords = std::max(1, static_cast<int>(std::fabs(sweep) * r / 5));
             for (int k = 0; k <= chords; ++k) {
                 const double a = from + sweep * k / chords;
-                piece.emplace_back(e.centreX + r * std::cos(a), e.centreY + r * std::sin(a));
+                piece.push_back({e.centreX + r * std::cos(a), e.centreY + r * std::sin(a)});
             }
         } else {
             piece = {{e.x, e.y}, {n.x, n.y}};
         }
         pieces.push_back(piece);
-    }
+    });
     return pieces;
 }
 
@@ -213,14 +140,36 @@ std::vector<std::pair<double, double>> MakeRoute() {
     return points;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& geos,
-            long found, long geosFound) {
+// Rounds of a collection (its crossings counted) beside GEOS over the
+// same pipes and pieces.
+template <typename Collect>
+void RunBesideGeos(benchmark::State& state, const Pieces& pieces, Collect collect) {
+    dbfFlowmereSetDataHook(&BenchWater);
+    std::vector<tGeosPlan::Segment> segments;
+    for (const LinkRecord& p : gPipes)
+        segments.push_back({{p.startX, p.startY}, {p.endX, p.endY}});
+    const tGeosPlan geos;
+    std::vector<double> ours, theirs;
+    long found = 0, geosFound = 0;
+    for (auto _ : state) {
+        AlternateRounds(
+            kRounds, [&] { ours.push_back(Seconds([&] { found = collect(); })); },
+            [&] { theirs.push_back(Seconds([&] { geosFound = geos.CountCrossings(segments, pieces); })); });
+    }
+    dbfFlowmereSetDataHook(nullptr);
     const double pipes = static_cast<double>(gPipes.size());
     state.counters["ours_us_per_pipe"] = Median(ours) * 1e6 / pipes;
-    state.counters["geos_us_per_pipe"] = Median(geos) * 1e6 / pipes;
-    state.counters["ratio"] = Median(ours) / Median(geos);
+    state.counters["geos_us_per_pipe"] = Median(theirs) * 1e6 / pipes;
+    state.counters["ratio"] = Median(ours) / Median(theirs);
     state.counters["crossings"] = static_cast<double>(found);
     state.counters["geos_crossings"] = static_cast<double>(geosFound);
+}
+
+long Collect(INI_LIST* lines, const char* path, int mode) {
+    UI_LIST list;
+    CPipeCrossing finder(lines, path, nullptr, mode);
+    finder.CollectAlignment(&list, mode, CPipeCrossing::kWater, 1, 0);
+    return list.Count();
 }
 
 void BM_FinderOverARoadBesideGeos(benchmark::State& state) {
@@ -235,28 +184,10 @@ void BM_FinderOverARoadBesideGeos(benchmark::State& state) {
             out << line << "\n";
     }
     INI_LIST lines(file.c_str());
-    dbfFlowmereSetDataHook(&BenchWater);
-    const auto pieces = RoadPieces(road.lines);
-    GeosPipes geos;
-    std::vector<double> ourTimes, geosTimes;
-    long found = 0, geosFound = 0;
-    for (auto _ : state) {
-        AlternateRounds(
-            kRounds,
-            [&] {
-                ourTimes.push_back(Seconds([&] {
-                    UI_LIST list;
-                    CPipeCrossing finder(&lines, file.c_str(), nullptr, CPipeCrossing::kRoad);
-                    finder.CollectAlignment(&list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0);
-                    found = list.Count();
-                }));
-            },
-            [&] { geosTimes.push_back(Seconds([&] { geosFound = geos.Cross(pieces); })); });
-    }
-    dbfFlowmereSetDataHook(nullptr);
+    RunBesideGeos(state, RoadPieces(road.lines),
+                  [&] { return Collect(&lines, file.c_str(), CPipeCrossing::kRoad); });
     fs::remove(file);
     state.counters["road_km"] = road.length / 1000;
-    Report(state, ourTimes, geosTimes, found, geosFound);
 }
 BENCHMARK(BM_FinderOverARoadBesideGeos)
     ->Arg(10000)
@@ -265,30 +196,11 @@ BENCHMARK(BM_FinderOverARoadBesideGeos)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FinderOverAWaterRouteBesideGeos(benchmark::State& state) {
-    const auto points = MakeRoute();
-    PlacePipes(points, static_cast<int>(state.range(0)));
-    dbfFlowmereSetDataHook(&BenchWater);
-    std::vector<std::vector<std::pair<double, double>>> pieces;
+    PlacePipes(MakeRoute(), static_cast<int>(state.range(0)));
+    Pieces pieces;
     for (const LinkRecord& link : gRoute)
         pieces.push_back({{link.startX, link.startY}, {link.endX, link.endY}});
-    GeosPipes geos;
-    std::vector<double> ourTimes, geosTimes;
-    long found = 0, geosFound = 0;
-    for (auto _ : state) {
-        AlternateRounds(
-            kRounds,
-            [&] {
-                ourTimes.push_back(Seconds([&] {
-                    UI_LIST list;
-                    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kWaterRoute);
-                    finder.CollectAlignment(&list, CPipeCrossing::kWaterRoute, CPipeCrossing::kWater, 1, 0);
-                    found = list.Count();
-                }));
-            },
-            [&] { geosTimes.push_back(Seconds([&] { geosFound = geos.Cross(pieces); })); });
-    }
-    dbfFlowmereSetDataHook(nullptr);
-    Report(state, ourTimes, geosTimes, found, geosFound);
+    RunBesideGeos(state, pieces, [] { return Collect(nullptr, "", CPipeCrossing::kWaterRoute); });
 }
 BENCHMARK(BM_FinderOverAWaterRouteBesideGeos)
     ->Arg(10000)

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "../cad/cad_fuzz_window.h"
-#include "core/data_folders.h"
 #include "core/defaults.h"
 #include "core/ini_list.h"
 #include "core/ui_list.h"
@@ -18,21 +17,14 @@
 #include "database/network/cross_element.h"
 #include "database/network/link_records.h"
 #include "database/points/database_app.h"
+#include "fuzz_site_project.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 
 namespace {
 
 void OpenProject() {
-    static const bool opened = [] {
-        coreSetDefaultPath((tvfuzz::Folder().string() + "/").c_str(), FALSE);
-        const std::string project = tvfuzz::PathOf("Site.tvp");
-        std::ofstream(project) << "[Global]\nQuorvale=" << project << "\n";
-        coreSetDefault("Main", "JobPath", project.c_str());
-        coreStartProject();
-        initDbfAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
-        return true;
-    }();
+    static const bool opened = (tvfuzz::OpenSiteProject(), true);
     (void)opened;
 }
 

@@ -16,6 +16,7 @@
 #include "database/points/database_app.h"
 #include "database/site/site_dxf_writer.h"
 #include "database/site/site_road_details.h"
+#include "fuzz_site_project.h"
 #include "fuzz_support.h"
 #include "platform/ui/modal_answers.h"
 #include "site_road_details_geometry.h"
@@ -35,12 +36,7 @@ const char* const kTemplates[] = {
 // its Site.1.des.
 void OpenProject() {
     static const bool opened = [] {
-        coreSetDefaultPath((tvfuzz::Folder().string() + "/").c_str(), FALSE);
-        const std::string project = tvfuzz::PathOf("Site.tvp");
-        std::ofstream(project) << "[Global]\nQuorvale=" << project << "\n";
-        coreSetDefault("Main", "JobPath", project.c_str());
-        coreStartProject();
-        initDbfAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
+        tvfuzz::OpenSiteProject();
         coreSetJobDefault("Vazuv", "PIDetails", "{PI}\\N{I}\\N{RADIUS.1},10,2,5,1,1,1,4");
         coreSetJobDefault("Vazuv", "CurveDetails", "{CURVE_DIR} {RADIUS.0}\\N{CURVE_LEN},6,3,7,1,1");
         coreFlushJobDefault();

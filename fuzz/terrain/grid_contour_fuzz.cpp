@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../cad/cad_fuzz_window.h"
+#include "../database/fuzz_site_project.h"
 #include "core/data_folders.h"
 #include "core/defaults.h"
 #include "database/points/database_app.h"
@@ -37,12 +38,7 @@ namespace {
 // A project Site.tvp in the private folder, so that the grid file is its Site.grd.
 void OpenProject() {
     static const bool opened = [] {
-        coreSetDefaultPath((tvfuzz::Folder().string() + "/").c_str(), FALSE);
-        const std::string project = tvfuzz::PathOf("Site.tvp");
-        std::ofstream(project) << "[Global]\nQuorvale=" << project << "\n";
-        coreSetDefault("Main", "JobPath", project.c_str());
-        coreStartProject();
-        initDbfAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
+        tvfuzz::OpenSiteProject();
         initTerrainAPI(nullptr, &tvfuzz::FreshCadWindow(), nullptr);
         dbfTerrainInit(1);
         // Generated contours shown, labels along lines every 2 units.

@@ -1,4 +1,3 @@
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,54 +7,12 @@
 #include <vector>
 
 #include "crossings_fixture.h"
+#include "crossings_geos_reference.h"
 #include "turning_road.h"
 
 namespace {
 
-// GEOS's intersections of plan segments and polylines (x north, y east).
-class GeosPlan {
-public:
-    GeosPlan() : m_handle(GEOS_init_r()) {}
-    ~GeosPlan() { GEOS_finish_r(m_handle); }
-    GeosPlan(const GeosPlan&) = delete;
-    GeosPlan& operator=(const GeosPlan&) = delete;
-
-    struct Point {
-        double x, y;
-    };
-
-    // The points where the polyline meets the segment.
-    std::vector<Point> Meet(const std::vector<Point>& polyline, Point a, Point b) const {
-        GEOSGeometry* line = Line(polyline);
-        GEOSGeometry* segment = Line({a, b});
-        GEOSGeometry* meet = GEOSIntersection_r(m_handle, line, segment);
-        std::vector<Point> points;
-        const int parts = meet != nullptr ? GEOSGetNumGeometries_r(m_handle, meet) : 0;
-        for (int i = 0; i < parts; ++i) {
-            const GEOSGeometry* part = GEOSGetGeometryN_r(m_handle, meet, i);
-            double x = 0, y = 0;
-            if (GEOSGeomTypeId_r(m_handle, part) == GEOS_POINT && GEOSGeomGetX_r(m_handle, part, &x) == 1 &&
-                GEOSGeomGetY_r(m_handle, part, &y) == 1)
-                points.push_back({x, y});
-        }
-        for (GEOSGeometry* g : {line, segment, meet})
-            if (g != nullptr)
-                GEOSGeom_destroy_r(m_handle, g);
-        return points;
-    }
-
-private:
-    GEOSGeometry* Line(const std::vector<Point>& points) const {
-        GEOSCoordSequence* coords = GEOSCoordSeq_create_r(m_handle, static_cast<unsigned>(points.size()), 2);
-        for (std::size_t i = 0; i < points.size(); ++i)
-            GEOSCoordSeq_setXY_r(m_handle, coords, static_cast<unsigned>(i), points[i].x, points[i].y);
-        return GEOSGeom_createLineString_r(m_handle, coords);
-    }
-
-    GEOSContextHandle_t m_handle;
-};
-
-using GeosPoint = GeosPlan::Point;
+using GeosPoint = tGeosPlan::Point;
 
 double GeosDistance(GeosPoint a, GeosPoint b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -103,15 +60,9 @@ TEST_F(CrossingsBesideGeos, CrossingsOnStraightsChordsAndArcsAreGeossOwn) {
     ASSERT_EQ(finder.CollectAlignment(&list, CPipeCrossing::kRoad, CPipeCrossing::kWater, 1, 0), 1);
 
     // Element by element, pipe by pipe, as the finder walks.
-    const GeosPlan geos;
+    const tGeosPlan geos;
     std::vector<GeosExpected> expected;
-    double savedRadius = 0;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        horele e(lines[i].c_str());
-        const horele n(lines[i + 1].c_str());
-        if (e.type == 't')
-            e.radius = savedRadius;
-        savedRadius = e.type == 'c' ? e.radius : 0;
+    VisitRoadElements(lines, [&](const horele& e, const horele& n) {
         std::vector<std::vector<GeosPoint>> pieces;  // straight, chords or arc
         std::vector<double> pieceChainages;
         if (e.type == 't') {
@@ -151,7 +102,7 @@ TEST_F(CrossingsBesideGeos, CrossingsOnStraightsChordsAndArcsAreGeossOwn) {
                 break;
             }
         }
-    }
+    });
     const auto found = Crossings(list);
     ASSERT_EQ(found.size(), expected.size());
     ASSERT_GT(expected.size(), 20u);
@@ -171,7 +122,7 @@ TEST_F(CrossingsBesideGeos, ACrossSectionCountsFromItsLeftEndEitherWay) {
     std::uniform_real_distribution<double> at(-30, 30);
     for (int i = 0; i < 60; ++i)
         WaterPipes().push_back(WaterPipe("P", "", at(random), at(random), at(random), at(random), 1, 2));
-    const GeosPlan geos;
+    const tGeosPlan geos;
     for (const auto& [from, to] :
          {std::pair<GeosPoint, GeosPoint>{{-20, -25}, {15, 25}}, {{15, 25}, {-20, -25}}}) {
         UI_LIST list;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/survey_functions.h"
+#include "database/crossings/alignment_element.h"
 
 struct tTurningRoadBend {
     double straight;  // the straight before the bend
@@ -77,4 +78,19 @@ inline tTurningRoad MakeTurningRoad(const std::vector<tTurningRoadBend>& bends, 
         road.lines.push_back(row);
     }
     return road;
+}
+
+// The road's elements as a road walk takes them: each line with the next,
+// a transition carrying the radius of the curve it leaves.
+template <typename Visit>
+void VisitRoadElements(const std::vector<std::string>& lines, Visit visit) {
+    double savedRadius = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        horele e(lines[i].c_str());
+        const horele n(lines[i + 1].c_str());
+        if (e.type == 't')
+            e.radius = savedRadius;
+        savedRadius = e.type == 'c' ? e.radius : 0;
+        visit(e, n);
+    }
 }
