@@ -253,6 +253,19 @@ TEST_F(CrossingServices, ARoadPipeDesignTakesItsLevelFromThePipeLine) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A cross section along the pipe from A to B, its left end at -30.
+TEST_F(CrossingServices, ARoadPipeAlongACrossSectionGivesBothManholesWithTheirLevels) {
+    RoadFile(kNorthRoad, kPipeDesign);
+    CPipeCrossing finder(nullptr, "", nullptr, CPipeCrossing::kRoad);
+    ASSERT_EQ(finder.CollectLine(&m_list, CPipeCrossing::kRoadPipes, 1, 50.1, -30, 50.1, 30, -30, 1), 1);
+    const auto crossings = Crossings(m_list);
+    ASSERT_EQ(crossings.size(), 1u);
+    EXPECT_NEAR(crossings[0]->offset, -20, 1e-3);
+    EXPECT_NEAR(crossings[0]->secondOffset, 20, 1e-3);
+    EXPECT_DOUBLE_EQ(crossings[0]->level, 100);
+    EXPECT_DOUBLE_EQ(crossings[0]->secondLevel, 98);
+}
+
 // The pipe line itself as the alignment: a sewer link across it.
 TEST_F(CrossingServices, ARoadPipeLineIsWalkedManholeToManhole) {
     OpenSewer(OneLink(-5, 40, 5, 60, 100, 99));
