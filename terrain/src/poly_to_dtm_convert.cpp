@@ -125,6 +125,11 @@ void polyConvertWithSettings(const SURVCOORD& pointTemplate) {
         terrainPolylineVerticesToDTM(pointTemplate, s.lineType);
 }
 
+void polyConvertLine(const PolylineRead& line, const SURVCOORD& pointTemplate) {
+    const PolyDtmSettings& s = terrainPolyDtmSettings();
+    Store(polyDtmSpaced() ? polySpacedPlan(line, s.spacing) : polyVertexPlan(line), pointTemplate, s.lineType);
+}
+
 void terrainPolyListHeading(unsigned short surface) {
     const PointFamily& f = terrainFamilies().point;
     const bool northEast = NorthEast();

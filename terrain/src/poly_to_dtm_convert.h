@@ -14,8 +14,10 @@ bool polyReadPolyline(CCadWindow& cad, PolylineRead& line);
 // lineType 0 break lines, 1 feature lines; spacing 0 one point per vertex.
 void terrainPolylineVerticesToDTM(const SURVCOORD& pointTemplate, int lineType);
 void terrainPolylineSpacedToDTM(const SURVCOORD& pointTemplate, int lineType, double spacing);
-// As the polyline settings say: spaced or by vertex.
+// As the polyline settings say: spaced or by vertex; the polyline in the prim
+// buffer, or one read before.
 void polyConvertWithSettings(const SURVCOORD& pointTemplate);
+void polyConvertLine(const PolylineRead& line, const SURVCOORD& pointTemplate);
 
 void terrainPolyListHeading(unsigned short surface);
 void terrainPolyListPoint(const SURVCOORD& rec);

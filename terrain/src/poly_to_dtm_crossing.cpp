@@ -1,7 +1,7 @@
 #include "poly_to_dtm_crossing.h"
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
@@ -10,9 +10,7 @@
 #include "database/points/database_utilities.h"
 #include "database/points/point_records.h"
 #include "output/output_wnd.h"
-#include "point_element.h"
 #include "poly_to_dtm_convert.h"
-#include "poly_to_dtm_geometry.h"
 #include "poly_to_dtm_multiple_dlg.h"
 #include "poly_to_dtm_settings.h"
 #include "terrain_families.h"
@@ -97,10 +95,10 @@ void terrainFindCrossedPolylines(PNT_2D_record p, PNT_2D_record q, UI_LIST& list
         PolylineRead line;
         if (type != kPolyline || !polyReadPolyline(cad, line))
             continue;
-        auto nearest = std::make_unique<PointElement>(PNT_2D_record{}, kNoCrossing);
-        NearestCrossing(line, p, q, *nearest);
-        if (nearest->m_value < kNoCrossing - Tol(kNoCrossing))
-            list.Add(nearest.release());
+        PointElement nearest(PNT_2D_record{}, kNoCrossing);
+        NearestCrossing(line, p, q, nearest);
+        if (nearest.m_value < kNoCrossing - Tol(kNoCrossing))
+            list.Add(new CrossedPolyline(std::move(line), nearest.m_point, nearest.m_value));
     }
     cad.gsFreeListHandle(handle);
 }
@@ -124,14 +122,9 @@ void terrainPolyToDTMCrossing(PNT_2D_record p, PNT_2D_record q) {
     char* name = terrainFamilies().point.nextName;
     double height = s.startHeight;
     for (UI_ELEMENT* e = crossed.First(); e != nullptr; e = e->Next()) {
-        const PNT_2D_record at = static_cast<PointElement*>(e)->m_point;
-        if (cad.gsNearestPrim(kPolyline, at.x, at.y) != kPolyline) {
-            ErrorMessage("Could not get polyline info", terrainMainWindow());
-            continue;
-        }
         SURVCOORD pointTemplate{};
         dbfPackStruct(name, 0, 0, height, s.surface, pointTemplate);
-        polyConvertWithSettings(pointTemplate);
+        polyConvertLine(static_cast<CrossedPolyline*>(e)->m_line, pointTemplate);
         if (s.increment != 0)
             dbfIncrString(name);
         height += s.interval;

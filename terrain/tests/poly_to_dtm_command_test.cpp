@@ -204,6 +204,33 @@ TEST_F(PolyToDtm, TheMultipleCommandWithoutIncrementKeepsTheNameAndALineCrossing
                                         "M3 1200.000 2100.000 7.000 1", "M3 1200.000 2110.000 5.000 1"}));
 }
 
+TEST_F(PolyToDtm, ACrossedPolylineIsConvertedNotAnotherSharingTheCrossedEdgesStart) {
+    // Each crossed edge starts at a corner another polyline also starts at;
+    // only the crossed ones become points, each once.
+    for (const bool touchingFirst : {true, false}) {
+        SCOPED_TRACE(touchingFirst ? "the touching polyline drawn first" : "drawn last");
+        RemoveAllPoints();
+        const double v = touchingFirst ? 2100 : 2200;
+        if (touchingFirst)
+            CadPolyline({{{1100, v}, 0}, {{1100, v + 40}, 0}});
+        CadPolyline({{{1100, v}, 0}, {{1200, v}, 0}});
+        CadPolyline({{{1100, v}, 0}, {{1150, v + 20}, 0}, {{1200, v + 20}, 0}});
+        if (!touchingFirst)
+            CadPolyline({{{1100, v}, 0}, {{1100, v + 40}, 0}});
+        uiClearAnswers();
+        uiQueueAnswer(IDOK, "type 1421 10; type 1422 5; type 1411 T1; check 1425");
+        uiQueueAnswer(IDOK);  // the report's Print Manager
+        Start(terrainMultPolyToDTM);
+        Click(1180, v - 5);
+        Click(1180, v + 25);
+        std::vector<std::string> want = Positions({{1100, v}, {1200, v}}, 0, 0, "10.000 1");
+        for (const std::string& p : Positions({{1100, v}, {1150, v + 20}, {1200, v + 20}}, 0, 0, "15.000 1"))
+            want.push_back(p);
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Placed(), want);
+    }
+}
+
 TEST_F(PolyToDtm, AClosedPolylineCrossedOnlyOnItsClosingEdgeIsCrossed) {
     CadPolyline({{{1100, 2100}, 0}, {{1110, 2100}, 0}, {{1110, 2110}, 0}, {{1100, 2110}, 0}}, true);
     uiQueueAnswer(IDOK, "type 1421 3; type 1411 E1");
