@@ -99,6 +99,9 @@ bool terrainSpacedPointsOnLine(SpacedWalk& walk, PNT_2D_record a, PNT_2D_record 
         return false;
     double length = 0;
     const double direction = Direction(a, b, &length);
+    // A vertex read twice has no direction to turn by and no length to space.
+    if (length <= kSamePlace)
+        return true;
     const double s = walk.spacing;
     if (walk.haveLine &&
         terrainDeflectionAngle(walk.lastDirection, direction) >= kTurnLimit - Tol(kTurnLimit)) {
@@ -153,7 +156,9 @@ PolyPlan polyVertexPlan(const PolylineRead& line) {
             return plan;
         }
         if (!polyIsArcCentre(v[i].kind)) {
-            plan.points.push_back(v[i].at);
+            // A vertex read twice is one point: two would make a line of no length.
+            if (plan.points.empty() || Distance(plan.points.back(), v[i].at) > kSamePlace)
+                plan.points.push_back(v[i].at);
             continue;
         }
         // A centre before any point on the line is no point of it.
@@ -163,6 +168,9 @@ PolyPlan polyVertexPlan(const PolylineRead& line) {
             break;
         plan.points.push_back(polyArcMiddle(plan.points.back(), v[i].at, v[i + 1].at, v[i].kind));
     }
+    // A closed line ending on its first vertex closes on the first point.
+    if (line.closed && plan.points.size() > 1 && Distance(plan.points.back(), plan.points.front()) <= kSamePlace)
+        plan.points.pop_back();
     plan.close = line.closed && plan.points.size() > 2;
     return plan;
 }

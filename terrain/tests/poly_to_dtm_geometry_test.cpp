@@ -84,6 +84,42 @@ TEST(PolylinePlan, PointsPerVertexAndAtASpacingAreWhereTheBulgesPutThem) {
     }
 }
 
+TEST(PolylinePlan, ARepeatedVertexChangesNothing) {
+    // The polyline with one of its vertices read twice (the window keeps
+    // such zero-length edges) gives the points of the polyline without it.
+    const struct {
+        const char* name;
+        double spacing;
+        std::vector<BulgeVertex> vertices;
+        std::size_t repeated;  // index into the window's vertices
+    } cases[] = {
+        {"a straight corner", 1, {{0, 0, 0}, {5.5, 0, 0}, {10, 0, 0}}, 1},
+        {"the first vertex", 1, {{0, 0, 0}, {5.5, 0, 0}, {10, 0, 0}}, 0},
+        {"the last vertex", 0.5, {{0, 0, 0}, {5.5, 0, 0}, {10, 3, 0}}, 2},
+        {"an arc's start", 1, {{0, 0, 0}, {3.5, 0, 0.6}, {6.5, 1, 0}, {9.8, 1.5, 0}}, 1},
+        {"an arc's end", 1, {{0, 0, 0}, {3.5, 0, -0.6}, {6.5, 1, 0}, {9.8, 1.5, 0}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PolyReference ref = PolylineReference(c.spacing, c.vertices);
+        PolylineRead twice = ref.line;
+        PolyVertex again = twice.vertices[c.repeated];
+        twice.vertices.insert(twice.vertices.begin() + static_cast<std::ptrdiff_t>(c.repeated), again);
+        twice.count = static_cast<int>(twice.vertices.size());
+        ExpectSamePoints(polyVertexPlan(twice).points, ref.byVertex);
+        ExpectSamePoints(polySpacedPlan(twice, c.spacing).points, ref.spaced);
+    }
+
+    // A closed polyline whose last vertex repeats its first closes on the first point.
+    PolylineRead ring;
+    ring.closed = true;
+    ring.vertices = {{{0, 0}, 0}, {{4, 0}, 0}, {{4, 4}, 0}, {{0, 0}, 0}};
+    ring.count = 4;
+    const PolyPlan plan = polyVertexPlan(ring);
+    EXPECT_TRUE(plan.close);
+    ExpectSamePoints(plan.points, {{0, 0}, {4, 0}, {4, 4}});
+}
+
 TEST(PolylinePlan, TheLastVertexStaysWhateverTheSpacing) {
     // Spaced points 0.4 short of the end: the line still ends at its vertex.
     PolylineRead line;
