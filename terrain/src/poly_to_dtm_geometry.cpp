@@ -72,6 +72,18 @@ void EndAtLastVertex(SpacedWalk& walk, PNT_2D_record last) {
         walk.Place(last, false);
 }
 
+// A line that ends where it began, closed or not, ends on its first point
+// rather than on a second point there; only a ring of three or more closes.
+void CloseOnFirstPoint(PolyPlan& plan) {
+    std::vector<PNT_2D_record>& points = plan.points;
+    if (points.size() > 1 && Distance(points.back(), points.front()) <= kSamePlace) {
+        points.pop_back();
+        plan.close = true;
+    }
+    if (points.size() < 3)
+        plan.close = false;
+}
+
 }  // namespace
 
 double terrainDeflectionAngle(double previous, double next) {
@@ -168,10 +180,8 @@ PolyPlan polyVertexPlan(const PolylineRead& line) {
             break;
         plan.points.push_back(polyArcMiddle(plan.points.back(), v[i].at, v[i + 1].at, v[i].kind));
     }
-    // A closed line ending on its first vertex closes on the first point.
-    if (line.closed && plan.points.size() > 1 && Distance(plan.points.back(), plan.points.front()) <= kSamePlace)
-        plan.points.pop_back();
-    plan.close = line.closed && plan.points.size() > 2;
+    plan.close = line.closed;
+    CloseOnFirstPoint(plan);
     return plan;
 }
 
@@ -210,6 +220,7 @@ PolyPlan polySpacedPlan(const PolylineRead& line, double spacing) {
     if (plan.failure == nullptr && line.count >= 2)
         EndAtLastVertex(walk, current);
     plan.points = std::move(walk.points);
+    CloseOnFirstPoint(plan);
     return plan;
 }
 

@@ -46,13 +46,15 @@ struct PolyPlan {
 };
 
 // One point per vertex, an arc adding its middle; the closing edge of a
-// closed polyline stays straight.
+// closed polyline stays straight. A line ending where it began, closed or
+// not, closes on its first point.
 PolyPlan polyVertexPlan(const PolylineRead& line);
 
 // Points at every multiple of the spacing along the line from its first
 // vertex, the count starting again at a vertex where the line turns by ten
 // degrees or more; the last vertex ends the line, a spaced point closer to
-// it than a tenth of the spacing left out. Never closed.
+// it than a tenth of the spacing left out. Closed only when the line ends
+// where it began, on the first point.
 PolyPlan polySpacedPlan(const PolylineRead& line, double spacing);
 
 // The state of the spaced walk between its edges.

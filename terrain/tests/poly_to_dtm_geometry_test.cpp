@@ -110,14 +110,29 @@ TEST(PolylinePlan, ARepeatedVertexChangesNothing) {
         ExpectSamePoints(polySpacedPlan(twice, c.spacing).points, ref.spaced);
     }
 
-    // A closed polyline whose last vertex repeats its first closes on the first point.
-    PolylineRead ring;
-    ring.closed = true;
-    ring.vertices = {{{0, 0}, 0}, {{4, 0}, 0}, {{4, 4}, 0}, {{0, 0}, 0}};
-    ring.count = 4;
-    const PolyPlan plan = polyVertexPlan(ring);
-    EXPECT_TRUE(plan.close);
-    ExpectSamePoints(plan.points, {{0, 0}, {4, 0}, {4, 4}});
+    // A polyline whose last vertex repeats its first, closed or not, closes
+    // on the first point instead of making a second one there.
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        PolylineRead ring;
+        ring.closed = closed;
+        ring.vertices = {{{0, 0}, 0}, {{4, 0}, 0}, {{4, 4}, 0}, {{0, 0}, 0}};
+        ring.count = 4;
+        const PolyPlan byVertex = polyVertexPlan(ring);
+        EXPECT_TRUE(byVertex.close);
+        ExpectSamePoints(byVertex.points, {{0, 0}, {4, 0}, {4, 4}});
+        const PolyPlan spaced = polySpacedPlan(ring, 2.5);
+        EXPECT_TRUE(spaced.close);
+        const double d = 2.5 / std::sqrt(2.0);
+        ExpectSamePoints(spaced.points,
+                         {{0, 0}, {2.5, 0}, {4, 0}, {4, 2.5}, {4, 4}, {4 - d, 4 - d}, {4 - 2 * d, 4 - 2 * d}});
+    }
+    // Two vertices on one place are no ring.
+    PolylineRead dot;
+    dot.vertices = {{{1, 1}, 0}, {{1, 1}, 0}};
+    dot.count = 2;
+    EXPECT_FALSE(polyVertexPlan(dot).close);
+    ExpectSamePoints(polySpacedPlan(dot, 1).points, {{1, 1}});
 }
 
 TEST(PolylinePlan, TheLastVertexStaysWhateverTheSpacing) {
