@@ -3,15 +3,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/defaults.h"
+#include "core/file_functions.h"
 #include "core/file_names.h"
 #include "core/string_functions.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 
@@ -40,6 +43,18 @@ std::string ChosenPath(const CFileDialog& dialog, const char* ext, int fixExt) {
         path = fixed;
     }
     return path;
+}
+
+// The dialog asked before replacing the file chosen, not the one its fixed
+// extension names; No chooses again.
+bool MayReplace(const std::string& path, const CFileDialog& dialog, const char* title) {
+    if (path == dialog.GetPathName() || !coreFileExist(path.c_str()))
+        return true;
+    const std::string name = std::filesystem::path(path).filename().string();
+    CMDIFrameWnd* frame = dbfMainFrame();
+    return MessageBox(frame != nullptr ? frame->GetSafeHwnd() : nullptr,
+                      (name + " already exists.\nDo you want to replace it?").c_str(), title,
+                      MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 void StoreFolder(const CFileDialog& dialog, const char* ext) {
@@ -95,9 +110,13 @@ int dbfSelectSaveFile(char* buf, const char* title, const char* typeName, const 
     CFileDialog dialog(FALSE, ext, buf, kSaveFlags, filter.c_str(), dbfMainFrame());
     dialog.m_ofn.lpstrTitle = title;
     dialog.m_ofn.lpstrInitialDir = folder.c_str();
-    if (dialog.DoModal() != IDOK)
-        return 0;
-    coreStrncpy(buf, ChosenPath(dialog, ext, fixExt).c_str(), MAX_PATH);
+    std::string path;
+    do {
+        if (dialog.DoModal() != IDOK)
+            return 0;
+        path = ChosenPath(dialog, ext, fixExt);
+    } while (!MayReplace(path, dialog, title));
+    coreStrncpy(buf, path.c_str(), MAX_PATH);
     StoreFolder(dialog, ext);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/defaults.h"
 #include "database/points/database_utilities.h"
@@ -84,6 +85,40 @@ TEST_F(FileDialogs, ASavedFileMayBeNewAndKeepsItsFolder) {
     ASSERT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", "dat", 1), 1);
     EXPECT_EQ(std::string(buf), (folder / "out.dat").string());
     EXPECT_EQ(JobValue("File Paths", "dat"), folder.string());
+}
+
+// The dialog asks about the name typed; a fixed extension may name another
+// file, which is not replaced unasked.
+TEST_F(FileDialogs, AFileTheFixedExtensionNamesIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::filesystem::path folder = Survey();
+    const std::string pegs = (folder / "pegs.dat").string();
+    const struct {
+        std::string typed;
+        std::vector<int> answers;  // the dialog's, then each question's and dialog's
+        int result;
+        int questions;
+    } cases[] = {
+        {"pegs.asc", {IDOK, IDYES}, 1, 1},
+        {"pegs.asc", {IDOK, IDNO, IDCANCEL}, 0, 1},
+        {"pegs.asc", {IDOK, IDNO, IDOK, IDYES}, 1, 2},
+        {"pegs.DAT", {IDOK, IDYES}, 1, 1},
+        // Typed without extension the dialog itself asks, once.
+        {"pegs", {IDOK, IDYES}, 1, 1},
+        {"pegs.dat", {IDOK, IDYES}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + " " + std::to_string(c.answers.size()));
+        uiClearAnswers();
+        for (int answer : c.answers)
+            uiQueueAnswer(answer, answer == IDOK ? (folder / c.typed).string() : "");
+        char buf[MAX_PATH] = "keep";
+        EXPECT_EQ(dbfSelectSaveFile(buf, "Export", "Survey", "dat", 1), c.result);
+        EXPECT_EQ(std::string(buf), c.result == 1 ? pegs : "keep");
+        int questions = 0;
+        for (const ModalRecord& record : uiModalRecords())
+            questions += record.text == "pegs.dat already exists.\nDo you want to replace it?";
+        EXPECT_EQ(questions, c.questions);
+    }
 }
 
 }  // namespace
