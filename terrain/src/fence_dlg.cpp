@@ -196,3 +196,15 @@ int terrainFenceSelectDialog(std::vector<std::string>* selection, const char* na
     CFenceSelectDlg dialog(selection, "", terrainState().frame, namesSection);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }
+
+int terrainPolygonSelectDialog(std::vector<std::string>* selection, const char* selectionSection) {
+    selection->clear();
+    const int count = coreGetJobDefaultInt(selectionSection, "ItemCount", 0);
+    for (int i = 1; i <= count; ++i) {
+        char name[kFenceNameLength + 1] = "";
+        coreGetJobDefault(selectionSection, ("Item" + std::to_string(i)).c_str(), "", name, sizeof name);
+        selection->emplace_back(name);
+    }
+    CFenceSelectDlg dialog(selection, selectionSection, terrainState().frame, kPolygonNamesSection);
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}

@@ -4,16 +4,13 @@
 #include <memory>
 
 #include "contour_tracking.h"
-#include "core/defaults.h"
 #include "core/plane_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/polygon_tracing.h"
 #include "fence_sections.h"
-#include "platform/ui/mdi_frame_wnd.h"
 #include "terrain/fence_dlg.h"
 #include "terrain/tin_contours.h"
 #include "terrain_families.h"
-#include "terrain_state.h"
 
 namespace {
 
@@ -26,15 +23,7 @@ bool ReadFence(const std::string& name, CArray<PNT_2D_record>& polygon) {
 }  // namespace
 
 int terrainContourFenceDialog(std::vector<std::string>& names) {
-    names.clear();
-    const int count = coreGetJobDefaultInt(kContourFences, "ItemCount", 0);
-    for (int i = 1; i <= count; ++i) {
-        char name[kFenceNameLength + 1] = "";
-        coreGetJobDefault(kContourFences, ("Item" + std::to_string(i)).c_str(), "", name, sizeof name);
-        names.emplace_back(name);
-    }
-    CFenceSelectDlg dialog(&names, kContourFences, terrainState().frame, kPolygonNamesSection);
-    return dialog.DoModal() == IDOK ? 1 : 0;
+    return terrainPolygonSelectDialog(&names, kContourFences);
 }
 
 void terrainPreloadContourFences() {

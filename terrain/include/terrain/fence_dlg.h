@@ -65,3 +65,7 @@ private:
 int terrainFenceNameDialog(char* name, int newName, int fences);
 // Runs CFenceSelectDlg without a selection section; 1 on OK.
 int terrainFenceSelectDialog(std::vector<std::string>* selection, const char* namesSection);
+// Runs CFenceSelectDlg over the project's polygons, the names last chosen
+// for the command (its selection section's ItemCount and Item%d) read into
+// selection first; on OK the choice is saved there. 1 on OK.
+int terrainPolygonSelectDialog(std::vector<std::string>* selection, const char* selectionSection);
