@@ -1,0 +1,43 @@
+// The runners of the variable-slope banks and of the terrace volumes'
+// exclusion polygons.
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "settings_runners.h"
+#include "terrain/fence_dlg.h"
+#include "terrain_families.h"
+
+void terrainLoadBankSlopes(double& cutSlope, double& fillSlope) {
+    cutSlope = coreGetJobDefaultDouble("Banks", "CutSlope", 1.5);
+    fillSlope = coreGetJobDefaultDouble("Banks", "FillSlope", 2.0);
+}
+
+void terrainLoadBankDetails(TerraceSettings& s) {
+    s.spacing = coreGetJobDefaultDouble("Banks", "Spacing", 5.0);
+    s.searchDistance = coreGetJobDefaultDouble("Banks", "SearchDist", 50.0);
+    char optimize[256];
+    coreGetJobDefault("Banks", "Optimize", "", optimize, sizeof optimize);
+    s.optimize = coreGetFieldInt(optimize, 0, 1, ',');
+    s.optimizeTolerance = coreGetFieldInt(optimize, 20, 2, ',');
+    s.compaction = coreGetJobDefaultDouble("DTM", "Compact", 100.0);
+    s.topsoil = coreGetJobDefaultDouble("DTM", "Topsoil", 0.1);
+    s.bandVolumes = coreGetJobDefaultInt("DTM", "BandVol", 1);
+    s.exclusions = coreGetJobDefaultInt("TerraceVolume", "Exclusions", 0);
+}
+
+int terrainVariableDetailsDialog() {
+    terrainLoadBankDetails(terrainFamilies().terraceSettings);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainVariableSlopeDialog() {
+    TerraceSettings& s = terrainFamilies().terraceSettings;
+    terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainVolumeFenceDialog(std::vector<std::string>* fences) {
+    return terrainPolygonSelectDialog(fences, "DTM Fences");
+}

@@ -1,0 +1,77 @@
+// The cross-section and string chainage runners.
+
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/points/database_utilities.h"
+#include "settings_runners.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+namespace {
+
+constexpr int kFilterPatterns = 5;  // included names, then as many excluded
+
+// The road's design range, else the project's range of its current road.
+void LoadChainageRange(CrossSectionSettings& s) {
+    char range[256];
+    dbfGetRoadDefault("Vazuv", "Range", "", range, sizeof range);
+    if (range[0] != '\0') {
+        s.startChainage = coreGetFieldDouble(range, 0, 1, ',');
+        s.stopChainage = coreGetFieldDouble(range, 100, 2, ',');
+        return;
+    }
+    int road = coreGetJobDefaultInt("Global", "RoadId", 1);
+    if (road < 1 || road > terrainState().maxRoads) {
+        road = 1;
+        coreSetJobDefaultInt("Global", "RoadId", road);
+    }
+    char key[16];
+    std::snprintf(key, sizeof key, "Road%d", road);
+    coreGetJobDefault("RoadRange", key, "1,1,0.000,1000.000,2,1", range, sizeof range);
+    s.startChainage = coreGetFieldDouble(range, 0, 3, ',');
+    s.stopChainage = coreGetFieldDouble(range, 100, 4, ',');
+}
+
+void LoadFilterPatterns(NAMEFILT& filter) {
+    char line[256];
+    coreGetJobDefault("Section", "Filter", "ALL,--,--,--,--,--,--,--,--,--", line, sizeof line);
+    for (int i = 0; i < kFilterPatterns; ++i) {
+        coreGetField(line, "", filter.include[i], sizeof filter.include[i], i + 1, ',');
+        coreGetField(line, "", filter.exclude[i], sizeof filter.exclude[i], i + 1 + kFilterPatterns, ',');
+    }
+}
+
+}  // namespace
+
+int terrainCrossSectionDialog() {
+    CrossSectionSettings& s = terrainFamilies().crossSectionSettings;
+    s.extractSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "BaseSurf", 1));
+    s.roadLayer = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "StoreSurf", 1));
+    s.filter.surface = s.roadLayer;
+    char offsets[21];
+    coreGetJobDefault("Section", "Offsets", "", offsets, sizeof offsets);
+    // Stored as the left offset's magnitude; held as a distance to the left.
+    s.leftOffset = -coreGetFieldDouble(offsets, 20, 1, ',');
+    s.rightOffset = coreGetFieldDouble(offsets, 20, 2, ',');
+    s.allowOffset = coreGetJobDefaultDouble("Section", "AllowOff", 5);
+    s.searchDistance = coreGetJobDefaultDouble("Section", "Search", 100);
+    LoadFilterPatterns(s.filter);
+    LoadChainageRange(s);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainXIntervalDialog() {
+    terrainFamilies().crossSectionSettings.interval = 10;
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainStringChainageDialog() {
+    terrainFamilies().longSectionSettings.roadLayer =
+        static_cast<std::uint16_t>(coreGetJobDefaultInt("Vazuv", "BaseSurf", 1));
+    // The dialog comes with its command.
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "settings_runner_string_query.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/string_functions.h"
+#include "database/strings/road_strings.h"
+#include "database/strings/string_records.h"
+#include "database/strings/string_selection.h"
+#include "database/strings/strings_file.h"
+#include "platform/win/windefs.h"
+
+namespace {
+
+constexpr const char* kPrompt = "Select a string to query (Right click to stop)";
+
+// The head's count grows by each section's, "-1", "-2" ... while they exist.
+void CountSections(const char* base, STR_HEADER& head, FILE* file) {
+    for (int number = 1;; ++number) {
+        char section[32];
+        dbfGetSectionName(section, base, number, false);
+        STR_HEADER header{};
+        if (dbfGetStringHeader(section, &header, file) == 0)
+            return;
+        head.count = static_cast<std::int16_t>(head.count + header.count);
+    }
+}
+
+}  // namespace
+
+int terrainStringQueryLoop(std::uint8_t* changed, const StringQueryShow& show) {
+    for (bool first = true;; first = false) {
+        char name[32] = "", path[MAX_PATH] = "", base[32] = "";
+        int index = 0;
+        double distance = 0;
+        const int picked = first ? dbfGetWorkString(kPrompt, name, path, index, 1)
+                                 : dbfGetClosestString(kPrompt, true, true, name, path, index, distance);
+        if (picked == 0 || name[0] == '\0')
+            return 0;
+        coreGetField(name, "", base, sizeof base, 1, '-');
+        STR_FILEHEADER fileHeader{};
+        FILE* file = viewStringOpenFile(path, fileHeader);
+        if (file == nullptr)
+            return 0;
+        STR_HEADER header{};
+        if (dbfGetStringHeader(base, &header, file) == 0) {
+            viewRoadClose(file);
+            return 0;
+        }
+        CountSections(base, header, file);
+        const int closed = dbfIsStringClosed(file);
+        char edited[32];
+        std::snprintf(edited, sizeof edited, "%s", header.name);
+        int closedAnswer = closed;
+        if (!show(header, edited, closedAnswer)) {
+            viewRoadClose(file);
+            continue;
+        }
+        if (closedAnswer != closed) {
+            dbfSetStringClosed(file, closedAnswer != 0);
+            *changed = 1;
+        }
+        viewRoadClose(file);
+        if (strcasecmp(edited, header.name) != 0)
+            dbfRenameString(header.name, edited, path);
+    }
+}

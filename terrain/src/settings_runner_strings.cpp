@@ -1,0 +1,107 @@
+// The runners of the string commands' settings ([TerrainStrings] unless
+// said; each list read into 255 characters).
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "database/strings/string_selection.h"
+#include "settings_runners.h"
+#include "terrain_families.h"
+
+namespace {
+
+constexpr const char* kSection = "TerrainStrings";
+
+struct StoredList {
+    explicit StoredList(const char* key) { coreGetJobDefault(kSection, key, "", text, sizeof text); }
+    int Int(int field, int fallback) const { return coreGetFieldInt(text, fallback, field, ','); }
+    double Double(int field, double fallback) const { return coreGetFieldDouble(text, fallback, field, ','); }
+    char text[255];
+};
+
+StringSettings& Settings() {
+    return terrainFamilies().strings;
+}
+
+// The selected string, empty when none is.
+void LoadCurrentName(StringSettings& s) {
+    dbfGetSelectedString(s.name);
+}
+
+void LoadBankSlopes(StringSettings& s) {
+    terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
+    s.bankSearch = coreGetJobDefaultDouble("Banks", "SearchDist", 50.0);
+}
+
+}  // namespace
+
+int terrainDefineStringDialog() {
+    StringSettings& s = Settings();
+    const StoredList list("ConvPline");
+    s.heightMode = list.Int(1, 0);
+    s.fixedHeight = list.Double(2, 0);
+    s.surface = static_cast<std::uint16_t>(list.Int(3, 1));
+    s.heightSearch = list.Double(4, 100);
+    s.constant = list.Double(5, 0);
+    s.chainage = list.Double(6, 2);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainCreateChildStringDialog() {
+    StringSettings& s = Settings();
+    LoadBankSlopes(s);
+    LoadCurrentName(s);
+    const StoredList list("FixedBanks");
+    s.firstChildValue = list.Double(1, 0);
+    s.chainage = list.Double(2, 5);
+    s.secondChildValue = list.Double(3, 0);
+    s.childOperation = list.Int(4, 0);
+    s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainConvStrDtmDialog() {
+    StringSettings& s = Settings();
+    LoadCurrentName(s);
+    const StoredList list("ConvToDTM");
+    s.destinationSurface = static_cast<std::uint16_t>(list.Int(1, 1));
+    s.lineType = list.Int(2, 0);
+    s.excludeTopLevel = list.Int(3, 0);
+    s.recurseChildren = list.Int(4, 1);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainStringVarSlopeDialog() {
+    StringSettings& s = Settings();
+    terrainLoadBankSlopes(s.cutSlope, s.fillSlope);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainStringCopyDialog() {
+    StringSettings& s = Settings();
+    const StoredList list("CopyString");
+    s.copyConstants[0] = list.Double(1, 0);
+    s.copyConstants[1] = list.Double(2, 0);
+    s.recurseChildren = list.Int(3, 0);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrainStringRangeEditDialog(bool toeline) {
+    StringSettings& s = Settings();
+    LoadBankSlopes(s);
+    LoadCurrentName(s);
+    const StoredList list("FixedBanks");
+    // The range edit offers three operations; the fourth stored opens on the third.
+    s.childOperation = 0;
+    if (!toeline) {
+        const int stored = list.Int(4, 0);
+        s.childOperation = stored == 3 ? 2 : stored;
+    }
+    s.surface = static_cast<std::uint16_t>(list.Int(5, 1));
+    // The dialog comes with its command.
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The runners of the 3D view and the 3D plot.
+
+#include <numbers>
+
+#include "core/defaults.h"
+#include "core/string_functions.h"
+#include "settings_runners.h"
+#include "terrain_families.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr int kPlotPenDefaults[kPlot3DPens] = {1, 1, 3, 1, 4, 5};
+
+}  // namespace
+
+int terrain3DViewSurfaceDialog(int mode) {
+    View3DSettings& s = terrainFamilies().view3D;
+    s.mode = mode;
+    s.mainSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "BaseSurf", 1));
+    s.secondSurface = static_cast<std::uint16_t>(coreGetJobDefaultInt("Terrain", "WorkSurf", 2));
+    s.dualSurface = coreGetJobDefaultInt("View3D", "DualSurface", 0);
+    s.eyeHeight = coreGetJobDefaultDouble("View3D", "EyeHeight", 10.0);
+    s.viewRadius = coreGetJobDefaultDouble("View3D", "ViewRadius", 20.0);
+    s.speed = coreGetJobDefaultDouble("View3D", "Speed", 2.0);
+    s.acceleration = coreGetJobDefaultDouble("View3D", "Acceleration", 0.1);
+    // The dialog comes with its command.
+    return 0;
+}
+
+int terrain3DPlotDialog() {
+    Plot3DFamily& s = terrainFamilies().plot3D;
+    char view[255];
+    coreGetJobDefault("3DPlot", "View", "", view, sizeof view);
+    s.plotType = coreGetFieldInt(view, 0, 1, ',');
+    s.horizontalAngle = coreGetFieldDouble(view, 225, 2, ',') * kRadiansPerDegree;
+    s.verticalAngle = coreGetFieldDouble(view, 45, 3, ',') * kRadiansPerDegree;
+    s.exaggeration = coreGetFieldDouble(view, 3, 4, ',');
+    s.skipLines = coreGetFieldInt(view, 1, 5, ',');
+    s.lineSurface = coreGetFieldInt(view, 1, 6, ',');
+    s.hiddenLines = coreGetFieldInt(view, 1, 7, ',');
+    s.contours = coreGetFieldInt(view, 0, 8, ',');
+    char pens[255];
+    coreGetJobDefault("3DPlot", "Pens", "", pens, sizeof pens);
+    for (int i = 0; i < kPlot3DPens; ++i)
+        s.pens[i] = coreGetFieldInt(pens, kPlotPenDefaults[i], i + 1, ',');
+    coreGetJobDefault("3DPlot", "Layer", "0", s.layer, sizeof s.layer);
+    // The dialog comes with its command.
+    return 0;
+}

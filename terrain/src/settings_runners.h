@@ -1,0 +1,50 @@
+#pragma once
+// The runners of the terrain commands' settings: each loads its command's
+// stored settings into the family's record, shows the command's dialog and
+// gives 1 when the dialog ended with OK, else 0. A missing key or field takes
+// its default. A runner whose dialog comes with its command loads its
+// settings and ends as a Cancel would until then.
+
+#include <string>
+#include <vector>
+
+struct TerraceSettings;
+
+// Cross sections: the extraction surface, the road layer and its point
+// filter, the offsets, allowance and search, and the chainage range.
+int terrainCrossSectionDialog();
+// The fast cross sections' interval, 10 first.
+int terrainXIntervalDialog();
+// The road layer a string's chainages go to.
+int terrainStringChainageDialog();
+
+// The job's [Banks] CutSlope and FillSlope, which every bank dialog offers.
+void terrainLoadBankSlopes(double& cutSlope, double& fillSlope);
+// The banks' spacing, search distance and optimisation, and the volumes'
+// compaction, topsoil, bands and exclusions.
+void terrainLoadBankDetails(TerraceSettings& settings);
+
+// The variable-slope banks' spacing, search, optimisation and volumes.
+int terrainVariableDetailsDialog();
+// The variable-slope banks' cut and fill slopes.
+int terrainVariableSlopeDialog();
+// The polygons left out of the terrace volumes: the job's [DTM Fences] list
+// into fences, then the choice among the project's polygons, saved there on
+// OK.
+int terrainVolumeFenceDialog(std::vector<std::string>* fences);
+
+// The 3D view's (mode 0) or fly-through's (mode 1) surfaces and motion.
+int terrain3DViewSurfaceDialog(int mode);
+// The 3D plot's view, pens and layer, the angles in radians.
+int terrain3DPlotDialog();
+
+// The string commands' settings (the current string is the selected one,
+// empty when none is).
+int terrainDefineStringDialog();
+int terrainCreateChildStringDialog();
+int terrainConvStrDtmDialog();
+int terrainStringVarSlopeDialog();
+int terrainStringCopyDialog();
+// A toe line's range starts at the first child operation, an offset
+// string's at the stored one (a stored 3 opening on 2).
+int terrainStringRangeEditDialog(bool toeline);
