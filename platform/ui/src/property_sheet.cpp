@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <span>
@@ -81,13 +82,11 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD /*exStyle*/) {
         m_child = false;
         return FALSE;
     }
-    for (int id : {IDOK, IDCANCEL, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
-        if (CWnd* button = GetDlgItem(id)) {
-            button->ShowWindow(SW_HIDE);
-        }
-    }
     QWidget* widget = Data().widget.data();
-    widget->adjustSize();
+    // A sheet its initialisation gave a size of its own keeps it.
+    if (!widget->testAttribute(Qt::WA_Resized)) {
+        widget->adjustSize();
+    }
     if (style & WS_VISIBLE) {
         widget->show();
     }
@@ -104,6 +103,18 @@ BOOL CPropertySheet::OnInitDialog() {
     const int sheetOnly[] = {AFX_IDC_TAB_CONTROL, IDOK};
     for (int id : m_wizard ? std::span<const int>(sheetOnly) : std::span<const int>(wizardOnly)) {
         GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    if (m_child) {
+        // What would end the sheet is the dialog's it lies in.
+        for (int id : {IDOK, IDCANCEL, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+        }
+    }
+    if (!m_stackedTabs) {
+        if (auto* bar = qobject_cast<QTabBar*>(tabs->Data().widget.data())) {
+            bar->setUsesScrollButtons(true);
+            bar->setElideMode(Qt::ElideNone);
+        }
     }
     // The pages lie under the tabs, above the buttons.
     QWidget* widget = Data().widget.data();

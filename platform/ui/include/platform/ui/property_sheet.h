@@ -78,6 +78,10 @@ public:
     // Leaves the shown page (which may refuse) and shows the page at index.
     BOOL SetActivePage(int index);
     void SetWizardMode() { m_wizard = true; }
+    // Before the sheet is made. Tabs that do not stack keep their whole texts
+    // in one row that scrolls; stacked tabs (the default) take the row as the
+    // style lays it out, as the layer has no rows of tabs above each other.
+    void EnableStackedTabs(BOOL stacked) { m_stackedTabs = stacked != FALSE; }
     bool IsWizard() const { return m_wizard; }
     // PSWIZB_BACK enables Back; PSWIZB_FINISH shows Finish in place of Next.
     void SetWizardButtons(DWORD flags);
@@ -108,5 +112,6 @@ private:
     int m_active = -1;
     bool m_child = false;
     bool m_wizard = false;
+    bool m_stackedTabs = true;
     UINT m_selectPage;
 };
