@@ -205,6 +205,9 @@ PolyPlan polySpacedPlan(const PolylineRead& line, double spacing) {
         if (i >= read) {
             plan.failure = "Could not get polyline vertex info";
         } else if (polyIsArcCentre(v[i].kind)) {
+            // A closed line's closing arc: a spaced line is left open.
+            if (line.closed && i + 1 == line.count)
+                break;
             if (i + 1 >= read)
                 plan.failure = "Could not get polyline vertex info";
             else if (!terrainSpacedPointsOnArc(walk, current, v[i].at, v[i + 1].at, v[i].kind))

@@ -177,6 +177,10 @@ TEST(PolylinePlan, ClosedPolylinesCloseByVertexOnlyAndBadVerticesStopTheLine) {
     closingArc.vertices.push_back({{-1, 2}, kPolyArcAnticlockwise});
     closingArc.count = 5;
     EXPECT_EQ(polyVertexPlan(closingArc).points.size(), 4u);
+    // Spaced, it is left out as the closing edge is, and nothing failed.
+    const PolyPlan closingArcSpaced = polySpacedPlan(closingArc, 1);
+    EXPECT_EQ(closingArcSpaced.failure, nullptr);
+    ExpectSamePoints(closingArcSpaced.points, spaced.points);
 
     PolylineRead cut = square;
     cut.vertices.resize(2);  // vertex 2 could not be read
