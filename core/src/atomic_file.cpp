@@ -124,6 +124,10 @@ AtomicFile::~AtomicFile() {
 }
 
 FILE* AtomicFile::Open() {
+    // A target its owner made read-only is left alone, as the plain write
+    // this stands in for would be refused.
+    if (::access(m_path.c_str(), F_OK) == 0 && ::access(m_path.c_str(), W_OK) != 0)
+        return nullptr;
     m_tempPath = m_path + ".XXXXXX";
     int fd = ::mkstemp(m_tempPath.data());
     if (fd < 0)

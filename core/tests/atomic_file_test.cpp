@@ -2,9 +2,13 @@
 // closed for checking is either committed or removed.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include "core/atomic_file.h"
 #include "test_folder.h"
@@ -48,6 +52,21 @@ TEST(AtomicFile, CommitWithoutCloseStillReplacesTheTarget) {
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(folder.Read("plan.txt"), "first");
     EXPECT_FALSE(file.Commit()) << "nothing left to commit";
+}
+
+TEST(AtomicFile, ATargetThatMayNotBeWrittenIsNotReplaced) {
+    TestFolder folder;
+    folder.Write("plan.txt", "old");
+    std::filesystem::permissions(folder.Path("plan.txt"), std::filesystem::perms::owner_read);
+    if (::access(folder.Path("plan.txt").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running as a user who writes read-only files";
+    AtomicFile file(folder.Path("plan.txt"));
+    errno = 0;
+    EXPECT_EQ(file.Open(), nullptr);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(folder.Read("plan.txt"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), {}), 1);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // The stream to write to, or null when no temporary file could be made.
+    // The stream to write to, or null when the target may not be written
+    // (errno EACCES or EROFS) or no temporary file could be made.
     FILE* Open();
     // Flushes, syncs and closes the temporary file without replacing the
     // target, so that the caller can check what was written first; false
