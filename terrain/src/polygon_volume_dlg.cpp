@@ -17,6 +17,7 @@
 #include "terrain/polygon_volume.h"
 #include "terrain_families.h"
 #include "terrain_state.h"
+#include "volume_report_tips.h"
 
 namespace {
 
@@ -77,16 +78,15 @@ const char* ToolTip(int id, bool enabled) {
         case D::kLevel:
             return "Height to be assumed for the terrace surface";
         case D::kCompaction:
-            return "Cut compaction factor: 100=No compaction, <100 Compaction, >100 Bulking";
+            return kCompactionTip;
         case D::kSearch:
             return "Radius in which lines and points will contribute to the calculation";
         case D::kTopsoil:
-            return "Depth of topsoil to be stripped before calculating cut and fill volumes";
+            return kTopsoilTip;
         case D::kBand:
-            return "Quantity for each depth increment reflects amount contributing to only that depth "
-                   "increment";
+            return kBandTip;
         case D::kPrism:
-            return "Quantity for each depth increment reflects the cumulative quantity from depth zero";
+            return kPrismTip;
         default:
             return "";
     }

@@ -1,0 +1,76 @@
+#include "terrace_settings_dlg.h"
+
+#include "core/defaults.h"
+#include "database/points/dialog_help.h"
+#include "database/points/surface_combo.h"
+#include "database/points/surfaces.h"
+#include "fence_sections.h"
+#include "platform/ui/ui_defs.h"
+#include "terrain/fence_dlg.h"
+#include "terrain_families.h"
+#include "terrain_state.h"
+
+int terrainPolygonFenceCount() {
+    return static_cast<int>(terrainFenceNames(kPolygonNamesSection, true).size());
+}
+
+CTerraceSettingsDlg::CTerraceSettingsDlg(const DlgTemplate& dialogTemplate, CWnd* parent,
+                                         const char* helpPage, tToolTipText tips)
+    : CDialog(dialogTemplate, parent), m_helpPage(helpPage), m_tips(tips) {}
+
+BOOL CTerraceSettingsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    EnableToolTips(terrainState().toolTips != 0 ? TRUE : FALSE);
+    return TRUE;
+}
+
+BOOL CTerraceSettingsDlg::OnHelpInfo(void* /*helpInfo*/) {
+    dbfShowDialogHelp(m_hWnd, m_helpPage);
+    return TRUE;
+}
+
+BOOL CTerraceSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return terrainAnswerToolTip(*this, lParam, m_tips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
+}
+
+TerraceSettings& CTerraceSettingsDlg::Settings() {
+    return terrainFamilies().terraceSettings;
+}
+
+bool CTerraceSettingsDlg::TakeSurface(CSurfaceCombo& list, unsigned short& surface) {
+    surface = list.GetSurface();
+    if (dbfValidSurface(surface))
+        return true;
+    GotoDlgCtrl(&list);
+    return false;
+}
+
+void CTerraceSettingsDlg::InitNumber(CFloatEdit& field, int id, double least, double most, double value) {
+    field.SubclassDlgItem(id, this);
+    field.SetParameters(least, most, "%.3lf");
+    field.SetValue(value);
+}
+
+void CTerraceSettingsDlg::InitVolumeSettings(int polygonFences) {
+    const TerraceSettings& s = Settings();
+    InitNumber(m_compaction, kCompaction, -100, 200, s.compaction);
+    InitNumber(m_topsoil, kTopsoil, 0, 100, s.topsoil);
+    Check(kExclusions, s.exclusions != 0 && polygonFences > 0);
+    CheckRadioButton(kBand, kPrism, s.bandVolumes == 1 ? kBand : kPrism);
+}
+
+void CTerraceSettingsDlg::TakeVolumeSettings() {
+    TerraceSettings& s = Settings();
+    s.compaction = m_compaction.GetValue();
+    s.topsoil = m_topsoil.GetValue();
+    s.bandVolumes = Checked(kBand) ? 1 : 0;
+    s.exclusions = Checked(kExclusions) ? 1 : 0;
+}
+
+void CTerraceSettingsDlg::WriteVolumeSettings() {
+    const TerraceSettings& s = Settings();
+    coreSetJobDefaultDouble("DTM", "Compact", s.compaction, 3);
+    coreSetJobDefaultDouble("DTM", "Topsoil", s.topsoil, 3);
+    coreSetJobDefaultInt("DTM", "BandVol", s.bandVolumes);
+    coreSetJobDefaultInt("TerraceVolume", "Exclusions", s.exclusions);
+}
