@@ -115,8 +115,11 @@ bool terrainSpacedPointsOnLine(SpacedWalk& walk, PNT_2D_record a, PNT_2D_record 
     if (length <= kSamePlace)
         return true;
     const double s = walk.spacing;
-    if (walk.haveLine &&
-        terrainDeflectionAngle(walk.lastDirection, direction) >= kTurnLimit - Tol(kTurnLimit)) {
+    // Before any line, the way so far runs straight from the first point, so
+    // that a first edge shorter than the spacing keeps its corner too.
+    const bool haveWay = walk.haveLine || Distance(walk.points.back(), a) > kSamePlace;
+    const double wayDirection = walk.haveLine ? walk.lastDirection : Direction(walk.points.back(), a);
+    if (haveWay && terrainDeflectionAngle(wayDirection, direction) >= kTurnLimit - Tol(kTurnLimit)) {
         // A spaced point already on the corner stands for it: two points in
         // one place would make a line of no length.
         if (Distance(walk.points.back(), a) > kSamePlace)

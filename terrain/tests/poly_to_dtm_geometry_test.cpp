@@ -62,6 +62,10 @@ const std::vector<PlanCase> kPlanCases = {
      {{0, 0, 0}, {5.5, 0, 0}, {5.5 + 4.3 * std::cos(kTen * 0.99), 4.3 * std::sin(kTen * 0.99), 0}}},
     {"an anticlockwise arc between lines", 1, {{0, 0, 0}, {3.5, 0, 0.6}, {6.5, 1, 0}, {9.8, 1.5, 0}}},
     {"a clockwise arc between lines", 0.5, {{0, 0, 0}, {3.5, 0, -0.6}, {6.5, 1, 0}, {9.8, 1.5, 0}}},
+    {"a first edge shorter than the spacing keeps its corner", 10, {{0, 0, 0}, {3, 0, 0}, {15, 16, 0}}},
+    {"so does one after an arc shorter than the spacing",
+     10,
+     {{0, 0, 0.3}, {3, 0, 0}, {15, 16, 0}}},
     {"half circles both ways", 1, {{1000, 2000, 1}, {1004, 2000, -1}, {1008, 2000, 0}}},
     {"an arc of more than half a circle to the end", 0.5, {{0, 0, 0}, {2, 1, 2.5}, {5, 1, 0}}},
 };

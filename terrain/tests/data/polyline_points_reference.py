@@ -49,7 +49,9 @@ def spaced(pieces, s):
     base = 0.0   # chainage, since the last restart, at the piece's start
     count = 0    # spaced points since the last restart
     for p in pieces:
-        if p.bulge == 0 and len(placed) > 1 and turn(placed[-2][0], placed[-1][0], p) >= TURN - 1e-12:
+        # The way so far: the last line, or before any the run from the start.
+        way = (placed[-2][0], placed[-1][0]) if len(placed) > 1 else (placed[0][0], p.start)
+        if p.bulge == 0 and math.dist(*way) > 1e-9 and turn(way[0], way[1], p) >= TURN - 1e-12:
             if math.dist(placed[-1][0], p.start) > 1e-9:
                 placed.append((p.start, False))
             base, count = 0.0, 0
