@@ -37,7 +37,13 @@ void tSiteDxfWriter::Code(int code) {
 }
 
 void tSiteDxfWriter::Text(std::string_view text) {
+    const std::size_t start = m_buffer.size();
     m_buffer += text;
+    // A line break inside the value would end its line early, and every
+    // group code after it would be read out of step.
+    for (std::size_t at = m_buffer.find_first_of("\r\n", start); at != std::string::npos;
+         at = m_buffer.find_first_of("\r\n", at + 1))
+        m_buffer[at] = '_';
     EndLine();
 }
 

@@ -48,6 +48,18 @@ TEST(SiteDxfWriter, CodesAreRightAlignedAndPositionsTurnedBySign) {
               " 10\r\n2.250\r\n 20\r\n-1.500\r\n");
 }
 
+// A name read from a damaged or foreign database may hold a line break; in
+// the value it would end the line early and shift every group code after it.
+TEST(SiteDxfWriter, ALineBreakInATextValueStaysOnItsLine) {
+    EXPECT_EQ(Written([](tSiteDxfWriter& out) {
+                  out.Pair(1, "A\nB");
+                  out.Pair(1, "C\rD\r\n");
+                  out.Text("\n");
+                  out.Pair(8, "Survey");
+              }),
+              "  1\r\nA_B\r\n  1\r\nC_D__\r\n_\r\n  8\r\nSurvey\r\n");
+}
+
 TEST(SiteDxfWriter, LineTypesGoByTheNumberModSeven) {
     const char* const expected[] = {"CENTERDD",   "CONTINUOUS", "DASHED", "DASHEDMID",
                                     "DASHEDSMAL", "DOTTED",     "CENTER", "CENTERDD"};

@@ -21,6 +21,7 @@ public:
 
     // A group code right-aligned in three characters ("  0", " 10").
     void Code(int code);
+    // A carriage return or line feed in text is written as "_".
     void Text(std::string_view text);
     void Int(int value);
     // "%.3lf".
