@@ -27,6 +27,18 @@ tPolylineVertex Mid(const tPolylineVertex& a, const tPolylineVertex& b) {
     return tPolylineVertex::Point((a.x + b.x) / 2, (a.y + b.y) / 2);
 }
 
+// Field by field into v where it lies: a vertex handed back and then copied
+// was read again before its fields' writes had settled, at every vertex of
+// every polyline drawn.
+void ReadVertex(const std::uint8_t* at, tPolylineVertex& v) {
+    v.x = cadGet<double>(at, PolylineLayout::kVx);
+    v.y = cadGet<double>(at, PolylineLayout::kVy);
+    v.carried[0] = cadGet<float>(at, PolylineLayout::kVStartWidth);
+    v.carried[1] = cadGet<float>(at, PolylineLayout::kVEndWidth);
+    v.carried[2] = cadGet<float>(at, PolylineLayout::kVThird);
+    v.flags = cadGet<std::uint16_t>(at, PolylineLayout::kVKind);
+}
+
 }  // namespace
 
 int cadEffectiveVertexCount() {
@@ -36,12 +48,7 @@ int cadEffectiveVertexCount() {
 
 tPolylineVertex tPolylineVertex::Read(const std::uint8_t* at) {
     tPolylineVertex v;
-    v.x = cadGet<double>(at, PolylineLayout::kVx);
-    v.y = cadGet<double>(at, PolylineLayout::kVy);
-    v.carried[0] = cadGet<float>(at, PolylineLayout::kVStartWidth);
-    v.carried[1] = cadGet<float>(at, PolylineLayout::kVEndWidth);
-    v.carried[2] = cadGet<float>(at, PolylineLayout::kVThird);
-    v.flags = cadGet<std::uint16_t>(at, PolylineLayout::kVKind);
+    ReadVertex(at, v);
     return v;
 }
 
@@ -100,11 +107,13 @@ std::vector<tPolylineVertex> cadPolylineVertices(const std::uint8_t* p) {
 std::span<const tPolylineVertex> cadPolylineRun(const std::uint8_t* p, int limit, std::span<tPolylineVertex> room,
                                                 std::vector<tPolylineVertex>& spill) {
     const int count = std::max(cadPolylineVertexCount(p), 0);
-    const auto vertex = [&](int i) { return tPolylineVertex::Read(p + cadPolylineVertex(i)); };
+    const auto vertex = [&](int i, tPolylineVertex& v) { ReadVertex(p + cadPolylineVertex(i), v); };
     int kept = count;
     bool close = false;
     if (cadPolylineClosed(p) && count > 2) {
-        const tPolylineVertex first = vertex(0), last = vertex(count - 1);
+        tPolylineVertex first, last;
+        vertex(0, first);
+        vertex(count - 1, last);
         close = last.x != first.x || last.y != first.y;
         if (close && count + 1 > limit)
             kept = std::max(limit - 1, 0);
@@ -116,9 +125,9 @@ std::span<const tPolylineVertex> cadPolylineRun(const std::uint8_t* p, int limit
         out = spill.data();
     }
     for (int i = 0; i < kept; ++i)
-        out[i] = vertex(i);
+        vertex(i, out[i]);
     if (close)
-        out[kept] = vertex(0);
+        vertex(0, out[kept]);
     return {out, total};
 }
 
