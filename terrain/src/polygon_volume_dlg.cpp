@@ -1,7 +1,9 @@
 #include "polygon_volume_dlg.h"
 
+#include <algorithm>
 #include <string>
 
+#include "bank_interval_dlg.h"
 #include "coordinate_calc_dialog.h"
 #include "core/defaults.h"
 #include "core/number_edit.h"
@@ -47,6 +49,7 @@ const DlgTemplate kTemplate{
         {-1, DlgKind::GroupBox, "Volume report by...", "report"},
         {D::kBand, DlgKind::RadioButton, "Band", "report"},
         {D::kPrism, DlgKind::RadioButton, "Prism", "report"},
+        {D::kSetDepths, DlgKind::PushButton, "Set Depths", "report"},
         {IDOK, DlgKind::DefPushButton, "OK"},
         {IDCANCEL, DlgKind::PushButton, "Cancel"},
     },
@@ -87,6 +90,8 @@ const char* ToolTip(int id, bool enabled) {
             return kBandTip;
         case D::kPrism:
             return kPrismTip;
+        case D::kSetDepths:
+            return "Set the depth intervals for volume reporting";
         default:
             return "";
     }
@@ -200,7 +205,21 @@ BOOL CPolyVolumeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnFenceChosen();
         return TRUE;
     }
+    if (id == kSetDepths && code == BN_CLICKED) {
+        OnSetDepths();
+        return TRUE;
+    }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+void CPolyVolumeDlg::OnSetDepths() {
+    // The depth intervals dialog edits the terrace volume's intervals; on
+    // OK they come back sorted and written to the job.
+    double* depths = terrainFamilies().terraceSettings.depthIntervals;
+    std::copy(m_state.bandLimits.begin(), m_state.bandLimits.end(), depths);
+    CBankIntervalDlg dialog(nullptr);
+    if (dialog.DoModal() == IDOK)
+        std::copy(depths, depths + kDepthIntervalCount, m_state.bandLimits.begin());
 }
 
 void CPolyVolumeDlg::OnOK() {

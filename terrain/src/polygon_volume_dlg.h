@@ -16,7 +16,8 @@ public:
     static constexpr int kResourceId = 10024;
     static constexpr int kByFence = 10188, kByPolygon = 10189, kFences = 10015, kBaseSurface = 1167,
                          kBySurface = 10193, kByLevel = 10194, kTerraceSurface = 1168, kLevel = 1134,
-                         kCompaction = 1084, kSearch = 1092, kTopsoil = 1083, kBand = 10164, kPrism = 10165;
+                         kCompaction = 1084, kSearch = 1092, kTopsoil = 1083, kBand = 10164, kPrism = 10165,
+                         kSetDepths = 10198;
 
     // Both are shown, and on OK changed and written to the job.
     CPolyVolumeDlg(CWnd* parent, PolyVolumeState& state, GridVolumeFamily& family);
@@ -33,6 +34,7 @@ private:
     void OnByFenceOrPolygon();
     void OnFenceChosen();
     void OnSurfaceOrLevel();
+    void OnSetDepths();
     // A fence on the screen is drawn again, which takes it away.
     void HideFence();
 

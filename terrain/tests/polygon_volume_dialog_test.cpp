@@ -114,6 +114,25 @@ TEST_F(PolyVolumeDialog, AChosenFenceIsShownWhileTheDialogIsOpenAndGoesWithIt) {
     }
 }
 
+TEST_F(PolyVolumeDialog, SetDepthsTakesTheDepthIntervalsSortedAndCancelKeepsTheLimits) {
+    coreSetJobDefault("Terrain", "Intervals", "0.5,1,1.5,2,2.5,3,3.5,4,4.5,5");
+    uiQueueAnswer(IDOK, "press 10198; press 1");
+    uiQueueAnswer(IDOK,
+                  "type 1200 5; type 1201 1; type 1202 3; type 1203 2; type 1204 4; type 1205 10; "
+                  "type 1206 9; type 1207 8; type 1208 7; type 1209 6; press 1");
+    ASSERT_EQ(terrainPolyVolumeDialog(), 1);
+    EXPECT_EQ(terrainPolyVolume().bandLimits, (std::array<double, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(JobKey("Terrain", "Intervals"), "1.000,2.000,3.000,4.000,5.000,6.000,7.000,8.000,9.000,10.000");
+    // The intervals dialog shows the limits the job gave; its Cancel keeps them.
+    coreSetJobDefault("Terrain", "Intervals", "0.5,1,1.5,2,2.5,3,3.5,4,4.5,5");
+    uiQueueAnswer(IDOK, "press 10198; press 1");
+    uiQueueAnswer(IDCANCEL, "type 1200 7");
+    ASSERT_EQ(terrainPolyVolumeDialog(), 1);
+    EXPECT_EQ(terrainPolyVolume().bandLimits,
+              (std::array<double, 10>{0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
+    EXPECT_EQ(terrainFamilies().terraceSettings.depthIntervals[0], 0.5);
+}
+
 TEST_F(PolyVolumeDialog, ItsHelpPageOpens) {
     CPolyVolumeDlg dialog(nullptr, terrainPolyVolume(), terrainFamilies().gridVolume);
     EXPECT_NE(HelpPageOpened(dialog, "Polygon_Volume_Dialog.htm").find("Polygon_Volume_Dialog.htm"),
