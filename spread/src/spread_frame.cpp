@@ -201,6 +201,10 @@ int CSpreadFrame::LastRow(int /*column*/) {
     return m_view->LastDataRow();
 }
 
+int CSpreadFrame::LastFilledRow() {
+    return m_view->LastFilledRow();
+}
+
 void CSpreadFrame::InsertRows(int firstRow, int lastRow) {
     if (firstRow <= 0 || lastRow <= 0 || lastRow < firstRow) {
         return;

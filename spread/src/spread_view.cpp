@@ -13,32 +13,47 @@ constexpr int kSheetCols = 10;
 }  // namespace
 
 void CSpreadView::MarkModified(BOOL flag) {
-    m_recount = 1;
+    ForgetLastRow();
     m_changed = flag;
     if (flag && m_editHook != nullptr) {
         m_editHook();
     }
 }
 
+bool CSpreadView::RowIsEmpty(long row) {
+    const int cols = GetNumberCols();
+    for (int col = 0; col < cols; ++col) {
+        const char* text = QuickGetText(col, row);
+        if (text != nullptr && *text != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 int CSpreadView::LastDataRow() {
     if (m_recount) {
         const long rows = GetNumberRows();
-        const int cols = GetNumberCols();
         long row = 0;
-        for (; row < rows; ++row) {
-            bool empty = true;
-            for (int col = 0; col < cols && empty; ++col) {
-                const char* text = QuickGetText(col, row);
-                empty = text == nullptr || *text == '\0';
-            }
-            if (empty) {
-                break;
-            }
+        while (row < rows && !RowIsEmpty(row)) {
+            ++row;
         }
         m_lastRow = static_cast<int>(row);
         m_recount = 0;
     }
     return m_lastRow;
+}
+
+int CSpreadView::LastFilledRow() {
+    if (m_refill) {
+        long row = GetNumberRows();
+        while (row > 0 && RowIsEmpty(row - 1)) {
+            --row;
+        }
+        m_filledRow = static_cast<int>(row);
+        m_refill = 0;
+    }
+    return m_filledRow;
 }
 
 void CSpreadView::SetKerbsMenu(int firstSheet, SpreadKerbCallback callback) {

@@ -27,8 +27,11 @@ public:
     // Rows before the first row whose cells are all empty (counted again
     // after a change or a sheet switch).
     int LastDataRow();
-    // The rows in use are counted again at the next LastDataRow.
-    void ForgetLastRow() { m_recount = 1; }
+    // The last row with a cell holding text, 0 when none: rows below a gap
+    // count (counted again after a change or a sheet switch).
+    int LastFilledRow();
+    // The rows in use are counted again at the next LastDataRow or LastFilledRow.
+    void ForgetLastRow() { m_recount = m_refill = 1; }
     void SetKerbsMenu(int firstSheet, SpreadKerbCallback callback);
     void SetEditHook(SpreadHook hook) { m_editHook = hook; }
     CNumericFormat& NumberFormat() { return m_format; }
@@ -62,12 +65,15 @@ public:
     COLORREF OnGetDefBackColor(int section) override;
 
 private:
+    bool RowIsEmpty(long row);
     // The rows from the selection's first row to the row of its last cell.
     bool SelectedRowSpan(long& first, long& count);
 
     int m_changed = 0;
     int m_recount = 1;
     int m_lastRow = 0;
+    int m_refill = 1;
+    int m_filledRow = 0;
     std::string m_csvPath;
     int m_kerbSheet = -1;
     CNumericFormat m_format;

@@ -171,6 +171,27 @@ TEST_F(SpreadFrame, LastRowCountsTheRowsBeforeTheFirstEmptyOneAndIsKeptUntilACha
     EXPECT_EQ(frame.LastRow(1), 3);
 }
 
+TEST_F(SpreadFrame, LastFilledRowIsTheLowestRowHoldingTextGapsIncluded) {
+    CSpreadFrame& frame = Frame();
+    EXPECT_EQ(frame.LastFilledRow(), 0);
+    frame.TextRC(1, 1, "first");
+    frame.TextRC(4, 10, "below a gap");
+    EXPECT_EQ(frame.LastFilledRow(), 4);
+    EXPECT_EQ(frame.LastRow(1), 1);
+    frame.TextRC(10, 3, "last row");
+    EXPECT_EQ(frame.LastFilledRow(), 10);
+    // Emptied again, the count falls back to the lowest text left.
+    frame.TextRC(10, 3, "");
+    frame.TextRC(4, 10, "");
+    EXPECT_EQ(frame.LastFilledRow(), 1);
+    // Rows cut off by a smaller row count no longer count.
+    frame.TextRC(8, 2, "x");
+    frame.MaxRow(5);
+    EXPECT_EQ(frame.LastFilledRow(), 1);
+    frame.TextRC(1, 1, "");
+    EXPECT_EQ(frame.LastFilledRow(), 0);
+}
+
 TEST_F(SpreadFrame, InsertedRowsPushTheRowsBelowDownAndOffTheEnd) {
     const struct {
         int first;

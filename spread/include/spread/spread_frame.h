@@ -74,6 +74,8 @@ public:
     double NumberRCBlancInvalid(int row, int column);
     // Rows before the first row whose cells are all empty.
     int LastRow(int column);
+    // The last row with any cell holding text, rows below a gap included; 0 when none.
+    int LastFilledRow();
     // Blank rows before first (rows pushed past the end are lost), and rows
     // deleted (blank rows fill the end); the row count stays.
     void InsertRows(int firstRow, int lastRow);
