@@ -1,10 +1,13 @@
-// Reading a pipe database table in its own engine context.
+// A pipe database's table in its own engine context: made, checked, read
+// and appended to.
 
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "core/string_functions.h"
+#include "database/network/link_records.h"
 #include "database/network/pipe_db.h"
 #include "platform/win/paths.h"
 
@@ -13,37 +16,80 @@ namespace {
 constexpr long kEngineVersion = 6401;
 constexpr long kEngineStructSize = 1300;
 
-void CopyCut(char* destination, std::size_t size, const char* text) {
-    const std::size_t length = std::min(std::strlen(text), size - 1);
-    std::memcpy(destination, text, length);
-    destination[length] = '\0';
+bool IsFile(const std::string& local) {
+    std::error_code error;
+    return !local.empty() && std::filesystem::is_regular_file(local, error);
 }
 
 }  // namespace
 
+const FIELD4INFO kPipeDbFields[] = {
+    {"NAME", 'C', 25, 0},    {"Y1", 'N', 20, 3},      {"X1", 'N', 20, 3},       {"Y2", 'N', 20, 3},
+    {"X2", 'N', 20, 3},      {"INVERT1", 'N', 10, 3}, {"INVERT2", 'N', 10, 3},  {"TYPE", 'C', 25, 0},
+    {"INSIZE1", 'N', 10, 3}, {"INSIZE2", 'N', 10, 3}, {"OUTSIZE1", 'N', 10, 3}, {"OUTSIZE2", 'N', 10, 3},
+    {"NO", 'N', 5, 0},       {nullptr, 0, 0, 0}};
+
+const TAG4INFO kPipeDbTags[] = {{"NAME", "NAME", nullptr, r4uniqueContinue, 0}, {nullptr, nullptr}};
+
 CPipeDbTable::CPipeDbTable(const char* path, const char* name) {
-    CopyCut(m_path, sizeof m_path, path != nullptr ? path : "");
-    CopyCut(m_name, sizeof m_name, name != nullptr ? name : "");
+    coreStrncpy(m_path, path != nullptr ? path : "", sizeof m_path);
+    coreStrncpy(m_name, name != nullptr ? name : "", sizeof m_name);
     code4initLow(&m_code, kEngineVersion, kEngineStructSize);
     // The display opens these tables at every repaint: a table that cannot
-    // be read or lacks a field is answered, never shown in a box.
+    // be read or lacks a field is answered, never shown in a box by the
+    // engine. The index is opened by the check only, which needs its tag.
     m_code.errOpen = 0;
+    m_code.errCreate = 0;
     m_code.errFieldName = 0;
+    m_code.autoOpen = 0;
+}
+
+CPipeDbTable::CPipeDbTable(const char* listValue, int doNotCreate) : CPipeDbTable("", "") {
+    const char* value = listValue != nullptr ? listValue : "";
+    coreGetField(value, "", m_name, sizeof m_name, 1, ',');
+    coreGetField(value, "", m_path, sizeof m_path, 2, ',');
+    Init(doNotCreate);
+}
+
+CPipeDbTable::CPipeDbTable(const char* path, const char* name, int doNotCreate) : CPipeDbTable(path, name) {
+    Init(doNotCreate);
 }
 
 CPipeDbTable::~CPipeDbTable() {
     code4initUndo(&m_code);
 }
 
-int CPipeDbTable::Open() {
+void CPipeDbTable::Init(int doNotCreate) {
+    Close();
+    const std::string local = winLocalPath(m_path);
+    if (IsFile(local)) {
+        m_table = pipeDbOpenChecked(&m_code, local.c_str());
+    } else if (m_path[0] != '\0' && doNotCreate == 0) {
+        // An index left by a table deleted since would be read as the new one's.
+        std::error_code error;
+        std::filesystem::remove(winLocalPath(std::filesystem::path(local).replace_extension(".mdx").string()),
+                                error);
+        m_table = d4create(&m_code, local.c_str(), kPipeDbFields, kPipeDbTags);
+    }
+    Close();
+}
+
+int CPipeDbTable::Open(int checked) {
     if (m_table != nullptr)
         return 1;
     const std::string local = winLocalPath(m_path);
-    std::error_code error;
-    if (local.empty() || !std::filesystem::is_regular_file(local, error))
+    if (!IsFile(local))
         return 0;
-    m_table = d4open(&m_code, local.c_str());
-    return m_table != nullptr ? 1 : 0;
+    if (checked == 0) {
+        m_table = d4open(&m_code, local.c_str());
+        return m_table != nullptr ? 1 : 0;
+    }
+    m_table = pipeDbOpenChecked(&m_code, local.c_str());
+    if (m_table == nullptr)
+        return 0;
+    m_nameTag = d4tag(m_table, "NAME");
+    d4tagSelect(m_table, m_nameTag);
+    return 1;
 }
 
 void CPipeDbTable::Close() {
@@ -51,6 +97,27 @@ void CPipeDbTable::Close() {
         return;
     d4close(m_table);
     m_table = nullptr;
+    m_nameTag = nullptr;
+}
+
+int CPipeDbTable::Append(const PipeDbRecord& record) {
+    if (m_table == nullptr || d4appendStart(m_table, 0) != r4success)
+        return 0;
+    d4blank(m_table);
+    SetString("NAME", record.name);
+    SetString("TYPE", record.type);
+    SetDouble("Y1", record.y1);
+    SetDouble("X1", record.x1);
+    SetDouble("Y2", record.y2);
+    SetDouble("X2", record.x2);
+    SetDouble("INVERT1", record.invert1);
+    SetDouble("INVERT2", record.invert2);
+    SetDouble("INSIZE1", 0);
+    SetDouble("INSIZE2", 0);
+    SetDouble("OUTSIZE1", record.outsideSize1);
+    SetDouble("OUTSIZE2", record.outsideSize2);
+    SetInt("NO", record.count);
+    return d4append(m_table) == r4success ? 1 : 0;
 }
 
 int CPipeDbTable::Read(PipeDbRecord& record) {
@@ -72,13 +139,65 @@ int CPipeDbTable::Read(PipeDbRecord& record) {
     return 1;
 }
 
+bool CPipeDbTable::NextLinkRecord(LinkRecord& link, bool first) {
+    if (m_table == nullptr)
+        return false;
+    if (first) {
+        if (d4top(m_table) != r4success)
+            return false;
+    } else if (d4skip(m_table, 1) != r4success) {
+        d4bottom(m_table);
+        return false;
+    }
+    PipeDbRecord pipe;
+    Read(pipe);
+    link = pipeDbLinkRecord(pipe);
+    return true;
+}
+
+LinkRecord pipeDbLinkRecord(const PipeDbRecord& pipe) {
+    LinkRecord link;
+    coreStrncpy(link.node, pipe.name, sizeof link.node);
+    coreStrncpy(link.nextNode, "__", sizeof link.nextNode);
+    link.size1 = link.size3 = static_cast<std::int32_t>(pipe.outsideSize1);
+    link.size2 = link.outerSize = static_cast<std::int32_t>(pipe.outsideSize2);
+    link.startY = pipe.y1, link.startX = pipe.x1;
+    link.endY = pipe.y2, link.endX = pipe.x2;
+    link.inletLevel = pipe.invert1;
+    link.outletLevel = pipe.invert2;
+    link.number = pipe.count < 2 ? 1 : pipe.count;
+    coreStrncpy(link.linkType, pipe.type, sizeof link.linkType);
+    link.length = std::hypot(pipe.x2 - pipe.x1, pipe.y2 - pipe.y1);
+    link.slope = link.length > 0 ? (pipe.invert1 - pipe.invert2) / link.length * 100 : 0;
+    return link;
+}
+
+FIELD4St* CPipeDbTable::Field(const char* name) const {
+    return m_table != nullptr ? d4field(m_table, name) : nullptr;
+}
+
+void CPipeDbTable::SetString(const char* field, const char* text) {
+    if (FIELD4St* f = Field(field))
+        f4assign(f, text != nullptr ? text : "");
+}
+
+void CPipeDbTable::SetDouble(const char* field, double value) {
+    if (FIELD4St* f = Field(field))
+        f4assignDouble(f, value);
+}
+
+void CPipeDbTable::SetInt(const char* field, int value) {
+    if (FIELD4St* f = Field(field))
+        f4assignInt(f, value);
+}
+
 double CPipeDbTable::GetDouble(const char* field) {
-    FIELD4St* f = m_table != nullptr ? d4field(m_table, field) : nullptr;
+    FIELD4St* f = Field(field);
     return f != nullptr ? f4double(f) : 0.0;
 }
 
 int CPipeDbTable::GetInt(const char* field) {
-    FIELD4St* f = m_table != nullptr ? d4field(m_table, field) : nullptr;
+    FIELD4St* f = Field(field);
     return f != nullptr ? f4int(f) : 0;
 }
 
@@ -86,13 +205,12 @@ void CPipeDbTable::GetString(const char* field, char* buffer, int bufferSize, in
     if (bufferSize <= 0)
         return;
     buffer[0] = '\0';
-    FIELD4St* f = m_table != nullptr ? d4field(m_table, field) : nullptr;
+    FIELD4St* f = Field(field);
     if (f == nullptr)
         return;
-    const std::string text(f4str(f), f4len(f) > 0 ? f4len(f) - 1 : 0);
-    CopyCut(buffer, static_cast<std::size_t>(bufferSize), text.c_str());
-    if (trim == 1) {
-        for (std::size_t n = std::strlen(buffer); n > 0 && buffer[n - 1] == ' '; --n)
-            buffer[n - 1] = '\0';
-    }
+    const unsigned width = f4len(f);
+    const std::string text(f4str(f), width > 0 ? width - 1 : 0);
+    coreStrncpy(buffer, text.c_str(), static_cast<std::size_t>(bufferSize));
+    if (trim == 1)
+        c4trimN(buffer, bufferSize);
 }

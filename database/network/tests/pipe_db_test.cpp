@@ -1,5 +1,3 @@
-#include <shapefil.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,49 +6,7 @@
 #include "database/network/pipe_db.h"
 #include "database/network/pipe_db_style.h"
 #include "database/network/pipe_element.h"
-#include "net_record_fixture.h"
-
-namespace {
-
-struct PipeField {
-    const char* name;
-    DBFFieldType type;
-    int width;
-    int decimals;
-};
-
-const std::vector<PipeField> kPipeFields = {
-    {"NAME", FTString, 25, 0},    {"Y1", FTDouble, 20, 3},       {"X1", FTDouble, 20, 3},
-    {"Y2", FTDouble, 20, 3},      {"X2", FTDouble, 20, 3},       {"INVERT1", FTDouble, 10, 3},
-    {"INVERT2", FTDouble, 10, 3}, {"TYPE", FTString, 25, 0},     {"INSIZE1", FTDouble, 10, 3},
-    {"INSIZE2", FTDouble, 10, 3}, {"OUTSIZE1", FTDouble, 10, 3}, {"OUTSIZE2", FTDouble, 10, 3},
-    {"NO", FTInteger, 5, 0}};
-
-}  // namespace
-
-class PipeDatabase : public NetRecordTest {
-protected:
-    // A pipe table written by shapelib, as another program leaves one.
-    std::string WritePipes(const std::vector<PipeField>& fields, const std::vector<Row>& rows,
-                           const char* file = "pipes.dbf") {
-        const std::string path = (m_folder / file).string();
-        DBFHandle dbf = DBFCreate(path.c_str());
-        EXPECT_NE(dbf, nullptr);
-        for (const PipeField& f : fields)
-            DBFAddField(dbf, f.name, f.type, f.width, f.decimals);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            for (const auto& [name, value] : rows[i]) {
-                const int field = DBFGetFieldIndex(dbf, name.c_str());
-                if (DBFGetFieldInfo(dbf, field, nullptr, nullptr, nullptr) == FTString)
-                    DBFWriteStringAttribute(dbf, static_cast<int>(i), field, value.c_str());
-                else
-                    DBFWriteDoubleAttribute(dbf, static_cast<int>(i), field, std::atof(value.c_str()));
-            }
-        }
-        DBFClose(dbf);
-        return path;
-    }
-};
+#include "pipe_db_fixture.h"
 
 TEST_F(PipeDatabase, APipeIsReadFromItsRecordWithItsTextsTrimmed) {
     const std::string name25 = "ABCDEFGHIJKLMNOPQRSTUVWXY";

@@ -164,6 +164,13 @@ int d4append(DATA4St* data) {
     return r4success;
 }
 
+int d4flush(DATA4St* data) {
+    if (!data)
+        return e4init;
+    // Every record written also writes the header, so the file is then whole.
+    return data->appending ? r4success : tvxbase::WriteCurrent(data);
+}
+
 int d4appendBlank(DATA4St* data) {
     const int started = d4appendStart(data, 0);
     if (started != r4success)

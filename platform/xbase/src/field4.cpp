@@ -96,3 +96,15 @@ int f4int(FIELD4St* field) {
     const long value = f4long(field);
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
+
+int c4trimN(char* text, int size) {
+    if (!text || size <= 0)
+        return 0;
+    int length = 0;
+    while (length < size - 1 && text[length] != '\0')
+        ++length;
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    text[length] = '\0';
+    return length;
+}

@@ -175,7 +175,7 @@ TEST_F(XbaseTest, ANumberFieldWithAllButOnePlaceForDecimalsHoldsFractionsWithout
         const char* field;
         double value;
         const char* stored;
-    } cases[] = {{"ROUGH", 0.0125, ".0125"}, {"ROUGH", -0.01, "*****"}, {"ROUGH", 1.5, "*****"},
+    } cases[] = {{"ROUGH", 0.0125, ".0125"}, {"ROUGH", -0.01, "*****"},   {"ROUGH", 1.5, "*****"},
                  {"ROUGH", 0.0, ".0000"},    {"FALL", -0.0125, "-.0125"}, {"FALL", 0.0125, "0.0125"}};
     for (const auto& c : cases) {
         f4assignDouble(d4field(data, c.field), c.value);
@@ -234,11 +234,26 @@ TEST_F(XbaseTest, ANumberReadFromAFieldIsTheNearestDoubleAsTheCLibraryReadsIt) {
     ASSERT_NE(data, nullptr) << code.errorMessage;
     ASSERT_EQ(d4appendBlank(data), r4success);
     FIELD4St* text = d4field(data, "TEXT");
-    std::vector<std::string> texts = {"0.1",    "  -0.3",          "-0",        "5.",       ".5",
-                                      "-.5",    "+7.25",           "1e3",       "1.5E-2",   "-",
-                                      ".",      "",                "1.2.3",     "12 34",    "0.000000000000001",
-                                      "999999999999999", "9999999999999999", "-123456789.012345",
-                                      "0000000000000000001.5",    "1.7976931348623157e308"};
+    std::vector<std::string> texts = {"0.1",
+                                      "  -0.3",
+                                      "-0",
+                                      "5.",
+                                      ".5",
+                                      "-.5",
+                                      "+7.25",
+                                      "1e3",
+                                      "1.5E-2",
+                                      "-",
+                                      ".",
+                                      "",
+                                      "1.2.3",
+                                      "12 34",
+                                      "0.000000000000001",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "-123456789.012345",
+                                      "0000000000000000001.5",
+                                      "1.7976931348623157e308"};
     std::mt19937_64 random(17);
     for (int i = 0; i < 2000; ++i) {
         const int digits = 1 + static_cast<int>(random() % 17);
@@ -256,7 +271,8 @@ TEST_F(XbaseTest, ANumberReadFromAFieldIsTheNearestDoubleAsTheCLibraryReadsIt) {
         const double read = f4double(text);
         char* stop = nullptr;
         const double expected = std::strtod(t.c_str(), &stop);
-        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << '"' << t << "\": " << read << " " << expected;
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << '"' << t << "\": " << read << " " << expected;
     }
 }
 
@@ -277,7 +293,7 @@ TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
     DATA4St* data = d4create(&code, File("numbers.dbf").c_str(), fields.data(), nullptr);
     ASSERT_NE(data, nullptr) << code.errorMessage;
     ASSERT_EQ(d4appendBlank(data), r4success);
-    std::vector<double> values = {0.0, -0.0, 7.0, -7.0, 300.0, 1e14, -999999999999999.0, 1e15, 1e16,
+    std::vector<double> values = {0.0, -0.0, 7.0, -7.0,   300.0,   1e14,    -999999999999999.0, 1e15, 1e16,
                                   0.5, -0.5, 2.5, 0.0125, -0.0125, 123.456, 1.0 / 3.0};
     std::mt19937_64 random(5);
     for (int i = 0; i < 300; ++i) {
@@ -291,7 +307,8 @@ TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
             std::snprintf(printed, sizeof printed, "%.*f", f->dec, value);
             std::string expected = printed;
             const std::size_t zero = expected[0] == '-' ? 1 : 0;
-            if (expected.size() == static_cast<std::size_t>(f->len) + 1 && expected.compare(zero, 2, "0.") == 0)
+            if (expected.size() == static_cast<std::size_t>(f->len) + 1 &&
+                expected.compare(zero, 2, "0.") == 0)
                 expected.erase(zero, 1);
             expected = expected.size() > static_cast<std::size_t>(f->len)
                            ? std::string(static_cast<std::size_t>(f->len), '*')
@@ -300,4 +317,37 @@ TEST_F(XbaseTest, ANumberWrittenToAFieldHasTheCLibrarysDigits) {
             ASSERT_EQ(std::string(f4str(field)), expected) << f->name << " " << value;
         }
     }
+}
+
+TEST(TrimmedText, ATextIsEndedAfterItsLastCharacterOtherThanABlankWithinItsBuffer) {
+    struct Case {
+        std::string text;
+        int size;
+        const char* trimmed;
+        int length;
+    };
+    const Case cases[] = {
+        {"PIPE 1    ", 11, "PIPE 1", 6}, {"   ", 4, "", 0}, {"ABC  ", 3, "AB", 2},
+        {"A B ", 5, "A B", 3},           {"AB", 1, "", 0},  {std::string("X\0 Y", 4), 5, "X", 1},
+    };
+    for (const Case& c : cases) {
+        char buffer[16] = {};
+        std::memcpy(buffer, c.text.data(), c.text.size());
+        EXPECT_EQ(c4trimN(buffer, c.size), c.length) << c.text;
+        EXPECT_STREQ(buffer, c.trimmed) << c.text;
+    }
+    EXPECT_EQ(c4trimN(nullptr, 5), 0);
+}
+
+TEST_F(Fields, AFlushPutsTheChangedRecordInTheFileAndLeavesAnAppendPending) {
+    f4assign(Field("NAME"), "FLUSHED");
+    ASSERT_EQ(d4flush(data), r4success);
+    EXPECT_EQ(ShapelibColumn("fields.dbf", 0), (std::vector<std::string>{"FLUSHED"}));
+
+    ASSERT_EQ(d4appendStart(data, 0), r4success);
+    f4assign(Field("NAME"), "PENDING");
+    ASSERT_EQ(d4flush(data), r4success);
+    ASSERT_EQ(d4append(data), r4success);
+    ASSERT_EQ(d4flush(data), r4success);
+    EXPECT_EQ(ShapelibColumn("fields.dbf", 0), (std::vector<std::string>{"FLUSHED", "PENDING"}));
 }

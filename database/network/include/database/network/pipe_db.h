@@ -1,13 +1,14 @@
 #pragma once
 // A pipe database: a user-named dBASE table of pipes that are no network
 // (existing pipes, cables, imported pipes), one record per pipe with its two
-// ends. Each table object has its own engine context, so several databases
-// can be open at once. This is the reading side the site display and the
-// link records use: a missing table is not created here.
+// ends, and a production index holding the tag NAME. Each table object has
+// its own engine context, so several databases can be open at once.
 
 #include <cstdint>
 
 #include "platform/xbase/xbase.h"
+
+struct LinkRecord;
 
 // One pipe as the table holds it. Texts hold at most 24 characters.
 struct PipeDbRecord {
@@ -21,35 +22,76 @@ struct PipeDbRecord {
     char name[25] = "";
 };
 
+// The fields of a pipe table in file order, and its one tag.
+extern const FIELD4INFO kPipeDbFields[];
+extern const TAG4INFO kPipeDbTags[];
+
 class CPipeDbTable {
 public:
-    // The database of that name whose table is at path (a stored path).
+    // For reading only (the display at every repaint, the crossing search):
+    // nothing is made, checked or shown; Open(0) reads the file as it is.
     CPipeDbTable(const char* path, const char* name);
+    // The database of a [PipeDatabase] value "name,path", then Init.
+    CPipeDbTable(const char* listValue, int doNotCreate);
+    // The database of that name at path (a stored path), then Init.
+    CPipeDbTable(const char* path, const char* name, int doNotCreate);
     ~CPipeDbTable();
     CPipeDbTable(const CPipeDbTable&) = delete;
     CPipeDbTable& operator=(const CPipeDbTable&) = delete;
 
-    // Opens the table: 0 when it is missing or cannot be read (left as it
-    // is, nothing shown), 1 when open.
-    int Open();
+    // A table that is there is checked (and upgraded) and closed again; a
+    // missing one is made empty unless doNotCreate is 1 (a stale index of
+    // it deleted first).
+    void Init(int doNotCreate);
+    // 0 when the file is missing or cannot be opened (left as it is).
+    // Plain: the table as it is, in record order. Checked: upgraded when its
+    // fields differ, its index made or given the tag, ordered by NAME; 0
+    // when that fails (said in a box).
+    int Open(int checked = 0);
     // Closes the table; deleting the object ends its context.
     void Close();
+    // Appends a pipe (inside sizes stored as 0); 0 when not open or when
+    // the record cannot be added.
+    int Append(const PipeDbRecord& record);
     // The current record, texts without trailing blanks; 0 when not open.
     int Read(PipeDbRecord& record);
+    // The first record (first) or the next one as a link; false when not
+    // open, on an empty table or past the last (which stays current).
+    bool NextLinkRecord(LinkRecord& link, bool first);
 
-    // A missing field reads as 0 or an empty text. A text keeps at most the
-    // field's width less one character, and what the buffer holds.
+    // A missing field is skipped when set and reads as 0 or an empty text.
+    // A text keeps at most the field's width less one character, and what
+    // the buffer holds.
+    void SetString(const char* field, const char* text);
+    void SetDouble(const char* field, double value);
+    void SetInt(const char* field, int value);
     double GetDouble(const char* field);
     int GetInt(const char* field);
     void GetString(const char* field, char* buffer, int bufferSize, int trim);
 
     DATA4St* Table() const { return m_table; }
+    TAG4St* NameTag() const { return m_nameTag; }
     const char* Path() const { return m_path; }
     const char* Name() const { return m_name; }
 
 private:
+    FIELD4St* Field(const char* name) const;
+
     DATA4St* m_table = nullptr;
     char m_path[260] = "";
     char m_name[25] = "";
     CODE4 m_code;
+    TAG4St* m_nameTag = nullptr;
 };
+
+// A pipe as a link: the name stands for the node, the outside sizes for
+// the looked-up ones, a pipe counts at least one; a pipe without length
+// has no slope.
+LinkRecord pipeDbLinkRecord(const PipeDbRecord& pipe);
+
+// The table at the local path opened in code with its fields and tag as
+// expected: rebuilt beside it when its fields differ (records, deletion
+// marks and unknown fields kept, the old table copied to ".DBB" first and
+// replaced only by a whole rebuild), its production index opened or made.
+// Null when it cannot be had; a table that cannot be read is left as it is.
+DATA4St* pipeDbOpenChecked(CODE4* code, const char* path);

@@ -105,6 +105,9 @@ DATA4St* d4open(CODE4* code, const char* name);
 DATA4St* d4create(CODE4* code, const char* name, const FIELD4INFO* fields, const TAG4INFO* tags);
 // Writes the current record and closes; r4success or e4write.
 int d4close(DATA4St* data);
+// Writes the current record when it changed and hands the file's buffers to
+// the system; a record being appended stays pending. r4success or e4write.
+int d4flush(DATA4St* data);
 // Removes the records marked deleted (a new file renamed over the old);
 // afterwards no record is current and every tag is built again.
 int d4pack(DATA4St* data);
@@ -221,3 +224,7 @@ void f4assignChar(FIELD4St* field, int character);
 // Copies from into to, converting between types as the typed calls do; a
 // blank field copies as blank.
 void f4assignField(FIELD4St* to, FIELD4St* from);
+
+// Ends the text after its last character other than a blank within its
+// first size - 1 bytes (a buffer of size bytes); the length left.
+int c4trimN(char* text, int size);

@@ -1,0 +1,134 @@
+// A pipe table opened in line with the fields and tag this version expects.
+// A rebuild is made beside the table and renamed over it only when whole,
+// so a failure at any step leaves the user's table as it was.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/file_functions.h"
+#include "core/messages.h"
+#include "database/network/pipe_db.h"
+#include "platform/win/paths.h"
+#include "table_upgrade.h"
+
+namespace {
+
+using namespace tableUpgrade;
+namespace fs = std::filesystem;
+
+// The failure with the engine's account of it, which names the file.
+DATA4St* Refuse(CODE4* code, const std::string& text) {
+    ErrorMessage(code->errorMessage.empty() ? text.c_str() : (text + "\n" + code->errorMessage).c_str());
+    Done();
+    return nullptr;
+}
+
+std::string WithExtension(const std::string& path, const char* extension) {
+    return fs::path(path).replace_extension(extension).string();
+}
+
+// The production index as the engine finds it, whatever its case.
+std::string IndexOf(const std::string& path) {
+    return winLocalPath(WithExtension(path, ".mdx"));
+}
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+struct Rebuild {
+    std::string table;  // made beside the table, renamed over it when whole
+    std::string index;
+    ~Rebuild() {
+        RemoveQuietly(table);
+        RemoveQuietly(index);
+    }
+};
+
+// Renames the rebuilt index, then the rebuilt table over the old ones: the
+// index holds the tag list only, so a table left old by a failure between
+// the two still opens with it.
+bool PutInPlace(const Rebuild& rebuilt, const std::string& path) {
+    std::error_code error;
+    fs::rename(rebuilt.index, IndexOf(path), error);
+    if (!error)
+        fs::rename(rebuilt.table, path, error);
+    return !error;
+}
+
+// Copies every record, deleted ones with their mark, into a table of the
+// merged fields made beside the old one, and puts it in place.
+bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
+    const std::vector<FIELD4INFO> merged = MergedFields(FileFields(table), kPipeDbFields);
+    Busy("Appending additional fields to data file");
+    d4close(table);
+    Busy("Creating a backup data file");
+    const std::string backupPath = WithExtension(path, ".DBB");
+    DATA4St* backup =
+        coreFileCopyWhole(path.c_str(), backupPath.c_str()) ? d4open(code, backupPath.c_str()) : nullptr;
+    if (backup == nullptr) {
+        Refuse(code, "Unable to recover data from backup file");
+        return false;
+    }
+    const fs::path stem = fs::path(path).stem();
+    Rebuild rebuilt{WithExtension((fs::path(path).parent_path() / (stem.string() + "~new")).string(), ".dbf"),
+                    ""};
+    rebuilt.index = WithExtension(rebuilt.table, ".mdx");
+    RemoveQuietly(rebuilt.table);
+    RemoveQuietly(rebuilt.index);
+    DATA4St* fresh = d4create(code, rebuilt.table.c_str(), merged.data(), kPipeDbTags);
+    Busy("Retrieving data from backup");
+    bool whole = fresh != nullptr && CopyRecords(backup, fresh);
+    if (fresh != nullptr && d4close(fresh) != r4success)
+        whole = false;
+    d4close(backup);
+    if (!whole || !PutInPlace(rebuilt, path)) {
+        Refuse(code, "Unable to upgrade the pipe database " + path + "; it is left as it is.");
+        return false;
+    }
+    return true;
+}
+
+// Opening an index builds its tags from the records, which is the rebuild
+// the index needs; only a missing index or tag is made.
+DATA4St* CheckIndex(CODE4* code, DATA4St* table, const std::string& path) {
+    Busy("Checking the index file..please wait");
+    const std::string index = IndexOf(path);
+    INDEX4St* opened = coreFileExist(index.c_str()) ? i4open(table, index.c_str()) : nullptr;
+    bool ready = opened != nullptr && AddMissingTags(opened, kPipeDbTags);
+    if (opened == nullptr) {
+        Busy("Creating index file...please wait");
+        ready = i4create(table, index.c_str(), kPipeDbTags) != nullptr;
+    }
+    if (!ready) {
+        d4close(table);
+        return Refuse(code, "Unable to create index file");
+    }
+    Done();
+    return table;
+}
+
+}  // namespace
+
+DATA4St* pipeDbOpenChecked(CODE4* code, const char* path) {
+    if (code == nullptr || path == nullptr)
+        return nullptr;
+    const int autoOpen = code->autoOpen;
+    code->autoOpen = 0;  // the index is opened here, after the check
+    code->errorMessage.clear();
+    DATA4St* table = d4open(code, path);
+    if (table != nullptr) {
+        Busy("Checking the file data structure...please wait");
+        if (Differs(FileFields(table), kPipeDbFields))
+            table = Upgrade(code, table, path) ? d4open(code, path) : nullptr;
+        if (table != nullptr)
+            table = CheckIndex(code, table, path);
+        else
+            Done();
+    }
+    code->autoOpen = autoOpen;
+    return table;
+}
