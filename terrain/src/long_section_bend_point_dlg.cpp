@@ -10,6 +10,7 @@
 #include "database/points/dialog_help.h"
 #include "database/points/names_edit.h"
 #include "database/points/point_lookup.h"
+#include "database/points/point_records.h"
 #include "dialog_tool_tips.h"
 #include "platform/ui/ui_defs.h"
 #include "section_dialog_fields.h"
@@ -155,7 +156,8 @@ void CBendPointDlg::OnOK() {
         dbfNameCopy(name, listed.c_str());
         SURVCOORD rec{};
         const unsigned ref = dbfLookup(kLookupAsk, name, rec);
-        if (ref == 0)
+        // A point entered afresh in the lookup comes back without its position.
+        if (ref == 0 || !dbfGrabCoord(rec, ref))
             continue;
         const double distance = std::hypot(rec.y - previousY, rec.x - previousX);
         if (distance - threshold <= 1e-12 * threshold + 1e-12)

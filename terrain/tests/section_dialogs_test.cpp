@@ -470,6 +470,43 @@ TEST_F(SectionDialogsTest, AListedPointGoneByOkIsAskedForAgainAndSkippedWhenNone
     EXPECT_TRUE(Boxes("Error").empty());
 }
 
+// A listed point gone by OK and entered afresh in the lookup is measured
+// where it was entered.
+TEST_F(SectionDialogsTest, APointEnteredAgainAtOkIsMeasuredWhereItWasEntered) {
+    const struct {
+        const char* what;
+        const char* prefix;
+        int listed;   // prefix1 ... prefix<listed>, 10 apart from y 1010
+        int removed;  // the one taken out before OK
+        const char* entered;
+        std::vector<std::string> taken;
+    } cases[] = {
+        {"the first, away from the origin", "A", 1, 1, "type 9018 1010; type 9020 2010", {"A1"}},
+        {"the second, on the first", "B", 2, 2, "type 9018 1010; type 9020 2010", {"B1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned> refs;
+        for (int i = 1; i <= c.listed; ++i)
+            refs.push_back(Point(c.prefix + std::to_string(i), 1000 + 10 * i, 2010, 1));
+        std::vector<std::int32_t> bends;
+        SectionBendPointRemovedDlg dialog(&Frame(), F().longSectionSettings, bends);
+        dialog.m_removed = refs[static_cast<std::size_t>(c.removed - 1)];
+        std::string adds = std::string("type 1002 ") + c.prefix + "1;";
+        for (int i = 1; i <= c.listed; ++i)
+            adds += "press 1003;";
+        uiQueueAnswer(IDOK, adds);
+        uiQueueAnswer(IDOK, c.entered);  // the lookup of the removed name
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        std::vector<std::string> names;
+        for (std::int32_t ref : bends) {
+            SURVCOORD rec{};
+            names.push_back(dbfGrabCoord(rec, static_cast<unsigned>(ref)) ? rec.name : "?");
+        }
+        EXPECT_EQ(names, c.taken);
+    }
+}
+
 TEST_F(SectionDialogsTest, NoMoreThanTheMostBendPointsAreTaken) {
     std::string script;
     for (int i = 1; i <= BP::kMostBendPoints + 1; ++i) {
