@@ -102,7 +102,8 @@ TEST_F(PolyVolumeDialog, AChosenFenceIsShownWhileTheDialogIsOpenAndGoesWithIt) {
             terrainPolyVolumeDialog();
         });
         EXPECT_TRUE(left.empty()) << close;
-        // Each fence was drawn, and drawn again to go.
+        // The fence stored by the last run, shown as the dialog opens, and
+        // Pit chosen: each drawn, and drawn again to go.
         calls = CallsWhile([&] {
             uiQueueAnswer(IDOK, std::string("check 10188; select 10015 Pit; ") + close);
             terrainPolyVolumeDialog();
@@ -110,7 +111,7 @@ TEST_F(PolyVolumeDialog, AChosenFenceIsShownWhileTheDialogIsOpenAndGoesWithIt) {
         int lines = 0;
         for (const std::string& call : calls)
             lines += call.rfind("LineTo(", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(lines, 2 * 3) << close;
+        EXPECT_EQ(lines, 4 * 3) << close;
     }
 }
 

@@ -387,6 +387,8 @@ void LayOut(std::vector<BuiltControl>& built, QWidget& dialog) {
         if (b.entry->kind == DlgKind::GroupBox && b.entry->group != nullptr) {
             auto* form = new QFormLayout(b.widget);
             groupForms[b.entry->group] = form;
+            // It holds its group's rows for the look only: the controls stay the dialog's.
+            b.widget->setProperty(kHoldsRowsOnly, true);
         }
     }
     auto formFor = [&](const DlgControl& c) {

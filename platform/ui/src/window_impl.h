@@ -55,6 +55,9 @@ CWnd* WndOf(HWND handle);
 bool PostToHandle(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 // The window object of the nearest widget (or ancestor) that has one.
 CWnd* WndOfWidget(const QWidget* widget);
+// Set on a laid-out group box that holds its group's rows: a control inside
+// it is still a child of the dialog, as GetParent tells.
+inline constexpr const char* kHoldsRowsOnly = "tvHoldsRowsOnly";
 // Drag and drop events on a window's frame: files dropped on a window that
 // accepts them arrive as WM_DROPFILES. False for other events.
 bool OfferDroppedFiles(CWnd& wnd, QEvent* event);

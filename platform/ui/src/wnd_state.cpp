@@ -353,7 +353,13 @@ void CWnd::ScreenToClient(RECT* rect) const {
 }
 
 CWnd* CWnd::GetParent() const {
-    return m_impl->widget ? tvui::WndOfWidget(m_impl->widget->parentWidget()) : nullptr;
+    QWidget* parent = m_impl->widget ? m_impl->widget->parentWidget() : nullptr;
+    // A laid-out group box is no window of its controls, as on Windows: their
+    // notifications go to the dialog.
+    while (parent != nullptr && parent->property(tvui::kHoldsRowsOnly).toBool()) {
+        parent = parent->parentWidget();
+    }
+    return tvui::WndOfWidget(parent);
 }
 
 CWnd* CWnd::GetOwner() const {

@@ -506,3 +506,48 @@ TEST_F(DialogTest, AModelessDialogIsToldWhenAnotherWindowTakesTheActivation) {
     second.DestroyWindow();
     first.DestroyWindow();
 }
+
+namespace {
+
+// Laid out: each group box holds its group's rows.
+const DlgTemplate kBoxedDialog{2100,
+                               "Boxed",
+                               {
+                                   {-1, DlgKind::GroupBox, "Kind", "kind"},
+                                   {2101, DlgKind::RadioButton, "One", "kind"},
+                                   {2102, DlgKind::RadioButton, "Two", "kind"},
+                                   {2103, DlgKind::ComboDropList, nullptr, "kind"},
+                                   {2104, DlgKind::GroupBox, "Named", "named"},
+                                   {2105, DlgKind::CheckBox, "Tick", "named"},
+                                   {IDOK, DlgKind::DefPushButton, "OK"},
+                                   {IDCANCEL, DlgKind::PushButton, "Cancel"},
+                               }};
+
+class BoxedDialog : public CDialog {
+public:
+    BoxedDialog() : CDialog(kBoxedDialog) {}
+    std::vector<UINT> commands;
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        static_cast<CComboBox*>(GetDlgItem(2103))->AddString("Pond");
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(static_cast<UINT>(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(DialogTest, ControlsInALaidOutGroupBoxAreTheDialogsChildren) {
+    BoxedDialog dialog;
+    uiQueueAnswer(0, "press 2102; select 2103 Pond; check 2105; press 1");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.commands, (std::vector<UINT>{MAKELONG(2102, BN_CLICKED), MAKELONG(2103, CBN_SELCHANGE),
+                                                  MAKELONG(2105, BN_CLICKED), MAKELONG(IDOK, BN_CLICKED)}));
+    ASSERT_TRUE(dialog.Create());
+    for (int id : {2101, 2103, 2104, 2105})
+        EXPECT_EQ(dialog.GetDlgItem(id)->GetParent(), &dialog) << id;
+    dialog.DestroyWindow();
+}
+
+}  // namespace
