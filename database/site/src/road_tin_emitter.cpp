@@ -1,5 +1,6 @@
 #include "road_tin_emitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -47,7 +48,9 @@ void tTinEmitter::Reset(bool readSettings) {
     m_filter.surface = static_cast<std::uint16_t>(m_surface);
     char text[256] = {};
     coreGetJobDefault("Terrain", "Suffix", "", text, sizeof text);
-    m_suffix = std::string(text).substr(0, kSuffixLength);
+    // The key is a list: its first field empty (",") is no suffix.
+    const std::string suffix(text);
+    m_suffix = suffix.substr(0, std::min(suffix.find(','), std::size_t{kSuffixLength}));
     coreGetJobDefault("Terrain", "Translate", "", text, sizeof text);
     m_lineFlag = coreGetFieldInt(text, 0, kLineFlagField, ',');
 }

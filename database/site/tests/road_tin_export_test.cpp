@@ -379,6 +379,25 @@ TEST_F(RoadTinExportTest, TheSectionsBecomePointsOfTheSurfaceLinkedIntoTriangles
     EXPECT_FALSE(Joined(PointAt(20, -9), PointAt(10, 0)));
 }
 
+TEST_F(RoadTinExportTest, ThePointsTakeTheFirstFieldOfTheSuffixKey) {
+    const struct {
+        const char* key;
+        unsigned surface;  // one each, so each run adds its own points
+        const char* centre;
+    } cases[] = {{",", 3, "clx"}, {"b", 4, "clxb"}, {"abcd", 5, "clxabc"}, {"ab,c", 6, "clxab"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        coreSetJobDefault("Terrain", "Suffix", c.key);
+        COutputWnd report("Report", 0);
+        EXPECT_EQ(dbfExportTin(kLayer, c.surface, nullptr, 0, 20, 0, &report), 1);
+        int centre = 0;
+        SURVCOORD rec{};
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref; ref = dbfNextCoord(rec, ref))
+            centre += (rec.surface & 0xFF) == c.surface && std::string(rec.name) == c.centre ? 1 : 0;
+        EXPECT_EQ(centre, 3);
+    }
+}
+
 TEST_F(RoadTinExportTest, APointAlreadyAtTheSpotIsReusedThoughANeighbourIsNearerInLevel) {
     // The surface holds a point at the first centre line from an earlier
     // design, 5 m lower, and a neighbour 0.3 m off at the new level; the
