@@ -202,6 +202,25 @@ TEST_F(SectionDialogsTest, OnlyTheChosenModeStoresItsLimits) {
     }
 }
 
+TEST_F(SectionDialogsTest, LimitsTypedPastTheirEndsAreHeldAtThem) {
+    const struct {
+        std::string script;
+        const char* translate;
+    } cases[] = {
+        {"press 1008; type 1011 -10000.5; type 1013 10000.001", "-10000.000,10000.000,-99,99,1,1"},
+        {"press 1008; type 1011 -10000; type 1013 10000", "-10000.000,10000.000,-99,99,1,1"},
+        {"press 1009; type 1015 -105; type 1017 105", "-20.000,20.000,-104,104,1,1"},
+        {"press 1009; type 1015 104; type 1017 -104", "-20.000,20.000,104,-104,1,1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        coreSetJobDefault("Terrain", "Translate", "-20,20,-99,99,1,1");
+        uiQueueAnswer(IDOK, c.script);
+        EXPECT_EQ(terrainCrossSectionTranslateDialog(), 1);
+        EXPECT_EQ(Job("Terrain", "Translate"), c.translate);
+    }
+}
+
 TEST_F(SectionDialogsTest, TheModeButtonsEnableTheirLimitsAndTheRoadModelItsLines) {
     const struct {
         std::string script;
