@@ -131,6 +131,20 @@ TEST_F(AutoLineCommandTest, DeleteTakesOnlyBreakLinesOfPointsInsideTheFenceOnThe
     EXPECT_LT(view.SizeY(), kViewWidth / 2);
 }
 
+TEST_F(AutoLineCommandTest, DeleteAmongMixedLinesKeepsEveryFeatureLineAFeatureLine) {
+    // A holds break and feature lines in turn, and is held by one of each.
+    const unsigned a = Point("A", 1100, 2100, 10);
+    const char* ends[] = {"B", "C", "D", "E", "F", "G"};
+    for (int i = 0; i < 6; ++i)
+        Line(a, Point(ends[i], 1110 + 5 * i, 2110, 10), i % 2 == 1);
+    Line(Point("H", 1100, 2150, 10), a, true);
+    Line(Point("J", 1100, 2160, 10), a);
+    RunAutoLines("type 1300 0; check 1351");
+    const AutoLineEnds expected{
+        {{"A", "C"}, true}, {{"A", "E"}, true}, {{"A", "G"}, true}, {{"A", "H"}, true}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
 TEST_F(AutoLineCommandTest, AFenceThatDoesNotLoadIsNotUsed) {
     // A fence left open encloses nothing.
     StoredFence("Fence Names", 1, "Open", "Open", {{1100, 2100}, {1200, 2100}, {1150, 2200}});

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <random>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "auto_line_passes.h"
+#include "segment_geos.h"
 #include "terrain/auto_lines.h"
 #include "terrain_command_fixture.h"
 
@@ -131,7 +134,28 @@ private:
     std::vector<ReferencePoint> m_points;
 };
 
-class AutoLineReferenceTest : public TerrainCommandTest {};
+class AutoLineReferenceTest : public TerrainCommandTest {
+protected:
+    // The points stored in an emptied database, given back in the
+    // database's walk order, which the command takes them in.
+    static std::vector<ReferencePoint> StoredInWalkOrder(std::vector<ReferencePoint> points) {
+        SURVCOORD rec{};
+        while (dbfStartCoord(rec, nullptr) != 0)
+            dbfRemCoord(dbfStartCoord(rec, nullptr));
+        std::map<unsigned, ReferencePoint> byRef;
+        for (ReferencePoint& p : points) {
+            p.ref = Point(p.name, p.y, p.x, p.z, static_cast<unsigned short>(p.surface));
+            byRef[p.ref] = p;
+        }
+        std::vector<ReferencePoint> ordered;
+        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
+            ordered.push_back(byRef.at(ref));
+        return ordered;
+    }
+    // Patches of side by side grid points from each corner (y, x), some
+    // points left out.
+    void CompareGridSite(const std::vector<std::pair<int, int>>& patches, int side, unsigned seed);
+};
 
 TEST_F(AutoLineReferenceTest, TheLinesOfRandomSitesAreThoseOfThePlainRules) {
     const struct {
@@ -142,9 +166,6 @@ TEST_F(AutoLineReferenceTest, TheLinesOfRandomSitesAreThoseOfThePlainRules) {
     const std::vector<std::string> prefixes{"A", "B", "KB", "TB"};
     for (const auto& site : sites) {
         SCOPED_TRACE("seed " + std::to_string(site.seed));
-        SURVCOORD rec{};
-        while (dbfStartCoord(rec, nullptr) != 0)
-            dbfRemCoord(dbfStartCoord(rec, nullptr));
         std::mt19937 random(site.seed);
         std::uniform_real_distribution<double> along(0, site.side);
         std::uniform_int_distribution<int> pick(0, 19);
@@ -159,15 +180,7 @@ TEST_F(AutoLineReferenceTest, TheLinesOfRandomSitesAreThoseOfThePlainRules) {
             p.surface = roll == 1 ? 2 : 1;
             points.push_back(p);
         }
-        for (ReferencePoint& p : points)
-            p.ref = Point(p.name, p.y, p.x, p.z, static_cast<unsigned short>(p.surface));
-        // The database's walk order, which the command takes the points in.
-        std::map<unsigned, ReferencePoint> byRef;
-        for (const ReferencePoint& p : points)
-            byRef[p.ref] = p;
-        std::vector<ReferencePoint> ordered;
-        for (unsigned ref = dbfStartCoord(rec, nullptr); ref != 0; ref = dbfNextCoord(rec, ref))
-            ordered.push_back(byRef.at(ref));
+        const std::vector<ReferencePoint> ordered = StoredInWalkOrder(points);
         ReferenceSite reference(ordered);
         // A few lines there already, between points of the first surface.
         for (std::size_t i = 0; i + 7 < ordered.size(); i += 7)
@@ -191,6 +204,122 @@ TEST_F(AutoLineReferenceTest, TheLinesOfRandomSitesAreThoseOfThePlainRules) {
         Start(terrainAutoLines);
         EXPECT_EQ(Lines(), reference.Lines());
     }
+}
+
+// On a grid of whole units distances tie (6,8 and 8,6 lie in one eighth,
+// both 10 away), candidates stand exactly the search distance away, links
+// run along existing lines, meet them at their ends and cross them at grid
+// points; the small and the large searches of the database both serve.
+void AutoLineReferenceTest::CompareGridSite(const std::vector<std::pair<int, int>>& patches, int side,
+                                            unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> roll(0, 99);
+    std::vector<ReferencePoint> points;
+    for (const auto& [y0, x0] : patches)
+        for (int cell = 0; cell < side * side; ++cell) {
+            const int i = cell / side, j = cell % side;
+            if (roll(random) >= 45)
+                continue;
+            ReferencePoint p;
+            const int kind = roll(random) % 4;
+            const std::string number = std::to_string(points.size());
+            // A long name fills the name's sixteen characters.
+            p.name = kind == 0   ? "K" + number
+                     : kind == 1 ? "KB" + number
+                     : kind == 2 ? "T" + number
+                                 : "KERBTOP" + std::string(9 - number.size(), '0') + number;
+            p.y = y0 + i;
+            p.x = x0 + j;
+            const int r = roll(random);
+            p.z = r < 5 ? 0 : 40 + r % 7;
+            p.surface = r >= 5 && r < 10 ? 2 : 1;
+            points.push_back(p);
+        }
+    const std::vector<ReferencePoint> ordered = StoredInWalkOrder(points);
+    ReferenceSite reference(ordered);
+    std::map<std::pair<int, int>, std::size_t> at;
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+        at[{static_cast<int>(ordered[k].y), static_cast<int>(ordered[k].x)}] = k;
+    // Lines there already, of up to four units either way.
+    std::uniform_int_distribution<int> step(-4, 4);
+    for (std::size_t k = 0; k < ordered.size(); k += 4) {
+        const auto other = at.find(
+            {static_cast<int>(ordered[k].y) + step(random), static_cast<int>(ordered[k].x) + step(random)});
+        if (other == at.end() || other->second == k || ordered[k].surface != 1 ||
+            ordered[other->second].surface != 1)
+            continue;
+        if (dbfAddLine(ordered[k].ref, ordered[other->second].ref, 0, 0) == 1)
+            reference.AddLine(k, other->second);
+    }
+    const std::map<std::pair<std::string, std::string>, bool> before = reference.Lines();
+    const auto starts = [](const std::string& name, const char* prefix) {
+        return name.rfind(prefix, 0) == 0;
+    };
+    reference.Run({
+        {10, [&](const std::string& n) { return starts(n, "K") && !starts(n, "KB"); }},
+        {3, [&](const std::string& n) { return !starts(n, "T"); }},
+        {5, [&](const std::string& n) { return starts(n, "KB") || starts(n, "T"); }},
+        {2, [](const std::string&) { return true; }},
+    });
+    coreDeleteJobSection("AutoLine");
+    uiQueueAnswer(IDOK,
+                  "type 1300 10; type 1310 K*; type 1330 KB*;"
+                  "type 1301 3; type 1314 ALL; type 1334 T*;"
+                  "type 1302 5; type 1318 KB*; type 1319 T*;"
+                  "type 1303 2; type 1322 ALL");
+    Start(terrainAutoLines);
+    const auto lines = Lines();
+    EXPECT_EQ(lines, reference.Lines());
+    // And on its own: no new line crosses, as GEOS tells it, a line whose
+    // ends lie within twice the shortest pass distance of its own ends,
+    // which its crossing test looked at however the two were made.
+    std::map<std::string, SURVCOORD> named;
+    for (const ReferencePoint& p : ordered)
+        dbfPackStruct(const_cast<char*>(p.name.c_str()), p.y, p.x, p.z, 1, named[p.name]);
+    const auto near = [](const SURVCOORD& u, const SURVCOORD& v) {
+        return std::max(std::fabs(u.x - v.x), std::fabs(u.y - v.y)) <= 2 * 2;
+    };
+    struct Made {
+        std::string ends;
+        SURVCOORD a, b;
+        bool before;
+    };
+    std::vector<Made> made;
+    for (const auto& [ends, feature] : lines)
+        made.push_back({ends.first + "-" + ends.second, named.at(ends.first), named.at(ends.second),
+                        before.count(ends) != 0});
+    const SegmentGeos geos;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        for (std::size_t k = i + 1; k < made.size(); ++k) {
+            const Made& m = made[i];
+            const Made& n = made[k];
+            if ((m.before && n.before) || !near(m.a, n.a) || !near(m.a, n.b) || !near(m.b, n.a) ||
+                !near(m.b, n.b))
+                continue;
+            EXPECT_FALSE(geos.Crosses(m.a, m.b, n.a, n.b)) << m.ends << " " << n.ends;
+        }
+}
+
+TEST_F(AutoLineReferenceTest, TheLinesOfAGridSiteAreThoseOfThePlainRules) {
+    CompareGridSite({{1100, 2100}}, 36, 2027);
+}
+
+// A point cache of the fewest buckets: the lines a pass stores leave the
+// cache with their buckets and the next passes read them back.
+class AutoLineSmallCacheTest : public AutoLineReferenceTest {
+protected:
+    void WriteProgramDefaults() override { coreSetDefault("Global", "DTMRamCap", "1"); }
+};
+
+TEST_F(AutoLineSmallCacheTest, TheLinesOfALargeGridSiteAreThoseOfThePlainRules) {
+    // A patch on every other corner of the database's blocks, each
+    // patch in four blocks: more buckets than the cache holds.
+    std::vector<std::pair<int, int>> patches;
+    for (int a = 0; a < 12; ++a)
+        for (int b = 0; b < 12; ++b)
+            patches.emplace_back(1000 + 32 * (2 * a + 1) - 4, 2000 + 32 * (2 * b + 1) - 4);
+    View(1000, 2000, 1800, 2800);
+    CompareGridSite(patches, 8, 88);
 }
 
 TEST(AutoLineSectors, EachDirectionFallsInItsEighthOfTheCircle) {

@@ -1,42 +1,15 @@
 // A break line drawn across a meshed site removes exactly the lines GEOS
 // says it crosses: not those that end on it or share its ends.
 
-#include <geos_c.h>
-
 #include <map>
 #include <string>
 
 #include "core/defaults.h"
+#include "segment_geos.h"
 #include "terrain/break_lines.h"
 #include "terrain_command_fixture.h"
 
 namespace {
-
-class CrossingSiteGeos {
-public:
-    CrossingSiteGeos() : m_h(GEOS_init_r()) {}
-    ~CrossingSiteGeos() { GEOS_finish_r(m_h); }
-    CrossingSiteGeos(const CrossingSiteGeos&) = delete;
-    CrossingSiteGeos& operator=(const CrossingSiteGeos&) = delete;
-
-    bool Crosses(const SURVCOORD& a, const SURVCOORD& b, const SURVCOORD& p, const SURVCOORD& q) const {
-        GEOSGeometry* first = Segment(a, b);
-        GEOSGeometry* second = Segment(p, q);
-        const char crosses = GEOSCrosses_r(m_h, first, second);
-        GEOSGeom_destroy_r(m_h, first);
-        GEOSGeom_destroy_r(m_h, second);
-        return crosses == 1;
-    }
-
-private:
-    GEOSGeometry* Segment(const SURVCOORD& s, const SURVCOORD& e) const {
-        GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(m_h, 2, 2);
-        GEOSCoordSeq_setXY_r(m_h, sequence, 0, s.y, s.x);
-        GEOSCoordSeq_setXY_r(m_h, sequence, 1, e.y, e.x);
-        return GEOSGeom_createLineString_r(m_h, sequence);
-    }
-    GEOSContextHandle_t m_h;
-};
 
 class BreakLinesCrossingSite : public TerrainCommandTest {
 protected:
@@ -67,7 +40,7 @@ protected:
     // The site before, less the lines GEOS says the line from s to e
     // crosses, with the new line.
     LineSet Expected(const std::string& s, const std::string& e) const {
-        const CrossingSiteGeos geos;
+        const SegmentGeos geos;
         SURVCOORD a{}, b{}, p{}, q{};
         EXPECT_TRUE(Named(s, a) && Named(e, b));
         LineSet lines;
@@ -90,10 +63,8 @@ TEST_F(BreakLinesCrossingSite, TheLinesRemovedAreThoseGeosSaysTheNewLineCrosses)
         const char* what;
         int si, sj, ei, ej;
     } cases[] = {
-        {"between grid points", 0, 0, 4, 3},
-        {"back the other way", 4, 3, 0, 0},
-        {"through a grid point", 0, 0, 4, 2},
-        {"through it from the far end", 4, 2, 0, 0},
+        {"between grid points", 0, 0, 4, 3},           {"back the other way", 4, 3, 0, 0},
+        {"through a grid point", 0, 0, 4, 2},          {"through it from the far end", 4, 2, 0, 0},
         {"falling, through a grid point", 1, 4, 5, 2},
     };
     for (const auto& c : cases) {

@@ -1,50 +1,14 @@
 // Picking a line and crossing lines, checked against GEOS's distances and
 // crossings on asymmetric cases, each end and both directions.
 
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "break_lines_geometry.h"
+#include "segment_geos.h"
 
 namespace {
-
-class SegmentGeos {
-public:
-    SegmentGeos() : m_h(GEOS_init_r()) {}
-    ~SegmentGeos() { GEOS_finish_r(m_h); }
-    SegmentGeos(const SegmentGeos&) = delete;
-    SegmentGeos& operator=(const SegmentGeos&) = delete;
-
-    GEOSGeometry* Segment(const PNT_2D_record& s, const PNT_2D_record& e) const {
-        GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(m_h, 2, 2);
-        GEOSCoordSeq_setXY_r(m_h, sequence, 0, s.x, s.y);
-        GEOSCoordSeq_setXY_r(m_h, sequence, 1, e.x, e.y);
-        return GEOSGeom_createLineString_r(m_h, sequence);
-    }
-    bool Crosses(const PNT_2D_record& a, const PNT_2D_record& b, const PNT_2D_record& p,
-                 const PNT_2D_record& q) const {
-        GEOSGeometry* first = Segment(a, b);
-        GEOSGeometry* second = Segment(p, q);
-        const char crosses = GEOSCrosses_r(m_h, first, second);
-        GEOSGeom_destroy_r(m_h, first);
-        GEOSGeom_destroy_r(m_h, second);
-        return crosses == 1;
-    }
-    double Distance(const PNT_2D_record& z, const PNT_2D_record& s, const PNT_2D_record& e) const {
-        GEOSGeometry* point = GEOSGeom_createPointFromXY_r(m_h, z.x, z.y);
-        GEOSGeometry* segment = Segment(s, e);
-        double d = 0;
-        GEOSDistance_r(m_h, point, segment, &d);
-        GEOSGeom_destroy_r(m_h, point);
-        GEOSGeom_destroy_r(m_h, segment);
-        return d;
-    }
-
-private:
-    GEOSContextHandle_t m_h;
-};
 
 PNT_3D_record WithHeight(const PNT_2D_record& p) {
     return {p.x, p.y, 17.5};
