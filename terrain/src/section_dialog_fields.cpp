@@ -1,11 +1,13 @@
 #include "section_dialog_fields.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/defaults.h"
 #include "core/number_edit.h"
 #include "core/string_functions.h"
 #include "database/points/database_utilities.h"
+#include "database/road/road_records.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
@@ -40,6 +42,10 @@ void terrainWriteSuffix(char suffix) {
     // An empty key reads as missing, which gives "a": an empty first field keeps "none".
     const char text[2] = {suffix != '\0' ? suffix : ',', '\0'};
     coreSetJobDefault("Terrain", "Suffix", text);
+}
+
+int terrainReadRoadLayer() {
+    return std::clamp(coreGetJobDefaultInt("Vazuv", "BaseSurf", 1), 1, kRoadLayers);
 }
 
 void terrainShowChainage(CDialog& dialog, CFloatEdit& field, int id, double value) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the section, sight-line and grade line dialogs share: the point name
-// suffix of the job's [Terrain] Suffix and the current road's chainage range
-// in its design file's [Vazuv] Range.
+// suffix of the job's [Terrain] Suffix, the road layer of its [Vazuv]
+// BaseSurf and the current road's chainage range in its design file's
+// [Vazuv] Range.
 
 class CDialog;
 class CEdit;
@@ -17,6 +18,10 @@ void terrainShowSuffix(CEdit& field, char suffix);
 char terrainTakeSuffix(const CEdit& field);
 // No suffix is written as ",", as an empty key would read back as "a".
 void terrainWriteSuffix(char suffix);
+
+// The road layer of [Vazuv] BaseSurf (1 when missing), held to the layers
+// 1 to 128: the layer list is filled only for a layer among them.
+int terrainReadRoadLayer();
 
 // The dialog's field id as a chainage field (-1000000 to 1000000) showing value.
 void terrainShowChainage(CDialog& dialog, CFloatEdit& field, int id, double value);

@@ -27,7 +27,7 @@ std::uint16_t JobNumber(const char* section, const char* key, int fallback) {
 int RunLongSectionDialog() {
     LongSectionSettings& s = terrainFamilies().longSectionSettings;
     s.extractionSurface = JobNumber("Terrain", "BaseSurf", 1);
-    s.roadLayer = JobNumber("Vazuv", "BaseSurf", 1);
+    s.roadLayer = static_cast<std::uint16_t>(terrainReadRoadLayer());
     s.allowableOffset = coreGetJobDefaultDouble("Section", "AllowOff", 5);
     s.searchDistance = coreGetJobDefaultDouble("Section", "Search", 100);
     CLongSectionDlg dialog(terrainState().frame, s);
@@ -39,7 +39,7 @@ int RunLongSectionDialog() {
 int terrainCrossSectionTranslateDialog() {
     CrossSectionTranslation& s = terrainFamilies().crossSectionTranslation;
     s.storageSurface = JobNumber("Terrain", "BaseSurf", 1);
-    s.roadLayer = coreGetJobDefaultInt("Vazuv", "BaseSurf", 1);
+    s.roadLayer = terrainReadRoadLayer();
     s.suffix = terrainReadSuffix();
     char key[kTranslateKeySize] = {};
     coreGetJobDefault("Terrain", "Translate", "", key, kTranslateKeySize);

@@ -387,6 +387,27 @@ TEST_F(SectionDialogsTest, TheChainageRangeIsStoredAsEnteredAndReadBack) {
     EXPECT_EQ(next.m_opened.at(CChainageDlg::kStop).text, "-20.000");
 }
 
+// A stored road layer off the list's ends still lists the layers, the
+// nearer end chosen.
+TEST_F(SectionDialogsTest, ARoadLayerOffTheListStillListsTheLayers) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"0", "Layer 1"}, {"-3", "Layer 1"}, {"500", "Layer 128"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        coreSetJobDefault("Vazuv", "BaseSurf", c.stored);
+        EXPECT_EQ(Loaded(terrainCrossSectionTranslateDialog), 0);
+        WatchedSectionDialog<YXZ> translation(&Frame(), F().crossSectionTranslation);
+        Answer(translation, IDCANCEL, "");
+        EXPECT_EQ(translation.m_opened.at(YXZ::kRoadLayer).text, c.shown);
+        EXPECT_EQ(Loaded(terrainLongSectionDialog), 0);
+        WatchedSectionDialog<LS> longSection(&Frame(), F().longSectionSettings);
+        Answer(longSection, IDCANCEL, "");
+        EXPECT_EQ(longSection.m_opened.at(LS::kRoadLayer).text, c.shown);
+    }
+}
+
 // ---- Bend points ----
 
 using BP = CBendPointDlg;
