@@ -10,6 +10,7 @@
 #include "core/ini_file.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
+#include "database/points/pipe_database_list.h"
 #include "odbc_data_source.h"
 #include "platform/win/paths.h"
 #include "shell/project_file.h"
@@ -179,14 +180,9 @@ void tProjectArchiver::ArchiveTerrain() {
             AddExisting((base + "." + name + ".str").c_str(), "Unable to add terrain string file to archive");
     }
 
-    for (int n = 1;; ++n) {
-        const std::string line = Read(m_project, "PipeDatabase", ("Line" + std::to_string(n)).c_str(), "");
-        if (line.empty())
-            break;
-        const std::string pipes = Field(line.c_str(), 2);
-        if (!pipes.empty())
-            AddExisting(pipes.c_str(), "Unable to add pipe database to archive");
-    }
+    for (const PipeDatabaseEntry& pipes : dbfPipeDatabaseList(m_project))
+        if (!pipes.path.empty())
+            AddExisting(pipes.path.c_str(), "Unable to add pipe database to archive");
 }
 
 void tProjectArchiver::ReadNetworkDefaults(const char* path, bool storm) {

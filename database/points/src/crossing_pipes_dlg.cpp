@@ -9,6 +9,7 @@
 #include "database/points/database_app.h"
 #include "database/points/dialog_help.h"
 #include "database/points/network_tables.h"
+#include "database/points/pipe_database_list.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "platform/ui/ui_defs.h"
@@ -50,13 +51,8 @@ CCrossingPipesDlg::CCrossingPipesDlg(CWnd* parent, std::int16_t kind)
     : CDialog(kCrossingPipesTemplate, parent), m_kind(kind), m_roads(dbfMaxRoads()) {}
 
 std::string CCrossingPipesDlg::PipeDatabaseName(int number) const {
-    char key[16];
-    char line[256] = {};
-    char name[256] = {};
-    std::snprintf(key, sizeof key, "Line%d", number);
-    coreGetJobDefault("PipeDatabase", key, "", line, sizeof line);
-    coreGetField(line, "", name, sizeof name, 1, ',');
-    return name;
+    const std::vector<PipeDatabaseEntry> list = dbfPipeDatabaseList();
+    return number >= 1 && number <= static_cast<int>(list.size()) ? list[number - 1].name : std::string();
 }
 
 bool CCrossingPipesDlg::ErfConnectionsOffered() const {
@@ -125,9 +121,9 @@ void CCrossingPipesDlg::FillAvailable() {
         list->AddString("Water");
     if (m_kind != 4)
         list->AddString("Pipe");
-    for (int number = 1; number <= kPipeDatabases; ++number)
-        if (const std::string name = PipeDatabaseName(number); !name.empty())
-            list->AddString(name.c_str());
+    for (const PipeDatabaseEntry& entry : dbfPipeDatabaseList())
+        if (!entry.name.empty())
+            list->AddString(entry.name.c_str());
 }
 
 void CCrossingPipesDlg::FillPlotList(int road) {

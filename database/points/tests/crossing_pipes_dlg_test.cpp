@@ -35,7 +35,8 @@ TEST_F(CrossingPipes, AStoredSelectionIsListedWithItsRoad) {
 TEST_F(CrossingPipes, TheAvailableServicesFollowTheProject) {
     coreSetJobDefault("Global", "Water", "<none>");
     coreSetJobDefault("PipeDatabase", "Line1", "Telkom,cables.dbf");
-    coreSetJobDefault("PipeDatabase", "Line3", "Gas,gas.dbf");
+    coreSetJobDefault("PipeDatabase", "Line2", "Gas,gas.dbf");
+    coreSetJobDefault("PipeDatabase", "Line4", "Fibre,after a gap.dbf");  // never seen
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
     dialog.Ok();
     EXPECT_EQ(dialog.m_available, (Entries{"Pipe", "Telkom", "Gas"}));
@@ -80,11 +81,12 @@ TEST_F(CrossingPipes, RemoveTakesOnlyTheEntryTheUserSelected) {
 }
 
 TEST_F(CrossingPipes, APipeDatabaseNamedLikeAServiceSetsTheServicesBit) {
+    coreSetJobDefault("PipeDatabase", "Line1", "Gas,gas.dbf");
     coreSetJobDefault("PipeDatabase", "Line2", "Water,mains.dbf");
-    coreSetJobDefault("PipeDatabase", "Line5", "Fibre,fibre.dbf");
+    coreSetJobDefault("PipeDatabase", "Line3", "Fibre,fibre.dbf");
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
     dialog.Ok("select 1818 Water; press 1786; select 1818 Fibre; press 1786");
-    EXPECT_EQ(dialog.m_mask, CCrossingPipesDlg::kWater | (CCrossingPipesDlg::kFirstPipeDatabase << 4));
+    EXPECT_EQ(dialog.m_mask, CCrossingPipesDlg::kWater | (CCrossingPipesDlg::kFirstPipeDatabase << 2));
 }
 
 TEST_F(CrossingPipes, AnEmptySelectionReturnsNothingSoTheCallerSwitchesOff) {
@@ -124,7 +126,7 @@ TEST_F(CrossingPipes, AStoredRoadTheListDoesNotHoldIsTheFirst) {
 TEST_F(CrossingPipes, APipeDatabaseMatchesItsNameExactly) {
     coreSetJobDefault("PipeDatabase", "Line1", "sewer,old.dbf");
     coreSetJobDefault("PipeDatabase", "Line2", ",unnamed.dbf");
-    coreSetJobDefault("PipeDatabase", "Line7", "sewer,copy.dbf");
+    coreSetJobDefault("PipeDatabase", "Line3", "sewer,copy.dbf");
     coreSetJobDefault("LongSection", "CrossingPipes",
                       std::to_string(CCrossingPipesDlg::kFirstPipeDatabase << 1).c_str());
     WatchedCrossingPipesDlg dialog(&Frame(), 0);
@@ -132,7 +134,7 @@ TEST_F(CrossingPipes, APipeDatabaseMatchesItsNameExactly) {
     EXPECT_EQ(dialog.m_available, (Entries{"Water", "Pipe", "sewer", "sewer"}));
     EXPECT_EQ(dialog.m_plot, (Entries{"sewer"}));
     EXPECT_EQ(dialog.m_mask,
-              CCrossingPipesDlg::kFirstPipeDatabase | (CCrossingPipesDlg::kFirstPipeDatabase << 6));
+              CCrossingPipesDlg::kFirstPipeDatabase | (CCrossingPipesDlg::kFirstPipeDatabase << 2));
 }
 
 TEST_F(CrossingPipes, TheButtonsAndListsHaveTipsAndHelp) {
