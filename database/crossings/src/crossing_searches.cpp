@@ -134,7 +134,7 @@ void CPipeCrossing::CrossPipeDatabase(UI_LIST* list, const crossings::tPreparedE
         } else {
             c->size2 = c->size1;
         }
-        SetText(c->name, sizeof c->name, database.pipeNames[id].c_str());
+        SetText(c->name, sizeof c->name, database.records[id].node);
         list->Add(c);
     });
 }

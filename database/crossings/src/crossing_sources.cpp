@@ -235,18 +235,17 @@ void ReadPipeDatabase(int number, tDatabasePipes& database) {
     coreGetField(line, "", name, sizeof name, 1, ',');
     coreGetField(line, "", path, sizeof path, 2, ',');
     database.name = name;
+    // Read as it is: a search neither makes, checks nor upgrades a table.
     CPipeDbTable table(path, name);
     if (table.Open() == 1) {
-        for (int moved = d4top(table.Table()); moved == r4success; moved = d4skip(table.Table(), 1)) {
-            PipeDbRecord pipe;
-            table.Read(pipe);
-            const tServicePipe service{
-                pipe.x1, pipe.y1, pipe.x2, pipe.y2, pipe.invert1, pipe.invert2, pipe.outsideSize1 / 1000.0};
-            if (!SoundPipe(service) || !Sound(pipe.outsideSize2))
+        LinkRecord pipe;
+        for (bool first = true; table.NextLinkRecord(pipe, first); first = false) {
+            const tServicePipe service{pipe.startX,     pipe.startY,      pipe.endX,          pipe.endY,
+                                       pipe.inletLevel, pipe.outletLevel, pipe.size3 / 1000.0};
+            if (!SoundPipe(service))
                 continue;
             database.pipes.push_back(service);
-            database.records.push_back(PipeLinkRecord(pipe));
-            database.pipeNames.emplace_back(pipe.name);
+            database.records.push_back(pipe);
         }
         table.Close();
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "database/network/link_records.h"
-#include "database/network/pipe_db.h"
 #include "element_geometry.h"
 #include "plan_index.h"
 
@@ -74,8 +73,7 @@ struct tRoadPipes : tServicePipes {
 
 struct tDatabasePipes : tServicePipes {
     std::string name;
-    std::vector<LinkRecord> records;
-    std::vector<std::string> pipeNames;
+    std::vector<LinkRecord> records;  // the pipe's NAME as the node
 };
 
 struct tSources {
@@ -96,8 +94,6 @@ void ReadPipeDatabase(int number, tDatabasePipes& database);
 // The level of a road's pipe line at a chainage, searched from the entry of
 // a manhole on.
 double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double chainage);
-// A pipe database's pipe as the other services' link records give theirs.
-LinkRecord PipeLinkRecord(const PipeDbRecord& pipe);
 
 template <typename Found>
 void tServicePipes::Search(const tPreparedElement& element, bool along, Found found) const {

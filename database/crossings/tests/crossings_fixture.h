@@ -17,6 +17,7 @@
 #include "database/network/cross_element.h"
 #include "database/network/link_records.h"
 #include "database/network/network_table_erf.h"
+#include "database/network/pipe_db.h"
 #include "database/points/database_app.h"
 #include "database/points/database_utilities.h"
 #include "link_record_fixture.h"
@@ -100,15 +101,9 @@ protected:
 
     // Pipe database n of the project, its pipes given by field.
     void PipeDatabase(int n, const char* name, const std::vector<Row>& rows) {
-        static const FIELD4INFO fields[] = {
-            {"NAME", 'C', 25, 0},    {"Y1", 'N', 20, 3},       {"X1", 'N', 20, 3},
-            {"Y2", 'N', 20, 3},      {"X2", 'N', 20, 3},       {"INVERT1", 'N', 10, 3},
-            {"INVERT2", 'N', 10, 3}, {"TYPE", 'C', 25, 0},     {"INSIZE1", 'N', 10, 3},
-            {"INSIZE2", 'N', 10, 3}, {"OUTSIZE1", 'N', 10, 3}, {"OUTSIZE2", 'N', 10, 3},
-            {"NO", 'N', 5, 0},       {nullptr, 0, 0, 0}};
         const std::string path = (m_jobs / (std::string(name) + ".dbf")).string();
         std::filesystem::remove(path);
-        WriteTable(path, FieldsOf(fields), rows);
+        WriteTable(path, FieldsOf(kPipeDbFields), rows);
         char key[16];
         std::snprintf(key, sizeof key, "Line%d", n);
         coreSetJobDefault("PipeDatabase", key, (std::string(name) + "," + path).c_str());
