@@ -119,9 +119,14 @@ int CPipeCrossing::CrossRoadPipes(UI_LIST* list, const crossings::tPreparedEleme
 
 void CPipeCrossing::CrossPipeDatabase(UI_LIST* list, const crossings::tPreparedElement& element, int number,
                                       const char* name, double startOffset) {
+    auto& entries = m_sources->databaseList;
+    if (!entries)
+        entries = dbfPipeDatabaseList();
+    if (number > static_cast<int>(entries->size()))
+        return;  // no such entry
     crossings::tDatabasePipes& database = m_sources->databases[number - 1];
     if (!database.loaded)
-        crossings::ReadPipeDatabase(number, database);
+        crossings::ReadPipeDatabase((*entries)[number - 1], database);
     database.Search(element, m_alongTest != 0, [&](std::size_t id, const crossings::tPipeHit& hit) {
         CrossEle* c = NewCrossing(hit, startOffset, name, dbfChgEquation);
         SetText(c->shape, sizeof c->shape, "Pipe");

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "core/defaults.h"
 #include "core/ini_list.h"
 #include "core/string_functions.h"
 #include "crossing_sources.h"
@@ -227,16 +226,11 @@ void ReadRoadPipes(int roadNumber, tRoadPipes& road) {
     ReadPipeLine(design, road);
 }
 
-void ReadPipeDatabase(int number, tDatabasePipes& database) {
+void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database) {
     database = tDatabasePipes{};
-    char key[16], line[512] = "", name[25] = "", path[260] = "";
-    std::snprintf(key, sizeof key, "Line%d", number);
-    coreGetJobDefault("PipeDatabase", key, "", line, sizeof line);
-    coreGetField(line, "", name, sizeof name, 1, ',');
-    coreGetField(line, "", path, sizeof path, 2, ',');
-    database.name = name;
+    database.name = entry.name;
     // Read as it is: a search neither makes, checks nor upgrades a table.
-    CPipeDbTable table(path, name);
+    CPipeDbTable table(entry.path.c_str(), entry.name.c_str());
     if (table.Open() == 1) {
         LinkRecord pipe;
         for (bool first = true; table.NextLinkRecord(pipe, first); first = false) {

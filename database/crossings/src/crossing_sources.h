@@ -4,10 +4,12 @@
 // needs besides.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/network/link_records.h"
+#include "database/points/pipe_database_list.h"
 #include "element_geometry.h"
 #include "plan_index.h"
 
@@ -80,7 +82,9 @@ struct tSources {
     tNetworkPipes networks[2];  // sewer, storm
     tWaterPipes water;
     std::map<int, tRoadPipes> roads;
-    tDatabasePipes databases[20];
+    // The project's pipe database list, read for the first database asked.
+    std::optional<std::vector<PipeDatabaseEntry>> databaseList;
+    tDatabasePipes databases[kMaxPipeDatabases];
 };
 
 // Gathering each service.
@@ -90,7 +94,7 @@ void ReadWater(tWaterPipes& water);
 void ReadRoadPipes(int roadNumber, tRoadPipes& road);
 // The pipe line of a loaded design file.
 void ReadPipeLine(INI_LIST& design, tRoadPipes& road);
-void ReadPipeDatabase(int number, tDatabasePipes& database);
+void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database);
 // The level of a road's pipe line at a chainage, searched from the entry of
 // a manhole on.
 double LevelOnPipeLine(const tRoadPipes& road, std::size_t manholeEntry, double chainage);

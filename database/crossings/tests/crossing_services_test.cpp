@@ -106,6 +106,8 @@ TEST_F(CrossingServices, ErfConnectionsOfARouteNodeTakeTheirLevelFromTheBoundary
 // A cross section from west to east, its left end at offset -50; the pipe
 // database's offsets go through the road's chainage equations.
 TEST_F(CrossingServices, PipeDatabasePipesAreRoundOrBoxesAndThoseAlongTheSectionGiveBothEnds) {
+    // Database 1 lies across the section too, but only the second's bit is set.
+    PipeDatabase(1, "Other", {{{"NAME", "F1"}, {"Y1", "-10"}, {"X1", "-5"}, {"Y2", "-10"}, {"X2", "5"}}});
     PipeDatabase(2, "Existing",
                  {{{"NAME", "P1"},
                    {"Y1", "-10"},
