@@ -232,6 +232,8 @@ void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database) 
     // Read as it is: a search neither makes, checks nor upgrades a table.
     CPipeDbTable table(entry.path.c_str(), entry.name.c_str());
     if (table.Open() == 1) {
+        // Locked while its pipes are read, as the display reads them.
+        d4lockAll(table.Table());
         LinkRecord pipe;
         for (bool first = true; table.NextLinkRecord(pipe, first); first = false) {
             const tServicePipe service{pipe.startX,     pipe.startY,      pipe.endX,          pipe.endY,
@@ -241,6 +243,7 @@ void ReadPipeDatabase(const PipeDatabaseEntry& entry, tDatabasePipes& database) 
             database.pipes.push_back(service);
             database.records.push_back(pipe);
         }
+        d4unlock(table.Table());
         table.Close();
     }
     database.Index();
