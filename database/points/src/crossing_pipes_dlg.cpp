@@ -78,15 +78,7 @@ BOOL CCrossingPipesDlg::OnInitDialog() {
 }
 
 BOOL CCrossingPipesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    auto* tip = dbfToolTipRequest(lParam);
-    if (tip == nullptr)
-        return CDialog::OnNotify(wParam, lParam, result);
-    const CWnd* control = dbfToolTipControl(*this, *tip);
-    tip->lpszText = "";
-    for (const DbfToolTip& entry : kToolTips)
-        if (control != nullptr && control->GetDlgCtrlID() == entry.id)
-            tip->lpszText = entry.text;
-    return TRUE;
+    return dbfAnswerToolTip(*this, lParam, kToolTips) ? TRUE : CDialog::OnNotify(wParam, lParam, result);
 }
 
 void CCrossingPipesDlg::FillRoads() {

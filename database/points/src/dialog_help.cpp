@@ -44,3 +44,15 @@ const CWnd* dbfToolTipControl(const CWnd& dialog, const TOOLTIPTEXT& request) {
     return (request.uFlags & TTF_IDISHWND) != 0 ? CWnd::FromHandle(reinterpret_cast<HWND>(request.hdr.idFrom))
                                                 : dialog.GetDlgItem(static_cast<int>(request.hdr.idFrom));
 }
+
+bool dbfAnswerToolTip(const CWnd& dialog, LPARAM lParam, std::span<const DbfToolTip> tips) {
+    TOOLTIPTEXT* tip = dbfToolTipRequest(lParam);
+    if (tip == nullptr)
+        return false;
+    const CWnd* control = dbfToolTipControl(dialog, *tip);
+    tip->lpszText = "";
+    for (const DbfToolTip& entry : tips)
+        if (control != nullptr && control->GetDlgCtrlID() == entry.id)
+            tip->lpszText = entry.text;
+    return true;
+}

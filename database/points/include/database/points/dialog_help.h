@@ -4,6 +4,7 @@
 // the library's tool-tip setting is on.
 
 #include <initializer_list>
+#include <span>
 
 #include "platform/win/windefs.h"
 
@@ -24,3 +25,7 @@ void dbfSetDialogToolTips(CDialog& dialog, std::initializer_list<DbfToolTip> tip
 // control of dialog it asks about (by window or by id), null when none.
 TOOLTIPTEXT* dbfToolTipRequest(LPARAM lParam);
 const CWnd* dbfToolTipControl(const CWnd& dialog, const TOOLTIPTEXT& request);
+// Answers the tool-tip request a WM_NOTIFY carries with the tip of the
+// control it asks about (none for a control not listed); false for any
+// other notification.
+bool dbfAnswerToolTip(const CWnd& dialog, LPARAM lParam, std::span<const DbfToolTip> tips);
