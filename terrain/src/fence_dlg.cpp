@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/defaults.h"
@@ -199,7 +200,12 @@ int terrainFenceSelectDialog(std::vector<std::string>* selection, const char* na
 
 int terrainPolygonSelectDialog(std::vector<std::string>* selection, const char* selectionSection) {
     selection->clear();
-    const int count = coreGetJobDefaultInt(selectionSection, "ItemCount", 0);
+    // A damaged count must not size the list: no more names than the section holds.
+    const tIniSection saved = coreGetJobSections({selectionSection}).front();
+    const int held = static_cast<int>(std::count_if(saved.begin(), saved.end(), [](const auto& entry) {
+        return strcasecmp(entry.first.c_str(), "ItemCount") != 0;
+    }));
+    const int count = std::min(coreGetJobDefaultInt(selectionSection, "ItemCount", 0), held);
     for (int i = 1; i <= count; ++i) {
         char name[kFenceNameLength + 1] = "";
         coreGetJobDefault(selectionSection, ("Item" + std::to_string(i)).c_str(), "", name, sizeof name);

@@ -53,4 +53,15 @@ TEST_F(VolumeFenceRunner, WithoutASavedChoiceTheListStartsEmpty) {
     EXPECT_EQ(Saved(), std::vector<std::string>{});
 }
 
+// A damaged count must not size the list: only the entries the project
+// holds are read.
+TEST_F(VolumeFenceRunner, ADamagedCountReadsOnlyTheSavedEntries) {
+    coreSetJobDefault("DTM Fences", "ItemCount", "2000000000");
+    coreSetJobDefault("DTM Fences", "Item1", "Trees");
+    std::vector<std::string> fences;
+    uiQueueAnswer(IDCANCEL, "");
+    EXPECT_EQ(terrainVolumeFenceDialog(&fences), 0);
+    EXPECT_EQ(fences, std::vector<std::string>{"Trees"});
+}
+
 }  // namespace
