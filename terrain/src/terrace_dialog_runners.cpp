@@ -76,7 +76,8 @@ int terrainTerraceBaseDialog() {
 
 int terrainTerraceVolumeDialog() {
     TerraceSettings& s = Terrace();
-    char name[kPlatformNameLength + 1] = {};
+    // The name field counts characters; each may take up to four bytes.
+    char name[4 * kPlatformNameLength + 1] = {};
     coreGetJobDefault("DTM", "Name", "", name, sizeof name);
     s.platformName = name;
     s.gridInterval = coreGetJobDefaultDouble("DTM", "GridInt", 3.0);

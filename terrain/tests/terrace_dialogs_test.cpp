@@ -529,6 +529,21 @@ TEST_F(TerraceDialogs, TheRunnerReadsEachMissingDepthAsItsPlaceAndKeepsWideDepth
     }
 }
 
+// The name field takes 50 characters, whatever their bytes: the next run
+// reads back all 50 (here 100 bytes) and no character split.
+TEST_F(TerraceDialogs, APlatformNameOfFiftyAccentedCharactersComesBackWhole) {
+    std::string name;
+    for (int i = 0; i < kPlatformNameLength; ++i)
+        name += i % 2 == 0 ? "\xC3\xA9" : "\xE2\x82\xAC";  // e acute, the euro sign
+    uiQueueAnswer(IDOK, "type " + std::to_string(TerraceVolDlg::kName) + " " + name);
+    EXPECT_EQ(terrainTerraceVolumeDialog(), 1);
+    EXPECT_EQ(Job("DTM", "Name"), name);
+    Terrace().platformName.clear();
+    uiQueueAnswer(IDCANCEL);
+    EXPECT_EQ(terrainTerraceVolumeDialog(), 0);
+    EXPECT_EQ(Terrace().platformName, name);
+}
+
 TEST_F(TerraceDialogs, TheVolumeDotsGoOnAChosenLayerOfTheDrawing) {
     // The drawing keeps its layers' names in capitals.
     Cad().gsAddLayer("Dots");
