@@ -7,8 +7,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "break_lines_geometry.h"
 #include "cad/window/cad_window.h"
-#include "core/plane_functions.h"
 #include "core/survey_functions.h"
 #include "database/points/database_utilities.h"
 #include "database/points/name_filter.h"
@@ -26,10 +26,6 @@ constexpr double kPi = std::numbers::pi;
 
 double Tolerance(double v) {
     return 1e-12 * std::fabs(v) + 1e-12;
-}
-
-bool Differs(double ax, double ay, double bx, double by) {
-    return std::fabs(ax - bx) > Tolerance(ax) || std::fabs(ay - by) > Tolerance(ay);
 }
 
 // A point's status line and Escape poll cost more than joining it: shown
@@ -180,10 +176,7 @@ private:
                 for (Sector& c : sectors) {
                     if (c.ref == 0 || c.ref == end || !line.Near(SegmentBox(c.x, c.y, p.x, p.y)))
                         continue;
-                    double x = 0, y = 0;
-                    if (coreIntOnLines(c.x, c.y, p.x, p.y, r.x, r.y, s.x, s.y, x, y) != 0 &&
-                        Differs(x, y, p.x, p.y) && Differs(x, y, c.x, c.y) && Differs(x, y, r.x, r.y) &&
-                        Differs(x, y, s.x, s.y)) {
+                    if (terrainSegmentsCross({p.x, p.y}, {c.x, c.y}, {r.x, r.y}, {s.x, s.y})) {
                         c.ref = 0;
                         --held;
                     }

@@ -101,6 +101,29 @@ TEST_F(AutoLineCommandTest, ALinkCrossingALineBetweenOtherPointsIsLeftOut) {
     EXPECT_EQ(JoinedLines(), expected);
 }
 
+TEST_F(AutoLineCommandTest, ALinkAlongALineBetweenOtherPointsIsMadeWhereverTheSiteLies) {
+    // The site's database made again about the origin: parallel lines have
+    // no crossing, there as anywhere else.
+    uiQueueAnswer(IDNO);
+    dbfTerrainInit(0);
+    uiClearAnswers();
+    uiQueueAnswer(IDOK, "type 1601 0; type 1602 0; type 1603 800; press 1");
+    ASSERT_EQ(terrainNewFile((m_jobs / "Site.dtm").c_str(), 1), 1);
+    View(-100, -100, 100, 100);
+    for (const double x : {0.0, 50.0}) {
+        const std::string n = x == 0 ? "0" : "1";
+        Point("KA" + n, -6, x, 10);
+        Point("KB" + n, 6, x, 10);
+        Line(Point("XA" + n, -2, x, 10), Point("XB" + n, 2, x, 10));
+    }
+    RunAutoLines("type 1300 15; type 1310 K*");
+    const AutoLineEnds expected{{{"KA0", "KB0"}, false},
+                                {{"KA1", "KB1"}, false},
+                                {{"XA0", "XB0"}, false},
+                                {{"XA1", "XB1"}, false}};
+    EXPECT_EQ(JoinedLines(), expected);
+}
+
 TEST_F(AutoLineCommandTest, DeleteTakesOnlyBreakLinesOfPointsInsideTheFenceOnTheSurface) {
     // A triangle: its bounding rectangle holds T1 and T2, the triangle does not.
     StoredFence("Fence Names", 1, "Corner", "Corner",
