@@ -117,10 +117,8 @@ TEST_F(AutoLineCommandTest, ALinkAlongALineBetweenOtherPointsIsMadeWhereverTheSi
         Line(Point("XA" + n, -2, x, 10), Point("XB" + n, 2, x, 10));
     }
     RunAutoLines("type 1300 15; type 1310 K*");
-    const AutoLineEnds expected{{{"KA0", "KB0"}, false},
-                                {{"KA1", "KB1"}, false},
-                                {{"XA0", "XB0"}, false},
-                                {{"XA1", "XB1"}, false}};
+    const AutoLineEnds expected{
+        {{"KA0", "KB0"}, false}, {{"KA1", "KB1"}, false}, {{"XA0", "XB0"}, false}, {{"XA1", "XB1"}, false}};
     EXPECT_EQ(JoinedLines(), expected);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "database/points/name_filter.h"
 #include "database/points/site_display.h"
@@ -206,6 +207,30 @@ TEST_F(NearestWhileCached, TheNearestFollowsAHeightChangeStoredAfterLines) {
     lowered.z = 10;
     dbfStoreCoord(lowered, high, 0);
     EXPECT_EQ(dbfFindClosestInRect(all, at, nullptr, 0, 0), high);
+}
+
+// So must a surface change: a small window's walk leaves out a point moved
+// to a surface not in use.
+TEST_F(NearestWhileCached, ASmallWindowWalkFollowsASurfaceChangeStoredAfterLines) {
+    MakeAndOpen(1250, 1250, 2041);
+    const unsigned a = Add("A", 500, 500, 10);
+    const unsigned b = Add("B", 505, 500, 10);
+    dbfSetSurfaceStatus(3, 0, 0);
+    const auto walked = [] {
+        RRect small{510, 495, 495, 510};
+        std::vector<unsigned> refs;
+        SURVCOORD rec;
+        for (unsigned ref = dbfStartCoord(rec, &small); ref != 0; ref = dbfNextCoord(rec, ref))
+            refs.push_back(ref);
+        return refs;
+    };
+    ASSERT_EQ(walked(), (std::vector<unsigned>{a, b}));
+    ASSERT_EQ(dbfAddLine(a, b, 0, 0), 1);
+    EXPECT_EQ(walked(), (std::vector<unsigned>{a, b}));
+    SURVCOORD moved = Grab(b);
+    moved.surface = 3;
+    dbfStoreCoord(moved, b, 0);
+    EXPECT_EQ(walked(), std::vector<unsigned>{a});
 }
 
 TEST_F(PointSearch, NamesAreFoundInTheCacheAndInTheFile) {
