@@ -38,9 +38,7 @@ const DlgTemplate kFillTemplate{
         {H::kScale, DlgKind::Edit, "", "scale"},
         {H::kAngleLabel, DlgKind::Static, "&Rotate pattern", "scale"},
         {H::kAngle, DlgKind::Edit, "", "scale"},
-        // A caption, not a group box: the laid-out box would take the check
-        // box's notifications from the dialog.
-        {H::kPenGroup, DlgKind::Static, "Pen", "pen"},
+        {H::kPenGroup, DlgKind::GroupBox, "Pen", "pen"},
         {H::kOverride, DlgKind::CheckBox, "Ove&rride default pen", "pen"},
         {H::kPen, DlgKind::PushButton, "With &Pen", "pen", 0, 0, 0, 0, BS_OWNERDRAW},
         {H::kTakeFrom, DlgKind::PushButton, "&Take from", "buttons"},

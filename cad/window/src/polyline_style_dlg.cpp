@@ -44,9 +44,7 @@ const DlgTemplate kTemplate{
         {-1, DlgKind::Static, "&Width", "width"},
         {P::kWidth, DlgKind::Edit, "", "width"},
         {P::kUnits, DlgKind::ComboDropList, "", "width"},
-        // A caption, not a group box: the laid-out box would take the radios'
-        // notifications from the dialog.
-        {-1, DlgKind::Static, "Fill Settings", "fill"},
+        {-1, DlgKind::GroupBox, "Fill Settings", "fill"},
         {P::kEmpty, DlgKind::RadioButton, "E&mpty", "fill"},
         {P::kFilled, DlgKind::RadioButton, "&Hatch or Solid Fill", "fill"},
         {P::kSetHatch, DlgKind::PushButton, "&Set Hatch or Solid Color", "fill"},

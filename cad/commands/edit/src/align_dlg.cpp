@@ -13,21 +13,19 @@ namespace {
 
 using D = CAlignDlg;
 
-// The groups are captioned by labels: a table group box would hold its
-// controls, and their clicks would not reach the dialog.
 const DlgTemplate kAlignTemplate{
     D::IDD,
     "Align",
     {
         {D::kToEachOther, DlgKind::RadioButton, "To each &Other", "to"},
         {D::kToGrid, DlgKind::RadioButton, "To &Grid", "to"},
-        {-1, DlgKind::Static, "Vertical", "vertical"},
+        {-1, DlgKind::GroupBox, "Vertical", "vertical"},
         {D::kVerticalAlign, DlgKind::CheckBox, "&Align", "vertical"},
         {D::kVerticalDistribute, DlgKind::CheckBox, "&Distribute", "vertical"},
         {D::kTop, DlgKind::RadioButton, "&Top", "vertical"},
         {D::kVerticalCentre, DlgKind::RadioButton, "&Center", "vertical"},
         {D::kBottom, DlgKind::RadioButton, "&Bottom", "vertical"},
-        {-1, DlgKind::Static, "Horizontal", "horizontal"},
+        {-1, DlgKind::GroupBox, "Horizontal", "horizontal"},
         {D::kHorizontalAlign, DlgKind::CheckBox, "A&lign", "horizontal"},
         {D::kHorizontalDistribute, DlgKind::CheckBox, "D&istribute", "horizontal"},
         {D::kLeft, DlgKind::RadioButton, "Le&ft", "horizontal"},
