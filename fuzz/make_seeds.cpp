@@ -40,6 +40,7 @@
 #include "core/swmm_list.h"
 #include "database/network/design_storm.h"
 #include "database/network/network_table_fields.h"
+#include "database/network/pipe_db.h"
 #include "database/points/point_database.h"
 #include "database/points/point_records.h"
 #include "database/road/kerb_group.h"
@@ -740,9 +741,8 @@ void DbfSeeds() {
 // stormwater layout, an older one (a field missing, NODE narrower, a field of
 // a newer version, a deleted record) and blank-padded link-order fields.
 
-void KeepNetworkTable(const std::string& name, std::vector<FIELD4INFO> fields,
-                      const std::vector<std::vector<std::pair<const char*, const char*>>>& rows,
-                      int deleted = -1) {
+void KeepTable(const char* target, const std::string& name, std::vector<FIELD4INFO> fields,
+               const std::vector<std::vector<std::pair<const char*, const char*>>>& rows, int deleted = -1) {
     CODE4 code;
     code4initLow(&code, 6401, 1300);
     code.safety = 0;
@@ -770,7 +770,7 @@ void KeepNetworkTable(const std::string& name, std::vector<FIELD4INFO> fields,
         bytes[2] = 1;
         bytes[3] = 1;
     }
-    Keep("network_table", name, bytes);
+    Keep(target, name, bytes);
 }
 
 void NetworkTableSeeds() {
@@ -780,18 +780,54 @@ void NetworkTableSeeds() {
     const std::vector<std::vector<std::pair<const char*, const char*>>> rows = {
         {{"NODE", "MH1"}, {"NEXT_NODE", "MH2"}, {"SUBNET", "0001"}, {"LINK_NAME", "C1"}, {"SELECTED", "T"}},
         {{"NODE", "MH2"}, {"SUBNET", "0001"}, {"SIZE1", "450"}, {"LINK_ROUGH", ".0130"}}};
-    KeepNetworkTable("empty.STT", current, {});
-    KeepNetworkTable("storm.STT", current, rows);
+    KeepTable("network_table", "empty.STT", current, {});
+    KeepTable("network_table", "storm.STT", current, rows);
     std::vector<FIELD4INFO> older;
     for (const FIELD4INFO& f : current)
         if (std::strcmp(f.name, "RAIN_GAGE") != 0)
             older.push_back(f);
     older[0].len = 20;
     older.push_back({"NEWER", 'C', 8, 0});
-    KeepNetworkTable("older.STT", older, rows, 1);
-    KeepNetworkTable("blanks.STT", current,
-                     {{{"NODE", "A"}, {"SUBNET", "  12"}, {"BRANCH", "   2"}, {"LINKNO", "  10"}},
-                      {{"NODE", "B"}, {"SUBNET", "   7"}, {"BRANCH", "2"}, {"LINKNO", "9"}}});
+    KeepTable("network_table", "older.STT", older, rows, 1);
+    KeepTable("network_table", "blanks.STT", current,
+              {{{"NODE", "A"}, {"SUBNET", "  12"}, {"BRANCH", "   2"}, {"LINKNO", "  10"}},
+               {{"NODE", "B"}, {"SUBNET", "   7"}, {"BRANCH", "2"}, {"LINKNO", "9"}}});
+}
+
+// ---- Pipe database tables: the current layout, an older one (NAME
+// narrower, the inside sizes missing, a field of another program, a deleted
+// record), and the current one cut short.
+
+void PipeDatabaseSeeds() {
+    std::vector<FIELD4INFO> current;
+    for (const FIELD4INFO* f = kPipeDbFields; f->name; ++f)
+        current.push_back(*f);
+    const std::vector<std::vector<std::pair<const char*, const char*>>> rows = {
+        {{"NAME", "W-1"},
+         {"Y1", "-12.500"},
+         {"X1", "3000.125"},
+         {"Y2", "-20"},
+         {"X2", "3010"},
+         {"INVERT1", "101.2"},
+         {"INVERT2", "-0.75"},
+         {"TYPE", "uPVC"},
+         {"OUTSIZE1", "315"},
+         {"NO", "2"}},
+        {{"NAME", "W-1"}, {"Y1", "5"}, {"X1", "5"}, {"Y2", "5"}, {"X2", "5"}, {"NO", "0"}},
+        {{"NAME", "CABLE"}, {"OUTSIZE1", "1200"}, {"OUTSIZE2", "600"}, {"TYPE", "Duct"}}};
+    KeepTable("pipe_database", "empty.dbf", current, {});
+    KeepTable("pipe_database", "pipes.dbf", current, rows);
+    std::vector<FIELD4INFO> older;
+    for (const FIELD4INFO& f : current)
+        if (std::strncmp(f.name, "INSIZE", 6) != 0)
+            older.push_back(f);
+    older[0].len = 20;
+    older.push_back({"REMARK", 'C', 12, 0});
+    KeepTable("pipe_database", "older.dbf", older, rows, 1);
+    // Cut inside its second record, as a copy broken off leaves it.
+    Bytes cut = ReadBytes(tvfuzz::PathOf("pipes.dbf"));
+    cut.resize(std::min<std::size_t>(cut.size(), 700));
+    Keep("pipe_database", "cut.dbf", cut);
 }
 
 // ---- Strings files, written by the block engine
@@ -995,9 +1031,10 @@ constexpr const char* kSeedPipeDesign =
 void RoadAlignmentSeeds() {
     const std::string curves = tTestAlignment().Text(kSeedPipeDesign);
     Keep("road_alignment", "curves_pipes.des", Bytes(curves.begin(), curves.end()));
-    const std::string straight = std::string("[HorizontalElements]\n"
-                                             "s,0.000,0.000,5.000,-20.000,90.0000,0\n"
-                                             "s,40.000,0.000,45.000,-20.000,0.000,0\n") +
+    const std::string straight = std::string(
+                                     "[HorizontalElements]\n"
+                                     "s,0.000,0.000,5.000,-20.000,90.0000,0\n"
+                                     "s,40.000,0.000,45.000,-20.000,0.000,0\n") +
                                  kSeedPipeDesign;
     Keep("road_alignment", "straight_pipes.des", Bytes(straight.begin(), straight.end()));
 }
@@ -1457,6 +1494,7 @@ int main(int argc, char** argv) {
     DdeSeeds();
     DbfSeeds();
     NetworkTableSeeds();
+    PipeDatabaseSeeds();
     StringsSeeds();
     PointDatabaseSeeds();
     TemplateSeeds();

@@ -18,9 +18,13 @@ namespace {
 using namespace tableUpgrade;
 namespace fs = std::filesystem;
 
-// The failure with the engine's account of it, which names the file.
-DATA4St* Refuse(CODE4* code, const std::string& text) {
-    ErrorMessage(code->errorMessage.empty() ? text.c_str() : (text + "\n" + code->errorMessage).c_str());
+// The failure names the user's table, then gives the engine's account of
+// it (which may name a file made beside it).
+DATA4St* Refuse(CODE4* code, const std::string& text, const std::string& path) {
+    std::string message = text + "\n" + path;
+    if (!code->errorMessage.empty() && code->errorMessage.find(path) != 0)
+        message += "\n" + code->errorMessage;
+    ErrorMessage(message.c_str());
     Done();
     return nullptr;
 }
@@ -70,7 +74,7 @@ bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
     DATA4St* backup =
         coreFileCopyWhole(path.c_str(), backupPath.c_str()) ? d4open(code, backupPath.c_str()) : nullptr;
     if (backup == nullptr) {
-        Refuse(code, "Unable to recover data from backup file");
+        Refuse(code, "Unable to recover data from backup file", path);
         return false;
     }
     const fs::path stem = fs::path(path).stem();
@@ -86,7 +90,7 @@ bool Upgrade(CODE4* code, DATA4St* table, const std::string& path) {
         whole = false;
     d4close(backup);
     if (!whole || !PutInPlace(rebuilt, path)) {
-        Refuse(code, "Unable to upgrade the pipe database " + path + "; it is left as it is.");
+        Refuse(code, "Unable to upgrade the pipe database; it is left as it is.", path);
         return false;
     }
     return true;
@@ -105,7 +109,7 @@ DATA4St* CheckIndex(CODE4* code, DATA4St* table, const std::string& path) {
     }
     if (!ready) {
         d4close(table);
-        return Refuse(code, "Unable to create index file");
+        return Refuse(code, "Unable to create index file", path);
     }
     Done();
     return table;

@@ -187,7 +187,7 @@ TEST_F(PipeDatabase, AnUpgradeThatCannotBeMadeLeavesTheTableAsItWas) {
         const char* box;
     };
     const Case cases[] = {{"old.DBB", "Unable to recover data from backup file"},
-                          {"old~new.dbf", "Unable to upgrade the pipe database"}};
+                          {"old~new.dbf", "Unable to upgrade the pipe database; it is left as it is."}};
     std::vector<PipeField> narrowName = kPipeFields;
     narrowName[0].width = 20;
     for (const Case& c : cases) {
@@ -201,6 +201,7 @@ TEST_F(PipeDatabase, AnUpgradeThatCannotBeMadeLeavesTheTableAsItWas) {
         EXPECT_EQ(table.Open(1), 0) << c.blocked;
         ASSERT_EQ(Boxes().size(), 1u) << c.blocked;
         EXPECT_EQ(Boxes()[0].rfind(c.box, 0), 0u) << Boxes()[0];
+        EXPECT_NE(Boxes()[0].find(path), std::string::npos) << Boxes()[0];
         EXPECT_EQ(FileBytes(path), before) << c.blocked;
         EXPECT_FALSE(std::filesystem::exists(PathOf("old.mdx")));
         EXPECT_EQ(table.Open(0), 1);  // still readable as it was

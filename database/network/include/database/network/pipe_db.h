@@ -5,6 +5,7 @@
 // its own engine context, so several databases can be open at once.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/xbase/xbase.h"
 
@@ -73,6 +74,8 @@ public:
     TAG4St* NameTag() const { return m_nameTag; }
     const char* Path() const { return m_path; }
     const char* Name() const { return m_name; }
+    // The engine's account of the last failure, naming the file.
+    const std::string& LastError() const { return m_code.errorMessage; }
 
 private:
     FIELD4St* Field(const char* name) const;
