@@ -28,8 +28,9 @@ std::string terrainFormatAutoLinePass(const AutoLinePass& pass) {
     char distance[64];
     std::snprintf(distance, sizeof distance, "%.3lf", pass.distance);
     std::string value = distance;
+    // A comma inside a name would split it when the key is read back.
     for (const auto& name : pass.names)
-        value += std::string(",") + name;
+        value += "," + coreStripComma(std::string(name));
     return value;
 }
 

@@ -87,6 +87,9 @@ TEST_F(AutoLineDialogTest, TheRunnerReadsThePassesAndOnlyOkWritesThemBack) {
          {"5.000,A,B,C,ABCDEFGHIJKLMNO,E,F,G,H,I2,J", "0.000,ALL" + none, "100000.000,ALL" + none, "0", "",
           "1"}},
         {"7,K*", IDCANCEL, "type 1300 9; type 1310 Z*", 0, {"7,K*", "", "", "", "", ""}},
+        // A comma typed into a name would shift the later names when the key is read back.
+        {"7,K*,L*", IDOK, "type 1310 K,B*", 1,
+         {"7.000,K B*,L*,--,--,--,--,--,--,--,--", "0.000,ALL" + none, "0.000,ALL" + none, "0", "", "1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
