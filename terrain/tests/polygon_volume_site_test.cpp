@@ -352,4 +352,17 @@ TEST_F(PolyVolumeSite, AFenceWithoutNodesIsReportedAndNothingIsComputed) {
     EXPECT_TRUE(ReportLines().empty());
 }
 
+TEST_F(PolyVolumeSite, AFenceWithANodeThatIsNotANumberIsUndefinedAndNothingIsComputed) {
+    // A damaged job entry: the volume came out over a polygon with no place.
+    Site(1000, 2000, false);
+    StoredFence("Fence Names", 1, "Pit", "Pit", Rectangle(1010, 2020, 1030, 2050, true, true));
+    coreSetJobDefault("Pit", "Node2", "nan,2050");
+    PolyVolumeRun run;
+    run.fence = "Pit";
+    Run(run);
+    ASSERT_EQ(Boxes("Error").size(), 1u);
+    EXPECT_EQ(Boxes("Error")[0].text, "The selected fence was undefined");
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 }  // namespace

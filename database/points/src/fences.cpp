@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -40,6 +41,12 @@ int dbfGrabFence(const char* fence, CArray<PNT_2D_record>& poly) {
         const double x = coreGetFieldDouble(value, 0, 2, ',');
         if (x == 0 && y == 0)
             break;
+        // A damaged entry ("nan", "inf", 1e999) has no place: the fence
+        // cannot be read.
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            poly.RemoveAll();
+            return 0;
+        }
         poly.Add(PNT_2D_record{x, y});
     }
     // Only a closed fence of three nodes or more encloses anything.

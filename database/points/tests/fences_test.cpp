@@ -53,6 +53,15 @@ TEST_F(Fences, OpenShortAndMissingFencesGiveNothing) {
     EXPECT_EQ(dbfGrabFence("Missing", poly), 0);
 }
 
+TEST_F(Fences, ANodeThatIsNotAFiniteNumberLeavesTheFenceUnread) {
+    for (const char* node : {"nan,30", "10,inf", "-inf,30", "10,1e999"}) {
+        WriteFence("Damaged", {"10,20", node, "15,30", "10,20"});
+        CArray<PNT_2D_record> poly;
+        EXPECT_EQ(dbfGrabFence("Damaged", poly), 0) << node;
+        EXPECT_EQ(poly.GetSize(), 0) << node;
+    }
+}
+
 TEST_F(Fences, TheComboListsTheFenceNames) {
     coreSetJobDefault("Fence Names", "Item1", "Site Fence");
     coreSetJobDefault("Fence Names", "Item2", "Pond");
