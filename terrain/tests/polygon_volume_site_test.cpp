@@ -365,4 +365,99 @@ TEST_F(PolyVolumeSite, AFenceWithANodeThatIsNotANumberIsUndefinedAndNothingIsCom
     EXPECT_TRUE(ReportLines().empty());
 }
 
+struct ThroughCase {
+    bool reversed;
+    int bandMode;
+    double band0Cut, band0Fill, band1Cut, band1Fill;
+};
+
+TEST_F(PolyVolumeSite, ATerraceThroughTheGroundInsideAConcavePolygonGivesItsCutAndFill) {
+    // Two planes crossing inside a clicked arrow, no vertex on a node: the
+    // terrace lies (x − 40) / 20 + (y − 20) / 60 above the ground. The
+    // figures are the prisms over the nodes inside, summed apart from the
+    // program.
+    const tWorldPoints arrow{{10.3, 20.7}, {10.9, 60.2}, {35.7, 63.4}, {24.2, 41.1}, {37.5, 22.6}};
+    const ThroughCase cases[] = {
+        {false, 1, 186.800, 239.526, 0.079, 6.186},
+        {true, 1, 186.800, 239.526, 0.079, 6.186},
+        {false, 0, 183.300, 190.526, 3.579, 55.186},
+        {true, 0, 183.300, 190.526, 3.579, 55.186},
+    };
+    for (const ThroughCase& c : cases) {
+        const std::string name =
+            std::string(c.reversed ? "reversed" : "as drawn") + (c.bandMode ? ", bands" : ", prisms");
+        NewSite(1030, 2040);
+        const auto ground = [](double x, double y) { return 100 + x / 20 - y / 50; };
+        Lattice("G", 1000, 2000, Steps(0, 80, 20), Steps(0, 60, 20), 1, ground);
+        Lattice("T", 1000, 2000, Steps(0, 80, 20), Steps(0, 60, 20), 2,
+                [&](double x, double y) { return ground(x, y) + (x - 40) / 20 + (y - 20) / 60; });
+        View(990, 1990, 1070, 2090);
+        tWorldPoints clicks;
+        for (const auto& [y, x] : arrow)
+            clicks.emplace_back(1000 + y, 2000 + x);
+        if (c.reversed)
+            std::reverse(clicks.begin(), clicks.end());
+        PolyVolumeRun run;
+        run.byPolygon = 1;
+        run.byLevel = 0;
+        run.bandMode = c.bandMode;
+        Run(run, clicks);
+        EXPECT_EQ(Questions(), 0) << name;
+        EXPECT_NEAR(State().cutVolume, 186.879167, 1e-5) << name;
+        EXPECT_NEAR(State().fillVolume, 245.7125, 1e-5) << name;
+        EXPECT_NEAR(State().cutArea, 390.166667, 1e-5) << name;
+        EXPECT_NEAR(State().fillArea, 393.5, 1e-5) << name;
+        char band[2][96];
+        std::snprintf(band[0], sizeof band[0], "   0.000 to  1.000      %9.3lf         %9.3lf", c.band0Cut,
+                      c.band0Fill);
+        std::snprintf(band[1], sizeof band[1], "   1.000 to  2.000      %9.3lf         %9.3lf", c.band1Cut,
+                      c.band1Fill);
+        EXPECT_TRUE(Reported(band[0])) << name << ": " << band[0];
+        EXPECT_TRUE(Reported(band[1])) << name << ": " << band[1];
+        EXPECT_TRUE(Reported("   2.000 to  3.000          0.000             0.000")) << name;
+        m_report.Clear();
+        uiClearAnswers();
+    }
+}
+
+TEST_F(PolyVolumeSite, TheTerraceBeyondEitherEndOfTheGroundTakesTheHeightOfThatEnd) {
+    // The ground rises along x from 100.4 at x 4 to 103.6 at x 36; the flat
+    // terrace at 101 reaches from x 0 to 40. The nodes at x 37 to 39 take
+    // 103.6, those at x 2 and 3 take 100.4. The figures are the prisms over
+    // the nodes inside, summed apart from the program.
+    const struct {
+        int bandMode;
+        double band0, band1, band2;  // cut
+        double band0Fill;
+    } cases[] = {{1, 410.667, 221.733, 54.0, 52.8}, {0, 104.167, 258.233, 324.0, 52.8}};
+    for (const auto& c : cases) {
+        NewSite(1010, 2020);
+        Lattice("G", 1000, 2000, {4, 12, 20, 28, 36}, Steps(0, 20, 10), 1,
+                [](double x, double) { return 100 + x / 10; });
+        Lattice("T", 1000, 2000, Steps(0, 40, 10), Steps(0, 20, 10), 2, [](double, double) { return 101.0; });
+        View(990, 1990, 1030, 2050);
+        StoredFence("Fence Names", 1, "Edge", "Edge", Rectangle(1002, 2001, 1018, 2039, false, true));
+        PolyVolumeRun run;
+        run.byLevel = 0;
+        run.fence = "Edge";
+        run.bandMode = c.bandMode;
+        Settings(run);
+        uiQueueAnswer(IDOK);             // the dialog
+        uiQueueAnswer(0, "press 9088");  // Yes to All
+        uiQueueAnswer(IDOK);             // the Print Manager
+        terrainDtmPolygonVolume();
+        EXPECT_EQ(Questions(), 1) << c.bandMode;
+        EXPECT_NEAR(State().cutVolume, 686.4, 1e-6) << c.bandMode;
+        EXPECT_NEAR(State().fillVolume, 52.8, 1e-6) << c.bandMode;
+        EXPECT_NEAR(State().cutArea, 464, 1e-6) << c.bandMode;
+        EXPECT_NEAR(State().fillArea, 128, 1e-6) << c.bandMode;
+        EXPECT_NEAR(-State().bands[0].cut, c.band0, 5e-4) << c.bandMode;
+        EXPECT_NEAR(-State().bands[1].cut, c.band1, 5e-4) << c.bandMode;
+        EXPECT_NEAR(-State().bands[2].cut, c.band2, 5e-4) << c.bandMode;
+        EXPECT_NEAR(State().bands[0].fill, c.band0Fill, 5e-4) << c.bandMode;
+        m_report.Clear();
+        uiClearAnswers();
+    }
+}
+
 }  // namespace
