@@ -2,6 +2,7 @@
 // commands (report window, legend, settings, pipe database).
 
 #include "command_table_groups.h"
+#include "pipes/pipe_db_spread.h"
 #include "shell/about_box.h"
 #include "shell/command_table_handlers.h"
 #include "shell/help_command.h"
@@ -57,7 +58,7 @@ constexpr tCommandRow kGeneralCommandRows[] = {
     {"OUTPUTMANAGER", OutputManagerCommand, kShell, "OutputManagerCommand"},
     {"OUTPUTSPOOL", OutputSpoolCommand, kShell, "OutputSpoolCommand"},
     {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
-    {"EDITPIPEDBASE", nullptr, kShell, "EditPipeDbaseCommand"},
+    {"EDITPIPEDBASE", EditPipeDbaseCommand, kShell, "EditPipeDbaseCommand"},
     {"IMPORTPIPEDBASE", nullptr, kShell, "ImportPipeDbaseCommand"},
     {"IMPORTPIPEDDRG", nullptr, kShell, "ImportPipeDrgCommand"},
 };

@@ -1,0 +1,34 @@
+#pragma once
+// A pipe table written whole beside the table it replaces, and renamed over
+// it (with its index) only once every record is in: a write that fails at
+// any record leaves the old table as it was.
+
+#include <memory>
+#include <string>
+
+#include "database/network/pipe_db.h"
+
+class CPipeDbReplacement {
+public:
+    // localPath: the table to replace, as this machine names it.
+    explicit CPipeDbReplacement(const std::string& localPath);
+    // Whatever is left beside is removed.
+    ~CPipeDbReplacement();
+    CPipeDbReplacement(const CPipeDbReplacement&) = delete;
+    CPipeDbReplacement& operator=(const CPipeDbReplacement&) = delete;
+
+    // The new table, empty and open; false when it cannot be made.
+    bool Begin();
+    bool Append(const PipeDbRecord& record);
+    // Writes the new table out and closes it; false when a write failed.
+    bool Finish();
+    // The new index, then the new table, over the old ones.
+    bool PutInPlace();
+
+private:
+    std::string m_target;
+    std::string m_table;
+    std::string m_index;
+    std::unique_ptr<CPipeDbTable> m_fresh;
+    bool m_whole = true;
+};
