@@ -16,6 +16,7 @@
 #include "core/data_folders.h"
 #include "database/points/database_app.h"
 #include "database_fixture.h"
+#include "message_boxes.h"
 #include "platform/ui/modal_answers.h"
 #include "platform/xbase/xbase.h"
 
@@ -113,12 +114,5 @@ protected:
         std::signal(SIGXFSZ, oldHandler);
     }
 
-    // The texts of the message boxes shown since the last uiClearAnswers.
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
-    }
+    static std::vector<std::string> Messages() { return ShownMessageBoxes(); }
 };

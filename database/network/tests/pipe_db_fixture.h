@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/network/pipe_db.h"
+#include "message_boxes.h"
 #include "net_record_fixture.h"
 
 struct PipeField {
@@ -80,15 +81,6 @@ protected:
         }
         DBFClose(dbf);
         return lines;
-    }
-
-    // The texts of the message boxes shown since the last uiClearAnswers.
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> texts;
-        for (const ModalRecord& record : uiModalRecords())
-            if (record.kind == "MessageBox")
-                texts.push_back(record.text);
-        return texts;
     }
 
     static std::string FileBytes(const std::string& path) {

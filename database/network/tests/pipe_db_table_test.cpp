@@ -56,7 +56,7 @@ TEST_F(PipeDatabase, AMissingTableIsMadeWithItsFieldsAndTagUnlessToldNotTo) {
     ASSERT_EQ(made.Open(1), 1);
     ASSERT_NE(made.NameTag(), nullptr);
     EXPECT_EQ(d4tagSelected(made.Table()), made.NameTag());
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(ShownMessageBoxes().empty());
 
     CPipeDbTable unnamed("", "", 0);
     EXPECT_EQ(unnamed.Open(1), 0);
@@ -164,7 +164,7 @@ TEST_F(PipeDatabase, AnOldTableIsRebuiltWithEveryFieldRecordAndDeletionMarkAndIt
         uiClearAnswers();
         CPipeDbTable table(path.c_str(), "Old");
         ASSERT_EQ(table.Open(1), 1) << c.file;
-        EXPECT_TRUE(Boxes().empty());
+        EXPECT_TRUE(ShownMessageBoxes().empty());
         EXPECT_EQ(NamesInOrder(table), (std::vector<std::string>{name20, "GONE", "P3"}));
         table.Close();
         const std::vector<std::string> contents = ShapelibContents(path);
@@ -199,9 +199,9 @@ TEST_F(PipeDatabase, AnUpgradeThatCannotBeMadeLeavesTheTableAsItWas) {
         uiClearAnswers();
         CPipeDbTable table(path.c_str(), "Old");
         EXPECT_EQ(table.Open(1), 0) << c.blocked;
-        ASSERT_EQ(Boxes().size(), 1u) << c.blocked;
-        EXPECT_EQ(Boxes()[0].rfind(c.box, 0), 0u) << Boxes()[0];
-        EXPECT_NE(Boxes()[0].find(path), std::string::npos) << Boxes()[0];
+        ASSERT_EQ(ShownMessageBoxes().size(), 1u) << c.blocked;
+        EXPECT_EQ(ShownMessageBoxes()[0].rfind(c.box, 0), 0u) << ShownMessageBoxes()[0];
+        EXPECT_NE(ShownMessageBoxes()[0].find(path), std::string::npos) << ShownMessageBoxes()[0];
         EXPECT_EQ(FileBytes(path), before) << c.blocked;
         EXPECT_FALSE(std::filesystem::exists(PathOf("old.mdx")));
         EXPECT_EQ(table.Open(0), 1);  // still readable as it was
@@ -230,8 +230,8 @@ TEST_F(PipeDatabase, AnIndexWithoutTheNameTagIsGivenItAndOneThatCannotBeMadeEnds
     uiClearAnswers();
     CPipeDbTable refused(blocked.c_str(), "Blocked");
     EXPECT_EQ(refused.Open(1), 0);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].rfind("Unable to create index file", 0), 0u);
+    ASSERT_EQ(ShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(ShownMessageBoxes()[0].rfind("Unable to create index file", 0), 0u);
     EXPECT_EQ(refused.Table(), nullptr);
 }
 
