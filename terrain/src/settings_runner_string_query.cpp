@@ -16,15 +16,16 @@ namespace {
 
 constexpr const char* kPrompt = "Select a string to query (Right click to stop)";
 
-// The head's count grows by each section's, "-1", "-2" ... while they exist.
-void CountSections(const char* base, STR_HEADER& head, FILE* file) {
+// The head's vertices and each section's, "-1", "-2" ... while they exist.
+int CountVertices(const char* base, const STR_HEADER& head, FILE* file) {
+    int vertices = head.count;
     for (int number = 1;; ++number) {
         char section[32];
         dbfGetSectionName(section, base, number, false);
         STR_HEADER header{};
         if (dbfGetStringHeader(section, &header, file) == 0)
-            return;
-        head.count = static_cast<std::int16_t>(head.count + header.count);
+            return vertices;
+        vertices += header.count;
     }
 }
 
@@ -49,12 +50,12 @@ int terrainStringQueryLoop(std::uint8_t* changed, const StringQueryShow& show) {
             viewRoadClose(file);
             return 0;
         }
-        CountSections(base, header, file);
+        const int vertices = CountVertices(base, header, file);
         const int closed = dbfIsStringClosed(file);
         char edited[32];
         std::snprintf(edited, sizeof edited, "%s", header.name);
         int closedAnswer = closed;
-        if (!show(header, edited, closedAnswer)) {
+        if (!show(header, vertices, edited, closedAnswer)) {
             viewRoadClose(file);
             continue;
         }

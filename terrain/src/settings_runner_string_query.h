@@ -9,9 +9,11 @@
 
 struct STR_HEADER;
 
-// Shows the string (header, closed) to the user, who may change the name
-// (room for 32 characters) and the closed flag; true on OK.
-using StringQueryShow = std::function<bool(const STR_HEADER& header, char* name, int& closed)>;
+// Shows the string (its head, the vertices of the head and all its sections,
+// which the head's 16-bit count cannot hold past 32,767, and closed) to the
+// user, who may change the name (room for 32 characters) and the closed
+// flag; true on OK.
+using StringQueryShow = std::function<bool(const STR_HEADER& header, int vertices, char* name, int& closed)>;
 
 // Always 0; changed becomes 1 when a closed flag was changed. The query
 // dialog's run comes with its command.

@@ -49,8 +49,8 @@ protected:
     };
     std::uint8_t Run(const std::vector<Answer>& answers, std::uint8_t changed = 0) {
         std::size_t next = 0;
-        const auto show = [&](const STR_HEADER& header, char* name, int& closed) {
-            m_seen.push_back({name, header.count, closed});
+        const auto show = [&](const STR_HEADER&, int vertices, char* name, int& closed) {
+            m_seen.push_back({name, vertices, closed});
             EXPECT_LT(next, answers.size());
             if (next >= answers.size())
                 return false;
@@ -143,6 +143,22 @@ TEST_F(StringQueryLoop, AChangeLeavesTheCallersFlagSetAndTheSelectedStringComesF
     ASSERT_EQ(m_seen.size(), 2u);
     EXPECT_EQ(m_seen[0].name, "KERB");
     EXPECT_EQ(m_seen[1].name, "ROAD");
+}
+
+// Past 32,767 vertices (656 sections) the whole string's count still shows.
+TEST_F(StringQueryLoop, ALongStringsCountIsNotWrappedByTheHeadsShortCount) {
+    const std::string path = NewFamily("LONG");
+    Vertices vertices;
+    for (int i = 0; i < 33000; ++i)
+        vertices.push_back({i * 0.01, 60.0});
+    AddString(path, "LONG", vertices);
+    ASSERT_EQ(dbfStringMakeSelection(path.c_str(), "LONG"), 1);
+    uiQueueAnswer(IDYES, "");  // use the selected string
+    TypePicks("");
+    Run({{false, "", false}});
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0].name, "LONG");
+    EXPECT_EQ(m_seen[0].count, 33000);
 }
 
 }  // namespace
