@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "cad/base/cad_library.h"
 #include "cad/window/cad_window.h"
 #include "core/messages.h"
+#include "database/points/database_app.h"
+#include "pipes/pipe_db_spread.h"
+#include "pipes/pipes_from_drawing_dlg.h"
 #include "pipes/pipes_from_drawing_texts.h"
-#include "spread/spread_frame.h"
 
 namespace {
 
@@ -24,9 +27,8 @@ int CountLayerElements(CCadWindow& window, int layer) {
     return count;
 }
 
-void LinesIntoRows(CCadWindow& window, CSpreadFrame& sheet, int layer, int total,
-                   const std::function<void(int row)>& makeRoomFor) {
-    const int base = sheet.LastFilledRow();
+void LinesIntoRows(CCadWindow& window, CPipeDbSpread& sheet, int layer, int total) {
+    const int base = sheet.LastUsedRow();
     int done = 0, lines = 0;
     const long handle = window.gsGetListHandle(0, static_cast<short>(layer), 0, 0, 0, 0, 0, 0, 0);
     for (int type; (type = window.gsGetNextPrim(handle)) > 0;) {
@@ -38,7 +40,7 @@ void LinesIntoRows(CCadWindow& window, CSpreadFrame& sheet, int layer, int total
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         window.gsGetLine(x1, y1, x2, y2);
         const int row = base + ++lines;
-        makeRoomFor(row);
+        sheet.MakeRoomFor(row);
         char name[32];
         std::snprintf(name, sizeof name, "Pipe %d", row);
         sheet.TextRC(row, 1, name);
@@ -53,7 +55,7 @@ void LinesIntoRows(CCadWindow& window, CSpreadFrame& sheet, int layer, int total
 
 // The level of the text nearest the end in columns x, x + 1 into column
 // x + 2; an end without coordinates (a row of a gap) is left alone.
-void LevelIntoRow(CSpreadFrame& sheet, const NearestLevelTexts& texts, int row, int xColumn) {
+void LevelIntoRow(CPipeDbSpread& sheet, const NearestLevelTexts& texts, int row, int xColumn) {
     const double x = sheet.NumberRCBlancInvalid(row, xColumn);
     const double y = sheet.NumberRCBlancInvalid(row, xColumn + 1);
     if (x == kEmptyCell && y == kEmptyCell)
@@ -64,8 +66,7 @@ void LevelIntoRow(CSpreadFrame& sheet, const NearestLevelTexts& texts, int row, 
 
 }  // namespace
 
-bool pipesFromDrawingIntoRows(CCadWindow& window, CSpreadFrame& sheet, const PipesFromDrawingOptions& options,
-                              const std::function<void(int row)>& makeRoomFor) {
+bool pipesFromDrawingIntoRows(CCadWindow& window, CPipeDbSpread& sheet, const PipesFromDrawingOptions& options) {
     if (options.coordinates) {
         window.gsSetProgress(0, 0, "Extract Pipe coordinates");
         const int total = CountLayerElements(window, options.layer);
@@ -75,13 +76,13 @@ bool pipesFromDrawingIntoRows(CCadWindow& window, CSpreadFrame& sheet, const Pip
             return false;
         }
         sheet.StartLongOp();
-        LinesIntoRows(window, sheet, options.layer, total, makeRoomFor);
+        LinesIntoRows(window, sheet, options.layer, total);
         sheet.EndLongOp();
     }
     if (options.inverts) {
         const NearestLevelTexts texts(window);
         sheet.StartLongOp();
-        const int last = sheet.LastFilledRow();
+        const int last = sheet.LastUsedRow();
         for (int row = 1; row <= last; ++row) {
             LevelIntoRow(sheet, texts, row, 2);
             LevelIntoRow(sheet, texts, row, 5);
@@ -89,4 +90,21 @@ bool pipesFromDrawingIntoRows(CCadWindow& window, CSpreadFrame& sheet, const Pip
         sheet.EndLongOp();
     }
     return true;
+}
+
+void ImportPipesFromDrawing(CPipeDbSpread* sheet) {
+    if (sheet == nullptr || !sheet->Bar().HasActiveDatabase()) {
+        ErrorMessage("Cannot Import. No Active database selected");
+        return;
+    }
+    int layer = -1, coordinates = 0, inverts = 0;
+    AskPipesFromDrawing(layer, coordinates, inverts);
+    CCadWindow* window = cadGetCurrentView();
+    if (layer == -1 || window == nullptr)
+        return;
+    pipesFromDrawingIntoRows(*window, *sheet, {layer, coordinates != 0, inverts != 0});
+}
+
+void ImportPipeDrgCommand() {
+    ImportPipesFromDrawing(pipeDbOpenSheet(dbfMainFrame()));
 }

@@ -4,30 +4,20 @@
 #include <vector>
 
 #include "cad/window/cad_window.h"
-#include "database_fixture.h"
+#include "pipe_db_spread_fixture.h"
 #include "pipes/pipes_from_drawing.h"
 #include "pipes/pipes_from_drawing_dlg.h"
 #include "platform/ui/modal_answers.h"
-#include "spread/spread_frame.h"
 
 // A drawing of lines, circles and level texts on layers shown or hidden, and
-// a sheet of the pipe sheet's eleven columns to take them.
-class PipesFromDrawingTest : public DatabaseTest {
+// the pipe sheet showing an empty database to take them.
+class PipesFromDrawingTest : public PipeSheetTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
-        initSpreadAPI(&Frame());
-        m_sheet = createSpreadFrame("Pipe Database", "Tevan6", "");
-        ASSERT_NE(m_sheet, nullptr);
-        m_sheet->MaxRow(10);
-        m_sheet->MaxCol(11);
+        PipeSheetTest::SetUp();
+        ListDatabases({{"Services", MakeTable("services", {})}});
+        m_sheet = &Open();
         uiClearAnswers();
-    }
-    void TearDown() override {
-        if (m_sheet != nullptr)
-            m_sheet->DestroyWindow();
-        initSpreadAPI(nullptr);
-        DatabaseTest::TearDown();
     }
     short DrawingLayer(const char* name, bool visible) {
         const int layer = Cad().gsAddLayer(name);
@@ -68,15 +58,10 @@ protected:
         return cells;
     }
     bool Import(short layer, bool coordinates, bool inverts) {
-        return pipesFromDrawingIntoRows(Cad(), *m_sheet, {layer, coordinates, inverts}, [this](int row) {
-            m_grownTo = std::max(m_grownTo, row);
-            if (row > m_sheet->MaxRow())
-                m_sheet->MaxRow(row + 5);
-        });
+        return pipesFromDrawingIntoRows(Cad(), *m_sheet, {layer, coordinates, inverts});
     }
 
-    CSpreadFrame* m_sheet = nullptr;
-    int m_grownTo = 0;
+    CPipeDbSpread* m_sheet = nullptr;
 };
 
 TEST_F(PipesFromDrawingTest, LinesFollowTheRowsHeldAndCirclesArePassedOver) {
@@ -102,19 +87,24 @@ TEST_F(PipesFromDrawingTest, LinesFollowTheRowsHeldAndCirclesArePassedOver) {
     EXPECT_EQ(m_sheet->NumberRC(7, 6), -35.5);
     EXPECT_EQ(m_sheet->TextRC(7, 4), "");  // no level asked for
     EXPECT_EQ(Row(1)[0], "Old 1");
-    EXPECT_EQ(m_grownTo, 7);
 }
 
 TEST_F(PipesFromDrawingTest, LinesBeyondTheSheetsRowsGrowItAndNoneIsLost) {
     const short pipes = DrawingLayer("Pipes", true);
+    const int rows = m_sheet->MaxRow();
     SheetRow(2, {"Below a gap", "1", "1"});
+    SheetRow(rows - 3, {"Near the end", "1", "1"});
     for (int i = 0; i < 12; ++i)
         DrawnLine(i, 0, i, 10, pipes);
+    m_sheet->Modified(0);
     ASSERT_TRUE(Import(pipes, true, false));
-    EXPECT_EQ(Row(2)[0], "Below a gap");  // the gap's row 1 stays empty
-    EXPECT_EQ(Row(1)[0], "");
-    EXPECT_EQ(Row(14)[0], "Pipe 14");
-    EXPECT_EQ(m_sheet->NumberRC(14, 2), 11);
+    EXPECT_EQ(Row(2)[0], "Below a gap");
+    EXPECT_EQ(Row(1)[0], "");  // the gap stays
+    EXPECT_EQ(Row(rows - 2)[0], "Pipe " + std::to_string(rows - 2));
+    EXPECT_EQ(Row(rows + 9)[0], "Pipe " + std::to_string(rows + 9));
+    EXPECT_EQ(m_sheet->NumberRC(rows + 9, 2), 11);
+    EXPECT_GT(m_sheet->MaxRow(), rows + 9);
+    EXPECT_NE(m_sheet->Modified(), 0);  // switching or closing offers to save
 }
 
 TEST_F(PipesFromDrawingTest, LevelsAreTextsLessThanOneUnitFromAnEnd) {
@@ -186,4 +176,36 @@ TEST_F(PipesFromDrawingTest, TheDialogListsShownLayersAndGivesTheChosenOnesIndex
     AskPipesFromDrawing(layer, coordinates, inverts);
     EXPECT_EQ(layer, 0);
     EXPECT_EQ(coordinates + inverts, 2);
+}
+
+TEST_F(PipesFromDrawingTest, TheCommandAsksForTheLayerAndNeedsADatabase) {
+    const short pipes = DrawingLayer("Pipes", true);
+    DrawnLine(1, 2, 3, 4, pipes);
+    DrawnText(3.5, 4, "7.5", pipes);
+    uiQueueAnswer(IDOK, "select 1595 PIPES; press 1");
+    ImportPipesFromDrawing(m_sheet);
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"Pipe 1", "1", "2", "", "3", "4", "7.5"}));
+    uiQueueAnswer(IDCANCEL);
+    ImportPipesFromDrawing(m_sheet);
+    EXPECT_EQ(Row(2)[0], "");
+}
+
+using PipesFromDrawingWithoutDatabase = PipeSheetTest;
+
+TEST_F(PipesFromDrawingWithoutDatabase, TheCommandIsRefused) {
+    CPipeDbSpread& sheet = Open();
+    uiClearAnswers();
+    ImportPipesFromDrawing(&sheet);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Cannot Import. No Active database selected"});
+    EXPECT_EQ(uiModalRecords().size(), 1u);  // no dialog
+}
+
+TEST_F(PipesFromDrawingWithoutDatabase, TheCommandOpensTheSheetFirst) {
+    ListDatabases({{"Services", MakeTable("services", {})}});
+    ASSERT_EQ(pipeDbSheet(), nullptr);
+    uiQueueAnswer(IDCANCEL);
+    ImportPipeDrgCommand();
+    ASSERT_NE(pipeDbSheet(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(uiModalRecords().back().caption, "Extract Pipes from Drawing");
 }

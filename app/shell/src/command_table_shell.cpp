@@ -3,6 +3,7 @@
 
 #include "command_table_groups.h"
 #include "pipes/pipe_db_spread.h"
+#include "pipes/pipes_from_drawing.h"
 #include "shell/about_box.h"
 #include "shell/command_table_handlers.h"
 #include "shell/help_command.h"
@@ -60,7 +61,7 @@ constexpr tCommandRow kGeneralCommandRows[] = {
     {"GRAPHICALCLASHES", nullptr, kShell, "GraphicalClashesCommand"},
     {"EDITPIPEDBASE", EditPipeDbaseCommand, kShell, "EditPipeDbaseCommand"},
     {"IMPORTPIPEDBASE", nullptr, kShell, "ImportPipeDbaseCommand"},
-    {"IMPORTPIPEDDRG", nullptr, kShell, "ImportPipeDrgCommand"},
+    {"IMPORTPIPEDDRG", ImportPipeDrgCommand, kShell, "ImportPipeDrgCommand"},
 };
 
 std::span<const tCommandRow> ShellCommandRows() {

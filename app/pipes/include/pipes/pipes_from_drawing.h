@@ -4,10 +4,8 @@
 // text less than one unit from an end becomes that end's invert level. The
 // rows land in the sheet only; the user saves them from there.
 
-#include <functional>
-
 class CCadWindow;
-class CSpreadFrame;
+class CPipeDbSpread;
 
 struct PipesFromDrawingOptions {
     int layer = -1;
@@ -16,8 +14,14 @@ struct PipesFromDrawingOptions {
 };
 
 // The layer's lines as rows named "Pipe <row>" after the last row holding
-// data (makeRoomFor grows the sheet before a row is written), then the
-// level texts at the ends of every row. False, with the user told and
-// nothing written, when coordinates are asked for and the layer is empty.
-bool pipesFromDrawingIntoRows(CCadWindow& window, CSpreadFrame& sheet, const PipesFromDrawingOptions& options,
-                              const std::function<void(int row)>& makeRoomFor);
+// data (the sheet grown as they come), then the level texts at the ends of
+// every row. False, with the user told and nothing written, when
+// coordinates are asked for and the layer is empty.
+bool pipesFromDrawingIntoRows(CCadWindow& window, CPipeDbSpread& sheet, const PipesFromDrawingOptions& options);
+
+// The IMPORTPIPEDDRG command on the open sheet: refused while it shows no
+// database, else the options asked for and the rows written on the
+// current CAD window's drawing.
+void ImportPipesFromDrawing(CPipeDbSpread* sheet);
+// The IMPORTPIPEDDRG command: the sheet opened first when it is not.
+void ImportPipeDrgCommand();
