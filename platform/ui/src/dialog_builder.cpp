@@ -64,7 +64,7 @@ void Command(QWidget* widget, UINT code) {
     }
 }
 
-void Notify(QWidget* widget, UINT code, int item = -1) {
+void Notify(QWidget* widget, UINT code, int item = -1, int subItem = 0) {
     CWnd* wnd = WndOfWidget(widget);
     if (wnd == nullptr || wnd->m_hWnd == nullptr) {
         return;
@@ -72,6 +72,7 @@ void Notify(QWidget* widget, UINT code, int item = -1) {
     NMLISTVIEW record;  // starts with its NMHDR, so it serves every notification
     record.hdr = NMHDR{wnd->m_hWnd, static_cast<UINT_PTR>(wnd->GetDlgCtrlID()), code};
     record.iItem = item;
+    record.iSubItem = subItem;
     record.uNewState = code == LVN_ITEMCHANGED ? LVIS_SELECTED : 0;
     record.uChanged = code == LVN_ITEMCHANGED ? 0x8 : 0;  // LVIF_STATE
     NotifyParent(*wnd, WM_NOTIFY, static_cast<WPARAM>(wnd->GetDlgCtrlID()),
@@ -280,6 +281,10 @@ QWidget* MakeWidget(const DlgControl& c, QWidget& dialog, FocusNotifier& editFoc
             QObject::connect(view, &QTreeWidget::itemDoubleClicked, [view](QTreeWidgetItem* item) {
                 Notify(view, NM_DBLCLK, view->indexOfTopLevelItem(item));
             });
+            // A click on a heading names its column; the list does not sort itself.
+            view->header()->setSectionsClickable(true);
+            QObject::connect(view->header(), &QHeaderView::sectionClicked,
+                             [view](int column) { Notify(view, LVN_COLUMNCLICK, -1, column); });
             NotifyRightClicks(view);
             return view;
         }

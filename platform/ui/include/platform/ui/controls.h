@@ -62,7 +62,7 @@ struct SYSTEMTIME {
     WORD wMilliseconds = 0;
 };
 
-// The list-view notification record (LVN_ITEMCHANGED, NM_CLICK, NM_DBLCLK).
+// The list-view notification record (LVN_ITEMCHANGED, LVN_COLUMNCLICK, NM_CLICK, NM_DBLCLK).
 struct NMLISTVIEW {
     NMHDR hdr;
     int iItem = -1;

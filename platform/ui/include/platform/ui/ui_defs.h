@@ -237,6 +237,8 @@ struct NMHDR {
 inline constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
 inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+// A click on a list view's column heading: iSubItem is the column, iItem -1.
+inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
 inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-402);
 inline constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
