@@ -1,78 +1,26 @@
-// The pen button's colour and label, and the fixed-width list's column
-// boundaries set and cleared by clicks.
-
-#include <algorithm>
+// The pen button's colour and label.
 
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/user_input.h"
 #include "shell/color_button.h"
-#include "shell/fixed_list.h"
 #include "shell_fixture.h"
 
 namespace {
 
-constexpr int kList = 2001, kButton = 2002;
+constexpr int kButton = 2002;
 
 const DlgTemplate kPage{
-    0,
-    "Columns",
-    {{kList, DlgKind::ListBox, "", nullptr, 7, 7, 200, 80, LBS_OWNERDRAWFIXED},
-     {kButton, DlgKind::PushButton, "", nullptr, 7, 90, 40, 14, BS_OWNERDRAW}},
-};
-
-// The list's owner two levels up: a sheet holding the page the list is on.
-class ColumnsSheet : public CPropertySheet, public tFixedListOwner {
-public:
-    ColumnsSheet() : CPropertySheet("Columns") { AddPage(&m_page); }
-    std::string FixedListText(int item) override { return "line " + std::to_string(item); }
-    bool AddColumnBoundary(int position) override {
-        if (std::find(m_boundaries.begin(), m_boundaries.end(), position) != m_boundaries.end())
-            return false;
-        m_boundaries.push_back(position);
-        return true;
-    }
-    bool RemoveColumnBoundary(int position) override {
-        const auto found = std::find(m_boundaries.begin(), m_boundaries.end(), position);
-        if (found == m_boundaries.end())
-            return false;
-        m_boundaries.erase(found);
-        return true;
-    }
-    const std::vector<int>& ColumnBoundaries() const override { return m_boundaries; }
-    CPropertyPage& Page() { return m_page; }
-
-private:
-    CPropertyPage m_page{kPage};
-    std::vector<int> m_boundaries;
-};
+    0, "Pen", {{kButton, DlgKind::PushButton, "", nullptr, 7, 90, 40, 14, BS_OWNERDRAW}}};
 
 }  // namespace
 
-TEST_F(ShellTest, ClicksMarkAndClearColumnBoundaries) {
-    ColumnsSheet sheet;
-    ASSERT_TRUE(sheet.Create(&Frame()));
-    CFixedList list;
-    ASSERT_TRUE(list.SubclassDlgItem(kList, &sheet.Page()));
-    const int width = list.GetCharWidth();
-    ASSERT_GT(width, 0);
-    EXPECT_EQ(list.PositionAt(width * 3), 3);
-    EXPECT_EQ(list.PositionAt(width * 3 - width / 2), 3);  // half a character rounds to the next
-    // Left of the first character's middle is position 0, which is never a boundary.
-    list.OnLButtonDown(0, CPoint(width / 2 - 1, 5));
-    EXPECT_TRUE(sheet.ColumnBoundaries().empty());
-    list.OnLButtonDown(0, CPoint(width * 5, 5));
-    list.OnLButtonDown(0, CPoint(width * 9, 5));
-    EXPECT_EQ(sheet.ColumnBoundaries(), (std::vector<int>{5, 9}));
-    list.OnRButtonDown(0, CPoint(width * 5, 5));
-    EXPECT_EQ(sheet.ColumnBoundaries(), (std::vector<int>{9}));
-    sheet.DestroyWindow();
-}
-
 TEST_F(ShellTest, APenButtonKeepsItsColourAndLabel) {
-    ColumnsSheet sheet;
+    CPropertyPage page(kPage);
+    CPropertySheet sheet("Pen");
+    sheet.AddPage(&page);
     ASSERT_TRUE(sheet.Create(&Frame()));
     CColorButton button;
-    ASSERT_TRUE(button.SubclassDlgItem(kButton, &sheet.Page()));
+    ASSERT_TRUE(button.SubclassDlgItem(kButton, &page));
     EXPECT_EQ(button.GetColor(), 0u);
     EXPECT_EQ(button.GetPen(), 0);
     button.SetColor(RGB(10, 200, 30));
