@@ -156,6 +156,15 @@ TEST_F(PipeBar, PipesTypedWithNoDatabaseAskForOneOnClosing) {
     }
 }
 
+TEST_F(PipeBar, HelpNamesTheFileItCannotOpen) {
+    CPipeDbSpread& sheet = Open();
+    uiClearAnswers();
+    sheet.Bar().OnHelpInfo(nullptr);
+    const std::vector<std::string> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Unable to open help file " + (m_program / "Tevan6.chm").string());
+}
+
 class PipeBarTipsOff : public PipeSheetTest {
 protected:
     void WriteProgramDefaults() override { coreSetDefaultInt("Global", "ToolTips", 0); }
