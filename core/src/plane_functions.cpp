@@ -24,11 +24,21 @@ bool between(double p, double a, double b) {
     return p >= low - tol(low) && p <= high + tol(high);
 }
 
+double determinant(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    return (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
+}
+
+// Parallel lines meet nowhere: the origin stands in for their crossing, and
+// segments through it must not take it for one.
+bool parallel(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    return determinant(x1, y1, x2, y2, x3, y3, x4, y4) == 0.0;
+}
+
 }  // namespace
 
 void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                        double& x, double& y) {
-    const double d = (x2 - x1) * (y3 - y4) - (x3 - x4) * (y2 - y1);
+    const double d = determinant(x1, y1, x2, y2, x3, y3, x4, y4);
     if (d == 0.0) {
         x = 0.0;
         y = 0.0;
@@ -42,6 +52,8 @@ void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, do
 int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                    double& x, double& y) {
     coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+    if (parallel(x1, y1, x2, y2, x3, y3, x4, y4))
+        return 0;
     return inWidenedBox(x, y, x1, y1, x2, y2) && inWidenedBox(x, y, x3, y3, x4, y4) ? 1 : 0;
 }
 
@@ -49,8 +61,9 @@ PNT_2D_record coreIntersectionLines(double x1, double y1, double x2, double y2, 
                                     double x4, double y4, int& onFirst, int& onSecond) {
     PNT_2D_record point{};
     coreLineIntersect(x1, y1, x2, y2, x3, y3, x4, y4, point.x, point.y);
-    onFirst = inWidenedBox(point.x, point.y, x1, y1, x2, y2) ? 1 : 0;
-    onSecond = inWidenedBox(point.x, point.y, x3, y3, x4, y4) ? 1 : 0;
+    const bool meet = !parallel(x1, y1, x2, y2, x3, y3, x4, y4);
+    onFirst = meet && inWidenedBox(point.x, point.y, x1, y1, x2, y2) ? 1 : 0;
+    onSecond = meet && inWidenedBox(point.x, point.y, x3, y3, x4, y4) ? 1 : 0;
     return point;
 }
 

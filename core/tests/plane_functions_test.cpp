@@ -18,7 +18,10 @@ TEST(LineIntersection, CrossingsAndSegmentFlags) {
         {{0, 0, 2, 2, 0, 2, 2, 0}, 1, 1, 1, 1},                     // an X
         {{0, 0, 1, 0, 3, -1, 3, 1}, 3, 0, 0, 1},                    // beyond the end of the first
         {{0, 0, 1, 0, 1.00005, -1, 1.00005, 1}, 1.00005, 0, 1, 1},  // inside the 0.0001 margin
-        {{0, 0, 1, 0, 0, 1, 1, 1}, 0, 0, 1, 0},                     // parallel: (0, 0)
+        {{0, 0, 1, 0, 0, 1, 1, 1}, 0, 0, 0, 0},                     // parallel: (0, 0), on neither
+        {{-1, 0, 1, 0, -2, 0, 2, 0}, 0, 0, 0, 0},                   // overlapping through the origin
+        {{-3, -3, 3, 3, 1, 1, 5, 5}, 0, 0, 0, 0},                   // along one line, not at the origin
+        {{-1, -1, 1, 1, -1, -0.5, 1, 1.5}, 0, 0, 0, 0},             // apart, both boxes round the origin
     };
     for (const auto& c : cases) {
         const double* v = c.c;

@@ -8,9 +8,12 @@
 // (0, 0) for parallel lines.
 void coreLineIntersect(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                        double& x, double& y);
-// 1 when the crossing lies on both segments (their boxes widened by 0.0001).
+// 1 when the crossing lies on both segments (their boxes widened by 0.0001);
+// 0 for parallel lines, whose (0, 0) is no crossing.
 int coreIntOnLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                    double& x, double& y);
+// The crossing and whether it lies on each segment; neither flag for
+// parallel lines.
 PNT_2D_record coreIntersectionLines(double x1, double y1, double x2, double y2, double x3, double y3,
                                     double x4, double y4, int& onFirst, int& onSecond);
 // 1 when p1 lies between a1 and b1 and p2 between a2 and b2 (either order,
