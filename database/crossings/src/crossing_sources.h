@@ -5,7 +5,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/network/link_records.h"
@@ -16,6 +18,27 @@
 class INI_LIST;
 
 namespace crossings {
+
+struct tServicePipes;
+
+// Where a walk's elements join, a pipe met at the end of one element is not
+// met again at the start of the next: one crossing, not two.
+class tJointHits {
+public:
+    // The element searched next; joined when it starts where the last ended.
+    void Begin(const tPreparedElement& element);
+    // Whether the hit is the one already found at the joint; else it is
+    // noted when it lies at the element's end.
+    bool Repeated(const tServicePipes* service, std::size_t pipe, const tPipeHit& hit);
+
+private:
+    using Met = std::set<std::pair<const tServicePipes*, std::size_t>>;
+    bool m_joined = false;
+    bool m_ended = false;
+    double m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;
+    Met m_atJoint;  // met at the end of the element before
+    Met m_atEnd;
+};
 
 struct tServicePipes {
     bool loaded = false;
@@ -85,6 +108,7 @@ struct tSources {
     // The project's pipe database list, read for the first database asked.
     std::optional<std::vector<PipeDatabaseEntry>> databaseList;
     tDatabasePipes databases[kMaxPipeDatabases];
+    tJointHits joint;
 };
 
 // Gathering each service.
@@ -111,7 +135,8 @@ void tServicePipes::Search(const tPreparedElement& element, bool along, Found fo
     index.Query(box, m_candidates);
     tPipeHit hit;
     for (int id : m_candidates)
-        if (HitElement(element, pipes[id], along, hit))
+        if (HitElement(element, pipes[id], along, hit) &&
+            (element.joint == nullptr || !element.joint->Repeated(this, static_cast<std::size_t>(id), hit)))
             found(static_cast<std::size_t>(id), hit);
 }
 

@@ -120,6 +120,7 @@ bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along
         if (DistanceToSegment(s, pipe.x1, pipe.y1) <= allowed &&
             DistanceToSegment(s, pipe.x2, pipe.y2) <= allowed) {
             hit.along = true;
+            hit.x = pipe.x1, hit.y = pipe.y1;
             hit.fromStart = 0;
             hit.offset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, pipe.x1, pipe.y1);
             hit.level = pipe.level1;
@@ -131,6 +132,7 @@ bool HitStraight(const tPreparedElement& e, const tServicePipe& pipe, bool along
     double x = 0, y = 0;
     if (!CrossesPipe(s.start.x, s.start.y, s.end.x, s.end.y, pipe, x, y))
         return false;
+    hit.x = x, hit.y = y;
     hit.offset = CPipeCrossing::OffsetOnElement('s', e.start, e.end, x, y);
     hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);
     hit.level = LevelAt(pipe, hit.fromStart);
@@ -143,6 +145,7 @@ bool HitCurve(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hit
     int count = 0;
     if (tg_intarcline_ls(&e.arc, &segment, &first, &second, &count) == 0 || count < 1)
         return false;
+    hit.x = first.x, hit.y = first.y;
     hit.offset = CPipeCrossing::OffsetOnElement('c', e.start, e.end, first.x, first.y);
     hit.fromStart = Distance(pipe.x1, pipe.y1, first.x, first.y);
     hit.level = LevelAt(pipe, hit.fromStart);
@@ -156,6 +159,7 @@ bool HitChords(const tPreparedElement& e, const tServicePipe& pipe, tPipeHit& hi
         double x = 0, y = 0;
         if (!CrossesPipe(a.x, a.y, b.x, b.y, pipe, x, y))
             continue;
+        hit.x = x, hit.y = y;
         hit.offset = a.chainage + Distance(a.x, a.y, x, y);
         hit.fromStart = Distance(pipe.x1, pipe.y1, x, y);
         hit.level = LevelAt(pipe, hit.fromStart);

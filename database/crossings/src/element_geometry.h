@@ -29,6 +29,8 @@ struct tChordPoint {
     double chainage, x, y;
 };
 
+class tJointHits;
+
 struct tPreparedElement {
     char type = ' ';
     horele start;
@@ -38,11 +40,13 @@ struct tPreparedElement {
     bool oldCentre = false;           // a curve of an old road file, centred on 0,0
     std::vector<tChordPoint> chords;  // transitions
     tBox box{};
+    tJointHits* joint = nullptr;  // of the walk, which meets a pipe at a joint once
 };
 
 // A pipe met on an element: where along it (without the start offset) and
 // at which level; a pipe found along a straight has both ends' values.
 struct tPipeHit {
+    double x = 0, y = 0;  // the point met (an along pipe's start)
     double offset = 0;
     double level = 0;
     double fromStart = 0;  // plan distance from the pipe's start to the point

@@ -45,7 +45,13 @@ double CPipeCrossing::OffsetOnElement(char type, const horele& element, const ho
     if (type == 'c' && std::fabs(element.radius) > 1e-12) {
         // A chord can exceed the diameter only on damaged curves.
         const double half = std::clamp(0.5 * d / element.radius, -1.0, 1.0);
-        return element.chainage + 2 * std::asin(half) * element.radius;
+        double turned = 2 * std::asin(half);
+        // Past a half circle the chord shortens again (a loop), and the
+        // point lies behind the start's tangent.
+        const double bearing = coreDmsRad(element.direction);
+        if (dx * std::cos(bearing) + dy * std::sin(bearing) < 0)
+            turned = std::copysign(2 * std::numbers::pi, element.radius) - turned;
+        return element.chainage + turned * element.radius;
     }
     return element.chainage;
 }

@@ -49,6 +49,8 @@ int CPipeCrossing::CrossElement(UI_LIST* list, const horele& element, const hore
         return 1;
     crossings::tPreparedElement prepared;
     const bool sound = crossings::PrepareElement(element, next, prepared);
+    prepared.joint = &m_sources->joint;
+    prepared.joint->Begin(prepared);
     if (!sound && (flags & ~kErfConnections) != 0)
         ReportDamagedElement(element);
     if (sound && prepared.oldCentre && (flags & ~kErfConnections) != 0)
