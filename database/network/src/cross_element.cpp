@@ -10,6 +10,7 @@
 #include "database/points/network_tables.h"
 #include "link_types_section.h"
 #include "net_record_field.h"
+#include "whole_millimetres.h"
 
 void CrossEle::SetFromNetworkRecord(int kind) {
     if (kind != 1 && kind != 2)
@@ -45,8 +46,8 @@ void netLookupCrossingSizes(TINIFile* settings, CrossEle& crossing) {
             return netlinks::WalkSets(settings, section, [&](const netlinks::SetFields& set) {
                 if (set.Text(1, std::string::npos) != crossing.sizeText)
                     return false;
-                crossing.overallWidth = static_cast<std::int32_t>(set.Double(3) * set.Double(4));
-                crossing.overallHeight = static_cast<std::int32_t>(set.Double(3) * set.Double(5));
+                crossing.overallWidth = netsizes::WholeMillimetres(set.Double(3) * set.Double(4));
+                crossing.overallHeight = netsizes::WholeMillimetres(set.Double(3) * set.Double(5));
                 return true;
             });
         }

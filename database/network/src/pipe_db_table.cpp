@@ -10,6 +10,7 @@
 #include "database/network/link_records.h"
 #include "database/network/pipe_db.h"
 #include "platform/win/paths.h"
+#include "whole_millimetres.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ LinkRecord pipeDbLinkRecord(const PipeDbRecord& pipe) {
     LinkRecord link;
     coreStrncpy(link.node, pipe.name, sizeof link.node);
     coreStrncpy(link.nextNode, "__", sizeof link.nextNode);
-    link.size1 = link.size3 = static_cast<std::int32_t>(pipe.outsideSize1);
-    link.size2 = link.outerSize = static_cast<std::int32_t>(pipe.outsideSize2);
+    link.size1 = link.size3 = netsizes::WholeMillimetres(pipe.outsideSize1);
+    link.size2 = link.outerSize = netsizes::WholeMillimetres(pipe.outsideSize2);
     link.startY = pipe.y1, link.startX = pipe.x1;
     link.endY = pipe.y2, link.endX = pipe.x2;
     link.inletLevel = pipe.invert1;

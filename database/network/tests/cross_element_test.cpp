@@ -129,6 +129,7 @@ TEST_F(CrossingFromNetwork, LinkTypesGiveTheShapeAndOutsideSizesOfTheFirstSectio
         "[Link Type 3]\nName=Arch\nType=Portal\nSet1=1800,1200,1250,1400,300,150\n"
         "[Link Type 4]\nName=Special\nType=Custom\nSet1=900,450,500,600\n"
         "[Link Type 5]\nName=Drain\nType=Open Drain\nSet1=D2,0,1,1000,500\nSet2=D1,0,2,1500,600\n"
+        "Set3=D9,0,1e200,1e200,3e6\n"
         "[Link Type 6]\nName=PVC\nType=Pipe\nSet1=250,240,270\n"
         "[Link Type 7]\nName=Untyped\nSet1=300,290,360\n";
     WriteText(m_folder / "links.sed", settings);
@@ -147,6 +148,7 @@ TEST_F(CrossingFromNetwork, LinkTypesGiveTheShapeAndOutsideSizesOfTheFirstSectio
         {"Arch", 1800, 1200, "", "Portal", 1200, 1250, 1400, 300, 150},
         {"Special", 900, 450, "", "Custom", 450, 500, 600, 0, 0},
         {"Drain", 0, 0, "D1", "Open Drain", 7, 3000, 1200, 0, 0},
+        {"Drain", 0, 0, "D9", "Open Drain", 7, 0, 0, 0, 0},  // damaged: beyond any whole size
         {"Untyped", 300, 0, "", "Pipe", 290, 360, 0, 0, 0},
         {"Culvert", 1200, 700, "", "Box", 7, 8, 9, 0, 0},  // no such height: sizes kept
         {"Unknown", 160, 0, "", "", 7, 8, 9, 0, 0},

@@ -126,6 +126,33 @@ TEST_F(PipeDatabase, AppendedPipesReadBackAsLinksWithTheirLengthSlopeAndCount) {
     EXPECT_NE(FileBytes(PathOf("links.dbf")).find(name25), std::string::npos);
 }
 
+// Sizes a damaged table holds beyond any whole number read as none.
+TEST_F(PipeDatabase, OutsideSizesBeyondAWholeNumberReadAsNone) {
+    CPipeDbTable table(PathOf("damaged.dbf").c_str(), "Damaged", 0);
+    ASSERT_EQ(table.Open(1), 1);
+    struct Case {
+        const char* outside1;
+        const char* outside2;
+        int size1, size2;
+    };
+    const Case cases[] = {{"1e20", "-1e20", 0, 0}, {"-3e9", "inf", 0, 0}, {"2500.7", "-450.2", 2500, -450}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(table.Append(PipeOf("P", 0, 0, 1, 1, 0, 0, 0, 0, 1)), 1);
+        table.SetString("OUTSIZE1", c.outside1);
+        table.SetString("OUTSIZE2", c.outside2);
+    }
+    table.Close();
+    ASSERT_EQ(table.Open(0), 1);
+    LinkRecord link;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_TRUE(table.NextLinkRecord(link, i == 0));
+        EXPECT_EQ(link.size1, cases[i].size1) << cases[i].outside1;
+        EXPECT_EQ(link.size3, cases[i].size1) << cases[i].outside1;
+        EXPECT_EQ(link.size2, cases[i].size2) << cases[i].outside2;
+        EXPECT_EQ(link.outerSize, cases[i].size2) << cases[i].outside2;
+    }
+}
+
 TEST_F(PipeDatabase, TwoPipesOfOneNameAreBothInTheTableButOnceInItsNameOrder) {
     CPipeDbTable table(PathOf("twice.dbf").c_str(), "Twice", 0);
     ASSERT_EQ(table.Open(1), 1);
