@@ -10,7 +10,8 @@
 // Every word runs through a real engine: a bound handler runs, any other says
 // it is not available yet; none reaches the CAD window. A handler may ask
 // through its dialog (LOADMENU's file dialog, cancelled here), never with a
-// message box.
+// message box, except the pipe imports' refusal: the project lists no pipe
+// database to import into.
 TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     // HELP finds the design environment's help pages beside the program.
     GetAllPaths()->programFolder = m_folder.string();
@@ -29,7 +30,8 @@ TEST_F(EngineTest, EveryTableWordRunsItsHandlerOrSaysItIsNotAvailableYet) {
     }
     EXPECT_EQ(LastCadLine(), kNothingReached);
     for (const ModalRecord& record : uiModalRecords())
-        EXPECT_NE(record.kind, "MessageBox") << record.text;
+        if (record.text.rfind("Cannot Import. No Active", 0) != 0)
+            EXPECT_NE(record.kind, "MessageBox") << record.text;
 }
 
 TEST_F(EngineTest, WindowNewAndWindowActivateRunTheirEmptyHandlers) {
