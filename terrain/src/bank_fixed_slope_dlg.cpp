@@ -1,9 +1,9 @@
 #include "bank_fixed_slope_dlg.h"
 
 #include <cstdio>
-#include <string>
 
 #include "core/defaults.h"
+#include "name_suffix.h"
 #include "platform/ui/ui_defs.h"
 #include "terrain_families.h"
 #include "volume_report_tips.h"
@@ -114,9 +114,7 @@ BOOL CFixedSlopeDlg::OnInitDialog() {
     c.tolerance.SetParameters(1, 20, "%d");
     c.tolerance.SetValue(s.optimizeTolerance);
     c.suffix.SubclassDlgItem(kSuffix, this);
-    c.suffix.LimitText(1);
-    const char suffix[2] = {s.bankSuffix, 0};
-    c.suffix.SetWindowText(suffix);
+    terrainShowSuffix(c.suffix, s.bankSuffix);
     Check(kOptimize, s.optimize != 0);
     m_polygonFences = terrainPolygonFenceCount();
     InitVolumeSettings(m_polygonFences);
@@ -146,9 +144,7 @@ void CFixedSlopeDlg::OnOK() {
     s.fillSlope = c.fillSlope.GetValue();
     s.spacing = c.spacing.GetValue();
     s.searchDistance = c.search.GetValue();
-    std::string suffix;
-    c.suffix.GetWindowText(suffix);
-    s.bankSuffix = suffix.empty() || suffix[0] == ',' ? 0 : suffix[0];
+    s.bankSuffix = terrainTakeSuffix(c.suffix);
     s.optimize = Checked(kOptimize) ? 1 : 0;
     s.optimizeTolerance = c.tolerance.GetValue();
     TakeVolumeSettings();

@@ -1,9 +1,8 @@
 #include "ray_detail_dlg.h"
 
-#include "core/defaults.h"
-#include "core/string_functions.h"
 #include "database/points/dialog_help.h"
 #include "database/points/names_edit.h"
+#include "name_suffix.h"
 #include "platform/ui/mdi_frame_wnd.h"
 #include "tache_ray_state.h"
 #include "terrain/tache_rays.h"
@@ -27,8 +26,6 @@ const DlgTemplate kTemplate{
     },
 };
 
-constexpr int kSuffixKeySize = 5;  // up to 4 characters
-
 }  // namespace
 
 struct CRayDetailDlg::Controls {
@@ -51,9 +48,7 @@ BOOL CRayDetailDlg::OnInitDialog() {
     c.station.SetAllowSuffixes(true);
     c.station.SetName(m_station);
     c.suffix.SubclassDlgItem(kSuffix, this);
-    c.suffix.LimitText(1);
-    const char suffix[2] = {m_suffix, '\0'};
-    c.suffix.SetWindowText(suffix);
+    terrainShowSuffix(c.suffix, m_suffix);
     dbfSetDialogToolTips(*this, {{kStation, "Name of the point from which the rays should be drawn"},
                                  {kSuffix,
                                   "Single character suffix on the names of the points to which the rays "
@@ -64,12 +59,8 @@ BOOL CRayDetailDlg::OnInitDialog() {
 void CRayDetailDlg::OnOK() {
     Controls& c = *m_controls;
     c.station.GetName(m_station);
-    char suffix[4] = {};
-    c.suffix.GetWindowText(suffix, sizeof suffix);
-    // A comma would split the stored key: it means no suffix.
-    m_suffix = suffix[0] == ',' ? '\0' : suffix[0];
-    const char stored[2] = {m_suffix, '\0'};
-    coreSetJobDefault("Terrain", "Suffix", stored);
+    m_suffix = terrainTakeSuffix(c.suffix);
+    terrainWriteSuffix(m_suffix);
     CDialog::OnOK();
 }
 
@@ -79,11 +70,8 @@ BOOL CRayDetailDlg::OnHelpInfo(void* /*helpInfo*/) {
 }
 
 int terrainRayDetailDialog() {
-    // A first field left empty (",b") is no suffix.
-    char key[kSuffixKeySize];
-    coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
     TacheRayState& rays = terrainTacheRayState();
-    rays.suffix = coreGetFieldChar(key, '\0', 1, ',');
+    rays.suffix = terrainReadSuffix();
     CRayDetailDlg dialog(terrainState().frame, terrainFamilies().graphical.nextName, rays.suffix);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }

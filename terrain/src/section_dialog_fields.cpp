@@ -13,36 +13,11 @@
 
 namespace {
 
-constexpr int kSuffixKeySize = 4;
 // Two chainages of -1000000.000 written with their decimals: 25 characters,
 // so that the largest range the dialogs take reads back whole.
 constexpr int kRangeKeySize = 32;
 
 }  // namespace
-
-char terrainReadSuffix() {
-    char key[kSuffixKeySize] = {};
-    coreGetJobDefault("Terrain", "Suffix", "a", key, kSuffixKeySize);
-    return coreGetFieldChar(key, '\0', 1, ',');
-}
-
-void terrainShowSuffix(CEdit& field, char suffix) {
-    field.LimitText(1);
-    const char text[2] = {suffix, '\0'};
-    field.SetWindowText(text);
-}
-
-char terrainTakeSuffix(const CEdit& field) {
-    char text[4] = {};
-    field.GetWindowText(text, sizeof text);
-    return text[0] == ',' ? '\0' : text[0];
-}
-
-void terrainWriteSuffix(char suffix) {
-    // An empty key reads as missing, which gives "a": an empty first field keeps "none".
-    const char text[2] = {suffix != '\0' ? suffix : ',', '\0'};
-    coreSetJobDefault("Terrain", "Suffix", text);
-}
 
 int terrainReadRoadLayer() {
     return std::clamp(coreGetJobDefaultInt("Vazuv", "BaseSurf", 1), 1, kRoadLayers);

@@ -1,23 +1,10 @@
 #pragma once
-// What the section, sight-line and grade line dialogs share: the point name
-// suffix of the job's [Terrain] Suffix, the road layer of its [Vazuv]
-// BaseSurf and the current road's chainage range in its design file's
-// [Vazuv] Range.
+// What the section, sight-line and grade line dialogs share: the road layer
+// of the job's [Vazuv] BaseSurf and the current road's chainage range in its
+// design file's [Vazuv] Range.
 
 class CDialog;
-class CEdit;
 class CFloatEdit;
-
-// Field 1 of [Terrain] Suffix ("a" when the key is missing); an empty first
-// field is no suffix (0).
-char terrainReadSuffix();
-// The one-character field showing suffix (0: empty).
-void terrainShowSuffix(CEdit& field, char suffix);
-// What the field holds: its first character, 0 for none or a comma, which
-// would split the stored key.
-char terrainTakeSuffix(const CEdit& field);
-// No suffix is written as ",", as an empty key would read back as "a".
-void terrainWriteSuffix(char suffix);
 
 // The road layer of [Vazuv] BaseSurf (1 when missing), held to the layers
 // 1 to 128: the layer list is filled only for a layer among them.

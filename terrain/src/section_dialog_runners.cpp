@@ -8,6 +8,7 @@
 #include "long_section_dlg.h"
 #include "los_detail_dlg.h"
 #include "platform/ui/mdi_frame_wnd.h"
+#include "name_suffix.h"
 #include "section_dialog_fields.h"
 #include "section_yxz_dlg.h"
 #include "terrain_families.h"

@@ -102,8 +102,9 @@ TEST_F(TacheRaysTest, RaysGoFromTheStationToThePointsEndingWithTheSuffixOnEveryR
     } cases[] = {
         {"a", {"P1a", "17a"}, "a"},
         {"b", {"P1ab"}, "b"},
-        {"", {"P1a", "17a", "P1ab", "Q2"}, ""},
-        {",", {"P1a", "17a", "P1ab", "Q2"}, ""},
+        // No suffix is stored as an empty first field, which reads back as none.
+        {"", {"P1a", "17a", "P1ab", "Q2"}, ","},
+        {",", {"P1a", "17a", "P1ab", "Q2"}, ","},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.suffix);

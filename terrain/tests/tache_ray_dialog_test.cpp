@@ -50,10 +50,12 @@ TEST_F(TacheRayDialogTest, OkKeepsTheStationAndTheSuffixsFirstCharacter) {
         std::string script;
         std::string stored;
     } cases[] = {
-        {nullptr, "", "a"},       {"b,x", "", "b"},
-        {"xyz", "", "x"},         {",q", "", ""},
-        {"b", "type 1321 ,", ""}, {"b", "type 1321 z", "z"},
-        {"b", "type 1321", ""},   {"b", "type 1320 ST9", "b"},
+        {nullptr, "", "a"},        {"b,x", "", "b"},
+        {"xyz", "", "x"},          {",q", "", ","},
+        {"b", "type 1321 ,", ","}, {"b", "type 1321 z", "z"},
+        {"b", "type 1321", ","},   {"b", "type 1320 ST9", "b"},
+        // A character beyond ASCII is more than a name's one byte.
+        {"b", "type 1321 \u00e9", ","},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script + (c.key != nullptr ? c.key : "(none)"));
